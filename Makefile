@@ -1,0 +1,39 @@
+# Velmo: the two commands people use are `make run` and `make test`; both set up a fresh
+# Debian 12 machine first.
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+XVFB := xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp"
+
+.PHONY: all deps configure build test run bench format clean
+
+all: build
+
+deps:
+	./scripts/install-deps.sh
+
+configure: deps
+	cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS)
+
+build: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+# Every test runs under a private X server; most of them use Qt's offscreen platform anyway,
+# those labelled x11 talk to the server.
+test: build
+	$(XVFB) ctest --test-dir $(BUILD_DIR) -j $(JOBS) --output-on-failure --timeout 300
+
+run: build
+	@if [ -x $(BUILD_DIR)/bin/Velmo ]; then exec $(BUILD_DIR)/bin/Velmo; \
+	else echo "The Velmo program is not built yet: only its libraries exist so far."; exit 1; fi
+
+bench: deps
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DVELMO_BUILD_BENCH=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+	@for b in $(BUILD_DIR)/bin/bench_*; do echo "== $$b"; $$b; done
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD_DIR)

@@ -1,0 +1,127 @@
+# Helpers that give every target of ours the same shape.
+#
+#   velmo_add_library(NAME <target> [QT <components>] [LINKS <public>] [PRIVATE_LINKS <private>])
+#       A shared library made of every source below the calling folder.
+#   velmo_add_static(NAME ...)            The same, as a static library (platform layer, test support).
+#   velmo_add_test(NAME <exe> [X11] [SOURCES ...] [LINKS ...])
+#       A GoogleTest executable; tests are discovered at build time without a display.
+#       X11 tests get the ctest label "x11" and run one at a time under the X server of `make test`.
+#   velmo_add_benchmark(NAME <exe> [SOURCES ...] [LINKS ...])
+
+include(GoogleTest OPTIONAL)
+
+# Adds every child folder of `parent` (relative to the calling folder) that has a CMakeLists.txt,
+# so a new library or test folder needs no edit of a shared file.
+function(velmo_add_subdirectories parent)
+  file(GLOB children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/${parent}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+function(velmo_collect_sources out dir)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+    ${dir}/*.cpp ${dir}/*.c ${dir}/*.h ${dir}/*.hpp ${dir}/*.qrc ${dir}/*.ui)
+  set(${out} ${srcs} PARENT_SCOPE)
+endfunction()
+
+function(velmo_setup_target target)
+  target_compile_options(${target} PRIVATE ${VELMO_WARNING_FLAGS})
+  target_include_directories(${target} PUBLIC
+    $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}/libs>
+    $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}>)
+  target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_BYTEARRAY QT_USE_QSTRINGBUILDER)
+endfunction()
+
+function(velmo_qt_links out)
+  set(libs)
+  foreach(c ${ARGN})
+    find_package(Qt5 5.15 REQUIRED COMPONENTS ${c})
+    list(APPEND libs Qt5::${c})
+  endforeach()
+  set(${out} ${libs} PARENT_SCOPE)
+endfunction()
+
+function(_velmo_library kind)
+  cmake_parse_arguments(ARG "" "NAME;EXPORT_MACRO" "QT;LINKS;PRIVATE_LINKS;SOURCES;PCH" ${ARGN})
+  if(ARG_SOURCES)
+    set(srcs ${ARG_SOURCES})
+  else()
+    velmo_collect_sources(srcs ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  add_library(${ARG_NAME} ${kind} ${srcs})
+  velmo_setup_target(${ARG_NAME})
+  velmo_qt_links(qtlibs Core ${ARG_QT})
+  target_link_libraries(${ARG_NAME} PUBLIC ${qtlibs} ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
+  string(TOUPPER ${ARG_NAME} upper)
+  target_compile_definitions(${ARG_NAME} PRIVATE ${upper}_LIBRARY)
+  set(pch <QtCore/QtCore>)
+  if("Gui" IN_LIST ARG_QT OR "Widgets" IN_LIST ARG_QT)
+    list(APPEND pch <QtGui/QtGui>)
+  endif()
+  if("Widgets" IN_LIST ARG_QT)
+    list(APPEND pch <QtWidgets/QtWidgets>)
+  endif()
+  target_precompile_headers(${ARG_NAME} PRIVATE ${pch} ${ARG_PCH})
+endfunction()
+
+function(velmo_add_library)
+  _velmo_library(SHARED ${ARGN})
+endfunction()
+
+function(velmo_add_static)
+  _velmo_library(STATIC ${ARGN})
+endfunction()
+
+function(velmo_add_test)
+  cmake_parse_arguments(ARG "X11" "NAME" "SOURCES;LINKS;QT" ${ARGN})
+  if(ARG_SOURCES)
+    set(srcs ${ARG_SOURCES})
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  endif()
+  add_executable(${ARG_NAME} ${srcs})
+  velmo_setup_target(${ARG_NAME})
+  velmo_qt_links(qtlibs Core Gui Widgets Test ${ARG_QT})
+  if(ARG_X11)
+    set(main velmo_test_main_x11)
+  else()
+    set(main velmo_test_main)
+  endif()
+  target_link_libraries(${ARG_NAME} PRIVATE ${main} velmo_test_support ${ARG_LINKS} ${qtlibs})
+  target_precompile_headers(${ARG_NAME} PRIVATE <QtCore/QtCore> <QtGui/QtGui> <gtest/gtest.h> <gmock/gmock.h>
+    ${CMAKE_SOURCE_DIR}/tests/support/QtPrinters.h)
+  set(props TIMEOUT 300 ENVIRONMENT "VELMO_TEST_BINARY_DIR=${CMAKE_BINARY_DIR}")
+  if(ARG_X11)
+    list(APPEND props LABELS x11 RUN_SERIAL TRUE)
+  else()
+    list(APPEND props LABELS offscreen)
+  endif()
+  gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
+endfunction()
+
+function(velmo_add_benchmark)
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;LINKS;QT" ${ARGN})
+  add_executable(${ARG_NAME} ${ARG_SOURCES})
+  velmo_setup_target(${ARG_NAME})
+  velmo_qt_links(qtlibs Core Gui Widgets ${ARG_QT})
+  target_link_libraries(${ARG_NAME} PRIVATE velmo_bench_main ${ARG_LINKS} ${qtlibs})
+endfunction()
+
+# A library of the platform layer: shared, so that each service has one backend slot per
+# process; an interface target while it has no sources yet.
+function(velmo_add_platform_library)
+  cmake_parse_arguments(ARG "" "NAME" "QT;LINKS;PRIVATE_LINKS" ${ARGN})
+  file(GLOB_RECURSE cpps CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(cpps)
+    velmo_add_library(${ARGN})
+    target_link_libraries(${ARG_NAME} PUBLIC VelmoPlatformCommon)
+  else()
+    add_library(${ARG_NAME} INTERFACE)
+    target_include_directories(${ARG_NAME} INTERFACE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/libs)
+    target_link_libraries(${ARG_NAME} INTERFACE VelmoPlatformCommon ${ARG_LINKS})
+  endif()
+endfunction()

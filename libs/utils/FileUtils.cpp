@@ -1,0 +1,328 @@
+#include "utils/FileUtils.h"
+
+#include "utils/LogSafe.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTextStream>
+
+namespace {
+
+const QString kUninstallerMarker = QStringLiteral("unins000.exe");
+const QString kLogFileName = QStringLiteral("velmo.log");
+constexpr qint64 kTempFileMaxAgeSecs = 10800;
+
+QString joinClean(const QString& folder, const QString& name)
+{
+    return cleanPortablePath(folder + QLatin1Char('/') + name);
+}
+
+// On Linux a copy without the uninstaller can still be an installed one: a program folder the
+// user cannot write to (a system package) cannot hold the user's data either.
+bool isInstalledCopy(const QString& programDir)
+{
+    if (QFile::exists(joinClean(programDir, kUninstallerMarker))) {
+        return true;
+    }
+    return !QFileInfo(programDir).isWritable();
+}
+
+QString computeRoot()
+{
+    const QString programDir = QCoreApplication::applicationDirPath();
+    if (!isInstalledCopy(programDir)) {
+        return cleanPortablePath(programDir);
+    }
+    const QString candidates[] = {programDir, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
+    for (const QString& candidate : candidates) {
+        if (!candidate.isEmpty() && QFile::exists(joinClean(candidate, kLogFileName))) {
+            return cleanPortablePath(candidate);
+        }
+    }
+    return cleanPortablePath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+}
+
+const QString& rootFolder()
+{
+    static const QString root = computeRoot();
+    return root;
+}
+
+QString subFolderName(AppDirType type)
+{
+    switch (type) {
+    case AppDirHistory:
+        return QStringLiteral("History");
+    case AppDirData:
+        return QStringLiteral("Data");
+    case AppDirConfig:
+        return QStringLiteral("Config");
+    case AppDirTemp:
+        return QStringLiteral("Temp");
+    case AppDirCrashpad:
+        return QStringLiteral("Crashpad");
+    case AppDirUpgradeFiles:
+        return QStringLiteral("UpgradeFiles");
+    default:
+        return {};
+    }
+}
+
+void removeFilesOf(const QString& folder, bool onlyOld)
+{
+    QDir dir(folder);
+    if (!dir.exists()) {
+        return;
+    }
+    const auto sort = onlyOld ? QDir::Time : QDir::NoSort;
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const QFileInfo& info : dir.entryInfoList(QDir::Files, sort)) {
+        if (onlyOld && info.lastModified().secsTo(now) <= kTempFileMaxAgeSecs) {
+            continue;
+        }
+        dir.remove(info.fileName());
+    }
+}
+
+bool endsWithExe(const QString& name)
+{
+    return name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+QString cleanPortablePath(const QString& path)
+{
+    QString p = path;
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return QDir::cleanPath(p);
+}
+
+QString getAppDataPath(AppDirType type)
+{
+    QString folder;
+    switch (type) {
+    case AppDirRoot:
+        folder = rootFolder();
+        break;
+    case AppDirPictures:
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        break;
+    case AppDirProgram:
+        folder = QCoreApplication::applicationDirPath();
+        break;
+    case AppDirHistory:
+    case AppDirData:
+    case AppDirConfig:
+    case AppDirTemp:
+    case AppDirCrashpad:
+    case AppDirUpgradeFiles:
+        folder = joinClean(getAppDataPath(AppDirRoot), subFolderName(type));
+        break;
+    default:
+        return QCoreApplication::applicationDirPath();
+    }
+    if (folder.isEmpty()) {
+        return QCoreApplication::applicationDirPath();
+    }
+    if (!QDir(folder).exists()) {
+        QDir().mkpath(folder);
+    }
+    return folder;
+}
+
+QString getAppRootPath(QString name)
+{
+    return joinClean(getAppDataPath(AppDirRoot), name);
+}
+
+QString pathAppend(const QString& a, const QString& b)
+{
+    return joinClean(a, b);
+}
+
+QString getTempFileName(QString name)
+{
+    return joinClean(getAppDataPath(AppDirTemp), name);
+}
+
+QString genHistoryFileName(QString name)
+{
+    return joinClean(getAppDataPath(AppDirHistory), name);
+}
+
+QString genUpgradeFileName(QString name)
+{
+    return joinClean(getAppDataPath(AppDirUpgradeFiles), name);
+}
+
+QString getConfigFilePath()
+{
+    return joinClean(getAppDataPath(AppDirConfig), QStringLiteral("VelmoConfig.json"));
+}
+
+QString getOldConfigFilePath()
+{
+    return joinClean(getAppDataPath(AppDirConfig), QStringLiteral("config.json"));
+}
+
+QString getActionConfigFilePath()
+{
+    return joinClean(getAppDataPath(AppDirConfig), QStringLiteral("actionConfig.json"));
+}
+
+QString getBuiltInShortcutFilePath()
+{
+    return joinClean(getAppDataPath(AppDirConfig), QStringLiteral("BuiltInShortcutConfig.json"));
+}
+
+QString getMarkConfigFilePath()
+{
+    return joinClean(getAppDataPath(AppDirConfig), QStringLiteral("markConfig.ini"));
+}
+
+QString getPinWindowDatabaseFilePath()
+{
+    return joinClean(getAppDataPath(AppDirData), QStringLiteral("PinWindowd.sqlite"));
+}
+
+void fileUtilsInit()
+{
+    getAppDataPath(AppDirHistory);
+}
+
+void cleanTempFiles()
+{
+    removeFilesOf(getAppDataPath(AppDirTemp), true);
+}
+
+void cleanUpgradeFiles()
+{
+    removeFilesOf(getAppDataPath(AppDirUpgradeFiles), false);
+}
+
+QString getHelpersProgram(QString name)
+{
+    if (!endsWithExe(name)) {
+        name += QStringLiteral(".exe");
+    }
+    // Programs on Linux carry no ".exe": the bare name is looked for as well.
+    const QStringList names = {name, name.left(name.size() - 4)};
+    const QString programDir = QCoreApplication::applicationDirPath();
+    const QStringList folders = {programDir, joinClean(programDir, QStringLiteral("Helpers"))};
+    for (const QString& folder : folders) {
+        for (const QString& candidateName : names) {
+            const QString candidate = joinClean(folder, candidateName);
+            if (QFile::exists(candidate)) {
+                return candidate;
+            }
+        }
+    }
+    qWarning().noquote() << "Can't find HelpersProgram " + name;
+    return {};
+}
+
+QJsonDocument readJsonFromFile(QString path)
+{
+    QFile file(path);
+    if (!file.exists()) {
+        return {};
+    }
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qCritical().noquote() << "can't open config file" << describePathForLog(path);
+        return {};
+    }
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    const QString text = stream.readAll();
+    file.close();
+    QJsonParseError error{};
+    QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError) {
+        qCritical().noquote() << QStringLiteral("read config faild: %1").arg(int(error.error));
+        return {};
+    }
+    return doc;
+}
+
+bool writeJsonToFile(QString path, QJsonDocument& doc)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        qCritical().noquote() << "can't open config file" << describePathForLog(path);
+        return false;
+    }
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    stream.setGenerateByteOrderMark(false);
+    stream << QString::fromUtf8(doc.toJson(QJsonDocument::Indented));
+    stream.flush();
+    if (stream.status() != QTextStream::Ok || !file.commit()) {
+        qCritical().noquote() << "[writeJsonToFile] write failed" << describePathForLog(path)
+                              << "error=" + QString::number(file.error());
+        return false;
+    }
+    return true;
+}
+
+bool writeToFile(const QString& path, const QString& text)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    QTextStream stream(&file);
+    stream << text;
+    stream.flush();
+    if (stream.status() != QTextStream::Ok || !file.commit()) {
+        qWarning().noquote() << "[writeToFile] write failed" << describePathForLog(path);
+        return false;
+    }
+    return true;
+}
+
+QString GetSaveFileErrorMessage(QFileDevice::FileError error, const QString& detail)
+{
+    switch (error) {
+    case QFileDevice::ResourceError:
+        return QObject::tr("The file could not be saved because the target disk may be out of space or "
+                           "temporarily unavailable. Please check the available disk space and try again.");
+    case QFileDevice::OpenError:
+        return QObject::tr("A temporary file could not be created or opened in the selected folder for saving. "
+                           "This location may not be writable, or access to files in this folder may currently "
+                           "be blocked by the system or another application.");
+    case QFileDevice::AbortError:
+        return QObject::tr("The save operation was interrupted. Please try again.");
+    case QFileDevice::TimeOutError:
+        return QObject::tr("The save operation timed out. Please try again later.");
+    case QFileDevice::RemoveError:
+        return QObject::tr("The existing file could not be replaced. It may be in use by another application, "
+                           "or this location may require higher privileges.");
+    case QFileDevice::RenameError:
+        return QObject::tr("The image data was written to a temporary file, but replacing the final file failed. "
+                           "The target file may be in use by an image viewer, File Explorer preview, a sync "
+                           "service, or antivirus software. Please close related applications and try again, or "
+                           "save with a different file name.");
+    case QFileDevice::PermissionsError:
+        return QObject::tr("You do not have permission to save to this location. This folder usually requires "
+                           "administrator privileges. Please save to a writable folder such as Desktop, Pictures, "
+                           "or Documents, or run the program as administrator and try again.");
+    case QFileDevice::CopyError:
+        return QObject::tr("Copying the temporary file failed during saving. The disk may have an error, there "
+                           "may not be enough space, or the file may be in use by another application.");
+    default:
+        break;
+    }
+    const QString trimmed = detail.trimmed();
+    if (!trimmed.isEmpty()) {
+        return trimmed;
+    }
+    return QObject::tr("The file could not be saved for an unknown reason. Please try a different save location "
+                       "and try again.");
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "utils/JuxUtilsGlobal.h"
+
+#include <QFileDevice>
+#include <QJsonDocument>
+#include <QString>
+
+// Where the whole system keeps what it writes: one root folder per installation and fixed
+// folders and files below it.
+enum AppDirType {
+    AppDirRoot = 0,
+    AppDirHistory = 1,
+    AppDirData = 2,
+    AppDirConfig = 3,
+    AppDirPictures = 4,
+    AppDirTemp = 5,
+    AppDirProgram = 6,
+    AppDirCrashpad = 7,
+    AppDirUpgradeFiles = 8,
+};
+
+// QDir::cleanPath after turning backslashes into slashes, so Windows-style paths resolve the
+// same as POSIX ones.
+JUXUTILS_EXPORT QString cleanPortablePath(const QString& path);
+
+// The folder of the given kind, created (with its parents) when missing. The root is decided
+// once per process: the program folder for a portable copy; for an installed copy the program
+// folder or the roaming application folder, whichever already holds "velmo.log", else the local
+// application folder.
+JUXUTILS_EXPORT QString getAppDataPath(AppDirType type);
+JUXUTILS_EXPORT QString getAppRootPath(QString name);
+JUXUTILS_EXPORT QString pathAppend(const QString& a, const QString& b);
+
+JUXUTILS_EXPORT QString getTempFileName(QString name);
+JUXUTILS_EXPORT QString genHistoryFileName(QString name);
+JUXUTILS_EXPORT QString genUpgradeFileName(QString name);
+
+JUXUTILS_EXPORT QString getConfigFilePath();
+JUXUTILS_EXPORT QString getOldConfigFilePath();
+JUXUTILS_EXPORT QString getActionConfigFilePath();
+JUXUTILS_EXPORT QString getBuiltInShortcutFilePath();
+JUXUTILS_EXPORT QString getMarkConfigFilePath();
+JUXUTILS_EXPORT QString getPinWindowDatabaseFilePath();
+
+JUXUTILS_EXPORT void fileUtilsInit();
+// Removes files of the Temp folder older than three hours; subfolders and hidden files stay.
+JUXUTILS_EXPORT void cleanTempFiles();
+JUXUTILS_EXPORT void cleanUpgradeFiles();
+
+// A helper program shipped with Velmo: looked up only in the program's own folder and its
+// "Helpers" subfolder. Empty when absent.
+JUXUTILS_EXPORT QString getHelpersProgram(QString name);
+
+// A null document for a missing, unreadable or malformed file.
+JUXUTILS_EXPORT QJsonDocument readJsonFromFile(QString path);
+// Atomic: the old file stays intact unless the whole new content was written.
+JUXUTILS_EXPORT bool writeJsonToFile(QString path, QJsonDocument& doc);
+// Atomic whole-file write of a text in the locale's encoding; false when it failed.
+JUXUTILS_EXPORT bool writeToFile(const QString& path, const QString& text);
+
+JUXUTILS_EXPORT QString GetSaveFileErrorMessage(QFileDevice::FileError error, const QString& detail);

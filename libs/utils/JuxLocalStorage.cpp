@@ -1,0 +1,80 @@
+#include "utils/JuxLocalStorage.h"
+
+#include <QDebug>
+#include <QSettings>
+
+JuxLocalStorage LocalStorage;
+
+namespace {
+void warnShort()
+{
+    qWarning("JuxLocalStorage not initialized, please call init() first.");
+}
+} // namespace
+
+JuxLocalStorage::JuxLocalStorage() = default;
+
+JuxLocalStorage::~JuxLocalStorage()
+{
+    delete m_settings;
+}
+
+void JuxLocalStorage::init(QString filePath)
+{
+    delete m_settings;
+    m_settings = new QSettings(filePath, QSettings::IniFormat);
+}
+
+QVariant JuxLocalStorage::get(const QString& key, const QVariant& defaultValue) const
+{
+    if (!m_settings) {
+        qWarning("[JuxLocalStorage::get] LocalStorage not initialized, please call init() first.");
+        return defaultValue;
+    }
+    return m_settings->value(key, defaultValue);
+}
+
+QVariant JuxLocalStorage::operator[](const QString& key) const
+{
+    if (!m_settings) {
+        warnShort();
+        return {};
+    }
+    return m_settings->value(key);
+}
+
+void JuxLocalStorage::set(const QString& key, const QVariant& value)
+{
+    if (!m_settings) {
+        warnShort();
+        return;
+    }
+    m_settings->setValue(key, value);
+}
+
+bool JuxLocalStorage::contains(const QString& key) const
+{
+    if (!m_settings) {
+        qWarning("[JuxLocalStorage::contains] LocalStorage not initialized, please call init() first.");
+        return false;
+    }
+    return m_settings->contains(key);
+}
+
+void JuxLocalStorage::remove(const QString& key)
+{
+    if (!m_settings) {
+        warnShort();
+        return;
+    }
+    m_settings->remove(key);
+}
+
+void JuxLocalStorage::save()
+{
+    if (!m_settings) {
+        warnShort();
+        return;
+    }
+    m_settings->sync();
+}

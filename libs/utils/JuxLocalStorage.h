@@ -1,0 +1,36 @@
+#pragma once
+
+#include "utils/JuxUtilsGlobal.h"
+
+#include <QObject>
+#include <QVariant>
+
+class QSettings;
+
+// Small state that is not a user setting ("don't ask again" answers, last paths, window sizes,
+// first-run flags) in the INI file "LocalStorage.data". Every access before init() logs a
+// warning and returns a neutral result. Use it from the GUI thread only.
+class JUXUTILS_EXPORT JuxLocalStorage : public QObject
+{
+    Q_OBJECT
+public:
+    JuxLocalStorage();
+    ~JuxLocalStorage() override;
+
+    // Opens the store on an INI file. A second call writes the first file and switches to the new one.
+    void init(QString filePath);
+
+    QVariant get(const QString& key, const QVariant& defaultValue) const;
+    QVariant operator[](const QString& key) const;
+    void set(const QString& key, const QVariant& value);
+    bool contains(const QString& key) const;
+    void remove(const QString& key);
+    // Writes pending changes now; otherwise they reach the file later or at exit.
+    void save();
+
+private:
+    QSettings* m_settings = nullptr;
+};
+
+// The process-wide store.
+extern JUXUTILS_EXPORT JuxLocalStorage LocalStorage;

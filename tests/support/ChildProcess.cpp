@@ -1,0 +1,59 @@
+#include "support/ChildProcess.h"
+
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+namespace velmo::test {
+
+ChildResult runChild(const QString& program, const QStringList& args, const QProcessEnvironment& env,
+                     int timeoutMs)
+{
+    ChildResult result;
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program, args);
+    if (!process.waitForStarted(timeoutMs)) {
+        result.err = QStringLiteral("failed to start: ") + process.errorString();
+        return result;
+    }
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        result.err = QStringLiteral("timed out");
+        return result;
+    }
+    result.exitCode = process.exitCode();
+    result.crashed = process.exitStatus() == QProcess::CrashExit;
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+QString copyHelperProgram(const QString& name, const QString& folder)
+{
+    QDir().mkpath(folder);
+    const QString target = folder + QLatin1Char('/') + name;
+    QFile::remove(target);
+    if (!QFile::copy(TestEnvironment::binDir() + QLatin1Char('/') + name, target)) {
+        return {};
+    }
+    return target;
+}
+
+QProcessEnvironment envForCopiedProgram()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QString path = TestEnvironment::binDir();
+    const QString old = env.value(QStringLiteral("LD_LIBRARY_PATH"));
+    if (!old.isEmpty()) {
+        path += QLatin1Char(':') + old;
+    }
+    env.insert(QStringLiteral("LD_LIBRARY_PATH"), path);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return env;
+}
+
+} // namespace velmo::test

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+namespace velmo::test {
+
+struct ChildResult
+{
+    int exitCode = -1;
+    bool crashed = false;
+    QString out;
+    QString err;
+};
+
+// Runs a program to its end (at most timeoutMs) and returns what it printed.
+ChildResult runChild(const QString& program, const QStringList& args,
+                     const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
+                     int timeoutMs = 30000);
+
+// Copies a test helper program of the build tree into `folder` and returns the copy's path;
+// the copy finds the project's libraries through LD_LIBRARY_PATH (see envForCopiedProgram).
+QString copyHelperProgram(const QString& name, const QString& folder);
+QProcessEnvironment envForCopiedProgram();
+
+} // namespace velmo::test

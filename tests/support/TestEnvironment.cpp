@@ -1,0 +1,60 @@
+#include "support/TestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace velmo::test {
+
+namespace {
+std::unique_ptr<QTemporaryDir>& homeDir()
+{
+    static std::unique_ptr<QTemporaryDir> dir;
+    return dir;
+}
+} // namespace
+
+void TestEnvironment::isolateHome()
+{
+    auto& dir = homeDir();
+    if (dir) {
+        return;
+    }
+    dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/velmo-test-home-XXXXXX"));
+    const QString root = dir->path();
+    const struct
+    {
+        const char* var;
+        const char* sub;
+    } folders[] = {
+        {"XDG_CONFIG_HOME", ".config"}, {"XDG_DATA_HOME", ".local/share"}, {"XDG_CACHE_HOME", ".cache"},
+        {"XDG_STATE_HOME", ".local/state"}, {"XDG_RUNTIME_DIR", "run"},
+    };
+    qputenv("HOME", QFile::encodeName(root));
+    for (const auto& f : folders) {
+        const QString path = root + QLatin1Char('/') + QLatin1String(f.sub);
+        QDir().mkpath(path);
+        qputenv(f.var, QFile::encodeName(path));
+    }
+    QFile::setPermissions(root + QStringLiteral("/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                              QFileDevice::ExeOwner);
+}
+
+QString TestEnvironment::home()
+{
+    return homeDir() ? homeDir()->path() : QString();
+}
+
+QString TestEnvironment::binDir()
+{
+    const QString fromEnv = qEnvironmentVariable("VELMO_TEST_BINARY_DIR");
+    if (!fromEnv.isEmpty()) {
+        return fromEnv + QStringLiteral("/bin");
+    }
+    return QCoreApplication::applicationDirPath();
+}
+
+} // namespace velmo::test

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace velmo::test {
+
+// Every test process runs with HOME and the XDG folders inside a private temporary folder,
+// so no test reads or writes the real user's files.
+class TestEnvironment
+{
+public:
+    // Points HOME, XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME, XDG_STATE_HOME and
+    // XDG_RUNTIME_DIR into a fresh temporary folder. Called by the shared main before the
+    // Qt application exists; the folder is removed at process exit.
+    static void isolateHome();
+
+    // The temporary home of this process (empty before isolateHome()).
+    static QString home();
+
+    // The build tree's bin folder, where helper programs of the tests live.
+    static QString binDir();
+};
+
+} // namespace velmo::test

@@ -1,0 +1,45 @@
+// Usage:
+//   utils_probe dir <type>                  prints getAppDataPath(type)
+//   utils_probe helper <name>               prints getHelpersProgram(name)
+//   utils_probe clean-temp | clean-upgrade  runs the cleaner
+//   utils_probe ls-set <file> <key> <bool|int|text> <value>   sets without save()
+//   utils_probe ls-get <file> <key>         prints the value as text
+#include "utils/FileUtils.h"
+#include "utils/JuxLocalStorage.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    QTextStream out(stdout);
+    const QString cmd = args.value(0);
+    if (cmd == QLatin1String("dir")) {
+        out << getAppDataPath(static_cast<AppDirType>(args.value(1).toInt())) << '\n';
+    } else if (cmd == QLatin1String("helper")) {
+        out << getHelpersProgram(args.value(1)) << '\n';
+    } else if (cmd == QLatin1String("clean-temp")) {
+        cleanTempFiles();
+    } else if (cmd == QLatin1String("clean-upgrade")) {
+        cleanUpgradeFiles();
+    } else if (cmd == QLatin1String("ls-set")) {
+        LocalStorage.init(args.value(1));
+        const QString type = args.value(3);
+        QVariant value = args.value(4);
+        if (type == QLatin1String("bool")) {
+            value = args.value(4) == QLatin1String("true");
+        } else if (type == QLatin1String("int")) {
+            value = args.value(4).toInt();
+        }
+        LocalStorage.set(args.value(2), value);
+    } else if (cmd == QLatin1String("ls-get")) {
+        LocalStorage.init(args.value(1));
+        const QVariant v = LocalStorage[args.value(2)];
+        out << (v.isValid() ? v.toString() : QStringLiteral("<invalid>")) << ' ' << v.toBool() << '\n';
+    } else {
+        return 2;
+    }
+    return 0;
+}
