@@ -1,0 +1,66 @@
+#include "configuration/ConfLocalFile.h"
+
+#include "utils/LogSafe.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+ConfLocalFile::ReadStatus ConfLocalFile::read(const QString& path, QJsonObject* conf)
+{
+    QFile file(path);
+    if (!file.exists()) {
+        return ReadStatus::Missing;
+    }
+    QString reason;
+    if (!file.open(QIODevice::ReadOnly)) {
+        reason = QStringLiteral("cannot be opened: ") + file.errorString();
+    } else {
+        const QByteArray data = file.readAll();
+        file.close();
+        QJsonParseError error{};
+        const QJsonDocument doc = QJsonDocument::fromJson(data, &error);
+        if (error.error != QJsonParseError::NoError) {
+            reason = QStringLiteral("does not parse: %1 at offset %2 of %3 bytes")
+                         .arg(error.errorString())
+                         .arg(error.offset)
+                         .arg(data.size());
+        } else if (!doc.isObject()) {
+            reason = QStringLiteral("is not a JSON object");
+        } else {
+            *conf = doc.object();
+            return ReadStatus::Loaded;
+        }
+    }
+
+    const QString kept = keepAside(path);
+    if (kept.isEmpty()) {
+        qCritical().noquote() << "[ConfLocalFile::read] the configuration file" << reason
+                              << "- it could not be kept aside; defaults are used"
+                              << describePathForLog(path);
+    } else {
+        qCritical().noquote() << "[ConfLocalFile::read] the configuration file" << reason << "- kept as"
+                              << describePathForLog(kept) << "and defaults are used";
+    }
+    return ReadStatus::Unusable;
+}
+
+QString ConfLocalFile::keepAside(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString stem = info.dir().filePath(info.completeBaseName()) + QStringLiteral(".corrupt-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    QString target = stem + suffix;
+    for (int n = 2; QFileInfo::exists(target); ++n) {
+        target = stem + QLatin1Char('-') + QString::number(n) + suffix;
+    }
+    if (QFile::rename(path, target) || QFile::copy(path, target)) {
+        return target;
+    }
+    return {};
+}

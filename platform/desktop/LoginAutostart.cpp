@@ -1,0 +1,28 @@
+#include "platform/desktop/LoginAutostart.h"
+
+#include "platform/common/BackendSlot.h"
+#include "platform/desktop/XdgAutostart.h"
+
+namespace velmo::platform {
+
+namespace {
+BackendSlot<LoginAutostart>& slot()
+{
+    static BackendSlot<LoginAutostart> s([] { return std::make_unique<XdgAutostart>(); });
+    return s;
+}
+} // namespace
+
+LoginAutostart::~LoginAutostart() = default;
+
+LoginAutostart& LoginAutostart::instance()
+{
+    return slot().get();
+}
+
+void LoginAutostart::setBackendForTest(LoginAutostart* fake)
+{
+    slot().setOverride(fake);
+}
+
+} // namespace velmo::platform
