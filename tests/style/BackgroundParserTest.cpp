@@ -33,7 +33,8 @@ BackgroundSpec parsed(const QString& css)
 {
     BackgroundSpec spec;
     QString error = QStringLiteral("stale");
-    EXPECT_TRUE(parseBackground(css, &spec, &error)) << css.left(120).toStdString() << " -> " << error.toStdString();
+    EXPECT_TRUE(parseBackground(css, &spec, &error))
+        << css.left(120).toStdString() << " -> " << error.toStdString();
     EXPECT_TRUE(error.isEmpty());
     return spec;
 }
@@ -67,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                   QStringLiteral("Invalid CSS declaration: linear-gradient(red, blue)")},
         Rejection{QStringLiteral(": red"), QStringLiteral("Invalid CSS declaration: : red")},
         Rejection{QStringLiteral("color: red"), QStringLiteral("Missing background-image declaration")},
-        Rejection{QStringLiteral("background-image:  ;"), QStringLiteral("Missing background-image declaration")},
+        Rejection{QStringLiteral("background-image:  ;"),
+                  QStringLiteral("Missing background-image declaration")},
         Rejection{image(stops(65, QStringLiteral("linear-gradient(red, blue)"))),
                   QStringLiteral("Background exceeds the 64 layer limit")},
         Rejection{image(QStringLiteral("none")), QStringLiteral("Invalid background image function: none")},
@@ -80,8 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
                   QStringLiteral("A gradient requires between 2 and 256 color stops")},
         Rejection{image(QStringLiteral("linear-gradient(to right, red)")),
                   QStringLiteral("A gradient requires between 2 and 256 color stops")},
-        Rejection{image(QStringLiteral("linear-gradient(") + stops(257, QStringLiteral("red")) + QLatin1Char(')')),
-                  QStringLiteral("A gradient requires between 2 and 256 color stops")},
+        Rejection{
+            image(QStringLiteral("linear-gradient(") + stops(257, QStringLiteral("red")) + QLatin1Char(')')),
+            QStringLiteral("A gradient requires between 2 and 256 color stops")},
         Rejection{image(QStringLiteral("linear-gradient(") + stops(129, QStringLiteral("red 1px 2px")) +
                         QLatin1Char(')')),
                   QStringLiteral("A gradient supports at most 256 color stops")},
@@ -91,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                   QStringLiteral("Unsupported linear gradient direction: #12345")},
         Rejection{image(QStringLiteral("linear-gradient(to middle, red, blue)")),
                   QStringLiteral("Unsupported linear gradient direction: to middle")},
-        Rejection{image(QStringLiteral("linear-gradient(red, #12345)")), QStringLiteral("Unsupported color: #12345")},
+        Rejection{image(QStringLiteral("linear-gradient(red, #12345)")),
+                  QStringLiteral("Unsupported color: #12345")},
         Rejection{image(QStringLiteral("radial-gradient(, red, blue)")),
                   QStringLiteral("Empty radial gradient prelude")},
         Rejection{image(QStringLiteral("radial-gradient(at center, red, blue)")),
@@ -136,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
         Rejection{image(QStringLiteral("linear-gradient(red, -)")), QStringLiteral("Unsupported color: -")},
         Rejection{image(QStringLiteral("linear-gradient(red, 50%, blue)")),
                   QStringLiteral("A color stop must begin with a color: 50%")},
-        Rejection{image(QStringLiteral("linear-gradient(red, blue)")) + QStringLiteral("; background-size: cover"),
+        Rejection{image(QStringLiteral("linear-gradient(red, blue)")) +
+                      QStringLiteral("; background-size: cover"),
                   QStringLiteral("Unsupported background-size: cover")},
         Rejection{image(QStringLiteral("linear-gradient(red, blue)")) +
                       QStringLiteral("; background-size: 1px 2px 3px"),
@@ -144,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
         Rejection{image(QStringLiteral("linear-gradient(red, blue)")) +
                       QStringLiteral("; background-size: calc(50% + 1px)"),
                   QStringLiteral("Unsupported background-size: calc(50% + 1px)")},
-        Rejection{image(QStringLiteral("linear-gradient(red, blue)")) + QStringLiteral("; background-size: -10px"),
+        Rejection{image(QStringLiteral("linear-gradient(red, blue)")) +
+                      QStringLiteral("; background-size: -10px"),
                   QStringLiteral("Negative background-size is not supported: -10px")}));
 
 TEST(BackgroundParse, LinearBasics)
@@ -161,7 +167,8 @@ TEST(BackgroundParse, LinearBasics)
     EXPECT_EQ(l.stops[0].position.unit, UnitAuto);
     EXPECT_TRUE(a.sizes.isEmpty());
 
-    const BackgroundSpec b = parsed(QStringLiteral("BACKGROUND-IMAGE : LINEAR-GRADIENT( TO RIGHT , red , blue );"));
+    const BackgroundSpec b =
+        parsed(QStringLiteral("BACKGROUND-IMAGE : LINEAR-GRADIENT( TO RIGHT , red , blue );"));
     EXPECT_DOUBLE_EQ(b.layers.first().angle, 90);
 
     const BackgroundSpec later = parsed(image(QStringLiteral("linear-gradient(red, blue); ")) +
@@ -176,12 +183,18 @@ TEST(BackgroundParse, AnglesAndCorners)
         const char* prelude;
         double angle;
         int corner;
-    } cases[] = {{"0deg", 0, CornerNone},          {"-0.25turn", -90, CornerNone},
-                 {"45 deg", 45, CornerNone},      {"100grad", 90, CornerNone},
-                 {"3.14159265358979rad", 180, CornerNone}, {"to left", 270, CornerNone},
-                 {"to top", 0, CornerNone},       {"to right top", 180, CornerTopRight},
-                 {"to bottom right", 180, CornerBottomRight}, {"to LEFT  bottom", 180, CornerBottomLeft},
-                 {"to top left", 180, CornerTopLeft}, {"720deg", 720, CornerNone}};
+    } cases[] = {{"0deg", 0, CornerNone},
+                 {"-0.25turn", -90, CornerNone},
+                 {"45 deg", 45, CornerNone},
+                 {"100grad", 90, CornerNone},
+                 {"3.14159265358979rad", 180, CornerNone},
+                 {"to left", 270, CornerNone},
+                 {"to top", 0, CornerNone},
+                 {"to right top", 180, CornerTopRight},
+                 {"to bottom right", 180, CornerBottomRight},
+                 {"to LEFT  bottom", 180, CornerBottomLeft},
+                 {"to top left", 180, CornerTopLeft},
+                 {"720deg", 720, CornerNone}};
     for (const auto& c : cases) {
         const BackgroundSpec s =
             parsed(image(QStringLiteral("linear-gradient(%1, red, blue)").arg(QLatin1String(c.prelude))));
@@ -196,7 +209,8 @@ TEST(BackgroundParse, LimitsAccepted)
     const QString big = image(QStringLiteral("linear-gradient(red, blue)"));
     EXPECT_EQ(parsed(big + QString(262144 - big.size(), QLatin1Char(' '))).layers.size(), 1);
     EXPECT_EQ(parsed(image(stops(64, QStringLiteral("linear-gradient(red, blue)")))).layers.size(), 64);
-    EXPECT_EQ(parsed(image(QStringLiteral("linear-gradient(") + stops(256, QStringLiteral("red")) + QLatin1Char(')')))
+    EXPECT_EQ(parsed(image(QStringLiteral("linear-gradient(") + stops(256, QStringLiteral("red")) +
+                           QLatin1Char(')')))
                   .layers.first()
                   .stops.size(),
               256);
@@ -214,7 +228,8 @@ TEST(BackgroundParse, LimitsAccepted)
 
 TEST(BackgroundParse, RadialAndConicPreludes)
 {
-    const BackgroundLayer circle = parsed(image(QStringLiteral("radial-gradient(circle at center, red, blue)"))).layers[0];
+    const BackgroundLayer circle =
+        parsed(image(QStringLiteral("radial-gradient(circle at center, red, blue)"))).layers[0];
     EXPECT_EQ(circle.kind, GradientRadial);
     EXPECT_EQ(circle.radius.unit, UnitAuto);
     EXPECT_EQ(circle.centerX.unit, UnitPercent);
@@ -241,7 +256,8 @@ TEST(BackgroundParse, RadialAndConicPreludes)
     EXPECT_DOUBLE_EQ(centreFirst.centerX.value, 50);
     EXPECT_DOUBLE_EQ(centreFirst.centerY.value, 10);
 
-    const BackgroundLayer conic = parsed(image(QStringLiteral("conic-gradient(at 25% 75%, red 0deg, blue 90deg)"))).layers[0];
+    const BackgroundLayer conic =
+        parsed(image(QStringLiteral("conic-gradient(at 25% 75%, red 0deg, blue 90deg)"))).layers[0];
     EXPECT_EQ(conic.kind, GradientConic);
     EXPECT_DOUBLE_EQ(conic.angle, 0);
     EXPECT_DOUBLE_EQ(conic.centerX.value, 25);
@@ -263,16 +279,20 @@ TEST(BackgroundParse, StopsAndColours)
     EXPECT_DOUBLE_EQ(two.stops[1].position.value, 20);
     EXPECT_EQ(two.stops[1].color, QColor(Qt::red));
 
-    const BackgroundLayer calc = parsed(image(QStringLiteral("linear-gradient(red calc(50% - 12px), blue calc(10px + 5px))"))).layers[0];
+    const BackgroundLayer calc =
+        parsed(image(QStringLiteral("linear-gradient(red calc(50% - 12px), blue calc(10px + 5px))")))
+            .layers[0];
     EXPECT_EQ(calc.stops[0].position.unit, UnitPercent);
     EXPECT_DOUBLE_EQ(calc.stops[0].position.value, 50);
     EXPECT_DOUBLE_EQ(calc.stops[0].position.offset, -12);
     EXPECT_DOUBLE_EQ(calc.stops[1].position.value, 0);
     EXPECT_DOUBLE_EQ(calc.stops[1].position.offset, 15);
 
-    const BackgroundLayer colours = parsed(image(QStringLiteral(
-        "linear-gradient(#11223344, #abc, #abcd, rgba(100%, 0, 0, 50%), hsl(120, 100%, 50%), "
-        "hsla(-0.5turn, 100%, 50%, 0.25), TRANSPARENT, rgb(300, -2, 127.5), SteelBlue)"))).layers[0];
+    const BackgroundLayer colours =
+        parsed(image(QStringLiteral(
+                   "linear-gradient(#11223344, #abc, #abcd, rgba(100%, 0, 0, 50%), hsl(120, 100%, 50%), "
+                   "hsla(-0.5turn, 100%, 50%, 0.25), TRANSPARENT, rgb(300, -2, 127.5), SteelBlue)")))
+            .layers[0];
     ASSERT_EQ(colours.stops.size(), 9);
     EXPECT_EQ(colours.stops[0].color, QColor(0x11, 0x22, 0x33, 0x44));
     EXPECT_EQ(colours.stops[1].color, QColor(0xaa, 0xbb, 0xcc));
@@ -287,7 +307,8 @@ TEST(BackgroundParse, StopsAndColours)
     EXPECT_EQ(colours.stops[7].color.green(), 0);
     EXPECT_EQ(colours.stops[8].color, QColor(QStringLiteral("steelblue")));
 
-    const BackgroundLayer conic = parsed(image(QStringLiteral("conic-gradient(red 0, blue 25%, green 0.5turn)"))).layers[0];
+    const BackgroundLayer conic =
+        parsed(image(QStringLiteral("conic-gradient(red 0, blue 25%, green 0.5turn)"))).layers[0];
     EXPECT_EQ(conic.stops[0].position.unit, UnitDegrees);
     EXPECT_EQ(conic.stops[1].position.unit, UnitPercent);
     EXPECT_DOUBLE_EQ(conic.stops[2].position.value, 180);
@@ -295,18 +316,20 @@ TEST(BackgroundParse, StopsAndColours)
 
 TEST(BackgroundParse, Sizes)
 {
-    const BackgroundSpec s = parsed(image(QStringLiteral("linear-gradient(red, blue), linear-gradient(red, blue)")) +
-                                    QStringLiteral("; background-size: 50% auto, 10px"));
+    const BackgroundSpec s =
+        parsed(image(QStringLiteral("linear-gradient(red, blue), linear-gradient(red, blue)")) +
+               QStringLiteral("; background-size: 50% auto, 10px"));
     ASSERT_EQ(s.sizes.size(), 2);
     EXPECT_EQ(s.sizes[0].width.unit, UnitPercent);
     EXPECT_EQ(s.sizes[0].height.unit, UnitAuto);
     EXPECT_EQ(s.sizes[1].width.unit, UnitPx);
     EXPECT_DOUBLE_EQ(s.sizes[1].width.value, 10);
     EXPECT_EQ(s.sizes[1].height.unit, UnitAuto);
-    EXPECT_EQ(parsed(image(QStringLiteral("linear-gradient(red, blue)")) + QStringLiteral("; background-size: 0"))
-                  .sizes[0]
-                  .width.unit,
-              UnitPx);
+    EXPECT_EQ(
+        parsed(image(QStringLiteral("linear-gradient(red, blue)")) + QStringLiteral("; background-size: 0"))
+            .sizes[0]
+            .width.unit,
+        UnitPx);
 }
 
 TEST(BackgroundParse, NullOutputAndErrorPointer)

@@ -38,8 +38,8 @@ TEST(DefaultFontFamily, FirstInstalledCandidateElseFirstAvailable)
 
 TEST(AvailableFontFamilies, OwnFontsLeftOutOthersKeptInOrder)
 {
-    const QStringList in{QStringLiteral("VelmoIconfont"), QStringLiteral("B Velmo"), QStringLiteral("velmo sans"),
-                         QStringLiteral("Velmo"), QStringLiteral("A")};
+    const QStringList in{QStringLiteral("VelmoIconfont"), QStringLiteral("B Velmo"),
+                         QStringLiteral("velmo sans"), QStringLiteral("Velmo"), QStringLiteral("A")};
     EXPECT_EQ(filterAvailableFontFamilies(in),
               (QStringList{QStringLiteral("B Velmo"), QStringLiteral("velmo sans"), QStringLiteral("A")}));
 

@@ -90,8 +90,8 @@ TEST(GradientLikeCss, LinearAngles)
     const QColor red(255, 0, 0);
     const QColor blue(0, 0, 255);
     for (double angle : {180.0, 90.0, 45.0, 200.0, -30.0}) {
-        const QImage image =
-            render(QStringLiteral("background-image: linear-gradient(%1deg, red, blue)").arg(angle), QSize(100, 50));
+        const QImage image = render(
+            QStringLiteral("background-image: linear-gradient(%1deg, red, blue)").arg(angle), QSize(100, 50));
         expectLikeCss(
             image,
             [&](double x, double y) {
@@ -109,8 +109,8 @@ TEST(GradientLikeCss, LinearAngles)
 TEST(GradientLikeCss, CornerReachesTheCornerExactly)
 {
     // "to top right" on 200 x 100: red exactly at the bottom-left corner, blue at the top-right.
-    const QImage image = render(QStringLiteral("background-image: linear-gradient(to top right, red, blue)"),
-                                QSize(200, 100));
+    const QImage image =
+        render(QStringLiteral("background-image: linear-gradient(to top right, red, blue)"), QSize(200, 100));
     const double angle = std::atan2(100.0, 200.0) * 180 / M_PI; // direction (100, -200)
     expectLikeCss(
         image,
@@ -126,8 +126,7 @@ TEST(GradientLikeCss, CornerReachesTheCornerExactly)
 
 TEST(GradientLikeCss, StopFixUpAndHardEdges)
 {
-    const QVector<ResolvedStop> spread = resolveStops(
-        {{Qt::red, {}}, {Qt::green, {}}, {Qt::blue, {}}}, 100);
+    const QVector<ResolvedStop> spread = resolveStops({{Qt::red, {}}, {Qt::green, {}}, {Qt::blue, {}}}, 100);
     EXPECT_DOUBLE_EQ(spread[1].position, 50);
     EXPECT_DOUBLE_EQ(spread[2].position, 100);
     const QVector<ResolvedStop> raised = resolveStops(
@@ -137,12 +136,13 @@ TEST(GradientLikeCss, StopFixUpAndHardEdges)
     EXPECT_DOUBLE_EQ(raised[2].position, 20);
 
     // 'red 50%, blue 50%': a sharp change in the middle of the line.
-    const QImage image = render(QStringLiteral("background-image: linear-gradient(to right, red 50%, blue 50%)"),
-                                QSize(100, 4));
+    const QImage image = render(
+        QStringLiteral("background-image: linear-gradient(to right, red 50%, blue 50%)"), QSize(100, 4));
     EXPECT_EQ(QColor::fromRgba(image.pixel(49, 1)), QColor(255, 0, 0));
     EXPECT_EQ(QColor::fromRgba(image.pixel(50, 1)), QColor(0, 0, 255));
-    const QImage three = render(QStringLiteral("background-image: linear-gradient(to right, red 20%, green, blue 10%)"),
-                                QSize(100, 4));
+    const QImage three =
+        render(QStringLiteral("background-image: linear-gradient(to right, red 20%, green, blue 10%)"),
+               QSize(100, 4));
     EXPECT_EQ(QColor::fromRgba(three.pixel(19, 1)), QColor(255, 0, 0));
     EXPECT_EQ(QColor::fromRgba(three.pixel(20, 1)), QColor(0, 0, 255));
 }
@@ -150,8 +150,8 @@ TEST(GradientLikeCss, StopFixUpAndHardEdges)
 TEST(GradientLikeCss, TransparentStopsMixPremultiplied)
 {
     // Browsers fade red into transparent without a grey or dark fringe.
-    const QImage image = render(QStringLiteral("background-image: linear-gradient(to right, red, transparent)"),
-                                QSize(100, 2));
+    const QImage image = render(
+        QStringLiteral("background-image: linear-gradient(to right, red, transparent)"), QSize(100, 2));
     const QColor mid = QColor::fromRgba(qUnpremultiply(image.pixel(50, 0)));
     EXPECT_EQ(mid.red(), 255);
     EXPECT_EQ(mid.green(), 0);
@@ -160,8 +160,9 @@ TEST(GradientLikeCss, TransparentStopsMixPremultiplied)
 
 TEST(GradientLikeCss, RepeatingLinear)
 {
-    const QImage image = render(
-        QStringLiteral("background-image: repeating-linear-gradient(to right, red 0px, blue 10px)"), QSize(60, 2));
+    const QImage image =
+        render(QStringLiteral("background-image: repeating-linear-gradient(to right, red 0px, blue 10px)"),
+               QSize(60, 2));
     expectLikeCss(
         image,
         [](double x, double) {
@@ -175,8 +176,9 @@ TEST(GradientLikeCss, RepeatingLinear)
 
 TEST(GradientLikeCss, Radial)
 {
-    const QImage image = render(
-        QStringLiteral("background-image: radial-gradient(circle 50px at 60px 40px, red, blue)"), QSize(120, 80));
+    const QImage image =
+        render(QStringLiteral("background-image: radial-gradient(circle 50px at 60px 40px, red, blue)"),
+               QSize(120, 80));
     expectLikeCss(
         image,
         [](double x, double y) {
@@ -194,8 +196,9 @@ TEST(GradientLikeCss, Radial)
 TEST(GradientLikeCss, Conic)
 {
     for (double from : {0.0, 90.0}) {
-        const QImage image = render(
-            QStringLiteral("background-image: conic-gradient(from %1deg, red, blue)").arg(from), QSize(80, 80));
+        const QImage image =
+            render(QStringLiteral("background-image: conic-gradient(from %1deg, red, blue)").arg(from),
+                   QSize(80, 80));
         expectLikeCss(
             image,
             [&](double x, double y) {
@@ -215,8 +218,9 @@ TEST(GradientLikeCss, Conic)
 
 TEST(GradientLikeCss, LayersAndTiles)
 {
-    const QImage covered = render(
-        QStringLiteral("background-image: linear-gradient(red, blue), linear-gradient(green, green)"), QSize(20, 20));
+    const QImage covered =
+        render(QStringLiteral("background-image: linear-gradient(red, blue), linear-gradient(green, green)"),
+               QSize(20, 20));
     EXPECT_LE(distance(QColor::fromRgba(covered.pixel(10, 0)), QColor(255, 0, 0)), 8);
 
     const QImage tiled = render(QStringLiteral("background-image: linear-gradient(to right, red, blue); "
@@ -233,18 +237,22 @@ TEST(GradientLikeCss, LayersAndTiles)
                                              "background-size: 5000px 5000px"),
                               QSize(100, 20));
     expectLikeCss(
-        big, [](double x, double) { return cssColorAt({{QColor(255, 0, 0), 0}, {QColor(0, 0, 255), 5000}}, x); }, 3,
-        "big tile");
+        big,
+        [](double x, double) {
+            return cssColorAt({{QColor(255, 0, 0), 0}, {QColor(0, 0, 255), 5000}}, x);
+        },
+        3, "big tile");
 
-    const QImage none = render(QStringLiteral("background-image: linear-gradient(red, blue); background-size: 0 10px"),
-                               QSize(20, 20));
+    const QImage none =
+        render(QStringLiteral("background-image: linear-gradient(red, blue); background-size: 0 10px"),
+               QSize(20, 20));
     EXPECT_EQ(qAlpha(none.pixel(10, 10)), 0);
 }
 
 TEST(GradientLikeCss, SharpAtDeviceScale)
 {
-    const QImage image = render(QStringLiteral("background-image: linear-gradient(to right, red 50%, blue 50%)"),
-                                QSize(20, 2), 2.0);
+    const QImage image = render(
+        QStringLiteral("background-image: linear-gradient(to right, red 50%, blue 50%)"), QSize(20, 2), 2.0);
     EXPECT_EQ(QColor::fromRgba(image.pixel(19, 1)), QColor(255, 0, 0));
     EXPECT_EQ(QColor::fromRgba(image.pixel(20, 1)), QColor(0, 0, 255));
 }

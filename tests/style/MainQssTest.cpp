@@ -37,7 +37,8 @@ TEST(MainQss, BurstReloadsOnceAfterTheLastCall)
     EXPECT_TRUE(sheet.contains(QStringLiteral("background: #b9b9b9;")));
     EXPECT_FALSE(sheet.contains(QStringLiteral("#555555")));
     EXPECT_TRUE(sheet.contains(QStringLiteral("font: normal %1px \"").arg(JuxStyleTheme::ptToPx(11, ratio))));
-    EXPECT_EQ(JuxStyleTheme::instance()->getVar(QStringLiteral("PixelRatio")), QString::number(ratio, 'f', 3));
+    EXPECT_EQ(JuxStyleTheme::instance()->getVar(QStringLiteral("PixelRatio")),
+              QString::number(ratio, 'f', 3));
     EXPECT_FALSE(sheet.contains(QStringLiteral("var(")));
 }
 
@@ -62,7 +63,7 @@ TEST(MainQss, LocalFileTakesPrecedence)
     f.close();
     QDir::setCurrent(dir.path());
     JuxStyleTheme::instance()->loadMainQss();
-    EXPECT_TRUE(QTest::qWaitFor([] { return qApp->styleSheet() == QStringLiteral("QToolTip { margin: 3px; }"); },
-                                2000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return qApp->styleSheet() == QStringLiteral("QToolTip { margin: 3px; }"); }, 2000));
     QDir::setCurrent(old);
 }

@@ -67,7 +67,8 @@ TEST(ProxyStyle, RadioButtonRings)
     const QImage disabled = drawn(QStyle::PE_IndicatorRadioButton, QStyle::State_On, QSize(32, 32));
     EXPECT_TRUE(near(disabled.pixelColor(16, 16), theme->disableColor(), 10));
     EXPECT_TRUE(near(disabled.pixelColor(16, 6), QColor(188, 193, 204), 10));
-    const QImage enabled = drawn(QStyle::PE_IndicatorRadioButton, QStyle::State_Enabled | QStyle::State_On, QSize(32, 32));
+    const QImage enabled =
+        drawn(QStyle::PE_IndicatorRadioButton, QStyle::State_Enabled | QStyle::State_On, QSize(32, 32));
     EXPECT_EQ(enabled.pixelColor(16, 16), QColor(Qt::white));
     EXPECT_TRUE(near(enabled.pixelColor(16, 6), theme->mainColor(), 20));
 }

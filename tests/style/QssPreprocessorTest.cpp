@@ -72,15 +72,19 @@ INSTANTIATE_TEST_SUITE_P(
         QssCase{"border_ratio_2_light", L, 2, QStringLiteral("border: sca(1)px solid var(ColorBg3Border);"),
                 QStringLiteral("border: 2px solid #dddddd;")},
         QssCase{"mode_light", L, 1,
-                QStringLiteral("a {\n  background: #555555;/*mode#dark*/\n  background: #b9b9b9;/*mode#light*/\n}"),
+                QStringLiteral(
+                    "a {\n  background: #555555;/*mode#dark*/\n  background: #b9b9b9;/*mode#light*/\n}"),
                 QStringLiteral("a {\n\n  background: #b9b9b9;/*mode#light*/\n}")},
         QssCase{"mode_dark", D, 1,
-                QStringLiteral("a {\n  background: #555555;/*mode#dark*/\n  background: #b9b9b9;/*mode#light*/\n}"),
+                QStringLiteral(
+                    "a {\n  background: #555555;/*mode#dark*/\n  background: #b9b9b9;/*mode#light*/\n}"),
                 QStringLiteral("a {\n  background: #555555;/*mode#dark*/\n\n}")},
-        QssCase{"mode_tag_at_line_start_stays", L, 1, QStringLiteral("mode#dark x"), QStringLiteral("mode#dark x")},
-        QssCase{"system_lines", D, 1,
-                QStringLiteral("m {\n  icon-size: sca(16)px;/*sys#mac*/\n  icon-size: sca(24)px;/*sys#win*/\n}"),
-                QStringLiteral("m {\n\n  icon-size: 24px;/*sys#win*/\n}")},
+        QssCase{"mode_tag_at_line_start_stays", L, 1, QStringLiteral("mode#dark x"),
+                QStringLiteral("mode#dark x")},
+        QssCase{
+            "system_lines", D, 1,
+            QStringLiteral("m {\n  icon-size: sca(16)px;/*sys#mac*/\n  icon-size: sca(24)px;/*sys#win*/\n}"),
+            QStringLiteral("m {\n\n  icon-size: 24px;/*sys#win*/\n}")},
         QssCase{"system_line_light", L, 1, QStringLiteral("  x: 1pt;/*sys#linux*/\n"), QStringLiteral("\n")},
         // Not indented and holding a rule that sorts later: still removed whole.
         QssCase{"system_line_unindented", D, 1, QStringLiteral("z: sca(2)px;/*sys#mac*/"), QString()}));

@@ -84,8 +84,10 @@ TEST(AddShadowToWindow, DefaultsAndSecondCall)
     AddShadowToWindow(&widget, 4, Qt::black, 1, 1);
     EXPECT_EQ(widget.graphicsEffect(), effect);
     ASSERT_EQ(log.lines(QtWarningMsg).size(), 1);
-    EXPECT_TRUE(log.lines(QtWarningMsg).first().startsWith(
-        QStringLiteral("[ShadowUtils::AddShadowToWindow] Widget already has a shadow effect, skipping:")));
+    EXPECT_TRUE(log.lines(QtWarningMsg)
+                    .first()
+                    .startsWith(QStringLiteral(
+                        "[ShadowUtils::AddShadowToWindow] Widget already has a shadow effect, skipping:")));
     AddShadowToWindow(nullptr);
 }
 
@@ -185,7 +187,8 @@ TEST(ShadowCache, HaloContrastsWithTheShape)
 
     JuxShadowCache black;
     black.generateShadowCache(path, 6, Qt::black);
-    const QColor light = black.getShadowPixmap().toImage().convertToFormat(QImage::Format_ARGB32).pixelColor(10, 32);
+    const QColor light =
+        black.getShadowPixmap().toImage().convertToFormat(QImage::Format_ARGB32).pixelColor(10, 32);
     EXPECT_GT(light.alpha(), 0);
     EXPECT_LE(light.alpha(), 60);
     EXPECT_EQ(light.red(), 255);
