@@ -1,5 +1,7 @@
 #include "network/JuxRequestHeaders.h"
 
+#include "utils/JuxVersion.h"
+
 #include <QCoreApplication>
 #include <QNetworkRequest>
 #include <QRegularExpression>
@@ -13,7 +15,7 @@ const QString kDefaultLanguage = QStringLiteral("en-us");
 
 QString JuxRequestHeaders::userAgentText()
 {
-    const QString version = QCoreApplication::applicationVersion();
+    const QString version = JuxVersion();
     QString language = qApp ? qApp->property("AppLanguage").toString() : QString();
     if (language.isEmpty()) {
         language = kDefaultLanguage;

@@ -5,6 +5,7 @@
 #include "network/JuxRequestHeaders.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"
+#include "utils/JuxMetaDataClass.h"
 
 #include <QApplication>
 #include <QHttpMultiPart>
@@ -86,7 +87,9 @@ TEST_F(NetworkRequest, UserAgentAndSignatureAreExact)
 {
     QCoreApplication::setApplicationVersion(QStringLiteral("2.5.1"));
     qApp->setProperty("AppLanguage", QStringLiteral("de-de"));
-    qApp->setProperty("AppDistRegion", QStringLiteral("intl"));
+    // The region metadata publishes the region the services should see.
+    JuxMetaDataClass region([] { return QLocale::China; });
+    ASSERT_EQ(region.region(), JuxMetaDataClass::MainlandChina);
     const QByteArray body = "{\"text\":\"hello\"}";
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("lang"), QStringLiteral("en"));
@@ -101,7 +104,7 @@ TEST_F(NetworkRequest, UserAgentAndSignatureAreExact)
     const HttpRequest request = server.requests().first();
 
     const QVersionNumber kernel = QVersionNumber::fromString(QSysInfo::kernelVersion());
-    const QString expectedAgent = QStringLiteral("Velmo;2.5.1;de-de;Linux %1.%2.%3;%4;intl;de-de")
+    const QString expectedAgent = QStringLiteral("Velmo;2.5.1;de-de;Linux %1.%2.%3;%4;cn;de-de")
                                       .arg(kernel.majorVersion())
                                       .arg(kernel.minorVersion())
                                       .arg(kernel.microVersion())
@@ -405,29 +408,55 @@ TEST_F(NetworkRequest, TwoTransientFailuresThenSuccessWithBackoff)
 
 TEST_F(NetworkRequest, RetriesRunOutOrDoNotApply)
 {
+    const HttpResponse busy = HttpResponse::raw(503, "busy");
+    const HttpResponse jsonError = HttpResponse::json({{"error", "quota"}});
     struct Case
     {
         const char* label;
         bool usePost;
         bool retry;
+        HttpResponse answer;
         int expectedRequests;
+        QNetworkReply::NetworkError expectedError;
     } cases[] = {
-        {"POST with retries gives up after three attempts", true, true, 3},
-        {"POST without retries", true, false, 1},
-        {"GET never retries", false, true, 1},
+        {"POST with retries gives up after three attempts", true, true, busy, 3,
+         QNetworkReply::ServiceUnavailableError},
+        {"POST without retries", true, false, busy, 1, QNetworkReply::ServiceUnavailableError},
+        {"GET never retries", false, true, busy, 1, QNetworkReply::ServiceUnavailableError},
+        {"a JSON error alone is never retried", true, true, jsonError, 1, QNetworkReply::NoError},
     };
     for (const auto& c : cases) {
         server.clearRequests();
         const QString name = endpoint(QStringLiteral("/down"));
-        server.on("/down", [](const HttpRequest&) { return HttpResponse::raw(503, "busy"); });
+        server.on("/down", [c](const HttpRequest&) { return c.answer; });
         JuxNetworkReply* reply = c.usePost ? post(name, "{}", c.retry) : get(name);
         ReplyOutcome outcome(reply);
         ASSERT_TRUE(outcome.wait(8000)) << c.label;
         EXPECT_EQ(outcome.errorCount, 1) << c.label;
         EXPECT_EQ(outcome.finishedCount, 0) << c.label;
-        EXPECT_EQ(outcome.networkError, QNetworkReply::ServiceUnavailableError) << c.label;
-        EXPECT_TRUE(outcome.retryableInSlot) << c.label;
+        EXPECT_EQ(outcome.networkError, c.expectedError) << c.label;
+        EXPECT_EQ(outcome.retryableInSlot, c.expectedError != QNetworkReply::NoError) << c.label;
         EXPECT_EQ(server.requestCount(), c.expectedRequests) << c.label;
+    }
+}
+
+TEST_F(NetworkRequest, RedirectsOnlyWhenAsked)
+{
+    server.on("/old", [this](const HttpRequest&) {
+        return HttpResponse::raw(302, "moved", "text/plain")
+            .header("Location", server.url("/new").toLatin1());
+    });
+    server.on("/new", [](const HttpRequest&) { return HttpResponse::json({{"where", "new"}}); });
+    for (const bool follow : {false, true}) {
+        server.clearRequests();
+        JuxNetwork::GetParams params;
+        params.api = server.url("/old");
+        params.followRedirects = follow;
+        ReplyOutcome outcome(client->get(params, nullptr));
+        ASSERT_TRUE(outcome.wait()) << follow;
+        EXPECT_EQ(outcome.finishedCount, 1) << follow;
+        EXPECT_EQ(server.requestCount(), follow ? 2 : 1) << follow;
+        EXPECT_EQ(outcome.body, follow ? QByteArray(R"({"where":"new"})") : QByteArray("moved")) << follow;
     }
 }
 

@@ -143,13 +143,13 @@ HttpResponse ServedFile::respond(const HttpRequest& request) const
         r.body = content;
         return r;
     }
-    const QByteArray spec = range.mid(6);
-    const int dash = spec.indexOf('-');
+    const QByteArray byteRange = range.mid(6);
+    const int dash = byteRange.indexOf('-');
     bool ok = false;
-    const qint64 first = spec.left(dash).toLongLong(&ok);
+    const qint64 first = byteRange.left(dash).toLongLong(&ok);
     qint64 last = content.size() - 1;
-    if (dash >= 0 && dash + 1 < spec.size()) {
-        last = qMin(last, spec.mid(dash + 1).toLongLong());
+    if (dash >= 0 && dash + 1 < byteRange.size()) {
+        last = qMin(last, byteRange.mid(dash + 1).toLongLong());
     }
     if (!ok || dash < 0 || first >= content.size() || first > last) {
         r.status = 416;
