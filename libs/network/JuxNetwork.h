@@ -1,0 +1,113 @@
+#pragma once
+
+#include "network/JuxNetworkGlobal.h"
+#include "network/JuxXxh64.h"
+
+#include <QImage>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QUrlQuery>
+
+#include <functional>
+
+class QHttpMultiPart;
+class QNetworkAccessManager;
+class QNetworkProxy;
+class JuxNetworkInterfaceFetchJWT;
+class JuxNetworkReply;
+
+// The one HTTP client of the process: the shared access manager, the named endpoints of the
+// services with variables in braces in their URLs, the bearer-token provider factory, and the
+// starting of requests. Use it from the GUI thread only (instance() may be called anywhere).
+class JUXNETWORK_EXPORT JuxNetwork : public QObject
+{
+    Q_OBJECT
+public:
+    struct EndpointInfo
+    {
+        // May hold variables ("{API_ENDPOINT}/v1/ocr"), resolved anew at every request.
+        QString url;
+        bool needJwtAuth = false;
+        // Maps the failure text of a request to the text replyError carries.
+        std::function<QString(QString&)> errorTextTransform;
+        // Called by post() with the resolved URL; a non-empty result is the request's token.
+        std::function<QString(QString&)> presetJwtProvider;
+    };
+
+    struct GetParams
+    {
+        // A literal "http://" or "https://" URL, or the name of a registered endpoint.
+        QString api;
+        QUrlQuery query;
+        int timeoutMs = 30000;
+        QMap<QString, QString> headers;
+        bool checkJsonError = true;
+        bool ignoreSslErrors = false;
+        bool followRedirects = false;
+    };
+
+    struct PostParams
+    {
+        QString api;
+        QByteArray body;
+        QUrlQuery query;
+        int timeoutMs = 30000;
+        QMap<QString, QString> headers;
+        bool checkJsonError = true;
+        bool ignoreSslErrors = false;
+        bool followRedirects = false;
+        bool retryTransientErrors = false;
+        // Sent instead of body; the reply owns it from the start (and then never retries).
+        QHttpMultiPart* multiPart = nullptr;
+    };
+
+    explicit JuxNetwork(QObject* parent = nullptr);
+    ~JuxNetwork() override;
+
+    static JuxNetwork* instance();
+
+    QNetworkAccessManager* networkAccessManager();
+    void setProxy(const QNetworkProxy& proxy);
+
+    void registerEndpoint(const QString& name, const EndpointInfo& info);
+    bool hasEndpoint(const QString& name) const;
+    const EndpointInfo& getEndpointInfo(const QString& name) const;
+    void registerVariableCallback(const QString& name, std::function<QString(const QString&)> callback);
+
+    void registerFetchJWTInterface(std::function<JuxNetworkInterfaceFetchJWT*(QObject*)> factory);
+    JuxNetworkInterfaceFetchJWT* createFetchJWTInterface(QObject* parent);
+
+    // The "x-hash" signature key as a setting: 64 hexadecimal digits (see JuxRequestHeaders).
+    // A malformed text is refused and the key stays as it was.
+    bool setSignatureKey(const QString& keyText);
+    QString signatureKey() const;
+    const JuxXxh64::Lanes& signatureLanes() const { return m_signatureKey; }
+
+    // The returned reply emits exactly one of replyFinished/replyError and deletes itself;
+    // connect right after the call. An unknown endpoint name also yields a reply, which fails
+    // with "Endpoint not found: <name>".
+    JuxNetworkReply* get(GetParams params, QObject* parent);
+    JuxNetworkReply* post(PostParams params, QObject* parent);
+
+    static QString imageToBase64(const QImage& image);
+    static QString imageToBase64Url(const QImage& image);
+
+    // Whether a TCP connection through `proxy` reaches host:port within timeoutMs. The outcome
+    // reaches `callback` once, queued to the thread of `context`, and is dropped when the context
+    // is gone by then.
+    void verifyProxy(const QNetworkProxy& proxy, const QString& host, quint16 port, int timeoutMs,
+                     QObject* context, std::function<void(bool ok, const QString& message)> callback);
+
+private:
+    QString resolveUrlVariables(const QString& urlTemplate) const;
+    JuxNetworkReply* unknownEndpoint(const char* method, const QString& name, QObject* parent);
+
+    static JuxNetwork* sInstance;
+
+    QNetworkAccessManager* m_manager = nullptr;
+    std::function<JuxNetworkInterfaceFetchJWT*(QObject*)> m_jwtFactory;
+    QMap<QString, EndpointInfo> m_endpoints;
+    QMap<QString, std::function<QString(const QString&)>> m_variableCallbacks;
+    JuxXxh64::Lanes m_signatureKey;
+};

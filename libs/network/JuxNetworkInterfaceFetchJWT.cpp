@@ -1,0 +1,5 @@
+#include "network/JuxNetworkInterfaceFetchJWT.h"
+
+JuxNetworkInterfaceFetchJWT::JuxNetworkInterfaceFetchJWT(QObject* parent) : QObject(parent) {}
+
+JuxNetworkInterfaceFetchJWT::~JuxNetworkInterfaceFetchJWT() = default;

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QString>
+
+#include <functional>
+
+class QTcpServer;
+
+namespace velmo::test {
+
+using HttpHeader = QPair<QByteArray, QByteArray>;
+using HttpHeaders = QList<HttpHeader>;
+
+// One request as the server read it.
+struct HttpRequest
+{
+    QByteArray method;
+    QByteArray target; // path and query as sent, still percent-encoded
+    HttpHeaders headers;
+    QByteArray body;
+    qint64 receivedAtMs = 0; // since the server was created
+
+    QByteArray path() const;
+    QByteArray query() const;
+    bool hasHeader(const QByteArray& name) const; // names compare case-insensitively
+    QByteArray header(const QByteArray& name) const;
+};
+
+// What the server does with one request.
+struct HttpResponse
+{
+    enum class Action
+    {
+        Respond, // send the answer
+        Drop,    // close the connection without a byte of answer
+        Hang,    // keep the connection open and never answer
+    };
+
+    int status = 200;
+    HttpHeaders headers;
+    QByteArray body;
+    Action action = Action::Respond;
+    int delayMs = 0; // before the first byte of the answer
+    // When >= 0: the headers announce the whole body, but only this many body bytes go out;
+    // then the connection is closed, or left hanging with hangAfterTruncate.
+    qint64 truncateBodyAt = -1;
+    bool hangAfterTruncate = false;
+    // When > 0: the body goes out in pieces of this size, chunkIntervalMs apart.
+    int chunkSize = 0;
+    int chunkIntervalMs = 0;
+
+    static HttpResponse json(const QJsonObject& object, int status = 200);
+    static HttpResponse raw(int status, const QByteArray& body, const QByteArray& contentType = "text/plain");
+    static HttpResponse drop();
+    static HttpResponse hang();
+    HttpResponse& header(const QByteArray& name, const QByteArray& value);
+};
+
+// A byte string served the way a static file server serves a file: "Range" with 206 and 416,
+// "If-Range" against its validators, or no ranges at all.
+struct ServedFile
+{
+    QByteArray content;
+    QByteArray etag;         // with its quotes; empty: no ETag header
+    QByteArray lastModified; // HTTP date; empty: no Last-Modified header
+    bool honourRange = true;
+
+    HttpResponse respond(const HttpRequest& request) const;
+};
+
+// A small HTTP/1.1 server on 127.0.0.1 (a free port) for tests: routes by path, scripted answers,
+// files with ranges, delays, dropped and hanging connections, optional TLS. It records every
+// request. Every answer closes its connection. Runs on the thread that made it.
+class LoopbackHttpServer : public QObject
+{
+    Q_OBJECT
+public:
+    using Handler = std::function<HttpResponse(const HttpRequest&)>;
+
+    explicit LoopbackHttpServer(QObject* parent = nullptr);
+    ~LoopbackHttpServer() override;
+
+    bool isListening() const;
+    quint16 port() const;
+    // "http://127.0.0.1:<port>" (or https) followed by pathAndQuery.
+    QString url(const QString& pathAndQuery = QStringLiteral("/")) const;
+
+    // Handler for one path (without query); a later call replaces it.
+    void on(const QByteArray& path, Handler handler);
+    // One answer per request in order; the last one repeats.
+    void onSequence(const QByteArray& path, const QList<HttpResponse>& responses);
+    void serveFile(const QByteArray& path, const ServedFile& file);
+    // For paths without a handler; by default 404.
+    void setFallback(Handler handler);
+
+    // Serve HTTPS from now on with this certificate and key.
+    void enableTls(const QSslCertificate& certificate, const QSslKey& key);
+    // A throw-away self-signed certificate for 127.0.0.1, made with the openssl tool.
+    static bool makeSelfSignedCertificate(QSslCertificate* certificate, QSslKey* key);
+
+    QList<HttpRequest> requests() const { return m_requests; }
+    QList<HttpRequest> requests(const QByteArray& path) const;
+    int requestCount(const QByteArray& path = QByteArray()) const;
+    // Spins the event loop until at least `count` requests arrived (for `path` when given).
+    bool waitForRequests(int count, int timeoutMs = 5000, const QByteArray& path = QByteArray());
+    void clearRequests() { m_requests.clear(); }
+    // Connections that were accepted and are still open.
+    int openConnections() const;
+
+private:
+    class Connection;
+    class Listener;
+    friend class Connection;
+
+    void dispatch(Connection* connection, const HttpRequest& request);
+
+    Listener* m_listener = nullptr;
+    QElapsedTimer m_clock;
+    QHash<QByteArray, Handler> m_handlers;
+    Handler m_fallback;
+    QList<HttpRequest> m_requests;
+    QSslCertificate m_certificate;
+    QSslKey m_key;
+    bool m_tls = false;
+};
+
+} // namespace velmo::test

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace velmo::test {
+
+// A real HTTP proxy (tinyproxy) on 127.0.0.1 for the life of the object; it accepts clients
+// from loopback only and tunnels CONNECT to any port.
+class LoopbackProxy
+{
+public:
+    LoopbackProxy();
+    ~LoopbackProxy();
+    LoopbackProxy(const LoopbackProxy&) = delete;
+    LoopbackProxy& operator=(const LoopbackProxy&) = delete;
+
+    // Starts the proxy and waits until it accepts connections.
+    bool start(int timeoutMs = 5000);
+    quint16 port() const { return m_port; }
+    // What the proxy printed so far (for failure messages).
+    QString output();
+
+    // A loopback port nobody listens on (at the moment of the call).
+    static quint16 closedPort();
+
+private:
+    bool startOnce(quint16 port, int timeoutMs);
+
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    quint16 m_port = 0;
+    QString m_output;
+};
+
+} // namespace velmo::test
