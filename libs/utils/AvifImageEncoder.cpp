@@ -69,7 +69,7 @@ QByteArray EncodeAvifImage(const QImage& image, int quality, const QByteArray& e
         return fail(error, QStringLiteral("Out of memory"));
     }
     encoder->maxThreads = int(qMax(1u, std::thread::hardware_concurrency()));
-    encoder->speed = 8;
+    encoder->speed = AVIF_SPEED_FASTEST;
     encoder->minQuantizer = encoder->maxQuantizer = quantizerFor(quality);
     encoder->minQuantizerAlpha = encoder->maxQuantizerAlpha = quantizerFor(quality);
     avifRWData output = AVIF_DATA_EMPTY;

@@ -298,7 +298,8 @@ bool unfilterRow(uint8_t filter, const uint8_t* __restrict in, uint8_t* __restri
     }
 }
 
-void convertRow(const uint8_t* in, uint32_t inChannels, uint8_t* out, uint32_t outChannels, uint32_t width)
+// RGB to RGBA with an opaque alpha, or RGBA to RGB.
+void convertRow(const uint8_t* in, uint32_t inChannels, uint8_t* out, uint32_t width)
 {
     if (inChannels == 3) {
         for (uint32_t x = 0; x < width; ++x) {
@@ -314,7 +315,6 @@ void convertRow(const uint8_t* in, uint32_t inChannels, uint8_t* out, uint32_t o
             out[x * 3 + 2] = in[x * 4 + 2];
         }
     }
-    (void)outChannels;
 }
 
 } // namespace
@@ -628,7 +628,7 @@ int FastPng::decodeInto(const void* data, size_t size, uint8_t* buffer, size_t b
         if (outChannels == png.channels) {
             std::memcpy(target, row, rowBytes);
         } else {
-            convertRow(row, png.channels, target, outChannels, png.width);
+            convertRow(row, png.channels, target, png.width);
         }
         prior = row;
     }

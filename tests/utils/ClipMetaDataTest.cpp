@@ -55,8 +55,8 @@ TEST(ClipMetaDataJson, ReadingIsForgiving)
         const char* json;
         bool equalsDefaults;
     } cases[] = {
-        {"{}", true}, {"not json", true}, {"[1,2]", true}, {"", true}, {R"({"winTitle":5})", true},
-        {R"({"pastePos":{"y":3}})", false},
+        {"{}", true}, {"not json", true},          {"[1,2]", true},
+        {"", true},   {R"({"winTitle":5})", true}, {R"({"pastePos":{"y":3}})", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ClipMetaData::fromJson(c.json) == ClipMetaData(), c.equalsDefaults) << c.json;

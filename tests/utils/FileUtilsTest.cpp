@@ -34,7 +34,8 @@ void setAge(const QString& path, qint64 seconds)
 {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime));
+    ASSERT_TRUE(
+        f.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime));
 }
 
 // Runs the probe copied into <tmp>/prog, with HOME pointing at <tmp>/home.
@@ -99,10 +100,14 @@ TEST_F(ProgramFolder, FolderKinds)
         const char* type;
         QString expected;
     } cases[] = {
-        {"1", m_prog + QStringLiteral("/History")},   {"2", m_prog + QStringLiteral("/Data")},
-        {"5", m_prog + QStringLiteral("/Temp")},      {"6", m_prog},
-        {"7", m_prog + QStringLiteral("/Crashpad")},  {"8", m_prog + QStringLiteral("/UpgradeFiles")},
-        {"9", m_prog},                                {"-1", m_prog},
+        {"1", m_prog + QStringLiteral("/History")},
+        {"2", m_prog + QStringLiteral("/Data")},
+        {"5", m_prog + QStringLiteral("/Temp")},
+        {"6", m_prog},
+        {"7", m_prog + QStringLiteral("/Crashpad")},
+        {"8", m_prog + QStringLiteral("/UpgradeFiles")},
+        {"9", m_prog},
+        {"-1", m_prog},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(probe({QStringLiteral("dir"), QLatin1String(c.type)}), c.expected) << c.type;
@@ -116,9 +121,12 @@ TEST_F(ProgramFolder, HelperProgramLookup)
     touch(m_prog + QStringLiteral("/Helpers/both"));
     touch(m_prog + QStringLiteral("/both"));
     touch(m_prog + QStringLiteral("/Helpers/linuxtool"));
-    EXPECT_EQ(probe({QStringLiteral("helper"), QStringLiteral("Tool.EXE")}), m_prog + QStringLiteral("/Tool.EXE"));
-    EXPECT_EQ(probe({QStringLiteral("helper"), QStringLiteral("aux")}), m_prog + QStringLiteral("/Helpers/aux.exe"));
-    EXPECT_EQ(probe({QStringLiteral("helper"), QStringLiteral("both.exe")}), m_prog + QStringLiteral("/both"));
+    EXPECT_EQ(probe({QStringLiteral("helper"), QStringLiteral("Tool.EXE")}),
+              m_prog + QStringLiteral("/Tool.EXE"));
+    EXPECT_EQ(probe({QStringLiteral("helper"), QStringLiteral("aux")}),
+              m_prog + QStringLiteral("/Helpers/aux.exe"));
+    EXPECT_EQ(probe({QStringLiteral("helper"), QStringLiteral("both.exe")}),
+              m_prog + QStringLiteral("/both"));
     EXPECT_EQ(probe({QStringLiteral("helper"), QStringLiteral("linuxtool")}),
               m_prog + QStringLiteral("/Helpers/linuxtool"));
 }
@@ -134,7 +142,8 @@ TEST_F(ProgramFolder, HelperProgramIsNeverTakenFromTheCurrentDirectory)
     p.start(m_probe, {QStringLiteral("helper"), QStringLiteral("evil")});
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).trimmed(), QString());
-    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("Can't find HelpersProgram")));
+    EXPECT_TRUE(
+        QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("Can't find HelpersProgram")));
 }
 
 TEST_F(ProgramFolder, CleanTempFilesKeepsYoungFilesFoldersAndHidden)
@@ -173,8 +182,10 @@ TEST(FilePaths, FixedFilesAndJoining)
     EXPECT_TRUE(getBuiltInShortcutFilePath().endsWith(QStringLiteral("/Config/BuiltInShortcutConfig.json")));
     EXPECT_TRUE(getMarkConfigFilePath().endsWith(QStringLiteral("/Config/markConfig.ini")));
     EXPECT_TRUE(getPinWindowDatabaseFilePath().endsWith(QStringLiteral("/Data/PinWindowd.sqlite")));
-    EXPECT_EQ(pathAppend(QStringLiteral("/a/b/"), QStringLiteral("../c//d.png")), QStringLiteral("/a/c/d.png"));
-    EXPECT_EQ(pathAppend(QStringLiteral("C:\\shots"), QStringLiteral("x\\y.png")), QStringLiteral("C:/shots/x/y.png"));
+    EXPECT_EQ(pathAppend(QStringLiteral("/a/b/"), QStringLiteral("../c//d.png")),
+              QStringLiteral("/a/c/d.png"));
+    EXPECT_EQ(pathAppend(QStringLiteral("C:\\shots"), QStringLiteral("x\\y.png")),
+              QStringLiteral("C:/shots/x/y.png"));
     EXPECT_EQ(getAppRootPath(QStringLiteral("LocalStorage.data")),
               getAppDataPath(AppDirRoot) + QStringLiteral("/LocalStorage.data"));
 }
@@ -187,12 +198,14 @@ TEST(SaveErrorMessage, Table)
               QStringLiteral("The save operation was interrupted. Please try again."));
     EXPECT_EQ(GetSaveFileErrorMessage(QFileDevice::TimeOutError, {}),
               QStringLiteral("The save operation timed out. Please try again later."));
-    EXPECT_TRUE(GetSaveFileErrorMessage(QFileDevice::RenameError, {}).contains(QStringLiteral("temporary file")));
-    EXPECT_TRUE(GetSaveFileErrorMessage(QFileDevice::PermissionsError, {}).startsWith(QStringLiteral("You do not")));
+    EXPECT_TRUE(
+        GetSaveFileErrorMessage(QFileDevice::RenameError, {}).contains(QStringLiteral("temporary file")));
+    EXPECT_TRUE(
+        GetSaveFileErrorMessage(QFileDevice::PermissionsError, {}).startsWith(QStringLiteral("You do not")));
     EXPECT_EQ(GetSaveFileErrorMessage(QFileDevice::WriteError, QStringLiteral("  Disk full  ")),
               QStringLiteral("Disk full"));
-    const QString unknown = QStringLiteral(
-        "The file could not be saved for an unknown reason. Please try a different save location and try again.");
+    const QString unknown = QStringLiteral("The file could not be saved for an unknown reason. Please try a "
+                                           "different save location and try again.");
     EXPECT_EQ(GetSaveFileErrorMessage(QFileDevice::WriteError, QStringLiteral("   ")), unknown);
     EXPECT_EQ(GetSaveFileErrorMessage(static_cast<QFileDevice::FileError>(99), {}), unknown);
 }
@@ -206,7 +219,8 @@ protected:
 
 TEST_F(JsonFiles, RoundTripAndBadInput)
 {
-    QJsonDocument doc(QJsonObject{{QStringLiteral("k"), QStringLiteral("\u4e2d\u6587")}, {QStringLiteral("n"), 3}});
+    QJsonDocument doc(
+        QJsonObject{{QStringLiteral("k"), QStringLiteral("\u4e2d\u6587")}, {QStringLiteral("n"), 3}});
     ASSERT_TRUE(writeJsonToFile(path("a.json"), doc));
     EXPECT_EQ(readJsonFromFile(path("a.json")), doc);
 
@@ -219,7 +233,8 @@ TEST_F(JsonFiles, RoundTripAndBadInput)
     QJsonDocument::fromJson("[1,2", &expected);
     ASSERT_NE(expected.error, QJsonParseError::NoError);
     EXPECT_TRUE(readJsonFromFile(path("bad.json")).isNull());
-    EXPECT_EQ(log.lines(QtCriticalMsg), QStringList{QStringLiteral("read config faild: %1").arg(int(expected.error))});
+    EXPECT_EQ(log.lines(QtCriticalMsg),
+              QStringList{QStringLiteral("read config faild: %1").arg(int(expected.error))});
 }
 
 TEST_F(JsonFiles, FailedOpenReportsFalseAndLogsNoPath)
@@ -229,7 +244,8 @@ TEST_F(JsonFiles, FailedOpenReportsFalseAndLogsNoPath)
     LogCapture log;
     EXPECT_FALSE(writeJsonToFile(path("plainfile/inside.json"), doc));
     ASSERT_EQ(log.lines(QtCriticalMsg).size(), 1);
-    EXPECT_TRUE(log.lines(QtCriticalMsg).first().startsWith(QStringLiteral("can't open config file nameHash=")));
+    EXPECT_TRUE(
+        log.lines(QtCriticalMsg).first().startsWith(QStringLiteral("can't open config file nameHash=")));
     EXPECT_FALSE(log.lines().join(QLatin1Char(' ')).contains(m_dir.path()));
 }
 
@@ -240,7 +256,9 @@ TEST_F(JsonFiles, FailedWriteKeepsTheOldFile)
     ASSERT_TRUE(writeToFile(path("t.txt"), QStringLiteral("old text")));
 
     // A file-size limit makes the write itself fail after a successful open.
-    struct rlimit saved{};
+    struct rlimit saved
+    {
+    };
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     auto previous = std::signal(SIGXFSZ, SIG_IGN);
     struct rlimit small = saved;
@@ -258,5 +276,6 @@ TEST_F(JsonFiles, FailedWriteKeepsTheOldFile)
     QFile t(path("t.txt"));
     ASSERT_TRUE(t.open(QIODevice::ReadOnly));
     EXPECT_EQ(t.readAll(), QByteArray("old text"));
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary file is left";
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2)
+        << "no temporary file is left";
 }

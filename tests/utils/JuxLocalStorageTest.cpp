@@ -17,12 +17,14 @@ TEST(LocalStorageUnopened, NeutralResultsAndWarnings)
     JuxLocalStorage store;
     LogCapture log;
     EXPECT_EQ(store.get(QStringLiteral("k"), 5).toInt(), 5);
-    EXPECT_EQ(log.lines(QtWarningMsg).value(0),
-              QStringLiteral("[JuxLocalStorage::get] LocalStorage not initialized, please call init() first."));
+    EXPECT_EQ(
+        log.lines(QtWarningMsg).value(0),
+        QStringLiteral("[JuxLocalStorage::get] LocalStorage not initialized, please call init() first."));
     log.clear();
     EXPECT_FALSE(store.contains(QStringLiteral("k")));
     EXPECT_EQ(log.lines(QtWarningMsg).value(0),
-              QStringLiteral("[JuxLocalStorage::contains] LocalStorage not initialized, please call init() first."));
+              QStringLiteral(
+                  "[JuxLocalStorage::contains] LocalStorage not initialized, please call init() first."));
     log.clear();
     store.set(QStringLiteral("k"), 1);
     EXPECT_FALSE(store[QStringLiteral("k")].isValid());
@@ -53,8 +55,8 @@ TEST(LocalStorageRestart, SurvivesAndIsPlainIni)
     QTemporaryDir dir;
     const QString file = dir.path() + QStringLiteral("/LocalStorage.data");
     const QString probe = TestEnvironment::binDir() + QStringLiteral("/utils_probe");
-    ASSERT_EQ(runChild(probe, {QStringLiteral("ls-set"), file, QStringLiteral("IsFirstRun"), QStringLiteral("bool"),
-                               QStringLiteral("true")})
+    ASSERT_EQ(runChild(probe, {QStringLiteral("ls-set"), file, QStringLiteral("IsFirstRun"),
+                               QStringLiteral("bool"), QStringLiteral("true")})
                   .exitCode,
               0);
     ASSERT_EQ(runChild(probe, {QStringLiteral("ls-set"), file, QStringLiteral("SaveDialog.LastSavePath"),
@@ -67,11 +69,12 @@ TEST(LocalStorageRestart, SurvivesAndIsPlainIni)
               QStringLiteral("<invalid> 0"));
 
     // Another program reads the same file as an ordinary INI file.
-    const auto py = runChild(QStringLiteral("python3"),
-                             {QStringLiteral("-c"),
-                              QStringLiteral("import configparser,sys;c=configparser.RawConfigParser();"
-                                             "c.optionxform=str;c.read(sys.argv[1]);"
-                                             "print(c['General']['IsFirstRun'],c['General']['SaveDialog.LastSavePath'])"),
-                              file});
+    const auto py =
+        runChild(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import configparser,sys;c=configparser.RawConfigParser();"
+                                 "c.optionxform=str;c.read(sys.argv[1]);"
+                                 "print(c['General']['IsFirstRun'],c['General']['SaveDialog.LastSavePath'])"),
+                  file});
     EXPECT_EQ(py.out.trimmed(), QStringLiteral("true /home/u/shots")) << py.err.toStdString();
 }

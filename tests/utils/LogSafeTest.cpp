@@ -4,10 +4,12 @@
 
 TEST(LogSafeText, KnownValues)
 {
-    EXPECT_EQ(describeTextForLog(QStringLiteral("abc")), QStringLiteral("charSize=3 textHash=72ea75ce2ec302d6"));
+    EXPECT_EQ(describeTextForLog(QStringLiteral("abc")),
+              QStringLiteral("charSize=3 textHash=72ea75ce2ec302d6"));
     EXPECT_EQ(describeTextForLog(QString()), QStringLiteral("charSize=0 textHash=empty"));
     // Length counts UTF-16 code units: one emoji is two.
-    EXPECT_TRUE(describeTextForLog(QString::fromUtf8("\xF0\x9F\x98\x80")).startsWith(QStringLiteral("charSize=2 ")));
+    EXPECT_TRUE(
+        describeTextForLog(QString::fromUtf8("\xF0\x9F\x98\x80")).startsWith(QStringLiteral("charSize=2 ")));
 }
 
 TEST(LogSafeText, LongTextsHashOnlyTheirEnds)
@@ -41,7 +43,8 @@ TEST(LogSafePath, Forms)
     EXPECT_EQ(describePathForLog(QStringLiteral("C:/Users/./me//shot.png")), slashes);
     EXPECT_TRUE(slashes.contains(QStringLiteral(" suffix=png ")));
     EXPECT_FALSE(slashes.contains(QStringLiteral("Users")));
-    EXPECT_TRUE(describePathForLog(QStringLiteral("/home/me/README")).contains(QStringLiteral("suffix=none")));
+    EXPECT_TRUE(
+        describePathForLog(QStringLiteral("/home/me/README")).contains(QStringLiteral("suffix=none")));
     EXPECT_EQ(describePathForLog(QStringLiteral("/home/me/a.txt")).left(25),
               QStringLiteral("nameHash=%1").arg(logTextHashString(QStringLiteral("a.txt"))).left(25));
 }

@@ -121,8 +121,13 @@ TEST(QFPngRoundTrip, LayoutFollowsAlpha)
                   image.convertToFormat(QImage::Format_ARGB32));
         EXPECT_EQ(QImage::fromData(png, "PNG").convertToFormat(QImage::Format_ARGB32),
                   image.convertToFormat(QImage::Format_ARGB32));
-        EXPECT_EQ(QFPngLoadImage(png, 4).format(), QImage::Format_RGBA8888);
-        EXPECT_EQ(QFPngLoadImage(png, 3).format(), QImage::Format_RGB888);
+        // Forcing the other layout adds an opaque alpha or drops it.
+        const QImage rgba = QFPngLoadImage(png, 4);
+        const QImage rgb = QFPngLoadImage(png, 3);
+        EXPECT_EQ(rgba.format(), QImage::Format_RGBA8888);
+        EXPECT_EQ(rgb.format(), QImage::Format_RGB888);
+        EXPECT_EQ(rgba.convertToFormat(QImage::Format_ARGB32), image.convertToFormat(QImage::Format_ARGB32));
+        EXPECT_EQ(rgb.convertToFormat(QImage::Format_RGB32), image.convertToFormat(QImage::Format_RGB32));
     }
 
     const QPixmap pixmap = QPixmap::fromImage(sample(QImage::Format_ARGB32_Premultiplied));
