@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QtCore/qglobal.h>
+
+#if defined(VELMOPLATFORMDESKTOP_LIBRARY)
+#define VELMOPLATFORMDESKTOP_EXPORT Q_DECL_EXPORT
+#else
+#define VELMOPLATFORMDESKTOP_EXPORT Q_DECL_IMPORT
+#endif
