@@ -4,7 +4,9 @@
 //   utils_probe clean-temp | clean-upgrade  runs the cleaner
 //   utils_probe ls-set <file> <key> <bool|int|text> <value>   sets without save()
 //   utils_probe ls-get <file> <key>         prints the value as text
+//   utils_probe package                     prints the package kind and suffix
 #include "utils/FileUtils.h"
+#include "utils/JuxDeviceInfo.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QCoreApplication>
@@ -38,6 +40,9 @@ int main(int argc, char** argv)
         LocalStorage.init(args.value(1));
         const QVariant v = LocalStorage[args.value(2)];
         out << (v.isValid() ? v.toString() : QStringLiteral("<invalid>")) << ' ' << v.toBool() << '\n';
+    } else if (cmd == QLatin1String("package")) {
+        const JuxDeviceInfo info([] { return QStringLiteral("4C4C4544-0042-3510-8052-B4C04F564433"); });
+        out << int(info.packageType()) << ' ' << info.packageSuffix() << '\n';
     } else {
         return 2;
     }

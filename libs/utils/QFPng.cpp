@@ -1,0 +1,272 @@
+#include "utils/QFPng.h"
+
+#include "utils/LogSafe.h"
+
+#include "platform/kits/FastPng.h"
+
+#include <QBuffer>
+#include <QDebug>
+#include <QIODevice>
+#include <QSaveFile>
+
+#include <cstdlib>
+#include <new>
+#include <stdexcept>
+#include <vector>
+
+using velmo::kits::FastPng;
+
+namespace {
+
+int hiDpiDotsPerMeter(qreal ratio)
+{
+    return qRound(qRound(ratio * 72) / 0.0254);
+}
+
+void putU32(char* p, quint32 v)
+{
+    p[0] = char(v >> 24);
+    p[1] = char(v >> 16);
+    p[2] = char(v >> 8);
+    p[3] = char(v);
+}
+
+QByteArray physChunk(quint32 dotsPerMeter)
+{
+    QByteArray chunk(21, '\0');
+    char* p = chunk.data();
+    putU32(p, 9);
+    memcpy(p + 4, "pHYs", 4);
+    putU32(p + 8, dotsPerMeter);
+    putU32(p + 12, dotsPerMeter);
+    p[16] = 1;
+    putU32(p + 17, FastPng::crc32(p + 4, 13));
+    return chunk;
+}
+
+// The layout the codec reads straight from the image, saving a conversion of the whole image.
+struct SourcePixels
+{
+    QImage image;
+    uint32_t flags = 0;
+};
+
+SourcePixels sourcePixels(const QImage& image, bool alpha)
+{
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    if ((!alpha && image.format() == QImage::Format_RGB32) ||
+        (alpha && image.format() == QImage::Format_ARGB32)) {
+        return {image, FastPng::SourceBgr32};
+    }
+#endif
+    return {image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888), 0};
+}
+
+// The pHYs value: the resolution after high-DPI scaling, 0 for none.
+int physDotsPerMeter(const QImage& image)
+{
+    const qreal ratio = image.devicePixelRatio();
+    int dpm = image.dotsPerMeterX();
+    if (ratio > 1) {
+        dpm = (dpm <= 0 || image.dotsPerMeterY() <= 0) ? hiDpiDotsPerMeter(ratio) : qRound(ratio * dpm);
+    }
+    if (dpm < 1) {
+        dpm = ratio > 1 ? hiDpiDotsPerMeter(ratio) : 0;
+    }
+    return dpm;
+}
+
+// The PNG bytes of `image`, or an empty array after a logged failure.
+QByteArray encodePng(const QImage& image)
+{
+    FastPng::init();
+    const bool alpha = image.hasAlphaChannel();
+    const int channels = alpha ? 4 : 3;
+    const SourcePixels source = sourcePixels(image, alpha);
+    const QImage& pixels = source.image;
+
+    std::vector<uint8_t> encoded;
+    try {
+        if (pixels.isNull() ||
+            !FastPng::encode(pixels.constBits(), uint32_t(pixels.width()), uint32_t(pixels.height()),
+                             uint32_t(channels), size_t(pixels.bytesPerLine()), encoded, source.flags)) {
+            qWarning() << "[QFPng::QFPngSaveTo] Failed to encode image"
+                       << "size:" << pixels.size() << "channels:" << channels;
+            return {};
+        }
+    } catch (const std::bad_alloc&) {
+        qWarning() << "[QFPng::QFPngSaveTo] Insufficient memory while encoding image"
+                   << "size:" << pixels.size() << "channels:" << channels;
+        return {};
+    } catch (const std::length_error& e) {
+        qWarning() << "[QFPng::QFPngSaveTo] Invalid encoded buffer size:" << e.what()
+                   << "imageSize:" << pixels.size() << "channels:" << channels;
+        return {};
+    }
+
+    const auto* bytes = reinterpret_cast<const char*>(encoded.data());
+    const int size = int(encoded.size());
+    const int dpm = physDotsPerMeter(image);
+    int insertAt = -1;
+    if (dpm != 0 && size >= 12) {
+        const int idat = QByteArray::fromRawData(bytes, size).indexOf("IDAT", 8);
+        if (idat >= 8 && idat <= size - 4) {
+            insertAt = idat - 4;
+        }
+    }
+    if (insertAt < 0) {
+        return QByteArray(bytes, size);
+    }
+    const QByteArray phys = physChunk(quint32(dpm));
+    QByteArray png(size + phys.size(), Qt::Uninitialized);
+    memcpy(png.data(), bytes, size_t(insertAt));
+    memcpy(png.data() + insertAt, phys.constData(), size_t(phys.size()));
+    memcpy(png.data() + insertAt + phys.size(), bytes + insertAt, size_t(size - insertAt));
+    return png;
+}
+
+void freeDecoded(void* buffer)
+{
+    free(buffer);
+}
+
+} // namespace
+
+void QFApplyHiDpiSaveMetadata(QImage& target, const QImage& source, bool applyHiDpiScaling)
+{
+    target.setDevicePixelRatio(source.devicePixelRatio());
+    target.setDotsPerMeterX(source.dotsPerMeterX());
+    target.setDotsPerMeterY(source.dotsPerMeterY());
+    const qreal ratio = target.devicePixelRatio();
+    if (!applyHiDpiScaling || ratio <= 1) {
+        return;
+    }
+    if (target.dotsPerMeterX() <= 0 || target.dotsPerMeterY() <= 0) {
+        const int dpm = hiDpiDotsPerMeter(ratio);
+        target.setDotsPerMeterX(dpm);
+        target.setDotsPerMeterY(dpm);
+        return;
+    }
+    const int x = qRound(ratio * target.dotsPerMeterX());
+    const int y = qRound(ratio * target.dotsPerMeterY());
+    target.setDotsPerMeterX(x);
+    target.setDotsPerMeterY(y);
+}
+
+bool QFPngSaveTo(const QImage& image, QIODevice* device)
+{
+    if (!device || image.isNull()) {
+        qWarning("[QFPng::QFPngSaveTo] Invalid image or output device");
+        return false;
+    }
+    const QByteArray png = encodePng(image);
+    if (png.isEmpty()) {
+        return false;
+    }
+    if (device->write(png) != png.size()) {
+        qWarning() << "[QFPng::QFPngSaveTo] Failed to write image"
+                   << "bytes:" << png.size() << "openMode:" << int(device->openMode());
+        return false;
+    }
+    return true;
+}
+
+bool QFPngSaveTo(const QImage& image, const QString& filePath)
+{
+    if (image.isNull()) {
+        qWarning("[QFPng::QFPngSaveTo] Invalid image or output device");
+        return false;
+    }
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning() << "[QFPng::QFPngSaveTo] Cannot open file for writing" << describePathForLog(filePath)
+                   << "error:" << int(file.error());
+        return false;
+    }
+    if (!QFPngSaveTo(image, &file)) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        qWarning() << "[QFPng::QFPngSaveTo] Failed to write file" << describePathForLog(filePath)
+                   << "error:" << int(file.error());
+        return false;
+    }
+    return true;
+}
+
+bool QFPngSaveTo(const QPixmap& pixmap, QIODevice* device)
+{
+    return QFPngSaveTo(pixmap.toImage(), device);
+}
+
+bool QFPngSaveTo(const QPixmap& pixmap, const QString& filePath)
+{
+    return QFPngSaveTo(pixmap.toImage(), filePath);
+}
+
+QByteArray QFPngSave(const QPixmap& pixmap)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!QFPngSaveTo(pixmap.toImage(), &buffer)) {
+        bytes.clear();
+    }
+    buffer.close();
+    return bytes;
+}
+
+QImage QFPngLoadImage(const QByteArray& data, unsigned desiredChannels)
+{
+    FastPng::init();
+    if (desiredChannels != 0 && desiredChannels != 3 && desiredChannels != 4) {
+        return {};
+    }
+    uint32_t width = 0;
+    uint32_t height = 0;
+    uint32_t fileChannels = 0;
+    if (FastPng::readHeader(data.constData(), size_t(data.size()), width, height, fileChannels) !=
+        FastPng::Success) {
+        return {};
+    }
+    const uint32_t channels = desiredChannels ? desiredChannels : fileChannels;
+    // QImage rows start on 4-byte boundaries.
+    const size_t stride = (size_t(width) * channels + 3) & ~size_t(3);
+    const size_t bufferSize = FastPng::decodeBufferSize(width, height, fileChannels, channels, stride);
+    if (bufferSize == 0) {
+        return {};
+    }
+    // The codec decodes in place into the image's own memory, which the image then owns.
+    auto* buffer = static_cast<uint8_t*>(malloc(bufferSize));
+    if (!buffer) {
+        qWarning("[QFPng::QFPngLoadImage] Cannot allocate decoded image");
+        return {};
+    }
+    int result = FastPng::NotPng;
+    try {
+        result =
+            FastPng::decodeInto(data.constData(), size_t(data.size()), buffer, bufferSize, stride, channels);
+    } catch (const std::bad_alloc&) {
+        free(buffer);
+        qWarning("[QFPng::QFPngLoadImage] Cannot allocate decoded image");
+        return {};
+    }
+    if (result != FastPng::Success) {
+        free(buffer);
+        return {};
+    }
+    QImage image(buffer, int(width), int(height), int(stride),
+                 channels == 4 ? QImage::Format_RGBA8888 : QImage::Format_RGB888, freeDecoded, buffer);
+    if (image.isNull()) {
+        free(buffer);
+        qWarning("[QFPng::QFPngLoadImage] Cannot allocate decoded image");
+        return {};
+    }
+    return image;
+}
+
+QPixmap QFPngLoadPixmap(const QByteArray& data, unsigned desiredChannels)
+{
+    return QPixmap::fromImage(QFPngLoadImage(data, desiredChannels));
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+namespace velmo::test {
+
+struct PngChunk
+{
+    QByteArray type;
+    QByteArray data;
+    int offset = 0;
+};
+
+// The chunks of a PNG file in order; stops at the first chunk that does not fit.
+QList<PngChunk> pngChunks(const QByteArray& png);
+QList<QByteArray> pngChunkTypes(const QByteArray& png);
+
+// Writes bytes to a file; false when it could not.
+bool writeBytes(const QString& path, const QByteArray& bytes);
+
+// `pngcheck -v` on a file: true when it reports no error; its output goes to `*report`.
+bool pngcheckPasses(const QString& path, QString* report = nullptr);
+
+// The EXIF tags that exiftool reads from a file, by tag name, values unformatted (-n).
+QJsonObject exiftoolTags(const QString& path);
+
+} // namespace velmo::test

@@ -1,0 +1,224 @@
+#include "platform/kits/FastPng.h"
+
+#include "support/ImageTools.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using velmo::kits::FastPng;
+using velmo::test::pngcheckPasses;
+using velmo::test::pngChunks;
+using velmo::test::writeBytes;
+
+namespace {
+
+// Blocks of noise and flat runs, so every filter and match kind turns up.
+std::vector<uint8_t> makePixels(uint32_t width, uint32_t height, uint32_t channels, size_t stride,
+                                quint32 seed)
+{
+    QRandomGenerator rng(seed);
+    std::vector<uint8_t> pixels(stride * height, 0xEE);
+    for (uint32_t y = 0; y < height; ++y) {
+        uint8_t* row = pixels.data() + stride * y;
+        for (size_t i = 0; i < size_t(width) * channels; ++i) {
+            row[i] = ((y / 16 + i / 64) % 3 == 0) ? uint8_t(rng.bounded(256)) : uint8_t(y * 7 + i / channels);
+        }
+    }
+    return pixels;
+}
+
+QByteArray toBytes(const std::vector<uint8_t>& v)
+{
+    return QByteArray(reinterpret_cast<const char*>(v.data()), int(v.size()));
+}
+
+// Packed rows of the source, without the stride padding.
+std::vector<uint8_t> packed(const std::vector<uint8_t>& pixels, uint32_t width, uint32_t height,
+                            uint32_t channels, size_t stride)
+{
+    std::vector<uint8_t> out;
+    for (uint32_t y = 0; y < height; ++y) {
+        const uint8_t* row = pixels.data() + stride * y;
+        out.insert(out.end(), row, row + size_t(width) * channels);
+    }
+    return out;
+}
+
+class ThreadLimit
+{
+public:
+    explicit ThreadLimit(unsigned n) { FastPng::setMaxThreads(n); }
+    ~ThreadLimit() { FastPng::setMaxThreads(0); }
+};
+
+} // namespace
+
+TEST(FastPngCodec, Crc32OfThePngStandard)
+{
+    EXPECT_EQ(FastPng::crc32("123456789", 9), 0xCBF43926u);
+    EXPECT_EQ(FastPng::crc32("IEND", 4), 0xAE426082u);
+    EXPECT_EQ(FastPng::crc32("6789", 4, FastPng::crc32("12345", 5)), 0xCBF43926u);
+    EXPECT_EQ(FastPng::crc32(nullptr, 0, 0x1234u), 0x1234u);
+}
+
+// Every layout reads back exactly, through our decoder and through libpng (Qt's reader), and the
+// multi-band files pass pngcheck.
+TEST(FastPngCodec, RoundTripsAndStandardReaders)
+{
+    struct Case
+    {
+        uint32_t width, height, channels;
+        size_t padding;
+        unsigned threads;
+    };
+    const Case cases[] = {
+        {1, 1, 3, 0, 1},      {1, 1, 4, 0, 1},      {7, 3, 3, 5, 1},     {5, 9, 4, 4, 2},
+        {1000, 700, 3, 0, 8}, {700, 500, 4, 12, 3}, {640, 900, 3, 1, 4}, {1, 3000, 4, 0, 8},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.width << "x" << c.height << "x" << c.channels << " threads " << c.threads);
+        ThreadLimit limit(c.threads);
+        const size_t stride = size_t(c.width) * c.channels + c.padding;
+        const auto pixels = makePixels(c.width, c.height, c.channels, stride, c.width * 31 + c.height);
+        std::vector<uint8_t> png;
+        ASSERT_TRUE(FastPng::encode(pixels.data(), c.width, c.height, c.channels, stride, png));
+
+        std::vector<uint8_t> decoded;
+        uint32_t w = 0, h = 0, ch = 0;
+        ASSERT_EQ(FastPng::decode(png.data(), png.size(), decoded, w, h, ch, 0), FastPng::Success);
+        EXPECT_EQ(w, c.width);
+        EXPECT_EQ(h, c.height);
+        EXPECT_EQ(ch, c.channels);
+        EXPECT_TRUE(decoded == packed(pixels, c.width, c.height, c.channels, stride));
+
+        const QImage qt = QImage::fromData(toBytes(png), "PNG");
+        ASSERT_FALSE(qt.isNull());
+        const QImage expected = QImage(decoded.data(), int(w), int(h), int(w * ch),
+                                       ch == 4 ? QImage::Format_RGBA8888 : QImage::Format_RGB888)
+                                    .convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(qt.convertToFormat(QImage::Format_ARGB32), expected);
+
+        const QString file = dir.filePath(QStringLiteral("c%1x%2.png").arg(c.width).arg(c.height));
+        ASSERT_TRUE(writeBytes(file, toBytes(png)));
+        QString report;
+        EXPECT_TRUE(pngcheckPasses(file, &report)) << report.toStdString();
+    }
+}
+
+TEST(FastPngCodec, Bgr32SourceIsSwizzled)
+{
+    QImage image(300, 200, QImage::Format_ARGB32);
+    QRandomGenerator rng(7);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            image.setPixel(x, y, rng.generate());
+        }
+    }
+    for (uint32_t channels : {3u, 4u}) {
+        std::vector<uint8_t> png;
+        ASSERT_TRUE(FastPng::encode(image.constBits(), 300, 200, channels, size_t(image.bytesPerLine()), png,
+                                    FastPng::SourceBgr32));
+        const QImage back = QImage::fromData(toBytes(png), "PNG").convertToFormat(QImage::Format_ARGB32);
+        const QImage expected =
+            channels == 4
+                ? image
+                : image.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(back, expected) << channels;
+    }
+}
+
+TEST(FastPngCodec, RefusesBadEncodeArguments)
+{
+    const std::vector<uint8_t> pixels(64, 1);
+    std::vector<uint8_t> out;
+    EXPECT_FALSE(FastPng::encode(nullptr, 2, 2, 3, 6, out));
+    EXPECT_FALSE(FastPng::encode(pixels.data(), 0, 2, 3, 6, out));
+    EXPECT_FALSE(FastPng::encode(pixels.data(), 2, 0, 3, 6, out));
+    EXPECT_FALSE(FastPng::encode(pixels.data(), 2, 2, 2, 6, out));
+    EXPECT_FALSE(FastPng::encode(pixels.data(), 2, 2, 3, 5, out));
+    EXPECT_FALSE(FastPng::encode(pixels.data(), 2, 2, 3, 6, out, FastPng::SourceBgr32));
+}
+
+TEST(FastPngCodec, ChannelCountOnDecode)
+{
+    const uint8_t rgb[] = {10, 20, 30, 40, 50, 60};
+    const uint8_t rgba[] = {10, 20, 30, 0, 40, 50, 60, 128};
+    std::vector<uint8_t> fromRgb, fromRgba;
+    ASSERT_TRUE(FastPng::encode(rgb, 2, 1, 3, 6, fromRgb));
+    ASSERT_TRUE(FastPng::encode(rgba, 2, 1, 4, 8, fromRgba));
+    std::vector<uint8_t> out;
+    uint32_t w, h, ch;
+    ASSERT_EQ(FastPng::decode(fromRgb.data(), fromRgb.size(), out, w, h, ch, 4), FastPng::Success);
+    EXPECT_EQ(out, (std::vector<uint8_t>{10, 20, 30, 255, 40, 50, 60, 255}));
+    EXPECT_EQ(ch, 3u);
+    ASSERT_EQ(FastPng::decode(fromRgba.data(), fromRgba.size(), out, w, h, ch, 3), FastPng::Success);
+    EXPECT_EQ(out, (std::vector<uint8_t>{10, 20, 30, 40, 50, 60}));
+    EXPECT_EQ(ch, 4u);
+    EXPECT_EQ(FastPng::decode(fromRgb.data(), fromRgb.size(), out, w, h, ch, 2), FastPng::BadArgument);
+}
+
+// libpng's writer (through Qt) chooses its filters per row; such files read back the same. Other
+// layouts and damaged files are refused.
+TEST(FastPngCodec, ReadsOtherWritersAndRefusesTheRest)
+{
+    QImage image(257, 131, QImage::Format_RGB32);
+    QRandomGenerator rng(3);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            image.setPixel(x, y, (x / 9 + y / 5) % 4 ? qRgb(x, y, (x * y) & 255) : rng.generate());
+        }
+    }
+    const auto qtPng = [](const QImage& img) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        img.save(&buffer, "PNG");
+        return bytes;
+    };
+    const QByteArray fromQt = qtPng(image);
+    std::vector<uint8_t> out;
+    uint32_t w, h, ch;
+    ASSERT_EQ(FastPng::decode(fromQt.constData(), size_t(fromQt.size()), out, w, h, ch, 0), FastPng::Success);
+    EXPECT_EQ(QImage(out.data(), int(w), int(h), int(w * 3), QImage::Format_RGB888)
+                  .convertToFormat(QImage::Format_RGB32),
+              image);
+
+    struct Refusal
+    {
+        const char* name;
+        QByteArray data;
+        int result;
+    };
+    QByteArray badCrc = fromQt;
+    badCrc[20] = char(badCrc[20] ^ 1);
+    std::vector<uint8_t> ours;
+    ASSERT_TRUE(FastPng::encode(image.constBits(), 257, 131, 3, size_t(image.bytesPerLine()), ours,
+                                FastPng::SourceBgr32));
+    QByteArray damaged = toBytes(ours);
+    const auto idat = pngChunks(damaged).at(1);
+    damaged[idat.offset + 8 + idat.data.size() / 2] =
+        char(damaged[idat.offset + 8 + idat.data.size() / 2] ^ 0x55);
+    const quint32 crc = FastPng::crc32(damaged.constData() + idat.offset + 4, size_t(idat.data.size()) + 4);
+    for (int i = 0; i < 4; ++i) {
+        damaged[idat.offset + 8 + idat.data.size() + i] = char(crc >> (24 - 8 * i));
+    }
+    const Refusal refusals[] = {
+        {"not a png", QByteArray("GIF89a, certainly not a PNG file at all....."), FastPng::NotPng},
+        {"empty", QByteArray(), FastPng::NotPng},
+        {"truncated", fromQt.left(fromQt.size() - 20), FastPng::NotPng},
+        {"wrong crc", badCrc, FastPng::NotPng},
+        {"grayscale", qtPng(image.convertToFormat(QImage::Format_Grayscale8)), FastPng::Unsupported},
+        {"palette", qtPng(image.convertToFormat(QImage::Format_Indexed8)), FastPng::Unsupported},
+        {"16 bit", qtPng(image.convertToFormat(QImage::Format_RGBA64)), FastPng::Unsupported},
+        {"damaged data", damaged, FastPng::BadData},
+    };
+    for (const Refusal& r : refusals) {
+        EXPECT_EQ(FastPng::decode(r.data.constData(), size_t(r.data.size()), out, w, h, ch, 0), r.result)
+            << r.name;
+    }
+}
