@@ -425,7 +425,7 @@ sentry_uuid_t sentry_capture_event(sentry_value_t event)
             QProcess::startDetached(k.options->handler, uploadArguments(k.options, k.dsn));
         }
     }
-    const QByteArray raw = QUuid::fromString(eventId).toRfc4122();
+    const QByteArray raw = QByteArray::fromHex(eventId.toLatin1()); // event ids are 32 hex digits
     std::memcpy(uuid.bytes, raw.constData(), qMin(size_t(raw.size()), sizeof(uuid.bytes)));
     return uuid;
 }
