@@ -1,0 +1,78 @@
+#include "CrashReportUploader.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+
+namespace {
+constexpr qint64 kMaxAttachmentBytes = 20 * 1024 * 1024;
+}
+
+CrashReportUploader::CrashReportUploader(QString reportFolder, QByteArray url, QByteArray authHeader)
+    : m_folder(std::move(reportFolder)), m_url(std::move(url)), m_auth(std::move(authHeader))
+{
+}
+
+int CrashReportUploader::uploadPending(int timeoutMs)
+{
+    QNetworkAccessManager network;
+    const QFileInfoList files = QDir(m_folder).entryInfoList({QStringLiteral("*.envelope")}, QDir::Files,
+                                                             QDir::Time | QDir::Reversed);
+    int sent = 0;
+    for (const QFileInfo& file : files) {
+        if (!upload(network, file.filePath(), timeoutMs)) {
+            break;
+        }
+        QFile::remove(file.filePath());
+        ++sent;
+    }
+    return sent;
+}
+
+bool CrashReportUploader::upload(QNetworkAccessManager& network, const QString& path, int timeoutMs)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    QNetworkRequest request{QUrl::fromEncoded(m_url)};
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-sentry-envelope"));
+    request.setRawHeader("X-Sentry-Auth", m_auth);
+    QNetworkReply* reply = network.post(request, file.readAll());
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool ok =
+        reply->isFinished() && reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
+    reply->abort();
+    reply->deleteLater();
+    return ok;
+}
+
+bool appendAttachments(const QString& reportPath, const QStringList& attachments)
+{
+    QFile report(reportPath);
+    if (!report.open(QIODevice::Append)) {
+        return false;
+    }
+    for (const QString& path : attachments) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxAttachmentBytes) {
+            continue;
+        }
+        const QByteArray content = file.readAll();
+        QJsonObject header{{QStringLiteral("type"), QStringLiteral("attachment")},
+                           {QStringLiteral("length"), content.size()},
+                           {QStringLiteral("filename"), QFileInfo(path).fileName()}};
+        report.write(QJsonDocument(header).toJson(QJsonDocument::Compact) + '\n' + content + '\n');
+    }
+    return report.error() == QFile::NoError;
+}
