@@ -12,13 +12,13 @@ JuxCursorWin::JuxCursorWin()
         return;
     }
     mPos = cursor->position;
+    mSerial = cursor->serial;
     if (cursor->image.isNull()) {
         return; // hidden, or the system does not say what it looks like
     }
     // The system gives the image as it is shown, already at the user's cursor size.
     mHotSpot = cursor->hotSpot;
     mShape = cursor->image;
-    mSerial = cursor->serial;
     mRect = QRect(mPos - mHotSpot, mShape.size());
 }
 

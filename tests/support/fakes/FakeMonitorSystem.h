@@ -2,6 +2,8 @@
 
 #include "platform/capture/MonitorSystem.h"
 
+#include <functional>
+
 namespace velmo::test {
 
 // Monitors a test describes; every list is returned as set.
@@ -15,7 +17,13 @@ public:
     platform::MonitorRecord& addMonitor(platform::MonitorHandle handle, const QString& name, const QRect& geometry,
                                         bool primary = false);
 
-    QVector<platform::MonitorRecord> monitors() override { return monitorList; }
+    QVector<platform::MonitorRecord> monitors() override
+    {
+        if (onQuery) {
+            onQuery();
+        }
+        return monitorList;
+    }
     bool displayPaths(QVector<platform::DisplayPathInfo>& out) override
     {
         out = paths;
@@ -27,6 +35,8 @@ public:
     QVector<platform::DisplayPathInfo> paths;
     bool pathsReadable = true;
     platform::AdapterList adapterList;
+    // Runs whenever the monitors are listed (a test's way in while a refresh runs).
+    std::function<void()> onQuery;
 };
 
 } // namespace velmo::test
