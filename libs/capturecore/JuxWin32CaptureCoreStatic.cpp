@@ -221,6 +221,10 @@ bool JuxWin32CaptureCoreStatic::Impl::createCaptureSession(const std::string& st
 
 void JuxWin32CaptureCoreStatic::Impl::createStagingTexture()
 {
+    if (stagingTexture && stagingTexture->width() == captureSize.width() &&
+        stagingTexture->height() == captureSize.height()) {
+        return; // a new session of the same size: the memory is already there
+    }
     stagingTexture.reset();
     try {
         stagingTexture = CaptureTexture::create(captureSize.width(), captureSize.height(), outputFormat);
@@ -231,10 +235,14 @@ void JuxWin32CaptureCoreStatic::Impl::createStagingTexture()
 
 void JuxWin32CaptureCoreStatic::Impl::createShaderTempTexture()
 {
-    passTexture.reset();
     if (passes.empty()) {
+        passTexture.reset();
         return;
     }
+    if (passTexture && passTexture->width() == captureSize.width() && passTexture->height() == captureSize.height()) {
+        return;
+    }
+    passTexture.reset();
     try {
         passTexture = CaptureTexture::create(captureSize.width(), captureSize.height(), outputFormat);
     } catch (const CaptureError& e) {

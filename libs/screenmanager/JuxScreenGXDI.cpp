@@ -103,10 +103,10 @@ QPixmap JuxScreenGXDI::grabWindow(int x, int y, int width, int height)
     qInfo() << "[JuxScreenGXDI::grabWindow] Capture started"
             << "screenGeometry=" << mGeometry << "region=" << QRect(x, y, width, height);
     try {
-        const QImage image = grabWindowImage(x, y, width, height);
+        QImage image = grabWindowImage(x, y, width, height);
         qInfo() << "[JuxScreenGXDI::grabWindow] Pixmap conversion started"
                 << "imageSize=" << image.size() << "isNull=" << image.isNull();
-        const QPixmap pixmap = QPixmap::fromImage(image);
+        const QPixmap pixmap = QPixmap::fromImage(std::move(image)); // takes the memory over
         qInfo() << "[JuxScreenGXDI::grabWindow] Capture finished"
                 << "pixmapSize=" << pixmap.size() << "isNull=" << pixmap.isNull();
         return pixmap;
