@@ -45,7 +45,8 @@ int g_engineType = 2;
 JuxScreenManager* manager()
 {
     if (!JuxScreenManager::isInited()) {
-        QLoggingCategory::setFilterRules(QStringLiteral("default.info=false")); // a log line per grab otherwise
+        QLoggingCategory::setFilterRules(
+            QStringLiteral("default.info=false")); // a log line per grab otherwise
         JuxScreenManager::init({&g_engineType, nullptr});
     }
     return JuxScreenManager::instance();
@@ -88,7 +89,10 @@ void BM_GrabScreen_QScreenGrabWindow(benchmark::State& state)
         QPixmap pixmap = screen->grabWindow(0);
         benchmark::DoNotOptimize(pixmap);
     }
-    state.SetLabel(QStringLiteral("%1x%2").arg(screen->geometry().width()).arg(screen->geometry().height()).toStdString());
+    state.SetLabel(QStringLiteral("%1x%2")
+                       .arg(screen->geometry().width())
+                       .arg(screen->geometry().height())
+                       .toStdString());
 }
 
 // Another X client repaints the whole screen every few milliseconds, so every frame is new.

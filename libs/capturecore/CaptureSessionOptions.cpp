@@ -12,15 +12,17 @@ void ApplyCaptureSessionOptions(velmo::platform::CaptureSession& session, bool c
     } else if (session.supportsCursorControl()) {
         session.setCursorCaptureEnabled(false);
     } else {
-        CaptureDebug::write("[JuxWinCapture::ApplyCaptureSessionOptions] IGraphicsCaptureSession2 is unavailable; "
-                            "cursor capture remains enabled\n");
+        CaptureDebug::write(
+            "[JuxWinCapture::ApplyCaptureSessionOptions] IGraphicsCaptureSession2 is unavailable; "
+            "cursor capture remains enabled\n");
     }
     if (!keepBorder) {
         if (session.supportsBorderControl()) {
             session.setBorderRequired(false);
         } else {
-            CaptureDebug::write("[JuxWinCapture::ApplyCaptureSessionOptions] IGraphicsCaptureSession3 is unavailable; "
-                                "capture border remains enabled\n");
+            CaptureDebug::write(
+                "[JuxWinCapture::ApplyCaptureSessionOptions] IGraphicsCaptureSession3 is unavailable; "
+                "capture border remains enabled\n");
         }
     }
 }

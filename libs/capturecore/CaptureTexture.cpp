@@ -20,7 +20,8 @@ std::unique_ptr<CaptureTexture> CaptureTexture::create(int width, int height, Ca
 }
 
 CaptureTexture::CaptureTexture(int width, int height, CapturePixelFormat format)
-    : m_width(width), m_height(height), m_format(format), m_rowPitch(width * velmo::platform::bytesPerPixel(format)),
+    : m_width(width), m_height(height), m_format(format),
+      m_rowPitch(width * velmo::platform::bytesPerPixel(format)),
       m_bytes(static_cast<size_t>(m_rowPitch) * static_cast<size_t>(height), 0)
 {
 }

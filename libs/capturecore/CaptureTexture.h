@@ -32,7 +32,8 @@ class JUXWIN32CAPTURECORE_EXPORT CaptureTexture
 {
 public:
     // Throws CaptureError for a size of zero or less, or when the memory cannot be had.
-    static std::unique_ptr<CaptureTexture> create(int width, int height, velmo::platform::CapturePixelFormat format);
+    static std::unique_ptr<CaptureTexture> create(int width, int height,
+                                                  velmo::platform::CapturePixelFormat format);
 
     int width() const { return m_width; }
     int height() const { return m_height; }

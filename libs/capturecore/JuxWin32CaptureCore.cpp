@@ -199,7 +199,8 @@ void JuxWin32CaptureCore::Impl::handleFrame(const std::shared_ptr<CapturedFrame>
         return;
     }
     const QRect crop = toQRect(params.rect);
-    if (!needFullCopy && dirtyRegionsSupported && frame->dirtyRegionsReported() && !frame->dirtyRects().isEmpty()) {
+    if (!needFullCopy && dirtyRegionsSupported && frame->dirtyRegionsReported() &&
+        !frame->dirtyRects().isEmpty()) {
         bool copied = false;
         for (const QRect& r : frame->dirtyRects()) {
             const bool overlaps = crop.x() < r.x() + r.width() && r.x() < crop.x() + crop.width() &&
@@ -299,10 +300,12 @@ void JuxWin32CaptureCore::Impl::copyToBuffer(ImageBuffer* buffer)
     StagingSlot& slot = acquireStagingSlot();
     {
         std::lock_guard<std::mutex> lock(frameLock);
-        const CaptureTexture* source = (!passes.empty() && passTexture) ? passTexture.get() : cropTexture.get();
+        const CaptureTexture* source =
+            (!passes.empty() && passTexture) ? passTexture.get() : cropTexture.get();
         CaptureTexture* staging = slot.texture.get();
-        if (staging && source && staging->copyFrom(source->source(), QRect(0, 0, source->width(), source->height()),
-                                                   QPoint(0, 0))) {
+        if (staging && source &&
+            staging->copyFrom(source->source(), QRect(0, 0, source->width(), source->height()),
+                              QPoint(0, 0))) {
             const int rows = std::min(textureHeight, buffer->height);
             const size_t rowBytes =
                 static_cast<size_t>(formatBpp) * static_cast<size_t>(std::min(textureWidth, buffer->width));
@@ -311,8 +314,9 @@ void JuxWin32CaptureCore::Impl::copyToBuffer(ImageBuffer* buffer)
                             staging->row(y), rowBytes);
             }
         } else if (staging && source) {
-            CaptureDebug::write("JuxWin32CaptureCore: ERROR - the captured format cannot be read back without a "
-                                "working pass\n");
+            CaptureDebug::write(
+                "JuxWin32CaptureCore: ERROR - the captured format cannot be read back without a "
+                "working pass\n");
         }
     }
     slot.free = true;
@@ -412,7 +416,8 @@ ImageBuffer* JuxWin32CaptureCore::createEmptyBuffer()
     }
     buffer->bytesPerPixel = static_cast<uint8_t>(bytesPerPixel(d->outputFormat));
     buffer->stride = buffer->width * buffer->bytesPerPixel;
-    const size_t bytes = static_cast<size_t>(buffer->stride) * static_cast<size_t>(std::max(buffer->height, 0));
+    const size_t bytes =
+        static_cast<size_t>(buffer->stride) * static_cast<size_t>(std::max(buffer->height, 0));
     buffer->data = bytes ? static_cast<uint8_t*>(std::malloc(bytes)) : nullptr;
     if (!buffer->data) {
         std::free(buffer);

@@ -25,14 +25,14 @@ public:
             int32_t height = 0;
         };
 
-        int32_t targetKind = 0;  // 0 a monitor, 1 a window
-        uintptr_t handle = 0;    // the monitor handle or the window id
-        Rect rect;               // the crop, relative to the captured surface's top-left
+        int32_t targetKind = 0; // 0 a monitor, 1 a window
+        uintptr_t handle = 0;   // the monitor handle or the window id
+        Rect rect;              // the crop, relative to the captured surface's top-left
         bool captureCursor = false;
         bool keepBorder = false;
         int32_t pixelFormat = 2; // 0 RGBA8, 1 RGBA16 float, otherwise BGRA8
         std::vector<ShaderPassDesc> shaderPasses;
-        bool hdr = false;        // capture in 16-bit float whatever pixelFormat says
+        bool hdr = false; // capture in 16-bit float whatever pixelFormat says
     };
 
     // Builds everything and starts the session. Throws std::runtime_error("Failed to create capture

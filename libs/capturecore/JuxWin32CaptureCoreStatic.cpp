@@ -58,8 +58,7 @@ struct JuxWin32CaptureCoreStatic::Impl
     void createStagingTexture();
     void createShaderTempTexture();
     void copyToBuffer(ImageBuffer* buffer);
-    template <class T>
-    bool closeObject(std::shared_ptr<T>& slot, const std::string& stage);
+    template <class T> bool closeObject(std::shared_ptr<T>& slot, const std::string& stage);
     bool closeSessionAndPool(const std::string& sessionStage, const std::string& poolStage);
 
     Params params;
@@ -147,7 +146,7 @@ bool JuxWin32CaptureCoreStatic::Impl::closeObject(std::shared_ptr<T>& slot, cons
 }
 
 bool JuxWin32CaptureCoreStatic::Impl::closeSessionAndPool(const std::string& sessionStage,
-                                                         const std::string& poolStage)
+                                                          const std::string& poolStage)
 {
     const bool sessionClosed = closeObject(session, sessionStage);
     const bool poolClosed = closeObject(framePool, poolStage);
@@ -239,7 +238,8 @@ void JuxWin32CaptureCoreStatic::Impl::createShaderTempTexture()
         passTexture.reset();
         return;
     }
-    if (passTexture && passTexture->width() == captureSize.width() && passTexture->height() == captureSize.height()) {
+    if (passTexture && passTexture->width() == captureSize.width() &&
+        passTexture->height() == captureSize.height()) {
         return;
     }
     passTexture.reset();
@@ -278,7 +278,8 @@ bool JuxWin32CaptureCoreStatic::Impl::captureFrame()
     const auto start = std::chrono::steady_clock::now();
     for (;;) {
         const auto elapsed =
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+                .count();
         if (elapsed > kFrameWaitLimitMs) {
             return false;
         }
@@ -307,15 +308,19 @@ bool JuxWin32CaptureCoreStatic::Impl::captureFrame()
         if (!stagingTexture) {
             return false;
         }
-        const TextureSource frameTexture{frame->bits(), frame->surfaceSize().width(), frame->surfaceSize().height(),
-                                         frame->stride(), frame->format()};
+        const TextureSource frameTexture{frame->bits(), frame->surfaceSize().width(),
+                                         frame->surfaceSize().height(), frame->stride(), frame->format()};
         TextureSource result = frameTexture;
         if (!passes.empty()) {
             if (!passTexture) {
                 return false;
             }
-            const CaptureBox box{0, 0, 0, static_cast<unsigned>(captureSize.width()),
-                                 static_cast<unsigned>(captureSize.height()), 1};
+            const CaptureBox box{0,
+                                 0,
+                                 0,
+                                 static_cast<unsigned>(captureSize.width()),
+                                 static_cast<unsigned>(captureSize.height()),
+                                 1};
             for (const auto& pass : passes) {
                 if (!pass->apply(frameTexture, passTexture.get(), box)) {
                     break;
@@ -364,12 +369,14 @@ void JuxWin32CaptureCoreStatic::Impl::copyToBuffer(ImageBuffer* buffer)
         throw std::runtime_error("Invalid mapped resource RowPitch");
     }
     for (int y = 0; y < buffer->height; ++y) {
-        std::memcpy(buffer->data + static_cast<size_t>(y) * static_cast<size_t>(buffer->stride), stagingTexture->row(y),
-                    static_cast<size_t>(rowBytes));
+        std::memcpy(buffer->data + static_cast<size_t>(y) * static_cast<size_t>(buffer->stride),
+                    stagingTexture->row(y), static_cast<size_t>(rowBytes));
     }
 }
 
-JuxWin32CaptureCoreStatic::JuxWin32CaptureCoreStatic(const Params& params) : d(std::make_unique<Impl>(params)) {}
+JuxWin32CaptureCoreStatic::JuxWin32CaptureCoreStatic(const Params& params) : d(std::make_unique<Impl>(params))
+{
+}
 
 JuxWin32CaptureCoreStatic::~JuxWin32CaptureCoreStatic() = default;
 
@@ -408,7 +415,8 @@ void JuxWin32CaptureCoreStatic::captureToBuffer(ImageBuffer* buffer)
     d->copyToBuffer(buffer);
 }
 
-void JuxWin32CaptureCoreStatic::getExpectedImageSize(int* width, int* height, int* stride, int* bytesPerPixelOut)
+void JuxWin32CaptureCoreStatic::getExpectedImageSize(int* width, int* height, int* stride,
+                                                     int* bytesPerPixelOut)
 {
     requireImpl(d.get());
     const int bpp = bytesPerPixel(d->outputFormat);

@@ -11,7 +11,11 @@
 // The code is the text "velmo-kernel/1 <stage> <name>".
 namespace ShaderKernel {
 
-enum class Stage { Vertex, Pixel };
+enum class Stage
+{
+    Vertex,
+    Pixel
+};
 
 struct Reference
 {

@@ -74,7 +74,8 @@ bool ShaderPass::apply(const TextureSource& source, CaptureTexture* target, cons
     const int left = static_cast<int>(std::min<unsigned>(box.left, static_cast<unsigned>(target->width())));
     const int top = static_cast<int>(std::min<unsigned>(box.top, static_cast<unsigned>(target->height())));
     const int right = static_cast<int>(std::min<unsigned>(box.right, static_cast<unsigned>(target->width())));
-    const int bottom = static_cast<int>(std::min<unsigned>(box.bottom, static_cast<unsigned>(target->height())));
+    const int bottom =
+        static_cast<int>(std::min<unsigned>(box.bottom, static_cast<unsigned>(target->height())));
     const int targetBpp = bytesPerPixel(target->format());
     const float angle = static_cast<float>(m_constants.RotateAngle) * 3.14159265358979f / 180.0f;
     const float cosA = std::cos(angle);

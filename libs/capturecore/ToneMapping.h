@@ -9,7 +9,8 @@
 // The tone-mapping pixel kernel: its constant block and the colour mathematics.
 namespace ToneMapping {
 
-enum ConvertType : int32_t {
+enum ConvertType : int32_t
+{
     ConvertType_None = 0,
     ConvertType_OnlyLinearToSrgb = 1,
     ConvertType_TonemappingSimple = 2,

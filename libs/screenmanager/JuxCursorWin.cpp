@@ -7,7 +7,8 @@
 
 JuxCursorWin::JuxCursorWin()
 {
-    const std::optional<velmo::platform::CursorShape> cursor = velmo::platform::CursorSystem::instance().currentCursor();
+    const std::optional<velmo::platform::CursorShape> cursor =
+        velmo::platform::CursorSystem::instance().currentCursor();
     if (!cursor) {
         return;
     }
@@ -43,7 +44,8 @@ QString JuxCursorWin::getCursorIdentifier() const
     const QImage image = pixmap.toImage();
     QCryptographicHash hash(QCryptographicHash::Md5);
     for (int y = 0; y < image.height(); ++y) {
-        hash.addData(reinterpret_cast<const char*>(image.constScanLine(y)), static_cast<int>(image.bytesPerLine()));
+        hash.addData(reinterpret_cast<const char*>(image.constScanLine(y)),
+                     static_cast<int>(image.bytesPerLine()));
     }
     char hotSpot[8];
     qToLittleEndian<qint32>(mHotSpot.x(), hotSpot);

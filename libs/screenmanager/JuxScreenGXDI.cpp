@@ -74,7 +74,8 @@ QImage JuxScreenGXDI::grabWindowImage(int x, int y, int width, int height)
     qInfo() << "[JuxScreenGXDI::grabWindowImage] Full-screen image capture finished"
             << "imageSize=" << image.size() << "isNull=" << image.isNull();
     if (image.isNull()) {
-        qWarning() << "[JuxScreenGXDI::grabWindowImage] High-performance capture failed, using compatibility capture";
+        qWarning() << "[JuxScreenGXDI::grabWindowImage] High-performance capture failed, using compatibility "
+                      "capture";
         return grabWindowByQt(mGeometry.center(), x, y, width, height).toImage();
     }
     const QRect requested(x, y, width, height);

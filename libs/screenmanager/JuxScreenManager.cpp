@@ -206,17 +206,18 @@ QPixmap JuxScreenManager::grabScreen(const QRect& requested, bool withCursor)
         result = QPixmap(rect.size());
         result.fill(Qt::transparent);
         {
-        QPainter painter(&result);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        for (JuxScreen* screen : std::as_const(mScreenList)) {
-            const QRect part = screen->geometry().intersected(rect);
-            if (part.isEmpty()) {
-                continue;
+            QPainter painter(&result);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            for (JuxScreen* screen : std::as_const(mScreenList)) {
+                const QRect part = screen->geometry().intersected(rect);
+                if (part.isEmpty()) {
+                    continue;
+                }
+                const QPixmap piece =
+                    screen->grabWindow(part.x() - screen->geometry().x(), part.y() - screen->geometry().y(),
+                                       part.width(), part.height());
+                painter.drawPixmap(part.topLeft() - rect.topLeft(), piece);
             }
-            const QPixmap piece = screen->grabWindow(part.x() - screen->geometry().x(),
-                                                     part.y() - screen->geometry().y(), part.width(), part.height());
-            painter.drawPixmap(part.topLeft() - rect.topLeft(), piece);
-        }
         }
     }
     if (withCursor) {

@@ -37,7 +37,8 @@ JuxScreenStreamer::JuxScreenStreamer(int engineType, QRect area, bool withCursor
         return;
     }
     try {
-        mLiveCapture = std::make_unique<JuxWinCapture>(*info, mArea.translated(-info->geometry.topLeft()), mWithCursor);
+        mLiveCapture =
+            std::make_unique<JuxWinCapture>(*info, mArea.translated(-info->geometry.topLeft()), mWithCursor);
         mLiveMonitor = info->monitor;
     } catch (const std::exception& e) {
         qWarning() << "[JuxScreenStreamer::JuxScreenStreamer] Failed to create JuxWinCapture:" << e.what();

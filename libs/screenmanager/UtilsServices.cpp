@@ -55,8 +55,10 @@ QScreen* screenAt(const QPoint& point)
         if (g.contains(point)) {
             return screen;
         }
-        const int dx = point.x() < g.left() ? g.left() - point.x() : (point.x() > g.right() ? point.x() - g.right() : 0);
-        const int dy = point.y() < g.top() ? g.top() - point.y() : (point.y() > g.bottom() ? point.y() - g.bottom() : 0);
+        const int dx =
+            point.x() < g.left() ? g.left() - point.x() : (point.x() > g.right() ? point.x() - g.right() : 0);
+        const int dy =
+            point.y() < g.top() ? g.top() - point.y() : (point.y() > g.bottom() ? point.y() - g.bottom() : 0);
         const double distance = std::hypot(dx, dy);
         if (distance < best) {
             best = distance;

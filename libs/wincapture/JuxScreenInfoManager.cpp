@@ -100,7 +100,8 @@ bool JuxScreenInfoManager::enumDxgiInfo()
                 info.minLuminance = output.minLuminance;
                 info.maxLuminance = output.maxLuminance;
             }
-            if (output.rotation == 0 || output.rotation == 90 || output.rotation == 180 || output.rotation == 270) {
+            if (output.rotation == 0 || output.rotation == 90 || output.rotation == 180 ||
+                output.rotation == 270) {
                 info.rotation = output.rotation;
             }
         }
@@ -112,7 +113,8 @@ bool JuxScreenInfoManager::enumDxgiInfo()
     }
     if (list.adapterError != 0) {
         qWarning().noquote() << "[JuxScreenInfoManager::enumDxgiInfo] Failed to enumerate adapter"
-                             << "adapterIndex:" << list.adapters.size() << "HRESULT:" << hexCode(list.adapterError);
+                             << "adapterIndex:" << list.adapters.size()
+                             << "HRESULT:" << hexCode(list.adapterError);
     }
     return true;
 }
@@ -151,7 +153,8 @@ QString JuxScreenInfoManager::genScreenDesc(const JuxScreenInfo& info)
     desc += QStringLiteral("\tIsPrimary: %1\n").arg(flag(info.isPrimary));
     desc += QStringLiteral("\tAdvanced Color: %1\n").arg(flag(info.advancedColor));
     desc += QStringLiteral("\tHDR enabled: %1\n").arg(flag(info.hdrEnabled));
-    desc += QStringLiteral("\tMax Frame Brightness: %1\n").arg(static_cast<double>(info.maxFullFrameLuminance));
+    desc +=
+        QStringLiteral("\tMax Frame Brightness: %1\n").arg(static_cast<double>(info.maxFullFrameLuminance));
     desc += QStringLiteral("\tMin Brightness: %1\n").arg(static_cast<double>(info.minLuminance));
     desc += QStringLiteral("\tMax Brightness: %1\n").arg(static_cast<double>(info.maxLuminance));
     desc += QStringLiteral("\tSDR White Brightness: %1\n").arg(static_cast<double>(info.sdrWhiteLevel));
@@ -161,7 +164,8 @@ QString JuxScreenInfoManager::genScreenDesc(const JuxScreenInfo& info)
 
 QString JuxScreenInfoManager::getScreensDesc() const
 {
-    QString desc = QStringLiteral("==============Screen count: %1================\n").arg(mScreenInfos.size());
+    QString desc =
+        QStringLiteral("==============Screen count: %1================\n").arg(mScreenInfos.size());
     for (const JuxScreenInfo& info : mScreenInfos) {
         desc += genScreenDesc(info);
     }

@@ -58,8 +58,9 @@ bool compileShader(const QString& source, const QString& entryPoint, const QStri
         return false;
     }
     static const QSet<QString> declarations = {
-        QStringLiteral("input"), QStringLiteral("output"), QStringLiteral("texture"), QStringLiteral("sampler"),
-        QStringLiteral("int"),   QStringLiteral("float"),  QStringLiteral("end"),
+        QStringLiteral("input"),   QStringLiteral("output"), QStringLiteral("texture"),
+        QStringLiteral("sampler"), QStringLiteral("int"),    QStringLiteral("float"),
+        QStringLiteral("end"),
     };
     QString kernel;
     QString entry;
@@ -76,7 +77,8 @@ bool compileShader(const QString& source, const QString& entryPoint, const QStri
         }
         const QString& keyword = words.first();
         if (keyword == QLatin1String("kernel")) {
-            const QString wanted = stage == ShaderKernel::Stage::Vertex ? QStringLiteral("vertex") : QStringLiteral("pixel");
+            const QString wanted =
+                stage == ShaderKernel::Stage::Vertex ? QStringLiteral("vertex") : QStringLiteral("pixel");
             if (words.size() != 3 || words[1] != wanted || !kernel.isEmpty()) {
                 return false;
             }

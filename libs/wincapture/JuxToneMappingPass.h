@@ -21,7 +21,7 @@ JUXWINCAPTURE_EXPORT ShaderPassDesc buildToneMappingPass(const JuxScreenInfo& in
 // Checks a kernel source strictly and gives the kernel's code: the source must name a known
 // kernel of the profile's stage ("vs_5_0" vertex, "ps_5_0" pixel) with this entry point, and
 // use only the declarations of the kernel language. On failure `code` stays empty.
-JUXWINCAPTURE_EXPORT bool compileShader(const QString& source, const QString& entryPoint, const QString& profile,
-                                        QByteArray& code);
+JUXWINCAPTURE_EXPORT bool compileShader(const QString& source, const QString& entryPoint,
+                                        const QString& profile, QByteArray& code);
 
 } // namespace JuxToneMappingPass

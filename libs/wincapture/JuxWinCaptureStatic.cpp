@@ -71,8 +71,9 @@ JuxWinCaptureStatic::JuxWinCaptureStatic(const JuxScreenInfo& info)
         mPrepareTimer->setSingleShot(true);
         mPrepareTimer->start();
     } else {
-        qWarning().noquote() << QStringLiteral("[JuxWinCaptureStatic::JuxWinCaptureStatic] Capture core creation "
-                                               "failed this=%1 monitor=%2 advancedColor=%3 shaderCount=%4")
+        qWarning().noquote() << QStringLiteral(
+                                    "[JuxWinCaptureStatic::JuxWinCaptureStatic] Capture core creation "
+                                    "failed this=%1 monitor=%2 advancedColor=%3 shaderCount=%4")
                                     .arg(hexAddress(this), hexAddress(mMonitor), boolText(mAdvancedColor))
                                     .arg(mShaderCount);
     }
@@ -106,9 +107,10 @@ bool JuxWinCaptureStatic::prepareCapture()
     try {
         qInfo().noquote() << "[JuxWinCaptureStatic::prepareCapture] Capture core preparation started";
         const bool prepared = mCore->prepareCapture();
-        qInfo().noquote() << QStringLiteral(
-                                 "[JuxWinCaptureStatic::prepareCapture] Capture core preparation finished prepared=%1")
-                                 .arg(boolText(prepared));
+        qInfo().noquote()
+            << QStringLiteral(
+                   "[JuxWinCaptureStatic::prepareCapture] Capture core preparation finished prepared=%1")
+                   .arg(boolText(prepared));
         if (!prepared) {
             logState(QStringLiteral("prepareCapture"), QStringLiteral("prepareCapture returned false"));
         }
@@ -159,8 +161,9 @@ bool JuxWinCaptureStatic::captureToBuffer(ImageBuffer* buffer)
         return false;
     }
     if (!mCore) {
-        qWarning().noquote() << QStringLiteral("[JuxWinCaptureStatic::captureToBuffer] Capture core is null this=%1 "
-                                               "buffer=%2x%3 stride=%4 bpp=%5 data=%6")
+        qWarning().noquote() << QStringLiteral(
+                                    "[JuxWinCaptureStatic::captureToBuffer] Capture core is null this=%1 "
+                                    "buffer=%2x%3 stride=%4 bpp=%5 data=%6")
                                     .arg(hexAddress(this))
                                     .arg(buffer->width)
                                     .arg(buffer->height)
@@ -173,7 +176,8 @@ bool JuxWinCaptureStatic::captureToBuffer(ImageBuffer* buffer)
         restartPrepareTimer();
         return true;
     }
-    qWarning().noquote() << "[JuxWinCaptureStatic::captureToBuffer] Capture failed, rebuilding session and retrying once";
+    qWarning().noquote()
+        << "[JuxWinCaptureStatic::captureToBuffer] Capture failed, rebuilding session and retrying once";
     if (!rebuildCapture(QStringLiteral("captureToBuffer"))) {
         qWarning().noquote() << "[JuxWinCaptureStatic::captureToBuffer] Failed to rebuild capture session";
         return false;
@@ -251,9 +255,10 @@ void JuxWinCaptureStatic::onPrepareTimeout()
     try {
         logState(QStringLiteral("onPrepareTimeout"), QStringLiteral("Releasing idle prepared capture"));
         const bool released = mCore->releaseCapture();
-        const QString line = QStringLiteral("[JuxWinCaptureStatic::onPrepareTimeout] Idle release result this=%1 "
-                                            "core=%2 releaseResult=%3")
-                                 .arg(hexAddress(this), hexAddress(mCore.get()), boolText(released));
+        const QString line =
+            QStringLiteral("[JuxWinCaptureStatic::onPrepareTimeout] Idle release result this=%1 "
+                           "core=%2 releaseResult=%3")
+                .arg(hexAddress(this), hexAddress(mCore.get()), boolText(released));
         if (released) {
             qInfo().noquote() << line;
         } else {
@@ -268,8 +273,9 @@ void JuxWinCaptureStatic::onPrepareTimeout()
 
 bool JuxWinCaptureStatic::captureToQImage(QImage& image)
 {
-    qInfo().noquote() << QStringLiteral("[JuxWinCaptureStatic::captureToQImage] Capture requested image=%1x%2 "
-                                        "format=%3")
+    qInfo().noquote() << QStringLiteral(
+                             "[JuxWinCaptureStatic::captureToQImage] Capture requested image=%1x%2 "
+                             "format=%3")
                              .arg(image.width())
                              .arg(image.height())
                              .arg(static_cast<int>(image.format()));
@@ -309,8 +315,9 @@ void JuxWinCaptureStatic::getExpectedImageSize(int* width, int* height, int* str
     }
     try {
         mCore->getExpectedImageSize(width, height, stride, bytesPerPixel);
-        qInfo().noquote() << QStringLiteral("[JuxWinCaptureStatic::getExpectedImageSize] Capture core image size "
-                                            "query finished image=%1x%2 stride=%3 bpp=%4")
+        qInfo().noquote() << QStringLiteral(
+                                 "[JuxWinCaptureStatic::getExpectedImageSize] Capture core image size "
+                                 "query finished image=%1x%2 stride=%3 bpp=%4")
                                  .arg(width ? *width : 0)
                                  .arg(height ? *height : 0)
                                  .arg(stride ? *stride : 0)
@@ -330,16 +337,19 @@ bool JuxWinCaptureStatic::isValid() const
 
 void JuxWinCaptureStatic::logState(const QString& name, const QString& message) const
 {
-    qInfo().noquote() << QStringLiteral("[JuxWinCaptureStatic::%1] %2 this=%3 core=%4 monitor=%5 advancedColor=%6 "
-                                        "shaderCount=%7 destroying=%8 timerActive=%9")
-                             .arg(name, message, hexAddress(this), hexAddress(mCore.get()), hexAddress(mMonitor),
-                                  boolText(mAdvancedColor), QString::number(mShaderCount), boolText(mDestroying),
+    qInfo().noquote() << QStringLiteral(
+                             "[JuxWinCaptureStatic::%1] %2 this=%3 core=%4 monitor=%5 advancedColor=%6 "
+                             "shaderCount=%7 destroying=%8 timerActive=%9")
+                             .arg(name, message, hexAddress(this), hexAddress(mCore.get()),
+                                  hexAddress(mMonitor), boolText(mAdvancedColor),
+                                  QString::number(mShaderCount), boolText(mDestroying),
                                   boolText(mPrepareTimer && mPrepareTimer->isActive()));
 }
 
 void JuxWinCaptureStatic::logException(const QString& name, const std::exception& e) const
 {
-    qWarning().noquote() << QStringLiteral("[JuxWinCaptureStatic::%1] %2").arg(name, QString::fromLocal8Bit(e.what()));
+    qWarning().noquote()
+        << QStringLiteral("[JuxWinCaptureStatic::%1] %2").arg(name, QString::fromLocal8Bit(e.what()));
 }
 
 void JuxWinCaptureStatic::logUnknownException(const QString& name) const

@@ -12,7 +12,8 @@ using MonitorHandle = quintptr;
 using WindowId = quint64;
 
 // Pixel formats of frames and textures, numbered as the graphics APIs number them.
-enum class CapturePixelFormat : int {
+enum class CapturePixelFormat : int
+{
     R16G16B16A16Float = 10, // linear light, 1.0 = SDR white
     R8G8B8A8 = 28,
     B8G8R8A8 = 87, // the memory layout of a premultiplied ARGB32 QImage
@@ -20,9 +21,17 @@ enum class CapturePixelFormat : int {
 
 VELMOPLATFORMCAPTURE_EXPORT int bytesPerPixel(CapturePixelFormat format);
 
-enum class CaptureTargetKind { Monitor, Window };
+enum class CaptureTargetKind
+{
+    Monitor,
+    Window
+};
 
-enum class DirtyRegionMode { ReportOnly = 0, ReportAndRender = 1 };
+enum class DirtyRegionMode
+{
+    ReportOnly = 0,
+    ReportAndRender = 1
+};
 
 // What the capture service of this system can do; the capture front-ends decide their options
 // from it rather than from an operating-system version.

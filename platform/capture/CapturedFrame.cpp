@@ -6,7 +6,8 @@
 
 namespace velmo::platform {
 
-CapturedFrame::CapturedFrame(std::unique_ptr<FrameStorage> storage, FrameInfo info, std::weak_ptr<FramePool> pool)
+CapturedFrame::CapturedFrame(std::unique_ptr<FrameStorage> storage, FrameInfo info,
+                             std::weak_ptr<FramePool> pool)
     : m_storage(std::move(storage)), m_info(std::move(info)), m_pool(std::move(pool))
 {
 }

@@ -28,9 +28,9 @@ struct FrameStorage
 // What a source tells about the frame it drew.
 struct FrameInfo
 {
-    QSize contentSize;           // size of the captured surface when the frame was taken
-    bool dirtyReported = false;  // dirtyRects is meaningful (dirty-region mode report-and-render)
-    QVector<QRect> dirtyRects;   // parts that changed since the previous frame, in surface pixels
+    QSize contentSize;          // size of the captured surface when the frame was taken
+    bool dirtyReported = false; // dirtyRects is meaningful (dirty-region mode report-and-render)
+    QVector<QRect> dirtyRects;  // parts that changed since the previous frame, in surface pixels
 };
 
 // One delivered frame. It holds one of the pool's buffers until it is destroyed, so a consumer

@@ -12,9 +12,9 @@ namespace velmo::platform {
 // The mouse cursor as it is shown now.
 struct CursorShape
 {
-    QPoint position;   // the hotspot on the virtual desktop
-    QPoint hotSpot;    // inside the image
-    QImage image;      // premultiplied ARGB32, as large as it is shown
+    QPoint position;    // the hotspot on the virtual desktop
+    QPoint hotSpot;     // inside the image
+    QImage image;       // premultiplied ARGB32, as large as it is shown
     quint64 serial = 0; // changes when the shape changes
 };
 

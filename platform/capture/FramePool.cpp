@@ -7,7 +7,8 @@ namespace velmo::platform {
 std::shared_ptr<FramePool> FramePool::create(CapturePixelFormat format, int bufferCount, QSize size)
 {
     if (bufferCount < 1 || size.width() < 1 || size.height() < 1) {
-        throw CaptureError(CaptureErrorCode::InvalidArgument, QStringLiteral("Invalid frame pool parameters"));
+        throw CaptureError(CaptureErrorCode::InvalidArgument,
+                           QStringLiteral("Invalid frame pool parameters"));
     }
     return std::shared_ptr<FramePool>(new FramePool(format, bufferCount, size));
 }
@@ -41,7 +42,8 @@ std::shared_ptr<CapturedFrame> FramePool::tryGetNextFrame()
 void FramePool::recreate(CapturePixelFormat format, int bufferCount, QSize size)
 {
     if (bufferCount < 1 || size.width() < 1 || size.height() < 1) {
-        throw CaptureError(CaptureErrorCode::InvalidArgument, QStringLiteral("Invalid frame pool parameters"));
+        throw CaptureError(CaptureErrorCode::InvalidArgument,
+                           QStringLiteral("Invalid frame pool parameters"));
     }
     std::deque<std::shared_ptr<CapturedFrame>> dropped;
     {
@@ -132,7 +134,8 @@ void FramePool::deliver(std::unique_ptr<FrameStorage> storage, FrameInfo info)
         if (m_closed || storage->generation != m_generation) {
             return; // drawn for an earlier shape of the pool: just dropped
         }
-        m_queue.push_back(std::make_shared<CapturedFrame>(std::move(storage), std::move(info), weak_from_this()));
+        m_queue.push_back(
+            std::make_shared<CapturedFrame>(std::move(storage), std::move(info), weak_from_this()));
         handler = m_handler;
     }
     if (handler) {

@@ -10,7 +10,12 @@ namespace velmo::platform {
 class VELMOPLATFORMCAPTURE_EXPORT FrameProducer
 {
 public:
-    enum class WaitResult { Changed, Woken, TimedOut };
+    enum class WaitResult
+    {
+        Changed,
+        Woken,
+        TimedOut
+    };
 
     virtual ~FrameProducer();
 

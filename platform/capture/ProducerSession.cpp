@@ -11,7 +11,8 @@ ProducerSession::ProducerSession(std::unique_ptr<FrameProducer> producer, std::s
     : m_producer(std::move(producer)), m_pool(pool)
 {
     if (!m_producer || !pool) {
-        throw CaptureError(CaptureErrorCode::InvalidArgument, QStringLiteral("Session needs a source and a pool"));
+        throw CaptureError(CaptureErrorCode::InvalidArgument,
+                           QStringLiteral("Session needs a source and a pool"));
     }
 }
 

@@ -137,7 +137,8 @@ TEST_F(ContinuousCore, MovedCropShowsItsNewPlaceAtOnce)
 
     core.updateRect({30, 20, 16, 16});
     EXPECT_TRUE(core.hasCaptureChanged());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return read(core, QSize(16, 16)) == picture.copy(30, 20, 16, 16); }, 3000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return read(core, QSize(16, 16)) == picture.copy(30, 20, 16, 16); }, 3000));
 
     core.updateRect({4, 6, 24, 10});
     EXPECT_TRUE(core.hasCaptureChanged());
@@ -147,7 +148,8 @@ TEST_F(ContinuousCore, MovedCropShowsItsNewPlaceAtOnce)
     EXPECT_EQ(buffer->height, 10);
     EXPECT_EQ(buffer->stride, 96);
     core.releaseBuffer(buffer);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return read(core, QSize(24, 10)) == picture.copy(4, 6, 24, 10); }, 3000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return read(core, QSize(24, 10)) == picture.copy(4, 6, 24, 10); }, 3000));
 }
 
 TEST_F(ContinuousCore, BuffersOfOtherSizesGetTheOverlap)
@@ -181,10 +183,8 @@ TEST_F(ContinuousCore, RefusesBuffersTooSmallForWhatWouldBeWritten)
     };
     const Case cases[] = {
         {"Invalid bytes per pixel", 16, 16, 64, 8}, // the capture has 4 bytes per pixel
-        {"Invalid bytes per pixel", 16, 16, 64, 2},
-        {"Invalid stride value", 16, 16, 60, 4},
-        {"Invalid buffer size", -1, 16, 64, 4},
-        {"Buffer too small", 16, 1 << 20, 1 << 12, 4},
+        {"Invalid bytes per pixel", 16, 16, 64, 2}, {"Invalid stride value", 16, 16, 60, 4},
+        {"Invalid buffer size", -1, 16, 64, 4},     {"Buffer too small", 16, 1 << 20, 1 << 12, 4},
     };
     std::vector<uint8_t> memory(64 * 16 + 64, 0x5a);
     for (const Case& c : cases) {

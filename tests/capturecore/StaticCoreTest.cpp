@@ -65,12 +65,13 @@ TEST_F(StaticCore, RefusedTargets)
     const Case cases[] = {
         {"Window capture mode not implemented in static version",
          "JuxWin32CaptureCoreStatic: ERROR - Window capture mode not implemented\n", 1, kMonitor, true},
-        {"Failed to create capture item", "JuxWin32CaptureCoreStatic: ERROR - Failed to create capture item\n", 0, 99,
-         true},
-        {"Failed to create capture item", "JuxWin32CaptureCoreStatic: ERROR - Failed to create capture item\n", 5,
-         kMonitor, true},
+        {"Failed to create capture item",
+         "JuxWin32CaptureCoreStatic: ERROR - Failed to create capture item\n", 0, 99, true},
+        {"Failed to create capture item",
+         "JuxWin32CaptureCoreStatic: ERROR - Failed to create capture item\n", 5, kMonitor, true},
         {"Graphics Capture not supported on this system",
-         "JuxWin32CaptureCoreStatic: ERROR - Graphics Capture not supported on this system\n", 0, kMonitor, false},
+         "JuxWin32CaptureCoreStatic: ERROR - Graphics Capture not supported on this system\n", 0, kMonitor,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -188,7 +189,8 @@ TEST_F(StaticCore, WithoutAFreshFrameTheCaptureGivesUpAfterThreeSeconds)
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(failure(core, b), "Failed to capture frame");
     const auto waited =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+            .count();
     EXPECT_GE(waited, 2999);
     EXPECT_LT(waited, 4500);
 }

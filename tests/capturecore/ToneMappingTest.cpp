@@ -1,5 +1,5 @@
-#include "capturecore/ShaderPass.h"
 #include "capturecore/ToneMapping.h"
+#include "capturecore/ShaderPass.h"
 
 #include "platform/capture/PixelConvert.h"
 
@@ -28,7 +28,12 @@ const ToneCase kCases[] = {
     {"srgb only", 1, 240, 1000, {0.5f, 0.2f, 2.0f, 1.0f}, {188, 124, 255, 255}},
     {"srgb clamps negatives, keeps alpha", 1, 240, 1000, {-1.0f, 0.0031308f, 0.001f, 0.4f}, {0, 10, 3, 102}},
     {"white level 240 makes 3.0 white", 2, 240, 1000, {3.0f, 1.5f, 0.75f, 1.0f}, {255, 188, 137, 255}},
-    {"above 1000 nits rolls off by the brightest channel", 2, 240, 1000, {6.0f, 1.5f, 0.0f, 1.0f}, {255, 137, 0, 255}},
+    {"above 1000 nits rolls off by the brightest channel",
+     2,
+     240,
+     1000,
+     {6.0f, 1.5f, 0.0f, 1.0f},
+     {255, 137, 0, 255}},
     {"a brighter display keeps more", 2, 240, 1500, {6.0f, 1.5f, 0.0f, 1.0f}, {255, 165, 0, 255}},
     {"black stays black", 2, 240, 1000, {0.0f, 0.0f, 0.0f, 0.4f}, {0, 0, 0, 102}},
     {"aces film", 3, 80, 1000, {1.0f, 0.5f, 0.25f, 1.0f}, {232, 206, 165, 255}},
@@ -64,7 +69,7 @@ TEST(ToneMapping, ConstantBlockLayout)
     const QByteArray bytes = k.toBytes();
     ASSERT_EQ(bytes.size(), 32);
     EXPECT_EQ(bytes.left(8), QByteArray::fromHex("0200000000000000"));
-    EXPECT_EQ(bytes.mid(8, 4), QByteArray::fromHex("0000a042")); // 80.0f
+    EXPECT_EQ(bytes.mid(8, 4), QByteArray::fromHex("0000a042"));  // 80.0f
     EXPECT_EQ(bytes.mid(12, 4), QByteArray::fromHex("0080bb44")); // 1500.0f
     const ToneMapping::Constants back = ToneMapping::Constants::fromBytes(bytes);
     EXPECT_EQ(back.ConvertType, 2);

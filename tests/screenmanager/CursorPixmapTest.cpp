@@ -93,8 +93,8 @@ TEST(CursorPixmap, DumpLayout)
     // UTF-16 string followed by a variant (type, null flag, value).
     QByteArray head = QByteArray::fromHex("00000005"
                                           "00000008"
-                                          "0072006500630074" // "rect"
-                                          "0000001300"       // QRect, not null
+                                          "0072006500630074"                 // "rect"
+                                          "0000001300"                       // QRect, not null
                                           "00000005000000050000001000000014" // 5,5 .. 16,20
                                           "00000006"
                                           "0070006f0073" // "pos"

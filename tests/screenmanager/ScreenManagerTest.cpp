@@ -112,7 +112,8 @@ TEST_F(ScreenManagerTwoMonitors, TiesGoToWhicheverScreenIsListedFirst)
     JuxScreenManager::release();
     std::swap(monitors.monitorList[0], monitors.monitorList[1]);
     JuxScreenManager::init({&engine, &hdrFilter});
-    EXPECT_EQ(JuxScreenManager::instance()->screenAt(QPoint(71, 48), true, false)->name(), QStringLiteral("B"));
+    EXPECT_EQ(JuxScreenManager::instance()->screenAt(QPoint(71, 48), true, false)->name(),
+              QStringLiteral("B"));
 }
 
 TEST_F(ScreenManagerTwoMonitors, GrabAcrossTheGapIsExactAndTransparentBetween)
@@ -180,9 +181,10 @@ TEST_F(ScreenManagerTwoMonitors, NestedRefreshIsSkipped)
     };
     JuxScreenManager::instance()->refresh();
     monitors.onQuery = nullptr;
-    EXPECT_EQ(log.count(QStringLiteral("[JuxScreenManager::refresh] Screen refresh skipped because another refresh "
-                                       "is active")),
-              1);
+    EXPECT_EQ(
+        log.count(QStringLiteral("[JuxScreenManager::refresh] Screen refresh skipped because another refresh "
+                                 "is active")),
+        1);
     EXPECT_EQ(JuxScreenManager::instance()->size(), 2);
 }
 

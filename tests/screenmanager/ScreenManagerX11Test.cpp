@@ -159,9 +159,9 @@ TEST_F(TwoMonitorDesktop, GrabAcrossTheGap)
     };
     const QRgb transparent = 0;
     const Probe probes[] = {
-        {{0, 0}, qRgb(255, 0, 0)},    {{39, 79}, qRgb(255, 0, 0)},   {{40, 0}, transparent},
-        {{59, 149}, transparent},     {{0, 80}, transparent},        {{39, 149}, transparent},
-        {{60, 0}, qRgb(0, 0, 255)},   {{99, 149}, qRgb(0, 0, 255)},
+        {{0, 0}, qRgb(255, 0, 0)},  {{39, 79}, qRgb(255, 0, 0)},  {{40, 0}, transparent},
+        {{59, 149}, transparent},   {{0, 80}, transparent},       {{39, 149}, transparent},
+        {{60, 0}, qRgb(0, 0, 255)}, {{99, 149}, qRgb(0, 0, 255)},
     };
     for (const Probe& p : probes) {
         EXPECT_EQ(grab.pixel(p.at), p.colour) << p.at.x() << "," << p.at.y();
@@ -197,10 +197,10 @@ protected:
     void TearDown() override { JuxScreenManager::release(); }
 
     // The server shows the window's pixels soon after Qt painted them; wait for that.
-    template <class Grab>
-    bool grabMatches(Grab grab, const QImage& expected)
+    template <class Grab> bool grabMatches(Grab grab, const QImage& expected)
     {
-        return QTest::qWaitFor([&] { return grab().convertToFormat(QImage::Format_RGB32) == expected; }, 3000);
+        return QTest::qWaitFor([&] { return grab().convertToFormat(QImage::Format_RGB32) == expected; },
+                               3000);
     }
 
     QRect geometry{40, 50, 96, 64};
@@ -213,12 +213,15 @@ protected:
 TEST_F(KnownPixels, ScreenManagerGrabMatchesExactly)
 {
     JuxScreenManager::init({&engine, nullptr});
-    ASSERT_NE(dynamic_cast<const JuxScreenGXDI*>(JuxScreenManager::instance()->screenList().value(0)), nullptr);
-    EXPECT_TRUE(grabMatches([&] { return JuxScreenManager::instance()->grabScreen(geometry, false).toImage(); },
-                            window.picture()));
+    ASSERT_NE(dynamic_cast<const JuxScreenGXDI*>(JuxScreenManager::instance()->screenList().value(0)),
+              nullptr);
+    EXPECT_TRUE(
+        grabMatches([&] { return JuxScreenManager::instance()->grabScreen(geometry, false).toImage(); },
+                    window.picture()));
     window.setPicture(PatternWindow::makePattern(geometry.size(), 77));
-    EXPECT_TRUE(grabMatches([&] { return JuxScreenManager::instance()->grabScreen(geometry, false).toImage(); },
-                            window.picture()));
+    EXPECT_TRUE(
+        grabMatches([&] { return JuxScreenManager::instance()->grabScreen(geometry, false).toImage(); },
+                    window.picture()));
 }
 
 TEST_F(KnownPixels, FailingCaptureFallsBackToQtsGrab)
@@ -234,8 +237,9 @@ TEST_F(KnownPixels, FailingCaptureFallsBackToQtsGrab)
     info.geometry = screen;
     JuxScreenGXDI gxdi(info, 2);
     const QRect local = geometry.translated(-screen.topLeft());
-    EXPECT_TRUE(grabMatches([&] { return gxdi.grabWindow(local.x(), local.y(), local.width(), local.height()).toImage(); },
-                            window.picture()));
+    EXPECT_TRUE(grabMatches(
+        [&] { return gxdi.grabWindow(local.x(), local.y(), local.width(), local.height()).toImage(); },
+        window.picture()));
 }
 
 TEST(X11Cursor, FromXFixesAndBack)

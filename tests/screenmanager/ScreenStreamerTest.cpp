@@ -51,7 +51,8 @@ protected:
 
 TEST_F(ScreenStreamer, AreaOnOneMonitorIsStreamedLive)
 {
-    std::unique_ptr<JuxScreenStreamer> s(JuxScreenManager::instance()->createScreenStreamer(QRect(74, 4, 20, 10), false));
+    std::unique_ptr<JuxScreenStreamer> s(
+        JuxScreenManager::instance()->createScreenStreamer(QRect(74, 4, 20, 10), false));
     ASSERT_TRUE(s->hasLiveCapture());
     ASSERT_TRUE(QTest::qWaitFor([&] { return s->hasFrameChanged(); }, 3000));
     QImage frame;

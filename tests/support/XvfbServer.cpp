@@ -24,7 +24,8 @@ XvfbServer::XvfbServer(const QStringList& serverArgs)
     }
     const QByteArray number = out.trimmed();
     if (number.isEmpty()) {
-        m_error = QStringLiteral("Xvfb gave no display: ") + QString::fromLocal8Bit(m_process.readAllStandardError());
+        m_error = QStringLiteral("Xvfb gave no display: ") +
+                  QString::fromLocal8Bit(m_process.readAllStandardError());
         return;
     }
     m_display = ':' + number;

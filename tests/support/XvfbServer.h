@@ -13,7 +13,7 @@ class XvfbServer
 {
 public:
     explicit XvfbServer(const QStringList& serverArgs = {QStringLiteral("-screen"), QStringLiteral("0"),
-                                                          QStringLiteral("1280x1024x24")});
+                                                         QStringLiteral("1280x1024x24")});
     ~XvfbServer();
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;

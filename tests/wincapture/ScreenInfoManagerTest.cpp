@@ -134,11 +134,12 @@ TEST_F(ScreenInfo, EnumerationFailuresAreLogged)
     {
         LogCapture log;
         JuxScreenInfoManager manager;
-        EXPECT_EQ(log.lines(QtWarningMsg),
-                  QStringList({QStringLiteral("[JuxScreenInfoManager::enumDxgiInfo] Failed to enumerate output "
-                                              "adapterIndex: 0 outputIndex: 1 HRESULT: 887a0002"),
-                               QStringLiteral("[JuxScreenInfoManager::enumDxgiInfo] Failed to enumerate adapter "
-                                              "adapterIndex: 1 HRESULT: 80004005")}));
+        EXPECT_EQ(
+            log.lines(QtWarningMsg),
+            QStringList({QStringLiteral("[JuxScreenInfoManager::enumDxgiInfo] Failed to enumerate output "
+                                        "adapterIndex: 0 outputIndex: 1 HRESULT: 887a0002"),
+                         QStringLiteral("[JuxScreenInfoManager::enumDxgiInfo] Failed to enumerate adapter "
+                                        "adapterIndex: 1 HRESULT: 80004005")}));
     }
     monitors.adapterList = AdapterList{};
     monitors.adapterList.factoryError = static_cast<int>(0x80004005u);
@@ -167,10 +168,12 @@ TEST_F(ScreenInfo, Report)
                              "\tMax Brightness: 1000\n"
                              "\tSDR White Brightness: 200\n"
                              "\tHDR White Brightness: 80\n"));
-    EXPECT_TRUE(manager.getScreensDesc().startsWith(QStringLiteral("==============Screen count: 2================\n")));
+    EXPECT_TRUE(manager.getScreensDesc().startsWith(
+        QStringLiteral("==============Screen count: 2================\n")));
     EXPECT_TRUE(manager.getScreensDesc().endsWith(QStringLiteral("==============End================\n")));
 
     monitors.monitorList.clear();
-    EXPECT_EQ(JuxScreenInfoManager().getScreensDesc(),
-              QStringLiteral("==============Screen count: 0================\n==============End================\n"));
+    EXPECT_EQ(
+        JuxScreenInfoManager().getScreensDesc(),
+        QStringLiteral("==============Screen count: 0================\n==============End================\n"));
 }

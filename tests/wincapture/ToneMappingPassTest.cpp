@@ -52,7 +52,8 @@ TEST(ToneMappingPass, CompilerIsStrict)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString pixel = QString::fromUtf8(file.readAll());
     QByteArray code;
-    ASSERT_TRUE(JuxToneMappingPass::compileShader(pixel, QStringLiteral("main"), QStringLiteral("ps_5_0"), code));
+    ASSERT_TRUE(
+        JuxToneMappingPass::compileShader(pixel, QStringLiteral("main"), QStringLiteral("ps_5_0"), code));
     EXPECT_EQ(code, ShaderKernel::code(ShaderKernel::Stage::Pixel, QStringLiteral("tonemap")));
 
     struct Case

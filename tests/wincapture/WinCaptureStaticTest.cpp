@@ -75,8 +75,9 @@ TEST_F(WinCaptureStatic, InvalidBuffersAreRefusedBeforeLocking)
     for (auto b : cases) {
         LogCapture log;
         EXPECT_FALSE(c.captureToBuffer(&b));
-        EXPECT_EQ(log.lines(), QStringList{QStringLiteral("[JuxWinCaptureStatic::captureToBuffer] Image buffer is "
-                                                          "invalid")});
+        EXPECT_EQ(log.lines(),
+                  QStringList{QStringLiteral("[JuxWinCaptureStatic::captureToBuffer] Image buffer is "
+                                             "invalid")});
     }
     LogCapture log;
     EXPECT_FALSE(c.captureToBuffer(nullptr));
@@ -89,8 +90,12 @@ TEST_F(WinCaptureStatic, AWrongSizeFailsAfterItsRetry)
     LogCapture log;
     EXPECT_FALSE(c.captureToQImage(image));
     EXPECT_TRUE(image.isNull());
-    EXPECT_EQ(log.count(QStringLiteral("[JuxWinCaptureStatic::captureToBuffer] Buffer width does not match captured width")), 1);
-    EXPECT_EQ(log.count(QStringLiteral("[JuxWinCaptureStatic::captureToBufferRetry] Buffer width does not match captured width")), 1);
+    EXPECT_EQ(log.count(QStringLiteral(
+                  "[JuxWinCaptureStatic::captureToBuffer] Buffer width does not match captured width")),
+              1);
+    EXPECT_EQ(log.count(QStringLiteral(
+                  "[JuxWinCaptureStatic::captureToBufferRetry] Buffer width does not match captured width")),
+              1);
     EXPECT_TRUE(log.contains(QStringLiteral("[JuxWinCaptureStatic::captureToBuffer] Capture retry failed")));
 }
 
@@ -106,9 +111,11 @@ TEST_F(WinCaptureStatic, StillScreenFailsOnceThenTheRebuiltSessionServesTheRetry
     EXPECT_EQ(image, picture);
     const QStringList expected = {
         QStringLiteral("[JuxWinCaptureStatic::captureToBuffer] Failed to capture frame"),
-        QStringLiteral("[JuxWinCaptureStatic::captureToBuffer] Capture failed, rebuilding session and retrying once"),
-        QStringLiteral("[JuxWinCaptureStatic::captureToBuffer] Rebuilt capture after failure releaseResult=true "
-                       "prepareResult=true"),
+        QStringLiteral(
+            "[JuxWinCaptureStatic::captureToBuffer] Capture failed, rebuilding session and retrying once"),
+        QStringLiteral(
+            "[JuxWinCaptureStatic::captureToBuffer] Rebuilt capture after failure releaseResult=true "
+            "prepareResult=true"),
         QStringLiteral("[JuxWinCaptureStatic::captureToBuffer] Capture retry succeeded"),
     };
     QStringList warningsAndResult = log.lines(QtWarningMsg);
@@ -155,12 +162,14 @@ TEST_F(WinCaptureStatic, MissingCoreMakesEveryCallFail)
     EXPECT_FALSE(c.isValid());
     const QStringList warnings = log.lines(QtWarningMsg);
     ASSERT_EQ(warnings.size(), 2);
-    EXPECT_EQ(warnings[0], QStringLiteral("[JuxWinCaptureStatic::JuxWinCaptureStatic] Failed to create capture item"));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(^\[JuxWinCaptureStatic::JuxWinCaptureStatic\] Capture core )"
-                                                  R"(creation failed this=0x[0-9a-f]+ monitor=0x99 )"
-                                                  R"(advancedColor=false shaderCount=0$)"))
-                    .match(warnings[1])
-                    .hasMatch())
+    EXPECT_EQ(warnings[0],
+              QStringLiteral("[JuxWinCaptureStatic::JuxWinCaptureStatic] Failed to create capture item"));
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral(R"(^\[JuxWinCaptureStatic::JuxWinCaptureStatic\] Capture core )"
+                                          R"(creation failed this=0x[0-9a-f]+ monitor=0x99 )"
+                                          R"(advancedColor=false shaderCount=0$)"))
+            .match(warnings[1])
+            .hasMatch())
         << warnings[1].toStdString();
     log.clear();
     EXPECT_FALSE(c.prepareCapture());
@@ -172,8 +181,11 @@ TEST_F(WinCaptureStatic, MissingCoreMakesEveryCallFail)
     EXPECT_FALSE(c.captureToQImage(image));
     EXPECT_TRUE(log.contains(QStringLiteral("[JuxWinCaptureStatic::prepareCapture] Capture core is null")));
     EXPECT_TRUE(log.contains(QStringLiteral("[JuxWinCaptureStatic::releaseCapture] Capture core is null")));
-    EXPECT_TRUE(log.contains(QStringLiteral("[JuxWinCaptureStatic::getExpectedImageSize] Capture core is null")));
-    EXPECT_EQ(log.lines().filter(QStringLiteral("[JuxWinCaptureStatic::captureToBuffer] Capture core is null this=")).size(),
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("[JuxWinCaptureStatic::getExpectedImageSize] Capture core is null")));
+    EXPECT_EQ(log.lines()
+                  .filter(QStringLiteral("[JuxWinCaptureStatic::captureToBuffer] Capture core is null this="))
+                  .size(),
               1);
 }
 

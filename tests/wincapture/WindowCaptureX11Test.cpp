@@ -6,6 +6,7 @@
 
 #include "support/PatternWindow.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -114,6 +115,45 @@ TEST_F(X11Capture, MonitorRegionFollowsTheScreen)
     EXPECT_TRUE(shows(capture, window.picture()));
 
     // Moving the region shows the new place.
-    capture.updateRegion(QRect(geometry.x() + 10, geometry.y() + 10, 50, 40).translated(-info.geometry.topLeft()));
+    capture.updateRegion(
+        QRect(geometry.x() + 10, geometry.y() + 10, 50, 40).translated(-info.geometry.topLeft()));
     EXPECT_TRUE(shows(capture, window.picture().copy(10, 10, 50, 40)));
+}
+
+TEST_F(X11Capture, CursorIsDrawnInOnlyWhenAsked)
+{
+    const JuxScreenInfo info = JuxScreenInfoManager().getScreenInfos().value(0);
+    const QPoint inside = geometry.center();
+    QCursor::setPos(inside);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QCursor::pos() == inside; }, 2000));
+    const QRect region = geometry.translated(-info.geometry.topLeft());
+
+    JuxWinCapture without(info, region, false);
+    EXPECT_TRUE(shows(without, window.picture()));
+
+    JuxWinCapture with(info, region, true);
+    QImage frame;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (!with.hasCaptureChanged()) {
+                return false;
+            }
+            with.captureToQImage(frame);
+            return qAlpha(frame.pixel(0, 0)) == 255 &&
+                   frame.convertToFormat(QImage::Format_RGB32) != window.picture();
+        },
+        3000));
+    // The difference lies around the pointer.
+    const QImage plain = frame.convertToFormat(QImage::Format_RGB32);
+    QRect changed;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            if (plain.pixel(x, y) != window.picture().pixel(x, y)) {
+                changed |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    const QPoint local = inside - geometry.topLeft();
+    EXPECT_TRUE(changed.adjusted(-32, -32, 32, 32).contains(local)) << changed.x() << "," << changed.y();
+    EXPECT_LE(changed.width(), 64);
 }

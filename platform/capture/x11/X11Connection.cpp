@@ -54,7 +54,8 @@ X11Connection::X11Connection(const QByteArray& displayName)
         m_xfixes = v && v->major_version >= 2;
         m_xfixesEventBase = ext->first_event;
     }
-    if (const auto* ext = xcb_get_extension_data(m_connection, &xcb_damage_id); ext && ext->present && m_xfixes) {
+    if (const auto* ext = xcb_get_extension_data(m_connection, &xcb_damage_id);
+        ext && ext->present && m_xfixes) {
         XcbReply<xcb_damage_query_version_reply_t> v(xcb_damage_query_version_reply(
             m_connection, xcb_damage_query_version(m_connection, 1, 1), nullptr));
         m_damage = v != nullptr;
@@ -109,7 +110,8 @@ bool X11Connection::imageIsLsbFirst() const
 xcb_atom_t X11Connection::atom(const char* name, bool onlyIfExists) const
 {
     XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        m_connection, xcb_intern_atom(m_connection, onlyIfExists, static_cast<uint16_t>(std::strlen(name)), name),
+        m_connection,
+        xcb_intern_atom(m_connection, onlyIfExists, static_cast<uint16_t>(std::strlen(name)), name),
         nullptr));
     return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
 }

@@ -39,7 +39,7 @@ CaptureCapabilities X11GraphicsCapture::capabilities()
         return caps;
     }
     caps.supported = c->bitsPerPixel(24) == 32 && c->imageIsLsbFirst();
-    caps.cursorCanBeHidden = true; // reads never contain the cursor; it is drawn in on request
+    caps.cursorCanBeHidden = true;  // reads never contain the cursor; it is drawn in on request
     caps.borderCanBeRemoved = true; // no border is ever drawn
     caps.dirtyRegions = c->hasDamage();
     return caps;
@@ -79,11 +79,13 @@ std::shared_ptr<CaptureSession> X11GraphicsCapture::createSession(const std::sha
                                                                   const std::shared_ptr<FramePool>& pool)
 {
     if (!item || !pool) {
-        throw CaptureError(CaptureErrorCode::InvalidArgument, QStringLiteral("Session needs an item and a pool"));
+        throw CaptureError(CaptureErrorCode::InvalidArgument,
+                           QStringLiteral("Session needs an item and a pool"));
     }
     std::unique_ptr<FrameProducer> producer;
     if (item->kind() == CaptureTargetKind::Monitor) {
-        producer = std::make_unique<X11MonitorProducer>(m_displayName, static_cast<MonitorHandle>(item->target()));
+        producer =
+            std::make_unique<X11MonitorProducer>(m_displayName, static_cast<MonitorHandle>(item->target()));
     } else {
         producer = std::make_unique<X11WindowProducer>(m_displayName, item->target());
     }

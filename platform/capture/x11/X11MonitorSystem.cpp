@@ -178,7 +178,8 @@ AdapterList X11MonitorSystem::adapters()
     adapter.description = QString::fromLatin1(xcb_setup_vendor(setup), xcb_setup_vendor_length(setup));
     XcbReply<xcb_randr_get_monitors_reply_t> reply;
     if (c->hasRandrMonitors()) {
-        reply.reset(xcb_randr_get_monitors_reply(c->get(), xcb_randr_get_monitors(c->get(), c->root(), 1), nullptr));
+        reply.reset(
+            xcb_randr_get_monitors_reply(c->get(), xcb_randr_get_monitors(c->get(), c->root(), 1), nullptr));
     }
     if (reply) {
         for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.get()); it.rem;

@@ -89,7 +89,8 @@ bool X11Producer::drainEvents()
                 m_pendingDamage += onSurface;
                 changed = true;
             }
-        } else if (m_connection->hasXFixes() && type == m_connection->xfixesEventBase() + XCB_XFIXES_CURSOR_NOTIFY) {
+        } else if (m_connection->hasXFixes() &&
+                   type == m_connection->xfixesEventBase() + XCB_XFIXES_CURSOR_NOTIFY) {
             changed = changed || m_cursorCapture;
         } else if (handleSourceEvent(event)) {
             changed = true;
@@ -117,8 +118,8 @@ bool X11Producer::pointerMoved()
 FrameProducer::WaitResult X11Producer::waitForChange(int timeoutMs)
 {
     using Clock = std::chrono::steady_clock;
-    const auto deadline = timeoutMs < 0 ? Clock::time_point::max()
-                                        : Clock::now() + std::chrono::milliseconds(timeoutMs);
+    const auto deadline =
+        timeoutMs < 0 ? Clock::time_point::max() : Clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
         if (m_connection->hasError()) {
             // The server went away: nothing will change any more; keep the caller's rhythm.
@@ -130,7 +131,8 @@ FrameProducer::WaitResult X11Producer::waitForChange(int timeoutMs)
         }
         int waitMs = -1;
         if (timeoutMs >= 0) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
             waitMs = static_cast<int>(std::max<qint64>(0, left));
         }
         if (m_cursorCapture) {
@@ -188,7 +190,8 @@ bool X11Producer::produce(FrameStorage& target, FrameInfo& info)
         return false;
     }
     info.contentSize = content;
-    if (hidesContent()) {
+    const bool hidden = hidesContent();
+    if (hidden) {
         std::memset(pixels, 0, static_cast<size_t>(content.width()) * content.height() * 4);
     } else if (m_cursorCapture) {
         drawCursor(pixels, content, area->rootOrigin, info);
@@ -202,7 +205,7 @@ bool X11Producer::produce(FrameStorage& target, FrameInfo& info)
     const int sourceStride = content.width() * 4;
     for (int y = 0; y < rows; ++y) {
         PixelConvert::convertBgraRow(pixels + static_cast<size_t>(y) * sourceStride, target.row(y), cols,
-                                     target.format, !area->hasAlpha && !hidesContent());
+                                     target.format, !area->hasAlpha && !hidden);
     }
 
     info.dirtyReported = m_damage && m_reportDirty && !wholeFrame;

@@ -40,7 +40,10 @@ public:
     bool detectsChanges() const override { return m_damage != 0; }
     bool produce(FrameStorage& target, FrameInfo& info) override;
     void setCursorCapture(bool enabled) override { m_cursorCapture = enabled; }
-    void setDirtyRegionMode(DirtyRegionMode mode) override { m_reportDirty = mode == DirtyRegionMode::ReportAndRender; }
+    void setDirtyRegionMode(DirtyRegionMode mode) override
+    {
+        m_reportDirty = mode == DirtyRegionMode::ReportAndRender;
+    }
 
 protected:
     X11Connection& connection() const { return *m_connection; }

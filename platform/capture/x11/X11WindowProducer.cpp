@@ -40,7 +40,8 @@ xcb_drawable_t X11WindowProducer::openSource()
 {
     X11Connection& c = connection();
     if (!c.hasComposite()) {
-        throw CaptureError(CaptureErrorCode::Unsupported, QStringLiteral("The X server has no Composite extension"));
+        throw CaptureError(CaptureErrorCode::Unsupported,
+                           QStringLiteral("The X server has no Composite extension"));
     }
     XcbReply<xcb_get_window_attributes_reply_t> attributes(
         xcb_get_window_attributes_reply(c.get(), xcb_get_window_attributes(c.get(), m_window), nullptr));

@@ -11,7 +11,6 @@ struct XcbFree
 };
 
 // An xcb reply, freed with the reply's owner.
-template <class T>
-using XcbReply = std::unique_ptr<T, XcbFree>;
+template <class T> using XcbReply = std::unique_ptr<T, XcbFree>;
 
 } // namespace velmo::platform

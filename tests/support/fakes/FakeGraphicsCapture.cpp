@@ -256,7 +256,8 @@ namespace {
 class FakeSession : public ProducerSession
 {
 public:
-    FakeSession(std::unique_ptr<FrameProducer> producer, std::shared_ptr<FramePool> pool, FakeGraphicsCapture& owner)
+    FakeSession(std::unique_ptr<FrameProducer> producer, std::shared_ptr<FramePool> pool,
+                FakeGraphicsCapture& owner)
         : ProducerSession(std::move(producer), std::move(pool)), m_owner(owner)
     {
     }

@@ -108,8 +108,9 @@ public:
     platform::CaptureCapabilities capabilities() override { return caps; }
     std::shared_ptr<platform::CaptureItem> createItemForMonitor(platform::MonitorHandle monitor) override;
     std::shared_ptr<platform::CaptureItem> createItemForWindow(platform::WindowId window) override;
-    std::shared_ptr<platform::CaptureSession> createSession(const std::shared_ptr<platform::CaptureItem>& item,
-                                                            const std::shared_ptr<platform::FramePool>& pool) override;
+    std::shared_ptr<platform::CaptureSession>
+    createSession(const std::shared_ptr<platform::CaptureItem>& item,
+                  const std::shared_ptr<platform::FramePool>& pool) override;
 
     // What the sessions were told last.
     struct Options
@@ -124,7 +125,7 @@ public:
     platform::CaptureCapabilities caps{true, true, true, true};
     std::atomic<bool> cursorControl{true};
     std::atomic<bool> borderControl{true};
-    std::atomic<int> failStarts{0};     // so many coming startCapture calls throw
+    std::atomic<int> failStarts{0}; // so many coming startCapture calls throw
     std::atomic<int> sessionsCreated{0};
     std::atomic<int> sessionsStarted{0};
     std::atomic<int> itemsCreated{0};

@@ -14,8 +14,8 @@ public:
     FakeMonitorSystem();
     ~FakeMonitorSystem() override;
 
-    platform::MonitorRecord& addMonitor(platform::MonitorHandle handle, const QString& name, const QRect& geometry,
-                                        bool primary = false);
+    platform::MonitorRecord& addMonitor(platform::MonitorHandle handle, const QString& name,
+                                        const QRect& geometry, bool primary = false);
 
     QVector<platform::MonitorRecord> monitors() override
     {
