@@ -252,6 +252,7 @@ void JuxWin32CaptureCoreStatic::Impl::createShaderTempTexture()
 
 bool JuxWin32CaptureCoreStatic::Impl::captureFrame()
 {
+    const bool wasRunning = capturing;
     if (!capturing) {
         if (!session && !prepareCapture()) {
             return false;
@@ -272,8 +273,11 @@ bool JuxWin32CaptureCoreStatic::Impl::captureFrame()
         }
         capturing = true;
     }
-    // Only a frame made after this call counts.
-    while (framePool->tryGetNextFrame()) {
+    // Only a frame made after this call counts. A session started just now has made nothing
+    // older (and its first frame may already be waiting).
+    if (wasRunning) {
+        while (framePool->tryGetNextFrame()) {
+        }
     }
     const auto start = std::chrono::steady_clock::now();
     for (;;) {
