@@ -1,7 +1,7 @@
 #include "screenmanager/JuxCursorPixmap.h"
 
 #include "screenmanager/JuxCursorWin.h"
-#include "screenmanager/UtilsServices.h"
+#include "utils/QFPng.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -56,7 +56,7 @@ QByteArray JuxCursorPixmap::dump()
     map.insert(QStringLiteral("hotSpot"), mHotSpot);
     const QPixmap& pixmap = getMousePixmap();
     if (!pixmap.isNull()) {
-        map.insert(QStringLiteral("pixmap"), UtilsServices::pngSave(pixmap));
+        map.insert(QStringLiteral("pixmap"), QFPngSave(pixmap));
         map.insert(QStringLiteral("pixmapDevicePixelRatio"), pixmap.devicePixelRatio());
     }
     QByteArray bytes;
@@ -85,7 +85,7 @@ QSharedPointer<JuxCursorPixmap> JuxCursorPixmap::load(const QByteArray& bytes)
     cursor->mRect = map.value(QStringLiteral("rect")).toRect();
     cursor->mHotSpot = map.value(QStringLiteral("hotSpot")).toPoint();
     if (map.contains(QStringLiteral("pixmap"))) {
-        cursor->mPixmap = UtilsServices::pngLoadPixmap(map.value(QStringLiteral("pixmap")).toByteArray(), 0);
+        cursor->mPixmap = QFPngLoadPixmap(map.value(QStringLiteral("pixmap")).toByteArray(), 0);
         if (!cursor->mPixmap.isNull()) {
             const QVariant ratio = map.value(QStringLiteral("pixmapDevicePixelRatio"));
             cursor->mPixmap.setDevicePixelRatio(ratio.isValid() ? ratio.toDouble() : 1.0);

@@ -1,7 +1,8 @@
 #include "screenmanager/JuxScreenGXDI.h"
 
 #include "screenmanager/JuxScreenQt.h"
-#include "screenmanager/UtilsServices.h"
+#include "utils/JuxBugReport.h"
+#include "utils/GeometryUtils.h"
 
 #include "wincapture/JuxScreenInfoManager.h"
 #include "wincapture/JuxWinCaptureStatic.h"
@@ -112,10 +113,10 @@ QPixmap JuxScreenGXDI::grabWindow(int x, int y, int width, int height)
                 << "pixmapSize=" << pixmap.size() << "isNull=" << pixmap.isNull();
         return pixmap;
     } catch (const std::exception& e) {
-        UtilsServices::sendExceptionToBugReport(e);
+        sendExceptionToBugReport(e);
         qWarning() << "JuxScreenGXDI::grabWindow exception:" << e.what();
     } catch (...) {
-        UtilsServices::sendErrorLogToBugReport("JuxScreenManager::grabScreen unknown exception");
+        sendErrorLogToBugReport("JuxScreenManager::grabScreen unknown exception");
         qWarning() << "JuxScreenGXDI::grabWindow unknown exception";
     }
     qInfo() << "[JuxScreenGXDI::grabWindow] Switching to Qt fallback capture";
@@ -126,7 +127,7 @@ QPixmap JuxScreenGXDI::grabWindowByQt(const QPoint& screenPoint, int x, int y, i
 {
     qInfo() << "[JuxScreenGXDI::grabWindowByQt] Qt fallback capture started"
             << "screenPoint=" << screenPoint << "region=" << QRect(x, y, width, height);
-    QScreen* screen = UtilsServices::screenAt(screenPoint);
+    QScreen* screen = JuxScreenAt(screenPoint);
     if (!screen) {
         qWarning() << "[JuxScreenGXDI::grabWindowByQt] No Qt screen found";
         return QPixmap();

@@ -4,7 +4,7 @@
 #include "screenmanager/JuxScreenGXDI.h"
 #include "screenmanager/JuxScreenQt.h"
 #include "screenmanager/JuxScreenStreamer.h"
-#include "screenmanager/UtilsServices.h"
+#include "utils/JuxBugReport.h"
 
 #include "platform/capture/GraphicsCapture.h"
 
@@ -114,7 +114,7 @@ void JuxScreenManager::refresh()
         try {
             mScreenList = JuxScreenGXDI::enumScreens(engine, hdrFilter());
         } catch (const std::exception& e) {
-            UtilsServices::sendExceptionToBugReport(e);
+            sendExceptionToBugReport(e);
             qDeleteAll(mScreenList);
             mScreenList.clear();
             qWarning() << "JuxScreenGXDI::enumScreens exception";
@@ -122,7 +122,7 @@ void JuxScreenManager::refresh()
             qDeleteAll(mScreenList);
             mScreenList.clear();
             qWarning() << "JuxScreenGXDI::enumScreens unknown exception";
-            UtilsServices::sendErrorLogToBugReport("JuxScreenGXDI::enumScreens unknown exception");
+            sendErrorLogToBugReport("JuxScreenGXDI::enumScreens unknown exception");
         }
         qInfo() << "[JuxScreenManager::refresh] DXGI screen enumeration finished"
                 << "screenCount=" << mScreenList.size();

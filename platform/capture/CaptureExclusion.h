@@ -4,8 +4,8 @@
 
 namespace velmo::platform {
 
-// Whether a window asked to be left out of screen captures. The window-state service keeps that
-// flag; until it is wired here the default answers false for every window.
+// Whether a window asked to be left out of screen captures. By default the answer comes from
+// the window-state service, which keeps that flag per window.
 class VELMOPLATFORMCAPTURE_EXPORT CaptureExclusion
 {
 public:

@@ -10,6 +10,7 @@
 #include "platform/capture/x11/X11MonitorSystem.h"
 
 #include "platform/common/BackendSlot.h"
+#include "platform/desktop/WindowStateService.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -59,10 +60,14 @@ public:
     }
 };
 
-class NoCaptureExclusion : public CaptureExclusion
+// The window-state service keeps the flag that windows set for themselves.
+class WindowStateCaptureExclusion : public CaptureExclusion
 {
 public:
-    bool isExcludedFromCapture(WindowId) override { return false; }
+    bool isExcludedFromCapture(WindowId window) override
+    {
+        return WindowStateService::instance().isExcludedFromCapture(window);
+    }
 };
 
 BackendSlot<MonitorSystem>& monitorSlot()
@@ -100,7 +105,7 @@ BackendSlot<CursorSystem>& cursorSlot()
 
 BackendSlot<CaptureExclusion>& exclusionSlot()
 {
-    static BackendSlot<CaptureExclusion> slot([] { return std::make_unique<NoCaptureExclusion>(); });
+    static BackendSlot<CaptureExclusion> slot([] { return std::make_unique<WindowStateCaptureExclusion>(); });
     return slot;
 }
 
