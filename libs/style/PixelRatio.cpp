@@ -1,0 +1,72 @@
+#include "style/PixelRatio.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+
+QScreen* screenAt(QPoint pos)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (QScreen* screen : screens) {
+        if (screen->geometry().contains(pos)) {
+            return screen;
+        }
+    }
+    return QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+double getPixelRatio(const QScreen* screen)
+{
+    return screen ? screen->logicalDotsPerInch() / 96.0 : 1.0;
+}
+
+double getPixelRatio(const QWidget* widget)
+{
+    return getPixelRatio(widget->screen());
+}
+
+double getPixelRatio(QPoint pos)
+{
+    return getPixelRatio(screenAt(pos));
+}
+
+double getPixelRatio(QRect rect)
+{
+    return getPixelRatio(rect.center());
+}
+
+double getPixelRatio()
+{
+    return getPixelRatio(QGuiApplication::primaryScreen());
+}
+
+double getDevicePixelRatio(const QScreen* screen)
+{
+    return screen->devicePixelRatio();
+}
+
+double getDevicePixelRatio(const QWidget* widget)
+{
+    return widget->screen()->devicePixelRatio();
+}
+
+double getDevicePixelRatio(QPoint pos)
+{
+    QScreen* screen = screenAt(pos);
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+double getDevicePixelRatio(QRect rect)
+{
+    return getDevicePixelRatio(rect.center());
+}
+
+double getDevicePixelRatio()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "style/JuxStyleGlobal.h"
+
+#include <QPoint>
+#include <QRect>
+
+class QScreen;
+class QWidget;
+
+// Scale of a screen against 96 dpi: its logical dots per inch / 96 (1.5 at 144). Sizes written
+// for 96 dpi are multiplied by it.
+JUXSTYLE_EXPORT double getPixelRatio(const QScreen* screen);
+JUXSTYLE_EXPORT double getPixelRatio(const QWidget* widget);
+// The first screen (in the application's order) whose geometry holds the global position, else
+// the primary screen; 1.0 without a screen.
+JUXSTYLE_EXPORT double getPixelRatio(QPoint pos);
+JUXSTYLE_EXPORT double getPixelRatio(QRect rect);
+JUXSTYLE_EXPORT double getPixelRatio();
+
+// The factor by which the windowing layer scales logical coordinates to device pixels.
+JUXSTYLE_EXPORT double getDevicePixelRatio(const QScreen* screen);
+JUXSTYLE_EXPORT double getDevicePixelRatio(const QWidget* widget);
+JUXSTYLE_EXPORT double getDevicePixelRatio(QPoint pos);
+JUXSTYLE_EXPORT double getDevicePixelRatio(QRect rect);
+JUXSTYLE_EXPORT double getDevicePixelRatio();

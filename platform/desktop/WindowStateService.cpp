@@ -1,0 +1,26 @@
+#include "platform/desktop/WindowStateService.h"
+
+#include "platform/common/BackendSlot.h"
+#include "platform/desktop/X11WindowStateBackend.h"
+
+namespace velmo::platform {
+
+namespace {
+BackendSlot<WindowStateService>& slot()
+{
+    static BackendSlot<WindowStateService> s([] { return std::make_unique<X11WindowStateBackend>(); });
+    return s;
+}
+} // namespace
+
+WindowStateService& WindowStateService::instance()
+{
+    return slot().get();
+}
+
+void WindowStateService::setBackendForTest(WindowStateService* fake)
+{
+    slot().setOverride(fake);
+}
+
+} // namespace velmo::platform

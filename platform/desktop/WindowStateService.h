@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QPoint>
+#include <QtGlobal>
+
+namespace velmo::platform {
+
+// How the window system treats one top-level window: stacking layer, task-bar entry, input,
+// activation and ownership, plus two flags that the window system itself has no notion of on
+// Linux (capture exclusion, dark title bar) and that the layer keeps per window so that later
+// readers (the capture layer, the theme) get back what was set.
+//
+// Windows are native ids as QWidget::winId() gives them. Every setter returns false when the
+// request could not be passed on (no window system, unknown window); the state is then unchanged.
+class WindowStateService
+{
+public:
+    using WindowId = quint64;
+
+    virtual ~WindowStateService() = default;
+
+    static WindowStateService& instance();
+    // The caller keeps ownership; nullptr restores the real backend.
+    static void setBackendForTest(WindowStateService* fake);
+
+    // Always-on-top layer.
+    virtual bool setKeepAbove(WindowId window, bool above) = 0;
+    virtual bool isKeepAbove(WindowId window) = 0;
+    // The managed top-level window under a global position (another program's too), 0 when none.
+    virtual WindowId topLevelWindowAt(const QPoint& globalPos) = 0;
+
+    virtual bool setSkipTaskbar(WindowId window, bool skip) = 0;
+    // Mouse input passes through to whatever lies below.
+    virtual bool setInputTransparent(WindowId window, bool transparent) = 0;
+    // Whether the window manager may give the window the input focus.
+    virtual bool setAcceptsActivation(WindowId window, bool accepts) = 0;
+    // true: shown on every virtual desktop; false: on one desktop, owned by the process's hidden
+    // owner window (created on first use, never shown, alive until the process ends).
+    virtual bool setOnAllDesktops(WindowId window, bool onAll) = 0;
+
+    virtual bool setExcludedFromCapture(WindowId window, bool excluded) = 0;
+    virtual bool isExcludedFromCapture(WindowId window) = 0;
+
+    virtual bool setDarkTitleBar(WindowId window, bool dark) = 0;
+    virtual bool isDarkTitleBar(WindowId window) = 0;
+};
+
+} // namespace velmo::platform

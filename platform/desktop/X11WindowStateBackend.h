@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/desktop/WindowStateService.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QHash>
+#include <QMutex>
+#include <QVector>
+
+#include <functional>
+#include <optional>
+
+struct xcb_connection_t;
+
+namespace velmo::platform {
+
+// EWMH/ICCCM on Qt's own xcb connection, so requests stay ordered with the window creation Qt
+// queued. Window managers drop _NET_WM_STATE when a window is withdrawn and Qt rewrites some
+// properties when it maps a window, so what was asked for is remembered per window and asked
+// for again whenever the window is mapped; the records go when the window is destroyed.
+class X11WindowStateBackend : public WindowStateService, public QAbstractNativeEventFilter
+{
+public:
+    X11WindowStateBackend();
+    ~X11WindowStateBackend() override;
+
+    bool setKeepAbove(WindowId window, bool above) override;
+    bool isKeepAbove(WindowId window) override;
+    WindowId topLevelWindowAt(const QPoint& globalPos) override;
+    bool setSkipTaskbar(WindowId window, bool skip) override;
+    bool setInputTransparent(WindowId window, bool transparent) override;
+    bool setAcceptsActivation(WindowId window, bool accepts) override;
+    bool setOnAllDesktops(WindowId window, bool onAll) override;
+    bool setExcludedFromCapture(WindowId window, bool excluded) override;
+    bool isExcludedFromCapture(WindowId window) override;
+    bool setDarkTitleBar(WindowId window, bool dark) override;
+    bool isDarkTitleBar(WindowId window) override;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, long* result) override;
+
+private:
+    struct Record
+    {
+        std::optional<bool> above;
+        std::optional<bool> skipTaskbar;
+        std::optional<bool> onAllDesktops;
+        std::optional<bool> acceptsActivation;
+        bool excludedFromCapture = false;
+        bool darkTitleBar = false;
+    };
+
+    // Qt's connection when the application runs on X11, else null (logged once).
+    xcb_connection_t* connection(const char* caller);
+    quint32 rootWindow() const;
+    quint32 atom(const char* name);
+    bool windowExists(quint32 window);
+    bool isMapped(quint32 window);
+    bool hasProperty(quint32 window, quint32 property);
+    QVector<quint32> atomList(quint32 window, quint32 property);
+    void setAtomList(quint32 window, quint32 property, const QVector<quint32>& atoms);
+    void changeNetWmState(quint32 window, bool add, quint32 stateAtom);
+    void applyKeepAbove(quint32 window, bool above);
+    void applySkipTaskbar(quint32 window, bool skip);
+    void applyAcceptsActivation(quint32 window, bool accepts);
+    void applyOnAllDesktops(quint32 window, bool onAll);
+    quint32 hiddenOwner();
+    quint32 clientWindowBelow(quint32 window, int depth);
+    void reapply(quint32 window);
+    void remember(WindowId window, const std::function<void(Record&)>& change);
+
+    QMutex m_mutex; // guards m_records: the capture layer may ask from its own threads
+    QHash<WindowId, Record> m_records;
+    QHash<QByteArray, quint32> m_atoms;
+    quint32 m_hiddenOwner = 0;
+    bool m_filterInstalled = false;
+    bool m_warnedNoX11 = false;
+};
+
+} // namespace velmo::platform
