@@ -1,11 +1,34 @@
 #include "systemutils/ExplorerSelection.h"
 
 #include "platform/desktop/DesktopModel.h"
+#include "platform/desktop/FileManagerInspector.h"
 #include "systemutils/FileExplorerHelper.h"
 #include "systemutils/QDirSelectedFileGrabber.h"
 #include "systemutils/QDirectoryOpusSelectedFileGrabber.h"
 
 using velmo::platform::DesktopModel;
+using velmo::platform::FileManagerInspector;
+
+namespace {
+
+constexpr int kMaxParentChain = 64;
+
+// The top-level window of a control, then the first window of its owner chain.
+quint64 rootOwnerOf(quint64 window)
+{
+    FileManagerInspector& inspector = FileManagerInspector::instance();
+    quint64 top = window;
+    for (int i = 0; i < kMaxParentChain; ++i) {
+        const quint64 parent = inspector.parentOf(top);
+        if (parent == 0) {
+            break;
+        }
+        top = parent;
+    }
+    return DesktopModel::instance().rootOwner(top);
+}
+
+} // namespace
 
 QList<QUrl> getExplorerSelectedFiles(bool* handled)
 {
@@ -16,7 +39,7 @@ QList<QUrl> getExplorerSelectedFiles(bool* handled)
         // The window that holds the keyboard focus speaks for its owner (a dialog for its program).
         const auto info = desktop.guiThreadInfo(desktop.windowThread(foreground));
         if (info.valid && info.focusWindow != 0) {
-            if (const quint64 owner = desktop.rootOwner(info.focusWindow)) {
+            if (const quint64 owner = rootOwnerOf(info.focusWindow)) {
                 target = owner;
             }
         }
