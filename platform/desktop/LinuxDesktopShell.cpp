@@ -144,8 +144,10 @@ bool LinuxDesktopShell::setImagePinEntry(const QString& caption, const QString& 
 
 bool LinuxDesktopShell::showItemOverDBus(const QUrl& file) const
 {
-    QDBusConnection bus = m_options.busName.isEmpty() ? QDBusConnection::sessionBus()
-                                                      : QDBusConnection(m_options.busName);
+    QDBusConnection bus = m_options.busAddress.isEmpty()
+                              ? QDBusConnection::sessionBus()
+                              : QDBusConnection::connectToBus(m_options.busAddress,
+                                                              QStringLiteral("velmo-shell-") + m_options.busAddress);
     if (!bus.isConnected() || !bus.interface()) {
         return false;
     }

@@ -16,7 +16,7 @@ public:
     struct Options
     {
         QString applicationsFolder;        // empty: <XDG data home>/applications
-        QString busName;                   // a named QDBusConnection; empty: the session bus
+        QString busAddress;                // a bus of its own; empty: the session bus
         std::function<bool(const QUrl&)> openUrl; // empty: QDesktopServices::openUrl
         int toolTimeoutMs = 10000;
     };
