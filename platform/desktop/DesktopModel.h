@@ -83,7 +83,7 @@ public:
 
     // Wheel input at the cursor; delta in wheel units (120 = one notch), positive = up or right.
     virtual bool scrollAtCursor(Qt::Orientation orientation, int delta) = 0;
-    // A vertical wheel event delivered to the window at the point, without moving the cursor.
+    // A vertical wheel event for the window at the point; the cursor ends where it was.
     virtual bool postWheel(quint64 window, const QPoint& screenPos, int delta) = 0;
 
     // The colour of one screen pixel; invalid outside every screen or when it cannot be read.

@@ -715,48 +715,26 @@ bool X11DesktopModel::scrollAtCursor(Qt::Orientation orientation, int delta)
 bool X11DesktopModel::postWheel(quint64 window, const QPoint& screenPos, int delta)
 {
     QMutexLocker lock(&m_mutex);
-    if (!m_c->conn || window == 0 || window > 0xffffffffULL || delta == 0) {
+    if (!m_c->conn || !m_c->hasXTest || window == 0 || window > 0xffffffffULL || delta == 0) {
         return false;
     }
     Connection& c = *m_c;
-    // The deepest window at the point inside the target receives the event, as the pointer would.
-    xcb_window_t target = quint32(window);
-    qint16 x = 0;
-    qint16 y = 0;
-    for (int i = 0; i < kMaxOwnerChain; ++i) {
-        auto r = wrap(xcb_translate_coordinates_reply(
-            c.conn, xcb_translate_coordinates(c.conn, c.root, target, qint16(screenPos.x()), qint16(screenPos.y())),
-            nullptr));
-        if (!r) {
-            return false;
-        }
-        x = r->dst_x;
-        y = r->dst_y;
-        if (r->child == XCB_NONE) {
-            break;
-        }
-        target = r->child;
+    // Toolkits that read XInput2 ignore wheel buttons sent as core events, so the wheel is
+    // turned with the pointer over the point and the pointer is put back where it was.
+    auto pointer = wrap(xcb_query_pointer_reply(c.conn, xcb_query_pointer(c.conn, c.root), nullptr));
+    if (!pointer) {
+        return false;
     }
+    const auto moveTo = [&c](int x, int y) {
+        xcb_test_fake_input(c.conn, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, c.root, qint16(x), qint16(y), 0);
+    };
+    moveTo(screenPos.x(), screenPos.y());
     const quint8 button = delta > 0 ? 4 : 5;
     for (int i = wheelNotches(delta); i > 0; --i) {
-        for (const quint8 type : {quint8(XCB_BUTTON_PRESS), quint8(XCB_BUTTON_RELEASE)}) {
-            xcb_button_press_event_t ev = {};
-            ev.response_type = type;
-            ev.detail = button;
-            ev.time = XCB_CURRENT_TIME;
-            ev.root = c.root;
-            ev.event = target;
-            ev.child = XCB_NONE;
-            ev.root_x = qint16(screenPos.x());
-            ev.root_y = qint16(screenPos.y());
-            ev.event_x = x;
-            ev.event_y = y;
-            ev.state = type == XCB_BUTTON_RELEASE ? quint16(XCB_BUTTON_MASK_1 << (button - 1)) : 0;
-            ev.same_screen = 1;
-            // An empty mask sends it to the program that created the window, whatever it selected.
-            xcb_send_event(c.conn, 0, target, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&ev));
-        }
+        xcb_test_fake_input(c.conn, XCB_BUTTON_PRESS, button, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(c.conn, XCB_BUTTON_RELEASE, button, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     }
+    moveTo(pointer->root_x, pointer->root_y);
     xcb_flush(c.conn);
     c.drain();
     return true;
