@@ -54,8 +54,20 @@ public:
             m_process.kill();
             m_process.waitForFinished(2000);
         }
+        // The window manager takes its frame down a moment later; the next test starts after that.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !listed(); }, 5000));
     }
     qint64 pid() const { return m_process.processId(); }
+
+    bool listed() const
+    {
+        for (const DesktopWindow& w : DesktopModel::instance().windows()) {
+            if (w.id == id) {
+                return true;
+            }
+        }
+        return false;
+    }
 
     quint64 id = 0;
 
@@ -291,4 +303,30 @@ TEST_F(DesktopModelX11, WheelInputReachesTheWindowUnderTheCursor)
     SimulateMouseWheel(centre, -1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !widget.deltas.isEmpty(); }, 5000));
     EXPECT_EQ(widget.deltas.value(0), QPoint(0, -120));
+}
+
+TEST_F(DesktopModelX11, PopupMenuOfTheForegroundProgramIsDismissed)
+{
+    TestWindow plain(QStringLiteral("NoMenu"), QRect(700, 100, 200, 150), QStringLiteral("cccccc"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find(plain.id) && find(plain.id)->visible; }, 5000));
+    DesktopModel& model = DesktopModel::instance();
+    ASSERT_TRUE(model.activate(plain.id, DesktopModel::Activation::Request));
+    bool wasOpen = true;
+    unsigned int thread = 1;
+    EXPECT_FALSE(DismissActivePopupMenu(&wasOpen, &thread));
+    EXPECT_FALSE(wasOpen);
+    EXPECT_EQ(thread, 0u);
+
+    TestWindow owner(QStringLiteral("WithMenu"), QRect(100, 100, 400, 300), QStringLiteral("eeeeee"),
+                     {QStringLiteral("menu")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find(owner.id) && find(owner.id)->visible; }, 5000));
+    ASSERT_TRUE(model.activate(owner.id, DesktopModel::Activation::Request));
+    const auto pid = static_cast<unsigned int>(owner.pid());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return IsPopupMenuActive(pid); }, 5000));
+    EXPECT_FALSE(IsPopupMenuActive(pid + 100000)) << "the menu is the owner's, not anyone's";
+
+    EXPECT_TRUE(DismissActivePopupMenu(&wasOpen, &thread));
+    EXPECT_TRUE(wasOpen);
+    EXPECT_EQ(thread, pid);
+    EXPECT_FALSE(IsPopupMenuActive(pid));
 }
