@@ -318,7 +318,8 @@ QImage BackgroundPainterPrivate::cachedImage(const QString& css, const QSize& si
     }
     const QImage image = renderImage(spec, size, dpr);
     if (image.isNull()) {
-        qWarning() << "[BackgroundPainter::paintBackground] Failed to render image for" << size << "at DPR" << dpr;
+        qWarning() << "[BackgroundPainter::paintBackground] Failed to render image for" << size << "at DPR"
+                   << dpr;
         return {};
     }
     QMutexLocker lock(&mutex);
@@ -374,8 +375,8 @@ void BackgroundPainterPrivate::paintOneOff(QPainter* painter, const QRect& rect,
 }
 
 void BackgroundPainterPrivate::paintDeviceTiles(QPainter* painter, const QRect& rect, const QString& css,
-                                                double dpr, bool plain, double sx, double sy, const QRect& inner,
-                                                const QRect& drawing)
+                                                double dpr, bool plain, double sx, double sy,
+                                                const QRect& inner, const QRect& drawing)
 {
     BackgroundSpec spec;
     if (!parseCached(css, &spec, nullptr, true) || !painter->device()) {
@@ -613,7 +614,8 @@ void BackgroundPainter::paintBackground(QPainter* painter, const QRect& rect, co
     d->paintCss(painter, rect, css, QRect());
 }
 
-void BackgroundPainter::paintBackground(QPainter* painter, const QRect& rect, const char* css, const QRect& exclude)
+void BackgroundPainter::paintBackground(QPainter* painter, const QRect& rect, const char* css,
+                                        const QRect& exclude)
 {
     const QString text = css ? QString::fromUtf8(css) : QString();
     const QColor color(text);

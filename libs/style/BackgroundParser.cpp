@@ -358,7 +358,8 @@ bool parseColor(const QString& text, QColor* out, Failure* failure)
         const int open = t.indexOf(QLatin1Char('('));
         if (open >= 1 && t.endsWith(QLatin1Char(')'))) {
             ok = parseColorFunction(t.left(open).trimmed().toLower(),
-                                    splitTopLevel(t.mid(open + 1, t.size() - open - 2), QLatin1Char(',')), out);
+                                    splitTopLevel(t.mid(open + 1, t.size() - open - 2), QLatin1Char(',')),
+                                    out);
         } else if (open < 0) {
             const QColor named(t);
             ok = named.isValid();
@@ -710,7 +711,8 @@ bool parseLayer(const QString& item, BackgroundLayer* layer, Failure* failure)
             return false;
         }
         if (layer->stops.size() + entries.size() > kGradientMaxStops) {
-            failure->message = QStringLiteral("A gradient supports at most %1 color stops").arg(kGradientMaxStops);
+            failure->message =
+                QStringLiteral("A gradient supports at most %1 color stops").arg(kGradientMaxStops);
             return false;
         }
         layer->stops += entries;
@@ -748,7 +750,8 @@ bool parseBackgroundSize(const QString& item, BackgroundSize* size, Failure* fai
 bool parseWhole(const QString& css, BackgroundSpec* spec, Failure* failure)
 {
     if (css.size() > kBackgroundMaxChars) {
-        failure->message = QStringLiteral("Background CSS exceeds the %1 character limit").arg(kBackgroundMaxChars);
+        failure->message =
+            QStringLiteral("Background CSS exceeds the %1 character limit").arg(kBackgroundMaxChars);
         return false;
     }
     int depth = 0;

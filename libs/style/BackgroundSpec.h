@@ -8,9 +8,27 @@
 
 // The parsed form of a background description: gradient layers (the first one on top) and the
 // optional tile sizes of "background-size".
-enum GradientKind { GradientLinear = 0, GradientRadial = 1, GradientConic = 2 };
-enum LinearCorner { CornerNone = 0, CornerTopRight = 1, CornerBottomRight = 2, CornerBottomLeft = 3, CornerTopLeft = 4 };
-enum LengthUnit { UnitAuto = 0, UnitPx = 1, UnitPercent = 2, UnitDegrees = 3 };
+enum GradientKind
+{
+    GradientLinear = 0,
+    GradientRadial = 1,
+    GradientConic = 2
+};
+enum LinearCorner
+{
+    CornerNone = 0,
+    CornerTopRight = 1,
+    CornerBottomRight = 2,
+    CornerBottomLeft = 3,
+    CornerTopLeft = 4
+};
+enum LengthUnit
+{
+    UnitAuto = 0,
+    UnitPx = 1,
+    UnitPercent = 2,
+    UnitDegrees = 3
+};
 
 struct JUXSTYLE_EXPORT CssLength
 {

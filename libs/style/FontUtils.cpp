@@ -1,6 +1,8 @@
 #include "style/FontUtils.h"
 
+#include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 
 QStringList filterAvailableFontFamilies(const QStringList& families)
 {
@@ -14,7 +16,7 @@ QStringList filterAvailableFontFamilies(const QStringList& families)
     return result;
 }
 
-QString pickDefaultFontFamily(const QStringList& available)
+QString pickDefaultFontFamily(const QStringList& available, const QString& genericSansSerif)
 {
     static const QStringList candidates = {
         QString::fromUtf8("\xe5\xbe\xae\xe8\xbd\xaf\xe9\x9b\x85\xe9\xbb\x91"), // Microsoft YaHei, localised
@@ -28,6 +30,10 @@ QString pickDefaultFontFamily(const QStringList& available)
         if (available.contains(candidate, Qt::CaseSensitive)) {
             return candidate;
         }
+    }
+    // Font databases on Linux list no family named "sans-serif"; the alias names a real one.
+    if (!genericSansSerif.isEmpty() && available.contains(genericSansSerif, Qt::CaseSensitive)) {
+        return genericSansSerif;
     }
     return available.value(0);
 }
@@ -45,7 +51,9 @@ QString GetDefaultFontFamily()
 {
     static QString family;
     if (family.isEmpty()) {
-        family = pickDefaultFontFamily(GetAvailableFontFamilies());
+        QFont generic(QStringLiteral("sans-serif"));
+        generic.setStyleHint(QFont::SansSerif);
+        family = pickDefaultFontFamily(GetAvailableFontFamilies(), QFontInfo(generic).family());
     }
     return family;
 }

@@ -12,7 +12,8 @@ JUXSTYLE_EXPORT QStringList GetAvailableFontFamilies();
 // first available family (empty when the database knows none).
 JUXSTYLE_EXPORT QString GetDefaultFontFamily();
 
-// The same choice for a given list of available families (exposed so the rule can be checked
-// against any font set).
-JUXSTYLE_EXPORT QString pickDefaultFontFamily(const QStringList& available);
+// The same choice for a given list of available families; `genericSansSerif` is the family the
+// system's "sans-serif" alias resolves to, taken for that candidate when no family bears the name.
+JUXSTYLE_EXPORT QString pickDefaultFontFamily(const QStringList& available,
+                                              const QString& genericSansSerif = QString());
 JUXSTYLE_EXPORT QStringList filterAvailableFontFamilies(const QStringList& families);

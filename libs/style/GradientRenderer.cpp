@@ -69,8 +69,8 @@ QColor sampleAt(const QVector<ResolvedStop>& stops, double x)
     return stops.last().color;
 }
 
-void paintLinearLayer(QPainter* painter, const QRectF& rect, const QRectF& visible, const BackgroundLayer& layer,
-                      const QSizeF& scale)
+void paintLinearLayer(QPainter* painter, const QRectF& rect, const QRectF& visible,
+                      const BackgroundLayer& layer, const QSizeF& scale)
 {
     const double w = rect.width();
     const double h = rect.height();
@@ -142,8 +142,8 @@ bool layerCentre(const QRectF& rect, const BackgroundLayer& layer, QPointF* cent
     return true;
 }
 
-void paintRadialLayer(QPainter* painter, const QRectF& rect, const QRectF& visible, const BackgroundLayer& layer,
-                      const QSizeF& scale)
+void paintRadialLayer(QPainter* painter, const QRectF& rect, const QRectF& visible,
+                      const BackgroundLayer& layer, const QSizeF& scale)
 {
     QPointF centre;
     if (!layerCentre(rect, layer, &centre)) {
@@ -203,8 +203,8 @@ void paintRadialLayer(QPainter* painter, const QRectF& rect, const QRectF& visib
     painter->fillRect(visible, QBrush(gradient));
 }
 
-void paintConicLayer(QPainter* painter, const QRectF& rect, const QRectF& visible, const BackgroundLayer& layer,
-                     const QSizeF& scale)
+void paintConicLayer(QPainter* painter, const QRectF& rect, const QRectF& visible,
+                     const BackgroundLayer& layer, const QSizeF& scale)
 {
     QPointF centre;
     if (!layerCentre(rect, layer, &centre) || !std::isfinite(layer.angle) ||
@@ -213,10 +213,10 @@ void paintConicLayer(QPainter* painter, const QRectF& rect, const QRectF& visibl
     }
     const QVector<ResolvedStop> resolved = resolveStops(layer.stops, 360.0);
     QVector<ResolvedStop> limited;
-    const bool hasZero =
-        std::any_of(resolved.cbegin(), resolved.cend(), [](const ResolvedStop& s) { return s.position == 0; });
-    const bool hasFull =
-        std::any_of(resolved.cbegin(), resolved.cend(), [](const ResolvedStop& s) { return s.position == 360; });
+    const bool hasZero = std::any_of(resolved.cbegin(), resolved.cend(),
+                                     [](const ResolvedStop& s) { return s.position == 0; });
+    const bool hasFull = std::any_of(resolved.cbegin(), resolved.cend(),
+                                     [](const ResolvedStop& s) { return s.position == 360; });
     if (!hasZero) {
         limited.append({sampleAt(resolved, 0), 0});
     }
@@ -315,8 +315,9 @@ bool paintDirectTiles(QPainter* painter, const QRectF& rect, const QRectF& visib
     const double firstRow = std::floor((visible.top() - rect.top()) / tile.height());
     const double cols = qMax(1.0, std::ceil((visible.right() - rect.left()) / tile.width()) - firstCol);
     const double rows = qMax(1.0, std::ceil((visible.bottom() - rect.top()) / tile.height()) - firstRow);
-    if (!std::isfinite(firstCol) || !std::isfinite(firstRow) || !std::isfinite(cols) || !std::isfinite(rows) ||
-        cols > kMaxDirectTiles || rows > kMaxDirectTiles || cols > kMaxDirectTiles / static_cast<int>(rows)) {
+    if (!std::isfinite(firstCol) || !std::isfinite(firstRow) || !std::isfinite(cols) ||
+        !std::isfinite(rows) || cols > kMaxDirectTiles || rows > kMaxDirectTiles ||
+        cols > kMaxDirectTiles / static_cast<int>(rows)) {
         return false;
     }
     const double x0 = rect.left() + firstCol * tile.width();
@@ -392,8 +393,8 @@ void paintTiledLayer(QPainter* painter, const QRectF& rect, const QRectF& visibl
             {
                 QPainter p(&image);
                 p.setTransform(QTransform(fx, 0, 0, fy, -x.phase * fx, -y.phase * fy));
-                paintLayerBox(&p, QRectF(QPointF(0, 0), tile), QRectF(x.phase, y.phase, x.period, y.period), layer,
-                              QSizeF(fx, fy));
+                paintLayerBox(&p, QRectF(QPointF(0, 0), tile), QRectF(x.phase, y.phase, x.period, y.period),
+                              layer, QSizeF(fx, fy));
             }
             QBrush brush(image);
             brush.setTransform(QTransform(1 / fx, 0, 0, 1 / fy, x.origin, y.origin));

@@ -19,7 +19,11 @@ struct ResolvedStop
     double position = 0;
 };
 
-enum class EdgeSide { Before, After };
+enum class EdgeSide
+{
+    Before,
+    After
+};
 
 // Draws every layer of `spec` for the positioning rectangle `rect`, the first layer on top,
 // touching only `rect` intersected with `clip`. `scale` (device pixels per logical unit) only sets

@@ -101,7 +101,8 @@ void JuxGraphicWindowShadowEffect::draw(QPainter* painter)
         return;
     }
     QPoint o;
-    const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &o, QGraphicsEffect::PadToEffectiveBoundingRect);
+    const QPixmap source =
+        sourcePixmap(Qt::DeviceCoordinates, &o, QGraphicsEffect::PadToEffectiveBoundingRect);
     if (source.isNull()) {
         return;
     }
@@ -142,9 +143,10 @@ void JuxGraphicWindowShadowEffect::draw(QPainter* painter)
     painter->drawPixmap(QRectF(left, top + logical(m_topLeft.height()), logical(m_topLeft.width()),
                                logical(source.height() - m_topLeft.height() - m_bottomLeft.height()) + 2 * r),
                         m_topLeft, lastRow(m_topLeft));
-    painter->drawPixmap(QRectF(right, top + logical(m_topRight.height()), logical(m_topRight.width()),
-                               logical(source.height() - m_topRight.height() - m_bottomRight.height()) + 2 * r),
-                        m_topRight, lastRow(m_topRight));
+    painter->drawPixmap(
+        QRectF(right, top + logical(m_topRight.height()), logical(m_topRight.width()),
+               logical(source.height() - m_topRight.height() - m_bottomRight.height()) + 2 * r),
+        m_topRight, lastRow(m_topRight));
 
     painter->drawPixmap(o, source);
     painter->setWorldTransform(world);

@@ -95,8 +95,8 @@ void JuxProxyStyle::drawMenuCheckMark(const QStyleOption* option, QPainter* pain
 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(QPen(QBrush(option->palette.color(role)), w * 0.08, Qt::SolidLine, Qt::RoundCap,
-                         Qt::RoundJoin));
+    painter->setPen(
+        QPen(QBrush(option->palette.color(role)), w * 0.08, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter->drawPath(tick(mark));
     painter->restore();
 }
@@ -132,8 +132,8 @@ void JuxProxyStyle::drawItemDrop(const QStyleOption* option, QPainter* painter, 
 {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(squarePen(JuxStyleTheme::instance()->getColor(QStringLiteral("ColorFg0")),
-                              getPixelRatio(widget)));
+    painter->setPen(
+        squarePen(JuxStyleTheme::instance()->getColor(QStringLiteral("ColorFg0")), getPixelRatio(widget)));
     const QRect& r = option->rect;
     if (r.height() == 0) {
         painter->drawLine(r.topLeft(), r.topRight());

@@ -33,7 +33,8 @@ class JUXSTYLE_EXPORT JuxStyleTheme : public QObject
 {
     Q_OBJECT
 public:
-    enum ThemeMode : qint32 {
+    enum ThemeMode : qint32
+    {
         Light = 0,
         Dark = 1,
     };

@@ -10,7 +10,8 @@
 #include <QWidget>
 #include <QtMath>
 
-void AddShadowToWindow(QWidget* widget, double blurRadius, const QColor& color, double offsetX, double offsetY)
+void AddShadowToWindow(QWidget* widget, double blurRadius, const QColor& color, double offsetX,
+                       double offsetY)
 {
     if (!widget) {
         return;
@@ -18,7 +19,8 @@ void AddShadowToWindow(QWidget* widget, double blurRadius, const QColor& color, 
     QWidget* window = widget->window();
     window->setWindowFlags(window->windowFlags() | Qt::NoDropShadowWindowHint);
     if (qobject_cast<JuxGraphicWindowShadowEffect*>(widget->graphicsEffect())) {
-        qWarning() << "[ShadowUtils::AddShadowToWindow] Widget already has a shadow effect, skipping:" << widget;
+        qWarning() << "[ShadowUtils::AddShadowToWindow] Widget already has a shadow effect, skipping:"
+                   << widget;
         return;
     }
     const double k = getPixelRatio(QCursor::pos());
@@ -37,13 +39,13 @@ void AddShadowToWindow(QWidget* widget)
 bool RoundedRectShadowCache::isValid(int w, int h, int r, int b, const QColor& c, double dy) const
 {
     return w == width && h == height && r == radius && b == blurSize && c == color &&
-           qFuzzyCompare(dy, offsetY) &&
-           !topLeft.isNull();
+           qFuzzyCompare(dy, offsetY) && !topLeft.isNull();
 }
 
 namespace {
 
-void regenerate(RoundedRectShadowCache& cache, int w, int h, int radius, int b, const QColor& color, double dy)
+void regenerate(RoundedRectShadowCache& cache, int w, int h, int radius, int b, const QColor& color,
+                double dy)
 {
     const int tw = w + 2 * b;
     const int th = h + 2 * b;

@@ -11,8 +11,8 @@ class QWidget;
 
 // Gives a window a blurred shadow (JuxGraphicWindowShadowEffect) scaled to the pixel ratio at the
 // cursor; a widget that already has one keeps it.
-JUXSTYLE_EXPORT void AddShadowToWindow(QWidget* widget, double blurRadius, const QColor& color, double offsetX,
-                                       double offsetY);
+JUXSTYLE_EXPORT void AddShadowToWindow(QWidget* widget, double blurRadius, const QColor& color,
+                                       double offsetX, double offsetY);
 JUXSTYLE_EXPORT void AddShadowToWindow(QWidget* widget);
 
 // The blurred corner pieces of one rounded rectangle's shadow and the key they were made for;
@@ -36,5 +36,6 @@ struct JUXSTYLE_EXPORT RoundedRectShadowCache
 
 // Paints the shadow of a rounded rectangle from four cached corners and stretched edge strips;
 // the blur runs only when the key changes.
-JUXSTYLE_EXPORT void DrawRoundedRectShadow(QPainter* painter, RoundedRectShadowCache& cache, const QRectF& rect,
-                                           int radius, int blurSize, const QColor& color, double offsetY);
+JUXSTYLE_EXPORT void DrawRoundedRectShadow(QPainter* painter, RoundedRectShadowCache& cache,
+                                           const QRectF& rect, int radius, int blurSize, const QColor& color,
+                                           double offsetY);

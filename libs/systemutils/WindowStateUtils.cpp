@@ -66,8 +66,9 @@ void SetWindowNotRecord(QWidget* widget, bool notRecord)
         return;
     }
     if (!WindowStateService::instance().setExcludedFromCapture(window, notRecord)) {
-        qWarning() << "[SetWindowNotRecord] SetWindowDisplayAffinity FAILED for widget:" << widget->objectName()
-                   << widget->metaObject()->className() << "hwnd:" << window << "notRecord:" << notRecord;
+        qWarning() << "[SetWindowNotRecord] SetWindowDisplayAffinity FAILED for widget:"
+                   << widget->objectName() << widget->metaObject()->className() << "hwnd:" << window
+                   << "notRecord:" << notRecord;
     }
 }
 

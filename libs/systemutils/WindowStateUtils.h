@@ -8,7 +8,8 @@ class QWidget;
 
 // What kind of window a caller hands to SetWindowTopmost / IsWindowsTopmost. The functions treat
 // every kind alike; the kind documents the call site.
-enum JuxWindowType {
+enum JuxWindowType
+{
     JuxWindowTypeDefault = 0,
     JuxWindowTypePin = 1,
     JuxWindowTypeEditDialog = 2,
@@ -23,7 +24,8 @@ enum JuxWindowType {
 
 // On or off the always-on-top layer; a dialog that is not visible yet gets it one event-loop turn
 // later (nothing happens when it is destroyed before).
-JUXSYSTEMUTILS_EXPORT void SetWindowTopmost(QWidget* widget, bool topmost, JuxWindowType type = JuxWindowTypeDefault);
+JUXSYSTEMUTILS_EXPORT void SetWindowTopmost(QWidget* widget, bool topmost,
+                                            JuxWindowType type = JuxWindowTypeDefault);
 JUXSYSTEMUTILS_EXPORT bool IsWindowsTopmost(QWidget* widget, JuxWindowType type = JuxWindowTypeDefault);
 // Flips the always-on-top state of the top-level window under a global position, whichever
 // program it belongs to; true when that window is on top now.

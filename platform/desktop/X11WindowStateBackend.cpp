@@ -23,11 +23,9 @@ constexpr quint32 kAllDesktops = 0xFFFFFFFFu;
 constexpr quint32 kWmHintsInputFlag = 1;
 constexpr int kWmHintsFields = 9;
 
-template <class T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
+template <class T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
-template <class T>
-Reply<T> takeReply(T* reply)
+template <class T> Reply<T> takeReply(T* reply)
 {
     return Reply<T>(reply, &std::free);
 }
@@ -49,8 +47,9 @@ xcb_connection_t* X11WindowStateBackend::connection(const char* caller)
     if (!conn) {
         if (!m_warnedNoX11) {
             m_warnedNoX11 = true;
-            qWarning().noquote() << QStringLiteral("[X11WindowStateBackend::%1] not available: the application "
-                                                   "does not run on an X11 display")
+            qWarning().noquote() << QStringLiteral(
+                                        "[X11WindowStateBackend::%1] not available: the application "
+                                        "does not run on an X11 display")
                                         .arg(QLatin1String(caller));
         }
         return nullptr;
@@ -90,14 +89,16 @@ bool X11WindowStateBackend::windowExists(quint32 window)
         return false;
     }
     xcb_connection_t* conn = QX11Info::connection();
-    auto reply = takeReply(xcb_get_window_attributes_reply(conn, xcb_get_window_attributes(conn, window), nullptr));
+    auto reply =
+        takeReply(xcb_get_window_attributes_reply(conn, xcb_get_window_attributes(conn, window), nullptr));
     return reply != nullptr;
 }
 
 bool X11WindowStateBackend::isMapped(quint32 window)
 {
     xcb_connection_t* conn = QX11Info::connection();
-    auto reply = takeReply(xcb_get_window_attributes_reply(conn, xcb_get_window_attributes(conn, window), nullptr));
+    auto reply =
+        takeReply(xcb_get_window_attributes_reply(conn, xcb_get_window_attributes(conn, window), nullptr));
     return reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
 }
 
@@ -233,8 +234,8 @@ void X11WindowStateBackend::applyOnAllDesktops(quint32 window, bool onAll)
     }
     const quint32 owner = hiddenOwner();
     if (owner != 0) {
-        xcb_change_property(conn, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32,
-                            1, &owner);
+        xcb_change_property(conn, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW,
+                            32, 1, &owner);
     }
 }
 
@@ -280,7 +281,8 @@ bool X11WindowStateBackend::isKeepAbove(WindowId window)
     if (!connection("isKeepAbove") || window == 0) {
         return false;
     }
-    return atomList(static_cast<quint32>(window), atom("_NET_WM_STATE")).contains(atom("_NET_WM_STATE_ABOVE"));
+    return atomList(static_cast<quint32>(window), atom("_NET_WM_STATE"))
+        .contains(atom("_NET_WM_STATE_ABOVE"));
 }
 
 // The client window of a manager's frame: the first window below it that carries WM_STATE.
@@ -334,7 +336,8 @@ WindowStateService::WindowId X11WindowStateBackend::topLevelWindowAt(const QPoin
             continue;
         }
         const int border = geometry->border_width;
-        const QRect area(geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border);
+        const QRect area(geometry->x, geometry->y, geometry->width + 2 * border,
+                         geometry->height + 2 * border);
         if (!area.contains(globalPos)) {
             continue;
         }
@@ -369,8 +372,8 @@ bool X11WindowStateBackend::setInputTransparent(WindowId window, bool transparen
     const auto id = static_cast<quint32>(window);
     if (transparent) {
         // An empty input shape: every pointer event goes to the window below.
-        xcb_shape_rectangles(conn, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, id, 0, 0, 0,
-                             nullptr);
+        xcb_shape_rectangles(conn, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, id, 0, 0,
+                             0, nullptr);
     } else {
         xcb_shape_mask(conn, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, id, 0, 0, XCB_PIXMAP_NONE);
     }
@@ -429,8 +432,8 @@ bool X11WindowStateBackend::setDarkTitleBar(WindowId window, bool dark)
     const quint32 variant = atom("_GTK_THEME_VARIANT");
     if (dark) {
         static const char value[] = "dark";
-        xcb_change_property(conn, XCB_PROP_MODE_REPLACE, id, variant, atom("UTF8_STRING"), 8, sizeof(value) - 1,
-                            value);
+        xcb_change_property(conn, XCB_PROP_MODE_REPLACE, id, variant, atom("UTF8_STRING"), 8,
+                            sizeof(value) - 1, value);
     } else {
         xcb_delete_property(conn, id, variant);
     }

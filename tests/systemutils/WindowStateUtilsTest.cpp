@@ -125,8 +125,11 @@ TEST(WindowNotRecord, RefusalIsLogged)
     LogCapture log;
     SetWindowNotRecord(&window, true);
     ASSERT_EQ(log.lines(QtWarningMsg).size(), 1);
-    EXPECT_TRUE(log.lines(QtWarningMsg).first().startsWith(
-        QStringLiteral("[SetWindowNotRecord] SetWindowDisplayAffinity FAILED for widget: \"pin\" QWidget hwnd:")));
+    EXPECT_TRUE(
+        log.lines(QtWarningMsg)
+            .first()
+            .startsWith(QStringLiteral(
+                "[SetWindowNotRecord] SetWindowDisplayAffinity FAILED for widget: \"pin\" QWidget hwnd:")));
     EXPECT_FALSE(GetWindowIsNotRecord(idOf(window)));
 }
 

@@ -50,7 +50,8 @@ class WindowStateX11 : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        if (run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+        if (run(QStringLiteral("xprop"),
+                {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
                 .contains(QStringLiteral("window id"))) {
             return; // a window manager runs already
         }
@@ -106,17 +107,19 @@ TEST_F(WindowStateX11, KeepAboveAndTaskbarOnAMappedWindow)
     auto window = shownWindow(QRect(50, 50, 200, 150));
     const quint64 id = idOf(*window);
     SetWindowTopmost(window.get(), true);
-    EXPECT_TRUE(waitForXprop(id, QStringLiteral("_NET_WM_STATE"), QStringLiteral("_NET_WM_STATE_ABOVE"), true));
+    EXPECT_TRUE(
+        waitForXprop(id, QStringLiteral("_NET_WM_STATE"), QStringLiteral("_NET_WM_STATE_ABOVE"), true));
     EXPECT_TRUE(IsWindowsTopmost(window.get()));
     SetWindowShowInTaskbar(window.get(), false);
-    EXPECT_TRUE(
-        waitForXprop(id, QStringLiteral("_NET_WM_STATE"), QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"), true));
+    EXPECT_TRUE(waitForXprop(id, QStringLiteral("_NET_WM_STATE"),
+                             QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"), true));
 
     SetWindowTopmost(window.get(), false);
     SetWindowShowInTaskbar(window.get(), true);
-    EXPECT_TRUE(waitForXprop(id, QStringLiteral("_NET_WM_STATE"), QStringLiteral("_NET_WM_STATE_ABOVE"), false));
     EXPECT_TRUE(
-        waitForXprop(id, QStringLiteral("_NET_WM_STATE"), QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"), false));
+        waitForXprop(id, QStringLiteral("_NET_WM_STATE"), QStringLiteral("_NET_WM_STATE_ABOVE"), false));
+    EXPECT_TRUE(waitForXprop(id, QStringLiteral("_NET_WM_STATE"),
+                             QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"), false));
     EXPECT_FALSE(IsWindowsTopmost(window.get()));
 }
 
@@ -129,18 +132,20 @@ TEST_F(WindowStateX11, HintsSetBeforeShowingSurviveMapAndRemap)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const quint64 id = idOf(window);
-    EXPECT_TRUE(waitForXprop(id, QStringLiteral("_NET_WM_STATE"), QStringLiteral("_NET_WM_STATE_ABOVE"), true));
     EXPECT_TRUE(
-        waitForXprop(id, QStringLiteral("_NET_WM_STATE"), QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"), true));
+        waitForXprop(id, QStringLiteral("_NET_WM_STATE"), QStringLiteral("_NET_WM_STATE_ABOVE"), true));
+    EXPECT_TRUE(waitForXprop(id, QStringLiteral("_NET_WM_STATE"),
+                             QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"), true));
 
     // The window manager drops the state of a withdrawn window; it comes back on the next map.
     window.hide();
     QTest::qWait(100);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    EXPECT_TRUE(waitForXprop(id, QStringLiteral("_NET_WM_STATE"), QStringLiteral("_NET_WM_STATE_ABOVE"), true));
     EXPECT_TRUE(
-        waitForXprop(id, QStringLiteral("_NET_WM_STATE"), QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"), true));
+        waitForXprop(id, QStringLiteral("_NET_WM_STATE"), QStringLiteral("_NET_WM_STATE_ABOVE"), true));
+    EXPECT_TRUE(waitForXprop(id, QStringLiteral("_NET_WM_STATE"),
+                             QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"), true));
 }
 
 TEST_F(WindowStateX11, NoActivateHints)
@@ -148,10 +153,12 @@ TEST_F(WindowStateX11, NoActivateHints)
     auto window = shownWindow(QRect(70, 70, 100, 100));
     const quint64 id = idOf(*window);
     SetWindowCanBeFocus(window.get(), false);
-    EXPECT_TRUE(xprop(id, QStringLiteral("WM_HINTS")).contains(QStringLiteral("accepts input or input focus: False")));
+    EXPECT_TRUE(xprop(id, QStringLiteral("WM_HINTS"))
+                    .contains(QStringLiteral("accepts input or input focus: False")));
     EXPECT_FALSE(xprop(id, QStringLiteral("WM_PROTOCOLS")).contains(QStringLiteral("WM_TAKE_FOCUS")));
     SetWindowCanBeFocus(window.get(), true);
-    EXPECT_TRUE(xprop(id, QStringLiteral("WM_HINTS")).contains(QStringLiteral("accepts input or input focus: True")));
+    EXPECT_TRUE(
+        xprop(id, QStringLiteral("WM_HINTS")).contains(QStringLiteral("accepts input or input focus: True")));
     EXPECT_TRUE(xprop(id, QStringLiteral("WM_PROTOCOLS")).contains(QStringLiteral("WM_TAKE_FOCUS")));
 }
 
@@ -175,10 +182,11 @@ TEST_F(WindowStateX11, OwnerWindowAndAllDesktops)
     // Managers that know the sticky state show it; openbox only knows the all-desktops number.
     if (run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTED")})
             .contains(QStringLiteral("_NET_WM_STATE_STICKY"))) {
-        EXPECT_TRUE(
-            waitForXprop(idOf(*a), QStringLiteral("_NET_WM_STATE"), QStringLiteral("_NET_WM_STATE_STICKY"), true));
+        EXPECT_TRUE(waitForXprop(idOf(*a), QStringLiteral("_NET_WM_STATE"),
+                                 QStringLiteral("_NET_WM_STATE_STICKY"), true));
     }
-    EXPECT_TRUE(waitForXprop(idOf(*a), QStringLiteral("_NET_WM_DESKTOP"), QStringLiteral("4294967295"), true));
+    EXPECT_TRUE(
+        waitForXprop(idOf(*a), QStringLiteral("_NET_WM_DESKTOP"), QStringLiteral("4294967295"), true));
 }
 
 TEST_F(WindowStateX11, DarkTitleBarAndCaptureExclusionAreRemembered)
@@ -202,12 +210,12 @@ TEST_F(WindowStateX11, IgnoredMouseGoesToTheWindowBelow)
     auto below = shownWindow(QRect(300, 300, 300, 300));
     auto above = shownWindow(QRect(350, 350, 100, 100));
     SetWindowTopmost(above.get(), true);
-    ASSERT_TRUE(
-        waitForXprop(idOf(*above), QStringLiteral("_NET_WM_STATE"), QStringLiteral("_NET_WM_STATE_ABOVE"), true));
+    ASSERT_TRUE(waitForXprop(idOf(*above), QStringLiteral("_NET_WM_STATE"),
+                             QStringLiteral("_NET_WM_STATE_ABOVE"), true));
     const QPoint target = above->mapToGlobal(QPoint(50, 50));
     // Away first: a synchronous move to where the pointer already is would wait for ever.
-    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("5"),
-                                    QStringLiteral("5")});
+    run(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("5"), QStringLiteral("5")});
     run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
                                     QString::number(target.x()), QString::number(target.y())});
     auto click = [] { run(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")}); };
@@ -226,23 +234,33 @@ TEST_F(WindowStateX11, IgnoredMouseGoesToTheWindowBelow)
 TEST_F(WindowStateX11, ToggleTopmostOfAnotherProgramsWindow)
 {
     QProcess xmessage;
-    xmessage.start(QStringLiteral("xmessage"),
-                   {QStringLiteral("-geometry"), QStringLiteral("200x100+400+300"), QStringLiteral("velmo test")});
+    xmessage.start(
+        QStringLiteral("xmessage"),
+        {QStringLiteral("-geometry"), QStringLiteral("200x100+400+300"), QStringLiteral("velmo test")});
     ASSERT_TRUE(xmessage.waitForStarted(5000)) << "xmessage is missing (x11-utils)";
-    const QString found = run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"),
-                                                          QStringLiteral("--onlyvisible"), QStringLiteral("--class"),
-                                                          QStringLiteral("Xmessage")});
+    const QString found =
+        run(QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+             QStringLiteral("--class"), QStringLiteral("Xmessage")});
     const quint64 id = found.section(QLatin1Char('\n'), 0, 0).trimmed().toULongLong();
     ASSERT_NE(id, 0u);
     const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(id)});
-    const int x = info.section(QStringLiteral("Absolute upper-left X:"), 1).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
-    const int y = info.section(QStringLiteral("Absolute upper-left Y:"), 1).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
+    const int x = info.section(QStringLiteral("Absolute upper-left X:"), 1)
+                      .section(QLatin1Char('\n'), 0, 0)
+                      .trimmed()
+                      .toInt();
+    const int y = info.section(QStringLiteral("Absolute upper-left Y:"), 1)
+                      .section(QLatin1Char('\n'), 0, 0)
+                      .trimmed()
+                      .toInt();
     const QPoint inside(x + 20, y + 20);
 
     EXPECT_TRUE(toggleWindowTopmostAtPoint(inside));
-    EXPECT_TRUE(waitForXprop(id, QStringLiteral("_NET_WM_STATE"), QStringLiteral("_NET_WM_STATE_ABOVE"), true));
+    EXPECT_TRUE(
+        waitForXprop(id, QStringLiteral("_NET_WM_STATE"), QStringLiteral("_NET_WM_STATE_ABOVE"), true));
     EXPECT_FALSE(toggleWindowTopmostAtPoint(inside));
-    EXPECT_TRUE(waitForXprop(id, QStringLiteral("_NET_WM_STATE"), QStringLiteral("_NET_WM_STATE_ABOVE"), false));
+    EXPECT_TRUE(
+        waitForXprop(id, QStringLiteral("_NET_WM_STATE"), QStringLiteral("_NET_WM_STATE_ABOVE"), false));
 
     xmessage.kill();
     xmessage.waitForFinished(5000);

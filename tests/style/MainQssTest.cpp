@@ -1,0 +1,69 @@
+#include "style/JuxStyleTheme.h"
+#include "style/PixelRatio.h"
+
+#include "support/LogCapture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using velmo::test::LogCapture;
+
+TEST(MainQss, BurstReloadsOnceAfterTheLastCall)
+{
+    JuxStyleTheme* theme = JuxStyleTheme::instance();
+    LogCapture log;
+    qApp->setStyleSheet(QString());
+    theme->loadMainQss();
+    QTest::qWait(40);
+    theme->setThemeMode(JuxStyleTheme::Light);
+    QTest::qWait(40);
+    theme->loadMainQss();
+    QTest::qWait(60); // 140 ms after the first call, 60 after the last: not yet
+    EXPECT_TRUE(qApp->styleSheet().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([] { return !qApp->styleSheet().isEmpty(); }, 2000));
+    QTest::qWait(150);
+    EXPECT_EQ(log.count(QStringLiteral("Loading main QSS")), 1);
+    EXPECT_EQ(log.count(QStringLiteral("Main QSS loaded")), 1);
+
+    const QString sheet = qApp->styleSheet();
+    const double ratio = getPixelRatio();
+    EXPECT_TRUE(sheet.contains(QStringLiteral("padding-top: %1px;").arg(qFloor(5 * ratio + 0.5))));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("icon-size: %1px;/*sys#win*/").arg(qFloor(24 * ratio + 0.5))));
+    EXPECT_FALSE(sheet.contains(QStringLiteral("sys#mac")));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("background: #b9b9b9;")));
+    EXPECT_FALSE(sheet.contains(QStringLiteral("#555555")));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("font: normal %1px \"").arg(JuxStyleTheme::ptToPx(11, ratio))));
+    EXPECT_EQ(JuxStyleTheme::instance()->getVar(QStringLiteral("PixelRatio")),
+              QString::number(ratio, 'f', 3));
+    EXPECT_FALSE(sheet.contains(QStringLiteral("var(")));
+}
+
+TEST(MainQss, UnchangedValuesCauseNoReload)
+{
+    JuxStyleTheme* theme = JuxStyleTheme::instance();
+    LogCapture log;
+    theme->setThemeMode(theme->mode());
+    theme->setIconSizeScale(theme->iconSizeScale());
+    QTest::qWait(200);
+    EXPECT_EQ(log.count(QStringLiteral("Loading main QSS")), 0);
+}
+
+TEST(MainQss, LocalFileTakesPrecedence)
+{
+    QTemporaryDir dir;
+    const QString old = QDir::currentPath();
+    QDir().mkpath(dir.filePath(QStringLiteral("res/qss")));
+    QFile f(dir.filePath(QStringLiteral("res/qss/main.qss")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("QToolTip { margin: sca(3)px; }");
+    f.close();
+    QDir::setCurrent(dir.path());
+    JuxStyleTheme::instance()->loadMainQss();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return qApp->styleSheet() == QStringLiteral("QToolTip { margin: 3px; }"); }, 2000));
+    QDir::setCurrent(old);
+}
