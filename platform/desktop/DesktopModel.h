@@ -16,17 +16,17 @@ namespace velmo::platform {
 struct DesktopWindow
 {
     quint64 id = 0;
-    QRect frame;              // outer frame in screen pixels, decorations included, shadows not
-    bool visible = false;     // shown on the current desktop, or minimised
+    QRect frame;          // outer frame in screen pixels, decorations included, shadows not
+    bool visible = false; // shown on the current desktop, or minimised
     bool minimised = false;
     bool alwaysOnTop = false;
     bool fullScreen = false;
     bool bypassesCompositor = false; // asks to be shown unredirected (games, video players)
-    bool hung = false;        // its process is stopped and cannot answer
+    bool hung = false;               // its process is stopped and cannot answer
     QString className;
     QString title;
-    qint64 pid = 0;           // 0 when unknown or on another host
-    QString processPath;      // the program file of the process, empty when unknown
+    qint64 pid = 0;      // 0 when unknown or on another host
+    QString processPath; // the program file of the process, empty when unknown
 
     bool usable() const { return id != 0 && visible && !minimised; }
 };
@@ -39,7 +39,7 @@ struct GuiThreadInfo
     quint64 activeWindow = 0;
     quint64 focusWindow = 0;
     quint64 menuOwner = 0;
-    bool inMenuMode = false;   // a popup or drop-down menu of that owner is open
+    bool inMenuMode = false; // a popup or drop-down menu of that owner is open
     bool caretBlinking = false;
 };
 
@@ -49,7 +49,8 @@ struct GuiThreadInfo
 class DesktopModel
 {
 public:
-    enum class Activation {
+    enum class Activation
+    {
         Request, // ask the window manager, as a pager or task bar would
         Forced,  // also take the input focus directly
     };

@@ -15,16 +15,18 @@ namespace {
 
 QString supportingWindow(const QStringList& target)
 {
-    const ChildResult r = runChild(QStringLiteral("xprop"), target + QStringList{QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
-                                   QProcessEnvironment::systemEnvironment(), 5000);
+    const ChildResult r =
+        runChild(QStringLiteral("xprop"), target + QStringList{QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
+                 QProcessEnvironment::systemEnvironment(), 5000);
     const int hash = r.out.indexOf(QStringLiteral("window id # "));
     return hash < 0 ? QString() : r.out.mid(hash + 12).trimmed();
 }
 
 QList<quint64> managedWindows()
 {
-    const ChildResult r = runChild(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")},
-                                   QProcessEnvironment::systemEnvironment(), 5000);
+    const ChildResult r =
+        runChild(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")},
+                 QProcessEnvironment::systemEnvironment(), 5000);
     QList<quint64> ids;
     static const QRegularExpression hex(QStringLiteral("0x[0-9a-f]+"));
     for (auto it = hex.globalMatch(r.out); it.hasNext();) {
@@ -97,7 +99,8 @@ WindowManagerSession::~WindowManagerSession()
     }
     // Leave the server as it was found, so the next test does not take the stale hint for a
     // running window manager.
-    runChild(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-remove"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
+    runChild(QStringLiteral("xprop"),
+             {QStringLiteral("-root"), QStringLiteral("-remove"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
              QProcessEnvironment::systemEnvironment(), 5000);
 }
 

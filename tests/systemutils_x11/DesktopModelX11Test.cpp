@@ -37,12 +37,14 @@ class TestWindow
 public:
     TestWindow(const QString& cls, const QRect& rect, const QString& colour, const QStringList& extra = {})
     {
-        m_process.start(helperPath(), QStringList{cls, QStringLiteral("title of ") + cls, QString::number(rect.x()),
-                                                  QString::number(rect.y()), QString::number(rect.width()),
-                                                  QString::number(rect.height()), colour} +
-                                          extra);
+        m_process.start(helperPath(),
+                        QStringList{cls, QStringLiteral("title of ") + cls, QString::number(rect.x()),
+                                    QString::number(rect.y()), QString::number(rect.width()),
+                                    QString::number(rect.height()), colour} +
+                            extra);
         if (m_process.waitForStarted(5000) &&
-            QTest::qWaitFor([this] { return m_process.canReadLine() || m_process.waitForReadyRead(20); }, 10000)) {
+            QTest::qWaitFor([this] { return m_process.canReadLine() || m_process.waitForReadyRead(20); },
+                            10000)) {
             id = m_process.readLine().trimmed().toULongLong();
         }
     }
@@ -104,7 +106,9 @@ bool waitForStack(const QList<quint64>& expected)
 // What xwininfo reports for a window.
 QString xwininfoText(quint64 id, const QStringList& more = {})
 {
-    return runChild(QStringLiteral("xwininfo"), QStringList{QStringLiteral("-id"), QString::number(id)} + more).out;
+    return runChild(QStringLiteral("xwininfo"),
+                    QStringList{QStringLiteral("-id"), QString::number(id)} + more)
+        .out;
 }
 
 QRect xwininfoRect(quint64 id)
@@ -114,7 +118,8 @@ QRect xwininfoRect(quint64 id)
         const QRegularExpression re(QString::fromLatin1(label) + QStringLiteral(":\\s+(-?\\d+)"));
         return re.match(out).captured(1).toInt();
     };
-    return QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"), number("Height"));
+    return QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
+                 number("Height"));
 }
 
 // The window manager's frame: the client's ancestor just below the root window.
@@ -182,7 +187,8 @@ TEST_F(DesktopModelX11, ListsWindowsWithFramesClassesAndProcesses)
         EXPECT_FALSE(w.hung);
         // The frame is the window manager's frame window, decorations included.
         EXPECT_EQ(w.frame, frameOf(t->id));
-        EXPECT_EQ(w.frame.topLeft(), t == &a ? QPoint(100, 100) : QPoint(250, 150)) << "placed where it asked";
+        EXPECT_EQ(w.frame.topLeft(), t == &a ? QPoint(100, 100) : QPoint(250, 150))
+            << "placed where it asked";
         const QRect client = xwininfoRect(t->id);
         EXPECT_EQ(client.size(), QSize(300, 200));
         EXPECT_TRUE(w.frame.contains(client));
@@ -209,7 +215,8 @@ TEST_F(DesktopModelX11, StackingOrderActivationAndTheWindowUnderAPoint)
     const QPoint onlyA(120, 200);
     EXPECT_EQ(model.windowAt(overlap), b.id);
     EXPECT_EQ(model.windowAt(onlyA), a.id);
-    EXPECT_EQ(model.windowAt(find(a.id)->frame.topLeft() + QPoint(40, 3)), a.id) << "its title bar belongs to it";
+    EXPECT_EQ(model.windowAt(find(a.id)->frame.topLeft() + QPoint(40, 3)), a.id)
+        << "its title bar belongs to it";
     EXPECT_EQ(model.windowAt(QPoint(1900, 5)), 0u) << "bare desktop";
     EXPECT_EQ(getWindowRectUnderPoint(overlap), find(b.id)->frame);
 
@@ -232,7 +239,8 @@ TEST_F(DesktopModelX11, StackingOrderActivationAndTheWindowUnderAPoint)
 
 TEST_F(DesktopModelX11, StatesMinimisedAboveHungAndFullScreen)
 {
-    TestWindow a(QStringLiteral("StateA"), QRect(100, 100, 300, 200), QStringLiteral("ff0000"), {QStringLiteral("above")});
+    TestWindow a(QStringLiteral("StateA"), QRect(100, 100, 300, 200), QStringLiteral("ff0000"),
+                 {QStringLiteral("above")});
     TestWindow b(QStringLiteral("StateB"), QRect(150, 150, 300, 200), QStringLiteral("00ff00"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return find(a.id) && find(b.id); }, 5000));
     DesktopModel& model = DesktopModel::instance();
@@ -252,7 +260,8 @@ TEST_F(DesktopModelX11, StatesMinimisedAboveHungAndFullScreen)
     ::kill(pid_t(a.pid()), SIGCONT);
     EXPECT_TRUE(QTest::qWaitFor([&] { return find(a.id) && !find(a.id)->hung; }, 5000));
 
-    TestWindow full(QStringLiteral("Game"), QRect(0, 0, 640, 480), QStringLiteral("123456"), {QStringLiteral("fullscreen")});
+    TestWindow full(QStringLiteral("Game"), QRect(0, 0, 640, 480), QStringLiteral("123456"),
+                    {QStringLiteral("fullscreen")});
     ASSERT_TRUE(QTest::qWaitFor([&] { return find(full.id) && find(full.id)->fullScreen; }, 5000));
     const QRect screen(0, 0, 1920, 1080);
     EXPECT_TRUE(QTest::qWaitFor([&] { return find(full.id)->frame.size() == screen.size(); }, 5000));
@@ -266,10 +275,12 @@ TEST_F(DesktopModelX11, StatesMinimisedAboveHungAndFullScreen)
 
 TEST_F(DesktopModelX11, ScreenPixelsShowTheWindowsColour)
 {
-    TestWindow a(QStringLiteral("Colour"), QRect(300, 300, 200, 150), QStringLiteral("ff8000"), {QStringLiteral("above")});
+    TestWindow a(QStringLiteral("Colour"), QRect(300, 300, 200, 150), QStringLiteral("ff8000"),
+                 {QStringLiteral("above")});
     ASSERT_TRUE(QTest::qWaitFor([&] { return find(a.id) && find(a.id)->visible; }, 5000));
     const QRect client = xwininfoRect(a.id);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return GetScreenPixelColor(client.center()) == QColor(0xff, 0x80, 0x00); }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return GetScreenPixelColor(client.center()) == QColor(0xff, 0x80, 0x00); }, 5000))
         << GetScreenPixelColor(client.center()).name().toStdString();
     EXPECT_EQ(GetScreenPixelColor(client.center()).alpha(), 255);
     EXPECT_FALSE(GetScreenPixelColor(QPoint(-5, -5)).isValid());

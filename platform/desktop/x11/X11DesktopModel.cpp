@@ -22,16 +22,15 @@ constexpr quint32 kEscapeKeysym = 0xff1b;
 constexpr int kActivationWaitMs = 300;
 constexpr int kMaxOwnerChain = 16;
 
-template <class T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
+template <class T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
-template <class T>
-Reply<T> wrap(T* p)
+template <class T> Reply<T> wrap(T* p)
 {
     return Reply<T>(p, &std::free);
 }
 
-enum AtomIndex {
+enum AtomIndex
+{
     NetClientList,
     NetClientListStacking,
     NetActiveWindow,
@@ -213,11 +212,11 @@ struct PendingWindow
 
 } // namespace
 
-X11DesktopModel::X11DesktopModel(const QByteArray& displayName)
-    : m_c(std::make_unique<Connection>())
+X11DesktopModel::X11DesktopModel(const QByteArray& displayName) : m_c(std::make_unique<Connection>())
 {
     int screenNumber = 0;
-    xcb_connection_t* conn = xcb_connect(displayName.isEmpty() ? nullptr : displayName.constData(), &screenNumber);
+    xcb_connection_t* conn =
+        xcb_connect(displayName.isEmpty() ? nullptr : displayName.constData(), &screenNumber);
     if (!conn || xcb_connection_has_error(conn)) {
         if (conn) {
             xcb_disconnect(conn);
@@ -235,7 +234,8 @@ X11DesktopModel::X11DesktopModel(const QByteArray& displayName)
     m_c->root = it.data->root;
     for (xcb_depth_iterator_t d = xcb_screen_allowed_depths_iterator(it.data); d.rem && !m_c->rootVisual;
          xcb_depth_next(&d)) {
-        for (xcb_visualtype_iterator_t v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v)) {
+        for (xcb_visualtype_iterator_t v = xcb_depth_visuals_iterator(d.data); v.rem;
+             xcb_visualtype_next(&v)) {
             if (v.data->visual_id == it.data->root_visual) {
                 m_c->rootVisual = v.data;
                 break;
@@ -345,7 +345,8 @@ QList<DesktopWindow> X11DesktopModel::describe(const QList<quint32>& ids)
         DesktopWindow w;
         w.id = p.id;
         const int bw = geometry->border_width;
-        QRect rect(origin->dst_x - bw, origin->dst_y - bw, geometry->width + 2 * bw, geometry->height + 2 * bw);
+        QRect rect(origin->dst_x - bw, origin->dst_y - bw, geometry->width + 2 * bw,
+                   geometry->height + 2 * bw);
         const auto extents = Connection::cardinals(frame);
         if (extents.size() == 4) { // left, right, top, bottom
             rect.adjust(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]));
@@ -365,7 +366,8 @@ QList<DesktopWindow> X11DesktopModel::describe(const QList<quint32>& ids)
         const QList<QByteArray> cls = Connection::bytes(wmClass).split('\0');
         w.className = QString::fromLocal8Bit(cls.value(1));
         const QByteArray utf8Name = Connection::bytes(netName);
-        w.title = utf8Name.isEmpty() ? QString::fromLocal8Bit(Connection::bytes(wmName)) : QString::fromUtf8(utf8Name);
+        w.title = utf8Name.isEmpty() ? QString::fromLocal8Bit(Connection::bytes(wmName))
+                                     : QString::fromUtf8(utf8Name);
         // A process id means nothing for a window of another host.
         const QByteArray host = Connection::bytes(machine);
         const quint32 processId = Connection::cardinals(pid).value(0);
@@ -430,7 +432,8 @@ quint64 X11DesktopModel::windowAt(const QPoint& screenPos)
     }
     Connection& c = *m_c;
     auto r = wrap(xcb_translate_coordinates_reply(
-        c.conn, xcb_translate_coordinates(c.conn, c.root, c.root, qint16(screenPos.x()), qint16(screenPos.y())),
+        c.conn,
+        xcb_translate_coordinates(c.conn, c.root, c.root, qint16(screenPos.x()), qint16(screenPos.y())),
         nullptr));
     if (!r || r->child == XCB_NONE) {
         return 0;
@@ -498,7 +501,8 @@ quint32 X11DesktopModel::pidOf(quint32 window)
     if (window == 0) {
         return 0;
     }
-    const auto machine = m_c->reply(m_c->property(window, XCB_ATOM_WM_CLIENT_MACHINE, XCB_GET_PROPERTY_TYPE_ANY));
+    const auto machine =
+        m_c->reply(m_c->property(window, XCB_ATOM_WM_CLIENT_MACHINE, XCB_GET_PROPERTY_TYPE_ANY));
     const QByteArray host = Connection::bytes(machine);
     if (!host.isEmpty() && host != m_c->hostName) {
         return 0;
@@ -538,7 +542,8 @@ bool X11DesktopModel::activate(quint64 id, Activation how)
     if (how == Activation::Forced || !managed) {
         const quint32 above = XCB_STACK_MODE_ABOVE;
         xcb_configure_window(c.conn, window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
-        auto a = wrap(xcb_get_window_attributes_reply(c.conn, xcb_get_window_attributes(c.conn, window), nullptr));
+        auto a =
+            wrap(xcb_get_window_attributes_reply(c.conn, xcb_get_window_attributes(c.conn, window), nullptr));
         if (a && a->map_state == XCB_MAP_STATE_VIEWABLE) {
             xcb_set_input_focus(c.conn, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
         }
@@ -576,7 +581,8 @@ void X11DesktopModel::restack(const QList<quint64>& topFirst)
             xcb_configure_window(c.conn, window, XCB_CONFIG_WINDOW_STACK_MODE, &mode);
         } else {
             const quint32 values[] = {previous, mode};
-            xcb_configure_window(c.conn, window, XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, values);
+            xcb_configure_window(c.conn, window, XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE,
+                                 values);
         }
         previous = window;
     }
@@ -617,8 +623,9 @@ quint32 X11DesktopModel::popupMenuOf(quint32 thread, quint32 foregroundPid)
         }
         quint32 owner = pidOf(w);
         if (owner == 0) {
-            owner = pidOf(Connection::cardinals(c.reply(c.property(w, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 1)))
-                              .value(0));
+            owner = pidOf(
+                Connection::cardinals(c.reply(c.property(w, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 1)))
+                    .value(0));
         }
         if (owner == 0) {
             owner = foregroundPid; // a menu that names nobody belongs to whoever is in front
@@ -751,10 +758,11 @@ QColor X11DesktopModel::pixelColor(const QPoint& screenPos)
     if (!rootRect.contains(screenPos)) {
         return {};
     }
-    auto image = wrap(xcb_get_image_reply(c.conn,
-                                          xcb_get_image(c.conn, XCB_IMAGE_FORMAT_Z_PIXMAP, c.root,
-                                                        qint16(screenPos.x()), qint16(screenPos.y()), 1, 1, ~0u),
-                                          nullptr));
+    auto image =
+        wrap(xcb_get_image_reply(c.conn,
+                                 xcb_get_image(c.conn, XCB_IMAGE_FORMAT_Z_PIXMAP, c.root,
+                                               qint16(screenPos.x()), qint16(screenPos.y()), 1, 1, ~0u),
+                                 nullptr));
     c.drain();
     if (!image) {
         return {};

@@ -18,7 +18,8 @@ namespace {
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name)
 {
-    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+    xcb_intern_atom_reply_t* r =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
     const xcb_atom_t a = r ? r->atom : XCB_NONE;
     std::free(r);
     return a;
@@ -76,7 +77,8 @@ int main(int argc, char** argv)
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"), 8,
                         uint32_t(title.size()), title.data());
     const uint32_t pid = uint32_t(getpid());
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(c, "_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1, &pid);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(c, "_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1,
+                        &pid);
     char host[256] = {};
     gethostname(host, sizeof(host) - 1);
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_CLIENT_MACHINE, XCB_ATOM_STRING, 8,
@@ -92,8 +94,8 @@ int main(int argc, char** argv)
     if (fullscreen) {
         states.push_back(atom(c, "_NET_WM_STATE_FULLSCREEN"));
         const uint32_t bypass = 1;
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(c, "_NET_WM_BYPASS_COMPOSITOR"), XCB_ATOM_CARDINAL,
-                            32, 1, &bypass);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(c, "_NET_WM_BYPASS_COMPOSITOR"),
+                            XCB_ATOM_CARDINAL, 32, 1, &bypass);
     }
     if (!states.empty()) {
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
@@ -122,18 +124,21 @@ int main(int argc, char** argv)
         }
         popup = xcb_generate_id(c);
         const uint32_t popupValues[] = {0xffffff, 1, XCB_EVENT_MASK_KEY_PRESS};
-        xcb_create_window(c, XCB_COPY_FROM_PARENT, popup, screen->root, int16_t(x + 20), int16_t(y + 40), 150, 100, 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, popup, screen->root, int16_t(x + 20), int16_t(y + 40), 150,
+                          100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
                           XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, popupValues);
         const xcb_atom_t type = atom(c, "_NET_WM_WINDOW_TYPE_POPUP_MENU");
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, popup, atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &type);
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, popup, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &window);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, popup, atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM,
+                            32, 1, &type);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, popup, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32,
+                            1, &window);
         xcb_map_window(c, popup);
         xcb_flush(c);
         // A menu takes the keyboard while it is open; keep trying until the server grants it.
         for (int i = 0; i < 200; ++i) {
             xcb_grab_keyboard_reply_t* grab = xcb_grab_keyboard_reply(
-                c, xcb_grab_keyboard(c, 1, popup, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC), nullptr);
+                c, xcb_grab_keyboard(c, 1, popup, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+                nullptr);
             const bool granted = grab && grab->status == XCB_GRAB_STATUS_SUCCESS;
             std::free(grab);
             if (granted) {
