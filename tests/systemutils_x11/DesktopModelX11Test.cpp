@@ -8,6 +8,8 @@
 #include "support/WindowManagerSession.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -263,7 +265,7 @@ TEST_F(DesktopModelX11, StatesMinimisedAboveHungAndFullScreen)
     TestWindow full(QStringLiteral("Game"), QRect(0, 0, 640, 480), QStringLiteral("123456"),
                     {QStringLiteral("fullscreen")});
     ASSERT_TRUE(QTest::qWaitFor([&] { return find(full.id) && find(full.id)->fullScreen; }, 5000));
-    const QRect screen(0, 0, 1920, 1080);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_TRUE(QTest::qWaitFor([&] { return find(full.id)->frame.size() == screen.size(); }, 5000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return HasFullScreenWindowOnScreen(screen, {}); }, 5000));
     EXPECT_FALSE(HasFullScreenWindowOnScreen(screen, {full.id}));
