@@ -20,7 +20,8 @@ constexpr int kButtonPart = 0xFFFF;
 constexpr int kWheelBit = 0x40;
 constexpr int kClickBits = 0x2415;
 constexpr int kDragBits = 0x9380;
-constexpr int kHookGesture = JuxKeyMouseHook::MouseButtons | JuxKeyMouseHook::MouseMoves | JuxKeyMouseHook::MouseWheel;
+constexpr int kHookGesture =
+    JuxKeyMouseHook::MouseButtons | JuxKeyMouseHook::MouseMoves | JuxKeyMouseHook::MouseWheel;
 
 struct ButtonGroup
 {
@@ -30,8 +31,8 @@ struct ButtonGroup
 };
 
 const ButtonGroup kGroups[] = {
-    {JuxMouseEvent::Left, 0x83, Qt::LeftButton},     {JuxMouseEvent::Right, 0x10C, Qt::RightButton},
-    {JuxMouseEvent::Middle, 0x230, Qt::MiddleButton}, {JuxMouseEvent::Extra1, 0x1C00, Qt::BackButton},
+    {JuxMouseEvent::Left, 0x83, Qt::LeftButton},        {JuxMouseEvent::Right, 0x10C, Qt::RightButton},
+    {JuxMouseEvent::Middle, 0x230, Qt::MiddleButton},   {JuxMouseEvent::Extra1, 0x1C00, Qt::BackButton},
     {JuxMouseEvent::Extra2, 0xE000, Qt::ForwardButton},
 };
 
@@ -186,8 +187,8 @@ bool JuxGloabalMouse::isVaildMouseAction(int code, bool allowWithoutModifier)
     return allowWithoutModifier || code > kButtonPart;
 }
 
-void JuxGloabalMouse::sendMouseEventTo(QWidget* widget, QEvent::Type type, QPoint globalPos, Qt::MouseButton button,
-                                       Qt::KeyboardModifiers modifiers)
+void JuxGloabalMouse::sendMouseEventTo(QWidget* widget, QEvent::Type type, QPoint globalPos,
+                                       Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
     if (!widget) {
         return;

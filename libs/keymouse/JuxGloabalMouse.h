@@ -25,7 +25,13 @@ class JUXKEYMOUSE_EXPORT JuxGloabalMouse : public QObject, public JuxKeyMouseHoo
     Q_OBJECT
 
 public:
-    enum State { WaitModifier = 0, ModifierHeld = 1, Pressed = 2, Dragging = 3 };
+    enum State
+    {
+        WaitModifier = 0,
+        ModifierHeld = 1,
+        Pressed = 2,
+        Dragging = 3
+    };
 
     static constexpr int kGestureLimitMs = 30000;
     static constexpr int kReplayPauseMs = 53;

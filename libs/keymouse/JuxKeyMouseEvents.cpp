@@ -6,7 +6,9 @@ QDebug operator<<(QDebug debug, const JuxKeyboardEvent& event)
 {
     QDebugStateSaver saver(debug);
     debug.nospace() << "JuxKeyboardEvent(" << Qt::Key(event.key) << ", "
-                    << (event.type == JuxKeyboardEvent::Down ? "down" : event.type == JuxKeyboardEvent::Up ? "up" : "")
+                    << (event.type == JuxKeyboardEvent::Down ? "down"
+                        : event.type == JuxKeyboardEvent::Up ? "up"
+                                                             : "")
                     << ")";
     return debug;
 }

@@ -8,17 +8,35 @@
 // A key seen anywhere on the desktop.
 struct JuxKeyboardEvent
 {
-    enum Type { Down = 1, Up = 2 };
+    enum Type
+    {
+        Down = 1,
+        Up = 2
+    };
 
-    int key = 0;  // Qt::Key
+    int key = 0; // Qt::Key
     int type = 0;
 };
 
 // A mouse event seen anywhere on the desktop.
 struct JuxMouseEvent
 {
-    enum Button { NoButton = 0, Left = 1, Right = 2, Middle = 4, Extra1 = 8, Extra2 = 16 };
-    enum Type { Other = 0, Down = 1, Up = 2, Move = 4 };
+    enum Button
+    {
+        NoButton = 0,
+        Left = 1,
+        Right = 2,
+        Middle = 4,
+        Extra1 = 8,
+        Extra2 = 16
+    };
+    enum Type
+    {
+        Other = 0,
+        Down = 1,
+        Up = 2,
+        Move = 4
+    };
 
     int button = NoButton;
     QPoint pos; // screen pixels

@@ -28,17 +28,24 @@ Registry& registry()
     return r;
 }
 
-constexpr int kMouseTypes = JuxKeyMouseHook::MouseButtons | JuxKeyMouseHook::MouseMoves | JuxKeyMouseHook::MouseWheel;
+constexpr int kMouseTypes =
+    JuxKeyMouseHook::MouseButtons | JuxKeyMouseHook::MouseMoves | JuxKeyMouseHook::MouseWheel;
 
 int juxButton(Qt::MouseButton b)
 {
     switch (b) {
-    case Qt::LeftButton: return JuxMouseEvent::Left;
-    case Qt::RightButton: return JuxMouseEvent::Right;
-    case Qt::MiddleButton: return JuxMouseEvent::Middle;
-    case Qt::BackButton: return JuxMouseEvent::Extra1;
-    case Qt::ForwardButton: return JuxMouseEvent::Extra2;
-    default: return JuxMouseEvent::NoButton;
+    case Qt::LeftButton:
+        return JuxMouseEvent::Left;
+    case Qt::RightButton:
+        return JuxMouseEvent::Right;
+    case Qt::MiddleButton:
+        return JuxMouseEvent::Middle;
+    case Qt::BackButton:
+        return JuxMouseEvent::Extra1;
+    case Qt::ForwardButton:
+        return JuxMouseEvent::Extra2;
+    default:
+        return JuxMouseEvent::NoButton;
     }
 }
 
@@ -132,7 +139,8 @@ void JuxKeyMouseHook::updateHooks()
     if (QThread::currentThread() == app->thread()) {
         install(types);
     } else {
-        QMetaObject::invokeMethod(app, [types] { install(types); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            app, [types] { install(types); }, Qt::QueuedConnection);
     }
 }
 
@@ -195,7 +203,8 @@ bool JuxKeyMouseHook::dispatch(const GlobalInputEvent& ev)
     const auto alive = [&r](JuxKeyMouseHook* c) { return r.clients.contains(c); };
     using Kind = GlobalInputEvent::Kind;
     if (ev.kind == Kind::KeyDown || ev.kind == Kind::KeyUp) {
-        const JuxKeyboardEvent key{ev.key, ev.kind == Kind::KeyDown ? JuxKeyboardEvent::Down : JuxKeyboardEvent::Up};
+        const JuxKeyboardEvent key{ev.key,
+                                   ev.kind == Kind::KeyDown ? JuxKeyboardEvent::Down : JuxKeyboardEvent::Up};
         for (JuxKeyMouseHook* c : clients) {
             if (alive(c) && (c->m_hookType & Keyboard) && c->OnKeyboardEvent(key)) {
                 return true;
@@ -207,7 +216,8 @@ bool JuxKeyMouseHook::dispatch(const GlobalInputEvent& ev)
         return false;
     }
     if (ev.kind == Kind::Wheel) {
-        const JuxWheelEvent wheel{ev.wheelSteps, ev.modifiers.testFlag(Qt::ShiftModifier) ? int(Qt::ShiftModifier) : 0};
+        const JuxWheelEvent wheel{ev.wheelSteps,
+                                  ev.modifiers.testFlag(Qt::ShiftModifier) ? int(Qt::ShiftModifier) : 0};
         for (JuxKeyMouseHook* c : clients) {
             if (alive(c) && (c->m_hookType & MouseWheel) && c->OnMouseWheelEvent(wheel)) {
                 return true;
@@ -218,10 +228,20 @@ bool JuxKeyMouseHook::dispatch(const GlobalInputEvent& ev)
     JuxMouseEvent mouse;
     mouse.pos = ev.pos;
     switch (ev.kind) {
-    case Kind::Move: mouse.type = JuxMouseEvent::Move; break;
-    case Kind::ButtonDown: mouse.type = JuxMouseEvent::Down; mouse.button = juxButton(ev.button); break;
-    case Kind::ButtonUp: mouse.type = JuxMouseEvent::Up; mouse.button = juxButton(ev.button); break;
-    default: mouse.type = JuxMouseEvent::Other; break;
+    case Kind::Move:
+        mouse.type = JuxMouseEvent::Move;
+        break;
+    case Kind::ButtonDown:
+        mouse.type = JuxMouseEvent::Down;
+        mouse.button = juxButton(ev.button);
+        break;
+    case Kind::ButtonUp:
+        mouse.type = JuxMouseEvent::Up;
+        mouse.button = juxButton(ev.button);
+        break;
+    default:
+        mouse.type = JuxMouseEvent::Other;
+        break;
     }
     const int wanted = mouse.type == JuxMouseEvent::Move ? MouseMoves : MouseButtons;
     for (JuxKeyMouseHook* c : clients) {

@@ -20,7 +20,8 @@
 class JUXKEYMOUSE_EXPORT JuxKeyMouseHook
 {
 public:
-    enum HookType {
+    enum HookType
+    {
         Keyboard = 1,
         MouseButtons = 2, // button and other non-move mouse events
         MouseMoves = 4,

@@ -3,8 +3,8 @@
 #include "zoneprobe/ZoneProbe.h"
 
 #include <QDateTime>
-#include <QDebug>
 #include <QDeadlineTimer>
+#include <QDebug>
 
 namespace {
 
@@ -192,12 +192,23 @@ void ProbeWorkerCore::serve(const Request& r, ZoneProbe& probe)
         emits = false;
         SyncAnswer result;
         switch (r.kind) {
-        case SyncRectAt: result.rect = probe.GetWinRectByPoint(r.point); break;
-        case Title: result.text = probe.GetWinTitle(r.point); break;
-        case ProcessName: result.text = probe.GetWinProcessName(r.point); break;
-        case OnlyWindow: probe.setIsOnlyWindow(r.value); break;
-        case ResetCache: probe.resetCache(); break;
-        default: break;
+        case SyncRectAt:
+            result.rect = probe.GetWinRectByPoint(r.point);
+            break;
+        case Title:
+            result.text = probe.GetWinTitle(r.point);
+            break;
+        case ProcessName:
+            result.text = probe.GetWinProcessName(r.point);
+            break;
+        case OnlyWindow:
+            probe.setIsOnlyWindow(r.value);
+            break;
+        case ResetCache:
+            probe.resetCache();
+            break;
+        default:
+            break;
         }
         if (r.answer) {
             QMutexLocker lock(&m_mutex);

@@ -18,7 +18,8 @@
 class ProbeWorkerCore
 {
 public:
-    enum Kind {
+    enum Kind
+    {
         RectAt = 1,
         ParentRect = 2,
         ChildRect = 3,

@@ -10,7 +10,8 @@ constexpr int kMaxHitTests = 30;
 constexpr int kMaxParentChain = 64;
 } // namespace
 
-std::shared_ptr<VornUIElementUIA> VornUIElementUIA::elementFromHWND(const velmo::platform::DesktopWindow& window)
+std::shared_ptr<VornUIElementUIA>
+VornUIElementUIA::elementFromHWND(const velmo::platform::DesktopWindow& window)
 {
     if (window.id == 0) {
         return {};
@@ -22,7 +23,8 @@ std::shared_ptr<VornUIElementUIA> VornUIElementUIA::elementFromHWND(const velmo:
     return std::make_shared<VornUIElementUIA>(node, window);
 }
 
-VornUIElementUIA::VornUIElementUIA(const AccessibleNode& node, std::optional<velmo::platform::DesktopWindow> window)
+VornUIElementUIA::VornUIElementUIA(const AccessibleNode& node,
+                                   std::optional<velmo::platform::DesktopWindow> window)
     : m_node(node), m_window(std::move(window))
 {
 }

@@ -212,7 +212,8 @@ QRect ZoneProbe::WinGetWinRectByPointUIA(WinRect* window, int x, int y)
         if (!hit2->isSameElement(*hit) && hit2->rect().contains(p)) {
             const QRect r1 = hit->rect();
             const QRect r2 = hit2->rect();
-            if (hit2->childCount() == 0 || qint64(r2.width()) * r2.height() < qint64(r1.width()) * r1.height()) {
+            if (hit2->childCount() == 0 ||
+                qint64(r2.width()) * r2.height() < qint64(r1.width()) * r1.height()) {
                 hit = hit2;
             }
         }
@@ -228,7 +229,8 @@ QRect ZoneProbe::WinGetWinRectByPointUIA(WinRect* window, int x, int y)
 QRect ZoneProbe::fallbackToHwnd(WinRect* window)
 {
     if (!window) {
-        qWarning() << "[ZoneProbe::fallbackToHwnd] Cannot switch to HWND fallback because window data is null";
+        qWarning()
+            << "[ZoneProbe::fallbackToHwnd] Cannot switch to HWND fallback because window data is null";
         return {};
     }
     window->mode = WinRect::ModeWindowTree;
@@ -412,8 +414,10 @@ QRect ZoneProbe::DirectGetRect(QPoint screenPoint, bool onlyWindow)
     }
     const QRect r = hit->rect();
     if (r.isEmpty() || !r.contains(screenPoint)) {
-        qWarning() << "[ZoneProbe::DirectGetRect] get_CurrentBoundingRectangle failed or returned invalid rect at point:"
-                   << screenPoint.x() << screenPoint.y() << ", use WindowFromPoint rect instead:" << windowRect;
+        qWarning() << "[ZoneProbe::DirectGetRect] get_CurrentBoundingRectangle failed or returned invalid "
+                      "rect at point:"
+                   << screenPoint.x() << screenPoint.y()
+                   << ", use WindowFromPoint rect instead:" << windowRect;
         return windowRect;
     }
     return r;

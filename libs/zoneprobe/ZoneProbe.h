@@ -12,13 +12,14 @@
 // One top-level window of a probe's snapshot.
 struct WinRect
 {
-    enum Mode {
+    enum Mode
+    {
         ModeAccessible = 1, // UI elements from the accessibility tree
         ModeWindowTree = 2, // UI elements are the window and its child windows
     };
 
     quint64 hwnd = 0;
-    QRect rect;            // frame clipped to the probe's area
+    QRect rect; // frame clipped to the probe's area
     int mode = ModeAccessible;
     VornUIElementPtr element;
     QString processName;

@@ -9,9 +9,10 @@
 ZoneProbeThreadWarp::ZoneProbeThreadWarp(const ZoneProbeParams& params)
     : d(std::make_shared<ProbeWorkerCore>(params))
 {
-    d->setEmitter([this](QRect rect, QPoint point, quint64 sequence, qint64 wait, qint64 detection, qint64 total) {
-        emit sigNewRectDetected(rect, point, sequence, wait, detection, total);
-    });
+    d->setEmitter(
+        [this](QRect rect, QPoint point, quint64 sequence, qint64 wait, qint64 detection, qint64 total) {
+            emit sigNewRectDetected(rect, point, sequence, wait, detection, total);
+        });
     start(QThread::InheritPriority);
     d->enqueueAsync(ProbeWorkerCore::RectAt, params.firstPoint);
 }

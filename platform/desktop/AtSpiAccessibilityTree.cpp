@@ -1,5 +1,7 @@
 #include "platform/desktop/AtSpiAccessibilityTree.h"
 
+#include "platform/desktop/x11/X11AtSpiBusAddress.h"
+
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -10,15 +12,15 @@ namespace velmo::platform {
 namespace {
 
 constexpr int kCallTimeoutMs = 250;
-constexpr int kRetryBusMs = 5000;
+constexpr int kRetryBusMs = 1000;
 const char kAccessible[] = "org.a11y.atspi.Accessible";
 const char kComponent[] = "org.a11y.atspi.Component";
 const char kNullPath[] = "/org/a11y/atspi/null";
 const char kRootPath[] = "/org/a11y/atspi/accessible/root";
 constexpr quint32 kScreenCoords = 0;
 
-QDBusMessage call(const QDBusConnection& bus, const AccessibleNode& node, const char* interface, const char* method,
-                  const QList<QVariant>& args = {})
+QDBusMessage call(const QDBusConnection& bus, const AccessibleNode& node, const char* interface,
+                  const char* method, const QList<QVariant>& args = {})
 {
     QDBusMessage m = QDBusMessage::createMethodCall(node.service, node.path, QLatin1String(interface),
                                                     QLatin1String(method));
@@ -70,17 +72,24 @@ std::optional<QDBusConnection> AtSpiAccessibilityTree::bus()
         return std::nullopt;
     }
     m_lastTry.start();
+    // The session bus names the accessibility bus; the launcher also puts it on the root window.
+    QString address;
     const QDBusConnection session = QDBusConnection::sessionBus();
-    if (!session.isConnected()) {
+    if (session.isConnected()) {
+        QDBusMessage m =
+            QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                           QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
+        const QDBusMessage reply = session.call(m, QDBus::Block, 1000);
+        if (ok(reply)) {
+            address = reply.arguments().first().toString();
+        }
+    }
+    if (address.isEmpty()) {
+        address = atSpiBusAddressFromRoot();
+    }
+    if (address.isEmpty()) {
         return std::nullopt;
     }
-    QDBusMessage m = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                                                    QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
-    const QDBusMessage reply = session.call(m, QDBus::Block, 1000);
-    if (!ok(reply)) {
-        return std::nullopt;
-    }
-    const QString address = reply.arguments().first().toString();
     QDBusConnection a11y = QDBusConnection::connectToBus(address, QStringLiteral("velmo-atspi"));
     if (!a11y.isConnected()) {
         QDBusConnection::disconnectFromBus(QStringLiteral("velmo-atspi"));
@@ -118,10 +127,11 @@ AccessibleNode AtSpiAccessibilityTree::windowNode(const DesktopWindow& window)
     if (!a11y) {
         return {};
     }
-    const QDBusMessage names = a11y->call(
-        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-                                       QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ListNames")),
-        QDBus::Block, kCallTimeoutMs);
+    const QDBusMessage names =
+        a11y->call(QDBusMessage::createMethodCall(
+                       QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                       QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ListNames")),
+                   QDBus::Block, kCallTimeoutMs);
     if (!ok(names)) {
         return {};
     }
@@ -150,8 +160,9 @@ AccessibleNode AtSpiAccessibilityTree::windowNode(const DesktopWindow& window)
             if (common.isEmpty()) {
                 continue;
             }
-            qint64 score = qint64(common.width()) * common.height() * 2 -
-                           (qint64(rect->width()) * rect->height() - qint64(common.width()) * common.height());
+            qint64 score =
+                qint64(common.width()) * common.height() * 2 -
+                (qint64(rect->width()) * rect->height() - qint64(common.width()) * common.height());
             if (this->name(frame) == window.title) {
                 score += 1;
             }
@@ -170,7 +181,8 @@ std::optional<QRect> AtSpiAccessibilityTree::extents(const AccessibleNode& node)
     if (!a11y || node.isNull()) {
         return std::nullopt;
     }
-    const QDBusMessage reply = call(*a11y, node, kComponent, "GetExtents", {QVariant::fromValue(kScreenCoords)});
+    const QDBusMessage reply =
+        call(*a11y, node, kComponent, "GetExtents", {QVariant::fromValue(kScreenCoords)});
     if (!ok(reply)) {
         return std::nullopt;
     }
@@ -195,7 +207,8 @@ int AtSpiAccessibilityTree::childCount(const AccessibleNode& node)
     return v.isValid() ? v.toInt() : -1;
 }
 
-AccessibleNode AtSpiAccessibilityTree::childAt(const AccessibleNode& node, const QPoint& screenPos, bool* success)
+AccessibleNode AtSpiAccessibilityTree::childAt(const AccessibleNode& node, const QPoint& screenPos,
+                                               bool* success)
 {
     *success = false;
     const auto a11y = bus();

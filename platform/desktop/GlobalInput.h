@@ -12,7 +12,8 @@ namespace velmo::platform {
 // One keyboard or mouse event seen anywhere on the desktop.
 struct GlobalInputEvent
 {
-    enum class Kind {
+    enum class Kind
+    {
         KeyDown,
         KeyUp,
         ButtonDown,
@@ -23,12 +24,12 @@ struct GlobalInputEvent
     };
 
     Kind kind = Kind::Move;
-    int key = 0;                                 // Qt::Key of key events
-    Qt::MouseButton button = Qt::NoButton;       // of button events
-    QPoint pos;                                  // pointer position in screen pixels
-    int wheelSteps = 0;                          // +1 per notch away from the user
-    Qt::KeyboardModifiers modifiers;             // held when the event happened
-    quint32 time = 0;                            // server time in ms
+    int key = 0;                           // Qt::Key of key events
+    Qt::MouseButton button = Qt::NoButton; // of button events
+    QPoint pos;                            // pointer position in screen pixels
+    int wheelSteps = 0;                    // +1 per notch away from the user
+    Qt::KeyboardModifiers modifiers;       // held when the event happened
+    quint32 time = 0;                      // server time in ms
 };
 
 // A button that the process takes for itself while the modifiers are held exactly.

@@ -25,7 +25,8 @@ JuxWindowNotify* JuxWindowNotify::instance()
 JuxWindowNotify::JuxWindowNotify()
 {
     m_watcher = std::make_unique<velmo::platform::X11ActiveWindowWatcher>([this] {
-        QMetaObject::invokeMethod(this, [this] { refreshActiveWindow(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { refreshActiveWindow(); }, Qt::QueuedConnection);
     });
     refreshActiveWindow();
 }

@@ -14,7 +14,8 @@ class QxtGlobalShortcut : public QObject
 
 public:
     // Independent reasons to switch a hotkey off; it fires only while none holds it off.
-    enum DisableReason {
+    enum DisableReason
+    {
         GlobalSwitch = 0,
         KeyCapture = 4,
     };

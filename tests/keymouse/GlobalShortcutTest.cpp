@@ -151,8 +151,10 @@ TEST(JuxWindowNotifyTest, FollowsTheActiveWindowAndItsProgram)
 {
     FakeDesktopModel desktop;
     desktop.install();
-    desktop.addWindow(7, QRect(0, 0, 10, 10)).processPath = QStringLiteral("/usr/lib/firefox-esr/firefox-esr");
-    desktop.addWindow(8, QRect(0, 0, 10, 10)).processPath = QStringLiteral("/usr/lib/firefox-esr/firefox-esr");
+    desktop.addWindow(7, QRect(0, 0, 10, 10)).processPath =
+        QStringLiteral("/usr/lib/firefox-esr/firefox-esr");
+    desktop.addWindow(8, QRect(0, 0, 10, 10)).processPath =
+        QStringLiteral("/usr/lib/firefox-esr/firefox-esr");
     JuxWindowNotify* notify = JuxWindowNotify::instance();
     desktop.foreground = 0;
     notify->refreshActiveWindow();

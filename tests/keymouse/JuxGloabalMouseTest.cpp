@@ -217,11 +217,12 @@ TEST(JuxGloabalMouseCodes, ValidMouseActions)
         bool valid;
     };
     const Case cases[] = {
-        {0x4000100, false, true}, {0x100, false, false}, {0x100, true, true},
+        {0x4000100, false, true},  {0x100, false, false},    {0x100, true, true},
         {0x4000040, false, false}, {0x4000000, true, false}, {0x4000041, false, true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(JuxGloabalMouse::isVaildMouseAction(c.code, c.withoutModifier), c.valid) << std::hex << c.code;
+        EXPECT_EQ(JuxGloabalMouse::isVaildMouseAction(c.code, c.withoutModifier), c.valid)
+            << std::hex << c.code;
     }
 }
 

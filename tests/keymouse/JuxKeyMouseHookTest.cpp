@@ -57,7 +57,8 @@ protected:
 TEST_F(JuxKeyMouseHookTest, OnlyTheHooksTheClientsAskForAreInstalled)
 {
     {
-        Recorder mouse(JuxKeyMouseHook::MouseButtons | JuxKeyMouseHook::MouseMoves | JuxKeyMouseHook::MouseWheel);
+        Recorder mouse(JuxKeyMouseHook::MouseButtons | JuxKeyMouseHook::MouseMoves |
+                       JuxKeyMouseHook::MouseWheel);
         EXPECT_TRUE(input.mouseHook);
         EXPECT_TRUE(input.moves);
         EXPECT_FALSE(input.keyboardHook);
@@ -183,9 +184,9 @@ TEST(JuxKeyMouseEvents, DebugTexts)
 TEST(X11KeySymbols, KeysReportTheirQtKeys)
 {
     using velmo::platform::qtKeyFromKeysym;
-    EXPECT_EQ(qtKeyFromKeysym(0xffeb), int(Qt::Key_Meta));    // left Super
-    EXPECT_EQ(qtKeyFromKeysym(0xffec), int(Qt::Key_Meta));    // right Super
-    EXPECT_EQ(qtKeyFromKeysym(0xffb7), int(Qt::Key_7));       // keypad 7
+    EXPECT_EQ(qtKeyFromKeysym(0xffeb), int(Qt::Key_Meta)); // left Super
+    EXPECT_EQ(qtKeyFromKeysym(0xffec), int(Qt::Key_Meta)); // right Super
+    EXPECT_EQ(qtKeyFromKeysym(0xffb7), int(Qt::Key_7));    // keypad 7
     EXPECT_EQ(qtKeyFromKeysym('7'), int(Qt::Key_7));
     EXPECT_EQ(qtKeyFromKeysym('q'), int(Qt::Key_Q));
     EXPECT_EQ(qtKeyFromKeysym(0xffc9), int(Qt::Key_F12));

@@ -16,10 +16,10 @@ TEST(ProgramList, MatchesWholePathsAndEndings)
     const Case cases[] = {
         {"", "/usr/bin/gimp", false},
         {"gimp", "/usr/bin/gimp", true},
-        {"GIMP", "/usr/bin/gimp", true},                 // any letter case
-        {"gimp;krita", "/opt/krita/KRITA", true},        // a second name after a semicolon
+        {"GIMP", "/usr/bin/gimp", true},          // any letter case
+        {"gimp;krita", "/opt/krita/KRITA", true}, // a second name after a semicolon
         {"gimp, krita\n inkscape", "/usr/bin/inkscape", true},
-        {"gim", "/usr/bin/gimp", false},                 // must reach the end
+        {"gim", "/usr/bin/gimp", false}, // must reach the end
         {"bin", "/usr/bin/gimp", false},
         {"/usr/bin/*", "/usr/bin/gimp", true},
         {"/opt/*", "/usr/bin/gimp", false},

@@ -98,9 +98,9 @@ TEST_F(GlobalInputX11, AKeyHeldByAnotherClientIsAFailedRegistration)
     // Another X client takes Ctrl+Shift+F10 first.
     const quint8 keycode = xtest.keycode(kF10);
     ASSERT_NE(keycode, 0);
-    const xcb_void_cookie_t cookie = xcb_grab_key_checked(xtest.conn(), 0, xtest.root(),
-                                                          XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_SHIFT, keycode,
-                                                          XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+    const xcb_void_cookie_t cookie =
+        xcb_grab_key_checked(xtest.conn(), 0, xtest.root(), XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_SHIFT,
+                             keycode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
     xcb_generic_error_t* error = xcb_request_check(xtest.conn(), cookie);
     ASSERT_EQ(error, nullptr);
 

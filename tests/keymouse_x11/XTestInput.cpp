@@ -40,21 +40,22 @@ quint8 XTestInput::keycode(quint32 keysym) const
 
 void XTestInput::key(quint32 keysym, bool down)
 {
-    xcb_test_fake_input(m_conn, down ? XCB_KEY_PRESS : XCB_KEY_RELEASE, keycode(keysym), XCB_CURRENT_TIME, XCB_NONE, 0,
-                        0, 0);
+    xcb_test_fake_input(m_conn, down ? XCB_KEY_PRESS : XCB_KEY_RELEASE, keycode(keysym), XCB_CURRENT_TIME,
+                        XCB_NONE, 0, 0, 0);
     sync();
 }
 
 void XTestInput::button(int button, bool down)
 {
-    xcb_test_fake_input(m_conn, down ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, quint8(button), XCB_CURRENT_TIME,
-                        XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(m_conn, down ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, quint8(button),
+                        XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     sync();
 }
 
 void XTestInput::moveTo(const QPoint& pos)
 {
-    xcb_test_fake_input(m_conn, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, qint16(pos.x()), qint16(pos.y()), 0);
+    xcb_test_fake_input(m_conn, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, qint16(pos.x()),
+                        qint16(pos.y()), 0);
     sync();
 }
 

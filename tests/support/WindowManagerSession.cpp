@@ -9,7 +9,8 @@ namespace velmo::test {
 
 bool WindowManagerSession::windowManagerRuns()
 {
-    return runChild(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
+    return runChild(QStringLiteral("xprop"),
+                    {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
                     QProcessEnvironment::systemEnvironment(), 5000)
         .out.contains(QStringLiteral("window id"));
 }

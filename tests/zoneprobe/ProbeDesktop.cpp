@@ -16,7 +16,8 @@ void ProbeDesktop::TearDown()
     setProbeScreensForTest(std::nullopt);
 }
 
-velmo::platform::DesktopWindow& ProbeDesktop::addWindow(quint64 id, const QRect& frame, const QString& program)
+velmo::platform::DesktopWindow& ProbeDesktop::addWindow(quint64 id, const QRect& frame,
+                                                        const QString& program)
 {
     tree.add(id, frame);
     auto& w = desktop.addWindow(id, frame);

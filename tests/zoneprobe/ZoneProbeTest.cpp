@@ -47,7 +47,8 @@ TEST_F(ZoneProbeTest, SnapshotLeavesOutWindowsThatCannotBeHit)
         {"excluded class",
          [](DesktopWindow& w, ZoneProbeParams&) { w.className = QStringLiteral("sg_ichat_main_wnd"); }, true},
         {"excluded class in other case",
-         [](DesktopWindow& w, ZoneProbeParams&) { w.className = QStringLiteral("SG_ICHAT_MAIN_WND"); }, false},
+         [](DesktopWindow& w, ZoneProbeParams&) { w.className = QStringLiteral("SG_ICHAT_MAIN_WND"); },
+         false},
         {"no width", [](DesktopWindow& w, ZoneProbeParams&) { w.frame.setWidth(0); }, true},
     };
     for (const SkipCase& c : cases) {
@@ -138,11 +139,9 @@ TEST_F(ZoneProbeTest, WindowTreeProgramsAndHungWindowsSkipAccessibility)
         bool usesAccessibility;
     };
     const Case cases[] = {
-        {"editor", "Editor", false, true},
-        {"Unity", "Editor", false, false},
+        {"editor", "Editor", false, true},      {"Unity", "Editor", false, false},
         {"unity", "Editor", false, true}, // names compare with their case
-        {"GoldenDict", "Editor", false, false},
-        {"editor", "yong_input", false, false},
+        {"GoldenDict", "Editor", false, false}, {"editor", "yong_input", false, false},
         {"editor", "Editor", true, false},
     };
     for (const Case& c : cases) {
@@ -261,11 +260,17 @@ TEST_F(ZoneProbeTest, TheForegroundBrowserIsWokenOnceAcrossProbes)
     addWindow(2, QRect(500, 0, 100, 100), QStringLiteral("editor"));
     addRoot(2, QStringLiteral("/editor"), QRect(500, 0, 100, 100));
     setForeground(2);
-    { ZoneProbe probe(params()); }
+    {
+        ZoneProbe probe(params());
+    }
     EXPECT_TRUE(a11y.namedWindows.isEmpty());
     setForeground(1);
-    { ZoneProbe probe(params()); }
-    { ZoneProbe probe(params()); }
+    {
+        ZoneProbe probe(params());
+    }
+    {
+        ZoneProbe probe(params());
+    }
     EXPECT_EQ(a11y.namedWindows, QList<quint64>{1});
 }
 

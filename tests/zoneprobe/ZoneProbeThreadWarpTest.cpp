@@ -178,12 +178,12 @@ TEST_F(ZoneProbeThreadWarpTest, DestroyingAWorkerStuckInAProbeEndsWithinOneSecon
     t.start();
     delete worker;
     EXPECT_LT(t.elapsed(), 1500);
-    EXPECT_TRUE(
-        log.contains(QStringLiteral("[ZoneProbeThreadWarp::~ZoneProbeThreadWarp] Thread did not exit, possible deadlock")));
+    EXPECT_TRUE(log.contains(QStringLiteral(
+        "[ZoneProbeThreadWarp::~ZoneProbeThreadWarp] Thread did not exit, possible deadlock")));
     // The abandoned probe ends by itself once its call returns.
     gate->closed = false;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return log.contains(QStringLiteral("[ZoneProbeThreadWarp::run] Thread exiting")); },
-                                3000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return log.contains(QStringLiteral("[ZoneProbeThreadWarp::run] Thread exiting")); }, 3000));
 }
 
 TEST_F(ZoneProbeThreadWarpTest, StopAndDeleteLaterDeletesOnceTheThreadEnded)

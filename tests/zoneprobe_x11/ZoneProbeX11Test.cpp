@@ -4,6 +4,7 @@
 #include "zoneprobe/ZoneProbeThreadWarp.h"
 
 #include "support/ChildProcess.h"
+#include "support/PrivateBus.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowManagerSession.h"
 
@@ -32,9 +33,10 @@ QRect frameOf(quint64 window)
         const QRegularExpression rx(QLatin1String(label) + QStringLiteral(":\\s+(-?\\d+)"));
         return rx.match(info).captured(1).toInt();
     };
-    QRect r(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"), number("Height"));
-    const QString extents =
-        run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_FRAME_EXTENTS")});
+    QRect r(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
+            number("Height"));
+    const QString extents = run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window),
+                                                          QStringLiteral("_NET_FRAME_EXTENTS")});
     const QStringList parts = extents.section(QLatin1Char('='), 1).split(QLatin1Char(','));
     if (parts.size() == 4) { // left, right, top, bottom
         r.adjust(-parts[0].trimmed().toInt(), -parts[2].trimmed().toInt(), parts[1].trimmed().toInt(),
@@ -45,19 +47,25 @@ QRect frameOf(quint64 window)
 
 QString classOf(quint64 window)
 {
-    const QString text =
-        run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QStringLiteral("WM_CLASS")});
+    const QString text = run(QStringLiteral("xprop"),
+                             {QStringLiteral("-id"), QString::number(window), QStringLiteral("WM_CLASS")});
     return text.section(QLatin1Char('"'), 3, 3);
 }
 
 class TargetWindow
 {
 public:
-    TargetWindow(const QRect& geometry, const QString& title)
+    TargetWindow(const QRect& geometry, const QString& title, const QString& button = {},
+                 const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
     {
+        QStringList args = {QString::number(geometry.x()), QString::number(geometry.y()),
+                            QString::number(geometry.width()), QString::number(geometry.height()), title};
+        if (!button.isEmpty()) {
+            args << button;
+        }
+        m_process.setProcessEnvironment(env);
         m_process.start(velmo::test::TestEnvironment::binDir() + QStringLiteral("/zoneprobe_target_window"),
-                        {QString::number(geometry.x()), QString::number(geometry.y()), QString::number(geometry.width()),
-                         QString::number(geometry.height()), title});
+                        args);
         m_process.waitForStarted(5000);
         if (!QTest::qWaitFor([this] { return m_process.canReadLine(); }, 10000)) {
             return;
@@ -176,4 +184,55 @@ TEST_F(ZoneProbeX11, TheWorkerAnswersTheFirstPointAndSkipsOurOwnWindows)
     p.skipWindowIds << window.id;
     ZoneProbe probe(p);
     EXPECT_NE(probe.GetWinRectByPoint(frame.center()), frame);
+}
+
+TEST_F(ZoneProbeX11, ElementsOfAnotherProgramComeFromItsAccessibilityTree)
+{
+    ASSERT_TRUE(s_wm->isRunning());
+    // An accessibility bus of the test's own, published the way the AT-SPI launcher does.
+    velmo::test::PrivateBus bus;
+    ASSERT_TRUE(bus.isRunning()) << bus.error().toStdString();
+    run(QStringLiteral("xprop"),
+        {QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("AT_SPI_BUS"), QStringLiteral("8s"),
+         QStringLiteral("-set"), QStringLiteral("AT_SPI_BUS"), bus.address()});
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+    env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    TargetWindow window(QRect(200, 200, 400, 300), QStringLiteral("Accessible window"),
+                        QStringLiteral("Press"), env);
+    ASSERT_NE(window.id, 0u);
+    const QRect frame = frameOf(window.id);
+    const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window.id)});
+    const auto number = [&info](const char* label) {
+        return QRegularExpression(QLatin1String(label) + QStringLiteral(":\\s+(-?\\d+)"))
+            .match(info)
+            .captured(1)
+            .toInt();
+    };
+    const QPoint client(number("Absolute upper-left X"), number("Absolute upper-left Y"));
+    const QRect button(client + QPoint(20, 30), QSize(120, 40));
+
+    // The program registers its tree a moment after it shows its window.
+    QRect answer;
+    const bool found = QTest::qWaitFor(
+        [&] {
+            ZoneProbe probe(params(false));
+            answer = probe.GetWinRectByPoint(button.center());
+            return answer == button;
+        },
+        8000);
+    run(QStringLiteral("xprop"),
+        {QStringLiteral("-root"), QStringLiteral("-remove"), QStringLiteral("AT_SPI_BUS")});
+    ASSERT_TRUE(found) << "answer " << answer.x() << "," << answer.y() << " " << answer.width() << "x"
+                       << answer.height();
+    EXPECT_EQ(ZoneProbe::DirectGetRect(button.center(), false), button);
+
+    // One level up is the window's client area, then the whole window.
+    ZoneProbe probe(params(false));
+    EXPECT_EQ(probe.GetWinRectByPoint(button.center()), button);
+    const QRect parent = probe.GetParantWinRect(button.center());
+    EXPECT_TRUE(parent.contains(button));
+    EXPECT_NE(parent, button);
+    EXPECT_TRUE(frame.contains(parent));
+    EXPECT_EQ(probe.GetChildWinRect(button.center()), button);
 }

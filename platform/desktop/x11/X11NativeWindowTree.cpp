@@ -7,8 +7,7 @@ namespace velmo::platform {
 
 namespace {
 
-template <class T>
-std::unique_ptr<T, decltype(&std::free)> wrap(T* p)
+template <class T> std::unique_ptr<T, decltype(&std::free)> wrap(T* p)
 {
     return std::unique_ptr<T, decltype(&std::free)>(p, &std::free);
 }
@@ -61,8 +60,8 @@ bool X11NativeWindowTree::exists(quint64 window)
     if (!m_conn || !fits(window)) {
         return false;
     }
-    auto a = wrap(xcb_get_window_attributes_reply(m_conn, xcb_get_window_attributes(m_conn, quint32(window)),
-                                                  nullptr));
+    auto a = wrap(
+        xcb_get_window_attributes_reply(m_conn, xcb_get_window_attributes(m_conn, quint32(window)), nullptr));
     drain();
     return a != nullptr;
 }

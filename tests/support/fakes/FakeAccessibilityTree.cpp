@@ -39,7 +39,8 @@ void FakeAccessibilityTree::addChild(const QString& parent, const QString& path,
     elements[parent].children.prepend(path);
 }
 
-FakeAccessibilityTree::AccessibleNode FakeAccessibilityTree::windowNode(const velmo::platform::DesktopWindow& w)
+FakeAccessibilityTree::AccessibleNode
+FakeAccessibilityTree::windowNode(const velmo::platform::DesktopWindow& w)
 {
     ++windowNodeCalls;
     const QString path = windowRoots.value(w.id);
@@ -59,8 +60,8 @@ int FakeAccessibilityTree::childCount(const AccessibleNode& n)
     return elements.contains(n.path) ? elements.value(n.path).children.size() : -1;
 }
 
-FakeAccessibilityTree::AccessibleNode FakeAccessibilityTree::childAt(const AccessibleNode& n, const QPoint& pos,
-                                                                     bool* ok)
+FakeAccessibilityTree::AccessibleNode FakeAccessibilityTree::childAt(const AccessibleNode& n,
+                                                                     const QPoint& pos, bool* ok)
 {
     ++hitTests;
     if (onHitTest) {

@@ -17,7 +17,13 @@ public:
 
     struct Synthetic
     {
-        enum Kind { Move, ButtonDown, ButtonUp, SpareKey } kind;
+        enum Kind
+        {
+            Move,
+            ButtonDown,
+            ButtonUp,
+            SpareKey
+        } kind;
         QPoint pos;
         Qt::MouseButton button = Qt::NoButton;
     };
@@ -44,8 +50,8 @@ public:
     QList<ButtonGrab> grabs;
     int keyboardHookChanges = 0;
     int mouseHookChanges = 0;
-    QList<GlobalInputEvent> replayed;     // grabbed presses the sink gave back
-    QList<GlobalInputEvent> delivered;    // every event the sink saw
+    QList<GlobalInputEvent> replayed;  // grabbed presses the sink gave back
+    QList<GlobalInputEvent> delivered; // every event the sink saw
     QList<Synthetic> synthetic;
 
     void setSink(Sink sink) override;
