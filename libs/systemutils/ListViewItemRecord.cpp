@@ -5,8 +5,7 @@
 namespace {
 constexpr quint32 kMaskText = 1;
 
-template <class T>
-void put(QByteArray& record, int offset, T value)
+template <class T> void put(QByteArray& record, int offset, T value)
 {
     qToLittleEndian<T>(value, record.data() + offset);
 }

@@ -50,7 +50,8 @@ QString displayText(const AutomationElement& e)
     return name.isEmpty() ? e.value.trimmed() : name;
 }
 
-void walkControlView(const AutomationElement& root, const std::function<void(const AutomationElement&)>& visit)
+void walkControlView(const AutomationElement& root,
+                     const std::function<void(const AutomationElement&)>& visit)
 {
     visit(root);
     for (const AutomationElement& child : root.children) {
@@ -100,7 +101,8 @@ std::optional<QString> QDirSelectedFileGrabber::supportedFileManager(quint64 win
     return std::nullopt;
 }
 
-std::optional<quint64> QDirSelectedFileGrabber::focusControl(quint64 window, const QList<quint64>& controls) const
+std::optional<quint64> QDirSelectedFileGrabber::focusControl(quint64 window,
+                                                             const QList<quint64>& controls) const
 {
     DesktopModel& desktop = DesktopModel::instance();
     FileManagerInspector& inspector = FileManagerInspector::instance();
@@ -196,7 +198,8 @@ QList<QUrl> QDirSelectedFileGrabber::readListView(quint64 control, quint64 windo
     // nothing is written into it and the automation source answers instead.
     const int bitness = inspector.processBitness(control);
     if (ListViewItemRecord::size(bitness) == 0) {
-        qWarning() << "[QDirSelectedFileGrabber::ReadRemoteListViewText] unknown bitness of the list's process";
+        qWarning()
+            << "[QDirSelectedFileGrabber::ReadRemoteListViewText] unknown bitness of the list's process";
         return {};
     }
     const QString folder = paneFolder(control, window);
@@ -258,15 +261,16 @@ QString QDirSelectedFileGrabber::paneFolder(quint64 control, quint64 window) con
     if (!winner) {
         return {};
     }
-    return normaliseSelectionFolder(inspector.automationName(ids.at(*winner)), DesktopFolderWords::EnglishAndChinese);
+    return normaliseSelectionFolder(inspector.automationName(ids.at(*winner)),
+                                    DesktopFolderWords::EnglishAndChinese);
 }
 
 QList<QUrl> QDirSelectedFileGrabber::filesFromNames(const QString& folder, const QStringList& names,
                                                     const QString& tag) const
 {
     QList<QUrl> files;
-    const bool anyAbsolute =
-        std::any_of(names.cbegin(), names.cend(), [](const QString& n) { return isAbsoluteSelectionPath(n); });
+    const bool anyAbsolute = std::any_of(names.cbegin(), names.cend(),
+                                         [](const QString& n) { return isAbsoluteSelectionPath(n); });
     if (folder.isEmpty() && !anyAbsolute) {
         qWarning().noquote() << tag << "Failed to detect pane directory";
         return files;
@@ -293,7 +297,8 @@ QList<QUrl> QDirSelectedFileGrabber::filesFromAutomation(quint64 window) const
     FileManagerInspector& inspector = FileManagerInspector::instance();
     const AutomationQuery tree = inspector.automationTree(window);
     if (tree.failure == AutomationQuery::CannotCreate) {
-        qWarning() << "[QDirSelectedFileGrabber::SelectedFilesFromUiAutomation] Failed to create UI Automation";
+        qWarning()
+            << "[QDirSelectedFileGrabber::SelectedFilesFromUiAutomation] Failed to create UI Automation";
         return {};
     }
     if (tree.failure == AutomationQuery::NoRootElement) {
@@ -337,13 +342,15 @@ QList<QUrl> QDirSelectedFileGrabber::filesFromAutomation(quint64 window) const
     }
     QList<SelectionPane> candidates;
     walkControlView(tree.root, [&candidates](const AutomationElement& e) {
-        const QString folder = normaliseSelectionFolder(displayText(e), DesktopFolderWords::EnglishAndChinese);
+        const QString folder =
+            normaliseSelectionFolder(displayText(e), DesktopFolderWords::EnglishAndChinese);
         if (isExistingFolder(folder)) {
             candidates << SelectionPane{folder, e.rect, QString()};
         }
     });
     for (const auto& c : inspector.descendants(window)) {
-        const QString folder = normaliseSelectionFolder(c.text.trimmed(), DesktopFolderWords::EnglishAndChinese);
+        const QString folder =
+            normaliseSelectionFolder(c.text.trimmed(), DesktopFolderWords::EnglishAndChinese);
         if (isExistingFolder(folder)) {
             candidates << SelectionPane{folder, c.rect, c.className};
         }

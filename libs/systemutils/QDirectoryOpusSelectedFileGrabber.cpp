@@ -80,9 +80,10 @@ QDirectoryOpusSelectedFileGrabber::itemsFromAccessibility(quint64 display, const
     QList<Item> items;
     const auto object = FileManagerInspector::instance().accessibleObject(display);
     if (!object.ok) {
-        qWarning() << "[QDirectoryOpusSelectedFileGrabber::SelectedItemsFromMsaa] AccessibleObjectFromWindow failed"
-                   << "class:" << className << "hr:"
-                   << QStringLiteral("0x%1").arg(object.errorCode, 8, 16, QLatin1Char('0'));
+        qWarning()
+            << "[QDirectoryOpusSelectedFileGrabber::SelectedItemsFromMsaa] AccessibleObjectFromWindow failed"
+            << "class:" << className
+            << "hr:" << QStringLiteral("0x%1").arg(object.errorCode, 8, 16, QLatin1Char('0'));
         return items;
     }
     const auto collect = [&items](const AccessibleNode& node) {
@@ -113,7 +114,7 @@ QDirectoryOpusSelectedFileGrabber::itemsFromAccessibility(quint64 display, const
 }
 
 QList<QUrl> QDirectoryOpusSelectedFileGrabber::filesFromItems(const QList<Item>& items,
-                                                               const QList<SelectionPane>& panes) const
+                                                              const QList<SelectionPane>& panes) const
 {
     QList<QUrl> files;
     QSet<QString> seen;
@@ -134,8 +135,9 @@ QList<QUrl> QDirectoryOpusSelectedFileGrabber::filesFromItems(const QList<Item>&
                 files << QUrl::fromLocalFile(absolute);
             }
         } else {
-            qWarning() << "[QDirectoryOpusSelectedFileGrabber::SelectedFilesFromItems] Selected path does not exist:"
-                       << describePathForLog(path);
+            qWarning()
+                << "[QDirectoryOpusSelectedFileGrabber::SelectedFilesFromItems] Selected path does not exist:"
+                << describePathForLog(path);
         }
     }
     return files;
@@ -167,9 +169,8 @@ QList<QUrl> QDirectoryOpusSelectedFileGrabber::filesFromClipboardText(const QStr
 
 QList<QUrl> QDirectoryOpusSelectedFileGrabber::filesFromClipboardCommand() const
 {
-    QClipboard* clipboard = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
-                                ? QGuiApplication::clipboard()
-                                : nullptr;
+    QClipboard* clipboard =
+        qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;
     if (!clipboard) {
         return {};
     }
@@ -183,8 +184,8 @@ QList<QUrl> QDirectoryOpusSelectedFileGrabber::filesFromClipboardCommand() const
     int changes = 0;
     const QMetaObject::Connection counter =
         QObject::connect(clipboard, &QClipboard::dataChanged, [&changes] { ++changes; });
-    if (!inspector.startDetached(kToolPath,
-                                 {QStringLiteral("/acmd"), QStringLiteral("Clipboard"), QStringLiteral("COPYNAMES=unc")})) {
+    if (!inspector.startDetached(kToolPath, {QStringLiteral("/acmd"), QStringLiteral("Clipboard"),
+                                             QStringLiteral("COPYNAMES=unc")})) {
         QObject::disconnect(counter);
         qWarning() << "[QDirectoryOpusSelectedFileGrabber::SelectedFilesFromDirectoryOpusClipboardCommand] "
                       "Failed to run dopusrt";
@@ -198,7 +199,8 @@ QList<QUrl> QDirectoryOpusSelectedFileGrabber::filesFromClipboardCommand() const
         if (changes == 0) {
             QEventLoop round;
             QTimer::singleShot(kWaitRoundMs, &round, &QEventLoop::quit);
-            const auto wake = QObject::connect(clipboard, &QClipboard::dataChanged, &round, &QEventLoop::quit);
+            const auto wake =
+                QObject::connect(clipboard, &QClipboard::dataChanged, &round, &QEventLoop::quit);
             round.exec();
             QObject::disconnect(wake);
         }
@@ -229,7 +231,8 @@ QList<QUrl> QDirectoryOpusSelectedFileGrabber::selectedFiles(quint64 window)
     }
     const QList<SelectionPane> folderPanes = panes(window);
     for (const auto& c : FileManagerInspector::instance().descendants(window)) {
-        if (c.className == QLatin1String("dopus.iconfiledisplay") || c.className == QLatin1String("dopus.filedisplay")) {
+        if (c.className == QLatin1String("dopus.iconfiledisplay") ||
+            c.className == QLatin1String("dopus.filedisplay")) {
             files += filesFromItems(itemsFromAccessibility(c.id, c.className), folderPanes);
         }
     }

@@ -12,7 +12,9 @@ constexpr qint64 kPauseAfterFailureMs = 5000;
 constexpr qint64 kPauseAfterResumeMs = 2000;
 } // namespace
 
-ScreenCaptureProtection::ScreenCaptureProtection(QObject* parent) : ScreenCaptureProtection(Clock(), parent) {}
+ScreenCaptureProtection::ScreenCaptureProtection(QObject* parent) : ScreenCaptureProtection(Clock(), parent)
+{
+}
 
 ScreenCaptureProtection::ScreenCaptureProtection(Clock clock, QObject* parent)
     : QObject(parent), m_clock(std::move(clock))
@@ -80,8 +82,9 @@ void ScreenCaptureProtection::finish(bool success)
         return;
     }
     m_blockedUntil = std::max(m_blockedUntil, t + kPauseAfterFailureMs);
-    qWarning() << "[ScreenCaptureProtection::finish] Screen access suspended after failed or slow call source="
-               << m_source << "success=" << success << "elapsedMs=" << elapsed;
+    qWarning()
+        << "[ScreenCaptureProtection::finish] Screen access suspended after failed or slow call source="
+        << m_source << "success=" << success << "elapsedMs=" << elapsed;
     m_inProgress = false;
     lock.unlock();
     emit sigCaptureInterrupted();

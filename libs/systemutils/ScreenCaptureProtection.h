@@ -19,12 +19,14 @@ class JUXSYSTEMUTILS_EXPORT ScreenCaptureProtection : public QObject
 {
     Q_OBJECT
 public:
-    enum Operation {
+    enum Operation
+    {
         PermissionCheck = 0,
         Capture = 1,
     };
 
-    enum SuspensionReason {
+    enum SuspensionReason
+    {
         SessionLocked = 0x1,
         SessionDisconnected = 0x2,
         DisplayAsleep = 0x4,

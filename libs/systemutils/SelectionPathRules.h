@@ -17,7 +17,8 @@ JUXSYSTEMUTILS_EXPORT QString joinSelectionPath(const QString& folder, const QSt
 JUXSYSTEMUTILS_EXPORT QString cleanSelectionItemName(const QString& name);
 
 // Which words a file manager shows for the desktop folder.
-enum class DesktopFolderWords {
+enum class DesktopFolderWords
+{
     English,          // "Desktop", "\\Desktop"
     EnglishAndChinese // also "桌面", "\\桌面"
 };

@@ -15,11 +15,11 @@ using velmo::platform::RegistryStore;
 namespace {
 
 const QString kClassesKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\Classes\\");
-const QString kImagePinKey = QStringLiteral("HKEY_CLASSES_ROOT\\SystemFileAssociations\\%1\\shell\\")
-                                 .arg(QStringLiteral("image")) +
-                             QStringLiteral("commandName");
-const QString kMonitorDataStore =
-    QStringLiteral("HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Control\\GraphicsDrivers\\MonitorDataStore");
+const QString kImagePinKey =
+    QStringLiteral("HKEY_CLASSES_ROOT\\SystemFileAssociations\\%1\\shell\\").arg(QStringLiteral("image")) +
+    QStringLiteral("commandName");
+const QString kMonitorDataStore = QStringLiteral(
+    "HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Control\\GraphicsDrivers\\MonitorDataStore");
 
 // A scheme is a key name and part of a file name: only the characters URLs allow in it.
 bool isValidScheme(const QString& scheme)
@@ -105,7 +105,8 @@ bool HasHDRMonitor()
 {
     RegistryStore& registry = RegistryStore::instance();
     for (const QString& monitor : registry.subKeys(kMonitorDataStore)) {
-        const QVariant enabled = registry.value(kMonitorDataStore + QLatin1Char('\\') + monitor, QStringLiteral("HDREnabled"));
+        const QVariant enabled =
+            registry.value(kMonitorDataStore + QLatin1Char('\\') + monitor, QStringLiteral("HDREnabled"));
         if (enabled.isValid() && enabled.toBool()) {
             return true;
         }

@@ -14,8 +14,11 @@ struct LanguageRow
 const QList<LanguageRow>& languageTable()
 {
     static const QList<LanguageRow> table = {
-        {"zh-cn", {QStringLiteral("zh-Hans"), QStringLiteral("zh"), QStringLiteral("zh-CN"), QStringLiteral("zh-SG")}},
-        {"zh-cht", {QStringLiteral("zh-Hant"), QStringLiteral("zh-HK"), QStringLiteral("zh-MO"), QStringLiteral("zh-TW")}},
+        {"zh-cn",
+         {QStringLiteral("zh-Hans"), QStringLiteral("zh"), QStringLiteral("zh-CN"), QStringLiteral("zh-SG")}},
+        {"zh-cht",
+         {QStringLiteral("zh-Hant"), QStringLiteral("zh-HK"), QStringLiteral("zh-MO"),
+          QStringLiteral("zh-TW")}},
         {"en-us", {QStringLiteral("en"), QStringLiteral("en-*")}},
         {"ja-jp", {QStringLiteral("ja"), QStringLiteral("ja-*")}},
         {"ko-kr", {QStringLiteral("ko"), QStringLiteral("ko-*")}},

@@ -236,7 +236,8 @@ bool IsInGameMode()
 
 void SimulateMouseScroll(bool vertical, bool downOrRight, int amount)
 {
-    desktop().scrollAtCursor(vertical ? Qt::Vertical : Qt::Horizontal, scrollWheelData(vertical, downOrRight, amount));
+    desktop().scrollAtCursor(vertical ? Qt::Vertical : Qt::Horizontal,
+                             scrollWheelData(vertical, downOrRight, amount));
 }
 
 void SimulateMouseWheel(QPoint screenPos, int steps)

@@ -10,7 +10,8 @@ QString DesktopEntry::quoteExecArgument(const QString& argument)
     out.reserve(argument.size() + 8);
     out += QLatin1Char('"');
     for (const QChar c : argument) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\')) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') ||
+            c == QLatin1Char('\\')) {
             out += QLatin1Char('\\');
             out += c;
         } else if (c == QLatin1Char('%')) {

@@ -12,8 +12,8 @@ class DesktopEntry
 {
 public:
     QString name;
-    QStringList exec;         // program and fixed arguments, each quoted on its own
-    QString fieldCode;        // appended unquoted, e.g. "%u" or "%f"
+    QStringList exec;  // program and fixed arguments, each quoted on its own
+    QString fieldCode; // appended unquoted, e.g. "%u" or "%f"
     QStringList mimeTypes;
     bool noDisplay = true;
 

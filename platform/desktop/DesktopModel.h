@@ -16,19 +16,19 @@ namespace velmo::platform {
 struct DesktopWindow
 {
     quint64 id = 0;
-    QRect frame;              // outer frame in screen pixels, decorations included, shadows not
-    bool visible = false;     // shown on the current desktop, or minimised
+    QRect frame;          // outer frame in screen pixels, decorations included, shadows not
+    bool visible = false; // shown on the current desktop, or minimised
     bool minimised = false;
     bool alwaysOnTop = false;
     bool fullScreen = false;
     bool bypassesCompositor = false; // asks to be shown unredirected (games, video players)
-    bool hung = false;        // its process is stopped and cannot answer
-    bool clickThrough = false;      // mouse input passes through it (empty input shape)
-    bool desktopBackground = false; // the desktop itself: icons, wallpaper (window type "desktop")
+    bool hung = false;               // its process is stopped and cannot answer
+    bool clickThrough = false;       // mouse input passes through it (empty input shape)
+    bool desktopBackground = false;  // the desktop itself: icons, wallpaper (window type "desktop")
     QString className;
     QString title;
-    qint64 pid = 0;           // 0 when unknown or on another host
-    QString processPath;      // the program file of the process, empty when unknown
+    qint64 pid = 0;      // 0 when unknown or on another host
+    QString processPath; // the program file of the process, empty when unknown
 
     bool usable() const { return id != 0 && visible && !minimised; }
 };
@@ -41,7 +41,7 @@ struct GuiThreadInfo
     quint64 activeWindow = 0;
     quint64 focusWindow = 0;
     quint64 menuOwner = 0;
-    bool inMenuMode = false;   // a popup or drop-down menu of that owner is open
+    bool inMenuMode = false; // a popup or drop-down menu of that owner is open
     bool caretBlinking = false;
 };
 
@@ -51,7 +51,8 @@ struct GuiThreadInfo
 class DesktopModel
 {
 public:
-    enum class Activation {
+    enum class Activation
+    {
         Request, // ask the window manager, as a pager or task bar would
         Forced,  // also take the input focus directly
     };
@@ -85,7 +86,7 @@ public:
 
     // Wheel input at the cursor; delta in wheel units (120 = one notch), positive = up or right.
     virtual bool scrollAtCursor(Qt::Orientation orientation, int delta) = 0;
-    // A vertical wheel event delivered to the window at the point, without moving the cursor.
+    // A vertical wheel event for the window at the point; the cursor ends where it was.
     virtual bool postWheel(quint64 window, const QPoint& screenPos, int delta) = 0;
 
     // The colour of one screen pixel; invalid outside every screen or when it cannot be read.

@@ -33,28 +33,38 @@ struct AccessibleNode
 struct AccessibleQuery
 {
     bool ok = false;
-    quint32 errorCode = 0;             // why there is no object when !ok
-    QList<AccessibleNode> selection;   // what the object reports as its selection, possibly nothing
+    quint32 errorCode = 0;           // why there is no object when !ok
+    QList<AccessibleNode> selection; // what the object reports as its selection, possibly nothing
     AccessibleNode root;
 };
 
 // An element of a UI-automation control view.
 struct AutomationElement
 {
-    enum ControlType { OtherControl = 0, ListItemControl = 50007, DataItemControl = 50029 };
+    enum ControlType
+    {
+        OtherControl = 0,
+        ListItemControl = 50007,
+        DataItemControl = 50029
+    };
 
     int controlType = OtherControl;
     QString name;
-    QString value;            // of its value pattern, empty without one
+    QString value; // of its value pattern, empty without one
     QRect rect;
-    bool selectable = false;  // has a selection-item pattern
+    bool selectable = false; // has a selection-item pattern
     bool selected = false;
     QList<AutomationElement> children;
 };
 
 struct AutomationQuery
 {
-    enum Failure { NoFailure, CannotCreate, NoRootElement };
+    enum Failure
+    {
+        NoFailure,
+        CannotCreate,
+        NoRootElement
+    };
 
     Failure failure = CannotCreate;
     AutomationElement root;
@@ -64,17 +74,24 @@ struct AutomationQuery
 // One item of a shell view's selection.
 struct ShellItem
 {
-    QString path;               // the file-system path, empty for a virtual item
+    QString path; // the file-system path, empty for a virtual item
     bool hasFileSystemPath = false;
 };
 
 struct ShellWindowsCheck
 {
-    enum Answer { IsShellWindow, NotShellWindow, CannotCreate, CannotList, CannotEnumerate };
+    enum Answer
+    {
+        IsShellWindow,
+        NotShellWindow,
+        CannotCreate,
+        CannotList,
+        CannotEnumerate
+    };
 
     Answer answer = NotShellWindow;
-    qint32 code = 0;   // the failure's result code
-    QString message;   // the system's text for it
+    qint32 code = 0; // the failure's result code
+    QString message; // the system's text for it
 };
 
 // What a screen reader or automation client can learn about another program's windows: its
@@ -108,7 +125,7 @@ public:
     virtual std::optional<QString> listBoxText(quint64 listBox, int row) = 0;
 
     // A list view hands out its texts only into memory of its own process.
-    virtual int processBitness(quint64 control) = 0; // 32 or 64; 0 when unknown
+    virtual int processBitness(quint64 control) = 0;  // 32 or 64; 0 when unknown
     virtual quint64 openProcess(quint64 control) = 0; // 0 on failure
     virtual quint64 allocate(quint64 process, int size) = 0;
     virtual bool write(quint64 process, quint64 address, const QByteArray& data) = 0;

@@ -77,7 +77,8 @@ bool LinuxDesktopShell::runTool(const QString& tool, const QStringList& args) co
         return false;
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        qWarning() << "[LinuxDesktopShell::runTool] failed tool=" << tool << "exitCode=" << process.exitCode();
+        qWarning() << "[LinuxDesktopShell::runTool] failed tool=" << tool
+                   << "exitCode=" << process.exitCode();
         return false;
     }
     return true;
@@ -108,8 +109,7 @@ bool LinuxDesktopShell::registerUrlScheme(const QString& scheme, const QString& 
     }
     // Desktops without xdg-utils find the handler through the entry's MimeType alone.
     if (!QStandardPaths::findExecutable(QStringLiteral("xdg-mime")).isEmpty()) {
-        return runTool(QStringLiteral("xdg-mime"),
-                       {QStringLiteral("default"), name, mimeType});
+        return runTool(QStringLiteral("xdg-mime"), {QStringLiteral("default"), name, mimeType});
     }
     return true;
 }
@@ -144,10 +144,11 @@ bool LinuxDesktopShell::setImagePinEntry(const QString& caption, const QString& 
 
 bool LinuxDesktopShell::showItemOverDBus(const QUrl& file) const
 {
-    QDBusConnection bus = m_options.busAddress.isEmpty()
-                              ? QDBusConnection::sessionBus()
-                              : QDBusConnection::connectToBus(m_options.busAddress,
-                                                              QStringLiteral("velmo-shell-") + m_options.busAddress);
+    QDBusConnection bus =
+        m_options.busAddress.isEmpty()
+            ? QDBusConnection::sessionBus()
+            : QDBusConnection::connectToBus(m_options.busAddress,
+                                            QStringLiteral("velmo-shell-") + m_options.busAddress);
     if (!bus.isConnected() || !bus.interface()) {
         return false;
     }
@@ -156,12 +157,13 @@ bool LinuxDesktopShell::showItemOverDBus(const QUrl& file) const
     if (!running && !daemon->activatableServiceNames().value().contains(kFileManagerService)) {
         return false;
     }
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(kFileManagerService, kFileManagerPath, kFileManagerService, QStringLiteral("ShowItems"));
+    QDBusMessage call = QDBusMessage::createMethodCall(kFileManagerService, kFileManagerPath,
+                                                       kFileManagerService, QStringLiteral("ShowItems"));
     call << QStringList{file.toString(QUrl::FullyEncoded)} << QString();
     const QDBusMessage answer = bus.call(call, QDBus::Block, kDBusTimeoutMs);
     if (answer.type() == QDBusMessage::ErrorMessage) {
-        qWarning() << "[LinuxDesktopShell::showItemOverDBus] file manager refused error=" << answer.errorName();
+        qWarning() << "[LinuxDesktopShell::showItemOverDBus] file manager refused error="
+                   << answer.errorName();
         return false;
     }
     return true;
@@ -197,7 +199,8 @@ bool LinuxDesktopShell::userIsAdministrator()
         std::vector<char> buffer(16384);
         group entry{};
         group* found = nullptr;
-        if (getgrgid_r(groups[static_cast<size_t>(i)], &entry, buffer.data(), buffer.size(), &found) != 0 || !found) {
+        if (getgrgid_r(groups[static_cast<size_t>(i)], &entry, buffer.data(), buffer.size(), &found) != 0 ||
+            !found) {
             continue;
         }
         for (const char* name : adminGroups) {

@@ -15,8 +15,8 @@ class LinuxDesktopShell : public DesktopShell
 public:
     struct Options
     {
-        QString applicationsFolder;        // empty: <XDG data home>/applications
-        QString busAddress;                // a bus of its own; empty: the session bus
+        QString applicationsFolder;               // empty: <XDG data home>/applications
+        QString busAddress;                       // a bus of its own; empty: the session bus
         std::function<bool(const QUrl&)> openUrl; // empty: QDesktopServices::openUrl
         int toolTimeoutMs = 10000;
     };

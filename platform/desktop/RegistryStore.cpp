@@ -75,7 +75,8 @@ std::optional<QJsonObject> descend(QJsonObject node, const QStringList& path)
     return node;
 }
 
-void setIn(QJsonObject& node, const QStringList& path, int index, const QString& name, const QJsonValue& value)
+void setIn(QJsonObject& node, const QStringList& path, int index, const QString& name,
+           const QJsonValue& value)
 {
     if (index == path.size()) {
         QJsonObject values = node.value(kValues).toObject();

@@ -54,7 +54,8 @@ PrivateBus::PrivateBus()
     }
     m_address = QString::fromUtf8(out).section(QLatin1Char('\n'), 0, 0).trimmed();
     if (m_address.isEmpty()) {
-        m_error = QStringLiteral("dbus-daemon printed no address: ") + QString::fromUtf8(m_daemon.readAllStandardError());
+        m_error = QStringLiteral("dbus-daemon printed no address: ") +
+                  QString::fromUtf8(m_daemon.readAllStandardError());
     }
 }
 

@@ -62,15 +62,16 @@ TEST(CaptureGuard, SlowOrFailedCallsPauseScreenAccess)
         EXPECT_EQ(g.interrupted.count(), c.pauses ? 1 : 0);
         if (!c.pauses) {
             EXPECT_TRUE(g.guard.isAvailable());
-            EXPECT_TRUE(log.contains(QStringLiteral("Permission check finished source= probe elapsedMs= %1")
-                                         .arg(c.duration)));
+            EXPECT_TRUE(log.contains(
+                QStringLiteral("Permission check finished source= probe elapsedMs= %1").arg(c.duration)));
             continue;
         }
-        EXPECT_EQ(log.lines(QtWarningMsg).value(0),
-                  QStringLiteral("[ScreenCaptureProtection::finish] Screen access suspended after failed or slow "
-                                 "call source= probe success= %1 elapsedMs= %2")
-                      .arg(c.success ? QStringLiteral("true") : QStringLiteral("false"))
-                      .arg(c.duration));
+        EXPECT_EQ(
+            log.lines(QtWarningMsg).value(0),
+            QStringLiteral("[ScreenCaptureProtection::finish] Screen access suspended after failed or slow "
+                           "call source= probe success= %1 elapsedMs= %2")
+                .arg(c.success ? QStringLiteral("true") : QStringLiteral("false"))
+                .arg(c.duration));
         // 5000 ms from the end of the call.
         g.now += 4999;
         EXPECT_FALSE(g.guard.isAvailable());
@@ -146,7 +147,8 @@ TEST(CaptureGuard, CaptureStartsAreLoggedOncePerMinute)
         g.guard.finish(true);
         g.now += 90;
     }
-    EXPECT_EQ(log.count(QStringLiteral("[ScreenCaptureProtection::tryBegin] Capture started source= stream")), 3);
+    EXPECT_EQ(log.count(QStringLiteral("[ScreenCaptureProtection::tryBegin] Capture started source= stream")),
+              3);
     EXPECT_EQ(log.count(QStringLiteral("[ScreenCaptureProtection::finish] Capture finished source= stream "
                                        "elapsedMs= 10")),
               3);
@@ -190,7 +192,8 @@ TEST(CaptureGuard, SlotMayCallBackIntoTheGuard)
 {
     ClockedGuard g;
     bool availableInSlot = true;
-    QObject::connect(&g.guard, &Guard::sigCaptureInterrupted, [&] { availableInSlot = g.guard.isAvailable(); });
+    QObject::connect(&g.guard, &Guard::sigCaptureInterrupted,
+                     [&] { availableInSlot = g.guard.isAvailable(); });
     ASSERT_TRUE(g.guard.tryBegin(Guard::Capture, "shot"));
     g.guard.finish(false);
     EXPECT_FALSE(availableInSlot);

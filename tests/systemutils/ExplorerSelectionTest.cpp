@@ -111,7 +111,8 @@ TEST_F(Selection, ShellBrowserWindowGivesItsViewsSelection)
     const QString c = touch(right, QStringLiteral("c.png"));
     inspector.viewSelections[tab] = {{b, true}, {QString(), false}, {a, true}, {c, true}};
     bool handled = false;
-    EXPECT_EQ(getExplorerSelectedFiles(&handled), urls({b, a, c})) << "the view's order, virtual items dropped";
+    EXPECT_EQ(getExplorerSelectedFiles(&handled), urls({b, a, c}))
+        << "the view's order, virtual items dropped";
     EXPECT_TRUE(handled);
 
     inspector.viewSelections[tab].clear();
@@ -159,7 +160,8 @@ TEST_F(Selection, DesktopSelection)
 TEST_F(Selection, UnreadableShellWindowListLetsTheShellAnswer)
 {
     frontWindow(QStringLiteral("C:\\Program Files\\GPSoftware\\Directory Opus\\dopus.exe"));
-    inspector.shellCheck = {ShellWindowsCheck::CannotCreate, -2147221164, QStringLiteral("Class not registered")};
+    inspector.shellCheck = {ShellWindowsCheck::CannotCreate, -2147221164,
+                            QStringLiteral("Class not registered")};
     LogCapture log;
     bool handled = false;
     EXPECT_TRUE(getExplorerSelectedFiles(&handled).isEmpty());
@@ -195,10 +197,14 @@ TEST_F(Selection, DirectoryOpusItemsGoToTheirPanesFolder)
     frontWindow(QStringLiteral("C:\\Program Files\\GPSoftware\\Directory Opus\\DOPUS.EXE"));
     const QString a = touch(left, QStringLiteral("a.txt"));
     const QString b = touch(right, QStringLiteral("b.txt"));
-    inspector.addControl(kWindow, QStringLiteral("ComboBoxEx32"), QRect(0, 40, 500, 24), QStringLiteral("  ") + left + QStringLiteral("/*.*"));
-    inspector.addControl(kWindow, QStringLiteral("dopus.filedisplaycontainer"), QRect(500, 40, 500, 24), right);
-    inspector.addControl(kWindow, QStringLiteral("ComboBoxEx32"), QRect(0, 0, 1000, 20), QStringLiteral("not a folder"));
-    const quint64 leftList = inspector.addControl(kWindow, QStringLiteral("dopus.filedisplay"), QRect(0, 64, 500, 700));
+    inspector.addControl(kWindow, QStringLiteral("ComboBoxEx32"), QRect(0, 40, 500, 24),
+                         QStringLiteral("  ") + left + QStringLiteral("/*.*"));
+    inspector.addControl(kWindow, QStringLiteral("dopus.filedisplaycontainer"), QRect(500, 40, 500, 24),
+                         right);
+    inspector.addControl(kWindow, QStringLiteral("ComboBoxEx32"), QRect(0, 0, 1000, 20),
+                         QStringLiteral("not a folder"));
+    const quint64 leftList =
+        inspector.addControl(kWindow, QStringLiteral("dopus.filedisplay"), QRect(0, 64, 500, 700));
     const quint64 rightList =
         inspector.addControl(kWindow, QStringLiteral("dopus.iconfiledisplay"), QRect(500, 64, 500, 700));
 
@@ -224,10 +230,12 @@ TEST_F(Selection, DirectoryOpusItemsGoToTheirPanesFolder)
     EXPECT_EQ(getExplorerSelectedFiles(&handled), urls({a, b}));
     EXPECT_TRUE(handled);
     const QString gone = right + QStringLiteral("/gone.txt");
-    EXPECT_TRUE(log.contains(QStringLiteral("[QDirectoryOpusSelectedFileGrabber::SelectedFilesFromItems] Selected "
-                                            "path does not exist: \"") +
-                             describePathForLog(gone)));
-    EXPECT_FALSE(log.lines().join(QLatin1Char('\n')).contains(QStringLiteral("gone.txt"))) << "no path in clear";
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("[QDirectoryOpusSelectedFileGrabber::SelectedFilesFromItems] Selected "
+                                    "path does not exist: \"") +
+                     describePathForLog(gone)));
+    EXPECT_FALSE(log.lines().join(QLatin1Char('\n')).contains(QStringLiteral("gone.txt")))
+        << "no path in clear";
     EXPECT_TRUE(inspector.started.isEmpty());
 }
 
@@ -235,7 +243,8 @@ TEST_F(Selection, DirectoryOpusSearchesItsTreeSixLevelsDeep)
 {
     frontWindow(QStringLiteral("/opt/dopus/dopus.exe"));
     inspector.addControl(kWindow, QStringLiteral("ComboBoxEx32"), QRect(0, 0, 1000, 20), left);
-    const quint64 list = inspector.addControl(kWindow, QStringLiteral("dopus.filedisplay"), QRect(0, 20, 1000, 700));
+    const quint64 list =
+        inspector.addControl(kWindow, QStringLiteral("dopus.filedisplay"), QRect(0, 20, 1000, 700));
     const QString shallow = touch(left, QStringLiteral("level6.txt"));
     touch(left, QStringLiteral("level7.txt"));
     velmo::platform::AccessibleQuery object;
@@ -253,13 +262,15 @@ TEST_F(Selection, DirectoryOpusSearchesItsTreeSixLevelsDeep)
 TEST_F(Selection, DirectoryOpusWithoutAccessibilityWarnsWithTheResultCode)
 {
     frontWindow(QStringLiteral("/opt/dopus/dopus.exe"));
-    const quint64 list = inspector.addControl(kWindow, QStringLiteral("dopus.filedisplay"), QRect(0, 20, 1000, 700));
+    const quint64 list =
+        inspector.addControl(kWindow, QStringLiteral("dopus.filedisplay"), QRect(0, 20, 1000, 700));
     inspector.accessible[list].errorCode = 0x80004005;
     LogCapture log;
     EXPECT_TRUE(getExplorerSelectedFiles().isEmpty());
-    EXPECT_TRUE(log.contains(QStringLiteral("[QDirectoryOpusSelectedFileGrabber::SelectedItemsFromMsaa] "
-                                            "AccessibleObjectFromWindow failed class: \"dopus.filedisplay\" hr: "
-                                            "\"0x80004005\"")));
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("[QDirectoryOpusSelectedFileGrabber::SelectedItemsFromMsaa] "
+                                    "AccessibleObjectFromWindow failed class: \"dopus.filedisplay\" hr: "
+                                    "\"0x80004005\"")));
     EXPECT_TRUE(log.contains(QStringLiteral("dopusrt.exe not found")));
 }
 
@@ -278,9 +289,9 @@ TEST_F(Selection, DirectoryOpusCommandToolRoundTripsTheClipboard)
     inspector.onStart = [&](const QString&, const QStringList&) {
         // The tool answers a little later, as another process would.
         QTimer::singleShot(60, [&] {
-            QGuiApplication::clipboard()->setText(QStringLiteral("\"") + a + QStringLiteral("\"\r\n") + b +
-                                                  QStringLiteral("\n\n") + left + QStringLiteral("/missing.txt\n") +
-                                                  b + QStringLiteral("\nrelative.txt"));
+            QGuiApplication::clipboard()->setText(
+                QStringLiteral("\"") + a + QStringLiteral("\"\r\n") + b + QStringLiteral("\n\n") + left +
+                QStringLiteral("/missing.txt\n") + b + QStringLiteral("\nrelative.txt"));
         });
         return true;
     };
@@ -289,10 +300,12 @@ TEST_F(Selection, DirectoryOpusCommandToolRoundTripsTheClipboard)
     EXPECT_TRUE(handled);
     ASSERT_EQ(inspector.started.size(), 1);
     EXPECT_EQ(inspector.started.first().first, QDirectoryOpusSelectedFileGrabber::kToolPath);
-    EXPECT_EQ(inspector.started.first().second,
-              (QStringList{QStringLiteral("/acmd"), QStringLiteral("Clipboard"), QStringLiteral("COPYNAMES=unc")}));
+    EXPECT_EQ(
+        inspector.started.first().second,
+        (QStringList{QStringLiteral("/acmd"), QStringLiteral("Clipboard"), QStringLiteral("COPYNAMES=unc")}));
     EXPECT_EQ(clipboard->text(), QStringLiteral("what the user copied"));
-    EXPECT_EQ(clipboard->mimeData()->data(QStringLiteral("application/x-velmo-test")), QByteArray("\x01\x02", 2));
+    EXPECT_EQ(clipboard->mimeData()->data(QStringLiteral("application/x-velmo-test")),
+              QByteArray("\x01\x02", 2));
 }
 
 TEST_F(Selection, DirectoryOpusToolThatNeverAnswers)
@@ -329,15 +342,17 @@ TEST_F(Selection, DirectoryOpusToolIsOnlyTakenFromItsInstallFolder)
     LogCapture log;
     EXPECT_TRUE(getExplorerSelectedFiles().isEmpty());
     EXPECT_TRUE(inspector.started.isEmpty());
-    EXPECT_TRUE(log.contains(QStringLiteral("[QDirectoryOpusSelectedFileGrabber::"
-                                            "SelectedFilesFromDirectoryOpusClipboardCommand] dopusrt.exe not found")));
+    EXPECT_TRUE(log.contains(
+        QStringLiteral("[QDirectoryOpusSelectedFileGrabber::"
+                       "SelectedFilesFromDirectoryOpusClipboardCommand] dopusrt.exe not found")));
 }
 
 TEST_F(Selection, DialogInFrontSpeaksForItsOwner)
 {
     frontWindow(QStringLiteral("/opt/dopus/dopus.exe"));
     inspector.addControl(kWindow, QStringLiteral("ComboBoxEx32"), QRect(0, 0, 1000, 20), left);
-    const quint64 list = inspector.addControl(kWindow, QStringLiteral("dopus.filedisplay"), QRect(0, 20, 1000, 700));
+    const quint64 list =
+        inspector.addControl(kWindow, QStringLiteral("dopus.filedisplay"), QRect(0, 20, 1000, 700));
     const QString a = touch(left, QStringLiteral("a.txt"));
     inspector.accessible[list].ok = true;
     inspector.accessible[list].selection = {node(QStringLiteral("a.txt"), QRect(0, 40, 100, 16))};
@@ -392,8 +407,12 @@ TEST_F(ListControls, FocusedListIsReadInItsOwnFolder)
     const QString r3 = touch(right, QStringLiteral("three.txt"));
     touch(left, QStringLiteral("one.txt"));
     inspector.listBoxes[c.leftList] = {1, {0}, 0, {QStringLiteral("one.txt")}};
-    inspector.listBoxes[c.rightList] = {
-        3, {0, 1, 2}, 0, {QStringLiteral("one.txt"), QStringLiteral("report.pdf\t2 MB\t2024-05-01"), QStringLiteral(" three.txt ")}};
+    inspector.listBoxes[c.rightList] = {3,
+                                        {0, 1, 2},
+                                        0,
+                                        {QStringLiteral("one.txt"),
+                                         QStringLiteral("report.pdf\t2 MB\t2024-05-01"),
+                                         QStringLiteral(" three.txt ")}};
     focusOn(c.rightList);
     bool handled = false;
     EXPECT_EQ(getExplorerSelectedFiles(&handled), urls({r1, r2, r3}));
@@ -409,12 +428,14 @@ TEST_F(ListControls, FocusInsideAListOrBesideItByGeometry)
     inspector.listBoxes[c.rightList] = {1, {0}, 0, {QStringLiteral("r.txt")}};
 
     // The focus is on an edit control inside the left list.
-    const quint64 edit = inspector.addControl(kWindow, QStringLiteral("Edit"), QRect(10, 100, 200, 20), {}, c.leftList);
+    const quint64 edit =
+        inspector.addControl(kWindow, QStringLiteral("Edit"), QRect(10, 100, 200, 20), {}, c.leftList);
     focusOn(edit);
     EXPECT_EQ(getExplorerSelectedFiles(), urls({l1}));
 
     // A floating control over the right list: its centre decides.
-    const quint64 floating = inspector.addControl(kWindow, QStringLiteral("TInEdit"), QRect(600, 300, 100, 20));
+    const quint64 floating =
+        inspector.addControl(kWindow, QStringLiteral("TInEdit"), QRect(600, 300, 100, 20));
     focusOn(floating);
     EXPECT_EQ(getExplorerSelectedFiles(), urls({r1}));
 
@@ -454,8 +475,9 @@ TEST_F(ListControls, ListBoxWithoutMultipleSelectionUsesItsCurrentRow)
     bool handled = true;
     EXPECT_TRUE(getExplorerSelectedFiles(&handled).isEmpty());
     EXPECT_FALSE(handled);
-    EXPECT_TRUE(log.contains(QStringLiteral("[QDirSelectedFileGrabber::SelectedFilesFromUiAutomation] Failed to create "
-                                            "UI Automation")))
+    EXPECT_TRUE(log.contains(
+        QStringLiteral("[QDirSelectedFileGrabber::SelectedFilesFromUiAutomation] Failed to create "
+                       "UI Automation")))
         << "an empty list moves on to UI automation";
 }
 
@@ -482,8 +504,9 @@ TEST_F(ListControls, NoFolderAndRelativeNamesWarnsThenAsksAutomation)
     LogCapture log;
     EXPECT_TRUE(getExplorerSelectedFiles().isEmpty());
     const QStringList warnings = log.lines(QtWarningMsg);
-    EXPECT_EQ(warnings.value(0), QStringLiteral("[QDirSelectedFileGrabber::SelectedFilesFromListBox] Failed to detect "
-                                                "pane directory"));
+    EXPECT_EQ(warnings.value(0),
+              QStringLiteral("[QDirSelectedFileGrabber::SelectedFilesFromListBox] Failed to detect "
+                             "pane directory"));
     EXPECT_TRUE(warnings.value(1).contains(QStringLiteral("Failed to create UI Automation")));
 }
 
@@ -491,13 +514,15 @@ TEST_F(ListControls, RenamedFileIsReportedWithoutItsPath)
 {
     const Commander c = twoPanes();
     const QString kept = touch(right, QStringLiteral("kept.txt"));
-    inspector.listBoxes[c.rightList] = {2, {0, 1}, 0, {QStringLiteral("renamed.txt"), QStringLiteral("kept.txt")}};
+    inspector.listBoxes[c.rightList] = {
+        2, {0, 1}, 0, {QStringLiteral("renamed.txt"), QStringLiteral("kept.txt")}};
     focusOn(c.rightList);
     LogCapture log;
     EXPECT_EQ(getExplorerSelectedFiles(), urls({kept}));
-    EXPECT_EQ(log.lines(QtWarningMsg).value(0),
-              QStringLiteral("[QDirSelectedFileGrabber::SelectedFilesFromListBox] Selected path does not exist: ") +
-                  describePathForLog(right + QStringLiteral("/renamed.txt")));
+    EXPECT_EQ(
+        log.lines(QtWarningMsg).value(0),
+        QStringLiteral("[QDirSelectedFileGrabber::SelectedFilesFromListBox] Selected path does not exist: ") +
+            describePathForLog(right + QStringLiteral("/renamed.txt")));
 }
 
 TEST_F(ListControls, ListViewTextsAreReadWithTheTargetProcesssLayout)
@@ -545,12 +570,14 @@ TEST_F(ListControls, ListViewMemoryFailuresAreReported)
     LogCapture log;
     inspector.openProcessFails = true;
     getExplorerSelectedFiles();
-    EXPECT_TRUE(log.contains(QStringLiteral("[QDirSelectedFileGrabber::ReadRemoteListViewText] OpenProcess failed")));
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("[QDirSelectedFileGrabber::ReadRemoteListViewText] OpenProcess failed")));
     inspector.openProcessFails = false;
     inspector.allocateFails = true;
     log.clear();
     getExplorerSelectedFiles();
-    EXPECT_TRUE(log.contains(QStringLiteral("[QDirSelectedFileGrabber::ReadRemoteListViewText] VirtualAllocEx failed")));
+    EXPECT_TRUE(log.contains(
+        QStringLiteral("[QDirSelectedFileGrabber::ReadRemoteListViewText] VirtualAllocEx failed")));
     EXPECT_EQ(inspector.openProcesses(), 0);
 }
 
@@ -594,9 +621,11 @@ protected:
         Selection::SetUp();
         frontWindow(QStringLiteral("C:\\fc\\FreeCommanderXE.exe"));
         tree.failure = AutomationQuery::NoFailure;
-        tree.root = element(AutomationElement::OtherControl, QStringLiteral("FreeCommander"), QRect(0, 0, 1000, 800));
+        tree.root =
+            element(AutomationElement::OtherControl, QStringLiteral("FreeCommander"), QRect(0, 0, 1000, 800));
         AutomationElement leftBar = element(AutomationElement::OtherControl, left, QRect(0, 40, 500, 20));
-        AutomationElement rightBar = element(AutomationElement::OtherControl, QString(), QRect(500, 40, 500, 20));
+        AutomationElement rightBar =
+            element(AutomationElement::OtherControl, QString(), QRect(500, 40, 500, 20));
         rightBar.value = right; // a path box shows its path as its value
         tree.root.children = {leftBar, rightBar};
     }
@@ -621,7 +650,8 @@ TEST_F(Automation, SelectionSpreadOverPanesIsNarrowedToTheFocusedOne)
     select(QStringLiteral("r2.txt"), QRect(510, 96, 300, 16));
     tree.root.children << element(AutomationElement::ListItemControl, QStringLiteral("unselected.txt"),
                                   QRect(510, 112, 300, 16));
-    tree.focused = element(AutomationElement::ListItemControl, QStringLiteral("r2.txt"), QRect(510, 96, 300, 16));
+    tree.focused =
+        element(AutomationElement::ListItemControl, QStringLiteral("r2.txt"), QRect(510, 96, 300, 16));
     commit();
     bool handled = false;
     EXPECT_EQ(getExplorerSelectedFiles(&handled), urls({r1, r2}));
@@ -655,7 +685,8 @@ TEST_F(Automation, FilesArePreferredOverFolders)
 TEST_F(Automation, FocusedElementStandsInForAnEmptySelection)
 {
     const QString r = touch(right, QStringLiteral("focused.txt"));
-    AutomationElement focused = element(AutomationElement::ListItemControl, QString(), QRect(510, 80, 300, 16));
+    AutomationElement focused =
+        element(AutomationElement::ListItemControl, QString(), QRect(510, 80, 300, 16));
     focused.value = QStringLiteral("focused.txt");
     tree.focused = focused;
     commit();
@@ -665,8 +696,9 @@ TEST_F(Automation, FocusedElementStandsInForAnEmptySelection)
     commit();
     LogCapture log;
     EXPECT_TRUE(getExplorerSelectedFiles().isEmpty());
-    EXPECT_TRUE(log.contains(QStringLiteral("[QDirSelectedFileGrabber::SelectedFilesFromUiAutomation] No selected UIA "
-                                            "items")));
+    EXPECT_TRUE(log.contains(
+        QStringLiteral("[QDirSelectedFileGrabber::SelectedFilesFromUiAutomation] No selected UIA "
+                       "items")));
 }
 
 TEST_F(Automation, PathBoxAboveBeatsANearerOneBelowAndWindowTextsCount)
@@ -688,6 +720,7 @@ TEST_F(Automation, MissingRootIsReported)
     commit();
     LogCapture log;
     EXPECT_TRUE(getExplorerSelectedFiles().isEmpty());
-    EXPECT_TRUE(log.contains(QStringLiteral("[QDirSelectedFileGrabber::SelectedFilesFromUiAutomation] Failed to get "
-                                            "root element")));
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("[QDirSelectedFileGrabber::SelectedFilesFromUiAutomation] Failed to get "
+                                    "root element")));
 }

@@ -1,7 +1,7 @@
 // The freedesktop.org shell backend for real: desktop entries in the test's private data home,
 // xdg-mime, and a stand-in file manager on a private D-Bus.
-#include "platform/desktop/DesktopEntry.h"
 #include "platform/desktop/LinuxDesktopShell.h"
+#include "platform/desktop/DesktopEntry.h"
 
 #include "support/ChildProcess.h"
 #include "support/PrivateBus.h"
@@ -79,7 +79,8 @@ class DesktopShellEntries : public ::testing::Test
 protected:
     QString applications() const
     {
-        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/applications");
+        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+               QStringLiteral("/applications");
     }
 
     void TearDown() override { QDir(applications()).removeRecursively(); }
@@ -102,7 +103,8 @@ TEST_F(DesktopShellEntries, UrlSchemeHandlerIsRegisteredWithXdgMime)
     // xdg-mime records the default handler in the user's mimeapps.list.
     const QString defaults = readAll(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                                      QStringLiteral("/mimeapps.list"));
-    EXPECT_TRUE(defaults.contains(QStringLiteral("x-scheme-handler/velmo=velmo-url-velmo.desktop"))) << defaults.toStdString();
+    EXPECT_TRUE(defaults.contains(QStringLiteral("x-scheme-handler/velmo=velmo-url-velmo.desktop")))
+        << defaults.toStdString();
 }
 
 TEST_F(DesktopShellEntries, WithoutXdgMimeTheEntryAloneServes)
@@ -110,33 +112,40 @@ TEST_F(DesktopShellEntries, WithoutXdgMimeTheEntryAloneServes)
     QTemporaryDir emptyPath;
     ScopedEnv path("PATH", emptyPath.path().toUtf8().constData());
     LinuxDesktopShell shell;
-    EXPECT_TRUE(shell.registerUrlScheme(QStringLiteral("Velmo"), QStringLiteral("Velmo"), QStringLiteral("/usr/bin/velmo")));
+    EXPECT_TRUE(shell.registerUrlScheme(QStringLiteral("Velmo"), QStringLiteral("Velmo"),
+                                        QStringLiteral("/usr/bin/velmo")));
     EXPECT_TRUE(QFile::exists(applications() + QStringLiteral("/velmo-url-velmo.desktop")));
 }
 
 TEST_F(DesktopShellEntries, SchemeCannotSteerTheFileName)
 {
     LinuxDesktopShell shell;
-    EXPECT_FALSE(shell.registerUrlScheme(QStringLiteral("../../evil"), QStringLiteral("x"), QStringLiteral("/usr/bin/velmo")));
-    EXPECT_FALSE(shell.registerUrlScheme(QStringLiteral("a/b"), QStringLiteral("x"), QStringLiteral("/usr/bin/velmo")));
+    EXPECT_FALSE(shell.registerUrlScheme(QStringLiteral("../../evil"), QStringLiteral("x"),
+                                         QStringLiteral("/usr/bin/velmo")));
+    EXPECT_FALSE(shell.registerUrlScheme(QStringLiteral("a/b"), QStringLiteral("x"),
+                                         QStringLiteral("/usr/bin/velmo")));
     EXPECT_TRUE(QDir(applications()).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(DesktopShellEntries, ImagePinEntryOpensImagesWithPin)
 {
     LinuxDesktopShell shell;
-    EXPECT_TRUE(shell.setImagePinEntry(QStringLiteral("Pin to screen"), QStringLiteral("/usr/bin/velmo"), true));
+    EXPECT_TRUE(
+        shell.setImagePinEntry(QStringLiteral("Pin to screen"), QStringLiteral("/usr/bin/velmo"), true));
     const QString file = applications() + QStringLiteral("/velmo-pin-image.desktop");
     const QString text = readAll(file);
     EXPECT_EQ(keyOf(text, QStringLiteral("Name")), QStringLiteral("Pin to screen"));
     EXPECT_EQ(keyOf(text, QStringLiteral("Exec")), QStringLiteral("\"/usr/bin/velmo\" \"--pin\" %f"));
-    const QStringList types = keyOf(text, QStringLiteral("MimeType")).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const QStringList types =
+        keyOf(text, QStringLiteral("MimeType")).split(QLatin1Char(';'), Qt::SkipEmptyParts);
     EXPECT_TRUE(types.contains(QStringLiteral("image/png")));
     EXPECT_TRUE(types.contains(QStringLiteral("image/jpeg")));
 
-    EXPECT_TRUE(shell.setImagePinEntry(QStringLiteral("Pin to screen"), QStringLiteral("/usr/bin/velmo"), false));
+    EXPECT_TRUE(
+        shell.setImagePinEntry(QStringLiteral("Pin to screen"), QStringLiteral("/usr/bin/velmo"), false));
     EXPECT_FALSE(QFile::exists(file));
-    EXPECT_TRUE(shell.setImagePinEntry(QStringLiteral("Pin to screen"), QStringLiteral("/usr/bin/velmo"), false));
+    EXPECT_TRUE(
+        shell.setImagePinEntry(QStringLiteral("Pin to screen"), QStringLiteral("/usr/bin/velmo"), false));
 }
 
 namespace {
@@ -151,7 +160,8 @@ public:
         m_process.start(TestEnvironment::binDir() + QStringLiteral("/systemutils_fake_filemanager"),
                         {bus.address(), m_log});
         m_ready = m_process.waitForStarted(5000) &&
-                  QTest::qWaitFor([this] { return m_process.canReadLine() || m_process.waitForReadyRead(50); }, 10000) &&
+                  QTest::qWaitFor(
+                      [this] { return m_process.canReadLine() || m_process.waitForReadyRead(50); }, 10000) &&
                   m_process.readLine().trimmed() == "ready";
     }
     ~FileManagerOnBus()
@@ -228,8 +238,10 @@ TEST(DesktopShellReveal, WithoutAFileManagerServiceTheFolderOpens)
 TEST(DesktopShellAdmin, AdministratorsAreRootOrInAnAdminGroup)
 {
     const QString uid = runChild(QStringLiteral("id"), {QStringLiteral("-u")}).out.trimmed();
-    const QStringList groups = runChild(QStringLiteral("id"), {QStringLiteral("-Gn")}).out.simplified().split(' ');
+    const QStringList groups =
+        runChild(QStringLiteral("id"), {QStringLiteral("-Gn")}).out.simplified().split(' ');
     const bool expected = uid == QLatin1String("0") || groups.contains(QStringLiteral("sudo")) ||
-                          groups.contains(QStringLiteral("wheel")) || groups.contains(QStringLiteral("admin"));
+                          groups.contains(QStringLiteral("wheel")) ||
+                          groups.contains(QStringLiteral("admin"));
     EXPECT_EQ(LinuxDesktopShell().userIsAdministrator(), expected);
 }

@@ -29,7 +29,8 @@ TEST(RegistryStore, ValuesKeepTheirTypes)
     EXPECT_TRUE(store.setValue(kScheme, QStringLiteral("Count"), 42));
     EXPECT_EQ(store.value(kScheme, QString()), QVariant(QStringLiteral("Velmo")));
     EXPECT_EQ(store.value(kScheme, QStringLiteral("URL Protocol")), QVariant(QString()));
-    EXPECT_TRUE(store.value(kScheme, QStringLiteral("URL Protocol")).isValid()) << "an empty text is still a value";
+    EXPECT_TRUE(store.value(kScheme, QStringLiteral("URL Protocol")).isValid())
+        << "an empty text is still a value";
     EXPECT_EQ(store.value(kScheme, QStringLiteral("Flag")).toBool(), true);
     EXPECT_EQ(store.value(kScheme, QStringLiteral("Count")).toInt(), 42);
     EXPECT_FALSE(store.value(kScheme, QStringLiteral("Missing")).isValid());
@@ -41,11 +42,15 @@ TEST(RegistryStore, NamesIgnoreCaseAndKeepTheFirstSpelling)
     QTemporaryDir dir;
     RegistryStore store(dir.path());
     store.setValue(QStringLiteral("HKCU\\Software\\Velmo\\Display"), QStringLiteral("HDREnabled"), 1);
-    store.setValue(QStringLiteral("hkey_current_user/software/VELMO/display"), QStringLiteral("hdrenabled"), 0);
-    EXPECT_EQ(store.subKeys(QStringLiteral("HKEY_CURRENT_USER\\Software")), QStringList{QStringLiteral("Velmo")});
+    store.setValue(QStringLiteral("hkey_current_user/software/VELMO/display"), QStringLiteral("hdrenabled"),
+                   0);
+    EXPECT_EQ(store.subKeys(QStringLiteral("HKEY_CURRENT_USER\\Software")),
+              QStringList{QStringLiteral("Velmo")});
     EXPECT_EQ(store.valueNames(QStringLiteral("HKCU\\software\\velmo\\display")),
               QStringList{QStringLiteral("HDREnabled")});
-    EXPECT_EQ(store.value(QStringLiteral("HKCU\\Software\\Velmo\\Display"), QStringLiteral("HDRENABLED")).toInt(), 0);
+    EXPECT_EQ(
+        store.value(QStringLiteral("HKCU\\Software\\Velmo\\Display"), QStringLiteral("HDRENABLED")).toInt(),
+        0);
 }
 
 TEST(RegistryStore, ClassesRootIsTheUsersClasses)
@@ -54,8 +59,10 @@ TEST(RegistryStore, ClassesRootIsTheUsersClasses)
     RegistryStore store(dir.path());
     store.setValue(QStringLiteral("HKEY_CLASSES_ROOT\\SystemFileAssociations\\image\\shell\\pin"), QString(),
                    QStringLiteral("Pin"));
-    EXPECT_EQ(store.value(QStringLiteral("HKCU\\Software\\Classes\\SystemFileAssociations\\image\\shell\\pin"), QString()),
-              QVariant(QStringLiteral("Pin")));
+    EXPECT_EQ(
+        store.value(QStringLiteral("HKCU\\Software\\Classes\\SystemFileAssociations\\image\\shell\\pin"),
+                    QString()),
+        QVariant(QStringLiteral("Pin")));
     EXPECT_TRUE(QFile::exists(dir.path() + QStringLiteral("/HKEY_CURRENT_USER.json")));
     EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/HKEY_LOCAL_MACHINE.json")));
 }
@@ -87,13 +94,16 @@ TEST(RegistryStore, SurvivesAsPlainJsonFiles)
         store.setValue(QStringLiteral("HKLM\\SYSTEM\\Monitors\\A"), QStringLiteral("HDREnabled"), 1);
     }
     RegistryStore again(dir.path());
-    EXPECT_EQ(again.value(QStringLiteral("HKEY_LOCAL_MACHINE\\SYSTEM\\Monitors\\A"), QStringLiteral("HDREnabled")).toInt(),
-              1);
+    EXPECT_EQ(
+        again.value(QStringLiteral("HKEY_LOCAL_MACHINE\\SYSTEM\\Monitors\\A"), QStringLiteral("HDREnabled"))
+            .toInt(),
+        1);
     QFile file(dir.path() + QStringLiteral("/HKEY_LOCAL_MACHINE.json"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
-    EXPECT_EQ(root[QStringLiteral("keys")][QStringLiteral("SYSTEM")][QStringLiteral("keys")][QStringLiteral("Monitors")]
-                  [QStringLiteral("keys")][QStringLiteral("A")][QStringLiteral("values")][QStringLiteral("HDREnabled")]
+    EXPECT_EQ(root[QStringLiteral("keys")][QStringLiteral("SYSTEM")][QStringLiteral("keys")]
+                  [QStringLiteral("Monitors")][QStringLiteral("keys")][QStringLiteral("A")]
+                  [QStringLiteral("values")][QStringLiteral("HDREnabled")]
                       .toInt(),
               1);
 }

@@ -10,9 +10,9 @@
 TEST(SelectionPaths, AbsolutePaths)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"C:\\Users\\me", true}, {"d:/data", true},     {"C:\\", true},         {"\\\\server\\share", true},
-        {"/home/me", true},      {"/", true},           {"C:", false},          {"C:file", false},
-        {"1:\\x", false},        {"\\single", false},   {"report.pdf", false},  {"", false},
+        {"C:\\Users\\me", true}, {"d:/data", true},   {"C:\\", true},        {"\\\\server\\share", true},
+        {"/home/me", true},      {"/", true},         {"C:", false},         {"C:file", false},
+        {"1:\\x", false},        {"\\single", false}, {"report.pdf", false}, {"", false},
         {"ab\\c", false},        {" C:\\x", false},
     };
     for (const auto& c : cases) {
@@ -30,7 +30,8 @@ TEST(SelectionPaths, JoiningKeepsOneSeparatorOfTheFolderForm)
         {"/", "a.txt", "/a.txt"},
     };
     for (const auto& [folder, name, joined] : cases) {
-        EXPECT_EQ(joinSelectionPath(QString::fromUtf8(folder), QString::fromUtf8(name)), QString::fromUtf8(joined));
+        EXPECT_EQ(joinSelectionPath(QString::fromUtf8(folder), QString::fromUtf8(name)),
+                  QString::fromUtf8(joined));
     }
 }
 
@@ -40,7 +41,7 @@ TEST(SelectionPaths, ItemNamesLoseFurtherColumns)
         {"  report.pdf  ", "report.pdf"},
         {"report.pdf\t12 KB\t2024-01-01", "report.pdf"},
         {" report .pdf \tPDF", "report .pdf"},
-        {"\treport.pdf", "report.pdf"},          // trimmed first, so the tab is gone
+        {"\treport.pdf", "report.pdf"},             // trimmed first, so the tab is gone
         {"C:\\dir\\a\tb.txt", "C:\\dir\\a\tb.txt"}, // an absolute path keeps everything
         {"/tmp/a\tb", "/tmp/a\tb"},
     };
@@ -51,7 +52,8 @@ TEST(SelectionPaths, ItemNamesLoseFurtherColumns)
 
 TEST(SelectionPaths, FolderTextsBecomeFolders)
 {
-    const QString desktop = QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    const QString desktop =
+        QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
     const std::tuple<const char*, DesktopFolderWords, QString> cases[] = {
         {" C:/Users/me/Docs ", DesktopFolderWords::English, QStringLiteral("C:\\Users\\me\\Docs")},
         {"C:\\Docs\\*.*", DesktopFolderWords::English, QStringLiteral("C:\\Docs")},
@@ -98,7 +100,8 @@ TEST(SelectionPanes, NearestPaneForAnItem)
     EXPECT_EQ(nearestPaneForItem(panes, QRect(900, 100, 50, 16)), 0);
     EXPECT_FALSE(nearestPaneForItem({}, QRect(0, 0, 10, 10)).has_value());
     // Ties go to the first.
-    EXPECT_EQ(nearestPaneForItem({pane("a", QRect(0, 0, 10, 10)), pane("b", QRect(0, 0, 10, 10))}, QRect(0, 20, 5, 5)),
+    EXPECT_EQ(nearestPaneForItem({pane("a", QRect(0, 0, 10, 10)), pane("b", QRect(0, 0, 10, 10))},
+                                 QRect(0, 20, 5, 5)),
               0);
 }
 
@@ -112,7 +115,8 @@ TEST(SelectionPanes, PaneAboveBeatsANearerOneBelow)
     EXPECT_EQ(nearestPaneForItem(panes, item), 0);
     EXPECT_EQ(abovePaneForItem(panes, item), 1);
     EXPECT_EQ(abovePaneForItem({panes[0]}, item), 0) << "none above: the nearest of any position";
-    const QList<SelectionPane> aside = {pane("", QRect(900, 0, 10, 10)), pane("second", QRect(900, 0, 10, 10))};
+    const QList<SelectionPane> aside = {pane("", QRect(900, 0, 10, 10)),
+                                        pane("second", QRect(900, 0, 10, 10))};
     EXPECT_EQ(abovePaneForItem(aside, item), 1) << "none overlapping: the first with a folder";
     EXPECT_FALSE(abovePaneForItem({pane("", QRect(900, 0, 10, 10))}, item).has_value());
 }
@@ -148,7 +152,8 @@ TEST(SelectionPanes, ListUnderTheFocus)
 {
     const QList<std::optional<QRect>> lists = {QRect(0, 0, 400, 600), std::nullopt, QRect(400, 0, 400, 600)};
     EXPECT_EQ(listUnderFocus(lists, QRect(450, 100, 20, 20)), 2);
-    EXPECT_EQ(listUnderFocus(lists, QRect(390, 100, 20, 20)), 2) << "the centre (400, 110) lies in the right list";
+    EXPECT_EQ(listUnderFocus(lists, QRect(390, 100, 20, 20)), 2)
+        << "the centre (400, 110) lies in the right list";
     EXPECT_EQ(listUnderFocus(lists, QRect(380, 100, 20, 20)), 0) << "centre x 390 lies in the left list";
     // Centre outside every list: the largest overlap.
     EXPECT_EQ(listUnderFocus(lists, QRect(350, 590, 200, 100)), 2);
@@ -169,7 +174,8 @@ TEST(SelectionPanes, SelectionNarrowedToTheFocusedPane)
     EXPECT_EQ(itemsInFocusedPane(items, focused), (QList<int>{1, 2, 3}));
     EXPECT_EQ(itemsInFocusedPane(items.mid(0, 1), focused), (QList<int>{0})) << "one item is never narrowed";
     EXPECT_EQ(itemsInFocusedPane(items, QRect(450, 100, 0, 16)).size(), items.size());
-    EXPECT_EQ(itemsInFocusedPane({QRect(0, 0, 10, 10), QRect(0, 20, 10, 10)}, QRect(900, 0, 10, 10)).size(), 2)
+    EXPECT_EQ(itemsInFocusedPane({QRect(0, 0, 10, 10), QRect(0, 20, 10, 10)}, QRect(900, 0, 10, 10)).size(),
+              2)
         << "keeping nothing keeps everything";
 }
 
@@ -192,6 +198,7 @@ TEST(ListViewRecord, LayoutFollowsTheTargetsBitness)
     EXPECT_EQ(qFromLittleEndian<quint32>(narrow.constData() + 20), 0x00401000u);
     EXPECT_EQ(qFromLittleEndian<qint32>(narrow.constData() + 24), 1024);
 
-    EXPECT_TRUE(ListViewItemRecord::encode(32, 0, 0, 0x100000000ULL, 10).isEmpty()) << "address beyond 32 bits";
+    EXPECT_TRUE(ListViewItemRecord::encode(32, 0, 0, 0x100000000ULL, 10).isEmpty())
+        << "address beyond 32 bits";
     EXPECT_TRUE(ListViewItemRecord::encode(0, 0, 0, 0x1000, 10).isEmpty());
 }

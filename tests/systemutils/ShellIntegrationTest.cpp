@@ -17,8 +17,8 @@ namespace {
 
 const QString kClasses = QStringLiteral("HKEY_CURRENT_USER\\Software\\Classes\\");
 const QString kImageShell = QStringLiteral("HKEY_CLASSES_ROOT\\SystemFileAssociations\\image\\shell");
-const QString kMonitors =
-    QStringLiteral("HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Control\\GraphicsDrivers\\MonitorDataStore");
+const QString kMonitors = QStringLiteral(
+    "HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Control\\GraphicsDrivers\\MonitorDataStore");
 
 class ShellIntegration : public ::testing::Test
 {
@@ -49,7 +49,8 @@ TEST(CommandLineQuoting, EachArgumentSplitsBackWhole)
         {"", "\"\""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(quoteCommandLineArgument(QString::fromUtf8(c.first)), QString::fromUtf8(c.second)) << c.first;
+        EXPECT_EQ(quoteCommandLineArgument(QString::fromUtf8(c.first)), QString::fromUtf8(c.second))
+            << c.first;
     }
 }
 

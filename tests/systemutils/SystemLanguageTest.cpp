@@ -11,15 +11,16 @@ using velmo::test::ScopedEnv;
 TEST(SystemLanguage, LocaleNamesMapToTheNineCodes)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"zh-TW", "zh-cht"}, {"zh-SG", "zh-cn"},  {"zh-HK", "zh-cht"}, {"zh-MO", "zh-cht"},
-        {"zh-CN", "zh-cn"},  {"zh", "zh-cn"},     {"zh-Hans", "zh-cn"}, {"zh-Hant", "zh-cht"},
-        {"en-GB", "en-us"},  {"en", "en-us"},     {"pt-BR", "pt-pt"},  {"es-MX", "es-es"},
-        {"ja-JP", "ja-jp"},  {"ko-KR", "ko-kr"},  {"fr-CA", "fr-fr"},  {"de-AT", "de-de"},
-        {"it-IT", "en-us"},  {"EN-gb", "en-us"},  {"ZH-tw", "zh-cht"}, {"zh-Hant-TW", "en-us"},
+        {"zh-TW", "zh-cht"},  {"zh-SG", "zh-cn"},   {"zh-HK", "zh-cht"},  {"zh-MO", "zh-cht"},
+        {"zh-CN", "zh-cn"},   {"zh", "zh-cn"},      {"zh-Hans", "zh-cn"}, {"zh-Hant", "zh-cht"},
+        {"en-GB", "en-us"},   {"en", "en-us"},      {"pt-BR", "pt-pt"},   {"es-MX", "es-es"},
+        {"ja-JP", "ja-jp"},   {"ko-KR", "ko-kr"},   {"fr-CA", "fr-fr"},   {"de-AT", "de-de"},
+        {"it-IT", "en-us"},   {"EN-gb", "en-us"},   {"ZH-tw", "zh-cht"},  {"zh-Hant-TW", "en-us"},
         {"english", "en-us"}, {"frisian", "en-us"}, {"", "en-us"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(configLanguageForLocaleName(QString::fromUtf8(c.first)), QString::fromLatin1(c.second)) << c.first;
+        EXPECT_EQ(configLanguageForLocaleName(QString::fromUtf8(c.first)), QString::fromLatin1(c.second))
+            << c.first;
     }
 }
 
@@ -45,10 +46,10 @@ TEST(SystemLanguage, DisplayLanguageFromTheEnvironment)
         for (const QString& v : c.variables) {
             env.insert(v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
         }
-        EXPECT_EQ(uiLocaleNameFromEnvironment(env), QString::fromLatin1(c.name)) << c.variables.join(' ').toStdString();
+        EXPECT_EQ(uiLocaleNameFromEnvironment(env), QString::fromLatin1(c.name))
+            << c.variables.join(' ').toStdString();
     }
 }
-
 
 TEST(SystemLanguage, EveryCallLogsTheSystemName)
 {

@@ -1,5 +1,5 @@
-#include "systemutils/WheelMessage.h"
 #include "systemutils/WindowQueryRules.h"
+#include "systemutils/WheelMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ TEST(FullScreenProbes, InsetFromBothCorners)
         {QRect(0, 0, 1920, 1080), QPoint(8, 8), QPoint(1911, 1071)},
         {QRect(1920, 0, 2560, 1440), QPoint(1928, 8), QPoint(4471, 1431)},
         {QRect(-1280, -200, 1280, 1024), QPoint(-1272, -192), QPoint(-9, 815)},
-        {QRect(0, 0, 20, 12), QPoint(3, 3), QPoint(16, 8)}, // inset min(5, 3, 8)
+        {QRect(0, 0, 20, 12), QPoint(3, 3), QPoint(16, 8)},    // inset min(5, 3, 8)
         {QRect(10, 10, 3, 3), QPoint(10, 10), QPoint(12, 12)}, // inset 0
         {QRect(0, 0, 1, 1), QPoint(0, 0), QPoint(0, 0)},
     };
@@ -44,12 +44,12 @@ TEST(ScrollWheelData, SignFollowsDirection)
         int data;
     };
     const Case cases[] = {
-        {true, false, 120, 120},    // up
-        {true, true, 120, -120},    // down
-        {false, true, 120, 120},    // right
-        {false, false, 120, -120},  // left
-        {true, true, -240, 240},    // a negative amount turns the direction round
-        {true, false, 30, 30},      // raw units, nothing multiplies them
+        {true, false, 120, 120},   // up
+        {true, true, 120, -120},   // down
+        {false, true, 120, 120},   // right
+        {false, false, 120, -120}, // left
+        {true, true, -240, 240},   // a negative amount turns the direction round
+        {true, false, 30, 30},     // raw units, nothing multiplies them
         {false, false, 0, 0},
     };
     for (const Case& c : cases) {
@@ -73,7 +73,7 @@ TEST(WheelMessagePacking, DeltaAndPointInSixteenBitWords)
         {QPoint(0, 0), -1, 0xFF880000, 0, -120},
         {QPoint(-5, 10), 3, 0x01680000, 0x000AFFFB, 360},
         {QPoint(1, 1), 274, 0x80700000, 0x00010001, -32656}, // 32880 no longer fits: it wraps
-        {QPoint(70000, 2), 0, 0, 0x00021170, 0},               // x keeps its low 16 bits
+        {QPoint(70000, 2), 0, 0, 0x00021170, 0},             // x keeps its low 16 bits
     };
     for (const Case& c : cases) {
         const WheelMessage m = WheelMessage::pack(c.pos, c.steps);

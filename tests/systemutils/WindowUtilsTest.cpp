@@ -37,7 +37,8 @@ TEST_F(WindowQueries, ActiveWindowRectFollowsTheRememberedWindow)
 
     SaveActiveWindow();
     desktop.foreground = 1;
-    EXPECT_EQ(getActiveWindowRect(), QRect(50, 60, 640, 480)) << "the window in front when the shot was taken";
+    EXPECT_EQ(getActiveWindowRect(), QRect(50, 60, 640, 480))
+        << "the window in front when the shot was taken";
 
     desktop.removeWindow(2);
     EXPECT_EQ(getActiveWindowRect(), QRect()) << "a vanished window does not fall back to the foreground";
@@ -262,14 +263,13 @@ TEST_F(WindowQueries, WheelInputGoesWhereItShould)
     LogCapture log;
     SimulateMouseWheel(QPoint(900, 900), 1);
     EXPECT_EQ(desktop.wheels.size(), 1);
-    EXPECT_EQ(log.lines(QtWarningMsg).value(0), QStringLiteral("No window found at position: QPoint(900,900)"));
+    EXPECT_EQ(log.lines(QtWarningMsg).value(0),
+              QStringLiteral("No window found at position: QPoint(900,900)"));
 }
 
 TEST_F(WindowQueries, ScreenPixelsAreOpaqueOrInvalid)
 {
-    desktop.pixels = [](const QPoint& p) {
-        return p.x() < 100 ? QColor(10, 20, 30, 17) : QColor();
-    };
+    desktop.pixels = [](const QPoint& p) { return p.x() < 100 ? QColor(10, 20, 30, 17) : QColor(); };
     EXPECT_EQ(GetScreenPixelColor(QPoint(5, 5)), QColor(10, 20, 30, 255));
     EXPECT_FALSE(GetScreenPixelColor(QPoint(500, 5)).isValid());
 }

@@ -99,12 +99,7 @@ private:
 class ZoneProbeX11 : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { s_wm = new velmo::test::WindowManagerSession; }
-    static void TearDownTestSuite()
-    {
-        delete s_wm;
-        s_wm = nullptr;
-    }
+    static void SetUpTestSuite() { s_wm = &velmo::test::WindowManagerSession::shared(); }
 
     static ZoneProbeParams params(bool onlyWindow)
     {

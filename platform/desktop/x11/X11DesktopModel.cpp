@@ -23,16 +23,15 @@ constexpr quint32 kEscapeKeysym = 0xff1b;
 constexpr int kActivationWaitMs = 300;
 constexpr int kMaxOwnerChain = 16;
 
-template <class T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
+template <class T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
-template <class T>
-Reply<T> wrap(T* p)
+template <class T> Reply<T> wrap(T* p)
 {
     return Reply<T>(p, &std::free);
 }
 
-enum AtomIndex {
+enum AtomIndex
+{
     NetClientList,
     NetClientListStacking,
     NetActiveWindow,
@@ -218,11 +217,11 @@ struct PendingWindow
 
 } // namespace
 
-X11DesktopModel::X11DesktopModel(const QByteArray& displayName)
-    : m_c(std::make_unique<Connection>())
+X11DesktopModel::X11DesktopModel(const QByteArray& displayName) : m_c(std::make_unique<Connection>())
 {
     int screenNumber = 0;
-    xcb_connection_t* conn = xcb_connect(displayName.isEmpty() ? nullptr : displayName.constData(), &screenNumber);
+    xcb_connection_t* conn =
+        xcb_connect(displayName.isEmpty() ? nullptr : displayName.constData(), &screenNumber);
     if (!conn || xcb_connection_has_error(conn)) {
         if (conn) {
             xcb_disconnect(conn);
@@ -240,7 +239,8 @@ X11DesktopModel::X11DesktopModel(const QByteArray& displayName)
     m_c->root = it.data->root;
     for (xcb_depth_iterator_t d = xcb_screen_allowed_depths_iterator(it.data); d.rem && !m_c->rootVisual;
          xcb_depth_next(&d)) {
-        for (xcb_visualtype_iterator_t v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v)) {
+        for (xcb_visualtype_iterator_t v = xcb_depth_visuals_iterator(d.data); v.rem;
+             xcb_visualtype_next(&v)) {
             if (v.data->visual_id == it.data->root_visual) {
                 m_c->rootVisual = v.data;
                 break;
@@ -359,7 +359,8 @@ QList<DesktopWindow> X11DesktopModel::describe(const QList<quint32>& ids)
         DesktopWindow w;
         w.id = p.id;
         const int bw = geometry->border_width;
-        QRect rect(origin->dst_x - bw, origin->dst_y - bw, geometry->width + 2 * bw, geometry->height + 2 * bw);
+        QRect rect(origin->dst_x - bw, origin->dst_y - bw, geometry->width + 2 * bw,
+                   geometry->height + 2 * bw);
         const auto extents = Connection::cardinals(frame);
         if (extents.size() == 4) { // left, right, top, bottom
             rect.adjust(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]));
@@ -381,7 +382,8 @@ QList<DesktopWindow> X11DesktopModel::describe(const QList<quint32>& ids)
         const QList<QByteArray> cls = Connection::bytes(wmClass).split('\0');
         w.className = QString::fromLocal8Bit(cls.value(1));
         const QByteArray utf8Name = Connection::bytes(netName);
-        w.title = utf8Name.isEmpty() ? QString::fromLocal8Bit(Connection::bytes(wmName)) : QString::fromUtf8(utf8Name);
+        w.title = utf8Name.isEmpty() ? QString::fromLocal8Bit(Connection::bytes(wmName))
+                                     : QString::fromUtf8(utf8Name);
         // A process id means nothing for a window of another host.
         const QByteArray host = Connection::bytes(machine);
         const quint32 processId = Connection::cardinals(pid).value(0);
@@ -446,7 +448,8 @@ quint64 X11DesktopModel::windowAt(const QPoint& screenPos)
     }
     Connection& c = *m_c;
     auto r = wrap(xcb_translate_coordinates_reply(
-        c.conn, xcb_translate_coordinates(c.conn, c.root, c.root, qint16(screenPos.x()), qint16(screenPos.y())),
+        c.conn,
+        xcb_translate_coordinates(c.conn, c.root, c.root, qint16(screenPos.x()), qint16(screenPos.y())),
         nullptr));
     if (!r || r->child == XCB_NONE) {
         return 0;
@@ -514,7 +517,8 @@ quint32 X11DesktopModel::pidOf(quint32 window)
     if (window == 0) {
         return 0;
     }
-    const auto machine = m_c->reply(m_c->property(window, XCB_ATOM_WM_CLIENT_MACHINE, XCB_GET_PROPERTY_TYPE_ANY));
+    const auto machine =
+        m_c->reply(m_c->property(window, XCB_ATOM_WM_CLIENT_MACHINE, XCB_GET_PROPERTY_TYPE_ANY));
     const QByteArray host = Connection::bytes(machine);
     if (!host.isEmpty() && host != m_c->hostName) {
         return 0;
@@ -554,7 +558,8 @@ bool X11DesktopModel::activate(quint64 id, Activation how)
     if (how == Activation::Forced || !managed) {
         const quint32 above = XCB_STACK_MODE_ABOVE;
         xcb_configure_window(c.conn, window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
-        auto a = wrap(xcb_get_window_attributes_reply(c.conn, xcb_get_window_attributes(c.conn, window), nullptr));
+        auto a =
+            wrap(xcb_get_window_attributes_reply(c.conn, xcb_get_window_attributes(c.conn, window), nullptr));
         if (a && a->map_state == XCB_MAP_STATE_VIEWABLE) {
             xcb_set_input_focus(c.conn, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
         }
@@ -592,7 +597,8 @@ void X11DesktopModel::restack(const QList<quint64>& topFirst)
             xcb_configure_window(c.conn, window, XCB_CONFIG_WINDOW_STACK_MODE, &mode);
         } else {
             const quint32 values[] = {previous, mode};
-            xcb_configure_window(c.conn, window, XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, values);
+            xcb_configure_window(c.conn, window, XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE,
+                                 values);
         }
         previous = window;
     }
@@ -633,8 +639,9 @@ quint32 X11DesktopModel::popupMenuOf(quint32 thread, quint32 foregroundPid)
         }
         quint32 owner = pidOf(w);
         if (owner == 0) {
-            owner = pidOf(Connection::cardinals(c.reply(c.property(w, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 1)))
-                              .value(0));
+            owner = pidOf(
+                Connection::cardinals(c.reply(c.property(w, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 1)))
+                    .value(0));
         }
         if (owner == 0) {
             owner = foregroundPid; // a menu that names nobody belongs to whoever is in front
@@ -731,48 +738,26 @@ bool X11DesktopModel::scrollAtCursor(Qt::Orientation orientation, int delta)
 bool X11DesktopModel::postWheel(quint64 window, const QPoint& screenPos, int delta)
 {
     QMutexLocker lock(&m_mutex);
-    if (!m_c->conn || window == 0 || window > 0xffffffffULL || delta == 0) {
+    if (!m_c->conn || !m_c->hasXTest || window == 0 || window > 0xffffffffULL || delta == 0) {
         return false;
     }
     Connection& c = *m_c;
-    // The deepest window at the point inside the target receives the event, as the pointer would.
-    xcb_window_t target = quint32(window);
-    qint16 x = 0;
-    qint16 y = 0;
-    for (int i = 0; i < kMaxOwnerChain; ++i) {
-        auto r = wrap(xcb_translate_coordinates_reply(
-            c.conn, xcb_translate_coordinates(c.conn, c.root, target, qint16(screenPos.x()), qint16(screenPos.y())),
-            nullptr));
-        if (!r) {
-            return false;
-        }
-        x = r->dst_x;
-        y = r->dst_y;
-        if (r->child == XCB_NONE) {
-            break;
-        }
-        target = r->child;
+    // Toolkits that read XInput2 ignore wheel buttons sent as core events, so the wheel is
+    // turned with the pointer over the point and the pointer is put back where it was.
+    auto pointer = wrap(xcb_query_pointer_reply(c.conn, xcb_query_pointer(c.conn, c.root), nullptr));
+    if (!pointer) {
+        return false;
     }
+    const auto moveTo = [&c](int x, int y) {
+        xcb_test_fake_input(c.conn, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, c.root, qint16(x), qint16(y), 0);
+    };
+    moveTo(screenPos.x(), screenPos.y());
     const quint8 button = delta > 0 ? 4 : 5;
     for (int i = wheelNotches(delta); i > 0; --i) {
-        for (const quint8 type : {quint8(XCB_BUTTON_PRESS), quint8(XCB_BUTTON_RELEASE)}) {
-            xcb_button_press_event_t ev = {};
-            ev.response_type = type;
-            ev.detail = button;
-            ev.time = XCB_CURRENT_TIME;
-            ev.root = c.root;
-            ev.event = target;
-            ev.child = XCB_NONE;
-            ev.root_x = qint16(screenPos.x());
-            ev.root_y = qint16(screenPos.y());
-            ev.event_x = x;
-            ev.event_y = y;
-            ev.state = type == XCB_BUTTON_RELEASE ? quint16(XCB_BUTTON_MASK_1 << (button - 1)) : 0;
-            ev.same_screen = 1;
-            // An empty mask sends it to the program that created the window, whatever it selected.
-            xcb_send_event(c.conn, 0, target, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&ev));
-        }
+        xcb_test_fake_input(c.conn, XCB_BUTTON_PRESS, button, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(c.conn, XCB_BUTTON_RELEASE, button, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     }
+    moveTo(pointer->root_x, pointer->root_y);
     xcb_flush(c.conn);
     c.drain();
     return true;
@@ -789,10 +774,11 @@ QColor X11DesktopModel::pixelColor(const QPoint& screenPos)
     if (!rootRect.contains(screenPos)) {
         return {};
     }
-    auto image = wrap(xcb_get_image_reply(c.conn,
-                                          xcb_get_image(c.conn, XCB_IMAGE_FORMAT_Z_PIXMAP, c.root,
-                                                        qint16(screenPos.x()), qint16(screenPos.y()), 1, 1, ~0u),
-                                          nullptr));
+    auto image =
+        wrap(xcb_get_image_reply(c.conn,
+                                 xcb_get_image(c.conn, XCB_IMAGE_FORMAT_Z_PIXMAP, c.root,
+                                               qint16(screenPos.x()), qint16(screenPos.y()), 1, 1, ~0u),
+                                 nullptr));
     c.drain();
     if (!image) {
         return {};

@@ -39,10 +39,10 @@ public:
     // Installs itself as the desktop model for the fake's lifetime.
     void install();
 
-    QList<DesktopWindow> stack;              // topmost first
+    QList<DesktopWindow> stack; // topmost first
     quint64 foreground = 0;
-    QHash<quint64, quint64> owners;          // window -> owner window
-    QHash<quint64, quint32> threads;         // window -> owning thread
+    QHash<quint64, quint64> owners;  // window -> owner window
+    QHash<quint64, quint32> threads; // window -> owning thread
     QHash<quint32, GuiThreadInfo> threadInfo;
     QSet<quint64> refuseRequestedActivation; // asking fails for these, forcing works
     bool escapeWorks = true;                 // sendEscape() answers this and closes menus

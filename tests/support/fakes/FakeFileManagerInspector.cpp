@@ -64,8 +64,8 @@ std::optional<QList<FakeFileManagerInspector::ShellItem>> FakeFileManagerInspect
     return desktopSelection;
 }
 
-std::optional<QList<FakeFileManagerInspector::ShellItem>> FakeFileManagerInspector::shellViewSelection(
-    quint64 tabWindow)
+std::optional<QList<FakeFileManagerInspector::ShellItem>>
+FakeFileManagerInspector::shellViewSelection(quint64 tabWindow)
 {
     if (!viewSelections.contains(tabWindow)) {
         return std::nullopt;
@@ -178,8 +178,8 @@ quint64 FakeFileManagerInspector::allocate(quint64 process, int size)
     return address;
 }
 
-QMap<quint64, FakeFileManagerInspector::Block>::iterator FakeFileManagerInspector::blockAt(quint64 process,
-                                                                                         quint64 address, int size)
+QMap<quint64, FakeFileManagerInspector::Block>::iterator
+FakeFileManagerInspector::blockAt(quint64 process, quint64 address, int size)
 {
     auto it = m_blocks.upperBound(address);
     if (it == m_blocks.begin()) {
@@ -187,7 +187,8 @@ QMap<quint64, FakeFileManagerInspector::Block>::iterator FakeFileManagerInspecto
     }
     --it;
     const quint64 offset = address - it.key();
-    if (it.value().process != process || size < 0 || offset + quint64(size) > quint64(it.value().bytes.size())) {
+    if (it.value().process != process || size < 0 ||
+        offset + quint64(size) > quint64(it.value().bytes.size())) {
         return m_blocks.end();
     }
     return it;

@@ -56,7 +56,7 @@ public:
     QHash<quint64, QString> automationNames;
     QHash<quint64, velmo::platform::AccessibleQuery> accessible;
     QHash<quint64, velmo::platform::AutomationQuery> automation;
-    QHash<quint64, int> bitness;     // overrides a list view's own bitness as reported
+    QHash<quint64, int> bitness; // overrides a list view's own bitness as reported
     bool openProcessFails = false;
     bool allocateFails = false;
     QSet<QString> programs;

@@ -16,7 +16,8 @@ int main(int argc, char** argv)
     QDBusConnection bus = QDBusConnection::connectToBus(args.at(1), QStringLiteral("fake-file-manager"));
     FileManagerObject object(args.at(2));
     if (!bus.isConnected() ||
-        !bus.registerObject(QStringLiteral("/org/freedesktop/FileManager1"), &object, QDBusConnection::ExportAllSlots) ||
+        !bus.registerObject(QStringLiteral("/org/freedesktop/FileManager1"), &object,
+                            QDBusConnection::ExportAllSlots) ||
         !bus.registerService(QStringLiteral("org.freedesktop.FileManager1"))) {
         std::fprintf(stderr, "cannot offer the file manager on the bus\n");
         return 1;
