@@ -367,21 +367,3 @@ int JuxGloabalMouse::isHitMouseButton(int button, int modifiers) const
     }
     return 0;
 }
-
-bool JuxGloabalMouse::isHitModifier(int modifiers) const
-{
-    if (modifiers == 0) {
-        return false;
-    }
-    for (int code : m_actions) {
-        if ((code & ~kButtonPart) == modifiers) {
-            return true;
-        }
-    }
-    return false;
-}
-
-void JuxGloabalMouse::onMouseActionFinished()
-{
-    resetStateToWaitModifier();
-}

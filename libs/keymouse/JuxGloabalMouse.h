@@ -72,8 +72,6 @@ private:
     void dropGesture();
     bool isProcessIgnoredAt(QPoint p) const;
     int isHitMouseButton(int button, int modifiers) const;
-    bool isHitModifier(int modifiers) const;
-    void onMouseActionFinished();
     void replayClick(int button, QPoint from, QPoint to);
 
     int m_state = WaitModifier;
