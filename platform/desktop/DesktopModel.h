@@ -23,6 +23,8 @@ struct DesktopWindow
     bool fullScreen = false;
     bool bypassesCompositor = false; // asks to be shown unredirected (games, video players)
     bool hung = false;               // its process is stopped and cannot answer
+    bool clickThrough = false;       // mouse input passes through it (empty input shape)
+    bool desktopBackground = false;  // the desktop itself: icons, wallpaper (window type "desktop")
     QString className;
     QString title;
     qint64 pid = 0;      // 0 when unknown or on another host

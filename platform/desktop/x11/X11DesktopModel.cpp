@@ -6,6 +6,7 @@
 #include <QSysInfo>
 #include <QThread>
 
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
@@ -51,6 +52,7 @@ enum AtomIndex
     NetWmWindowTypePopupMenu,
     NetWmWindowTypeDropdownMenu,
     NetWmWindowTypeMenu,
+    NetWmWindowTypeDesktop,
     AtomCount
 };
 
@@ -75,6 +77,7 @@ const char* const kAtomNames[AtomCount] = {
     "_NET_WM_WINDOW_TYPE_POPUP_MENU",
     "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU",
     "_NET_WM_WINDOW_TYPE_MENU",
+    "_NET_WM_WINDOW_TYPE_DESKTOP",
 };
 
 // A stopped or dead process cannot answer its windows any more.
@@ -110,6 +113,7 @@ struct X11DesktopModel::Connection
     xcb_visualtype_t* rootVisual = nullptr;
     quint8 imageByteOrder = XCB_IMAGE_ORDER_LSB_FIRST;
     bool hasXTest = false;
+    bool hasShape = false;
     QByteArray hostName;
 
     xcb_atom_t atom(AtomIndex i) const { return atoms[i]; }
@@ -207,7 +211,8 @@ struct PendingWindow
     xcb_get_window_attributes_cookie_t attributes;
     xcb_translate_coordinates_cookie_t origin;
     xcb_get_property_cookie_t wmState, netState, wmClass, netName, wmName, pid, frame, gtkFrame, bypass,
-        machine;
+        machine, type;
+    xcb_shape_get_rectangles_cookie_t inputShape;
 };
 
 } // namespace
@@ -252,6 +257,8 @@ X11DesktopModel::X11DesktopModel(const QByteArray& displayName) : m_c(std::make_
     }
     const xcb_query_extension_reply_t* xtest = xcb_get_extension_data(conn, &xcb_test_id);
     m_c->hasXTest = xtest && xtest->present;
+    const xcb_query_extension_reply_t* shape = xcb_get_extension_data(conn, &xcb_shape_id);
+    m_c->hasShape = shape && shape->present;
     m_c->hostName = QSysInfo::machineHostName().toUtf8();
 }
 
@@ -323,6 +330,10 @@ QList<DesktopWindow> X11DesktopModel::describe(const QList<quint32>& ids)
         p.gtkFrame = c.property(id, c.atom(GtkFrameExtents), XCB_ATOM_CARDINAL, 4);
         p.bypass = c.property(id, c.atom(NetWmBypassCompositor), XCB_ATOM_CARDINAL, 1);
         p.machine = c.property(id, XCB_ATOM_WM_CLIENT_MACHINE, XCB_GET_PROPERTY_TYPE_ANY);
+        p.type = c.property(id, c.atom(NetWmWindowType), XCB_ATOM_ATOM, 16);
+        if (c.hasShape) {
+            p.inputShape = xcb_shape_get_rectangles(c.conn, id, XCB_SHAPE_SK_INPUT);
+        }
         pending << p;
     }
     for (const PendingWindow& p : std::as_const(pending)) {
@@ -339,6 +350,9 @@ QList<DesktopWindow> X11DesktopModel::describe(const QList<quint32>& ids)
         auto gtkFrame = c.reply(p.gtkFrame);
         auto bypass = c.reply(p.bypass);
         auto machine = c.reply(p.machine);
+        auto type = c.reply(p.type);
+        auto inputShape = c.hasShape ? wrap(xcb_shape_get_rectangles_reply(c.conn, p.inputShape, nullptr))
+                                     : wrap<xcb_shape_get_rectangles_reply_t>(nullptr);
         if (!geometry || !attributes || !origin) {
             continue; // gone meanwhile
         }
@@ -363,6 +377,8 @@ QList<DesktopWindow> X11DesktopModel::describe(const QList<quint32>& ids)
         w.fullScreen = states.contains(c.atom(NetWmStateFullscreen));
         w.visible = attributes->map_state == XCB_MAP_STATE_VIEWABLE || w.minimised;
         w.bypassesCompositor = Connection::cardinals(bypass).value(0) == 1;
+        w.desktopBackground = Connection::cardinals(type).contains(c.atom(NetWmWindowTypeDesktop));
+        w.clickThrough = inputShape && xcb_shape_get_rectangles_rectangles_length(inputShape.get()) == 0;
         const QList<QByteArray> cls = Connection::bytes(wmClass).split('\0');
         w.className = QString::fromLocal8Bit(cls.value(1));
         const QByteArray utf8Name = Connection::bytes(netName);

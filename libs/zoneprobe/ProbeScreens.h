@@ -1,0 +1,22 @@
+#pragma once
+
+#include "zoneprobe/ZoneProbeGlobal.h"
+
+#include <QList>
+#include <QRect>
+
+#include <optional>
+
+// The screens as the probe sees them: geometry and work area, the primary screen first.
+struct ProbeScreen
+{
+    QRect geometry;
+    QRect available;
+};
+
+ZONEPROBE_EXPORT QList<ProbeScreen> probeScreens();
+// A fixed screen list for tests; nullopt returns to the toolkit's screens.
+ZONEPROBE_EXPORT void setProbeScreensForTest(std::optional<QList<ProbeScreen>> screens);
+// The work area of the screen at the point: the screen that contains it, else the nearest one
+// (the first of equals), else the primary screen; null without screens.
+ZONEPROBE_EXPORT QRect workAreaAt(const QPoint& screenPoint);

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "zoneprobe/ZoneProbeParams.h"
+
+#include <QMutex>
+#include <QRect>
+#include <QString>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <memory>
+
+// The queue and loop behind ZoneProbeThreadWarp. The loop runs on a thread of its own that
+// shares this object, so that an owner which gives up waiting for a stuck probe can go away
+// while the loop ends by itself once the stuck call returns.
+class ProbeWorkerCore
+{
+public:
+    enum Kind
+    {
+        RectAt = 1,
+        ParentRect = 2,
+        ChildRect = 3,
+        SyncRectAt = 4,
+        Title = 5,
+        ProcessName = 6,
+        OnlyWindow = 7,
+        ResetCache = 8,
+    };
+
+    // The answer of a synchronous request, shared with the waiting caller.
+    struct SyncAnswer
+    {
+        QRect rect;
+        QString text;
+        bool done = false;
+    };
+
+    struct Request
+    {
+        int kind = 0;
+        QPoint point;
+        bool value = false;
+        quint64 sequence = 0;
+        qint64 enqueuedMs = 0;
+        std::shared_ptr<SyncAnswer> answer;
+    };
+
+    using Emitter = std::function<void(QRect, QPoint, quint64, qint64, qint64, qint64)>;
+
+    explicit ProbeWorkerCore(const ZoneProbeParams& params);
+
+    void setEmitter(Emitter emitter);
+    // No more emissions; returns once a running emission has ended.
+    void dropEmitter();
+
+    void enqueueAsync(int kind, QPoint point, bool value = false);
+    // Waits at most waitMs; false when the worker did not answer in time (or stopped).
+    bool runSync(int kind, QPoint point, int waitMs, SyncAnswer* out);
+    bool firstRect(QRect* out) const;
+
+    void loop();
+    // Empties the queue and ends the loop after the request being served.
+    void stop();
+    bool waitFinished(int ms);
+    bool isFinished() const;
+    // The owner stops waiting for the loop; waitFinishedOrAbandoned() returns.
+    void setAbandoned();
+    void waitFinishedOrAbandoned();
+
+private:
+    void serve(const Request& request, class ZoneProbe& probe);
+
+    const ZoneProbeParams m_params;
+    mutable QMutex m_mutex;
+    QWaitCondition m_wake;
+    QWaitCondition m_answered;
+    QWaitCondition m_finishedCondition;
+    std::deque<Request> m_queue;
+    std::atomic<bool> m_running{true};
+    bool m_finished = false;
+    bool m_abandoned = false;
+    bool m_hasFirstRect = false;
+    QRect m_firstRect;
+    quint64 m_sequence = 0;
+
+    QMutex m_emitMutex;
+    Emitter m_emitter;
+};

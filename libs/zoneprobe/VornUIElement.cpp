@@ -1,0 +1,3 @@
+#include "zoneprobe/VornUIElement.h"
+
+VornUIElement::~VornUIElement() = default;

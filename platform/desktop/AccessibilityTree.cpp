@@ -1,0 +1,28 @@
+#include "platform/desktop/AccessibilityTree.h"
+
+#include "platform/common/BackendSlot.h"
+#include "platform/desktop/AtSpiAccessibilityTree.h"
+
+namespace velmo::platform {
+
+namespace {
+BackendSlot<AccessibilityTree>& slot()
+{
+    static BackendSlot<AccessibilityTree> s([] { return std::make_unique<AtSpiAccessibilityTree>(); });
+    return s;
+}
+} // namespace
+
+AccessibilityTree::~AccessibilityTree() = default;
+
+AccessibilityTree& AccessibilityTree::instance()
+{
+    return slot().get();
+}
+
+void AccessibilityTree::setBackendForTest(AccessibilityTree* fake)
+{
+    slot().setOverride(fake);
+}
+
+} // namespace velmo::platform

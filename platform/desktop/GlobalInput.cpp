@@ -1,0 +1,28 @@
+#include "platform/desktop/GlobalInput.h"
+
+#include "platform/common/BackendSlot.h"
+#include "platform/desktop/x11/X11GlobalInput.h"
+
+namespace velmo::platform {
+
+namespace {
+BackendSlot<GlobalInput>& slot()
+{
+    static BackendSlot<GlobalInput> s([] { return std::make_unique<X11GlobalInput>(); });
+    return s;
+}
+} // namespace
+
+GlobalInput::~GlobalInput() = default;
+
+GlobalInput& GlobalInput::instance()
+{
+    return slot().get();
+}
+
+void GlobalInput::setBackendForTest(GlobalInput* fake)
+{
+    slot().setOverride(fake);
+}
+
+} // namespace velmo::platform

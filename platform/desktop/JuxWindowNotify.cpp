@@ -1,0 +1,91 @@
+#include "platform/desktop/JuxWindowNotify.h"
+
+#include "platform/desktop/DesktopModel.h"
+#include "platform/desktop/x11/X11ActiveWindowWatcher.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QThread>
+
+using velmo::platform::DesktopModel;
+
+JuxWindowNotify* JuxWindowNotify::instance()
+{
+    // Never destroyed: probes on other threads may ask until the process ends.
+    static JuxWindowNotify* s = [] {
+        auto* n = new JuxWindowNotify;
+        if (QCoreApplication* app = QCoreApplication::instance(); app && n->thread() != app->thread()) {
+            n->moveToThread(app->thread());
+        }
+        return n;
+    }();
+    return s;
+}
+
+JuxWindowNotify::JuxWindowNotify()
+{
+    m_watcher = std::make_unique<velmo::platform::X11ActiveWindowWatcher>([this] {
+        QMetaObject::invokeMethod(
+            this, [this] { refreshActiveWindow(); }, Qt::QueuedConnection);
+    });
+    refreshActiveWindow();
+}
+
+JuxWindowNotify::~JuxWindowNotify() = default;
+
+quint64 JuxWindowNotify::activeWindowId() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_window;
+}
+
+QString JuxWindowNotify::activeProcessName() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_path.isEmpty() ? QString() : QFileInfo(m_path).fileName();
+}
+
+QString JuxWindowNotify::activeProcessPath() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_path;
+}
+
+void JuxWindowNotify::refreshActiveWindow()
+{
+    DesktopModel& model = DesktopModel::instance();
+    const quint64 window = model.foregroundWindow();
+    QString path;
+    if (window != 0) {
+        if (const auto info = model.window(window)) {
+            path = info->processPath;
+        }
+    }
+    bool windowChanged = false;
+    bool processChanged = false;
+    {
+        QMutexLocker lock(&m_mutex);
+        windowChanged = window != m_window;
+        processChanged = path != m_path;
+        m_window = window;
+        m_path = path;
+    }
+    if (windowChanged) {
+        emit sigActiveWindowChanged(window);
+    }
+    if (processChanged) {
+        emit sigActiveProcessChanged(path);
+    }
+}
+
+void JuxWindowNotify::setEnhanceUIDetection(bool* flag)
+{
+    QMutexLocker lock(&m_mutex);
+    m_enhance = flag;
+}
+
+bool JuxWindowNotify::enhanceUIDetection() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_enhance && *m_enhance;
+}

@@ -1,0 +1,28 @@
+#include "platform/desktop/NativeWindowTree.h"
+
+#include "platform/common/BackendSlot.h"
+#include "platform/desktop/x11/X11NativeWindowTree.h"
+
+namespace velmo::platform {
+
+namespace {
+BackendSlot<NativeWindowTree>& slot()
+{
+    static BackendSlot<NativeWindowTree> s([] { return std::make_unique<X11NativeWindowTree>(); });
+    return s;
+}
+} // namespace
+
+NativeWindowTree::~NativeWindowTree() = default;
+
+NativeWindowTree& NativeWindowTree::instance()
+{
+    return slot().get();
+}
+
+void NativeWindowTree::setBackendForTest(NativeWindowTree* fake)
+{
+    slot().setOverride(fake);
+}
+
+} // namespace velmo::platform

@@ -1,0 +1,173 @@
+// Global input against a real X server: a hotkey typed through XTest, a key that another X
+// client holds, raw key events, and a Ctrl+right-drag gesture whose presses the program under
+// the pointer never sees.
+#include "keymouse/JuxGloabalMouse.h"
+#include "keymouse/JuxKeyMouseHook.h"
+#include "platform/desktop/QxtGlobalShortcut.h"
+
+#include "XTestInput.h"
+
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr quint32 kControlL = 0xffe3;
+constexpr quint32 kShiftL = 0xffe1;
+constexpr quint32 kF9 = 0xffc6;
+constexpr quint32 kF10 = 0xffc7;
+constexpr int kCtrlRightDrag = 0x4000100;
+
+class PressCounter : public QWidget
+{
+public:
+    int rightPresses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::RightButton) {
+            ++rightPresses;
+        }
+    }
+};
+
+class KeyRecorder : public JuxKeyMouseHook
+{
+public:
+    KeyRecorder() : JuxKeyMouseHook(Keyboard) {}
+    bool OnKeyboardEvent(JuxKeyboardEvent e) override
+    {
+        keys << e;
+        return false;
+    }
+    QList<JuxKeyboardEvent> keys;
+};
+
+class GlobalInputX11 : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(xtest.isOpen()); }
+
+    void typeCtrlShift(quint32 keysym)
+    {
+        xtest.key(kControlL, true);
+        xtest.key(kShiftL, true);
+        xtest.key(keysym, true);
+        xtest.key(keysym, false);
+        xtest.key(kShiftL, false);
+        xtest.key(kControlL, false);
+    }
+
+    XTestInput xtest;
+};
+
+} // namespace
+
+TEST_F(GlobalInputX11, AHotkeyTypedThroughXTestActivatesIt)
+{
+    QxtGlobalShortcut shortcut;
+    QSignalSpy activated(&shortcut, &QxtGlobalShortcut::activated);
+    ASSERT_TRUE(shortcut.setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9)));
+    EXPECT_TRUE(shortcut.isValid());
+    KeyRecorder keys;
+    typeCtrlShift(kF9);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return activated.size() == 1; }, 3000));
+    EXPECT_EQ(activated[0][0].value<QxtGlobalShortcut*>(), &shortcut);
+    // The raw key events reach the keyboard hook too, in order.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keys.keys.size() >= 6; }, 3000));
+    EXPECT_EQ(keys.keys[0].key, int(Qt::Key_Control));
+    EXPECT_EQ(keys.keys[2].key, int(Qt::Key_F9));
+    EXPECT_EQ(keys.keys[2].type, int(JuxKeyboardEvent::Down));
+    EXPECT_EQ(keys.keys[3].type, int(JuxKeyboardEvent::Up));
+
+    // Switched off, the key is not taken any more.
+    shortcut.setEnabled(QxtGlobalShortcut::KeyCapture, false);
+    typeCtrlShift(kF9);
+    QTest::qWait(200);
+    EXPECT_EQ(activated.size(), 1);
+}
+
+TEST_F(GlobalInputX11, AKeyHeldByAnotherClientIsAFailedRegistration)
+{
+    // Another X client takes Ctrl+Shift+F10 first.
+    const quint8 keycode = xtest.keycode(kF10);
+    ASSERT_NE(keycode, 0);
+    const xcb_void_cookie_t cookie =
+        xcb_grab_key_checked(xtest.conn(), 0, xtest.root(), XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_SHIFT,
+                             keycode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+    xcb_generic_error_t* error = xcb_request_check(xtest.conn(), cookie);
+    ASSERT_EQ(error, nullptr);
+
+    QxtGlobalShortcut shortcut;
+    EXPECT_FALSE(shortcut.setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F10)));
+    EXPECT_FALSE(shortcut.isValid());
+    EXPECT_TRUE(shortcut.isSetFailed());
+
+    xcb_ungrab_key(xtest.conn(), keycode, xtest.root(), XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_SHIFT);
+    xtest.sync();
+    EXPECT_TRUE(shortcut.setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F10)));
+    EXPECT_TRUE(shortcut.isValid());
+}
+
+TEST_F(GlobalInputX11, ACtrlRightDragIsRecognisedAndKeptFromTheWindowBelow)
+{
+    PressCounter window;
+    window.setGeometry(50, 50, 400, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    JuxGloabalMouse mouse;
+    QSignalSpy start(&mouse, &JuxGloabalMouse::sigGlobalMouseDragStart);
+    QSignalSpy move(&mouse, &JuxGloabalMouse::sigGlobalMouseDragMove);
+    QSignalSpy release(&mouse, &JuxGloabalMouse::sigGlobalMouseDragRelease);
+    mouse.onSettingChanged({kCtrlRightDrag});
+
+    xtest.moveTo(QPoint(150, 150));
+    xtest.key(kControlL, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mouse.state() == JuxGloabalMouse::ModifierHeld; }, 3000));
+    QTest::qWait(50);
+    xtest.button(3, true);
+    QTest::qWait(50);
+    xtest.moveTo(QPoint(200, 180));
+    QTest::qWait(50);
+    xtest.moveTo(QPoint(250, 200));
+    QTest::qWait(50);
+    xtest.button(3, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return release.size() == 1; }, 3000));
+    xtest.key(kControlL, false);
+
+    ASSERT_EQ(start.size(), 1);
+    EXPECT_EQ(start[0][0].toInt(), kCtrlRightDrag);
+    EXPECT_EQ(start[0][1].toPoint(), QPoint(150, 150));
+    ASSERT_FALSE(move.isEmpty());
+    EXPECT_EQ(move.last()[1].toPoint(), QPoint(250, 200));
+    EXPECT_EQ(release[0][1].toPoint(), QPoint(250, 200));
+    QTest::qWait(100);
+    EXPECT_EQ(window.rightPresses, 0);
+}
+
+TEST_F(GlobalInputX11, ACtrlRightClickWithoutDragReachesTheWindowBelow)
+{
+    PressCounter window;
+    window.setGeometry(50, 50, 400, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    JuxGloabalMouse mouse;
+    mouse.onSettingChanged({kCtrlRightDrag});
+    xtest.moveTo(QPoint(160, 160));
+    xtest.key(kControlL, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mouse.state() == JuxGloabalMouse::ModifierHeld; }, 3000));
+    QTest::qWait(50);
+    xtest.button(3, true);
+    QTest::qWait(50);
+    xtest.button(3, false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.rightPresses == 1; }, 3000));
+    xtest.key(kControlL, false);
+}

@@ -1,0 +1,65 @@
+#include "XTestInput.h"
+
+#include "platform/desktop/x11/X11EventLoop.h"
+
+#include <xcb/xtest.h>
+
+#include <cstdlib>
+
+XTestInput::XTestInput()
+{
+    int screen = 0;
+    m_conn = xcb_connect(nullptr, &screen);
+    if (!m_conn || xcb_connection_has_error(m_conn)) {
+        if (m_conn) {
+            xcb_disconnect(m_conn);
+        }
+        m_conn = nullptr;
+        return;
+    }
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(m_conn));
+    for (int i = 0; i < screen && it.rem; ++i) {
+        xcb_screen_next(&it);
+    }
+    m_root = it.data->root;
+}
+
+XTestInput::~XTestInput()
+{
+    if (m_conn) {
+        xcb_disconnect(m_conn);
+    }
+}
+
+quint8 XTestInput::keycode(quint32 keysym) const
+{
+    velmo::platform::X11KeyboardMap map;
+    map.load(m_conn);
+    return map.keycode(keysym);
+}
+
+void XTestInput::key(quint32 keysym, bool down)
+{
+    xcb_test_fake_input(m_conn, down ? XCB_KEY_PRESS : XCB_KEY_RELEASE, keycode(keysym), XCB_CURRENT_TIME,
+                        XCB_NONE, 0, 0, 0);
+    sync();
+}
+
+void XTestInput::button(int button, bool down)
+{
+    xcb_test_fake_input(m_conn, down ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, quint8(button),
+                        XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    sync();
+}
+
+void XTestInput::moveTo(const QPoint& pos)
+{
+    xcb_test_fake_input(m_conn, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, qint16(pos.x()),
+                        qint16(pos.y()), 0);
+    sync();
+}
+
+void XTestInput::sync()
+{
+    std::free(xcb_get_input_focus_reply(m_conn, xcb_get_input_focus(m_conn), nullptr));
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPoint>
+#include <QtGlobal>
+
+#include <xcb/xcb.h>
+
+// Synthetic keyboard and mouse input through XTest on a connection of its own, as a user
+// would type and click.
+class XTestInput
+{
+public:
+    XTestInput();
+    ~XTestInput();
+
+    bool isOpen() const { return m_conn != nullptr; }
+    xcb_connection_t* conn() const { return m_conn; }
+    xcb_window_t root() const { return m_root; }
+
+    quint8 keycode(quint32 keysym) const;
+    void key(quint32 keysym, bool down);
+    void button(int button, bool down);
+    void moveTo(const QPoint& pos);
+    // Waits until the server has handled everything sent so far.
+    void sync();
+
+private:
+    xcb_connection_t* m_conn = nullptr;
+    xcb_window_t m_root = 0;
+};

@@ -1,0 +1,233 @@
+// The probe against a real X server with openbox: windows of another process at known places,
+// found with their frame, title, class and program.
+#include "zoneprobe/ZoneProbe.h"
+#include "zoneprobe/ZoneProbeThreadWarp.h"
+
+#include "support/ChildProcess.h"
+#include "support/PrivateBus.h"
+#include "support/TestEnvironment.h"
+#include "support/WindowManagerSession.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using velmo::test::runChild;
+
+namespace {
+
+QString run(const QString& program, const QStringList& args)
+{
+    return runChild(program, args, QProcessEnvironment::systemEnvironment(), 10000).out;
+}
+
+// The outer frame as the window manager draws it, read with the X tools.
+QRect frameOf(quint64 window)
+{
+    const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
+    const auto number = [&info](const char* label) {
+        const QRegularExpression rx(QLatin1String(label) + QStringLiteral(":\\s+(-?\\d+)"));
+        return rx.match(info).captured(1).toInt();
+    };
+    QRect r(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
+            number("Height"));
+    const QString extents = run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window),
+                                                          QStringLiteral("_NET_FRAME_EXTENTS")});
+    const QStringList parts = extents.section(QLatin1Char('='), 1).split(QLatin1Char(','));
+    if (parts.size() == 4) { // left, right, top, bottom
+        r.adjust(-parts[0].trimmed().toInt(), -parts[2].trimmed().toInt(), parts[1].trimmed().toInt(),
+                 parts[3].trimmed().toInt());
+    }
+    return r;
+}
+
+QString classOf(quint64 window)
+{
+    const QString text = run(QStringLiteral("xprop"),
+                             {QStringLiteral("-id"), QString::number(window), QStringLiteral("WM_CLASS")});
+    return text.section(QLatin1Char('"'), 3, 3);
+}
+
+class TargetWindow
+{
+public:
+    TargetWindow(const QRect& geometry, const QString& title, const QString& button = {},
+                 const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+    {
+        QStringList args = {QString::number(geometry.x()), QString::number(geometry.y()),
+                            QString::number(geometry.width()), QString::number(geometry.height()), title};
+        if (!button.isEmpty()) {
+            args << button;
+        }
+        m_process.setProcessEnvironment(env);
+        m_process.start(velmo::test::TestEnvironment::binDir() + QStringLiteral("/zoneprobe_target_window"),
+                        args);
+        m_process.waitForStarted(5000);
+        if (!QTest::qWaitFor([this] { return m_process.canReadLine(); }, 10000)) {
+            return;
+        }
+        id = m_process.readLine().trimmed().toULongLong();
+        // Mapped and decorated: the window manager has put its frame extents on it.
+        const bool decorated = QTest::qWaitFor(
+            [this] {
+                return run(QStringLiteral("xprop"),
+                           {QStringLiteral("-id"), QString::number(id), QStringLiteral("_NET_FRAME_EXTENTS")})
+                    .contains(QLatin1Char('='));
+            },
+            5000);
+        if (!decorated) {
+            id = 0;
+        }
+    }
+
+    ~TargetWindow()
+    {
+        m_process.kill();
+        m_process.waitForFinished(3000);
+    }
+
+    quint64 id = 0;
+
+private:
+    QProcess m_process;
+};
+
+class ZoneProbeX11 : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { s_wm = &velmo::test::WindowManagerSession::shared(); }
+
+    static ZoneProbeParams params(bool onlyWindow)
+    {
+        ZoneProbeParams p;
+        p.area = QRect(0, 0, 4000, 4000);
+        p.onlyWindow = onlyWindow;
+        return p;
+    }
+
+    static velmo::test::WindowManagerSession* s_wm;
+};
+
+velmo::test::WindowManagerSession* ZoneProbeX11::s_wm = nullptr;
+
+} // namespace
+
+TEST_F(ZoneProbeX11, FindsTheFrameTitleAndClassOfTheWindowUnderAPoint)
+{
+    ASSERT_TRUE(s_wm->isRunning()) << "openbox is missing (scripts/deps/base.txt)";
+    TargetWindow back(QRect(100, 100, 400, 300), QStringLiteral("Back window"));
+    TargetWindow front(QRect(300, 200, 300, 200), QStringLiteral("Front window"));
+    ASSERT_NE(back.id, 0u);
+    ASSERT_NE(front.id, 0u);
+    const QRect backFrame = frameOf(back.id);
+    const QRect frontFrame = frameOf(front.id);
+    ASSERT_TRUE(frontFrame.contains(QPoint(400, 300)));
+
+    ZoneProbe probe(params(true));
+    EXPECT_EQ(probe.GetWinRectByPoint(QPoint(400, 300)), frontFrame);
+    EXPECT_EQ(probe.GetWinTitle(QPoint(400, 300)), QStringLiteral("Front window"));
+    EXPECT_EQ(probe.GetWinProcessName(QPoint(400, 300)), QStringLiteral("zoneprobe_target_window"));
+    // A point only the back window covers.
+    EXPECT_EQ(probe.GetWinRectByPoint(QPoint(150, 150)), backFrame);
+    EXPECT_EQ(probe.GetWinTitle(QPoint(150, 150)), QStringLiteral("Back window"));
+    bool found = false;
+    for (const WinRect& w : probe.snapshot()) {
+        if (w.hwnd == front.id) {
+            found = true;
+            EXPECT_EQ(w.className, classOf(front.id));
+            EXPECT_FALSE(w.className.isEmpty());
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(ZoneProbeX11, WithoutAccessibilityTheElementIsTheClientWindow)
+{
+    ASSERT_TRUE(s_wm->isRunning());
+    TargetWindow window(QRect(120, 140, 320, 240), QStringLiteral("Plain window"));
+    ASSERT_NE(window.id, 0u);
+    const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window.id)});
+    ZoneProbe probe(params(false));
+    const QRect element = probe.GetWinRectByPoint(QPoint(200, 200));
+    EXPECT_EQ(element.size(), QSize(320, 240)) << info.toStdString();
+    EXPECT_TRUE(frameOf(window.id).contains(element));
+    // The title bar belongs to the frame only: there the window's whole frame answers.
+    const QRect frame = frameOf(window.id);
+    if (frame.top() < element.top()) {
+        EXPECT_EQ(probe.GetWinRectByPoint(QPoint(200, frame.top() + 2)), frame);
+    }
+}
+
+TEST_F(ZoneProbeX11, TheWorkerAnswersTheFirstPointAndSkipsOurOwnWindows)
+{
+    ASSERT_TRUE(s_wm->isRunning());
+    TargetWindow window(QRect(150, 150, 300, 200), QStringLiteral("Target"));
+    ASSERT_NE(window.id, 0u);
+    const QRect frame = frameOf(window.id);
+    ZoneProbeParams p = params(true);
+    p.firstPoint = frame.center();
+    ZoneProbeThreadWarp worker(p);
+    QRect first;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return worker.getFirstRect(&first); }, 5000));
+    EXPECT_EQ(first, frame);
+    EXPECT_EQ(worker.GetWinTitle(frame.center()), QStringLiteral("Target"));
+
+    p.skipWindowIds << window.id;
+    ZoneProbe probe(p);
+    EXPECT_NE(probe.GetWinRectByPoint(frame.center()), frame);
+}
+
+TEST_F(ZoneProbeX11, ElementsOfAnotherProgramComeFromItsAccessibilityTree)
+{
+    ASSERT_TRUE(s_wm->isRunning());
+    // An accessibility bus of the test's own, published the way the AT-SPI launcher does.
+    velmo::test::PrivateBus bus;
+    ASSERT_TRUE(bus.isRunning()) << bus.error().toStdString();
+    run(QStringLiteral("xprop"),
+        {QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("AT_SPI_BUS"), QStringLiteral("8s"),
+         QStringLiteral("-set"), QStringLiteral("AT_SPI_BUS"), bus.address()});
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+    env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    TargetWindow window(QRect(200, 200, 400, 300), QStringLiteral("Accessible window"),
+                        QStringLiteral("Press"), env);
+    ASSERT_NE(window.id, 0u);
+    const QRect frame = frameOf(window.id);
+    const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window.id)});
+    const auto number = [&info](const char* label) {
+        return QRegularExpression(QLatin1String(label) + QStringLiteral(":\\s+(-?\\d+)"))
+            .match(info)
+            .captured(1)
+            .toInt();
+    };
+    const QPoint client(number("Absolute upper-left X"), number("Absolute upper-left Y"));
+    const QRect button(client + QPoint(20, 30), QSize(120, 40));
+
+    // The program registers its tree a moment after it shows its window.
+    QRect answer;
+    const bool found = QTest::qWaitFor(
+        [&] {
+            ZoneProbe probe(params(false));
+            answer = probe.GetWinRectByPoint(button.center());
+            return answer == button;
+        },
+        8000);
+    run(QStringLiteral("xprop"),
+        {QStringLiteral("-root"), QStringLiteral("-remove"), QStringLiteral("AT_SPI_BUS")});
+    ASSERT_TRUE(found) << "answer " << answer.x() << "," << answer.y() << " " << answer.width() << "x"
+                       << answer.height();
+    EXPECT_EQ(ZoneProbe::DirectGetRect(button.center(), false), button);
+
+    // One level up is the window's client area, then the whole window.
+    ZoneProbe probe(params(false));
+    EXPECT_EQ(probe.GetWinRectByPoint(button.center()), button);
+    const QRect parent = probe.GetParantWinRect(button.center());
+    EXPECT_TRUE(parent.contains(button));
+    EXPECT_NE(parent, button);
+    EXPECT_TRUE(frame.contains(parent));
+    EXPECT_EQ(probe.GetChildWinRect(button.center()), button);
+}
