@@ -427,6 +427,14 @@ void ActionsBar::refreshStyleSheet()
     params.withCommonWindowQss = false;
     params.themeMode = 0;
     JuxStyleTheme::instance()->appleStyleTo(this, params);
+    // Widgets polished before the sheet changed keep their old "qproperty-" values otherwise.
+    const QList<QWidget*> children = findChildren<QWidget*>();
+    for (QWidget* child : children) {
+        if (child->testAttribute(Qt::WA_WState_Polished)) {
+            child->style()->unpolish(child);
+            child->style()->polish(child);
+        }
+    }
 }
 
 void ActionsBar::addQssFile(const QString& path)

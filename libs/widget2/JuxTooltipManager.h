@@ -33,10 +33,10 @@ public:
     // Milliseconds the running hide timer was started with, -1 when it is not running.
     int hideTimerInterval() const { return hideTimer.isActive() ? hideTimer.interval() : -1; }
 
+    ~JuxTooltipManager() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-    ~JuxTooltipManager() override;
 
 private:
     JuxTooltipManager();

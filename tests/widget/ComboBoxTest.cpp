@@ -95,7 +95,7 @@ struct WheelCase
     QPoint pixel;
     Qt::ScrollPhase phase;
     int expected;
-    int signals;
+    int emitted;
 };
 
 class WheelSwitcher : public ::testing::TestWithParam<WheelCase>
@@ -117,7 +117,7 @@ TEST_P(WheelSwitcher, OneItemPerNotchAndTheEventIsSwallowed)
     QSignalSpy changed(box, qOverload<int>(&QComboBox::currentIndexChanged));
     EXPECT_TRUE(wheel(box, c.angle, c.pixel, c.phase)) << c.name;
     EXPECT_EQ(box->currentIndex(), c.expected) << c.name;
-    EXPECT_EQ(changed.count(), c.signals) << c.name;
+    EXPECT_EQ(changed.count(), c.emitted) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -40,7 +40,7 @@ struct Host
         widget = new QPushButton(&window);
         widget->setGeometry(child);
         window.show();
-        QTest::qWaitForWindowExposed(&window);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
     QWidget window;
     QPushButton* widget;
@@ -61,6 +61,7 @@ ProbePanel* makePanel(QWidget* attachTo, QSize content = QSize(100, 50))
 TEST(FloatPanel, StyleSheetGivesTheBuiltInMetrics)
 {
     ProbePanel panel;
+    panel.ensurePolished();
     EXPECT_EQ(panel.property("class").toString(), QStringLiteral("FloatPanel"));
     EXPECT_EQ(panel.borderRadius(), 8);
     EXPECT_EQ(panel.shadowSize(), 6);
@@ -70,6 +71,7 @@ TEST(FloatPanel, StyleSheetGivesTheBuiltInMetrics)
     EXPECT_EQ(panel.backgroundColor(), JuxStyleTheme::instance()->getColor(QStringLiteral("surface/surface")));
 
     ProbePanel infoBar(nullptr, FloatPanel::QssModeInfoBar);
+    infoBar.ensurePolished();
     EXPECT_EQ(infoBar.arrowSize(), 0);
 }
 
@@ -287,6 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FloatPanel, ShadowImageFollowsArrowAndRect)
 {
     ProbePanel panel;
+    panel.ensurePolished();
     panel.resize(124, 74);
     panel.updateShadowCache();
     // The image is the outline's box grown by twice the blur radius on every side.
@@ -303,6 +306,7 @@ TEST(FloatPanel, ThemeSwitchRepaintsInTheNewBackground)
     JuxStyleTheme* theme = JuxStyleTheme::instance();
     const JuxStyleTheme::ThemeMode before = theme->mode();
     ProbePanel panel;
+    panel.ensurePolished();
     theme->setThemeMode(before == JuxStyleTheme::Light ? JuxStyleTheme::Dark : JuxStyleTheme::Light);
     EXPECT_EQ(panel.backgroundColor(), theme->getColor(QStringLiteral("surface/surface")));
     theme->setThemeMode(before);

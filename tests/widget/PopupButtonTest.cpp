@@ -1,4 +1,5 @@
 #include "platform/kits/JuxIconButton.h"
+#include "widget/JuxFlatButton.h"
 #include "widget/JuxPopupButton.h"
 #include "widget/JuxPopupDropdownButton.h"
 #include "widget/JuxPopupMenu.h"
@@ -197,7 +198,7 @@ TEST(JuxPopupButton, PopupGoesBelowOrAboveByRoom)
     auto* button = new JuxPopupButton(toolParams(), &window);
     auto* arrow = qobject_cast<JuxPopupDropdownButton*>(button->dropdownButton());
     window.show();
-    QTest::qWaitForWindowExposed(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QCursor::setPos(area.center());
     const struct
     {
