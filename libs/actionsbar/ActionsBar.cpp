@@ -426,15 +426,10 @@ void ActionsBar::refreshStyleSheet()
     params.pixelRatio = mPixelRatio * JuxStyleTheme::instance()->iconSizeScale();
     params.withCommonWindowQss = false;
     params.themeMode = 0;
+    // Qt re-polishes the children for a new sheet only once the bar itself is polished; a bar
+    // still hidden would keep its layers' old "qproperty-" values.
+    ensurePolished();
     JuxStyleTheme::instance()->appleStyleTo(this, params);
-    // Widgets polished before the sheet changed keep their old "qproperty-" values otherwise.
-    const QList<QWidget*> children = findChildren<QWidget*>();
-    for (QWidget* child : children) {
-        if (child->testAttribute(Qt::WA_WState_Polished)) {
-            child->style()->unpolish(child);
-            child->style()->polish(child);
-        }
-    }
 }
 
 void ActionsBar::addQssFile(const QString& path)

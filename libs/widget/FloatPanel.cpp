@@ -169,6 +169,8 @@ void FloatPanel::updateQSS()
     params.pixelRatio = qssPixelRatio * JuxStyleTheme::instance()->iconSizeScale();
     params.withCommonWindowQss = false;
     params.themeMode = 0;
+    // Qt applies a changed sheet to the children only once the panel itself is polished.
+    ensurePolished();
     JuxStyleTheme::instance()->appleStyleTo(this, params);
 }
 

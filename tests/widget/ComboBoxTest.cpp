@@ -3,9 +3,8 @@
 #include "widget/WheelEventLimit.h"
 
 #include <QAbstractItemView>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -40,18 +39,17 @@ void fill(QComboBox& box, int n)
 
 TEST(JuxComboBox, WheelGoesToTheParentByDefault)
 {
-    QScrollArea area;
-    auto* content = new QWidget;
-    content->setMinimumSize(200, 2000);
-    auto* box = new JuxComboBox(content);
+    // Qt hands an ignored wheel event on to the parent (a scroll area scrolls), so the box must
+    // leave it ignored and its selection alone.
+    QWidget parent;
+    auto* box = new JuxComboBox(&parent);
     fill(*box, 3);
-    area.setWidget(content);
-    area.resize(200, 200);
-    area.show();
-    const int before = area.verticalScrollBar()->value();
-    wheel(box, QPoint(0, -120));
+    EXPECT_FALSE(wheel(box, QPoint(0, -120)));
     EXPECT_EQ(box->currentIndex(), 0);
-    EXPECT_GT(area.verticalScrollBar()->value(), before);
+    auto* turning = new JuxComboBox(&parent, 0);
+    fill(*turning, 3);
+    wheel(turning, QPoint(0, -120));
+    EXPECT_EQ(turning->currentIndex(), 1);
 }
 
 TEST(JuxComboBox, WindowsStylePopupAndFixedSizes)

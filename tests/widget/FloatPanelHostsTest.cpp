@@ -59,6 +59,7 @@ TEST(FloatPanelHosts, DestroyingTheButtonRemovesItsPanelAtOnce)
     auto* button = new ButtonWithFloatPanel(&window);
     QPointer<FloatPanel> panel = new FloatPanel;
     button->setPanel(panel);
+    button->setChecked(true);
     window.show();
     panel->setPreventHide(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, 1000));

@@ -1,6 +1,7 @@
 #include "support/fakes/FakeWindowStateService.h"
 #include "style/JuxShadowCache.h"
 #include "style/JuxStyleTheme.h"
+#include "style/PixelRatio.h"
 #include "widget/FloatPanel.h"
 
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,6 +38,8 @@ struct Host
     // A window at the screen's origin with one child at a global rectangle.
     explicit Host(const QRect& child)
     {
+        // Frameless, so that the offscreen platform puts the client area at the screen's origin.
+        window.setWindowFlags(Qt::FramelessWindowHint);
         window.setGeometry(QGuiApplication::primaryScreen()->geometry());
         widget = new QPushButton(&window);
         widget->setGeometry(child);
@@ -60,14 +64,18 @@ ProbePanel* makePanel(QWidget* attachTo, QSize content = QSize(100, 50))
 
 TEST(FloatPanel, StyleSheetGivesTheBuiltInMetrics)
 {
+    // sca(N) at the ratio of the screen under the cursor (100 dpi on the offscreen platform).
+    const double ratio = getPixelRatio(QCursor::pos());
+    auto sca = [ratio](int n) { return int(std::floor(n * ratio + 0.5)); };
     ProbePanel panel;
     panel.ensurePolished();
     EXPECT_EQ(panel.property("class").toString(), QStringLiteral("FloatPanel"));
-    EXPECT_EQ(panel.borderRadius(), 8);
-    EXPECT_EQ(panel.shadowSize(), 6);
-    EXPECT_EQ(panel.padding(), 6);
-    EXPECT_EQ(panel.arrowSize(), 12);
-    EXPECT_EQ(panel.contentsMargins(), QMargins(12, 12, 12, 12));
+    EXPECT_EQ(panel.borderRadius(), sca(8));
+    EXPECT_EQ(panel.shadowSize(), sca(6));
+    EXPECT_EQ(panel.padding(), sca(6));
+    EXPECT_EQ(panel.arrowSize(), sca(12));
+    const int m = sca(6) + sca(6);
+    EXPECT_EQ(panel.contentsMargins(), QMargins(m, m, m, m));
     EXPECT_EQ(panel.backgroundColor(), JuxStyleTheme::instance()->getColor(QStringLiteral("surface/surface")));
 
     ProbePanel infoBar(nullptr, FloatPanel::QssModeInfoBar);
@@ -105,9 +113,11 @@ TEST(FloatPanel, MovingOntoThePanelWithin200MsKeepsItShown)
     ProbePanel* panel = makePanel(host.widget);
     hover(host.widget, true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, 1000));
+    QSignalSpy visible(panel, &FloatPanel::sigVisibleChanged);
     hover(host.widget, false);
     panel->enterPanel();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->timerActive(); }, 1000));
+    // The 200 ms of the hover-out pass without the panel hiding.
+    EXPECT_FALSE(visible.wait(400));
     EXPECT_TRUE(panel->isVisible());
     panel->leavePanel();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->isVisible(); }, 1000));

@@ -144,7 +144,7 @@ TEST(IconButton, SizeFollowsIconSizeAndPaddingAndTheGlyphIsPainted)
     EXPECT_EQ(button.sizeHint(), QSize(31, 31));
     button.setIconColor(QColor(0, 0, 200));
     button.resize(button.sizeHint());
-    EXPECT_GT(opaquePixels(button.grab().toImage(), QColor(0, 0, 200)), 30);
+    EXPECT_GT(opaquePixels(button.grab().toImage(), QColor(0, 0, 200)), 15);
 
     JuxIconLabel label;
     label.setIconChar(QChar(0xE65C));

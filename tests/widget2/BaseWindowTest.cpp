@@ -4,6 +4,7 @@
 #include "widget2/WindowTitleBarButtonGroup.h"
 
 #include "support/LogCapture.h"
+#include "ScreenRatio.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -48,6 +49,7 @@ struct EdgeCase
 
 TEST(BaseWindow, ResizeEdgesByBorderWidth)
 {
+    ScreenRatio ratio;
     TestWindow window;
     window.resize(300, 200);
     const EdgeCase rows[] = {
@@ -57,10 +59,10 @@ TEST(BaseWindow, ResizeEdgesByBorderWidth)
         {1.5, QPoint(8, 100), Qt::Edges()},           {1.5, QPoint(292, 100), Qt::RightEdge},
     };
     for (const auto& row : rows) {
-        ThemeControl::instance()->setUiScaleFactor(row.scale);
+        ScreenRatio::set(row.scale);
         EXPECT_EQ(window.resizeEdgesAt(row.point), row.edges) << row.scale << " " << row.point.x();
     }
-    ThemeControl::instance()->setUiScaleFactor(1.0);
+    ScreenRatio::set(1.0);
 
     window.setFixedWidth(300);
     EXPECT_EQ(window.resizeEdgesAt(QPoint(0, 100)), Qt::Edges());
@@ -72,13 +74,14 @@ TEST(BaseWindow, ResizeEdgesByBorderWidth)
 
 TEST(BaseWindow, PixelRatioFollowsTheScaleFactorOnce)
 {
+    ScreenRatio unit;
     TestWindow window;
+    EXPECT_EQ(window.windowTitleBarButtonGroup()->height(), 32);
     QSignalSpy ratio(&window, &BaseWindow::sigPixelRatioChanged);
-    ThemeControl::instance()->setUiScaleFactor(1.5);
+    ScreenRatio::set(1.5);
     ASSERT_EQ(ratio.count(), 1);
-    EXPECT_DOUBLE_EQ(ratio.at(0).at(0).toDouble(), window.PixelRatio());
-    EXPECT_DOUBLE_EQ(window.windowTitleBarButtonGroup()->height(), 48);
-    ThemeControl::instance()->setUiScaleFactor(1.0);
+    EXPECT_NEAR(ratio.at(0).at(0).toDouble(), 1.5, 1e-9);
+    EXPECT_EQ(window.windowTitleBarButtonGroup()->height(), 48);
 }
 
 TEST(BaseWindow, ThemeModeChangesOnceAndRefusesBadValues)
@@ -97,6 +100,7 @@ TEST(BaseWindow, ThemeModeChangesOnceAndRefusesBadValues)
 
 TEST(BaseWindow, DragOnlyFromTheFreeTitleArea)
 {
+    ScreenRatio ratio;
     TestWindow window;
     window.resize(400, 300);
     auto* content = new QWidget;
@@ -122,6 +126,7 @@ TEST(BaseWindow, DragOnlyFromTheFreeTitleArea)
 
 TEST(BaseWindow, ManualMoveWhenTheSystemMoveCannotStart)
 {
+    ScreenRatio ratio;
     TestWindow window;
     window.resize(400, 300);
     window.move(100, 100);

@@ -5,6 +5,7 @@
 #include "widget2/ThemeControl.h"
 
 #include "support/LogCapture.h"
+#include "style/PixelRatio.h"
 
 #include <QSignalSpy>
 #include <cmath>
@@ -128,7 +129,7 @@ TEST(BaseWidget, ColoursAndRatioFromTheEnclosingWindow)
     ProbeWidget loose;
     EXPECT_TRUE(loose.theme() == ThemeControl::instance()->currentColorTheme());
     ThemeControl::instance()->setUiScaleFactor(2.0);
-    EXPECT_DOUBLE_EQ(loose.ratio(), 2.0);
+    EXPECT_DOUBLE_EQ(loose.ratio(), 2.0 * getPixelRatio(static_cast<const QWidget*>(&loose)));
 
     BaseWindow window;
     auto* inside = new ProbeWidget(&window);

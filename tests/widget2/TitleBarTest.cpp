@@ -5,6 +5,7 @@
 #include "widget2/WindowTitleButton.h"
 
 #include "support/LogCapture.h"
+#include "ScreenRatio.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -15,7 +16,7 @@ using namespace JuxWidget2;
 
 TEST(WindowTitleBarButtonGroup, SizeFollowsTheVisibleButtons)
 {
-    ThemeControl::instance()->setUiScaleFactor(1.0);
+    ScreenRatio ratio;
     WindowTitleBarButtonGroup group;
     EXPECT_EQ(group.objectName(), QStringLiteral("windowTitleBarButtonGroup"));
     EXPECT_EQ(group.controlButton(), 15);
@@ -38,6 +39,7 @@ TEST(WindowTitleBarButtonGroup, SizeFollowsTheVisibleButtons)
 
 TEST(WindowTitleBarButtonGroup, HitRegions)
 {
+    ScreenRatio ratio;
     WindowTitleBarButtonGroup group;
     EXPECT_EQ(group.hitRegionAt(QPoint(70, 10)), WindowTitleBarButtonGroup::HitMaximizeButton);
     EXPECT_EQ(group.hitRegionAt(QPoint(5, 10)), WindowTitleBarButtonGroup::HitButton);
@@ -49,19 +51,23 @@ TEST(WindowTitleBarButtonGroup, HitRegions)
 TEST(WindowTitleBar, CloseButtonCannotBeHidden)
 {
     WindowTitleBar bar;
-    QSignalSpy flags(&bar, &WindowTitleBar::sigControlButtonChanged);
+    QList<int> flags;
+    QObject::connect(&bar, &WindowTitleBar::sigControlButtonChanged, [&](int32_t f) { flags << f; });
     bar.setControlButton(0);
     EXPECT_EQ(bar.controlButton(), 8);
     bar.setMaximizeButtonVisible(true);
     EXPECT_EQ(bar.controlButton(), 12);
     EXPECT_TRUE(bar.isMaximizeButtonVisible());
     EXPECT_FALSE(bar.isMinimizeButtonVisible());
-    ASSERT_GE(flags.count(), 1);
-    EXPECT_EQ(flags.last().at(0).toInt() & 8, 8);
+    ASSERT_FALSE(flags.isEmpty());
+    for (int f : flags) {
+        EXPECT_EQ(f & 8, 8);
+    }
 }
 
 TEST(WindowTitleBar, TitleIsElidedWithTheFullTitleAsTooltip)
 {
+    ScreenRatio ratio;
     WindowTitleBar bar;
     bar.resize(400, bar.sizeHint().height());
     bar.show();
@@ -82,6 +88,7 @@ TEST(WindowTitleBar, CentreRangeByWidth)
         int width;
         QRect centre;
     } rows[] = {{400, QRect(128, 0, 144, 32)}, {200, QRect(100, 0, 0, 32)}};
+    ScreenRatio ratio;
     for (const auto& row : rows) {
         WindowTitleBar bar;
         bar.resize(row.width, 32);
@@ -111,6 +118,7 @@ TEST(WindowTitleBar, OverlayKeepsDefaultCaptionColoursAndDrawsNoBackground)
 
 TEST(WindowTitleBar, CentreWidgetReplacesTheTitle)
 {
+    ScreenRatio ratio;
     WindowTitleBar bar;
     bar.resize(400, 32);
     bar.show();
