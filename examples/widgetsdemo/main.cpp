@@ -1,7 +1,9 @@
 // Shows the widget sets together: a selected rectangle with the actions bar below it, a float panel
 // open beside a tool button, a slider with its value bubble and a popup list of a tool group.
 //
-//   velmo_widgets_demo [--quit-after <ms>]
+//   velmo_widgets_demo [--popup-list] [--quit-after <ms>]
+//
+// --popup-list opens the list of the shape tools instead of showing the slider's value bubble.
 
 #include "DemoBackdrop.h"
 
@@ -24,6 +26,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace {
 
@@ -43,13 +46,13 @@ JuxPopupButton::Params penTools()
     JuxPopupButton::Params params;
     params.items = {{QChar(0xE65F), "Pencil", QStringLiteral("P"), QStringLiteral("Pencil"), QKeySequence(Qt::Key_P)},
                     {QChar(0xE612), "Marker", QStringLiteral("M"), QStringLiteral("Marker"), QKeySequence(Qt::Key_M)},
-                    {QChar(0xE6B0), "Highlighter", QStringLiteral("H"), QStringLiteral("Highlight"),
+                    {QChar(0xE6AE), "Highlighter", QStringLiteral("H"), QStringLiteral("Highlight"),
                      QKeySequence(Qt::Key_H)}};
     params.value = QStringLiteral("Pencil");
     return params;
 }
 
-FloatPanel* sizePanel(JuxSlider** sliderOut)
+FloatPanel* sizePanel()
 {
     auto* panel = new FloatPanel;
     auto* content = new QWidget;
@@ -70,7 +73,6 @@ FloatPanel* sizePanel(JuxSlider** sliderOut)
     layout->addWidget(new FloatPanelDividerLine);
     layout->addWidget(new QCheckBox(QObject::tr("Keep proportions")));
     panel->setCentralWidget(content);
-    *sliderOut = slider;
     return panel;
 }
 
@@ -95,6 +97,7 @@ int main(int argc, char** argv)
     DemoBackdrop backdrop(selection);
     backdrop.setGeometry(screen->geometry());
     backdrop.show();
+    backdrop.activateWindow();
 
     ActionsBar* bar = ActionsBar::create(ratio, ActionsBarModeOwnedWindow, &backdrop);
     if (!bar) {
@@ -102,13 +105,12 @@ int main(int argc, char** argv)
     }
     auto* shapes = new JuxPopupButton(shapeTools());
     shapes->setSelected(QStringLiteral("Rect"));
+    // The list opens upwards, over the selection.
+    shapes->setPreferredPopupDirection(JuxPopupButton::PopupUp);
     bar->addWidget(shapes, 0, nullptr, true);
     auto* pens = new JuxPopupButton(penTools());
     bar->addWidget(pens, 0, nullptr, true);
-    auto* text = new IconButtonWithFloatPanel;
-    text->setIconChar(QChar(0xF307));
-    text->setToolTip(QObject::tr("Text"));
-    bar->addWidget(text, 0, nullptr, true);
+    bar->addButton(QChar(0xF307), QObject::tr("Text"), 0);
     bar->addButton(QChar(0xE60F), QObject::tr("Mosaic"), 0);
     bar->addGapLine(0);
     bar->addButton(QChar(0xE627), QObject::tr("Undo"), 0);
@@ -131,25 +133,38 @@ int main(int argc, char** argv)
     bar->addWidget(opacity, second);
     bar->addButton(QChar(0xE62C), QObject::tr("Bold"), second);
     bar->addButton(QChar(0xE610), QObject::tr("Italic"), second);
+    auto* size = new IconButtonWithFloatPanel;
+    size->setIconChar(QChar(0xE621));
+    size->setToolTip(QObject::tr("Size"));
+    bar->addWidget(size, second, nullptr, true);
     bar->addAdvancedButton(QChar(), QChar(), second);
 
     bar->updateLimitRefRectGlobal(area);
     bar->updatePrimaryRefRectGlobal(selection);
     bar->show();
 
-    JuxSlider* panelSlider = nullptr;
-    FloatPanel* panel = sizePanel(&panelSlider);
-    text->setChecked(true);
-    text->setPanel(panel);
+    FloatPanel* panel = sizePanel();
+    size->setChecked(true);
+    size->setPanel(panel);
 
+    const bool showList = QCoreApplication::arguments().contains(QStringLiteral("--popup-list"));
     QTimer::singleShot(300, [&] {
-        // What a user would see a moment later: the panel open, the bubble of its slider and the
-        // shape list unfolded.
+        // What a user would see a moment later: the panel open, and the value bubble of the
+        // opacity slider or the list of the shape tools.
         panel->setPreventHide(true);
-        QTimer::singleShot(200, [&] {
-            QEvent enter(QEvent::Enter);
-            QCoreApplication::sendEvent(panelSlider, &enter);
-            pens->expandMenu();
+        if (showList) {
+            // An open menu grabs the mouse, and Qt closes it again on any wheel outside it, so the
+            // list and the value bubble are shown one at a time.
+            QTimer::singleShot(700, [&] { shapes->expandMenu(); });
+            return;
+        }
+        QTimer::singleShot(700, [&] {
+            // A wheel notch shows the value bubble; without a real pointer over the slider no
+            // leave event takes it away again.
+            const QPoint at = opacity->rect().center();
+            QWheelEvent wheel(at, opacity->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(opacity, &wheel);
         });
     });
 
