@@ -30,7 +30,7 @@ run: build
 bench: deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DVELMO_BUILD_BENCH=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
-	@for b in $(BUILD_DIR)/bin/bench_*; do echo "== $$b"; $$b; done
+	@for b in $(BUILD_DIR)/bin/bench_*; do echo "== $$b"; $(XVFB) $$b; done
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QVariant>
 
 #include <ostream>
@@ -39,3 +40,4 @@ inline void PrintTo(const QVariant& v, std::ostream* os)
 {
     *os << "QVariant(" << v.typeName() << ", \"" << v.toString().toStdString() << "\")";
 }
+inline void PrintTo(const QUrl& u, std::ostream* os) { *os << "QUrl(\"" << u.toString().toStdString() << "\")"; }

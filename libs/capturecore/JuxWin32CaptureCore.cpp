@@ -1,0 +1,458 @@
+#include "capturecore/JuxWin32CaptureCore.h"
+
+#include "capturecore/CaptureBox.h"
+#include "capturecore/CaptureDebug.h"
+#include "capturecore/CaptureSessionOptions.h"
+#include "capturecore/CaptureTexture.h"
+#include "capturecore/ShaderPass.h"
+
+#include "platform/capture/GraphicsCapture.h"
+
+#include <QRect>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+using namespace velmo::platform;
+
+namespace {
+
+CapturePixelFormat outputFormatOf(int32_t pixelFormat)
+{
+    switch (pixelFormat) {
+    case 0:
+        return CapturePixelFormat::R8G8B8A8;
+    case 1:
+        return CapturePixelFormat::R16G16B16A16Float;
+    default:
+        return CapturePixelFormat::B8G8R8A8;
+    }
+}
+
+QRect toQRect(const JuxWin32CaptureCore::Params::Rect& r)
+{
+    return QRect(r.x, r.y, r.width, r.height);
+}
+
+} // namespace
+
+struct JuxWin32CaptureCore::Impl
+{
+    struct StagingSlot
+    {
+        std::unique_ptr<CaptureTexture> texture;
+        std::atomic<bool> free{true};
+    };
+
+    explicit Impl(const Params& p);
+    ~Impl();
+
+    void createCaptureItem();
+    void createTextures();
+    void createShaderTempTexture();
+    void onFrameArrived();
+    void handleFrame(const std::shared_ptr<CapturedFrame>& frame);
+    void requestFreshFrame();
+    bool copyRegion(const CapturedFrame& frame, const QRect& region);
+    void runShaderPasses(const QRect& rect);
+    StagingSlot& acquireStagingSlot();
+    void copyToBuffer(ImageBuffer* buffer);
+    void updateRect(const Params::Rect& rect);
+    void teardown();
+
+    Params params;
+    CapturePixelFormat poolFormat;
+    CapturePixelFormat outputFormat;
+    bool dirtyRegionsSupported = false;
+
+    std::shared_ptr<CaptureItem> item;
+    std::shared_ptr<FramePool> framePool;
+    std::shared_ptr<CaptureSession> session;
+    QSize lastSize; // under frameLock once the session runs
+
+    std::unique_ptr<CaptureTexture> cropTexture;
+    std::unique_ptr<CaptureTexture> passTexture;
+    int textureWidth = 0;
+    int textureHeight = 0;
+    std::array<StagingSlot, 3> stagingSlots;
+    std::vector<std::unique_ptr<ShaderPass>> passes;
+    // After a start or a moved crop the whole crop is copied once: the parts no frame reports
+    // as changed would otherwise keep pixels of another place.
+    bool needFullCopy = true;
+
+    std::atomic<bool> captureChanged{false};
+    std::atomic<bool> running{false};
+    std::atomic<bool> closed{false};
+    std::mutex frameLock; // crop rectangle, crop and pass textures, passes, copies into staging
+    std::mutex slotLock;  // choice of staging stagingSlots, re-creation of textures; after frameLock
+};
+
+JuxWin32CaptureCore::Impl::Impl(const Params& p) : params(p)
+{
+    outputFormat = outputFormatOf(params.pixelFormat);
+    poolFormat = params.hdr ? CapturePixelFormat::R16G16B16A16Float : outputFormat;
+    dirtyRegionsSupported = GraphicsCapture::instance().capabilities().dirtyRegions;
+    createCaptureItem();
+    for (const ShaderPassDesc& desc : params.shaderPasses) {
+        auto pass = std::make_unique<ShaderPass>(desc);
+        if (pass->init()) {
+            passes.push_back(std::move(pass));
+        }
+    }
+    if (!passes.empty()) {
+        try {
+            createShaderTempTexture();
+        } catch (const CaptureError&) {
+            passTexture.reset(); // read-back then takes the crop texture
+        }
+    }
+    if (!closed && session) {
+        running = true;
+        session->startCapture();
+    }
+}
+
+JuxWin32CaptureCore::Impl::~Impl()
+{
+    teardown();
+}
+
+void JuxWin32CaptureCore::Impl::createCaptureItem()
+{
+    GraphicsCapture& capture = GraphicsCapture::instance();
+    if (params.targetKind == 1) {
+        item = capture.createItemForWindow(static_cast<WindowId>(params.handle));
+    } else if (params.targetKind == 0) {
+        item = capture.createItemForMonitor(static_cast<MonitorHandle>(params.handle));
+    }
+    if (!item) {
+        throw std::runtime_error("Failed to create capture item");
+    }
+    lastSize = item->size();
+    framePool = FramePool::create(poolFormat, 2, lastSize);
+    session = capture.createSession(item, framePool);
+    ApplyCaptureSessionOptions(*session, params.captureCursor, params.keepBorder);
+    if (dirtyRegionsSupported) {
+        try {
+            session->setDirtyRegionMode(DirtyRegionMode::ReportAndRender);
+        } catch (...) {
+            // whole frames then
+        }
+    }
+    framePool->setFrameArrivedHandler([this] { onFrameArrived(); });
+    createTextures();
+}
+
+void JuxWin32CaptureCore::Impl::createTextures()
+{
+    cropTexture = CaptureTexture::create(params.rect.width, params.rect.height, poolFormat);
+    for (StagingSlot& slot : stagingSlots) {
+        slot.texture = CaptureTexture::create(params.rect.width, params.rect.height, outputFormat);
+        slot.free = true;
+    }
+    textureWidth = params.rect.width;
+    textureHeight = params.rect.height;
+}
+
+void JuxWin32CaptureCore::Impl::createShaderTempTexture()
+{
+    passTexture.reset();
+    passTexture = CaptureTexture::create(params.rect.width, params.rect.height, outputFormat);
+}
+
+void JuxWin32CaptureCore::Impl::onFrameArrived()
+{
+    if (!running || closed) {
+        return;
+    }
+    std::shared_ptr<CapturedFrame> frame;
+    try {
+        frame = framePool->tryGetNextFrame();
+    } catch (const CaptureError&) {
+        return;
+    }
+    if (frame) {
+        handleFrame(frame);
+    }
+}
+
+void JuxWin32CaptureCore::Impl::handleFrame(const std::shared_ptr<CapturedFrame>& frame)
+{
+    std::lock_guard<std::mutex> lock(frameLock);
+    if (closed || !cropTexture) {
+        return;
+    }
+    if (frame->contentSize() != lastSize) {
+        // The surface changed size: remake the buffers; nothing of this frame is used.
+        lastSize = frame->contentSize();
+        try {
+            framePool->recreate(poolFormat, 2, lastSize);
+        } catch (const CaptureError&) {
+        }
+        return;
+    }
+    const QRect crop = toQRect(params.rect);
+    if (!needFullCopy && dirtyRegionsSupported && frame->dirtyRegionsReported() &&
+        !frame->dirtyRects().isEmpty()) {
+        bool copied = false;
+        for (const QRect& r : frame->dirtyRects()) {
+            const bool overlaps = crop.x() < r.x() + r.width() && r.x() < crop.x() + crop.width() &&
+                                  crop.y() < r.y() + r.height() && r.y() < crop.y() + crop.height();
+            if (overlaps && copyRegion(*frame, r)) {
+                copied = true;
+            }
+        }
+        if (copied) {
+            captureChanged = true;
+        }
+        return;
+    }
+    copyRegion(*frame, crop);
+    needFullCopy = false;
+    captureChanged = true;
+}
+
+bool JuxWin32CaptureCore::Impl::copyRegion(const CapturedFrame& frame, const QRect& region)
+{
+    if (frame.format() != cropTexture->format()) {
+        return false;
+    }
+    const QRect crop = toQRect(params.rect);
+    // Only what the frame really holds: the crop may reach outside the captured surface.
+    const QSize held = frame.surfaceSize().boundedTo(frame.contentSize());
+    const QRect part = crop.intersected(region).intersected(QRect(QPoint(0, 0), held));
+    if (part.isEmpty()) {
+        return false;
+    }
+    const TextureSource source{frame.bits(), frame.surfaceSize().width(), frame.surfaceSize().height(),
+                               frame.stride(), frame.format()};
+    cropTexture->copyFrom(source, part, part.topLeft() - crop.topLeft());
+    if (!passes.empty()) {
+        runShaderPasses(part.translated(-crop.topLeft()));
+    }
+    return true;
+}
+
+void JuxWin32CaptureCore::Impl::runShaderPasses(const QRect& rect)
+{
+    if (passes.empty() || !passTexture || rect.x() < 0 || rect.y() < 0 || rect.right() >= textureWidth ||
+        rect.bottom() >= textureHeight) {
+        return;
+    }
+    const CaptureBox box{static_cast<unsigned>(rect.x()),
+                         static_cast<unsigned>(rect.y()),
+                         0,
+                         static_cast<unsigned>(rect.x() + rect.width()),
+                         static_cast<unsigned>(rect.y() + rect.height()),
+                         1};
+    CaptureTexture* source = cropTexture.get();
+    CaptureTexture* target = passTexture.get();
+    for (const auto& pass : passes) {
+        if (!pass->apply(source->source(), target, box)) {
+            break;
+        }
+        std::swap(source, target);
+    }
+}
+
+JuxWin32CaptureCore::Impl::StagingSlot& JuxWin32CaptureCore::Impl::acquireStagingSlot()
+{
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lock(slotLock);
+            for (StagingSlot& slot : stagingSlots) {
+                if (slot.free) {
+                    slot.free = false;
+                    return slot;
+                }
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(10));
+    }
+}
+
+void JuxWin32CaptureCore::Impl::copyToBuffer(ImageBuffer* buffer)
+{
+    if (!buffer->data || !cropTexture) {
+        return;
+    }
+    // Refuse what the copy below would overrun or misread.
+    const int formatBpp = bytesPerPixel(outputFormat);
+    if (buffer->width < 0 || buffer->height < 0) {
+        throw std::invalid_argument("Invalid buffer size");
+    }
+    if (buffer->bytesPerPixel != formatBpp) {
+        throw std::invalid_argument("Invalid bytes per pixel");
+    }
+    if (static_cast<int64_t>(buffer->stride) < static_cast<int64_t>(buffer->width) * formatBpp) {
+        throw std::invalid_argument("Invalid stride value");
+    }
+    if (static_cast<int64_t>(buffer->height) * buffer->stride > INT32_MAX) {
+        throw std::invalid_argument("Buffer too small");
+    }
+    StagingSlot& slot = acquireStagingSlot();
+    {
+        std::lock_guard<std::mutex> lock(frameLock);
+        const CaptureTexture* source =
+            (!passes.empty() && passTexture) ? passTexture.get() : cropTexture.get();
+        CaptureTexture* staging = slot.texture.get();
+        if (staging && source &&
+            staging->copyFrom(source->source(), QRect(0, 0, source->width(), source->height()),
+                              QPoint(0, 0))) {
+            const int rows = std::min(textureHeight, buffer->height);
+            const size_t rowBytes =
+                static_cast<size_t>(formatBpp) * static_cast<size_t>(std::min(textureWidth, buffer->width));
+            for (int y = 0; y < rows && y < staging->height(); ++y) {
+                std::memcpy(buffer->data + static_cast<size_t>(y) * static_cast<size_t>(buffer->stride),
+                            staging->row(y), rowBytes);
+            }
+        } else if (staging && source) {
+            CaptureDebug::write(
+                "JuxWin32CaptureCore: ERROR - the captured format cannot be read back without a "
+                "working pass\n");
+        }
+    }
+    slot.free = true;
+}
+
+void JuxWin32CaptureCore::Impl::updateRect(const Params::Rect& rect)
+{
+    if (rect.width == params.rect.width && rect.height == params.rect.height) {
+        std::lock_guard<std::mutex> lock(frameLock);
+        params.rect = rect;
+        needFullCopy = true;
+    } else {
+        std::lock_guard<std::mutex> frame(frameLock);
+        std::lock_guard<std::mutex> slotsGuard(slotLock);
+        params.rect = rect;
+        needFullCopy = true;
+        cropTexture.reset();
+        for (StagingSlot& slot : stagingSlots) {
+            slot.texture.reset();
+            slot.free = true;
+        }
+        captureChanged = true;
+        createTextures();
+        if (!passes.empty()) {
+            try {
+                createShaderTempTexture();
+            } catch (const CaptureError&) {
+                passTexture.reset();
+            }
+        }
+    }
+    captureChanged = true;
+    requestFreshFrame();
+}
+
+// The moved crop needs pixels now rather than at the next change of the picture: an empty
+// pool asks its source for a frame, a queued one is taken here.
+void JuxWin32CaptureCore::Impl::requestFreshFrame()
+{
+    if (!running || closed) {
+        return;
+    }
+    try {
+        if (auto frame = framePool->tryGetNextFrame()) {
+            handleFrame(frame);
+        }
+    } catch (const CaptureError&) {
+    }
+}
+
+void JuxWin32CaptureCore::Impl::teardown()
+{
+    if (closed.exchange(true)) {
+        return;
+    }
+    running = false;
+    try {
+        if (session) {
+            session->close();
+        }
+        if (framePool) {
+            framePool->close();
+        }
+    } catch (...) {
+        // closing is best effort
+    }
+    session.reset();
+    framePool.reset();
+    // A frame handler still running finishes before anything it uses goes.
+    std::lock_guard<std::mutex> lock(frameLock);
+    item.reset();
+    cropTexture.reset();
+    for (StagingSlot& slot : stagingSlots) {
+        slot.texture.reset();
+    }
+    passes.clear();
+    passTexture.reset();
+}
+
+JuxWin32CaptureCore::JuxWin32CaptureCore(const Params& params) : d(std::make_unique<Impl>(params)) {}
+
+JuxWin32CaptureCore::~JuxWin32CaptureCore() = default;
+
+ImageBuffer* JuxWin32CaptureCore::createEmptyBuffer()
+{
+    if (!d) {
+        return nullptr;
+    }
+    auto* buffer = static_cast<ImageBuffer*>(std::calloc(1, sizeof(ImageBuffer)));
+    if (!buffer) {
+        return nullptr;
+    }
+    {
+        std::lock_guard<std::mutex> lock(d->frameLock);
+        buffer->width = d->params.rect.width;
+        buffer->height = d->params.rect.height;
+    }
+    buffer->bytesPerPixel = static_cast<uint8_t>(bytesPerPixel(d->outputFormat));
+    buffer->stride = buffer->width * buffer->bytesPerPixel;
+    const size_t bytes =
+        static_cast<size_t>(buffer->stride) * static_cast<size_t>(std::max(buffer->height, 0));
+    buffer->data = bytes ? static_cast<uint8_t*>(std::malloc(bytes)) : nullptr;
+    if (!buffer->data) {
+        std::free(buffer);
+        return nullptr;
+    }
+    return buffer;
+}
+
+void JuxWin32CaptureCore::releaseBuffer(ImageBuffer* buffer)
+{
+    if (!buffer || !d) {
+        return;
+    }
+    std::free(buffer->data);
+    std::free(buffer);
+}
+
+void JuxWin32CaptureCore::captureToBuffer(ImageBuffer* buffer)
+{
+    if (!d || d->closed || !buffer) {
+        return;
+    }
+    d->copyToBuffer(buffer);
+    d->captureChanged = false;
+}
+
+bool JuxWin32CaptureCore::hasCaptureChanged()
+{
+    return d && d->captureChanged;
+}
+
+void JuxWin32CaptureCore::updateRect(const Params::Rect& rect)
+{
+    if (!d) {
+        return;
+    }
+    d->updateRect(rect);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "capturecore/ImageBuffer.h"
+#include "capturecore/JuxWin32CaptureCoreGlobal.h"
+#include "capturecore/ShaderPassDesc.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// Keeps one capture session running on a monitor or a window and an up-to-date copy of one
+// rectangle of it (the crop). Frames arrive on the capture source's thread; only the parts they
+// report as changed are copied into the crop and run through the passes. Any thread may ask
+// whether the crop changed, read it back or move it.
+class JUXWIN32CAPTURECORE_EXPORT JuxWin32CaptureCore
+{
+public:
+    struct Params
+    {
+        struct Rect
+        {
+            int32_t x = 0;
+            int32_t y = 0;
+            int32_t width = 0;
+            int32_t height = 0;
+        };
+
+        int32_t targetKind = 0; // 0 a monitor, 1 a window
+        uintptr_t handle = 0;   // the monitor handle or the window id
+        Rect rect;              // the crop, relative to the captured surface's top-left
+        bool captureCursor = false;
+        bool keepBorder = false;
+        int32_t pixelFormat = 2; // 0 RGBA8, 1 RGBA16 float, otherwise BGRA8
+        std::vector<ShaderPassDesc> shaderPasses;
+        bool hdr = false; // capture in 16-bit float whatever pixelFormat says
+    };
+
+    // Builds everything and starts the session. Throws std::runtime_error("Failed to create capture
+    // item") or the platform's CaptureError; nothing is left running then.
+    explicit JuxWin32CaptureCore(const Params& params);
+    ~JuxWin32CaptureCore();
+    JuxWin32CaptureCore(const JuxWin32CaptureCore&) = delete;
+    JuxWin32CaptureCore& operator=(const JuxWin32CaptureCore&) = delete;
+
+    // A buffer of the crop's size (malloc'ed); free it with releaseBuffer. Null on failure.
+    ImageBuffer* createEmptyBuffer();
+    void releaseBuffer(ImageBuffer* buffer);
+
+    // Copies the latest crop into the buffer (the overlapping top-left part when sizes differ)
+    // and clears the changed flag. Throws std::invalid_argument for a buffer whose pixel size,
+    // stride or total size cannot hold what would be written.
+    void captureToBuffer(ImageBuffer* buffer);
+    bool hasCaptureChanged();
+    void updateRect(const Params::Rect& rect);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};

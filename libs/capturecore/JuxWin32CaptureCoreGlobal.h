@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QtCore/qglobal.h>
+
+#if defined(JUXWIN32CAPTURECORE_LIBRARY)
+#define JUXWIN32CAPTURECORE_EXPORT Q_DECL_EXPORT
+#else
+#define JUXWIN32CAPTURECORE_EXPORT Q_DECL_IMPORT
+#endif

@@ -1,0 +1,7 @@
+#include "platform/capture/CaptureSession.h"
+
+namespace velmo::platform {
+
+CaptureSession::~CaptureSession() = default;
+
+} // namespace velmo::platform

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/capture/CaptureTypes.h"
+
+#include <QRect>
+#include <QSize>
+#include <QVector>
+
+#include <memory>
+#include <vector>
+
+namespace velmo::platform {
+
+class FramePool;
+
+// The memory of one frame buffer of a pool: `size` is the pool's size, rows `stride` bytes apart.
+struct FrameStorage
+{
+    std::vector<uchar> bytes;
+    QSize size;
+    CapturePixelFormat format = CapturePixelFormat::B8G8R8A8;
+    int stride = 0;
+    quint64 generation = 0;
+
+    uchar* row(int y) { return bytes.data() + static_cast<size_t>(y) * static_cast<size_t>(stride); }
+};
+
+// What a source tells about the frame it drew.
+struct FrameInfo
+{
+    QSize contentSize;          // size of the captured surface when the frame was taken
+    bool dirtyReported = false; // dirtyRects is meaningful (dirty-region mode report-and-render)
+    QVector<QRect> dirtyRects;  // parts that changed since the previous frame, in surface pixels
+};
+
+// One delivered frame. It holds one of the pool's buffers until it is destroyed, so a consumer
+// releases a frame as soon as it has copied what it needs.
+class VELMOPLATFORMCAPTURE_EXPORT CapturedFrame
+{
+public:
+    CapturedFrame(std::unique_ptr<FrameStorage> storage, FrameInfo info, std::weak_ptr<FramePool> pool);
+    ~CapturedFrame();
+    CapturedFrame(const CapturedFrame&) = delete;
+    CapturedFrame& operator=(const CapturedFrame&) = delete;
+
+    QSize contentSize() const { return m_info.contentSize; }
+    // The buffer's size: the pool's size when the frame was drawn (content beyond it is cut off).
+    QSize surfaceSize() const { return m_storage->size; }
+    CapturePixelFormat format() const { return m_storage->format; }
+    const uchar* bits() const { return m_storage->bytes.data(); }
+    int stride() const { return m_storage->stride; }
+    bool dirtyRegionsReported() const { return m_info.dirtyReported; }
+    const QVector<QRect>& dirtyRects() const { return m_info.dirtyRects; }
+
+private:
+    std::unique_ptr<FrameStorage> m_storage;
+    FrameInfo m_info;
+    std::weak_ptr<FramePool> m_pool;
+};
+
+} // namespace velmo::platform

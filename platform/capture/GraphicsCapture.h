@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/capture/CaptureItem.h"
+#include "platform/capture/CaptureSession.h"
+#include "platform/capture/FramePool.h"
+
+#include <memory>
+
+namespace velmo::platform {
+
+// Continuous capture of monitors and windows into frame pools (X11: the root window or a
+// redirected window read through shared memory, changes from the Damage extension).
+class VELMOPLATFORMCAPTURE_EXPORT GraphicsCapture
+{
+public:
+    virtual ~GraphicsCapture();
+
+    static GraphicsCapture& instance();
+    // The caller keeps ownership; nullptr restores the real backend.
+    static void setBackendForTest(GraphicsCapture* fake);
+
+    virtual CaptureCapabilities capabilities() = 0;
+    // Null when the monitor or window does not exist; CaptureError for other failures.
+    virtual std::shared_ptr<CaptureItem> createItemForMonitor(MonitorHandle monitor) = 0;
+    virtual std::shared_ptr<CaptureItem> createItemForWindow(WindowId window) = 0;
+    // A session (not started) that delivers the item's frames into the pool.
+    virtual std::shared_ptr<CaptureSession> createSession(const std::shared_ptr<CaptureItem>& item,
+                                                          const std::shared_ptr<FramePool>& pool) = 0;
+};
+
+} // namespace velmo::platform

@@ -1,0 +1,122 @@
+#include "platform/capture/ProducerSession.h"
+
+#include <QDebug>
+
+#include <chrono>
+#include <utility>
+
+namespace velmo::platform {
+
+ProducerSession::ProducerSession(std::unique_ptr<FrameProducer> producer, std::shared_ptr<FramePool> pool)
+    : m_producer(std::move(producer)), m_pool(pool)
+{
+    if (!m_producer || !pool) {
+        throw CaptureError(CaptureErrorCode::InvalidArgument,
+                           QStringLiteral("Session needs a source and a pool"));
+    }
+}
+
+ProducerSession::~ProducerSession()
+{
+    close();
+}
+
+void ProducerSession::startCapture()
+{
+    if (m_stop) {
+        throw CaptureError(CaptureErrorCode::Closed, QStringLiteral("The capture session has been closed"));
+    }
+    if (m_started.exchange(true)) {
+        throw CaptureError(CaptureErrorCode::Fail, QStringLiteral("The capture session is already started"));
+    }
+    auto pool = m_pool.lock();
+    if (!pool || pool->isClosed()) {
+        throw CaptureError(CaptureErrorCode::Closed, QStringLiteral("The frame pool has been closed"));
+    }
+    FrameProducer* producer = m_producer.get();
+    pool->setWakeCallback([producer] { producer->wake(); });
+    m_thread = std::thread([this] { run(); });
+}
+
+void ProducerSession::setCursorCaptureEnabled(bool enabled)
+{
+    m_producer->setCursorCapture(enabled);
+}
+
+void ProducerSession::setDirtyRegionMode(DirtyRegionMode mode)
+{
+    m_producer->setDirtyRegionMode(mode);
+}
+
+void ProducerSession::close()
+{
+    m_stop = true;
+    if (m_thread.joinable()) {
+        m_producer->wake();
+        if (m_thread.get_id() == std::this_thread::get_id()) {
+            m_thread.detach(); // closed from its own frame handler: the loop ends by itself
+        } else {
+            m_thread.join();
+        }
+    }
+    if (auto pool = m_pool.lock()) {
+        pool->setWakeCallback(nullptr);
+    }
+}
+
+void ProducerSession::run()
+{
+    using Clock = std::chrono::steady_clock;
+    try {
+        m_producer->open();
+    } catch (const CaptureError& e) {
+        qWarning().noquote() << "[ProducerSession::run] Capture source failed to open:" << e.message();
+        return;
+    }
+    bool wanted = true; // the first frame follows the start at once
+    bool demanded = true;
+    Clock::time_point lastFrame;
+    while (!m_stop) {
+        int timeoutMs = m_producer->detectsChanges() ? -1 : kSteadyIntervalMs;
+        {
+            auto pool = m_pool.lock();
+            if (!pool || pool->isClosed()) {
+                break;
+            }
+            if (pool->takeDemand()) {
+                wanted = demanded = true;
+            }
+            if (wanted) {
+                const auto sinceLast =
+                    std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - lastFrame).count();
+                if (!demanded && sinceLast < kFrameIntervalMs) {
+                    timeoutMs = static_cast<int>(kFrameIntervalMs - sinceLast);
+                } else if (auto storage = pool->acquireBuffer()) {
+                    FrameInfo info;
+                    bool drawn = false;
+                    try {
+                        drawn = m_producer->produce(*storage, info);
+                    } catch (const CaptureError& e) {
+                        qWarning().noquote() << "[ProducerSession::run] Frame failed:" << e.message();
+                    }
+                    wanted = demanded = false;
+                    if (drawn) {
+                        lastFrame = Clock::now();
+                        pool->deliver(std::move(storage), std::move(info));
+                    } else {
+                        pool->returnStorage(std::move(storage));
+                    }
+                    continue;
+                }
+                // every buffer is queued or held: a returned buffer wakes us
+            }
+        }
+        const auto result = m_producer->waitForChange(timeoutMs);
+        if (result == FrameProducer::WaitResult::Changed ||
+            (result == FrameProducer::WaitResult::TimedOut && !m_producer->detectsChanges())) {
+            wanted = true;
+        }
+    }
+}
+
+} // namespace velmo::platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/capture/CaptureSession.h"
+#include "platform/capture/FramePool.h"
+#include "platform/capture/FrameProducer.h"
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+namespace velmo::platform {
+
+// A capture session that runs a FrameProducer on a worker thread and delivers its pictures into
+// a frame pool: one frame when the capture starts, then one whenever the picture changes (at
+// most once per frame interval) or a consumer asks for one, while the pool has a free buffer.
+class VELMOPLATFORMCAPTURE_EXPORT ProducerSession : public CaptureSession
+{
+public:
+    ProducerSession(std::unique_ptr<FrameProducer> producer, std::shared_ptr<FramePool> pool);
+    ~ProducerSession() override;
+
+    void startCapture() override;
+    bool supportsCursorControl() const override { return true; }
+    void setCursorCaptureEnabled(bool enabled) override;
+    bool supportsBorderControl() const override { return true; }
+    void setBorderRequired(bool) override {} // no source of ours draws a border
+    void setDirtyRegionMode(DirtyRegionMode mode) override;
+    void close() override;
+
+    // Shortest time between two frames that follow changes (a display's refresh).
+    static constexpr int kFrameIntervalMs = 16;
+    // Frame interval of producers that cannot see changes.
+    static constexpr int kSteadyIntervalMs = 33;
+
+private:
+    void run();
+
+    std::unique_ptr<FrameProducer> m_producer;
+    std::weak_ptr<FramePool> m_pool;
+    std::thread m_thread;
+    std::atomic<bool> m_started{false};
+    std::atomic<bool> m_stop{false};
+};
+
+} // namespace velmo::platform

@@ -1,0 +1,154 @@
+// The backend slots of the capture services, one per service for the whole process.
+#include "platform/capture/CaptureExclusion.h"
+#include "platform/capture/CursorSystem.h"
+#include "platform/capture/GraphicsCapture.h"
+#include "platform/capture/MonitorSystem.h"
+#include "platform/capture/QtMonitorSystem.h"
+#include "platform/capture/X11CaptureBackends.h"
+#include "platform/capture/x11/X11CursorSystem.h"
+#include "platform/capture/x11/X11GraphicsCapture.h"
+#include "platform/capture/x11/X11MonitorSystem.h"
+
+#include "platform/common/BackendSlot.h"
+#include "platform/desktop/WindowStateService.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+namespace velmo::platform {
+
+namespace {
+
+QByteArray displayName()
+{
+    return qgetenv("DISPLAY");
+}
+
+// Without X11 there are no frame sources: the screen manager then grabs through Qt.
+class UnsupportedGraphicsCapture : public GraphicsCapture
+{
+public:
+    CaptureCapabilities capabilities() override { return {}; }
+    std::shared_ptr<CaptureItem> createItemForMonitor(MonitorHandle) override { throw unsupported(); }
+    std::shared_ptr<CaptureItem> createItemForWindow(WindowId) override { throw unsupported(); }
+    std::shared_ptr<CaptureSession> createSession(const std::shared_ptr<CaptureItem>&,
+                                                  const std::shared_ptr<FramePool>&) override
+    {
+        throw unsupported();
+    }
+
+private:
+    static CaptureError unsupported()
+    {
+        return CaptureError(CaptureErrorCode::NotImplemented,
+                            QStringLiteral("Frame sources need an X11 display"));
+    }
+};
+
+// Without X11 only the cursor's position is known.
+class QtCursorSystem : public CursorSystem
+{
+public:
+    std::optional<CursorShape> currentCursor() override
+    {
+        if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+            return std::nullopt;
+        }
+        CursorShape shape;
+        shape.position = QCursor::pos();
+        return shape;
+    }
+};
+
+// The window-state service keeps the flag that windows set for themselves.
+class WindowStateCaptureExclusion : public CaptureExclusion
+{
+public:
+    bool isExcludedFromCapture(WindowId window) override
+    {
+        return WindowStateService::instance().isExcludedFromCapture(window);
+    }
+};
+
+BackendSlot<MonitorSystem>& monitorSlot()
+{
+    static BackendSlot<MonitorSystem> slot([]() -> std::unique_ptr<MonitorSystem> {
+        if (captureUsesX11()) {
+            return std::make_unique<X11MonitorSystem>(displayName());
+        }
+        return std::make_unique<QtMonitorSystem>();
+    });
+    return slot;
+}
+
+BackendSlot<GraphicsCapture>& captureSlot()
+{
+    static BackendSlot<GraphicsCapture> slot([]() -> std::unique_ptr<GraphicsCapture> {
+        if (captureUsesX11()) {
+            return std::make_unique<X11GraphicsCapture>(displayName());
+        }
+        return std::make_unique<UnsupportedGraphicsCapture>();
+    });
+    return slot;
+}
+
+BackendSlot<CursorSystem>& cursorSlot()
+{
+    static BackendSlot<CursorSystem> slot([]() -> std::unique_ptr<CursorSystem> {
+        if (captureUsesX11()) {
+            return std::make_unique<X11CursorSystem>(displayName());
+        }
+        return std::make_unique<QtCursorSystem>();
+    });
+    return slot;
+}
+
+BackendSlot<CaptureExclusion>& exclusionSlot()
+{
+    static BackendSlot<CaptureExclusion> slot([] { return std::make_unique<WindowStateCaptureExclusion>(); });
+    return slot;
+}
+
+} // namespace
+
+MonitorSystem::~MonitorSystem() = default;
+MonitorSystem& MonitorSystem::instance()
+{
+    return monitorSlot().get();
+}
+void MonitorSystem::setBackendForTest(MonitorSystem* fake)
+{
+    monitorSlot().setOverride(fake);
+}
+
+GraphicsCapture::~GraphicsCapture() = default;
+GraphicsCapture& GraphicsCapture::instance()
+{
+    return captureSlot().get();
+}
+void GraphicsCapture::setBackendForTest(GraphicsCapture* fake)
+{
+    captureSlot().setOverride(fake);
+}
+
+CursorSystem::~CursorSystem() = default;
+CursorSystem& CursorSystem::instance()
+{
+    return cursorSlot().get();
+}
+void CursorSystem::setBackendForTest(CursorSystem* fake)
+{
+    cursorSlot().setOverride(fake);
+}
+
+CaptureExclusion::~CaptureExclusion() = default;
+CaptureExclusion& CaptureExclusion::instance()
+{
+    return exclusionSlot().get();
+}
+void CaptureExclusion::setBackend(CaptureExclusion* backend)
+{
+    exclusionSlot().setOverride(backend);
+}
+
+} // namespace velmo::platform

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QtCore/qglobal.h>
+
+#if defined(VELMOPLATFORMCAPTURE_LIBRARY)
+#define VELMOPLATFORMCAPTURE_EXPORT Q_DECL_EXPORT
+#else
+#define VELMOPLATFORMCAPTURE_EXPORT Q_DECL_IMPORT
+#endif

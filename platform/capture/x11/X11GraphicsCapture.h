@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/capture/GraphicsCapture.h"
+
+#include <QByteArray>
+
+#include <memory>
+#include <mutex>
+
+namespace velmo::platform {
+
+class X11Connection;
+
+// Capture of X11 monitors and windows; every session has its own connection and thread.
+class X11GraphicsCapture : public GraphicsCapture
+{
+public:
+    explicit X11GraphicsCapture(QByteArray displayName);
+    ~X11GraphicsCapture() override;
+
+    CaptureCapabilities capabilities() override;
+    std::shared_ptr<CaptureItem> createItemForMonitor(MonitorHandle monitor) override;
+    std::shared_ptr<CaptureItem> createItemForWindow(WindowId window) override;
+    std::shared_ptr<CaptureSession> createSession(const std::shared_ptr<CaptureItem>& item,
+                                                  const std::shared_ptr<FramePool>& pool) override;
+
+private:
+    X11Connection* connection();
+
+    QByteArray m_displayName;
+    std::mutex m_mutex;
+    std::unique_ptr<X11Connection> m_connection;
+};
+
+} // namespace velmo::platform

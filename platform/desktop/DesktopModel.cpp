@@ -1,0 +1,28 @@
+#include "platform/desktop/DesktopModel.h"
+
+#include "platform/common/BackendSlot.h"
+#include "platform/desktop/x11/X11DesktopModel.h"
+
+namespace velmo::platform {
+
+namespace {
+BackendSlot<DesktopModel>& slot()
+{
+    static BackendSlot<DesktopModel> s([] { return std::make_unique<X11DesktopModel>(); });
+    return s;
+}
+} // namespace
+
+DesktopModel::~DesktopModel() = default;
+
+DesktopModel& DesktopModel::instance()
+{
+    return slot().get();
+}
+
+void DesktopModel::setBackendForTest(DesktopModel* fake)
+{
+    slot().setOverride(fake);
+}
+
+} // namespace velmo::platform

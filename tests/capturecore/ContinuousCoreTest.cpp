@@ -1,0 +1,261 @@
+#include "capturecore/JuxWin32CaptureCore.h"
+
+#include "support/fakes/FakeGraphicsCapture.h"
+
+#include "CoreTestSupport.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <stdexcept>
+
+using velmo::test::FakeGraphicsCapture;
+using velmo::test::FakeSurface;
+
+namespace {
+
+constexpr velmo::platform::MonitorHandle kMonitor = 7;
+
+class ContinuousCore : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        surface = capture.addMonitor(kMonitor, QSize(64, 48));
+        picture = patternImage(QSize(64, 48));
+        surface->setImage(picture);
+    }
+
+    JuxWin32CaptureCore::Params params(QRect crop) const
+    {
+        JuxWin32CaptureCore::Params p;
+        p.targetKind = 0;
+        p.handle = kMonitor;
+        p.rect = {crop.x(), crop.y(), crop.width(), crop.height()};
+        return p;
+    }
+
+    bool waitChanged(JuxWin32CaptureCore& core)
+    {
+        return QTest::qWaitFor([&] { return core.hasCaptureChanged(); }, 3000);
+    }
+
+    QImage read(JuxWin32CaptureCore& core, QSize size)
+    {
+        QImage out(size, QImage::Format_ARGB32_Premultiplied);
+        out.fill(0);
+        ImageBuffer b = bufferOver(out);
+        core.captureToBuffer(&b);
+        return out;
+    }
+
+    // Changes the picture in `area` without telling anybody yet.
+    void paint(const QRect& area, QColor colour)
+    {
+        QPainter(&picture).fillRect(area, colour);
+        surface->setImage(picture);
+    }
+
+    FakeGraphicsCapture capture;
+    std::shared_ptr<FakeSurface> surface;
+    QImage picture;
+};
+
+} // namespace
+
+TEST_F(ContinuousCore, DeliversTheCropOfTheFirstFrame)
+{
+    const QRect crop(8, 4, 16, 8);
+    JuxWin32CaptureCore core(params(crop));
+    ASSERT_TRUE(waitChanged(core));
+    EXPECT_EQ(read(core, crop.size()), picture.copy(crop));
+    EXPECT_FALSE(core.hasCaptureChanged()) << "reading clears the flag";
+    EXPECT_EQ(capture.lastOptions().dirtyMode, velmo::platform::DirtyRegionMode::ReportAndRender);
+    EXPECT_EQ(capture.lastOptions().cursor, false);
+}
+
+TEST_F(ContinuousCore, CopiesOnlyChangedPartsThatTouchTheCrop)
+{
+    const QRect crop(0, 0, 32, 24);
+    JuxWin32CaptureCore core(params(crop));
+    ASSERT_TRUE(waitChanged(core));
+    read(core, crop.size());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return surface->settledAfter(1); }, 3000));
+
+    // Pixels change inside the crop, but the frame reports only a part outside it.
+    paint(QRect(2, 2, 4, 4), Qt::red);
+    paint(QRect(40, 30, 4, 4), Qt::blue);
+    surface->damage({QRect(40, 30, 4, 4)});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return surface->settledAfter(2); }, 3000));
+    EXPECT_FALSE(core.hasCaptureChanged());
+    EXPECT_NE(read(core, crop.size()).pixel(3, 3), QColor(Qt::red).rgb());
+
+    surface->damage({QRect(40, 30, 4, 4), QRect(2, 2, 4, 4)});
+    ASSERT_TRUE(waitChanged(core));
+    const QImage after = read(core, crop.size());
+    EXPECT_EQ(after.pixel(3, 3), QColor(Qt::red).rgb());
+    EXPECT_EQ(after.pixel(10, 10), picture.pixel(10, 10));
+}
+
+TEST_F(ContinuousCore, AnEmptyChangeListMeansTheWholeCrop)
+{
+    const QRect crop(0, 0, 32, 24);
+    JuxWin32CaptureCore core(params(crop));
+    ASSERT_TRUE(waitChanged(core));
+    read(core, crop.size());
+    paint(QRect(20, 20, 4, 4), Qt::green);
+    surface->damage({});
+    ASSERT_TRUE(waitChanged(core));
+    EXPECT_EQ(read(core, crop.size()).pixel(21, 21), QColor(Qt::green).rgb());
+}
+
+TEST_F(ContinuousCore, AFrameOfANewSizeIsSkippedAndTheNextOneUsed)
+{
+    const QRect crop(0, 0, 16, 16);
+    JuxWin32CaptureCore core(params(crop));
+    ASSERT_TRUE(waitChanged(core));
+    read(core, crop.size());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return surface->settledAfter(1); }, 3000));
+
+    picture = patternImage(QSize(80, 60), 5);
+    surface->setImage(picture);
+    surface->damage({QRect(0, 0, 80, 60)});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return surface->settledAfter(2); }, 3000));
+    EXPECT_FALSE(core.hasCaptureChanged());
+
+    surface->damage({QRect(0, 0, 80, 60)});
+    ASSERT_TRUE(waitChanged(core));
+    EXPECT_EQ(read(core, crop.size()), picture.copy(crop));
+}
+
+TEST_F(ContinuousCore, MovedCropShowsItsNewPlaceAtOnce)
+{
+    JuxWin32CaptureCore core(params(QRect(0, 0, 16, 16)));
+    ASSERT_TRUE(waitChanged(core));
+    read(core, QSize(16, 16));
+
+    core.updateRect({30, 20, 16, 16});
+    EXPECT_TRUE(core.hasCaptureChanged());
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return read(core, QSize(16, 16)) == picture.copy(30, 20, 16, 16); }, 3000));
+
+    core.updateRect({4, 6, 24, 10});
+    EXPECT_TRUE(core.hasCaptureChanged());
+    ImageBuffer* buffer = core.createEmptyBuffer();
+    ASSERT_NE(buffer, nullptr);
+    EXPECT_EQ(buffer->width, 24);
+    EXPECT_EQ(buffer->height, 10);
+    EXPECT_EQ(buffer->stride, 96);
+    core.releaseBuffer(buffer);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return read(core, QSize(24, 10)) == picture.copy(4, 6, 24, 10); }, 3000));
+}
+
+TEST_F(ContinuousCore, BuffersOfOtherSizesGetTheOverlap)
+{
+    const QRect crop(8, 8, 16, 16);
+    JuxWin32CaptureCore core(params(crop));
+    ASSERT_TRUE(waitChanged(core));
+
+    const QImage small = read(core, QSize(8, 4));
+    EXPECT_EQ(small, picture.copy(8, 8, 8, 4));
+
+    QImage large(24, 20, QImage::Format_ARGB32_Premultiplied);
+    large.fill(0xabababab);
+    ImageBuffer b = bufferOver(large);
+    core.captureToBuffer(&b);
+    EXPECT_EQ(large.copy(0, 0, 16, 16), picture.copy(crop));
+    EXPECT_EQ(large.pixel(20, 3), 0xababababu);
+    EXPECT_EQ(large.pixel(3, 18), 0xababababu);
+}
+
+TEST_F(ContinuousCore, RefusesBuffersTooSmallForWhatWouldBeWritten)
+{
+    JuxWin32CaptureCore core(params(QRect(0, 0, 16, 16)));
+    ASSERT_TRUE(waitChanged(core));
+
+    struct Case
+    {
+        const char* message;
+        int32_t width, height, stride;
+        uint8_t bpp;
+    };
+    const Case cases[] = {
+        {"Invalid bytes per pixel", 16, 16, 64, 8}, // the capture has 4 bytes per pixel
+        {"Invalid bytes per pixel", 16, 16, 64, 2}, {"Invalid stride value", 16, 16, 60, 4},
+        {"Invalid buffer size", -1, 16, 64, 4},     {"Buffer too small", 16, 1 << 20, 1 << 12, 4},
+    };
+    std::vector<uint8_t> memory(64 * 16 + 64, 0x5a);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        ImageBuffer b{c.width, c.height, c.stride, c.bpp, memory.data()};
+        try {
+            core.captureToBuffer(&b);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+        EXPECT_EQ(std::count(memory.begin(), memory.end(), 0x5a), static_cast<long>(memory.size()));
+    }
+}
+
+TEST_F(ContinuousCore, EmptyBufferOfAFloatCapture)
+{
+    auto p = params(QRect(0, 0, 100, 50));
+    surface->setImage(patternImage(QSize(120, 60)));
+    p.pixelFormat = 1;
+    JuxWin32CaptureCore core(p);
+    ImageBuffer* buffer = core.createEmptyBuffer();
+    ASSERT_NE(buffer, nullptr);
+    EXPECT_EQ(buffer->stride, 800);
+    EXPECT_EQ(buffer->bytesPerPixel, 8);
+    EXPECT_NE(buffer->data, nullptr);
+    core.releaseBuffer(buffer);
+    core.releaseBuffer(nullptr);
+}
+
+TEST_F(ContinuousCore, HdrMonitorIsToneMappedIntoEightBits)
+{
+    surface->fillHdr(3.0f, 1.5f, 0.75f, 1.0f);
+    auto p = params(QRect(0, 0, 8, 8));
+    p.hdr = true;
+    ToneMapping::Constants k;
+    k.ConvertType = ToneMapping::ConvertType_TonemappingSimple;
+    p.shaderPasses.push_back(toneMappingPass(k));
+    JuxWin32CaptureCore core(p);
+    ASSERT_TRUE(waitChanged(core));
+    const QImage out = read(core, QSize(8, 8));
+    EXPECT_EQ(out.pixel(0, 0), qRgb(255, 188, 137));
+    EXPECT_EQ(out.pixel(7, 7), qRgb(255, 188, 137));
+}
+
+TEST_F(ContinuousCore, WindowsAndMissingTargets)
+{
+    const auto window = capture.addWindow(0x4200001, QSize(20, 10));
+    window->setImage(patternImage(QSize(20, 10), 9));
+    auto p = params(QRect(0, 0, 20, 10));
+    p.targetKind = 1;
+    p.handle = 0x4200001;
+    JuxWin32CaptureCore core(p);
+    ASSERT_TRUE(waitChanged(core));
+    EXPECT_EQ(read(core, QSize(20, 10)), patternImage(QSize(20, 10), 9));
+
+    p.handle = 0x999;
+    try {
+        JuxWin32CaptureCore missing(p);
+        ADD_FAILURE() << "a missing window gave a core";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Failed to create capture item");
+    }
+}
+
+TEST_F(ContinuousCore, CropReachingOutsideTheSurfaceCopiesWhatExists)
+{
+    const QRect crop(56, 40, 16, 16); // 8 x 8 of it lie on the 64 x 48 surface
+    JuxWin32CaptureCore core(params(crop));
+    ASSERT_TRUE(waitChanged(core));
+    const QImage out = read(core, crop.size());
+    EXPECT_EQ(out.copy(0, 0, 8, 8), picture.copy(56, 40, 8, 8));
+    EXPECT_EQ(out.pixel(12, 12), 0u);
+}

@@ -1,0 +1,264 @@
+// Against real X servers: a two-monitor layout on an Xvfb of the test's own, and windows with
+// known pixels on the shared server.
+#include "screenmanager/JuxCursorPixmap.h"
+#include "screenmanager/JuxScreenGXDI.h"
+#include "screenmanager/JuxScreenManager.h"
+
+#include "platform/capture/X11CaptureBackends.h"
+
+#include "support/PatternWindow.h"
+#include "support/XvfbServer.h"
+#include "support/fakes/FakeGraphicsCapture.h"
+#include "support/fakes/FakeMonitorSystem.h"
+
+#include "ScreenManagerFixture.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+
+using namespace velmo;
+using velmo::test::PatternWindow;
+using velmo::test::XvfbServer;
+
+namespace {
+
+// One 1300 x 700 screen cut into two RandR monitors with a 20-pixel gap:
+// A (0,0 640x480) and B (660,0 640x600). A is filled red, B blue, everything else green.
+// The server is shared by the suite: starting one takes about a second.
+class TwoMonitorDesktop : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        server = std::make_unique<XvfbServer>(
+            QStringList{QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1300x700x24")});
+        if (!server->isRunning()) {
+            setupError = server->error();
+            return;
+        }
+        const QStringList monitorA = {QStringLiteral("--setmonitor"), QStringLiteral("A"),
+                                      QStringLiteral("640/170x480/130+0+0"), QStringLiteral("screen")};
+        const QStringList monitorB = {QStringLiteral("--setmonitor"), QStringLiteral("B"),
+                                      QStringLiteral("640/170x600/160+660+0"), QStringLiteral("none")};
+        QString out;
+        if (!server->runClient(QStringLiteral("xrandr"), monitorA, &out) ||
+            !server->runClient(QStringLiteral("xrandr"), monitorB, &out)) {
+            setupError = QStringLiteral("xrandr failed: ") + out;
+            return;
+        }
+        setupError = paintRoot(server->display());
+    }
+
+    static void TearDownTestSuite() { server.reset(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(setupError.isEmpty()) << setupError.toStdString();
+        backends = platform::createX11CaptureBackends(server->display());
+        platform::MonitorSystem::setBackendForTest(backends.monitors.get());
+        platform::GraphicsCapture::setBackendForTest(backends.capture.get());
+        platform::CursorSystem::setBackendForTest(backends.cursor.get());
+        JuxScreenManager::init({&engine, nullptr});
+    }
+
+    void TearDown() override
+    {
+        JuxScreenManager::release();
+        platform::MonitorSystem::setBackendForTest(nullptr);
+        platform::GraphicsCapture::setBackendForTest(nullptr);
+        platform::CursorSystem::setBackendForTest(nullptr);
+    }
+
+    static QString paintRoot(const QByteArray& display)
+    {
+        xcb_connection_t* c = xcb_connect(display.constData(), nullptr);
+        if (xcb_connection_has_error(c)) {
+            xcb_disconnect(c);
+            return QStringLiteral("cannot connect to the test's X server");
+        }
+        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        const xcb_gcontext_t gc = xcb_generate_id(c);
+        xcb_create_gc(c, gc, screen->root, 0, nullptr);
+        auto fill = [&](quint32 colour, xcb_rectangle_t r) {
+            xcb_change_gc(c, gc, XCB_GC_FOREGROUND, &colour);
+            xcb_poly_fill_rectangle(c, screen->root, gc, 1, &r);
+        };
+        fill(0x00ff00, {0, 0, 1300, 700});
+        fill(0xff0000, {0, 0, 640, 480});
+        fill(0x0000ff, {660, 0, 640, 600});
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        xcb_disconnect(c);
+        return {};
+    }
+
+    static const JuxScreen* named(const char* name)
+    {
+        for (const JuxScreen* s : JuxScreenManager::instance()->screenList()) {
+            if (s->name() == QLatin1String(name)) {
+                return s;
+            }
+        }
+        return nullptr;
+    }
+
+    static inline std::unique_ptr<XvfbServer> server;
+    static inline QString setupError;
+    platform::X11CaptureBackends backends;
+    int engine = 2;
+};
+
+} // namespace
+
+TEST_F(TwoMonitorDesktop, MonitorsComeFromRandR)
+{
+    JuxScreenManager* m = JuxScreenManager::instance();
+    ASSERT_EQ(m->size(), 2) << m->toString().toStdString();
+    ASSERT_NE(named("A"), nullptr);
+    ASSERT_NE(named("B"), nullptr);
+    EXPECT_NE(dynamic_cast<const JuxScreenGXDI*>(named("A")), nullptr);
+    EXPECT_EQ(named("A")->geometry(), QRect(0, 0, 640, 480));
+    EXPECT_EQ(named("B")->geometry(), QRect(660, 0, 640, 600));
+    EXPECT_EQ(m->wholeRect(), QRect(0, 0, 1300, 600));
+}
+
+TEST_F(TwoMonitorDesktop, ScreenAtPoint)
+{
+    const JuxScreen* a = named("A");
+    const JuxScreen* b = named("B");
+    JuxScreenManager* m = JuxScreenManager::instance();
+    EXPECT_EQ(m->screenAt(QPoint(639, 479), false, true), a);
+    EXPECT_EQ(m->screenAt(QPoint(640, 479), false, true), nullptr);
+    EXPECT_EQ(m->screenAt(QPoint(660, 599), false, true), b);
+    EXPECT_EQ(m->screenAt(QPoint(1299, 600), false, true), nullptr);
+    EXPECT_EQ(m->screenAt(QPoint(645, 10), true, true), a);  // 6 from A, 15 from B
+    EXPECT_EQ(m->screenAt(QPoint(655, 10), true, true), b);  // 16 from A, 5 from B
+    EXPECT_EQ(m->screenAt(QPoint(649, 490), true, true), b); // 10 + 11 from A, 11 from B
+    // 649,481: 10 + 2 from A and 11 from B; 648,481: 9 + 2 and 12; 650,480: 11 + 1 and 10.
+    // A tie: 649,480 is 10 + 1 from A and 11 from B; the screen listed first wins.
+    const JuxScreen* first = m->screenList().first();
+    EXPECT_EQ(m->screenAt(QPoint(649, 480), true, false), first);
+}
+
+TEST_F(TwoMonitorDesktop, GrabAcrossTheGap)
+{
+    const QRect rect(600, 400, 100, 150); // 40 of A, the 20-pixel gap, 40 of B; A ends at row 479
+    const QImage grab = JuxScreenManager::instance()->grabScreen(rect, false).toImage();
+    ASSERT_EQ(grab.size(), rect.size());
+    struct Probe
+    {
+        QPoint at;
+        QRgb colour;
+    };
+    const QRgb transparent = 0;
+    const Probe probes[] = {
+        {{0, 0}, qRgb(255, 0, 0)},  {{39, 79}, qRgb(255, 0, 0)},  {{40, 0}, transparent},
+        {{59, 149}, transparent},   {{0, 80}, transparent},       {{39, 149}, transparent},
+        {{60, 0}, qRgb(0, 0, 255)}, {{99, 149}, qRgb(0, 0, 255)},
+    };
+    for (const Probe& p : probes) {
+        EXPECT_EQ(grab.pixel(p.at), p.colour) << p.at.x() << "," << p.at.y();
+    }
+    // Nothing of the green between the monitors shows.
+    for (int y = 0; y < grab.height(); ++y) {
+        for (int x = 0; x < grab.width(); ++x) {
+            ASSERT_NE(grab.pixel(x, y), qRgb(0, 255, 0)) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(TwoMonitorDesktop, WholeDesktop)
+{
+    const QImage all = JuxScreenManager::instance()->grabScreen(QRect(), false).toImage();
+    ASSERT_EQ(all.size(), QSize(1300, 600));
+    EXPECT_EQ(all.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(all.pixel(1299, 599), qRgb(0, 0, 255));
+    EXPECT_EQ(qAlpha(all.pixel(100, 500)), 0);
+    EXPECT_EQ(qAlpha(all.pixel(650, 100)), 0);
+}
+
+namespace {
+
+class KnownPixels : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    void TearDown() override { JuxScreenManager::release(); }
+
+    // The server shows the window's pixels soon after Qt painted them; wait for that.
+    template <class Grab> bool grabMatches(Grab grab, const QImage& expected)
+    {
+        return QTest::qWaitFor([&] { return grab().convertToFormat(QImage::Format_RGB32) == expected; },
+                               3000);
+    }
+
+    QRect geometry{40, 50, 96, 64};
+    PatternWindow window{geometry, PatternWindow::makePattern(geometry.size(), 1)};
+    int engine = 2;
+};
+
+} // namespace
+
+TEST_F(KnownPixels, ScreenManagerGrabMatchesExactly)
+{
+    JuxScreenManager::init({&engine, nullptr});
+    ASSERT_NE(dynamic_cast<const JuxScreenGXDI*>(JuxScreenManager::instance()->screenList().value(0)),
+              nullptr);
+    EXPECT_TRUE(
+        grabMatches([&] { return JuxScreenManager::instance()->grabScreen(geometry, false).toImage(); },
+                    window.picture()));
+    window.setPicture(PatternWindow::makePattern(geometry.size(), 77));
+    EXPECT_TRUE(
+        grabMatches([&] { return JuxScreenManager::instance()->grabScreen(geometry, false).toImage(); },
+                    window.picture()));
+}
+
+TEST_F(KnownPixels, FailingCaptureFallsBackToQtsGrab)
+{
+    test::FakeMonitorSystem monitors;
+    test::FakeGraphicsCapture capture;
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    monitors.addMonitor(1, QStringLiteral("fake"), screen, true);
+    capture.addMonitor(1, screen.size());
+    capture.failStarts = 1000;
+    JuxScreenInfo info;
+    info.monitor = 1;
+    info.geometry = screen;
+    JuxScreenGXDI gxdi(info, 2);
+    const QRect local = geometry.translated(-screen.topLeft());
+    EXPECT_TRUE(grabMatches(
+        [&] { return gxdi.grabWindow(local.x(), local.y(), local.width(), local.height()).toImage(); },
+        window.picture()));
+}
+
+TEST(X11Cursor, FromXFixesAndBack)
+{
+    QCursor::setPos(300, 200);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QCursor::pos() == QPoint(300, 200); }, 2000));
+    const QSharedPointer<JuxCursorPixmap> cursor = JuxCursorPixmap::GetCursor();
+    ASSERT_TRUE(cursor->hasCursor());
+    EXPECT_EQ(cursor->pos(), QPoint(300, 200));
+    EXPECT_EQ(cursor->rect().topLeft(), QPoint(300, 200) - cursor->hotSpot());
+    const QImage image = cursor->getMousePixmap().toImage();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), cursor->rect().size());
+    EXPECT_EQ(cursor->getCursorIdentifier().size(), 8);
+
+    const QSharedPointer<JuxCursorPixmap> loaded = JuxCursorPixmap::load(cursor->dump());
+    EXPECT_EQ(loaded->pos(), cursor->pos());
+    EXPECT_EQ(loaded->rect(), cursor->rect());
+    EXPECT_EQ(loaded->hotSpot(), cursor->hotSpot());
+    EXPECT_EQ(loaded->getMousePixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}

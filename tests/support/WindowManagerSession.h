@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+
+namespace velmo::test {
+
+// Makes sure a window manager runs on the test's X server: starts openbox (scripts/deps) unless
+// one runs already, and stops it again when destroyed. For X11 tests only.
+class WindowManagerSession
+{
+public:
+    // One window manager for the whole test process, started on first use and stopped when the
+    // application object goes; restarting it between tests only costs time.
+    static WindowManagerSession& shared();
+
+    WindowManagerSession();
+    ~WindowManagerSession();
+    WindowManagerSession(const WindowManagerSession&) = delete;
+    WindowManagerSession& operator=(const WindowManagerSession&) = delete;
+
+    bool isRunning() const { return m_running; }
+    QString error() const { return m_error; }
+
+    static bool windowManagerRuns();
+
+private:
+    QProcess m_openbox;
+    bool m_running = false;
+    QString m_error;
+};
+
+} // namespace velmo::test
