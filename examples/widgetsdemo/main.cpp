@@ -33,10 +33,11 @@ namespace {
 JuxPopupButton::Params shapeTools()
 {
     JuxPopupButton::Params params;
-    params.items = {{QChar(0xE613), "Rectangle", QStringLiteral("R"), QStringLiteral("Rect"), QKeySequence(Qt::Key_R)},
-                    {QChar(0xE602), "Ellipse", QStringLiteral("E"), QStringLiteral("Ellipse"), QKeySequence(Qt::Key_E)},
-                    {QChar(0xE62A), "Arrow", QStringLiteral("A"), QStringLiteral("Arrow"), QKeySequence(Qt::Key_A)},
-                    {QChar(0xE660), "Line", QStringLiteral("L"), QStringLiteral("Line"), QKeySequence(Qt::Key_L)}};
+    params.items = {
+        {QChar(0xE613), "Rectangle", QStringLiteral("R"), QStringLiteral("Rect"), QKeySequence(Qt::Key_R)},
+        {QChar(0xE602), "Ellipse", QStringLiteral("E"), QStringLiteral("Ellipse"), QKeySequence(Qt::Key_E)},
+        {QChar(0xE62A), "Arrow", QStringLiteral("A"), QStringLiteral("Arrow"), QKeySequence(Qt::Key_A)},
+        {QChar(0xE660), "Line", QStringLiteral("L"), QStringLiteral("Line"), QKeySequence(Qt::Key_L)}};
     params.value = QStringLiteral("Rect");
     return params;
 }
@@ -44,10 +45,11 @@ JuxPopupButton::Params shapeTools()
 JuxPopupButton::Params penTools()
 {
     JuxPopupButton::Params params;
-    params.items = {{QChar(0xE65F), "Pencil", QStringLiteral("P"), QStringLiteral("Pencil"), QKeySequence(Qt::Key_P)},
-                    {QChar(0xE612), "Marker", QStringLiteral("M"), QStringLiteral("Marker"), QKeySequence(Qt::Key_M)},
-                    {QChar(0xE6AE), "Highlighter", QStringLiteral("H"), QStringLiteral("Highlight"),
-                     QKeySequence(Qt::Key_H)}};
+    params.items = {
+        {QChar(0xE65F), "Pencil", QStringLiteral("P"), QStringLiteral("Pencil"), QKeySequence(Qt::Key_P)},
+        {QChar(0xE612), "Marker", QStringLiteral("M"), QStringLiteral("Marker"), QKeySequence(Qt::Key_M)},
+        {QChar(0xE6AE), "Highlighter", QStringLiteral("H"), QStringLiteral("Highlight"),
+         QKeySequence(Qt::Key_H)}};
     params.value = QStringLiteral("Pencil");
     return params;
 }
@@ -170,7 +172,8 @@ int main(int argc, char** argv)
 
     const int quitIndex = QCoreApplication::arguments().indexOf(QStringLiteral("--quit-after"));
     if (quitIndex > 0 && quitIndex + 1 < QCoreApplication::arguments().size()) {
-        QTimer::singleShot(QCoreApplication::arguments().at(quitIndex + 1).toInt(), &app, &QApplication::quit);
+        QTimer::singleShot(QCoreApplication::arguments().at(quitIndex + 1).toInt(), &app,
+                           &QApplication::quit);
     }
     return app.exec();
 }

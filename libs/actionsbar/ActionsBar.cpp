@@ -97,7 +97,8 @@ ActionsBar::ActionsBar(double ratio, ActionsBarMode mode, QWidget* parent, QGrap
     if (mode == ActionsBarModeIndenpWindow) {
         flags |= Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
     } else if (mode == ActionsBarModeOwnedWindow) {
-        flags |= Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
+        flags |= Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                 Qt::WindowDoesNotAcceptFocus;
     }
     setWindowFlags(flags);
     setFocusPolicy(Qt::NoFocus);
@@ -129,8 +130,8 @@ ActionsBar::~ActionsBar()
     }
 }
 
-ActionsBar* ActionsBar::create(double ratio, ActionsBarMode mode, QWidget* parent, QGraphicsView* graphicsView,
-                               QStringList sheets) noexcept
+ActionsBar* ActionsBar::create(double ratio, ActionsBarMode mode, QWidget* parent,
+                               QGraphicsView* graphicsView, QStringList sheets) noexcept
 {
     try {
         return new ActionsBar(ratio, mode, parent, graphicsView, sheets);
@@ -317,8 +318,9 @@ QWidget* ActionsBar::addAdvancedButton(const QChar&, const QChar&, int index, QW
         if (!target) {
             return;
         }
-        target->applyDisplayType(target->displayType() == ActionsBarAdvancedFolded ? ActionsBarAdvancedUnfolded
-                                                                                    : ActionsBarAdvancedFolded);
+        target->applyDisplayType(target->displayType() == ActionsBarAdvancedFolded
+                                     ? ActionsBarAdvancedUnfolded
+                                     : ActionsBarAdvancedFolded);
         relayoutTimer.start();
     });
     return label;

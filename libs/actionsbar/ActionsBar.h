@@ -57,8 +57,8 @@ public:
     ~ActionsBar() override;
 
     // The constructor without the exception: null (the reason logged) for a mode that does not fit.
-    static ActionsBar* create(double ratio, ActionsBarMode mode, QWidget* parent, QGraphicsView* view = nullptr,
-                              QStringList qssFiles = {}) noexcept;
+    static ActionsBar* create(double ratio, ActionsBarMode mode, QWidget* parent,
+                              QGraphicsView* view = nullptr, QStringList qssFiles = {}) noexcept;
 
     int buttonHeight() const { return buttonSize.height(); }
     ActionsBarMode mode() const { return barMode; }

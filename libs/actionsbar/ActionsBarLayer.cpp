@@ -167,8 +167,8 @@ void ActionsBarLayer::refreshShadow()
         return;
     }
     QPainterPath path;
-    path.addRoundedRect(QRectF(r).adjusted(mShadowSize, mShadowSize, -mShadowSize, -mShadowSize), mBorderRadius,
-                        mBorderRadius, Qt::AbsoluteSize);
+    path.addRoundedRect(QRectF(r).adjusted(mShadowSize, mShadowSize, -mShadowSize, -mShadowSize),
+                        mBorderRadius, mBorderRadius, Qt::AbsoluteSize);
     mShadowCache->generateShadowCache(path, mShadowSize,
                                       JuxStyleTheme::instance()->getColor(QStringLiteral("surface/surface")));
 }

@@ -50,7 +50,7 @@ void ActionsGapLine::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(palette().color(QPalette::WindowText), mLineWidth, Qt::SolidLine, Qt::SquareCap,
-                        Qt::BevelJoin));
+    painter.setPen(
+        QPen(palette().color(QPalette::WindowText), mLineWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter.drawLine(line());
 }

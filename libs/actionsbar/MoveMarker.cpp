@@ -6,7 +6,8 @@
 
 namespace {
 const char* const kAutoTip = "Hold down the mouse to drag the annotation toolbar.";
-const char* const kManualTip = "Hold down the mouse to move the toolbar, double-click to set the position automatically";
+const char* const kManualTip =
+    "Hold down the mouse to move the toolbar, double-click to set the position automatically";
 } // namespace
 
 MoveMarker::MoveMarker(ActionsBar* bar, QWidget* parent) : QPushButton(parent), mBar(bar)

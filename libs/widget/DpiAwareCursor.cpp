@@ -66,7 +66,8 @@ QCursor CreateDpiAwareCursor(Qt::CursorShape shape, double ratio)
     if (it != cache.constEnd()) {
         return *it;
     }
-    QImage image(QStringLiteral(":/qt-project.org/windows/cursors/images/%1_32.png").arg(QLatin1String(spec.name)));
+    QImage image(
+        QStringLiteral(":/qt-project.org/windows/cursors/images/%1_32.png").arg(QLatin1String(spec.name)));
     if (image.isNull()) {
         return QCursor(shape);
     }
@@ -102,9 +103,8 @@ void RefreshSplitterHandles(QSplitter* splitter, double ratio)
         }
         handle->setAttribute(Qt::WA_Hover);
         handle->setAttribute(Qt::WA_MouseTracking);
-        auto* updater =
-            handle->findChild<SplitterCursorUpdater*>(QString::fromLatin1(SplitterCursorUpdater::kObjectName),
-                                                      Qt::FindDirectChildrenOnly);
+        auto* updater = handle->findChild<SplitterCursorUpdater*>(
+            QString::fromLatin1(SplitterCursorUpdater::kObjectName), Qt::FindDirectChildrenOnly);
         if (!updater) {
             updater = new SplitterCursorUpdater(handle, ratio);
         }

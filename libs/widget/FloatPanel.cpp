@@ -42,8 +42,9 @@ QString qssPathFor(FloatPanel::QssMode mode)
 {
     switch (mode) {
     case FloatPanel::QssModeNormal:
-        return QFile::exists(QStringLiteral("./res/qss/FloatPanel.qss")) ? QStringLiteral("./res/qss/FloatPanel.qss")
-                                                                         : QStringLiteral(":/JuxWidget/FloatPanelQss");
+        return QFile::exists(QStringLiteral("./res/qss/FloatPanel.qss"))
+                   ? QStringLiteral("./res/qss/FloatPanel.qss")
+                   : QStringLiteral(":/JuxWidget/FloatPanelQss");
     case FloatPanel::QssModeInfoBar:
         return QFile::exists(QStringLiteral("./res/qss/FloatPanelForInfoBar.qss"))
                    ? QStringLiteral("./res/qss/FloatPanelForInfoBar.qss")
@@ -75,7 +76,8 @@ FloatPanel::~FloatPanel()
 {
     qInfo().noquote() << QStringLiteral("[FloatPanel::~FloatPanel] Destroying panel=%1 attachedWidget=%2 "
                                         "parentWidget=%3 visible=%4")
-                             .arg(addressText(this), describeWidget(mAttachedWidget), describeWidget(parentWidget()),
+                             .arg(addressText(this), describeWidget(mAttachedWidget),
+                                  describeWidget(parentWidget()),
                                   isVisible() ? QStringLiteral("true") : QStringLiteral("false"));
     detachFromAttachedWidget();
     delete shadowCache;
@@ -180,13 +182,15 @@ void FloatPanel::setAttachParentWidget(QWidget* widget)
 {
     detachFromAttachedWidget();
     if (!widget) {
-        qInfo().noquote()
-            << QStringLiteral("[FloatPanel::setAttachParentWidget] Clearing attachment panel=%1").arg(addressText(this));
+        qInfo().noquote() << QStringLiteral(
+                                 "[FloatPanel::setAttachParentWidget] Clearing attachment panel=%1")
+                                 .arg(addressText(this));
         setParent(nullptr);
         return;
     }
     QWidget* window = widget->window();
-    qInfo().noquote() << QStringLiteral("[FloatPanel::setAttachParentWidget] Attaching panel=%1 widget=%2 window=%3")
+    qInfo().noquote() << QStringLiteral(
+                             "[FloatPanel::setAttachParentWidget] Attaching panel=%1 widget=%2 window=%3")
                              .arg(addressText(this), describeWidget(widget), describeWidget(window));
     // setParent drops the window type, so the tool-window flags are added afterwards.
     setParent(window);
@@ -199,14 +203,16 @@ void FloatPanel::setAttachParentWidget(QWidget* widget)
     widget->installEventFilter(this);
     connect(widget, &QObject::destroyed, this, &FloatPanel::onAttachedWidgetDestroyed);
     if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isCheckable()) {
-        connect(button, &QAbstractButton::toggled, this, &FloatPanel::prepareRefreshVisible, Qt::UniqueConnection);
+        connect(button, &QAbstractButton::toggled, this, &FloatPanel::prepareRefreshVisible,
+                Qt::UniqueConnection);
     }
 }
 
 void FloatPanel::detachFromAttachedWidget()
 {
     if (mAttachedWidget) {
-        qInfo().noquote() << QStringLiteral("[FloatPanel::detachFromAttachedWidget] Detaching panel=%1 widget=%2")
+        qInfo().noquote() << QStringLiteral(
+                                 "[FloatPanel::detachFromAttachedWidget] Detaching panel=%1 widget=%2")
                                  .arg(addressText(this), describeWidget(mAttachedWidget));
         mAttachedWidget->removeEventFilter(this);
         disconnect(mAttachedWidget, nullptr, this, nullptr);
@@ -223,8 +229,9 @@ void FloatPanel::detachFromAttachedWidget()
 
 void FloatPanel::onAttachedWidgetDestroyed(QObject* widget)
 {
-    qInfo().noquote() << QStringLiteral("[FloatPanel::setAttachParentWidget] Attached widget destroyed panel=%1 "
-                                        "widget=%2")
+    qInfo().noquote() << QStringLiteral(
+                             "[FloatPanel::setAttachParentWidget] Attached widget destroyed panel=%1 "
+                             "widget=%2")
                              .arg(addressText(this), addressText(widget));
     refreshTimer.stop();
     mAttachedWidget = nullptr;
@@ -283,7 +290,8 @@ void FloatPanel::prepareRefreshVisible()
     refreshTimer.start(manualHide || !isVisible() ? 0 : 200);
 }
 
-QRect FloatPanel::placeFor(const QSize& size, const QRect& workArea, PreferDirection& direction, int anchorX) const
+QRect FloatPanel::placeFor(const QSize& size, const QRect& workArea, PreferDirection& direction,
+                           int anchorX) const
 {
     QWidget* widget = mAttachedWidget;
     const QPoint topLeft = widget->mapToGlobal(QPoint(0, 0));

@@ -2,10 +2,7 @@
 
 #include "widget/FloatPanel.h"
 
-IconLabelWithFloatPanel::IconLabelWithFloatPanel(QWidget* parent) : JuxIconLabel(parent)
-{
-
-}
+IconLabelWithFloatPanel::IconLabelWithFloatPanel(QWidget* parent) : JuxIconLabel(parent) {}
 
 void IconLabelWithFloatPanel::setPanel(FloatPanel* newPanel)
 {

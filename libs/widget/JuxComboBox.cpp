@@ -50,8 +50,8 @@ void JuxComboBox::fixPopupWindowFlags()
     }
     insideToolWindow = insideToolWindow || isToolLike(window());
     const Qt::WindowFlags present = popup->windowFlags();
-    const Qt::WindowFlags wanted =
-        present | (insideToolWindow ? Qt::ToolTip : Qt::Popup) | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint;
+    const Qt::WindowFlags wanted = present | (insideToolWindow ? Qt::ToolTip : Qt::Popup) |
+                                   Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint;
     if (wanted != present) {
         const bool visible = popup->isVisible();
         popup->setWindowFlags(wanted);

@@ -23,10 +23,12 @@ JuxFlatButton::JuxFlatButton(QWidget* parent) : QAbstractButton(parent)
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     setProperty("primary", false);
     applyFixedMetrics();
-    connect(JuxStyleTheme::instance(), &JuxStyleTheme::sigThemeChanged, this, &JuxFlatButton::applyFixedMetrics);
+    connect(JuxStyleTheme::instance(), &JuxStyleTheme::sigThemeChanged, this,
+            &JuxFlatButton::applyFixedMetrics);
 }
 
-JuxFlatButton::JuxFlatButton(const QChar& glyph, const QString& title, QWidget* parent) : JuxFlatButton(parent)
+JuxFlatButton::JuxFlatButton(const QChar& glyph, const QString& title, QWidget* parent)
+    : JuxFlatButton(parent)
 {
     setIconChar(glyph);
     setTitle(title);
@@ -137,7 +139,8 @@ void JuxFlatButton::applyFixedMetrics()
     const int spacing = qRound(2 * r);
     const int hPadding = qRound(8 * r);
     const int vPadding = qRound(8 * r);
-    changed = changed || spacing != mSpacing || hPadding != mHorizontalPadding || vPadding != mVerticalPadding;
+    changed =
+        changed || spacing != mSpacing || hPadding != mHorizontalPadding || vPadding != mVerticalPadding;
     mSpacing = spacing;
     mHorizontalPadding = hPadding;
     mVerticalPadding = vPadding;
@@ -201,7 +204,8 @@ QColor JuxFlatButton::currentIconColor(const QStyleOption& option) const
 QPainterPath JuxFlatButton::iconPath()
 {
     if (mCachedPathSize != mIconSize) {
-        mIconPath = VelmoIconTable::contains(mGlyph) ? getVelmoIconFontPath(mGlyph, mIconSize) : QPainterPath();
+        mIconPath =
+            VelmoIconTable::contains(mGlyph) ? getVelmoIconFontPath(mGlyph, mIconSize) : QPainterPath();
         mCachedPathSize = mIconSize;
     }
     return mIconPath;

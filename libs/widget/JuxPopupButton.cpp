@@ -31,8 +31,10 @@ JuxPopupButton::JuxPopupButton(Params params, QWidget* parent)
 
     if (mItems.size() > 1) {
         mDropdownButton = new JuxPopupDropdownButton(params, mMainButton, mBlockedValues, this);
-        connect(mDropdownButton, &JuxPopupDropdownButton::sigMenuItemClicked, this, &JuxPopupButton::onMenuItemClick);
-        connect(mDropdownButton, &JuxPopupDropdownButton::sigAdjustClicked, this, &JuxPopupButton::sigAdjustClicked);
+        connect(mDropdownButton, &JuxPopupDropdownButton::sigMenuItemClicked, this,
+                &JuxPopupButton::onMenuItemClick);
+        connect(mDropdownButton, &JuxPopupDropdownButton::sigAdjustClicked, this,
+                &JuxPopupButton::sigAdjustClicked);
         mLayout->addWidget(mDropdownButton);
     }
 }
@@ -120,8 +122,9 @@ void JuxPopupButton::refreshMainButtonIconAndTooltip()
         const Item& item = mItems.at(index);
         mMainButton->setIconChar(item.iconChar);
         mMainButton->setToolTip(QCoreApplication::translate("QObject", item.title));
-        mMainButton->setProperty("JuxTooltipKeySequence",
-                                 QVariant::fromValue(mShowShortcutInTooltip ? item.shortcut : QKeySequence()));
+        mMainButton->setProperty(
+            "JuxTooltipKeySequence",
+            QVariant::fromValue(mShowShortcutInTooltip ? item.shortcut : QKeySequence()));
     }
     refreshBlockedVisualState();
 }

@@ -11,14 +11,15 @@
 #include <QScreen>
 
 namespace {
-const QString kArrowPath =
-    QStringLiteral("M7 15.0006L2.75732 10.758L4.17154 9.34375L7 12.1722L9.8284 9.34375L11.2426 10.758L7 15.0006Z");
+const QString kArrowPath = QStringLiteral(
+    "M7 15.0006L2.75732 10.758L4.17154 9.34375L7 12.1722L9.8284 9.34375L11.2426 10.758L7 15.0006Z");
 constexpr double kArrowWidth = 14;
 constexpr double kArrowHeight = 24;
 } // namespace
 
-JuxPopupDropdownButton::JuxPopupDropdownButton(const JuxPopupButton::Params& params, JuxIconButton* mainButton,
-                                               const QSet<QString>& blockedValues, QWidget* parent)
+JuxPopupDropdownButton::JuxPopupDropdownButton(const JuxPopupButton::Params& params,
+                                               JuxIconButton* mainButton, const QSet<QString>& blockedValues,
+                                               QWidget* parent)
     : QPushButton(parent), mItems(params.items), mBlockedValues(blockedValues), mMainButton(mainButton)
 {
     ParsePathDataFast(QStringRef(&kArrowPath), mArrowPath);
@@ -97,7 +98,8 @@ void JuxPopupDropdownButton::onClicked(bool checked)
         connect(mMenu, &QObject::destroyed, this, [this] {
             mMenu = nullptr;
             mClosingTimer.restart();
-            QMetaObject::invokeMethod(this, [this] { setChecked(false); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { setChecked(false); }, Qt::QueuedConnection);
         });
         connect(mMenu, &JuxPopupMenu::sigMenuItemClicked, this, &JuxPopupDropdownButton::sigMenuItemClicked);
         connect(mMenu, &JuxPopupMenu::sigAdjustClicked, this, &JuxPopupDropdownButton::sigAdjustClicked);

@@ -183,13 +183,13 @@ void JuxSlider::setTickInterval(double interval)
     }
 }
 
-#define JUX_SLIDER_SETTER(Name, member, Type)                                                                   \
-    void JuxSlider::set##Name(Type v)                                                                           \
-    {                                                                                                           \
-        if (v != member) {                                                                                      \
-            member = v;                                                                                         \
-            update();                                                                                           \
-        }                                                                                                       \
+#define JUX_SLIDER_SETTER(Name, member, Type)                                                                \
+    void JuxSlider::set##Name(Type v)                                                                        \
+    {                                                                                                        \
+        if (v != member) {                                                                                   \
+            member = v;                                                                                      \
+            update();                                                                                        \
+        }                                                                                                    \
     }
 
 JUX_SLIDER_SETTER(ActiveTrackColor, mActiveTrackColor, const QColor&)
@@ -440,9 +440,11 @@ void JuxSlider::paintEvent(QPaintEvent*)
 {
     JuxStyleTheme* theme = JuxStyleTheme::instance();
     const QColor active = mActiveTrackColor.isValid() ? mActiveTrackColor : theme->mainColor();
-    const QColor inactive = mInactiveTrackColor.isValid() ? mInactiveTrackColor : theme->getColor(QStringLiteral("ColorBg2"));
+    const QColor inactive =
+        mInactiveTrackColor.isValid() ? mInactiveTrackColor : theme->getColor(QStringLiteral("ColorBg2"));
     const QColor ticks = mTicksColor.isValid() ? mTicksColor : theme->getColor(QStringLiteral("ColorBg3"));
-    const QColor handle = mHandleColor.isValid() ? mHandleColor : theme->getColor(QStringLiteral("ColorMain"));
+    const QColor handle =
+        mHandleColor.isValid() ? mHandleColor : theme->getColor(QStringLiteral("ColorMain"));
 
     const Geometry g = geometryNow();
     const double t = mTrackHeight;

@@ -32,7 +32,8 @@ class JUXWIDGET_EXPORT JuxSlider : public QWidget
     Q_PROPERTY(QColor valueTooltipBackgroundColor READ getValueTooltipBackgroundColor WRITE
                    setValueTooltipBackgroundColor)
     Q_PROPERTY(QColor valueTooltipTextColor READ getValueTooltipTextColor WRITE setValueTooltipTextColor)
-    Q_PROPERTY(int valueTooltipBorderRadius READ getValueTooltipBorderRadius WRITE setValueTooltipBorderRadius)
+    Q_PROPERTY(
+        int valueTooltipBorderRadius READ getValueTooltipBorderRadius WRITE setValueTooltipBorderRadius)
     Q_PROPERTY(int valueTooltipSpacing READ getValueTooltipSpacing WRITE setValueTooltipSpacing)
     Q_PROPERTY(int valueTooltipFontSize READ getValueTooltipFontSize WRITE setValueTooltipFontSize)
 public:

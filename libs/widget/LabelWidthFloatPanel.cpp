@@ -2,10 +2,7 @@
 
 #include "widget/FloatPanel.h"
 
-LabelWidthFloatPanel::LabelWidthFloatPanel(QWidget* parent) : QLabel(parent)
-{
-
-}
+LabelWidthFloatPanel::LabelWidthFloatPanel(QWidget* parent) : QLabel(parent) {}
 
 void LabelWidthFloatPanel::setPanel(FloatPanel* newPanel)
 {

@@ -20,7 +20,8 @@ enum AdaptiveImagePlacement
 
 // Stacked for images flatter than the threshold (height / width below it; 1/3 when the threshold
 // is not positive), beside otherwise and for empty sizes.
-JUXWIDGET_EXPORT AdaptiveImagePlacement ResolveAdaptiveImagePlacement(const QSize& imageSize, double threshold);
+JUXWIDGET_EXPORT AdaptiveImagePlacement ResolveAdaptiveImagePlacement(const QSize& imageSize,
+                                                                      double threshold);
 JUXWIDGET_EXPORT Qt::Orientation SplitterOrientationForImagePlacement(AdaptiveImagePlacement placement);
 // The top-left moved so that a box of the size stays inside the screen's work area grown by the
 // margin; a box larger than that area is aligned to its left or top edge.

@@ -90,7 +90,8 @@ void ValueTooltip::paintEvent(QPaintEvent*)
     const int tw = metrics.horizontalAdvance(text());
     const int h = metrics.height();
     QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
     painter.translate(8, 8);
     const QRectF box(0, 0, tw + 26, h + 16);
     QPainterPath bubble;

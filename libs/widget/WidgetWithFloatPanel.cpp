@@ -2,10 +2,7 @@
 
 #include "widget/FloatPanel.h"
 
-WidgetWithFloatPanel::WidgetWithFloatPanel(QWidget* parent) : QWidget(parent)
-{
-
-}
+WidgetWithFloatPanel::WidgetWithFloatPanel(QWidget* parent) : QWidget(parent) {}
 
 void WidgetWithFloatPanel::setPanel(FloatPanel* newPanel)
 {

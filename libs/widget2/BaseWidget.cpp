@@ -11,7 +11,8 @@ BaseWidget::BaseWidget(QWidget* parent) : QWidget(parent)
     ThemeControl* control = ThemeControl::instance();
     QWidget::setFont(control->currentFont());
     connect(control, &ThemeControl::sigThemeChanged, this, [this] { refreshTheme(); });
-    connect(control, &ThemeControl::sigFontChanged, this, [this](const QFont& font) { QWidget::setFont(font); });
+    connect(control, &ThemeControl::sigFontChanged, this,
+            [this](const QFont& font) { QWidget::setFont(font); });
 }
 
 void BaseWidget::onPixelRatioChanged() {}

@@ -34,7 +34,8 @@ BaseWindow::BaseWindow(QWidget* parent) : QWidget(parent)
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_MouseTracking);
     bindWindowTitleBarButtonGroup(buttonGroup);
-    connect(ThemeControl::instance(), &ThemeControl::sigUiScaleFactorChanged, this, &BaseWindow::refreshPixelRatio);
+    connect(ThemeControl::instance(), &ThemeControl::sigUiScaleFactorChanged, this,
+            &BaseWindow::refreshPixelRatio);
     connect(ThemeControl::instance(), &ThemeControl::sigThemeChanged, this, &BaseWindow::sigThemeChanged);
     updateTitleBarButtonGroupGeometry();
     ThemeControl::instance()->addWindowToManage(this);
@@ -95,7 +96,8 @@ bool BaseWindow::isMouseResizeEnabled() const
 
 void BaseWindow::refreshPixelRatio()
 {
-    const double ratio = ThemeControl::instance()->uiScaleFactor() * getPixelRatio(static_cast<const QWidget*>(this));
+    const double ratio =
+        ThemeControl::instance()->uiScaleFactor() * getPixelRatio(static_cast<const QWidget*>(this));
     if (qFuzzyCompare(ratio, pixelRatio)) {
         return;
     }
@@ -124,8 +126,8 @@ void BaseWindow::bindPixelRatioScreen(QScreen* screen)
 {
     disconnect(screenDpiConnection);
     if (screen) {
-        screenDpiConnection =
-            connect(screen, &QScreen::logicalDotsPerInchChanged, this, &BaseWindow::schedulePixelRatioRefresh);
+        screenDpiConnection = connect(screen, &QScreen::logicalDotsPerInchChanged, this,
+                                      &BaseWindow::schedulePixelRatioRefresh);
     }
 }
 
@@ -155,7 +157,8 @@ void BaseWindow::bindWindowTitleBarButtonGroup(WindowTitleBarButtonGroup* group)
     connect(group, &WindowTitleBarButtonGroup::sigControlButtonChanged, this,
             &BaseWindow::updateTitleBarButtonGroupGeometry);
     connect(group, &WindowTitleBarButtonGroup::sigMinimizeRequested, this, &QWidget::showMinimized);
-    connect(group, &WindowTitleBarButtonGroup::sigMaximizeRestoreRequested, this, &BaseWindow::toggleMaximized);
+    connect(group, &WindowTitleBarButtonGroup::sigMaximizeRestoreRequested, this,
+            &BaseWindow::toggleMaximized);
 }
 
 void BaseWindow::unbindWindowTitleBarButtonGroup(WindowTitleBarButtonGroup* group)

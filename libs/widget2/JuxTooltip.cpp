@@ -169,7 +169,8 @@ QPoint JuxTooltip::placement(const QRect& b, const QSize& s, const QRect& a, con
 
 double JuxTooltip::pixelRatio() const
 {
-    const double ratio = mWidget ? getPixelRatio(static_cast<const QWidget*>(mWidget.data())) : getPixelRatio(mPos);
+    const double ratio =
+        mWidget ? getPixelRatio(static_cast<const QWidget*>(mWidget.data())) : getPixelRatio(mPos);
     return ratio * ThemeControl::instance()->uiScaleFactor();
 }
 
@@ -237,7 +238,8 @@ void JuxTooltip::refresh()
         return;
     }
     const QRect area = screen->availableGeometry();
-    mTheme = mWidget ? ThemeControl::instance()->colorTheme(mWidget) : ThemeControl::instance()->currentColorTheme();
+    mTheme = mWidget ? ThemeControl::instance()->colorTheme(mWidget)
+                     : ThemeControl::instance()->currentColorTheme();
 
     const double r = pixelRatio();
     const double padX = 8 * r;
@@ -276,7 +278,12 @@ void JuxTooltip::refresh()
     }
     mDocument.setTextWidth(-1);
     const double idealWidth = std::ceil(mDocument.idealWidth());
-    enum { NoChips, ChipsBeside, ChipsBelow } mode = NoChips;
+    enum
+    {
+        NoChips,
+        ChipsBeside,
+        ChipsBelow
+    } mode = NoChips;
     double limit = widthLimit;
     if (!mKeyChips.isEmpty()) {
         if (qMin(idealWidth, 80 * r) + chipsWidth + gap <= widthLimit) {

@@ -54,8 +54,8 @@ public:
     // separator between combinations.
     static QVector<KeyChip> keyTokens(const QKeySequence& sequence);
     // Where a bubble of the size goes for an anchor rectangle in the area, clear of the cursor.
-    static QPoint placement(const QRect& anchor, const QSize& size, const QRect& area, const QRect& cursorRect,
-                            int gap);
+    static QPoint placement(const QRect& anchor, const QSize& size, const QRect& area,
+                            const QRect& cursorRect, int gap);
     // The window on screen, if any (for tests and the demo).
     static JuxTooltip* currentWindow();
 

@@ -1,7 +1,7 @@
 #include "widget2/JuxTooltipManager.h"
 
+#include "screenmanager/JuxCursorPixmap.h"
 #include "widget2/BaseWindow.h"
-#include "widget2/CursorImageSource.h"
 #include "widget2/JuxTooltip.h"
 #include "widget2/ThemeControl.h"
 
@@ -28,17 +28,17 @@ void releaseManager()
     gManager = nullptr;
 }
 
+// The rectangle of the mouse-cursor image on the desktop, to keep the tooltip clear of it.
 QRect measureCursorRect(QWidget* widget, const QPoint& pos)
 {
-    const CursorImageSource::Snapshot cursor = CursorImageSource::current().currentCursor();
-    const QPoint at = cursor.available ? cursor.position : QCursor::pos();
-    if (!cursor.available || !cursor.imageRect.isValid()) {
-        return QRect(at, QSize(32, 32));
+    const QSharedPointer<JuxCursorPixmap> cursor = JuxCursorPixmap::GetCursor(QRect());
+    if (!cursor || !cursor->hasCursor()) {
+        return QRect(QCursor::pos(), QSize(32, 32));
     }
     QScreen* screen = widget ? widget->screen() : QGuiApplication::screenAt(pos);
     const double d = screen ? screen->devicePixelRatio() : 1.0;
-    const QPointF topLeft = QPointF(at) - QPointF(cursor.hotSpot) / d;
-    const QSizeF size = QSizeF(cursor.imageRect.size()) / d;
+    const QPointF topLeft = QPointF(cursor->pos()) - QPointF(cursor->hotSpot()) / d;
+    const QSizeF size = QSizeF(cursor->rect().size()) / d;
     return QRectF(topLeft, size).toAlignedRect();
 }
 
@@ -70,7 +70,8 @@ JuxTooltipManager::JuxTooltipManager() : QObject(QCoreApplication::instance())
     hideTimer.setSingleShot(true);
     connect(&hideTimer, &QTimer::timeout, this, [this] { hide(true); });
     QCoreApplication::instance()->installEventFilter(this);
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &JuxTooltipManager::destroyWindow);
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+            &JuxTooltipManager::destroyWindow);
     ThemeControl* control = ThemeControl::instance();
     connect(control, &ThemeControl::sigThemeChanged, this, &JuxTooltipManager::refreshCurrent);
     connect(control, &ThemeControl::sigFontChanged, this, &JuxTooltipManager::refreshCurrent);
@@ -81,8 +82,8 @@ JuxTooltipManager::JuxTooltipManager() : QObject(QCoreApplication::instance())
         }
         if (JuxTooltip::isVisible()) {
             // Completes a running fade at once.
-            tooltip->showFor(tooltip->mPos, tooltip->mText, tooltip->mWidget, tooltip->mRect, tooltip->mKeySequence,
-                             tooltip->mSize, tooltip->mCursorRect);
+            tooltip->showFor(tooltip->mPos, tooltip->mText, tooltip->mWidget, tooltip->mRect,
+                             tooltip->mKeySequence, tooltip->mSize, tooltip->mCursorRect);
         } else {
             tooltip->dismiss(false);
         }
@@ -146,8 +147,8 @@ void JuxTooltipManager::showText(const QPoint& pos, const QString& text, QWidget
             if (auto* window = qobject_cast<BaseWindow*>(w)) {
                 windowThemeConnection =
                     connect(window, &BaseWindow::sigThemeChanged, this, &JuxTooltipManager::refreshCurrent);
-                windowPixelRatioConnection =
-                    connect(window, &BaseWindow::sigPixelRatioChanged, this, &JuxTooltipManager::refreshCurrent);
+                windowPixelRatioConnection = connect(window, &BaseWindow::sigPixelRatioChanged, this,
+                                                     &JuxTooltipManager::refreshCurrent);
                 break;
             }
         }
@@ -165,7 +166,8 @@ void JuxTooltipManager::showText(const QPoint& pos, const QString& text, QWidget
 void JuxTooltipManager::showForWidget(QWidget* widget, const QPoint& globalPos, bool fromKeyboard)
 {
     const QVariant property = widget->property("JuxTooltipKeySequence");
-    const QKeySequence sequence = property.canConvert<QKeySequence>() ? property.value<QKeySequence>() : QKeySequence();
+    const QKeySequence sequence =
+        property.canConvert<QKeySequence>() ? property.value<QKeySequence>() : QKeySequence();
     showText(globalPos, widget->toolTip(), widget, QRect(), widget->toolTipDuration(), sequence);
     fromWidgetTooltip = true;
     fromKeyboardFocus = fromKeyboard;
@@ -257,7 +259,8 @@ bool JuxTooltipManager::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::FocusIn && applicationTooltips) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) &&
+        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+             reason == Qt::ShortcutFocusReason) &&
             widget->isEnabled() && !widget->toolTip().isEmpty()) {
             showForWidget(widget, widget->mapToGlobal(widget->rect().center()), true);
         }

@@ -23,8 +23,8 @@ public:
     // Null without an application, while it closes down, or off the GUI thread (with a warning).
     static JuxTooltipManager* instance(bool create);
 
-    void showText(const QPoint& pos, const QString& text, QWidget* widget, const QRect& rect, int msecDisplayTime,
-                  const QKeySequence& keySequence);
+    void showText(const QPoint& pos, const QString& text, QWidget* widget, const QRect& rect,
+                  int msecDisplayTime, const QKeySequence& keySequence);
     void showForWidget(QWidget* widget, const QPoint& globalPos, bool fromKeyboard);
     void hide(bool animated);
     void setApplicationTooltips(bool on) { applicationTooltips = on; }

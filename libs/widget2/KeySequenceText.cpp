@@ -47,7 +47,8 @@ QString keySequenceDisplayText(const QKeySequence& sequence)
             return parts.join(QStringLiteral(" + "));
         }
     }
-    return sequence.toString(QKeySequence::NativeText).replace(QStringLiteral("Num+"), QStringLiteral("Num "));
+    return sequence.toString(QKeySequence::NativeText)
+        .replace(QStringLiteral("Num+"), QStringLiteral("Num "));
 }
 
 } // namespace JuxWidget2

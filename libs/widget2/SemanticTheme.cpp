@@ -13,70 +13,36 @@ QColor rgbA(int r, int g, int b, double alpha)
 
 bool SemanticTheme::operator==(const SemanticTheme& o) const
 {
-    return accentForeground == o.accentForeground &&
-           accent == o.accent &&
-           accentHover == o.accentHover &&
-           accentSubtle == o.accentSubtle &&
-           accentText == o.accentText &&
-           accentSubtleHover == o.accentSubtleHover &&
-           background == o.background &&
-           foreground == o.foreground &&
-           backgroundSecondary == o.backgroundSecondary &&
-           backgroundTertiary == o.backgroundTertiary &&
-           backgroundQuaternary == o.backgroundQuaternary &&
-           textPrimary == o.textPrimary &&
-           textSecondary == o.textSecondary &&
-           textStrong == o.textStrong &&
-           textHeading == o.textHeading &&
-           textBody == o.textBody &&
-           surface == o.surface &&
-           surfaceHover == o.surfaceHover &&
-           surfacePressed == o.surfacePressed &&
-           surfaceActive == o.surfaceActive &&
-           ghostBackground == o.ghostBackground &&
-           ghostHover == o.ghostHover &&
-           ghostPressed == o.ghostPressed &&
-           ghostActive == o.ghostActive &&
-           ghostForeground == o.ghostForeground &&
-           ghostForegroundHover == o.ghostForegroundHover &&
+    return accentForeground == o.accentForeground && accent == o.accent && accentHover == o.accentHover &&
+           accentSubtle == o.accentSubtle && accentText == o.accentText &&
+           accentSubtleHover == o.accentSubtleHover && background == o.background &&
+           foreground == o.foreground && backgroundSecondary == o.backgroundSecondary &&
+           backgroundTertiary == o.backgroundTertiary && backgroundQuaternary == o.backgroundQuaternary &&
+           textPrimary == o.textPrimary && textSecondary == o.textSecondary && textStrong == o.textStrong &&
+           textHeading == o.textHeading && textBody == o.textBody && surface == o.surface &&
+           surfaceHover == o.surfaceHover && surfacePressed == o.surfacePressed &&
+           surfaceActive == o.surfaceActive && ghostBackground == o.ghostBackground &&
+           ghostHover == o.ghostHover && ghostPressed == o.ghostPressed && ghostActive == o.ghostActive &&
+           ghostForeground == o.ghostForeground && ghostForegroundHover == o.ghostForegroundHover &&
            mutedBackgroundTranslucent == o.mutedBackgroundTranslucent &&
-           mutedBackground == o.mutedBackground &&
-           successHover == o.successHover &&
-           success == o.success &&
-           successForeground == o.successForeground &&
-           successSubtle == o.successSubtle &&
-           successSubtleHover == o.successSubtleHover &&
-           successText == o.successText &&
-           warningForeground == o.warningForeground &&
-           warningHover == o.warningHover &&
-           warning == o.warning &&
-           warningSubtle == o.warningSubtle &&
-           warningSubtleHover == o.warningSubtleHover &&
-           warningText == o.warningText &&
-           dangerForeground == o.dangerForeground &&
-           dangerHover == o.dangerHover &&
-           danger == o.danger &&
-           dangerSubtle == o.dangerSubtle &&
-           dangerSubtleHover == o.dangerSubtleHover &&
-           dangerText == o.dangerText &&
-           textPlaceholder == o.textPlaceholder &&
-           controlBackground == o.controlBackground &&
-           controlBackgroundHover == o.controlBackgroundHover &&
+           mutedBackground == o.mutedBackground && successHover == o.successHover && success == o.success &&
+           successForeground == o.successForeground && successSubtle == o.successSubtle &&
+           successSubtleHover == o.successSubtleHover && successText == o.successText &&
+           warningForeground == o.warningForeground && warningHover == o.warningHover &&
+           warning == o.warning && warningSubtle == o.warningSubtle &&
+           warningSubtleHover == o.warningSubtleHover && warningText == o.warningText &&
+           dangerForeground == o.dangerForeground && dangerHover == o.dangerHover && danger == o.danger &&
+           dangerSubtle == o.dangerSubtle && dangerSubtleHover == o.dangerSubtleHover &&
+           dangerText == o.dangerText && textPlaceholder == o.textPlaceholder &&
+           controlBackground == o.controlBackground && controlBackgroundHover == o.controlBackgroundHover &&
            controlBackgroundPressed == o.controlBackgroundPressed &&
-           controlForeground == o.controlForeground &&
-           overlayNone == o.overlayNone &&
-           overlayNoneTinted == o.overlayNoneTinted &&
-           shadowSoft == o.shadowSoft &&
-           shadowMedium == o.shadowMedium &&
-           backdrop == o.backdrop &&
-           border == o.border &&
-           shadowNone == o.shadowNone &&
-           focusRing == o.focusRing &&
-           overlayStrong == o.overlayStrong &&
+           controlForeground == o.controlForeground && overlayNone == o.overlayNone &&
+           overlayNoneTinted == o.overlayNoneTinted && shadowSoft == o.shadowSoft &&
+           shadowMedium == o.shadowMedium && backdrop == o.backdrop && border == o.border &&
+           shadowNone == o.shadowNone && focusRing == o.focusRing && overlayStrong == o.overlayStrong &&
            surfaceElevated == o.surfaceElevated &&
            surfaceElevatedTranslucent == o.surfaceElevatedTranslucent &&
-           surfaceHighlight == o.surfaceHighlight &&
-           surfaceRaised == o.surfaceRaised;
+           surfaceHighlight == o.surfaceHighlight && surfaceRaised == o.surfaceRaised;
 }
 
 namespace Internal {

@@ -16,7 +16,8 @@ namespace Internal {
 double relativeLuminance(const QColor& color)
 {
     auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
+           0.0722 * channel(color.blueF());
 }
 
 double contrastRatio(const QColor& a, const QColor& b)
@@ -36,7 +37,8 @@ const QColor kLightText(0xFC, 0xFC, 0xFC);
 // The text colour that reads best on c; a tie gives the dark one.
 QColor readableOn(const QColor& c)
 {
-    return Internal::contrastRatio(c, kDarkText) >= Internal::contrastRatio(c, kLightText) ? kDarkText : kLightText;
+    return Internal::contrastRatio(c, kDarkText) >= Internal::contrastRatio(c, kLightText) ? kDarkText
+                                                                                           : kLightText;
 }
 
 QColor mix(const QColor& a, const QColor& b, double t)

@@ -27,7 +27,8 @@ WindowTitleBar::WindowTitleBar(QWidget* parent) : BaseWidget(parent)
 
     mButtonGroup = new WindowTitleBarButtonGroup(this);
     mButtonGroup->installEventFilter(this);
-    connect(mButtonGroup, &WindowTitleBarButtonGroup::sigTopmostChanged, this, &WindowTitleBar::sigTopmostChanged);
+    connect(mButtonGroup, &WindowTitleBarButtonGroup::sigTopmostChanged, this,
+            &WindowTitleBar::sigTopmostChanged);
     connect(mButtonGroup, &WindowTitleBarButtonGroup::sigMinimizeRequested, this,
             &WindowTitleBar::sigMinimizeRequested);
     connect(mButtonGroup, &WindowTitleBarButtonGroup::sigMaximizeRestoreRequested, this,

@@ -22,7 +22,8 @@ class JUXWIDGET2_EXPORT WindowTitleBar : public BaseWidget
     Q_PROPERTY(bool topmostButtonVisible READ isTopmostButtonVisible WRITE setTopmostButtonVisible)
     Q_PROPERTY(bool minimizeButtonVisible READ isMinimizeButtonVisible WRITE setMinimizeButtonVisible)
     Q_PROPERTY(bool maximizeButtonVisible READ isMaximizeButtonVisible WRITE setMaximizeButtonVisible)
-    Q_PROPERTY(bool dividerVisible READ isDividerVisible WRITE setDividerVisible NOTIFY sigDividerVisibleChanged)
+    Q_PROPERTY(
+        bool dividerVisible READ isDividerVisible WRITE setDividerVisible NOTIFY sigDividerVisibleChanged)
 public:
     enum Appearance
     {

@@ -46,7 +46,8 @@ WindowTitleBarButtonGroup::WindowTitleBarButtonGroup(QWidget* parent) : BaseWidg
     mMaximizeButton = buttons[2];
     mCloseButton = buttons[3];
     connect(mTopmostButton, &QAbstractButton::clicked, this, &WindowTitleBarButtonGroup::onTopmostClicked);
-    connect(mMinimizeButton, &QAbstractButton::clicked, this, &WindowTitleBarButtonGroup::sigMinimizeRequested);
+    connect(mMinimizeButton, &QAbstractButton::clicked, this,
+            &WindowTitleBarButtonGroup::sigMinimizeRequested);
     connect(mMaximizeButton, &QAbstractButton::clicked, this,
             &WindowTitleBarButtonGroup::sigMaximizeRestoreRequested);
     connect(mCloseButton, &QAbstractButton::clicked, this, [this] {

@@ -63,7 +63,8 @@ QChar WindowTitleButton::glyph() const
 
 void WindowTitleButton::paintEvent(QPaintEvent*)
 {
-    const WindowTitleBar* bar = parentWidget() ? qobject_cast<WindowTitleBar*>(parentWidget()->parentWidget()) : nullptr;
+    const WindowTitleBar* bar =
+        parentWidget() ? qobject_cast<WindowTitleBar*>(parentWidget()->parentWidget()) : nullptr;
     const SemanticTheme theme = bar ? bar->controlTheme() : ThemeControl::instance()->colorTheme(this);
     const bool hovered = isEnabled() && (underMouse() || mNativeHovered);
     QPainter painter(this);

@@ -9,13 +9,13 @@
 #include "support/LogCapture.h"
 
 #include <QGraphicsScene>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 #include <QGraphicsView>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -48,12 +48,15 @@ TEST(ActionsBar, ConstructorChecksModeParentAndView)
         QGraphicsView* view;
         const char* message;
     } rows[] = {
-        {ActionsBarModeIndenpWindow, &parent, nullptr, "ActionsBarModeIndenpWindow must be a top level widget"},
+        {ActionsBarModeIndenpWindow, &parent, nullptr,
+         "ActionsBarModeIndenpWindow must be a top level widget"},
         {ActionsBarModeIndenpWindow, nullptr, &view, "ActionsBarModeIndenpWindow can't set scene"},
         {ActionsBarModeSubWidget, &parent, &view, "ActionsBarModeSubWidget can't set scene"},
         {ActionsBarModeOwnedWindow, nullptr, nullptr, "ActionsBarModeSubWidget must set parent"},
-        {ActionsBarModeGraphicsProxyWidget, nullptr, nullptr, "ActionsBarModeGraphicsProxyWidget must set scene"},
-        {ActionsBarModeGraphicsProxyWidget, &parent, &view, "ActionsBarModeGraphicsProxyWidget must be a top level widget"},
+        {ActionsBarModeGraphicsProxyWidget, nullptr, nullptr,
+         "ActionsBarModeGraphicsProxyWidget must set scene"},
+        {ActionsBarModeGraphicsProxyWidget, &parent, &view,
+         "ActionsBarModeGraphicsProxyWidget must be a top level widget"},
         {ActionsBarMode(7), nullptr, nullptr, "Unknown mode"},
     };
     for (const auto& row : rows) {
@@ -153,7 +156,8 @@ TEST(ActionsBar, GapsLabelsAndInsertionBefore)
     EXPECT_EQ(layer(bar, 0)->rowLayout()->indexOf(first), 0);
     auto* beforeLabel = fixedWidget(nullptr, QSize(10, 10));
     bar.addWidget(beforeLabel, 0, label, true);
-    EXPECT_EQ(layer(bar, 0)->rowLayout()->indexOf(beforeLabel) + 1, layer(bar, 0)->rowLayout()->indexOf(label));
+    EXPECT_EQ(layer(bar, 0)->rowLayout()->indexOf(beforeLabel) + 1,
+              layer(bar, 0)->rowLayout()->indexOf(label));
 
     QAbstractButton* button = bar.addButton(QChar(0xE61D), QStringLiteral("Save"), 0);
     EXPECT_EQ(button->toolTip(), QStringLiteral("Save"));
@@ -226,7 +230,8 @@ TEST(ActionsBar, WheelSignalsByModifier)
         Qt::KeyboardModifiers modifiers;
         int plain;
         int ctrl;
-    } rows[] = {{Qt::NoModifier, 1, 0}, {Qt::ControlModifier, 0, 1}, {Qt::ControlModifier | Qt::ShiftModifier, 0, 0}};
+    } rows[] = {
+        {Qt::NoModifier, 1, 0}, {Qt::ControlModifier, 0, 1}, {Qt::ControlModifier | Qt::ShiftModifier, 0, 0}};
     for (const auto& row : rows) {
         plainCount = 0;
         ctrlCount = 0;
@@ -279,18 +284,22 @@ TEST_P(BarPlacement, BarGoesWhereTheRulesSay)
 INSTANTIATE_TEST_SUITE_P(
     Table, BarPlacement,
     ::testing::Values(
-        PlacementCase{"below", QRect(100, 100, 200, 50), QRect(0, 0, 1920, 1080), QRect(), QPoint(154, 149), 0},
-        PlacementCase{"above", QRect(100, 1050, 200, 20), QRect(0, 0, 1920, 1080), QRect(), QPoint(154, 1010), 1},
+        PlacementCase{"below", QRect(100, 100, 200, 50), QRect(0, 0, 1920, 1080), QRect(), QPoint(154, 149),
+                      0},
+        PlacementCase{"above", QRect(100, 1050, 200, 20), QRect(0, 0, 1920, 1080), QRect(), QPoint(154, 1010),
+                      1},
         // Entirely below the limit: clamped to a strip at y = 1078 first.
-        PlacementCase{"clamped", QRect(100, 2000, 200, 50), QRect(0, 0, 1920, 1080), QRect(), QPoint(154, 1038), 1},
+        PlacementCase{"clamped", QRect(100, 2000, 200, 50), QRect(0, 0, 1920, 1080), QRect(),
+                      QPoint(154, 1038), 1},
         // Over the secondary rectangle: moved below it.
-        PlacementCase{"secondary", QRect(100, 100, 200, 50), QRect(0, 0, 1920, 1080), QRect(100, 160, 300, 30),
-                      QPoint(154, 189), 0},
+        PlacementCase{"secondary", QRect(100, 100, 200, 50), QRect(0, 0, 1920, 1080),
+                      QRect(100, 160, 300, 30), QPoint(154, 189), 0},
         // No limit: above the primary rectangle, and inside its bottom when that would leave the screen.
         PlacementCase{"no limit", QRect(100, 100, 200, 50), QRect(), QRect(), QPoint(154, 60), 1},
         PlacementCase{"no limit top", QRect(100, 10, 200, 50), QRect(), QRect(), QPoint(154, 20), 1},
         // Right-aligned would cross the limit's left edge: pushed right.
-        PlacementCase{"left limit", QRect(0, 100, 60, 50), QRect(0, 0, 1920, 1080), QRect(), QPoint(0, 149), 0}),
+        PlacementCase{"left limit", QRect(0, 100, 60, 50), QRect(0, 0, 1920, 1080), QRect(), QPoint(0, 149),
+                      0}),
     [](const ::testing::TestParamInfo<PlacementCase>& info) {
         return QString::fromLatin1(info.param.name).replace(QLatin1Char(' '), QLatin1Char('_')).toStdString();
     });
@@ -346,7 +355,8 @@ TEST(ActionsBar, MoveMarkerDragSwitchesToManualAndDoubleClickBack)
     EXPECT_EQ(bar->getPosMode(), PosModeManual);
     EXPECT_EQ(bar->getPosGlobal(), QPoint(320, 310));
     EXPECT_EQ(marker->toolTip(),
-              QStringLiteral("Hold down the mouse to move the toolbar, double-click to set the position automatically"));
+              QStringLiteral(
+                  "Hold down the mouse to move the toolbar, double-click to set the position automatically"));
     QTest::mouseDClick(marker, Qt::LeftButton);
     EXPECT_EQ(bar->getPosMode(), PosModeAuto);
     delete bar;
@@ -398,8 +408,10 @@ TEST(AdvancedLabel, WidthAndPenByRatio)
 TEST(GenerateFilename, TimeStampAndCounter)
 {
     const QDateTime time(QDate(2024, 1, 2), QTime(3, 4, 5, 6));
-    const QString first = GenerateFilenameAt(time, QStringLiteral("Shot_"), QString(), QStringLiteral(".png"));
-    const QString second = GenerateFilenameAt(time, QStringLiteral("Shot_"), QString(), QStringLiteral(".png"));
+    const QString first =
+        GenerateFilenameAt(time, QStringLiteral("Shot_"), QString(), QStringLiteral(".png"));
+    const QString second =
+        GenerateFilenameAt(time, QStringLiteral("Shot_"), QString(), QStringLiteral(".png"));
     EXPECT_TRUE(first.startsWith(QStringLiteral("Shot_20240102_030405_006_")));
     EXPECT_NE(first, second);
     const int n = first.mid(25).chopped(4).toInt();

@@ -15,15 +15,18 @@ qint64 gNow = 1000;
 
 struct TestClock
 {
-    TestClock() { JuxWidget::setWheelEventClockForTest([] { return gNow; }); }
+    TestClock()
+    {
+        JuxWidget::setWheelEventClockForTest([] { return gNow; });
+    }
     ~TestClock() { JuxWidget::setWheelEventClockForTest(nullptr); }
 };
 
 bool wheel(QWidget* target, QPoint angle, QPoint pixel = QPoint(), Qt::ScrollPhase phase = Qt::NoScrollPhase)
 {
     const QPointF local(5, 5);
-    QWheelEvent event(local, target->mapToGlobal(local.toPoint()), pixel, angle, Qt::NoButton, Qt::NoModifier, phase,
-                      false);
+    QWheelEvent event(local, target->mapToGlobal(local.toPoint()), pixel, angle, Qt::NoButton, Qt::NoModifier,
+                      phase, false);
     QCoreApplication::sendEvent(target, &event);
     return event.isAccepted();
 }
@@ -122,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, WheelSwitcher,
     ::testing::Values(WheelCase{"down", 1, 4, QPoint(0, -120), QPoint(), Qt::NoScrollPhase, 2, 1},
                       WheelCase{"up", 1, 4, QPoint(0, 120), QPoint(), Qt::NoScrollPhase, 0, 1},
-                      WheelCase{"big delta one step", 1, 4, QPoint(0, -960), QPoint(), Qt::NoScrollPhase, 2, 1},
+                      WheelCase{"big delta one step", 1, 4, QPoint(0, -960), QPoint(), Qt::NoScrollPhase, 2,
+                                1},
                       WheelCase{"first stays", 0, 4, QPoint(0, 120), QPoint(), Qt::NoScrollPhase, 0, 0},
                       WheelCase{"last stays", 3, 4, QPoint(0, -120), QPoint(), Qt::NoScrollPhase, 3, 0},
                       WheelCase{"empty swallows", 0, 0, QPoint(0, -120), QPoint(), Qt::NoScrollPhase, -1, 0},
@@ -181,8 +185,8 @@ TEST(ComboBoxWheelSwitcher, GlobalHandlerFindsTheBoxUnderTheCursor)
     root.show();
     ComboBoxWheelSwitcher::Install(box, 40);
     const QPoint global = box->mapToGlobal(box->rect().center());
-    QWheelEvent event(QPointF(), global, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                      false);
+    QWheelEvent event(QPointF(), global, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
     EXPECT_TRUE(ComboBoxWheelSwitcher::HandleGlobalWheelEvent(&event, &root));
     EXPECT_EQ(box->currentIndex(), 1);
     QWheelEvent elsewhere(QPointF(), root.mapToGlobal(QPoint(299, 99)) + QPoint(500, 500), QPoint(),

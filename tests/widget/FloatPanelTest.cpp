@@ -1,8 +1,8 @@
-#include "support/fakes/FakeWindowStateService.h"
+#include "widget/FloatPanel.h"
 #include "style/JuxShadowCache.h"
 #include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
-#include "widget/FloatPanel.h"
+#include "support/fakes/FakeWindowStateService.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -23,8 +23,16 @@ public:
     int timerInterval() const { return refreshTimer.isActive() ? refreshTimer.interval() : -1; }
     bool timerActive() const { return refreshTimer.isActive(); }
     QSize shadowImageSize() const { return shadowCache->pixmap.size(); }
-    void enterPanel() { QEvent e(QEvent::Enter); enterEvent(&e); }
-    void leavePanel() { QEvent e(QEvent::Leave); leaveEvent(&e); }
+    void enterPanel()
+    {
+        QEvent e(QEvent::Enter);
+        enterEvent(&e);
+    }
+    void leavePanel()
+    {
+        QEvent e(QEvent::Leave);
+        leaveEvent(&e);
+    }
 };
 
 void hover(QWidget* w, bool in)
@@ -76,7 +84,8 @@ TEST(FloatPanel, StyleSheetGivesTheBuiltInMetrics)
     EXPECT_EQ(panel.arrowSize(), sca(12));
     const int m = sca(6) + sca(6);
     EXPECT_EQ(panel.contentsMargins(), QMargins(m, m, m, m));
-    EXPECT_EQ(panel.backgroundColor(), JuxStyleTheme::instance()->getColor(QStringLiteral("surface/surface")));
+    EXPECT_EQ(panel.backgroundColor(),
+              JuxStyleTheme::instance()->getColor(QStringLiteral("surface/surface")));
 
     ProbePanel infoBar(nullptr, FloatPanel::QssModeInfoBar);
     infoBar.ensurePolished();
@@ -287,11 +296,11 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"left edge", QRect(0, 100, 20, 20), -1, -1, QVariant(), QRect(0, 120, 124, 74),
                       FloatPanel::PreferDirectionBelow, 10},
         // Side placement: left preferred but no room there, so right of the widget.
-        PlacementCase{"side right", QRect(50, 200, 40, 20), -1, FloatPanel::PreferDirectionSide, QVariant(true),
-                      QRect(90, 173, 124, 74), FloatPanel::PreferDirectionSide, -20},
+        PlacementCase{"side right", QRect(50, 200, 40, 20), -1, FloatPanel::PreferDirectionSide,
+                      QVariant(true), QRect(90, 173, 124, 74), FloatPanel::PreferDirectionSide, -20},
         // Side placement with room on the left.
-        PlacementCase{"side left", QRect(300, 200, 40, 20), -1, FloatPanel::PreferDirectionSide, QVariant(true),
-                      QRect(177, 173, 124, 74), FloatPanel::PreferDirectionSide, 143}),
+        PlacementCase{"side left", QRect(300, 200, 40, 20), -1, FloatPanel::PreferDirectionSide,
+                      QVariant(true), QRect(177, 173, 124, 74), FloatPanel::PreferDirectionSide, 143}),
     [](const ::testing::TestParamInfo<PlacementCase>& info) {
         return QString::fromLatin1(info.param.name).replace(QLatin1Char(' '), QLatin1Char('_')).toStdString();
     });

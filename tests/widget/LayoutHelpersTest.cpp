@@ -1,5 +1,5 @@
-#include "widget/DpiAwareCursor.h"
 #include "widget/LayoutHelpers.h"
+#include "widget/DpiAwareCursor.h"
 #include "widget/SplitterCursorUpdater.h"
 
 #include <QGuiApplication>

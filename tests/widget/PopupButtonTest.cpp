@@ -19,9 +19,10 @@ namespace {
 JuxPopupButton::Params toolParams(QString value = QStringLiteral("Rect"))
 {
     JuxPopupButton::Params params;
-    params.items = {{QChar(0xE613), "Rectangle", QStringLiteral("R"), QStringLiteral("Rect"), QKeySequence(Qt::Key_R)},
-                    {QChar(0xE602), "Ellipse", QStringLiteral("E"), QStringLiteral("Ellipse"), QKeySequence(Qt::Key_E)},
-                    {QChar(0xE62A), "Arrow", QStringLiteral("A"), QStringLiteral("Arrow"), QKeySequence(Qt::Key_A)}};
+    params.items = {
+        {QChar(0xE613), "Rectangle", QStringLiteral("R"), QStringLiteral("Rect"), QKeySequence(Qt::Key_R)},
+        {QChar(0xE602), "Ellipse", QStringLiteral("E"), QStringLiteral("Ellipse"), QKeySequence(Qt::Key_E)},
+        {QChar(0xE62A), "Arrow", QStringLiteral("A"), QStringLiteral("Arrow"), QKeySequence(Qt::Key_A)}};
     params.value = value;
     return params;
 }
@@ -54,7 +55,8 @@ TEST(JuxPopupButton, MainButtonShowsTheCurrentItem)
     EXPECT_EQ(button.objectName(), QStringLiteral("JuxPopupButton"));
     EXPECT_EQ(button.mainButton()->iconChar(), QChar(0xE613));
     EXPECT_EQ(button.mainButton()->toolTip(), QStringLiteral("Rectangle"));
-    EXPECT_EQ(button.mainButton()->property("JuxTooltipKeySequence").value<QKeySequence>(), QKeySequence(Qt::Key_R));
+    EXPECT_EQ(button.mainButton()->property("JuxTooltipKeySequence").value<QKeySequence>(),
+              QKeySequence(Qt::Key_R));
     ASSERT_NE(button.dropdownButton(), nullptr);
     EXPECT_EQ(button.dropdownButton()->objectName(), QStringLiteral("JuxPopupButton_DropdownButton"));
 
@@ -86,7 +88,8 @@ TEST(JuxPopupButton, WheelWrapsAndDoesNotSelect)
         const char* start;
         int dy;
         const char* expected;
-    } rows[] = {{"Arrow", -120, "Rect"}, {"Rect", 120, "Arrow"}, {"Rect", -120, "Ellipse"}, {"Ellipse", 0, "Arrow"}};
+    } rows[] = {
+        {"Arrow", -120, "Rect"}, {"Rect", 120, "Arrow"}, {"Rect", -120, "Ellipse"}, {"Ellipse", 0, "Arrow"}};
     for (const auto& row : rows) {
         JuxPopupButton button(toolParams(QString::fromLatin1(row.start)));
         Spies spies(&button);
@@ -221,7 +224,8 @@ TEST(JuxPopupButton, PopupGoesBelowOrAboveByRoom)
 
 TEST(JuxPopupMenuItem, BlockedLooksWinOverSelected)
 {
-    JuxPopupMenuItem item({QChar(0xE613), "Rectangle", QStringLiteral("R"), QStringLiteral("Rect"), QKeySequence()});
+    JuxPopupMenuItem item(
+        {QChar(0xE613), "Rectangle", QStringLiteral("R"), QStringLiteral("Rect"), QKeySequence()});
     EXPECT_EQ(item.iconLabel()->text(), QString(QChar(0xE613)));
     EXPECT_EQ(item.titleLabel()->objectName(), QStringLiteral("JuxPopupMenuItemTitleLabel"));
     item.setSelected(true);

@@ -22,10 +22,14 @@ void wheel(QWidget* target, QPoint angle)
 QStringList signalOrder(JuxSlider& slider, const std::function<void()>& action)
 {
     QStringList order;
-    auto a = QObject::connect(&slider, &JuxSlider::valueChanged, [&](double v) { order << QStringLiteral("value %1").arg(v); });
-    auto b = QObject::connect(&slider, &JuxSlider::sliderPressed, [&] { order << QStringLiteral("pressed"); });
-    auto c = QObject::connect(&slider, &JuxSlider::sliderMoved, [&](double v) { order << QStringLiteral("moved %1").arg(v); });
-    auto d = QObject::connect(&slider, &JuxSlider::sliderReleased, [&] { order << QStringLiteral("released"); });
+    auto a = QObject::connect(&slider, &JuxSlider::valueChanged,
+                              [&](double v) { order << QStringLiteral("value %1").arg(v); });
+    auto b =
+        QObject::connect(&slider, &JuxSlider::sliderPressed, [&] { order << QStringLiteral("pressed"); });
+    auto c = QObject::connect(&slider, &JuxSlider::sliderMoved,
+                              [&](double v) { order << QStringLiteral("moved %1").arg(v); });
+    auto d =
+        QObject::connect(&slider, &JuxSlider::sliderReleased, [&] { order << QStringLiteral("released"); });
     action();
     for (const auto& conn : {a, b, c, d}) {
         QObject::disconnect(conn);
@@ -48,10 +52,12 @@ TEST(JuxSlider, SettersClamp)
         {"track height up to even", [&] { s.setTrackHeight(27); }, [&] { return s.getTrackHeight(); }, 28},
         {"handle height up to even", [&] { s.setHandleHeight(9); }, [&] { return s.getHandleHeight(); }, 10},
         {"ticks at least 1", [&] { s.setTicksSize(0); }, [&] { return s.getTicksSize(); }, 1},
-        {"bubble font at least 8", [&] { s.setValueTooltipFontSize(5); }, [&] { return s.getValueTooltipFontSize(); }, 8},
+        {"bubble font at least 8", [&] { s.setValueTooltipFontSize(5); },
+         [&] { return s.getValueTooltipFontSize(); }, 8},
         {"bubble radius not negative", [&] { s.setValueTooltipBorderRadius(-3); },
          [&] { return s.getValueTooltipBorderRadius(); }, 0},
-        {"bubble spacing not negative", [&] { s.setValueTooltipSpacing(-1); }, [&] { return s.getValueTooltipSpacing(); }, 0},
+        {"bubble spacing not negative", [&] { s.setValueTooltipSpacing(-1); },
+         [&] { return s.getValueTooltipSpacing(); }, 0},
     };
     for (const auto& row : rows) {
         row.set();
@@ -95,7 +101,8 @@ TEST(JuxSlider, PressAtTheFarRightGivesTheMaximumWithItsSignals)
     JuxSlider s;
     s.resize(200, 40);
     s.show();
-    const QStringList order = signalOrder(s, [&] { QTest::mousePress(&s, Qt::LeftButton, {}, QPoint(199, 20)); });
+    const QStringList order =
+        signalOrder(s, [&] { QTest::mousePress(&s, Qt::LeftButton, {}, QPoint(199, 20)); });
     EXPECT_EQ(order, QStringList({"value 100", "value 100", "pressed", "moved 100"}));
     EXPECT_TRUE(s.valueTooltip()->isVisible());
     QTest::mouseRelease(&s, Qt::LeftButton, {}, QPoint(400, 20));

@@ -1,6 +1,6 @@
+#include "platform/kits/VelmoIcon.h"
 #include "platform/kits/JuxIconButton.h"
 #include "platform/kits/JuxIconLabel.h"
-#include "platform/kits/VelmoIcon.h"
 #include "widget/VelmoIconTable.h"
 
 #include <QFontDatabase>
@@ -66,12 +66,20 @@ TEST(IconFont, TableNamesTheCodePointsTheControlsUse)
     {
         ushort code;
         const char* name;
-    } rows[] = {{0xE600, "BrokenLine"},  {0xE623, "MoveMarker"},     {0xE63B, "ConfigReset"},
-                {0xE65C, "More"},        {0xE695, "IconSettings"},   {0xE6C4, "WindowIconWindowPin"},
-                {0xE6C8, "WindowIconWindowClose"}, {0xE6F8, "IconFolder"}, {0xEB0D, "moveRight"},
-                {0xF308, "RectSelection"}, {0xF408, "autoScroll"}};
+    } rows[] = {{0xE600, "BrokenLine"},
+                {0xE623, "MoveMarker"},
+                {0xE63B, "ConfigReset"},
+                {0xE65C, "More"},
+                {0xE695, "IconSettings"},
+                {0xE6C4, "WindowIconWindowPin"},
+                {0xE6C8, "WindowIconWindowClose"},
+                {0xE6F8, "IconFolder"},
+                {0xEB0D, "moveRight"},
+                {0xF308, "RectSelection"},
+                {0xF408, "autoScroll"}};
     for (const auto& row : rows) {
-        EXPECT_EQ(VelmoIconTable::name(QChar(row.code)), QString::fromLatin1(row.name)) << std::hex << row.code;
+        EXPECT_EQ(VelmoIconTable::name(QChar(row.code)), QString::fromLatin1(row.name))
+            << std::hex << row.code;
     }
     EXPECT_FALSE(VelmoIconTable::contains(QChar(0xE63C)));
     EXPECT_TRUE(VelmoIconTable::name(QLatin1Char('A')).isEmpty());

@@ -3,8 +3,8 @@
 #include "widget2/WindowTitleBar.h"
 #include "widget2/WindowTitleBarButtonGroup.h"
 
-#include "support/LogCapture.h"
 #include "ScreenRatio.h"
+#include "support/LogCapture.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -53,10 +53,14 @@ TEST(BaseWindow, ResizeEdgesByBorderWidth)
     TestWindow window;
     window.resize(300, 200);
     const EdgeCase rows[] = {
-        {1.0, QPoint(0, 100), Qt::LeftEdge},          {1.0, QPoint(4, 100), Qt::LeftEdge},
-        {1.0, QPoint(5, 100), Qt::Edges()},           {1.0, QPoint(299, 199), Qt::RightEdge | Qt::BottomEdge},
-        {1.0, QPoint(2, 2), Qt::LeftEdge | Qt::TopEdge}, {1.5, QPoint(7, 100), Qt::LeftEdge},
-        {1.5, QPoint(8, 100), Qt::Edges()},           {1.5, QPoint(292, 100), Qt::RightEdge},
+        {1.0, QPoint(0, 100), Qt::LeftEdge},
+        {1.0, QPoint(4, 100), Qt::LeftEdge},
+        {1.0, QPoint(5, 100), Qt::Edges()},
+        {1.0, QPoint(299, 199), Qt::RightEdge | Qt::BottomEdge},
+        {1.0, QPoint(2, 2), Qt::LeftEdge | Qt::TopEdge},
+        {1.5, QPoint(7, 100), Qt::LeftEdge},
+        {1.5, QPoint(8, 100), Qt::Edges()},
+        {1.5, QPoint(292, 100), Qt::RightEdge},
     };
     for (const auto& row : rows) {
         ScreenRatio::set(row.scale);

@@ -14,7 +14,7 @@ struct ScreenRatio
     ~ScreenRatio() { JuxWidget2::ThemeControl::instance()->setUiScaleFactor(1.0); }
     static void set(double wanted)
     {
-        JuxWidget2::ThemeControl::instance()->setUiScaleFactor(wanted /
-                                                               getPixelRatio(QGuiApplication::primaryScreen()));
+        JuxWidget2::ThemeControl::instance()->setUiScaleFactor(
+            wanted / getPixelRatio(QGuiApplication::primaryScreen()));
     }
 };

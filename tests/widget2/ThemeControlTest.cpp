@@ -1,11 +1,11 @@
+#include "widget2/ThemeControl.h"
 #include "widget2/BaseWidget.h"
 #include "widget2/BaseWindow.h"
 #include "widget2/ButtonInteraction.h"
 #include "widget2/HalfRoundedRectPath.h"
-#include "widget2/ThemeControl.h"
 
-#include "support/LogCapture.h"
 #include "style/PixelRatio.h"
+#include "support/LogCapture.h"
 
 #include <QSignalSpy>
 #include <cmath>
@@ -114,7 +114,8 @@ TEST(ThemeControl, RefusalsOnlyWarn)
     c->setUiScaleFactor(1.0 + 1e-14);
     EXPECT_EQ(scale.count(), 0);
     EXPECT_EQ(log.count(QStringLiteral("[ThemeControl::setAccentColor] Invalid accent color")), 1);
-    EXPECT_EQ(log.count(QStringLiteral("[ThemeControl::setUiScaleFactor] UI scale factor must be finite")), 4);
+    EXPECT_EQ(log.count(QStringLiteral("[ThemeControl::setUiScaleFactor] UI scale factor must be finite")),
+              4);
     c->setUiScaleFactor(1.5);
     EXPECT_EQ(scale.count(), 1);
 
@@ -135,10 +136,12 @@ TEST(BaseWidget, ColoursAndRatioFromTheEnclosingWindow)
     auto* inside = new ProbeWidget(&window);
     window.setThemeMode(BaseWindow::DarkMode);
     EXPECT_TRUE(inside->theme() == ThemeControl::instance()->colorTheme(ThemeControl::Dark));
-    EXPECT_TRUE(ThemeControl::instance()->colorTheme(inside) == ThemeControl::instance()->colorTheme(ThemeControl::Dark));
+    EXPECT_TRUE(ThemeControl::instance()->colorTheme(inside) ==
+                ThemeControl::instance()->colorTheme(ThemeControl::Dark));
     EXPECT_GE(inside->themeChanges, 1);
     EXPECT_DOUBLE_EQ(inside->ratio(), window.PixelRatio());
-    EXPECT_TRUE(ThemeControl::instance()->colorTheme(nullptr) == ThemeControl::instance()->currentColorTheme());
+    EXPECT_TRUE(ThemeControl::instance()->colorTheme(nullptr) ==
+                ThemeControl::instance()->currentColorTheme());
 }
 
 TEST(BaseWidget, FontChangesReachEveryControl)
@@ -170,7 +173,8 @@ TEST(ButtonInteraction, BlendAndDurations)
         int ms;
     } rows[] = {{1, 2, 80}, {2, 1, 100}, {0, 1, 120}, {1, 0, 120}, {0, 1.5, 80}};
     for (const auto& row : rows) {
-        EXPECT_EQ(Internal::ButtonInteraction::transitionDuration(row.from, row.to), row.ms) << row.from << row.to;
+        EXPECT_EQ(Internal::ButtonInteraction::transitionDuration(row.from, row.to), row.ms)
+            << row.from << row.to;
     }
 }
 

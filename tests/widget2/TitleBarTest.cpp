@@ -4,8 +4,8 @@
 #include "widget2/WindowTitleBarButtonGroup.h"
 #include "widget2/WindowTitleButton.h"
 
-#include "support/LogCapture.h"
 #include "ScreenRatio.h"
+#include "support/LogCapture.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -32,7 +32,8 @@ TEST(WindowTitleBarButtonGroup, SizeFollowsTheVisibleButtons)
     }
     velmo::test::LogCapture log;
     group.setButtonHeight(0);
-    EXPECT_TRUE(log.contains(QStringLiteral("[WindowTitleBarButtonGroup::setButtonHeight] Invalid button height")));
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("[WindowTitleBarButtonGroup::setButtonHeight] Invalid button height")));
     group.setButtonHeight(40);
     EXPECT_EQ(group.size(), QSize(160, 40));
 }
@@ -124,7 +125,8 @@ TEST(WindowTitleBar, CentreWidgetReplacesTheTitle)
     bar.show();
     velmo::test::LogCapture log;
     bar.setCenterWidget(&bar);
-    EXPECT_TRUE(log.contains(QStringLiteral("[WindowTitleBar::setCenterWidget] Invalid center widget hierarchy")));
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("[WindowTitleBar::setCenterWidget] Invalid center widget hierarchy")));
     auto* widget = new QLabel(QStringLiteral("centre"));
     widget->setFixedSize(60, 20);
     bar.setCenterWidget(widget);

@@ -1,4 +1,4 @@
-#include "widget2/CursorImageSource.h"
+#include "support/fakes/FakeCursorSystem.h"
 #include "widget2/JuxTooltip.h"
 #include "widget2/JuxTooltipManager.h"
 #include "widget2/KeySequenceText.h"
@@ -14,13 +14,6 @@
 using namespace JuxWidget2;
 
 namespace {
-
-class FixedCursor : public CursorImageSource
-{
-public:
-    Snapshot snapshot;
-    Snapshot currentCursor() override { return snapshot; }
-};
 
 struct AnimationsOff
 {
@@ -62,7 +55,8 @@ TEST(KeySequenceText, DisplayTexts)
 
 TEST(JuxTooltip, KeyTokens)
 {
-    EXPECT_EQ(tokenTexts(JuxTooltip::keyTokens(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K, Qt::CTRL | Qt::Key_K))),
+    EXPECT_EQ(tokenTexts(JuxTooltip::keyTokens(
+                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K, Qt::CTRL | Qt::Key_K))),
               QStringList({"Ctrl", "Shift", "K", "[,]", "Ctrl", "K"}));
     EXPECT_EQ(tokenTexts(JuxTooltip::keyTokens(QKeySequence(Qt::KeypadModifier | Qt::Key_7))),
               QStringList({"Num", "7"}));
@@ -95,8 +89,7 @@ TEST(JuxTooltip, PlacementAboveBelowAndClearOfTheCursor)
 TEST(JuxTooltip, ShowsForAWidgetWithItsDurationAndHides)
 {
     AnimationsOff off;
-    FixedCursor cursor;
-    CursorImageSource::install(&cursor);
+    velmo::test::FakeCursorSystem cursor;
     QPushButton button(QStringLiteral("b"));
     button.show();
     JuxTooltip::showText(QPoint(10, 10), QStringLiteral("Hello"), &button);
@@ -116,7 +109,6 @@ TEST(JuxTooltip, ShowsForAWidgetWithItsDurationAndHides)
     JuxTooltip::hideText();
     EXPECT_FALSE(JuxTooltip::isVisible());
     EXPECT_TRUE(JuxTooltip::text().isEmpty());
-    CursorImageSource::install(nullptr);
 }
 
 TEST(JuxTooltip, SameTextForTheSameWidgetDoesNotRestartTheTimer)
@@ -133,17 +125,17 @@ TEST(JuxTooltip, SameTextForTheSameWidgetDoesNotRestartTheTimer)
 TEST(JuxTooltip, CursorImageFromTheSourceIsKeptClearOf)
 {
     AnimationsOff off;
-    FixedCursor cursor;
-    cursor.snapshot.available = true;
-    cursor.snapshot.position = QPoint(200, 200);
-    cursor.snapshot.imageRect = QRect(0, 0, 24, 36);
-    cursor.snapshot.hotSpot = QPoint(4, 2);
-    CursorImageSource::install(&cursor);
+    velmo::test::FakeCursorSystem cursor;
+    velmo::platform::CursorShape shape;
+    shape.position = QPoint(200, 200);
+    shape.hotSpot = QPoint(4, 2);
+    shape.image = QImage(24, 36, QImage::Format_ARGB32_Premultiplied);
+    shape.image.fill(Qt::black);
+    cursor.setCursor(shape);
     JuxTooltip::showText(QPoint(200, 200), QStringLiteral("Tip"));
     ASSERT_TRUE(JuxTooltip::isVisible());
     EXPECT_EQ(JuxTooltip::currentWindow()->cursorRect(), QRect(196, 198, 24, 36));
     EXPECT_FALSE(JuxTooltip::currentWindow()->geometry().intersects(QRect(196, 198, 24, 36)));
-    CursorImageSource::install(nullptr);
 }
 
 TEST(JuxTooltip, ChipsBesideShortTextAndBelowLongText)
@@ -158,8 +150,8 @@ TEST(JuxTooltip, ChipsBesideShortTextAndBelowLongText)
     EXPECT_GT(window->keyChips().first().rect.left(), window->textRect().right());
 
     const int chord = Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_F12;
-    JuxTooltip::showText(QPoint(10, 10), QStringLiteral("A rather long explanation of what this does"), &button,
-                         QRect(), -1, QKeySequence(chord, chord, chord, chord));
+    JuxTooltip::showText(QPoint(10, 10), QStringLiteral("A rather long explanation of what this does"),
+                         &button, QRect(), -1, QKeySequence(chord, chord, chord, chord));
     window = JuxTooltip::currentWindow();
     EXPECT_GT(window->keyChips().first().rect.top(), window->textRect().bottom());
 }
