@@ -193,3 +193,23 @@ TEST(ShadowCache, HaloContrastsWithTheShape)
     EXPECT_LE(light.alpha(), 60);
     EXPECT_EQ(light.red(), 255);
 }
+
+TEST(ShadowCache, ShapeLandsWhereThePathIsWhateverTheBlurRadius)
+{
+    for (int radius : {2, 4, 10}) {
+        QPainterPath path;
+        path.addRect(QRectF(40, 40, 60, 30));
+        JuxShadowCache cache;
+        cache.generateShadowCache(path, radius, QColor(0, 0, 255));
+        QImage canvas(200, 200, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        QPainter painter(&canvas);
+        cache.paintTo(&painter);
+        painter.end();
+        EXPECT_EQ(canvas.pixelColor(42, 42), QColor(0, 0, 255)) << radius;
+        EXPECT_EQ(canvas.pixelColor(98, 68), QColor(0, 0, 255)) << radius;
+        // Just outside the shape only the halo is left, never the fill.
+        EXPECT_NE(canvas.pixelColor(103, 73), QColor(0, 0, 255)) << radius;
+        EXPECT_LT(canvas.pixelColor(120, 90).alpha(), 100) << radius;
+    }
+}

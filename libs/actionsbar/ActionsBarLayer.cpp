@@ -1,0 +1,196 @@
+#include "actionsbar/ActionsBarLayer.h"
+
+#include "actionsbar/AdvancedLabel.h"
+#include "style/JuxShadowCache.h"
+#include "style/JuxStyleTheme.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+ActionsBarLayer::ActionsBarLayer(ActionsBar* bar)
+    : QFrame(bar), mBar(bar), mShadowCache(std::make_unique<JuxShadowCache>())
+{
+    setFrameShape(QFrame::NoFrame);
+    setAutoFillBackground(false);
+    mOuter = new QVBoxLayout(this);
+    mOuter->setSpacing(0);
+    mOuter->setContentsMargins(mShadowSize, mShadowSize, mShadowSize, mShadowSize);
+    mMainWidget = new QWidget(this);
+    mMainWidget->setObjectName(QStringLiteral("MainWidget"));
+    // Paints the rounded background that the style sheet gives it.
+    mMainWidget->setAttribute(Qt::WA_StyledBackground);
+    mMainWidget->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    mRow = new QHBoxLayout(mMainWidget);
+    mRow->setSpacing(0);
+    mRow->setContentsMargins(0, 0, 0, 0);
+    mOuter->addWidget(mMainWidget);
+}
+
+ActionsBarLayer::~ActionsBarLayer() = default;
+
+void ActionsBarLayer::setShadowSize(int size)
+{
+    if (size == mShadowSize) {
+        return;
+    }
+    mShadowSize = size;
+    mOuter->setContentsMargins(size, size, size, size);
+    refreshShadow();
+    update();
+}
+
+void ActionsBarLayer::setBorderRadius(int radius)
+{
+    if (radius == mBorderRadius) {
+        return;
+    }
+    mBorderRadius = radius;
+    refreshShadow();
+    update();
+}
+
+void ActionsBarLayer::insertItem(QWidget* widget, QWidget* before)
+{
+    int position = mRow->count();
+    if (before) {
+        const int at = mRow->indexOf(before);
+        position = at < 0 ? 0 : at;
+    }
+    mRow->insertWidget(position, widget, 0, Qt::AlignHCenter);
+    mItems.append(widget);
+}
+
+bool ActionsBarLayer::takeItem(QWidget* widget)
+{
+    if (!mItems.removeOne(widget)) {
+        return false;
+    }
+    mRow->removeWidget(widget);
+    if (widget == mAdvancedButton) {
+        mAdvancedButton = nullptr;
+    }
+    return true;
+}
+
+void ActionsBarLayer::setAdvancedButton(AdvancedLabel* button)
+{
+    mAdvancedButton = button;
+}
+
+void ActionsBarLayer::applyDisplayType(ActionsBarAdvancedDisplayType type)
+{
+    mDisplayType = type;
+    for (QWidget* item : qAsConst(mItems)) {
+        const QVariant advanced = item->property("TessalAdvanced");
+        if (!advanced.isValid()) {
+            continue;
+        }
+        item->setVisible(!(advanced.toBool() && type == ActionsBarAdvancedFolded));
+    }
+    if (mAdvancedButton) {
+        if (type == ActionsBarAdvancedAlwaysShown) {
+            mAdvancedButton->hide();
+        } else {
+            mAdvancedButton->show();
+            mAdvancedButton->setOpen(type == ActionsBarAdvancedUnfolded);
+            mAdvancedButton->update();
+        }
+    }
+}
+
+bool ActionsBarLayer::event(QEvent* event)
+{
+    const bool result = QFrame::event(event);
+    if (event->type() == QEvent::LayoutRequest) {
+        const QSize wanted = sizeHint().expandedTo(QSize(0, minimumHeight()));
+        if (!(size() == wanted && minimumSize() == wanted && maximumSize() == wanted)) {
+            mBar->prepareReAdjustSize(false);
+        }
+    }
+    return result;
+}
+
+void ActionsBarLayer::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void ActionsBarLayer::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void ActionsBarLayer::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void ActionsBarLayer::wheelEvent(QWheelEvent* event)
+{
+    event->ignore();
+    QFrame::wheelEvent(event);
+    if (event->isAccepted()) {
+        return;
+    }
+    if (event->modifiers() == Qt::ControlModifier) {
+        emit mBar->sigWheelEventWithCtrl(event);
+    } else if (event->modifiers() == Qt::NoModifier) {
+        emit mBar->sigWheelEvent(event);
+    }
+    event->accept();
+}
+
+void ActionsBarLayer::enterEvent(QEvent* event)
+{
+    mHovered = true;
+    QFrame::enterEvent(event);
+}
+
+void ActionsBarLayer::leaveEvent(QEvent* event)
+{
+    mHovered = false;
+    QFrame::leaveEvent(event);
+}
+
+void ActionsBarLayer::refreshShadow()
+{
+    const QRect r = rect();
+    if (r == mShadowRect) {
+        return;
+    }
+    mShadowRect = r;
+    if (r.isEmpty()) {
+        return;
+    }
+    QPainterPath path;
+    path.addRoundedRect(QRectF(r).adjusted(mShadowSize, mShadowSize, -mShadowSize, -mShadowSize),
+                        mBorderRadius, mBorderRadius, Qt::AbsoluteSize);
+    mShadowCache->generateShadowCache(path, mShadowSize,
+                                      JuxStyleTheme::instance()->getColor(QStringLiteral("surface/surface")));
+}
+
+void ActionsBarLayer::paintEvent(QPaintEvent* event)
+{
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        refreshShadow();
+        mShadowCache->paintTo(&painter);
+    }
+    QFrame::paintEvent(event);
+}
+
+void ActionsBarLayer::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    refreshShadow();
+}
+
+void ActionsBarLayer::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+}

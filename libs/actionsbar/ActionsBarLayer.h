@@ -1,0 +1,79 @@
+#pragma once
+
+#include "actionsbar/ActionsBar.h"
+
+#include <QFrame>
+#include <QList>
+#include <QPointer>
+#include <QRect>
+#include <memory>
+
+class AdvancedLabel;
+class JuxShadowCache;
+class QHBoxLayout;
+class QVBoxLayout;
+
+// One row of an actions bar: a rounded, shadowed background ("MainWidget") holding the row of
+// items, an overflow of items that can be folded away behind a chevron, and widgets stacked above
+// or below the row.
+class JUXACTIONSBAR_EXPORT ActionsBarLayer : public QFrame
+{
+    Q_OBJECT
+    Q_PROPERTY(int minHeight READ minHeight WRITE setMinHeight)
+    Q_PROPERTY(int shadowSize READ shadowSize WRITE setShadowSize)
+    Q_PROPERTY(int borderRadius READ borderRadius WRITE setBorderRadius)
+public:
+    explicit ActionsBarLayer(ActionsBar* bar);
+    ~ActionsBarLayer() override;
+
+    int minHeight() const { return minimumHeight(); }
+    void setMinHeight(int height) { setMinimumHeight(height); }
+    int shadowSize() const { return mShadowSize; }
+    void setShadowSize(int size);
+    int borderRadius() const { return mBorderRadius; }
+    void setBorderRadius(int radius);
+
+    QWidget* mainWidget() const { return mMainWidget; }
+    QHBoxLayout* rowLayout() const { return mRow; }
+    QVBoxLayout* outerLayout() const { return mOuter; }
+    const QList<QWidget*>& items() const { return mItems; }
+    bool isHovered() const { return mHovered; }
+    ActionsBarAdvancedDisplayType displayType() const { return mDisplayType; }
+    AdvancedLabel* advancedButton() const { return mAdvancedButton; }
+
+    void insertItem(QWidget* widget, QWidget* before);
+    // Takes the widget out of the row and the item list (and forgets it as the overflow button);
+    // false when it is not an item of this layer.
+    bool takeItem(QWidget* widget);
+    void setAdvancedButton(AdvancedLabel* button);
+    void applyDisplayType(ActionsBarAdvancedDisplayType type);
+
+protected:
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void refreshShadow();
+
+    ActionsBar* mBar;
+    QVBoxLayout* mOuter;
+    QWidget* mMainWidget;
+    QHBoxLayout* mRow;
+    QList<QWidget*> mItems;
+    bool mHovered = false;
+    ActionsBarAdvancedDisplayType mDisplayType = ActionsBarAdvancedFolded;
+    // Guarded: clearing the layer destroys the button later, and nothing may touch it then.
+    QPointer<AdvancedLabel> mAdvancedButton;
+    std::unique_ptr<JuxShadowCache> mShadowCache;
+    QRect mShadowRect;
+    int mShadowSize = 0;
+    int mBorderRadius = 0;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "widget/JuxWidgetGlobal.h"
+
+#include <QPushButton>
+
+class FloatPanel;
+
+// A checkable push button that carries a float panel (shown while it is checked and hovered) and
+// draws a small drop arrow in its bottom-right corner. Unlike the other hosts it owns its panel.
+class JUXWIDGET_EXPORT ButtonWithFloatPanel : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit ButtonWithFloatPanel(QWidget* parent = nullptr);
+    ~ButtonWithFloatPanel() override;
+
+    void setPanel(FloatPanel* panel);
+    FloatPanel* panel() const { return mPanel; }
+    void setDispalyArrow(bool display) { displayArrow = display; }
+    bool isArrowDisplayed() const { return displayArrow; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool displayArrow = true;
+    FloatPanel* mPanel = nullptr;
+};

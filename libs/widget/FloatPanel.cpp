@@ -1,0 +1,576 @@
+#include "widget/FloatPanel.h"
+
+#include "style/JuxShadowCache.h"
+#include "style/JuxStyleTheme.h"
+#include "style/PixelRatio.h"
+#include "systemutils/WindowStateUtils.h"
+#include "utils/GeometryUtils.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDebug>
+#include <QFile>
+#include <QLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+
+namespace {
+
+FloatPanel* gCurrentPanel = nullptr;
+
+QString addressText(const void* p)
+{
+    return QStringLiteral("0x%1").arg(reinterpret_cast<quintptr>(p), 0, 16);
+}
+
+QString describeWidget(const QWidget* w)
+{
+    if (!w) {
+        return QStringLiteral("null");
+    }
+    const QRect g = w->geometry();
+    return QStringLiteral("%1 class=%2 objectName=%3 visible=%4 geometry=%5")
+        .arg(addressText(w), QString::fromLatin1(w->metaObject()->className()), w->objectName(),
+             w->isVisible() ? QStringLiteral("true") : QStringLiteral("false"),
+             QStringLiteral("%1,%2 %3x%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height()));
+}
+
+QString qssPathFor(FloatPanel::QssMode mode)
+{
+    switch (mode) {
+    case FloatPanel::QssModeNormal:
+        return QFile::exists(QStringLiteral("./res/qss/FloatPanel.qss"))
+                   ? QStringLiteral("./res/qss/FloatPanel.qss")
+                   : QStringLiteral(":/JuxWidget/FloatPanelQss");
+    case FloatPanel::QssModeInfoBar:
+        return QFile::exists(QStringLiteral("./res/qss/FloatPanelForInfoBar.qss"))
+                   ? QStringLiteral("./res/qss/FloatPanelForInfoBar.qss")
+                   : QStringLiteral(":/JuxWidget/FloatPanelForInfoBarQss");
+    }
+    return QString();
+}
+
+} // namespace
+
+FloatPanel::FloatPanel(QWidget* parent, QssMode mode) : QMainWindow(parent), qssMode(mode)
+{
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    updateQSS();
+    setProperty("class", QStringLiteral("FloatPanel"));
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    refreshTimer.setSingleShot(true);
+    connect(&refreshTimer, &QTimer::timeout, this, &FloatPanel::refreshVisible);
+    shadowCache = new JuxShadowCache;
+    updateContentMargins();
+    connect(JuxStyleTheme::instance(), &JuxStyleTheme::sigThemeChanged, this, [this] {
+        qssPixelRatio = 0;
+        updateQSS();
+    });
+}
+
+FloatPanel::~FloatPanel()
+{
+    qInfo().noquote() << QStringLiteral("[FloatPanel::~FloatPanel] Destroying panel=%1 attachedWidget=%2 "
+                                        "parentWidget=%3 visible=%4")
+                             .arg(addressText(this), describeWidget(mAttachedWidget),
+                                  describeWidget(parentWidget()),
+                                  isVisible() ? QStringLiteral("true") : QStringLiteral("false"));
+    detachFromAttachedWidget();
+    delete shadowCache;
+    shadowCache = nullptr;
+}
+
+FloatPanel* FloatPanel::currentPanel()
+{
+    return gCurrentPanel;
+}
+
+void FloatPanel::resetShadowImage()
+{
+    shadowCacheRect = QRect();
+    updateShadowCache();
+}
+
+void FloatPanel::setBackgroundColor(const QColor& colour)
+{
+    if (colour == mBackgroundColor) {
+        return;
+    }
+    mBackgroundColor = colour;
+    resetShadowImage();
+    update();
+}
+
+void FloatPanel::setBorderRadius(int radius)
+{
+    if (radius == mBorderRadius) {
+        return;
+    }
+    mBorderRadius = radius;
+    resetShadowImage();
+    update();
+}
+
+void FloatPanel::setShadowSize(int size)
+{
+    if (size == mShadowSize) {
+        return;
+    }
+    mShadowSize = size;
+    updateContentMargins();
+    resetShadowImage();
+    update();
+}
+
+void FloatPanel::setPadding(int padding)
+{
+    if (padding == mPadding) {
+        return;
+    }
+    mPadding = padding;
+    updateContentMargins();
+    update();
+}
+
+void FloatPanel::setArrowSize(int size)
+{
+    if (size == mArrowSize) {
+        return;
+    }
+    mArrowSize = size;
+    updateContentMargins();
+    resetShadowImage();
+    update();
+}
+
+void FloatPanel::updateContentMargins()
+{
+    const int m = mShadowSize + mPadding;
+    setContentsMargins(m, m, m, m);
+}
+
+void FloatPanel::updateQSS()
+{
+    const double ratio = getPixelRatio(QCursor::pos());
+    if (ratio == qssPixelRatio) {
+        return;
+    }
+    qssPixelRatio = ratio;
+    const QString path = qssPathFor(qssMode);
+    if (!path.isEmpty() && !QFile::exists(path)) {
+        qWarning().noquote() << "[FloatPanel::updateQSS] QSS file not found:" << path;
+    }
+    AppleStyleParams params;
+    if (!path.isEmpty()) {
+        params.qssFiles << path;
+    }
+    params.pixelRatio = qssPixelRatio * JuxStyleTheme::instance()->iconSizeScale();
+    params.withCommonWindowQss = false;
+    params.themeMode = 0;
+    // Qt applies a changed sheet to the children only once the panel itself is polished.
+    ensurePolished();
+    JuxStyleTheme::instance()->appleStyleTo(this, params);
+}
+
+void FloatPanel::beforeVisible(bool) {}
+
+void FloatPanel::setAttachParentWidget(QWidget* widget)
+{
+    detachFromAttachedWidget();
+    if (!widget) {
+        qInfo().noquote() << QStringLiteral(
+                                 "[FloatPanel::setAttachParentWidget] Clearing attachment panel=%1")
+                                 .arg(addressText(this));
+        setParent(nullptr);
+        return;
+    }
+    QWidget* window = widget->window();
+    qInfo().noquote() << QStringLiteral(
+                             "[FloatPanel::setAttachParentWidget] Attaching panel=%1 widget=%2 window=%3")
+                             .arg(addressText(this), describeWidget(widget), describeWidget(window));
+    // setParent drops the window type, so the tool-window flags are added afterwards.
+    setParent(window);
+    setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                   Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    hide();
+    mAttachedWidget = widget;
+    widget->installEventFilter(this);
+    connect(widget, &QObject::destroyed, this, &FloatPanel::onAttachedWidgetDestroyed);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isCheckable()) {
+        connect(button, &QAbstractButton::toggled, this, &FloatPanel::prepareRefreshVisible,
+                Qt::UniqueConnection);
+    }
+}
+
+void FloatPanel::detachFromAttachedWidget()
+{
+    if (mAttachedWidget) {
+        qInfo().noquote() << QStringLiteral(
+                                 "[FloatPanel::detachFromAttachedWidget] Detaching panel=%1 widget=%2")
+                                 .arg(addressText(this), describeWidget(mAttachedWidget));
+        mAttachedWidget->removeEventFilter(this);
+        disconnect(mAttachedWidget, nullptr, this, nullptr);
+    }
+    refreshTimer.stop();
+    mAttachedWidget = nullptr;
+    hoverOnWidget = false;
+    hoverOnPanel = false;
+    refreshPending = false;
+    if (gCurrentPanel == this) {
+        gCurrentPanel = nullptr;
+    }
+}
+
+void FloatPanel::onAttachedWidgetDestroyed(QObject* widget)
+{
+    qInfo().noquote() << QStringLiteral(
+                             "[FloatPanel::setAttachParentWidget] Attached widget destroyed panel=%1 "
+                             "widget=%2")
+                             .arg(addressText(this), addressText(widget));
+    refreshTimer.stop();
+    mAttachedWidget = nullptr;
+    hoverOnWidget = false;
+    hoverOnPanel = false;
+    refreshPending = false;
+    if (gCurrentPanel == this) {
+        gCurrentPanel = nullptr;
+    }
+    hide();
+    setParent(nullptr);
+    deleteLater();
+}
+
+void FloatPanel::hideManual()
+{
+    manualHide = true;
+    prepareRefreshVisible();
+}
+
+void FloatPanel::setDisplayEnable(bool enable)
+{
+    mDisplayEnable = enable;
+    if (!enable && isVisible()) {
+        manualHide = true;
+        prepareRefreshVisible();
+    }
+}
+
+void FloatPanel::setPreventHide(bool prevent)
+{
+    preventHide = prevent;
+    prepareRefreshVisible();
+}
+
+void FloatPanel::setPreferDirection(PreferDirection direction)
+{
+    preferDirection = direction;
+    preferDirectionSet = true;
+}
+
+void FloatPanel::onParentHoverEvent(bool hovered)
+{
+    hoverOnWidget = hovered;
+    prepareRefreshVisible();
+}
+
+void FloatPanel::prepareRefreshVisible()
+{
+    if (refreshPending) {
+        return;
+    }
+    refreshPending = true;
+    // Showing and forced hiding happen at the next turn of the event loop; a hover-out waits
+    // 200 ms so that the mouse can travel from the widget onto the panel.
+    refreshTimer.start(manualHide || !isVisible() ? 0 : 200);
+}
+
+QRect FloatPanel::placeFor(const QSize& size, const QRect& workArea, PreferDirection& direction,
+                           int anchorX) const
+{
+    QWidget* widget = mAttachedWidget;
+    const QPoint topLeft = widget->mapToGlobal(QPoint(0, 0));
+    const int widgetTop = topLeft.y();
+    const int widgetBottom = widget->mapToGlobal(QPoint(0, widget->height())).y();
+    const int widgetLeft = topLeft.x();
+    const int widgetRightOut = widgetLeft + widget->width();
+    const int widgetMiddle = widgetTop + widget->height() / 2;
+
+    QRect rect(QPoint(0, 0), size);
+    if (direction == PreferDirectionBelow) {
+        rect.moveTop(widgetBottom);
+        rect.moveLeft(anchorX - size.width() / 2);
+        if (rect.bottom() > workArea.bottom()) {
+            rect.moveBottom(widgetTop);
+            direction = PreferDirectionAbove;
+        }
+    } else if (direction == PreferDirectionAbove) {
+        rect.moveBottom(widgetTop);
+        rect.moveLeft(anchorX - size.width() / 2);
+        if (rect.top() < workArea.top()) {
+            rect.moveTop(widgetBottom);
+            direction = PreferDirectionBelow;
+        }
+    } else {
+        rect.moveTop(widgetMiddle - size.height() / 2);
+        const QVariant expandLeft = widget->property("PreferExpandLeft");
+        const bool roomLeft = widgetLeft - workArea.left() >= size.width();
+        bool left;
+        if (expandLeft.isValid()) {
+            left = expandLeft.toBool() && roomLeft;
+        } else {
+            left = anchorX < workArea.center().x() && roomLeft;
+        }
+        if (left) {
+            rect.moveRight(widgetLeft);
+            if (rect.left() < workArea.left()) {
+                rect.moveLeft(widgetRightOut);
+            }
+        } else {
+            rect.moveLeft(widgetRightOut);
+            if (rect.right() > workArea.right()) {
+                rect.moveRight(widgetLeft);
+            }
+        }
+    }
+    if (rect.left() < workArea.left()) {
+        rect.moveLeft(workArea.left());
+    }
+    if (rect.right() > workArea.right()) {
+        rect.moveRight(workArea.right());
+    }
+    return rect;
+}
+
+void FloatPanel::refreshVisible()
+{
+    if (!mAttachedWidget) {
+        refreshPending = false;
+        if (gCurrentPanel == this) {
+            gCurrentPanel = nullptr;
+        }
+        return;
+    }
+    bool show = preventHide || hoverOnWidget || hoverOnPanel;
+    if (manualHide) {
+        show = false;
+        manualHide = false;
+        hoverOnWidget = false;
+        hoverOnPanel = false;
+    }
+    auto* button = qobject_cast<QAbstractButton*>(mAttachedWidget.data());
+    if (button && button->isCheckable() && !button->isChecked()) {
+        show = false;
+        if (gCurrentPanel == this) {
+            gCurrentPanel = nullptr;
+        }
+    } else if (show) {
+        if (gCurrentPanel) {
+            // The panel shown before re-checks its own hover at once and hides when it is gone.
+            gCurrentPanel->refreshTimer.start(50);
+        }
+        gCurrentPanel = this;
+    } else if (gCurrentPanel == this) {
+        gCurrentPanel = nullptr;
+    }
+
+    if (show == isVisible()) {
+        refreshPending = false;
+        return;
+    }
+    if (show) {
+        updateQSS();
+    }
+    beforeVisible(show);
+    setVisible(show);
+    if (!show) {
+        emit sigVisibleChanged(false);
+        refreshPending = false;
+        return;
+    }
+
+    if (QWidget* central = centralWidget()) {
+        central->ensurePolished();
+        if (central->layout()) {
+            central->layout()->activate();
+        }
+        central->adjustSize();
+        central->updateGeometry();
+    }
+    ensurePolished();
+    updateGeometry();
+    adjustSize();
+    const QSize size = sizeHint().expandedTo(minimumSizeHint()).expandedTo(minimumSize());
+
+    QWidget* widget = mAttachedWidget;
+    const int anchorX = widget->mapToGlobal(QPoint(widget->width() / 2, 0)).x();
+    QScreen* screen = JuxScreenAt(widget->mapToGlobal(QPoint(0, widget->height())));
+    if (!screen) {
+        refreshPending = false;
+        return;
+    }
+    const QRect workArea = screen->availableGeometry();
+
+    PreferDirection direction = PreferDirectionBelow;
+    if (preferDirectionSet) {
+        direction = preferDirection;
+    } else {
+        for (QWidget* w = widget; w; w = w->parentWidget()) {
+            const QVariant arrange = w->property("ActionsBarArrangeType");
+            if (arrange.isValid()) {
+                direction = arrange.toInt() == 1 ? PreferDirectionAbove : PreferDirectionBelow;
+                break;
+            }
+        }
+    }
+    const QRect rect = placeFor(size, workArea, direction, anchorX);
+
+    const int offset = anchorX - rect.left();
+    if (direction != arrowSide || offset != arrowOffset) {
+        arrowSide = direction;
+        arrowOffset = offset;
+        shadowCacheRect = QRect();
+        updateContentMargins();
+    }
+    move(rect.topLeft() - QPoint(1, 1));
+    setGeometry(rect);
+
+    if (QWidget* window = widget->window()) {
+        const QVariant exclude = window->property("ExcludeFromCapture");
+        const bool notRecord = exclude.isValid() ? exclude.toBool() : GetWindowIsNotRecord(window->winId());
+        SetWindowNotRecord(this, notRecord);
+        const QVariant noTopmost = window->property("NoTopmost");
+        if (noTopmost.isValid() && noTopmost.toBool()) {
+            SetWindowTopmost(this, false, JuxWindowTypeDefault);
+        }
+    } else {
+        qWarning().noquote() << "[FloatPanel::refreshVisible] attachedWindow is null, this:" << objectName()
+                             << metaObject()->className();
+    }
+    emit sigVisibleChanged(true);
+    refreshPending = false;
+}
+
+void FloatPanel::updateShadowCache()
+{
+    if (!shadowCache) {
+        return;
+    }
+    const QRect key = rect();
+    if (key == shadowCacheRect) {
+        return;
+    }
+    shadowCacheRect = key;
+    const QRectF outer = key.isEmpty() ? QRectF(0, 0, 100, 100) : QRectF(key);
+    const QRectF body = outer.adjusted(mShadowSize, mShadowSize, -mShadowSize, -mShadowSize);
+    const double r = mBorderRadius;
+    const double a = mArrowSize;
+    QPainterPath path;
+    if (a <= 0) {
+        path.addRoundedRect(body, r, r, Qt::AbsoluteSize);
+    } else {
+        const double t = a / 2.0;
+        const double u = a / 6.0;
+        double x = arrowOffset >= 0 ? outer.left() + arrowOffset : body.center().x();
+        x = qMin(x, body.right() - r - t);
+        x = qMax(x, body.left() + r + t);
+        path.setFillRule(Qt::WindingFill);
+        const double l = body.left();
+        const double top = body.top();
+        const double right = body.right();
+        const double bottom = body.bottom();
+        path.moveTo(l + r, top);
+        if (arrowSide == PreferDirectionBelow) {
+            const double midY = (top + outer.top()) / 2.0;
+            path.lineTo(x - t, top);
+            path.lineTo(x - t + u, top);
+            path.quadTo(QPointF(x - t / 2.0, midY), QPointF(x, outer.top() + u));
+            path.quadTo(QPointF(x + t / 2.0, midY), QPointF(x + t - u, top));
+        }
+        path.lineTo(right - r, top);
+        path.quadTo(QPointF(right, top), QPointF(right, top + r));
+        path.lineTo(right, bottom - r);
+        path.quadTo(QPointF(right, bottom), QPointF(right - r, bottom));
+        if (arrowSide != PreferDirectionBelow) {
+            const double midY = (bottom + outer.bottom()) / 2.0;
+            path.lineTo(x + t - u, bottom);
+            path.quadTo(QPointF(x + t / 2.0, midY), QPointF(x, outer.bottom() - u));
+            path.quadTo(QPointF(x - t / 2.0, midY), QPointF(x - t + u, bottom));
+        }
+        path.lineTo(l + r, bottom);
+        path.quadTo(QPointF(l, bottom), QPointF(l, bottom - r));
+        path.lineTo(l, top + r);
+        path.quadTo(QPointF(l, top), QPointF(l + r, top));
+        path.closeSubpath();
+    }
+    shadowCache->generateShadowCache(path, mShadowSize, mBackgroundColor);
+}
+
+bool FloatPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (mAttachedWidget && watched == mAttachedWidget && mAttachedWidget->isEnabled() && mDisplayEnable) {
+        switch (event->type()) {
+        case QEvent::Enter:
+            hoverOnWidget = true;
+            prepareRefreshVisible();
+            break;
+        case QEvent::Leave:
+        case QEvent::Hide:
+        case QEvent::Close:
+            hoverOnWidget = false;
+            prepareRefreshVisible();
+            break;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void FloatPanel::forwardKeyEvent(QKeyEvent* event)
+{
+    QWidget* owner = mAttachedWidget ? mAttachedWidget.data() : parentWidget();
+    if (owner && owner->window()) {
+        QCoreApplication::sendEvent(owner->window(), event);
+    }
+    event->ignore();
+}
+
+void FloatPanel::keyPressEvent(QKeyEvent* event)
+{
+    forwardKeyEvent(event);
+}
+
+void FloatPanel::keyReleaseEvent(QKeyEvent* event)
+{
+    forwardKeyEvent(event);
+}
+
+void FloatPanel::enterEvent(QEvent*)
+{
+    hoverOnPanel = true;
+    prepareRefreshVisible();
+}
+
+void FloatPanel::leaveEvent(QEvent*)
+{
+    hoverOnPanel = false;
+    prepareRefreshVisible();
+}
+
+void FloatPanel::paintEvent(QPaintEvent*)
+{
+    updateShadowCache();
+    QPainter painter(this);
+    shadowCache->paintTo(&painter);
+}
+
+void FloatPanel::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+}

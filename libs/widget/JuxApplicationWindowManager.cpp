@@ -1,0 +1,3 @@
+#include "widget/JuxApplicationWindowManager.h"
+
+void JuxApplicationWindowManager::TrackWindow(QWidget*) {}

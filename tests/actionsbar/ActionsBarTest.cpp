@@ -1,0 +1,419 @@
+#include "actionsbar/ActionsBar.h"
+#include "actionsbar/ActionsBarLayer.h"
+#include "actionsbar/ActionsGapLine.h"
+#include "actionsbar/AdvancedLabel.h"
+#include "actionsbar/GenerateFilename.h"
+#include "actionsbar/MoveControl.h"
+#include "style/JuxStyleTheme.h"
+
+#include "support/LogCapture.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+ActionsBarLayer* layer(ActionsBar& bar, int index)
+{
+    return qobject_cast<ActionsBarLayer*>(bar.getLayer(index));
+}
+
+QWidget* fixedWidget(QWidget* parent, QSize size)
+{
+    auto* w = new QWidget(parent);
+    w->resize(size);
+    return w;
+}
+
+} // namespace
+
+TEST(ActionsBar, ConstructorChecksModeParentAndView)
+{
+    QWidget parent;
+    QGraphicsScene scene;
+    QGraphicsView view(&scene);
+    const struct
+    {
+        ActionsBarMode mode;
+        QWidget* parent;
+        QGraphicsView* view;
+        const char* message;
+    } rows[] = {
+        {ActionsBarModeIndenpWindow, &parent, nullptr,
+         "ActionsBarModeIndenpWindow must be a top level widget"},
+        {ActionsBarModeIndenpWindow, nullptr, &view, "ActionsBarModeIndenpWindow can't set scene"},
+        {ActionsBarModeSubWidget, &parent, &view, "ActionsBarModeSubWidget can't set scene"},
+        {ActionsBarModeOwnedWindow, nullptr, nullptr, "ActionsBarModeSubWidget must set parent"},
+        {ActionsBarModeGraphicsProxyWidget, nullptr, nullptr,
+         "ActionsBarModeGraphicsProxyWidget must set scene"},
+        {ActionsBarModeGraphicsProxyWidget, &parent, &view,
+         "ActionsBarModeGraphicsProxyWidget must be a top level widget"},
+        {ActionsBarMode(7), nullptr, nullptr, "Unknown mode"},
+    };
+    for (const auto& row : rows) {
+        velmo::test::LogCapture log;
+        try {
+            ActionsBar bar(1.0, row.mode, row.parent, row.view);
+            ADD_FAILURE() << "no exception for " << row.message;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_STREQ(e.what(), row.message);
+        }
+        EXPECT_TRUE(log.contains(QString::fromLatin1(row.message)));
+        // The factory reports the same fault without an exception, and no child is left behind.
+        EXPECT_EQ(ActionsBar::create(1.0, row.mode, row.parent, row.view), nullptr);
+    }
+    EXPECT_TRUE(parent.findChildren<ActionsBar*>().isEmpty());
+    ActionsBar* ok = ActionsBar::create(1.0, ActionsBarModeSubWidget, &parent);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->parentWidget(), &parent);
+}
+
+TEST(ActionsBar, HiddenUntilShownAndHideReasons)
+{
+    ActionsBar bar;
+    EXPECT_FALSE(bar.isVisible());
+    EXPECT_TRUE(bar.hasHideReason(QStringLiteral("__")));
+    bar.show();
+    EXPECT_TRUE(bar.isVisible());
+    bar.setVisible(QStringLiteral("Drag"), false);
+    bar.show();
+    EXPECT_FALSE(bar.isVisible());
+    bar.setVisible(QStringLiteral("Drag"), true);
+    EXPECT_TRUE(bar.isVisible());
+    bar.setVisible(QStringLiteral("Unknown"), true);
+    EXPECT_TRUE(bar.isVisible());
+}
+
+TEST(ActionsBar, FirstLayerCarriesTheMoveMarker)
+{
+    ActionsBar bar;
+    ASSERT_EQ(bar.getLayerCount(), 1);
+    ActionsBarLayer* first = layer(bar, 0);
+    ASSERT_EQ(first->items().size(), 1);
+    QWidget* marker = first->items().first();
+    EXPECT_EQ(marker->objectName(), QStringLiteral("MoveMarker"));
+    EXPECT_EQ(marker->property("TessalIcon").toString(), QStringLiteral("1"));
+    EXPECT_EQ(marker->property("TessalBarLayer").toString(), QStringLiteral("0"));
+    EXPECT_EQ(marker->toolTip(), QStringLiteral("Hold down the mouse to drag the annotation toolbar."));
+    EXPECT_EQ(bar.property("ActionsBarArrangeType").toInt(), 0);
+}
+
+TEST(ActionsBar, ItemsSizedByLayoutOrFixedAtTheRatio)
+{
+    ActionsBar bar;
+    auto* fixed = fixedWidget(nullptr, QSize(32, 32));
+    bar.addWidget(fixed, 0);
+    EXPECT_EQ(fixed->property("SrcSize").toSize(), QSize(32, 32));
+    EXPECT_EQ(fixed->property("TessalActBar").toString(), QStringLiteral("1"));
+    auto* label = new QLabel(QStringLiteral("text"));
+    label->resize(50, 20);
+    bar.addWidget(label, 0, nullptr, false);
+    EXPECT_FALSE(label->property("SrcSize").isValid());
+    EXPECT_EQ(label->sizePolicy().horizontalPolicy(), QSizePolicy::Maximum);
+    EXPECT_EQ(label->sizePolicy().verticalPolicy(), QSizePolicy::MinimumExpanding);
+
+    bar.resetPixelRatio(1.0);
+    EXPECT_EQ(fixed->size(), QSize(32, 32));
+    bar.resetPixelRatio(1.5);
+    EXPECT_EQ(fixed->size(), QSize(48, 48));
+    EXPECT_EQ(fixed->minimumSize(), QSize(48, 48));
+    auto* main = qobject_cast<QVBoxLayout*>(bar.layout());
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->contentsMargins(), QMargins(0, 9, 0, 9));
+    // A layer's look at ratio 1.5 from the sheet: minimum height 75, shadow 6, radius 12.
+    layer(bar, 0)->ensurePolished();
+    EXPECT_EQ(layer(bar, 0)->minHeight(), 75);
+    EXPECT_EQ(layer(bar, 0)->shadowSize(), 6);
+    EXPECT_EQ(layer(bar, 0)->borderRadius(), 12);
+}
+
+TEST(ActionsBar, GapsLabelsAndInsertionBefore)
+{
+    ActionsBar bar;
+    bar.addGap(7, 0);
+    QWidget* gap = layer(bar, 0)->items().last();
+    EXPECT_EQ(gap->objectName(), QStringLiteral("line"));
+    EXPECT_EQ(gap->styleSheet(), QStringLiteral("margin:3px;color: rgb(150, 150, 150);"));
+    EXPECT_EQ(gap->property("SrcSize").toSize(), QSize(7, 10));
+
+    QLabel* label = bar.addLabel(QStringLiteral("100%"), 60, 0);
+    EXPECT_EQ(label->text(), QStringLiteral("100%"));
+    EXPECT_EQ(label->maximumWidth(), 60);
+    EXPECT_EQ(label->alignment(), Qt::AlignCenter);
+
+    QWidget stranger;
+    auto* first = fixedWidget(nullptr, QSize(10, 10));
+    bar.addWidget(first, 0, &stranger, true);
+    EXPECT_EQ(layer(bar, 0)->rowLayout()->indexOf(first), 0);
+    auto* beforeLabel = fixedWidget(nullptr, QSize(10, 10));
+    bar.addWidget(beforeLabel, 0, label, true);
+    EXPECT_EQ(layer(bar, 0)->rowLayout()->indexOf(beforeLabel) + 1,
+              layer(bar, 0)->rowLayout()->indexOf(label));
+
+    QAbstractButton* button = bar.addButton(QChar(0xE61D), QStringLiteral("Save"), 0);
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Save"));
+    EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+    QLabel* icon = bar.addIconLabel(QChar(0xE62E), 0);
+    EXPECT_EQ(icon->property("TessalIcon").toString(), QStringLiteral("1"));
+}
+
+TEST(ActionsBar, OverflowFoldsAndUnfolds)
+{
+    ActionsBar bar;
+    bar.show();
+    auto* extra = fixedWidget(nullptr, QSize(20, 20));
+    bar.addWidget(extra, 0);
+    bar.setWidgetToAdvanced(extra, 0, true);
+    EXPECT_TRUE(extra->isHidden());
+    auto* button = qobject_cast<AdvancedLabel*>(bar.addAdvancedButton(QChar(), QChar(), 0));
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isOpen());
+
+    emit button->sigAdvancedLabelClicked();
+    EXPECT_FALSE(extra->isHidden());
+    EXPECT_TRUE(button->isOpen());
+    emit button->sigAdvancedLabelClicked();
+    EXPECT_TRUE(extra->isHidden());
+
+    bar.setAdvancedDisplayType(0, ActionsBarAdvancedAlwaysShown);
+    EXPECT_FALSE(extra->isHidden());
+    EXPECT_TRUE(button->isHidden());
+    emit button->sigAdvancedLabelClicked();
+    EXPECT_EQ(layer(bar, 0)->displayType(), ActionsBarAdvancedFolded);
+    // Invalid layer indexes are ignored.
+    bar.setAdvancedDisplayType(5, ActionsBarAdvancedUnfolded);
+    bar.setWidgetToAdvanced(extra, -1, false);
+    EXPECT_TRUE(extra->property("TessalAdvanced").toBool());
+}
+
+TEST(ActionsBar, ClearingALayerForgetsItsOverflowButton)
+{
+    ActionsBar bar;
+    bar.show();
+    auto* button = qobject_cast<AdvancedLabel*>(bar.addAdvancedButton(QChar(), QChar(), 0));
+    QPointer<AdvancedLabel> guard(button);
+    bar.clearLayerActions(0);
+    EXPECT_TRUE(layer(bar, 0)->items().isEmpty());
+    EXPECT_EQ(layer(bar, 0)->advancedButton(), nullptr);
+    // Changing the display type while the button is being destroyed must not touch it.
+    bar.setAdvancedDisplayType(0, ActionsBarAdvancedUnfolded);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }, 1000));
+    bar.setAdvancedDisplayType(0, ActionsBarAdvancedFolded);
+
+    auto* removed = fixedWidget(nullptr, QSize(10, 10));
+    QPointer<QWidget> removedGuard(removed);
+    bar.addWidget(removed, 0);
+    QWidget outsider;
+    bar.removeWidget(&outsider, 0);
+    bar.removeWidget(removed, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return removedGuard.isNull(); }, 1000));
+}
+
+TEST(ActionsBar, WheelSignalsByModifier)
+{
+    ActionsBar bar;
+    int plainCount = 0;
+    int ctrlCount = 0;
+    QObject::connect(&bar, &ActionsBar::sigWheelEvent, [&] { ++plainCount; });
+    QObject::connect(&bar, &ActionsBar::sigWheelEventWithCtrl, [&] { ++ctrlCount; });
+    const struct
+    {
+        Qt::KeyboardModifiers modifiers;
+        int plain;
+        int ctrl;
+    } rows[] = {
+        {Qt::NoModifier, 1, 0}, {Qt::ControlModifier, 0, 1}, {Qt::ControlModifier | Qt::ShiftModifier, 0, 0}};
+    for (const auto& row : rows) {
+        plainCount = 0;
+        ctrlCount = 0;
+        QWheelEvent event(QPointF(1, 1), QPointF(1, 1), QPoint(), QPoint(0, 120), Qt::NoButton, row.modifiers,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(layer(bar, 0), &event);
+        EXPECT_TRUE(event.isAccepted());
+        EXPECT_EQ(plainCount, row.plain);
+        EXPECT_EQ(ctrlCount, row.ctrl);
+    }
+}
+
+// Placement with one layer of shadow 4 covering the whole bar of 150 x 40.
+struct PlacementCase
+{
+    const char* name;
+    QRect primary;
+    QRect limit;
+    QRect secondary;
+    QPoint expected;
+    int arrange;
+};
+
+class BarPlacement : public ::testing::TestWithParam<PlacementCase>
+{
+};
+
+TEST_P(BarPlacement, BarGoesWhereTheRulesSay)
+{
+    const PlacementCase& c = GetParam();
+    QWidget parent;
+    ActionsBar* bar = ActionsBar::create(1.0, ActionsBarModeOwnedWindow, &parent);
+    ASSERT_NE(bar, nullptr);
+    // The figures assume a bar of exactly 150 x 40 whose one layer covers it.
+    bar->layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    layer(*bar, 0)->setMinHeight(0);
+    layer(*bar, 0)->setShadowSize(4);
+    layer(*bar, 0)->setGeometry(0, 0, 150, 40);
+    bar->resize(150, 40);
+    bar->updateLimitRefRectGlobal(c.limit);
+    bar->updateSecondaryRefRectGlobal(c.secondary);
+    bar->updatePrimaryRefRectGlobal(c.primary);
+    bar->readjustPos();
+    EXPECT_EQ(bar->getPosGlobal(), c.expected) << c.name;
+    EXPECT_EQ(bar->arrangeType(), c.arrange) << c.name;
+    EXPECT_EQ(bar->property("ActionsBarArrangeType").toInt(), c.arrange) << c.name;
+    delete bar;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BarPlacement,
+    ::testing::Values(
+        PlacementCase{"below", QRect(100, 100, 200, 50), QRect(0, 0, 1920, 1080), QRect(), QPoint(154, 149),
+                      0},
+        PlacementCase{"above", QRect(100, 1050, 200, 20), QRect(0, 0, 1920, 1080), QRect(), QPoint(154, 1010),
+                      1},
+        // Entirely below the limit: clamped to a strip at y = 1078 first.
+        PlacementCase{"clamped", QRect(100, 2000, 200, 50), QRect(0, 0, 1920, 1080), QRect(),
+                      QPoint(154, 1038), 1},
+        // Over the secondary rectangle: moved below it.
+        PlacementCase{"secondary", QRect(100, 100, 200, 50), QRect(0, 0, 1920, 1080),
+                      QRect(100, 160, 300, 30), QPoint(154, 189), 0},
+        // No limit: above the primary rectangle, and inside its bottom when that would leave the screen.
+        PlacementCase{"no limit", QRect(100, 100, 200, 50), QRect(), QRect(), QPoint(154, 60), 1},
+        PlacementCase{"no limit top", QRect(100, 10, 200, 50), QRect(), QRect(), QPoint(154, 20), 1},
+        // Right-aligned would cross the limit's left edge: pushed right.
+        PlacementCase{"left limit", QRect(0, 100, 60, 50), QRect(0, 0, 1920, 1080), QRect(), QPoint(0, 149),
+                      0}),
+    [](const ::testing::TestParamInfo<PlacementCase>& info) {
+        return QString::fromLatin1(info.param.name).replace(QLatin1Char(' '), QLatin1Char('_')).toStdString();
+    });
+
+TEST(ActionsBar, ClampIntoLimit)
+{
+    const QRect limit(0, 0, 1920, 1080);
+    const struct
+    {
+        QRect in;
+        QRect out;
+    } rows[] = {{QRect(100, 100, 50, 50), QRect(100, 100, 50, 50)},
+                {QRect(-20, 10, 50, 50), QRect(0, 10, 30, 50)},
+                {QRect(100, 2000, 200, 50), QRect(100, 1078, 200, 1)},
+                {QRect(100, -300, 200, 50), QRect(100, 0, 200, 1)},
+                {QRect(-500, 100, 200, 50), QRect(0, 100, 1, 50)},
+                {QRect(3000, 100, 200, 50), QRect(1918, 100, 1, 50)}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(ActionsBar::clampIntoLimit(row.in, limit), row.out) << row.in.x() << "," << row.in.y();
+    }
+    EXPECT_EQ(ActionsBar::clampIntoLimit(QRect(5, 5, 5, 5), QRect()), QRect(5, 5, 5, 5));
+}
+
+TEST(ActionsBar, ManualModeKeepsThePosition)
+{
+    QWidget parent;
+    ActionsBar* bar = ActionsBar::create(1.0, ActionsBarModeOwnedWindow, &parent);
+    bar->resize(150, 40);
+    bar->updateLimitRefRectGlobal(QRect(0, 0, 1920, 1080));
+    bar->updatePrimaryRefRectGlobal(QRect(100, 100, 200, 50));
+    const QPoint placed = bar->getPosGlobal();
+    bar->setPosMode(PosModeManual);
+    bar->updatePrimaryRefRectGlobal(QRect(500, 500, 200, 50));
+    EXPECT_EQ(bar->getPosGlobal(), placed);
+    QSignalSpy geometry(bar, &ActionsBar::sigGeometryChanged);
+    bar->setPosMode(PosModeAuto);
+    EXPECT_EQ(geometry.count(), 1);
+    EXPECT_NE(bar->getPosGlobal(), placed);
+    delete bar;
+}
+
+TEST(ActionsBar, MoveMarkerDragSwitchesToManualAndDoubleClickBack)
+{
+    QWidget parent;
+    ActionsBar* bar = ActionsBar::create(1.0, ActionsBarModeOwnedWindow, &parent);
+    bar->show();
+    QWidget* marker = layer(*bar, 0)->items().first();
+    bar->setPosGlobal(QPoint(300, 300));
+    QTest::mousePress(marker, Qt::LeftButton, {}, QPoint(5, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(25, 15), marker->mapToGlobal(QPoint(25, 15)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(marker, &move);
+    EXPECT_EQ(bar->getPosMode(), PosModeManual);
+    EXPECT_EQ(bar->getPosGlobal(), QPoint(320, 310));
+    EXPECT_EQ(marker->toolTip(),
+              QStringLiteral(
+                  "Hold down the mouse to move the toolbar, double-click to set the position automatically"));
+    QTest::mouseDClick(marker, Qt::LeftButton);
+    EXPECT_EQ(bar->getPosMode(), PosModeAuto);
+    delete bar;
+}
+
+TEST(MoveControl, ReportsTheTargetPositionPerMode)
+{
+    QWidget target;
+    target.move(100, 200);
+    MoveControl control(&target, nullptr);
+    EXPECT_EQ(control.iconChar(), QLatin1Char('M'));
+    control.setMoveMode(MoveModeVertical);
+    EXPECT_EQ(control.iconChar(), QLatin1Char('V'));
+    QSignalSpy moved(&control, &MoveControl::sigMove);
+    QTest::mousePress(&control, Qt::LeftButton, {}, QPoint(5, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(35, 25), control.mapToGlobal(QPoint(35, 25)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&control, &move);
+    ASSERT_EQ(moved.count(), 1);
+    EXPECT_EQ(moved.at(0).at(0).toPoint(), QPoint(100, 220));
+
+    MoveControl unbound(nullptr, nullptr);
+    velmo::test::LogCapture log;
+    QTest::mousePress(&unbound, Qt::LeftButton);
+    EXPECT_TRUE(log.contains(QStringLiteral("[MoveControl::mousePressEvent] Bind widget is null")));
+}
+
+TEST(ActionsGapLine, CentredLineAndSize)
+{
+    ActionsGapLine line;
+    EXPECT_EQ(line.sizeHint(), QSize(9, 16));
+    line.resize(9, 20);
+    EXPECT_EQ(line.line(), QLine(4, 2, 4, 18));
+}
+
+TEST(AdvancedLabel, WidthAndPenByRatio)
+{
+    AdvancedLabel label(nullptr, 1.5);
+    EXPECT_EQ(label.width(), 22);
+    EXPECT_DOUBLE_EQ(label.penWidth(), 2.25);
+    label.resize(22, 40);
+    const QPolygon closed = label.chevron();
+    label.setOpen(true);
+    const QPolygon open = label.chevron();
+    EXPECT_LT(closed.at(0).x(), closed.at(1).x());
+    EXPECT_GT(open.at(0).x(), open.at(1).x());
+}
+
+TEST(GenerateFilename, TimeStampAndCounter)
+{
+    const QDateTime time(QDate(2024, 1, 2), QTime(3, 4, 5, 6));
+    const QString first =
+        GenerateFilenameAt(time, QStringLiteral("Shot_"), QString(), QStringLiteral(".png"));
+    const QString second =
+        GenerateFilenameAt(time, QStringLiteral("Shot_"), QString(), QStringLiteral(".png"));
+    EXPECT_TRUE(first.startsWith(QStringLiteral("Shot_20240102_030405_006_")));
+    EXPECT_NE(first, second);
+    const int n = first.mid(25).chopped(4).toInt();
+    EXPECT_EQ(second, QStringLiteral("Shot_20240102_030405_006_%1.png").arg(n + 1));
+}
