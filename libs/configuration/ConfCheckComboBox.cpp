@@ -7,7 +7,8 @@
 
 namespace ZuvConf {
 
-ConfCheckComboBox::ConfCheckComboBox(QWidget* parent) : QComboBox(parent), mModel(new QStandardItemModel(this))
+ConfCheckComboBox::ConfCheckComboBox(QWidget* parent)
+    : QComboBox(parent), mModel(new QStandardItemModel(this))
 {
     setModel(mModel);
     view()->viewport()->installEventFilter(this);

@@ -26,7 +26,8 @@ ConfDefWidgetInt32::ConfDefWidgetInt32(ConfItem* item, QWidget* parent) : Config
     const int digits = QString::number(mSpinBox->maximum()).size();
     mSpinBox->setFixedWidth(int((digits * 12 + 60) * getPixelRatio(window())));
     layout->addWidget(mSpinBox);
-    connect(mSpinBox, qOverload<int>(&QSpinBox::valueChanged), this, [this](int value) { onValueChanged(value); });
+    connect(mSpinBox, qOverload<int>(&QSpinBox::valueChanged), this,
+            [this](int value) { onValueChanged(value); });
     loadConf();
 }
 

@@ -3,6 +3,7 @@
 #include "configuration/ConfItem.h"
 #include "configuration/KeySequenceEdit.h"
 #include "platform/desktop/QxtGlobalShortcut.h"
+#include "platform/kits/VelmoIcon.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -26,6 +27,7 @@ ConfDefWidgetQKeySequence::ConfDefWidgetQKeySequence(ConfItem* item, QWidget* pa
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     mEditor = new KeySequenceEdit(item->getValue<QKeySequence>(), this);
+    VelmoIcon::ensureFontLoaded();
     mStateButton = new QPushButton(this);
     layout->addWidget(mEditor);
     layout->addWidget(mStateButton);
@@ -63,6 +65,8 @@ void ConfDefWidgetQKeySequence::onKeySequenceChanged(const QKeySequence& sequenc
 void ConfDefWidgetQKeySequence::refreshState()
 {
     QxtGlobalShortcut* hotkey = shortcut();
+    // Without a hotkey behind the setting there is no state to tell.
+    mStateButton->setVisible(hotkey != nullptr);
     if (!hotkey) {
         return;
     }
@@ -82,8 +86,8 @@ void ConfDefWidgetQKeySequence::refreshState()
     } else if (hotkey->isEnabled()) {
         glyph = QChar(0xE71B);
         style = kRedStyle;
-        tip = QCoreApplication::translate(context,
-                                          "Setup failed, the hotkey may be occupied. Click to try setup again.");
+        tip = QCoreApplication::translate(
+            context, "Setup failed, the hotkey may be occupied. Click to try setup again.");
         enabled = true;
     } else {
         glyph = QChar(0xE63A);

@@ -55,7 +55,8 @@ ConfigItemWidget* ConfEditorFactory::createKeySequenceRow(ConfItem* item, QWidge
 }
 
 ConfigItemWidget* ConfEditorFactory::createComboboxRow(ConfItem* item, QWidget* parent,
-                                                       const QList<const char*>& texts, const QList<int>& values)
+                                                       const QList<const char*>& texts,
+                                                       const QList<int>& values)
 {
     auto* row = new ConfWidgetCombobox(item, parent);
     if (!texts.isEmpty()) {

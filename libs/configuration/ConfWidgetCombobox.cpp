@@ -32,7 +32,8 @@ ConfWidgetCombobox::ConfWidgetCombobox(ConfItem* item, QWidget* parent) : Config
     const QVariant texts = item->properties.value(QStringLiteral("ItemTextList"));
     if (texts.isValid()) {
         const QVariant values = item->properties.value(QStringLiteral("ItemValueList"));
-        setSelectItem(texts.value<QList<const char*>>(), values.isValid() ? values.value<QList<int>>() : QList<int>());
+        setSelectItem(texts.value<QList<const char*>>(),
+                      values.isValid() ? values.value<QList<int>>() : QList<int>());
     }
 }
 
@@ -98,8 +99,8 @@ void ConfWidgetCombobox::loadConf()
     }
     const ConfValue::ConfValueType type = mItem->type();
     if (type == ConfValue::TyInt32) {
-        mCombo->setCurrentIndex(mCombo->findData(ConfStorage::instance()->get<int>(key), Qt::UserRole,
-                                                 Qt::MatchExactly));
+        mCombo->setCurrentIndex(
+            mCombo->findData(ConfStorage::instance()->get<int>(key), Qt::UserRole, Qt::MatchExactly));
         refreshLabelState();
     } else if (type == ConfValue::TyQString) {
         const int index = mCombo->findText(ConfStorage::instance()->get<QString>(key),

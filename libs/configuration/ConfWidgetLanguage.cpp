@@ -158,8 +158,8 @@ void ConfWidgetLanguage::installTranslator(QString code)
         } else {
             qWarning().noquote() << "[ConfWidgetLanguage::installTranslator] Unable to load QTranslator";
         }
-        const QString qtPath =
-            programFolder() + QStringLiteral("/language_qt/") + QStringLiteral("qt_") + code + QStringLiteral(".qm");
+        const QString qtPath = programFolder() + QStringLiteral("/language_qt/") + QStringLiteral("qt_") +
+                               code + QStringLiteral(".qm");
         if (s.qtTranslator->load(qtPath)) {
             QCoreApplication::installTranslator(s.qtTranslator);
         } else {
@@ -168,7 +168,8 @@ void ConfWidgetLanguage::installTranslator(QString code)
                                         describePathForLog(qtPath);
         }
     }
-    qInfo().noquote() << "[ConfWidgetLanguage::installTranslator]" << QStringLiteral("App Language set to: ") + code;
+    qInfo().noquote() << "[ConfWidgetLanguage::installTranslator]"
+                      << QStringLiteral("App Language set to: ") + code;
     QCoreApplication::instance()->setProperty("AppLanguage", code);
     emit ZuvConfManage::instance()->sigLanguageChange();
 }

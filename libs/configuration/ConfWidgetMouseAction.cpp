@@ -3,6 +3,7 @@
 #include "configuration/ConfCheckComboBox.h"
 #include "configuration/ConfItem.h"
 #include "keymouse/KeyMouseHelpers.h"
+#include "platform/kits/VelmoIcon.h"
 #include "widget/JuxComboBox.h"
 
 #include <QCoreApplication>
@@ -25,7 +26,8 @@ struct Gesture
 const QList<Gesture>& gesturesOfKind(int kind)
 {
     using namespace MouseActionBits;
-    static const QList<Gesture> wheel = {{QT_TRANSLATE_NOOP("ZuvConf::ConfWidgetMouseAction", "Wheel"), Wheel}};
+    static const QList<Gesture> wheel = {
+        {QT_TRANSLATE_NOOP("ZuvConf::ConfWidgetMouseAction", "Wheel"), Wheel}};
     static const QList<Gesture> clicks = {
         {QT_TRANSLATE_NOOP("ZuvConf::ConfWidgetMouseAction", "Left Click"), LeftClick},
         {QT_TRANSLATE_NOOP("ZuvConf::ConfWidgetMouseAction", "Left Double Click"), LeftDoubleClick},
@@ -47,10 +49,14 @@ const QList<Gesture>& gesturesOfKind(int kind)
     };
     static const QList<Gesture> none;
     switch (kind) {
-    case ConfWidgetMouseAction::KindWheel: return wheel;
-    case ConfWidgetMouseAction::KindClicks: return clicks;
-    case ConfWidgetMouseAction::KindDrags: return drags;
-    default: return none;
+    case ConfWidgetMouseAction::KindWheel:
+        return wheel;
+    case ConfWidgetMouseAction::KindClicks:
+        return clicks;
+    case ConfWidgetMouseAction::KindDrags:
+        return drags;
+    default:
+        return none;
     }
 }
 
@@ -75,12 +81,16 @@ ConfWidgetMouseAction::ConfWidgetMouseAction(ConfItem* item, QWidget* parent, in
     mModifierList->addItem(QStringLiteral("Win"), int(Qt::MetaModifier));
 
     mGestureList = new JuxComboBox(this, 1, false);
+    // Sized for the usual names rather than the longest one, so the row fits a narrow page.
+    mGestureList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    mGestureList->setMinimumContentsLength(12);
     mGestureList->addItem(tr("None"), 0);
     for (const Gesture& gesture : gesturesOfKind(kind)) {
         mGestureList->addItem(QIcon(), tr(gesture.text), gesture.bit);
     }
 
     auto* plus = new QLabel(QStringLiteral("+"), this);
+    VelmoIcon::ensureFontLoaded();
     mStatusLabel = new QLabel(this);
     mStatusLabel->setProperty("class", QStringLiteral("CorrectIcon"));
     mStatusLabel->setText(QChar(0xE725));
@@ -94,7 +104,8 @@ ConfWidgetMouseAction::ConfWidgetMouseAction(ConfItem* item, QWidget* parent, in
     layout->addWidget(mStatusLabel);
 
     loadConf();
-    connect(mGestureList, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { onCurrentIndexChanged(); });
+    connect(mGestureList, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this] { onCurrentIndexChanged(); });
     connect(mModifierList, &ConfCheckComboBox::selectionChanged, this, [this] { onCurrentIndexChanged(); });
 
     sConflictList.append(this);

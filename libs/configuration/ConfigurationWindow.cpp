@@ -41,7 +41,8 @@ namespace ZuvConf {
 
 QMap<QString, QChar> ConfigurationWindow::mIconMap;
 QPointer<ConfigurationWindow> ConfigurationWindow::sWindow;
-const char* const ConfigurationWindow::kStyleOverrideFile = "./ThirdParty/JuxConfiguration/res/ConfigurationWindow.qss";
+const char* const ConfigurationWindow::kStyleOverrideFile =
+    "./ThirdParty/JuxConfiguration/res/ConfigurationWindow.qss";
 
 namespace {
 
@@ -114,8 +115,9 @@ public:
                                  rect.top() + (rect.height() - bounds.height()) / 2 - bounds.top());
             path.translate(offset);
             const bool selected = opt.state & QStyle::State_Selected;
-            painter->fillPath(path, selected ? QColor(Qt::white)
-                                             : QColor(JuxStyleTheme::instance()->getVar(QStringLiteral("ColorFgIcon"))));
+            painter->fillPath(
+                path, selected ? QColor(Qt::white)
+                               : QColor(JuxStyleTheme::instance()->getVar(QStringLiteral("ColorFgIcon"))));
         }
         painter->restore();
     }
@@ -130,6 +132,8 @@ private:
 
 ConfigurationWindow::ConfigurationWindow(ZuvConfManage* manage) : QMainWindow(nullptr), mManage(manage)
 {
+    // The style sheet names the icon font for the status glyphs of the rows.
+    VelmoIcon::ensureFontLoaded();
     buildForm();
     setAttribute(Qt::WA_DeleteOnClose);
     initConfigClassList();
@@ -138,7 +142,9 @@ ConfigurationWindow::ConfigurationWindow(ZuvConfManage* manage) : QMainWindow(nu
     connect(mBtnRestoreAllDefault, &QPushButton::clicked, this, [this] { restoreAllDefault(); });
     connect(mManage, &ZuvConfManage::sigLanguageChange, this, &ConfigurationWindow::retranslateUi);
     connect(mConfigList->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current, const QModelIndex& previous) { onClassItemChange(current, previous); });
+            [this](const QModelIndex& current, const QModelIndex& previous) {
+                onClassItemChange(current, previous);
+            });
     if (QFile::exists(QStringLiteral(":/icon/AppIcon"))) {
         setWindowIcon(QIcon(QStringLiteral(":/icon/AppIcon")));
     }
@@ -249,8 +255,9 @@ void ConfigurationWindow::buildForm()
     mScrollArea->setWidget(mGboxConfigBoard);
     mLayoutMain->addWidget(mScrollArea);
     setCentralWidget(mCentralWidget);
-    setStyleSheet(QStringLiteral("font-family: \"Helvetica Neue\", Helvetica, \"PingFang SC\", \"Hiragino Sans GB\", "
-                                 "\"Microsoft YaHei\", \"微软雅黑\", Arial, sans-serif;"));
+    setStyleSheet(
+        QStringLiteral("font-family: \"Helvetica Neue\", Helvetica, \"PingFang SC\", \"Hiragino Sans GB\", "
+                       "\"Microsoft YaHei\", \"微软雅黑\", Arial, sans-serif;"));
 }
 
 QPixmap ConfigurationWindow::placeholderIcon() const
@@ -427,9 +434,9 @@ void ConfigurationWindow::refreshItemIcon()
 
 void ConfigurationWindow::restorePageDefault()
 {
-    const int answer = ConfDialogs::current().question(this, tr("Confirm"), tr("Are you sure to restore current page default?"), 1,
-                                                       {tr("No"), tr("Yes")},
-                                                       {ConfDialogs::RolePlain, ConfDialogs::RoleDanger});
+    const int answer = ConfDialogs::current().question(
+        this, tr("Confirm"), tr("Are you sure to restore current page default?"), 1, {tr("No"), tr("Yes")},
+        {ConfDialogs::RolePlain, ConfDialogs::RoleDanger});
     if (answer != 1) {
         return;
     }
@@ -442,9 +449,9 @@ void ConfigurationWindow::restorePageDefault()
 
 void ConfigurationWindow::restoreAllDefault()
 {
-    const int answer = ConfDialogs::current().question(this, tr("Confirm"), tr("Are you sure to restore all default?"), 1,
-                                                       {tr("No"), tr("Yes")},
-                                                       {ConfDialogs::RolePlain, ConfDialogs::RoleDanger});
+    const int answer = ConfDialogs::current().question(
+        this, tr("Confirm"), tr("Are you sure to restore all default?"), 1, {tr("No"), tr("Yes")},
+        {ConfDialogs::RolePlain, ConfDialogs::RoleDanger});
     if (answer != 1) {
         return;
     }
@@ -543,7 +550,8 @@ bool ConfigurationWindow::isNearlyFullArea(const QRect& rect, const QScreen* scr
 
 void ConfigurationWindow::initAppearance()
 {
-    const bool hasPlacement = LocalStorage.contains(kKeyNormalPosition) && LocalStorage.contains(kKeyNormalSize);
+    const bool hasPlacement =
+        LocalStorage.contains(kKeyNormalPosition) && LocalStorage.contains(kKeyNormalSize);
     const QRect older = LocalStorage.get(kKeyGeometry, QRect()).toRect();
     const QString screenName = LocalStorage.get(kKeyScreen, QString()).toString();
 
@@ -577,7 +585,8 @@ void ConfigurationWindow::initAppearance()
     if (hasPlacement && screen) {
         const QPoint pos = LocalStorage.get(kKeyNormalPosition, QPoint(0, 0)).toPoint();
         const QSize size = LocalStorage.get(kKeyNormalSize, QSize(kDefaultWidth, kDefaultHeight)).toSize();
-        const QRect stored(available.topLeft() + QPoint(qRound(pos.x() * mPixelRatio), qRound(pos.y() * mPixelRatio)),
+        const QRect stored(available.topLeft() +
+                               QPoint(qRound(pos.x() * mPixelRatio), qRound(pos.y() * mPixelRatio)),
                            QSize(qRound(size.width() * mPixelRatio), qRound(size.height() * mPixelRatio)));
         rect = fitRectIntoArea(stored, available);
     } else if (older.isValid() && screen && !isNearlyFullArea(older, screen)) {
@@ -626,7 +635,8 @@ void ConfigurationWindow::saveWindowPlacement()
     const QRect rect = isMaximized() ? normalGeometry() : geometry();
     QScreen* screen = JuxScreenAt(rect.center());
     if (!screen || !rect.isValid()) {
-        qWarning().noquote() << "[ConfigurationWindow::saveWindowPlacement] Unable to determine normal window placement";
+        qWarning().noquote()
+            << "[ConfigurationWindow::saveWindowPlacement] Unable to determine normal window placement";
         return;
     }
     const double scale = qMax(1.0, getPixelRatio(screen));
@@ -647,7 +657,8 @@ void ConfigurationWindow::updateWindowConstraints(QScreen* screen)
     const QRect available = screen->availableGeometry();
     const QRect frame = frameGeometry();
     const QSize extra(qMax(0, frame.width() - width()), qMax(0, frame.height() - height()));
-    const QSize largest(qMax(1, available.width() - extra.width()), qMax(1, available.height() - extra.height()));
+    const QSize largest(qMax(1, available.width() - extra.width()),
+                        qMax(1, available.height() - extra.height()));
     setMinimumSize(0, 0);
     QSize hint = minimumSizeHint();
     if (!hint.isValid()) {
@@ -684,8 +695,9 @@ void ConfigurationWindow::applyPixelRatio(double ratio)
 
 void ConfigurationWindow::loadQss()
 {
-    const QString file = QFile::exists(QString::fromLatin1(kStyleOverrideFile)) ? QString::fromLatin1(kStyleOverrideFile)
-                                                                                   : QStringLiteral(":/qss/ConfigurationWindow");
+    const QString file = QFile::exists(QString::fromLatin1(kStyleOverrideFile))
+                             ? QString::fromLatin1(kStyleOverrideFile)
+                             : QStringLiteral(":/qss/ConfigurationWindow");
     QCoreApplication::processEvents();
     AppleStyleParams params;
     params.qssFiles = QStringList{file};

@@ -23,11 +23,16 @@ bool isModifierKey(int key)
 Qt::KeyboardModifier modifierOfKey(int key)
 {
     switch (key) {
-    case Qt::Key_Shift: return Qt::ShiftModifier;
-    case Qt::Key_Control: return Qt::ControlModifier;
-    case Qt::Key_Meta: return Qt::MetaModifier;
-    case Qt::Key_Alt: return Qt::AltModifier;
-    default: return Qt::NoModifier;
+    case Qt::Key_Shift:
+        return Qt::ShiftModifier;
+    case Qt::Key_Control:
+        return Qt::ControlModifier;
+    case Qt::Key_Meta:
+        return Qt::MetaModifier;
+    case Qt::Key_Alt:
+        return Qt::AltModifier;
+    default:
+        return Qt::NoModifier;
     }
 }
 
@@ -63,7 +68,8 @@ QString KeySequenceEdit::QKeySeqToStr(const QKeySequence& sequence)
     if (sequence == QKeySequence(Qt::Key_Meta)) {
         return QStringLiteral("Win");
     }
-    return sequence.toString(QKeySequence::PortableText).replace(QStringLiteral("Num+"), QStringLiteral("Num "));
+    return sequence.toString(QKeySequence::PortableText)
+        .replace(QStringLiteral("Num+"), QStringLiteral("Num "));
 }
 
 bool KeySequenceEdit::isTooSimple(const QKeySequence& sequence)
@@ -84,7 +90,8 @@ void KeySequenceEdit::setKeySequence(const QKeySequence& sequence)
     if (!mAllowSimpleKey && isTooSimple(sequence)) {
         const QString message =
             tr("Shortkey [%1] is too simple.\nTo avoid conflicts with other functions and prevent accidental "
-               "activations, please set a more complex hotkey combination.\n\nAre you sure you want to use this "
+               "activations, please set a more complex hotkey combination.\n\nAre you sure you want to use "
+               "this "
                "shortcut?")
                 .arg(QKeySeqToStr(sequence));
         const int answer = ZuvConf::ConfDialogs::current().question(
@@ -123,14 +130,16 @@ bool KeySequenceEdit::confirmPrintScreen()
     }
     const int answer = ZuvConf::ConfDialogs::current().question(
         this, tr("PrintScreen"),
-        tr("The PrtSc key is used by the system's built-in screenshot tool. Do you want to replace it with Velmo?"),
+        tr("The PrtSc key is used by the system's built-in screenshot tool. Do you want to replace it with "
+           "Velmo?"),
         1, {tr("No"), tr("Yes")}, {ZuvConf::ConfDialogs::RolePlain, ZuvConf::ConfDialogs::RoleMain});
     if (answer != 1) {
         return false;
     }
     if (!registry.setValue(key, name, 0)) {
-        qWarning().noquote() << "[KeySequenceEdit::confirmPrintScreen] could not switch the system's use of the"
-                             << "Print Screen key off";
+        qWarning().noquote()
+            << "[KeySequenceEdit::confirmPrintScreen] could not switch the system's use of the"
+            << "Print Screen key off";
     }
     return true;
 }
@@ -159,7 +168,8 @@ void KeySequenceEdit::keyReleaseEvent(QKeyEvent* event)
 {
     const int key = event->key();
     // X11 reports the released modifier itself as still held; only the others count.
-    if ((event->modifiers() & ~Qt::KeyboardModifiers(modifierOfKey(key)) & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    if ((event->modifiers() & ~Qt::KeyboardModifiers(modifierOfKey(key)) & ~Qt::KeypadModifier) !=
+        Qt::NoModifier) {
         return;
     }
     if (key != mLastKey || !mAcceptAuxiliaryKey || !isModifierKey(key)) {

@@ -21,20 +21,32 @@ int normaliseWideAndPunctuation(int key)
         return key - 0xFEE0;
     }
     switch (key) {
-    case 0x3000: return 0x20;
-    case 0x3002: return 0x2E;
-    case 0x3001: return 0x2C;
+    case 0x3000:
+        return 0x20;
+    case 0x3002:
+        return 0x2E;
+    case 0x3001:
+        return 0x2C;
     case 0x2018:
-    case 0x2019: return 0x27;
+    case 0x2019:
+        return 0x27;
     case 0x201C:
-    case 0x201D: return 0x22;
-    case 0x300A: return 0xAB;
-    case 0x300B: return 0xBB;
-    case 0x3008: return 0x2039;
-    case 0x3009: return 0x203A;
-    case 0x3010: return 0x5B;
-    case 0x3011: return 0x5D;
-    default: return key;
+    case 0x201D:
+        return 0x22;
+    case 0x300A:
+        return 0xAB;
+    case 0x300B:
+        return 0xBB;
+    case 0x3008:
+        return 0x2039;
+    case 0x3009:
+        return 0x203A;
+    case 0x3010:
+        return 0x5B;
+    case 0x3011:
+        return 0x5D;
+    default:
+        return key;
     }
 }
 
@@ -46,7 +58,8 @@ int stripAccent(int key)
     const QString decomposed = QString(QChar(key)).normalized(QString::NormalizationForm_D);
     for (const QChar c : decomposed) {
         const QChar::Category cat = c.category();
-        if (cat == QChar::Mark_NonSpacing || cat == QChar::Mark_SpacingCombining || cat == QChar::Mark_Enclosing) {
+        if (cat == QChar::Mark_NonSpacing || cat == QChar::Mark_SpacingCombining ||
+            cat == QChar::Mark_Enclosing) {
             continue;
         }
         const bool asciiLetter = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
@@ -60,28 +73,50 @@ int stripAccent(int key)
 int unshiftSymbol(int key)
 {
     switch (key) {
-    case '!': return '1';
-    case '"': return '\'';
-    case '#': return '3';
-    case '$': return '4';
-    case '%': return '5';
-    case '&': return '7';
-    case '(': return '9';
-    case ')': return '0';
-    case '*': return '8';
-    case '+': return '=';
-    case ':': return ';';
-    case '<': return ',';
-    case '>': return '.';
-    case '?': return '/';
-    case '@': return '2';
-    case '^': return '6';
-    case '_': return '-';
-    case '{': return '[';
-    case '|': return '\\';
-    case '}': return ']';
-    case '~': return '`';
-    default: return key;
+    case '!':
+        return '1';
+    case '"':
+        return '\'';
+    case '#':
+        return '3';
+    case '$':
+        return '4';
+    case '%':
+        return '5';
+    case '&':
+        return '7';
+    case '(':
+        return '9';
+    case ')':
+        return '0';
+    case '*':
+        return '8';
+    case '+':
+        return '=';
+    case ':':
+        return ';';
+    case '<':
+        return ',';
+    case '>':
+        return '.';
+    case '?':
+        return '/';
+    case '@':
+        return '2';
+    case '^':
+        return '6';
+    case '_':
+        return '-';
+    case '{':
+        return '[';
+    case '|':
+        return '\\';
+    case '}':
+        return ']';
+    case '~':
+        return '`';
+    default:
+        return key;
     }
 }
 
@@ -103,14 +138,18 @@ int buttonBits(Qt::MouseButton button, bool isDrag, bool isClick, bool isDouble)
 {
     using namespace MouseActionBits;
     switch (button) {
-    case Qt::LeftButton: return mouseBits(LeftDrag, LeftClick, LeftDoubleClick, isDrag, isClick, isDouble);
+    case Qt::LeftButton:
+        return mouseBits(LeftDrag, LeftClick, LeftDoubleClick, isDrag, isClick, isDouble);
     case Qt::RightButton:
         return mouseBits(RightDrag, RightClick, RightDoubleClick, isDrag, isClick, isDouble);
     case Qt::MiddleButton:
         return mouseBits(MiddleDrag, MiddleClick, MiddleDoubleClick, isDrag, isClick, isDouble);
-    case Qt::BackButton: return mouseBits(X1Drag, X1Click, X1DoubleClick, isDrag, isClick, isDouble);
-    case Qt::ForwardButton: return mouseBits(X2Drag, X2Click, X2DoubleClick, isDrag, isClick, isDouble);
-    default: return 0;
+    case Qt::BackButton:
+        return mouseBits(X1Drag, X1Click, X1DoubleClick, isDrag, isClick, isDouble);
+    case Qt::ForwardButton:
+        return mouseBits(X2Drag, X2Click, X2DoubleClick, isDrag, isClick, isDouble);
+    default:
+        return 0;
     }
 }
 
@@ -150,8 +189,8 @@ QKeySequence GetKeySequence(const QKeyEvent* event)
         key == Qt::Key_Alt) {
         return QKeySequence();
     }
-    const int held = int(mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier |
-                                 Qt::KeypadModifier));
+    const int held = int(mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier |
+                                 Qt::MetaModifier | Qt::KeypadModifier));
     return QKeySequence(key | held);
 }
 
@@ -173,19 +212,30 @@ bool IsArrowKey(const QKeyEvent* event)
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:
-    case Qt::Key_Down: return true;
-    default: return false;
+    case Qt::Key_Down:
+        return true;
+    default:
+        return false;
     }
 }
 
 bool ArrowKeyToDelta(int key, QPoint& delta)
 {
     switch (key) {
-    case Qt::Key_Left: delta.setX(-1); return true;
-    case Qt::Key_Up: delta.setY(-1); return true;
-    case Qt::Key_Right: delta.setX(1); return true;
-    case Qt::Key_Down: delta.setY(1); return true;
-    default: return false;
+    case Qt::Key_Left:
+        delta.setX(-1);
+        return true;
+    case Qt::Key_Up:
+        delta.setY(-1);
+        return true;
+    case Qt::Key_Right:
+        delta.setX(1);
+        return true;
+    case Qt::Key_Down:
+        delta.setY(1);
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -224,7 +274,8 @@ void AdjustRectByKey(QRectF& rect, int key, bool shrink)
             rect.translate(0, -1);
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -233,14 +284,23 @@ void AdjustMouseByKey(int key)
     QPoint pos = QCursor::pos();
     switch (key) {
     case Qt::Key_A:
-    case Qt::Key_Left: pos.rx() -= 1; break;
+    case Qt::Key_Left:
+        pos.rx() -= 1;
+        break;
     case Qt::Key_W:
-    case Qt::Key_Up: pos.ry() -= 1; break;
+    case Qt::Key_Up:
+        pos.ry() -= 1;
+        break;
     case Qt::Key_D:
-    case Qt::Key_Right: pos.rx() += 1; break;
+    case Qt::Key_Right:
+        pos.rx() += 1;
+        break;
     case Qt::Key_S:
-    case Qt::Key_Down: pos.ry() += 1; break;
-    default: break;
+    case Qt::Key_Down:
+        pos.ry() += 1;
+        break;
+    default:
+        break;
     }
     QCursor::setPos(pos);
 }
@@ -263,7 +323,8 @@ int GetMouseActionButton(QGraphicsSceneMouseEvent* event)
     }
     const QEvent::Type t = event->type();
     return int(event->modifiers()) +
-           buttonBits(event->button(), t == QEvent::GraphicsSceneMousePress || t == QEvent::GraphicsSceneMouseMove,
+           buttonBits(event->button(),
+                      t == QEvent::GraphicsSceneMousePress || t == QEvent::GraphicsSceneMouseMove,
                       t == QEvent::GraphicsSceneMouseRelease, t == QEvent::GraphicsSceneMouseDoubleClick);
 }
 

@@ -13,6 +13,7 @@
 #include "configuration/ConfWidgetCombobox.h"
 #include "configuration/ConfWidgetLanguage.h"
 #include "configuration/ZuvConfManage.h"
+#include "style/PixelRatio.h"
 
 #include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
@@ -153,7 +154,7 @@ TEST_F(Rows, ASubItemOffItsDefaultMarksTheRow)
         ConfItem(ConfValue::TyInt32, major, QStringLiteral("count"), QString(), subKey, "", {}, {});
     PlainRow row(item, &host);
     QWidget* label = row.label();
-    store->set(params.fullName, 2);
+    store->set(subKey, 2);
     row.refreshLabelState();
     EXPECT_EQ(changed(label), QStringLiteral("1"));
 }
@@ -199,7 +200,8 @@ TEST_F(Rows, IntRowRangeWidthAndWheel)
     ConfDefWidgetInt32 row(item, &host);
     EXPECT_EQ(row.spinBox()->maximum(), 100);
     EXPECT_EQ(row.spinBox()->minimum(), 2);
-    EXPECT_EQ(row.spinBox()->width(), 96); // (3 digits * 12 + 60) at ratio 1
+    // (3 digits * 12 + 60) times the ratio of the row's window
+    EXPECT_EQ(row.spinBox()->width(), int(96 * getPixelRatio(&host)));
 
     row.spinBox()->setValue(40);
     EXPECT_EQ(var, 40);
@@ -227,7 +229,7 @@ TEST_F(Rows, IntRowMinimumAboveMaximumWins)
 
     ConfItem* plain = manage.addConfInt32("M", &lasting(1), major, "m");
     ConfDefWidgetInt32 plainRow(plain, &host);
-    EXPECT_EQ(plainRow.spinBox()->width(), 84); // the spin box's own maximum, 99
+    EXPECT_EQ(plainRow.spinBox()->width(), int(84 * getPixelRatio(&host))); // the spin box's own maximum, 99
 }
 
 TEST_F(Rows, ColorRowRestoreButtonAndFallback)
@@ -279,7 +281,8 @@ TEST_F(Rows, FontRowStoresPixelSizesAndACancelChangesNothing)
 TEST_F(Rows, ButtonRowSetColorWritesOnlyADifferentColour)
 {
     QColor& var = lasting(QColor(Qt::green));
-    ConfItem* item = manage.addConfQColor("B", &var, major, "b", QString(), ConfDefWidgetButton::CreatConfWidget);
+    ConfItem* item =
+        manage.addConfQColor("B", &var, major, "b", QString(), ConfDefWidgetButton::CreatConfWidget);
     ConfDefWidgetButton row(item, &host);
     const QDateTime before = stamp(key("b"));
     row.setColor(QColor(Qt::green));
@@ -304,7 +307,7 @@ TEST_F(Rows, ComboStoresPositionsOrValues)
         int& var = lasting(-1);
         const QByteArray second = "pick" + QByteArray::number(n++);
         ConfItem* item = manage.addConfInt32WithCombobox("Pick", {"A", "B", "C"}, c.values, &var, major,
-                                                          QString::fromLatin1(second));
+                                                         QString::fromLatin1(second));
         std::unique_ptr<ConfigItemWidget> row(item->widgetCreateFunc()(item, &host));
         auto* combo = static_cast<ConfWidgetCombobox*>(row.get())->comboBox();
         EXPECT_EQ(combo->currentIndex(), -1); // -1 matches no entry
@@ -339,7 +342,8 @@ TEST_F(Rows, MultiSelectCombinesBits)
     params.secondName = QStringLiteral("bits");
     params.bindToStorage = true;
     params.properties.insert(QStringLiteral("MultiSelect"), true);
-    params.properties.insert(QStringLiteral("ItemTextList"), QVariant::fromValue(QList<const char*>{"One", "Two", "Four", "Zero"}));
+    params.properties.insert(QStringLiteral("ItemTextList"),
+                             QVariant::fromValue(QList<const char*>{"One", "Two", "Four", "Zero"}));
     params.properties.insert(QStringLiteral("ItemValueList"), QVariant::fromValue(QList<int>{1, 2, 4, 0}));
     ConfItem* item = manage.addConfInt32WithCombobox(&var, params);
     std::unique_ptr<ConfigItemWidget> row(item->widgetCreateFunc()(item, &host));
@@ -437,7 +441,8 @@ TEST_F(Language, SupportedCodesAndEntries)
         texts << combo->itemText(i);
     }
     // xx-yy has no name and no entry; the entries after it still carry their own codes.
-    EXPECT_EQ(texts, (QStringList{"Follow the system", "English", "Deutsch (Deutschland)", "Français (France)"}));
+    EXPECT_EQ(texts,
+              (QStringList{"Follow the system", "English", "Deutsch (Deutschland)", "Français (France)"}));
     EXPECT_EQ(combo->currentText(), QStringLiteral("Français (France)"));
     combo->setCurrentIndex(2);
     EXPECT_EQ(item->getValue<QString>(), QStringLiteral("de-de"));
@@ -467,22 +472,25 @@ TEST_F(Language, ValidCodeFollowsThePreferredLanguages)
 TEST_F(Language, InstallTranslatorLoadsPublishesAndIgnoresARepeat)
 {
     addCatalogue(QStringLiteral("zh-cn"));
-    const QString qtCatalogue = QCoreApplication::applicationDirPath() + QStringLiteral("/language_qt/qt_zh-cn.qm");
+    const QString qtCatalogue =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/language_qt/qt_zh-cn.qm");
     ASSERT_TRUE(QFile::copy(qtCatalogue, folder.path() + QStringLiteral("/language_qt/qt_zh-cn.qm")));
     QSignalSpy announced(ZuvConfManage::instance(), &ZuvConfManage::sigLanguageChange);
     velmo::test::LogCapture log;
 
     ConfWidgetLanguage::installTranslator(QStringLiteral("zh-cn"));
     EXPECT_EQ(qApp->property("AppLanguage").toString(), QStringLiteral("zh-cn"));
-    EXPECT_NE(QCoreApplication::translate("ConfigurationWindow", "Restore Default"), QStringLiteral("Restore Default"));
-    EXPECT_NE(QCoreApplication::translate("QDialogButtonBox", "&Cancel"), QStringLiteral("&Cancel"));
+    EXPECT_NE(QCoreApplication::translate("ConfigurationWindow", "Restore Default"),
+              QStringLiteral("Restore Default"));
+    EXPECT_NE(QCoreApplication::translate("QShortcut", "Go"), QStringLiteral("Go"));
     EXPECT_EQ(announced.count(), 1);
 
     ConfWidgetLanguage::installTranslator(QStringLiteral("zh-cn"));
     EXPECT_EQ(announced.count(), 1);
 
     ConfWidgetLanguage::installTranslator(QStringLiteral("en-us"));
-    EXPECT_EQ(QCoreApplication::translate("ConfigurationWindow", "Restore Default"), QStringLiteral("Restore Default"));
+    EXPECT_EQ(QCoreApplication::translate("ConfigurationWindow", "Restore Default"),
+              QStringLiteral("Restore Default"));
     EXPECT_TRUE(log.contains(QStringLiteral("App Language set to: en-us")));
     EXPECT_EQ(qApp->property("AppLanguage").toString(), QStringLiteral("en-us"));
     EXPECT_EQ(announced.count(), 2);

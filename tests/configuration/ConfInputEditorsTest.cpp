@@ -15,6 +15,7 @@
 #include "support/fakes/FakeHotkeyService.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -86,16 +87,30 @@ TEST_F(Recorder, RecordsPressedKeysAndShowsThem)
     EXPECT_TRUE(changed.last().at(0).value<QKeySequence>().isEmpty());
 }
 
+// Raw key events: QTest would add presses and releases of the modifiers around them.
+void send(QWidget* w, QEvent::Type type, int key, Qt::KeyboardModifiers mods)
+{
+    QKeyEvent event(type, key, mods);
+    QApplication::sendEvent(w, &event);
+}
+
 TEST_F(Recorder, LoneModifierOnRelease)
 {
+    send(&edit, QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+    send(&edit, QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+    EXPECT_TRUE(edit.getKeySequence().isEmpty()); // not taken unless asked for
+
     edit.setAccpetAuxiliaryKey(true);
-    QTest::keyPress(&edit, Qt::Key_Control, Qt::ControlModifier);
-    QTest::keyPress(&edit, Qt::Key_Shift, Qt::ShiftModifier | Qt::ControlModifier);
-    QTest::keyRelease(&edit, Qt::Key_Shift, Qt::ShiftModifier | Qt::ControlModifier); // Ctrl still held
+    send(&edit, QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+    send(&edit, QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier | Qt::ControlModifier);
+    send(&edit, QEvent::KeyRelease, Qt::Key_Shift,
+         Qt::ShiftModifier | Qt::ControlModifier); // Ctrl still held
+    EXPECT_TRUE(edit.getKeySequence().isEmpty());
+    send(&edit, QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier); // not the last key pressed
     EXPECT_TRUE(edit.getKeySequence().isEmpty());
 
-    QTest::keyPress(&edit, Qt::Key_Shift, Qt::ShiftModifier);
-    QTest::keyRelease(&edit, Qt::Key_Shift, Qt::ShiftModifier); // X11 still reports Shift itself
+    send(&edit, QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+    send(&edit, QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier); // X11 still reports Shift itself
     EXPECT_EQ(edit.getKeySequence(), QKeySequence(Qt::Key_Shift));
     EXPECT_EQ(edit.text(), QStringLiteral("Shift"));
 }
@@ -133,12 +148,15 @@ TEST_F(Recorder, TooSimpleKeysAskFirst)
     for (const SimpleCase& c : cases) {
         edit.cleanSetting();
         dialogs.titles.clear();
+        dialogs.messages.clear();
         dialogs.answers = {0}; // "Cancel" when asked
         edit.setKeySequence(c.sequence);
         EXPECT_EQ(!dialogs.titles.isEmpty(), c.asks) << c.sequence.toString().toStdString();
-        EXPECT_EQ(edit.getKeySequence(), c.asks ? QKeySequence() : c.sequence) << c.sequence.toString().toStdString();
+        EXPECT_EQ(edit.getKeySequence(), c.asks ? QKeySequence() : c.sequence)
+            << c.sequence.toString().toStdString();
     }
     dialogs.titles.clear();
+    dialogs.messages.clear();
     dialogs.answers = {1}; // "OK"
     edit.setKeySequence(QKeySequence(Qt::Key_A));
     EXPECT_EQ(edit.getKeySequence(), QKeySequence(Qt::Key_A));
@@ -170,7 +188,8 @@ TEST_F(Recorder, PrintScreenAsksUnlessTheSystemLeftTheKey)
         dialogs.titles.clear();
         dialogs.answers = {0}; // "No"
         QTest::keyClick(&edit, Qt::Key_Print);
-        EXPECT_EQ(dialogs.titles.contains(QStringLiteral("PrintScreen")), c.asks) << c.stored.toString().toStdString();
+        EXPECT_EQ(dialogs.titles.contains(QStringLiteral("PrintScreen")), c.asks)
+            << c.stored.toString().toStdString();
         EXPECT_EQ(edit.getKeySequence().isEmpty(), c.asks);
     }
 
@@ -182,7 +201,8 @@ TEST_F(Recorder, PrintScreenAsksUnlessTheSystemLeftTheKey)
 
 TEST_F(Recorder, PreCheckCanRefuseAPressedKey)
 {
-    edit.setKeySequencePreCheckFunc([](KeySequenceEdit*, const QKeySequence& s) { return s != QKeySequence("Ctrl+B"); });
+    edit.setKeySequencePreCheckFunc(
+        [](KeySequenceEdit*, const QKeySequence& s) { return s != QKeySequence("Ctrl+B"); });
     QTest::keyClick(&edit, Qt::Key_B, Qt::ControlModifier);
     EXPECT_TRUE(edit.getKeySequence().isEmpty());
     QTest::keyClick(&edit, Qt::Key_C, Qt::ControlModifier);
@@ -259,6 +279,7 @@ TEST_F(HotkeyRow, WithoutAHotkeyObjectNothingIsStored)
     QKeySequence& var = lasting(QKeySequence("Ctrl+1"));
     ConfItem* item = manage.addConfQKeySequence("Plain", &var, major, "plain");
     ConfDefWidgetQKeySequence row(item, &host);
+    EXPECT_TRUE(row.stateButton()->isHidden());
     QTest::keyClick(row.editor(), Qt::Key_9, Qt::ControlModifier);
     EXPECT_EQ(var, QKeySequence("Ctrl+1"));
 }
@@ -275,11 +296,12 @@ protected:
     }
 
     std::unique_ptr<ConfWidgetMouseAction> row(const char* second, int initial, int kind = 1,
-                                               const QString& majorName = QString(), bool modifierRequired = false)
+                                               const QString& majorName = QString(),
+                                               bool modifierRequired = false)
     {
         int& var = lasting(initial);
-        ConfItem* item = manage.addConfMouseAction(second, &var, kind, majorName.isEmpty() ? major : majorName,
-                                                   QString::fromLatin1(second));
+        ConfItem* item = manage.addConfMouseAction(
+            second, &var, kind, majorName.isEmpty() ? major : majorName, QString::fromLatin1(second));
         if (modifierRequired) {
             item->properties.insert(QStringLiteral("ModifierRequired"), true);
         }
@@ -321,9 +343,11 @@ TEST_F(MouseRows, StatusOfAChoice)
 {
     const StatusCase cases[] = {
         {"none", false, Qt::NoModifier, 0, "NoneIcon", "No set", true},
-        {"bare left click", false, Qt::NoModifier, 0x1, "ErrorIcon", "Cannot set left-click separately", false},
+        {"bare left click", false, Qt::NoModifier, 0x1, "ErrorIcon", "Cannot set left-click separately",
+         false},
         {"modifier required", true, Qt::NoModifier, 0x4, "ErrorIcon", "Auxiliary keys must be set", true},
-        {"modifier required, bare left", true, Qt::NoModifier, 0x1, "ErrorIcon", "Auxiliary keys must be set", false},
+        {"modifier required, bare left", true, Qt::NoModifier, 0x1, "ErrorIcon", "Auxiliary keys must be set",
+         false},
         {"ctrl right click", false, Qt::ControlModifier, 0x4, "CorrectIcon", "", true},
         {"bare right double click", false, Qt::NoModifier, 0x8, "CorrectIcon", "", true},
     };
@@ -364,8 +388,9 @@ TEST_F(MouseRows, Conflicts)
     for (const ConflictCase& c : cases) {
         const QString majorA = major + QString::number(n++);
         const QString majorB = c.sameClass ? majorA : majorA + QStringLiteral("other");
-        auto a = row("First", c.first, 1, majorA);
-        auto b = row("Second", c.second, 1, majorB);
+        const int kind = (c.first & 0x9380) ? 2 : 1; // drags or clicks
+        auto a = row("First", c.first, kind, majorA);
+        auto b = row("Second", c.second, kind, majorB);
         // Rows made before their peers learn of them at the next change; re-load to evaluate.
         choose(*a, Qt::KeyboardModifiers(c.first & ~0xFFFF), c.first & 0xFFFF);
         EXPECT_EQ(state(*a), QString::fromLatin1(c.conflict ? "WarningIcon" : "CorrectIcon")) << c.name;

@@ -1,10 +1,10 @@
 // The manager: builders, classes, the older settings file, restore-all, and the language,
 // start-at-log-on and window hooks.
 #include "configuration/ZuvConfManage.h"
+#include "configuration/ConfDefWidgetBool.h"
 #include "configuration/ConfEditorFactory.h"
 #include "configuration/ConfLanguageInstaller.h"
 #include "configuration/ConfWindowHost.h"
-#include "configuration/ConfDefWidgetBool.h"
 #include "configuration/ConfigItemWidget.h"
 #include "configuration/ConfigurationWindow.h"
 

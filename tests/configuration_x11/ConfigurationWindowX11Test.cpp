@@ -8,6 +8,7 @@
 #include "configuration/ConfigurationWindow.h"
 #include "configuration/ZuvConfManage.h"
 #include "style/JuxStyleTheme.h"
+#include "style/PixelRatio.h"
 #include "utils/JuxLocalStorage.h"
 
 #include "support/TestEnvironment.h"
@@ -42,7 +43,12 @@ protected:
         ASSERT_TRUE(dir.isValid());
         LocalStorage.init(dir.path() + QStringLiteral("/LocalStorage.data"));
         store->setLocalSaveFile(dir.path() + QStringLiteral("/VelmoConfig.json"));
+        // Class names are key prefixes of the process-wide store, so each test has its own; the
+        // pictures show plain names.
         prefix = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        if (prefix == QLatin1String("ScreenshotsInLightAndDark")) {
+            prefix.clear();
+        }
         general = prefix + QStringLiteral("General");
         shapes = prefix + QStringLiteral("Shapes");
         flat = prefix + QStringLiteral("Flat");
@@ -52,6 +58,8 @@ protected:
         manage.addConfInt32("Width", &lasting(4), general, "Shape", "a");
         manage.addConfQColor("Colour", &lasting(QColor(Qt::red)), general, "Shape", "b");
         manage.addConfMouseAction("Pin under the cursor", &lasting(0x4000001), 1, general, "mouse");
+        manage.addConfQKeySequence("Screenshot", &lasting(QKeySequence(QStringLiteral("Ctrl+1"))), general,
+                                   "shot");
         manage.addConfBool("Snap", &lasting(true), shapes, "snap");
         manage.addConfBool("Plain", &lasting(true), flat, "plain");
         manage.setConfigClassFlag(flat, 1 | 4);
@@ -80,6 +88,10 @@ protected:
         }
         return texts;
     }
+    // Logical sizes at the density of the X server's screen (Xvfb reports 100 dpi, not 96).
+    static double ratio() { return qMax(1.0, getPixelRatio(QGuiApplication::primaryScreen())); }
+    static QSize scaled(QSize s) { return QSize(qRound(s.width() * ratio()), qRound(s.height() * ratio())); }
+    static QPoint scaled(QPoint p) { return QPoint(qRound(p.x() * ratio()), qRound(p.y() * ratio())); }
     static int boxCount(ConfigurationWindow* window)
     {
         return window->findChildren<QGroupBox*>(QStringLiteral("ConfigGroupBox")).size();
@@ -108,13 +120,13 @@ TEST_F(SettingsWindow, ListsTheClassesAndBuildsTheirPages)
     // Own items first under the class name, then the group "Shape"; a separator between rows.
     EXPECT_EQ(pageTexts(window), (QStringList{general, QStringLiteral("Shape")}));
     EXPECT_EQ(boxCount(window), 2);
-    EXPECT_EQ(window->pageRows().size(), 6);
+    EXPECT_EQ(window->pageRows().size(), 7);
     auto* firstBox = window->findChildren<QGroupBox*>(QStringLiteral("ConfigGroupBox")).first();
     int lines = 0;
     for (QFrame* frame : firstBox->findChildren<QFrame*>()) {
         lines += frame->property("class").toString() == QLatin1String("SplitLine");
     }
-    EXPECT_EQ(lines, 3); // four rows, three lines
+    EXPECT_EQ(lines, 4); // five rows, four lines
     EXPECT_FALSE(window->restorePageButton()->isHidden());
 
     window->switchToView(flat);
@@ -141,7 +153,7 @@ TEST_F(SettingsWindow, RestoreAsksAndOnlyYesRestores)
     dialogs.answers = {1};
     window->restorePageButton()->click();
     EXPECT_EQ(store->get<int>(delay), 3);
-    EXPECT_EQ(window->pageRows().size(), 6); // the page was built again
+    EXPECT_EQ(window->pageRows().size(), 7); // the page was built again
 
     store->set(delay, 11);
     dialogs.answers = {1};
@@ -167,7 +179,7 @@ TEST_F(SettingsWindow, FirstOpeningIsCentredAtTheDefaultSize)
 {
     ConfigurationWindow* window = open();
     const QRect available = window->screen()->availableGeometry();
-    EXPECT_EQ(window->size(), QSize(768, 600).boundedTo(available.size()));
+    EXPECT_EQ(window->size(), scaled(QSize(768, 600)).boundedTo(available.size()));
     EXPECT_LE(std::abs(window->geometry().center().x() - available.center().x()), 1);
 }
 
@@ -175,17 +187,20 @@ TEST_F(SettingsWindow, PlacementIsKeptRelativeToTheScreen)
 {
     ConfigurationWindow* window = open();
     const QRect available = window->screen()->availableGeometry();
-    window->setGeometry(QRect(available.topLeft() + QPoint(100, 50), QSize(700, 500)));
+    const QRect placed(available.topLeft() + scaled(QPoint(100, 50)), scaled(QSize(700, 500)));
+    window->setGeometry(placed);
     QTest::qWait(50);
     window->close();
     ASSERT_TRUE(QTest::qWaitFor([] { return ConfigurationWindow::instance() == nullptr; }, 2000));
-    EXPECT_EQ(LocalStorage.get(QStringLiteral("ConfigurationWindowNormalPosition"), QPoint()).toPoint(), QPoint(100, 50));
-    EXPECT_EQ(LocalStorage.get(QStringLiteral("ConfigurationWindowNormalSize"), QSize()).toSize(), QSize(700, 500));
+    EXPECT_EQ(LocalStorage.get(QStringLiteral("ConfigurationWindowNormalPosition"), QPoint()).toPoint(),
+              QPoint(100, 50));
+    EXPECT_EQ(LocalStorage.get(QStringLiteral("ConfigurationWindowNormalSize"), QSize()).toSize(),
+              QSize(700, 500));
     EXPECT_EQ(LocalStorage.get(QStringLiteral("ConfigurationWindowScreen"), QString()).toString(),
               window ? QGuiApplication::primaryScreen()->name() : QString());
 
     window = open();
-    EXPECT_EQ(window->geometry(), QRect(available.topLeft() + QPoint(100, 50), QSize(700, 500)));
+    EXPECT_EQ(window->geometry(), placed);
 }
 
 TEST_F(SettingsWindow, AStoredPlacementOutsideTheScreenIsPulledIn)
@@ -195,7 +210,8 @@ TEST_F(SettingsWindow, AStoredPlacementOutsideTheScreenIsPulledIn)
     LocalStorage.set(QStringLiteral("ConfigurationWindowScreen"), QStringLiteral("no such screen"));
     ConfigurationWindow* window = open();
     const QRect available = window->screen()->availableGeometry();
-    EXPECT_TRUE(available.contains(window->geometry())) << window->geometry().x() << "," << window->geometry().y();
+    EXPECT_TRUE(available.contains(window->geometry()))
+        << window->geometry().x() << "," << window->geometry().y();
     EXPECT_EQ(window->width(), available.width());
 }
 
@@ -204,7 +220,7 @@ TEST_F(SettingsWindow, OlderGeometryIsUsedUnlessItCoversTheScreen)
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     LocalStorage.set(QStringLiteral("ConfigurationWindowGeometry"), available.adjusted(3, 3, -3, -3));
     ConfigurationWindow* window = open();
-    EXPECT_EQ(window->size(), QSize(768, 600).boundedTo(available.size()));
+    EXPECT_EQ(window->size(), scaled(QSize(768, 600)).boundedTo(available.size()));
     delete window;
 
     const QRect older(available.topLeft() + QPoint(40, 30), QSize(640, 480));
@@ -232,7 +248,7 @@ TEST_F(SettingsWindow, ANewDensityRebuildsRowsAtTheNewScale)
 {
     ConfigurationWindow* window = open();
     const ConfigItemWidget* before = window->pageRows().first();
-    window->applyPixelRatio(1.0); // the same ratio: nothing rebuilt
+    window->applyPixelRatio(window->pixelRatio()); // the same ratio: nothing rebuilt
     EXPECT_EQ(window->pageRows().first(), before);
     window->applyPixelRatio(1.5);
     EXPECT_DOUBLE_EQ(window->pixelRatio(), 1.5);
@@ -262,12 +278,14 @@ TEST_F(SettingsWindow, ScreenshotsInLightAndDark)
     }
     QDir().mkpath(target);
     store->set(general + QStringLiteral(".delay"), 7); // one changed value shows its mark
-    for (const auto& mode : {std::make_pair(JuxStyleTheme::Light, "light"), std::make_pair(JuxStyleTheme::Dark, "dark")}) {
+    for (const auto& mode :
+         {std::make_pair(JuxStyleTheme::Light, "light"), std::make_pair(JuxStyleTheme::Dark, "dark")}) {
         JuxStyleTheme::instance()->setThemeMode(mode.first);
         ConfigurationWindow* window = open();
         QTest::qWait(300);
         const QImage shot = window->grab().toImage();
-        EXPECT_TRUE(shot.save(target + QStringLiteral("/settings-window-%1.png").arg(QLatin1String(mode.second))));
+        EXPECT_TRUE(
+            shot.save(target + QStringLiteral("/settings-window-%1.png").arg(QLatin1String(mode.second))));
         delete window;
     }
 }

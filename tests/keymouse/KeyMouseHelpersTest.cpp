@@ -41,31 +41,32 @@ TEST_P(GetKeySequenceTable, GivesTheFoldedOneKeySequence)
 
 INSTANTIATE_TEST_SUITE_P(
     KeyMouseHelpers, GetKeySequenceTable,
-    ::testing::Values(
-        KeyCase{"full-width comma", 0xFF0C, Qt::NoModifier, 0, 0, QKeySequence(Qt::Key_Comma)},
-        KeyCase{"full-width comma with Shift", 0xFF0C, Qt::ShiftModifier, 0, 0,
-                QKeySequence(int(Qt::ShiftModifier) | Qt::Key_Comma)},
-        KeyCase{"full-width letter", 0xFF41, Qt::ControlModifier, 0, 0, QKeySequence(int(Qt::ControlModifier) | 0x61)},
-        KeyCase{"ideographic full stop", 0x3002, Qt::ControlModifier, 0, 0,
-                QKeySequence(int(Qt::ControlModifier) | Qt::Key_Period)},
-        KeyCase{"lenticular bracket", 0x3010, Qt::NoModifier, 0, 0, QKeySequence(Qt::Key_BracketLeft)},
-        KeyCase{"e acute loses its accent", 0xE9, Qt::NoModifier, 0, 0, QKeySequence(0x65)},
-        KeyCase{"sharp s stays", 0xDF, Qt::NoModifier, 0, 0, QKeySequence(0xDF)},
-        KeyCase{"Shift+1 arriving as !", Qt::Key_Exclam, Qt::ShiftModifier, 0, 0,
-                QKeySequence(int(Qt::ShiftModifier) | Qt::Key_1)},
-        KeyCase{"Shift+; arriving as :", Qt::Key_Colon, Qt::ShiftModifier, 0, 0,
-                QKeySequence(int(Qt::ShiftModifier) | Qt::Key_Semicolon)},
-        KeyCase{"full-width quote folds then unshifts", 0x201C, Qt::ShiftModifier, 0, 0,
-                QKeySequence(int(Qt::ShiftModifier) | Qt::Key_Apostrophe)},
-        KeyCase{"Ctrl+Break", 0, Qt::ControlModifier, 3, 0x146,
-                QKeySequence(int(Qt::ControlModifier) | Qt::Key_Pause)},
-        KeyCase{"Ctrl+Scroll Lock via the cancel key", 0, Qt::ControlModifier, 3, 0x46,
-                QKeySequence(int(Qt::ControlModifier) | Qt::Key_ScrollLock)},
-        KeyCase{"keypad plus is not folded", Qt::Key_Plus, Qt::KeypadModifier, 0, 0,
-                QKeySequence(int(Qt::KeypadModifier) | Qt::Key_Plus)},
-        KeyCase{"Shift alone", Qt::Key_Shift, Qt::ShiftModifier, 0, 0, QKeySequence()},
-        KeyCase{"unknown key", Qt::Key_unknown, Qt::NoModifier, 0, 0, QKeySequence()},
-        KeyCase{"plain F5", Qt::Key_F5, Qt::NoModifier, 0, 0, QKeySequence(Qt::Key_F5)}));
+    ::testing::Values(KeyCase{"full-width comma", 0xFF0C, Qt::NoModifier, 0, 0, QKeySequence(Qt::Key_Comma)},
+                      KeyCase{"full-width comma with Shift", 0xFF0C, Qt::ShiftModifier, 0, 0,
+                              QKeySequence(int(Qt::ShiftModifier) | Qt::Key_Comma)},
+                      KeyCase{"full-width letter", 0xFF41, Qt::ControlModifier, 0, 0,
+                              QKeySequence(int(Qt::ControlModifier) | 0x61)},
+                      KeyCase{"ideographic full stop", 0x3002, Qt::ControlModifier, 0, 0,
+                              QKeySequence(int(Qt::ControlModifier) | Qt::Key_Period)},
+                      KeyCase{"lenticular bracket", 0x3010, Qt::NoModifier, 0, 0,
+                              QKeySequence(Qt::Key_BracketLeft)},
+                      KeyCase{"e acute loses its accent", 0xE9, Qt::NoModifier, 0, 0, QKeySequence(0x65)},
+                      KeyCase{"sharp s stays", 0xDF, Qt::NoModifier, 0, 0, QKeySequence(0xDF)},
+                      KeyCase{"Shift+1 arriving as !", Qt::Key_Exclam, Qt::ShiftModifier, 0, 0,
+                              QKeySequence(int(Qt::ShiftModifier) | Qt::Key_1)},
+                      KeyCase{"Shift+; arriving as :", Qt::Key_Colon, Qt::ShiftModifier, 0, 0,
+                              QKeySequence(int(Qt::ShiftModifier) | Qt::Key_Semicolon)},
+                      KeyCase{"full-width quote folds then unshifts", 0x201C, Qt::ShiftModifier, 0, 0,
+                              QKeySequence(int(Qt::ShiftModifier) | Qt::Key_Apostrophe)},
+                      KeyCase{"Ctrl+Break", 0, Qt::ControlModifier, 3, 0x146,
+                              QKeySequence(int(Qt::ControlModifier) | Qt::Key_Pause)},
+                      KeyCase{"Ctrl+Scroll Lock via the cancel key", 0, Qt::ControlModifier, 3, 0x46,
+                              QKeySequence(int(Qt::ControlModifier) | Qt::Key_ScrollLock)},
+                      KeyCase{"keypad plus is not folded", Qt::Key_Plus, Qt::KeypadModifier, 0, 0,
+                              QKeySequence(int(Qt::KeypadModifier) | Qt::Key_Plus)},
+                      KeyCase{"Shift alone", Qt::Key_Shift, Qt::ShiftModifier, 0, 0, QKeySequence()},
+                      KeyCase{"unknown key", Qt::Key_unknown, Qt::NoModifier, 0, 0, QKeySequence()},
+                      KeyCase{"plain F5", Qt::Key_F5, Qt::NoModifier, 0, 0, QKeySequence(Qt::Key_F5)}));
 
 TEST(KeyMouseHelpers, IsKeyEquivComparesKeyAndModifiers)
 {
@@ -104,10 +105,14 @@ TEST(KeyMouseHelpers, AdjustRectByKeyMovesOrShrinks)
 {
     const QRectF start(10, 20, 100, 50);
     const RectCase cases[] = {
-        {Qt::Key_A, false, QRectF(9, 20, 100, 50)},   {Qt::Key_Right, false, QRectF(11, 20, 100, 50)},
-        {Qt::Key_S, false, QRectF(10, 21, 100, 50)},  {Qt::Key_Up, false, QRectF(10, 19, 100, 50)},
-        {Qt::Key_Left, true, QRectF(10, 20, 99, 50)}, {Qt::Key_D, true, QRectF(11, 20, 99, 50)},
-        {Qt::Key_Down, true, QRectF(10, 21, 100, 49)}, {Qt::Key_W, true, QRectF(10, 20, 100, 49)},
+        {Qt::Key_A, false, QRectF(9, 20, 100, 50)},
+        {Qt::Key_Right, false, QRectF(11, 20, 100, 50)},
+        {Qt::Key_S, false, QRectF(10, 21, 100, 50)},
+        {Qt::Key_Up, false, QRectF(10, 19, 100, 50)},
+        {Qt::Key_Left, true, QRectF(10, 20, 99, 50)},
+        {Qt::Key_D, true, QRectF(11, 20, 99, 50)},
+        {Qt::Key_Down, true, QRectF(10, 21, 100, 49)},
+        {Qt::Key_W, true, QRectF(10, 20, 100, 49)},
         {Qt::Key_Q, true, start},
     };
     for (const RectCase& c : cases) {
@@ -145,7 +150,8 @@ TEST(KeyMouseHelpers, MouseEventsGiveTheirActionCodes)
     scene.setModifiers(Qt::MetaModifier);
     EXPECT_EQ(GetMouseActionButton(&scene), 0x10000004);
 
-    QWheelEvent wheel(p, p, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(p, p, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
+                      false);
     EXPECT_EQ(GetMouseActionButton(&wheel), 0x4000040);
 }
 
@@ -192,13 +198,15 @@ TEST(KeyMouseHelpers, WheelEventLimitDropsEventsThatComeTooSoon)
     EXPECT_FALSE(first.isAccepted()); // a passing event is left alone
 
     now += 10;
-    QWheelEvent second(p, p, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent second(p, p, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                       false);
     second.ignore();
     EXPECT_TRUE(WheelEventLimit(&second, 50, true));
     EXPECT_TRUE(second.isAccepted());
 
     now += 50;
-    QWheelEvent momentum(p, p, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::ScrollMomentum, false);
+    QWheelEvent momentum(p, p, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::ScrollMomentum,
+                         false);
     EXPECT_TRUE(WheelEventLimit(&momentum, 50, false));
     // The momentum event did not count as let through: the next one passes.
     QWheelEvent third(p, p, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
