@@ -1,8 +1,14 @@
 #include "configuration/ConfEditorFactory.h"
 
+#include "configuration/ConfDefWidgetBool.h"
+#include "configuration/ConfDefWidgetInt32.h"
+#include "configuration/ConfDefWidgetQColor.h"
+#include "configuration/ConfDefWidgetQFont.h"
+#include "configuration/ConfDefWidgetQKeySequence.h"
 #include "configuration/ConfItem.h"
-
-#include <QDebug>
+#include "configuration/ConfWidgetCombobox.h"
+#include "configuration/ConfWidgetLanguage.h"
+#include "configuration/ConfWidgetMouseAction.h"
 
 namespace ZuvConf {
 
@@ -23,57 +29,58 @@ void ConfEditorFactory::install(ConfEditorFactory* factory)
     gInstalled = factory;
 }
 
-ConfigItemWidget* ConfEditorFactory::notAvailable(const char* where, ConfItem* item)
+ConfigItemWidget* ConfEditorFactory::createBoolRow(ConfItem* item, QWidget* parent)
 {
-    qWarning().noquote() << where << "not available: no setting editors are installed; no row for"
-                         << (item ? item->getFullName() : QStringLiteral("(no item)"));
-    return nullptr;
+    return ConfDefWidgetBool::CreatConfWidget(item, parent);
 }
 
-ConfigItemWidget* ConfEditorFactory::createBoolRow(ConfItem* item, QWidget*)
+ConfigItemWidget* ConfEditorFactory::createInt32Row(ConfItem* item, QWidget* parent)
 {
-    return notAvailable("[ConfEditorFactory::createBoolRow]", item);
+    return ConfDefWidgetInt32::CreatConfWidget(item, parent);
 }
 
-ConfigItemWidget* ConfEditorFactory::createInt32Row(ConfItem* item, QWidget*)
+ConfigItemWidget* ConfEditorFactory::createColorRow(ConfItem* item, QWidget* parent)
 {
-    return notAvailable("[ConfEditorFactory::createInt32Row]", item);
+    return ConfDefWidgetQColor::CreatConfWidget(item, parent);
 }
 
-ConfigItemWidget* ConfEditorFactory::createColorRow(ConfItem* item, QWidget*)
+ConfigItemWidget* ConfEditorFactory::createFontRow(ConfItem* item, QWidget* parent)
 {
-    return notAvailable("[ConfEditorFactory::createColorRow]", item);
+    return ConfDefWidgetQFont::CreatConfWidget(item, parent);
 }
 
-ConfigItemWidget* ConfEditorFactory::createFontRow(ConfItem* item, QWidget*)
+ConfigItemWidget* ConfEditorFactory::createKeySequenceRow(ConfItem* item, QWidget* parent)
 {
-    return notAvailable("[ConfEditorFactory::createFontRow]", item);
+    return ConfDefWidgetQKeySequence::CreatConfWidget(item, parent);
 }
 
-ConfigItemWidget* ConfEditorFactory::createKeySequenceRow(ConfItem* item, QWidget*)
+ConfigItemWidget* ConfEditorFactory::createComboboxRow(ConfItem* item, QWidget* parent,
+                                                       const QList<const char*>& texts,
+                                                       const QList<int>& values)
 {
-    return notAvailable("[ConfEditorFactory::createKeySequenceRow]", item);
+    auto* row = new ConfWidgetCombobox(item, parent);
+    if (!texts.isEmpty()) {
+        row->setSelectItem(texts, values);
+    }
+    return row;
 }
 
-ConfigItemWidget* ConfEditorFactory::createComboboxRow(ConfItem* item, QWidget*, const QList<const char*>&,
-                                                       const QList<int>&)
+ConfigItemWidget* ConfEditorFactory::createStringComboboxRow(ConfItem* item, QWidget* parent,
+                                                             const QStringList& texts)
 {
-    return notAvailable("[ConfEditorFactory::createComboboxRow]", item);
+    auto* row = new ConfWidgetCombobox(item, parent);
+    row->setSelectItem(texts);
+    return row;
 }
 
-ConfigItemWidget* ConfEditorFactory::createStringComboboxRow(ConfItem* item, QWidget*, const QStringList&)
+ConfigItemWidget* ConfEditorFactory::createMouseActionRow(ConfItem* item, QWidget* parent, int kind)
 {
-    return notAvailable("[ConfEditorFactory::createStringComboboxRow]", item);
+    return new ConfWidgetMouseAction(item, parent, kind);
 }
 
-ConfigItemWidget* ConfEditorFactory::createMouseActionRow(ConfItem* item, QWidget*, int)
+ConfigItemWidget* ConfEditorFactory::createLanguageRow(ConfItem* item, QWidget* parent)
 {
-    return notAvailable("[ConfEditorFactory::createMouseActionRow]", item);
-}
-
-ConfigItemWidget* ConfEditorFactory::createLanguageRow(ConfItem* item, QWidget*)
-{
-    return notAvailable("[ConfEditorFactory::createLanguageRow]", item);
+    return ConfWidgetLanguage::CreatConfWidget(item, parent);
 }
 
 } // namespace ZuvConf

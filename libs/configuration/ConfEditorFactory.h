@@ -12,16 +12,15 @@ namespace ZuvConf {
 class ConfItem;
 class ConfigItemWidget;
 
-// Makes the standard editor rows the manager's builders give their items. The rows are built
-// with the settings window on top of the widget set; until that is installed here every row
-// reports "not available" and the item has no editor (it still reads, writes and saves).
+// Makes the standard editor rows the manager's builders give their items. The built-in factory
+// makes the library's own rows; a program or test may install another.
 class JUXCONFIGURATION_EXPORT ConfEditorFactory
 {
 public:
     virtual ~ConfEditorFactory();
 
     static ConfEditorFactory& current();
-    // Not owned; nullptr restores the built-in factory that makes no rows.
+    // Not owned; nullptr restores the built-in factory.
     static void install(ConfEditorFactory* factory);
 
     virtual ConfigItemWidget* createBoolRow(ConfItem* item, QWidget* parent);
@@ -37,9 +36,6 @@ public:
                                                       const QStringList& texts);
     virtual ConfigItemWidget* createMouseActionRow(ConfItem* item, QWidget* parent, int kind);
     virtual ConfigItemWidget* createLanguageRow(ConfItem* item, QWidget* parent);
-
-protected:
-    static ConfigItemWidget* notAvailable(const char* where, ConfItem* item);
 };
 
 } // namespace ZuvConf

@@ -1,6 +1,6 @@
 #include "configuration/ConfLanguageInstaller.h"
 
-#include <QDebug>
+#include "configuration/ConfWidgetLanguage.h"
 
 namespace ZuvConf {
 
@@ -23,9 +23,8 @@ void ConfLanguageInstaller::install(ConfLanguageInstaller* installer)
 
 bool ConfLanguageInstaller::installTranslator(const QString& code)
 {
-    qWarning().noquote() << "[ConfLanguageInstaller::installTranslator] not available: no translators are"
-                         << "installed; the language stays as it is, asked for" << code;
-    return false;
+    ConfWidgetLanguage::installTranslator(code);
+    return true;
 }
 
 } // namespace ZuvConf

@@ -6,20 +6,19 @@
 
 namespace ZuvConf {
 
-// Switches the interface language when the language setting changes. The translators come with
-// the settings window's language editor; until one is installed here nothing is switched and
-// the call says so.
+// Switches the interface language when the language setting changes; the built-in one installs
+// the program's catalogues (ConfWidgetLanguage::installTranslator). Tests may install another.
 class JUXCONFIGURATION_EXPORT ConfLanguageInstaller
 {
 public:
     virtual ~ConfLanguageInstaller();
 
     static ConfLanguageInstaller& current();
-    // Not owned; nullptr restores the built-in one that switches nothing.
+    // Not owned; nullptr restores the built-in one.
     static void install(ConfLanguageInstaller* installer);
 
-    // A language code or "auto"; true when the translators were switched (the implementation
-    // then announces ZuvConfManage::sigLanguageChange).
+    // A language code or "auto"; true when the request was handled (the implementation then
+    // announces ZuvConfManage::sigLanguageChange unless the code was the last one).
     virtual bool installTranslator(const QString& code);
 };
 

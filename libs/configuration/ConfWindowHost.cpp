@@ -1,6 +1,6 @@
 #include "configuration/ConfWindowHost.h"
 
-#include <QDebug>
+#include "configuration/ConfigurationWindow.h"
 
 namespace ZuvConf {
 
@@ -21,22 +21,26 @@ void ConfWindowHost::install(ConfWindowHost* host)
     gInstalled = host;
 }
 
-QMainWindow* ConfWindowHost::showWindow(ZuvConfManage*, const QString&)
+QMainWindow* ConfWindowHost::showWindow(ZuvConfManage* manage, const QString& className)
 {
-    qWarning().noquote() << "[ConfWindowHost::showWindow] not available: the settings window is not part of"
-                         << "this build";
-    return nullptr;
+    ConfigurationWindow* window = ConfigurationWindow::showWindow(manage);
+    if (!className.isEmpty()) {
+        window->switchToView(className);
+    }
+    window->activateWindow();
+    return window;
 }
 
 void ConfWindowHost::closeWindow()
 {
-    // Without a settings window there is nothing to close.
-    qInfo().noquote() << "[ConfWindowHost::closeWindow] not available: no settings window exists";
+    if (ConfigurationWindow* window = ConfigurationWindow::instance()) {
+        window->close();
+    }
 }
 
-void ConfWindowHost::setWindowStayOnTop(bool)
+void ConfWindowHost::setWindowStayOnTop(bool onTop)
 {
-    qInfo().noquote() << "[ConfWindowHost::setWindowStayOnTop] not available: no settings window exists";
+    ConfigurationWindow::setStayOnTop(onTop);
 }
 
 } // namespace ZuvConf

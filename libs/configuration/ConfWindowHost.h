@@ -10,15 +10,14 @@ namespace ZuvConf {
 
 class ZuvConfManage;
 
-// Creates and drives the one settings window. The window is built on the widget set; until it
-// is installed here no window exists: showing reports "not available" and gives null.
+// Creates and drives the one settings window; the built-in host uses ConfigurationWindow.
 class JUXCONFIGURATION_EXPORT ConfWindowHost
 {
 public:
     virtual ~ConfWindowHost();
 
     static ConfWindowHost& current();
-    // Not owned; nullptr restores the built-in host that has no window.
+    // Not owned; nullptr restores the built-in host.
     static void install(ConfWindowHost* host);
 
     // Shows (creating when needed) the window and switches to the class's page when one is named.

@@ -4,6 +4,7 @@
 #include "configuration/ConfLanguageInstaller.h"
 #include "configuration/ConfStorage.h"
 #include "configuration/ConfWindowHost.h"
+#include "configuration/ConfigurationWindow.h"
 #include "platform/desktop/LoginAutostart.h"
 #include "utils/FileUtils.h"
 
@@ -313,6 +314,7 @@ void ZuvConfManage::setMajorWidget(const QString& name, std::function<QWidget*(Q
 void ZuvConfManage::setIconMap(const QMap<QString, QChar>& iconMap)
 {
     mIconMap = iconMap;
+    ConfigurationWindow::mIconMap = iconMap;
 }
 
 QMainWindow* ZuvConfManage::ShowWindow(const QString& className)

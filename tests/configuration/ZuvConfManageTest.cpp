@@ -1,10 +1,12 @@
 // The manager: builders, classes, the older settings file, restore-all, and the language,
 // start-at-log-on and window hooks.
 #include "configuration/ZuvConfManage.h"
+#include "configuration/ConfDefWidgetBool.h"
 #include "configuration/ConfEditorFactory.h"
 #include "configuration/ConfLanguageInstaller.h"
 #include "configuration/ConfWindowHost.h"
 #include "configuration/ConfigItemWidget.h"
+#include "configuration/ConfigurationWindow.h"
 
 #include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
@@ -14,6 +16,7 @@
 #include <QMainWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -205,12 +208,14 @@ TEST_F(Manage, BuildersBindTheVariableWithItsValueAsDefault)
     EXPECT_EQ(var, 12);
 }
 
-TEST_F(Manage, WithoutEditorsRowsAreNotAvailable)
+TEST_F(Manage, BuiltInFactoryMakesTheLibrarysRows)
 {
     ConfItem* item = manage.addConfBool("d", &lasting(false), major, "flag");
     ASSERT_TRUE(item->widgetCreateFunc());
-    EXPECT_EQ(item->widgetCreateFunc()(item, nullptr), nullptr);
-    EXPECT_TRUE(log.contains(QStringLiteral("[ConfEditorFactory::createBoolRow] not available")));
+    std::unique_ptr<ConfigItemWidget> row(item->widgetCreateFunc()(item, nullptr));
+    EXPECT_NE(dynamic_cast<ConfDefWidgetBool*>(row.get()), nullptr);
+    EXPECT_EQ(item->widget, row.get());
+    row.reset();
     EXPECT_EQ(item->widget, nullptr);
 }
 
@@ -287,11 +292,11 @@ TEST_F(Manage, LanguageFollowsTheSetting)
     EXPECT_EQ(language.codes, (QStringList{"de-de", "de-de"}));
 }
 
-TEST_F(Manage, WithoutTranslatorsTheLanguageIsNotAvailable)
+TEST_F(Manage, BuiltInTranslatorsPublishTheLanguage)
 {
-    manage.addConfLanguage("d", &lasting(QStringLiteral("auto")), major, "lang");
+    manage.addConfLanguage("d", &lasting(QStringLiteral("en-us")), major, "lang");
     manage.runAfterLoadFromFile();
-    EXPECT_TRUE(log.contains(QStringLiteral("[ConfLanguageInstaller::installTranslator] not available")));
+    EXPECT_EQ(qApp->property("AppLanguage").toString(), QStringLiteral("en-us"));
 }
 
 TEST_F(Manage, OlderSettingsFile)
@@ -371,10 +376,11 @@ TEST_F(Manage, RestoreAllDefaultRunsTheHookFirstThenResetsEveryItem)
 
 TEST_F(Manage, SettingsWindowGoesThroughItsHost)
 {
-    EXPECT_EQ(manage.ShowWindow(QStringLiteral("Pin")), nullptr);
-    EXPECT_TRUE(log.contains(QStringLiteral("[ConfWindowHost::showWindow] not available")));
+    QMainWindow* builtIn = manage.ShowWindow(QStringLiteral("Pin"));
+    ASSERT_NE(builtIn, nullptr);
+    EXPECT_EQ(builtIn, ConfigurationWindow::instance());
     manage.closeConfigWindow();
-    manage.setWindowStayOnTop(true);
+    EXPECT_TRUE(QTest::qWaitFor([] { return ConfigurationWindow::instance() == nullptr; }, 2000));
 
     struct Host : ConfWindowHost
     {

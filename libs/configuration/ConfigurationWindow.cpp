@@ -1,0 +1,719 @@
+#include "configuration/ConfigurationWindow.h"
+
+#include "configuration/ConfDialogs.h"
+#include "configuration/ConfItem.h"
+#include "configuration/ConfigItemWidget.h"
+#include "configuration/ZuvConfManage.h"
+#include "platform/kits/VelmoIcon.h"
+#include "style/JuxStyleTheme.h"
+#include "style/PixelRatio.h"
+#include "systemutils/WindowStateUtils.h"
+#include "utils/GeometryUtils.h"
+#include "utils/JuxLocalStorage.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDebug>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpacerItem>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <cmath>
+#include <functional>
+
+namespace ZuvConf {
+
+QMap<QString, QChar> ConfigurationWindow::mIconMap;
+QPointer<ConfigurationWindow> ConfigurationWindow::sWindow;
+const char* const ConfigurationWindow::kStyleOverrideFile =
+    "./ThirdParty/JuxConfiguration/res/ConfigurationWindow.qss";
+
+namespace {
+
+constexpr int kClassNameRole = Qt::UserRole + 1;
+constexpr int kEdgeTolerance = 8;
+constexpr int kListMargin = 9;
+constexpr int kListWidthExtra = 15;
+
+const QString kKeyNormalPosition = QStringLiteral("ConfigurationWindowNormalPosition");
+const QString kKeyNormalSize = QStringLiteral("ConfigurationWindowNormalSize");
+const QString kKeyScreen = QStringLiteral("ConfigurationWindowScreen");
+const QString kKeyMaximized = QStringLiteral("ConfigurationWindowMaximized");
+const QString kKeyGeometry = QStringLiteral("ConfigurationWindowGeometry");
+
+QString trClass(const QString& name)
+{
+    return QObject::tr(name.toLocal8Bit().constData());
+}
+
+// Paints the icon-font glyph of a class into the room its placeholder icon reserves.
+class ConfigListItemDelegate : public QStyledItemDelegate
+{
+public:
+    ConfigListItemDelegate(std::function<double()> ratio, QObject* parent)
+        : QStyledItemDelegate(parent), mRatio(std::move(ratio))
+    {
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        const double ratio = mRatio ? qMax(1.0, mRatio()) : 1.0;
+        const QString name = index.data(kClassNameRole).toString();
+        const int px = qRound(20 * ratio);
+        const auto glyph = ConfigurationWindow::mIconMap.constFind(name);
+        const bool hasGlyph = glyph != ConfigurationWindow::mIconMap.constEnd();
+        if (hasGlyph) {
+            QSize decoration = opt.decorationSize;
+            if (decoration.isEmpty()) {
+                const int side = qMax(1, qRound(28 * ratio));
+                decoration = QSize(side, side);
+            }
+            QSize iconSize = opt.icon.actualSize(decoration, QIcon::Normal, QIcon::Off);
+            if (iconSize.isEmpty()) {
+                iconSize = QSize(qMax(1, px), qMax(1, px));
+            }
+            QPixmap transparent(iconSize);
+            transparent.fill(Qt::transparent);
+            opt.decorationSize = iconSize;
+            opt.features |= QStyleOptionViewItem::HasDecoration;
+            opt.icon = QIcon(transparent);
+        }
+        QStyledItemDelegate::paint(painter, opt, index);
+        if (!hasGlyph) {
+            return;
+        }
+        const QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+        const QRect rect = style->subElementRect(QStyle::SE_ItemViewItemDecoration, &opt, opt.widget);
+        if (!rect.isValid()) {
+            return;
+        }
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        const int size = qMax(1, px);
+        QPainterPath path = getVelmoIconFontPath(*glyph, size);
+        if (!path.isEmpty()) {
+            const QRectF bounds = path.boundingRect();
+            const QPointF offset(rect.left() + (rect.width() - bounds.width()) / 2 - bounds.left(),
+                                 rect.top() + (rect.height() - bounds.height()) / 2 - bounds.top());
+            path.translate(offset);
+            const bool selected = opt.state & QStyle::State_Selected;
+            painter->fillPath(
+                path, selected ? QColor(Qt::white)
+                               : QColor(JuxStyleTheme::instance()->getVar(QStringLiteral("ColorFgIcon"))));
+        }
+        painter->restore();
+    }
+
+private:
+    std::function<double()> mRatio;
+};
+
+} // namespace
+
+// ---- construction ----------------------------------------------------------------------------
+
+ConfigurationWindow::ConfigurationWindow(ZuvConfManage* manage) : QMainWindow(nullptr), mManage(manage)
+{
+    // The style sheet names the icon font for the status glyphs of the rows.
+    VelmoIcon::ensureFontLoaded();
+    buildForm();
+    setAttribute(Qt::WA_DeleteOnClose);
+    initConfigClassList();
+    initAppearance();
+    connect(mBtnRestoreDefault, &QPushButton::clicked, this, [this] { restorePageDefault(); });
+    connect(mBtnRestoreAllDefault, &QPushButton::clicked, this, [this] { restoreAllDefault(); });
+    connect(mManage, &ZuvConfManage::sigLanguageChange, this, &ConfigurationWindow::retranslateUi);
+    connect(mConfigList->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current, const QModelIndex& previous) {
+                onClassItemChange(current, previous);
+            });
+    if (QFile::exists(QStringLiteral(":/icon/AppIcon"))) {
+        setWindowIcon(QIcon(QStringLiteral(":/icon/AppIcon")));
+    }
+    retranslateUi();
+    if (mModel->rowCount() > 0) {
+        const QModelIndex first = mModel->index(0, 0);
+        {
+            const QSignalBlocker blocker(mConfigList->selectionModel());
+            mConfigList->setCurrentIndex(first);
+        }
+        onClassItemClick(first);
+    }
+}
+
+ConfigurationWindow::~ConfigurationWindow()
+{
+    // Rows report edited items as they go; take them down while the window is still whole.
+    clearConfigItem();
+}
+
+ConfigurationWindow* ConfigurationWindow::instance()
+{
+    return sWindow.data();
+}
+
+ConfigurationWindow* ConfigurationWindow::showWindow(ZuvConfManage* manage)
+{
+    if (sWindow) {
+        if (sWindow->isMinimized()) {
+            sWindow->showNormal();
+        }
+        sWindow->raise();
+    } else {
+        sWindow = new ConfigurationWindow(manage);
+    }
+    sWindow->show();
+    return sWindow;
+}
+
+void ConfigurationWindow::setStayOnTop(bool onTop)
+{
+    if (!sWindow) {
+        return;
+    }
+    SetWindowTopmost(sWindow, onTop, JuxWindowTypeSettings);
+    sWindow->show();
+    sWindow->raise();
+}
+
+void ConfigurationWindow::buildForm()
+{
+    setObjectName(QStringLiteral("ConfigurationWindow"));
+    resize(653, 624);
+    mCentralWidget = new QWidget(this);
+    mCentralWidget->setObjectName(QStringLiteral("centralwidget"));
+    auto* outer = new QHBoxLayout(mCentralWidget);
+    outer->setObjectName(QStringLiteral("horizontalLayout_2"));
+    outer->setContentsMargins(0, 0, 0, 0);
+    mLayoutMain = new QHBoxLayout();
+    mLayoutMain->setObjectName(QStringLiteral("layoutMain"));
+    mLayoutMain->setSpacing(0);
+    outer->addLayout(mLayoutMain);
+
+    mLayoutList = new QVBoxLayout();
+    mLayoutList->setObjectName(QStringLiteral("layoutList"));
+    mLayoutList->setSizeConstraint(QLayout::SetMinimumSize);
+    mLayoutList->setContentsMargins(kListMargin, kListMargin, 0, kListMargin);
+    mConfigList = new QListView(mCentralWidget);
+    mConfigList->setObjectName(QStringLiteral("configList"));
+    mConfigList->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Expanding);
+    mConfigList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mConfigList->setIconSize(QSize(32, 32));
+    mLayoutList->addWidget(mConfigList);
+    mBtnRestoreAllDefault = new QPushButton(mCentralWidget);
+    mBtnRestoreAllDefault->setObjectName(QStringLiteral("btnRestoreAllDefault"));
+    mBtnRestoreAllDefault->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    mBtnRestoreAllDefault->setStyleSheet(QStringLiteral(
+        "QPushButton{background:#f56c6c;color:white;border:none;}QPushButton:hover{background:#f78989;}"
+        "QPushButton:pressed{background:#dd6161;}"));
+    mLayoutList->addWidget(mBtnRestoreAllDefault);
+    mLayoutMain->addLayout(mLayoutList);
+
+    mScrollArea = new QScrollArea(mCentralWidget);
+    mScrollArea->setObjectName(QStringLiteral("scrollArea"));
+    mScrollArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    mScrollArea->setFrameShape(QFrame::NoFrame);
+    mScrollArea->setLineWidth(0);
+    mScrollArea->setWidgetResizable(true);
+    mGboxConfigBoard = new QWidget();
+    mGboxConfigBoard->setObjectName(QStringLiteral("gboxConfigBoard"));
+    mGboxConfigBoard->setStyleSheet(QStringLiteral("#gboxConfigBoard{background:transparent;}"));
+    auto* boardLayout = new QVBoxLayout(mGboxConfigBoard);
+    boardLayout->setObjectName(QStringLiteral("verticalLayout"));
+    mLayoutConfigItem = new QVBoxLayout();
+    mLayoutConfigItem->setObjectName(QStringLiteral("layoutConfigItem"));
+    boardLayout->addLayout(mLayoutConfigItem);
+    auto* buttons = new QHBoxLayout();
+    buttons->setObjectName(QStringLiteral("horizontalLayout_4"));
+    buttons->setSizeConstraint(QLayout::SetMinimumSize);
+    buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    mBtnRestoreDefault = new QPushButton(mGboxConfigBoard);
+    mBtnRestoreDefault->setObjectName(QStringLiteral("btnRestoreDefault"));
+    mBtnRestoreDefault->setStyleSheet(QStringLiteral(
+        "QPushButton{background:#e6a23c;color:white;border:none;}QPushButton:hover{background:#ebb563;}"
+        "QPushButton:pressed{background:#cf9236;}"));
+    buttons->addWidget(mBtnRestoreDefault);
+    boardLayout->addLayout(buttons);
+    mScrollArea->setWidget(mGboxConfigBoard);
+    mLayoutMain->addWidget(mScrollArea);
+    setCentralWidget(mCentralWidget);
+    setStyleSheet(
+        QStringLiteral("font-family: \"Helvetica Neue\", Helvetica, \"PingFang SC\", \"Hiragino Sans GB\", "
+                       "\"Microsoft YaHei\", \"微软雅黑\", Arial, sans-serif;"));
+}
+
+QPixmap ConfigurationWindow::placeholderIcon() const
+{
+    const int side = qMax(1, qRound(20 * mPixelRatio));
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+void ConfigurationWindow::initConfigClassList()
+{
+    const double ratio = getPixelRatio(this);
+    mModel = new QStandardItemModel(this);
+    mModel->setHorizontalHeaderLabels({QStringLiteral("Config")});
+    mConfigList->setModel(mModel);
+    const int iconSide = int(28 * ratio);
+    mConfigList->setIconSize(QSize(iconSide, iconSide));
+    mConfigList->setItemDelegate(new ConfigListItemDelegate([this] { return mPixelRatio; }, mConfigList));
+    const int side = qMax(1, qRound(20 * ratio));
+    for (MajorConfItem* major : mManage->majorConfItems()) {
+        auto* entry = new QStandardItem(trClass(major->name));
+        entry->setData(major->name, kClassNameRole);
+        entry->setEditable(false);
+        mClassNames.insert(entry, major->name);
+        if (mIconMap.contains(major->name)) {
+            QPixmap pixmap(side, side);
+            pixmap.fill(Qt::transparent);
+            entry->setIcon(QIcon(pixmap));
+        }
+        mModel->appendRow(entry);
+    }
+}
+
+// ---- pages -----------------------------------------------------------------------------------
+
+void ConfigurationWindow::onClassItemChange(const QModelIndex& current, const QModelIndex&)
+{
+    refreshItemIcon();
+    onClassItemClick(current);
+}
+
+void ConfigurationWindow::onClassItemClick(const QModelIndex& index)
+{
+    const QString name = index.data(kClassNameRole).toString();
+    MajorConfItem* major = mManage->getMajorConfItemByName(name);
+    mLastShownClass = index;
+    clearConfigItem();
+    if (!major) {
+        mLayoutConfigItem->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+        return;
+    }
+    mBtnRestoreDefault->setVisible(!(major->flags & 4));
+    if (major->majorWidget) {
+        if (QWidget* page = major->majorWidget(this)) {
+            mLayoutConfigItem->addWidget(page);
+        }
+    } else {
+        QList<ConfItem*> own;
+        QStringList groupOrder;
+        QMap<QString, QList<ConfItem*>> groups;
+        for (ConfItem* item : mManage->getConfItemList(name)) {
+            if (item->thirdName().isEmpty()) {
+                own.append(item);
+            } else {
+                if (!groups.contains(item->secondName())) {
+                    groupOrder.append(item->secondName());
+                }
+                groups[item->secondName()].append(item);
+            }
+        }
+        if (!own.isEmpty()) {
+            addClassItemWidgets(name, own, major->flags);
+        }
+        for (const QString& group : qAsConst(groupOrder)) {
+            addClassItemWidgets(group, groups.value(group), major->flags);
+        }
+    }
+    mLayoutConfigItem->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    mScrollArea->ensureVisible(0, 0, 50, 50);
+}
+
+void ConfigurationWindow::clearConfigItem()
+{
+    // The rows go first, while the page around them still exists: their destructors report edits.
+    const QList<ConfigItemWidget*> rows = mRows;
+    mRows.clear();
+    qDeleteAll(rows);
+    while (QLayoutItem* item = mLayoutConfigItem->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    mClassLabels.clear();
+}
+
+void ConfigurationWindow::addClassLabel(const QString& name)
+{
+    auto* label = new QLabel(trClass(name), this);
+    label->setProperty("SourceText", name);
+    label->setProperty("ClassLabel", QStringLiteral("normal"));
+    mClassLabels.append(label);
+    mLayoutConfigItem->addWidget(label);
+}
+
+void ConfigurationWindow::addClassItemWidgets(const QString& name, const QList<ConfItem*>& items, int flags)
+{
+    const bool flat = flags & 1;
+    if (!flat) {
+        addClassLabel(name);
+    }
+    auto* box = new QGroupBox(this);
+    box->setObjectName(QStringLiteral("ConfigGroupBox"));
+    if (flat) {
+        box->setProperty("NoGroupBox", QStringLiteral("1"));
+    }
+    auto* grid = new QGridLayout(box);
+    grid->setObjectName(QStringLiteral("layoutConfigItem"));
+    grid->setSpacing(0);
+    if (!flat) {
+        const int s = int(12 * mPixelRatio);
+        grid->setContentsMargins(s, s, s, s);
+        grid->setSpacing(s);
+        grid->setProperty("SourceSpacing", 12);
+    } else {
+        box->setContentsMargins(0, 0, 0, 0);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setVerticalSpacing(0);
+        grid->setHorizontalSpacing(0);
+        grid->setSpacing(0);
+    }
+    for (int i = 0; i < items.size(); ++i) {
+        addItemWidget(items.at(i), box, grid);
+        if (i + 1 < items.size()) {
+            auto* line = new QFrame(box);
+            line->setProperty("class", QStringLiteral("SplitLine"));
+            line->setFrameShape(QFrame::HLine);
+            line->setFrameShadow(QFrame::Sunken);
+            grid->addWidget(line, grid->rowCount(), 0, 1, 2);
+        }
+    }
+    mLayoutConfigItem->addWidget(box);
+}
+
+void ConfigurationWindow::addItemWidget(ConfItem* item, QGroupBox* box, QGridLayout* grid)
+{
+    const WidgetCreateFunc factory = item->widgetCreateFunc();
+    if (!factory) {
+        return;
+    }
+    ConfigItemWidget* row = factory(item, box);
+    if (!row) {
+        return;
+    }
+    QWidget* label = row->label();
+    const int r = grid->rowCount();
+    if (label) {
+        grid->addWidget(label, r, 0, Qt::AlignLeft);
+        grid->addWidget(row, r, 1, Qt::AlignLeft);
+    } else {
+        grid->addWidget(row, r, 0, 1, 2, Qt::AlignLeft);
+    }
+    mRows.append(row);
+}
+
+void ConfigurationWindow::refreshItemIcon()
+{
+    const int side = qRound(28 * mPixelRatio);
+    mConfigList->setIconSize(QSize(side, side));
+    for (auto it = mClassNames.constBegin(); it != mClassNames.constEnd(); ++it) {
+        it.key()->setIcon(mIconMap.contains(it.value()) ? QIcon(placeholderIcon()) : QIcon());
+    }
+    mConfigList->viewport()->update();
+}
+
+void ConfigurationWindow::restorePageDefault()
+{
+    const int answer = ConfDialogs::current().question(
+        this, tr("Confirm"), tr("Are you sure to restore current page default?"), 1, {tr("No"), tr("Yes")},
+        {ConfDialogs::RolePlain, ConfDialogs::RoleDanger});
+    if (answer != 1) {
+        return;
+    }
+    const QList<ConfigItemWidget*> rows = mRows;
+    for (ConfigItemWidget* row : rows) {
+        row->restoreDefault();
+    }
+    onClassItemClick(mConfigList->currentIndex());
+}
+
+void ConfigurationWindow::restoreAllDefault()
+{
+    const int answer = ConfDialogs::current().question(
+        this, tr("Confirm"), tr("Are you sure to restore all default?"), 1, {tr("No"), tr("Yes")},
+        {ConfDialogs::RolePlain, ConfDialogs::RoleDanger});
+    if (answer != 1) {
+        return;
+    }
+    mManage->restoreAllDefault();
+    if (mConfigList->currentIndex().isValid()) {
+        onClassItemClick(mConfigList->currentIndex());
+    }
+}
+
+void ConfigurationWindow::switchToView(const QString& className)
+{
+    int row = 0;
+    for (int i = 0; i < mModel->rowCount(); ++i) {
+        if (mModel->item(i)->data(kClassNameRole).toString() == className) {
+            row = i;
+            break;
+        }
+    }
+    if (mModel->rowCount() > 0) {
+        mConfigList->setCurrentIndex(mModel->index(row, 0));
+    }
+}
+
+void ConfigurationWindow::refreshConfigItemLabels()
+{
+    for (ConfigItemWidget* row : qAsConst(mRows)) {
+        row->refreshLabelState();
+    }
+}
+
+void ConfigurationWindow::retranslateUi()
+{
+    for (ConfigItemWidget* row : qAsConst(mRows)) {
+        row->retranslateUi();
+    }
+    for (auto it = mClassNames.constBegin(); it != mClassNames.constEnd(); ++it) {
+        it.key()->setText(trClass(it.value()));
+    }
+    for (QLabel* label : qAsConst(mClassLabels)) {
+        label->setText(trClass(label->property("SourceText").toString()));
+    }
+    setWindowTitle(QCoreApplication::translate("ConfigurationWindow", "Velmo Configuration"));
+    mBtnRestoreAllDefault->setText(QCoreApplication::translate("ConfigurationWindow", "Restore All Default"));
+    mBtnRestoreDefault->setText(QCoreApplication::translate("ConfigurationWindow", "Restore Default"));
+    refreshItemIcon();
+}
+
+// ---- keys and closing ------------------------------------------------------------------------
+
+void ConfigurationWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape ||
+        (event->key() == Qt::Key_W && (event->modifiers() & Qt::ControlModifier))) {
+        close();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void ConfigurationWindow::closeEvent(QCloseEvent* event)
+{
+    saveWindowPlacement();
+    QMainWindow::closeEvent(event);
+    mManage->saveToFile();
+}
+
+// ---- placement and scale ---------------------------------------------------------------------
+
+QRect ConfigurationWindow::fitRectIntoArea(const QRect& rect, const QRect& area)
+{
+    if (!area.isValid()) {
+        return rect;
+    }
+    const int width = qMax(1, qMin(rect.width(), area.width()));
+    const int height = qMax(1, qMin(rect.height(), area.height()));
+    const int x = qMax(area.left(), qMin(rect.x(), area.right() + 1 - width));
+    const int y = qMax(area.top(), qMin(rect.y(), area.bottom() + 1 - height));
+    return QRect(x, y, width, height);
+}
+
+bool ConfigurationWindow::isNearlyFullArea(const QRect& rect, const QScreen* screen)
+{
+    if (!screen || !rect.isValid()) {
+        return false;
+    }
+    const auto near = [&rect](const QRect& area) {
+        return std::abs(rect.left() - area.left()) <= kEdgeTolerance &&
+               std::abs(rect.top() - area.top()) <= kEdgeTolerance &&
+               std::abs(rect.right() - area.right()) <= kEdgeTolerance &&
+               std::abs(rect.bottom() - area.bottom()) <= kEdgeTolerance;
+    };
+    const QRect available = screen->availableGeometry();
+    return near(available) || near(screen->geometry()) ||
+           (rect.width() >= available.width() && rect.height() >= available.height());
+}
+
+void ConfigurationWindow::initAppearance()
+{
+    const bool hasPlacement =
+        LocalStorage.contains(kKeyNormalPosition) && LocalStorage.contains(kKeyNormalSize);
+    const QRect older = LocalStorage.get(kKeyGeometry, QRect()).toRect();
+    const QString screenName = LocalStorage.get(kKeyScreen, QString()).toString();
+
+    QScreen* screen = nullptr;
+    if (!screenName.isEmpty()) {
+        for (QScreen* candidate : QGuiApplication::screens()) {
+            if (candidate->name() == screenName) {
+                screen = candidate;
+                break;
+            }
+        }
+    }
+    if (!screen) {
+        if (older.isValid()) {
+            screen = JuxScreenAt(older.center());
+        }
+        if (!screen) {
+            screen = JuxScreenAt(QCursor::pos());
+        }
+    }
+    mPixelRatio = qMax(1.0, screen ? getPixelRatio(screen) : 1.0);
+
+    QRect rect(0, 0, qRound(kDefaultWidth * mPixelRatio), qRound(kDefaultHeight * mPixelRatio));
+    QRect available;
+    if (screen) {
+        available = screen->availableGeometry();
+        rect.setSize(rect.size().boundedTo(available.size()));
+        rect.moveCenter(available.center());
+        rect = fitRectIntoArea(rect, available);
+    }
+    if (hasPlacement && screen) {
+        const QPoint pos = LocalStorage.get(kKeyNormalPosition, QPoint(0, 0)).toPoint();
+        const QSize size = LocalStorage.get(kKeyNormalSize, QSize(kDefaultWidth, kDefaultHeight)).toSize();
+        const QRect stored(available.topLeft() +
+                               QPoint(qRound(pos.x() * mPixelRatio), qRound(pos.y() * mPixelRatio)),
+                           QSize(qRound(size.width() * mPixelRatio), qRound(size.height() * mPixelRatio)));
+        rect = fitRectIntoArea(stored, available);
+    } else if (older.isValid() && screen && !isNearlyFullArea(older, screen)) {
+        rect = fitRectIntoArea(older, available);
+    }
+
+    const int margin = qRound(kListMargin * mPixelRatio);
+    mLayoutList->setContentsMargins(margin, margin, 0, margin);
+    setGeometry(rect);
+    loadQss();
+    updateWindowConstraints(screen);
+    if (LocalStorage.get(kKeyMaximized, false).toBool()) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+    connect(JuxStyleTheme::instance(), &JuxStyleTheme::sigThemeChanged, this, &ConfigurationWindow::loadQss);
+
+    // The density of the window's screen: a move to another screen or a change of its scaling.
+    winId();
+    if (QWindow* handle = windowHandle()) {
+        connect(handle, &QWindow::screenChanged, this, [this](QScreen* newScreen) {
+            watchScreen(newScreen);
+            const double ratio = newScreen ? getPixelRatio(newScreen) : 1.0;
+            QTimer::singleShot(0, this, [this, ratio] { applyPixelRatio(ratio); });
+        });
+        watchScreen(handle->screen());
+    }
+}
+
+void ConfigurationWindow::watchScreen(QScreen* screen)
+{
+    if (mWatchedScreen) {
+        disconnect(mWatchedScreen, nullptr, this, nullptr);
+    }
+    mWatchedScreen = screen;
+    if (!screen) {
+        return;
+    }
+    connect(screen, &QScreen::logicalDotsPerInchChanged, this, [this, screen] {
+        const double ratio = getPixelRatio(screen);
+        QTimer::singleShot(0, this, [this, ratio] { applyPixelRatio(ratio); });
+    });
+}
+
+void ConfigurationWindow::saveWindowPlacement()
+{
+    const QRect rect = isMaximized() ? normalGeometry() : geometry();
+    QScreen* screen = JuxScreenAt(rect.center());
+    if (!screen || !rect.isValid()) {
+        qWarning().noquote()
+            << "[ConfigurationWindow::saveWindowPlacement] Unable to determine normal window placement";
+        return;
+    }
+    const double scale = qMax(1.0, getPixelRatio(screen));
+    const QRect available = screen->availableGeometry();
+    LocalStorage.set(kKeyNormalPosition, QPoint(qRound((rect.x() - available.left()) / scale),
+                                                qRound((rect.y() - available.top()) / scale)));
+    LocalStorage.set(kKeyNormalSize, QSize(qRound(rect.width() / scale), qRound(rect.height() / scale)));
+    LocalStorage.set(kKeyScreen, screen->name());
+    LocalStorage.set(kKeyMaximized, isMaximized());
+    LocalStorage.remove(kKeyGeometry);
+}
+
+void ConfigurationWindow::updateWindowConstraints(QScreen* screen)
+{
+    if (!screen) {
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QSize extra(qMax(0, frame.width() - width()), qMax(0, frame.height() - height()));
+    const QSize largest(qMax(1, available.width() - extra.width()),
+                        qMax(1, available.height() - extra.height()));
+    setMinimumSize(0, 0);
+    QSize hint = minimumSizeHint();
+    if (!hint.isValid()) {
+        hint = QSize(0, 0);
+    }
+    setMinimumSize(hint.boundedTo(largest));
+    if (isMaximized()) {
+        return;
+    }
+    const QSize client = size().boundedTo(largest);
+    const QRect fitted = fitRectIntoArea(QRect(frame.topLeft(), client + extra), available);
+    if (client != size()) {
+        resize(client);
+    }
+    if (fitted.topLeft() != frameGeometry().topLeft()) {
+        move(fitted.topLeft());
+    }
+}
+
+void ConfigurationWindow::applyPixelRatio(double ratio)
+{
+    ratio = qMax(ratio, 1.0);
+    if (!qFuzzyCompare(ratio, mPixelRatio)) {
+        mPixelRatio = ratio;
+        const int margin = qRound(kListMargin * ratio);
+        mLayoutList->setContentsMargins(margin, margin, 0, margin);
+        loadQss();
+        if (mConfigList->currentIndex().isValid()) {
+            onClassItemClick(mConfigList->currentIndex());
+        }
+    }
+    updateWindowConstraints(JuxScreenAt(frameGeometry().center()));
+}
+
+void ConfigurationWindow::loadQss()
+{
+    const QString file = QFile::exists(QString::fromLatin1(kStyleOverrideFile))
+                             ? QString::fromLatin1(kStyleOverrideFile)
+                             : QStringLiteral(":/qss/ConfigurationWindow");
+    QCoreApplication::processEvents();
+    AppleStyleParams params;
+    params.qssFiles = QStringList{file};
+    params.pixelRatio = mPixelRatio;
+    params.withCommonWindowQss = true;
+    params.themeMode = 0;
+    JuxStyleTheme::instance()->appleStyleTo(this, params);
+    refreshItemIcon();
+    QTimer::singleShot(0, this, [this] {
+        style()->unpolish(mBtnRestoreDefault);
+        style()->polish(mBtnRestoreDefault);
+        const int w = int(mConfigList->sizeHintForColumn(0) + kListWidthExtra * mPixelRatio);
+        mConfigList->setMinimumWidth(w);
+        mBtnRestoreAllDefault->setMinimumWidth(w);
+        updateWindowConstraints(JuxScreenAt(frameGeometry().center()));
+    });
+}
+
+} // namespace ZuvConf

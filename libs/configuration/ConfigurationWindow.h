@@ -1,0 +1,119 @@
+#pragma once
+
+#include "configuration/JuxConfigurationGlobal.h"
+
+#include <QChar>
+#include <QList>
+#include <QMainWindow>
+#include <QMap>
+#include <QModelIndex>
+#include <QPointer>
+
+class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QListView;
+class QPushButton;
+class QScreen;
+class QScrollArea;
+class QStandardItem;
+class QStandardItemModel;
+class QVBoxLayout;
+
+namespace ZuvConf {
+
+class ConfItem;
+class ConfigItemWidget;
+class ZuvConfManage;
+
+// The settings window: the settings classes on the left, the selected class's rows on the right
+// in boxes, and buttons that restore the page or everything to the defaults. It keeps its
+// placement per screen in the local key store and follows the pixel density of its screen.
+// At most one exists; the manager creates it (show) and it deletes itself when closed.
+class JUXCONFIGURATION_EXPORT ConfigurationWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit ConfigurationWindow(ZuvConfManage* manage);
+    ~ConfigurationWindow() override;
+
+    static ConfigurationWindow* instance();
+    // The open window, restored, raised and shown; a new one for the manager when none is open.
+    static ConfigurationWindow* showWindow(ZuvConfManage* manage);
+    static void setStayOnTop(bool onTop);
+
+    double pixelRatio() const { return mPixelRatio; }
+    void switchToView(const QString& className);
+    void refreshConfigItemLabels();
+    void retranslateUi();
+    void initAppearance();
+    void loadQss();
+
+    // Class name to icon-font glyph shown in the class list.
+    static QMap<QString, QChar> mIconMap;
+
+    // Placement constants (logical pixels).
+    static constexpr int kDefaultWidth = 768;
+    static constexpr int kDefaultHeight = 600;
+    static const char* const kStyleOverrideFile;
+
+    // For tests and the program's own pages.
+    QListView* classList() const { return mConfigList; }
+    QStandardItemModel* classModel() const { return mModel; }
+    const QList<ConfigItemWidget*>& pageRows() const { return mRows; }
+    const QList<QLabel*>& classLabels() const { return mClassLabels; }
+    QVBoxLayout* pageLayout() const { return mLayoutConfigItem; }
+    QPushButton* restorePageButton() const { return mBtnRestoreDefault; }
+    QPushButton* restoreAllButton() const { return mBtnRestoreAllDefault; }
+
+    static QRect fitRectIntoArea(const QRect& rect, const QRect& area);
+    static bool isNearlyFullArea(const QRect& rect, const QScreen* screen);
+
+public slots:
+    void applyPixelRatio(double ratio);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildForm();
+    void initConfigClassList();
+    void onClassItemClick(const QModelIndex& index);
+    void onClassItemChange(const QModelIndex& current, const QModelIndex& previous);
+    void clearConfigItem();
+    void addClassLabel(const QString& name);
+    void addClassItemWidgets(const QString& name, const QList<ConfItem*>& items, int flags);
+    void addItemWidget(ConfItem* item, QGroupBox* box, QGridLayout* grid);
+    void refreshItemIcon();
+    void restorePageDefault();
+    void restoreAllDefault();
+    void saveWindowPlacement();
+    void updateWindowConstraints(QScreen* screen);
+    void watchScreen(QScreen* screen);
+    QPixmap placeholderIcon() const;
+
+    double mPixelRatio = 1.0;
+    ZuvConfManage* mManage;
+    QStandardItemModel* mModel = nullptr;
+    QList<ConfigItemWidget*> mRows;
+    QList<QLabel*> mClassLabels;
+    QMap<QStandardItem*, QString> mClassNames;
+    QModelIndex mLastShownClass;
+    QPointer<QScreen> mWatchedScreen;
+
+    QWidget* mCentralWidget = nullptr;
+    QHBoxLayout* mLayoutMain = nullptr;
+    QVBoxLayout* mLayoutList = nullptr;
+    QListView* mConfigList = nullptr;
+    QPushButton* mBtnRestoreAllDefault = nullptr;
+    QScrollArea* mScrollArea = nullptr;
+    QWidget* mGboxConfigBoard = nullptr;
+    QVBoxLayout* mLayoutConfigItem = nullptr;
+    QPushButton* mBtnRestoreDefault = nullptr;
+
+    static QPointer<ConfigurationWindow> sWindow;
+};
+
+} // namespace ZuvConf

@@ -1,0 +1,211 @@
+#include "configuration/KeySequenceEdit.h"
+
+#include "configuration/ConfDialogs.h"
+#include "keymouse/KeyMouseHelpers.h"
+#include "platform/desktop/RegistryStore.h"
+#include "platform/kits/VelmoIcon.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDebug>
+#include <QKeyEvent>
+
+const char* const KeySequenceEdit::kPrintScreenRegistryKey = "HKEY_CURRENT_USER\\Control Panel\\Keyboard";
+const char* const KeySequenceEdit::kPrintScreenRegistryValue = "PrintScreenKeyForSnippingEnabled";
+
+namespace {
+
+bool isModifierKey(int key)
+{
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Meta || key == Qt::Key_Alt;
+}
+
+Qt::KeyboardModifier modifierOfKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+        return Qt::ShiftModifier;
+    case Qt::Key_Control:
+        return Qt::ControlModifier;
+    case Qt::Key_Meta:
+        return Qt::MetaModifier;
+    case Qt::Key_Alt:
+        return Qt::AltModifier;
+    default:
+        return Qt::NoModifier;
+    }
+}
+
+} // namespace
+
+KeySequenceEdit::KeySequenceEdit(const QKeySequence& initial, QWidget* parent)
+    : QLineEdit(parent), mKeySequence(initial)
+{
+    setReadOnly(true);
+    setAlignment(Qt::AlignCenter);
+    setProperty("class", QStringLiteral("KeySequenceEdit"));
+    setPlaceholderText(tr("Press shortcut key"));
+    mClearAction = addAction(VelmoIcon::Icon(QChar(0xE70D), QColor(255, 85, 85, 255), 24, QMargins()),
+                             QLineEdit::TrailingPosition);
+    mClearAction->setText(QString());
+    mClearAction->setToolTip(tr("Clear shortcut key"));
+    connect(mClearAction, &QAction::triggered, this, &KeySequenceEdit::cleanSetting);
+    setText(QKeySeqToStr(mKeySequence));
+    refreshClearButton();
+}
+
+QString KeySequenceEdit::QKeySeqToStr(const QKeySequence& sequence)
+{
+    if (sequence == QKeySequence(Qt::Key_Alt)) {
+        return QStringLiteral("Alt");
+    }
+    if (sequence == QKeySequence(Qt::Key_Control)) {
+        return QStringLiteral("Ctrl");
+    }
+    if (sequence == QKeySequence(Qt::Key_Shift)) {
+        return QStringLiteral("Shift");
+    }
+    if (sequence == QKeySequence(Qt::Key_Meta)) {
+        return QStringLiteral("Win");
+    }
+    return sequence.toString(QKeySequence::PortableText)
+        .replace(QStringLiteral("Num+"), QStringLiteral("Num "));
+}
+
+bool KeySequenceEdit::isTooSimple(const QKeySequence& sequence)
+{
+    if (sequence.isEmpty() || sequence.count() > 1) {
+        return false;
+    }
+    const int code = sequence[0] & ~int(Qt::KeypadModifier);
+    return (code >= 32 && code <= 126) || (code >= Qt::Key_Escape && code <= Qt::Key_Delete) ||
+           (code >= Qt::Key_Left && code <= Qt::Key_ScrollLock);
+}
+
+void KeySequenceEdit::setKeySequence(const QKeySequence& sequence)
+{
+    if (sequence == mKeySequence) {
+        return;
+    }
+    if (!mAllowSimpleKey && isTooSimple(sequence)) {
+        const QString message =
+            tr("Shortkey [%1] is too simple.\nTo avoid conflicts with other functions and prevent accidental "
+               "activations, please set a more complex hotkey combination.\n\nAre you sure you want to use "
+               "this "
+               "shortcut?")
+                .arg(QKeySeqToStr(sequence));
+        const int answer = ZuvConf::ConfDialogs::current().question(
+            this, tr("Warning"), message, 1, {tr("Cancel"), tr("OK")},
+            {ZuvConf::ConfDialogs::RolePlain, ZuvConf::ConfDialogs::RoleMain});
+        if (answer != 1) {
+            return;
+        }
+    }
+    mKeySequence = sequence;
+    setText(QKeySeqToStr(mKeySequence));
+    refreshClearButton();
+    emit sigKeySequenceChanged(mKeySequence);
+}
+
+void KeySequenceEdit::cleanSetting()
+{
+    setKeySequence(QKeySequence());
+}
+
+void KeySequenceEdit::refreshClearButton()
+{
+    mClearAction->setVisible(!mKeySequence.isEmpty());
+}
+
+bool KeySequenceEdit::confirmPrintScreen()
+{
+    auto& registry = velmo::platform::RegistryStore::instance();
+    const QString key = QString::fromLatin1(kPrintScreenRegistryKey);
+    const QString name = QString::fromLatin1(kPrintScreenRegistryValue);
+    const QVariant value = registry.value(key, name);
+    bool isInt = false;
+    const int number = value.toInt(&isInt);
+    if (value.isValid() && isInt && number == 0) {
+        return true;
+    }
+    const int answer = ZuvConf::ConfDialogs::current().question(
+        this, tr("PrintScreen"),
+        tr("The PrtSc key is used by the system's built-in screenshot tool. Do you want to replace it with "
+           "Velmo?"),
+        1, {tr("No"), tr("Yes")}, {ZuvConf::ConfDialogs::RolePlain, ZuvConf::ConfDialogs::RoleMain});
+    if (answer != 1) {
+        return false;
+    }
+    if (!registry.setValue(key, name, 0)) {
+        qWarning().noquote()
+            << "[KeySequenceEdit::confirmPrintScreen] could not switch the system's use of the"
+            << "Print Screen key off";
+    }
+    return true;
+}
+
+void KeySequenceEdit::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    mLastKey = key;
+    if (key == 0 || isModifierKey(key) || key == Qt::Key_unknown) {
+        return;
+    }
+    const QKeySequence proposed = GetKeySequence(event);
+    if (proposed == mKeySequence) {
+        return;
+    }
+    if (proposed == QKeySequence(Qt::Key_Print) && !confirmPrintScreen()) {
+        return;
+    }
+    if (mPreCheck && !mPreCheck(this, proposed)) {
+        return;
+    }
+    setKeySequence(proposed);
+}
+
+void KeySequenceEdit::keyReleaseEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    // X11 reports the released modifier itself as still held; only the others count.
+    if ((event->modifiers() & ~Qt::KeyboardModifiers(modifierOfKey(key)) & ~Qt::KeypadModifier) !=
+        Qt::NoModifier) {
+        return;
+    }
+    if (key != mLastKey || !mAcceptAuxiliaryKey || !isModifierKey(key)) {
+        return;
+    }
+    const QKeySequence proposed(key);
+    if (proposed == mKeySequence) {
+        return;
+    }
+    if (mPreCheck && !mPreCheck(this, proposed)) {
+        return;
+    }
+    setKeySequence(proposed);
+}
+
+bool KeySequenceEdit::event(QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride) {
+        auto* keyEvent = static_cast<QKeyEvent*>(e);
+        if (keyEvent->key() == Qt::Key_Tab || keyEvent->key() == Qt::Key_Backtab) {
+            e->accept();
+            if (e->type() == QEvent::KeyPress) {
+                keyPressEvent(keyEvent);
+            }
+            return true;
+        }
+    }
+    return QLineEdit::event(e);
+}
+
+void KeySequenceEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        // The Menu key is being recorded, not asking for a menu.
+        event->accept();
+        return;
+    }
+    QLineEdit::contextMenuEvent(event);
+}

@@ -1,0 +1,293 @@
+// The settings window on a real X server: classes and pages built from the manager, restore
+// questions, closing keys, placement kept per screen, the density of the screen, and (when
+// VELMO_SCREENSHOT_DIR is set) pictures of the window in light and dark mode.
+#include "ConfTestSupport.h"
+
+#include "configuration/ConfStorage.h"
+#include "configuration/ConfigItemWidget.h"
+#include "configuration/ConfigurationWindow.h"
+#include "configuration/ZuvConfManage.h"
+#include "style/JuxStyleTheme.h"
+#include "style/PixelRatio.h"
+#include "utils/JuxLocalStorage.h"
+
+#include "support/TestEnvironment.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace ZuvConf;
+using conftest::lasting;
+using conftest::ScriptedDialogs;
+
+namespace {
+
+class SettingsWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        LocalStorage.init(dir.path() + QStringLiteral("/LocalStorage.data"));
+        store->setLocalSaveFile(dir.path() + QStringLiteral("/VelmoConfig.json"));
+        // Class names are key prefixes of the process-wide store, so each test has its own; the
+        // pictures show plain names.
+        prefix = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        if (prefix == QLatin1String("ScreenshotsInLightAndDark")) {
+            prefix.clear();
+        }
+        general = prefix + QStringLiteral("General");
+        shapes = prefix + QStringLiteral("Shapes");
+        flat = prefix + QStringLiteral("Flat");
+        manage.addConfBool("Start with the system", &lasting(false), general, "autostart");
+        manage.addConfInt32("Delay", &lasting(3), general, "delay");
+        manage.addConfInt32WithCombobox("Theme", {"Light", "Dark"}, &lasting(0), general, "theme");
+        manage.addConfInt32("Width", &lasting(4), general, "Shape", "a");
+        manage.addConfQColor("Colour", &lasting(QColor(Qt::red)), general, "Shape", "b");
+        manage.addConfMouseAction("Pin under the cursor", &lasting(0x4000001), 1, general, "mouse");
+        manage.addConfQKeySequence("Screenshot", &lasting(QKeySequence(QStringLiteral("Ctrl+1"))), general,
+                                   "shot");
+        manage.addConfBool("Snap", &lasting(true), shapes, "snap");
+        manage.addConfBool("Plain", &lasting(true), flat, "plain");
+        manage.setConfigClassFlag(flat, 1 | 4);
+        manage.setIconMap({{general, QChar(0xE616)}, {shapes, QChar(0xE637)}});
+    }
+    void TearDown() override
+    {
+        if (ConfigurationWindow::instance()) {
+            delete ConfigurationWindow::instance();
+        }
+        JuxStyleTheme::instance()->setThemeMode(JuxStyleTheme::Dark);
+        LocalStorage.save();
+    }
+
+    ConfigurationWindow* open()
+    {
+        ConfigurationWindow* window = ConfigurationWindow::showWindow(&manage);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        return window;
+    }
+    static QStringList pageTexts(ConfigurationWindow* window)
+    {
+        QStringList texts;
+        for (QLabel* label : window->classLabels()) {
+            texts << label->text();
+        }
+        return texts;
+    }
+    // Logical sizes at the density of the X server's screen (Xvfb reports 100 dpi, not 96).
+    static double ratio() { return qMax(1.0, getPixelRatio(QGuiApplication::primaryScreen())); }
+    static QSize scaled(QSize s) { return QSize(qRound(s.width() * ratio()), qRound(s.height() * ratio())); }
+    static QPoint scaled(QPoint p) { return QPoint(qRound(p.x() * ratio()), qRound(p.y() * ratio())); }
+    static int boxCount(ConfigurationWindow* window)
+    {
+        return window->findChildren<QGroupBox*>(QStringLiteral("ConfigGroupBox")).size();
+    }
+
+    QTemporaryDir dir;
+    ConfStorage* store = ConfStorage::instance();
+    ZuvConfManage manage;
+    QString prefix;
+    QString general;
+    QString shapes;
+    QString flat;
+    ScriptedDialogs dialogs;
+};
+
+TEST_F(SettingsWindow, ListsTheClassesAndBuildsTheirPages)
+{
+    ConfigurationWindow* window = open();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Velmo Configuration"));
+    QStandardItemModel* model = window->classModel();
+    ASSERT_EQ(model->rowCount(), 3);
+    EXPECT_EQ(model->item(0)->text(), general);
+    EXPECT_FALSE(model->item(0)->icon().isNull()); // room for the class glyph
+    EXPECT_TRUE(model->item(2)->icon().isNull());
+
+    // Own items first under the class name, then the group "Shape"; a separator between rows.
+    EXPECT_EQ(pageTexts(window), (QStringList{general, QStringLiteral("Shape")}));
+    EXPECT_EQ(boxCount(window), 2);
+    EXPECT_EQ(window->pageRows().size(), 7);
+    auto* firstBox = window->findChildren<QGroupBox*>(QStringLiteral("ConfigGroupBox")).first();
+    int lines = 0;
+    for (QFrame* frame : firstBox->findChildren<QFrame*>()) {
+        lines += frame->property("class").toString() == QLatin1String("SplitLine");
+    }
+    EXPECT_EQ(lines, 4); // five rows, four lines
+    EXPECT_FALSE(window->restorePageButton()->isHidden());
+
+    window->switchToView(flat);
+    EXPECT_TRUE(pageTexts(window).isEmpty());
+    EXPECT_TRUE(window->restorePageButton()->isHidden());
+    auto* flatBox = window->findChild<QGroupBox*>(QStringLiteral("ConfigGroupBox"));
+    ASSERT_NE(flatBox, nullptr);
+    EXPECT_EQ(flatBox->property("NoGroupBox").toString(), QStringLiteral("1"));
+
+    window->switchToView(QStringLiteral("no such class"));
+    EXPECT_EQ(window->classList()->currentIndex().row(), 0);
+}
+
+TEST_F(SettingsWindow, RestoreAsksAndOnlyYesRestores)
+{
+    ConfigurationWindow* window = open();
+    const QString delay = general + QStringLiteral(".delay");
+    store->set(delay, 9);
+    dialogs.answers = {0};
+    window->restorePageButton()->click();
+    EXPECT_EQ(store->get<int>(delay), 9);
+    EXPECT_EQ(dialogs.messages.last(), QStringLiteral("Are you sure to restore current page default?"));
+
+    dialogs.answers = {1};
+    window->restorePageButton()->click();
+    EXPECT_EQ(store->get<int>(delay), 3);
+    EXPECT_EQ(window->pageRows().size(), 7); // the page was built again
+
+    store->set(delay, 11);
+    dialogs.answers = {1};
+    window->restoreAllButton()->click();
+    EXPECT_EQ(dialogs.messages.last(), QStringLiteral("Are you sure to restore all default?"));
+    EXPECT_EQ(store->get<int>(delay), 3);
+}
+
+TEST_F(SettingsWindow, EscapeAndCtrlWCloseAndSave)
+{
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(QStringLiteral("Ctrl+W"))}) {
+        ConfigurationWindow* window = open();
+        store->set(general + QStringLiteral(".delay"), 5);
+        QTest::keySequence(window, keys);
+        ASSERT_TRUE(QTest::qWaitFor([] { return ConfigurationWindow::instance() == nullptr; }, 2000));
+        EXPECT_TRUE(QFile::exists(dir.path() + QStringLiteral("/VelmoConfig.json")));
+        EXPECT_TRUE(LocalStorage.contains(QStringLiteral("ConfigurationWindowNormalSize")));
+        QFile::remove(dir.path() + QStringLiteral("/VelmoConfig.json"));
+    }
+}
+
+TEST_F(SettingsWindow, FirstOpeningIsCentredAtTheDefaultSize)
+{
+    ConfigurationWindow* window = open();
+    const QRect available = window->screen()->availableGeometry();
+    EXPECT_EQ(window->size(), scaled(QSize(768, 600)).boundedTo(available.size()));
+    EXPECT_LE(std::abs(window->geometry().center().x() - available.center().x()), 1);
+}
+
+TEST_F(SettingsWindow, PlacementIsKeptRelativeToTheScreen)
+{
+    ConfigurationWindow* window = open();
+    const QRect available = window->screen()->availableGeometry();
+    const QRect placed(available.topLeft() + scaled(QPoint(100, 50)), scaled(QSize(700, 500)));
+    window->setGeometry(placed);
+    QTest::qWait(50);
+    window->close();
+    ASSERT_TRUE(QTest::qWaitFor([] { return ConfigurationWindow::instance() == nullptr; }, 2000));
+    EXPECT_EQ(LocalStorage.get(QStringLiteral("ConfigurationWindowNormalPosition"), QPoint()).toPoint(),
+              QPoint(100, 50));
+    EXPECT_EQ(LocalStorage.get(QStringLiteral("ConfigurationWindowNormalSize"), QSize()).toSize(),
+              QSize(700, 500));
+    EXPECT_EQ(LocalStorage.get(QStringLiteral("ConfigurationWindowScreen"), QString()).toString(),
+              window ? QGuiApplication::primaryScreen()->name() : QString());
+
+    window = open();
+    EXPECT_EQ(window->geometry(), placed);
+}
+
+TEST_F(SettingsWindow, AStoredPlacementOutsideTheScreenIsPulledIn)
+{
+    LocalStorage.set(QStringLiteral("ConfigurationWindowNormalPosition"), QPoint(5000, 5000));
+    LocalStorage.set(QStringLiteral("ConfigurationWindowNormalSize"), QSize(9000, 400));
+    LocalStorage.set(QStringLiteral("ConfigurationWindowScreen"), QStringLiteral("no such screen"));
+    ConfigurationWindow* window = open();
+    const QRect available = window->screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(window->geometry()))
+        << window->geometry().x() << "," << window->geometry().y();
+    EXPECT_EQ(window->width(), available.width());
+}
+
+TEST_F(SettingsWindow, OlderGeometryIsUsedUnlessItCoversTheScreen)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    LocalStorage.set(QStringLiteral("ConfigurationWindowGeometry"), available.adjusted(3, 3, -3, -3));
+    ConfigurationWindow* window = open();
+    EXPECT_EQ(window->size(), scaled(QSize(768, 600)).boundedTo(available.size()));
+    delete window;
+
+    const QRect older(available.topLeft() + QPoint(40, 30), QSize(640, 480));
+    LocalStorage.set(QStringLiteral("ConfigurationWindowGeometry"), older);
+    window = open();
+    EXPECT_EQ(window->geometry(), older);
+    window->close();
+    ASSERT_TRUE(QTest::qWaitFor([] { return ConfigurationWindow::instance() == nullptr; }, 2000));
+    EXPECT_FALSE(LocalStorage.contains(QStringLiteral("ConfigurationWindowGeometry")));
+}
+
+TEST_F(SettingsWindow, MaximisedWindowReopensMaximised)
+{
+    ConfigurationWindow* window = open();
+    window->showMaximized();
+    QTest::qWait(50);
+    window->close();
+    ASSERT_TRUE(QTest::qWaitFor([] { return ConfigurationWindow::instance() == nullptr; }, 2000));
+    EXPECT_TRUE(LocalStorage.get(QStringLiteral("ConfigurationWindowMaximized"), false).toBool());
+    window = open();
+    EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
+}
+
+TEST_F(SettingsWindow, ANewDensityRebuildsRowsAtTheNewScale)
+{
+    ConfigurationWindow* window = open();
+    const ConfigItemWidget* before = window->pageRows().first();
+    window->applyPixelRatio(window->pixelRatio()); // the same ratio: nothing rebuilt
+    EXPECT_EQ(window->pageRows().first(), before);
+    window->applyPixelRatio(1.5);
+    EXPECT_DOUBLE_EQ(window->pixelRatio(), 1.5);
+    ASSERT_FALSE(window->pageRows().isEmpty());
+    EXPECT_DOUBLE_EQ(window->pageRows().first()->rowPixelRatio(), 1.5);
+    auto* combo = window->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->minimumWidth(), 300); // 200 logical pixels at 1.5
+}
+
+TEST_F(SettingsWindow, EditedItemsAreReportedWhenThePageGoes)
+{
+    ConfItem* delay = manage.getConfItemList(general).at(1);
+    QStringList reported;
+    delay->editedCallback = [&](const QJsonValue&, ConfItem* item) { reported << item->getFullName(); };
+    ConfigurationWindow* window = open();
+    store->set(general + QStringLiteral(".delay"), 8);
+    window->switchToView(shapes);
+    EXPECT_EQ(reported, QStringList{general + QStringLiteral(".delay")});
+}
+
+TEST_F(SettingsWindow, ScreenshotsInLightAndDark)
+{
+    const QString target = qEnvironmentVariable("VELMO_SCREENSHOT_DIR");
+    if (target.isEmpty()) {
+        GTEST_SKIP() << "set VELMO_SCREENSHOT_DIR to keep pictures of the window";
+    }
+    QDir().mkpath(target);
+    store->set(general + QStringLiteral(".delay"), 7); // one changed value shows its mark
+    for (const auto& mode :
+         {std::make_pair(JuxStyleTheme::Light, "light"), std::make_pair(JuxStyleTheme::Dark, "dark")}) {
+        JuxStyleTheme::instance()->setThemeMode(mode.first);
+        ConfigurationWindow* window = open();
+        QTest::qWait(300);
+        const QImage shot = window->grab().toImage();
+        EXPECT_TRUE(
+            shot.save(target + QStringLiteral("/settings-window-%1.png").arg(QLatin1String(mode.second))));
+        delete window;
+    }
+}
+
+} // namespace
