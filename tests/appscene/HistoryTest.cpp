@@ -200,6 +200,7 @@ TEST_F(HistoryTest, OnlyHisFilesAreListedOldestFirst)
         QFile file(folder + QLatin1Char('/') + QString::fromLatin1(f.name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("x");
+        file.flush();
         file.setFileTime(base.addSecs(-f.age), QFileDevice::FileModificationTime);
     }
     ScreenshotHistory history;

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+Q_DECLARE_METATYPE(QGraphicsSceneMouseEvent*)
+
 using velmo::test::activateScene;
 using velmo::test::FakeAnnotation;
 using velmo::test::FakeEditManager;
@@ -259,14 +261,22 @@ TEST_F(SceneTest, ImageItemBoundsFollowThePixmapRatio)
 
 TEST_F(SceneTest, ImageItemPaintsTheWholePixmapIntoItsBounds)
 {
-    QPixmap fine = gradientPixmap(40, 30);
+    // Two by two pixels of one colour, so that any sampling of a block gives that colour.
+    QImage blocks(40, 30, QImage::Format_ARGB32);
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            blocks.setPixelColor(x, y, QColor((x / 2) * 12, (y / 2) * 16, 100));
+        }
+    }
+    QPixmap fine = QPixmap::fromImage(blocks);
     fine.setDevicePixelRatio(2.0);
     delete imageItem;
     imageItem = new TrigerGraphicImageItem(&fine, scene, 1);
     imageItem->mSmooth = false;
     const QImage out = RenderSceneImage(scene, QSize(20, 15), QRectF(0, 0, 20, 15), 0).toImage();
-    EXPECT_EQ(out.pixelColor(19, 14), fine.toImage().pixelColor(38, 28));
-    EXPECT_EQ(out.pixelColor(0, 0), fine.toImage().pixelColor(0, 0));
+    EXPECT_EQ(out.pixelColor(19, 14), blocks.pixelColor(38, 28));
+    EXPECT_EQ(out.pixelColor(7, 3), blocks.pixelColor(14, 6));
+    EXPECT_EQ(out.pixelColor(0, 0), blocks.pixelColor(0, 0));
 }
 
 class RenderFilterTest : public SceneTest
@@ -413,6 +423,7 @@ TEST_F(SceneTest, PressOnEmptyCanvasIsReportedAndPressOnAnAnnotationIsNot)
         void mousePressEvent(QGraphicsSceneMouseEvent* e) override { e->accept(); }
     };
     scene->addItem(new Accepting(QRectF(0, 0, 10, 10), Qt::magenta, true));
+    qRegisterMetaType<QGraphicsSceneMouseEvent*>();
     QSignalSpy spy(scene, &TrigerGraphicScene::sigSceneMousePress);
     auto press = [&](QPointF at, Qt::KeyboardModifiers modifiers) {
         QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMousePress);
@@ -424,6 +435,7 @@ TEST_F(SceneTest, PressOnEmptyCanvasIsReportedAndPressOnAnAnnotationIsNot)
         QGraphicsSceneMouseEvent release(QEvent::GraphicsSceneMouseRelease);
         release.setScenePos(at);
         release.setButton(Qt::LeftButton);
+        release.setModifiers(modifiers);
         QCoreApplication::sendEvent(scene, &release);
     };
     press(QPointF(5, 5), Qt::NoModifier);
@@ -450,6 +462,7 @@ TEST_F(SceneTest, MoveUpdatesTheMousePositionAndTellsBothPoints)
 TEST_F(SceneTest, FocusChangesAreForwarded)
 {
     activateScene(scene);
+    qRegisterMetaType<Qt::FocusReason>();
     QSignalSpy spy(scene, &TrigerGraphicScene::sigFocusItemChanged);
     auto* item = new FakeAnnotation(QRectF(0, 0, 10, 10), Qt::magenta, true);
     scene->addItem(item);

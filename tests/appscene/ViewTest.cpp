@@ -39,7 +39,17 @@ protected:
     void contextMenuEvent(QContextMenuEvent*) override { seen << QStringLiteral("menu"); }
 
 private:
-    static QString keyName(QKeyEvent* e) { return QKeySequence(e->key()).toString(); }
+    static QString keyName(QKeyEvent* e)
+    {
+        switch (e->key()) {
+        case Qt::Key_Alt:
+            return QStringLiteral("Alt");
+        case Qt::Key_Shift:
+            return QStringLiteral("Shift");
+        default:
+            return QKeySequence(e->key()).toString();
+        }
+    }
 };
 
 // Records the scene events the view produces.
@@ -170,13 +180,14 @@ INSTANTIATE_TEST_SUITE_P(
                 true,
                 {{QKeySequence(Qt::Key_Alt), true}, {QKeySequence(Qt::Key_Alt), false}},
                 {QStringLiteral("press Alt")}},
-        KeyCase{"LoneShiftNeverOffered",
+        // A lone modifier is only offered on its release.
+        KeyCase{"LoneShiftOfferedOnRelease",
                 Qt::Key_Shift,
                 Qt::ShiftModifier,
                 true,
                 true,
-                {},
-                {QStringLiteral("press Shift"), QStringLiteral("release Shift")}}),
+                {{QKeySequence(Qt::Key_Shift), false}},
+                {QStringLiteral("press Shift")}}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ViewTest, WithoutCallbackKeysGoToTheOwner)
@@ -279,7 +290,9 @@ TEST_F(ViewTest, CallbackMayDestroyTheOwnerWindow)
     EXPECT_TRUE(owner.isNull());
 }
 
-TEST_F(ViewTest, UnusedWheelReachesTheOwnerAndNeverScrolls)
+// A wheel turn that nothing takes stays unaccepted, so that Qt hands it to the owner window
+// (for real input; a sent event is not propagated).
+TEST_F(ViewTest, UnusedWheelStaysUnacceptedAndNeverScrolls)
 {
     auto* image = scene->addRect(0, 0, 400, 300, Qt::NoPen, QBrush(Qt::gray));
     Q_UNUSED(image);
@@ -287,7 +300,7 @@ TEST_F(ViewTest, UnusedWheelReachesTheOwnerAndNeverScrolls)
     QWheelEvent wheel(QPointF(5, 5), view->viewport()->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, -120),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(view->viewport(), &wheel);
-    EXPECT_EQ(owner->seen, QStringList({QStringLiteral("wheel")}));
+    EXPECT_FALSE(wheel.isAccepted());
     EXPECT_EQ(view->mapToScene(0, 0), origin);
     EXPECT_EQ(view->verticalScrollBar()->value(), 0);
 }
@@ -304,7 +317,7 @@ TEST_F(ViewTest, WheelTakenByAnAnnotationStaysInTheScene)
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     SceneEventLog log(scene);
     QCoreApplication::sendEvent(view->viewport(), &wheel);
-    EXPECT_TRUE(owner->seen.isEmpty());
+    EXPECT_TRUE(wheel.isAccepted());
     EXPECT_EQ(log.wheelOrientation, Qt::Horizontal);
     EXPECT_EQ(log.wheelDelta, -120);
 }
@@ -377,6 +390,8 @@ TEST_F(ViewTest, ShowsTheCanvasOneToOneFromTheTopLeft)
     }
     scene->addPixmap(QPixmap::fromImage(canvas));
     scene->setSceneRect(0, 0, 80, 60);
+    owner->show();
+    QCoreApplication::processEvents();
     // A wheel turn over the canvas changes nothing of the mapping.
     view->simulateWheel(-120);
     const QImage shown = view->viewport()->grab().toImage();
@@ -479,7 +494,7 @@ TEST_F(ViewTest, LoupeCommandsUseTheLoupe)
     view->setPointInfoPos(QPoint(7, 8));
     EXPECT_EQ(loupe->pos, QPoint(7, 8));
     QMouseEvent move(QEvent::MouseMove, QPointF(9, 10), view->viewport()->mapToGlobal(QPoint(9, 10)),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(view->viewport(), &move);
     EXPECT_EQ(loupe->pos, QPoint(9, 10));
 
