@@ -462,13 +462,20 @@ TEST_F(SceneTest, MoveUpdatesTheMousePositionAndTellsBothPoints)
 TEST_F(SceneTest, FocusChangesAreForwarded)
 {
     activateScene(scene);
-    qRegisterMetaType<Qt::FocusReason>();
-    QSignalSpy spy(scene, &TrigerGraphicScene::sigFocusItemChanged);
+    QList<QGraphicsItem*> newFocus;
+    QList<Qt::FocusReason> reasons;
+    QObject context; // ends the connection before the lists go
+    QObject::connect(scene, &TrigerGraphicScene::sigFocusItemChanged, &context,
+                     [&](QGraphicsItem* now, QGraphicsItem*, Qt::FocusReason reason) {
+                         newFocus << now;
+                         reasons << reason;
+                     });
     auto* item = new FakeAnnotation(QRectF(0, 0, 10, 10), Qt::magenta, true);
     scene->addItem(item);
     item->setFocus(Qt::MouseFocusReason);
-    ASSERT_GE(spy.count(), 1);
-    EXPECT_EQ(spy.last().at(0).value<QGraphicsItem*>(), item);
+    ASSERT_FALSE(newFocus.isEmpty());
+    EXPECT_EQ(newFocus.last(), item);
+    EXPECT_EQ(reasons.last(), Qt::MouseFocusReason);
 }
 
 TEST_F(SceneTest, AltSwitchesTheCursorOfAMovableAnnotationOnly)
