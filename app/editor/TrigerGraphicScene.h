@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QColor>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPixmap>
+#include <QPointF>
+
+class QGraphicsView;
+
+// The scene of every annotation canvas. Besides the items it carries what annotations and their
+// edit manager share: the z counter for new annotations, the render z-limit and paint flags of
+// a running export, the last seen modifier keys, buttons and cursor position, and a cached
+// rendering of the canvas background. Its owner sets the canvas rectangle as the dynamic
+// property "SceneRect" (QRectF). GUI thread only.
+class TrigerGraphicScene : public QGraphicsScene
+{
+    Q_OBJECT
+public:
+    static constexpr double kInitialTopZValue = 65536.0;
+    static constexpr double kNoRenderZLimit = 99999999.0;
+    // Items at or above this z value form the tool-tip layer.
+    static constexpr double kToolTipZValue = 262144.0;
+
+    explicit TrigerGraphicScene(QGraphicsView* view);
+    ~TrigerGraphicScene() override;
+
+    QGraphicsView* view() const { return mView; }
+
+    double nextTopZValue();
+    double topZValue() const { return mTopZValue; }
+    void raiseTopZValue(double z);
+
+    double pixelRatioAt(QPointF scenePoint) const;
+    void syncMousePos();
+    QPointF mousePos() const { return mMousePos; }
+    Qt::MouseButtons mouseButtons() const { return Qt::MouseButtons(mMouseButtons); }
+
+    bool isAltPressed() const { return mAltPressed; }
+    bool isShiftPressed() const { return mShiftPressed; }
+    bool isSpacePressed() const { return mSpacePressed; }
+    // A shortcut took the key, so its release may never come here.
+    void resetKeyStates();
+
+    bool isTransparentBackground() const { return mTransparentBackground; }
+    void setTransparentBackground(bool transparent);
+    bool isTransparentAreaHitTest() const { return mTransparentAreaHitTest; }
+    void setTransparentAreaHitTest(bool on);
+
+    // The canvas without annotations and selection, rendered on first use.
+    QPixmap backgroundPixmap();
+    // Taken only at device pixel ratio 1.0, so that pixel lookups stay on the canvas grid.
+    void setBackgroundPixmap(const QPixmap& pixmap);
+    void clearBackgroundPixmap();
+    // The background colour at a scene point; invalid outside "SceneRect".
+    QColor colorAt(QPointF scenePoint);
+
+    // The canvas below z limit, for the magnifier, mosaic and blur kinds.
+    QPixmap renderMagnifierSource(double zLimit, QSize size, QRectF region);
+    QPixmap renderMosaicSource(double zLimit, QSize size, QRectF region, int extraFlags);
+    QBrush blurBrush(double radius, double zLimit, QRectF region);
+    QBrush mosaicBrush(double cellSize, double zLimit, QRectF region);
+
+    void updateItemCursor();
+
+    int paintFlags() const { return mPaintFlags; }
+    void setPaintFlags(int flags) { mPaintFlags = flags; }
+    double renderZLimit() const { return mRenderZLimit; }
+
+signals:
+    void sigFocusItemChanged(QGraphicsItem* newFocusItem, QGraphicsItem* oldFocusItem,
+                             Qt::FocusReason reason);
+    void sigSceneMouseUpdate(QPointF newPt, QPointF oldPt);
+    void sigSceneMousePress(QGraphicsSceneMouseEvent* event);
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void drawItems(QPainter* painter, int numItems, QGraphicsItem* items[],
+                   const QStyleOptionGraphicsItem options[], QWidget* widget) override;
+
+private:
+    void takeModifiers(Qt::KeyboardModifiers modifiers);
+    bool keepWhenRendering(QGraphicsItem* item) const;
+    QPixmap renderBelow(double zLimit, QSize size, QRectF region, int flags);
+    QRectF canvasRect() const;
+
+    QPointF mMousePos;
+    bool mAltPressed = false;
+    bool mShiftPressed = false;
+    bool mSpacePressed = false;
+    int mMouseButtons = 0;
+    double mTopZValue = kInitialTopZValue;
+    QPixmap mBackgroundPixmap;
+    QImage mBackgroundImage; // mBackgroundPixmap as an image, for colour lookups
+    bool mTransparentBackground = false;
+    bool mTransparentAreaHitTest = false;
+    QGraphicsView* mView = nullptr;
+    int mPaintFlags = 0;
+    double mRenderZLimit = kNoRenderZLimit;
+};
