@@ -2,6 +2,8 @@
 
 #include "core/ClipboardImageExport.h"
 
+#include <QBuffer>
+
 namespace {
 
 const QString kPng = QStringLiteral("image/png");
@@ -25,19 +27,27 @@ QByteArray bmpFile(const QByteArray& dib)
 
 } // namespace
 
-ClipboardImageMime::ClipboardImageMime(const QImage& image)
+ClipboardImageMime::ClipboardImageMime(const QImage& image) : mImage(image)
 {
     setImageData(image);
+}
+
+// Decided from the image itself: asking the base class about images would ask formats() again.
+bool ClipboardImageMime::offersPng() const
+{
+    if (mImage.isNull() || property("Velmo.NoPngOutput").toBool()) {
+        return false;
+    }
+    return mImage.hasAlphaChannel() || QMimeData::formats().contains(kPng);
 }
 
 QStringList ClipboardImageMime::formats() const
 {
     QStringList list = QMimeData::formats();
-    if (QWindowsEnhance::canRenderClipboardImage(QWindowsEnhance::ClipFormat::Png, this) &&
-        !list.contains(kPng)) {
+    if (offersPng() && !list.contains(kPng)) {
         list << kPng;
     }
-    if (QWindowsEnhance::canRenderClipboardImage(QWindowsEnhance::ClipFormat::Dib, this)) {
+    if (!mImage.isNull()) {
         list << kBmp;
     }
     return list;
@@ -46,14 +56,24 @@ QStringList ClipboardImageMime::formats() const
 QVariant ClipboardImageMime::retrieveData(const QString& mimeType, QVariant::Type type) const
 {
     if (mimeType == kPng && !QMimeData::formats().contains(kPng)) {
-        return QWindowsEnhance::renderClipboardImage(QWindowsEnhance::ClipFormat::Png, this);
+        if (!offersPng()) {
+            return {};
+        }
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        mImage.save(&buffer, "PNG");
+        return png;
     }
     if (mimeType == kBmp) {
-        const QImage image = imageData().value<QImage>();
-        const QByteArray dib =
-            image.hasAlphaChannel()
-                ? QWindowsEnhance::writeDibHasAlpha(image)
-                : QWindowsEnhance::renderClipboardImage(QWindowsEnhance::ClipFormat::Dib, this);
+        QByteArray dib;
+        if (mImage.hasAlphaChannel()) {
+            dib = QWindowsEnhance::writeDibHasAlpha(mImage);
+        } else {
+            QMimeData plain;
+            plain.setImageData(mImage);
+            dib = QWindowsEnhance::renderClipboardImage(QWindowsEnhance::ClipFormat::Dib, &plain);
+        }
         return dib.isEmpty() ? QVariant() : QVariant(bmpFile(dib));
     }
     return QMimeData::retrieveData(mimeType, type);

@@ -15,4 +15,9 @@ public:
 
 protected:
     QVariant retrieveData(const QString& mimeType, QVariant::Type type) const override;
+
+private:
+    bool offersPng() const;
+
+    QImage mImage;
 };

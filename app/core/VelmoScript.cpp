@@ -7,12 +7,26 @@
 #include <QDebug>
 #include <QFile>
 #include <QJSEngine>
+#include <QMetaEnum>
 #include <QQmlEngine>
 #include <QTextStream>
 
 namespace {
 
 VelmoScript* gInstance = nullptr;
+
+// A script object with one property per enumeration value of the class, and nothing else.
+QJSValue enumObject(QJSEngine* engine, const QMetaObject& meta)
+{
+    QJSValue object = engine->newObject();
+    for (int i = meta.enumeratorOffset(); i < meta.enumeratorCount(); ++i) {
+        const QMetaEnum e = meta.enumerator(i);
+        for (int k = 0; k < e.keyCount(); ++k) {
+            object.setProperty(QString::fromLatin1(e.key(k)), e.value(k));
+        }
+    }
+    return object;
+}
 
 QJSValue runWithContext(VelmoScript* host, QObject* object, const QString& text, const char* name,
                         const char* global, const char* missingLine)
@@ -57,9 +71,9 @@ VelmoScript::VelmoScript() : mEngine(new QJSEngine)
     // The command object outlives the engine; the engine must never delete it.
     QQmlEngine::setObjectOwnership(velmo, QQmlEngine::CppOwnership);
     global.setProperty(QStringLiteral("velmo"), mEngine->newQObject(velmo));
-    global.setProperty(QStringLiteral("EditType"), mEngine->newQMetaObject(&EditType::staticMetaObject));
-    global.setProperty(QStringLiteral("JuxConst"), mEngine->newQMetaObject(&JuxConst::staticMetaObject));
-    global.setProperty(QStringLiteral("ShotAction"), mEngine->newQMetaObject(&ShotAction::staticMetaObject));
+    global.setProperty(QStringLiteral("EditType"), enumObject(mEngine, EditType::staticMetaObject));
+    global.setProperty(QStringLiteral("JuxConst"), enumObject(mEngine, JuxConst::staticMetaObject));
+    global.setProperty(QStringLiteral("ShotAction"), enumObject(mEngine, ShotAction::staticMetaObject));
     mEngine->installExtensions(QJSEngine::ConsoleExtension, global);
 }
 

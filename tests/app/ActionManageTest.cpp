@@ -93,9 +93,9 @@ protected:
 
 TEST_F(Actions, AFreshStoreHasTheTwelveSystemActions)
 {
+    startUp();
     QMenu tray;
     manage->setTrayMenu(&tray);
-    startUp();
     const auto actions = manage->getActions();
     ASSERT_EQ(actions.size(), 12u);
     for (int i = 0; i < 12; ++i) {

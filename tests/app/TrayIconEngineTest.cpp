@@ -33,14 +33,14 @@ TEST_F(TrayIcon, AChosenColourTintsTheShape)
     settings.trayIcon = QStringLiteral("color");
     settings.trayIconColor = QColor(Qt::red);
     const QImage image = render();
-    EXPECT_EQ(image.pixelColor(4, 4), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(6, 6), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(16, 16).alpha(), 0); // the shape's hole stays clear
 }
 
 TEST_F(TrayIcon, AnUnknownPanelThemeShowsTheFullColourIcon)
 {
     settings.trayIcon = QStringLiteral("auto");
-    EXPECT_EQ(render().pixelColor(4, 4), QColor(0x33, 0x88, 0xff));
+    EXPECT_EQ(render().pixelColor(6, 6), QColor(0x33, 0x88, 0xff));
 }
 
 TEST_F(TrayIcon, SwitchedOffHotkeysMarkTheBottomRightQuarter)

@@ -16,6 +16,7 @@ void PinSeam::shutdown() {}
 
 bool PinSeam::runCommand(const char* command)
 {
-    qWarning().noquote() << "[PinSeam::runCommand] Pins not available command=" << command;
+    qWarning().noquote()
+        << QStringLiteral("[PinSeam::runCommand] Pins not available command=%1").arg(QLatin1String(command));
     return false;
 }
