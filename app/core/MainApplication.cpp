@@ -290,8 +290,10 @@ void MainApplication::checkShortcutConflict()
     if (titles.isEmpty()) {
         return;
     }
-    qWarning().noquote() << "[MainApplication::checkShortcutConflict] Hotkeys taken by another program count="
-                         << titles.size();
+    qWarning().noquote() << QStringLiteral(
+                                "[MainApplication::checkShortcutConflict] Hotkeys taken by another "
+                                "program count=%1")
+                                .arg(titles.size());
     AppNotice notice;
     notice.title = tr("Shortcut conflict");
     notice.text = titles.join(QStringLiteral(", "));

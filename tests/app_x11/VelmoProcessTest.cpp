@@ -14,7 +14,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <gtest/gtest.h>
+#include <signal.h>
 
 using velmo::test::ChildResult;
 
@@ -110,7 +112,9 @@ public:
     QString log() const
     {
         QFile file(mProgramDir + QStringLiteral("/velmo.log"));
-        file.open(QIODevice::ReadOnly);
+        if (!file.open(QIODevice::ReadOnly)) {
+            return {};
+        }
         return QString::fromUtf8(file.readAll());
     }
 
@@ -150,12 +154,18 @@ TEST(VelmoProgram, ASecondStartHandsOverAndTheFirstShowsRepeatRun)
     EXPECT_EQ(velmo.primary().state(), QProcess::Running);
 
     const QRegularExpression form(QStringLiteral(
-        R"(^\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}\] \[\d+\.\d+\.\d+\] \[(info|warning|error|critical)\] Qt: .*\r$)"));
+        R"(^\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}\] \[\d+\.\d+\.\d+\] \[(info|warning|error|critical)\] Qt: .*\r?$)"));
+    // Every line that starts an entry has the form; a message of several lines continues below it.
     const QStringList lines = velmo.log().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_GE(lines.size(), 3);
+    int entries = 0;
     for (const QString& line : lines) {
-        EXPECT_TRUE(form.match(line).hasMatch()) << qPrintable(line);
+        if (line.startsWith(QLatin1Char('['))) {
+            ++entries;
+            EXPECT_TRUE(form.match(line).hasMatch()) << qPrintable(line);
+        }
     }
+    EXPECT_GE(entries, 3);
+    EXPECT_EQ(velmo.log().count(QStringLiteral("\r\n")), entries); // one CR LF ends each entry
     EXPECT_TRUE(velmo.log().contains(QStringLiteral("[info] Qt: [main] Velmo")));
 }
 
@@ -190,15 +200,24 @@ TEST(VelmoProgram, ScriptsBeforeTheDelayedStartRunOnlyTheNewestOnce)
 {
     VelmoCopy velmo;
     ASSERT_TRUE(velmo.ok());
-    // The first start's own arguments wait like a second instance's message.
+    // The first start's own arguments wait like a second instance's message. The first instance
+    // is held (SIGSTOP) from the moment it listens until both messages are in its channel, so
+    // they arrive before its delayed start-up whatever the machine's load.
     ASSERT_TRUE(velmo.start({QStringLiteral("-r"), QStringLiteral("console.warn('first-script')")}));
     ASSERT_TRUE(velmo.waitListening());
-    velmo.second({QStringLiteral("-r"), QStringLiteral("console.warn('second-script')")});
+    ::kill(pid_t(velmo.primary().processId()), SIGSTOP);
+    // Unanswered while held: these starts report that (exit code 1), their messages wait.
+    EXPECT_EQ(velmo.second({QStringLiteral("-r"), QStringLiteral("console.warn('middle-script')")}).exitCode,
+              1);
+    EXPECT_EQ(velmo.second({QStringLiteral("-r"), QStringLiteral("console.warn('second-script')")}).exitCode,
+              1);
+    ::kill(pid_t(velmo.primary().processId()), SIGCONT);
     ASSERT_TRUE(velmo.waitLog(QStringLiteral("second-script")));
     velmo.second({QStringLiteral("-r"), QStringLiteral("console.warn('after-start')")});
     ASSERT_TRUE(velmo.waitLog(QStringLiteral("after-start")));
     EXPECT_EQ(velmo.log().count(QStringLiteral("second-script")), 1);
     EXPECT_FALSE(velmo.log().contains(QStringLiteral("first-script")));
+    EXPECT_FALSE(velmo.log().contains(QStringLiteral("middle-script")));
 }
 
 TEST(VelmoProgram, AHotkeyTypedThroughXTestRunsItsAction)
