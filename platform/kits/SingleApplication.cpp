@@ -9,6 +9,8 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
+#include <sys/socket.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace {
@@ -24,6 +26,18 @@ QString appKey(const QString& userData)
     seed += '\0';
     seed += userData.toUtf8();
     return QString::fromLatin1(QCryptographicHash::hash(seed, QCryptographicHash::Sha1).toHex().left(16));
+}
+
+// Only processes of this user may hand the program a command line (it can run scripts).
+bool peerIsThisUser(QLocalSocket* socket)
+{
+    struct ucred cred = {};
+    socklen_t length = sizeof(cred);
+    const int fd = static_cast<int>(socket->socketDescriptor());
+    if (fd < 0 || getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &length) != 0) {
+        return false;
+    }
+    return cred.uid == getuid();
 }
 
 } // namespace
@@ -88,6 +102,12 @@ void SingleApplication::startPrimary()
 void SingleApplication::onNewConnection()
 {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        if (!peerIsThisUser(socket)) {
+            qWarning() << "[SingleApplication::onNewConnection] Refusing a connection from another user";
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         connect(socket, &QLocalSocket::readyRead, this, [this, socket]() { readFrom(socket); });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         readFrom(socket);
