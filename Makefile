@@ -23,9 +23,11 @@ build: configure
 test: build
 	$(XVFB) ctest --test-dir $(BUILD_DIR) -j $(JOBS) --output-on-failure --timeout 300
 
-run: build
-	@if [ -x $(BUILD_DIR)/bin/Velmo ]; then exec $(BUILD_DIR)/bin/Velmo; \
-	else echo "The Velmo program is not built yet: only its libraries exist so far."; exit 1; fi
+# Builds only the program and what it links, then starts it (a second `make run` hands its
+# arguments to the running one: `make run ARGS="-r 'velmo.quit()'"`).
+run: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target Velmo
+	exec $(BUILD_DIR)/bin/Velmo $(ARGS)
 
 bench: deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DVELMO_BUILD_BENCH=ON $(CMAKE_FLAGS)

@@ -1,0 +1,89 @@
+#include "core/InstanceMessage.h"
+
+#include "core/MainApplication.h"
+#include "core/Velmo.h"
+#include "core/VelmoScript.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QString>
+
+namespace {
+
+QString gPendingScript;
+QString gPendingScriptFile;
+
+bool scriptReady()
+{
+    MainApplication* app = MainApplication::current();
+    return app && app->isDelayInitDone();
+}
+
+} // namespace
+
+QByteArray EncodeArgumentsMessage(int argc, char** argv)
+{
+    QJsonArray array;
+    for (int i = 0; i < argc; ++i) {
+        array.append(QString::fromUtf8(argv[i]));
+    }
+    return QJsonDocument(array).toJson(QJsonDocument::Indented);
+}
+
+void HandleArgumentsMessage(QByteArray message)
+{
+    const QJsonArray args = QJsonDocument::fromJson(message).array();
+    if (args.size() == 1) {
+        if (MainApplication* app = MainApplication::current()) {
+            app->onRepeatedStart();
+        }
+        return;
+    }
+    const QString first = args.size() > 1 ? args.at(1).toString() : QString();
+    if (first == QLatin1String("-r") && args.size() > 2) {
+        QString script;
+        for (int i = 2; i < args.size(); ++i) {
+            script += args.at(i).toString() + QLatin1Char(' ');
+        }
+        if (scriptReady()) {
+            runScript(VelmoScript::instance(), script);
+        } else {
+            gPendingScript = script;
+        }
+        return;
+    }
+    if (first == QLatin1String("-f") && args.size() > 2) {
+        const QString path = args.at(2).toString();
+        if (scriptReady()) {
+            runScriptFile(VelmoScript::instance(), path);
+        } else {
+            gPendingScriptFile = path;
+        }
+        return;
+    }
+    if (first.startsWith(QLatin1String("velmo://"), Qt::CaseSensitive)) {
+        Velmo::instance()->onUrlHandler(first);
+        return;
+    }
+    if (first.startsWith(QLatin1String("ms-screenclip:"), Qt::CaseInsensitive) ||
+        first.startsWith(QLatin1String("screen:"), Qt::CaseInsensitive)) {
+        Velmo::instance()->screenShotAndEdit();
+        return;
+    }
+    qApp->setProperty("CommandLine", first);
+}
+
+void RunPendingCommandLineScripts()
+{
+    if (!gPendingScript.isEmpty()) {
+        const QString script = gPendingScript;
+        gPendingScript.clear();
+        runScript(VelmoScript::instance(), script);
+    }
+    if (!gPendingScriptFile.isEmpty()) {
+        const QString path = gPendingScriptFile;
+        gPendingScriptFile.clear();
+        runScriptFile(VelmoScript::instance(), path);
+    }
+}

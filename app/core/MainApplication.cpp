@@ -1,0 +1,329 @@
+#include "core/MainApplication.h"
+
+#include "configuration/ConfStorage.h"
+#include "configuration/ZuvConfManage.h"
+#include "core/AppCoreSettings.h"
+#include "core/InstanceMessage.h"
+#include "core/StreamMetaTypes.h"
+#include "core/SystemTheme.h"
+#include "core/TrayIconEngine.h"
+#include "core/Velmo.h"
+#include "core/VelmoActionManage.h"
+#include "core/VelmoScript.h"
+#include "core/seams/LaterServicesSeam.h"
+#include "core/seams/NotificationSeam.h"
+#include "core/seams/PinSeam.h"
+#include "screenmanager/JuxScreenManager.h"
+#include "style/JuxStyleTheme.h"
+#include "utils/FileUtils.h"
+#include "utils/JuxBugReport.h"
+#include "utils/JuxLocalStorage.h"
+#include "utils/JuxVersion.h"
+#include "widget2/ThemeControl.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDebug>
+#include <QMenu>
+#include <QSurfaceFormat>
+#include <QTimer>
+
+namespace {
+
+MainApplication* gMainApp = nullptr;
+
+} // namespace
+
+MainApplication* MainApplication::current()
+{
+    return gMainApp;
+}
+
+MainApplication::MainApplication()
+{
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setSwapInterval(0);
+    QSurfaceFormat::setDefaultFormat(format);
+    gMainApp = this;
+
+    RegisterStreamMetaTypes();
+    AppCoreSettings::initConfiguration();
+    // Usage statistics are off until their setting exists, so reports stay on this machine.
+    InitBugReport(false);
+    LaterServicesSeam::current().collectInterruptedRecordings();
+    JuxScreenManager::init({});
+
+    mTrayIcon = new QSystemTrayIcon(this);
+    buildTrayMenu();
+    refreshTrayIcon();
+    QString tip = QStringLiteral("Velmo v%1").arg(JuxVersion3Part(QString()));
+    mTrayIcon->setToolTip(tip);
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        qInfo() << "[MainApplication::MainApplication] No system tray available, running without a tray icon";
+    }
+
+    applyThemeMode();
+    JuxStyleTheme::instance()->loadMainQss();
+    connect(JuxStyleTheme::instance(), &JuxStyleTheme::sigThemeChanged, JuxStyleTheme::instance(),
+            &JuxStyleTheme::loadMainQss);
+    connect(ZuvConf::ZuvConfManage::instance(), &ZuvConf::ZuvConfManage::sigLanguageChange, this,
+            &MainApplication::sigRetranslateUi);
+    connect(this, &MainApplication::sigRetranslateUi, this, &MainApplication::retranslateTray);
+    ConfStorage::instance()->setConfChangedCallback(
+        QStringLiteral("Appearance.TrayIcon"),
+        [this](const QString&, const ConfValue*) { refreshTrayIcon(); });
+    ConfStorage::instance()->setConfChangedCallback(
+        QStringLiteral("Appearance.ThemeMode"),
+        [this](const QString&, const ConfValue*) { applyThemeMode(); });
+
+    PinSeam::current().restoreOnStartup();
+    Velmo* velmo = Velmo::instance();
+    velmo->registerUrlScheme();
+    LaterServicesSeam::current().applyDesktopBar();
+
+    QTimer::singleShot(kDelayInitMs, this, &MainApplication::delayInit);
+}
+
+MainApplication::~MainApplication()
+{
+    VelmoScript::release();
+    delete mPinsMenu;
+    delete mTrayMenu;
+    if (gMainApp == this) {
+        gMainApp = nullptr;
+    }
+}
+
+void MainApplication::buildTrayMenu()
+{
+    mTrayMenu = new QMenu;
+    VelmoActionManage* actions = VelmoActionManage::instance();
+    actions->setTrayMenu(mTrayMenu);
+    mTrayMenu->addSeparator();
+
+    mDisableShortcutAction = mTrayMenu->addAction(QString());
+    mDisableShortcutAction->setCheckable(true);
+    mDisableShortcutAction->setChecked(!VelmoActionManage::globalShortcutEnabled());
+    connect(mDisableShortcutAction, &QAction::triggered, this,
+            [](bool checked) { Velmo::instance()->disableShortcuts(checked); });
+    connect(actions, &VelmoActionManage::sigConfigEnableChanged, this, [this]() {
+        const bool off = !VelmoActionManage::globalShortcutEnabled();
+        if (mDisableShortcutAction->isChecked() != off) {
+            mDisableShortcutAction->setChecked(off);
+        }
+        refreshTrayIcon();
+    });
+    mDisableInGameAction = mTrayMenu->addAction(QString());
+    mDisableInGameAction->setCheckable(true);
+    mDisableInGameAction->setChecked(AppCoreSettings::instance().disableOnGameFullScreen);
+    connect(mDisableInGameAction, &QAction::triggered, this, [](bool checked) {
+        ConfStorage::instance()->set(QStringLiteral("Shortcuts/Actions.disableOnGameFullScreen"), checked);
+    });
+    mTrayMenu->addSeparator();
+
+    mPinsMenu = new QMenu;
+    mPinsMenu->setProperty("class", QStringLiteral("SecondaryMenu"));
+    mCloseAllPinsAction = mPinsMenu->addAction(QString(), Velmo::instance(), &Velmo::closeAllPin);
+    mHideShowPinsAction = mPinsMenu->addAction(QString(), Velmo::instance(), &Velmo::hideOrShowAllPin);
+    mTrayMenu->addMenu(mPinsMenu);
+    connect(mTrayMenu, &QMenu::aboutToShow, this, [this]() {
+        mDisableInGameAction->setChecked(AppCoreSettings::instance().disableOnGameFullScreen);
+        const int pins = PinSeam::current().pinCount();
+        mPinsMenu->setEnabled(pins > 0);
+        mPinsMenu->setTitle(tr("%1 existing textures").arg(pins));
+    });
+
+    mConfigurationAction =
+        mTrayMenu->addAction(QString(), Velmo::instance(), &Velmo::openConfigurationWindow);
+    mTrayMenu->addSeparator();
+    mUserGuideAction = mTrayMenu->addAction(QString(), Velmo::instance(), &Velmo::openDoc);
+    mRestartToUpdateAction = mTrayMenu->addAction(QString());
+    mRestartToUpdateAction->setVisible(false);
+    mExitAction = mTrayMenu->addAction(QString(), this, &MainApplication::onExit);
+    for (QMenu* menu : {mTrayMenu, mPinsMenu}) {
+        menu->setWindowFlags(menu->windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+        menu->setAttribute(Qt::WA_TranslucentBackground);
+    }
+    mTrayIcon->setContextMenu(mTrayMenu);
+    connect(mTrayIcon, &QSystemTrayIcon::activated, this, &MainApplication::onTrayActivated);
+    retranslateTray();
+}
+
+void MainApplication::retranslateTray()
+{
+    VelmoActionManage::instance()->retranslateActions();
+    mConfigurationAction->setText(tr("Configuration"));
+    mDisableShortcutAction->setText(tr("Disable shortcut"));
+    mDisableInGameAction->setText(tr("Disable shortcut in fullscreen game"));
+    mRestartToUpdateAction->setText(tr("Restart to update"));
+    mExitAction->setText(tr("Exit"));
+    mUserGuideAction->setText(tr("User Guide"));
+    mCloseAllPinsAction->setText(tr("Close all"));
+    mHideShowPinsAction->setText(tr("Hide/Show all"));
+}
+
+void MainApplication::runTrayClickAction(int code)
+{
+    Velmo* velmo = Velmo::instance();
+    switch (code) {
+    case 1:
+        velmo->screenShotAndEdit();
+        break;
+    case 2:
+        velmo->screenShotAndPin();
+        break;
+    case 4:
+        velmo->openConfigurationWindow();
+        break;
+    case 8:
+        velmo->disableShortcuts(!velmo->isDisableShortcuts());
+        break;
+    case 16:
+        velmo->hideOrShowAllPin();
+        break;
+    default:
+        break;
+    }
+}
+
+void MainApplication::onTrayActivated(QSystemTrayIcon::ActivationReason reason)
+{
+    const AppCoreSettings& settings = AppCoreSettings::instance();
+    switch (reason) {
+    case QSystemTrayIcon::DoubleClick:
+        if (mTrayClickTimer) {
+            mTrayClickTimer->stop();
+        }
+        mPendingClickAction = 0;
+        runTrayClickAction(settings.trayDoubleClickAction);
+        break;
+    case QSystemTrayIcon::Trigger: {
+        const int code = settings.traySingleClickAction;
+        if (code == 0) {
+            break;
+        }
+        if (settings.trayDoubleClickAction == 0) {
+            runTrayClickAction(code);
+            break;
+        }
+        if (!mTrayClickTimer) {
+            mTrayClickTimer = new QTimer(this);
+            mTrayClickTimer->setSingleShot(true);
+            connect(mTrayClickTimer, &QTimer::timeout, this, [this]() {
+                const int pending = mPendingClickAction;
+                mPendingClickAction = 0;
+                runTrayClickAction(pending);
+            });
+        }
+        mTrayClickTimer->stop();
+        mPendingClickAction = code;
+        mTrayClickTimer->start(kTrayClickMs);
+        break;
+    }
+    case QSystemTrayIcon::MiddleClick:
+        runTrayClickAction(settings.trayMiddleClickAction);
+        break;
+    default:
+        break;
+    }
+}
+
+void MainApplication::onExit()
+{
+    if (mTrayIcon) {
+        mTrayIcon->deleteLater();
+        mTrayIcon = nullptr;
+    }
+    QTimer::singleShot(0, Velmo::instance(), &Velmo::quit);
+}
+
+bool MainApplication::isTrayIconVisible() const
+{
+    return mTrayIcon && mTrayIcon->isVisible();
+}
+
+void MainApplication::refreshTrayIcon()
+{
+    if (!mTrayIcon) {
+        return;
+    }
+    if (AppCoreSettings::instance().trayIcon != QLatin1String("hide")) {
+        mTrayIcon->setIcon(QIcon(new TrayIconEngine));
+        if (QSystemTrayIcon::isSystemTrayAvailable()) {
+            mTrayIcon->show();
+        }
+    } else {
+        mTrayIcon->hide();
+    }
+}
+
+void MainApplication::applyThemeMode()
+{
+    const int setting = AppCoreSettings::instance().themeMode;
+    bool dark = setting == 1;
+    if (setting == 2) {
+        dark = GetSystemThemeMode(true) == 1;
+    }
+    JuxStyleTheme::instance()->setThemeMode(dark ? JuxStyleTheme::Dark : JuxStyleTheme::Light);
+    JuxWidget2::ThemeControl::instance()->setThemeMode(dark ? JuxWidget2::ThemeControl::Dark
+                                                            : JuxWidget2::ThemeControl::Light);
+}
+
+void MainApplication::onRepeatedStart()
+{
+    AppNotice notice;
+    notice.title = tr("Repeat run");
+    notice.text = tr("There is already a Velmo program running");
+    notice.actionText = tr("Configuration");
+    notice.displayMs = 8000;
+    notice.action = []() { ZuvConf::ZuvConfManage::instance()->ShowWindow(QString()); };
+    qInfo() << "[MainApplication::onRepeatedStart] Another start while running";
+    NotificationSeam::current().showNotification(notice);
+}
+
+void MainApplication::checkShortcutConflict()
+{
+    if (!VelmoActionManage::globalShortcutEnabled()) {
+        return;
+    }
+    const QStringList titles = VelmoActionManage::instance()->getConflictActionTitles();
+    if (titles.isEmpty()) {
+        return;
+    }
+    qWarning().noquote() << QStringLiteral(
+                                "[MainApplication::checkShortcutConflict] Hotkeys taken by another "
+                                "program count=%1")
+                                .arg(titles.size());
+    AppNotice notice;
+    notice.title = tr("Shortcut conflict");
+    notice.text = titles.join(QStringLiteral(", "));
+    notice.actionText = tr("Config");
+    notice.action = []() {
+        ZuvConf::ZuvConfManage::instance()->ShowWindow(QStringLiteral("Shortcuts/Actions"));
+    };
+    NotificationSeam::current().showNotification(notice);
+}
+
+void MainApplication::delayInit()
+{
+    LaterServicesSeam& later = LaterServicesSeam::current();
+    later.showPostUpgradeNotice();
+    later.fetchUserInfo(false);
+    later.createConfSync();
+    later.checkNewVersion(false);
+    const QString openKey = QStringLiteral("OpenConfigurationAfterStart");
+    if (LocalStorage.contains(openKey)) {
+        ZuvConf::ZuvConfManage::instance()->ShowWindow(LocalStorage.get(openKey, QString()).toString());
+        LocalStorage.remove(openKey);
+    }
+    cleanTempFiles();
+    later.promptRecordingRecovery();
+    if (Velmo::instance()->isFirstRun()) {
+        later.showTutorial();
+    }
+    // The hotkeys are registered 100 ms after their actions exist, so conflicts are known now.
+    checkShortcutConflict();
+    mDelayInitDone = true;
+    qInfo() << "[MainApplication::delayInit] Delayed start-up finished";
+    RunPendingCommandLineScripts();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QSystemTrayIcon>
+
+class QAction;
+class QMenu;
+class QTimer;
+
+// The application controller: brings the process-wide services up in order, owns the tray icon
+// and its menu, and runs a delayed start-up 500 ms after construction.
+class MainApplication : public QObject
+{
+    Q_OBJECT
+public:
+    MainApplication();
+    ~MainApplication() override;
+
+    // The one controller while it exists, else null.
+    static MainApplication* current();
+
+    bool isDelayInitDone() const { return mDelayInitDone; }
+    void onRepeatedStart();
+    void checkShortcutConflict();
+    void refreshTrayIcon();
+    void applyThemeMode();
+    bool isTrayIconVisible() const;
+    QSystemTrayIcon* trayIcon() const { return mTrayIcon; }
+    QMenu* trayMenu() const { return mTrayMenu; }
+
+    // Tray click codes of the settings "Action On ... Click".
+    static void runTrayClickAction(int code);
+
+    static constexpr int kDelayInitMs = 500;
+    static constexpr int kTrayClickMs = 100;
+
+signals:
+    void sigRetranslateUi();
+
+private:
+    void buildTrayMenu();
+    void retranslateTray();
+    void onTrayActivated(QSystemTrayIcon::ActivationReason reason);
+    void onExit();
+    void delayInit();
+
+    QPointer<QSystemTrayIcon> mTrayIcon;
+    QMenu* mTrayMenu = nullptr;
+    QMenu* mPinsMenu = nullptr;
+    QTimer* mTrayClickTimer = nullptr;
+    int mPendingClickAction = 0;
+    bool mDelayInitDone = false;
+    QAction* mDisableShortcutAction = nullptr;
+    QAction* mDisableInGameAction = nullptr;
+    QAction* mRestartToUpdateAction = nullptr;
+    QAction* mConfigurationAction = nullptr;
+    QAction* mUserGuideAction = nullptr;
+    QAction* mExitAction = nullptr;
+    QAction* mCloseAllPinsAction = nullptr;
+    QAction* mHideShowPinsAction = nullptr;
+};

@@ -1,0 +1,82 @@
+#include "core/RectUtils.h"
+
+#include <QtMath>
+
+#include <algorithm>
+
+double TransformScale(const QTransform& transform)
+{
+    return std::sqrt(transform.m11() * transform.m11() + transform.m12() * transform.m12());
+}
+
+QRectF TransformRectBounds(const QTransform& transform, const QRectF& rect)
+{
+    const QPointF corners[] = {transform.map(rect.topLeft()), transform.map(rect.topRight()),
+                               transform.map(rect.bottomLeft()), transform.map(rect.bottomRight())};
+    double left = corners[0].x();
+    double right = left;
+    double top = corners[0].y();
+    double bottom = top;
+    for (const QPointF& p : corners) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+QRect TransformRectBoundsInt(const QTransform& transform, const QRect& rect)
+{
+    const QPoint corners[] = {transform.map(rect.topLeft()), transform.map(rect.topRight()),
+                              transform.map(rect.bottomLeft()), transform.map(rect.bottomRight())};
+    int left = corners[0].x();
+    int right = left;
+    int top = corners[0].y();
+    int bottom = top;
+    for (const QPoint& p : corners) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+namespace RectUtils {
+
+QRectF NormalizeRect(const QRectF& rect)
+{
+    QRectF r = rect;
+    if (r.width() < 0) {
+        r.setLeft(rect.right());
+        r.setWidth(-rect.width());
+    }
+    if (r.height() < 0) {
+        r.setTop(rect.bottom());
+        r.setHeight(-rect.height());
+    }
+    return r;
+}
+
+QRectF RectFromCenter(const QPointF& center, double width, double height)
+{
+    return QRectF(center.x() - width / 2, center.y() - height / 2, width, height);
+}
+
+QRectF SquareFromCenter(const QPointF& center, double side)
+{
+    return RectFromCenter(center, side, side);
+}
+
+QRectF RectFromCorners(double x1, double y1, double x2, double y2)
+{
+    return QRectF(x1, y1, x2 - x1, y2 - y1);
+}
+
+QRect RectFromCenterSize(const QPoint& center, const QSize& size)
+{
+    return QRect(center.x() - size.width() / 2, center.y() - size.height() / 2, size.width(), size.height());
+}
+
+} // namespace RectUtils

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QRunnable;
+class QThreadPool;
+
+// The process-wide background pool: the toolkit's global pool bounded to 4 threads. Once shut
+// down (at quit) every new task is dropped unrun for the rest of the process.
+class ThreadWorker : public QObject
+{
+    Q_OBJECT
+public:
+    static ThreadWorker* instance();
+
+    void run(std::function<void()> task);
+    // The pool owns the runnable from now on.
+    void start(QRunnable* runnable);
+
+    // Drops queued tasks and waits up to timeoutMs for running ones; true when none is left.
+    static bool shutdown(int timeoutMs);
+    // Deletes the pool object without waiting.
+    static void release();
+    static bool isShutDown();
+
+    static constexpr int kMaxThreads = 4;
+    static constexpr int kExpiryMs = 10000;
+
+private:
+    ThreadWorker();
+    ~ThreadWorker() override;
+
+    QThreadPool* mPool = nullptr;
+};

@@ -1,0 +1,323 @@
+#include "core/Velmo.h"
+
+#include "configuration/ConfStorage.h"
+#include "configuration/ZuvConfManage.h"
+#include "core/AppCoreSettings.h"
+#include "core/ScriptEnums.h"
+#include "core/ThreadWorker.h"
+#include "core/VelmoActionManage.h"
+#include "core/seams/LaterServicesSeam.h"
+#include "core/seams/NotificationSeam.h"
+#include "core/seams/PinSeam.h"
+#include "core/seams/ScreenshotSeam.h"
+#include "core/seams/TranslationSeam.h"
+#include "systemutils/ShellIntegration.h"
+#include "systemutils/WindowStateUtils.h"
+#include "utils/JuxBugReport.h"
+#include "utils/JuxLocalStorage.h"
+#include "utils/JuxMetaDataClass.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QDateTime>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QMimeData>
+#include <QProcess>
+#include <QThread>
+#include <QUrl>
+
+#include <cmath>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+Velmo* gInstance = nullptr;
+
+constexpr int kMinuteMs = 60000;
+constexpr int kRunSystemSyncTimeoutMs = 30000;
+
+void quitWatchdog()
+{
+    QThread::sleep(Velmo::kQuitWatchdogSecs);
+    qWarning() << "[Velmo::quit] Shutdown timed out, forcing process termination";
+    std::_Exit(1);
+}
+
+bool splitCommand(const QString& cmd, QString* program, QStringList* args)
+{
+    QStringList parts = QProcess::splitCommand(cmd);
+    if (parts.isEmpty() || parts.first().isEmpty()) {
+        return false;
+    }
+    *program = parts.takeFirst();
+    *args = parts;
+    return true;
+}
+
+} // namespace
+
+Velmo* Velmo::instance()
+{
+    if (!gInstance) {
+        gInstance = new Velmo;
+    }
+    return gInstance;
+}
+
+bool Velmo::exists()
+{
+    return gInstance != nullptr;
+}
+
+Velmo::Velmo()
+{
+    gInstance = this;
+    connect(&mMinuteTimer, &QTimer::timeout, this, &Velmo::onMinuteTimer);
+    mMinuteTimer.setInterval(kMinuteMs);
+    mMinuteTimer.start();
+    mIsFirstRun = LocalStorage.get(QStringLiteral("IsFirstRun"), true).toBool();
+    if (mIsFirstRun) {
+        LocalStorage.set(QStringLiteral("IsFirstRun"), false);
+    }
+}
+
+Velmo::~Velmo()
+{
+    if (gInstance == this) {
+        gInstance = nullptr;
+    }
+    VelmoActionManage::release();
+}
+
+void Velmo::setFlag(Flag flag, bool on)
+{
+    if (on) {
+        mFlags |= flag;
+    } else {
+        mFlags &= ~static_cast<quint32>(flag);
+    }
+}
+
+void Velmo::registerUrlScheme()
+{
+    RegisterUrlScheme(QStringLiteral("velmo"), QStringLiteral("Velmo"));
+}
+
+void Velmo::onMinuteTimer()
+{
+    ++mMinuteCount;
+    LaterServicesSeam& later = LaterServicesSeam::current();
+    if (mMinuteCount % 5 == 1) {
+        later.syncConfIfLocalChanged();
+        later.applyDesktopBar();
+    }
+    if (mMinuteCount % 600 == 599) {
+        qWarning() << "Minute Task: Ten Hour Timer Triggered";
+        if (later.isLoggedIn()) {
+            qWarning() << "Time Task: Refresh User Info";
+            later.fetchUserInfo(false);
+        }
+        qWarning() << "Time Task: Check for New Version";
+        later.checkNewVersion(false);
+        qWarning() << "Time Task: Ten Hour Timer Finished";
+    }
+}
+
+void Velmo::quit()
+{
+    if (mQuitting) {
+        qWarning() << "[Velmo::quit] Quit already in progress";
+        return;
+    }
+    DisableCrashRestart();
+    mQuitting = true;
+    qWarning() << "[Velmo::quit] Velmo is quitting";
+    try {
+        std::thread(quitWatchdog).detach();
+    } catch (const std::exception&) {
+        // Without a watchdog the quit would have no bound: end now rather than risk hanging.
+        qWarning() << "[Velmo::quit] Cannot start the quit watchdog, saving and ending at once";
+        LocalStorage.save();
+        ConfStorage::instance()->saveToLocalConfFile();
+        std::_Exit(1);
+    }
+    // The stores go first: the steps below may run into the watchdog.
+    ZuvConf::ZuvConfManage::instance()->closeConfigWindow();
+    LocalStorage.save();
+    ConfStorage::instance()->saveToLocalConfFile();
+    LaterServicesSeam::current().shutdownOcr();
+    ThreadWorker::shutdown(5000);
+    PinSeam::current().shutdown();
+    QCoreApplication::processEvents();
+    QCoreApplication::quit();
+}
+
+void Velmo::openDoc()
+{
+    const QString domain = JuxMetaDataClass::instance()->websiteDomain();
+    QDesktopServices::openUrl(
+        QUrl(QStringLiteral("https://") + domain + QStringLiteral("/docs/start/quick-start")));
+}
+
+void Velmo::onUrlHandler(const QString& url)
+{
+    if (url.startsWith(QLatin1String("velmo://login"), Qt::CaseSensitive)) {
+        qApp->setProperty("LoginCallback", url);
+    }
+}
+
+void Velmo::openConfigurationWindow()
+{
+    ZuvConf::ZuvConfManage::instance()->ShowWindow(QString());
+}
+
+bool Velmo::translateClipboard()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    const int mode = AppCoreSettings::instance().translationMode == 2 ? 2 : 1;
+    const bool usable = data && (data->hasImage() || data->hasText() || data->hasUrls());
+    if (!usable) {
+        NotificationSeam::current().showToast(2, tr("No data available in clipboard for translation"), 2000);
+        return false;
+    }
+    return TranslationSeam::current().translateClipboard(data, mode);
+}
+
+void Velmo::moveCursorBy(int x, int y)
+{
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now - mLastNudgeTime < 100) {
+        mNudgeFactor = std::min(mNudgeFactor * 1.1, 30.0);
+    } else {
+        mNudgeFactor = 1.0;
+    }
+    mLastNudgeTime = now;
+    const QPoint pos = QCursor::pos();
+    QCursor::setPos(pos.x() + static_cast<int>(std::trunc(x * mNudgeFactor)),
+                    pos.y() + static_cast<int>(std::trunc(y * mNudgeFactor)));
+}
+
+void Velmo::disableShortcuts(bool checked)
+{
+    const bool enabled = !checked;
+    if (enabled == VelmoActionManage::globalShortcutEnabled()) {
+        return;
+    }
+    VelmoActionManage::setGlobalShortcutEnabled(enabled);
+    VelmoActionManage::instance()->applyGlobalShortcutEnable();
+}
+
+bool Velmo::isDisableShortcuts()
+{
+    return !VelmoActionManage::globalShortcutEnabled();
+}
+
+void Velmo::runSystem(const QString& cmd)
+{
+    QString program;
+    QStringList args;
+    if (!splitCommand(cmd, &program, &args)) {
+        qWarning() << "[Velmo::runSystem] Empty command, nothing started";
+        return;
+    }
+    QProcess::startDetached(program, args);
+}
+
+QJsonObject Velmo::runSystemSync(const QString& cmd)
+{
+    QJsonObject result{{QStringLiteral("code"), 0},
+                       {QStringLiteral("error"), QString()},
+                       {QStringLiteral("output"), QString()}};
+    QString program;
+    QStringList args;
+    if (!splitCommand(cmd, &program, &args)) {
+        qWarning() << "[Velmo::runSystemSync] Empty command, nothing started";
+        result.insert(QStringLiteral("code"), -1);
+        return result;
+    }
+    QProcess process;
+    process.start(program, args, QIODevice::ReadWrite);
+    process.waitForFinished(kRunSystemSyncTimeoutMs);
+    result.insert(QStringLiteral("code"), process.exitCode());
+    result.insert(QStringLiteral("error"), QString::fromUtf8(process.readAllStandardError()));
+    result.insert(QStringLiteral("output"), QString::fromUtf8(process.readAllStandardOutput()));
+    return result;
+}
+
+void Velmo::toggleWindowTopmostUnderMouse()
+{
+    const bool topmost = toggleWindowTopmostAtPoint(QCursor::pos());
+    if (topmost) {
+        NotificationSeam::current().showToast(0, tr("Window set to topmost"), 2000);
+    } else {
+        NotificationSeam::current().showToast(2, tr("Window topmost cancelled"), 2000);
+    }
+}
+
+bool Velmo::screenShot(int action)
+{
+    return ScreenshotSeam::current().screenShot(action);
+}
+
+bool Velmo::screenShotAndEdit()
+{
+    return screenShot(ShotAction::Edit);
+}
+
+bool Velmo::screenShotAndCopy()
+{
+    return screenShot(ShotAction::Copy);
+}
+
+bool Velmo::screenShotAndPin()
+{
+    return screenShot(ShotAction::Pin);
+}
+
+bool Velmo::openCustomScreenShot()
+{
+    return ScreenshotSeam::current().openCustomScreenShot();
+}
+
+bool Velmo::pinFromClipBoard()
+{
+    return PinSeam::current().runCommand("pinFromClipBoard");
+}
+
+bool Velmo::restoreLastClosedPin()
+{
+    return PinSeam::current().runCommand("restoreLastClosedPin");
+}
+
+bool Velmo::switchPinGroup()
+{
+    return PinSeam::current().runCommand("switchPinGroup");
+}
+
+bool Velmo::closeAllPin()
+{
+    return PinSeam::current().runCommand("closeAllPin");
+}
+
+bool Velmo::hideOrShowAllPin()
+{
+    return PinSeam::current().runCommand("hideOrShowAllPin");
+}
+
+bool Velmo::hideOrShowPinsExceptSelected()
+{
+    return PinSeam::current().runCommand("hideOrShowPinsExceptSelected");
+}
+
+bool Velmo::pinSelectedFile()
+{
+    return PinSeam::current().runCommand("pinSelectedFile");
+}
+
+bool Velmo::trigMousePenetration()
+{
+    return PinSeam::current().runCommand("trigMousePenetration");
+}

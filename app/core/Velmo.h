@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+// The program-wide command object: its public slots are the JavaScript command API ("velmo" in
+// every script). It also owns the minute timer of periodic work and the ordered quit.
+class Velmo : public QObject
+{
+    Q_OBJECT
+public:
+    enum Flag : quint32
+    {
+        FlagFromShortcut = 1u << 0, // a hotkey runs its action
+        FlagInScript = 1u << 1,     // a script is being evaluated
+    };
+
+    static Velmo* instance();
+    // True while an instance exists (does not create one).
+    static bool exists();
+    ~Velmo() override;
+
+    bool isFirstRun() const { return mIsFirstRun; }
+    bool isQuitting() const { return mQuitting; }
+    quint32 flags() const { return mFlags; }
+    bool testFlag(Flag flag) const { return (mFlags & flag) != 0; }
+    void setFlag(Flag flag, bool on);
+    qint64 minuteCount() const { return mMinuteCount; }
+
+    // Registers the "velmo" URL scheme for the current user.
+    void registerUrlScheme();
+
+    // How long the quit may take before the process is ended with exit code 1.
+    static constexpr int kQuitWatchdogSecs = 7;
+
+signals:
+    void sigScreenShotStarted();
+    void sigScreenShotFinished(QJsonObject result);
+
+public slots:
+    // System commands.
+    void openDoc();
+    void onUrlHandler(const QString& url);
+    void openConfigurationWindow();
+    bool translateClipboard();
+    void moveCursorBy(int x, int y);
+    void disableShortcuts(bool checked);
+    bool isDisableShortcuts();
+    void runSystem(const QString& cmd);
+    QJsonObject runSystemSync(const QString& cmd);
+    void toggleWindowTopmostUnderMouse();
+    void quit();
+
+    // Screenshots (reach the screenshot overlay).
+    bool screenShot(int action);
+    bool screenShotAndEdit();
+    bool screenShotAndCopy();
+    bool screenShotAndPin();
+    bool openCustomScreenShot();
+
+    // Pins (reach the pin manager).
+    bool pinFromClipBoard();
+    bool restoreLastClosedPin();
+    bool switchPinGroup();
+    bool closeAllPin();
+    bool hideOrShowAllPin();
+    bool hideOrShowPinsExceptSelected();
+    bool pinSelectedFile();
+    bool trigMousePenetration();
+
+private slots:
+    void onMinuteTimer();
+
+private:
+    Velmo();
+
+    QTimer mMinuteTimer;
+    qint64 mMinuteCount = 0;
+    bool mIsFirstRun = false;
+    bool mQuitting = false;
+    quint32 mFlags = 0;
+    double mNudgeFactor = 1.0;
+    qint64 mLastNudgeTime = 0;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/seams/SeamSlot.h"
+
+#include <QString>
+
+#include <functional>
+
+struct AppNotice
+{
+    QString title;
+    QString text;
+    QString actionText;
+    int displayMs = -1;
+    std::function<void()> action;
+};
+
+// Notifications, toasts and message boxes of the widget set.
+class NotificationSeam
+{
+public:
+    virtual ~NotificationSeam() = default;
+    static NotificationSeam& current() { return SeamSlot<NotificationSeam>::get(); }
+    static void install(NotificationSeam* impl) { SeamSlot<NotificationSeam>::install(impl); }
+
+    // True when the notification is on screen.
+    virtual bool showNotification(const AppNotice& notice);
+    // kind: 0 success, 1 information, 2 warning.
+    virtual bool showToast(int kind, const QString& text, int displayMs);
+    virtual bool showWarningBox(const QString& title, const QString& text);
+};

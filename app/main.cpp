@@ -1,0 +1,109 @@
+#include "core/AppStartup.h"
+#include "core/InstanceMessage.h"
+#include "core/MainApplication.h"
+#include "core/ThreadWorker.h"
+#include "core/UpgradeHandoff.h"
+#include "core/Velmo.h"
+#include "core/seams/LaterServicesSeam.h"
+#include "platform/kits/SingleApplication.h"
+#include "screenmanager/JuxScreenManager.h"
+#include "systemutils/ShellIntegration.h"
+#include "systemutils/WindowUtils.h"
+#include "utils/JuxLocalStorage.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// A second instance's message must reach the first one within this time.
+constexpr int kSendTimeoutMs = 100;
+constexpr int kSingleInstanceTimeoutMs = 1000;
+
+void prepareEnvironment()
+{
+    qunsetenv("QT_PLUGIN_PATH");
+    qunsetenv("QT_QPA_PLATFORM_PLUGIN_PATH");
+    const QFileInfo self(QStringLiteral("/proc/self/exe"));
+    const QString programDir = QFileInfo(self.symLinkTarget()).absolutePath();
+    const QString plugins = programDir + QStringLiteral("/plugins/platforms");
+    if (!self.symLinkTarget().isEmpty() && QFileInfo(plugins).isDir()) {
+        qputenv("QT_QPA_PLATFORM_PLUGIN_PATH", QDir::toNativeSeparators(plugins).toLocal8Bit());
+    }
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    qputenv("QT_SCALE_FACTOR", "1");
+}
+
+void shutdownBackgroundWork()
+{
+    LaterServicesSeam::current().shutdownOcr();
+    ThreadWorker::release();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (UpgradeHandoff::isUpgradeRunning()) {
+        UpgradeHandoff::NotifyUpgradeProcessToShowDialog();
+        return 0;
+    }
+    prepareEnvironment();
+    QCoreApplication::setApplicationName(QStringLiteral("Velmo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VELMO_VERSION));
+    WindowUtilsInit();
+
+    auto app = std::make_unique<SingleApplication>(argc, argv, true, SingleApplication::Mode::User,
+                                                   kSingleInstanceTimeoutMs);
+    qunsetenv("QT_QPA_PLATFORM_PLUGIN_PATH");
+    QObject::connect(app.get(), &QCoreApplication::aboutToQuit, app.get(), &shutdownBackgroundWork,
+                     Qt::DirectConnection);
+
+    if (app->isSecondary()) {
+        const bool delivered = app->sendMessage(EncodeArgumentsMessage(argc, argv), kSendTimeoutMs,
+                                                SingleApplication::NonBlocking);
+        if (!delivered) {
+            std::fputs("Velmo is running but did not answer; the command line was not delivered.\n", stderr);
+            return 1;
+        }
+        return 0;
+    }
+
+    initAppStartup();
+    logSkippedPlatformSteps();
+    qInfo().noquote() << "[main] Velmo" << QCoreApplication::applicationVersion() << "starting";
+
+    const QString runAsAdmin = QStringLiteral("RunAsAdmin");
+    if (LocalStorage.get(runAsAdmin, false).toBool() && IsCurrentAdminUser()) {
+        LocalStorage.remove(runAsAdmin);
+        qWarning() << "[main] Restarting with administrator rights is not available, starting normally";
+    }
+    if (LaterServicesSeam::current().checkAndRunUpgrade()) {
+        return 0;
+    }
+
+    auto* mainApp = new MainApplication;
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(app.get(), &SingleApplication::receivedMessage, mainApp,
+                     [](quint32, QByteArray message) { HandleArgumentsMessage(message); });
+    if (argc > 1) {
+        HandleArgumentsMessage(EncodeArgumentsMessage(argc, argv));
+    }
+
+    const int result = app->exec();
+
+    shutdownBackgroundWork();
+    if (Velmo::exists()) {
+        delete Velmo::instance();
+    }
+    delete mainApp;
+    JuxScreenManager::release();
+    qInfo() << "[main] Velmo ended";
+    app.reset();
+    return result;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QApplication>
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+#if defined(VELMOPLATFORMKITS_LIBRARY)
+#define VELMO_SINGLEAPP_EXPORT Q_DECL_EXPORT
+#else
+#define VELMO_SINGLEAPP_EXPORT Q_DECL_IMPORT
+#endif
+
+class QLocalServer;
+class QLocalSocket;
+class QLockFile;
+
+// The application object of a program that runs once per user. The first process takes a lock
+// file in the user's runtime folder and listens on a local socket beside it (readable by the
+// user only); every later process is secondary and can hand the first one a message.
+class VELMO_SINGLEAPP_EXPORT SingleApplication : public QApplication
+{
+    Q_OBJECT
+public:
+    enum Mode
+    {
+        User = 1 << 0,
+        System = 1 << 1,
+    };
+    Q_DECLARE_FLAGS(Options, Mode)
+
+    enum SendMode
+    {
+        NonBlocking = 0,
+        BlockUntilPrimaryExit = 1,
+    };
+
+    // `timeout` bounds the wait for a lock held by a process that is still starting.
+    SingleApplication(int& argc, char** argv, bool allowSecondary = false, Options options = Mode::User,
+                      int timeout = 1000, const QString& userData = QString());
+    ~SingleApplication() override;
+
+    bool isPrimary() const { return m_primary; }
+    bool isSecondary() const { return !m_primary; }
+    // The id given to this instance: 0 for the primary, the secondary's process id otherwise.
+    quint32 instanceId() const { return m_instanceId; }
+
+    // Secondary only: true when the primary instance took the message and answered within
+    // `timeoutMs`; with BlockUntilPrimaryExit it also waits for the primary to close the channel.
+    bool sendMessage(const QByteArray& message, int timeoutMs = 100, SendMode mode = NonBlocking);
+
+    // The folder of the lock and the socket; exposed for tests.
+    static QString channelFolder();
+    static QString serverName(const QString& userData = QString());
+
+signals:
+    void receivedMessage(quint32 instanceId, QByteArray message);
+
+private:
+    void startPrimary();
+    void onNewConnection();
+    void readFrom(QLocalSocket* socket);
+
+    bool m_primary = false;
+    quint32 m_instanceId = 0;
+    QString m_serverName;
+    std::unique_ptr<QLockFile> m_lock;
+    QLocalServer* m_server = nullptr;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(SingleApplication::Options)

@@ -1,0 +1,122 @@
+// The command object's own state and its system commands.
+#include "AppTestSupport.h"
+
+#include "core/Velmo.h"
+#include "core/seams/LaterServicesSeam.h"
+#include "support/LogCapture.h"
+#include "utils/JuxLocalStorage.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using velmo::test::LogCapture;
+
+namespace {
+
+class RecordingLaterServices : public LaterServicesSeam
+{
+public:
+    RecordingLaterServices() { LaterServicesSeam::install(this); }
+    ~RecordingLaterServices() override { LaterServicesSeam::install(nullptr); }
+    bool isLoggedIn() override { return loggedIn; }
+    void fetchUserInfo(bool) override { calls << QStringLiteral("user"); }
+    void checkNewVersion(bool) override { calls << QStringLiteral("version"); }
+    void syncConfIfLocalChanged() override { calls << QStringLiteral("sync"); }
+    void applyDesktopBar() override { calls << QStringLiteral("bar"); }
+
+    bool loggedIn = false;
+    QStringList calls;
+};
+
+void tick()
+{
+    QMetaObject::invokeMethod(Velmo::instance(), "onMinuteTimer", Qt::DirectConnection);
+}
+
+TEST(CommandObject, MinuteTicksRunThePeriodicWork)
+{
+    ScopedLocalStorage storage;
+    RecordingLaterServices later;
+    const qint64 start = Velmo::instance()->minuteCount();
+    // Line the counter up with a fresh object: tick 1 syncs, tick 599 is the ten-hour work.
+    while (Velmo::instance()->minuteCount() % 600 != 0) {
+        tick();
+    }
+    later.calls.clear();
+    LogCapture log;
+    for (int i = 1; i <= 600; ++i) {
+        tick();
+    }
+    const int syncs = later.calls.count(QStringLiteral("sync"));
+    EXPECT_EQ(syncs, 120); // ticks 1, 6, ..., 596
+    EXPECT_EQ(later.calls.count(QStringLiteral("version")), 1);
+    EXPECT_EQ(later.calls.count(QStringLiteral("user")), 0); // nobody signed in
+    EXPECT_EQ(log.lines(QtWarningMsg),
+              (QStringList{"Minute Task: Ten Hour Timer Triggered", "Time Task: Check for New Version",
+                           "Time Task: Ten Hour Timer Finished"}));
+    later.loggedIn = true;
+    for (int i = 0; i < 600; ++i) {
+        tick();
+    }
+    EXPECT_EQ(later.calls.count(QStringLiteral("user")), 1);
+    EXPECT_GT(Velmo::instance()->minuteCount(), start);
+}
+
+TEST(CommandObject, RunSystemSyncReturnsCodeAndOutput)
+{
+    const QJsonObject result =
+        Velmo::instance()->runSystemSync(QStringLiteral("sh -c \"echo printed; exit 3\""));
+    EXPECT_EQ(result.value(QStringLiteral("code")).toInt(), 3);
+    EXPECT_EQ(result.value(QStringLiteral("output")).toString(), QStringLiteral("printed\n"));
+    EXPECT_EQ(result.value(QStringLiteral("error")).toString(), QString());
+
+    LogCapture log;
+    const QJsonObject empty = Velmo::instance()->runSystemSync(QStringLiteral("   "));
+    EXPECT_EQ(empty.value(QStringLiteral("output")).toString(), QString());
+    EXPECT_TRUE(log.contains(QStringLiteral("[Velmo::runSystemSync] Empty command, nothing started")));
+}
+
+TEST(CommandObject, RunSystemStartsAQuotedProgramPath)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("with blank"));
+    QDir().mkpath(folder);
+    const QString script = folder + QStringLiteral("/write.sh");
+    QFile file(script);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\necho \"$1\" > \"$2\"\n");
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString out = dir.filePath(QStringLiteral("out.txt"));
+    Velmo::instance()->runSystem(QStringLiteral("\"%1\" hello %2").arg(script, out));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return QFile(out).size() > 0; }, 5000));
+    QFile result(out);
+    ASSERT_TRUE(result.open(QIODevice::ReadOnly));
+    EXPECT_EQ(result.readAll(), QByteArray("hello\n"));
+}
+
+TEST(CommandObject, OnlySignInCallbacksAreKept)
+{
+    qApp->setProperty("LoginCallback", QVariant());
+    Velmo::instance()->onUrlHandler(QStringLiteral("VELMO://login?code=1"));
+    EXPECT_FALSE(qApp->property("LoginCallback").isValid());
+    Velmo::instance()->onUrlHandler(QStringLiteral("velmo://login?code=1"));
+    EXPECT_EQ(qApp->property("LoginCallback").toString(), QStringLiteral("velmo://login?code=1"));
+    qApp->setProperty("LoginCallback", QVariant());
+}
+
+TEST(CommandObject, LaterSubsystemsReportNotAvailable)
+{
+    LogCapture log;
+    EXPECT_FALSE(Velmo::instance()->closeAllPin());
+    EXPECT_FALSE(Velmo::instance()->openCustomScreenShot());
+    EXPECT_TRUE(log.contains(QStringLiteral("[PinSeam::runCommand] Pins not available command=closeAllPin")));
+    EXPECT_TRUE(log.contains(QStringLiteral("[ScreenshotSeam::openCustomScreenShot] not available")));
+}
+
+} // namespace

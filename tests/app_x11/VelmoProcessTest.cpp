@@ -1,0 +1,276 @@
+// The Velmo program as a user starts it: one instance per user, messages from a second start,
+// the ordered quit, a hotkey typed through XTest and a hotkey another X client holds. Each test
+// runs its own copy of the program with a private home, runtime folder and data folder.
+#include "support/ChildProcess.h"
+
+#include "XTestInput.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+using velmo::test::ChildResult;
+
+namespace {
+
+constexpr quint32 kControlL = 0xffe3;
+constexpr quint32 kShiftL = 0xffe1;
+constexpr quint32 kF9 = 0xffc6;
+constexpr quint32 kF10 = 0xffc7;
+
+class VelmoCopy
+{
+public:
+    VelmoCopy()
+    {
+        mProgramDir = mRoot.filePath(QStringLiteral("program"));
+        mProgram = velmo::test::copyHelperProgram(QStringLiteral("Velmo"), mProgramDir);
+        const QString home = mRoot.filePath(QStringLiteral("home"));
+        const QString run = mRoot.filePath(QStringLiteral("run"));
+        QDir().mkpath(home);
+        QDir().mkpath(run);
+        QFile::setPermissions(run, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        mEnv = velmo::test::envForCopiedProgram();
+        mEnv.insert(QStringLiteral("HOME"), home);
+        mEnv.insert(QStringLiteral("XDG_RUNTIME_DIR"), run);
+        mEnv.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+        mEnv.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+        mEnv.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+        mEnv.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        mRunDir = run;
+    }
+
+    ~VelmoCopy()
+    {
+        if (mPrimary.state() != QProcess::NotRunning) {
+            mPrimary.kill();
+            mPrimary.waitForFinished(5000);
+        }
+    }
+
+    bool ok() const { return !mProgram.isEmpty(); }
+
+    // An action file of an earlier version: imported on the first start.
+    void seedAction(const QString& title, const QString& script, const QString& key)
+    {
+        QJsonObject action{{"title", title}, {"script", script}, {"shortCut", key}};
+        QJsonObject legacy{{"customActions", QJsonArray{action}}};
+        QDir().mkpath(mProgramDir + QStringLiteral("/Config"));
+        QFile file(mProgramDir + QStringLiteral("/Config/actionConfig.json"));
+        file.open(QIODevice::WriteOnly);
+        file.write(QJsonDocument(legacy).toJson());
+    }
+
+    bool start(const QStringList& args = {})
+    {
+        mPrimary.setProcessEnvironment(mEnv);
+        mPrimary.setProcessChannelMode(QProcess::ForwardedChannels);
+        mPrimary.start(mProgram, args);
+        return mPrimary.waitForStarted(10000);
+    }
+
+    // The first instance listens for others.
+    bool waitListening()
+    {
+        return QTest::qWaitFor(
+            [this]() {
+                return !QDir(mRunDir).entryList({QStringLiteral("single-*.sock")}, QDir::System).isEmpty();
+            },
+            15000);
+    }
+
+    // The first instance has finished its delayed start-up and answers messages at once.
+    bool waitRunning()
+    {
+        if (!waitListening()) {
+            return false;
+        }
+        return QTest::qWaitFor(
+            [this]() {
+                second({QStringLiteral("-r"), QStringLiteral("console.warn('ready-check')")});
+                return waitLog(QStringLiteral("ready-check"), 500);
+            },
+            15000);
+    }
+
+    ChildResult second(const QStringList& args)
+    {
+        QProcessEnvironment env = mEnv;
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        return velmo::test::runChild(mProgram, args, env, 15000);
+    }
+
+    QString log() const
+    {
+        QFile file(mProgramDir + QStringLiteral("/velmo.log"));
+        if (!file.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        return QString::fromUtf8(file.readAll());
+    }
+
+    bool waitLog(const QString& fragment, int timeoutMs = 15000)
+    {
+        return QTest::qWaitFor([&]() { return log().contains(fragment); }, timeoutMs);
+    }
+
+    QString dataFile(const QString& name) const
+    {
+        QFile file(mProgramDir + QLatin1Char('/') + name);
+        file.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(file.readAll());
+    }
+
+    QProcess& primary() { return mPrimary; }
+
+private:
+    QTemporaryDir mRoot;
+    QString mProgramDir;
+    QString mProgram;
+    QString mRunDir;
+    QProcessEnvironment mEnv;
+    QProcess mPrimary;
+};
+
+TEST(VelmoProgram, ASecondStartHandsOverAndTheFirstShowsRepeatRun)
+{
+    VelmoCopy velmo;
+    ASSERT_TRUE(velmo.ok());
+    ASSERT_TRUE(velmo.start());
+    ASSERT_TRUE(velmo.waitRunning());
+    // The warning reaches the disk at once, together with everything logged before it.
+    const ChildResult sent = velmo.second({});
+    EXPECT_EQ(sent.exitCode, 0) << qPrintable(sent.err);
+    ASSERT_TRUE(velmo.waitLog(QStringLiteral("title=Repeat run")));
+    EXPECT_EQ(velmo.primary().state(), QProcess::Running);
+
+    const QRegularExpression form(QStringLiteral(
+        R"(^\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}\] \[\d+\.\d+\.\d+\] \[(info|warning|error|critical)\] Qt: .*\r?$)"));
+    // Every line that starts an entry has the form; a message of several lines continues below it.
+    const QStringList lines = velmo.log().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    int entries = 0;
+    for (const QString& line : lines) {
+        if (line.startsWith(QLatin1Char('['))) {
+            ++entries;
+            EXPECT_TRUE(form.match(line).hasMatch()) << qPrintable(line);
+        }
+    }
+    EXPECT_GE(entries, 3);
+    EXPECT_EQ(velmo.log().count(QStringLiteral("\r\n")), entries); // one CR LF ends each entry
+    EXPECT_TRUE(velmo.log().contains(QStringLiteral("[info] Qt: [main] Velmo")));
+}
+
+TEST(VelmoProgram, AQuitScriptEndsTheFirstInOrderWithBothStoresWritten)
+{
+    VelmoCopy velmo;
+    ASSERT_TRUE(velmo.ok());
+    velmo.seedAction(QStringLiteral("Hello"), QStringLiteral("console.warn('hello')"), QString());
+    ASSERT_TRUE(velmo.start());
+    ASSERT_TRUE(velmo.waitRunning());
+    const ChildResult sent = velmo.second({QStringLiteral("-r"), QStringLiteral("velmo.quit()")});
+    EXPECT_EQ(sent.exitCode, 0) << qPrintable(sent.err);
+    ASSERT_TRUE(velmo.primary().waitForFinished(15000));
+    EXPECT_EQ(velmo.primary().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(velmo.primary().exitCode(), 0);
+
+    const QString log = velmo.log();
+    EXPECT_TRUE(log.contains(QStringLiteral("[Velmo::quit] Velmo is quitting")));
+    EXPECT_FALSE(log.contains(QStringLiteral("Shutdown timed out")));
+    EXPECT_TRUE(log.contains(QStringLiteral("[main] Velmo ended")));
+    EXPECT_TRUE(
+        velmo.dataFile(QStringLiteral("Config/VelmoConfig.json")).contains(QStringLiteral("Action.Hello")));
+    EXPECT_TRUE(
+        velmo.dataFile(QStringLiteral("LocalStorage.data")).contains(QStringLiteral("IsFirstRun=false")));
+
+    // Nobody answers now: a start that only delivers a message becomes the first instance.
+    EXPECT_TRUE(velmo.start());
+    EXPECT_TRUE(velmo.waitListening());
+}
+
+TEST(VelmoProgram, ScriptsBeforeTheDelayedStartRunOnlyTheNewestOnce)
+{
+    VelmoCopy velmo;
+    ASSERT_TRUE(velmo.ok());
+    // The first start's own arguments wait like a second instance's message. The first instance
+    // is held (SIGSTOP) from the moment it listens until both messages are in its channel, so
+    // they arrive before its delayed start-up whatever the machine's load.
+    ASSERT_TRUE(velmo.start({QStringLiteral("-r"), QStringLiteral("console.warn('first-script')")}));
+    ASSERT_TRUE(velmo.waitListening());
+    ::kill(pid_t(velmo.primary().processId()), SIGSTOP);
+    // Unanswered while held: these starts report that (exit code 1), their messages wait.
+    EXPECT_EQ(velmo.second({QStringLiteral("-r"), QStringLiteral("console.warn('middle-script')")}).exitCode,
+              1);
+    EXPECT_EQ(velmo.second({QStringLiteral("-r"), QStringLiteral("console.warn('second-script')")}).exitCode,
+              1);
+    ::kill(pid_t(velmo.primary().processId()), SIGCONT);
+    ASSERT_TRUE(velmo.waitLog(QStringLiteral("second-script")));
+    velmo.second({QStringLiteral("-r"), QStringLiteral("console.warn('after-start')")});
+    ASSERT_TRUE(velmo.waitLog(QStringLiteral("after-start")));
+    EXPECT_EQ(velmo.log().count(QStringLiteral("second-script")), 1);
+    EXPECT_FALSE(velmo.log().contains(QStringLiteral("first-script")));
+    EXPECT_FALSE(velmo.log().contains(QStringLiteral("middle-script")));
+}
+
+TEST(VelmoProgram, AHotkeyTypedThroughXTestRunsItsAction)
+{
+    XTestInput xtest;
+    ASSERT_TRUE(xtest.isOpen());
+    VelmoCopy velmo;
+    ASSERT_TRUE(velmo.ok());
+    velmo.seedAction(QStringLiteral("Hello"), QStringLiteral("console.warn('hotkey-script-ran')"),
+                     QStringLiteral("Ctrl+Shift+F9"));
+    ASSERT_TRUE(velmo.start());
+    ASSERT_TRUE(velmo.waitRunning());
+    // The key is registered shortly after start-up; type it until the script has run.
+    const bool ran = QTest::qWaitFor(
+        [&]() {
+            xtest.key(kControlL, true);
+            xtest.key(kShiftL, true);
+            xtest.key(kF9, true);
+            xtest.key(kF9, false);
+            xtest.key(kShiftL, false);
+            xtest.key(kControlL, false);
+            xtest.sync();
+            return velmo.waitLog(QStringLiteral("hotkey-script-ran"), 300);
+        },
+        15000);
+    ASSERT_TRUE(ran);
+    const QString log = velmo.log();
+    EXPECT_TRUE(log.contains(QStringLiteral("[VelmoAction::onShortcutTriggered] Global shortcut activated "
+                                            "shortcut=Ctrl+Shift+F9 pendingCount=1")));
+    EXPECT_TRUE(log.contains(QStringLiteral("[VelmoAction::processPendingShortcutTriggers] Processing global "
+                                            "shortcut shortcut=Ctrl+Shift+F9 remainingCount=0")));
+}
+
+TEST(VelmoProgram, AHotkeyHeldByAnotherClientIsReportedAsAConflict)
+{
+    XTestInput xtest;
+    ASSERT_TRUE(xtest.isOpen());
+    const quint8 keycode = xtest.keycode(kF10);
+    ASSERT_NE(keycode, 0);
+    const quint16 mods = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_SHIFT;
+    xcb_generic_error_t* error =
+        xcb_request_check(xtest.conn(), xcb_grab_key_checked(xtest.conn(), 0, xtest.root(), mods, keycode,
+                                                             XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+    ASSERT_EQ(error, nullptr);
+
+    VelmoCopy velmo;
+    ASSERT_TRUE(velmo.ok());
+    velmo.seedAction(QStringLiteral("Taken"), QStringLiteral("1"), QStringLiteral("Ctrl+Shift+F10"));
+    ASSERT_TRUE(velmo.start());
+    EXPECT_TRUE(velmo.waitLog(QStringLiteral("Hotkeys taken by another program count=1")));
+    EXPECT_TRUE(velmo.waitLog(QStringLiteral("title=Shortcut conflict")));
+    xcb_ungrab_key(xtest.conn(), keycode, xtest.root(), mods);
+    xtest.sync();
+}
+
+} // namespace
