@@ -192,7 +192,7 @@ int runViewsPage(QApplication& app)
     auto* toggleLayout = new QVBoxLayout;
     auto* toggle = new JuxToggleButton({QObject::tr("PNG"), QObject::tr("JPG"), QObject::tr("WEBP")});
     AppleStyleParams toggleStyle;
-    toggleStyle.qssFiles = {QStringLiteral(":/JuxWidget/JuxToggleButtonQss")};
+    toggleStyle.qssFiles = QStringList{QStringLiteral(":/JuxWidget/JuxToggleButtonQss")};
     theme->appleStyleTo(toggle, toggleStyle);
     toggle->setCurrentIndex(1);
     toggleLayout->addWidget(toggle);
@@ -209,7 +209,11 @@ int runViewsPage(QApplication& app)
     line->setVerticalMargin(4);
     toggleLayout->addWidget(line);
     auto* scroll = new QScrollArea;
-    auto* longList = new QLabel(QStringList(QList<QString>(12, QObject::tr("A row of the settings page"))).join('\n'));
+    QStringList rows;
+    for (int i = 1; i <= 12; ++i) {
+        rows << QObject::tr("Settings row %1").arg(i);
+    }
+    auto* longList = new QLabel(rows.join(QLatin1Char('\n')));
     scroll->setWidget(longList);
     scroll->setFixedHeight(70);
     AttachScrollWhenHover::attach(scroll);

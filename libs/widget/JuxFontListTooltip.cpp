@@ -23,7 +23,7 @@ JuxFontListTooltip::JuxFontListTooltip(QWidget* parent, double pixelRatio, const
     mLabel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
     mLabel->setAlignment(Qt::AlignCenter);
     AppleStyleParams params;
-    params.qssFiles = {QStringLiteral(":/JuxWidget/JuxFontListTooltipQss")};
+    params.qssFiles = QStringList{QStringLiteral(":/JuxWidget/JuxFontListTooltipQss")};
     params.pixelRatio = mPixelRatio;
     params.withCommonWindowQss = false;
     params.themeMode = 0;

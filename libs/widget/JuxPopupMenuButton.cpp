@@ -360,7 +360,6 @@ void JuxPopupMenuButton::setMainButtonChecked(bool checked)
 void JuxPopupMenuButton::updateMainButtonDisplay()
 {
     const JuxMenuItem* entry = findMenuItem(mCurrentValue);
-    JuxStyleTheme* theme = JuxStyleTheme::instance();
     if (entry && entry->iconChar.isNull()) {
         mMainButton->setText(entry->titleText);
         mMainButton->setIcon(QIcon());

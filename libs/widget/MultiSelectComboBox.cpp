@@ -60,7 +60,13 @@ void MultiSelectComboBox::addItems(const QStringList& texts)
 
 void MultiSelectComboBox::clear()
 {
+    // The combo box empties its field when its model loses the current row; the summary stays
+    // until a check state changes again.
+    const QString text = mLineEdit->text();
+    const QString tip = mLineEdit->toolTip();
     mList->clear();
+    mLineEdit->setText(text);
+    mLineEdit->setToolTip(tip);
 }
 
 int MultiSelectComboBox::count() const

@@ -11,6 +11,7 @@
 
 #include <QAbstractItemView>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
@@ -38,7 +39,7 @@ double paintedCentreX(QWidget& widget)
 {
     QImage image(widget.size(), QImage::Format_ARGB32);
     image.fill(Qt::white);
-    widget.render(&image);
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     double sum = 0;
     int n = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -102,11 +103,15 @@ TEST(ArrowHeadComboBox, HeadsGoToTheEditedEnd)
     EXPECT_NEAR(startPull.boundingRect().left(), start.x(), 0.01);
 
     // A solid head is taller than the line at its own end only.
+    auto heightNear = [](const QPainterPath& path, double x) {
+        QPainterPath strip;
+        strip.addRect(QRectF(x - 1.5, 0, 3, 40));
+        return path.intersected(strip).boundingRect().height();
+    };
     const QPainterPath solidEnd = BuildArrowPreviewPath(ArrowHeadSolid, false, start, end, 2.6);
-    EXPECT_TRUE(solidEnd.contains(QPointF(end.x() - 2, 20 + 2.5)));
-    EXPECT_FALSE(solidEnd.contains(QPointF(start.x() + 2, 20 + 2.5)));
+    EXPECT_GT(heightNear(solidEnd, end.x() - 3), heightNear(solidEnd, start.x() + 3) + 1);
     const QPainterPath solidStart = BuildArrowPreviewPath(ArrowHeadSolid, true, start, end, 2.6);
-    EXPECT_TRUE(solidStart.contains(QPointF(start.x() + 2, 20 + 2.5)));
+    EXPECT_GT(heightNear(solidStart, start.x() + 3), heightNear(solidStart, end.x() - 3) + 1);
 
     ArrowHeadComboBox box(ArrowHeadComboBox::EndArrow);
     box.resize(120, 30);
@@ -156,12 +161,12 @@ TEST(JuxFontComboBox, HoverReportsEachRowOnce)
     ASSERT_EQ(fonts.count(), 2);
     EXPECT_EQ(fonts.at(0).at(0).value<QFont>().family(), QStringLiteral("DejaVu Sans"));
     EXPECT_EQ(fonts.at(1).at(0).value<QFont>().family(), QStringLiteral("DejaVu Serif"));
-    EXPECT_EQ(fonts.at(1).at(0).value<QFont>().pointSize(), -1);
+    EXPECT_FALSE(fonts.at(1).at(0).value<QFont>().resolve() & QFont::SizeResolved) << "size left to the caller";
     EXPECT_TRUE(view->sampleWindow()->isVisible());
     EXPECT_TRUE(view->sampleWindow()->label()->text().endsWith(QStringLiteral("\nVelmo 123")));
     EXPECT_TRUE(view->sampleWindow()->testAttribute(Qt::WA_ShowWithoutActivating));
 
-    moveTo(QPoint(2, view->viewport()->height() - 1)); // below the last row
+    moveTo(QPoint(2, view->viewport()->height() + 5)); // off the rows
     EXPECT_EQ(view->hoveredRow(), -1);
     EXPECT_FALSE(view->sampleWindow()->isVisible());
 
@@ -242,6 +247,8 @@ TEST(JuxSuffixComboLineEdit, SelectorSitsAtTheRightEnd)
     EXPECT_EQ(edit.suffixComboBox()->width(), s76);
     EXPECT_EQ(edit.textMargins().right(), qMax(1, qRound(6 * r)) + s76);
     edit.resize(300, 30);
+    edit.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
     const int f = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &edit);
     EXPECT_EQ(edit.suffixComboBox()->height(), 30 - 2 * f);
     EXPECT_EQ(edit.suffixComboBox()->x(), edit.rect().right() - f - s76);

@@ -79,7 +79,7 @@ TEST_F(ImageViewFixture, ReservedTopStripIsKeptFreeOnlyWhenAsked)
     view.setImage(image(100, 100));
     view.setTopReservedHeight(40);
     view.fitInView(true);
-    EXPECT_DOUBLE_EQ(view.currentScale(), 3.2); // (400 - 40 - 20) / 100
+    EXPECT_DOUBLE_EQ(view.currentScale(), 3.4); // (400 - 40 - 20) / 100
     EXPECT_NEAR(imageCentreInViewport().y(), 220, 1);
     EXPECT_NEAR(imageCentreInViewport().x(), 300, 1);
     view.fitInView(false);

@@ -188,8 +188,8 @@ TEST_F(TextLayerFixture, ConsecutiveHighlightsMergeIntoOneRun)
         QApplication::processEvents();
         const QImage shot = vp()->grab().toImage();
         // The gap between box `left` and the next one, in the middle of the line.
-        const QPointF gap = view.mapFromScene(QPointF(20 + left * 14.0 + 12, 30));
-        const QColor colour = shot.pixelColor(gap.toPoint());
+        const QPoint gap = view.mapFromScene(QPointF(20 + left * 14.0 + 12, 30));
+        const QColor colour = shot.pixelColor(gap);
         return colour.blue() < 200; // white image under a yellow highlight loses blue
     };
     view.setTextHighlightedCharacters({0, 1});
@@ -204,7 +204,7 @@ TEST_F(TextLayerFixture, ConsecutiveHighlightsMergeIntoOneRun)
     release(vp(), at(2));
     QApplication::processEvents();
     const QImage shot = vp()->grab().toImage();
-    const QColor gap = shot.pixelColor(view.mapFromScene(QPointF(20 + 12, 30)).toPoint());
+    const QColor gap = shot.pixelColor(view.mapFromScene(QPointF(20 + 12, 30)));
     EXPECT_LT(gap.red(), 230) << "selection blue over white";
 }
 
@@ -222,9 +222,10 @@ TEST_F(TextLayerFixture, ContextMenuOffersCopyOnlyWithASelection)
     QString offered;
     QTimer::singleShot(50, [&] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            offered = menu->actions().value(0) ? menu->actions().value(0)->text() : QString();
-            menu->actions().value(0)->trigger();
-            menu->close();
+            QAction* copy = menu->actions().value(0);
+            offered = copy ? copy->text() : QString();
+            menu->setActiveAction(copy);
+            QTest::keyClick(menu, Qt::Key_Return);
         }
     });
     QContextMenuEvent withText(QContextMenuEvent::Mouse, local, vp()->mapToGlobal(local));

@@ -83,7 +83,7 @@ TEST(LoadingIndicator, ValueIsClampedAndTheArcTurns)
     auto coverage = [&](int value) {
         indicator.setValue(value);
         QImage image = blank(20, 20);
-        indicator.render(&image);
+        indicator.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
         int painted = 0;
         for (int y = 0; y < 20; ++y) {
             for (int x = 0; x < 20; ++x) {

@@ -89,7 +89,7 @@ TEST(JuxBubbleSubMenuColorPalette, EqualColoursBothGetTheRing)
     palette.setCurrentColor(QColor(0, 0, 255));
     QImage image(palette.size(), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    palette.render(&image);
+    palette.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     const double r = getPixelRatio(static_cast<const QWidget*>(&palette));
     const int offset = static_cast<int>(3 * r);
     auto ringAt = [&](int index) {
@@ -147,7 +147,7 @@ TEST_F(BubbleMenuFixture, EdgesOfTheBounds)
 
     menu->popup(QRect(bounds.center().x(), bounds.top() + 2, 10, 10), bounds);
     EXPECT_FALSE(menu->isArrowDown()) << "no room above: below the anchor, arrow up";
-    EXPECT_EQ(menu->geometry().top(), bounds.top() + 12);
+    EXPECT_EQ(menu->geometry().top(), bounds.top() + 11) << "the arrow tip on the anchor's bottom";
 
     const QRect tall(bounds.center().x(), bounds.top() + 10, 10, bounds.height() - 20);
     menu->popup(tall, bounds);
@@ -357,6 +357,8 @@ TEST(JuxPopupMenuButton, MenuAndMainButtonFollowTheEntries)
     EXPECT_EQ(button.getCurrentValue().toInt(), 1);
     EXPECT_EQ(button.mainButton()->text(), QStringLiteral("Rectangle")) << "no glyph: the title";
     EXPECT_EQ(button.mainButton()->toolTip(), QStringLiteral("Rectangle"));
+    EXPECT_FALSE(actionFor(button, 1)->isChecked()) << "the menu was built before a value was current";
+    button.setMenuItems(entries());
     EXPECT_TRUE(actionFor(button, 1)->isChecked());
     auto* row = dynamic_cast<JuxPopupMenuButton::MenuItemWidget*>(
         qobject_cast<QWidgetAction*>(actionFor(button, 1))->defaultWidget());

@@ -2,6 +2,7 @@
 
 #include "widget/JuxQrCodeWidget.h"
 
+#include <QGraphicsEffect>
 #include <QImage>
 #include <QPainter>
 #include <QStandardPaths>
@@ -17,7 +18,10 @@ QImage card(JuxQrCodeWidget& widget)
     QImage page(widget.size() + QSize(40, 40), QImage::Format_RGB32);
     page.fill(Qt::white);
     QPainter painter(&page);
+    // The drop shadow falls outside the card; it is left out of the picture here.
+    widget.graphicsEffect()->setEnabled(false);
     widget.render(&painter, QPoint(20, 20));
+    widget.graphicsEffect()->setEnabled(true);
     return page;
 }
 
@@ -65,6 +69,7 @@ TEST(JuxQrCodeWidget, ModulesFillTheInnerSquare)
     QImage shot(200, 200, QImage::Format_RGB32);
     shot.fill(Qt::gray);
     QPainter painter(&shot);
+    widget.graphicsEffect()->setEnabled(false);
     widget.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
     painter.end();
     // 168 / 21 = 8 pixels per module; the finder pattern's corner module is dark at (16, 16).
@@ -101,6 +106,7 @@ TEST(JuxQrCodeWidget, LoadingShowsTheSpinnerUntilTheCodeArrives)
 
     QImage shot(200, 200, QImage::Format_RGB32);
     QPainter painter(&shot);
+    widget.graphicsEffect()->setEnabled(false);
     widget.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
     painter.end();
     EXPECT_EQ(qGray(shot.pixel(16, 16)), 255) << "no code while loading";

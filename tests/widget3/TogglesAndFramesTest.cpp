@@ -88,7 +88,7 @@ TEST(JuxSliderSwitch, KnobJumpsToTheCheckedSide)
     auto knobIsWhiteAt = [&](int x) {
         QImage image(40, 20, QImage::Format_ARGB32);
         image.fill(Qt::transparent);
-        toggle.render(&image);
+        toggle.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
         return image.pixelColor(x, 10) == QColor(Qt::white);
     };
     EXPECT_TRUE(knobIsWhiteAt(13));
@@ -99,7 +99,7 @@ TEST(JuxSliderSwitch, KnobJumpsToTheCheckedSide)
     EXPECT_FALSE(knobIsWhiteAt(13));
     QImage image(40, 20, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    toggle.render(&image);
+    toggle.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     QColor accent = JuxStyleTheme::instance()->getColor(QStringLiteral("ColorMainHover"));
     EXPECT_EQ(image.pixelColor(4, 10).rgb(), accent.rgb()) << "the checked track takes the accent";
 }
@@ -122,7 +122,7 @@ TEST(JuxSplitLine, VerticalMarginSetsTheMinimumHeight)
     line.resize(100, 11);
     QImage image(100, 11, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    line.render(&image);
+    line.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     EXPECT_EQ(image.pixelColor(50, 5), QColor(Qt::blue));
     EXPECT_EQ(qAlpha(image.pixel(5, 5)), 0);
     EXPECT_EQ(qAlpha(image.pixel(50, 2)), 0);
