@@ -151,7 +151,7 @@ int runViewsPage(QApplication& app)
     colours.setColor(QPalette::Base, theme->getColor(QStringLiteral("ColorBg2")));
     colours.setColor(QPalette::Button, theme->getColor(QStringLiteral("ColorBg2")));
     colours.setColor(QPalette::ButtonText, theme->getColor(QStringLiteral("ColorFg0")));
-    page.setPalette(colours);
+    QApplication::setPalette(colours);
     page.setAutoFillBackground(true);
     auto* grid = new QGridLayout(&page);
 
@@ -302,7 +302,7 @@ int runViewsPage(QApplication& app)
         bubble->setSubMenu(palette);
         bubble->popup(anchor, QGuiApplication::primaryScreen()->availableGeometry());
         palette->show();
-        frame = new BubbleFrame(QRect(qr->mapToGlobal(QPoint(0, 0)), qr->size()));
+        frame = new BubbleFrame(QRect(line->mapToGlobal(QPoint(0, 0)), line->size()));
         frame->show();
 
         // --open shows one of the lists instead of the bubbles.
