@@ -222,7 +222,8 @@ int runViewsPage(QApplication& app)
 
     // Combo boxes and the popup menu button.
     auto* combos = new QFormLayout;
-    auto* startArrow = new ArrowHeadComboBox(ArrowHeadComboBox::StartArrow, nullptr, ArrowHeadComboBox::WithPullOutArrow);
+    auto* startArrow =
+        new ArrowHeadComboBox(ArrowHeadComboBox::StartArrow, nullptr, ArrowHeadComboBox::WithPullOutArrow);
     startArrow->setArrowType(ArrowHeadPullOut);
     auto* endArrow = new ArrowHeadComboBox(ArrowHeadComboBox::EndArrow);
     endArrow->setArrowType(ArrowHeadSolid);
@@ -234,7 +235,8 @@ int runViewsPage(QApplication& app)
     fonts->addItems(QFontDatabase().families().mid(0, 12));
     combos->addRow(QObject::tr("Font"), fonts);
     auto* styled = new JuxStyledComboBox;
-    styled->addItems({QObject::tr("Copy to clipboard"), QObject::tr("Save to file"), QObject::tr("Pin to screen")});
+    styled->addItems(
+        {QObject::tr("Copy to clipboard"), QObject::tr("Save to file"), QObject::tr("Pin to screen")});
     combos->addRow(QObject::tr("Action"), styled);
     auto* fileName = new JuxSuffixComboLineEdit;
     fileName->setText(QStringLiteral("Velmo_%Y%m%d"));
@@ -287,7 +289,8 @@ int runViewsPage(QApplication& app)
         const QPointF from = view->mapFromScene(chars.at(6).polygon.boundingRect().center());
         const QPointF to = view->mapFromScene(chars.at(9).polygon.boundingRect().center());
         drag(view->viewport(), from, to);
-        const QRect anchor(view->viewport()->mapToGlobal(from.toPoint()) - QPoint(0, 18), QSize(int(to.x() - from.x()), 36));
+        const QRect anchor(view->viewport()->mapToGlobal(from.toPoint()) - QPoint(0, 18),
+                           QSize(int(to.x() - from.x()), 36));
         bubble = new JuxBubbleMenu;
         auto* mark = new QAction(QObject::tr("Strikeout"), bubble);
         auto* highlight = new QAction(QObject::tr("Highlight"), bubble);

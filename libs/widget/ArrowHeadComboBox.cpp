@@ -46,7 +46,8 @@ void ArrowHeadComboBox::onCurrentIndexChanged(int index)
 void ArrowHeadComboBox::setArrowType(ArrowHeadType type)
 {
     mArrowType = type;
-    const int index = findData(static_cast<int>(type), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int index =
+        findData(static_cast<int>(type), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0) {
         setCurrentIndex(index);
     }
@@ -74,13 +75,13 @@ void ArrowHeadComboBox::paintEvent(QPaintEvent*)
     QStyleOptionComboBox option;
     initStyleOption(&option);
     style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, this);
-    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
     painter.save();
     painter.setClipRect(field);
     const QPoint c = field.center();
-    const QPainterPath path =
-        BuildArrowPreviewPath(mArrowType, mDirection == StartArrow, QPointF(c.x() - 10, c.y()),
-                              QPointF(c.x() + 10, c.y()), 2.6);
+    const QPainterPath path = BuildArrowPreviewPath(
+        mArrowType, mDirection == StartArrow, QPointF(c.x() - 10, c.y()), QPointF(c.x() + 10, c.y()), 2.6);
     FillArrowPreview(&painter, path, c, 20, palette().color(QPalette::Text));
     painter.restore();
 }

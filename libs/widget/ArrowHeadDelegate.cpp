@@ -10,7 +10,8 @@ ArrowHeadDelegate::ArrowHeadDelegate(bool reversed, QObject* parent)
 {
 }
 
-void ArrowHeadDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void ArrowHeadDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const
 {
     const int kind = index.data(Qt::UserRole).toInt();
     const QRect rect = option.rect;
@@ -23,7 +24,8 @@ void ArrowHeadDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         painter->drawRoundedRect(rect, 6, 6);
         painter->restore();
     }
-    const QPalette::ColorGroup group = option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    const QPalette::ColorGroup group =
+        option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
     const QColor colour =
         option.palette.brush(group, selected ? QPalette::HighlightedText : QPalette::Text).color();
     painter->setRenderHint(QPainter::Antialiasing, true);

@@ -12,7 +12,8 @@ public:
     ArrowHeadDelegate(bool reversed, QObject* parent);
 
     bool isReversed() const { return mReversed; }
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:

@@ -5,7 +5,8 @@
 #include <QPainter>
 #include <cmath>
 
-QPainterPath BuildArrowPreviewPath(int kind, bool reversed, const QPointF& start, const QPointF& end, double width)
+QPainterPath BuildArrowPreviewPath(int kind, bool reversed, const QPointF& start, const QPointF& end,
+                                   double width)
 {
     if (kind == ArrowHeadPullOut) {
         const QPointF from = reversed ? end : start;

@@ -15,20 +15,20 @@ void JuxBorderCorner::drawMarker(QPainter* painter, const QPointF& centre, doubl
     painter->restore();
 }
 
-void JuxBorderCorner::drawCornerMarker(QPainter* painter, const QPointF& centre, double radius, const QColor& fill,
-                                       const QColor& border)
+void JuxBorderCorner::drawCornerMarker(QPainter* painter, const QPointF& centre, double radius,
+                                       const QColor& fill, const QColor& border)
 {
     drawMarker(painter, centre, radius, qMax(1.0, radius / 3), fill, border);
 }
 
-void JuxBorderCorner::drawEdgeMarker(QPainter* painter, const QPointF& centre, double radius, const QColor& fill,
-                                     const QColor& border)
+void JuxBorderCorner::drawEdgeMarker(QPainter* painter, const QPointF& centre, double radius,
+                                     const QColor& fill, const QColor& border)
 {
     drawMarker(painter, centre, radius, qMax(1.0, radius / 4), fill, border);
 }
 
-void JuxBorderCorner::drawRectCornerMarkers(QPainter* painter, const QRectF& rect, double radius, const QColor& fill,
-                                            const QColor& border)
+void JuxBorderCorner::drawRectCornerMarkers(QPainter* painter, const QRectF& rect, double radius,
+                                            const QColor& fill, const QColor& border)
 {
     const double least = 4 * radius + 10;
     if (rect.width() < least || rect.height() < least) {
@@ -40,8 +40,8 @@ void JuxBorderCorner::drawRectCornerMarkers(QPainter* painter, const QRectF& rec
     drawCornerMarker(painter, rect.bottomLeft(), radius, fill, border);
 }
 
-void JuxBorderCorner::drawRectEdgeMarkers(QPainter* painter, const QRectF& rect, double radius, const QColor& fill,
-                                          const QColor& border)
+void JuxBorderCorner::drawRectEdgeMarkers(QPainter* painter, const QRectF& rect, double radius,
+                                          const QColor& fill, const QColor& border)
 {
     if (2 * radius > rect.width() || 2 * radius > rect.height()) {
         return;

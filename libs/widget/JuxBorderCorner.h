@@ -13,8 +13,8 @@ class QPainter;
 class JUXWIDGET_EXPORT JuxBorderCorner
 {
 public:
-    static void drawRectCornerMarkers(QPainter* painter, const QRectF& rect, double radius, const QColor& fill,
-                                      const QColor& border);
+    static void drawRectCornerMarkers(QPainter* painter, const QRectF& rect, double radius,
+                                      const QColor& fill, const QColor& border);
     static void drawRectEdgeMarkers(QPainter* painter, const QRectF& rect, double radius, const QColor& fill,
                                     const QColor& border);
 
@@ -23,6 +23,6 @@ private:
                                  const QColor& border);
     static void drawEdgeMarker(QPainter* painter, const QPointF& centre, double radius, const QColor& fill,
                                const QColor& border);
-    static void drawMarker(QPainter* painter, const QPointF& centre, double radius, double ring, const QColor& fill,
-                           const QColor& border);
+    static void drawMarker(QPainter* painter, const QPointF& centre, double radius, double ring,
+                           const QColor& fill, const QColor& border);
 };

@@ -89,10 +89,10 @@ void JuxBrokenLineConfigWidget::setupUI()
 
 void JuxBrokenLineConfigWidget::populateArrowTypeComboBox(QComboBox* box)
 {
-    const QStringList captions{tr("None"),         tr("Line Arrow"),         tr("Solid Arrow"), tr("Unfilled Arrow"),
-                               tr("Solid Dot"),    tr("Open Circle"),        tr("Solid Diamond"),
-                               tr("Open Diamond"), tr("Architectural Tick"), tr("Cross"),
-                               tr("Open Arrow"),   tr("Closed Filled Arrow")};
+    const QStringList captions{tr("None"),           tr("Line Arrow"),   tr("Solid Arrow"),
+                               tr("Unfilled Arrow"), tr("Solid Dot"),    tr("Open Circle"),
+                               tr("Solid Diamond"),  tr("Open Diamond"), tr("Architectural Tick"),
+                               tr("Cross"),          tr("Open Arrow"),   tr("Closed Filled Arrow")};
     for (int kind = 0; kind < captions.size(); ++kind) {
         box->addItem(captions.at(kind), kind);
     }

@@ -13,7 +13,8 @@
 
 JuxBubbleMenu::JuxBubbleMenu(QWidget* parent) : QWidget(parent)
 {
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                   Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -197,11 +198,12 @@ void JuxBubbleMenu::placeCloseButton()
     mCloseButton->setFixedSize(k, k);
     mCloseButton->move(mBodyOffset.x() + mBubbleRect.width() - inset - k, inset + mBodyOffset.y());
     mCloseButton->setStyleSheet(
-        QStringLiteral("QPushButton {   background-color: transparent;   border: none;   border-radius: %1px;   "
-                       "color: rgba(255, 255, 255, 128);   font-size: %2px;   font-weight: bold;   padding: 0px;   "
-                       "margin: 0px; }QPushButton:hover {   background-color: rgba(255, 255, 255, 0.15);   color: "
-                       "rgba(255, 255, 255, 255); }QPushButton:pressed {   background-color: rgba(255, 255, 255, "
-                       "0.25);   color: rgba(255, 255, 255, 255); }")
+        QStringLiteral(
+            "QPushButton {   background-color: transparent;   border: none;   border-radius: %1px;   "
+            "color: rgba(255, 255, 255, 128);   font-size: %2px;   font-weight: bold;   padding: 0px;   "
+            "margin: 0px; }QPushButton:hover {   background-color: rgba(255, 255, 255, 0.15);   color: "
+            "rgba(255, 255, 255, 255); }QPushButton:pressed {   background-color: rgba(255, 255, 255, "
+            "0.25);   color: rgba(255, 255, 255, 255); }")
             .arg(k / 2)
             .arg(static_cast<int>(13 * mPixelRatio)));
     mCloseButton->raise();
@@ -374,14 +376,15 @@ void JuxBubbleMenu::paintEvent(QPaintEvent*)
             painter.drawRoundedRect(item->rect, cornerRadius, cornerRadius);
         }
         const int icon = scaled(mIconSize);
-        const QRect iconBox(item->rect.left(), item->rect.top() + scaled(mIconTopMargin), item->rect.width(), icon);
+        const QRect iconBox(item->rect.left(), item->rect.top() + scaled(mIconTopMargin), item->rect.width(),
+                            icon);
         if (!item->action->icon().isNull()) {
             const QPixmap pixmap = item->action->icon().pixmap(icon, icon);
             painter.drawPixmap(QRect(iconBox.center().x() - icon / 2, iconBox.top(), icon, icon), pixmap);
         }
-        const QRect textBox(item->rect.left(), iconBox.bottom() + 1 + scaled(mIconTextSpacing), item->rect.width(),
-                            item->rect.bottom() - scaled(mTextBottomMargin) - iconBox.bottom() -
-                                scaled(mIconTextSpacing));
+        const QRect textBox(
+            item->rect.left(), iconBox.bottom() + 1 + scaled(mIconTextSpacing), item->rect.width(),
+            item->rect.bottom() - scaled(mTextBottomMargin) - iconBox.bottom() - scaled(mIconTextSpacing));
         if (!item->action->text().isEmpty()) {
             QFont textFont = painter.font();
             textFont.setPixelSize(qMax(1, scaled(mFontSize)));

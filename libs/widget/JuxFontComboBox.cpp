@@ -9,9 +9,8 @@ JuxFontComboBox::JuxFontComboBox(QWidget* parent, int wheelMode)
     QWidget* popup = mView->window();
     popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     popup->setAttribute(Qt::WA_TranslucentBackground);
-    connect(mView, &JuxFontListView::currentFontChanged, this, [this](const QString& family) {
-        emit currentFontChanged(QFont(family));
-    });
+    connect(mView, &JuxFontListView::currentFontChanged, this,
+            [this](const QString& family) { emit currentFontChanged(QFont(family)); });
 }
 
 QString JuxFontComboBox::currentFont()

@@ -300,7 +300,8 @@ void JuxImageView::setDotBackgroundColors(const QColor& darkModeDots, const QCol
 {
     mDarkDots = darkModeDots;
     mLightDots = lightModeDots;
-    if (mDotGrid && (mDotGrid->darkModeDotColor() != darkModeDots || mDotGrid->lightModeDotColor() != lightModeDots)) {
+    if (mDotGrid &&
+        (mDotGrid->darkModeDotColor() != darkModeDots || mDotGrid->lightModeDotColor() != lightModeDots)) {
         mDotGrid->setDotColors(darkModeDots, lightModeDots);
         mDotGrid->rebuildTexture();
         mDotGrid->update();
@@ -687,8 +688,10 @@ int JuxImageView::textSelectionCharacterIndexAt(const QPointF& viewportPos, bool
     double bestDistance = 0;
     for (int i = 0; i < chars.size(); ++i) {
         const QRectF box = chars.at(i).polygon.boundingRect();
-        const double dx = p.x() < box.left() ? box.left() - p.x() : (p.x() > box.right() ? p.x() - box.right() : 0);
-        const double dy = p.y() < box.top() ? box.top() - p.y() : (p.y() > box.bottom() ? p.y() - box.bottom() : 0);
+        const double dx =
+            p.x() < box.left() ? box.left() - p.x() : (p.x() > box.right() ? p.x() - box.right() : 0);
+        const double dy =
+            p.y() < box.top() ? box.top() - p.y() : (p.y() > box.bottom() ? p.y() - box.bottom() : 0);
         const double distance = dx * dx + dy * dy;
         if (best < 0 || distance < bestDistance) {
             best = i;

@@ -21,8 +21,8 @@ class JUXWIDGET_EXPORT JuxImageView : public QGraphicsView, public JuxGestureWar
 public:
     struct CharacterBox
     {
-        QPolygonF polygon;     // scene coordinates
-        QRectF localRect;      // in the coordinates of the character's line
+        QPolygonF polygon;        // scene coordinates
+        QRectF localRect;         // in the coordinates of the character's line
         QTransform lineTransform; // line to scene
         int textIndex = -1;
         int lineIndex = -1;

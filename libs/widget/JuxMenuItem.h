@@ -10,7 +10,8 @@
 struct JUXWIDGET_EXPORT JuxMenuItem
 {
     JuxMenuItem() = default;
-    JuxMenuItem(const QVariant& value, const QChar& iconChar, const QString& titleText, const QString& shortcutText)
+    JuxMenuItem(const QVariant& value, const QChar& iconChar, const QString& titleText,
+                const QString& shortcutText)
         : value(value), iconChar(iconChar), titleText(titleText), shortcutText(shortcutText)
     {
     }

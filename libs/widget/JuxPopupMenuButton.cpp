@@ -36,8 +36,8 @@ QString labelSheet(const QColor& colour)
 
 JuxPopupMenuButton::MenuItemWidget::MenuItemWidget(const QString& glyph, const QString& title,
                                                    const QString& shortcut, const QColor& glyphColor,
-                                                   const QColor& titleColor, const QColor& shortcutColor, int left,
-                                                   int top, int right, int bottom, QWidget* parent)
+                                                   const QColor& titleColor, const QColor& shortcutColor,
+                                                   int left, int top, int right, int bottom, QWidget* parent)
     : QWidget(parent), mGlyphColor(glyphColor), mTitleColor(titleColor), mShortcutColor(shortcutColor)
 {
     auto* layout = new QHBoxLayout(this);
@@ -107,7 +107,8 @@ void JuxPopupMenuButton::MenuItemWidget::refreshLook()
     if (mShortcutLabel) {
         mShortcutLabel->setStyleSheet(labelSheet(shortcut));
     }
-    setStyleSheet(QStringLiteral("background-color: %1; border-radius: 4px;").arg(background.name(QColor::HexArgb)));
+    setStyleSheet(
+        QStringLiteral("background-color: %1; border-radius: 4px;").arg(background.name(QColor::HexArgb)));
 }
 
 void JuxPopupMenuButton::MenuItemWidget::enterEvent(QEvent* event)
@@ -127,7 +128,8 @@ void JuxPopupMenuButton::MenuItemWidget::leaveEvent(QEvent* event)
 // ---- button ----
 
 JuxPopupMenuButton::JuxPopupMenuButton(QWidget* parent)
-    : QWidget(parent), mMainButton(new QPushButton(this)), mDropdownButton(new QPushButton(QStringLiteral("\u2228"), this))
+    : QWidget(parent), mMainButton(new QPushButton(this)),
+      mDropdownButton(new QPushButton(QStringLiteral("\u2228"), this))
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -204,9 +206,11 @@ void JuxPopupMenuButton::createMenu()
                                        ? mMenuHoverBackgroundColor
                                        : withAlpha(theme->getColor(QStringLiteral("ColorMainHover")), 0.15);
     const QColor hoverTitle = mMenuHoverTextColor.isValid() ? mMenuHoverTextColor : theme->mainColor();
-    const QColor selectedBackground =
-        mMenuSelectedBackgroundColor.isValid() ? mMenuSelectedBackgroundColor : withAlpha(theme->mainColor(), 0.2);
-    const QColor selectedTitle = mMenuSelectedTextColor.isValid() ? mMenuSelectedTextColor : theme->mainColor();
+    const QColor selectedBackground = mMenuSelectedBackgroundColor.isValid()
+                                          ? mMenuSelectedBackgroundColor
+                                          : withAlpha(theme->mainColor(), 0.2);
+    const QColor selectedTitle =
+        mMenuSelectedTextColor.isValid() ? mMenuSelectedTextColor : theme->mainColor();
     const QColor glyph = mMenuIconColor.isValid() ? mMenuIconColor : title;
     const QColor shortcut = mMenuShortcutColor.isValid() ? mMenuShortcutColor : title;
     const QColor hoverGlyph = mMenuHoverIconColor.isValid() ? mMenuHoverIconColor : hoverTitle;
@@ -215,19 +219,20 @@ void JuxPopupMenuButton::createMenu()
     const QColor selectedShortcut =
         mMenuSelectedShortcutColor.isValid() ? mMenuSelectedShortcutColor : selectedTitle;
 
-    mMenu->setStyleSheet(QStringLiteral("QMenu {   background-color: %1;   border: none;   border-radius: %2px;   "
-                                        "padding: %3px %4px;}QMenu::item {   background-color: transparent;   "
-                                        "padding: 0px;   margin: 2px %4px;}QMenu::indicator {   width: 0px;   "
-                                        "height: 0px;}")
-                             .arg(background.name())
-                             .arg(mMenuBorderRadius)
-                             .arg(mMenuPaddingVertical)
-                             .arg(mMenuPaddingHorizontal));
+    mMenu->setStyleSheet(
+        QStringLiteral("QMenu {   background-color: %1;   border: none;   border-radius: %2px;   "
+                       "padding: %3px %4px;}QMenu::item {   background-color: transparent;   "
+                       "padding: 0px;   margin: 2px %4px;}QMenu::indicator {   width: 0px;   "
+                       "height: 0px;}")
+            .arg(background.name())
+            .arg(mMenuBorderRadius)
+            .arg(mMenuPaddingVertical)
+            .arg(mMenuPaddingHorizontal));
 
     for (const JuxMenuItem& item : qAsConst(mItems)) {
-        auto* row = new MenuItemWidget(QString(item.iconChar), item.titleText, item.shortcutText, glyph, title,
-                                       shortcut, mMenuItemPaddingLeft, mMenuItemPaddingTop, mMenuItemPaddingRight,
-                                       mMenuItemPaddingBottom, mMenu);
+        auto* row = new MenuItemWidget(QString(item.iconChar), item.titleText, item.shortcutText, glyph,
+                                       title, shortcut, mMenuItemPaddingLeft, mMenuItemPaddingTop,
+                                       mMenuItemPaddingRight, mMenuItemPaddingBottom, mMenu);
         row->setHoverColors(hoverBackground, hoverGlyph, hoverTitle, hoverShortcut);
         row->setSelectedColors(selectedBackground, selectedGlyph, selectedTitle, selectedShortcut);
         auto* action = new QWidgetAction(mMenu);
@@ -251,7 +256,8 @@ void JuxPopupMenuButton::createMenu()
             }
             for (QAction* each : mMenu->actions()) {
                 auto* widgetAction = qobject_cast<QWidgetAction*>(each);
-                auto* eachRow = widgetAction ? dynamic_cast<MenuItemWidget*>(widgetAction->defaultWidget()) : nullptr;
+                auto* eachRow =
+                    widgetAction ? dynamic_cast<MenuItemWidget*>(widgetAction->defaultWidget()) : nullptr;
                 if (eachRow) {
                     eachRow->setSelected(each->isChecked());
                     eachRow->refreshLook();
@@ -395,23 +401,26 @@ void JuxPopupMenuButton::updateMainButtonDisplay()
 
     const QColor background = orTheme(mIconBackgroundColor, "ColorBg0");
     const QColor hoverBackground = mIconHoverBackgroundColor.isValid() ? mIconHoverBackgroundColor
-                                   : background.lightness() >= 128 ? background.darker(110)
-                                                                    : background.lighter(130);
+                                   : background.lightness() >= 128     ? background.darker(110)
+                                                                       : background.lighter(130);
     const QColor checkedBackground = orTheme(mIconCheckedBackgroundColor, "ColorMainHover");
-    mMainButton->setStyleSheet(QStringLiteral("QPushButton {   background-color: %1;   border: none;   "
-                                              "border-radius: %2px;   padding: 2px;}QPushButton:hover {   "
-                                              "background-color: %3;}QPushButton:checked {   background-color: %4;}")
-                                   .arg(background.name())
-                                   .arg(mBorderRadius)
-                                   .arg(hoverBackground.name())
-                                   .arg(checkedBackground.name()));
+    mMainButton->setStyleSheet(
+        QStringLiteral("QPushButton {   background-color: %1;   border: none;   "
+                       "border-radius: %2px;   padding: 2px;}QPushButton:hover {   "
+                       "background-color: %3;}QPushButton:checked {   background-color: %4;}")
+            .arg(background.name())
+            .arg(mBorderRadius)
+            .arg(hoverBackground.name())
+            .arg(checkedBackground.name()));
 
     const QColor dropBackground = mDropdownBackgroundColor.isValid() ? mDropdownBackgroundColor : background;
-    const QColor dropHover = mDropdownHoverBackgroundColor.isValid() ? mDropdownHoverBackgroundColor : hoverBackground;
+    const QColor dropHover =
+        mDropdownHoverBackgroundColor.isValid() ? mDropdownHoverBackgroundColor : hoverBackground;
     const QColor dropText = orTheme(mDropdownIconColor, "ColorFg0");
     mDropdownButton->setStyleSheet(
-        QStringLiteral("QPushButton {   background-color: %1;   border: none;   border-radius: %2px;   padding: 0px;   "
-                       "color: %3;   font-size: 8px;}QPushButton:hover {   background-color: %4;}")
+        QStringLiteral(
+            "QPushButton {   background-color: %1;   border: none;   border-radius: %2px;   padding: 0px;   "
+            "color: %3;   font-size: 8px;}QPushButton:hover {   background-color: %4;}")
             .arg(dropBackground.name())
             .arg(mBorderRadius)
             .arg(dropText.name())

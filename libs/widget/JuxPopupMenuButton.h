@@ -20,31 +20,40 @@ class JUXWIDGET_EXPORT JuxPopupMenuButton : public QWidget
     Q_OBJECT
     Q_PROPERTY(QColor iconBackgroundColor READ getIconBackgroundColor WRITE setIconBackgroundColor)
     Q_PROPERTY(QColor iconColor READ getIconColor WRITE setIconColor)
-    Q_PROPERTY(QColor iconHoverBackgroundColor READ getIconHoverBackgroundColor WRITE setIconHoverBackgroundColor)
+    Q_PROPERTY(
+        QColor iconHoverBackgroundColor READ getIconHoverBackgroundColor WRITE setIconHoverBackgroundColor)
     Q_PROPERTY(QColor iconHoverColor READ getIconHoverColor WRITE setIconHoverColor)
-    Q_PROPERTY(QColor iconCheckedBackgroundColor READ getIconCheckedBackgroundColor WRITE setIconCheckedBackgroundColor)
+    Q_PROPERTY(QColor iconCheckedBackgroundColor READ getIconCheckedBackgroundColor WRITE
+                   setIconCheckedBackgroundColor)
     Q_PROPERTY(QColor iconCheckedColor READ getIconCheckedColor WRITE setIconCheckedColor)
     Q_PROPERTY(int buttonSize READ getButtonSize WRITE setButtonSize)
     Q_PROPERTY(int borderRadius READ getBorderRadius WRITE setBorderRadius)
     Q_PROPERTY(int iconSize READ getIconSize WRITE setIconSize)
-    Q_PROPERTY(QColor dropdownBackgroundColor READ getDropdownBackgroundColor WRITE setDropdownBackgroundColor)
-    Q_PROPERTY(QColor dropdownHoverBackgroundColor READ getDropdownHoverBackgroundColor WRITE setDropdownHoverBackgroundColor)
-    Q_PROPERTY(QColor dropdownCheckedBackgroundColor READ getDropdownCheckedBackgroundColor WRITE setDropdownCheckedBackgroundColor)
+    Q_PROPERTY(
+        QColor dropdownBackgroundColor READ getDropdownBackgroundColor WRITE setDropdownBackgroundColor)
+    Q_PROPERTY(QColor dropdownHoverBackgroundColor READ getDropdownHoverBackgroundColor WRITE
+                   setDropdownHoverBackgroundColor)
+    Q_PROPERTY(QColor dropdownCheckedBackgroundColor READ getDropdownCheckedBackgroundColor WRITE
+                   setDropdownCheckedBackgroundColor)
     Q_PROPERTY(QColor dropdownIconColor READ getDropdownIconColor WRITE setDropdownIconColor)
     Q_PROPERTY(QColor dropdownHoverIconColor READ getDropdownHoverIconColor WRITE setDropdownHoverIconColor)
-    Q_PROPERTY(QColor dropdownCheckedIconColor READ getDropdownCheckedIconColor WRITE setDropdownCheckedIconColor)
+    Q_PROPERTY(
+        QColor dropdownCheckedIconColor READ getDropdownCheckedIconColor WRITE setDropdownCheckedIconColor)
     Q_PROPERTY(QColor menuBackgroundColor READ getMenuBackgroundColor WRITE setMenuBackgroundColor)
     Q_PROPERTY(QColor menuTextColor READ getMenuTextColor WRITE setMenuTextColor)
     Q_PROPERTY(QColor menuIconColor READ getMenuIconColor WRITE setMenuIconColor)
     Q_PROPERTY(QColor menuShortcutColor READ getMenuShortcutColor WRITE setMenuShortcutColor)
-    Q_PROPERTY(QColor menuHoverBackgroundColor READ getMenuHoverBackgroundColor WRITE setMenuHoverBackgroundColor)
+    Q_PROPERTY(
+        QColor menuHoverBackgroundColor READ getMenuHoverBackgroundColor WRITE setMenuHoverBackgroundColor)
     Q_PROPERTY(QColor menuHoverTextColor READ getMenuHoverTextColor WRITE setMenuHoverTextColor)
     Q_PROPERTY(QColor menuHoverIconColor READ getMenuHoverIconColor WRITE setMenuHoverIconColor)
     Q_PROPERTY(QColor menuHoverShortcutColor READ getMenuHoverShortcutColor WRITE setMenuHoverShortcutColor)
-    Q_PROPERTY(QColor menuSelectedBackgroundColor READ getMenuSelectedBackgroundColor WRITE setMenuSelectedBackgroundColor)
+    Q_PROPERTY(QColor menuSelectedBackgroundColor READ getMenuSelectedBackgroundColor WRITE
+                   setMenuSelectedBackgroundColor)
     Q_PROPERTY(QColor menuSelectedTextColor READ getMenuSelectedTextColor WRITE setMenuSelectedTextColor)
     Q_PROPERTY(QColor menuSelectedIconColor READ getMenuSelectedIconColor WRITE setMenuSelectedIconColor)
-    Q_PROPERTY(QColor menuSelectedShortcutColor READ getMenuSelectedShortcutColor WRITE setMenuSelectedShortcutColor)
+    Q_PROPERTY(
+        QColor menuSelectedShortcutColor READ getMenuSelectedShortcutColor WRITE setMenuSelectedShortcutColor)
     Q_PROPERTY(int menuBorderRadius READ getMenuBorderRadius WRITE setMenuBorderRadius)
     Q_PROPERTY(int menuItemBorderRadius READ getMenuItemBorderRadius WRITE setMenuItemBorderRadius)
     Q_PROPERTY(int menuPaddingVertical READ getMenuPaddingVertical WRITE setMenuPaddingVertical)
@@ -60,9 +69,9 @@ public:
     class MenuItemWidget : public QWidget
     {
     public:
-        MenuItemWidget(const QString& glyph, const QString& title, const QString& shortcut, const QColor& glyphColor,
-                       const QColor& titleColor, const QColor& shortcutColor, int left, int top, int right,
-                       int bottom, QWidget* parent);
+        MenuItemWidget(const QString& glyph, const QString& title, const QString& shortcut,
+                       const QColor& glyphColor, const QColor& titleColor, const QColor& shortcutColor,
+                       int left, int top, int right, int bottom, QWidget* parent);
 
         void setHoverColors(const QColor& background, const QColor& glyph, const QColor& title,
                             const QColor& shortcut);

@@ -39,9 +39,9 @@ QPixmap JuxQrCodeWidget::generateQrCodePixmap(const QString& text, Ecc ecc)
     try {
         // makeSegments stops at a NUL; such text goes in as plain bytes.
         const std::vector<QrSegment> segments =
-            utf8.contains('\0')
-                ? std::vector<QrSegment>{QrSegment::makeBytes(std::vector<std::uint8_t>(utf8.begin(), utf8.end()))}
-                : QrSegment::makeSegments(utf8.constData());
+            utf8.contains('\0') ? std::vector<QrSegment>{QrSegment::makeBytes(
+                                      std::vector<std::uint8_t>(utf8.begin(), utf8.end()))}
+                                : QrSegment::makeSegments(utf8.constData());
         const QrCode code = QrCode::encodeSegments(segments, static_cast<QrCode::Ecc>(ecc));
         const int n = code.getSize();
         QImage image(n, n, QImage::Format_Grayscale8);

@@ -50,9 +50,10 @@ JuxSuffixComboLineEdit::JuxSuffixComboLineEdit(QWidget* parent) : QLineEdit(pare
     connect(JuxStyleTheme::instance(), &JuxStyleTheme::sigThemeChanged, this,
             &JuxSuffixComboLineEdit::applySeparatorStyle);
     mCombo->setStyleSheet(
-        QStringLiteral("QComboBox#suffixComboBox { border: none; background: transparent; padding-left: %1px; "
-                       "padding-right: %1px; text-align: center;}QComboBox#suffixComboBox::drop-down { border: "
-                       "none; background: transparent; width: %2px;}")
+        QStringLiteral(
+            "QComboBox#suffixComboBox { border: none; background: transparent; padding-left: %1px; "
+            "padding-right: %1px; text-align: center;}QComboBox#suffixComboBox::drop-down { border: "
+            "none; background: transparent; width: %2px;}")
             .arg(scaledLength(8))
             .arg(scaledLength(10)));
     connect(mCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
@@ -77,7 +78,8 @@ void JuxSuffixComboLineEdit::applySeparatorStyle()
         return;
     }
     mSeparator->setStyleSheet(JuxStyleTheme::instance()->handleQss(
-        QStringLiteral("QFrame#suffixSeparator { background-color: var(surface/surface-secondary); border: none;}"),
+        QStringLiteral(
+            "QFrame#suffixSeparator { background-color: var(surface/surface-secondary); border: none;}"),
         1.0));
 }
 

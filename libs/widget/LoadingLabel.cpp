@@ -24,8 +24,8 @@ LoadingLabel::LoadingLabel(QString text, QWidget* parent)
 {
     if (parent) {
         const double r = getPixelRatio(parent);
-        for (int* metric : {&mSpinnerSize, &mDashWidth, &mFontSize, &mLeftPadding, &mTopPadding, &mRightPadding,
-                            &mBottomPadding, &mSpacing, &mCornerRadius}) {
+        for (int* metric : {&mSpinnerSize, &mDashWidth, &mFontSize, &mLeftPadding, &mTopPadding,
+                            &mRightPadding, &mBottomPadding, &mSpacing, &mCornerRadius}) {
             *metric = static_cast<int>(*metric * r);
         }
         parent->installEventFilter(this);
@@ -57,10 +57,11 @@ QSize LoadingLabel::sizeFor(double x) const
     QFont f = font();
     f.setPixelSize(qMax(1, scaled(mFontSize, x)));
     const QFontMetrics metrics(f);
-    const int width = scaled(mLeftPadding, x) + qMax(scaled(mSpinnerSize, x), metrics.horizontalAdvance(mText)) +
+    const int width = scaled(mLeftPadding, x) +
+                      qMax(scaled(mSpinnerSize, x), metrics.horizontalAdvance(mText)) +
                       scaled(mRightPadding, x);
-    const int height = scaled(mTopPadding, x) + scaled(mSpinnerSize, x) + scaled(mSpacing, x) + metrics.height() +
-                       scaled(mBottomPadding, x);
+    const int height = scaled(mTopPadding, x) + scaled(mSpinnerSize, x) + scaled(mSpacing, x) +
+                       metrics.height() + scaled(mBottomPadding, x);
     return QSize(width, height);
 }
 

@@ -1,6 +1,7 @@
 #include "widget/SpeechBubblePath.h"
 
-QPainterPath SpeechBubblePath(const QRectF& body, double radius, SpeechBubbleSide side, double position, double tail)
+QPainterPath SpeechBubblePath(const QRectF& body, double radius, SpeechBubbleSide side, double position,
+                              double tail)
 {
     QPainterPath outline;
     outline.addRoundedRect(body, radius, radius);

@@ -61,7 +61,8 @@ TEST(ArrowHeadComboBox, ListsTheKindsInItsOrder)
     EXPECT_EQ(kinds(plain), (QList<int>{0, 12, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(plain.arrowType(), ArrowHeadNone);
     EXPECT_TRUE(plain.itemText(0).isEmpty());
-    ArrowHeadComboBox withPullOut(ArrowHeadComboBox::StartArrow, nullptr, ArrowHeadComboBox::WithPullOutArrow);
+    ArrowHeadComboBox withPullOut(ArrowHeadComboBox::StartArrow, nullptr,
+                                  ArrowHeadComboBox::WithPullOutArrow);
     EXPECT_EQ(kinds(withPullOut), (QList<int>{0, 12, 13, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     auto* delegate = qobject_cast<ArrowHeadDelegate*>(withPullOut.itemDelegate());
     ASSERT_NE(delegate, nullptr);
@@ -140,7 +141,8 @@ TEST(ArrowHeadPreview, WidePreviewsShrinkAboutTheirCentre)
 TEST(JuxFontComboBox, HoverReportsEachRowOnce)
 {
     JuxFontComboBox box;
-    box.addItems({QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans Mono")});
+    box.addItems(
+        {QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans Mono")});
     JuxFontListView* view = box.fontListView();
     ASSERT_EQ(box.view(), view);
     EXPECT_TRUE(box.currentFont().isEmpty() || box.currentFont() == QStringLiteral("DejaVu Sans"));
@@ -149,8 +151,8 @@ TEST(JuxFontComboBox, HoverReportsEachRowOnce)
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible(); }, 2000));
     ASSERT_NE(view->sampleWindow(), nullptr);
     auto moveTo = [&](QPoint pos) {
-        QMouseEvent move(QEvent::MouseMove, pos, view->viewport()->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, pos, view->viewport()->mapToGlobal(pos), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(view->viewport(), &move);
     };
     const QRect row0 = view->visualRect(view->model()->index(0, 0));
@@ -161,7 +163,8 @@ TEST(JuxFontComboBox, HoverReportsEachRowOnce)
     ASSERT_EQ(fonts.count(), 2);
     EXPECT_EQ(fonts.at(0).at(0).value<QFont>().family(), QStringLiteral("DejaVu Sans"));
     EXPECT_EQ(fonts.at(1).at(0).value<QFont>().family(), QStringLiteral("DejaVu Serif"));
-    EXPECT_FALSE(fonts.at(1).at(0).value<QFont>().resolve() & QFont::SizeResolved) << "size left to the caller";
+    EXPECT_FALSE(fonts.at(1).at(0).value<QFont>().resolve() & QFont::SizeResolved)
+        << "size left to the caller";
     EXPECT_TRUE(view->sampleWindow()->isVisible());
     EXPECT_TRUE(view->sampleWindow()->label()->text().endsWith(QStringLiteral("\nVelmo 123")));
     EXPECT_TRUE(view->sampleWindow()->testAttribute(Qt::WA_ShowWithoutActivating));
@@ -306,8 +309,8 @@ TEST(MultiSelectComboBox, SummaryFollowsListOrderAndShortens)
     box.setItemChecked(0, true);
     EXPECT_EQ(box.summaryEdit()->text(), QStringLiteral("A;abcdefgh;ijklm..."));
     EXPECT_EQ(box.summaryEdit()->toolTip(), QStringLiteral("A;abcdefgh;ijklmno"));
-    EXPECT_EQ(box.currentText(), (QStringList{QStringLiteral("A"), QStringLiteral("abcdefgh"),
-                                              QStringLiteral("ijklm...")}));
+    EXPECT_EQ(box.currentText(),
+              (QStringList{QStringLiteral("A"), QStringLiteral("abcdefgh"), QStringLiteral("ijklm...")}));
 
     changed.clear();
     box.ResetSelection();
@@ -363,8 +366,9 @@ TEST(MultiSelectComboBox, ReleaseRightAfterClosingDoesNotReopen)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
     QCursor::setPos(box.mapToGlobal(QPoint(-50, -50)));
     auto release = [&] {
-        QMouseEvent up(QEvent::MouseButtonRelease, QPointF(5, 5), box.summaryEdit()->mapToGlobal(QPoint(5, 5)),
-                       Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent up(QEvent::MouseButtonRelease, QPointF(5, 5),
+                       box.summaryEdit()->mapToGlobal(QPoint(5, 5)), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
         QApplication::sendEvent(box.summaryEdit(), &up);
     };
     release();

@@ -6,8 +6,8 @@
 #include "style/JuxStyleTheme.h"
 
 #include <QGraphicsScene>
-#include <QScrollBar>
 #include <QPinchGesture>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTouchEvent>
@@ -129,9 +129,7 @@ TEST_F(ImageViewFixture, WheelStepsStopOnceAtActualSize)
     const Step steps[] = {
         {0.9, 120, 1.0, 100},  // not 1.035
         {1.0, 120, 1.15, 114}, // 1.15 x 100 lies just below 115
-        {1.15, -120, 1.0, 100},
-        {1.1, -120, 1.0, 100},
-        {0.5, -120, 0.5 / 1.15, 43},
+        {1.15, -120, 1.0, 100}, {1.1, -120, 1.0, 100}, {0.5, -120, 0.5 / 1.15, 43},
     };
     for (const Step& step : steps) {
         view.resetViewTransform(step.from);

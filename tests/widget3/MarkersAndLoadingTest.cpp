@@ -21,8 +21,8 @@ QImage blank(int w, int h)
 // Antialiased edges blend a little; a pixel counts as the colour when every channel is close.
 bool near(const QColor& a, const QColor& b)
 {
-    return qAbs(a.red() - b.red()) < 40 && qAbs(a.green() - b.green()) < 40 && qAbs(a.blue() - b.blue()) < 40 &&
-           qAbs(a.alpha() - b.alpha()) < 40;
+    return qAbs(a.red() - b.red()) < 40 && qAbs(a.green() - b.green()) < 40 &&
+           qAbs(a.blue() - b.blue()) < 40 && qAbs(a.alpha() - b.alpha()) < 40;
 }
 
 } // namespace
@@ -34,8 +34,8 @@ TEST(JuxBorderCorner, CornerMarkersNeedRoomAndHaveARing)
         QRectF rect;
         bool drawn;
     };
-    const Case cases[] = {{QRectF(20, 20, 30, 30), true}, {QRectF(20, 20, 29, 30), false},
-                          {QRectF(20, 20, 30, 29), false}};
+    const Case cases[] = {
+        {QRectF(20, 20, 30, 30), true}, {QRectF(20, 20, 29, 30), false}, {QRectF(20, 20, 30, 29), false}};
     for (const Case& c : cases) {
         QImage image = blank(80, 80);
         QPainter painter(&image);

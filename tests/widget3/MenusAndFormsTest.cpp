@@ -295,11 +295,13 @@ TEST(JuxBrokenLineConfigWidget, ColourDialogCancelChangesNothing)
 {
     JuxBrokenLineConfigWidget form;
     QSignalSpy config(&form, &JuxBrokenLineConfigWidget::configChanged);
-    JuxBrokenLineConfigWidget::setColorAskerForTest([](const QColor&, QWidget*, const QString&) { return QColor(); });
+    JuxBrokenLineConfigWidget::setColorAskerForTest(
+        [](const QColor&, QWidget*, const QString&) { return QColor(); });
     form.colorButton()->click();
     EXPECT_EQ(config.count(), 0);
-    JuxBrokenLineConfigWidget::setColorAskerForTest(
-        [](const QColor&, QWidget*, const QString& title) { return title == "Select Line Color" ? QColor(Qt::red) : QColor(); });
+    JuxBrokenLineConfigWidget::setColorAskerForTest([](const QColor&, QWidget*, const QString& title) {
+        return title == "Select Line Color" ? QColor(Qt::red) : QColor();
+    });
     form.colorButton()->click();
     EXPECT_EQ(config.count(), 1);
     EXPECT_EQ(form.lineColor(), QColor(Qt::red));

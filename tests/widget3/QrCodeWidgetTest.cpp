@@ -32,8 +32,8 @@ QString decodeWithZbar(const QImage& image)
     if (!image.save(path)) {
         return QStringLiteral("<not saved>");
     }
-    const velmo::test::ChildResult result =
-        velmo::test::runChild(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), path});
+    const velmo::test::ChildResult result = velmo::test::runChild(
+        QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), path});
     QString text = result.out;
     if (text.endsWith(QLatin1Char('\n'))) {
         text.chop(1);
@@ -45,9 +45,10 @@ QString decodeWithZbar(const QImage& image)
 
 TEST(JuxQrCodeWidget, CardDecodesBackToItsText)
 {
-    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty()) << "zbar-tools is missing";
-    const QString texts[] = {QStringLiteral("https://velmo.example/sign-in?code=4711"), QStringLiteral("0123456789"),
-                             QStringLiteral("Grüße, 你好")};
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty())
+        << "zbar-tools is missing";
+    const QString texts[] = {QStringLiteral("https://velmo.example/sign-in?code=4711"),
+                             QStringLiteral("0123456789"), QStringLiteral("Grüße, 你好")};
     for (const QString& text : texts) {
         JuxQrCodeWidget widget(QSize(200, 200));
         widget.setQrCode(text, JuxQrCodeWidget::Medium);

@@ -52,7 +52,8 @@ TEST(JuxToggleButton, EqualWidthTakesTheWidestPlusExtra)
 {
     JuxToggleButton toggle({QStringLiteral("A"), QStringLiteral("A much longer option")});
     toggle.buttonAt(0)->setProperty("extraWidth", 20);
-    const int widest = qMax(toggle.buttonAt(0)->sizeHint().width() + 20, toggle.buttonAt(1)->sizeHint().width());
+    const int widest =
+        qMax(toggle.buttonAt(0)->sizeHint().width() + 20, toggle.buttonAt(1)->sizeHint().width());
     toggle.setEqualWidth(true);
     EXPECT_EQ(toggle.buttonAt(0)->minimumWidth(), widest);
     EXPECT_EQ(toggle.buttonAt(1)->maximumWidth(), widest);
@@ -161,6 +162,7 @@ TEST(BubbleFrame, SitsAboveItsTargetWithTheTailOnIt)
     // The body keeps the tail room free on every side; its own tail of 6 r hangs below it.
     EXPECT_NEAR(path.bottom(), geometry.height() - tail + 6 * r, 0.5);
     EXPECT_NEAR(path.top(), tail, 0.5);
-    EXPECT_TRUE(bubble.bubblePath().contains(QPointF(geometry.width() / 2.0, geometry.height() - tail + 3 * r)));
+    EXPECT_TRUE(
+        bubble.bubblePath().contains(QPointF(geometry.width() / 2.0, geometry.height() - tail + 3 * r)));
     EXPECT_FALSE(bubble.bubblePath().contains(QPointF(tail + 4, geometry.height() - tail + 3 * r)));
 }

@@ -40,8 +40,8 @@ inline void doubleClick(QWidget* target, QPointF pos, Qt::MouseButton button = Q
 inline bool wheel(QWidget* target, QPointF pos, QPoint angle, QPoint pixel = QPoint(),
                   Qt::ScrollPhase phase = Qt::NoScrollPhase)
 {
-    QWheelEvent event(pos, target->mapToGlobal(pos.toPoint()), pixel, angle, Qt::NoButton, Qt::NoModifier, phase,
-                      false);
+    QWheelEvent event(pos, target->mapToGlobal(pos.toPoint()), pixel, angle, Qt::NoButton, Qt::NoModifier,
+                      phase, false);
     QApplication::sendEvent(target, &event);
     return event.isAccepted();
 }
