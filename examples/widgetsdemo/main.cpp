@@ -6,6 +6,7 @@
 // --popup-list opens the list of the shape tools instead of showing the slider's value bubble.
 
 #include "DemoBackdrop.h"
+#include "ViewsPage.h"
 
 #include "actionsbar/ActionsBar.h"
 #include "platform/kits/VelmoIcon.h"
@@ -89,6 +90,9 @@ int main(int argc, char** argv)
     VelmoIcon::ensureFontLoaded();
     JuxStyleTheme::instance()->setThemeMode(JuxStyleTheme::Light);
     JuxWidget2::JuxTooltip::registerApplicationTooltip();
+    if (QCoreApplication::arguments().contains(QStringLiteral("--views"))) {
+        return runViewsPage(app);
+    }
 
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen->availableGeometry();
