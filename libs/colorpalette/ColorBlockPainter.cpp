@@ -10,7 +10,8 @@ QColor colorBlockBorderColor(const QColor& color)
 {
     const QColor hsv = color.toHsv();
     const int v = hsv.value();
-    return QColor::fromHsv(hsv.hsvHue(), hsv.hsvSaturation(), v <= 128 ? v + 50 : v - 50, hsv.alpha()).toRgb();
+    return QColor::fromHsv(hsv.hsvHue(), hsv.hsvSaturation(), v <= 128 ? v + 50 : v - 50, hsv.alpha())
+        .toRgb();
 }
 
 int colorBlockInset(int size, bool hovered, bool noMargin)
@@ -21,7 +22,8 @@ int colorBlockInset(int size, bool hovered, bool noMargin)
     return int(std::round((hovered ? 0.03 : 0.11) * size));
 }
 
-QRect paintColorBlock(QPainter* painter, int shape, const QColor& color, int size, bool hovered, bool noMargin)
+QRect paintColorBlock(QPainter* painter, int shape, const QColor& color, int size, bool hovered,
+                      bool noMargin)
 {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);

@@ -98,8 +98,8 @@ void JuxColorBlock::mouseReleaseEvent(QMouseEvent* event)
     const int index = mIndex;
     if (palette->mode() == JuxColorPalette::PaletteModeEdit) {
         bool canceled = false;
-        const QColor chosen = getColorByDialog(mColor, this, tr("Choose Color"), {},
-                                               QColorDialog::ShowAlphaChannel, &canceled);
+        const QColor chosen =
+            getColorByDialog(mColor, this, tr("Choose Color"), {}, QColorDialog::ShowAlphaChannel, &canceled);
         if (canceled || !palette) {
             return;
         }

@@ -3,8 +3,8 @@
 #include "colorpalette/JuxColorBlock.h"
 #include "colorpalette/JuxColorPalette.h"
 
-JuxColorBlockListWidget::JuxColorBlockListWidget(int shape, int blockSize, const QString& paletteString, int layout,
-                                                 QWidget* parent)
+JuxColorBlockListWidget::JuxColorBlockListWidget(int shape, int blockSize, const QString& paletteString,
+                                                 int layout, QWidget* parent)
     : QWidget(parent), mBlockSize(blockSize), mLayout(layout), mShape(shape)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

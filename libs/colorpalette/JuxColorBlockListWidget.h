@@ -1,5 +1,6 @@
 #pragma once
 
+#include "colorpalette/JuxColorPalette.h"
 #include "colorpalette/JuxColorPaletteGlobal.h"
 
 #include <QColor>
@@ -7,7 +8,6 @@
 #include <QWidget>
 
 class JuxColorBlock;
-class JuxColorPalette;
 
 // The ordered blocks of a palette, in one row or two (columns filled top then bottom).
 class JUXCOLORPALETTE_EXPORT JuxColorBlockListWidget : public QWidget

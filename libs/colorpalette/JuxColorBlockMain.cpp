@@ -151,7 +151,8 @@ void JuxColorBlockMain::mouseReleaseEvent(QMouseEvent*)
 
 bool JuxColorBlockMain::acceptsDrop(const QMimeData* data) const
 {
-    return data->hasText() && !data->hasFormat(QLatin1String(kMainColorMime)) && QColor::isValidColor(data->text());
+    return data->hasText() && !data->hasFormat(QLatin1String(kMainColorMime)) &&
+           QColor::isValidColor(data->text());
 }
 
 void JuxColorBlockMain::dragEnterEvent(QDragEnterEvent* event)
@@ -200,7 +201,8 @@ void JuxColorBlockMain::wheelEvent(QWheelEvent* event)
         } else if (!up && l >= 0.1) {
             l -= 0.05;
         }
-        palette->setMainColor(QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), l, hsl.alphaF()).toRgb(), true);
+        palette->setMainColor(QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), l, hsl.alphaF()).toRgb(),
+                              true);
     } else if (event->modifiers() == Qt::NoModifier) {
         QColor c = mColor;
         double a = c.alphaF();

@@ -13,8 +13,8 @@ JuxColorGapLine::JuxColorGapLine(int height, QWidget* parent) : QWidget(parent),
 void JuxColorGapLine::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setPen(QPen(QColor(128, 128, 128, 80), int(std::ceil(mHeight * 0.03125)), Qt::SolidLine, Qt::SquareCap,
-                        Qt::BevelJoin));
+    painter.setPen(QPen(QColor(128, 128, 128, 80), int(std::ceil(mHeight * 0.03125)), Qt::SolidLine,
+                        Qt::SquareCap, Qt::BevelJoin));
     const int x = width() / 2;
     painter.drawLine(QPointF(x, 0.2 * mHeight), QPointF(x, 0.8 * mHeight));
 }

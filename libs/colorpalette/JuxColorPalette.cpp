@@ -62,7 +62,8 @@ JuxColorPalette::JuxColorPalette(const Params& params, QWidget* parent) : QWidge
         }
     }
     if (params.display == 1) {
-        mPanel = new JuxColorListPanel(params.shape, params.blockSize, params.paletteString, params.paletteLayout);
+        mPanel =
+            new JuxColorListPanel(params.shape, params.blockSize, params.paletteString, params.paletteLayout);
         mPanel->setAttachParentWidget(this);
         connect(this, &QObject::destroyed, mPanel.data(), &QObject::deleteLater);
         mList = mPanel->blockList();
@@ -92,6 +93,11 @@ JuxColorPalette::~JuxColorPalette()
     if (mParams.mode == PaletteModePick) {
         deliverPendingChange();
     }
+}
+
+JuxColorListPanel* JuxColorPalette::listPanel() const
+{
+    return mPanel;
 }
 
 QColor JuxColorPalette::getMainColor() const

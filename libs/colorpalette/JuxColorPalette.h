@@ -60,7 +60,7 @@ public:
 
     JuxColorBlockListWidget* blockList() const { return mList; }
     JuxColorBlockMain* mainBlock() const { return mMain; }
-    JuxColorListPanel* listPanel() const { return mPanel; }
+    JuxColorListPanel* listPanel() const;
 
     static void setMainThemeColor(const QColor* color);
     static const QColor& mainThemeColor();

@@ -76,7 +76,8 @@ JuxFeatureGuidePanel::JuxFeatureGuidePanel(QWidget* parent) : FloatPanel(parent,
     layout->addWidget(mFooter);
     setCentralWidget(central);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{mTitle, mDescription, mHighlight, mNoShow, mAccept, mCancel}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{mTitle, mDescription, mHighlight, mNoShow, mAccept, mCancel}) {
         w->setVisible(false);
     }
     updateFooter();
@@ -175,7 +176,8 @@ void JuxFeatureGuidePanel::alignToAnchorWidgets()
     }
     QRect r = geometry();
     const QPoint p = mFirstAnchor->mapToGlobal(QPoint(0, 0));
-    const QPoint c = mSecondAnchor->mapToGlobal(QPoint(mSecondAnchor->width() / 2, mSecondAnchor->height() / 2));
+    const QPoint c =
+        mSecondAnchor->mapToGlobal(QPoint(mSecondAnchor->width() / 2, mSecondAnchor->height() / 2));
     QScreen* screen = QGuiApplication::screenAt(c);
     if (!screen) {
         screen = QGuiApplication::primaryScreen();
@@ -210,9 +212,9 @@ void JuxFeatureGuidePanel::updateQSS()
     const QString panelFile = QStringLiteral("./res/qss/FloatPanel.qss");
     const QString guideFile = QStringLiteral("./res/JuxFeatureGuidePanel.qss");
     AppleStyleParams params;
-    params.qssFiles = QStringList{QFile::exists(panelFile) ? panelFile : QStringLiteral(":/JuxWidget/FloatPanelQss"),
-                                  QFile::exists(guideFile) ? guideFile
-                                                           : QStringLiteral(":/JuxNotification/JuxFeatureGuidePanel.qss")};
+    params.qssFiles = QStringList{
+        QFile::exists(panelFile) ? panelFile : QStringLiteral(":/JuxWidget/FloatPanelQss"),
+        QFile::exists(guideFile) ? guideFile : QStringLiteral(":/JuxNotification/JuxFeatureGuidePanel.qss")};
     params.pixelRatio = r;
     params.withCommonWindowQss = false;
     params.themeMode = 0;
@@ -237,11 +239,13 @@ void JuxFeatureGuidePanel::renderHighlight()
                                          QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch match = bold.match(mHighlightText);
     if (match.hasMatch()) {
-        mHighlight->setText(QStringLiteral("<span style=\"color:%1; font-weight:700;\">%2</span>"
-                                           "<span style=\"color:%3;\">%4</span>")
-                                .arg(f, match.captured(1).toHtmlEscaped(), m, match.captured(2).toHtmlEscaped()));
+        mHighlight->setText(
+            QStringLiteral("<span style=\"color:%1; font-weight:700;\">%2</span>"
+                           "<span style=\"color:%3;\">%4</span>")
+                .arg(f, match.captured(1).toHtmlEscaped(), m, match.captured(2).toHtmlEscaped()));
     } else {
-        mHighlight->setText(QStringLiteral("<span style=\"color:%1;\">%2</span>").arg(m, mHighlightText.toHtmlEscaped()));
+        mHighlight->setText(
+            QStringLiteral("<span style=\"color:%1;\">%2</span>").arg(m, mHighlightText.toHtmlEscaped()));
     }
 }
 
@@ -251,9 +255,10 @@ void JuxFeatureGuidePanel::styleCloseGlyph()
     const QString muted = theme->getColor(QStringLiteral("foreground/muted")).name(QColor::HexArgb);
     const QString hover = theme->mode() == JuxStyleTheme::Dark ? QStringLiteral("rgba(239, 239, 239, 28)")
                                                                : QStringLiteral("rgba(239, 239, 239, 192)");
-    mCloseGlyph->setStyleSheet(QStringLiteral("JuxIconButton {  background-color: transparent;  border: none;  "
-                                              "margin: 0px;  border-radius: %1px;  qproperty-iconColor: %2;}"
-                                              "JuxIconButton:hover {  background-color: %3;  border-radius: %1px;}")
-                                   .arg(mCloseGlyph->width() / 2)
-                                   .arg(muted, hover));
+    mCloseGlyph->setStyleSheet(
+        QStringLiteral("JuxIconButton {  background-color: transparent;  border: none;  "
+                       "margin: 0px;  border-radius: %1px;  qproperty-iconColor: %2;}"
+                       "JuxIconButton:hover {  background-color: %3;  border-radius: %1px;}")
+            .arg(mCloseGlyph->width() / 2)
+            .arg(muted, hover));
 }

@@ -102,7 +102,8 @@ JuxMsgBox::JuxMsgBox(QWidget* parent) : QDialog(parent)
             done(0);
         }
     });
-    connect(mCheck, &QCheckBox::stateChanged, this, [this](int state) { mNotAskAgain = state == Qt::Checked; });
+    connect(mCheck, &QCheckBox::stateChanged, this,
+            [this](int state) { mNotAskAgain = state == Qt::Checked; });
 }
 
 JuxMsgBox::~JuxMsgBox() = default;
@@ -258,7 +259,8 @@ void JuxMsgBox::updateQSS()
     mRatio = r;
     const QString file = QStringLiteral("./ThirdParty/JuxNotification/res/JuxMsgBox.qss");
     AppleStyleParams params;
-    params.qssFiles = QStringList{QFile::exists(file) ? file : QStringLiteral(":/JuxNotification/JuxMsgBox.qss")};
+    params.qssFiles =
+        QStringList{QFile::exists(file) ? file : QStringLiteral(":/JuxNotification/JuxMsgBox.qss")};
     params.pixelRatio = r;
     params.withCommonWindowQss = true;
     params.themeMode = 0;
@@ -413,7 +415,8 @@ QMessageBox::StandardButton JuxMsgBox::information(QWidget* parent, const QStrin
 }
 
 QMessageBox::StandardButton JuxMsgBox::warning(QWidget* parent, const QString& title, const QString& text,
-                                               QMessageBox::StandardButtons buttons, QMessageBox::StandardButton)
+                                               QMessageBox::StandardButtons buttons,
+                                               QMessageBox::StandardButton)
 {
     JuxMsgBox box(parent);
     box.setTitle(title);
@@ -439,7 +442,8 @@ QMessageBox::StandardButton JuxMsgBox::warning(QWidget* parent, const QString& t
 }
 
 QMessageBox::StandardButton JuxMsgBox::critical(QWidget* parent, const QString& title, const QString& text,
-                                                QMessageBox::StandardButtons buttons, QMessageBox::StandardButton)
+                                                QMessageBox::StandardButtons buttons,
+                                                QMessageBox::StandardButton)
 {
     JuxMsgBox box(parent);
     box.setTitle(title);
@@ -454,7 +458,8 @@ QMessageBox::StandardButton JuxMsgBox::critical(QWidget* parent, const QString& 
 }
 
 QMessageBox::StandardButton JuxMsgBox::question(QWidget* parent, const QString& title, const QString& text,
-                                                QMessageBox::StandardButtons buttons, QMessageBox::StandardButton)
+                                                QMessageBox::StandardButtons buttons,
+                                                QMessageBox::StandardButton)
 {
     JuxMsgBox box(parent);
     box.setTitle(title);

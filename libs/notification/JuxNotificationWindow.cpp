@@ -120,8 +120,8 @@ void JuxNotificationWindow::updateQSS()
     mRatio = r;
     const QString file = QStringLiteral("./ThirdParty/JuxNotification/res/JuxNotificationWindow.qss");
     AppleStyleParams params;
-    params.qssFiles =
-        QStringList{QFile::exists(file) ? file : QStringLiteral(":/JuxNotification/JuxNotificationWindow.qss")};
+    params.qssFiles = QStringList{
+        QFile::exists(file) ? file : QStringLiteral(":/JuxNotification/JuxNotificationWindow.qss")};
     params.pixelRatio = 0;
     params.withCommonWindowQss = true;
     params.themeMode = 0;
@@ -180,7 +180,8 @@ QRect JuxNotificationWindow::slideRect(bool end) const
     const QRect a = screen->availableGeometry();
     const QRect g = screen->geometry();
     const bool hangDown = g.bottom() == a.bottom();
-    const QPoint anchor = hangDown ? QPoint(a.right() - m, a.top() + m) : QPoint(a.right() - m, a.bottom() - m);
+    const QPoint anchor =
+        hangDown ? QPoint(a.right() - m, a.top() + m) : QPoint(a.right() - m, a.bottom() - m);
     const QSize size(int(mRatio * 350), sizeHint().height());
     QRect r(QPoint(), size);
     if (end) {

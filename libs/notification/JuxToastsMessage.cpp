@@ -39,7 +39,8 @@ TypeClasses classesFor(int type)
 
 } // namespace
 
-JuxToastsMessage::JuxToastsMessage(Params params, QWidget* parent) : QFrame(parent), mParams(std::move(params))
+JuxToastsMessage::JuxToastsMessage(Params params, QWidget* parent)
+    : QFrame(parent), mParams(std::move(params))
 {
     if (objectName().isEmpty()) {
         setObjectName(QStringLiteral("JuxToastsMessage"));

@@ -68,8 +68,8 @@ void ColorSlider::paintEvent(QPaintEvent*)
     painter.setPen(Qt::NoPen);
     const QRect track = rect().adjusted(int(margin), int(2 * scale), -int(margin), -int(2 * scale));
     drawTrack(&painter, track);
-    paintColorHandle(&painter, QPointF(track.left() + track.width() * value, QRectF(track).center().y()), scale,
-                     handleColor);
+    paintColorHandle(&painter, QPointF(track.left() + track.width() * value, QRectF(track).center().y()),
+                     scale, handleColor);
 }
 
 ColorHueSlider::ColorHueSlider(QWidget* parent) : ColorSlider(parent)

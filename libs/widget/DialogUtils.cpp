@@ -167,7 +167,8 @@ QColor getColorByDialog(const QColor& initial, QWidget* parent, const QString& t
             onCurrentColorChanged(colour);
         };
         if (picker) {
-            QObject::connect(picker, &JuxColorPicker::currentColorChanged, picker, handler, Qt::DirectConnection);
+            QObject::connect(picker, &JuxColorPicker::currentColorChanged, picker, handler,
+                             Qt::DirectConnection);
         } else {
             QObject::connect(standard, &QColorDialog::currentColorChanged, standard, handler,
                              Qt::DirectConnection);

@@ -42,9 +42,6 @@ JuxColorPicker::JuxColorPicker(const QColor& color, QWidget* parent) : QDialog(p
 {
     buildForm();
     mPickTimer = new QTimer(this);
-    mHelperWindow = new QWindow;
-    mHelperWindow->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    mHelperWindow->resize(5, 5);
     connect(mPickTimer, &QTimer::timeout, this, &JuxColorPicker::pickingTick);
 
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -109,7 +106,6 @@ JuxColorPicker::~JuxColorPicker()
     if (mPicking) {
         releasePicking();
     }
-    delete mHelperWindow;
 }
 
 void JuxColorPicker::buildForm()
@@ -194,7 +190,8 @@ void JuxColorPicker::buildForm()
 
 QColor JuxColorPicker::getColor() const
 {
-    return QColor::fromHsvF(mHueSlider->hue(), mPanel->saturation, mPanel->value, mOpacitySlider->opacity / 100.0);
+    return QColor::fromHsvF(mHueSlider->hue(), mPanel->saturation, mPanel->value,
+                            mOpacitySlider->opacity / 100.0);
 }
 
 void JuxColorPicker::setOptions(QColorDialog::ColorDialogOptions options)
@@ -206,8 +203,8 @@ void JuxColorPicker::setOptions(QColorDialog::ColorDialogOptions options)
 
 void JuxColorPicker::setSlotBlock(bool block)
 {
-    for (QObject* o : std::initializer_list<QObject*>{mPanel, mHueSlider, mOpacitySlider, mHexEdit, mVal1, mVal2,
-                                                      mVal3}) {
+    for (QObject* o :
+         std::initializer_list<QObject*>{mPanel, mHueSlider, mOpacitySlider, mHexEdit, mVal1, mVal2, mVal3}) {
         o->blockSignals(block);
     }
 }
@@ -253,7 +250,7 @@ void JuxColorPicker::refreshEdtColorValue()
         put(mVal3, c.blue());
     } else if (type == ColorTypeHsv) {
         // Saturation and value travel as percent both ways, matching the boxes' 0-100 range.
-        put(mVal1, int(mHueSlider->hue() * 360));
+        put(mVal1, int(mHueSlider->hue() * 360 + 1e-6));
         put(mVal2, qRound(mPanel->saturation * 100));
         put(mVal3, qRound(mPanel->value * 100));
     }
@@ -299,7 +296,8 @@ void JuxColorPicker::initColorTypeCheckbox()
         mTypeBox->setCurrentIndex(index);
     }
     onColorTypeChange();
-    connect(mTypeBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &JuxColorPicker::onColorTypeChange);
+    connect(mTypeBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &JuxColorPicker::onColorTypeChange);
 }
 
 void JuxColorPicker::onColorTypeChange()
@@ -371,7 +369,8 @@ void JuxColorPicker::updateQSS()
     }
     const QString file = QStringLiteral("./ThirdParty/JuxUtils/res/qss/JuxColorPicker.qss");
     AppleStyleParams params;
-    params.qssFiles = QStringList{QFile::exists(file) ? file : QStringLiteral(":/JuxWidget/JuxColorPickerQss")};
+    params.qssFiles =
+        QStringList{QFile::exists(file) ? file : QStringLiteral(":/JuxWidget/JuxColorPickerQss")};
     params.pixelRatio = r;
     params.withCommonWindowQss = true;
     params.themeMode = 0;
@@ -402,8 +401,9 @@ void JuxColorPicker::startPicking()
     mPicking = true;
     mColorBeforePicking = getColor();
     grabMouse(Qt::CrossCursor);
+    // The pointer grab routes the finishing click to this dialog; no helper window under the
+    // cursor is needed, and one would cover the very pixel being read.
     mPickTimer->start(30);
-    mHelperWindow->show();
     grabKeyboard();
     setMouseTracking(true);
     setColor(colorAt(QCursor::pos()));
@@ -420,7 +420,6 @@ void JuxColorPicker::pickingTick()
         return;
     }
     setColor(colorAt(pos));
-    mHelperWindow->setPosition(pos - QPoint(2, 2));
 }
 
 void JuxColorPicker::releasePicking()
@@ -430,7 +429,6 @@ void JuxColorPicker::releasePicking()
     }
     releaseMouse();
     mPickTimer->stop();
-    mHelperWindow->hide();
     releaseKeyboard();
     setMouseTracking(false);
     mPicking = false;

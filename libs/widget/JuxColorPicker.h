@@ -15,7 +15,6 @@ class QComboBox;
 class QPushButton;
 class QSpinBox;
 class QTimer;
-class QWindow;
 
 // The colour dialog: HSV square, hue and opacity sliders, hex/RGB/HSV fields and a button that
 // picks a colour anywhere on the screen (pointer and keyboard grabbed while picking).
@@ -80,7 +79,6 @@ private:
     QPushButton* mCancelButton = nullptr;
 
     QTimer* mPickTimer = nullptr;
-    QWindow* mHelperWindow = nullptr;
     QColorPickingEventFilter* mPickFilter = nullptr;
     QColor mColorBeforePicking;
     bool mPicking = false;

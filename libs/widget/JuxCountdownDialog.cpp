@@ -82,7 +82,8 @@ JuxCountdownDialog::JuxCountdownDialog(const Params& params)
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowModality(Qt::NonModal);
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                   Qt::WindowDoesNotAcceptFocus);
 
     mSecondTimer = new QTimer(this);
     mSecondTimer->setInterval(1000);

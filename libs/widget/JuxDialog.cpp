@@ -35,8 +35,8 @@ const QChar kGlyphPinOn(0xE688);
 } // namespace
 
 JuxDialog::JuxDialog(QWidget* parent, QList<QString> extraStyleSheets, Qt::WindowFlags flags)
-    : QDialog(parent, flags | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint |
-                          Qt::WindowMinimizeButtonHint)
+    : QDialog(parent,
+              flags | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint | Qt::WindowMinimizeButtonHint)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowModality(parent ? Qt::WindowModal : Qt::NonModal);
@@ -144,7 +144,8 @@ void JuxDialog::refreshStyleSheet(double ratio)
     const int shadow = int(std::floor(std::max(ratio, 0.01) * 24 + 0.5));
     mOuterLayout->setContentsMargins(shadow, shadow, shadow, shadow);
     const int icon = int(ratio * 20);
-    for (JuxIconButton* b : {mCloseButton, mMinimizeButton.data(), mMaximizeButton.data(), mTopmostButton.data()}) {
+    for (JuxIconButton* b :
+         {mCloseButton, mMinimizeButton.data(), mMaximizeButton.data(), mTopmostButton.data()}) {
         if (b) {
             b->setIconSize(icon);
         }

@@ -8,7 +8,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-JuxPermissionDialog::JuxPermissionDialog(QList<PermissionItem> items, QList<int> requiredKinds, QWidget* parent)
+JuxPermissionDialog::JuxPermissionDialog(QList<PermissionItem> items, QList<int> requiredKinds,
+                                         QWidget* parent)
     : JuxDialog(parent, {QStringLiteral(":/JuxWidget/JuxPermissionDialogQss")}), mItems(std::move(items)),
       mRequired(std::move(requiredKinds))
 {

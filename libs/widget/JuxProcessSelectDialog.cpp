@@ -114,7 +114,8 @@ JuxProcessSelectDialog::JuxProcessSelectDialog(QString processList, QWidget* par
     searchLayout->setSpacing(6);
     auto* magnifier = new QLabel(searchEdit);
     magnifier->setObjectName(QStringLiteral("searchMagnifierIcon"));
-    magnifier->setPixmap(VelmoIcon::Pixmap(QChar(0xE848), theme->getColor(QStringLiteral("foreground/muted")), s));
+    magnifier->setPixmap(
+        VelmoIcon::Pixmap(QChar(0xE848), theme->getColor(QStringLiteral("foreground/muted")), s));
     magnifier->setFixedSize(s, s);
     d->search = new QLineEdit(searchEdit);
     d->search->setObjectName(QStringLiteral("processSearchInput"));
@@ -125,7 +126,8 @@ JuxProcessSelectDialog::JuxProcessSelectDialog(QString processList, QWidget* par
     searchRow->addWidget(searchEdit, 1);
     auto* refresh = new QPushButton(left);
     refresh->setObjectName(QStringLiteral("searchRefreshButton"));
-    refresh->setIcon(VelmoIcon::Icon(QChar(0xE694), theme->getColor(QStringLiteral("foreground/foreground")), s));
+    refresh->setIcon(
+        VelmoIcon::Icon(QChar(0xE694), theme->getColor(QStringLiteral("foreground/foreground")), s));
     refresh->setIconSize(QSize(s, s));
     refresh->setToolTip(tr("Refresh"));
     refresh->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -174,7 +174,8 @@ SelectedProcessWidget::SelectedProcessWidget(const QString& entry,
     label->setToolTip(entry);
     layout->addWidget(label, 1);
     JuxStyleTheme* theme = JuxStyleTheme::instance();
-    auto makeButton = [&](const char* name, QChar glyph, const char* colour, const char* hover, const QString& tip) {
+    auto makeButton = [&](const char* name, QChar glyph, const char* colour, const char* hover,
+                          const QString& tip) {
         auto* b = new JuxIconButton(this);
         b->setObjectName(QLatin1String(name));
         b->setIconChar(glyph);
@@ -187,8 +188,10 @@ SelectedProcessWidget::SelectedProcessWidget(const QString& entry,
         layout->addWidget(b);
         return b;
     };
-    mEdit = makeButton("selectedEditButton", QChar(0xE603), "foreground/muted", "foreground/foreground", tr("Edit"));
-    mDelete = makeButton("selectedDeleteButton", QChar(0xE6A0), "danger/danger", "danger/danger-hover", tr("Delete"));
+    mEdit = makeButton("selectedEditButton", QChar(0xE603), "foreground/muted", "foreground/foreground",
+                       tr("Edit"));
+    mDelete = makeButton("selectedDeleteButton", QChar(0xE6A0), "danger/danger", "danger/danger-hover",
+                         tr("Delete"));
     connect(mEdit, &QAbstractButton::clicked, this, &SelectedProcessWidget::onEditClicked);
     connect(mDelete, &QAbstractButton::clicked, this, [this] {
         if (mRemoveCallback) {

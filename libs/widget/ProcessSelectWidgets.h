@@ -64,7 +64,8 @@ class SelectedProcessWidget : public QWidget
     Q_OBJECT
 public:
     SelectedProcessWidget(const QString& entry, std::function<void(const QString&, const QString&)> edit,
-                          std::function<void(const QString&)> remove, double ratio, QWidget* parent = nullptr);
+                          std::function<void(const QString&)> remove, double ratio,
+                          QWidget* parent = nullptr);
     QString entry() const { return mEntry; }
     JuxIconButton* editButton() const { return mEdit; }
     JuxIconButton* deleteButton() const { return mDelete; }

@@ -59,7 +59,8 @@ std::optional<QList<ProcessEntry>> ProcProcessTable::snapshot()
             exe.chop(10);
         }
         entry.imagePath = exe;
-        entry.name = exe.isEmpty() ? readFirstLine(folder + QStringLiteral("/comm")) : QFileInfo(exe).fileName();
+        entry.name =
+            exe.isEmpty() ? readFirstLine(folder + QStringLiteral("/comm")) : QFileInfo(exe).fileName();
         struct stat st
         {
         };

@@ -80,8 +80,8 @@ TEST(JuxColorPalette, PaletteStringsRoundTrip)
         {"parts are not trimmed", " #ff0000,#0000ff", 1, "#0000ff,"},
         {"svg names", "red,transparent", 2, "#ff0000,#00000000,"},
         {"empty", "", 0, ""},
-        {"60 colours give 51", manyColours(60), 51, JuxColorPalette::toPaletteString(
-                                                        JuxColorPalette::parsePaletteString(manyColours(51)))},
+        {"60 colours give 51", manyColours(60), 51,
+         JuxColorPalette::toPaletteString(JuxColorPalette::parsePaletteString(manyColours(51)))},
         // Invalid parts count towards the limit.
         {"limit counts invalid parts", "zzz," + manyColours(60), 50, QString()},
     };

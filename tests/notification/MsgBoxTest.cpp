@@ -17,9 +17,8 @@ namespace {
 // Runs `action` on the box once its modal loop is running.
 void whenShown(JuxMsgBox* box, std::function<void(JuxMsgBox*)> action)
 {
-    QTimer::singleShot(0, box, [box, action] {
-        QTimer::singleShot(10, box, [box, action] { action(box); });
-    });
+    QTimer::singleShot(0, box,
+                       [box, action] { QTimer::singleShot(10, box, [box, action] { action(box); }); });
 }
 
 // Runs the action on whatever message box is modal next (for the static one-call forms).
@@ -82,7 +81,8 @@ TEST(JuxMsgBox, ResultsByWayOfClosing)
         bool closedByCancel;
     };
     const Row rows[] = {
-        {"confirm button", true, [](JuxMsgBox* b) { b->button(JuxMsgBox::ButtonConfirm)->click(); }, 1, false},
+        {"confirm button", true, [](JuxMsgBox* b) { b->button(JuxMsgBox::ButtonConfirm)->click(); }, 1,
+         false},
         {"cancel button", true, [](JuxMsgBox* b) { b->button(JuxMsgBox::ButtonCancel)->click(); }, 0, true},
         {"cancel button without auto close", false,
          [](JuxMsgBox* b) { b->button(JuxMsgBox::ButtonCancel)->click(); }, 0, true},

@@ -2,6 +2,7 @@
 #include "notification/JuxNotification.h"
 #include "notification/JuxNotificationWindow.h"
 #include "notification/NotificationSound.h"
+#include "platform/kits/JuxIconButton.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QCheckBox>
@@ -117,7 +118,8 @@ TEST_F(NotificationTest, DontAskAgainIsPersistedUnderItsKey)
         } else {
             JuxNotificationClear();
         }
-        const QString storageKey = QStringLiteral("JuxNotification.NoAskAgain.%1").arg(QLatin1String(row.key));
+        const QString storageKey =
+            QStringLiteral("JuxNotification.NoAskAgain.%1").arg(QLatin1String(row.key));
         EXPECT_EQ(LocalStorage.get(storageKey, false).toBool(), row.stored) << row.key;
         // A stored answer suppresses later notifications with the key.
         JuxNotificationShow(p);

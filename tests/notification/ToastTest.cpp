@@ -100,7 +100,8 @@ TEST(JuxToastsMessage, LongTextWrapsAtAFifthOfTheScreen)
 {
     QScreen* screen = QGuiApplication::primaryScreen();
     const int limit = int(screen->availableGeometry().width() * 0.2);
-    JuxToastsMessage longToast(params(2000, false, 1, QString(400, QLatin1Char('x')).replace(7, 1, " ")), nullptr);
+    JuxToastsMessage longToast(params(2000, false, 1, QString(400, QLatin1Char('x')).replace(7, 1, " ")),
+                               nullptr);
     longToast.setDisplayScreen(screen);
     EXPECT_EQ(longToast.label()->width(), limit);
     JuxToastsMessage shortToast(params(2000, false, 1, QStringLiteral("Saved")), nullptr);
@@ -114,8 +115,11 @@ TEST(JuxToastsMessage, TypeSelectsStyleClass)
     {
         int type;
         const char* frame;
-    } rows[] = {{0, "infoSuccessWiget"}, {1, "infoMessageWiget"}, {2, "infoWarningWiget"},
-                {3, "infoErrorWiget"},   {7, "infoMessageWiget"}};
+    } rows[] = {{0, "infoSuccessWiget"},
+                {1, "infoMessageWiget"},
+                {2, "infoWarningWiget"},
+                {3, "infoErrorWiget"},
+                {7, "infoMessageWiget"}};
     for (const auto& row : rows) {
         JuxToastsMessage toast(params(2000, false, row.type), nullptr);
         EXPECT_EQ(toast.frame()->property("class").toString(), QLatin1String(row.frame)) << row.type;

@@ -21,8 +21,7 @@
 
 namespace {
 
-template <typename T>
-T* part(JuxColorPicker& picker, const char* name)
+template <typename T> T* part(JuxColorPicker& picker, const char* name)
 {
     return picker.findChild<T*>(QLatin1String(name));
 }
@@ -208,7 +207,8 @@ TEST(DialogUtils, ParentDestroyedMidDialogGivesInitialColour)
     parent->show();
     onColorDialog([parent](QDialog*) { QTimer::singleShot(0, [parent] { delete parent; }); });
     bool canceled = false;
-    const QColor c = getColorByDialog(QColor(7, 8, 9), parent, "t", [](const QColor&) {}, {}, &canceled);
+    const QColor c = getColorByDialog(
+        QColor(7, 8, 9), parent, "t", [](const QColor&) {}, {}, &canceled);
     EXPECT_EQ(c, QColor(7, 8, 9));
     EXPECT_TRUE(canceled);
 }
@@ -223,7 +223,10 @@ TEST(DialogUtils, SceneFocusIsRestoredBeforeEachLiveColour)
     auto* embedded = new QWidget;
     QGraphicsProxyWidget* proxy = scene.addWidget(embedded);
     proxy->setFlag(QGraphicsItem::ItemIsFocusable);
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&scene, &activate);
     scene.setFocusItem(item);
+    ASSERT_EQ(scene.focusItem(), item);
     QList<QGraphicsItem*> focusDuringCallback;
     onColorDialog([&](QDialog* d) {
         EXPECT_EQ(d->parentWidget(), nullptr);
@@ -233,7 +236,8 @@ TEST(DialogUtils, SceneFocusIsRestoredBeforeEachLiveColour)
         d->reject();
     });
     getColorByDialog(
-        Qt::red, embedded, "t", [&](const QColor&) { focusDuringCallback << scene.focusItem(); }, {}, nullptr);
+        Qt::red, embedded, "t", [&](const QColor&) { focusDuringCallback << scene.focusItem(); }, {},
+        nullptr);
     ASSERT_FALSE(focusDuringCallback.isEmpty());
     EXPECT_EQ(focusDuringCallback.last(), item);
 }

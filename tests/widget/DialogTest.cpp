@@ -97,7 +97,9 @@ TEST(JuxDialog, DragStartsOnlyOnDraggableSpots)
         const char* name;
         QWidget* target;
         bool drags;
-    } rows[] = {{"label", label, true}, {"button", button, false}, {"line edit", edit, false},
+    } rows[] = {{"label", label, true},
+                {"button", button, false},
+                {"line edit", edit, false},
                 {"inside a NoWindowDrag widget", inside, false}};
     for (const auto& row : rows) {
         const QPoint p = row.target->mapTo(&d, row.target->rect().center());
@@ -123,8 +125,8 @@ TEST(JuxDialog, EdgeResizeStopsAtMinimumAndReportsNoChange)
     QCoreApplication::sendEvent(&d, &move);
     EXPECT_EQ(d.geometry().right(), start.right());
     EXPECT_EQ(d.geometry().width(), std::max(300, d.minimumSizeHint().width()));
-    QMouseEvent backMove(QEvent::MouseMove, leftEdge, start.topLeft() + leftEdge, Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
+    QMouseEvent backMove(QEvent::MouseMove, leftEdge, start.topLeft() + leftEdge, Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&d, &backMove);
     QTest::mouseRelease(&d, Qt::LeftButton, Qt::NoModifier, leftEdge);
     EXPECT_EQ(d.resizeFinished, 1);

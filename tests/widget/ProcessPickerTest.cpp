@@ -25,10 +25,14 @@ protected:
     {
         desktop.install();
         processes.processes = {
-            {10, "editor", "/usr/bin/editor", 1000},   {11, "editor", "/usr/bin/editor", 1000},
-            {12, "editor", "/usr/bin/editor", 1000},   {20, "Player", "/opt/Player", 1000},
-            {21, "player", "/opt/player", 1000},       {30, "daemon", "/usr/sbin/daemon", 0},
-            {40, "kworker-ish", "", 0},                {50, "", "", 0},
+            {10, "editor", "/usr/bin/editor", 1000},
+            {11, "editor", "/usr/bin/editor", 1000},
+            {12, "editor", "/usr/bin/editor", 1000},
+            {20, "Player", "/opt/Player", 1000},
+            {21, "player", "/opt/player", 1000},
+            {30, "daemon", "/usr/sbin/daemon", 0},
+            {40, "kworker-ish", "", 0},
+            {50, "", "", 0},
             {60, "toolonly", "/usr/bin/toolonly", 1000},
         };
         auto& w1 = desktop.addWindow(1, QRect(0, 0, 100, 100));
