@@ -32,12 +32,12 @@ TEST(JuxColorPickerX11, PicksTheColourOfAWindowOnScreen)
     ASSERT_TRUE(picker.isPickingScreenColor());
     QCursor::setPos(target.geometry().center());
     // The 30 ms tick follows the pointer: the picker shows the pixel under it before the key.
-    QTRY_COMPARE_WITH_TIMEOUT(picker.getColor().toRgb(), known, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(picker.getColor().name(), known.name(), 3000);
     QTest::keyClick(&picker, Qt::Key_Space);
     EXPECT_FALSE(picker.isPickingScreenColor());
-    EXPECT_EQ(picker.getColor().toRgb(), known);
+    EXPECT_EQ(picker.getColor().name(), known.name());
 
     QTest::keyClick(&picker, Qt::Key_Return);
     EXPECT_EQ(picker.result(), QDialog::Accepted);
-    EXPECT_EQ(picker.getColor().toRgb(), known);
+    EXPECT_EQ(picker.getColor().name(), known.name());
 }

@@ -67,7 +67,7 @@ TEST(JuxColorPicker, SetColorKeepsTheShownOpacity)
     JuxColorPicker picker(QColor(0, 0, 255));
     picker.setColor(QColor(255, 0, 0, 128));
     EXPECT_EQ(picker.getColor().alpha(), 255);
-    EXPECT_EQ(picker.getColor().toRgb(), QColor(255, 0, 0));
+    EXPECT_EQ(picker.getColor().name(), QColor(255, 0, 0).name());
     EXPECT_EQ(part<ColorOpacitySlider>(picker, "slidOpacity")->baseColor, QColor(255, 0, 0, 128));
 }
 
@@ -124,7 +124,7 @@ TEST(JuxColorPicker, HexFieldTypingAndPasting)
         } else {
             hex->setText(row.text);
         }
-        EXPECT_EQ(picker.getColor().toRgb(), row.expected) << row.name;
+        EXPECT_EQ(picker.getColor().name(), row.expected.name()) << row.name;
     }
     EXPECT_EQ(hex->text(), QStringLiteral("#a0b1c2"));
 }
@@ -151,10 +151,10 @@ TEST(JuxColorPicker, ScreenPickingFollowsEscapeRestoresReturnAccepts)
         picker.show();
         part<QPushButton>(picker, "btnPickScreen")->click();
         ASSERT_TRUE(picker.isPickingScreenColor());
-        EXPECT_EQ(picker.getColor().toRgb(), QColor(10, 200, 30));
+        EXPECT_EQ(picker.getColor().name(), QColor(10, 200, 30).name());
         QTest::keyClick(&picker, Qt::Key_Escape);
         EXPECT_FALSE(picker.isPickingScreenColor());
-        EXPECT_EQ(picker.getColor().toRgb(), QColor(0, 0, 255));
+        EXPECT_EQ(picker.getColor().name(), QColor(0, 0, 255).name());
         EXPECT_TRUE(picker.isVisible());
     }
     {
@@ -164,7 +164,7 @@ TEST(JuxColorPicker, ScreenPickingFollowsEscapeRestoresReturnAccepts)
         QTest::keyClick(&picker, Qt::Key_Return);
         EXPECT_FALSE(picker.isPickingScreenColor());
         EXPECT_EQ(picker.result(), QDialog::Accepted);
-        EXPECT_EQ(picker.getColor().toRgb(), QColor(10, 200, 30));
+        EXPECT_EQ(picker.getColor().name(), QColor(10, 200, 30).name());
     }
 }
 
@@ -197,7 +197,7 @@ TEST(DialogUtils, AcceptedColourAndLiveCallback)
     const QColor c = getColorByDialog(
         Qt::red, nullptr, "t", [&](const QColor& colour) { live << colour.name(); }, {}, &canceled);
     EXPECT_FALSE(canceled);
-    EXPECT_EQ(c.toRgb(), QColor(1, 2, 3));
+    EXPECT_EQ(c.name(), QColor(1, 2, 3).name());
     EXPECT_TRUE(live.contains(QStringLiteral("#010203")));
 }
 

@@ -109,7 +109,7 @@ TEST_F(ProcessPickerTest, InitialListIsNormalised)
 
 TEST_F(ProcessPickerTest, TickingAndUntickingRows)
 {
-    JuxProcessSelectDialog d(QString());
+    JuxProcessSelectDialog d{QString()};
     ProcessItemWidget* editor = row(d, "/usr/bin/editor");
     ProcessItemWidget* kernel = row(d, "kworker-ish");
     ASSERT_TRUE(editor && kernel);
