@@ -1,11 +1,15 @@
 // Shows the widget sets together: a selected rectangle with the actions bar below it, a float panel
 // open beside a tool button, a slider with its value bubble and a popup list of a tool group.
 //
-//   velmo_widgets_demo [--popup-list] [--quit-after <ms>]
+//   velmo_widgets_demo [--popup-list] [--dialogs] [--quit-after <ms>]
+//   velmo_widgets_demo --views [--dark] [--open arrows|fonts|programs] [--shot <file.png>]
 //
 // --popup-list opens the list of the shape tools instead of showing the slider's value bubble.
+// --dialogs adds a colour palette, a toast, a notification card and a countdown.
+// --views shows the image view, combo boxes, bubble menu, toggles and QR card instead.
 
 #include "DemoBackdrop.h"
+#include "DialogsPage.h"
 #include "ViewsPage.h"
 
 #include "actionsbar/ActionsBar.h"
@@ -174,6 +178,7 @@ int main(int argc, char** argv)
         });
     });
 
+    showDialogsPageIfAsked();
     const int quitIndex = QCoreApplication::arguments().indexOf(QStringLiteral("--quit-after"));
     if (quitIndex > 0 && quitIndex + 1 < QCoreApplication::arguments().size()) {
         QTimer::singleShot(QCoreApplication::arguments().at(quitIndex + 1).toInt(), &app,

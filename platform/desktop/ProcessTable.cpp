@@ -1,0 +1,28 @@
+#include "platform/desktop/ProcessTable.h"
+
+#include "platform/common/BackendSlot.h"
+#include "platform/desktop/ProcProcessTable.h"
+
+namespace velmo::platform {
+
+namespace {
+BackendSlot<ProcessTable>& slot()
+{
+    static BackendSlot<ProcessTable> s([] { return std::make_unique<ProcProcessTable>(); });
+    return s;
+}
+} // namespace
+
+ProcessTable::~ProcessTable() = default;
+
+ProcessTable& ProcessTable::instance()
+{
+    return slot().get();
+}
+
+void ProcessTable::setBackendForTest(ProcessTable* fake)
+{
+    slot().setOverride(fake);
+}
+
+} // namespace velmo::platform

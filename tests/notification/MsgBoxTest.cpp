@@ -1,0 +1,198 @@
+#include "notification/JuxMsgBox.h"
+#include "utils/JuxLocalStorage.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Runs `action` on the box once its modal loop is running.
+void whenShown(JuxMsgBox* box, std::function<void(JuxMsgBox*)> action)
+{
+    QTimer::singleShot(0, box,
+                       [box, action] { QTimer::singleShot(10, box, [box, action] { action(box); }); });
+}
+
+// Runs the action on whatever message box is modal next (for the static one-call forms).
+void onNextBox(std::function<void(JuxMsgBox*)> action)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        auto* box = qobject_cast<JuxMsgBox*>(QApplication::activeModalWidget());
+        if (box && box->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            QTimer::singleShot(10, box, [box, action] { action(box); });
+        }
+    });
+    timer->start();
+}
+
+void pressEscape(JuxMsgBox* box)
+{
+    QTest::keyClick(box, Qt::Key_Escape);
+}
+
+} // namespace
+
+TEST(JuxMsgBox, FreshBoxShowsNoButtonsAndSetButtonAppliesRole)
+{
+    JuxMsgBox box;
+    EXPECT_TRUE(box.button(JuxMsgBox::ButtonConfirm)->isHidden());
+    EXPECT_TRUE(box.button(JuxMsgBox::ButtonCancel)->isHidden());
+    EXPECT_TRUE(box.notAskAgainBox()->isHidden());
+    box.setButton(JuxMsgBox::ButtonConfirm, QStringLiteral("Crop"), JuxMsgBox::ButtonColorMain);
+    QPushButton* confirm = box.button(JuxMsgBox::ButtonConfirm);
+    EXPECT_FALSE(confirm->isHidden());
+    EXPECT_EQ(confirm->text(), QStringLiteral("Crop"));
+    EXPECT_EQ(confirm->property("MainButton").toInt(), 1);
+    EXPECT_TRUE(confirm->isDefault());
+    box.setButton(JuxMsgBox::ButtonConfirm, QStringLiteral("Delete"), JuxMsgBox::ButtonColorDanger);
+    EXPECT_FALSE(confirm->property("MainButton").isValid());
+    EXPECT_EQ(confirm->property("DangerButton").toInt(), 1);
+}
+
+TEST(JuxMsgBox, ModalityAndTopmostFollowTheParent)
+{
+    QWidget parent;
+    JuxMsgBox child(&parent);
+    EXPECT_EQ(child.windowModality(), Qt::WindowModal);
+    JuxMsgBox top;
+    EXPECT_EQ(top.windowModality(), Qt::ApplicationModal);
+}
+
+TEST(JuxMsgBox, ResultsByWayOfClosing)
+{
+    struct Row
+    {
+        const char* name;
+        bool autoClose0;
+        std::function<void(JuxMsgBox*)> close;
+        int result;
+        bool closedByCancel;
+    };
+    const Row rows[] = {
+        {"confirm button", true, [](JuxMsgBox* b) { b->button(JuxMsgBox::ButtonConfirm)->click(); }, 1,
+         false},
+        {"cancel button", true, [](JuxMsgBox* b) { b->button(JuxMsgBox::ButtonCancel)->click(); }, 0, true},
+        {"cancel button without auto close", false,
+         [](JuxMsgBox* b) { b->button(JuxMsgBox::ButtonCancel)->click(); }, 0, true},
+        {"close glyph", true, [](JuxMsgBox* b) { b->closeGlyph()->click(); }, 0, false},
+        {"escape", true, pressEscape, 0, false},
+    };
+    for (const Row& row : rows) {
+        JuxMsgBox box;
+        box.setButton(JuxMsgBox::ButtonConfirm, QStringLiteral("OK"), JuxMsgBox::ButtonColorMain);
+        box.setButton(JuxMsgBox::ButtonCancel, QStringLiteral("Cancel"), JuxMsgBox::ButtonColorNone);
+        box.setButtonAutoClose(JuxMsgBox::ButtonCancel, row.autoClose0);
+        whenShown(&box, row.close);
+        EXPECT_EQ(box.exec(), row.result) << row.name;
+        EXPECT_EQ(box.isClosedByCancel(), row.closedByCancel) << row.name;
+    }
+}
+
+TEST(JuxMsgBox, ConfirmWithoutAutoCloseStaysOpenUntilDone)
+{
+    JuxMsgBox box;
+    box.setButton(JuxMsgBox::ButtonConfirm, QStringLiteral("Test"), JuxMsgBox::ButtonColorMain);
+    box.setButtonAutoClose(JuxMsgBox::ButtonConfirm, false);
+    QSignalSpy clicked(&box, &JuxMsgBox::sigButtonClicked);
+    bool stillOpen = false;
+    whenShown(&box, [&](JuxMsgBox* b) {
+        b->button(JuxMsgBox::ButtonConfirm)->click();
+        QTimer::singleShot(20, b, [&, b] {
+            stillOpen = b->isVisible();
+            b->done(1);
+        });
+    });
+    EXPECT_EQ(box.exec(), 1);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(clicked.count(), 1);
+}
+
+TEST(JuxMsgBox, NotAskAgainReportsTheCheckBoxAndCallersPersistIt)
+{
+    JuxMsgBox box;
+    box.setNotAskAgainVisible(true);
+    box.setButton(JuxMsgBox::ButtonConfirm, QStringLiteral("OK"), JuxMsgBox::ButtonColorMain);
+    whenShown(&box, [](JuxMsgBox* b) {
+        b->notAskAgainBox()->click();
+        b->button(JuxMsgBox::ButtonConfirm)->click();
+    });
+    EXPECT_EQ(box.exec(), 1);
+    EXPECT_TRUE(box.isNotAskAgain());
+    // The box stores nothing itself; a caller keeps the answer under its own key.
+    const QString key = QStringLiteral("ImageEditWindow.StripDeleteConfirmDontAsk");
+    EXPECT_FALSE(LocalStorage.contains(key));
+}
+
+TEST(JuxMsgBox, StaticFormsMapResults)
+{
+    struct Row
+    {
+        const char* name;
+        std::function<int()> call;
+        std::function<void(JuxMsgBox*)> close;
+        int expected;
+    };
+    const Row rows[] = {
+        {"question closed by glyph gives No",
+         [] { return int(JuxMsgBox::question(nullptr, "t", "m", QMessageBox::Yes | QMessageBox::No)); },
+         [](JuxMsgBox* b) { b->closeGlyph()->click(); }, QMessageBox::No},
+        {"question confirmed gives Yes",
+         [] { return int(JuxMsgBox::question(nullptr, "t", "m", QMessageBox::Yes | QMessageBox::No)); },
+         [](JuxMsgBox* b) { b->button(JuxMsgBox::ButtonConfirm)->click(); }, QMessageBox::Yes},
+        {"information with only Cancel, Escape",
+         [] { return int(JuxMsgBox::information(nullptr, "t", "m", QMessageBox::Cancel)); }, pressEscape,
+         QMessageBox::Cancel},
+        {"warning Ok|Cancel confirmed",
+         [] { return int(JuxMsgBox::warning(nullptr, "t", "m", QMessageBox::Ok | QMessageBox::Cancel)); },
+         [](JuxMsgBox* b) { b->button(JuxMsgBox::ButtonConfirm)->click(); }, QMessageBox::Ok},
+        {"critical cancelled",
+         [] { return int(JuxMsgBox::critical(nullptr, "t", "m", QMessageBox::Ok | QMessageBox::Cancel)); },
+         [](JuxMsgBox* b) { b->button(JuxMsgBox::ButtonCancel)->click(); }, QMessageBox::Cancel},
+        {"two-button warning, button 0",
+         [] { return JuxMsgBox::warning(nullptr, "t", "m", QMessageBox::Retry, QMessageBox::Abort); },
+         [](JuxMsgBox* b) { b->button(JuxMsgBox::ButtonCancel)->click(); }, QMessageBox::Abort},
+        {"two-button warning, Escape without button 0",
+         [] { return JuxMsgBox::warning(nullptr, "t", "m", QMessageBox::Retry, QMessageBox::NoButton); },
+         pressEscape, QMessageBox::Retry},
+    };
+    for (const Row& row : rows) {
+        onNextBox(row.close);
+        EXPECT_EQ(row.call(), row.expected) << row.name;
+    }
+}
+
+TEST(JuxMsgBox, TabAlternatesBetweenEnabledButtons)
+{
+    JuxMsgBox box;
+    box.setButton(JuxMsgBox::ButtonConfirm, QStringLiteral("OK"), JuxMsgBox::ButtonColorMain);
+    box.setButton(JuxMsgBox::ButtonCancel, QStringLiteral("Cancel"), JuxMsgBox::ButtonColorNone);
+    QStringList focus;
+    whenShown(&box, [&](JuxMsgBox* b) {
+        QPushButton* confirm = b->button(JuxMsgBox::ButtonConfirm);
+        QPushButton* cancel = b->button(JuxMsgBox::ButtonCancel);
+        confirm->setFocus();
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Right, Qt::Key_Left}) {
+            QTest::keyClick(b->focusWidget(), key);
+            focus << b->focusWidget()->objectName();
+        }
+        cancel->setEnabled(false);
+        confirm->setFocus();
+        QTest::keyClick(confirm, Qt::Key_Tab);
+        focus << b->focusWidget()->objectName();
+        b->done(0);
+    });
+    box.exec();
+    EXPECT_EQ(focus, (QStringList{"btnClose", "btnConfirm", "btnClose", "btnConfirm"}));
+}

@@ -1,0 +1,196 @@
+#include "support/fakes/FakeDesktopModel.h"
+#include "support/fakes/FakeProcessTable.h"
+#include "widget/JuxProcessSelectDialog.h"
+#include "widget/ProcessSelectWidgets.h"
+#include "widget/RunningProcesses.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using velmo::platform::ProcessEntry;
+
+namespace {
+
+class ProcessPickerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        desktop.install();
+        processes.processes = {
+            {10, "editor", "/usr/bin/editor", 1000},
+            {11, "editor", "/usr/bin/editor", 1000},
+            {12, "editor", "/usr/bin/editor", 1000},
+            {20, "Player", "/opt/Player", 1000},
+            {21, "player", "/opt/player", 1000},
+            {30, "daemon", "/usr/sbin/daemon", 0},
+            {40, "kworker-ish", "", 0},
+            {50, "", "", 0},
+            {60, "toolonly", "/usr/bin/toolonly", 1000},
+        };
+        auto& w1 = desktop.addWindow(1, QRect(0, 0, 100, 100));
+        w1.pid = 11;
+        w1.title = QStringLiteral("Text Editor");
+        auto& w2 = desktop.addWindow(2, QRect(0, 0, 100, 100));
+        w2.pid = 60;
+        w2.title = QString();
+    }
+
+    QStringList selectedRows(JuxProcessSelectDialog& d)
+    {
+        QStringList list;
+        for (auto* w : d.findChildren<SelectedProcessWidget*>()) {
+            if (w->parent()) {
+                list << w->entry();
+            }
+        }
+        return list;
+    }
+
+    ProcessItemWidget* row(JuxProcessSelectDialog& d, const QString& key)
+    {
+        for (auto* w : d.findChildren<ProcessItemWidget*>()) {
+            if (w->info().entryKey() == key) {
+                return w;
+            }
+        }
+        return nullptr;
+    }
+
+    velmo::test::FakeDesktopModel desktop;
+    velmo::test::FakeProcessTable processes;
+};
+
+// Fills and accepts the next manual-input dialog.
+void typeIntoNextInput(const QString& text)
+{
+    QTimer::singleShot(20, [text] {
+        auto* input = qobject_cast<ManualInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(input, nullptr);
+        input->lineEdit()->setText(text);
+        input->accept();
+    });
+}
+
+} // namespace
+
+TEST_F(ProcessPickerTest, EnumerationMergesImagesAndSorts)
+{
+    const QList<RunningProcessInfo> list = EnumerateRunningProcesses();
+    QStringList keys;
+    for (const auto& info : list) {
+        keys << info.entryKey() + (info.hasVisibleWindow ? "*" : "");
+    }
+    // One record per image (case-insensitive), windowed first, then by display name; nameless
+    // entries dropped; a window without title does not count.
+    EXPECT_EQ(keys, (QStringList{"/usr/bin/editor*", "/usr/sbin/daemon", "kworker-ish", "/opt/Player",
+                                 "/usr/bin/toolonly"}));
+    EXPECT_EQ(list.first().pid, 10u);
+    EXPECT_EQ(list.first().description, QString());
+    EXPECT_EQ(ProcessDisplayName(list.at(2)), QStringLiteral("kworker-ish"));
+    processes.readable = false;
+    EXPECT_TRUE(EnumerateRunningProcesses().isEmpty());
+}
+
+TEST_F(ProcessPickerTest, InitialListIsNormalised)
+{
+    JuxProcessSelectDialog d(QStringLiteral(" a.exe,   ,A.EXE,b.exe "));
+    EXPECT_EQ(d.processList(), QStringLiteral("a.exe,b.exe"));
+    EXPECT_FALSE(d.isChanged());
+    EXPECT_EQ(d.findChild<QLabel*>("selectedCountLabel")->text(), QStringLiteral("2 items"));
+}
+
+TEST_F(ProcessPickerTest, TickingAndUntickingRows)
+{
+    JuxProcessSelectDialog d{QString()};
+    ProcessItemWidget* editor = row(d, "/usr/bin/editor");
+    ProcessItemWidget* kernel = row(d, "kworker-ish");
+    ASSERT_TRUE(editor && kernel);
+    editor->checkBox()->click();
+    kernel->checkBox()->click();
+    EXPECT_EQ(d.processList(), QStringLiteral("/usr/bin/editor,kworker-ish"));
+    EXPECT_EQ(editor->property("itemChecked").toString(), QStringLiteral("true"));
+    editor->checkBox()->click();
+    EXPECT_EQ(d.processList(), QStringLiteral("kworker-ish"));
+    EXPECT_EQ(d.findChild<QLabel*>("selectedCountLabel")->text(), QStringLiteral("1 items"));
+    EXPECT_TRUE(d.isChanged());
+}
+
+TEST_F(ProcessPickerTest, DeletingARowFromItsOwnButtonIsSafe)
+{
+    JuxProcessSelectDialog d(QStringLiteral("x.exe,y.exe"));
+    auto rows = d.findChildren<SelectedProcessWidget*>();
+    ASSERT_EQ(rows.size(), 2);
+    rows.first()->deleteButton()->click();
+    EXPECT_EQ(d.processList(), QStringLiteral("y.exe"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(selectedRows(d), QStringList{"y.exe"});
+}
+
+TEST_F(ProcessPickerTest, ManualInputAddsEachNameOnce)
+{
+    JuxProcessSelectDialog d(QStringLiteral("x.exe"));
+    typeIntoNextInput(QStringLiteral("x.exe, y.exe ,, X.EXE ,y.exe"));
+    d.findChild<QPushButton*>("manualInputButton")->click();
+    EXPECT_EQ(d.processList(), QStringLiteral("x.exe,y.exe"));
+}
+
+TEST_F(ProcessPickerTest, EditingEntries)
+{
+    const struct
+    {
+        const char* name;
+        QString edit;
+        QString result;
+    } rows[] = {
+        {"into another entry collapses", "B.EXE", "b.exe,c.exe"},
+        {"into blanks changes nothing", "   ", "a.exe,b.exe,c.exe"},
+        {"with a comma stays one entry", "p.exe,q.exe", "p.exe,q.exe,b.exe,c.exe"},
+    };
+    for (const auto& r : rows) {
+        JuxProcessSelectDialog d(QStringLiteral("a.exe,b.exe,c.exe"));
+        auto* first = d.findChildren<SelectedProcessWidget*>().first();
+        ASSERT_EQ(first->entry(), QStringLiteral("a.exe"));
+        typeIntoNextInput(r.edit);
+        first->editButton()->click();
+        EXPECT_EQ(d.processList(), r.result) << r.name;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(ProcessPickerTest, OrderCountsForChangeAndCloseAccepts)
+{
+    JuxProcessSelectDialog d(QStringLiteral("a.exe,b.exe"));
+    d.findChildren<SelectedProcessWidget*>().first()->deleteButton()->click();
+    typeIntoNextInput(QStringLiteral("a.exe"));
+    d.findChild<QPushButton*>("manualInputButton")->click();
+    EXPECT_EQ(d.processList(), QStringLiteral("b.exe,a.exe"));
+    EXPECT_TRUE(d.isChanged());
+    QTimer::singleShot(20, &d, [&d] { QTest::keyClick(&d, Qt::Key_Escape); });
+    EXPECT_EQ(d.exec(), QDialog::Accepted);
+}
+
+TEST_F(ProcessPickerTest, SearchAndRefresh)
+{
+    JuxProcessSelectDialog d(QStringLiteral("/USR/BIN/EDITOR"));
+    EXPECT_TRUE(row(d, "/usr/bin/editor")->checkBox()->isChecked());
+    QSignalSpy refreshed(&d, &JuxProcessSelectDialog::sigRefreshSucceeded);
+    EXPECT_EQ(refreshed.count(), 0);
+    d.findChild<QLineEdit*>("processSearchInput")->setText(QStringLiteral("  SBIN "));
+    d.findChild<QPushButton*>("searchRefreshButton")->click();
+    EXPECT_EQ(refreshed.count(), 1);
+    EXPECT_TRUE(row(d, "/usr/bin/editor")->checkBox()->isChecked());
+    EXPECT_TRUE(row(d, "/usr/bin/editor")->isHidden());
+    EXPECT_FALSE(row(d, "/usr/sbin/daemon")->isHidden());
+    // Selecting another spelling keeps the stored one.
+    typeIntoNextInput(QStringLiteral("/usr/bin/Editor"));
+    d.findChild<QPushButton*>("manualInputButton")->click();
+    EXPECT_EQ(d.processList(), QStringLiteral("/USR/BIN/EDITOR"));
+}
