@@ -10,6 +10,7 @@
 #include "core/Velmo.h"
 #include "core/VelmoActionManage.h"
 #include "core/VelmoScript.h"
+#include "core/WidgetNotifications.h"
 #include "core/seams/LaterServicesSeam.h"
 #include "core/seams/NotificationSeam.h"
 #include "core/seams/PinSeam.h"
@@ -45,6 +46,8 @@ MainApplication::MainApplication()
     format.setSwapInterval(0);
     QSurfaceFormat::setDefaultFormat(format);
     gMainApp = this;
+    static WidgetNotifications notifications;
+    NotificationSeam::install(&notifications);
 
     RegisterStreamMetaTypes();
     AppCoreSettings::initConfiguration();

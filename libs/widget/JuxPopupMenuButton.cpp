@@ -190,8 +190,12 @@ JuxMenuItem* JuxPopupMenuButton::findMenuItem(const QVariant& value)
 
 void JuxPopupMenuButton::createMenu()
 {
-    delete mMenu;
-    mMenu = nullptr;
+    // The entries may be replaced from the old menu's own signal: let it finish first.
+    if (mMenu) {
+        mMenu->hide();
+        mMenu->deleteLater();
+        mMenu = nullptr;
+    }
     if (mItems.isEmpty()) {
         return;
     }

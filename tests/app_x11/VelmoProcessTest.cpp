@@ -118,6 +118,14 @@ public:
         return QString::fromUtf8(file.readAll());
     }
 
+    // Information lines reach the disk at the latest when the program ends.
+    QString quitAndReadLog()
+    {
+        second({QStringLiteral("-r"), QStringLiteral("velmo.quit()")});
+        mPrimary.waitForFinished(15000);
+        return log();
+    }
+
     bool waitLog(const QString& fragment, int timeoutMs = 15000)
     {
         return QTest::qWaitFor([&]() { return log().contains(fragment); }, timeoutMs);
@@ -147,11 +155,11 @@ TEST(VelmoProgram, ASecondStartHandsOverAndTheFirstShowsRepeatRun)
     ASSERT_TRUE(velmo.ok());
     ASSERT_TRUE(velmo.start());
     ASSERT_TRUE(velmo.waitRunning());
-    // The warning reaches the disk at once, together with everything logged before it.
     const ChildResult sent = velmo.second({});
     EXPECT_EQ(sent.exitCode, 0) << qPrintable(sent.err);
-    ASSERT_TRUE(velmo.waitLog(QStringLiteral("title=Repeat run")));
     EXPECT_EQ(velmo.primary().state(), QProcess::Running);
+    EXPECT_TRUE(velmo.quitAndReadLog().contains(
+        QStringLiteral("[WidgetNotifications::showNotification] Shown title=Repeat run")));
 
     const QRegularExpression form(QStringLiteral(
         R"(^\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}\] \[\d+\.\d+\.\d+\] \[(info|warning|error|critical)\] Qt: .*\r?$)"));
@@ -268,7 +276,8 @@ TEST(VelmoProgram, AHotkeyHeldByAnotherClientIsReportedAsAConflict)
     velmo.seedAction(QStringLiteral("Taken"), QStringLiteral("1"), QStringLiteral("Ctrl+Shift+F10"));
     ASSERT_TRUE(velmo.start());
     EXPECT_TRUE(velmo.waitLog(QStringLiteral("Hotkeys taken by another program count=1")));
-    EXPECT_TRUE(velmo.waitLog(QStringLiteral("title=Shortcut conflict")));
+    EXPECT_TRUE(velmo.quitAndReadLog().contains(
+        QStringLiteral("[WidgetNotifications::showNotification] Shown title=Shortcut conflict")));
     xcb_ungrab_key(xtest.conn(), keycode, xtest.root(), mods);
     xtest.sync();
 }

@@ -379,6 +379,23 @@ TEST(JuxPopupMenuButton, MenuAndMainButtonFollowTheEntries)
     EXPECT_EQ(button.getCurrentValue().toInt(), 99) << "a valid current value stays";
 }
 
+TEST(JuxPopupMenuButton, EntriesReplacedFromTheMenusOwnSignalKeepThatMenuUntilItReturns)
+{
+    JuxPopupMenuButton button;
+    button.setMenuItems(entries());
+    QPointer<QMenu> old = button.menu();
+    bool oldAliveInSignal = false;
+    QObject::connect(&button, &JuxPopupMenuButton::sigItemSelected, &button, [&]() {
+        button.setMenuItems(entries());
+        oldAliveInSignal = !old.isNull();
+    });
+    actionFor(button, 2)->trigger();
+    EXPECT_TRUE(oldAliveInSignal);
+    EXPECT_NE(button.menu(), old.data());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(old.isNull());
+}
+
 TEST(JuxPopupMenuButton, SelectionSignals)
 {
     JuxPopupMenuButton button;
