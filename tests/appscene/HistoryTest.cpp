@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -42,6 +43,8 @@ class HistoryTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The history folder lies beside the test program, which parallel test processes share.
+        ASSERT_TRUE(folderLock.lock());
         ConfStorage::instance()->registerConf(QString::fromLatin1(ScreenshotHistory::kMaxCountKey),
                                               &maxShots());
         ConfStorage::instance()->registerConf(QString::fromLatin1(ShotRectHistory::kMaxCountKey),
@@ -59,7 +62,10 @@ protected:
         ScreenshotHistory().clear();
         ScreenshotHistory::instance() = ScreenshotHistory();
         ShotRectHistory::instance()->clear();
+        folderLock.unlock();
     }
+
+    QLockFile folderLock{QCoreApplication::applicationDirPath() + QStringLiteral("/appscene-history.lock")};
 
     static QVariantMap entry(int n)
     {
