@@ -55,8 +55,8 @@ int roundAway(double v)
 
 QCursor CreateDpiAwareCursor(Qt::CursorShape shape, double ratio)
 {
-    CursorImage spec;
-    if (!cursorImageFor(shape, spec)) {
+    CursorImage cursorImage;
+    if (!cursorImageFor(shape, cursorImage)) {
         return QCursor(shape);
     }
     ratio = qMax(ratio, 0.01);
@@ -66,8 +66,8 @@ QCursor CreateDpiAwareCursor(Qt::CursorShape shape, double ratio)
     if (it != cache.constEnd()) {
         return *it;
     }
-    QImage image(
-        QStringLiteral(":/qt-project.org/windows/cursors/images/%1_32.png").arg(QLatin1String(spec.name)));
+    QImage image(QStringLiteral(":/qt-project.org/windows/cursors/images/%1_32.png")
+                     .arg(QLatin1String(cursorImage.name)));
     if (image.isNull()) {
         return QCursor(shape);
     }
@@ -75,8 +75,8 @@ QCursor CreateDpiAwareCursor(Qt::CursorShape shape, double ratio)
     if (target != image.size()) {
         image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    const QCursor cursor(QPixmap::fromImage(image), roundAway(spec.hotSpot.x() * ratio),
-                         roundAway(spec.hotSpot.y() * ratio));
+    const QCursor cursor(QPixmap::fromImage(image), roundAway(cursorImage.hotSpot.x() * ratio),
+                         roundAway(cursorImage.hotSpot.y() * ratio));
     cache.insert(key, cursor);
     return cursor;
 }
