@@ -20,6 +20,7 @@ void AppCoreSettings::initConfiguration()
     store->registerConf(QStringLiteral("System.Taskbar Tray.DoubleClickAction"), &s.trayDoubleClickAction);
     store->registerConf(QStringLiteral("System.Taskbar Tray.MidClickAction"), &s.trayMiddleClickAction);
     store->registerConf(QStringLiteral("System.Translate.TranslationMode"), &s.translationMode);
+    store->registerConf(QStringLiteral("Screenshot.ScreenShotSoundTiming"), &s.screenShotSoundTiming);
     store->registerConf(QStringLiteral("Appearance.ThemeMode"), &s.themeMode);
     store->registerConf(QStringLiteral("Appearance.TrayIcon"), &s.trayIcon);
     store->registerConf(QStringLiteral("Appearance.TrayIcon.color"), &s.trayIconColor);

@@ -16,6 +16,7 @@ struct AppCoreSettings
     int themeMode = 2;
     bool disableOnGameFullScreen = false;
     int translationMode = 1;
+    int screenShotSoundTiming = 0; // bits of the shutter sound's moments
 
     static AppCoreSettings& instance();
 

@@ -4,6 +4,7 @@
 #include "configuration/ZuvConfManage.h"
 #include "core/AppCoreSettings.h"
 #include "core/InstanceMessage.h"
+#include "core/ProgramConfDialogs.h"
 #include "core/StreamMetaTypes.h"
 #include "core/SystemTheme.h"
 #include "core/TrayIconEngine.h"
@@ -48,6 +49,8 @@ MainApplication::MainApplication()
     gMainApp = this;
     static WidgetNotifications notifications;
     NotificationSeam::install(&notifications);
+    static ProgramConfDialogs confDialogs;
+    ZuvConf::ConfDialogs::install(&confDialogs);
 
     RegisterStreamMetaTypes();
     AppCoreSettings::initConfiguration();

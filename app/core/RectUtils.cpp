@@ -1,5 +1,11 @@
 #include "core/RectUtils.h"
 
+#include "actionsbar/ActionsBar.h"
+#include "screenmanager/JuxScreenManager.h"
+#include "style/PixelRatio.h"
+
+#include <QDebug>
+
 #include <QtMath>
 
 #include <algorithm>
@@ -77,6 +83,33 @@ QRectF RectFromCorners(double x1, double y1, double x2, double y2)
 QRect RectFromCenterSize(const QPoint& center, const QSize& size)
 {
     return QRect(center.x() - size.width() / 2, center.y() - size.height() / 2, size.width(), size.height());
+}
+
+void AdjustActionBarByFllowRect(ActionsBar* bar, const QRect& targetRect, QPoint screenOffset,
+                                bool useAvailableGeometry)
+{
+    if (!bar) {
+        return;
+    }
+    const QRect globalRect = targetRect.translated(screenOffset);
+    const JuxScreen* screen = nullptr;
+    if (JuxScreenManager::isInited()) {
+        const JuxScreenManager* manager = JuxScreenManager::instance();
+        screen = manager->screenAt(globalRect.center(), true, false);
+        if (!screen) {
+            screen = manager->primaryScreen();
+        }
+    }
+    if (!screen) {
+        qWarning() << "[RectUtils::AdjustActionBarByFllowRect] Failed to resolve screen"
+                   << "targetRect:" << targetRect << "screenOffset:" << screenOffset
+                   << "globalRect:" << globalRect;
+        return;
+    }
+    const QRect limit = useAvailableGeometry ? screen->availableGeometry() : screen->geometry();
+    bar->resetPixelRatio(static_cast<float>(getPixelRatio(globalRect.center())));
+    bar->updateLimitRefRectGlobal(limit);
+    bar->updatePrimaryRefRectGlobal(globalRect);
 }
 
 } // namespace RectUtils

@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QTransform>
 
+class ActionsBar;
+
 // Transform and rectangle arithmetic shared by the overlay, pins and the editor.
 double TransformScale(const QTransform& transform);
 // The bounds of the four mapped corners.
@@ -19,5 +21,9 @@ QRectF RectFromCenter(const QPointF& center, double width, double height);
 QRectF SquareFromCenter(const QPointF& center, double side);
 QRectF RectFromCorners(double x1, double y1, double x2, double y2);
 QRect RectFromCenterSize(const QPoint& center, const QSize& size);
+// Places the bar beside the target rectangle, which is given in the coordinates of a widget whose
+// origin lies at screenOffset; the bar stays on the screen nearest to the rectangle's centre.
+void AdjustActionBarByFllowRect(ActionsBar* bar, const QRect& targetRect, QPoint screenOffset,
+                                bool useAvailableGeometry);
 
 } // namespace RectUtils

@@ -1,7 +1,17 @@
 // Rectangle and transform helpers.
+#include "actionsbar/ActionsBar.h"
 #include "core/RectUtils.h"
+#include "screenmanager/JuxScreenManager.h"
+
+#include "support/LogCapture.h"
+#include "support/QtPrinters.h"
+#include "support/fakes/FakeCursorSystem.h"
+#include "support/fakes/FakeGraphicsCapture.h"
+#include "support/fakes/FakeMonitorSystem.h"
 
 #include <gtest/gtest.h>
+
+using namespace velmo::test;
 
 namespace {
 
@@ -29,6 +39,65 @@ TEST(RectUtils, TransformBounds)
     EXPECT_NEAR(TransformScale(scaleRotate), 2.0, 1e-9);
     EXPECT_EQ(TransformRectBoundsInt(QTransform::fromTranslate(3, 4), QRect(0, 0, 10, 10)),
               QRect(3, 4, 10, 10));
+}
+
+// Two monitors with a gap between them: A (0,0 800x600, primary) and B (1000,0 800x600).
+class AdjustActionBarTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        JuxScreenManager::release();
+        monitors.addMonitor(1, QStringLiteral("A"), kA, true);
+        monitors.addMonitor(2, QStringLiteral("B"), kB);
+        capture.addMonitor(1, kA.size());
+        capture.addMonitor(2, kB.size());
+        JuxScreenManager::init({&engine, &hdrFilter});
+        bar.reset(ActionsBar::create(1.0, ActionsBarModeIndenpWindow, nullptr));
+        ASSERT_TRUE(bar);
+        bar->addButton(QChar(0xe5cd), QStringLiteral("Close"), bar->addLayer());
+        bar->prepareReAdjustSize(true);
+    }
+    void TearDown() override { JuxScreenManager::release(); }
+
+    static constexpr QRect kA{0, 0, 800, 600};
+    static constexpr QRect kB{1000, 0, 800, 600};
+    FakeMonitorSystem monitors;
+    FakeGraphicsCapture capture;
+    FakeCursorSystem cursor;
+    int engine = 2;
+    int hdrFilter = 2;
+    std::unique_ptr<ActionsBar> bar;
+};
+
+TEST_F(AdjustActionBarTest, StaysOnTheScreenOfTheTargetsCentre)
+{
+    // The target is given relative to a widget that starts at the second screen's origin.
+    RectUtils::AdjustActionBarByFllowRect(bar.get(), QRect(100, 100, 200, 100), kB.topLeft(), false);
+    EXPECT_TRUE(kB.contains(bar->getPosGlobal())) << bar->getPosGlobal().x() << "," << bar->getPosGlobal().y();
+}
+
+TEST_F(AdjustActionBarTest, ATargetBetweenTheScreensGoesToTheNearestOne)
+{
+    // Centre at x = 980, in the gap and nearer to B.
+    RectUtils::AdjustActionBarByFllowRect(bar.get(), QRect(940, 200, 80, 40), QPoint(), false);
+    EXPECT_TRUE(kB.contains(bar->getPosGlobal())) << bar->getPosGlobal().x() << "," << bar->getPosGlobal().y();
+}
+
+TEST_F(AdjustActionBarTest, NullBarIsIgnored)
+{
+    RectUtils::AdjustActionBarByFllowRect(nullptr, QRect(0, 0, 10, 10), QPoint(), true);
+}
+
+TEST_F(AdjustActionBarTest, WithoutScreensTheBarKeepsItsPlace)
+{
+    RectUtils::AdjustActionBarByFllowRect(bar.get(), QRect(100, 100, 200, 100), QPoint(), false);
+    const QRect before = bar->geometryGlobal();
+    JuxScreenManager::release();
+    LogCapture log;
+    RectUtils::AdjustActionBarByFllowRect(bar.get(), QRect(500, 400, 200, 100), QPoint(), false);
+    EXPECT_TRUE(log.contains(QStringLiteral("[RectUtils::AdjustActionBarByFllowRect] Failed to resolve screen")));
+    EXPECT_EQ(bar->geometryGlobal(), before);
 }
 
 } // namespace

@@ -1,0 +1,112 @@
+#include "core/AppHelpers.h"
+
+#include "configuration/ConfStorage.h"
+#include "notification/JuxNotification.h"
+#include "utils/LogSafe.h"
+
+#include <QBrush>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QPointer>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QUrl>
+#include <private/qzipwriter_p.h>
+
+namespace {
+
+const QString kSoundTimingKey = QStringLiteral("Screenshot.ScreenShotSoundTiming");
+
+std::function<void()>& shutterTestPlayer()
+{
+    static std::function<void()> player;
+    return player;
+}
+
+void playShutterNow()
+{
+    if (shutterTestPlayer()) {
+        shutterTestPlayer()();
+        return;
+    }
+    static QPointer<QSoundEffect> effect;
+    if (!effect) {
+        effect = new QSoundEffect;
+        effect->setSource(QUrl(QStringLiteral("qrc:/sound/Screenshot")));
+    }
+    if (effect->status() == QSoundEffect::Error) {
+        qWarning() << "[PlayShutterSound] Failed to play sound.";
+        return;
+    }
+    effect->play();
+}
+
+} // namespace
+
+void ShowAppNotification(const QString& title, const QString& text, int, const QString& actionText,
+                         std::function<void()> action)
+{
+    JuxNotificationParams params;
+    params.title = title;
+    params.text = text;
+    params.mainButtonText = actionText;
+    params.onMainButtonClicked = std::move(action);
+    JuxNotificationShow(std::move(params));
+}
+
+void OpenUrlFromText(const QString& text)
+{
+    const QUrl url(text, QUrl::TolerantMode);
+    if (!QDesktopServices::openUrl(url)) {
+        qInfo().noquote() << "[OpenUrlFromText] No handler opened" << describeUrlForLog(url);
+    }
+}
+
+void PlayShutterSound(int moment)
+{
+    ConfStorage* store = ConfStorage::instance();
+    const int timing = store->contains(kSoundTimingKey) ? store->get<int>(kSoundTimingKey) : 0;
+    if ((timing & moment) == 0) {
+        return;
+    }
+    QTimer::singleShot(0, qApp, &playShutterNow);
+}
+
+void SetShutterSoundPlayerForTest(std::function<void()> player)
+{
+    shutterTestPlayer() = std::move(player);
+}
+
+const QBrush& TransparentTileBrush()
+{
+    static const QBrush brush(QPixmap(QStringLiteral(":/brush/transtiled")));
+    return brush;
+}
+
+bool ZipFiles(const QString& archivePath, const QStringList& filePaths)
+{
+    QZipWriter writer(archivePath, QIODevice::WriteOnly | QIODevice::Truncate);
+    if (writer.status() != QZipWriter::NoError) {
+        qWarning().noquote() << "[ZipFiles] Cannot write" << describePathForLog(archivePath);
+        return false;
+    }
+    for (const QString& path : filePaths) {
+        QFile file(path);
+        if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        const QByteArray content = file.readAll();
+        file.close();
+        writer.addFile(QFileInfo(path).fileName(), content);
+    }
+    writer.close();
+    const bool ok = writer.status() == QZipWriter::NoError;
+    if (!ok) {
+        qWarning().noquote() << "[ZipFiles] Writing failed:" << describePathForLog(archivePath);
+    }
+    return ok;
+}
