@@ -65,7 +65,7 @@ public:
     {
         mPrimary.setProcessEnvironment(mEnv);
         mPrimary.setProcessChannelMode(QProcess::ForwardedChannels);
-        mPrimary.start(mProgram, {});
+        mPrimary.start(mProgram, QStringList());
         if (!mPrimary.waitForStarted(10000)) {
             return false;
         }
