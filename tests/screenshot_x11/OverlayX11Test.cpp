@@ -4,6 +4,7 @@
 #include "support/ChildProcess.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowManagerSession.h"
+#include "support/XvfbServer.h"
 
 #include "XTestInput.h"
 
@@ -160,10 +161,18 @@ private:
     QProcess mProcess;
 };
 
+QSize rootSize(xcb_connection_t* conn, xcb_window_t root)
+{
+    xcb_get_geometry_reply_t* geo = xcb_get_geometry_reply(conn, xcb_get_geometry(conn, root), nullptr);
+    const QSize size = geo ? QSize(geo->width, geo->height) : QSize();
+    free(geo);
+    return size;
+}
+
 // Whether a mapped top-level window covers the whole root window (the overlay).
 bool fullScreenWindowMapped(xcb_connection_t* conn, xcb_window_t root)
 {
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const QSize screen = rootSize(conn, root);
     xcb_query_tree_reply_t* tree = xcb_query_tree_reply(conn, xcb_query_tree(conn, root), nullptr);
     if (!tree) {
         return false;
@@ -185,9 +194,21 @@ bool fullScreenWindowMapped(xcb_connection_t* conn, xcb_window_t root)
     return found;
 }
 
-QImage rootImage()
+// The root window's pixels as the X server holds them (24-bit depth, 32 bits per pixel).
+QImage rootImage(xcb_connection_t* conn, xcb_window_t root)
 {
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    const QSize size = rootSize(conn, root);
+    xcb_get_image_reply_t* reply = xcb_get_image_reply(
+        conn, xcb_get_image(conn, XCB_IMAGE_FORMAT_Z_PIXMAP, root, 0, 0, size.width(), size.height(), ~0u),
+        nullptr);
+    if (!reply) {
+        return {};
+    }
+    const QImage image(xcb_get_image_data(reply), size.width(), size.height(), size.width() * 4,
+                       QImage::Format_RGB32);
+    QImage copy = image.copy();
+    free(reply);
+    return copy;
 }
 
 QImage clipboardPng()
@@ -203,7 +224,16 @@ QImage clipboardPng()
 class Overlay : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { velmo::test::WindowManagerSession::shared(); }
+    // A server of its own: windows of tests running beside this one would spoil the pixels.
+    static void SetUpTestSuite()
+    {
+        static velmo::test::XvfbServer server({QStringLiteral("-screen"), QStringLiteral("0"),
+                                               QStringLiteral("1920x1080x24")});
+        if (server.isRunning()) {
+            qputenv("DISPLAY", server.display());
+        }
+        velmo::test::WindowManagerSession::shared();
+    }
 
     void SetUp() override
     {
@@ -252,7 +282,7 @@ TEST_F(Overlay, DraggedAreaIsCopiedPixelForPixelWithTheProgramsData)
 {
     TargetWindow target(QRect(400, 300, 500, 360));
     ASSERT_NE(target.id, 0u);
-    const QImage root = rootImage();
+    const QImage root = rootImage(input.conn(), input.root());
     openOverlay(QStringLiteral("Copy"), QPoint(20, 20));
     const QPoint from(300, 250);
     const QPoint to(799, 549);
@@ -277,7 +307,7 @@ TEST_F(Overlay, ClickOnAHoveredWindowCopiesExactlyThatWindow)
     TargetWindow target(QRect(350, 220, 420, 300));
     ASSERT_NE(target.id, 0u);
     const QRect frame = frameOf(target.id);
-    const QImage root = rootImage();
+    const QImage root = rootImage(input.conn(), input.root());
     const QPoint inside = frame.center();
     openOverlay(QStringLiteral("Copy"), inside);
     input.moveTo(inside + QPoint(1, 1));
@@ -299,7 +329,7 @@ TEST_F(Overlay, ClickOnAHoveredWindowCopiesExactlyThatWindow)
 
 TEST_F(Overlay, QuickSaveWritesTheAreaToTheDesktopFolder)
 {
-    const QImage root = rootImage();
+    const QImage root = rootImage(input.conn(), input.root());
     openOverlay(QStringLiteral("QuickSave"), QPoint(20, 20));
     const QPoint from(100, 120);
     const QPoint to(420, 333);
