@@ -23,6 +23,12 @@ using velmo::test::LogCapture;
 
 namespace {
 
+bool clipboardHasImage()
+{
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    return mime && mime->hasImage();
+}
+
 class FakeShot : public JuxAbstractShot
 {
 public:
@@ -197,7 +203,7 @@ TEST_F(FinishActions, EachActionDoesItsOwnPartAndEndsTheShotOnlyWhenItSucceeded)
         const QString label = QStringLiteral("action %1 accept %2").arg(c.action).arg(c.accept);
         EXPECT_EQ(handoff.calls, c.call.isEmpty() ? QStringList() : QStringList{c.call}) << qPrintable(label);
         EXPECT_EQ(fresh.exits, c.exits) << qPrintable(label);
-        EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->hasImage(), c.clipboardImage) << qPrintable(label);
+        EXPECT_EQ(clipboardHasImage(), c.clipboardImage) << qPrintable(label);
     }
 }
 
@@ -216,8 +222,8 @@ TEST_F(FinishActions, ValuesWithoutAnActionOnlyWarn)
 TEST_F(FinishActions, CopyPutsTheImageWithItsPlaceOnTheClipboardAndPlaysTheCopySound)
 {
     shot.runAction(ShotAction::Copy);
+    ASSERT_TRUE(clipboardHasImage());
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
-    ASSERT_TRUE(mime->hasImage());
     EXPECT_EQ(qvariant_cast<QImage>(mime->imageData()).size(), QSize(8, 6));
     EXPECT_TRUE(mime->hasFormat(QString::fromLatin1(kVelmoMimeFormat)));
     EXPECT_EQ(GetClipMetaDataToMimeData(mime).pastePos, QPoint(40, 30));
