@@ -70,6 +70,15 @@ public:
         if (!mPrimary.waitForStarted(10000)) {
             return false;
         }
+        // A script sent before the first instance listens would start a second program instead.
+        const bool listening = QTest::qWaitFor(
+            [this]() {
+                return !QDir(mRunDir).entryList({QStringLiteral("single-*.sock")}, QDir::System).isEmpty();
+            },
+            15000);
+        if (!listening) {
+            return false;
+        }
         return QTest::qWaitFor(
             [this]() {
                 script(QStringLiteral("console.warn('ready-check')"));
@@ -104,22 +113,16 @@ private:
     QProcess mPrimary;
 };
 
-// The decorated frame of a top-level window, as the window manager draws it.
-QRect frameOf(quint64 window)
+// The client area of a top-level window (inside the window manager's decoration): what the
+// element detection offers for a window without child elements.
+QRect clientOf(quint64 window)
 {
     const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
     const auto number = [&info](const char* label) {
         const QRegularExpression rx(QLatin1String(label) + QStringLiteral(":\\s+(-?\\d+)"));
         return rx.match(info).captured(1).toInt();
     };
-    QRect r(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"), number("Height"));
-    const QString extents = run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window),
-                                                          QStringLiteral("_NET_FRAME_EXTENTS")});
-    const QStringList parts = extents.section(QLatin1Char('='), 1).split(QLatin1Char(','));
-    if (parts.size() == 4) { // left, right, top, bottom
-        r.adjust(-parts[0].trimmed().toInt(), -parts[2].trimmed().toInt(), parts[1].trimmed().toInt(),
-                 parts[3].trimmed().toInt());
-    }
+    const QRect r(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"), number("Height"));
     return r;
 }
 
@@ -211,14 +214,16 @@ QImage rootImage(xcb_connection_t* conn, xcb_window_t root)
     return copy;
 }
 
+// The clipboard's PNG as bytes (the shared child helper reads text).
 QImage clipboardPng()
 {
-    const QByteArray png = runChild(QStringLiteral("xclip"),
-                                    {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
-                                     QStringLiteral("image/png"), QStringLiteral("-o")},
-                                    QProcessEnvironment::systemEnvironment(), 5000)
-                               .out.toLatin1();
-    return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
+                                          QStringLiteral("image/png"), QStringLiteral("-o")});
+    if (!xclip.waitForFinished(5000) || xclip.exitCode() != 0) {
+        return {};
+    }
+    return QImage::fromData(xclip.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
 }
 
 class Overlay : public ::testing::Test
@@ -248,7 +253,8 @@ protected:
         input.moveTo(pointer);
         input.sync();
         velmo.script(QStringLiteral("velmo.screenShot(ShotAction.%1)").arg(action));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, 15000))
+            << qPrintable(velmo.log().right(4000));
         // The overlay takes the pointer once it is shown and has its first detection.
         QTest::qWait(300);
     }
@@ -306,13 +312,15 @@ TEST_F(Overlay, ClickOnAHoveredWindowCopiesExactlyThatWindow)
 {
     TargetWindow target(QRect(350, 220, 420, 300));
     ASSERT_NE(target.id, 0u);
-    const QRect frame = frameOf(target.id);
+    const QRect frame = clientOf(target.id);
     const QImage root = rootImage(input.conn(), input.root());
     const QPoint inside = frame.center();
-    openOverlay(QStringLiteral("Copy"), inside);
+    // The pointer stays off the window while the screens freeze: the captured cursor is part of the shot.
+    openOverlay(QStringLiteral("Copy"), QPoint(20, 20));
+    input.moveTo(inside);
     input.moveTo(inside + QPoint(1, 1));
     input.sync();
-    QTest::qWait(200);
+    QTest::qWait(500); // the detector answers the hover asynchronously
     input.button(1, true);
     input.button(1, false);
     input.sync();
