@@ -1,11 +1,11 @@
 #include "core/ClipboardUtils.h"
 
 #include "core/ThreadWorker.h"
+#include "saving/DirectSave.h"
 #include "screenshot/ShotSettings.h"
 #include "utils/FileUtils.h"
 #include "utils/FormattedPath.h"
 #include "utils/ImageOutputExif.h"
-#include "saving/DirectSave.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -176,8 +176,8 @@ bool ClipSetImageQtFormat(const QImage& image, const ClipMetaData* meta, ImageCo
     return true;
 }
 
-bool SaveClipboardImage(const QImage& image, const QString& path, QMimeData* mime, int quality, bool writeExif,
-                        const QDateTime& time)
+bool SaveClipboardImage(const QImage& image, const QString& path, QMimeData* mime, int quality,
+                        bool writeExif, const QDateTime& time)
 {
     const QByteArray name = QFileInfo(path).suffix().toLatin1().toLower();
     if (name == "png" || (writeExif && SupportsImageOutputExif(name))) {

@@ -39,8 +39,8 @@ bool ClipSetImage(const QPixmap& pixmap, const ClipMetaData* meta, ImageCopyCall
 bool ClipSetImageQtFormat(const QImage& image, const ClipMetaData* meta, ImageCopyCallback done = {});
 
 // Writes the file and adds its MIME formats to the data; true when the file was written.
-bool SaveClipboardImage(const QImage& image, const QString& path, QMimeData* mime, int quality, bool writeExif,
-                        const QDateTime& time);
+bool SaveClipboardImage(const QImage& image, const QString& path, QMimeData* mime, int quality,
+                        bool writeExif, const QDateTime& time);
 
 // File format value of the setting: its extension ("png" for values without one).
 QString ClipFileExtension(int format);

@@ -48,13 +48,15 @@ QString DirectSaveImage(const QImage& image, const QString& pattern, FileSaveCon
     }
     const QByteArray format = QFileInfo(path).suffix().toLatin1().toLower();
     QString encodeError;
-    const QByteArray bytes = EncodeImageOutput(image, format.isEmpty() ? QByteArray("png") : format, 100, false,
-                                               &encodeError, QDateTime::currentDateTime());
+    const QByteArray bytes = EncodeImageOutput(image, format.isEmpty() ? QByteArray("png") : format, 100,
+                                               false, &encodeError, QDateTime::currentDateTime());
     QSaveFile file(path);
-    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
+        !file.commit()) {
         qWarning().noquote() << "[DirectSaveImage] Failed to save image" << describePathForLog(path);
-        *error = encodeError.isEmpty() ? QCoreApplication::translate("DirectSave", "The file cannot be written")
-                                       : encodeError;
+        *error = encodeError.isEmpty()
+                     ? QCoreApplication::translate("DirectSave", "The file cannot be written")
+                     : encodeError;
         return {};
     }
     return path;

@@ -16,13 +16,13 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMetaEnum>
 #include <QMimeData>
 #include <QPointer>
 #include <QUrl>
-#include <QDir>
 
 namespace {
 
@@ -35,15 +35,19 @@ QString tr(const char* text)
 class ShotGuard
 {
 public:
-    ShotGuard(JuxAbstractShot* shot, const char* op) : mObject(shot->shotObject()), mIsObject(mObject), mOp(op) {}
+    ShotGuard(JuxAbstractShot* shot, const char* op)
+        : mObject(shot->shotObject()), mIsObject(mObject), mOp(op)
+    {
+    }
 
     bool alive(const char* stage) const
     {
         if (!mIsObject || mObject) {
             return true;
         }
-        qWarning().noquote() << QStringLiteral("[JuxAbstractShot::%1] Shot object was destroyed during %2; skip "
-                                               "remaining screenshot cleanup")
+        qWarning().noquote() << QStringLiteral(
+                                    "[JuxAbstractShot::%1] Shot object was destroyed during %2; skip "
+                                    "remaining screenshot cleanup")
                                     .arg(QLatin1String(mOp), QLatin1String(stage));
         return false;
     }
@@ -93,12 +97,16 @@ ClipMetaData JuxAbstractShot::createClipMetaData(const QPixmap& pixmap)
     if (ShotSettings::getBool(QStringLiteral("PostProcess.Shot.Enable"), false)) {
         if (ShotSettings::getInt(QStringLiteral("PostProcess.Shot.Modules"), 1) == 1) {
             meta.borderParams.setModule(PostImageProcessShadow);
-            meta.borderParams.setStrength(ShotSettings::getDouble(QStringLiteral("PostProcess.blur.strength"), 10));
-            meta.borderParams.setColor(ShotSettings::getColor(QStringLiteral("PostProcess.blur.color"), Qt::black));
+            meta.borderParams.setStrength(
+                ShotSettings::getDouble(QStringLiteral("PostProcess.blur.strength"), 10));
+            meta.borderParams.setColor(
+                ShotSettings::getColor(QStringLiteral("PostProcess.blur.color"), Qt::black));
         } else {
             meta.borderParams.setModule(PostImageProcessBorder);
-            meta.borderParams.setStrength(ShotSettings::getDouble(QStringLiteral("PostProcess.border.strength"), 4));
-            meta.borderParams.setColor(ShotSettings::getColor(QStringLiteral("PostProcess.border.color"), Qt::black));
+            meta.borderParams.setStrength(
+                ShotSettings::getDouble(QStringLiteral("PostProcess.border.strength"), 4));
+            meta.borderParams.setColor(
+                ShotSettings::getColor(QStringLiteral("PostProcess.border.color"), Qt::black));
         }
     }
     return meta;
@@ -152,22 +160,24 @@ void JuxAbstractShot::runAction(int action)
 QPixmap JuxAbstractShot::exportProcessedImage(bool recordHistory)
 {
     QPixmap image = getRawPixmap(recordHistory);
-    if (image.isNull() || !hasShotArea() || !ShotSettings::getBool(QStringLiteral("PostProcess.Shot.Enable"), false)) {
+    if (image.isNull() || !hasShotArea() ||
+        !ShotSettings::getBool(QStringLiteral("PostProcess.Shot.Enable"), false)) {
         return image;
     }
     if (ShotSettings::getInt(QStringLiteral("PostProcess.Shot.Modules"), 1) == 1) {
-        return PixmapProcessAddShadow(image, shotPath(),
-                                      ShotSettings::getDouble(QStringLiteral("PostProcess.blur.strength"), 10),
-                                      ShotSettings::getColor(QStringLiteral("PostProcess.blur.color"), Qt::black));
+        return PixmapProcessAddShadow(
+            image, shotPath(), ShotSettings::getDouble(QStringLiteral("PostProcess.blur.strength"), 10),
+            ShotSettings::getColor(QStringLiteral("PostProcess.blur.color"), Qt::black));
     }
-    return PixmapProcessAddBoard(image, shotPath(),
-                                 ShotSettings::getDouble(QStringLiteral("PostProcess.border.strength"), 4),
-                                 ShotSettings::getColor(QStringLiteral("PostProcess.border.color"), Qt::black));
+    return PixmapProcessAddBoard(
+        image, shotPath(), ShotSettings::getDouble(QStringLiteral("PostProcess.border.strength"), 4),
+        ShotSettings::getColor(QStringLiteral("PostProcess.border.color"), Qt::black));
 }
 
 void JuxAbstractShot::saveAutomatically(const QPixmap& image, int moment)
 {
-    if (mAutoSaved || image.isNull() || !ShotSettings::getBool(QStringLiteral("Save.AutoSave.enable"), false) ||
+    if (mAutoSaved || image.isNull() ||
+        !ShotSettings::getBool(QStringLiteral("Save.AutoSave.enable"), false) ||
         !(ShotSettings::getInt(QStringLiteral("Save.AutoSave.saveTypes"), 127) & moment)) {
         return;
     }
@@ -177,14 +187,14 @@ void JuxAbstractShot::saveAutomatically(const QPixmap& image, int moment)
     const auto conflict =
         static_cast<FileSaveConflict>(ShotSettings::getInt(QStringLiteral("Save.AutoSave.whenConflict"), 1));
     QString error;
-    const QString path = DirectSaveImage(image.toImage(), pattern, conflict,
-                                         [this](QString name, bool* known) { return resolveVariable(name, known); },
-                                         &error);
+    const QString path = DirectSaveImage(
+        image.toImage(), pattern, conflict,
+        [this](QString name, bool* known) { return resolveVariable(name, known); }, &error);
     if (path.isEmpty()) {
         qWarning().noquote() << "[JuxAbstractShot::saveAutomatically] Automatic save failed"
                              << describeTextForLog(error);
-        NotificationSeam::current().showWarningBox(tr("Auto Save Failed"), tr("Automatic save failed.") +
-                                                                               QLatin1Char('\n') + error);
+        NotificationSeam::current().showWarningBox(tr("Auto Save Failed"),
+                                                   tr("Automatic save failed.") + QLatin1Char('\n') + error);
     }
     mAutoSaved = true;
 }
@@ -198,14 +208,14 @@ void JuxAbstractShot::reportShotAction(int action, const QString& runFrom)
     const char* name = meta.valueToKey(action);
     const bool shortcut = Velmo::exists() && (Velmo::instance()->testFlag(Velmo::FlagFromShortcut) ||
                                               Velmo::instance()->testFlag(Velmo::FlagInScript));
-    ShotHandoffSeam::current().trackShotAction(name ? QString::fromLatin1(name) : QString::number(action), runFrom,
-                                               shortcut);
+    ShotHandoffSeam::current().trackShotAction(name ? QString::fromLatin1(name) : QString::number(action),
+                                               runFrom, shortcut);
 }
 
 void JuxAbstractShot::reportShotFailure(const QString& reason, const QString& action)
 {
-    qWarning().noquote() << QStringLiteral("[JuxAbstractShot::reportShotFailure] reason=%1 action=%2")
-                                .arg(reason, action);
+    qWarning().noquote()
+        << QStringLiteral("[JuxAbstractShot::reportShotFailure] reason=%1 action=%2").arg(reason, action);
     ShotHandoffSeam::current().trackShotFailure(reason, action);
 }
 
@@ -247,23 +257,26 @@ bool JuxAbstractShot::copyImage()
     }
     const bool paste = ShotSettings::getBool(QStringLiteral("Screenshot.PasteAfterCopy"), false);
     // The paste waits for the clipboard itself: with a file the image arrives later.
-    const bool set = ClipboardUtils::ClipSetImage(image, &meta, [paste](const ClipboardUtils::ImageCopyResult& r) {
-        if (r.fileFailed) {
-            NotificationSeam::current().showToast(
-                2, tr("The image was copied, but its file could not be written"), 3000);
-        }
-        if (paste && r.clipboardSet) {
-            pasteWhenFocused();
-        }
-    });
+    const bool set =
+        ClipboardUtils::ClipSetImage(image, &meta, [paste](const ClipboardUtils::ImageCopyResult& r) {
+            if (r.fileFailed) {
+                NotificationSeam::current().showToast(
+                    2, tr("The image was copied, but its file could not be written"), 3000);
+            }
+            if (paste && r.clipboardSet) {
+                pasteWhenFocused();
+            }
+        });
     if (!set) {
         // Nothing reached the clipboard: the overlay stays so the user can try another way.
         reportShotFailure(QStringLiteral("clipboard_failed"), QStringLiteral("copy"));
-        NotificationSeam::current().showToast(2, tr("The screenshot could not be put on the clipboard"), 3000);
+        NotificationSeam::current().showToast(2, tr("The screenshot could not be put on the clipboard"),
+                                              3000);
         return false;
     }
     if (!guard.alive("clipboard update")) {
-        qWarning() << "[JuxAbstractShot::copyImage] Shot object was destroyed during clipboard update; skip exitShot";
+        qWarning() << "[JuxAbstractShot::copyImage] Shot object was destroyed during clipboard update; skip "
+                      "exitShot";
         return true;
     }
     exitShot();
@@ -328,10 +341,11 @@ QString JuxAbstractShot::saveImage(const QString& pathPattern)
     QString result;
     if (!pathPattern.isEmpty()) {
         QString error;
-        const auto conflict =
-            static_cast<FileSaveConflict>(ShotSettings::getInt(QStringLiteral("Save.QuickSave.whenConflict"), 1));
-        result = DirectSaveImage(image.toImage(), pathPattern, conflict,
-                                 [this](QString name, bool* known) { return resolveVariable(name, known); }, &error);
+        const auto conflict = static_cast<FileSaveConflict>(
+            ShotSettings::getInt(QStringLiteral("Save.QuickSave.whenConflict"), 1));
+        result = DirectSaveImage(
+            image.toImage(), pathPattern, conflict,
+            [this](QString name, bool* known) { return resolveVariable(name, known); }, &error);
         if (result.isEmpty()) {
             reportShotFailure(QStringLiteral("save_failed"), QStringLiteral("save"));
             AppNotice notice;
@@ -396,7 +410,8 @@ void JuxAbstractShot::translateImage()
     }
     if (image.height() > 30000 || image.width() > 8000) {
         reportShotFailure(QStringLiteral("image_not_supported"), QStringLiteral("translate"));
-        NotificationSeam::current().showWarningBox(tr("Translate"), tr("The image is too large to translate"));
+        NotificationSeam::current().showWarningBox(tr("Translate"),
+                                                   tr("The image is too large to translate"));
         return;
     }
     if (ShotHandoffSeam::current().translateImage(image, 1)) {

@@ -39,14 +39,16 @@ void ScreenPixmapItem::setPixmap(const QPixmap& pixmap)
 
 void ScreenPixmapItem::syncPixmap(JuxScreen* screen)
 {
-    qInfo().noquote() << QStringLiteral("[ScreenPixmapItem::syncPixmap] Screen capture started geometry=%1,%2 %3x%4")
+    qInfo().noquote() << QStringLiteral(
+                             "[ScreenPixmapItem::syncPixmap] Screen capture started geometry=%1,%2 %3x%4")
                              .arg(mRect.x())
                              .arg(mRect.y())
                              .arg(mRect.width())
                              .arg(mRect.height());
     mPixmap = screen ? screen->grabWindow(0, 0, -1, -1) : QPixmap();
     qInfo().noquote()
-        << QStringLiteral("[ScreenPixmapItem::syncPixmap] Screen capture finished geometry=%1,%2 %3x%4 isNull=%5")
+        << QStringLiteral(
+               "[ScreenPixmapItem::syncPixmap] Screen capture finished geometry=%1,%2 %3x%4 isNull=%5")
                .arg(mRect.x())
                .arg(mRect.y())
                .arg(mRect.width())

@@ -70,9 +70,9 @@ void ScreenShotDirect::runAction(int action)
 QString ScreenShotDirect::saveTo(const QString& pattern)
 {
     QString error;
-    const QString path =
-        DirectSaveImage(mImage.toImage(), pattern, FileSaveConflict::AddNumericSuffix,
-                        [this](QString name, bool* known) { return resolveVariable(name, known); }, &error);
+    const QString path = DirectSaveImage(
+        mImage.toImage(), pattern, FileSaveConflict::AddNumericSuffix,
+        [this](QString name, bool* known) { return resolveVariable(name, known); }, &error);
     if (path.isEmpty()) {
         qWarning().noquote() << "[ScreenShotDirect::saveTo] Save failed" << describeTextForLog(error);
         AppNotice notice;

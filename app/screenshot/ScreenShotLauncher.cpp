@@ -18,7 +18,8 @@ namespace {
 
 void logStage(const char* stage)
 {
-    qInfo().noquote() << QStringLiteral("[Velmo::screenShot] Stage reached stage=%1").arg(QLatin1String(stage));
+    qInfo().noquote()
+        << QStringLiteral("[Velmo::screenShot] Stage reached stage=%1").arg(QLatin1String(stage));
 }
 
 QString boolText(bool value)
@@ -43,7 +44,8 @@ ScreenShotLauncher::~ScreenShotLauncher() = default;
 
 bool ScreenShotLauncher::logResult(bool success, const QString& detail)
 {
-    qInfo().noquote() << QStringLiteral("[Velmo::screenShot] Screenshot response finished success=%1 detail=%2")
+    qInfo().noquote() << QStringLiteral(
+                             "[Velmo::screenShot] Screenshot response finished success=%1 detail=%2")
                              .arg(boolText(success), detail);
     return success;
 }
@@ -258,7 +260,8 @@ QRect ScreenShotLauncher::getSpRect(int type)
         if (!history || history->count() == 0) {
             return QRect(0, 0, 0, 0);
         }
-        const QRect r = TrigerGraphicRectSelectItem::readSelectionRect(history->at(history->count() - 1), nullptr);
+        const QRect r =
+            TrigerGraphicRectSelectItem::readSelectionRect(history->at(history->count() - 1), nullptr);
         return manager ? r.translated(manager->wholeRect().topLeft()) : r;
     }
     case 4:

@@ -10,7 +10,6 @@
 #include <QSize>
 #include <QTimer>
 
-
 // The interactive screenshot as the command object starts it: refuses a second overlay, builds
 // the frozen background and the window over all screens, shows it and logs every stage; also
 // the delayed and direct screenshots and the commands that act on an open overlay.
@@ -32,8 +31,8 @@ public:
     bool setScreenShotRectRadius(double ratio);
     bool switchScreenshotMode();
 
-    bool delayScreenShot(double delaySeconds, bool hasPos, int posX, int posY, int hasSize, int width, int height,
-                         double rectRatio);
+    bool delayScreenShot(double delaySeconds, bool hasPos, int posX, int posY, int hasSize, int width,
+                         int height, double rectRatio);
     void delayScreenShotWithTips(double delaySeconds, QRect shotRect, QSize shotSize, double rectRatio,
                                  QRect anchorRect);
     static QRect getSpRect(int type);

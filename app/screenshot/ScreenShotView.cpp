@@ -151,8 +151,9 @@ void ScreenShotView::refreshScreenShot()
     }
     const int result = mSelectItem->reset(mOrigin);
     if (!self || !item) {
-        qWarning() << "[ScreenShotView::refreshScreenShot] View or selection item was destroyed while resetting "
-                      "selection";
+        qWarning()
+            << "[ScreenShotView::refreshScreenShot] View or selection item was destroyed while resetting "
+               "selection";
         return;
     }
     if (result != 0) {
@@ -230,7 +231,8 @@ void ScreenShotView::resetStatus()
     }
     const int result = mSelectItem->reset(mOrigin);
     if (!self || !item) {
-        qWarning() << "[ScreenShotView::resetStatus] View or selection item was destroyed while resetting selection";
+        qWarning()
+            << "[ScreenShotView::resetStatus] View or selection item was destroyed while resetting selection";
         return;
     }
     if (result != 0) {
@@ -333,12 +335,14 @@ QMap<QString, QString> ScreenShotView::shotProperties()
             {QStringLiteral("process"), mSelectItem->getRectWinProcessName()}};
 }
 
-bool ScreenShotView::warnIfGone(const QPointer<ScreenShotView>& self, const char* op, const char* step, int action)
+bool ScreenShotView::warnIfGone(const QPointer<ScreenShotView>& self, const char* op, const char* step,
+                                int action)
 {
     if (self) {
         return false;
     }
-    qWarning() << "[ScreenShotView::" << op << "] View was destroyed during" << step << "for action" << action;
+    qWarning() << "[ScreenShotView::" << op << "] View was destroyed during" << step << "for action"
+               << action;
     return true;
 }
 
@@ -495,8 +499,9 @@ void ScreenShotView::setShotRect(QRect rect)
         if (self && item) {
             return false;
         }
-        qWarning().noquote() << QStringLiteral("[ScreenShotView::setShotRect] View or selection item was destroyed "
-                                               "while %1")
+        qWarning().noquote() << QStringLiteral(
+                                    "[ScreenShotView::setShotRect] View or selection item was destroyed "
+                                    "while %1")
                                     .arg(QLatin1String(step));
         return true;
     };

@@ -65,7 +65,10 @@ public:
     ScreenShotBgLayer* bgLayer() const { return mBgLayer; }
     // The native windows of the overlay, which the window detection must not offer.
     QVector<quint64> ownWindowIds() const;
-    void setOwnWindowIdsProvider(std::function<QVector<quint64>()> provider) { mOwnWindowIds = std::move(provider); }
+    void setOwnWindowIdsProvider(std::function<QVector<quint64>()> provider)
+    {
+        mOwnWindowIds = std::move(provider);
+    }
 
     // JuxAbstractShot
     QPixmap getRawPixmap(bool recordHistory) override;

@@ -39,8 +39,11 @@ const QString kFreeSelectModeKey = QStringLiteral("Screenshot.FreeSelectMode");
 
 QString rectText(const QRectF& r)
 {
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x(), 0, 'g', 6).arg(r.y(), 0, 'g', 6).arg(r.width(), 0, 'g', 6).arg(
-        r.height(), 0, 'g', 6);
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(r.x(), 0, 'g', 6)
+        .arg(r.y(), 0, 'g', 6)
+        .arg(r.width(), 0, 'g', 6)
+        .arg(r.height(), 0, 'g', 6);
 }
 
 bool fuzzyEqual(const QRectF& a, const QRectF& b)
@@ -51,7 +54,8 @@ bool fuzzyEqual(const QRectF& a, const QRectF& b)
 
 int borderWidthSetting()
 {
-    return std::clamp(ShotSettings::getInt(QStringLiteral("Appearance.Screenshot.SelectionBorderWidth"), 4), 0, 20);
+    return std::clamp(ShotSettings::getInt(QStringLiteral("Appearance.Screenshot.SelectionBorderWidth"), 4),
+                      0, 20);
 }
 
 } // namespace
@@ -114,7 +118,8 @@ int TrigerGraphicRectSelectItem::selectModeFromString(const QString& text)
     return ModeRect;
 }
 
-bool TrigerGraphicRectSelectItem::isDetectionCurrent(const QRect& rect, const QPoint& point, const QPoint& cursor)
+bool TrigerGraphicRectSelectItem::isDetectionCurrent(const QRect& rect, const QPoint& point,
+                                                     const QPoint& cursor)
 {
     // QRect::contains counts the edges as inside.
     return point == cursor || rect.contains(cursor);
@@ -249,7 +254,8 @@ void TrigerGraphicRectSelectItem::setStatus(int status)
         mOverRadiusHandle = false;
         emit sigSectionReset();
         if (!unchanged()) {
-            qWarning() << "[TrigerGraphicRectSelectItem::setStatus] Operation changed while resetting selection";
+            qWarning()
+                << "[TrigerGraphicRectSelectItem::setStatus] Operation changed while resetting selection";
             return;
         }
         requestDetectionAt(QCursor::pos() - mOrigin);
@@ -263,7 +269,8 @@ void TrigerGraphicRectSelectItem::setStatus(int status)
         }
     }
     if (!unchanged()) {
-        qWarning() << "[TrigerGraphicRectSelectItem::setStatus] Operation changed before updating selection shape";
+        qWarning()
+            << "[TrigerGraphicRectSelectItem::setStatus] Operation changed before updating selection shape";
         return;
     }
     updateShape();
@@ -278,7 +285,8 @@ int TrigerGraphicRectSelectItem::setSelectMode(int mode)
         return Refused;
     }
     if (mode != ModeRect) {
-        qInfo().noquote() << QStringLiteral("[TrigerGraphicRectSelectItem::setSelectMode] Select mode %1 not available")
+        qInfo().noquote() << QStringLiteral(
+                                 "[TrigerGraphicRectSelectItem::setSelectMode] Select mode %1 not available")
                                  .arg(selectModeToString(mode));
         return Refused;
     }
@@ -292,8 +300,9 @@ void TrigerGraphicRectSelectItem::setRect(const QRectF& rect)
     }
     TrigerGraphicScene* graphicScene = qobject_cast<TrigerGraphicScene*>(scene());
     if (!graphicScene) {
-        qWarning().noquote() << QStringLiteral("[TrigerGraphicRectSelectItem::setRect] Scene is null this=0x%1 "
-                                               "oldRect=%2 newRect=%3 status=%4 editMode=%5")
+        qWarning().noquote() << QStringLiteral(
+                                    "[TrigerGraphicRectSelectItem::setRect] Scene is null this=0x%1 "
+                                    "oldRect=%2 newRect=%3 status=%4 editMode=%5")
                                     .arg(quintptr(this), 0, 16)
                                     .arg(rectText(mCurRect), rectText(rect))
                                     .arg(mStatus)
@@ -427,8 +436,8 @@ void TrigerGraphicRectSelectItem::setShowAuxiliary(bool show)
 
 bool TrigerGraphicRectSelectItem::hasCommittedSelection() const
 {
-    return !mSelectPath.isEmpty() ||
-           ((mSelectMode == ModeRect || mSelectMode == ModeWindow) && mStatus == StatusCustom && !mCurRect.isEmpty());
+    return !mSelectPath.isEmpty() || ((mSelectMode == ModeRect || mSelectMode == ModeWindow) &&
+                                      mStatus == StatusCustom && !mCurRect.isEmpty());
 }
 
 bool TrigerGraphicRectSelectItem::canSwitchSelectMode() const
@@ -574,30 +583,34 @@ int TrigerGraphicRectSelectItem::initZoneProbe(QRect* firstRect, qint64 serial)
     auto changed = [&]() { return !self || mSerial != serial || !detector || mDetector != detector; };
     while (!firstRect->isValid()) {
         if (changed()) {
-            qWarning() << "[TrigerGraphicRectSelectItem::initZoneProbe] Item or detector changed before initial "
-                          "detection completed";
+            qWarning()
+                << "[TrigerGraphicRectSelectItem::initZoneProbe] Item or detector changed before initial "
+                   "detection completed";
             return self ? 1 : 2;
         }
         detector->getFirstRect(firstRect);
         if (changed()) {
-            qWarning() << "[TrigerGraphicRectSelectItem::initZoneProbe] Item or detector changed while reading "
-                          "initial detector result";
+            qWarning()
+                << "[TrigerGraphicRectSelectItem::initZoneProbe] Item or detector changed while reading "
+                   "initial detector result";
             return self ? 1 : 2;
         }
         if (firstRect->isValid()) {
             break;
         }
         if (timer.elapsed() > kFirstDetectionWaitMs) {
-            qWarning() << "[TrigerGraphicRectSelectItem::initZoneProbe] Timed out waiting for initial UI detection "
-                          "result, timeoutMs="
-                       << kFirstDetectionWaitMs;
+            qWarning()
+                << "[TrigerGraphicRectSelectItem::initZoneProbe] Timed out waiting for initial UI detection "
+                   "result, timeoutMs="
+                << kFirstDetectionWaitMs;
             break;
         }
         QThread::msleep(1);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         if (changed()) {
-            qWarning() << "[TrigerGraphicRectSelectItem::initZoneProbe] Item or detector changed while waiting for "
-                          "initial detector result";
+            qWarning()
+                << "[TrigerGraphicRectSelectItem::initZoneProbe] Item or detector changed while waiting for "
+                   "initial detector result";
             return self ? 1 : 2;
         }
     }
@@ -680,8 +693,9 @@ QRect TrigerGraphicRectSelectItem::getZoneProbeRect(QPoint itemPoint)
         QPointer<ZoneProbeThreadWarp> detector(mDetector);
         mDetector->resetCache();
         if (!self || !detector || detector != mDetector) {
-            qWarning() << "[TrigerGraphicRectSelectItem::getZoneProbeRect] Item or detector changed while resetting "
-                          "detector cache";
+            qWarning()
+                << "[TrigerGraphicRectSelectItem::getZoneProbeRect] Item or detector changed while resetting "
+                   "detector cache";
             return QRect();
         }
     }
@@ -704,8 +718,9 @@ QString TrigerGraphicRectSelectItem::getRectWinProcessName()
     try {
         return mDetector->GetWinProcessName(mCurRect.toRect().center() + mOrigin);
     } catch (...) {
-        qWarning() << "[TrigerGraphicRectSelectItem::getRectWinProcessName] ZoneProbe threw while reading process "
-                      "name; using fallback";
+        qWarning()
+            << "[TrigerGraphicRectSelectItem::getRectWinProcessName] ZoneProbe threw while reading process "
+               "name; using fallback";
     }
     return QStringLiteral("Velmo.exe");
 }
@@ -833,7 +848,8 @@ bool TrigerGraphicRectSelectItem::leftMousePressEvent(QPointF pos)
             snapped.setY(qRound(mCurRect.bottom()) - 1);
         }
         part = mRectSelection.hitTest(snapped);
-        const bool autoDetect = ShotSettings::getBool(QStringLiteral("Screenshot.AutoDetectBoundaries"), true);
+        const bool autoDetect =
+            ShotSettings::getBool(QStringLiteral("Screenshot.AutoDetectBoundaries"), true);
         const int viewStatus = mView ? mView->getScreenshotStatus() : 0;
         if (part == RectSelection::Outside && !autoDetect && viewStatus >= 16) {
             return false;
@@ -910,8 +926,9 @@ void TrigerGraphicRectSelectItem::leftMouseMoveEvent(QPointF pos)
         QPointer<TrigerGraphicRectSelectItem> self(this);
         setStatus(StatusCustom);
         if (!self) {
-            qWarning() << "[TrigerGraphicRectSelectItem::leftMouseMoveEvent] Item was destroyed while changing "
-                          "selection status";
+            qWarning()
+                << "[TrigerGraphicRectSelectItem::leftMouseMoveEvent] Item was destroyed while changing "
+                   "selection status";
             return;
         }
         mRectSelection.dragState = 0;
@@ -958,8 +975,9 @@ void TrigerGraphicRectSelectItem::leftMouseReleaseEvent(QPointF pos)
         setRect(mRectSelection.rect);
         emit sigSectionChangeEnd();
         if (!self) {
-            qWarning() << "[TrigerGraphicRectSelectItem::leftMouseReleaseEvent] Item was destroyed while emitting "
-                          "sigSectionChangeEnd";
+            qWarning()
+                << "[TrigerGraphicRectSelectItem::leftMouseReleaseEvent] Item was destroyed while emitting "
+                   "sigSectionChangeEnd";
             return;
         }
         updateShape();
@@ -975,8 +993,9 @@ void TrigerGraphicRectSelectItem::leftMouseReleaseEvent(QPointF pos)
         const QRectF shown = mCurRect;
         setStatus(StatusCustom);
         if (!self) {
-            qWarning() << "[TrigerGraphicRectSelectItem::leftMouseReleaseEvent] Item was destroyed while setting "
-                          "custom status";
+            qWarning()
+                << "[TrigerGraphicRectSelectItem::leftMouseReleaseEvent] Item was destroyed while setting "
+                   "custom status";
             return;
         }
         if (!shown.isValid()) {
@@ -1011,8 +1030,9 @@ void TrigerGraphicRectSelectItem::rightMouseReleaseEvent(QPointF)
             QPointer<ZoneProbeThreadWarp> detector(mDetector);
             mDetector->resetCache();
             if (!self || mSerial != serial || !detector || detector != mDetector) {
-                qWarning() << "[TrigerGraphicRectSelectItem::rightMouseReleaseEvent] Operation or detector changed "
-                              "while resetting detector cache";
+                qWarning()
+                    << "[TrigerGraphicRectSelectItem::rightMouseReleaseEvent] Operation or detector changed "
+                       "while resetting detector cache";
                 return;
             }
         }
@@ -1051,8 +1071,9 @@ void TrigerGraphicRectSelectItem::mousePressEvent(QGraphicsSceneMouseEvent* even
 void TrigerGraphicRectSelectItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
     if (!scene() || !mView) {
-        qWarning().noquote() << QStringLiteral("[TrigerGraphicRectSelectItem::mouseMoveEvent] Invalid mouse move "
-                                               "state status=%1 curRect=%2")
+        qWarning().noquote() << QStringLiteral(
+                                    "[TrigerGraphicRectSelectItem::mouseMoveEvent] Invalid mouse move "
+                                    "state status=%1 curRect=%2")
                                     .arg(mStatus)
                                     .arg(rectText(mCurRect));
         event->ignore();
@@ -1066,8 +1087,9 @@ void TrigerGraphicRectSelectItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event
 void TrigerGraphicRectSelectItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     if (!scene() || !mView) {
-        qWarning().noquote() << QStringLiteral("[TrigerGraphicRectSelectItem::mouseReleaseEvent] Invalid mouse "
-                                               "release state status=%1 curRect=%2")
+        qWarning().noquote() << QStringLiteral(
+                                    "[TrigerGraphicRectSelectItem::mouseReleaseEvent] Invalid mouse "
+                                    "release state status=%1 curRect=%2")
                                     .arg(mStatus)
                                     .arg(rectText(mCurRect));
         event->ignore();
@@ -1170,7 +1192,8 @@ void TrigerGraphicRectSelectItem::wheelEvent(QGraphicsSceneWheelEvent* event)
         event->ignore();
         return;
     }
-    if (mStatus == StatusPreset && (wheelFunction & 1) && mDetectorType == 2 && mDetector && mDetectionActive) {
+    if (mStatus == StatusPreset && (wheelFunction & 1) && mDetectorType == 2 && mDetector &&
+        mDetectionActive) {
         if (event->delta() < 1) {
             mDetector->AsyncGetChildWinRect(event->pos().toPoint());
         } else {
@@ -1184,7 +1207,8 @@ void TrigerGraphicRectSelectItem::wheelEvent(QGraphicsSceneWheelEvent* event)
 
 void TrigerGraphicRectSelectItem::onSceneMouseUpdate(QPointF newPt, QPointF oldPt)
 {
-    if (!mShowAuxiliary || !(ShotSettings::getInt(QStringLiteral("Screenshot.AuxiliaryItem"), 0) & 1) || !scene()) {
+    if (!mShowAuxiliary || !(ShotSettings::getInt(QStringLiteral("Screenshot.AuxiliaryItem"), 0) & 1) ||
+        !scene()) {
         return;
     }
     // The mouse indicator cross follows the cursor across the whole desktop.
@@ -1199,13 +1223,14 @@ void TrigerGraphicRectSelectItem::onSceneMouseUpdate(QPointF newPt, QPointF oldP
 
 QColor TrigerGraphicRectSelectItem::maskColor() const
 {
-    return ShotSettings::getColor(QStringLiteral("Unselected Area Color When Screenshot"), QColor(0, 0, 0, 100));
+    return ShotSettings::getColor(QStringLiteral("Unselected Area Color When Screenshot"),
+                                  QColor(0, 0, 0, 100));
 }
 
 QColor TrigerGraphicRectSelectItem::borderColor() const
 {
-    if (ShotSettings::getString(QStringLiteral("Appearance.Screenshot.SelectionBorderColorMode"), QString()) ==
-        QLatin1String("color")) {
+    if (ShotSettings::getString(QStringLiteral("Appearance.Screenshot.SelectionBorderColorMode"),
+                                QString()) == QLatin1String("color")) {
         return ShotSettings::getColor(QStringLiteral("Appearance.Screenshot.SelectionBorderColorMode.color"),
                                       QColor(0x1A, 0x73, 0xE8));
     }
@@ -1232,7 +1257,8 @@ void TrigerGraphicRectSelectItem::paint(QPainter* painter, const QStyleOptionGra
         paintAuxiliaryLines(painter);
     }
     const bool anchors = mStatus == StatusCustom && !mMoving && mCurRect.width() > mAnchorMinSize &&
-                         mCurRect.height() > mAnchorMinSize && !(flags & QPainterFlag::NoRectSelectionCtrlbox);
+                         mCurRect.height() > mAnchorMinSize &&
+                         !(flags & QPainterFlag::NoRectSelectionCtrlbox);
     paintFrame(painter, anchors);
 }
 
@@ -1412,8 +1438,8 @@ void TrigerGraphicRectSelectItem::paintRadiusHandle(QPainter* painter, const QRe
     painter->setBrush(border);
     painter->drawEllipse(p, size / 8, size / 8);
     TrigerGraphicScene* graphicScene = qobject_cast<TrigerGraphicScene*>(scene());
-    const bool near = graphicScene &&
-                      QLineF(mapFromScene(graphicScene->mousePos()), p).length() <= mScale * 8 + size;
+    const bool near =
+        graphicScene && QLineF(mapFromScene(graphicScene->mousePos()), p).length() <= mScale * 8 + size;
     if (near || mDragCorner == mHoverCorner) {
         QFont font = painter->font();
         font.setPixelSize(15);

@@ -95,8 +95,8 @@ void BM_VelmoCommandToOverlay(benchmark::State& state)
     const QString logPath = root.filePath("program/velmo.log");
     const bool ready = QTest::qWaitFor(
         [&] {
-            velmo::test::runChild(program, {QStringLiteral("-r"), QStringLiteral("console.warn('bench-ready')")},
-                                  client, 5000);
+            velmo::test::runChild(
+                program, {QStringLiteral("-r"), QStringLiteral("console.warn('bench-ready')")}, client, 5000);
             QFile log(logPath);
             return log.open(QIODevice::ReadOnly) && log.readAll().contains("bench-ready");
         },
@@ -106,8 +106,8 @@ void BM_VelmoCommandToOverlay(benchmark::State& state)
         return;
     }
     runShots(state, [&] {
-        QProcess::startDetached(program, {QStringLiteral("-r"), QStringLiteral("velmo.screenShot(ShotAction.Edit)")},
-                                QString());
+        QProcess::startDetached(
+            program, {QStringLiteral("-r"), QStringLiteral("velmo.screenShot(ShotAction.Edit)")}, QString());
     });
     primary.kill();
     primary.waitForFinished(5000);

@@ -256,7 +256,8 @@ TEST_F(FinishActions, QuickSaveWritesThePatternAndNumbersAClash)
     second.image = shot.image;
     second.runAction(ShotAction::QuickSave);
     const QString folder = dir.filePath(QStringLiteral("shots"));
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{QStringLiteral("Shot.png"), QStringLiteral("Shot_1.png")}));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files),
+              (QStringList{QStringLiteral("Shot.png"), QStringLiteral("Shot_1.png")}));
     EXPECT_EQ(QImage(folder + QStringLiteral("/Shot_1.png")).size(), QSize(8, 6));
     EXPECT_EQ(shot.exits, 1);
     EXPECT_EQ(second.exits, 1);
@@ -268,7 +269,8 @@ TEST_F(FinishActions, AQuickSaveThatCannotWriteKeepsTheShotAndSaysWhy)
     QFile blocker(dir.filePath(QStringLiteral("blocked")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    quickSavePattern() = dir.filePath(QStringLiteral("blocked/Shot.png")); // a file where the folder should be
+    quickSavePattern() =
+        dir.filePath(QStringLiteral("blocked/Shot.png")); // a file where the folder should be
     shot.runAction(ShotAction::QuickSave);
     EXPECT_EQ(shot.exits, 0);
     EXPECT_TRUE(handoff.failures.contains(QStringLiteral("save_failed/save")));

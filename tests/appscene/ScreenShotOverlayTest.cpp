@@ -1,9 +1,9 @@
 // The overlay's view and selection on fake monitors: the status table with its after-select
 // action, the rule that drops stale detector answers, selection by drag and click, and the
 // exported pixels of an area across two screens.
+#include "configuration/ConfStorage.h"
 #include "core/ScriptEnums.h"
 #include "core/seams/ShotHandoffSeam.h"
-#include "configuration/ConfStorage.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "screenshot/ScreenShotBgLayer.h"
 #include "screenshot/ScreenShotView.h"
@@ -116,8 +116,8 @@ TEST_F(Overlay, StatusFollowsTheSelectionAndRunsTheAfterSelectActionOncePerSelec
     };
     // One shot from reset to exit; entering "selected" from outside runs the action once.
     const std::vector<Step> steps{
-        {Preset, 4, 0}, {Begin, 8, 0},   {End, 16, 1},  {EditOn, 32, 1}, {EditOff, 16, 1}, {Reset, 2, 1},
-        {Begin, 8, 1},  {End, 16, 2},    {Exit, 64, 2}, {Begin, 64, 2},  {End, 64, 2},
+        {Preset, 4, 0}, {Begin, 8, 0}, {End, 16, 1},  {EditOn, 32, 1}, {EditOff, 16, 1}, {Reset, 2, 1},
+        {Begin, 8, 1},  {End, 16, 2},  {Exit, 64, 2}, {Begin, 64, 2},  {End, 64, 2},
     };
     QSignalSpy exits(view, &ScreenShotView::sigExitShot);
     EXPECT_EQ(view->getScreenshotStatus(), 2); // the refresh reset the selection
@@ -172,12 +172,12 @@ TEST(DetectionRule, AnAnswerCountsOnlyWhileItStillDescribesWhatIsUnderTheCursor)
     };
     const Case cases[] = {
         {QRect(10, 10, 20, 20), QPoint(15, 15), QPoint(15, 15), true},  // asked where the cursor is
-        {QRect(10, 10, 20, 20), QPoint(1, 1), QPoint(12, 12), true},     // moved, still inside
-        {QRect(10, 10, 20, 20), QPoint(1, 1), QPoint(10, 10), true},     // top-left edge counts
-        {QRect(10, 10, 20, 20), QPoint(1, 1), QPoint(29, 29), true},     // bottom-right pixel counts
-        {QRect(10, 10, 20, 20), QPoint(1, 1), QPoint(30, 30), false},    // just outside
-        {QRect(10, 10, 20, 20), QPoint(15, 15), QPoint(40, 40), false},  // moved away
-        {QRect(), QPoint(3, 3), QPoint(3, 3), true},                     // nothing there, same point
+        {QRect(10, 10, 20, 20), QPoint(1, 1), QPoint(12, 12), true},    // moved, still inside
+        {QRect(10, 10, 20, 20), QPoint(1, 1), QPoint(10, 10), true},    // top-left edge counts
+        {QRect(10, 10, 20, 20), QPoint(1, 1), QPoint(29, 29), true},    // bottom-right pixel counts
+        {QRect(10, 10, 20, 20), QPoint(1, 1), QPoint(30, 30), false},   // just outside
+        {QRect(10, 10, 20, 20), QPoint(15, 15), QPoint(40, 40), false}, // moved away
+        {QRect(), QPoint(3, 3), QPoint(3, 3), true},                    // nothing there, same point
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TrigerGraphicRectSelectItem::isDetectionCurrent(c.rect, c.point, c.cursor), c.current)

@@ -122,7 +122,8 @@ QRect clientOf(quint64 window)
         const QRegularExpression rx(QLatin1String(label) + QStringLiteral(":\\s+(-?\\d+)"));
         return rx.match(info).captured(1).toInt();
     };
-    const QRect r(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"), number("Height"));
+    const QRect r(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
+                  number("Height"));
     return r;
 }
 
@@ -185,7 +186,8 @@ bool fullScreenWindowMapped(xcb_connection_t* conn, xcb_window_t root)
     for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
         xcb_get_window_attributes_reply_t* attrs =
             xcb_get_window_attributes_reply(conn, xcb_get_window_attributes(conn, children[i]), nullptr);
-        xcb_get_geometry_reply_t* geo = xcb_get_geometry_reply(conn, xcb_get_geometry(conn, children[i]), nullptr);
+        xcb_get_geometry_reply_t* geo =
+            xcb_get_geometry_reply(conn, xcb_get_geometry(conn, children[i]), nullptr);
         if (attrs && geo && attrs->map_state == XCB_MAP_STATE_VIEWABLE && geo->width == screen.width() &&
             geo->height == screen.height()) {
             found = true;
@@ -218,8 +220,9 @@ QImage rootImage(xcb_connection_t* conn, xcb_window_t root)
 QImage clipboardPng()
 {
     QProcess xclip;
-    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
-                                          QStringLiteral("image/png"), QStringLiteral("-o")});
+    xclip.start(QStringLiteral("xclip"),
+                {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
+                 QStringLiteral("image/png"), QStringLiteral("-o")});
     if (!xclip.waitForFinished(5000) || xclip.exitCode() != 0) {
         return {};
     }
@@ -232,8 +235,8 @@ protected:
     // A server of its own: windows of tests running beside this one would spoil the pixels.
     static void SetUpTestSuite()
     {
-        static velmo::test::XvfbServer server({QStringLiteral("-screen"), QStringLiteral("0"),
-                                               QStringLiteral("1920x1080x24")});
+        static velmo::test::XvfbServer server(
+            {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1920x1080x24")});
         if (server.isRunning()) {
             qputenv("DISPLAY", server.display());
         }
@@ -253,7 +256,8 @@ protected:
         input.moveTo(pointer);
         input.sync();
         velmo.script(QStringLiteral("velmo.screenShot(ShotAction.%1)").arg(action));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, 15000))
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, 15000))
             << qPrintable(velmo.log().right(4000));
         // The overlay takes the pointer once it is shown and has its first detection.
         QTest::qWait(300);
@@ -301,9 +305,9 @@ TEST_F(Overlay, DraggedAreaIsCopiedPixelForPixelWithTheProgramsData)
         },
         5000));
     EXPECT_EQ(copied, root.copy(dragRect(from, to)));
-    const QString targets = run(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                                                          QStringLiteral("-t"), QStringLiteral("TARGETS"),
-                                                          QStringLiteral("-o")});
+    const QString targets =
+        run(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                      QStringLiteral("-t"), QStringLiteral("TARGETS"), QStringLiteral("-o")});
     EXPECT_TRUE(targets.contains(QStringLiteral("VelmoData"))) << qPrintable(targets);
     EXPECT_TRUE(overlayGone());
 }
@@ -354,14 +358,16 @@ TEST_F(Overlay, QuickSaveWritesTheAreaToTheDesktopFolder)
                     .match(files.first())
                     .hasMatch())
         << qPrintable(files.first());
-    const QImage saved = QImage(velmo.desktop() + QLatin1Char('/') + files.first()).convertToFormat(QImage::Format_RGB32);
+    const QImage saved =
+        QImage(velmo.desktop() + QLatin1Char('/') + files.first()).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(saved, root.copy(dragRect(from, to)));
     EXPECT_TRUE(overlayGone());
 }
 
 TEST_F(Overlay, TwoRightClicksCloseTheOverlayWithoutAnyCopy)
 {
-    run(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("/dev/null")});
+    run(QStringLiteral("xclip"),
+        {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("/dev/null")});
     openOverlay(QStringLiteral("Edit"), QPoint(20, 20));
     drag(QPoint(200, 200), QPoint(400, 300));
     QTest::qWait(100);
