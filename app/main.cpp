@@ -90,7 +90,9 @@ int main(int argc, char** argv)
     auto* mainApp = new MainApplication;
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(app.get(), &SingleApplication::receivedMessage, mainApp,
-                     [](quint32, QByteArray message) { HandleArgumentsMessage(message); });
+                     [](quint32, QByteArray message) { HandleArgumentsMessage(message); },
+                     // Scripts may open nested event loops: never run them inside the socket's read.
+                     Qt::QueuedConnection);
     if (argc > 1) {
         HandleArgumentsMessage(EncodeArgumentsMessage(argc, argv));
     }

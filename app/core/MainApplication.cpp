@@ -15,6 +15,7 @@
 #include "core/seams/LaterServicesSeam.h"
 #include "core/seams/NotificationSeam.h"
 #include "core/seams/PinSeam.h"
+#include "screenshot/ScreenShotLauncher.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "style/JuxStyleTheme.h"
 #include "utils/FileUtils.h"
@@ -58,6 +59,7 @@ MainApplication::MainApplication()
     InitBugReport(false);
     LaterServicesSeam::current().collectInterruptedRecordings();
     JuxScreenManager::init({});
+    ScreenshotSeam::install(ScreenShotLauncher::instance());
 
     mTrayIcon = new QSystemTrayIcon(this);
     buildTrayMenu();

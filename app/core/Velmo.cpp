@@ -11,6 +11,7 @@
 #include "core/seams/PinSeam.h"
 #include "core/seams/ScreenshotSeam.h"
 #include "core/seams/TranslationSeam.h"
+#include "screenshot/ScreenShotLauncher.h"
 #include "systemutils/ShellIntegration.h"
 #include "systemutils/WindowStateUtils.h"
 #include "utils/JuxBugReport.h"
@@ -277,9 +278,93 @@ bool Velmo::screenShotAndPin()
     return screenShot(ShotAction::Pin);
 }
 
+bool Velmo::screenShotAndCopyOcr()
+{
+    return screenShot(ShotAction::CopyOcrText);
+}
+
 bool Velmo::openCustomScreenShot()
 {
     return ScreenshotSeam::current().openCustomScreenShot();
+}
+
+bool Velmo::setScreenShotRect(int x, int y, int width, int height)
+{
+    return ScreenShotLauncher::instance()->setScreenShotRect(x, y, width, height);
+}
+
+bool Velmo::setScreenShotRectRadius(double ratio)
+{
+    return ScreenShotLauncher::instance()->setScreenShotRectRadius(ratio);
+}
+
+bool Velmo::switchScreenshotMode()
+{
+    return ScreenShotLauncher::instance()->switchScreenshotMode();
+}
+
+bool Velmo::delayScreenShot(double delaySeconds, bool hasPos, int posX, int posY, int hasSize, int width,
+                            int height, double radius, double rectRatio)
+{
+    Q_UNUSED(radius);
+    return ScreenShotLauncher::instance()->delayScreenShot(delaySeconds, hasPos, posX, posY, hasSize, width, height,
+                                                           rectRatio);
+}
+
+void Velmo::delayScreenShotWithTips(double delaySeconds, QRect shotRect, QSize shotSize, double rectRatio,
+                                    QRect anchorRect)
+{
+    ScreenShotLauncher::instance()->delayScreenShotWithTips(delaySeconds, shotRect, shotSize, rectRatio, anchorRect);
+}
+
+void Velmo::delayScreenShotWithTips(double delaySeconds, QRect shotRect, QSize shotSize, double rectRatio)
+{
+    delayScreenShotWithTips(delaySeconds, shotRect, shotSize, rectRatio, QRect());
+}
+
+void Velmo::delayScreenShotWithTips(double delaySeconds, QRect shotRect, QSize shotSize)
+{
+    delayScreenShotWithTips(delaySeconds, shotRect, shotSize, -1, QRect());
+}
+
+void Velmo::delayScreenShotWithTips(double delaySeconds, QRect shotRect)
+{
+    delayScreenShotWithTips(delaySeconds, shotRect, QSize(), -1, QRect());
+}
+
+void Velmo::delayScreenShotWithTips(double delaySeconds)
+{
+    delayScreenShotWithTips(delaySeconds, QRect(), QSize(), -1, QRect());
+}
+
+QRect Velmo::getSpRect(int type)
+{
+    return ScreenShotLauncher::getSpRect(type);
+}
+
+QRect Velmo::genRect(int x, int y, int width, int height)
+{
+    return QRect(x, y, width, height);
+}
+
+QRect Velmo::genRectUnderCursor(int width, int height)
+{
+    return ScreenShotLauncher::fittedCursorRect(QSize(width, height));
+}
+
+void Velmo::directScreenShot(QRect shotRect, int shotAction)
+{
+    ScreenShotLauncher::instance()->directScreenShot(shotRect, shotAction);
+}
+
+void Velmo::directScreenShotAndSaveTo(QRect shotRect, QString filePath)
+{
+    ScreenShotLauncher::instance()->directScreenShotAndSaveTo(shotRect, filePath);
+}
+
+void Velmo::directScreenShotSpRect(int type, int shotAction)
+{
+    directScreenShot(getSpRect(type), shotAction);
 }
 
 bool Velmo::pinFromClipBoard()

@@ -2,6 +2,8 @@
 
 #include <QJsonObject>
 #include <QObject>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QTimer>
 
@@ -58,7 +60,25 @@ public slots:
     bool screenShotAndEdit();
     bool screenShotAndCopy();
     bool screenShotAndPin();
+    bool screenShotAndCopyOcr();
     bool openCustomScreenShot();
+    bool setScreenShotRect(int x, int y, int width, int height);
+    bool setScreenShotRectRadius(double ratio);
+    bool switchScreenshotMode();
+    bool delayScreenShot(double delaySeconds, bool hasPos, int posX, int posY, int hasSize, int width, int height,
+                         double radius, double rectRatio);
+    void delayScreenShotWithTips(double delaySeconds, QRect shotRect, QSize shotSize, double rectRatio,
+                                 QRect anchorRect);
+    void delayScreenShotWithTips(double delaySeconds, QRect shotRect, QSize shotSize, double rectRatio);
+    void delayScreenShotWithTips(double delaySeconds, QRect shotRect, QSize shotSize);
+    void delayScreenShotWithTips(double delaySeconds, QRect shotRect);
+    void delayScreenShotWithTips(double delaySeconds);
+    QRect getSpRect(int type);
+    QRect genRect(int x, int y, int width, int height);
+    QRect genRectUnderCursor(int width, int height);
+    void directScreenShot(QRect shotRect, int shotAction);
+    void directScreenShotAndSaveTo(QRect shotRect, QString filePath);
+    void directScreenShotSpRect(int type, int shotAction);
 
     // Pins (reach the pin manager).
     bool pinFromClipBoard();

@@ -1,0 +1,78 @@
+#include "core/seams/ShotHandoffSeam.h"
+
+bool ShotHandoffSeam::pinFromMimeData(const QMimeData*)
+{
+    return seamNotAvailable("ShotHandoffSeam::pinFromMimeData", true);
+}
+
+bool ShotHandoffSeam::pinWindowRegion(QRect)
+{
+    return seamNotAvailable("ShotHandoffSeam::pinWindowRegion", true);
+}
+
+QString ShotHandoffSeam::saveWithDialog(const QPixmap&)
+{
+    seamNotAvailable("ShotHandoffSeam::saveWithDialog", true);
+    return {};
+}
+
+bool ShotHandoffSeam::printImage(const QPixmap&)
+{
+    return seamNotAvailable("ShotHandoffSeam::printImage", true);
+}
+
+bool ShotHandoffSeam::translateImage(const QPixmap&, int)
+{
+    return seamNotAvailable("ShotHandoffSeam::translateImage", true);
+}
+
+bool ShotHandoffSeam::recognizeTable(const QPixmap&)
+{
+    return seamNotAvailable("ShotHandoffSeam::recognizeTable", true);
+}
+
+bool ShotHandoffSeam::recognizeFormula(const QPixmap&)
+{
+    return seamNotAvailable("ShotHandoffSeam::recognizeFormula", true);
+}
+
+bool ShotHandoffSeam::recognizeText(const QPixmap&)
+{
+    return seamNotAvailable("ShotHandoffSeam::recognizeText", true);
+}
+
+QString ShotHandoffSeam::decodeQRCode(const QPixmap&, bool* available)
+{
+    *available = seamNotAvailable("ShotHandoffSeam::decodeQRCode", true);
+    return {};
+}
+
+bool ShotHandoffSeam::longScreenShot(QRect, const QMap<QString, QString>&)
+{
+    return seamNotAvailable("ShotHandoffSeam::longScreenShot", true);
+}
+
+bool ShotHandoffSeam::gifScreenShot(QRect, const QMap<QString, QString>&)
+{
+    return seamNotAvailable("ShotHandoffSeam::gifScreenShot", true);
+}
+
+bool ShotHandoffSeam::startEdit(QObject*)
+{
+    return seamNotAvailable("ShotHandoffSeam::startEdit", true);
+}
+
+void ShotHandoffSeam::playShutterSound(int)
+{
+    seamNotAvailable("ShotHandoffSeam::playShutterSound", false);
+}
+
+void ShotHandoffSeam::trackShotAction(const QString&, const QString&, bool)
+{
+    seamNotAvailable("ShotHandoffSeam::trackShotAction", false);
+}
+
+void ShotHandoffSeam::trackShotFailure(const QString&, const QString&)
+{
+    seamNotAvailable("ShotHandoffSeam::trackShotFailure", false);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/seams/SeamSlot.h"
+
+#include <QMap>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+
+class QMimeData;
+
+// What a finished screenshot hands to subsystems built later: pins, the save dialog, printing,
+// translation, table and formula recognition, text recognition, long and animated screenshots,
+// the annotation editor, the shutter sound and usage statistics.
+class ShotHandoffSeam
+{
+public:
+    virtual ~ShotHandoffSeam() = default;
+    static ShotHandoffSeam& current() { return SeamSlot<ShotHandoffSeam>::get(); }
+    static void install(ShotHandoffSeam* impl) { SeamSlot<ShotHandoffSeam>::install(impl); }
+
+    // A pin from the image and "VelmoData" of the mime data; false when none was made.
+    virtual bool pinFromMimeData(const QMimeData* mime);
+    // A live pin of a screen rectangle.
+    virtual bool pinWindowRegion(QRect screenRect);
+    // The saved path, or empty when cancelled or unavailable.
+    virtual QString saveWithDialog(const QPixmap& image);
+    virtual bool printImage(const QPixmap& image);
+    virtual bool translateImage(const QPixmap& image, int mode);
+    virtual bool recognizeTable(const QPixmap& image);
+    virtual bool recognizeFormula(const QPixmap& image);
+    virtual bool recognizeText(const QPixmap& image);
+    // The text of the topmost (then leftmost) QR code; empty when none or unavailable.
+    virtual QString decodeQRCode(const QPixmap& image, bool* available);
+    virtual bool longScreenShot(QRect screenRect, const QMap<QString, QString>& vars);
+    virtual bool gifScreenShot(QRect screenRect, const QMap<QString, QString>& vars);
+    // Annotation editing on the open overlay.
+    virtual bool startEdit(QObject* view);
+    // Moment bits: 1 start, 2 pin, 4 saved, 8 quick save, 16 copy.
+    virtual void playShutterSound(int moment);
+    virtual void trackShotAction(const QString& action, const QString& runFrom, bool useShortcut);
+    virtual void trackShotFailure(const QString& reason, const QString& action);
+};

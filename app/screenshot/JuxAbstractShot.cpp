@@ -1,0 +1,508 @@
+#include "screenshot/JuxAbstractShot.h"
+
+#include "configuration/ConfStorage.h"
+#include "core/ClipboardUtils.h"
+#include "core/ScriptEnums.h"
+#include "core/Velmo.h"
+#include "core/seams/NotificationSeam.h"
+#include "core/seams/ShotHandoffSeam.h"
+#include "saving/DirectSave.h"
+#include "screenshot/ShotSettings.h"
+#include "style/PixelRatio.h"
+#include "utils/JuxFocusUtils.h"
+#include "utils/LogSafe.h"
+#include "utils/PixmapDecoration.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QMetaEnum>
+#include <QMimeData>
+#include <QPointer>
+#include <QUrl>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("JuxAbstractShot", text);
+}
+
+// Tells whether the shot object was deleted during a stage; a shot that is no QObject lives on.
+class ShotGuard
+{
+public:
+    ShotGuard(JuxAbstractShot* shot, const char* op)
+        : mObject(shot->shotObject()), mIsObject(mObject), mOp(op)
+    {
+    }
+
+    bool alive(const char* stage) const
+    {
+        if (!mIsObject || mObject) {
+            return true;
+        }
+        qWarning().noquote() << QStringLiteral(
+                                    "[JuxAbstractShot::%1] Shot object was destroyed during %2; skip "
+                                    "remaining screenshot cleanup")
+                                    .arg(QLatin1String(mOp), QLatin1String(stage));
+        return false;
+    }
+
+private:
+    QPointer<QObject> mObject;
+    bool mIsObject;
+    const char* mOp;
+};
+
+void pasteWhenFocused()
+{
+    if (JuxFocusUtils::hasSystemInputFocus()) {
+        JuxFocusUtils::pasteToFocusedInput();
+    }
+}
+
+void processEventsFor(int ms)
+{
+    QEventLoop loop;
+    loop.processEvents(QEventLoop::AllEvents, ms);
+}
+
+} // namespace
+
+JuxAbstractShot::JuxAbstractShot()
+{
+    if (ShotSettings::getBool(QStringLiteral("PostProcess.Shot.Enable"), false) &&
+        !ShotSettings::getBool(QStringLiteral("PostProcess.Shot.EnableForEveryShot"), false)) {
+        ConfStorage::instance()->set<bool>(QStringLiteral("PostProcess.Shot.Enable"), false);
+    }
+}
+
+JuxAbstractShot::~JuxAbstractShot() = default;
+
+ClipMetaData JuxAbstractShot::createClipMetaData(const QPixmap& pixmap)
+{
+    ClipMetaData meta;
+    meta.pastePos = shotRect().topLeft();
+    if (hasShotArea() && ShotSettings::getBool(QStringLiteral("Screenshot.enableRoundRect"), false)) {
+        meta.borderRadius = ShotSettings::getDouble(QStringLiteral("Screenshot.roundRectRatio"), 0.0);
+    }
+    meta.devicePixelRatio = pixmap.devicePixelRatio();
+    if (!hasShotArea()) {
+        return meta;
+    }
+    if (ShotSettings::getBool(QStringLiteral("PostProcess.Shot.Enable"), false)) {
+        if (ShotSettings::getInt(QStringLiteral("PostProcess.Shot.Modules"), 1) == 1) {
+            meta.borderParams.setModule(PostImageProcessShadow);
+            meta.borderParams.setStrength(
+                ShotSettings::getDouble(QStringLiteral("PostProcess.blur.strength"), 10));
+            meta.borderParams.setColor(
+                ShotSettings::getColor(QStringLiteral("PostProcess.blur.color"), Qt::black));
+        } else {
+            meta.borderParams.setModule(PostImageProcessBorder);
+            meta.borderParams.setStrength(
+                ShotSettings::getDouble(QStringLiteral("PostProcess.border.strength"), 4));
+            meta.borderParams.setColor(
+                ShotSettings::getColor(QStringLiteral("PostProcess.border.color"), Qt::black));
+        }
+    }
+    return meta;
+}
+
+void JuxAbstractShot::runAction(int action)
+{
+    switch (action) {
+    case ShotAction::Copy:
+        copyImage();
+        break;
+    case ShotAction::Pin:
+        pinToScreen();
+        break;
+    case ShotAction::Save:
+        saveImage(QString());
+        break;
+    case ShotAction::QuickSave:
+        saveImage(ShotSettings::quickSavePattern());
+        break;
+    case ShotAction::Translate:
+        translateImage();
+        break;
+    case ShotAction::OcrTable:
+        recognizeTable();
+        break;
+    case ShotAction::LatexRecognition:
+        recognizeFormula();
+        break;
+    case ShotAction::WinRoi:
+        pinWindowRegion();
+        break;
+    case ShotAction::Print:
+        printImage();
+        break;
+    case ShotAction::CopyQRCodeText:
+        copyQRCodeText();
+        break;
+    case ShotAction::Edit:
+    case ShotAction::LongShot:
+    case ShotAction::GifShot:
+    case ShotAction::Close:
+    case ShotAction::ImageEdit:
+        break;
+    default:
+        qWarning() << "JuxAbstractShot::runAction: unknown action" << action;
+        break;
+    }
+}
+
+QPixmap JuxAbstractShot::exportProcessedImage(bool recordHistory)
+{
+    QPixmap image = getRawPixmap(recordHistory);
+    if (image.isNull() || !hasShotArea() ||
+        !ShotSettings::getBool(QStringLiteral("PostProcess.Shot.Enable"), false)) {
+        return image;
+    }
+    if (ShotSettings::getInt(QStringLiteral("PostProcess.Shot.Modules"), 1) == 1) {
+        return PixmapProcessAddShadow(
+            image, shotPath(), ShotSettings::getDouble(QStringLiteral("PostProcess.blur.strength"), 10),
+            ShotSettings::getColor(QStringLiteral("PostProcess.blur.color"), Qt::black));
+    }
+    return PixmapProcessAddBoard(
+        image, shotPath(), ShotSettings::getDouble(QStringLiteral("PostProcess.border.strength"), 4),
+        ShotSettings::getColor(QStringLiteral("PostProcess.border.color"), Qt::black));
+}
+
+void JuxAbstractShot::saveAutomatically(const QPixmap& image, int moment)
+{
+    if (mAutoSaved || image.isNull() ||
+        !ShotSettings::getBool(QStringLiteral("Save.AutoSave.enable"), false) ||
+        !(ShotSettings::getInt(QStringLiteral("Save.AutoSave.saveTypes"), 127) & moment)) {
+        return;
+    }
+    const QString pattern = ShotSettings::getString(
+        QStringLiteral("Save.AutoSave"),
+        QDir::homePath() + QStringLiteral("/Pictures/VelmoAutoSave/Velmo_$yyyy-MM-dd_HH-mm-ss$.png"));
+    const auto conflict =
+        static_cast<FileSaveConflict>(ShotSettings::getInt(QStringLiteral("Save.AutoSave.whenConflict"), 1));
+    QString error;
+    const QString path = DirectSaveImage(
+        image.toImage(), pattern, conflict,
+        [this](QString name, bool* known) { return resolveVariable(name, known); }, &error);
+    if (path.isEmpty()) {
+        qWarning().noquote() << "[JuxAbstractShot::saveAutomatically] Automatic save failed"
+                             << describeTextForLog(error);
+        NotificationSeam::current().showWarningBox(tr("Auto Save Failed"),
+                                                   tr("Automatic save failed.") + QLatin1Char('\n') + error);
+    }
+    mAutoSaved = true;
+}
+
+void JuxAbstractShot::reportShotAction(int action, const QString& runFrom)
+{
+    if ((action & ~16) == 0) {
+        return;
+    }
+    const QMetaEnum meta = QMetaEnum::fromType<ShotAction::ShotActionEnum>();
+    const char* name = meta.valueToKey(action);
+    const bool shortcut = Velmo::exists() && (Velmo::instance()->testFlag(Velmo::FlagFromShortcut) ||
+                                              Velmo::instance()->testFlag(Velmo::FlagInScript));
+    ShotHandoffSeam::current().trackShotAction(name ? QString::fromLatin1(name) : QString::number(action),
+                                               runFrom, shortcut);
+}
+
+void JuxAbstractShot::reportShotFailure(const QString& reason, const QString& action)
+{
+    qWarning().noquote()
+        << QStringLiteral("[JuxAbstractShot::reportShotFailure] reason=%1 action=%2").arg(reason, action);
+    ShotHandoffSeam::current().trackShotFailure(reason, action);
+}
+
+bool JuxAbstractShot::copyImage()
+{
+    ShotGuard guard(this, "copyImage");
+    QPixmap image = exportProcessedImage(true);
+    if (!guard.alive("image export")) {
+        return false;
+    }
+    const int zoom = ShotSettings::getInt(QStringLiteral("Screenshot.ZoomOutOnCopy"), 0);
+    if (zoom != 0 && !image.isNull()) {
+        const QRect r = shotRect();
+        if (!guard.alive("screen geometry lookup")) {
+            return false;
+        }
+        const double ratio = getPixelRatio(r.center());
+        const double limit = zoom / 100.0;
+        if (ratio > limit) {
+            image = image.scaled(r.size() * (limit / ratio), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }
+    }
+    if (image.isNull()) {
+        reportShotFailure(QStringLiteral("image_export_failed"), QStringLiteral("copy"));
+        NotificationSeam::current().showToast(2, tr("The screenshot could not be copied"), 3000);
+        return false;
+    }
+    saveAutomatically(image, kMomentCopy);
+    if (!guard.alive("automatic save")) {
+        return false;
+    }
+    ShotHandoffSeam::current().playShutterSound(16);
+    if (!guard.alive("screenshot sound")) {
+        return false;
+    }
+    const ClipMetaData meta = createClipMetaData(image);
+    if (!guard.alive("clipboard metadata creation")) {
+        return false;
+    }
+    const bool paste = ShotSettings::getBool(QStringLiteral("Screenshot.PasteAfterCopy"), false);
+    // The paste waits for the clipboard itself: with a file the image arrives later.
+    const bool set =
+        ClipboardUtils::ClipSetImage(image, &meta, [paste](const ClipboardUtils::ImageCopyResult& r) {
+            if (r.fileFailed) {
+                NotificationSeam::current().showToast(
+                    2, tr("The image was copied, but its file could not be written"), 3000);
+            }
+            if (paste && r.clipboardSet) {
+                pasteWhenFocused();
+            }
+        });
+    if (!set) {
+        // Nothing reached the clipboard: the overlay stays so the user can try another way.
+        reportShotFailure(QStringLiteral("clipboard_failed"), QStringLiteral("copy"));
+        NotificationSeam::current().showToast(2, tr("The screenshot could not be put on the clipboard"),
+                                              3000);
+        return false;
+    }
+    if (!guard.alive("clipboard update")) {
+        qWarning() << "[JuxAbstractShot::copyImage] Shot object was destroyed during clipboard update; skip "
+                      "exitShot";
+        return true;
+    }
+    exitShot();
+    return true;
+}
+
+bool JuxAbstractShot::pinToScreen()
+{
+    ShotGuard guard(this, "pinToScreen");
+    const QPixmap image = exportProcessedImage(true);
+    if (!guard.alive("image export")) {
+        return false;
+    }
+    if (image.isNull()) {
+        reportShotFailure(QStringLiteral("image_export_failed"), QStringLiteral("pin"));
+        return false;
+    }
+    saveAutomatically(image, kMomentPin);
+    if (!guard.alive("automatic save")) {
+        return false;
+    }
+    ShotHandoffSeam::current().playShutterSound(2);
+    if (!guard.alive("screenshot sound")) {
+        return false;
+    }
+    const ClipMetaData meta = createClipMetaData(image);
+    if (!guard.alive("clipboard metadata creation")) {
+        return false;
+    }
+    QMimeData mime;
+    mime.setImageData(image);
+    SetClipMetaDataToMimeData(&mime, &meta);
+    const bool pinned = ShotHandoffSeam::current().pinFromMimeData(&mime);
+    if (!guard.alive("pin window loading")) {
+        return false;
+    }
+    if (!pinned) {
+        // No pin came of it: the overlay stays, as for any other failed finish.
+        NotificationSeam::current().showToast(2, tr("Pinning is not available"), 3000);
+        return false;
+    }
+    if (ShotSettings::getBool(QStringLiteral("Screenshot.SaveAndCopy"), false)) {
+        ClipboardUtils::ClipSetImage(image, &meta);
+        if (!guard.alive("clipboard update")) {
+            return true;
+        }
+    }
+    exitShot();
+    return true;
+}
+
+QString JuxAbstractShot::saveImage(const QString& pathPattern)
+{
+    ShotGuard guard(this, "saveImage");
+    const QPixmap image = exportProcessedImage(true);
+    if (image.isNull()) {
+        reportShotFailure(QStringLiteral("image_export_failed"), QStringLiteral("save"));
+        NotificationSeam::current().showToast(2, tr("The screenshot could not be saved"), 3000);
+        return {};
+    }
+    saveAutomatically(image, kMomentSave);
+    QString result;
+    if (!pathPattern.isEmpty()) {
+        QString error;
+        const auto conflict = static_cast<FileSaveConflict>(
+            ShotSettings::getInt(QStringLiteral("Save.QuickSave.whenConflict"), 1));
+        result = DirectSaveImage(
+            image.toImage(), pathPattern, conflict,
+            [this](QString name, bool* known) { return resolveVariable(name, known); }, &error);
+        if (result.isEmpty()) {
+            reportShotFailure(QStringLiteral("save_failed"), QStringLiteral("save"));
+            AppNotice notice;
+            notice.title = tr("Save Image");
+            notice.text = tr("Failed save to \n %1").arg(error);
+            NotificationSeam::current().showNotification(notice);
+            return {};
+        }
+        if (ShotSettings::getBool(QStringLiteral("Save.QuickSave.showNotification"), true)) {
+            AppNotice notice;
+            notice.title = tr("Save Image");
+            notice.text = tr("Success save to \n %1").arg(QDir::toNativeSeparators(result));
+            NotificationSeam::current().showNotification(notice);
+        }
+    } else {
+        refreshPreview(true);
+        exitShot();
+        processEventsFor(100);
+        result = ShotHandoffSeam::current().saveWithDialog(image);
+    }
+    if (result.isEmpty()) {
+        return {};
+    }
+    const int after = ShotSettings::getInt(QStringLiteral("Save.AfterSaveActions"), 0);
+    if (after != 0) {
+        auto* mime = new QMimeData;
+        if (after & 1) {
+            mime->setUrls({QUrl::fromLocalFile(result)});
+        }
+        if (after & 2) {
+            mime->setText(QDir::toNativeSeparators(result));
+        }
+        QGuiApplication::clipboard()->setMimeData(mime);
+    }
+    if (!pathPattern.isEmpty()) {
+        if (guard.alive("quick save")) {
+            exitShot();
+        }
+        ShotHandoffSeam::current().playShutterSound(8);
+    } else {
+        ShotHandoffSeam::current().playShutterSound(4);
+    }
+    return result;
+}
+
+void JuxAbstractShot::translateImage()
+{
+    const int mode = ShotSettings::getInt(QStringLiteral("System.Translate.TranslationMode"), 1) == 2 ? 2 : 1;
+    const QPixmap image = exportProcessedImage(true);
+    if (image.isNull()) {
+        // An empty image has nothing to translate: say so and keep the overlay.
+        reportShotFailure(QStringLiteral("image_export_failed"), QStringLiteral("translate"));
+        NotificationSeam::current().showToast(2, tr("The screenshot could not be exported"), 3000);
+        return;
+    }
+    saveAutomatically(image, kMomentTranslate);
+    if (mode == 2) {
+        if (pinToScreen()) {
+            ShotHandoffSeam::current().translateImage(image, 2);
+        }
+        return;
+    }
+    if (image.height() > 30000 || image.width() > 8000) {
+        reportShotFailure(QStringLiteral("image_not_supported"), QStringLiteral("translate"));
+        NotificationSeam::current().showWarningBox(tr("Translate"),
+                                                   tr("The image is too large to translate"));
+        return;
+    }
+    if (ShotHandoffSeam::current().translateImage(image, 1)) {
+        exitShot();
+    }
+}
+
+void JuxAbstractShot::recognizeTable()
+{
+    const QPixmap image = exportProcessedImage(true);
+    if (image.isNull()) {
+        reportShotFailure(QStringLiteral("image_export_failed"), QStringLiteral("table_recognition"));
+        NotificationSeam::current().showToast(2, tr("The screenshot could not be exported"), 3000);
+        return;
+    }
+    saveAutomatically(image, kMomentRecognize);
+    if (image.height() > 30000 || image.width() > 8000) {
+        reportShotFailure(QStringLiteral("image_not_supported"), QStringLiteral("table_recognition"));
+        NotificationSeam::current().showWarningBox(tr("Table"), tr("The image is too large to recognise"));
+        return;
+    }
+    // Without a recogniser the overlay stays, so the area is not lost.
+    if (ShotHandoffSeam::current().recognizeTable(image)) {
+        exitShot();
+    }
+}
+
+void JuxAbstractShot::recognizeFormula()
+{
+    const QPixmap image = exportProcessedImage(true);
+    if (image.isNull()) {
+        reportShotFailure(QStringLiteral("image_export_failed"), QStringLiteral("formula_recognition"));
+        NotificationSeam::current().showToast(2, tr("The screenshot could not be exported"), 3000);
+        return;
+    }
+    saveAutomatically(image, kMomentRecognize);
+    if (ShotHandoffSeam::current().recognizeFormula(image)) {
+        exitShot();
+    }
+}
+
+void JuxAbstractShot::pinWindowRegion()
+{
+    const QRect r = shotRect();
+    ShotGuard guard(this, "pinWindowRegion");
+    refreshPreview(true);
+    processEventsFor(100);
+    const bool pinned = ShotHandoffSeam::current().pinWindowRegion(r);
+    if (!guard.alive("pin window loading")) {
+        return;
+    }
+    if (pinned) {
+        exitShot();
+    } else {
+        refreshPreview(false);
+    }
+}
+
+void JuxAbstractShot::printImage()
+{
+    const QPixmap image = exportProcessedImage(true);
+    if (image.isNull()) {
+        reportShotFailure(QStringLiteral("image_export_failed"), QStringLiteral("print"));
+        return;
+    }
+    if (ShotHandoffSeam::current().printImage(image)) {
+        exitShot();
+    } else {
+        reportShotFailure(QStringLiteral("print_failed"), QStringLiteral("print"));
+    }
+}
+
+void JuxAbstractShot::copyQRCodeText()
+{
+    const QPixmap image = getRawPixmap(true);
+    if (image.isNull()) {
+        qWarning() << "[JuxAbstractShot::copyQRCodeText] Invalid pixmap for QR code detection";
+        NotificationSeam::current().showToast(2, tr("The screenshot could not be exported"), 3000);
+        return;
+    }
+    bool available = false;
+    const QString text = ShotHandoffSeam::current().decodeQRCode(image, &available);
+    if (!available) {
+        return;
+    }
+    if (text.isEmpty()) {
+        NotificationSeam::current().showToast(1, tr("No QR code detected"), 3000);
+        exitShot();
+        return;
+    }
+    ClipboardUtils::ClipSetText(text);
+    ShotHandoffSeam::current().playShutterSound(16);
+    exitShot();
+}

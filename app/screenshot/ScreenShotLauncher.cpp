@@ -1,0 +1,292 @@
+#include "screenshot/ScreenShotLauncher.h"
+
+#include "core/Velmo.h"
+#include "pins/ShotRectHistory.h"
+#include "screenmanager/JuxScreen.h"
+#include "screenmanager/JuxScreenManager.h"
+#include "screenshot/ScreenShotDirect.h"
+#include "screenshot/ScreenShotWindow.h"
+#include "screenshot/TrigerGraphicRectSelectItem.h"
+#include "systemutils/WindowUtils.h"
+#include "widget/JuxCountdownDialog.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDebug>
+
+namespace {
+
+void logStage(const char* stage)
+{
+    qInfo().noquote()
+        << QStringLiteral("[Velmo::screenShot] Stage reached stage=%1").arg(QLatin1String(stage));
+}
+
+QString boolText(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+} // namespace
+
+ScreenShotLauncher* ScreenShotLauncher::instance()
+{
+    static ScreenShotLauncher* launcher = new ScreenShotLauncher;
+    return launcher;
+}
+
+ScreenShotLauncher::ScreenShotLauncher()
+{
+    mDelayTimer.setSingleShot(true);
+}
+
+ScreenShotLauncher::~ScreenShotLauncher() = default;
+
+bool ScreenShotLauncher::logResult(bool success, const QString& detail)
+{
+    qInfo().noquote() << QStringLiteral(
+                             "[Velmo::screenShot] Screenshot response finished success=%1 detail=%2")
+                             .arg(boolText(success), detail);
+    return success;
+}
+
+bool ScreenShotLauncher::screenShot(int action)
+{
+    return screenShot(action, nullptr);
+}
+
+bool ScreenShotLauncher::screenShot(int action, const QuickShotParams* quick)
+{
+    if (mInScreenShot) {
+        return false;
+    }
+    mInScreenShot = true;
+    struct Clear
+    {
+        bool& flag;
+        ~Clear() { flag = false; }
+    } clear{mInScreenShot};
+    const bool hotkey = Velmo::exists() && Velmo::instance()->testFlag(Velmo::FlagFromShortcut);
+    qInfo().noquote() << QStringLiteral("[Velmo::screenShot] Screenshot response started globalHotkey=%1 "
+                                        "quickShot=%2 afterSelectAction=%3")
+                             .arg(boolText(hotkey), boolText(quick != nullptr))
+                             .arg(action);
+    if (mWindow && mWindow->isVisible()) {
+        mLastError = QStringLiteral("ScreenShotWindow is already exist");
+        return logResult(false, mLastError);
+    }
+    logStage("prechecksComplete");
+    if (Velmo::exists()) {
+        emit Velmo::instance()->sigScreenShotStarted();
+    }
+    logStage("beforeCaptureComplete");
+    if (mWindow) {
+        mWindow->deleteLater();
+        mWindow.clear();
+    }
+    initScreenShotWindow();
+    logStage("screenBackgroundAndWindowInitialized");
+    QPointer<ScreenShotWindow> window(mWindow);
+    if (window && quick && window->view()) {
+        window->view()->setQuickShot(*quick);
+    }
+    if (!window) {
+        qWarning() << "[Velmo::screenShot] ScreenShotWindow was destroyed before refresh";
+        return logResult(false, QStringLiteral("screenshot window destroyed before refresh"));
+    }
+    window->refreshScreenShot();
+    logStage("screenShotViewRefreshed");
+    if (!window) {
+        qWarning() << "[Velmo::screenShot] ScreenShotWindow was destroyed while refreshing";
+        return logResult(false, QStringLiteral("screenshot window destroyed during refresh"));
+    }
+    if (window->view()) {
+        window->view()->setAfterSelectAction(action);
+    }
+    if (QWidget* focus = QApplication::focusWidget()) {
+        focus->clearFocus();
+    }
+    window->show();
+    window->activateWindow();
+    window->raise();
+    window->setShown();
+    QTimer::singleShot(200, window, [window]() {
+        if (window) {
+            window->activateWindow();
+            window->raise();
+        }
+    });
+    logStage("screenShotWindowDisplayed");
+    return logResult(true, QStringLiteral("screenshot window displayed"));
+}
+
+void ScreenShotLauncher::initScreenShotWindow()
+{
+    ScreenShotBgLayer* layer = ScreenShotWindow::prepareScreenShotBgLayer();
+    qInfo() << "[Velmo::initScreenShotWindow] Screenshot background prepared";
+    DismissActivePopupMenu();
+    mWindow = new ScreenShotWindow(layer);
+    qInfo() << "[Velmo::initScreenShotWindow] Screenshot window constructed";
+    qInfo() << "[Velmo::initScreenShotWindow] Screenshot window initialization finished";
+}
+
+bool ScreenShotLauncher::openCustomScreenShot()
+{
+    return ScreenshotSeam::openCustomScreenShot();
+}
+
+bool ScreenShotLauncher::setScreenShotRect(int x, int y, int width, int height)
+{
+    if (!mWindow || !mWindow->view()) {
+        return false;
+    }
+    mWindow->view()->setShotScreenRect(QRect(x, y, width, height));
+    return true;
+}
+
+bool ScreenShotLauncher::setScreenShotRectRadius(double ratio)
+{
+    if (!mWindow || !mWindow->view()) {
+        return false;
+    }
+    mWindow->view()->setShotRectRatio(ratio);
+    return true;
+}
+
+bool ScreenShotLauncher::switchScreenshotMode()
+{
+    if (!mWindow || !mWindow->isVisible() || !mWindow->view()) {
+        return false;
+    }
+    // Only the rectangle mode exists: there is no other mode to switch to.
+    return false;
+}
+
+QRect ScreenShotLauncher::fittedCursorRect(QSize size)
+{
+    const QPoint c = QCursor::pos();
+    QRect r(c.x() - size.width() / 2, c.y() - size.height() / 2, size.width(), size.height());
+    JuxScreenManager* manager = JuxScreenManager::instance();
+    const JuxScreen* screen = manager ? manager->screenAt(c, true, false) : nullptr;
+    if (!screen) {
+        return r;
+    }
+    // Moved, then clipped, onto the screen under the cursor.
+    const QRect g = screen->geometry();
+    r.moveLeft(qBound(g.left(), r.left(), qMax(g.left(), g.right() + 1 - r.width())));
+    r.moveTop(qBound(g.top(), r.top(), qMax(g.top(), g.bottom() + 1 - r.height())));
+    return r & g;
+}
+
+void ScreenShotLauncher::startPreselected(QRect rect, double rectRatio)
+{
+    const bool ok = Velmo::instance()->screenShot(0);
+    if (ok && !rect.isEmpty() && mWindow && mWindow->view()) {
+        mWindow->view()->setShotScreenRect(rect);
+    }
+    if (ok && rectRatio > 0 && mWindow && mWindow->view()) {
+        mWindow->view()->setShotRectRatio(rectRatio);
+    }
+}
+
+bool ScreenShotLauncher::delayScreenShot(double delaySeconds, bool hasPos, int posX, int posY, int hasSize,
+                                         int width, int height, double rectRatio)
+{
+    if (mDelayTimer.isActive()) {
+        mDelayTimer.stop();
+    }
+    mDelayTimer.disconnect(this);
+    mDelayTimer.setInterval(qRound(qMax(0.2, delaySeconds) * 1000));
+    connect(&mDelayTimer, &QTimer::timeout, this, [=]() {
+        mDelayTimer.disconnect(this);
+        QRect rect;
+        if (hasPos) {
+            if (hasSize != 0) {
+                rect = QRect(posX, posY, width, height);
+            }
+        } else if (hasSize != 0) {
+            rect = fittedCursorRect(QSize(width, height));
+        }
+        startPreselected(rect, rectRatio);
+    });
+    mDelayTimer.start();
+    return true;
+}
+
+void ScreenShotLauncher::delayScreenShotWithTips(double delaySeconds, QRect shotRect, QSize shotSize,
+                                                 double rectRatio, QRect anchorRect)
+{
+    const int seconds = qRound(delaySeconds);
+    JuxCountdownDialog::Params params;
+    params.seconds = seconds >= 2 ? seconds : 1;
+    params.text = tr("Screenshot in %1s");
+    params.flag = true;
+    params.key = QStringLiteral("delayScreenshot");
+    if (anchorRect.isValid()) {
+        params.anchorRect = anchorRect;
+    }
+    JuxCountdownDialog* dialog = JuxCountdownDialog::startCountdown(params);
+    if (!dialog) {
+        return;
+    }
+    connect(dialog, &JuxCountdownDialog::sigTimeout, this, [=]() {
+        QTimer::singleShot(0, this, [=]() {
+            QRect rect = shotRect;
+            if (!rect.isValid() && shotSize.isValid()) {
+                rect = fittedCursorRect(shotSize);
+            }
+            startPreselected(rect, rectRatio);
+        });
+    });
+}
+
+QRect ScreenShotLauncher::getSpRect(int type)
+{
+    JuxScreenManager* manager = JuxScreenManager::instance();
+    switch (type) {
+    case 0: {
+        const JuxScreen* screen = manager ? manager->screenAt(QCursor::pos(), false, false) : nullptr;
+        if (!screen && manager) {
+            screen = manager->primaryScreen();
+        }
+        return screen ? screen->geometry() : QRect();
+    }
+    case 1:
+        return manager ? manager->wholeRect() : QRect();
+    case 2:
+        return getWindowRectUnderPoint(QCursor::pos());
+    case 3: {
+        ShotRectHistory* history = ShotRectHistory::instance();
+        if (!history || history->count() == 0) {
+            return QRect(0, 0, 0, 0);
+        }
+        const QRect r =
+            TrigerGraphicRectSelectItem::readSelectionRect(history->at(history->count() - 1), nullptr);
+        return manager ? r.translated(manager->wholeRect().topLeft()) : r;
+    }
+    case 4:
+        return getActiveWindowRect();
+    default:
+        return QRect();
+    }
+}
+
+void ScreenShotLauncher::directScreenShot(QRect shotRect, int shotAction)
+{
+    if (shotRect.isEmpty()) {
+        qWarning() << "[Velmo::directScreenShot] Empty rectangle, nothing captured";
+        return;
+    }
+    ScreenShotDirect direct(shotRect);
+    direct.runAction(shotAction);
+}
+
+QString ScreenShotLauncher::directScreenShotAndSaveTo(QRect shotRect, const QString& filePath)
+{
+    if (shotRect.isEmpty()) {
+        qWarning() << "[Velmo::directScreenShotAndSaveTo] Empty rectangle, nothing captured";
+        return {};
+    }
+    ScreenShotDirect direct(shotRect);
+    return direct.saveTo(filePath);
+}

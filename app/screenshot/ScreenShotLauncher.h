@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/seams/ScreenshotSeam.h"
+#include "screenshot/ScreenShotView.h"
+#include "screenshot/ScreenShotWindow.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <QTimer>
+
+// The interactive screenshot as the command object starts it: refuses a second overlay, builds
+// the frozen background and the window over all screens, shows it and logs every stage; also
+// the delayed and direct screenshots and the commands that act on an open overlay.
+class ScreenShotLauncher : public QObject, public ScreenshotSeam
+{
+    Q_OBJECT
+public:
+    static ScreenShotLauncher* instance();
+    ~ScreenShotLauncher() override;
+
+    bool screenShot(int action) override;
+    bool screenShot(int action, const QuickShotParams* quick);
+    bool openCustomScreenShot() override;
+
+    ScreenShotWindow* window() const { return mWindow; }
+    QString lastError() const { return mLastError; }
+
+    bool setScreenShotRect(int x, int y, int width, int height);
+    bool setScreenShotRectRadius(double ratio);
+    bool switchScreenshotMode();
+
+    bool delayScreenShot(double delaySeconds, bool hasPos, int posX, int posY, int hasSize, int width,
+                         int height, double rectRatio);
+    void delayScreenShotWithTips(double delaySeconds, QRect shotRect, QSize shotSize, double rectRatio,
+                                 QRect anchorRect);
+    static QRect getSpRect(int type);
+    static QRect fittedCursorRect(QSize size);
+    void directScreenShot(QRect shotRect, int shotAction);
+    QString directScreenShotAndSaveTo(QRect shotRect, const QString& filePath);
+
+private:
+    ScreenShotLauncher();
+    void initScreenShotWindow();
+    bool logResult(bool success, const QString& detail);
+    // The delayed start: an overlay with an optional area and ratio preselected.
+    void startPreselected(QRect rect, double rectRatio);
+
+    bool mInScreenShot = false;
+    QString mLastError;
+    QPointer<ScreenShotWindow> mWindow;
+    QTimer mDelayTimer;
+};

@@ -1,0 +1,115 @@
+#include "screenshot/ScreenShotWindow.h"
+
+#include "core/ScriptEnums.h"
+#include "screenmanager/JuxScreenManager.h"
+#include "screenshot/ScreenShotView.h"
+#include "systemutils/WindowStateUtils.h"
+#include "systemutils/WindowUtils.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QMoveEvent>
+
+ScreenShotWindow::ScreenShotWindow(ScreenShotBgLayer* bgLayer, QWidget* parent) : QMainWindow(parent)
+{
+    setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    SetWindowTopmost(this, true);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setStyleSheet(QStringLiteral("QMainWindow{background: transparent;}"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    JuxScreenManager* manager = JuxScreenManager::instance();
+    const QRect r = manager ? manager->wholeRect() : QRect();
+    setFixedSize(r.size());
+    mFixedRect = r;
+    setGeometry(r);
+    mView = new ScreenShotView(bgLayer, this);
+    mView->setFrameShape(QFrame::NoFrame);
+    mView->setObjectName(QStringLiteral("centralWidget"));
+    mView->setOwnWindowIdsProvider([this]() { return ownWindowIds(); });
+    setCentralWidget(mView);
+    connect(mView, &ScreenShotView::sigLongScreenShot, this, &ScreenShotWindow::sigLongScreenShot);
+    connect(mView, &ScreenShotView::sigGifScreenShot, this, &ScreenShotWindow::sigGifScreenShot);
+    connect(mView, &ScreenShotView::sigExitShot, this, &ScreenShotWindow::closeAndRestoreActiveWindow);
+    qApp->setProperty("ScreenShotWindow", QVariant::fromValue<QWidget*>(this));
+}
+
+ScreenShotWindow::~ScreenShotWindow()
+{
+    qApp->setProperty("ScreenShotWindow", QVariant());
+}
+
+ScreenShotBgLayer* ScreenShotWindow::prepareScreenShotBgLayer()
+{
+    return ScreenShotView::prepareScreenShotBgLayer();
+}
+
+void ScreenShotWindow::refreshScreenShot()
+{
+    JuxScreenManager* manager = JuxScreenManager::instance();
+    const QRect r = manager ? manager->wholeRect() : QRect();
+    if (r != geometry()) {
+        mFixedRect = r;
+        setFixedSize(r.size());
+        setGeometry(r);
+    }
+    if (!mView) {
+        qWarning() << "[ScreenShotWindow::refreshScreenShot] Screenshot view is unavailable";
+        return;
+    }
+    QPointer<ScreenShotView> view(mView);
+    mView->refreshScreenShot();
+    if (!view) {
+        qWarning() << "[ScreenShotWindow::refreshScreenShot] Screenshot view was destroyed during refresh";
+        return;
+    }
+    mView->setGeometry(0, 0, r.width(), r.height());
+    mView->setFocus(Qt::OtherFocusReason);
+}
+
+void ScreenShotWindow::setShown()
+{
+    mShown = true;
+}
+
+void ScreenShotWindow::pinScreenShot()
+{
+    if (mView) {
+        mView->JuxAbstractShot::runAction(ShotAction::Pin);
+    }
+}
+
+QVector<quint64> ScreenShotWindow::ownWindowIds() const
+{
+    QVector<quint64> ids{quint64(const_cast<ScreenShotWindow*>(this)->winId())};
+    for (QWidget* widget : mExtraWindows) {
+        if (widget) {
+            ids.append(quint64(widget->winId()));
+        }
+    }
+    return ids;
+}
+
+void ScreenShotWindow::closeAndRestoreActiveWindow()
+{
+    mCloseBlocked = false;
+    close();
+    RestoreActiveWindow();
+}
+
+void ScreenShotWindow::closeEvent(QCloseEvent* event)
+{
+    if (mCloseBlocked) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void ScreenShotWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    if (event->spontaneous() && !mFixedRect.isNull() && pos() != mFixedRect.topLeft()) {
+        move(mFixedRect.topLeft());
+    }
+}

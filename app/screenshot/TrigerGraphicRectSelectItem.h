@@ -1,0 +1,190 @@
+#pragma once
+
+#include "pins/RectSelection.h"
+
+#include <QFont>
+#include <QGraphicsItem>
+#include <QObject>
+#include <QPainterPath>
+#include <QPointer>
+#include <QRectF>
+
+class QIODevice;
+class RectAnimationTimer;
+class ScreenShotView;
+class ZoneProbeThreadWarp;
+
+// What the user chooses in the overlay: the window or UI element under the cursor while nothing
+// is chosen yet (preset status), or the rectangle drawn, moved and resized with the mouse
+// (custom status). It covers the whole desktop and paints the dimming mask, the frame, the
+// anchors and the auxiliary lines. Multi-step operations count a serial and stop when a nested
+// call started a newer one.
+class TrigerGraphicRectSelectItem : public QObject, public QGraphicsItem
+{
+    Q_OBJECT
+    Q_INTERFACES(QGraphicsItem)
+public:
+    enum Status
+    {
+        StatusNone = 0,
+        StatusPreset = 1,
+        StatusCustom = 2,
+    };
+    enum SelectMode
+    {
+        ModeRect = 0,
+        ModeFree = 1,
+        ModePolygon = 2,
+        ModeWindow = 3,
+    };
+    // Results of the multi-step operations.
+    enum Result
+    {
+        Done = 0,
+        Refused = 1,
+        Superseded = 2,
+        Destroyed = 3,
+    };
+    static constexpr double kZValue = 196608.0;
+    static constexpr int kFirstDetectionWaitMs = 1000;
+
+    explicit TrigerGraphicRectSelectItem(ScreenShotView* view);
+    ~TrigerGraphicRectSelectItem() override;
+
+    static QString selectModeToString(int mode);
+    static int selectModeFromString(const QString& text);
+    // Whether a detector answer for `point` still describes what is under the cursor.
+    static bool isDetectionCurrent(const QRect& rect, const QPoint& point, const QPoint& cursor);
+
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    bool contains(const QPointF& point) const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+    int reset(QPoint origin);
+    void setStatus(int status);
+    int status() const { return mStatus; }
+    int setSelectMode(int mode);
+    int selectMode() const { return mSelectMode; }
+    void setRect(const QRectF& rect);
+    QRectF rect() const { return mCurRect; }
+    void updateShape();
+    QPainterPath selectionShape() const;
+    double roundRadius() const { return mRoundRadius; }
+    void setRoundRadius(double radius);
+    void selectScreenOrAll(QPoint origin);
+    void setEditMode(bool on);
+    bool isEditMode() const { return mEditMode; }
+    void setShowAuxiliary(bool show);
+    bool hasCommittedSelection() const;
+    bool canSwitchSelectMode() const;
+    bool isShapeSelection() const;
+    void clearPresetSelection();
+    void resumeDetection();
+    bool isMoving() const { return mMoving; }
+    QPoint origin() const { return mOrigin; }
+    bool isDetectionActive() const { return mDetectionActive; }
+    ZoneProbeThreadWarp* detector() const { return mDetector; }
+    int detectorType() const { return mDetectorType; }
+
+    static void saveSelectMode(int mode);
+    bool saveSelection(QIODevice* device) const;
+    bool loadSelection(const QByteArray& bytes);
+    bool loadSelection(QIODevice* device);
+    static QRect readSelectionRect(const QByteArray& bytes, double* radius);
+
+    // Detection (item coordinates: global minus origin).
+    int initZoneProbe(QRect* firstRect, qint64 serial);
+    void applyDetectedRect(QRect rect);
+    void requestDetectionAt(QPoint itemPoint);
+    void switchDetectWindowOrElement();
+    QRect getZoneProbeRect(QPoint itemPoint);
+    QString getRectWinTitle();
+    QString getRectWinProcessName();
+
+    // Entry points of the mouse handlers, also used by tests with item coordinates.
+    bool leftMousePressEvent(QPointF pos);
+    void leftMouseMoveEvent(QPointF pos);
+    void leftMouseReleaseEvent(QPointF pos);
+    void rightMouseReleaseEvent(QPointF pos);
+
+signals:
+    void sigSectionChangeBegin();
+    void sigSectionChange();
+    void sigSectionChangeEnd();
+    void sigSectionPresetChange();
+    void sigSectionReset();
+    void sigRoundRadiusChange(double radius);
+    void sigSelectModeChanged();
+
+public slots:
+    void onZoneProbeRect(QRect rect, QPoint point, qulonglong sequence, qlonglong queueWaitMs,
+                         qlonglong detectionMs, qlonglong totalMs);
+    void onSceneMouseUpdate(QPointF newPt, QPointF oldPt);
+
+protected:
+    void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void wheelEvent(QGraphicsSceneWheelEvent* event) override;
+
+private:
+    bool guardOk(const QPointer<TrigerGraphicRectSelectItem>& self, qint64 serial, const char* op,
+                 const char* step) const;
+    void stopDetector();
+    void clearShapeState();
+    void clearRadiusHandleHover();
+    bool showRadiusHandles() const;
+    QPointF radiusHandlePos(int corner, const QRectF& rect, double radius) const;
+    QPoint edgePoint(QPoint p) const;
+    Qt::MouseButton selectingButton() const;
+    void updateCursorForPart(int part);
+    QCursor screenshotCursor() const;
+    void repaintAround(const QRectF& oldRect, const QRectF& newRect);
+
+    QColor maskColor() const;
+    QColor borderColor() const;
+    void paintMask(QPainter* painter, const QRectF& exposed);
+    void paintFrame(QPainter* painter, bool showAnchors);
+    void paintAuxiliaryLines(QPainter* painter);
+    void paintMoveGuides(QPainter* painter);
+    void paintRadiusHandle(QPainter* painter, const QRectF& rect);
+
+    int mDetectorType = 2;
+    int mStatus = StatusNone;
+    QRectF mCurRect;
+    double mRoundRadius = 0;
+    QPoint mOrigin;
+    QPoint mPressPos;
+    QPoint mLastMovePos;
+    RectSelection mRectSelection;
+    int mSelectMode = ModeRect;
+    QPainterPath mSelectPath;
+    QRect mLastWindowRect;
+    int mWindowInflate = 0;
+    bool mLeftPressed = false;
+    bool mEditMode = false;
+    bool mMoving = false;
+    qint64 mSerial = 0;
+    QRectF mBounds;
+    QFont mLabelFont;
+    QPainterPath mHitShape;
+    bool mDetectionActive = true;
+    ZoneProbeThreadWarp* mDetector = nullptr;
+    bool mRectApplied = false;
+    bool mShowAuxiliary = false;
+    int mHoverCorner = -1;
+    int mDragCorner = -1;
+    bool mOverRadiusHandle = false;
+    double mScale = 1.0;
+    double mBorderWidth = 4;
+    double mMinGuideWidth = 3.0;
+    double mAnchorMinSize = 100.0;
+    double mHandleMargin = 8;
+    ScreenShotView* mView = nullptr;
+    RectAnimationTimer* mAnimation = nullptr;
+};

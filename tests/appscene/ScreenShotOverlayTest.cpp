@@ -1,0 +1,252 @@
+// The overlay's view and selection on fake monitors: the status table with its after-select
+// action, the rule that drops stale detector answers, selection by drag and click, and the
+// exported pixels of an area across two screens.
+#include "configuration/ConfStorage.h"
+#include "core/ScriptEnums.h"
+#include "core/seams/ShotHandoffSeam.h"
+#include "screenmanager/JuxScreenManager.h"
+#include "screenshot/ScreenShotBgLayer.h"
+#include "screenshot/ScreenShotView.h"
+#include "screenshot/TrigerGraphicRectSelectItem.h"
+#include "support/LogCapture.h"
+#include "support/fakes/FakeGraphicsCapture.h"
+#include "support/fakes/FakeMonitorSystem.h"
+#include "utils/JuxLocalStorage.h"
+
+#include <QCursor>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace velmo::test;
+
+namespace {
+
+QImage pattern(QSize size, int seed)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            image.setPixel(x, y, qRgb((x * 7 + seed) % 256, (y * 11 + seed) % 256, (x + y + seed) % 256));
+        }
+    }
+    return image;
+}
+
+// Counts what the overlay hands on: the after-select action Edit shows up as startEdit.
+class RecordingHandoff : public ShotHandoffSeam
+{
+public:
+    RecordingHandoff() { ShotHandoffSeam::install(this); }
+    ~RecordingHandoff() override { ShotHandoffSeam::install(nullptr); }
+    bool startEdit(QObject*) override
+    {
+        ++edits;
+        return true;
+    }
+    void playShutterSound(int) override {}
+    void trackShotAction(const QString&, const QString&, bool) override {}
+    int edits = 0;
+};
+
+int& detectionSetting()
+{
+    static int value = 0;
+    return value;
+}
+
+class Overlay : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // Detection off: the tests feed detector answers themselves.
+        ConfStorage::instance()->registerConf(QStringLiteral("Screenshot.UIDetection"), &detectionSetting());
+        detectionSetting() = 0;
+        LocalStorage.init(storeDir.filePath(QStringLiteral("LocalStorage.data")));
+        JuxScreenManager::release();
+        monitors.addMonitor(1, QStringLiteral("A"), QRect(0, 0, 64, 48), true);
+        monitors.addMonitor(2, QStringLiteral("B"), QRect(64, 0, 64, 48));
+        capture.addMonitor(1, QSize(64, 48))->setImage(pictureA);
+        capture.addMonitor(2, QSize(64, 48))->setImage(pictureB);
+        JuxScreenManager::init({&engine, nullptr});
+        QCursor::setPos(5, 5);
+        view = new ScreenShotView(ScreenShotView::prepareScreenShotBgLayer(), nullptr);
+        view->setOwnWindowIdsProvider([] { return QVector<quint64>(); });
+        view->resize(128, 48);
+        view->refreshScreenShot();
+        item = view->selectItem();
+    }
+    void TearDown() override
+    {
+        delete view;
+        JuxScreenManager::release();
+    }
+
+    QTemporaryDir storeDir;
+    FakeMonitorSystem monitors;
+    FakeGraphicsCapture capture;
+    QImage pictureA = pattern(QSize(64, 48), 10);
+    QImage pictureB = pattern(QSize(64, 48), 90);
+    int engine = 2;
+    RecordingHandoff handoff;
+    ScreenShotView* view = nullptr;
+    TrigerGraphicRectSelectItem* item = nullptr;
+};
+
+TEST_F(Overlay, StatusFollowsTheSelectionAndRunsTheAfterSelectActionOncePerSelection)
+{
+    enum Event
+    {
+        Reset,
+        Preset,
+        Begin,
+        End,
+        EditOn,
+        EditOff,
+        Exit
+    };
+    struct Step
+    {
+        Event event;
+        int status;
+        int editsAfter;
+    };
+    // One shot from reset to exit; entering "selected" from outside runs the action once.
+    const std::vector<Step> steps{
+        {Preset, 4, 0}, {Begin, 8, 0}, {End, 16, 1},  {EditOn, 32, 1}, {EditOff, 16, 1}, {Reset, 2, 1},
+        {Begin, 8, 1},  {End, 16, 2},  {Exit, 64, 2}, {Begin, 64, 2},  {End, 64, 2},
+    };
+    QSignalSpy exits(view, &ScreenShotView::sigExitShot);
+    EXPECT_EQ(view->getScreenshotStatus(), 2); // the refresh reset the selection
+    for (const Step& step : steps) {
+        switch (step.event) {
+        case Reset:
+            emit item->sigSectionReset();
+            break;
+        case Preset:
+            emit item->sigSectionPresetChange();
+            break;
+        case Begin:
+            emit item->sigSectionChangeBegin();
+            break;
+        case End:
+            emit item->sigSectionChangeEnd();
+            break;
+        case EditOn:
+            view->setScreenshotStatus(32);
+            break;
+        case EditOff:
+            view->setScreenshotStatus(16);
+            break;
+        case Exit:
+            view->exitShot();
+            view->exitShot();
+            break;
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view->getScreenshotStatus(), step.status) << "event " << step.event;
+        EXPECT_EQ(handoff.edits, step.editsAfter) << "event " << step.event;
+    }
+    EXPECT_EQ(exits.count(), 1);
+}
+
+TEST_F(Overlay, AnActionQueuedForASelectionIsDroppedWhenTheSelectionChangesFirst)
+{
+    emit item->sigSectionChangeEnd();
+    emit item->sigSectionChangeBegin(); // the user drags again before the queued action ran
+    QCoreApplication::processEvents();
+    EXPECT_EQ(handoff.edits, 0);
+}
+
+TEST(DetectionRule, AnAnswerCountsOnlyWhileItStillDescribesWhatIsUnderTheCursor)
+{
+    struct Case
+    {
+        QRect rect;
+        QPoint point;
+        QPoint cursor;
+        bool current;
+    };
+    const Case cases[] = {
+        {QRect(10, 10, 20, 20), QPoint(15, 15), QPoint(15, 15), true},  // asked where the cursor is
+        {QRect(10, 10, 20, 20), QPoint(1, 1), QPoint(12, 12), true},    // moved, still inside
+        {QRect(10, 10, 20, 20), QPoint(1, 1), QPoint(10, 10), true},    // top-left edge counts
+        {QRect(10, 10, 20, 20), QPoint(1, 1), QPoint(29, 29), true},    // bottom-right pixel counts
+        {QRect(10, 10, 20, 20), QPoint(1, 1), QPoint(30, 30), false},   // just outside
+        {QRect(10, 10, 20, 20), QPoint(15, 15), QPoint(40, 40), false}, // moved away
+        {QRect(), QPoint(3, 3), QPoint(3, 3), true},                    // nothing there, same point
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TrigerGraphicRectSelectItem::isDetectionCurrent(c.rect, c.point, c.cursor), c.current)
+            << c.cursor.x() << "," << c.cursor.y();
+    }
+}
+
+TEST_F(Overlay, StaleDetectorAnswersAreIgnoredAndCurrentOnesShown)
+{
+    ASSERT_EQ(item->status(), TrigerGraphicRectSelectItem::StatusPreset);
+    QCursor::setPos(100, 30);
+    item->onZoneProbeRect(QRect(0, 0, 30, 20), QPoint(10, 10), 1, 0, 0, 0);
+    EXPECT_TRUE(item->rect().isNull());
+    item->onZoneProbeRect(QRect(70, 10, 40, 30), QPoint(80, 20), 2, 0, 0, 0);
+    EXPECT_EQ(item->rect(), QRectF(70, 10, 40, 30));
+    EXPECT_EQ(view->getScreenshotStatus(), 4);
+}
+
+TEST_F(Overlay, ClickWithoutDetectionSelectsOnePixelAndADragIncludesBothCorners)
+{
+    item->leftMousePressEvent(QPointF(20, 20));
+    item->leftMouseReleaseEvent(QPointF(20, 20));
+    EXPECT_EQ(item->rect(), QRectF(20, 20, 1, 1));
+    EXPECT_EQ(view->getScreenshotStatus(), 16);
+
+    item->rightMouseReleaseEvent(QPointF(20, 20)); // back to following the detector
+    EXPECT_EQ(item->status(), TrigerGraphicRectSelectItem::StatusPreset);
+    item->leftMousePressEvent(QPointF(10, 5));
+    item->leftMouseMoveEvent(QPointF(30, 30));
+    item->leftMouseMoveEvent(QPointF(100, 40));
+    item->leftMouseReleaseEvent(QPointF(100, 40));
+    EXPECT_EQ(item->rect(), QRectF(QPointF(10, 5), QPointF(101, 41)));
+    EXPECT_EQ(view->getShotScreenRect(), QRect(QPoint(10, 5), QPoint(100, 40)));
+}
+
+TEST_F(Overlay, AShortWiggleInPresetStatusDoesNotStartARectangle)
+{
+    item->leftMousePressEvent(QPointF(10, 10));
+    item->leftMouseMoveEvent(QPointF(30, 10)); // horizontal only
+    EXPECT_EQ(item->status(), TrigerGraphicRectSelectItem::StatusPreset);
+    item->leftMouseMoveEvent(QPointF(11, 11)); // under three units
+    EXPECT_EQ(item->status(), TrigerGraphicRectSelectItem::StatusPreset);
+}
+
+TEST_F(Overlay, ExportAcrossTwoScreensHasTheirExactPixels)
+{
+    view->setShotScreenRect(QRect(50, 10, 30, 20));
+    const QImage image = view->getRawPixmap(false).toImage().convertToFormat(QImage::Format_RGB32);
+    QImage expected(30, 20, QImage::Format_RGB32);
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            const int gx = 50 + x;
+            expected.setPixel(x, y, gx < 64 ? pictureA.pixel(gx, 10 + y) : pictureB.pixel(gx - 64, 10 + y));
+        }
+    }
+    EXPECT_EQ(image, expected);
+}
+
+TEST_F(Overlay, RightClickWithoutSelectionEndsTheShot)
+{
+    QSignalSpy exits(view, &ScreenShotView::sigExitShot);
+    item->leftMousePressEvent(QPointF(10, 10));
+    item->leftMouseMoveEvent(QPointF(40, 40));
+    item->leftMouseReleaseEvent(QPointF(40, 40));
+    item->rightMouseReleaseEvent(QPointF(0, 0));
+    EXPECT_EQ(exits.count(), 0);
+    item->rightMouseReleaseEvent(QPointF(0, 0));
+    EXPECT_EQ(exits.count(), 1);
+    EXPECT_EQ(view->getScreenshotStatus(), 64);
+}
+
+} // namespace
