@@ -1,5 +1,7 @@
 #include "core/seams/ShotHandoffSeam.h"
 
+#include "core/AppHelpers.h"
+
 bool ShotHandoffSeam::pinFromMimeData(const QMimeData*)
 {
     return seamNotAvailable("ShotHandoffSeam::pinFromMimeData", true);
@@ -62,9 +64,9 @@ bool ShotHandoffSeam::startEdit(QObject*)
     return seamNotAvailable("ShotHandoffSeam::startEdit", true);
 }
 
-void ShotHandoffSeam::playShutterSound(int)
+void ShotHandoffSeam::playShutterSound(int moment)
 {
-    seamNotAvailable("ShotHandoffSeam::playShutterSound", false);
+    PlayShutterSound(moment);
 }
 
 void ShotHandoffSeam::trackShotAction(const QString&, const QString&, bool)

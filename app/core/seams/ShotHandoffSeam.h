@@ -36,7 +36,8 @@ public:
     virtual bool gifScreenShot(QRect screenRect, const QMap<QString, QString>& vars);
     // Annotation editing on the open overlay.
     virtual bool startEdit(QObject* view);
-    // Moment bits: 1 start, 2 pin, 4 saved, 8 quick save, 16 copy.
+    // Moment bits: 1 start, 2 pin, 4 saved, 8 quick save, 16 copy. Plays the shutter sound;
+    // tests replace it to record the moments.
     virtual void playShutterSound(int moment);
     virtual void trackShotAction(const QString& action, const QString& runFrom, bool useShortcut);
     virtual void trackShotFailure(const QString& reason, const QString& action);
