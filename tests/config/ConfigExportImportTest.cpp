@@ -119,6 +119,9 @@ TEST_F(ConfigFiles, ConfigurationFileRebindsABuiltInShortcut)
 TEST_F(ConfigFiles, ImportedActionScriptWaitsForConfirmation)
 {
     VelmoActionManage* actions = VelmoActionManage::instance();
+    if (actions->getActions().empty()) {
+        ConfStorage::instance()->loadPresetDynamicConf();
+    }
     ASSERT_FALSE(actions->getActions().empty());
     VelmoAction* action = actions->getActions().front();
     QJsonObject record = action->json;
