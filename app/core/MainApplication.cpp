@@ -1,5 +1,7 @@
 #include "core/MainApplication.h"
 
+#include "config/GlobalSettings.h"
+#include "config/NetworkProxyUtils.h"
 #include "configuration/ConfStorage.h"
 #include "configuration/ZuvConfManage.h"
 #include "core/AppCoreSettings.h"
@@ -55,6 +57,10 @@ MainApplication::MainApplication()
 
     RegisterStreamMetaTypes();
     AppCoreSettings::initConfiguration();
+    // A configured proxy was applied while the configuration loaded; otherwise use the system's.
+    if (GlobalSettings::instance().system.networkProxy.isEmpty()) {
+        NetworkProxyUtils::ApplyConfigProxyToAppliction();
+    }
     // Usage statistics are off until their setting exists, so reports stay on this machine.
     InitBugReport(false);
     LaterServicesSeam::current().collectInterruptedRecordings();

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDebug>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -130,6 +131,13 @@ void VelmoAction::markDeletedAndDeleteLater()
     deleteLater();
 }
 
+std::function<bool(const VelmoAction& action)> VelmoAction::confirmHeldScript = [](const VelmoAction& action) {
+    const QString text =
+        QObject::tr("The script of the action \"%1\" was changed by an imported or synchronised configuration:\n\n%2\n\nRun it?")
+            .arg(action.title(), action.json.value(QStringLiteral("script")).toString());
+    return QMessageBox::question(nullptr, QObject::tr("Confirm changed action"), text) == QMessageBox::Yes;
+};
+
 void VelmoAction::onShortcutTriggered()
 {
     ++mPendingCount;
@@ -163,6 +171,17 @@ void VelmoAction::processPendingShortcutTriggers()
                                  "shortcut=%1 remainingCount=%2")
                                  .arg(key)
                                  .arg(mPendingCount);
+        if (mScriptHeld) {
+            if (!confirmHeldScript || !confirmHeldScript(*this)) {
+                qInfo().noquote() << "[VelmoAction::processPendingShortcutTriggers] changed script not confirmed,"
+                                     " not run";
+                continue;
+            }
+            if (!self) {
+                return;
+            }
+            mScriptHeld = false;
+        }
         Velmo* velmo = Velmo::instance();
         velmo->setFlag(Velmo::FlagFromShortcut, true);
         mMenuAction->trigger();

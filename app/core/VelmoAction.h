@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QAction;
 class QxtGlobalShortcut;
 
@@ -44,6 +46,13 @@ public:
     void retranslate();
     void markDeletedAndDeleteLater();
 
+    // A script that arrived through import or sync waits for the user's confirmation before a
+    // hotkey may run it.
+    bool isScriptHeld() const { return mScriptHeld; }
+    void setScriptHeld(bool held) { mScriptHeld = held; }
+    // Asks the user whether the held script may run; tests replace it.
+    static std::function<bool(const VelmoAction& action)> confirmHeldScript;
+
 private:
     QxtGlobalShortcut* mShortcut = nullptr;
     QAction* mMenuAction = nullptr;
@@ -51,4 +60,5 @@ private:
     bool mDeleting = false;
     bool mProcessing = false;
     int mPendingCount = 0;
+    bool mScriptHeld = false;
 };

@@ -269,3 +269,24 @@ bool VelmoActionManage::loadConf()
     }
     return false;
 }
+
+QMap<QString, QString> VelmoActionManage::actionScripts() const
+{
+    QMap<QString, QString> scripts;
+    for (const VelmoActionPtr action : mActions) {
+        scripts.insert(action->confKey(), QString::number(action->type()) + QLatin1Char(':') +
+                                              action->json.value(QStringLiteral("script")).toString());
+    }
+    return scripts;
+}
+
+void VelmoActionManage::holdChangedScripts(const QMap<QString, QString>& before)
+{
+    const QMap<QString, QString> after = actionScripts();
+    for (const VelmoActionPtr action : mActions) {
+        const auto previous = before.constFind(action->confKey());
+        if (previous == before.constEnd() || previous.value() != after.value(action->confKey())) {
+            action->setScriptHeld(true);
+        }
+    }
+}

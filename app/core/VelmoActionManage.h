@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonValue>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,10 @@ public:
     bool loadConf();
     int nextIndex() const { return mNextIndex; }
     QString globalIgnoreList() const { return mGlobalIgnoreList; }
+    // Type and script of every action by its setting key, to compare before and after an import
+    // or sync; actions whose script is new or changed since `before` wait for confirmation.
+    QMap<QString, QString> actionScripts() const;
+    void holdChangedScripts(const QMap<QString, QString>& before);
 
 signals:
     void sigConfigEnableChanged();

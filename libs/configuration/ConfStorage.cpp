@@ -282,6 +282,10 @@ QJsonObject ConfStorage::dumpConf(DumpConfType mode) const
         if (mode != DumpLocal && (meta->flags & FlagSystemLocal)) {
             continue;
         }
+        // A value set back to its default is no change worth exporting.
+        if (mode == DumpExport && *cell == meta->defaultValue) {
+            continue;
+        }
         QJsonObject entry;
         if (mode != DumpExport) {
             const QJsonValue time = ConfFileFormat::timeToJson(meta->changeTime);

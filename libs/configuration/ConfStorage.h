@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -63,6 +64,7 @@ public:
     // registration of a key wins.
     template <class T> void registerConf(const QString& key, T* variable);
     bool contains(const QString& key) const;
+    QStringList registeredKeys() const { return mConfValues.keys(); }
     // An unregistered key gets an empty cell inserted (and so becomes registered).
     const ConfValue& getConfValue(const QString& key);
     template <class T> T get(const QString& key) const;

@@ -36,9 +36,18 @@ void feedUnits(quint64& h, const QChar* units, qsizetype count)
 
 } // namespace
 
-quint64 logTextHash(const QString& text)
+QString hashToHex(quint64 hash)
 {
-    quint64 h = kFnvOffset;
+    return QStringLiteral("%1").arg(hash, 16, 16, QLatin1Char('0'));
+}
+
+void fnv1aAddTextRange(quint64& state, const QString& text, int start, int count)
+{
+    feedUnits(state, text.constData() + start, count);
+}
+
+void fnv1aAddText(quint64& h, const QString& text)
+{
     const qsizetype n = text.size();
     feedInt64(h, n);
     if (n <= kFullHashLimit) {
@@ -48,7 +57,52 @@ quint64 logTextHash(const QString& text)
         feedInt64(h, n - kFullHashLimit);
         feedUnits(h, text.constData() + n - kEdgeUnits, kEdgeUnits);
     }
+}
+
+quint64 logTextHash(const QString& text)
+{
+    quint64 h = kFnvOffset;
+    fnv1aAddText(h, text);
     return h;
+}
+
+QString hashBytesForLog(const QByteArray& bytes)
+{
+    if (bytes.isEmpty()) {
+        return QStringLiteral("empty");
+    }
+    quint64 h = kFnvOffset;
+    const qsizetype n = bytes.size();
+    feedInt64(h, n);
+    auto feed = [&h, &bytes](qsizetype from, qsizetype count) {
+        for (qsizetype i = from; i < from + count; ++i) {
+            feedByte(h, static_cast<quint8>(bytes.at(i)));
+        }
+    };
+    if (n <= kFullHashLimit) {
+        feed(0, n);
+    } else {
+        feed(0, kEdgeUnits);
+        feedInt64(h, n - kFullHashLimit);
+        feed(n - kEdgeUnits, kEdgeUnits);
+    }
+    return hashToHex(h);
+}
+
+QString jsonShapeHashForLog(const QJsonObject& object)
+{
+    if (object.isEmpty()) {
+        return QStringLiteral("empty");
+    }
+    quint64 h = kFnvOffset;
+    feedInt64(h, object.size());
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        fnv1aAddText(h, it.key());
+        const QJsonValue value = it.value();
+        feedByte(h, static_cast<quint8>(value.type() == QJsonValue::Undefined ? 128 : value.type()));
+        feedInt64(h, value.isObject() ? value.toObject().size() : 0);
+    }
+    return hashToHex(h);
 }
 
 QString logTextHashString(const QString& text)

@@ -2,6 +2,8 @@
 
 #include "utils/JuxUtilsGlobal.h"
 
+#include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <QUrl>
 
@@ -25,3 +27,17 @@ JUXUTILS_EXPORT QString describePathForLog(const QString& path);
 
 // "scheme=.. host=.. port=.. pathHash=.. urlHash=..", or "urlHash=<hash> valid=false".
 JUXUTILS_EXPORT QString describeUrlForLog(const QUrl& url);
+
+// The hash as 16 lower-case hex digits.
+JUXUTILS_EXPORT QString hashToHex(quint64 hash);
+
+// Feeds a text into a running hash: its length, then its units (head and tail of long texts).
+JUXUTILS_EXPORT void fnv1aAddText(quint64& state, const QString& text);
+// Feeds units start .. start + count - 1, low byte first.
+JUXUTILS_EXPORT void fnv1aAddTextRange(quint64& state, const QString& text, int start, int count);
+
+// "empty", or the hash of the bytes' length and content (head and tail of long arrays).
+JUXUTILS_EXPORT QString hashBytesForLog(const QByteArray& bytes);
+
+// "empty", or a hash of the object's keys and value types, not of its values.
+JUXUTILS_EXPORT QString jsonShapeHashForLog(const QJsonObject& object);

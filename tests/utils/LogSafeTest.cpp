@@ -65,3 +65,29 @@ TEST(LogSafeUrl, Forms)
     EXPECT_TRUE(describeUrlForLog(QUrl(QStringLiteral("file:")))
                     .startsWith(QStringLiteral("scheme=file host=none port=none pathHash=empty")));
 }
+
+TEST(LogSafeBytes, HeadAndTailOfLongArrays)
+{
+    EXPECT_EQ(hashBytesForLog(QByteArray()), QStringLiteral("empty"));
+    EXPECT_EQ(hashBytesForLog(QByteArray("abc")), QStringLiteral("c11ab6d2519bc2b2"));
+    // Only the middle of a long array differs: the hash sees its length, not its bytes.
+    QByteArray a(9000, 'a');
+    QByteArray b = a;
+    b[4500] = 'b';
+    EXPECT_EQ(hashBytesForLog(a), hashBytesForLog(b));
+    b[100] = 'b';
+    EXPECT_NE(hashBytesForLog(a), hashBytesForLog(b));
+}
+
+TEST(LogSafeJson, ShapeNotContent)
+{
+    EXPECT_EQ(jsonShapeHashForLog(QJsonObject()), QStringLiteral("empty"));
+    const QJsonObject one{{"a", 1}, {"b", QJsonObject{{"x", "secret"}}}};
+    const QJsonObject two{{"a", 2}, {"b", QJsonObject{{"y", "other"}}}};
+    EXPECT_EQ(jsonShapeHashForLog(one), jsonShapeHashForLog(two));
+    const QJsonObject nested{{"a", 1}, {"b", QJsonObject{{"x", "secret"}, {"z", 1}}}};
+    EXPECT_NE(jsonShapeHashForLog(one), jsonShapeHashForLog(nested));
+    const QJsonObject retyped{{"a", "1"}, {"b", QJsonObject{{"x", "secret"}}}};
+    EXPECT_NE(jsonShapeHashForLog(one), jsonShapeHashForLog(retyped));
+    EXPECT_EQ(hashToHex(0x1), QStringLiteral("0000000000000001"));
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// What configuration sync needs of the account service: whether a user is signed in and the
+// hash of the cloud copy reported with the user's data. The account service comes later; until
+// it installs itself nobody is signed in and sync never starts.
+class ConfSyncAccount
+{
+public:
+    virtual ~ConfSyncAccount() = default;
+    virtual bool isLogined() const;
+    virtual QString configHash() const;
+
+    static ConfSyncAccount& current();
+    static void install(ConfSyncAccount* account);
+};

@@ -1,0 +1,46 @@
+#include "config/ConfigExportImport.h"
+
+#include "configuration/ConfStorage.h"
+#include "core/VelmoActionManage.h"
+#include "utils/LogSafe.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QJsonDocument>
+#include <QSaveFile>
+
+bool ConfigExportImport::exportToFile(const QString& path)
+{
+    const QByteArray text =
+        QJsonDocument(ConfStorage::instance()->dumpConf(ConfStorage::DumpExport)).toJson(QJsonDocument::Compact);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+        qWarning().noquote() << "[ConfigExportImport::exportToFile] export failed:" << describePathForLog(path)
+                             << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool ConfigExportImport::importFromFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << "[ConfigExportImport::importFromFile] can't read" << describePathForLog(path);
+        return false;
+    }
+    const QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    ConfStorage* store = ConfStorage::instance();
+    const bool actionsExist = VelmoActionManage::exists();
+    const QMap<QString, QString> scriptsBefore =
+        actionsExist ? VelmoActionManage::instance()->actionScripts() : QMap<QString, QString>();
+    if (!store->loadConf(text, ConfStorage::LoadImport)) {
+        return false;
+    }
+    if (actionsExist) {
+        VelmoActionManage::instance()->holdChangedScripts(scriptsBefore);
+    }
+    store->saveToLocalConfFile();
+    return true;
+}

@@ -1,0 +1,122 @@
+#include "config/InitConfManage.h"
+
+#include "config/BuiltInShortcutManage.h"
+#include "config/ConfigMigration.h"
+#include "config/GlobalSettings.h"
+#include "config/PresetShotRects.h"
+#include "config/SettingsGroups.h"
+#include "configuration/ConfStorage.h"
+#include "configuration/ConfigItemWidget.h"
+#include "configuration/ZuvConfManage.h"
+#include "core/VelmoActionManage.h"
+#include "style/FontUtils.h"
+#include "utils/FileUtils.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+void decideDefaultFonts(GlobalSettings& gs)
+{
+    QString& font = gs.appearance.themeFont;
+    if (font.isEmpty() || !GetAvailableFontFamilies().contains(font)) {
+        font = GetDefaultFontFamily();
+    }
+}
+
+void scalePencilWidth(GlobalSettings& gs)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
+    gs.mark.maxPencilWidth = static_cast<int>(gs.mark.maxPencilWidth * dpi / 96.0);
+}
+
+void setIconMap()
+{
+    const QMap<QString, QChar> icons = {
+        {QStringLiteral("System"), QChar(0xE63F)},       {QStringLiteral("Account/VIP"), QChar(0xE643)},
+        {QStringLiteral("Shortcuts/Actions"), QChar(0xE63D)}, {QStringLiteral("Built-in Shortcut"), QChar(0xE641)},
+        {QStringLiteral("Mouse"), QChar(0xE650)},        {QStringLiteral("Screenshot"), QChar(0xE639)},
+        {QStringLiteral("Pin"), QChar(0xE636)},          {QStringLiteral("About"), QChar(0xE63E)},
+        {QStringLiteral("Save"), QChar(0xE638)},         {QStringLiteral("Appearance"), QChar(0xE637)},
+        {QStringLiteral("Mark"), QChar(0xE603)},         {QStringLiteral("Export/Import"), QChar(0xE616)},
+        {QStringLiteral("Global Mouse"), QChar(0xE649)},
+    };
+    ZuvConf::ZuvConfManage::instance()->setIconMap(icons);
+}
+
+// The older file holds plain values under the same keys; unknown keys are ignored.
+void importOldConfigFile(ConfStorage* store, const QString& path)
+{
+    const QJsonObject conf = readJsonFromFile(path).object();
+    for (auto member = conf.constBegin(); member != conf.constEnd(); ++member) {
+        if (store->contains(member.key())) {
+            store->loadValueFromJson(member.key(), member.value());
+        }
+    }
+}
+
+} // namespace
+
+void registerAllSettings()
+{
+    GlobalSettings& gs = GlobalSettings::instance();
+    decideDefaultFonts(gs);
+    scalePencilWidth(gs);
+
+    InitPinSystemConf();
+    InitAccoutConf();
+    InitAppearanceConf();
+    InitScreenshotConf();
+    InitPinConf();
+    InitSaveConf();
+    InitMarkConf();
+    InitShortcutsConf();
+    InitPinMouseConf();
+    InitGlobalMouseConf();
+    InitExportImportConf();
+    ZuvConf::ConfigItemWidget::isChangedLabelBoldEnabled = [] {
+        return !GlobalSettings::instance().nonDefaultConfigItemsFontNotBold;
+    };
+    ZuvConf::ZuvConfManage::instance()->addMajorConfItemIfNotExist(QStringLiteral("About"));
+    ZuvConf::ZuvConfManage::instance()->setConfigClassFlag(QStringLiteral("About"), 4);
+    setIconMap();
+
+    InitPostProcessConf();
+    BuiltInShortcutManage::instance();
+    VelmoActionManage::instance();
+    PresetShotRects::ensureRegistered();
+}
+
+void loadConfiguration()
+{
+    ConfStorage* store = ConfStorage::instance();
+    const QString file = getConfigFilePath();
+    store->setLocalSaveFile(file);
+    if (QFile::exists(file)) {
+        store->setConfigPreprocessingFunc(preprocessConfigFile);
+        store->loadLocalConfFile();
+        ZuvConf::ZuvConfManage::instance()->runAfterLoadFromFile();
+    } else {
+        BuiltInShortcutManage::instance()->loadConfig();
+        importOldConfigFile(store, getOldConfigFilePath());
+        ZuvConf::ZuvConfManage::instance()->runAfterLoadFromFile();
+        store->loadPresetDynamicConf();
+        VelmoActionManage::instance()->loadConf();
+    }
+    PresetShotRects::migrateLegacyConfig();
+    ZuvConf::ZuvConfManage::instance()->restoreAllDefaultHook = [] {
+        BuiltInShortcutManage::instance()->restoreAllDefault();
+        VelmoActionManage::instance()->restoreDefaultConf();
+    };
+}
+
+void InitConfManage()
+{
+    registerAllSettings();
+    loadConfiguration();
+}

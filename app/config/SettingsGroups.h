@@ -1,0 +1,20 @@
+#pragma once
+
+// Registration of the settings groups with the configuration store, bound to the members of
+// GlobalSettings. The start-up calls them once, in this order.
+void InitPinSystemConf();
+void InitAccoutConf();
+void InitAppearanceConf();
+void InitScreenshotConf();
+void InitPinConf();
+void InitSaveConf();
+void InitMarkConf();
+void InitShortcutsConf();
+void InitPinMouseConf();
+void InitGlobalMouseConf();
+// Keys without a settings row.
+void InitPostProcessConf();
+void InitExportImportConf();
+
+// Setters of settings changed by windows of their own; they go through the store.
+void setConfSystemRunAfterBoot(bool on);

@@ -1,0 +1,4 @@
+#pragma once
+
+// The whole schema registered once per process, on the process-wide store.
+void ensureSchemaRegistered();
