@@ -94,7 +94,8 @@ QString VelmoRightMenuManage::actionFilePath()
     return dataHome() + QStringLiteral("/kio/servicemenus/velmo-context-menu.desktop");
 }
 
-void VelmoRightMenuManage::setRegistrationTool(const QString& program, const QStringList& arguments, int timeoutMs)
+void VelmoRightMenuManage::setRegistrationTool(const QString& program, const QStringList& arguments,
+                                               int timeoutMs)
 {
     m_toolProgram = program;
     m_toolArguments = arguments;
@@ -145,14 +146,16 @@ bool VelmoRightMenuManage::runRegistrationTool()
     QProcess process;
     process.start(m_toolProgram, m_toolArguments);
     if (!process.waitForStarted(m_toolTimeoutMs)) {
-        qWarning() << "[VelmoRightMenuManage::runRegistrationTool] Context menu installation failed: tool did not start";
+        qWarning() << "[VelmoRightMenuManage::runRegistrationTool] Context menu installation failed: tool "
+                      "did not start";
         return false;
     }
     if (!process.waitForFinished(m_toolTimeoutMs)) {
         // A tool still running has not registered anything yet.
         process.kill();
         process.waitForFinished();
-        qWarning() << "[VelmoRightMenuManage::runRegistrationTool] Context menu installation failed: timed out";
+        qWarning()
+            << "[VelmoRightMenuManage::runRegistrationTool] Context menu installation failed: timed out";
         return false;
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
@@ -173,13 +176,15 @@ bool VelmoRightMenuManage::writeActionFile(const QJsonObject& settings)
     QStringList mimeTypes;
     QMimeDatabase mimes;
     for (const QString& suffix : settings.value("Suffixes").toString().split(';', Qt::SkipEmptyParts)) {
-        const QString name = mimes.mimeTypeForFile(QStringLiteral("x") + suffix, QMimeDatabase::MatchExtension).name();
+        const QString name =
+            mimes.mimeTypeForFile(QStringLiteral("x") + suffix, QMimeDatabase::MatchExtension).name();
         if (name != QLatin1String("application/octet-stream") && !mimeTypes.contains(name)) {
             mimeTypes << name;
         }
     }
-    const QString exec = velmo::platform::DesktopEntry::quoteExecArgument(settings.value("ExePath").toString()) +
-                         QStringLiteral(" --pin %F");
+    const QString exec =
+        velmo::platform::DesktopEntry::quoteExecArgument(settings.value("ExePath").toString()) +
+        QStringLiteral(" --pin %F");
     QString text;
     QTextStream out(&text);
     out << "[Desktop Entry]\n"
@@ -192,8 +197,10 @@ bool VelmoRightMenuManage::writeActionFile(const QJsonObject& settings)
         out << "Hidden=true\n";
     }
     out << "\n[Desktop Action velmoPin]\n"
-        << "Name=" << velmo::platform::DesktopEntry::escapeValue(settings.value("MenuTitle").toString()) << "\n"
-        << "Icon=" << velmo::platform::DesktopEntry::escapeValue(settings.value("IconPath").toString()) << "\n"
+        << "Name=" << velmo::platform::DesktopEntry::escapeValue(settings.value("MenuTitle").toString())
+        << "\n"
+        << "Icon=" << velmo::platform::DesktopEntry::escapeValue(settings.value("IconPath").toString())
+        << "\n"
         << "Exec=" << exec << "\n";
     out.flush();
 

@@ -84,7 +84,8 @@ CssColor parseHex(const QString& text)
         if (value > 0xFFF) {
             return invalid();
         }
-        return rgbColor(int((value >> 8) & 0xF) * 17, int((value >> 4) & 0xF) * 17, int(value & 0xF) * 17, 1.0f);
+        return rgbColor(int((value >> 8) & 0xF) * 17, int((value >> 4) & 0xF) * 17, int(value & 0xF) * 17,
+                        1.0f);
     case 7:
         if (value > 0xFFFFFF) {
             return invalid();
@@ -128,8 +129,9 @@ CssColor parseFunction(const QString& text)
         const float m2 = l <= 0.5f ? l * (s + 1) : l + s - l * s;
         const float m1 = 2 * l - m2;
         const float third = 0.33333334f;
-        color = rgbColor(byteOf(hueChannel(m1, m2, h + third) * 255), byteOf(hueChannel(m1, m2, h) * 255),
-                         byteOf(hueChannel(m1, m2, h - third) * 255), name == "hsla" ? readUnit(args[3]) : 1.0f);
+        color =
+            rgbColor(byteOf(hueChannel(m1, m2, h + third) * 255), byteOf(hueChannel(m1, m2, h) * 255),
+                     byteOf(hueChannel(m1, m2, h - third) * 255), name == "hsla" ? readUnit(args[3]) : 1.0f);
     } else {
         return invalid();
     }

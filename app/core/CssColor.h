@@ -5,7 +5,8 @@
 #include <cstdint>
 
 // A colour read from CSS text. alpha is 0.0-1.0; -1.0 marks a text that did not parse.
-struct CssColor {
+struct CssColor
+{
     uint8_t red = 0;
     uint8_t green = 0;
     uint8_t blue = 0;

@@ -166,8 +166,10 @@ void AppendSegmentRect(QPainterPath& path, const QPointF& a, const QPointF& b, d
     rot.translate(m.x(), m.y());
     rot.rotate(90 - line.angle());
     rot.translate(-m.x(), -m.y());
-    const QPointF corners[] = {{m.x() - t, m.y() - len / 2}, {m.x() + t, m.y() - len / 2},
-                               {m.x() + t, m.y() + len / 2}, {m.x() - t, m.y() + len / 2}};
+    const QPointF corners[] = {{m.x() - t, m.y() - len / 2},
+                               {m.x() + t, m.y() - len / 2},
+                               {m.x() + t, m.y() + len / 2},
+                               {m.x() - t, m.y() + len / 2}};
     path.moveTo(rot.map(corners[0]));
     for (int i = 1; i < 4; ++i) {
         path.lineTo(rot.map(corners[i]));
@@ -175,14 +177,14 @@ void AppendSegmentRect(QPainterPath& path, const QPointF& a, const QPointF& b, d
     path.lineTo(rot.map(corners[0]));
 }
 
-QPainterPath GenerateNotchedArrowHead(const QPointF& tip, double scale, double rotation, QPointF* a, QPointF* b,
-                                      QPainterPath* disc, QPolygonF* polygon)
+QPainterPath GenerateNotchedArrowHead(const QPointF& tip, double scale, double rotation, QPointF* a,
+                                      QPointF* b, QPainterPath* disc, QPolygonF* polygon)
 {
     return placeHead(notchedUnit(), tip, scale, rotation, a, b, disc, polygon);
 }
 
-QPainterPath GenerateTriangleArrowHead(const QPointF& tip, double scale, double rotation, QPointF* a, QPointF* b,
-                                       QPainterPath* disc)
+QPainterPath GenerateTriangleArrowHead(const QPointF& tip, double scale, double rotation, QPointF* a,
+                                       QPointF* b, QPainterPath* disc)
 {
     return placeHead(triangleUnit(), tip, scale, rotation, a, b, disc, nullptr);
 }
@@ -210,7 +212,8 @@ QPainterPath GenerateLineShapePath(const QPointF& p1, const QPointF& p2, int sty
     switch (style) {
     case 1: {
         QPointF notch(0, -2);
-        const QPainterPath head = GenerateNotchedArrowHead(p2, s, endRotation, &notch, nullptr, nullptr, nullptr);
+        const QPainterPath head =
+            GenerateNotchedArrowHead(p2, s, endRotation, &notch, nullptr, nullptr, nullptr);
         QPainterPath shaft(p1);
         shaft.lineTo(notch);
         return strokeOf(shaft, pen).united(head);
@@ -218,7 +221,8 @@ QPainterPath GenerateLineShapePath(const QPointF& p1, const QPointF& p2, int sty
     case 2:
     case 8: {
         QPointF n2(0, -2), n1(0, -2);
-        const QPainterPath endHead = GenerateNotchedArrowHead(p2, s, endRotation, &n2, nullptr, nullptr, nullptr);
+        const QPainterPath endHead =
+            GenerateNotchedArrowHead(p2, s, endRotation, &n2, nullptr, nullptr, nullptr);
         const QPainterPath startHead =
             GenerateNotchedArrowHead(p1, s, startRotation, &n1, nullptr, nullptr, nullptr);
         QPainterPath shaft(n1);
@@ -352,9 +356,8 @@ QPainterPath GenerateTaperedCurveArrow(const QPointF& start, const QPointF& midd
                                        double endParameter, const QPolygonF* headPolygon)
 {
     // The width grows linearly in the curve parameter up to the head's base.
-    const double middleWidth = endParameter <= 0.5
-                                   ? endWidth
-                                   : (endWidth - startWidth) * 0.5 / endParameter + startWidth;
+    const double middleWidth =
+        endParameter <= 0.5 ? endWidth : (endWidth - startWidth) * 0.5 / endParameter + startWidth;
     const QPointF n0 = normalOf(startTangent);
     const QPointF nM = normalOf(middleTangent);
     const QPointF nD = normalOf(endTangent);

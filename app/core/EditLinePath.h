@@ -20,10 +20,10 @@ QPainterPath GenerateCurveLineShapePath(const QVector<QPointF>& points, int styl
 // A head placed at `tip`, rotated by `rotation` degrees and scaled by `scale`. `a` and `b` come
 // in as head coordinates and leave mapped; `disc` gets the placed tip disc and `polygon` the
 // placed outline, when given.
-QPainterPath GenerateNotchedArrowHead(const QPointF& tip, double scale, double rotation, QPointF* a, QPointF* b,
-                                      QPainterPath* disc, QPolygonF* polygon);
-QPainterPath GenerateTriangleArrowHead(const QPointF& tip, double scale, double rotation, QPointF* a, QPointF* b,
-                                       QPainterPath* disc);
+QPainterPath GenerateNotchedArrowHead(const QPointF& tip, double scale, double rotation, QPointF* a,
+                                      QPointF* b, QPainterPath* disc, QPolygonF* polygon);
+QPainterPath GenerateTriangleArrowHead(const QPointF& tip, double scale, double rotation, QPointF* a,
+                                       QPointF* b, QPainterPath* disc);
 
 // Appends a rectangle `thickness` wide whose centre line is a-b.
 void AppendSegmentRect(QPainterPath& path, const QPointF& a, const QPointF& b, double thickness);

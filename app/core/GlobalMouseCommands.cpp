@@ -14,8 +14,18 @@
 
 namespace {
 
-enum ShotAction { Edit = 0, Copy = 1, Pin = 2, LongShot = 3, GifShot = 4, CopyOcrText = 5, Save = 6, QuickSave = 7,
-                  Translate = 8 };
+enum ShotAction
+{
+    Edit = 0,
+    Copy = 1,
+    Pin = 2,
+    LongShot = 3,
+    GifShot = 4,
+    CopyOcrText = 5,
+    Save = 6,
+    QuickSave = 7,
+    Translate = 8
+};
 
 GlobalMouseCommands::FailurePrompt& failurePrompt()
 {
@@ -48,10 +58,13 @@ void GlobalMouseCommands::setFailurePrompt(FailurePrompt prompt)
     failurePrompt() = std::move(prompt);
 }
 
-GlobalMouseCommands::GlobalMouseCommands(QObject* parent) : QObject(parent), m_mouse(new JuxGloabalMouse(this))
+GlobalMouseCommands::GlobalMouseCommands(QObject* parent)
+    : QObject(parent), m_mouse(new JuxGloabalMouse(this))
 {
-    connect(m_mouse, &JuxGloabalMouse::sigGlobalMouseDragStart, this, &GlobalMouseCommands::onGlobalMouseDragStart);
-    connect(m_mouse, &JuxGloabalMouse::sigGlobalMouseDragMove, this, &GlobalMouseCommands::onGlobalMouseDragMove);
+    connect(m_mouse, &JuxGloabalMouse::sigGlobalMouseDragStart, this,
+            &GlobalMouseCommands::onGlobalMouseDragStart);
+    connect(m_mouse, &JuxGloabalMouse::sigGlobalMouseDragMove, this,
+            &GlobalMouseCommands::onGlobalMouseDragMove);
     connect(m_mouse, &JuxGloabalMouse::sigGlobalMouseDragRelease, this,
             &GlobalMouseCommands::onGlobalMouseDragRelease);
     // The prompt runs after the gesture object's emission has returned.
@@ -69,8 +82,8 @@ QVector<int> GlobalMouseCommands::gestureCodes(const GlobalMouseSettings& s, boo
     if (!enabled) {
         return codes;
     }
-    for (int code : {s.shotAndPin, s.shotAndCopy, s.shotAndCopyOcr, s.shotAndEdit, s.shotAndSave, s.shotAndQuickSave,
-                     s.shotAndTranslate, s.shotAndLongShot, s.shotAndGifShot}) {
+    for (int code : {s.shotAndPin, s.shotAndCopy, s.shotAndCopyOcr, s.shotAndEdit, s.shotAndSave,
+                     s.shotAndQuickSave, s.shotAndTranslate, s.shotAndLongShot, s.shotAndGifShot}) {
         if (JuxGloabalMouse::isVaildMouseAction(code, false)) {
             codes.append(code);
         }
@@ -80,12 +93,19 @@ QVector<int> GlobalMouseCommands::gestureCodes(const GlobalMouseSettings& s, boo
 
 bool GlobalMouseCommands::actionForCode(const GlobalMouseSettings& s, int code, int* action, bool* showMask)
 {
-    const struct {
+    const struct
+    {
         int setting;
         int action;
-    } table[] = {{s.shotAndPin, Pin},           {s.shotAndEdit, Edit},          {s.shotAndCopy, Copy},
-                 {s.shotAndCopyOcr, CopyOcrText}, {s.shotAndQuickSave, QuickSave}, {s.shotAndSave, Save},
-                 {s.shotAndTranslate, Translate}, {s.shotAndLongShot, LongShot},  {s.shotAndGifShot, GifShot}};
+    } table[] = {{s.shotAndPin, Pin},
+                 {s.shotAndEdit, Edit},
+                 {s.shotAndCopy, Copy},
+                 {s.shotAndCopyOcr, CopyOcrText},
+                 {s.shotAndQuickSave, QuickSave},
+                 {s.shotAndSave, Save},
+                 {s.shotAndTranslate, Translate},
+                 {s.shotAndLongShot, LongShot},
+                 {s.shotAndGifShot, GifShot}};
     for (const auto& row : table) {
         if (row.setting != 0 && row.setting == code) {
             *action = row.action;
@@ -131,14 +151,15 @@ void GlobalMouseCommands::onGlobalMouseDragStart(int mouseAction, QPoint pressPo
         params.pressPos = pressPos;
         int action = 0;
         if (!actionForCode(GlobalMouseSettings::instance(), mouseAction, &action, &params.showMask)) {
-            qWarning() << "[GlobalMouseCommands::onGlobalMouseDragStart] Unknown mouse action button" << mouseAction;
+            qWarning() << "[GlobalMouseCommands::onGlobalMouseDragStart] Unknown mouse action button"
+                       << mouseAction;
             return;
         }
         capture.startQuickShot(action, params);
     }
     if (QWidget* view = capture.overlayView()) {
-        JuxGloabalMouse::sendMouseEventTo(view, QEvent::MouseButtonPress, pressPos, GetQtMouseButton(mouseAction),
-                                          Qt::NoModifier);
+        JuxGloabalMouse::sendMouseEventTo(view, QEvent::MouseButtonPress, pressPos,
+                                          GetQtMouseButton(mouseAction), Qt::NoModifier);
         emit sigFeatureUsed(7);
     }
 }
@@ -149,7 +170,8 @@ void GlobalMouseCommands::onGlobalMouseDragMove(int mouseAction, QPoint movePos)
     CaptureWindowsSeam& capture = CaptureWindowsSeam::current();
     QWidget* view = hotkeysEnabled() ? capture.overlayView() : nullptr;
     if (view) {
-        JuxGloabalMouse::sendMouseEventTo(view, QEvent::MouseMove, movePos, capture.quickShotButton(), Qt::NoModifier);
+        JuxGloabalMouse::sendMouseEventTo(view, QEvent::MouseMove, movePos, capture.quickShotButton(),
+                                          Qt::NoModifier);
     }
 }
 
@@ -159,8 +181,8 @@ void GlobalMouseCommands::onGlobalMouseDragRelease(int mouseAction, QPoint relea
     QWidget* view = hotkeysEnabled() ? capture.overlayView() : nullptr;
     if (view) {
         capture.setQuickShotRelease(releasePos);
-        JuxGloabalMouse::sendMouseEventTo(view, QEvent::MouseButtonRelease, releasePos, GetQtMouseButton(mouseAction),
-                                          Qt::NoModifier);
+        JuxGloabalMouse::sendMouseEventTo(view, QEvent::MouseButtonRelease, releasePos,
+                                          GetQtMouseButton(mouseAction), Qt::NoModifier);
     }
 }
 
@@ -172,9 +194,10 @@ void GlobalMouseCommands::onGlobalMouseActionFailed(QString reason)
                                                          : QStringLiteral("action_failed"),
                                            QStringLiteral("trigger"));
     const QString message =
-        notConfigured ? tr("Detected that you tried to use global mouse, but no mouse actions are configured.\n\n"
-                           "Please go to settings to configure global mouse shortcuts.")
-                      : tr("Reason: %1").arg(reason);
+        notConfigured
+            ? tr("Detected that you tried to use global mouse, but no mouse actions are configured.\n\n"
+                 "Please go to settings to configure global mouse shortcuts.")
+            : tr("Reason: %1").arg(reason);
     const int answer = failurePrompt()(tr("Global Mouse Action Failed"), message);
     if (answer == 1) {
         ZuvConf::ZuvConfManage::instance()->ShowWindow(QStringLiteral("Global Mouse"));

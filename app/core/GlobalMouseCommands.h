@@ -11,7 +11,8 @@ class JuxGloabalMouse;
 
 // The "Global Mouse" settings: one mouse-action code per screenshot gesture, in the order they
 // are handed to the gesture object, and the gesture options.
-struct GlobalMouseSettings {
+struct GlobalMouseSettings
+{
     int shotAndPin = 0;
     int shotAndCopy = 0;
     int shotAndCopyOcr = 0;

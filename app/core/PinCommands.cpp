@@ -1,10 +1,10 @@
 #include "core/PinCommands.h"
 
+#include "configuration/ZuvConfManage.h"
 #include "core/seams/CaptureWindowsSeam.h"
 #include "core/seams/NotificationSeam.h"
 #include "core/seams/PinSeam.h"
 #include "core/seams/UsageTrackSeam.h"
-#include "configuration/ZuvConfManage.h"
 #include "notification/JuxMsgBox.h"
 #include "systemutils/ExplorerSelection.h"
 #include "utils/FormattedPath.h"
@@ -77,8 +77,8 @@ QString freeFileName(const QString& file)
     }
     const QFileInfo info(file);
     for (int n = 1;; ++n) {
-        const QString candidate =
-            info.dir().filePath(QStringLiteral("%1_%2.%3").arg(info.completeBaseName()).arg(n).arg(info.suffix()));
+        const QString candidate = info.dir().filePath(
+            QStringLiteral("%1_%2.%3").arg(info.completeBaseName()).arg(n).arg(info.suffix()));
         if (!QFileInfo::exists(candidate)) {
             return candidate;
         }
@@ -215,7 +215,8 @@ int PinCommands::pinFromClipBoard()
     bool handled = false;
     PinSeam::current().loadFromMimeData(QApplication::clipboard()->mimeData(), &handled);
     if (!handled) {
-        NotificationSeam::current().showToast(kToastWarning, tr("No data available in clipboard for pinning"), 2000);
+        NotificationSeam::current().showToast(kToastWarning, tr("No data available in clipboard for pinning"),
+                                              2000);
     }
     return 1;
 }
@@ -254,10 +255,13 @@ bool PinCommands::pinSelectedFile()
         notice.title = tr("Velmo Notification");
         notice.text = tr("No selected files detected");
         notice.actionText = tr("Modify Hotkeys");
-        notice.action = []() { ZuvConf::ZuvConfManage::instance()->ShowWindow(QStringLiteral("Shortcuts/Actions")); };
+        notice.action = []() {
+            ZuvConf::ZuvConfManage::instance()->ShowWindow(QStringLiteral("Shortcuts/Actions"));
+        };
         NotificationSeam::current().showNotification(notice);
         UsageTrackSeam::current().trackEvent(QStringLiteral("PinSelectedFileFailed"), {});
-        UsageTrackSeam::current().trackFailure(QStringLiteral("pin"), QStringLiteral("selected_file_unavailable"),
+        UsageTrackSeam::current().trackFailure(QStringLiteral("pin"),
+                                               QStringLiteral("selected_file_unavailable"),
                                                QStringLiteral("pin_from_selected_file"));
         return false;
     }

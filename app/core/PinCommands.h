@@ -14,7 +14,8 @@ class PinCommands : public QObject
     Q_OBJECT
 public:
     // Asks a yes/cancel question with a "Don't ask again" box: 1 for yes, 0 otherwise.
-    using ConfirmFunction = std::function<int(const QString& title, const QString& message, bool* notAskAgain)>;
+    using ConfirmFunction =
+        std::function<int(const QString& title, const QString& message, bool* notAskAgain)>;
     static void setConfirmFunction(ConfirmFunction function);
     // Asks for a folder; empty when the user cancelled.
     using FolderFunction = std::function<QString(const QString& caption)>;

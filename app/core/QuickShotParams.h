@@ -5,7 +5,8 @@
 
 // What a global mouse gesture hands to the screenshot overlay: the overlay replays the gesture's
 // press, moves and release as an ordinary drag.
-struct QuickShotParams {
+struct QuickShotParams
+{
     bool active = false;
     Qt::MouseButton button = Qt::NoButton;
     bool showMask = false;

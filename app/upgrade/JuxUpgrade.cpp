@@ -14,8 +14,9 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QDesktopServices>
 #include <QDebug>
+#include <QDir>
+#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -45,6 +46,12 @@ JuxUpgrade* sInstance = nullptr;
 JuxUpgrade::QuitFunction sQuit;
 QString sServiceRoot;
 QString sAuxiliaryProgram;
+QString sPackageFolder;
+
+QString packagePath(const QString& name)
+{
+    return sPackageFolder.isEmpty() ? genUpgradeFileName(name) : QDir(sPackageFolder).filePath(name);
+}
 
 QString fileMd5(const QString& path)
 {
@@ -77,8 +84,9 @@ QString uniqueCopyName(const QString& name)
 {
     const QFileInfo info(name);
     const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    return info.suffix().isEmpty() ? QStringLiteral("%1-%2").arg(info.completeBaseName(), uuid)
-                                   : QStringLiteral("%1-%2.%3").arg(info.completeBaseName(), uuid, info.suffix());
+    return info.suffix().isEmpty()
+               ? QStringLiteral("%1-%2").arg(info.completeBaseName(), uuid)
+               : QStringLiteral("%1-%2.%3").arg(info.completeBaseName(), uuid, info.suffix());
 }
 
 } // namespace
@@ -114,6 +122,11 @@ QString JuxUpgrade::serviceRoot()
     return sServiceRoot.isEmpty() ? QStringLiteral(VELMO_UPGRADE_ROOT) : sServiceRoot;
 }
 
+void JuxUpgrade::setPackageFolder(const QString& folder)
+{
+    sPackageFolder = folder;
+}
+
 void JuxUpgrade::setAuxiliaryProgram(const QString& path)
 {
     sAuxiliaryProgram = path;
@@ -133,7 +146,8 @@ int JuxUpgrade::grayscaleValueOf(const QString& deviceId)
 
 QString JuxUpgrade::packageSuffix()
 {
-    return JuxDeviceInfo::instance()->packageType() == Installed ? QStringLiteral(".tar.gz") : QStringLiteral(".zip");
+    return JuxDeviceInfo::instance()->packageType() == Installed ? QStringLiteral(".tar.gz")
+                                                                 : QStringLiteral(".zip");
 }
 
 void JuxUpgrade::init(const int* upgradeMode, const int* upgradeChannel, QuitFunction quit)
@@ -163,11 +177,11 @@ void JuxUpgrade::checkNewVersion(bool manual)
         }
         return;
     }
-    const QString path = QStringLiteral("/api/check/%1/%2/%3/%4/%5/%6/%7")
-                             .arg(QString::number(channel()), QCoreApplication::applicationVersion(),
-                                  QStringLiteral("linux"), QStringLiteral("x64"),
-                                  qApp->property("AppDistRegion").toString(), qApp->property("AppLanguage").toString(),
-                                  packageSuffix());
+    const QString path =
+        QStringLiteral("/api/check/%1/%2/%3/%4/%5/%6/%7")
+            .arg(QString::number(channel()), QCoreApplication::applicationVersion(), QStringLiteral("linux"),
+                 QStringLiteral("x64"), qApp->property("AppDistRegion").toString(),
+                 qApp->property("AppLanguage").toString(), packageSuffix());
     const qint64 request = ++m_requestCounter;
     const int requestChannel = channel();
     m_checking = true;
@@ -288,7 +302,7 @@ void JuxUpgrade::onHasNewVersionInfo(QByteArray responseData)
         failCheck(tr("The update information is incomplete."));
         return;
     }
-    const QString path = genUpgradeFileName(info.version + packageSuffix());
+    const QString path = packagePath(info.version + packageSuffix());
     if (!m_info.md5.isEmpty() && (m_info.md5 != info.md5 || m_filePath != path)) {
         cancelUpgradePlan();
     }
@@ -308,7 +322,8 @@ void JuxUpgrade::onHasNewVersionInfo(QByteArray responseData)
         return;
     }
     JuxDownloadItem* task = downloadTask();
-    const bool downloading = m_state == Downloading && task && task->getStatus() == JuxDownloadItem::Downloading;
+    const bool downloading =
+        m_state == Downloading && task && task->getStatus() == JuxDownloadItem::Downloading;
     if (!(downloading && action != 2)) {
         m_state = Known;
     }
@@ -346,7 +361,8 @@ bool JuxUpgrade::startDownload()
         m_state = Failed;
         return false;
     }
-    connect(task, &JuxDownloadItem::sigDownloadFinished, this, &JuxUpgrade::onDownloadFinished, Qt::UniqueConnection);
+    connect(task, &JuxDownloadItem::sigDownloadFinished, this, &JuxUpgrade::onDownloadFinished,
+            Qt::UniqueConnection);
     return true;
 }
 
@@ -413,8 +429,8 @@ bool JuxUpgrade::startInstall()
 
 bool JuxUpgrade::RunUpgrade(const QString& filePath, const QString& expectedMd5)
 {
-    const QString helper = sAuxiliaryProgram.isEmpty() ? getHelpersProgram(QStringLiteral("VelmoAuxiliary"))
-                                                       : sAuxiliaryProgram;
+    const QString helper =
+        sAuxiliaryProgram.isEmpty() ? getHelpersProgram(QStringLiteral("VelmoAuxiliary")) : sAuxiliaryProgram;
     const QString appDir = QCoreApplication::applicationDirPath();
     if (!QFileInfo::exists(filePath)) {
         qWarning() << "[JuxUpgrade::RunUpgrade] Upgrade file does not exist:" << describePathForLog(filePath);
@@ -422,7 +438,8 @@ bool JuxUpgrade::RunUpgrade(const QString& filePath, const QString& expectedMd5)
     }
     // A package changed since its download is never handed to the installer.
     if (expectedMd5.isEmpty() || fileMd5(filePath).compare(expectedMd5, Qt::CaseInsensitive) != 0) {
-        qWarning() << "[JuxUpgrade::RunUpgrade] Upgrade file does not match its MD5:" << describePathForLog(filePath);
+        qWarning() << "[JuxUpgrade::RunUpgrade] Upgrade file does not match its MD5:"
+                   << describePathForLog(filePath);
         return false;
     }
     if (helper.isEmpty() || !QFileInfo::exists(helper)) {
@@ -431,8 +448,8 @@ bool JuxUpgrade::RunUpgrade(const QString& filePath, const QString& expectedMd5)
     }
     const QString copy = pathAppend(getAppDataPath(AppDirTemp), uniqueCopyName(QFileInfo(helper).fileName()));
     if (!QFile::copy(helper, copy)) {
-        qWarning() << "[JuxUpgrade::RunUpgrade] Failed to copy upgrade helper from" << describePathForLog(helper)
-                   << "to" << describePathForLog(copy);
+        qWarning() << "[JuxUpgrade::RunUpgrade] Failed to copy upgrade helper from"
+                   << describePathForLog(helper) << "to" << describePathForLog(copy);
         return false;
     }
     QFile::setPermissions(copy, QFile::permissions(helper));
@@ -517,7 +534,13 @@ void JuxUpgrade::CheckUpgradeSuccess()
     LocalStorage.remove(kFromVersion);
     LocalStorage.remove(kDescUrl);
     LocalStorage.remove(kTargetVersion);
-    cleanUpgradeFiles();
+    if (sPackageFolder.isEmpty()) {
+        cleanUpgradeFiles();
+    } else {
+        for (const QFileInfo& file : QDir(sPackageFolder).entryInfoList(QDir::Files)) {
+            QFile::remove(file.absoluteFilePath());
+        }
+    }
 
     AppNotice notice;
     notice.action = [descUrl]() { openWebAddress(descUrl); };
@@ -596,7 +619,8 @@ void JuxUpgrade::onUpgradeTypeChanged(int newMode)
         }
         return;
     }
-    const bool hasInfo = LocalStorage.get(kSkipVersion, QString()).toString() != m_info.version && hasUrls && hasMd5;
+    const bool hasInfo =
+        LocalStorage.get(kSkipVersion, QString()).toString() != m_info.version && hasUrls && hasMd5;
     cancelUpgradePlan();
     if (hasInfo) {
         m_state = Known;

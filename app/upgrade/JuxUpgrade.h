@@ -16,12 +16,19 @@ class JuxDownloadItem;
 // one this device may take in the staged rollout, downloads it with an MD5 check and offers it,
 // or in the automatic mode schedules it for the next start. Installing hands the package to the
 // auxiliary program and quits. GUI thread only.
-class JuxUpgrade : public QObject {
+class JuxUpgrade : public QObject
+{
     Q_OBJECT
 public:
-    enum CheckVersionResult { NoNewVersion = 0, HasNewVersion = 1, CheckFailed = 2 };
+    enum CheckVersionResult
+    {
+        NoNewVersion = 0,
+        HasNewVersion = 1,
+        CheckFailed = 2
+    };
     Q_ENUM(CheckVersionResult)
-    enum State {
+    enum State
+    {
         Failed = -1,
         Idle = 0,
         Downloading = 1,
@@ -49,6 +56,8 @@ public:
     static QString serviceRoot();
     // Where the auxiliary program is taken from; empty: the program's own folders.
     static void setAuxiliaryProgram(const QString& path);
+    // Where packages are kept; empty: the program's "UpgradeFiles" folder.
+    static void setPackageFolder(const QString& folder);
     // This device's rollout number 0..99 from its device id.
     static int grayscaleValueOf(const QString& deviceId);
     // ".tar.gz" for an installed copy, ".zip" for a portable one.

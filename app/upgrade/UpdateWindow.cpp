@@ -26,7 +26,8 @@ namespace {
 UpdateWindow::MessageBoxFunction& messageBoxFunction()
 {
     static UpdateWindow::MessageBoxFunction function = [](QMessageBox::Icon icon, const QString& title,
-                                                          const QString& text, QMessageBox::StandardButtons buttons) {
+                                                          const QString& text,
+                                                          QMessageBox::StandardButtons buttons) {
         return icon == QMessageBox::Warning ? JuxMsgBox::warning(nullptr, title, text, buttons)
                                             : JuxMsgBox::information(nullptr, title, text, buttons);
     };
@@ -131,7 +132,8 @@ UpdateWindow::UpdateWindow(JuxUpgrade* upgrade, QWidget* parent) : QDialog(paren
     m_progress->hide();
     m_btnCancel->hide();
 
-    const qreal ratio = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1.0;
+    const qreal ratio =
+        QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1.0;
     m_logo->setFixedSize(int(64 * ratio), int(64 * ratio));
     resize(int(480 * ratio), int(540 * ratio));
     if (QScreen* screen = QGuiApplication::screenAt(QCursor::pos())) {
@@ -209,7 +211,8 @@ void UpdateWindow::onUpgradeNowClicked()
         return;
     }
     m_progress->setMaximum(100);
-    connect(task, &JuxDownloadItem::sigDownloadProgress, m_progress, &QProgressBar::setValue, Qt::UniqueConnection);
+    connect(task, &JuxDownloadItem::sigDownloadProgress, m_progress, &QProgressBar::setValue,
+            Qt::UniqueConnection);
     connect(task, &JuxDownloadItem::sigDownloadFinished, this, &UpdateWindow::onDownloadFinished,
             Qt::UniqueConnection);
     if (task->getStatus() == JuxDownloadItem::Failed || state == JuxUpgrade::Failed) {
@@ -235,9 +238,10 @@ void UpdateWindow::onDownloadFinished(bool success)
         disconnect(task, nullptr, m_progress, nullptr);
         error = task->getError();
     }
-    const auto answer = messageBoxFunction()(QMessageBox::Warning, tr("Download failed"),
-                                             QStringLiteral("%1\n%2").arg(error, tr("Whether to open the page for manual download.")),
-                                             QMessageBox::Yes | QMessageBox::No);
+    const auto answer = messageBoxFunction()(
+        QMessageBox::Warning, tr("Download failed"),
+        QStringLiteral("%1\n%2").arg(error, tr("Whether to open the page for manual download.")),
+        QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes) {
         openDownloadPage();
     }

@@ -14,12 +14,14 @@ class QTextEdit;
 // Offers a new version: running and offered version with the release notes, upgrade now or
 // later, skip the version, manual download page, and the download progress. A thin view on
 // JuxUpgrade, which owns every state. Deletes itself when closed.
-class UpdateWindow : public QDialog {
+class UpdateWindow : public QDialog
+{
     Q_OBJECT
 public:
     // Shows a message box and returns the button pressed; replaceable so tests need no user.
-    using MessageBoxFunction = std::function<QMessageBox::StandardButton(
-        QMessageBox::Icon icon, const QString& title, const QString& text, QMessageBox::StandardButtons buttons)>;
+    using MessageBoxFunction =
+        std::function<QMessageBox::StandardButton(QMessageBox::Icon icon, const QString& title,
+                                                  const QString& text, QMessageBox::StandardButtons buttons)>;
     static void setMessageBoxFunction(MessageBoxFunction function);
 
     explicit UpdateWindow(JuxUpgrade* upgrade, QWidget* parent = nullptr);

@@ -5,7 +5,8 @@
 #include <QStringList>
 
 // One version offered by the upgrade service.
-struct UpgradeVersionInfo {
+struct UpgradeVersionInfo
+{
     QString version;
     QString createdAt;
     QString desc;    // release notes in Markdown

@@ -396,7 +396,8 @@ QPainterPath GeneratePullOutTrianglePath(const QPointF& base, const QPointF& tip
     return path;
 }
 
-QPainterPath GenerateCurvePath(const QVector<QPointF>& points, double tension, double* startAngle, double* endAngle)
+QPainterPath GenerateCurvePath(const QVector<QPointF>& points, double tension, double* startAngle,
+                               double* endAngle)
 {
     if (points.size() < 2) {
         return {};

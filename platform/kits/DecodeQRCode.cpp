@@ -12,24 +12,42 @@ QRCodeResult::CodeType codeType(ZXing::BarcodeFormat format)
 {
     using F = ZXing::BarcodeFormat;
     switch (format) {
-    case F::QRCode: return QRCodeResult::QRCode;
-    case F::MicroQRCode: return QRCodeResult::MicroQRCode;
-    case F::DataMatrix: return QRCodeResult::DataMatrix;
-    case F::Aztec: return QRCodeResult::Aztec;
-    case F::PDF417: return QRCodeResult::PDF417;
-    case F::MaxiCode: return QRCodeResult::MaxiCode;
-    case F::Codabar: return QRCodeResult::Codabar;
-    case F::Code39: return QRCodeResult::Code39;
-    case F::Code93: return QRCodeResult::Code93;
-    case F::Code128: return QRCodeResult::Code128;
-    case F::EAN8: return QRCodeResult::EAN8;
-    case F::EAN13: return QRCodeResult::EAN13;
-    case F::ITF: return QRCodeResult::ITF;
-    case F::UPCA: return QRCodeResult::UPCA;
-    case F::UPCE: return QRCodeResult::UPCE;
-    case F::DataBar: return QRCodeResult::DataBar;
-    case F::DataBarExpanded: return QRCodeResult::DataBarExpanded;
-    default: return QRCodeResult::Unknown;
+    case F::QRCode:
+        return QRCodeResult::QRCode;
+    case F::MicroQRCode:
+        return QRCodeResult::MicroQRCode;
+    case F::DataMatrix:
+        return QRCodeResult::DataMatrix;
+    case F::Aztec:
+        return QRCodeResult::Aztec;
+    case F::PDF417:
+        return QRCodeResult::PDF417;
+    case F::MaxiCode:
+        return QRCodeResult::MaxiCode;
+    case F::Codabar:
+        return QRCodeResult::Codabar;
+    case F::Code39:
+        return QRCodeResult::Code39;
+    case F::Code93:
+        return QRCodeResult::Code93;
+    case F::Code128:
+        return QRCodeResult::Code128;
+    case F::EAN8:
+        return QRCodeResult::EAN8;
+    case F::EAN13:
+        return QRCodeResult::EAN13;
+    case F::ITF:
+        return QRCodeResult::ITF;
+    case F::UPCA:
+        return QRCodeResult::UPCA;
+    case F::UPCE:
+        return QRCodeResult::UPCE;
+    case F::DataBar:
+        return QRCodeResult::DataBar;
+    case F::DataBarExpanded:
+        return QRCodeResult::DataBarExpanded;
+    default:
+        return QRCodeResult::Unknown;
     }
 }
 

@@ -10,9 +10,9 @@
 namespace {
 
 const char* const kTypeNames[] = {
-    "Unknown", "QR Code", "Micro QR Code", "Data Matrix", "Aztec", "PDF417", "MaxiCode",
-    "Codabar", "Code 39", "Code 93", "Code 128", "EAN-8", "EAN-13", "ITF", "UPC-A", "UPC-E",
-    "DataBar", "DataBar Expanded",
+    "Unknown",  "QR Code", "Micro QR Code", "Data Matrix", "Aztec",    "PDF417",
+    "MaxiCode", "Codabar", "Code 39",       "Code 93",     "Code 128", "EAN-8",
+    "EAN-13",   "ITF",     "UPC-A",         "UPC-E",       "DataBar",  "DataBar Expanded",
 };
 
 } // namespace

@@ -12,9 +12,11 @@
 
 // Codes found in one image: their texts (one per code) and, in the same order, their kind and
 // the four corner points as the decoder reported them.
-class VELMO_VISION_EXPORT QRCodeResult {
+class VELMO_VISION_EXPORT QRCodeResult
+{
 public:
-    enum CodeType {
+    enum CodeType
+    {
         Unknown = 0,
         QRCode,
         MicroQRCode,
@@ -35,7 +37,8 @@ public:
         DataBarExpanded,
     };
 
-    struct Code {
+    struct Code
+    {
         CodeType type = Unknown;
         std::array<QPointF, 4> corners;
     };

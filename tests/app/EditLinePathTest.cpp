@@ -25,14 +25,17 @@ bool allFinite(const QPainterPath& path)
     return true;
 }
 
-struct EmptyCase {
+struct EmptyCase
+{
     const char* name;
     QVector<QPointF> points;
     int style;
     bool curved;
 };
 
-class EditLinePathEmpty : public ::testing::TestWithParam<EmptyCase> {};
+class EditLinePathEmpty : public ::testing::TestWithParam<EmptyCase>
+{
+};
 
 TEST_P(EditLinePathEmpty, GivesNoOutline)
 {
@@ -44,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EditLinePathEmpty,
     ::testing::Values(EmptyCase{"OnePoint", {{1, 1}}, 1, false}, EmptyCase{"NoPoints", {}, 1, true},
                       EmptyCase{"ThreePointsNotCurved", {{0, 0}, {5, 5}, {10, 0}}, 1, false},
-                      EmptyCase{"Style0", {{0, 0}, {10, 0}}, 0, false}, EmptyCase{"Style11", {{0, 0}, {10, 0}}, 11, false},
+                      EmptyCase{"Style0", {{0, 0}, {10, 0}}, 0, false},
+                      EmptyCase{"Style11", {{0, 0}, {10, 0}}, 11, false},
                       EmptyCase{"CurvedStyle0", {{0, 0}, {5, 5}, {10, 0}}, 0, true},
                       EmptyCase{"CurvedStyle11", {{0, 0}, {5, 5}, {10, 0}}, 11, true}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -68,10 +72,10 @@ TEST(EditLinePath, NotchedHeadSitsOnTheEndAndTheShaftStopsAtItsNotch)
     EXPECT_NEAR(bounds.right(), 100, 1e-6);
     EXPECT_NEAR(bounds.top(), -16.5, 1e-6);
     EXPECT_NEAR(bounds.bottom(), 16.5, 1e-6);
-    EXPECT_TRUE(path.contains(QPointF(40, 4)));   // shaft
-    EXPECT_FALSE(path.contains(QPointF(40, 6)));  // beside the shaft
-    EXPECT_TRUE(path.contains(QPointF(95, 0)));   // head
-    EXPECT_FALSE(path.contains(QPointF(72, 7)));  // in the notch behind a wing
+    EXPECT_TRUE(path.contains(QPointF(40, 4)));  // shaft
+    EXPECT_FALSE(path.contains(QPointF(40, 6))); // beside the shaft
+    EXPECT_TRUE(path.contains(QPointF(95, 0)));  // head
+    EXPECT_FALSE(path.contains(QPointF(72, 7))); // in the notch behind a wing
 }
 
 TEST(EditLinePath, BothEndedStylesHaveAHeadAtTheStart)
@@ -90,7 +94,8 @@ TEST(EditLinePath, BothEndedStylesHaveAHeadAtTheStart)
 TEST(EditLinePath, WedgeStylesGiveTheSameOutline)
 {
     const QPen pen = penOfWidth(6);
-    EXPECT_EQ(GenerateLineShapePath({3, 4}, {90, 60}, 3, pen), GenerateLineShapePath({3, 4}, {90, 60}, 4, pen));
+    EXPECT_EQ(GenerateLineShapePath({3, 4}, {90, 60}, 3, pen),
+              GenerateLineShapePath({3, 4}, {90, 60}, 4, pen));
     const QVector<QPointF> curve{{0, 0}, {50, 40}, {120, 0}};
     EXPECT_EQ(GenerateCurveLineShapePath(curve, 3, pen), GenerateCurveLineShapePath(curve, 4, pen));
 }
@@ -141,7 +146,8 @@ TEST(EditLinePath, CoincidentPointsNeitherFailNorGiveNonFiniteCoordinates)
 {
     for (int style = 1; style <= 10; ++style) {
         EXPECT_TRUE(allFinite(GenerateLineShapePath({5, 5}, {5, 5}, style, penOfWidth(3)))) << style;
-        EXPECT_TRUE(allFinite(GenerateCurveLineShapePath({{5, 5}, {5, 5}, {5, 5}}, style, penOfWidth(3)))) << style;
+        EXPECT_TRUE(allFinite(GenerateCurveLineShapePath({{5, 5}, {5, 5}, {5, 5}}, style, penOfWidth(3))))
+            << style;
     }
 }
 

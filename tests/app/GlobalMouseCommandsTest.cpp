@@ -15,14 +15,17 @@ constexpr int kShift = 0x02000000;
 constexpr int kRightDrag = 0x100;
 constexpr int kLeftDrag = 0x80;
 
-struct ActionCase {
+struct ActionCase
+{
     const char* name;
     int code;
     int action; // -1: unknown
     bool mask;
 };
 
-class GestureAction : public ::testing::TestWithParam<ActionCase> {};
+class GestureAction : public ::testing::TestWithParam<ActionCase>
+{
+};
 
 TEST_P(GestureAction, FirstMatchingSettingDecides)
 {
@@ -56,7 +59,8 @@ TEST(GlobalMouseCommands, OnlyValidCodesReachTheGestureObjectAndNoneWhileHotkeys
     s.shotAndPin = kCtrl | kRightDrag;
     s.shotAndCopy = kLeftDrag; // no modifier
     s.shotAndSave = kShift | kLeftDrag;
-    EXPECT_EQ(GlobalMouseCommands::gestureCodes(s, true), (QVector<int>{kCtrl | kRightDrag, kShift | kLeftDrag}));
+    EXPECT_EQ(GlobalMouseCommands::gestureCodes(s, true),
+              (QVector<int>{kCtrl | kRightDrag, kShift | kLeftDrag}));
     EXPECT_TRUE(GlobalMouseCommands::gestureCodes(s, false).isEmpty());
 }
 
@@ -79,7 +83,8 @@ public:
         if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove ||
             e->type() == QEvent::MouseButtonRelease) {
             auto* m = static_cast<QMouseEvent*>(e);
-            events.append({e->type(), m->button() == Qt::NoButton ? m->buttons() : Qt::MouseButtons(m->button())});
+            events.append(
+                {e->type(), m->button() == Qt::NoButton ? m->buttons() : Qt::MouseButtons(m->button())});
         }
         return false;
     }
@@ -135,7 +140,8 @@ TEST(GlobalMouseCommands, AFailureExplainsAMissingConfiguration)
     commands.onGlobalMouseActionFailed("Not configured: none");
     commands.onGlobalMouseActionFailed("grab refused");
     ASSERT_EQ(messages.size(), 2);
-    EXPECT_TRUE(messages[0].startsWith("Global Mouse Action Failed|Detected that you tried to use global mouse"));
+    EXPECT_TRUE(
+        messages[0].startsWith("Global Mouse Action Failed|Detected that you tried to use global mouse"));
     EXPECT_EQ(messages[1], "Global Mouse Action Failed|Reason: grab refused");
 }
 

@@ -111,7 +111,8 @@ public:
     QList<QPair<QString, QJsonObject>> events;
 };
 
-struct Answer {
+struct Answer
+{
     int button;
     bool notAskAgain;
 };
@@ -126,12 +127,13 @@ protected:
         for (const char* key : {"CloseAllPinConfirm", "DestoryAllPinConfirm", "HideOrShowAllPinConfirm"}) {
             LocalStorage.remove(QString::fromLatin1(key));
         }
-        PinCommands::setConfirmFunction([this](const QString& title, const QString& message, bool* notAskAgain) {
-            questions.append(title + "|" + message);
-            const Answer a = answers.isEmpty() ? Answer{1, false} : answers.takeFirst();
-            *notAskAgain = a.notAskAgain;
-            return a.button;
-        });
+        PinCommands::setConfirmFunction(
+            [this](const QString& title, const QString& message, bool* notAskAgain) {
+                questions.append(title + "|" + message);
+                const Answer a = answers.isEmpty() ? Answer{1, false} : answers.takeFirst();
+                *notAskAgain = a.notAskAgain;
+                return a.button;
+            });
         NotificationSeam::install(&recorder);
         UsageTrackSeam::install(&recorder);
     }
@@ -213,7 +215,8 @@ TEST_F(PinCommandsTest, HideExceptSelectedKeepsTheSelectionOrTheActivePin)
     p.selected.clear();
     PinCommands::hideOrShowPinsExceptSelected();
     EXPECT_FALSE(p.hidden);
-    EXPECT_EQ(recorder.toasts, QStringList{"2|No pins are currently selected. Please select pins and try again.|3000"});
+    EXPECT_EQ(recorder.toasts,
+              QStringList{"2|No pins are currently selected. Please select pins and try again.|3000"});
 
     p.pins[1]->show();
     p.pins[1]->activateWindow();
@@ -283,7 +286,8 @@ TEST_F(PinCommandsTest, RegionOfInterestModeChangesOnlyPinsInTheOtherMode)
 TEST_F(PinCommandsTest, SaveAllNumbersTheImagesAndKeepsExistingFiles)
 {
     pins(2);
-    PinCommands::setSaveFileNameFunction([](const QString& ext) { return "Velmo_2024-01-02_03-04-05." + ext; });
+    PinCommands::setSaveFileNameFunction(
+        [](const QString& ext) { return "Velmo_2024-01-02_03-04-05." + ext; });
     const QString folder = m_dir.filePath("saved");
     PinCommands::saveAllPinImageTo(folder);
     PinCommands::saveAllPinImageTo(folder);

@@ -34,20 +34,24 @@ QImage canvas(QSize size, QColor fill = Qt::white)
     return image;
 }
 
-struct DecodeCase {
+struct DecodeCase
+{
     const char* name;
     QString text;
     QImage::Format format;
     QColor background;
 };
 
-class DecodeQRCodeTable : public ::testing::TestWithParam<DecodeCase> {};
+class DecodeQRCodeTable : public ::testing::TestWithParam<DecodeCase>
+{
+};
 
 TEST_P(DecodeQRCodeTable, FindsTheTextAndWhereTheCodeLies)
 {
     const DecodeCase& c = GetParam();
     QImage image = canvas({400, 300}, c.background);
-    paintCode(image, c.text, {120, 40}, 4, c.background == Qt::transparent ? QColor(Qt::transparent) : QColor(Qt::white));
+    paintCode(image, c.text, {120, 40}, 4,
+              c.background == Qt::transparent ? QColor(Qt::transparent) : QColor(Qt::white));
     image = image.convertToFormat(c.format);
 
     const QRCodeResult result = DecodeQRCode(image);
@@ -66,7 +70,8 @@ TEST_P(DecodeQRCodeTable, FindsTheTextAndWhereTheCodeLies)
 INSTANTIATE_TEST_SUITE_P(
     Images, DecodeQRCodeTable,
     ::testing::Values(DecodeCase{"Url", "https://velmo.example/p?q=1", QImage::Format_ARGB32, Qt::white},
-                      DecodeCase{"Unicode", QString::fromUtf8("Grüße – 二维码"), QImage::Format_RGB32, Qt::white},
+                      DecodeCase{"Unicode", QString::fromUtf8("Grüße – 二维码"), QImage::Format_RGB32,
+                                 Qt::white},
                       DecodeCase{"Grayscale", "plain text", QImage::Format_Grayscale8, Qt::white},
                       DecodeCase{"TransparentBackground", "on glass", QImage::Format_ARGB32_Premultiplied,
                                  Qt::transparent}),

@@ -73,21 +73,23 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         LocalStorage.init(m_dir.filePath("LocalStorage.data"));
-        for (const char* key : {"SkipUpgradeVersion", "UpgradeFilePath", "UpgradeFileMd5", "UpgradePlanAuthorization",
-                                "UpgradeTargetVersion", "UpgradeFromVersion", "UpgradeDescUrl", "UpgradeFailedVersion"}) {
+        for (const char* key :
+             {"SkipUpgradeVersion", "UpgradeFilePath", "UpgradeFileMd5", "UpgradePlanAuthorization",
+              "UpgradeTargetVersion", "UpgradeFromVersion", "UpgradeDescUrl", "UpgradeFailedVersion"}) {
             LocalStorage.remove(QString::fromLatin1(key));
         }
         QCoreApplication::setApplicationVersion("1.4.2");
         qApp->setProperty("AppDistRegion", "intl");
         qApp->setProperty("AppLanguage", "en");
-        cleanUpgradeFiles();
+        QDir(m_dir.path()).mkpath("packages");
+        JuxUpgrade::setPackageFolder(m_dir.filePath("packages"));
         JuxUpgrade::setServiceRoot(m_server.url(QString()));
         JuxUpgrade::setAuxiliaryProgram(velmo::test::TestEnvironment::binDir() + "/velmo_arg_recorder");
-        UpdateWindow::setMessageBoxFunction([this](QMessageBox::Icon, const QString& title, const QString&,
-                                                   QMessageBox::StandardButtons) {
-            m_boxes.append(title);
-            return QMessageBox::No;
-        });
+        UpdateWindow::setMessageBoxFunction(
+            [this](QMessageBox::Icon, const QString& title, const QString&, QMessageBox::StandardButtons) {
+                m_boxes.append(title);
+                return QMessageBox::No;
+            });
         NotificationSeam::install(&m_notifications);
         m_server.serveFile("/pkg", velmo::test::ServedFile{kPackage, {}, {}, true});
     }
@@ -97,6 +99,7 @@ protected:
         NotificationSeam::install(nullptr);
         JuxUpgrade::setServiceRoot(QString());
         JuxUpgrade::setAuxiliaryProgram(QString());
+        JuxUpgrade::setPackageFolder(QString());
     }
 
     // An initialised client with the given mode and channel, quitting into m_quitCount.
@@ -111,14 +114,15 @@ protected:
 
     QString checkPath(int channel) const
     {
-        return QStringLiteral("/api/check/%1/1.4.2/linux/x64/intl/en/%2").arg(channel).arg(JuxUpgrade::packageSuffix());
+        return QStringLiteral("/api/check/%1/1.4.2/linux/x64/intl/en/%2")
+            .arg(channel)
+            .arg(JuxUpgrade::packageSuffix());
     }
 
     void answerChecks(int channel, const QByteArray& body)
     {
-        m_server.on(checkPath(channel).toUtf8(), [body](const HttpRequest&) {
-            return HttpResponse::raw(200, body, "application/json");
-        });
+        m_server.on(checkPath(channel).toUtf8(),
+                    [body](const HttpRequest&) { return HttpResponse::raw(200, body, "application/json"); });
     }
 
     // Waits for the stand-in auxiliary program's record: working folder, then arguments.
@@ -180,14 +184,16 @@ TEST_F(UpgradeClient, NoCheckModeOnlyAnswersTheUser)
 
 TEST_F(UpgradeClient, FailuresOfTheServiceAreReportedAsCheckFailed)
 {
-    struct Case {
+    struct Case
+    {
         QByteArray body;
         int status;
     };
     for (const Case& c : {Case{"not json", 200}, Case{"{\"a\":1}", 200}, Case{"[{\"version\":\"1.5\"}]", 200},
                           Case{"[]", 500}}) {
         m_upgrade.reset();
-        m_server.on(checkPath(0).toUtf8(), [c](const HttpRequest&) { return HttpResponse::raw(c.status, c.body); });
+        m_server.on(checkPath(0).toUtf8(),
+                    [c](const HttpRequest&) { return HttpResponse::raw(c.status, c.body); });
         QSignalSpy results(&client(), &JuxUpgrade::sigCheckVersionResult);
         client().checkNewVersion(false);
         ASSERT_TRUE(results.wait(5000)) << c.body.constData();
@@ -198,7 +204,8 @@ TEST_F(UpgradeClient, FailuresOfTheServiceAreReportedAsCheckFailed)
     }
 }
 
-struct RolloutCase {
+struct RolloutCase
+{
     const char* name;
     int deviceValue;
     QByteArray answer;
@@ -334,7 +341,8 @@ TEST_F(UpgradeClient, TheScheduledPackageIsHandedToTheAuxiliaryProgramAtTheNextS
     EXPECT_TRUE(LocalStorage.contains("UpgradeDescUrl")); // for the success check after it
 }
 
-struct PlanCase {
+struct PlanCase
+{
     const char* name;
     int authorization;
     const char* target;
@@ -409,8 +417,8 @@ TEST(UpgradeAddresses, OnlyWebAddressesAreOpened)
 {
     EXPECT_TRUE(IsWebAddress("https://velmo.example/notes"));
     EXPECT_TRUE(IsWebAddress("HTTP://velmo.example"));
-    for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "ftp://velmo.example/a", "/tmp/x", "",
-                            "https://", "smb://host/share"}) {
+    for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "ftp://velmo.example/a", "/tmp/x",
+                            "", "https://", "smb://host/share"}) {
         EXPECT_FALSE(IsWebAddress(QString::fromLatin1(bad))) << bad;
     }
 }
