@@ -3,6 +3,8 @@
 #include "configuration/ConfStorage.h"
 #include "configuration/ZuvConfManage.h"
 #include "core/AppCoreSettings.h"
+#include "core/GlobalMouseCommands.h"
+#include "core/PinCommands.h"
 #include "core/ScriptEnums.h"
 #include "core/ThreadWorker.h"
 #include "core/VelmoActionManage.h"
@@ -367,42 +369,92 @@ void Velmo::directScreenShotSpRect(int type, int shotAction)
     directScreenShot(getSpRect(type), shotAction);
 }
 
-bool Velmo::pinFromClipBoard()
+int Velmo::pinFromClipBoard()
 {
-    return PinSeam::current().runCommand("pinFromClipBoard");
+    return PinCommands::pinFromClipBoard();
+}
+
+int Velmo::pinFromCilpBoard()
+{
+    return PinCommands::pinFromClipBoard();
 }
 
 bool Velmo::restoreLastClosedPin()
 {
-    return PinSeam::current().runCommand("restoreLastClosedPin");
+    return PinCommands::restoreLastClosedPin();
 }
 
-bool Velmo::switchPinGroup()
+void Velmo::switchPinGroup()
 {
-    return PinSeam::current().runCommand("switchPinGroup");
+    PinCommands::switchPinGroup();
 }
 
-bool Velmo::closeAllPin()
+void Velmo::closeAllPin()
 {
-    return PinSeam::current().runCommand("closeAllPin");
+    PinCommands::closeAllPin();
 }
 
-bool Velmo::hideOrShowAllPin()
+void Velmo::destoryAllPin()
 {
-    return PinSeam::current().runCommand("hideOrShowAllPin");
+    PinCommands::destoryAllPin();
 }
 
-bool Velmo::hideOrShowPinsExceptSelected()
+void Velmo::hideOrShowAllPin()
 {
-    return PinSeam::current().runCommand("hideOrShowPinsExceptSelected");
+    PinCommands::hideOrShowAllPin();
+}
+
+void Velmo::hideOrShowPinsExceptSelected()
+{
+    PinCommands::hideOrShowPinsExceptSelected();
+}
+
+bool Velmo::isAllPinHide()
+{
+    return PinCommands::isAllPinHide();
 }
 
 bool Velmo::pinSelectedFile()
 {
-    return PinSeam::current().runCommand("pinSelectedFile");
+    return PinCommands::pinSelectedFile();
 }
 
-bool Velmo::trigMousePenetration()
+bool Velmo::pinFromFiles(const QStringList& files, const QString& source)
 {
-    return PinSeam::current().runCommand("trigMousePenetration");
+    return PinCommands::pinFromFiles(files, source);
+}
+
+bool Velmo::pinFromFiles(const QStringList& files)
+{
+    return PinCommands::pinFromFiles(files);
+}
+
+void Velmo::trigMousePenetration()
+{
+    PinCommands::trigMousePenetration();
+}
+
+void Velmo::setAllPinToRoiMode()
+{
+    PinCommands::setAllPinToRoiMode();
+}
+
+void Velmo::unsetAllPinToRoiMode()
+{
+    PinCommands::unsetAllPinToRoiMode();
+}
+
+void Velmo::saveAllPinImageTo(const QString& path)
+{
+    PinCommands::saveAllPinImageTo(path);
+}
+
+void Velmo::saveAllPinImageWithDialog()
+{
+    PinCommands::saveAllPinImageWithDialog();
+}
+
+bool Velmo::canGloablMouseUse()
+{
+    return GlobalMouseCommands::canGloablMouseUse();
 }

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 // The program-wide command object: its public slots are the JavaScript command API ("velmo" in
@@ -81,14 +82,26 @@ public slots:
     void directScreenShotSpRect(int type, int shotAction);
 
     // Pins (reach the pin manager).
-    bool pinFromClipBoard();
+    int pinFromClipBoard();
+    int pinFromCilpBoard();
     bool restoreLastClosedPin();
-    bool switchPinGroup();
-    bool closeAllPin();
-    bool hideOrShowAllPin();
-    bool hideOrShowPinsExceptSelected();
+    void switchPinGroup();
+    void closeAllPin();
+    void destoryAllPin();
+    void hideOrShowAllPin();
+    void hideOrShowPinsExceptSelected();
+    bool isAllPinHide();
     bool pinSelectedFile();
-    bool trigMousePenetration();
+    bool pinFromFiles(const QStringList& files, const QString& source);
+    bool pinFromFiles(const QStringList& files);
+    void trigMousePenetration();
+    void setAllPinToRoiMode();
+    void unsetAllPinToRoiMode();
+    void saveAllPinImageTo(const QString& path);
+    void saveAllPinImageWithDialog();
+
+    // Global mouse gestures.
+    bool canGloablMouseUse();
 
 private slots:
     void onMinuteTimer();

@@ -102,7 +102,7 @@ ScreenShotBgLayer* ScreenShotView::prepareScreenShotBgLayer()
 
 Qt::MouseButton ScreenShotView::selectionButton() const
 {
-    return mQuickShot.quick && mQuickShot.button ? Qt::MouseButton(mQuickShot.button) : Qt::LeftButton;
+    return mQuickShot.active && mQuickShot.button != Qt::NoButton ? mQuickShot.button : Qt::LeftButton;
 }
 
 QVector<quint64> ScreenShotView::ownWindowIds() const
@@ -202,7 +202,7 @@ void ScreenShotView::exitShot()
     }
     mExiting = true;
     setScreenshotStatus(StatusEnded);
-    mQuickShot.quick = false;
+    mQuickShot.active = false;
     if (mBgLayer) {
         mBgLayer->releaseImages();
     }
@@ -403,7 +403,7 @@ void ScreenShotView::runAction(int action)
     if (warnIfGone(self, "runAction", "post action handling", action)) {
         return;
     }
-    reportShotAction(action, mQuickShot.quick ? QStringLiteral("Quick") : QStringLiteral("Normal"));
+    reportShotAction(action, mQuickShot.active ? QStringLiteral("Quick") : QStringLiteral("Normal"));
 }
 
 void ScreenShotView::longShot()
@@ -461,7 +461,7 @@ void ScreenShotView::copyOcrText()
 
 void ScreenShotView::onSectionChangeEnd()
 {
-    if (mQuickShot.quick) {
+    if (mQuickShot.active) {
         const double distance = QLineF(mQuickShot.pressPos, mQuickShot.releasePos).length();
         if (distance < 16 * getPixelRatio(mQuickShot.releasePos)) {
             exitShot();

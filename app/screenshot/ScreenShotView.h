@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/QuickShotParams.h"
 #include "editor/TrigerGraphicView.h"
 #include "screenshot/JuxAbstractShot.h"
 
@@ -12,16 +13,6 @@
 
 class ScreenShotBgLayer;
 class TrigerGraphicRectSelectItem;
-
-// The record a global mouse gesture hands to the overlay: the drag that started the shot.
-struct QuickShotParams
-{
-    bool quick = false;
-    int button = 0; // Qt::MouseButton
-    bool showMask = false;
-    QPoint pressPos;
-    QPoint releasePos;
-};
 
 // The full-desktop view of one interactive screenshot: frozen screens, the selection over them
 // and the image source of the finish actions. Its states follow the selection; entering
@@ -53,8 +44,8 @@ public:
     int afterSelectAction() const { return mAfterSelectAction; }
     void setQuickShot(const QuickShotParams& params) { mQuickShot = params; }
     const QuickShotParams& quickShot() const { return mQuickShot; }
-    bool isQuickShot() const { return mQuickShot.quick; }
-    void endQuickShot() { mQuickShot.quick = false; }
+    bool isQuickShot() const { return mQuickShot.active; }
+    void endQuickShot() { mQuickShot.active = false; }
     bool quickShowMask() const { return mQuickShot.showMask; }
     QPoint quickPressPos() const { return mQuickShot.pressPos; }
     Qt::MouseButton selectionButton() const;

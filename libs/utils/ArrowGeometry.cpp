@@ -131,8 +131,8 @@ struct CurveControls
     QVector<QPointF> out;
 };
 
-// Control points of the smooth curve (tension 0.5) at every inner point.
-CurveControls curveControls(const QVector<QPointF>& p)
+// Control points of the smooth curve at every inner point.
+CurveControls curveControls(const QVector<QPointF>& p, double tension)
 {
     CurveControls c;
     c.in = p;
@@ -143,14 +143,15 @@ CurveControls curveControls(const QVector<QPointF>& p)
         if (d1 + d2 <= 0) {
             continue; // coincident points: the curve passes straight through
         }
-        const QPointF m = (p[i + 1] - p[i - 1]) * 0.5;
+        const QPointF m = (p[i + 1] - p[i - 1]) * tension;
         c.in[i] = p[i] - m * (d1 / (d1 + d2));
         c.out[i] = p[i] + m * (d2 / (d1 + d2));
     }
     return c;
 }
 
-QPainterPath smoothCurve(const QVector<QPointF>& p, double* startAngle = nullptr, double* endAngle = nullptr)
+QPainterPath smoothCurve(const QVector<QPointF>& p, double* startAngle = nullptr, double* endAngle = nullptr,
+                         double tension = 0.5)
 {
     QPainterPath path(p.first());
     const int n = p.size();
@@ -164,7 +165,7 @@ QPainterPath smoothCurve(const QVector<QPointF>& p, double* startAngle = nullptr
         }
         return path;
     }
-    const CurveControls c = curveControls(p);
+    const CurveControls c = curveControls(p, tension);
     path.quadTo(c.in[1], p[1]);
     for (int i = 2; i <= n - 2; ++i) {
         path.cubicTo(c.out[i - 1], c.in[i], p[i]);
@@ -393,4 +394,13 @@ QPainterPath GeneratePullOutTrianglePath(const QPointF& base, const QPointF& tip
     path.lineTo(base - normal * halfWidth);
     path.closeSubpath();
     return path;
+}
+
+QPainterPath GenerateCurvePath(const QVector<QPointF>& points, double tension, double* startAngle,
+                               double* endAngle)
+{
+    if (points.size() < 2) {
+        return {};
+    }
+    return smoothCurve(points, startAngle, endAngle, tension);
 }

@@ -50,6 +50,12 @@ JUXUTILS_EXPORT QPainterPath GenArrowHeadContour(const ArrowHeadParams& params);
 JUXUTILS_EXPORT QPainterPath GenArrowShaftContour(const ShaftParams& params);
 JUXUTILS_EXPORT QPainterPath GenerateBrokenLinePath(const GenerateBrokenLinePathParams& params);
 
+// A smooth path through the points (a straight line for two, empty for fewer). With the
+// pointers given, the directions leaving the line backwards at the start and forwards at the
+// end, in degrees (y down).
+JUXUTILS_EXPORT QPainterPath GenerateCurvePath(const QVector<QPointF>& points, double tension,
+                                               double* startAngle = nullptr, double* endAngle = nullptr);
+
 // How far a line is shortened in front of a head of the kind (0 for kinds that cover the end).
 JUXUTILS_EXPORT double ArrowHeadSetback(int type, double width);
 

@@ -113,9 +113,9 @@ TEST(CommandObject, OnlySignInCallbacksAreKept)
 TEST(CommandObject, LaterSubsystemsReportNotAvailable)
 {
     LogCapture log;
-    EXPECT_FALSE(Velmo::instance()->closeAllPin());
+    EXPECT_FALSE(Velmo::instance()->restoreLastClosedPin());
     EXPECT_FALSE(Velmo::instance()->openCustomScreenShot());
-    EXPECT_TRUE(log.contains(QStringLiteral("[PinSeam::runCommand] Pins not available command=closeAllPin")));
+    EXPECT_TRUE(log.contains(QStringLiteral("[PinSeam::restoreLastClosedPin] not available")));
     EXPECT_TRUE(log.contains(QStringLiteral("[ScreenshotSeam::openCustomScreenShot] not available")));
 }
 

@@ -2,6 +2,13 @@
 
 #include "core/seams/SeamSlot.h"
 
+#include <QList>
+#include <QPixmap>
+#include <QPoint>
+
+class QMimeData;
+class QObject;
+
 // The pin manager, its database and pin groups.
 class PinSeam
 {
@@ -16,4 +23,25 @@ public:
     virtual void shutdown();
     // The pin commands of the command object, by slot name ("closeAllPin", "pinFromClipBoard" ...).
     virtual bool runCommand(const char* command);
+
+    // The open pin windows in the pin manager's order, and what the pin commands do with them.
+    // Without a pin manager there is no pin and every action reports "not available".
+    virtual QList<QObject*> openPins();
+    virtual QList<QObject*> selectedPins();
+    virtual void closeAllPins();
+    // Removes the pin for good, with its record and files.
+    virtual void destroyPin(QObject* pin);
+    virtual bool isAllPinsHidden();
+    virtual void setAllPinsHidden(bool hidden, const QList<QObject*>& except);
+    virtual bool restoreLastClosedPin();
+    virtual void activateTopPin(bool includeHidden);
+    virtual QObject* pinAtPos(const QPoint& globalPos);
+    virtual bool isMousePenetration(QObject* pin);
+    virtual void setMousePenetration(QObject* pin, bool on);
+    // *handled: a pin was made or the download of an image to pin started.
+    virtual QObject* loadFromMimeData(const QMimeData* data, bool* handled);
+    virtual void setDisplayMode(QObject* pin, int mode);
+    // The pin's content at its source size.
+    virtual QPixmap grabPixmap(QObject* pin);
+    virtual bool showGroupSwitchWindow();
 };

@@ -1,0 +1,43 @@
+#include "core/seams/CaptureWindowsSeam.h"
+
+bool CaptureWindowsSeam::isOverlayVisible()
+{
+    return false;
+}
+
+bool CaptureWindowsSeam::isLongShotOpen()
+{
+    return false;
+}
+
+bool CaptureWindowsSeam::isRecordingOpen()
+{
+    return false;
+}
+
+bool CaptureWindowsSeam::pinFromOpenCapture()
+{
+    return false;
+}
+
+bool CaptureWindowsSeam::startQuickShot(int action, const QuickShotParams& params)
+{
+    Q_UNUSED(action);
+    Q_UNUSED(params);
+    return seamNotAvailable("CaptureWindowsSeam::startQuickShot", true);
+}
+
+QWidget* CaptureWindowsSeam::overlayView()
+{
+    return nullptr;
+}
+
+Qt::MouseButton CaptureWindowsSeam::quickShotButton()
+{
+    return Qt::NoButton;
+}
+
+void CaptureWindowsSeam::setQuickShotRelease(const QPoint& releasePos)
+{
+    Q_UNUSED(releasePos);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/QuickShotParams.h"
+#include "core/seams/SeamSlot.h"
+
+class QWidget;
+
+// The capture windows of later subsystems as the pin and gesture commands see them: the
+// screenshot overlay, the long-screenshot window and the recording window. The default knows
+// of no open window.
+class CaptureWindowsSeam
+{
+public:
+    virtual ~CaptureWindowsSeam() = default;
+    static CaptureWindowsSeam& current() { return SeamSlot<CaptureWindowsSeam>::get(); }
+    static void install(CaptureWindowsSeam* impl) { SeamSlot<CaptureWindowsSeam>::install(impl); }
+
+    virtual bool isOverlayVisible();
+    virtual bool isLongShotOpen();
+    virtual bool isRecordingOpen();
+    // The open long-screenshot window or overlay pins its image; false when neither is open.
+    virtual bool pinFromOpenCapture();
+    // Opens the overlay for a gesture with its finish action (ShotAction values).
+    virtual bool startQuickShot(int action, const QuickShotParams& params);
+    // The overlay's view while it is visible, to replay the gesture into.
+    virtual QWidget* overlayView();
+    virtual Qt::MouseButton quickShotButton();
+    virtual void setQuickShotRelease(const QPoint& releasePos);
+};

@@ -1,0 +1,426 @@
+// The upgrade client against a loopback upgrade service, with a stand-in auxiliary program that
+// writes down how it was started.
+#include "core/seams/NotificationSeam.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/ScopedEnv.h"
+#include "support/TestEnvironment.h"
+#include "upgrade/JuxUpgrade.h"
+#include "upgrade/UpdateWindow.h"
+#include "utils/FileUtils.h"
+#include "utils/JuxLocalStorage.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using velmo::test::HttpRequest;
+using velmo::test::HttpResponse;
+using velmo::test::LoopbackHttpServer;
+using velmo::test::ScopedEnv;
+
+namespace {
+
+const QByteArray kPackage = QByteArray("velmo package ") + QByteArray(20000, 'x');
+
+QString md5Of(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+}
+
+QJsonObject entry(const QString& version, const QString& url, const QString& md5)
+{
+    return QJsonObject{{"version", version},
+                       {"desc", "# Notes"},
+                       {"desc_url", "https://velmo.example/notes"},
+                       {"down_website", "https://velmo.example/download"},
+                       {"direct_md5", md5},
+                       {"direct_url", QJsonArray{url}}};
+}
+
+QByteArray arrayOf(std::initializer_list<QJsonObject> entries)
+{
+    QJsonArray list;
+    for (const QJsonObject& e : entries) {
+        list.append(e);
+    }
+    return QJsonDocument(list).toJson(QJsonDocument::Compact);
+}
+
+class RecordingNotifications : public NotificationSeam
+{
+public:
+    bool showNotification(const AppNotice& notice) override
+    {
+        notices.append(notice);
+        return true;
+    }
+    QList<AppNotice> notices;
+};
+
+class UpgradeClient : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        LocalStorage.init(m_dir.filePath("LocalStorage.data"));
+        for (const char* key :
+             {"SkipUpgradeVersion", "UpgradeFilePath", "UpgradeFileMd5", "UpgradePlanAuthorization",
+              "UpgradeTargetVersion", "UpgradeFromVersion", "UpgradeDescUrl", "UpgradeFailedVersion"}) {
+            LocalStorage.remove(QString::fromLatin1(key));
+        }
+        QCoreApplication::setApplicationVersion("1.4.2");
+        qApp->setProperty("AppDistRegion", "intl");
+        qApp->setProperty("AppLanguage", "en");
+        QDir(m_dir.path()).mkpath("packages");
+        JuxUpgrade::setPackageFolder(m_dir.filePath("packages"));
+        JuxUpgrade::setServiceRoot(m_server.url(QString()));
+        JuxUpgrade::setAuxiliaryProgram(velmo::test::TestEnvironment::binDir() + "/velmo_arg_recorder");
+        UpdateWindow::setMessageBoxFunction(
+            [this](QMessageBox::Icon, const QString& title, const QString&, QMessageBox::StandardButtons) {
+                m_boxes.append(title);
+                return QMessageBox::No;
+            });
+        NotificationSeam::install(&m_notifications);
+        m_server.serveFile("/pkg", velmo::test::ServedFile{kPackage, {}, {}, true});
+    }
+
+    void TearDown() override
+    {
+        NotificationSeam::install(nullptr);
+        JuxUpgrade::setServiceRoot(QString());
+        JuxUpgrade::setAuxiliaryProgram(QString());
+        JuxUpgrade::setPackageFolder(QString());
+    }
+
+    // An initialised client with the given mode and channel, quitting into m_quitCount.
+    JuxUpgrade& client()
+    {
+        if (!m_upgrade) {
+            m_upgrade = std::make_unique<JuxUpgrade>();
+            m_upgrade->init(&m_mode, &m_channel, [this]() { ++m_quitCount; });
+        }
+        return *m_upgrade;
+    }
+
+    QString checkPath(int channel) const
+    {
+        return QStringLiteral("/api/check/%1/1.4.2/linux/x64/intl/en/%2")
+            .arg(channel)
+            .arg(JuxUpgrade::packageSuffix());
+    }
+
+    void answerChecks(int channel, const QByteArray& body)
+    {
+        m_server.on(checkPath(channel).toUtf8(),
+                    [body](const HttpRequest&) { return HttpResponse::raw(200, body, "application/json"); });
+    }
+
+    // Waits for the stand-in auxiliary program's record: working folder, then arguments.
+    QStringList waitForRecord()
+    {
+        QStringList lines;
+        if (!QTest::qWaitFor([&]() { return QFile::exists(m_record); }, 5000)) {
+            return lines;
+        }
+        QFile file(m_record);
+        if (file.open(QIODevice::ReadOnly)) {
+            lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        }
+        return lines;
+    }
+
+    QTemporaryDir m_dir;
+    LoopbackHttpServer m_server;
+    RecordingNotifications m_notifications;
+    std::unique_ptr<JuxUpgrade> m_upgrade;
+    int m_mode = 2;
+    int m_channel = 0;
+    int m_quitCount = 0;
+    QStringList m_boxes;
+    QString m_record = m_dir.filePath("record.txt");
+    ScopedEnv m_recordEnv{"VELMO_ARG_RECORD", m_dir.filePath("record.txt").toUtf8().constData()};
+};
+
+TEST_F(UpgradeClient, AsksTheServiceWithTheChannelVersionSystemAndPackageKind)
+{
+    m_channel = 1;
+    answerChecks(1, arrayOf({entry("1.5.0", m_server.url("/pkg"), md5Of(kPackage))}));
+    QSignalSpy results(&client(), &JuxUpgrade::sigCheckVersionResult);
+    client().checkNewVersion(false);
+    ASSERT_TRUE(results.wait(5000));
+
+    ASSERT_EQ(m_server.requestCount(), 1);
+    EXPECT_EQ(m_server.requests().first().path(), checkPath(1).toUtf8());
+    EXPECT_EQ(results.first().first().value<JuxUpgrade::CheckVersionResult>(), JuxUpgrade::HasNewVersion);
+    EXPECT_EQ(client().state(), JuxUpgrade::Known);
+    EXPECT_EQ(client().versionInfo().version, "1.5.0");
+    ASSERT_NE(client().updateWindow(), nullptr);
+    EXPECT_TRUE(client().updateWindow()->isVisible());
+}
+
+TEST_F(UpgradeClient, NoCheckModeOnlyAnswersTheUser)
+{
+    m_mode = 0;
+    answerChecks(0, arrayOf({entry("1.5.0", m_server.url("/pkg"), md5Of(kPackage))}));
+    client().checkNewVersion(false);
+    QTest::qWait(50);
+    EXPECT_EQ(m_server.requestCount(), 0);
+
+    QSignalSpy results(&client(), &JuxUpgrade::sigCheckVersionResult);
+    client().checkNewVersion(true);
+    ASSERT_TRUE(results.wait(5000));
+    EXPECT_NE(client().updateWindow(), nullptr);
+}
+
+TEST_F(UpgradeClient, FailuresOfTheServiceAreReportedAsCheckFailed)
+{
+    struct Case
+    {
+        QByteArray body;
+        int status;
+    };
+    for (const Case& c : {Case{"not json", 200}, Case{"{\"a\":1}", 200}, Case{"[{\"version\":\"1.5\"}]", 200},
+                          Case{"[]", 500}}) {
+        m_upgrade.reset();
+        m_server.on(checkPath(0).toUtf8(),
+                    [c](const HttpRequest&) { return HttpResponse::raw(c.status, c.body); });
+        QSignalSpy results(&client(), &JuxUpgrade::sigCheckVersionResult);
+        client().checkNewVersion(false);
+        ASSERT_TRUE(results.wait(5000)) << c.body.constData();
+        EXPECT_EQ(results.first().first().value<JuxUpgrade::CheckVersionResult>(), JuxUpgrade::CheckFailed)
+            << c.body.constData();
+        EXPECT_FALSE(client().lastError().isEmpty());
+        EXPECT_FALSE(client().isChecking());
+    }
+}
+
+struct RolloutCase
+{
+    const char* name;
+    int deviceValue;
+    QByteArray answer;
+    QString offered; // empty: no new version
+};
+
+class UpgradeRollout : public UpgradeClient, public ::testing::WithParamInterface<RolloutCase>
+{
+};
+
+QByteArray rolloutAnswer(std::initializer_list<std::pair<const char*, int>> entries)
+{
+    QJsonArray list;
+    list.append(QStringLiteral("not an object"));
+    for (const auto& e : entries) {
+        QJsonObject o = entry(QString::fromLatin1(e.first), "http://127.0.0.1:1/p", "00");
+        if (e.second >= 0) {
+            o.insert("grayscale", e.second);
+        }
+        list.append(o);
+    }
+    return QJsonDocument(list).toJson();
+}
+
+TEST_P(UpgradeRollout, OffersTheFirstVersionThisDeviceMayTake)
+{
+    const RolloutCase& c = GetParam();
+    client().setGrayscaleValue(c.deviceValue);
+    QSignalSpy results(&client(), &JuxUpgrade::sigCheckVersionResult);
+    client().onHasNewVersionInfo(c.answer);
+    ASSERT_EQ(results.count(), 1);
+    const auto result = results.first().first().value<JuxUpgrade::CheckVersionResult>();
+    EXPECT_EQ(result, c.offered.isEmpty() ? JuxUpgrade::NoNewVersion : JuxUpgrade::HasNewVersion);
+    EXPECT_EQ(client().versionInfo().version, c.offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UpgradeRollout,
+    ::testing::Values(RolloutCase{"Below", 57, rolloutAnswer({{"2.1", 80}, {"2.0", -1}}), "2.0"},
+                      RolloutCase{"Above", 85, rolloutAnswer({{"2.1", 80}, {"2.0", -1}}), "2.1"},
+                      RolloutCase{"ZeroNeedsOne", 0, rolloutAnswer({{"2.1", 0}}), ""},
+                      RolloutCase{"OneTakesZero", 1, rolloutAnswer({{"2.1", 0}}), "2.1"},
+                      RolloutCase{"HundredNever", 99, rolloutAnswer({{"2.1", 100}, {"2.0", 250}}), ""},
+                      RolloutCase{"Empty", 50, "[]", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UpgradeClient, AManualCheckOffersOnlyVersionsOpenToAllForTheRestOfTheRun)
+{
+    answerChecks(0, rolloutAnswer({{"2.1", 80}, {"2.0", -1}}));
+    client().setGrayscaleValue(90);
+    QSignalSpy results(&client(), &JuxUpgrade::sigCheckVersionResult);
+    client().checkNewVersion(true);
+    ASSERT_TRUE(results.wait(5000));
+    EXPECT_EQ(client().versionInfo().version, "2.0");
+    client().checkNewVersion(false);
+    ASSERT_TRUE(results.wait(5000));
+    EXPECT_EQ(client().versionInfo().version, "2.0");
+    EXPECT_EQ(client().grayscaleValue(), 0);
+}
+
+TEST_F(UpgradeClient, RolloutNumberComesFromTheDeviceId)
+{
+    EXPECT_EQ(JuxUpgrade::grayscaleValueOf(QString()), 0);
+    // MD5("abc") begins 90 01 50 98: 0x90015098 % 100.
+    EXPECT_EQ(JuxUpgrade::grayscaleValueOf("abc"), int(0x90015098u % 100));
+}
+
+TEST_F(UpgradeClient, AReplyForAnOldChannelIsDroppedAndTheCheckRepeated)
+{
+    m_server.on(checkPath(0).toUtf8(), [](const HttpRequest&) {
+        HttpResponse r = HttpResponse::raw(200, arrayOf({entry("9.0", "http://127.0.0.1:1/p", "00")}));
+        r.delayMs = 300;
+        return r;
+    });
+    answerChecks(1, "[]");
+    QSignalSpy results(&client(), &JuxUpgrade::sigCheckVersionResult);
+    client().checkNewVersion(false);
+    ASSERT_TRUE(m_server.waitForRequests(1));
+    m_channel = 1; // the setting changes before its callback runs
+    ASSERT_TRUE(results.wait(5000));
+    EXPECT_EQ(results.first().first().value<JuxUpgrade::CheckVersionResult>(), JuxUpgrade::NoNewVersion);
+    ASSERT_EQ(m_server.requestCount(), 2);
+    EXPECT_EQ(m_server.requests().last().path(), checkPath(1).toUtf8());
+    EXPECT_TRUE(client().versionInfo().version.isEmpty());
+}
+
+TEST_F(UpgradeClient, AutomaticModeDownloadsWithItsDigestAndSchedulesTheNextStart)
+{
+    m_mode = 1;
+    answerChecks(0, arrayOf({entry("1.5.0", m_server.url("/pkg"), md5Of(kPackage))}));
+    QSignalSpy ready(&client(), &JuxUpgrade::sigUpgradeFileReady);
+    client().checkNewVersion(false);
+    ASSERT_TRUE(ready.wait(10000));
+
+    EXPECT_EQ(client().state(), JuxUpgrade::Scheduled);
+    QFile package(client().filePath());
+    ASSERT_TRUE(package.open(QIODevice::ReadOnly));
+    EXPECT_EQ(package.readAll(), kPackage);
+    EXPECT_TRUE(client().filePath().endsWith("1.5.0" + JuxUpgrade::packageSuffix()));
+    EXPECT_EQ(LocalStorage.get("UpgradeFilePath", QString()).toString(), client().filePath());
+    EXPECT_EQ(LocalStorage.get("UpgradeFileMd5", QString()).toString(), md5Of(kPackage));
+    EXPECT_EQ(LocalStorage.get("UpgradePlanAuthorization", 0).toInt(), 1);
+    EXPECT_EQ(LocalStorage.get("UpgradeTargetVersion", QString()).toString(), "1.5.0");
+    EXPECT_EQ(LocalStorage.get("UpgradeFromVersion", QString()).toString(), "1.4.2");
+    EXPECT_EQ(client().updateWindow(), nullptr); // the automatic mode asks nobody
+}
+
+TEST_F(UpgradeClient, APackageWithTheWrongDigestIsNotKept)
+{
+    m_mode = 1;
+    answerChecks(0, arrayOf({entry("1.5.0", m_server.url("/pkg"), md5Of("something else"))}));
+    client().checkNewVersion(false);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return client().state() == JuxUpgrade::Failed; }, 10000));
+    EXPECT_FALSE(QFile::exists(client().filePath()));
+    EXPECT_FALSE(LocalStorage.contains("UpgradeFilePath"));
+}
+
+TEST_F(UpgradeClient, TheScheduledPackageIsHandedToTheAuxiliaryProgramAtTheNextStart)
+{
+    m_mode = 1;
+    answerChecks(0, arrayOf({entry("1.5.0", m_server.url("/pkg"), md5Of(kPackage))}));
+    QSignalSpy ready(&client(), &JuxUpgrade::sigUpgradeFileReady);
+    client().checkNewVersion(false);
+    ASSERT_TRUE(ready.wait(10000));
+    const QString package = client().filePath();
+
+    ASSERT_TRUE(JuxUpgrade::CheckAndRunUpgrade());
+    const QString appDir = QCoreApplication::applicationDirPath();
+    EXPECT_EQ(waitForRecord(), QStringList({appDir, "Upgrade", appDir, package, "Velmo"}));
+    EXPECT_EQ(m_quitCount, 1);
+    EXPECT_FALSE(LocalStorage.contains("UpgradeFilePath"));
+    EXPECT_FALSE(LocalStorage.contains("UpgradePlanAuthorization"));
+    EXPECT_TRUE(LocalStorage.contains("UpgradeDescUrl")); // for the success check after it
+}
+
+struct PlanCase
+{
+    const char* name;
+    int authorization;
+    const char* target;
+    bool tamper;
+    bool keepsSuccessCheck;
+};
+
+class PendingPlan : public UpgradeClient, public ::testing::WithParamInterface<PlanCase>
+{
+};
+
+TEST_P(PendingPlan, IsRemovedWithItsPackageWithoutStartingTheHelper)
+{
+    const PlanCase& c = GetParam();
+    const QString package = m_dir.filePath("1.5.0.zip");
+    QFile file(package);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(c.tamper ? QByteArray("changed after the download") : kPackage);
+    file.close();
+    LocalStorage.set("UpgradeFilePath", package);
+    LocalStorage.set("UpgradeFileMd5", md5Of(kPackage));
+    LocalStorage.set("UpgradePlanAuthorization", c.authorization);
+    LocalStorage.set("UpgradeTargetVersion", QString::fromLatin1(c.target));
+    LocalStorage.set("UpgradeDescUrl", "https://velmo.example/notes");
+
+    EXPECT_FALSE(JuxUpgrade::CheckAndRunUpgrade());
+    QTest::qWait(100);
+    EXPECT_FALSE(QFile::exists(m_record));
+    EXPECT_FALSE(QFile::exists(package));
+    EXPECT_FALSE(LocalStorage.contains("UpgradeFilePath"));
+    EXPECT_FALSE(LocalStorage.contains("UpgradePlanAuthorization"));
+    EXPECT_EQ(LocalStorage.contains("UpgradeDescUrl"), c.keepsSuccessCheck);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PendingPlan,
+                         ::testing::Values(PlanCase{"Unauthorized", 0, "1.5.0", false, false},
+                                           PlanCase{"Incomplete", 1, "", false, false},
+                                           PlanCase{"AlreadyInstalled", 1, "1.4.2", false, true},
+                                           PlanCase{"ChangedPackage", 1, "1.5.0", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UpgradeClient, TheUserHearsOfAFeatureUpgradeAndOfAFailureOnce)
+{
+    auto schedule = [](const char* from, const char* to) {
+        LocalStorage.set("UpgradeFromVersion", QString::fromLatin1(from));
+        LocalStorage.set("UpgradeTargetVersion", QString::fromLatin1(to));
+        LocalStorage.set("UpgradeDescUrl", "https://velmo.example/notes");
+    };
+    QCoreApplication::setApplicationVersion("1.4.3");
+    schedule("1.4.2", "1.4.3");
+    JuxUpgrade::CheckUpgradeSuccess();
+    EXPECT_TRUE(m_notifications.notices.isEmpty());
+    EXPECT_FALSE(LocalStorage.contains("UpgradeDescUrl"));
+
+    QCoreApplication::setApplicationVersion("1.5.0");
+    schedule("1.4.3", "1.5.0");
+    JuxUpgrade::CheckUpgradeSuccess();
+    ASSERT_EQ(m_notifications.notices.size(), 1);
+    EXPECT_EQ(m_notifications.notices.last().title, "Velmo Upgrade Success");
+    EXPECT_EQ(m_notifications.notices.last().displayMs, 15000);
+
+    for (int start = 0; start < 2; ++start) {
+        schedule("1.5.0", "1.6.0");
+        JuxUpgrade::CheckUpgradeSuccess();
+    }
+    ASSERT_EQ(m_notifications.notices.size(), 2);
+    EXPECT_EQ(m_notifications.notices.last().title, "Upgrade Failed");
+    EXPECT_EQ(m_notifications.notices.last().actionText, "Manual Download");
+}
+
+TEST(UpgradeAddresses, OnlyWebAddressesAreOpened)
+{
+    EXPECT_TRUE(IsWebAddress("https://velmo.example/notes"));
+    EXPECT_TRUE(IsWebAddress("HTTP://velmo.example"));
+    for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "ftp://velmo.example/a", "/tmp/x",
+                            "", "https://", "smb://host/share"}) {
+        EXPECT_FALSE(IsWebAddress(QString::fromLatin1(bad))) << bad;
+    }
+}
+
+} // namespace
