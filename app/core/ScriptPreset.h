@@ -18,3 +18,5 @@ const ScriptPreset* findScriptPreset(const char* title, const ScriptPreset* tabl
 
 // "Screenshot last area and save to": saves the last screenshot area to the desktop.
 QByteArray makeSaveLastAreaPresetScript();
+// The same for a given folder.
+QByteArray makeSaveLastAreaPresetScript(QString folder);

@@ -41,6 +41,8 @@ public:
 signals:
     void sigScreenShotStarted();
     void sigScreenShotFinished(QJsonObject result);
+    // A feature the tutorial tracks was used.
+    void sigFeatureUsed(int feature);
 
 public slots:
     // System commands.
