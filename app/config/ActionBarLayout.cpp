@@ -23,7 +23,9 @@ ActionBarLayout ActionBarLayout::arrange(const QList<BtnActionInfo*>& buttons)
             break;
         }
     }
-    const auto byOrder = [](const BtnActionInfo* a, const BtnActionInfo* b) { return a->order() < b->order(); };
+    const auto byOrder = [](const BtnActionInfo* a, const BtnActionInfo* b) {
+        return a->order() < b->order();
+    };
     std::stable_sort(layout.bar.begin(), layout.bar.end(), byOrder);
     std::stable_sort(layout.panel.begin(), layout.panel.end(), byOrder);
     for (BtnActionInfo* button : layout.panel) {

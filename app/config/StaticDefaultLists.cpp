@@ -32,14 +32,16 @@ const KeyDefault* desktopToolBallDefaults()
 
 const QStringList& saveSuffixes()
 {
-    static const QStringList suffixes = {QStringLiteral(".png"), QStringLiteral(".bmp"), QStringLiteral(".jpg"),
-                                         QStringLiteral(".webp"), QStringLiteral(".avif")};
+    static const QStringList suffixes = {QStringLiteral(".png"), QStringLiteral(".bmp"),
+                                         QStringLiteral(".jpg"), QStringLiteral(".webp"),
+                                         QStringLiteral(".avif")};
     return suffixes;
 }
 
 const QStringList& animatedImageSuffixes()
 {
-    static const QStringList suffixes = {QStringLiteral("gif"), QStringLiteral("apng"), QStringLiteral("webp")};
+    static const QStringList suffixes = {QStringLiteral("gif"), QStringLiteral("apng"),
+                                         QStringLiteral("webp")};
     return suffixes;
 }
 

@@ -22,11 +22,7 @@ qint64 gLastClosedMs = 0;
 class OpenFlagGuard
 {
 public:
-    OpenFlagGuard()
-        : mPrevious(gConfirmOpen)
-    {
-        gConfirmOpen = true;
-    }
+    OpenFlagGuard() : mPrevious(gConfirmOpen) { gConfirmOpen = true; }
     ~OpenFlagGuard() { gConfirmOpen = mPrevious; }
     OpenFlagGuard(const OpenFlagGuard&) = delete;
     OpenFlagGuard& operator=(const OpenFlagGuard&) = delete;
@@ -80,7 +76,8 @@ bool ConfirmOnClose(QWidget* parent, const QString& message, const QString& conf
     const int result = box->exec();
     gLastClosedMs = QDateTime::currentMSecsSinceEpoch();
     if (!box) {
-        qWarning().noquote() << "[DialogUtils::ConfirmOnClose] Confirmation dialog was destroyed with its parent";
+        qWarning().noquote()
+            << "[DialogUtils::ConfirmOnClose] Confirmation dialog was destroyed with its parent";
         return false;
     }
     const bool notAskAgain = box->isNotAskAgain();

@@ -29,7 +29,8 @@ int RobotoMonoFontId()
 
 QFont GetRobotoMonoFont()
 {
-    const QStringList families = gFontId < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(gFontId);
+    const QStringList families =
+        gFontId < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(gFontId);
     if (families.isEmpty()) {
         return QFont();
     }

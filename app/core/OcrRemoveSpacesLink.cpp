@@ -4,11 +4,11 @@
 
 #include <QDebug>
 
-OcrRemoveSpacesLink::OcrRemoveSpacesLink(QObject* dialog)
-    : QObject(dialog)
+OcrRemoveSpacesLink::OcrRemoveSpacesLink(QObject* dialog) : QObject(dialog)
 {
     if (!connect(dialog, SIGNAL(sigRemoveSpacesChanged(bool)), this, SLOT(onRemoveSpacesChanged(bool)))) {
-        qWarning().noquote() << "[OcrRemoveSpacesLink::OcrRemoveSpacesLink] Dialog has no remove-spaces signal";
+        qWarning().noquote()
+            << "[OcrRemoveSpacesLink::OcrRemoveSpacesLink] Dialog has no remove-spaces signal";
     }
 }
 

@@ -26,7 +26,8 @@ QByteArray makeSaveLastAreaPresetScript(QString desktop)
     desktop = QDir::fromNativeSeparators(desktop);
     // The folder ends up inside a script string literal: a quote or backslash in it must not end
     // the literal early.
-    desktop.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    desktop.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('"'), QStringLiteral("\\\""));
     const QString script =
         QStringLiteral("shotRect=velmo.getSpRect(JuxConst.SpRectLastShotRect)\n"
                        "velmo.directScreenShotAndSaveTo(shotRect, \"%1/Velmo_$yyyy-MM-dd_HH-mm-ss$.png\")")
@@ -57,7 +58,8 @@ const ScriptPreset* builtInScriptPresets()
         {"Hide/Show pins except selected", "velmo.hideOrShowPinsExceptSelected()"},
         {"Open/Close mouse Penetration", "velmo.trigMousePenetration()"},
         {"Disable other shortcuts", "velmo.disableShortcuts(!velmo.isDisableShortcuts())"},
-        {"Screenshot of preset area", "velmo.screenShotAndEdit()\nvelmo.setScreenShotRect(500, 500, 100, 100)"},
+        {"Screenshot of preset area",
+         "velmo.screenShotAndEdit()\nvelmo.setScreenShotRect(500, 500, 100, 100)"},
         {"Long screenshot", "shotRect=velmo.genRectUnderCursor(640,480)\nvelmo.longScreenShot(shotRect)"},
         {"Gif screenshot", "shotRect=velmo.genRectUnderCursor(640,480)\nvelmo.gifScreenShot(shotRect)"},
         {"Pause Gif screenshot", "velmo.gifShotPause()"},

@@ -133,8 +133,9 @@ TEST(ActionBarButtons, ToolTipKeyComesFromTheBuiltInShortcut)
 TEST(ActionBarLayout, DefaultScreenShotBar)
 {
     const ActionBarLayout layout = ActionBarLayout::arrange(screenShotList());
-    EXPECT_EQ(texts(layout.bar), QStringList({"Long screenshot", "Recording Screen", "Ocr and copy", "Translate",
-                                              "Pin to screen", "Save image", "Close", "Copy and close"}));
+    EXPECT_EQ(texts(layout.bar),
+              QStringList({"Long screenshot", "Recording Screen", "Ocr and copy", "Translate",
+                           "Pin to screen", "Save image", "Close", "Copy and close"}));
     EXPECT_EQ(texts(layout.panel),
               QStringList({"Table recognition", "Quick save", "LaTeX recognition", "Window Pin"}));
     EXPECT_EQ(texts(layout.hidden), QStringList({"Print", "Edit"}));

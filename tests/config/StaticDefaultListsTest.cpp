@@ -46,11 +46,12 @@ const PresetRow kPresets[] = {
     {"Switch pin group", "velmo.switchPinGroup()"},
     {"Switch screenshot mode", "velmo.switchScreenshotMode()"},
     {"Execute system command(Calculator)", "velmo.runSystem('calc')"},
-    {"Shot the screen and copy", "velmo.directScreenShotSpRect(JuxConst.SpRectScreenUnderMouse, ShotAction.Copy)"},
+    {"Shot the screen and copy",
+     "velmo.directScreenShotSpRect(JuxConst.SpRectScreenUnderMouse, ShotAction.Copy)"},
     {"Screenshot active window and copy",
      "velmo.directScreenShotSpRect(JuxConst.SpRectActiveWindow, ShotAction.Copy)"},
-    {"Screenshot last area and copy",
-     "shotRect=velmo.getSpRect(JuxConst.SpRectLastShotRect)\nvelmo.directScreenShot(shotRect, ShotAction.Copy)"},
+    {"Screenshot last area and copy", "shotRect=velmo.getSpRect(JuxConst.SpRectLastShotRect)\nvelmo."
+                                      "directScreenShot(shotRect, ShotAction.Copy)"},
     {"Screenshot last area and save to", nullptr},
     {"Pin selected file", "velmo.pinSelectedFile()"},
     {"Toggle window topmost under mouse", "velmo.toggleWindowTopmostUnderMouse()"},
@@ -149,8 +150,8 @@ TEST(StaticLists, NamesAndSuffixes)
 TEST(StaticLists, AnimatedImagesBySuffixInAnyCase)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"/tmp/a.gif", true},  {"/tmp/a.APNG", true}, {"/tmp/a.WEBP", true}, {"/tmp/a.png", false},
-        {"/tmp/gif", false},   {"/tmp/a.gif.txt", false},
+        {"/tmp/a.gif", true},  {"/tmp/a.APNG", true}, {"/tmp/a.WEBP", true},
+        {"/tmp/a.png", false}, {"/tmp/gif", false},   {"/tmp/a.gif.txt", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(StaticDefaults::isAnimatedImageSuffix(QString::fromLatin1(c.first)), c.second) << c.first;
