@@ -1,4 +1,8 @@
 // The fixed preset scripts, default lists and names the program reads.
+#include "ConfigTestSupport.h"
+
+#include "config/BuiltInShortcutItem.h"
+#include "config/BuiltInShortcutManage.h"
 #include "config/StaticDefaultLists.h"
 #include "core/ScriptPreset.h"
 #include "support/LogCapture.h"
@@ -155,6 +159,73 @@ TEST(StaticLists, AnimatedImagesBySuffixInAnyCase)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(StaticDefaults::isAnimatedImageSuffix(QString::fromLatin1(c.first)), c.second) << c.first;
+    }
+}
+
+struct ClassItemRow
+{
+    const char* className;
+    int id;
+    const char* name;
+    const char* script; // null: a long-screenshot item, checked by name only
+    QKeySequence key;
+};
+
+TEST(BuiltInShortcutDefaults, PinClassAndLongShotItems)
+{
+    ensureSchemaRegistered();
+    BuiltInShortcutManage* registry = BuiltInShortcutManage::instance();
+    registry->restoreAllDefault();
+    const ClassItemRow rows[] = {
+        {"DynamicImage", 0, "Play/Pause", "pinwindow.togglePlayPause()", Qt::Key_Space},
+        {"DynamicImage", 1, "Next Frame", "pinwindow.nextFrame()", Qt::Key_Right},
+        {"DynamicImage", 2, "Previous Frame", "pinwindow.prevFrame()", Qt::Key_Left},
+        {"DynamicImage", 3, "Speed Up", "pinwindow.speedUp()", Qt::Key_Up},
+        {"DynamicImage", 4, "Speed Down", "pinwindow.speedDown()", Qt::Key_Down},
+        {"DynamicImage", 5, "Reset Speed", "pinwindow.resetSpeed()", Qt::Key_R},
+        {"Image", 9, "Select all recognised text", "pinwindow.selectAllText()", Qt::CTRL | Qt::Key_A},
+        {"Image", 1, "Rotate to the Right", "pinwindow.rotateToRight()", Qt::Key_1},
+        {"Image", 0, "Rotate to the left", "pinwindow.rotateToLeft()", Qt::Key_2},
+        {"Image", 2, "Horizontal Flip", "pinwindow.horizontalFlip()", Qt::Key_3},
+        {"Image", 3, "Vertical Flip", "pinwindow.verticalFlip()", Qt::Key_4},
+        {"Image", 4, "Grayscale", "pinwindow.imgProcessGrayscale()", Qt::Key_5},
+        {"Image", 5, "Reverse Color", "pinwindow.imgProcessReverseColor()", Qt::Key_6},
+        {"Image", 6, "Brightness Increased by 10%", "pinwindow.imgProcessAddBrightness(0.1)", Qt::Key_7},
+        {"Image", 7, "Brightness Reduced by 10%", "pinwindow.imgProcessAddBrightness(-0.1)", Qt::Key_8},
+        {"Image", 10, "Opacity Increased by 10%", "pinwindow.addOpacity(0.1)", Qt::Key_BracketRight},
+        {"Image", 11, "Opacity Reduced by 10%", "pinwindow.addOpacity(-0.1)", Qt::Key_BracketLeft},
+        {"Image", 8, "Reset All Processing", "pinwindow.resetAllProcessing()", Qt::Key_0},
+        {"Image", 12, "Text Selectable", "pinwindow.setTextSelectable(!pinwindow.isTextSelectable())",
+         Qt::Key_E},
+        {"Image", 13, "QR Code Recognition", "pinwindow.qrcodeRecognition()", Qt::SHIFT | Qt::Key_D},
+        {"Text", 0, "Text Selection Mode", "pinwindow.switchSelectMode(!pinwindow.isSelectMode())",
+         Qt::Key_E},
+        {"Text", 1, "Ignore Format", "pinwindow.setIgnoreFormat(!pinwindow.isIgnoreFormat())", Qt::Key_F},
+        {"Text", 2, "Select All Text", "pinwindow.selectAllText()", Qt::CTRL | Qt::Key_A},
+        {"WinRoi", 82, "Convert to Image Pin", "pinwindow.convertToImagePin()", Qt::Key_P},
+        {"WinRoi", 85, "Rotate to the Right", "pinwindow.rotateToRight()", Qt::Key_1},
+        {"WinRoi", 86, "Rotate to the left", "pinwindow.rotateToLeft()", Qt::Key_2},
+        {"WinRoi", 88, "Horizontal Flip", "pinwindow.horizontalFlip()", Qt::Key_3},
+        {"WinRoi", 89, "Vertical Flip", "pinwindow.verticalFlip()", Qt::Key_4},
+        {"WinRoi", 87, "Reset All Processing", "pinwindow.resetRotation()", Qt::Key_0},
+        {"", 91, "Auto Scroll Screenshot", nullptr, Qt::ALT | Qt::Key_1},
+        {"", 92, "Crop top/left", nullptr, Qt::ALT | Qt::Key_2},
+        {"", 93, "Crop bottom/right", nullptr, Qt::ALT | Qt::Key_3},
+        {"", 94, "Start/Stop", nullptr, Qt::ALT | Qt::Key_4},
+        {"", 95, "Edit", nullptr, Qt::ALT | Qt::Key_5},
+    };
+    for (const ClassItemRow& r : rows) {
+        const QString cls = QLatin1String(r.className);
+        const BuiltInShortcutItem* item = registry->findItem(r.id, cls);
+        ASSERT_NE(item, nullptr) << r.className << r.id;
+        EXPECT_EQ(item->name, QLatin1String(r.name)) << r.className << r.id;
+        EXPECT_EQ(item->shortcut, r.key) << r.className << r.id;
+        if (r.script) {
+            EXPECT_EQ(item->scripts.value(BuiltInShortcutManage::kScopePinWindow), QLatin1String(r.script))
+                << r.className << r.id;
+        } else {
+            EXPECT_TRUE(item->scripts.contains(BuiltInShortcutManage::kScopeLongShot)) << r.id;
+        }
     }
 }
 
