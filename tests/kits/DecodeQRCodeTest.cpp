@@ -1,31 +1,15 @@
 #include "platform/kits/QRCodeResult.h"
 
+#include "support/QrCodeImage.h"
+
 #include <QImage>
 #include <QPainter>
 
 #include <gtest/gtest.h>
-#include <qrcodegen.hpp>
+
+using velmo::test::paintQrCode;
 
 namespace {
-
-// A QR code drawn `scale` pixels a module, dark on `light`, at `origin` of a canvas.
-void paintCode(QImage& canvas, const QString& text, QPoint origin, int scale, QColor light = Qt::white)
-{
-    const auto qr = qrcodegen::QrCode::encodeText(text.toUtf8().constData(), qrcodegen::QrCode::Ecc::MEDIUM);
-    const int border = 4;
-    const int side = (qr.getSize() + 2 * border) * scale;
-    QPainter p(&canvas);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.fillRect(QRect(origin, QSize(side, side)), light);
-    for (int y = 0; y < qr.getSize(); ++y) {
-        for (int x = 0; x < qr.getSize(); ++x) {
-            if (qr.getModule(x, y)) {
-                p.fillRect(origin.x() + (x + border) * scale, origin.y() + (y + border) * scale, scale, scale,
-                           Qt::black);
-            }
-        }
-    }
-}
 
 QImage canvas(QSize size, QColor fill = Qt::white)
 {
@@ -50,7 +34,7 @@ TEST_P(DecodeQRCodeTable, FindsTheTextAndWhereTheCodeLies)
 {
     const DecodeCase& c = GetParam();
     QImage image = canvas({400, 300}, c.background);
-    paintCode(image, c.text, {120, 40}, 4,
+    paintQrCode(image, c.text, {120, 40}, 4,
               c.background == Qt::transparent ? QColor(Qt::transparent) : QColor(Qt::white));
     image = image.convertToFormat(c.format);
 
@@ -80,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DecodeQRCode, FindsEveryCodeOfAnImage)
 {
     QImage image = canvas({520, 260});
-    paintCode(image, "left", {10, 20}, 5);
-    paintCode(image, "right", {270, 20}, 5);
+    paintQrCode(image, "left", {10, 20}, 5);
+    paintQrCode(image, "right", {270, 20}, 5);
 
     const QRCodeResult result = DecodeQRCode(image);
     ASSERT_EQ(result.size(), 2);
@@ -112,7 +96,7 @@ TEST(DecodeQRCode, ImagesWithoutACodeGiveAnEmptyResult)
 TEST(QRCodeResult, JsonKeepsTextsKindsAndShiftedCorners)
 {
     QImage image = canvas({300, 300});
-    paintCode(image, "shifted", {30, 30}, 4);
+    paintQrCode(image, "shifted", {30, 30}, 4);
     QRCodeResult result = DecodeQRCode(image);
     ASSERT_EQ(result.size(), 1);
     const QRect before = result.boundRect(0);
