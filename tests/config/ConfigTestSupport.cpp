@@ -6,15 +6,14 @@
 #include "utils/JuxLocalStorage.h"
 
 #include <QDir>
-#include <QStandardPaths>
 
 void ensureSchemaRegistered()
 {
     static bool done = false;
     if (!done) {
         done = true;
-        LocalStorage.init(QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-                              .filePath(QStringLiteral("velmo-config-test-local.data")));
+        // In the test process's private home: parallel test processes must not share the store.
+        LocalStorage.init(QDir::home().filePath(QStringLiteral("velmo-config-test-local.data")));
         registerAllSettings();
         ConfStorage::instance()->setLocalSaveFile(getConfigFilePath());
     }
