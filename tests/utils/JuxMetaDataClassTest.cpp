@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -35,6 +36,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
+        // The login-data files live in the program's data folder, which every test process of
+        // this binary shares; ctest runs them side by side.
+        ASSERT_TRUE(m_lock.tryLock(60000));
         LocalStorage.init(m_dir.path() + QStringLiteral("/LocalStorage.data"));
         m_cn = getAppRootPath(QStringLiteral("LoginData"));
         m_intl = getAppRootPath(QStringLiteral("LoginDataG"));
@@ -54,6 +58,7 @@ protected:
         }
     }
 
+    QLockFile m_lock{getAppRootPath(QStringLiteral("LoginData.test-lock"))};
     QTemporaryDir m_dir;
     QString m_cn, m_intl;
 };
