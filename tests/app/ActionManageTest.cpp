@@ -9,6 +9,7 @@
 #include "core/VelmoScript.h"
 #include "platform/desktop/QxtGlobalShortcut.h"
 #include "support/LogCapture.h"
+#include "support/SharedDataLock.h"
 #include "support/fakes/FakeDesktopModel.h"
 #include "support/fakes/FakeHotkeyService.h"
 #include "utils/FileUtils.h"
@@ -43,6 +44,8 @@ class Actions : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // Start-up reads the legacy action file from the shared data folder, which one test writes.
+        ASSERT_TRUE(dataLock.locked());
         hotkeys.install();
         desktop.install();
         VelmoActionManage::setGlobalShortcutEnabled(true);
@@ -83,6 +86,7 @@ protected:
                                 nullptr);
     }
 
+    velmo::test::SharedDataLock dataLock{QStringLiteral("actionConfig")};
     ScopedLocalStorage storage;
     FakeHotkeyService hotkeys;
     FakeDesktopModel desktop;

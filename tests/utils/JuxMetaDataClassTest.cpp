@@ -3,12 +3,12 @@
 #include "utils/JuxLocalStorage.h"
 
 #include "support/LogCapture.h"
+#include "support/SharedDataLock.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -36,9 +36,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        // The login-data files live in the program's data folder, which every test process of
-        // this binary shares; ctest runs them side by side.
-        ASSERT_TRUE(m_lock.tryLock(60000));
+        ASSERT_TRUE(m_lock.locked());
         LocalStorage.init(m_dir.path() + QStringLiteral("/LocalStorage.data"));
         m_cn = getAppRootPath(QStringLiteral("LoginData"));
         m_intl = getAppRootPath(QStringLiteral("LoginDataG"));
@@ -58,7 +56,7 @@ protected:
         }
     }
 
-    QLockFile m_lock{getAppRootPath(QStringLiteral("LoginData.test-lock"))};
+    velmo::test::SharedDataLock m_lock{QStringLiteral("LoginData")};
     QTemporaryDir m_dir;
     QString m_cn, m_intl;
 };
