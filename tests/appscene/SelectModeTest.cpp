@@ -10,6 +10,7 @@
 #include "screenshot/ScreenShotView.h"
 #include "screenshot/TrigerGraphicRectSelectItem.h"
 #include "support/LogCapture.h"
+#include "support/fakes/FakeDesktopModel.h"
 #include "support/fakes/FakeGraphicsCapture.h"
 #include "support/fakes/FakeMonitorSystem.h"
 #include "utils/JuxLocalStorage.h"
@@ -60,6 +61,9 @@ protected:
         capture.addMonitor(1, QSize(200, 150))->setImage(picture);
         JuxScreenManager::init({&engine, nullptr});
         QCursor::setPos(5, 5);
+        // Multi-window mode always detects windows: one stands under the cursor.
+        desktop.install();
+        desktop.addWindow(77, QRect(0, 0, 120, 90));
     }
     void TearDown() override
     {
@@ -99,6 +103,7 @@ protected:
     QTemporaryDir storeDir;
     FakeMonitorSystem monitors;
     FakeGraphicsCapture capture;
+    FakeDesktopModel desktop;
     int engine = 2;
     QuietHandoff handoff;
     ScreenShotView* view = nullptr;
