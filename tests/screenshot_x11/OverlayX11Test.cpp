@@ -411,10 +411,11 @@ TEST_F(FreeOverlay, AFreeStrokeIsCopiedTransparentOutsideTheStroke)
     input.moveTo(onCircle(0));
     input.sync();
     input.button(1, true);
+    // A hand's pace: moves that pile up while the overlay paints are merged into the last one.
     for (int i = 1; i <= 48; ++i) {
         input.moveTo(onCircle(2 * M_PI * i / 48));
         input.sync();
-        QTest::qWait(5);
+        QTest::qWait(25);
     }
     input.button(1, false);
     input.sync();
