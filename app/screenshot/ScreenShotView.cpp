@@ -25,6 +25,7 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QGraphicsProxyWidget>
 #include <QKeyEvent>
 #include <QPainter>
@@ -723,4 +724,105 @@ void ScreenShotView::beginCaptureAreaEdit(bool remove)
         }
         setFocus(Qt::ShortcutFocusReason);
     });
+}
+
+void ScreenShotView::moveSelectBy(int x, int y)
+{
+    // Held arrow keys speed up, shared by every view of the process.
+    static QElapsedTimer lastCall;
+    static double factor = 1.0;
+    factor = lastCall.isValid() && lastCall.elapsed() < 100 ? std::min(factor * 1.1, 30.0) : 1.0;
+    lastCall.restart();
+    const int dx = int(x * factor);
+    const int dy = int(y * factor);
+    if (mSelectItem->status() < TrigerGraphicRectSelectItem::StatusCustom || mSelectItem->isLeftPressed()) {
+        QCursor::setPos(QCursor::pos() + QPoint(dx, dy));
+        return;
+    }
+    if (mSelectItem->status() != TrigerGraphicRectSelectItem::StatusCustom) {
+        return;
+    }
+    QRectF r = mSelectItem->rect().translated(dx, dy);
+    const QRectF bounds = mSelectItem->boundingRect();
+    if (r.left() < bounds.left()) {
+        r.moveLeft(bounds.left());
+    }
+    if (r.right() > bounds.right()) {
+        r.moveRight(bounds.right());
+    }
+    if (r.top() < bounds.top()) {
+        r.moveTop(bounds.top());
+    }
+    if (r.bottom() > bounds.bottom()) {
+        r.moveBottom(bounds.bottom());
+    }
+    applyKeyboardRect(r);
+}
+
+void ScreenShotView::adjustSelectBy(int x1, int y1, int x2, int y2)
+{
+    if (isPathSelectMode()) {
+        return;
+    }
+    if (mSelectItem->status() == TrigerGraphicRectSelectItem::StatusPreset) {
+        mSelectItem->setStatus(TrigerGraphicRectSelectItem::StatusCustom);
+    }
+    if (mSelectItem->status() != TrigerGraphicRectSelectItem::StatusCustom) {
+        return;
+    }
+    applyKeyboardRect(mSelectItem->rect().adjusted(x1, y1, x2, y2));
+}
+
+void ScreenShotView::applyKeyboardRect(const QRectF& rect)
+{
+    mSelectItem->setRect(rect);
+    mSelectItem->update(rect.adjusted(-50, -50, 50, 50));
+    mSelectItem->updateShape();
+    refreshPointInfo();
+}
+
+void ScreenShotView::setCursorVisible(bool visible)
+{
+    ScreenMouseItem* mouse = mBgLayer ? mBgLayer->mouseItem() : nullptr;
+    if (!mouse) {
+        return;
+    }
+    if (visible) {
+        mouse->prepareCursorPixmap(mBgLayer->screenItems());
+    }
+    mouse->setVisible(visible);
+}
+
+bool ScreenShotView::isCursorVisible()
+{
+    return mBgLayer && mBgLayer->mouseItem() && mBgLayer->mouseItem()->isVisible();
+}
+
+void ScreenShotView::copyColor()
+{
+    if (copyPointInfoColor()) {
+        exitShot();
+    }
+}
+
+void ScreenShotView::copyMouseCoordinate()
+{
+    if (copyPointInfoCoordinate()) {
+        exitShot();
+    }
+}
+
+void ScreenShotView::switchColorFormat()
+{
+    switchPointInfoColorFormat();
+}
+
+void ScreenShotView::undoMark()
+{
+    emit sigUndo();
+}
+
+void ScreenShotView::redoMark()
+{
+    emit sigRedo();
 }

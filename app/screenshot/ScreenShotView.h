@@ -114,11 +114,22 @@ public slots:
     bool switchPreviousSelectModeFromShortcut();
     void addCaptureArea();
     void removeCaptureArea();
+    void moveSelectBy(int x, int y);
+    void adjustSelectBy(int x1, int y1, int x2, int y2);
+    void setCursorVisible(bool visible);
+    bool isCursorVisible();
+    void copyColor();
+    void copyMouseCoordinate();
+    void switchColorFormat();
+    void undoMark();
+    void redoMark();
 
 private:
     void recordHistory();
     QByteArray recordShotRect();
     QPixmap renderPathSelection(const QRect& area, const QPainterPath& path);
+    // Sets a rectangle changed by the keyboard and repaints around it.
+    void applyKeyboardRect(const QRectF& rect);
     bool warnIfGone(const QPointer<ScreenShotView>& self, const char* op, const char* step, int action);
 
     TrigerGraphicRectSelectItem* mSelectItem = nullptr;

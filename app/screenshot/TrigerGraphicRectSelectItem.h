@@ -95,6 +95,7 @@ public:
     void clearPresetSelection();
     void resumeDetection();
     bool isMoving() const { return mMoving; }
+    bool isLeftPressed() const { return mLeftPressed; }
     QPoint origin() const { return mOrigin; }
     bool isDetectionActive() const { return mDetectionActive; }
     ZoneProbeThreadWarp* detector() const { return mDetector; }

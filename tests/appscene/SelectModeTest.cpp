@@ -463,4 +463,37 @@ TEST_F(SelectModes, APathSelectionIsExportedTransparentOutsideItsOutline)
     EXPECT_FALSE(item->selectionShape().contains(QPointF(150, 140)));
 }
 
+TEST_F(SelectModes, KeyboardMovesStayOnTheDesktopAndResizingSkipsPaths)
+{
+    open();
+    view->setShotRect(QRect(10, 10, 50, 40));
+    struct Step
+    {
+        bool move;
+        QPoint delta;
+        QRectF expected;
+    };
+    const std::vector<Step> steps{
+        {true, {500, 0}, QRectF(150, 10, 50, 40)},    // clamped to the right edge
+        {true, {-1000, -1000}, QRectF(0, 0, 50, 40)}, // clamped to the top-left corner
+        {false, {1, 0}, QRectF(0, 0, 51, 40)},        // the right edge grows by one unit
+        {false, {0, -1}, QRectF(0, 0, 51, 39)},       // the bottom edge shrinks by one
+    };
+    for (const Step& step : steps) {
+        if (step.move) {
+            view->moveSelectBy(step.delta.x(), step.delta.y());
+        } else {
+            view->adjustSelectBy(0, 0, step.delta.x(), step.delta.y());
+        }
+        EXPECT_EQ(item->rect(), step.expected) << step.delta.x() << "," << step.delta.y();
+    }
+
+    delete view;
+    open(Item::ModeFree);
+    stroke(square(40, 30, 60));
+    const QRectF drawn = item->rect();
+    view->adjustSelectBy(-5, -5, 5, 5);
+    EXPECT_EQ(item->rect(), drawn);
+}
+
 } // namespace
