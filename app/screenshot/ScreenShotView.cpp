@@ -1,26 +1,34 @@
 #include "screenshot/ScreenShotView.h"
 
+#include "config/BuiltInShortcutManage.h"
 #include "core/ScriptEnums.h"
 #include "core/Velmo.h"
 #include "core/seams/ShotHandoffSeam.h"
 #include "editor/TrigerGraphicScene.h"
 #include "pins/ScreenshotHistory.h"
 #include "pins/ShotRectHistory.h"
+#include "saving/PaintFlags.h"
 #include "saving/PixmapUtils.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "screenshot/ScreenMouseItem.h"
 #include "screenshot/ScreenShotBgLayer.h"
+#include "screenshot/ScreenShotModeButton.h"
+#include "screenshot/ScreenShotModeSwitch.h"
 #include "screenshot/ShotSettings.h"
 #include "screenshot/TrigerGraphicRectSelectItem.h"
 #include "style/PixelRatio.h"
 #include "systemutils/WindowUtils.h"
 #include "utils/JuxCursor.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCursor>
 #include <QDateTime>
 #include <QDebug>
+#include <QElapsedTimer>
+#include <QGraphicsProxyWidget>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QTimer>
 
 namespace {
@@ -55,12 +63,25 @@ ScreenShotView::ScreenShotView(ScreenShotBgLayer* bgLayer, QWidget* parent) : Tr
             [this]() { setScreenshotStatus(StatusSelecting); });
     connect(mSelectItem, &TrigerGraphicRectSelectItem::sigSectionPresetChange, this,
             [this]() { setScreenshotStatus(StatusPresetSelected); });
+    mModeSwitch = new ScreenShotModeSwitch(this);
+    connect(mSelectItem, &TrigerGraphicRectSelectItem::sigSelectModeChanged, this, [this]() {
+        const QVector<ScreenShotModeButton*> buttons = mModeSwitch->buttons();
+        if (!buttons.isEmpty() && buttons.first() && buttons.first()->graphicsProxyWidget() &&
+            buttons.first()->graphicsProxyWidget()->isVisible()) {
+            const int pending = mModeSwitch->pendingMode();
+            mModeSwitch->setButtonsChecked(pending >= 0 ? pending : mSelectItem->selectMode());
+        }
+    });
     // The finish keys of the overlay until the built-in shortcut registry takes them over.
     mKeyCallback = [this](QKeySequence sequence, bool press) {
         if (!press) {
             return false;
         }
         if (sequence == QKeySequence(Qt::Key_Escape)) {
+            if (mSelectItem->regionEditMode() != 0) {
+                mSelectItem->cancelRegionEdit();
+                return true;
+            }
             runAction(ShotAction::Close);
             return true;
         }
@@ -149,6 +170,7 @@ void ScreenShotView::refreshScreenShot()
         qWarning() << "[ScreenShotView::refreshScreenShot] Selection item is unavailable";
         return;
     }
+    mModeSwitch->cancel();
     const int result = mSelectItem->reset(mOrigin);
     if (!self || !item) {
         qWarning()
@@ -201,6 +223,7 @@ void ScreenShotView::exitShot()
         return;
     }
     mExiting = true;
+    mModeSwitch->cancel();
     setScreenshotStatus(StatusEnded);
     mQuickShot.active = false;
     if (mBgLayer) {
@@ -229,6 +252,7 @@ void ScreenShotView::resetStatus()
         qWarning() << "[ScreenShotView::resetStatus] Selection item is unavailable";
         return;
     }
+    mModeSwitch->cancel();
     const int result = mSelectItem->reset(mOrigin);
     if (!self || !item) {
         qWarning()
@@ -261,11 +285,46 @@ QPixmap ScreenShotView::getRawPixmap(bool record)
     }
     const QRect area = mSelectItem->rect().toRect();
     const double radius = mSelectItem->isShapeSelection() ? 0 : mSelectItem->roundRadius();
-    QPixmap image = RenderSceneToPixmap(graphicScene(), area, 1.0, 1.0, radius, QTransform());
+    QPixmap image = mSelectItem->isShapeSelection()
+                        ? renderPathSelection(area, mSelectItem->selectionShape().translated(-area.topLeft()))
+                        : RenderSceneToPixmap(graphicScene(), area, 1.0, 1.0, radius, QTransform());
     if (record) {
         recordHistory();
     }
     return image;
+}
+
+// The frozen screens are cut to the outline (transparent outside it); annotations are drawn
+// on top uncut.
+QPixmap ScreenShotView::renderPathSelection(const QRect& area, const QPainterPath& path)
+{
+    QGraphicsScene* scene = graphicScene();
+    auto render = [scene, path](QPainter* painter, const QRectF& target, const QRect& source,
+                                Qt::AspectRatioMode mode) {
+        const int flags = QPainterFlag::GetPaintFlags(scene);
+        const QSize size = target.size().toSize();
+        QPixmap background(size);
+        background.fill(Qt::transparent);
+        QPainterFlag::SetPaintFlags(scene, flags | QPainterFlag::NoEditItem);
+        {
+            QPainter bg(&background);
+            scene->render(&bg, QRectF(QPointF(0, 0), target.size()), source, mode);
+        }
+        QPixmap cut(size);
+        cut.fill(Qt::transparent);
+        {
+            QPainter clip(&cut);
+            clip.setRenderHint(QPainter::Antialiasing);
+            clip.fillPath(path, Qt::white);
+            clip.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            clip.drawPixmap(0, 0, background);
+        }
+        painter->drawPixmap(target.topLeft(), cut);
+        QPainterFlag::SetPaintFlags(scene, (flags & ~QPainterFlag::NoEditItem) | QPainterFlag::OnlyEditItem);
+        scene->render(painter, target, source, mode);
+        QPainterFlag::SetPaintFlags(scene, flags);
+    };
+    return RenderToPixmap(scene, render, area, 1.0, 1.0, 0, QTransform());
 }
 
 void ScreenShotView::recordHistory()
@@ -361,12 +420,22 @@ void ScreenShotView::runAction(int action)
     }
     static const QList<int> forgetWindow{ShotAction::Pin, ShotAction::Translate, ShotAction::OcrTable,
                                          ShotAction::LatexRecognition, ShotAction::WinRoi};
+    static const QList<int> keepModeQuestion{1, 2, 6, 7, 9};
+    const int mode = mSelectItem ? mSelectItem->selectMode() : 0;
+    const bool ask = mModeSwitch->selectModeChanged() && mode != 0 && keepModeQuestion.contains(action);
+    // Asked from the application's loop, after the overlay has gone.
+    const auto queueQuestion = [ask, mode]() {
+        if (ask) {
+            QTimer::singleShot(0, qApp, [mode]() { ScreenShotModeSwitch::askKeepSelectMode(mode); });
+        }
+    };
     if (forgetWindow.contains(action)) {
         ClearActiveWindow();
     }
     QPointer<ScreenShotView> self(this);
     JuxAbstractShot::runAction(action);
     if (warnIfGone(self, "runAction", "base action", action)) {
+        queueQuestion();
         return;
     }
     switch (action) {
@@ -401,9 +470,14 @@ void ScreenShotView::runAction(int action)
         break;
     }
     if (warnIfGone(self, "runAction", "post action handling", action)) {
+        queueQuestion();
         return;
     }
     reportShotAction(action, mQuickShot.active ? QStringLiteral("Quick") : QStringLiteral("Normal"));
+    if (ask && mStatus == StatusEnded) {
+        mModeSwitch->setSelectModeChanged(false);
+        queueQuestion();
+    }
 }
 
 void ScreenShotView::longShot()
@@ -575,4 +649,180 @@ void ScreenShotView::setShowAuxiliary(bool showAuxiliary)
 bool ScreenShotView::isPathSelectMode()
 {
     return mSelectItem && mSelectItem->isShapeSelection();
+}
+
+bool ScreenShotView::switchSelectModeBy(int step)
+{
+    return mModeSwitch->switchBy(step);
+}
+
+bool ScreenShotView::switchSelectModeFromShortcut()
+{
+    return switchSelectModeBy(1);
+}
+
+bool ScreenShotView::switchPreviousSelectModeFromShortcut()
+{
+    return switchSelectModeBy(-1);
+}
+
+void ScreenShotView::commitPendingSelectMode()
+{
+    mModeSwitch->commit();
+}
+
+QString ScreenShotView::nextSelectModeText() const
+{
+    return mModeSwitch->nextSelectModeText();
+}
+
+QKeySequence ScreenShotView::GetSwitchSelectModeShortcut()
+{
+    BuiltInShortcutManage* manage = BuiltInShortcutManage::instance();
+    return manage ? manage->getShortcut(96) : QKeySequence();
+}
+
+void ScreenShotView::addCaptureArea()
+{
+    beginCaptureAreaEdit(false);
+}
+
+void ScreenShotView::removeCaptureArea()
+{
+    beginCaptureAreaEdit(true);
+}
+
+void ScreenShotView::beginCaptureAreaEdit(bool remove)
+{
+    if (!mSelectItem || (mStatus != StatusSelected && mStatus != StatusEditing)) {
+        return;
+    }
+    if (mSelectItem->selectPath().isEmpty() &&
+        mSelectItem->selectMode() != TrigerGraphicRectSelectItem::ModeWindow) {
+        return;
+    }
+    QPointer<ScreenShotView> self(this);
+    QPointer<TrigerGraphicRectSelectItem> item(mSelectItem);
+    const int result = mSelectItem->beginRegionEdit(remove ? TrigerGraphicRectSelectItem::RegionEditRemove
+                                                           : TrigerGraphicRectSelectItem::RegionEditAdd);
+    if (!self || !item) {
+        qWarning() << "[ScreenShotView::beginCaptureAreaEdit] View or selection item was destroyed while "
+                      "beginning region edit";
+        return;
+    }
+    if (result == TrigerGraphicRectSelectItem::Superseded ||
+        result == TrigerGraphicRectSelectItem::Destroyed) {
+        qWarning() << "[ScreenShotView::beginCaptureAreaEdit] Region-edit operation was superseded";
+        return;
+    }
+    if (result != TrigerGraphicRectSelectItem::Done) {
+        return;
+    }
+    QTimer::singleShot(0, this, [this]() {
+        if (graphicScene()->focusItem()) {
+            graphicScene()->focusItem()->clearFocus();
+        }
+        setFocus(Qt::ShortcutFocusReason);
+    });
+}
+
+void ScreenShotView::moveSelectBy(int x, int y)
+{
+    // Held arrow keys speed up, shared by every view of the process.
+    static QElapsedTimer lastCall;
+    static double factor = 1.0;
+    factor = lastCall.isValid() && lastCall.elapsed() < 100 ? std::min(factor * 1.1, 30.0) : 1.0;
+    lastCall.restart();
+    const int dx = int(x * factor);
+    const int dy = int(y * factor);
+    if (mSelectItem->status() < TrigerGraphicRectSelectItem::StatusCustom || mSelectItem->isLeftPressed()) {
+        QCursor::setPos(QCursor::pos() + QPoint(dx, dy));
+        return;
+    }
+    if (mSelectItem->status() != TrigerGraphicRectSelectItem::StatusCustom) {
+        return;
+    }
+    QRectF r = mSelectItem->rect().translated(dx, dy);
+    const QRectF bounds = mSelectItem->boundingRect();
+    if (r.left() < bounds.left()) {
+        r.moveLeft(bounds.left());
+    }
+    if (r.right() > bounds.right()) {
+        r.moveRight(bounds.right());
+    }
+    if (r.top() < bounds.top()) {
+        r.moveTop(bounds.top());
+    }
+    if (r.bottom() > bounds.bottom()) {
+        r.moveBottom(bounds.bottom());
+    }
+    applyKeyboardRect(r);
+}
+
+void ScreenShotView::adjustSelectBy(int x1, int y1, int x2, int y2)
+{
+    if (isPathSelectMode()) {
+        return;
+    }
+    if (mSelectItem->status() == TrigerGraphicRectSelectItem::StatusPreset) {
+        mSelectItem->setStatus(TrigerGraphicRectSelectItem::StatusCustom);
+    }
+    if (mSelectItem->status() != TrigerGraphicRectSelectItem::StatusCustom) {
+        return;
+    }
+    applyKeyboardRect(mSelectItem->rect().adjusted(x1, y1, x2, y2));
+}
+
+void ScreenShotView::applyKeyboardRect(const QRectF& rect)
+{
+    mSelectItem->setRect(rect);
+    mSelectItem->update(rect.adjusted(-50, -50, 50, 50));
+    mSelectItem->updateShape();
+    refreshPointInfo();
+}
+
+void ScreenShotView::setCursorVisible(bool visible)
+{
+    ScreenMouseItem* mouse = mBgLayer ? mBgLayer->mouseItem() : nullptr;
+    if (!mouse) {
+        return;
+    }
+    if (visible) {
+        mouse->prepareCursorPixmap(mBgLayer->screenItems());
+    }
+    mouse->setVisible(visible);
+}
+
+bool ScreenShotView::isCursorVisible()
+{
+    return mBgLayer && mBgLayer->mouseItem() && mBgLayer->mouseItem()->isVisible();
+}
+
+void ScreenShotView::copyColor()
+{
+    if (copyPointInfoColor()) {
+        exitShot();
+    }
+}
+
+void ScreenShotView::copyMouseCoordinate()
+{
+    if (copyPointInfoCoordinate()) {
+        exitShot();
+    }
+}
+
+void ScreenShotView::switchColorFormat()
+{
+    switchPointInfoColorFormat();
+}
+
+void ScreenShotView::undoMark()
+{
+    emit sigUndo();
+}
+
+void ScreenShotView::redoMark()
+{
+    emit sigRedo();
 }

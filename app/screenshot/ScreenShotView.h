@@ -5,6 +5,7 @@
 #include "screenshot/JuxAbstractShot.h"
 
 #include <QByteArray>
+#include <QKeySequence>
 #include <QMap>
 #include <QPoint>
 #include <QPointer>
@@ -12,6 +13,7 @@
 #include <QVector>
 
 class ScreenShotBgLayer;
+class ScreenShotModeSwitch;
 class TrigerGraphicRectSelectItem;
 
 // The full-desktop view of one interactive screenshot: frozen screens, the selection over them
@@ -53,6 +55,13 @@ public:
     bool isExiting() const { return mExiting; }
     bool isPreviewing() const { return mPreviewing; }
     TrigerGraphicRectSelectItem* selectItem() const { return mSelectItem; }
+    ScreenShotModeSwitch* modeSwitch() const { return mModeSwitch; }
+    bool switchSelectModeBy(int step);
+    void commitPendingSelectMode();
+    QString nextSelectModeText() const;
+    void beginCaptureAreaEdit(bool remove);
+    // The key sequence of the built-in shortcut that switches the select mode.
+    static QKeySequence GetSwitchSelectModeShortcut();
     ScreenShotBgLayer* bgLayer() const { return mBgLayer; }
     // The native windows of the overlay, which the window detection must not offer.
     QVector<quint64> ownWindowIds() const;
@@ -101,13 +110,30 @@ public slots:
     bool isPathSelectMode();
     int getScreenshotStatus() { return mStatus; }
     void onSectionChangeEnd();
+    bool switchSelectModeFromShortcut();
+    bool switchPreviousSelectModeFromShortcut();
+    void addCaptureArea();
+    void removeCaptureArea();
+    void moveSelectBy(int x, int y);
+    void adjustSelectBy(int x1, int y1, int x2, int y2);
+    void setCursorVisible(bool visible);
+    bool isCursorVisible();
+    void copyColor();
+    void copyMouseCoordinate();
+    void switchColorFormat();
+    void undoMark();
+    void redoMark();
 
 private:
     void recordHistory();
     QByteArray recordShotRect();
+    QPixmap renderPathSelection(const QRect& area, const QPainterPath& path);
+    // Sets a rectangle changed by the keyboard and repaints around it.
+    void applyKeyboardRect(const QRectF& rect);
     bool warnIfGone(const QPointer<ScreenShotView>& self, const char* op, const char* step, int action);
 
     TrigerGraphicRectSelectItem* mSelectItem = nullptr;
+    ScreenShotModeSwitch* mModeSwitch = nullptr;
     ScreenShotBgLayer* mBgLayer = nullptr;
     QByteArray mLiveBgData;
     int mStatus = StatusInit;

@@ -7,6 +7,7 @@
 #include "screenmanager/JuxScreenManager.h"
 #include "screenshot/RectAnimationTimer.h"
 #include "screenshot/ScreenShotView.h"
+#include "screenshot/SelectPathGeometry.h"
 #include "screenshot/ShotSettings.h"
 #include "style/PixelRatio.h"
 #include "utils/JuxCursor.h"
@@ -26,6 +27,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPainterPathStroker>
 #include <QStyleOptionGraphicsItem>
 #include <QThread>
 #include <QtMath>
@@ -62,6 +64,11 @@ int borderWidthSetting()
 
 TrigerGraphicRectSelectItem::TrigerGraphicRectSelectItem(ScreenShotView* view) : mView(view)
 {
+    static const bool pathStreamed = []() {
+        qRegisterMetaTypeStreamOperators<QPainterPath>("QPainterPath");
+        return true;
+    }();
+    Q_UNUSED(pathStreamed);
     setFlag(QGraphicsItem::ItemUsesExtendedStyleOption, true);
     setAcceptHoverEvents(true);
     setZValue(kZValue);
@@ -168,13 +175,18 @@ void TrigerGraphicRectSelectItem::stopDetector()
 
 void TrigerGraphicRectSelectItem::clearShapeState()
 {
-    if (mSelectPath.isEmpty()) {
+    if (mSelectPath.isEmpty() && mFreePath.isEmpty() && mPolygon.isEmpty()) {
         return;
     }
     const QRectF area = mCurRect.adjusted(-12, -12, 12, 12);
     mSelectPath = QPainterPath();
+    clearPreviewMask();
+    mFreePath.clear();
+    mPolygon.clear();
+    mFreeTimer.invalidate();
+    mFreeClosed = mFreeDrawing = mMovingShape = mPolygonActive = false;
     if (scene()) {
-        scene()->update(area);
+        scene()->update(mapRectToScene(area));
     }
 }
 
@@ -190,6 +202,7 @@ int TrigerGraphicRectSelectItem::reset(QPoint origin)
     mBounds = QRectF();
     mHitShape = QPainterPath();
     clearShapeState();
+    clearRegionEditState();
     mLeftPressed = false;
     mMoving = false;
     setStatus(StatusNone);
@@ -205,28 +218,39 @@ int TrigerGraphicRectSelectItem::reset(QPoint origin)
     const bool free = LocalStorage.get(kFreeSelectModeKey, false).toBool();
     const QString text =
         LocalStorage.get(kSelectModeKey, free ? QStringLiteral("free") : QStringLiteral("rect")).toString();
-    // Free, polygon and multi-window selection are not part of this overlay: they start as rectangles.
-    Q_UNUSED(text);
-    mSelectMode = ModeRect;
-    mDetectorType = ShotSettings::getInt(QStringLiteral("Screenshot.UIDetection"), 2);
+    mSelectMode = selectModeFromString(text);
+    mDetectorType =
+        mSelectMode == ModeWindow ? 1 : ShotSettings::getInt(QStringLiteral("Screenshot.UIDetection"), 2);
     JuxScreenManager* manager = JuxScreenManager::instance();
     const QRect whole = manager ? manager->wholeRect() : QRect();
     prepareGeometryChange();
     mBounds = QRectF(QPointF(0, 0), QSizeF(whole.size()));
-    QRect first;
-    const int probe = initZoneProbe(&first, serial);
-    if (probe != Done) {
-        return probe == 2 ? Destroyed : Superseded;
-    }
-    setStatus(StatusPreset);
-    if (!guardOk(self, serial, "reset", "setting preset status")) {
-        return self ? Superseded : Destroyed;
-    }
-    if (first.isValid()) {
-        applyDetectedRect(first);
-    }
-    if (!guardOk(self, serial, "reset", "applying initial detector result")) {
-        return self ? Superseded : Destroyed;
+    if (mSelectMode == ModeFree || mSelectMode == ModePolygon) {
+        setStatus(StatusCustom);
+        if (!guardOk(self, serial, "reset", "setting custom status")) {
+            return self ? Superseded : Destroyed;
+        }
+        setCursor(screenshotCursor());
+        emit sigSectionReset();
+        if (!guardOk(self, serial, "reset", "resetting selection")) {
+            return self ? Superseded : Destroyed;
+        }
+    } else {
+        QRect first;
+        const int probe = initZoneProbe(&first, serial);
+        if (probe != Done) {
+            return probe == 2 ? Destroyed : Superseded;
+        }
+        setStatus(StatusPreset);
+        if (!guardOk(self, serial, "reset", "setting preset status")) {
+            return self ? Superseded : Destroyed;
+        }
+        if (first.isValid()) {
+            applyDetectedRect(first);
+        }
+        if (!guardOk(self, serial, "reset", "applying initial detector result")) {
+            return self ? Superseded : Destroyed;
+        }
     }
     emit sigSelectModeChanged();
     if (!guardOk(self, serial, "reset", "emitting sigSelectModeChanged")) {
@@ -281,16 +305,93 @@ int TrigerGraphicRectSelectItem::setSelectMode(int mode)
     if (mode == mSelectMode) {
         return Done;
     }
-    if (mLeftPressed || mEditMode || hasCommittedSelection()) {
+    if (mLeftPressed || (mRegionEditMode == RegionEditNone && (mEditMode || hasCommittedSelection()))) {
         return Refused;
     }
-    if (mode != ModeRect) {
-        qInfo().noquote() << QStringLiteral(
-                                 "[TrigerGraphicRectSelectItem::setSelectMode] Select mode %1 not available")
-                                 .arg(selectModeToString(mode));
-        return Refused;
+    const qint64 serial = ++mSerial;
+    QPointer<TrigerGraphicRectSelectItem> self(this);
+    clearRadiusHandleHover();
+    clearShapeState();
+    if (mRegionEditMode != RegionEditNone) {
+        setRect(QRectF());
+        if (!guardOk(self, serial, "setSelectMode", "clearing the selection rect")) {
+            return self ? Superseded : Destroyed;
+        }
+    }
+    mSelectMode = mode == ModeFree || mode == ModePolygon || mode == ModeWindow ? mode : ModeRect;
+    mLastWindowRect = QRect();
+    mWindowInflate = 0;
+    const int started = applyModeStart(serial, "setSelectMode");
+    if (started != Done) {
+        return started;
+    }
+    updateShape();
+    update();
+    emit sigSelectModeChanged();
+    if (!guardOk(self, serial, "setSelectMode", "emitting sigSelectModeChanged")) {
+        return self ? Superseded : Destroyed;
     }
     return Done;
+}
+
+// Free and polygon modes draw at once; rect and multi-window modes follow the detector again.
+int TrigerGraphicRectSelectItem::applyModeStart(qint64 serial, const char* op)
+{
+    QPointer<TrigerGraphicRectSelectItem> self(this);
+    const auto stop = [&](const char* step) {
+        return guardOk(self, serial, op, step) ? Done : (self ? Superseded : Destroyed);
+    };
+    if (mSelectMode == ModeFree || mSelectMode == ModePolygon) {
+        if (mView) {
+            emit mView->sigPreviewShadowBoard(false);
+        }
+        if (int r = stop("hiding the selection preview")) {
+            return r;
+        }
+        mDetectionActive = false;
+        mAnimation->stop();
+        setRect(QRectF());
+        if (int r = stop("clearing the selection rect")) {
+            return r;
+        }
+        setStatus(StatusCustom);
+        if (int r = stop("setting custom status")) {
+            return r;
+        }
+        setCursor(screenshotCursor());
+        if (mDetector) {
+            QPointer<ZoneProbeThreadWarp> detector(mDetector);
+            mDetector->resetCache();
+            if (int r = stop("resetting detector cache")) {
+                return r;
+            }
+            if (!detector || detector != mDetector) {
+                qWarning().noquote() << QStringLiteral("[TrigerGraphicRectSelectItem::%1] Item or detector "
+                                                       "changed while resetting detector cache")
+                                            .arg(QLatin1String(op));
+                return Superseded;
+            }
+        }
+        return Done;
+    }
+    mDetectorType =
+        mSelectMode == ModeWindow ? 1 : ShotSettings::getInt(QStringLiteral("Screenshot.UIDetection"), 2);
+    if (int r = stop("refreshing detector type")) {
+        return r;
+    }
+    QRect first;
+    const int probe = initZoneProbe(&first, serial);
+    if (probe != Done) {
+        return probe == 2 ? Destroyed : Superseded;
+    }
+    setStatus(StatusPreset);
+    if (int r = stop("setting preset status")) {
+        return r;
+    }
+    if (first.isValid()) {
+        applyDetectedRect(first);
+    }
+    return stop("applying initial detector result");
 }
 
 void TrigerGraphicRectSelectItem::setRect(const QRectF& rect)
@@ -445,12 +546,16 @@ bool TrigerGraphicRectSelectItem::canSwitchSelectMode() const
     if (mLeftPressed) {
         return false;
     }
+    if (mRegionEditMode != RegionEditNone) {
+        return true;
+    }
     return !mEditMode && !hasCommittedSelection();
 }
 
 bool TrigerGraphicRectSelectItem::isShapeSelection() const
 {
-    return mSelectMode == ModeFree || mSelectMode == ModePolygon || !mSelectPath.isEmpty();
+    return mSelectMode == ModeFree || mSelectMode == ModePolygon || !mSelectPath.isEmpty() ||
+           mRegionEditMode != RegionEditNone;
 }
 
 void TrigerGraphicRectSelectItem::clearPresetSelection()
@@ -492,6 +597,9 @@ bool TrigerGraphicRectSelectItem::saveSelection(QIODevice* device) const
     map.insert(QStringLiteral("rect"), mCurRect);
     map.insert(QStringLiteral("RoundRadius"), mRoundRadius);
     map.insert(QStringLiteral("SelectMode"), selectModeToString(mSelectMode));
+    if (!mSelectPath.isEmpty()) {
+        map.insert(QStringLiteral("SelectPath"), QVariant::fromValue(mSelectPath));
+    }
     QDataStream stream(device);
     stream << map;
     return true;
@@ -514,9 +622,26 @@ bool TrigerGraphicRectSelectItem::loadSelection(QIODevice* device)
         return false;
     }
     clearShapeState();
+    clearRegionEditState();
+    mFreePath.clear();
+    mPolygon.clear();
+    clearPreviewMask();
+    mFreeDrawing = mMovingShape = mPolygonActive = false;
     mLeftPressed = false;
     mMoving = false;
-    mSelectMode = ModeRect;
+    mSelectMode = selectModeFromString(map.value(QStringLiteral("SelectMode")).toString());
+    mDetectorType =
+        mSelectMode == ModeWindow ? 1 : ShotSettings::getInt(QStringLiteral("Screenshot.UIDetection"), 2);
+    if (mDetector) {
+        mDetector->setIsOnlyWindow(mDetectorType == 1);
+    }
+    QPainterPath path = map.value(QStringLiteral("SelectPath")).value<QPainterPath>();
+    if (!map.contains(QStringLiteral("SelectPath"))) {
+        path = map.value(QStringLiteral("FreePath")).value<QPainterPath>();
+    }
+    if (!path.isEmpty()) {
+        mSelectPath = path.translated(-path.boundingRect().topLeft());
+    }
     const QRectF rect = map.value(QStringLiteral("rect")).toRectF();
     if (rect.isValid()) {
         setRect(rect);
@@ -824,6 +949,9 @@ void TrigerGraphicRectSelectItem::clearRadiusHandleHover()
 
 bool TrigerGraphicRectSelectItem::leftMousePressEvent(QPointF pos)
 {
+    if (isShapeMode()) {
+        return shapeMousePress(pos);
+    }
     if (mStatus == StatusCustom) {
         if (showRadiusHandles() && mOverRadiusHandle && mHoverCorner >= 0 &&
             QLineF(pos, radiusHandlePos(mHoverCorner, mCurRect, mRoundRadius)).length() <= mScale * 14) {
@@ -887,7 +1015,38 @@ void TrigerGraphicRectSelectItem::leftMouseMoveEvent(QPointF pos)
     if (!mLeftPressed || pos.toPoint() == mLastMovePos) {
         return;
     }
+    const QPoint previous = mLastMovePos;
     mLastMovePos = pos.toPoint();
+    if (isShapeMode()) {
+        if (mMovingShape) {
+            QPointF delta = QPointF(mLastMovePos - previous);
+            if (!mBounds.isEmpty()) {
+                const QRectF moved = mCurRect.translated(delta);
+                if (moved.left() < mBounds.left()) {
+                    delta.rx() += mBounds.left() - moved.left();
+                } else if (moved.right() > mBounds.right()) {
+                    delta.rx() -= moved.right() - mBounds.right();
+                }
+                if (moved.top() < mBounds.top()) {
+                    delta.ry() += mBounds.top() - moved.top();
+                } else if (moved.bottom() > mBounds.bottom()) {
+                    delta.ry() -= moved.bottom() - mBounds.bottom();
+                }
+            }
+            if (std::abs(delta.x()) < 1e-12 && std::abs(delta.y()) < 1e-12) {
+                return;
+            }
+            const QRectF old = mCurRect;
+            setRect(mCurRect.translated(delta));
+            if (scene()) {
+                scene()->update(mapRectToScene(old.united(mCurRect).adjusted(-12, -12, 12, 12)));
+            }
+            emit sigSectionChange();
+            return;
+        }
+        shapeMouseMove(pos);
+        return;
+    }
     if (mDragCorner >= 0) {
         const double limit = std::min(std::min(mCurRect.width(), mCurRect.height()) * 0.5, 60.0);
         double d = 0;
@@ -958,6 +1117,10 @@ void TrigerGraphicRectSelectItem::leftMouseReleaseEvent(QPointF pos)
 {
     mLeftPressed = false;
     mMoving = false;
+    if (isShapeMode()) {
+        shapeMouseRelease(pos);
+        return;
+    }
     if (mDragCorner >= 0) {
         mDragCorner = -1;
         update();
@@ -973,6 +1136,12 @@ void TrigerGraphicRectSelectItem::leftMouseReleaseEvent(QPointF pos)
         mRectSelection.grabbed = 0;
         mRectSelection.lastPoint = pos;
         setRect(mRectSelection.rect);
+        if (mRegionEditMode != RegionEditNone) {
+            QPainterPath area;
+            area.addRect(mCurRect);
+            completeRegionEdit(area);
+            return;
+        }
         emit sigSectionChangeEnd();
         if (!self) {
             qWarning()
@@ -1017,6 +1186,12 @@ void TrigerGraphicRectSelectItem::leftMouseReleaseEvent(QPointF pos)
             mRectSelection.setRect(mCurRect);
             emit sigSectionChange();
         }
+        if (mRegionEditMode != RegionEditNone) {
+            QPainterPath area;
+            area.addRect(mCurRect);
+            completeRegionEdit(area);
+            return;
+        }
         emit sigSectionChangeEnd();
     }
 }
@@ -1025,6 +1200,26 @@ void TrigerGraphicRectSelectItem::rightMouseReleaseEvent(QPointF)
 {
     const qint64 serial = ++mSerial;
     QPointer<TrigerGraphicRectSelectItem> self(this);
+    if (mSelectMode == ModePolygon && mPolygonActive) {
+        if (finishPolygonSelection()) {
+            return;
+        }
+        if (!self) {
+            return;
+        }
+        if (mRegionEditMode != RegionEditNone) {
+            cancelRegionEdit();
+            return;
+        }
+        if (clearShapeSelection(serial, "clearing polygon selection", "resetting polygon selection")) {
+            update();
+        }
+        return;
+    }
+    if (mRegionEditMode != RegionEditNone) {
+        cancelRegionEdit();
+        return;
+    }
     if (mStatus == StatusCustom) {
         if (mDetector) {
             QPointer<ZoneProbeThreadWarp> detector(mDetector);
@@ -1041,6 +1236,24 @@ void TrigerGraphicRectSelectItem::rightMouseReleaseEvent(QPointF)
         }
         mRectSelection.dragState = 0;
         mRectSelection.grabbed = 0;
+        if (!hasCommittedSelection()) {
+            setStatus(StatusPreset);
+            guardOk(self, serial, "rightMouseReleaseEvent", "setting preset status");
+            return;
+        }
+        if (mSelectMode == ModeWindow && !mSelectPath.isEmpty()) {
+            clearShapeState();
+            setRect(QRectF());
+            if (!guardOk(self, serial, "rightMouseReleaseEvent", "clearing window selection")) {
+                return;
+            }
+            mDetectionActive = true;
+        } else if (isShapeSelection()) {
+            if (clearShapeSelection(serial, "clearing path selection", "resetting path selection")) {
+                emit sigSelectModeChanged();
+            }
+            return;
+        }
         setStatus(StatusPreset);
         if (!guardOk(self, serial, "rightMouseReleaseEvent", "setting preset status")) {
             return;
@@ -1051,6 +1264,23 @@ void TrigerGraphicRectSelectItem::rightMouseReleaseEvent(QPointF)
     if (mStatus == StatusPreset && mView) {
         mView->exitShot();
     }
+}
+
+bool TrigerGraphicRectSelectItem::clearShapeSelection(qint64 serial, const char* clearStep,
+                                                      const char* resetStep)
+{
+    QPointer<TrigerGraphicRectSelectItem> self(this);
+    clearShapeState();
+    setRect(QRectF());
+    if (!guardOk(self, serial, "rightMouseReleaseEvent", clearStep)) {
+        return false;
+    }
+    emit sigSectionReset();
+    if (!guardOk(self, serial, "rightMouseReleaseEvent", resetStep)) {
+        return false;
+    }
+    updateShape();
+    return true;
 }
 
 void TrigerGraphicRectSelectItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
@@ -1107,6 +1337,10 @@ void TrigerGraphicRectSelectItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* ev
 void TrigerGraphicRectSelectItem::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
 {
     const QPointF pos = event->pos();
+    if (isShapeMode()) {
+        hoverShapeAt(pos);
+        return;
+    }
     if (mStatus == StatusPreset) {
         requestDetectionAt(pos.toPoint());
         setCursor(screenshotCursor());
@@ -1153,8 +1387,17 @@ void TrigerGraphicRectSelectItem::hoverLeaveEvent(QGraphicsSceneHoverEvent*)
     clearRadiusHandleHover();
 }
 
-void TrigerGraphicRectSelectItem::keyPressEvent(QKeyEvent*)
+void TrigerGraphicRectSelectItem::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_Escape) {
+        if (mRegionEditMode != RegionEditNone) {
+            cancelRegionEdit();
+            event->accept();
+        } else {
+            event->ignore();
+        }
+        return;
+    }
     update();
 }
 
@@ -1247,6 +1490,10 @@ void TrigerGraphicRectSelectItem::paint(QPainter* painter, const QStyleOptionGra
     if (!(flags & QPainterFlag::NoRectSelectionMask) && !quickWithoutMask) {
         paintMask(painter, option ? option->exposedRect : QRectF());
     }
+    if (isShapeSelection()) {
+        paintShapeOutline(painter);
+        return;
+    }
     if (mCurRect.isEmpty()) {
         return;
     }
@@ -1269,6 +1516,10 @@ void TrigerGraphicRectSelectItem::paintMask(QPainter* painter, const QRectF& exp
         target = target & exposed;
     }
     if (target.isEmpty()) {
+        return;
+    }
+    if (isShapeSelection()) {
+        paintShapeMask(painter, target);
         return;
     }
     painter->save();
@@ -1457,4 +1708,579 @@ void TrigerGraphicRectSelectItem::paintRadiusHandle(QPainter* painter, const QRe
         painter->drawText(QRectF(x + 35, y, t + 2, 34), Qt::AlignLeft | Qt::AlignVCenter, text);
     }
     painter->restore();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Free, polygon and region-edited selections
+
+bool TrigerGraphicRectSelectItem::isShapeMode() const
+{
+    return mSelectMode == ModeFree || mSelectMode == ModePolygon ||
+           (!mSelectPath.isEmpty() && mRegionEditMode == RegionEditNone);
+}
+
+bool TrigerGraphicRectSelectItem::shapeMousePress(QPointF pos)
+{
+    QPointer<TrigerGraphicRectSelectItem> self(this);
+    if (!mSelectPath.isEmpty()) {
+        if (!mCurRect.contains(pos)) {
+            return true; // swallowed
+        }
+        if (mEditMode) {
+            return false;
+        }
+        mMovingShape = true;
+        mLeftPressed = true;
+        mLastMovePos = mPressPos = pos.toPoint();
+        emit sigSectionChangeBegin();
+        return true;
+    }
+    const QRectF spot = QRectF(pos, QSizeF(1, 1)).adjusted(-12, -12, 12, 12);
+    if (mSelectMode == ModePolygon) {
+        if (mPolygonActive) {
+            mPolygon.addVertex(pos);
+            mPolygon.setHover(pos);
+            clearPreviewMask();
+            mLeftPressed = true;
+            mLastMovePos = pos.toPoint();
+            update();
+            return true;
+        }
+        clearShapeState();
+        setStatus(StatusCustom);
+        if (!self) {
+            qWarning()
+                << "[TrigerGraphicRectSelectItem::leftMousePressEvent] Item was destroyed while setting "
+                   "custom status";
+            return true;
+        }
+        mPolygon.setCornerRadius(ShotSettings::getInt(QStringLiteral("Screenshot.PolygonCornerRadius"), 5));
+        mPolygon.begin(pos);
+        mPolygonActive = true;
+    } else {
+        clearShapeState();
+        if (mStatus != StatusCustom) {
+            setStatus(StatusCustom);
+            if (!self) {
+                return true;
+            }
+        }
+        mFreePath.begin(pos);
+        mFreePath.updateClosedPreview();
+        clearPreviewMask();
+        mCloseAnchor = mClosePrev = mFreePath.firstPoint();
+        QPainterPath whole;
+        whole.addRect(mBounds);
+        refreshFreeSelectPreviewMaskImage(nullptr, whole);
+        mFreeTimer.restart();
+        mFreeClosed = false;
+        qWarning() << "[TrigerGraphicRectSelectItem::leftMousePressEvent] Free select begin"
+                   << "pos:" << pos;
+        mFreeDrawing = true;
+    }
+    mMovingShape = false;
+    mLeftPressed = true;
+    mLastMovePos = mPressPos = pos.toPoint();
+    emit sigSectionChangeBegin();
+    if (self && scene()) {
+        scene()->update(mapRectToScene(spot));
+    }
+    return true;
+}
+
+void TrigerGraphicRectSelectItem::shapeMouseMove(QPointF pos)
+{
+    if (mSelectMode == ModePolygon) {
+        if (mPolygonActive) {
+            mPolygon.setHover(pos);
+            clearPreviewMask();
+            update();
+        }
+        return;
+    }
+    if (mSelectMode != ModeFree || !mFreeDrawing) {
+        return;
+    }
+    QRectF dirty = mFreePath.moveTo(pos);
+    const double w = qRound(mBorderWidth);
+    mFreePath.setTailCount(0);
+    mFreeClosed = false;
+    const QRectF dirty2 = mFreePath.updateClosedPreview();
+    const QPointF first = mFreePath.firstPoint();
+    const QPointF last = mFreePath.lastPoint();
+    // The closing chord swings from its previous position to the new one; only that area of the
+    // mask changes.
+    QPointF anchor = first;
+    if (!mCloseAnchor.isNull() && !mClosePrev.isNull()) {
+        anchor = (mCloseAnchor + mClosePrev) / 2.0;
+    } else if (!mClosePrev.isNull()) {
+        anchor = mClosePrev;
+    }
+    QPainterPath swept;
+    if (!(mCloseAnchor.isNull() && mClosePrev.isNull() && first.isNull() && last.isNull())) {
+        QPolygonF triangle({anchor, first, last});
+        triangle.append(anchor);
+        swept.addPolygon(triangle);
+        QPainterPathStroker stroker;
+        stroker.setWidth(6);
+        stroker.setJoinStyle(Qt::RoundJoin);
+        stroker.setCapStyle(Qt::RoundCap);
+        swept = swept.united(stroker.createStroke(swept));
+    }
+    QRectF maskDirty;
+    refreshFreeSelectPreviewMaskImage(&maskDirty, swept);
+    dirty = dirty.united(dirty2).united(maskDirty);
+    mCloseAnchor = mClosePrev;
+    mClosePrev = last;
+    mFreeTimer.restart();
+    if (dirty.isEmpty()) {
+        dirty = QRectF(pos, QSizeF(1, 1));
+    }
+    const double g = std::max(12.0, w + 6);
+    if (scene()) {
+        scene()->update(mapRectToScene(dirty.adjusted(-g, -g, g, g)));
+    }
+}
+
+void TrigerGraphicRectSelectItem::shapeMouseRelease(QPointF pos)
+{
+    QPointer<TrigerGraphicRectSelectItem> self(this);
+    if (mMovingShape) {
+        mMovingShape = false;
+        emit sigSectionChangeEnd();
+        if (!self) {
+            qWarning()
+                << "[TrigerGraphicRectSelectItem::leftMouseReleaseEvent] Item was destroyed while ending "
+                   "free-selection movement";
+            return;
+        }
+        updateShape();
+        update();
+        return;
+    }
+    if (mSelectMode == ModeFree) {
+        freeSelectRelease(pos);
+        return;
+    }
+    update();
+}
+
+void TrigerGraphicRectSelectItem::freeSelectRelease(QPointF pos)
+{
+    QPointer<TrigerGraphicRectSelectItem> self(this);
+    if (!mFreeDrawing) {
+        update();
+        return;
+    }
+    if (mFreePath.points().size() > 2) {
+        QElapsedTimer timer;
+        timer.start();
+        const QPainterPath path = mFreePath.finish(pos);
+        const qint64 finishMs = timer.elapsed();
+        const int points = mFreePath.points().size();
+        mFreePath.clear();
+        mFreeTimer.invalidate();
+        mFreeClosed = mFreeDrawing = mMovingShape = false;
+        const QRectF bounds = path.boundingRect();
+        qInfo() << "[TrigerGraphicRectSelectItem::leftMouseReleaseEvent] Free select finish"
+                << "finishMs:" << finishMs << "points:" << points << "finalElements:" << path.elementCount()
+                << "rectArea:" << (bounds.isEmpty() ? 0 : qRound(bounds.width() * bounds.height()));
+        if (mRegionEditMode != RegionEditNone) {
+            completeRegionEdit(path);
+            return;
+        }
+        setSelectionPath(path);
+        emit sigSectionChangeEnd();
+        if (!self) {
+            qWarning()
+                << "[TrigerGraphicRectSelectItem::leftMouseReleaseEvent] Item was destroyed while ending "
+                   "free-selection drawing";
+            return;
+        }
+        updateShape();
+        mFreeDrawing = mMovingShape = false;
+        update();
+        return;
+    }
+    if (mRegionEditMode != RegionEditNone) {
+        cancelRegionEdit();
+        return;
+    }
+    clearShapeState();
+    emit sigSectionReset();
+    if (!self) {
+        qWarning()
+            << "[TrigerGraphicRectSelectItem::leftMouseReleaseEvent] Item was destroyed while resetting "
+               "free selection";
+        return;
+    }
+    mFreeDrawing = mMovingShape = false;
+    update();
+}
+
+void TrigerGraphicRectSelectItem::hoverShapeAt(QPointF pos)
+{
+    if (mSelectMode == ModePolygon && mPolygonActive) {
+        const QRectF before = mPolygon.previewPath().boundingRect();
+        mPolygon.setHover(pos);
+        const QRectF area = before.united(mPolygon.previewPath().boundingRect());
+        clearPreviewMask();
+        if (scene()) {
+            scene()->update(mapRectToScene(area.adjusted(-12, -12, 12, 12)));
+        }
+    }
+    if (!mSelectPath.isEmpty() && mCurRect.contains(pos) && !mEditMode) {
+        setCursor(Qt::SizeAllCursor);
+    } else {
+        setCursor(screenshotCursor());
+    }
+    clearRadiusHandleHover();
+}
+
+bool TrigerGraphicRectSelectItem::leftMouseDoubleClickEvent(QPointF pos)
+{
+    if (mSelectMode != ModePolygon || !mPolygonActive) {
+        return false;
+    }
+    mPolygon.addVertex(pos);
+    finishPolygonSelection();
+    return true;
+}
+
+void TrigerGraphicRectSelectItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && leftMouseDoubleClickEvent(event->pos())) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+bool TrigerGraphicRectSelectItem::finishPolygonSelection()
+{
+    if (mSelectMode != ModePolygon || !mPolygonActive || mPolygon.vertices().size() <= 2) {
+        return false;
+    }
+    const QPainterPath path = mPolygon.finalPath();
+    mPolygon.clear();
+    mPolygonActive = false;
+    mLeftPressed = false;
+    clearPreviewMask();
+    if (mRegionEditMode != RegionEditNone) {
+        return completeRegionEdit(path);
+    }
+    QPointer<TrigerGraphicRectSelectItem> self(this);
+    setSelectionPath(path);
+    emit sigSectionChangeEnd();
+    if (!self) {
+        qWarning()
+            << "[TrigerGraphicRectSelectItem::finishPolygonSelection] Item was destroyed while emitting "
+               "sigSectionChangeEnd";
+        return true;
+    }
+    updateShape();
+    update();
+    return true;
+}
+
+void TrigerGraphicRectSelectItem::setSelectionPath(const QPainterPath& path)
+{
+    if (path.isEmpty()) {
+        return;
+    }
+    QRectF r = path.boundingRect();
+    if (!mBounds.isEmpty()) {
+        r = r & mBounds;
+    }
+    const QRectF old = mCurRect;
+    mSelectPath = path.translated(-r.topLeft());
+    setRect(r);
+    clearPreviewMask();
+    if (scene()) {
+        scene()->update(mapRectToScene(old.united(r).adjusted(-12, -12, 12, 12)));
+    }
+}
+
+QPainterPath TrigerGraphicRectSelectItem::previewShape() const
+{
+    if (mRegionEditMode != RegionEditNone) {
+        QPainterPath current;
+        if (mSelectMode == ModePolygon) {
+            current = mPolygon.previewPath();
+        } else if (mSelectMode == ModeFree) {
+            current = mFreePath.closedPreview();
+        } else if (!mCurRect.isEmpty()) {
+            current.addRect(mCurRect);
+        }
+        return SelectPathGeometry::combineRegion(mBaseSelectionPath, current, mRegionEditMode);
+    }
+    if (mSelectPath.isEmpty()) {
+        if (mSelectMode == ModePolygon) {
+            return mPolygon.previewPath();
+        }
+        return mSelectMode == ModeFree ? mFreePath.closedPreview() : QPainterPath();
+    }
+    return mSelectPath.translated(mCurRect.topLeft());
+}
+
+void TrigerGraphicRectSelectItem::clearPreviewMask()
+{
+    mPreviewMask = QImage();
+    mPreviewMaskOrigin = mCloseAnchor = mClosePrev = QPointF();
+}
+
+QRectF TrigerGraphicRectSelectItem::refreshFreeSelectPreviewMaskImage(QRectF* dirtyOut,
+                                                                      const QPainterPath& dirtyPath)
+{
+    const QPainterPath shape = previewShape();
+    if (shape.isEmpty()) {
+        clearPreviewMask();
+        return QRectF();
+    }
+    const QRectF target = mBounds.isEmpty() ? shape.boundingRect() : mBounds;
+    const QSize size(qCeil(target.width()), qCeil(target.height()));
+    if (size.isEmpty()) {
+        clearPreviewMask();
+        return QRectF();
+    }
+    const auto clearShape = [&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(-mPreviewMaskOrigin);
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        painter.fillPath(shape, Qt::transparent);
+    };
+    if (!mPreviewMask.isNull() && mPreviewMask.size() == size && mPreviewMaskOrigin == target.topLeft()) {
+        QPainterPath area;
+        area.addRect(target);
+        const QPainterPath clip = dirtyPath.intersected(area);
+        const QRectF dirty = clip.boundingRect();
+        if (dirty.isEmpty()) {
+            return QRectF();
+        }
+        QElapsedTimer timer;
+        timer.start();
+        {
+            QPainter painter(&mPreviewMask);
+            painter.setClipPath(clip.translated(-mPreviewMaskOrigin));
+            clearShape(painter);
+        }
+        if (timer.elapsed() > 7) {
+            const QRectF pathBounds = shape.boundingRect();
+            qInfo() << "[TrigerGraphicRectSelectItem::refreshFreeSelectPreviewMaskImage] Free select preview "
+                       "mask slow"
+                    << "ms:" << timer.elapsed() << "dirtyArea:" << qRound(dirty.width() * dirty.height())
+                    << "pathArea:" << qRound(pathBounds.width() * pathBounds.height())
+                    << "points:" << mFreePath.points().size()
+                    << "previewElements:" << mFreePath.closedPreview().elementCount();
+        }
+        if (dirtyOut) {
+            *dirtyOut = dirty;
+        }
+        return dirty;
+    }
+    mPreviewMask = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    mPreviewMask.fill(maskColor());
+    mPreviewMaskOrigin = target.topLeft();
+    {
+        QPainter painter(&mPreviewMask);
+        clearShape(painter);
+    }
+    if (dirtyOut) {
+        *dirtyOut = target;
+    }
+    return target;
+}
+
+void TrigerGraphicRectSelectItem::paintShapeMask(QPainter* painter, const QRectF& target)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QPainterPath shape = previewShape();
+    if (shape.isEmpty()) {
+        painter->fillRect(target, maskColor());
+    } else if (!mSelectPath.isEmpty() || mRegionEditMode != RegionEditNone) {
+        QPainterPath path;
+        path.setFillRule(Qt::OddEvenFill);
+        path.addRect(target);
+        path.addPath(shape);
+        painter->setClipRect(target);
+        painter->fillPath(path, maskColor());
+    } else {
+        if (mPreviewMask.isNull()) {
+            refreshFreeSelectPreviewMaskImage(nullptr, shape);
+        }
+        if (mPreviewMask.isNull()) {
+            painter->fillRect(target, maskColor());
+        } else {
+            painter->drawImage(target, mPreviewMask, target.translated(-mPreviewMaskOrigin));
+        }
+    }
+    painter->restore();
+}
+
+void TrigerGraphicRectSelectItem::paintShapeOutline(QPainter* painter)
+{
+    QPainterPath outline;
+    if (!mSelectPath.isEmpty()) {
+        outline = mSelectPath.translated(mCurRect.topLeft());
+    } else if (mSelectMode == ModePolygon && mPolygonActive) {
+        outline = mPolygon.previewPath();
+    } else if (mSelectMode == ModeFree && mFreeDrawing) {
+        outline = mFreePath.strokePath();
+        outline.addPath(mFreePath.tailPath());
+    } else if (mRegionEditMode != RegionEditNone) {
+        outline = mBaseSelectionPath;
+    }
+    if (outline.isEmpty()) {
+        return;
+    }
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(borderColor(), std::max(1.0, mBorderWidth / 2)));
+    painter->drawPath(outline);
+    painter->restore();
+}
+
+void TrigerGraphicRectSelectItem::clearRegionEditState()
+{
+    mRegionEditMode = RegionEditNone;
+    mBaseSelectionPath = QPainterPath();
+    mBaseSelectionRect = QRectF();
+}
+
+int TrigerGraphicRectSelectItem::beginRegionEdit(int mode)
+{
+    const bool windowRect =
+        mSelectPath.isEmpty() && mSelectMode == ModeWindow && mStatus == StatusCustom && mCurRect.isValid();
+    if ((mSelectPath.isEmpty() && !windowRect) || mRegionEditMode != RegionEditNone ||
+        mode == RegionEditNone) {
+        return Refused;
+    }
+    const qint64 serial = ++mSerial;
+    QPointer<TrigerGraphicRectSelectItem> self(this);
+    const QPainterPath base = windowRect ? selectionShape() : mSelectPath.translated(mCurRect.topLeft());
+    const QRectF baseRect = windowRect ? mCurRect : QRectF();
+    clearShapeState();
+    mBaseSelectionPath = base;
+    mBaseSelectionRect = baseRect;
+    mRegionEditMode = mode == RegionEditRemove ? RegionEditRemove : RegionEditAdd;
+    const auto stop = [&](const char* step) {
+        return guardOk(self, serial, "beginRegionEdit", step) ? Done : (self ? Superseded : Destroyed);
+    };
+    setRect(QRectF());
+    if (int r = stop("clearing the selection rect")) {
+        return r;
+    }
+    clearPreviewMask();
+    if (mView) {
+        emit mView->sigPreviewShadowBoard(false);
+    }
+    if (int r = stop("hiding the selection preview")) {
+        return r;
+    }
+    if (mSelectMode == ModeFree || mSelectMode == ModePolygon) {
+        mDetectionActive = false;
+        setStatus(StatusCustom);
+        if (int r = stop("setting custom status")) {
+            return r;
+        }
+        setCursor(screenshotCursor());
+        emit sigSectionReset();
+        if (int r = stop("resetting selection")) {
+            return r;
+        }
+    } else {
+        // The windows are detected again and the next click or drag is added or cut out.
+        const int started = applyModeStart(serial, "beginRegionEdit");
+        if (started != Done) {
+            return started;
+        }
+    }
+    updateShape();
+    update();
+    return Done;
+}
+
+bool TrigerGraphicRectSelectItem::completeRegionEdit(const QPainterPath& path)
+{
+    if (mRegionEditMode == RegionEditNone || path.isEmpty()) {
+        return false;
+    }
+    const qint64 serial = ++mSerial;
+    QPointer<TrigerGraphicRectSelectItem> self(this);
+    const QPainterPath result = SelectPathGeometry::combineRegion(mBaseSelectionPath, path, mRegionEditMode);
+    if (result.isEmpty() || result.boundingRect().isEmpty()) {
+        if (mRegionEditMode == RegionEditRemove) {
+            // Nothing left to capture: the shot ends rather than keeping an empty selection.
+            if (mView) {
+                mView->exitShot();
+            }
+        } else {
+            cancelRegionEdit();
+        }
+        return true;
+    }
+    if (mSelectMode == ModeWindow) {
+        mDetectionActive = false;
+        mAnimation->stop();
+        mRectApplied = false;
+    }
+    setStatus(StatusCustom);
+    if (!guardOk(self, serial, "completeRegionEdit", "setting custom status")) {
+        return true;
+    }
+    clearRegionEditState();
+    setSelectionPath(result);
+    emit sigSectionChange();
+    if (!guardOk(self, serial, "completeRegionEdit", "emitting sigSectionChange")) {
+        return true;
+    }
+    emit sigSectionChangeEnd();
+    if (!guardOk(self, serial, "completeRegionEdit", "emitting sigSectionChangeEnd")) {
+        return true;
+    }
+    updateShape();
+    update();
+    return true;
+}
+
+void TrigerGraphicRectSelectItem::cancelRegionEdit()
+{
+    if (mRegionEditMode == RegionEditNone) {
+        return;
+    }
+    const qint64 serial = ++mSerial;
+    QPointer<TrigerGraphicRectSelectItem> self(this);
+    const QPainterPath base = mBaseSelectionPath;
+    const QRectF baseRect = mBaseSelectionRect;
+    clearShapeState();
+    if (mSelectMode == ModeWindow) {
+        mDetectionActive = false;
+        mAnimation->stop();
+        mRectApplied = false;
+    }
+    setStatus(StatusCustom);
+    if (!guardOk(self, serial, "cancelRegionEdit", "setting custom status")) {
+        return;
+    }
+    clearRegionEditState();
+    if (mSelectMode == ModeWindow && baseRect.isValid()) {
+        setRect(baseRect);
+    } else {
+        setSelectionPath(base);
+    }
+    if (!guardOk(self, serial, "cancelRegionEdit", "restoring the base selection")) {
+        return;
+    }
+    emit sigSectionChange();
+    if (!guardOk(self, serial, "cancelRegionEdit", "emitting sigSectionChange")) {
+        return;
+    }
+    emit sigSectionChangeEnd();
+    if (!guardOk(self, serial, "cancelRegionEdit", "emitting sigSectionChangeEnd")) {
+        return;
+    }
+    updateShape();
+    update();
 }

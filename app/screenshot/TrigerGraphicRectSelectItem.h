@@ -1,13 +1,20 @@
 #pragma once
 
 #include "pins/RectSelection.h"
+#include "screenshot/FreeSelectPath.h"
+#include "screenshot/PolygonSelectPath.h"
 
+#include <QElapsedTimer>
 #include <QFont>
 #include <QGraphicsItem>
+#include <QImage>
 #include <QObject>
 #include <QPainterPath>
 #include <QPointer>
 #include <QRectF>
+
+// Selection records keep the outline of path selections in a QVariantMap.
+Q_DECLARE_METATYPE(QPainterPath)
 
 class QIODevice;
 class RectAnimationTimer;
@@ -44,6 +51,12 @@ public:
         Refused = 1,
         Superseded = 2,
         Destroyed = 3,
+    };
+    enum RegionEditMode
+    {
+        RegionEditNone = 0,
+        RegionEditAdd = 1,
+        RegionEditRemove = 2,
     };
     static constexpr double kZValue = 196608.0;
     static constexpr int kFirstDetectionWaitMs = 1000;
@@ -82,6 +95,7 @@ public:
     void clearPresetSelection();
     void resumeDetection();
     bool isMoving() const { return mMoving; }
+    bool isLeftPressed() const { return mLeftPressed; }
     QPoint origin() const { return mOrigin; }
     bool isDetectionActive() const { return mDetectionActive; }
     ZoneProbeThreadWarp* detector() const { return mDetector; }
@@ -107,6 +121,21 @@ public:
     void leftMouseMoveEvent(QPointF pos);
     void leftMouseReleaseEvent(QPointF pos);
     void rightMouseReleaseEvent(QPointF pos);
+    bool leftMouseDoubleClickEvent(QPointF pos);
+    void hoverShapeAt(QPointF pos);
+
+    // Free, polygon and region-edited selections (item coordinates).
+    int beginRegionEdit(int mode);
+    bool completeRegionEdit(const QPainterPath& path);
+    void cancelRegionEdit();
+    int regionEditMode() const { return mRegionEditMode; }
+    bool finishPolygonSelection();
+    void setSelectionPath(const QPainterPath& path);
+    QPainterPath selectPath() const { return mSelectPath; }
+    QPainterPath previewShape() const;
+    const FreeSelectPath& freePath() const { return mFreePath; }
+    const PolygonSelectPath& polygon() const { return mPolygon; }
+    const QImage& previewMask() const { return mPreviewMask; }
 
 signals:
     void sigSectionChangeBegin();
@@ -130,6 +159,7 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
     void wheelEvent(QGraphicsSceneWheelEvent* event) override;
 
 private:
@@ -153,6 +183,20 @@ private:
     void paintAuxiliaryLines(QPainter* painter);
     void paintMoveGuides(QPainter* painter);
     void paintRadiusHandle(QPainter* painter, const QRectF& rect);
+
+    bool isShapeMode() const;
+    // Drops a drawn shape or path selection after a right click; false when superseded.
+    bool clearShapeSelection(qint64 serial, const char* clearStep, const char* resetStep);
+    bool shapeMousePress(QPointF pos);
+    void shapeMouseMove(QPointF pos);
+    void shapeMouseRelease(QPointF pos);
+    void freeSelectRelease(QPointF pos);
+    int applyModeStart(qint64 serial, const char* op);
+    void clearRegionEditState();
+    void clearPreviewMask();
+    QRectF refreshFreeSelectPreviewMaskImage(QRectF* dirtyOut, const QPainterPath& dirtyPath);
+    void paintShapeMask(QPainter* painter, const QRectF& target);
+    void paintShapeOutline(QPainter* painter);
 
     int mDetectorType = 2;
     int mStatus = StatusNone;
@@ -187,4 +231,19 @@ private:
     double mHandleMargin = 8;
     ScreenShotView* mView = nullptr;
     RectAnimationTimer* mAnimation = nullptr;
+
+    FreeSelectPath mFreePath;
+    PolygonSelectPath mPolygon;
+    int mRegionEditMode = RegionEditNone;
+    QPainterPath mBaseSelectionPath;
+    QRectF mBaseSelectionRect;
+    QImage mPreviewMask;
+    QPointF mPreviewMaskOrigin;
+    QPointF mCloseAnchor;
+    QPointF mClosePrev;
+    QElapsedTimer mFreeTimer;
+    bool mFreeClosed = false;
+    bool mFreeDrawing = false;
+    bool mMovingShape = false;
+    bool mPolygonActive = false;
 };

@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
@@ -101,6 +103,8 @@ public:
     }
 
     QString desktop() const { return mHome + QStringLiteral("/Desktop"); }
+    // The program keeps its small local state beside itself (a portable copy).
+    QString localStorageFile() const { return mProgramDir + QStringLiteral("/LocalStorage.data"); }
     bool ok() const { return !mProgram.isEmpty(); }
 
 private:
@@ -217,7 +221,7 @@ QImage rootImage(xcb_connection_t* conn, xcb_window_t root)
 }
 
 // The clipboard's PNG as bytes (the shared child helper reads text).
-QImage clipboardPng()
+QImage clipboardPng(QImage::Format format = QImage::Format_RGB32)
 {
     QProcess xclip;
     xclip.start(QStringLiteral("xclip"),
@@ -226,7 +230,7 @@ QImage clipboardPng()
     if (!xclip.waitForFinished(5000) || xclip.exitCode() != 0) {
         return {};
     }
-    return QImage::fromData(xclip.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+    return QImage::fromData(xclip.readAllStandardOutput(), "PNG").convertToFormat(format);
 }
 
 class Overlay : public ::testing::Test
@@ -379,6 +383,65 @@ TEST_F(Overlay, TwoRightClicksCloseTheOverlayWithoutAnyCopy)
     }
     EXPECT_TRUE(overlayGone());
     EXPECT_TRUE(clipboardPng().isNull());
+}
+
+// The overlay starts in free selection mode, as remembered from an earlier shot.
+class FreeOverlay : public Overlay
+{
+protected:
+    void SetUp() override
+    {
+        QFile file(velmo.localStorageFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nScreenshot.SelectMode=free\n");
+        file.close();
+        Overlay::SetUp();
+    }
+};
+
+TEST_F(FreeOverlay, AFreeStrokeIsCopiedTransparentOutsideTheStroke)
+{
+    const QImage root = rootImage(input.conn(), input.root());
+    openOverlay(QStringLiteral("Copy"), QPoint(20, 20));
+    const QPoint centre(700, 450);
+    const int radius = 150;
+    const auto onCircle = [&](double angle) {
+        return centre + QPoint(qRound(radius * std::cos(angle)), qRound(radius * std::sin(angle)));
+    };
+    input.moveTo(onCircle(0));
+    input.sync();
+    input.button(1, true);
+    // A hand's pace: moves that pile up while the overlay paints are merged into the last one.
+    for (int i = 1; i <= 48; ++i) {
+        input.moveTo(onCircle(2 * M_PI * i / 48));
+        input.sync();
+        QTest::qWait(25);
+    }
+    input.button(1, false);
+    input.sync();
+    QImage copied;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            copied = clipboardPng(QImage::Format_ARGB32);
+            return !copied.isNull();
+        },
+        5000))
+        << qPrintable(velmo.log().right(4000));
+    // The image spans the stroke's bounds: the circle's middle is the screen's pixel, the
+    // corners outside the stroke are fully transparent.
+    EXPECT_NEAR(copied.width(), 2 * radius, 12);
+    EXPECT_NEAR(copied.height(), 2 * radius, 12);
+    const QPoint middle(copied.width() / 2, copied.height() / 2);
+    const QPoint offset = centre - middle;
+    for (const QPoint& p : {middle, middle + QPoint(-60, 40), middle + QPoint(80, -50)}) {
+        EXPECT_EQ(qAlpha(copied.pixel(p)), 255) << p.x() << "," << p.y();
+        EXPECT_EQ(copied.pixel(p) & 0xFFFFFF, root.pixel(p + offset) & 0xFFFFFF) << p.x() << "," << p.y();
+    }
+    for (const QPoint& p : {QPoint(2, 2), QPoint(copied.width() - 3, 2), QPoint(2, copied.height() - 3),
+                            QPoint(copied.width() - 3, copied.height() - 3)}) {
+        EXPECT_EQ(qAlpha(copied.pixel(p)), 0) << p.x() << "," << p.y();
+    }
+    EXPECT_TRUE(overlayGone());
 }
 
 } // namespace
