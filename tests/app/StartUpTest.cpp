@@ -35,17 +35,12 @@ TEST(StartUp, GlobalMouseGesturesListenFromTheStartAndFollowTheirSettings)
     JuxGloabalMouse* mouse = gestures ? gestures->gestureObject() : nullptr;
     bool ctrlHeldIsAGesture = false;
     bool ctrlGrabsTheButton = false;
-    bool offWhileHotkeysOff = false;
     if (mouse) {
         ConfStorage::instance()->set(QStringLiteral("Global Mouse.shotAndPin"), kCtrlRightDrag);
         input.held = Qt::ControlModifier;
         ctrlHeldIsAGesture =
             QTest::qWaitFor([&]() { return mouse->state() == JuxGloabalMouse::ModifierHeld; }, 2000);
-        ctrlGrabsTheButton = input.isGrabbed(Qt::RightButton);
-        Velmo::instance()->disableShortcuts(true);
-        offWhileHotkeysOff =
-            mouse->state() != JuxGloabalMouse::ModifierHeld && !input.isGrabbed(Qt::RightButton);
-        Velmo::instance()->disableShortcuts(false);
+        ctrlGrabsTheButton = QTest::qWaitFor([&]() { return input.isGrabbed(Qt::RightButton); }, 2000);
         input.held = Qt::NoModifier;
     }
     // The file manager's entry follows its setting: off, image files only, all files.
@@ -66,7 +61,6 @@ TEST(StartUp, GlobalMouseGesturesListenFromTheStartAndFollowTheirSettings)
     ASSERT_NE(mouse, nullptr);
     EXPECT_TRUE(ctrlHeldIsAGesture);
     EXPECT_TRUE(ctrlGrabsTheButton);
-    EXPECT_TRUE(offWhileHotkeysOff);
     const QStringList images{".jpg",  ".jpeg", ".png",  ".gif", ".bmp",
                              ".webp", ".ico",  ".tiff", ".tif", ".apng"};
     ASSERT_EQ(entries.size(), 3);

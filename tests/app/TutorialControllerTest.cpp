@@ -298,7 +298,8 @@ TEST_F(Tutorial, OneWindowWithItsAnalyticsUntilItIsClosed)
     const QJsonObject& base = usage.events[0].second;
     EXPECT_EQ(base.value("entry_point"), "first_run");
     EXPECT_EQ(base.value("language_setting"), GlobalSettings::instance().system.language);
-    EXPECT_EQ(base.value("locale"), "unknown"); // no interface language installed
+    const QString language = qApp->property("AppLanguage").toString();
+    EXPECT_EQ(base.value("locale"), language.isEmpty() ? QStringLiteral("unknown") : language);
     EXPECT_TRUE(base.value("region") == "cn" || base.value("region") == "global");
     EXPECT_EQ(usage.events[1].second.value("shortcut_available_at_entry"), true);
     const QString firstRun = usage.events[0].second.value("run_id").toString();
