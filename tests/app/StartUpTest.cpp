@@ -8,6 +8,7 @@
 #include "core/GlobalMouseCommands.h"
 #include "core/MainApplication.h"
 #include "core/Velmo.h"
+#include "core/VelmoActionManage.h"
 #include "keymouse/JuxGloabalMouse.h"
 #include "support/fakes/FakeGlobalInput.h"
 #include "support/fakes/FakeHotkeyService.h"
@@ -56,6 +57,8 @@ TEST(StartUp, GlobalMouseGesturesListenFromTheStartAndFollowTheirSettings)
     menuMode = savedMode;
     delete app;
     delete Velmo::instance();
+    // The controller's action manager works on the program's store; later tests bring their own.
+    VelmoActionManage::release();
     JuxUpgrade::setServiceRoot(QString());
 
     ASSERT_NE(mouse, nullptr);
