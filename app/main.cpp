@@ -8,6 +8,7 @@
 #include "platform/kits/SingleApplication.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "systemutils/ShellIntegration.h"
+#include "upgrade/JuxUpgrade.h"
 #include "systemutils/WindowUtils.h"
 #include "utils/JuxLocalStorage.h"
 
@@ -83,7 +84,7 @@ int main(int argc, char** argv)
         LocalStorage.remove(runAsAdmin);
         qWarning() << "[main] Restarting with administrator rights is not available, starting normally";
     }
-    if (LaterServicesSeam::current().checkAndRunUpgrade()) {
+    if (JuxUpgrade::CheckAndRunUpgrade()) {
         return 0;
     }
 

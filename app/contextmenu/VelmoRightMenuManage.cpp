@@ -239,6 +239,14 @@ bool VelmoRightMenuManage::writeSettings(const QStringList& suffixes, const QStr
     return true;
 }
 
+void VelmoRightMenuManage::trigger(const QStringList& filePathList)
+{
+    emit sigTrigger(filePathList);
+    if (m_trigger) {
+        m_trigger(filePathList);
+    }
+}
+
 bool VelmoRightMenuManage::setEnabled(bool enabled)
 {
     bool ok = false;

@@ -26,6 +26,8 @@ public:
     bool writeSettings(const QStringList& suffixes, const QString& menuTitle, const QString& iconPath,
                        TriggerFunction trigger);
     bool setEnabled(bool enabled);
+    // The entry was chosen on these files (the action's command line reaches the program).
+    void trigger(const QStringList& filePathList);
 
     static QString settingsFilePath();
     // The file-manager action made from the settings.

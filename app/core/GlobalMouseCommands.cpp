@@ -1,5 +1,6 @@
 #include "core/GlobalMouseCommands.h"
 
+#include "config/GlobalSettings.h"
 #include "configuration/ZuvConfManage.h"
 #include "core/VelmoActionManage.h"
 #include "core/seams/CaptureWindowsSeam.h"
@@ -47,10 +48,19 @@ bool hotkeysEnabled()
 
 } // namespace
 
-GlobalMouseSettings& GlobalMouseSettings::instance()
+GlobalMouseSettings GlobalMouseSettings::current()
 {
-    static GlobalMouseSettings settings;
-    return settings;
+    const GlobalSettings::GlobalMouse& conf = GlobalSettings::instance().globalMouse;
+    GlobalMouseSettings s;
+    int* const codes[] = {&s.shotAndPin,       &s.shotAndCopy,     &s.shotAndCopyOcr,
+                          &s.shotAndEdit,      &s.shotAndSave,     &s.shotAndQuickSave,
+                          &s.shotAndTranslate, &s.shotAndLongShot, &s.shotAndGifShot};
+    for (int i = 0; i < 9; ++i) {
+        *codes[i] = conf.actions[i];
+    }
+    s.displayMaskOnShot = conf.displayMaskOnShot;
+    s.ignoreProcessList = conf.ignoreProcessList;
+    return s;
 }
 
 void GlobalMouseCommands::setFailurePrompt(FailurePrompt prompt)
@@ -118,7 +128,7 @@ bool GlobalMouseCommands::actionForCode(const GlobalMouseSettings& s, int code, 
 
 void GlobalMouseCommands::applyGlobalMouseConf()
 {
-    const GlobalMouseSettings& settings = GlobalMouseSettings::instance();
+    const GlobalMouseSettings settings = GlobalMouseSettings::current();
     m_mouse->setIgnoreProcessList(settings.ignoreProcessList);
     m_mouse->onSettingChanged(gestureCodes(settings, hotkeysEnabled()));
 }
@@ -150,7 +160,7 @@ void GlobalMouseCommands::onGlobalMouseDragStart(int mouseAction, QPoint pressPo
         params.button = GetQtMouseButton(mouseAction);
         params.pressPos = pressPos;
         int action = 0;
-        if (!actionForCode(GlobalMouseSettings::instance(), mouseAction, &action, &params.showMask)) {
+        if (!actionForCode(GlobalMouseSettings::current(), mouseAction, &action, &params.showMask)) {
             qWarning() << "[GlobalMouseCommands::onGlobalMouseDragStart] Unknown mouse action button"
                        << mouseAction;
             return;

@@ -25,7 +25,8 @@ struct GlobalMouseSettings
     bool displayMaskOnShot = false;
     QString ignoreProcessList;
 
-    static GlobalMouseSettings& instance();
+    // The values of the "Global Mouse" settings now.
+    static GlobalMouseSettings current();
 };
 
 // Turns global mouse gestures into screenshots: a configured modifier-plus-drag opens the

@@ -1,5 +1,6 @@
 #include "core/InstanceMessage.h"
 
+#include "contextmenu/VelmoRightMenuManage.h"
 #include "core/MainApplication.h"
 #include "core/Velmo.h"
 #include "core/VelmoScript.h"
@@ -60,6 +61,14 @@ void HandleArgumentsMessage(QByteArray message)
         } else {
             gPendingScriptFile = path;
         }
+        return;
+    }
+    if (first == QLatin1String("--pin")) {
+        QStringList files;
+        for (int i = 2; i < args.size(); ++i) {
+            files << args.at(i).toString();
+        }
+        VelmoRightMenuManage::instance()->trigger(files);
         return;
     }
     if (first.startsWith(QLatin1String("velmo://"), Qt::CaseSensitive)) {

@@ -4,12 +4,14 @@
 #include "config/NetworkProxyUtils.h"
 #include "configuration/ConfStorage.h"
 #include "configuration/ZuvConfManage.h"
+#include "contextmenu/VelmoRightMenuManage.h"
 #include "core/AppCoreSettings.h"
 #include "core/InstanceMessage.h"
 #include "core/ProgramConfDialogs.h"
 #include "core/StreamMetaTypes.h"
 #include "core/SystemTheme.h"
 #include "core/TrayIconEngine.h"
+#include "core/TutorialController.h"
 #include "core/Velmo.h"
 #include "core/VelmoActionManage.h"
 #include "core/VelmoScript.h"
@@ -17,9 +19,11 @@
 #include "core/seams/LaterServicesSeam.h"
 #include "core/seams/NotificationSeam.h"
 #include "core/seams/PinSeam.h"
-#include "screenshot/ScreenShotLauncher.h"
+#include "notification/JuxMsgBox.h"
 #include "screenmanager/JuxScreenManager.h"
+#include "screenshot/ScreenShotLauncher.h"
 #include "style/JuxStyleTheme.h"
+#include "upgrade/JuxUpgrade.h"
 #include "utils/FileUtils.h"
 #include "utils/JuxBugReport.h"
 #include "utils/JuxLocalStorage.h"
@@ -29,6 +33,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDebug>
+#include <QFileInfo>
 #include <QMenu>
 #include <QSurfaceFormat>
 #include <QTimer>
@@ -82,6 +87,9 @@ MainApplication::MainApplication()
             &JuxStyleTheme::loadMainQss);
     connect(ZuvConf::ZuvConfManage::instance(), &ZuvConf::ZuvConfManage::sigLanguageChange, this,
             &MainApplication::sigRetranslateUi);
+    // The file manager's entry is written in the interface language.
+    connect(ZuvConf::ZuvConfManage::instance(), &ZuvConf::ZuvConfManage::sigLanguageChange, this,
+            &MainApplication::installContextMenu);
     connect(this, &MainApplication::sigRetranslateUi, this, &MainApplication::retranslateTray);
     ConfStorage::instance()->setConfChangedCallback(
         QStringLiteral("Appearance.TrayIcon"),
@@ -92,14 +100,22 @@ MainApplication::MainApplication()
 
     PinSeam::current().restoreOnStartup();
     Velmo* velmo = Velmo::instance();
+    velmo->initGlobalMouse();
     velmo->registerUrlScheme();
     LaterServicesSeam::current().applyDesktopBar();
+    mTutorial = new TutorialController(this);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this]() {
+        delete mTutorial;
+        mTutorial = nullptr;
+    });
 
     QTimer::singleShot(kDelayInitMs, this, &MainApplication::delayInit);
 }
 
 MainApplication::~MainApplication()
 {
+    delete mTutorial;
+    mTutorial = nullptr;
     VelmoScript::release();
     delete mPinsMenu;
     delete mTrayMenu;
@@ -153,6 +169,7 @@ void MainApplication::buildTrayMenu()
     mUserGuideAction = mTrayMenu->addAction(QString(), Velmo::instance(), &Velmo::openDoc);
     mRestartToUpdateAction = mTrayMenu->addAction(QString());
     mRestartToUpdateAction->setVisible(false);
+    connect(mRestartToUpdateAction, &QAction::triggered, this, &MainApplication::restartToUpdate);
     mExitAction = mTrayMenu->addAction(QString(), this, &MainApplication::onExit);
     for (QMenu* menu : {mTrayMenu, mPinsMenu}) {
         menu->setWindowFlags(menu->windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
@@ -318,13 +335,81 @@ void MainApplication::checkShortcutConflict()
     NotificationSeam::current().showNotification(notice);
 }
 
+void MainApplication::installContextMenu()
+{
+    VelmoRightMenuManage* menu = VelmoRightMenuManage::instance();
+    const int mode = GlobalSettings::instance().system.explorerContextMenu;
+    if (mode == 0) {
+        menu->setEnabled(false);
+        return;
+    }
+    if (!menu->ensureRegistered()) {
+        qWarning() << "Failed to install MSIX package for context menu";
+        return;
+    }
+    const QStringList suffixes = mode == 1 ? QStringList{".jpg",  ".jpeg", ".png",  ".gif", ".bmp",
+                                                         ".webp", ".ico",  ".tiff", ".tif", ".apng"}
+                                           : QStringList{};
+    menu->writeSettings(suffixes, tr("Pin with Velmo"), QCoreApplication::applicationFilePath(),
+                        [](const QStringList& files) {
+                            // One pin per file, in the order given.
+                            for (const QString& file : files) {
+                                if (QFileInfo::exists(file)) {
+                                    Velmo::instance()->pinFromFiles({QFileInfo(file).absoluteFilePath()});
+                                }
+                            }
+                        });
+}
+
+void MainApplication::startUpgradeClient()
+{
+    JuxUpgrade* upgrade = JuxUpgrade::instance();
+    GlobalSettings::System& system = GlobalSettings::instance().system;
+    upgrade->init(&system.upgradeMode, &system.upgradeType, []() { Velmo::instance()->quit(); });
+    connect(upgrade, &JuxUpgrade::sigUpgradeFileReady, this, [this]() {
+        mRestartToUpdateAction->setVisible(JuxUpgrade::instance()->state() == JuxUpgrade::Scheduled);
+    });
+    connect(upgrade, &JuxUpgrade::sigUpgradePlanCanceled, this,
+            [this]() { mRestartToUpdateAction->setVisible(false); });
+    ConfStorage* store = ConfStorage::instance();
+    store->setConfChangedCallback(
+        QStringLiteral("System.Update.UpgradeMode"), [](const QString&, const ConfValue*) {
+            JuxUpgrade::instance()->onUpgradeTypeChanged(GlobalSettings::instance().system.upgradeMode);
+        });
+    store->setConfChangedCallback(
+        QStringLiteral("System.Update.UpgradeMode.UpgradeType"), [](const QString&, const ConfValue*) {
+            JuxUpgrade::instance()->onUpgradeChannelChanged(GlobalSettings::instance().system.upgradeType);
+        });
+    upgrade->checkNewVersion(false);
+}
+
+void MainApplication::restartToUpdate()
+{
+    if (JuxUpgrade::instance()->state() != JuxUpgrade::Scheduled) {
+        return;
+    }
+    QTimer::singleShot(0, this, [this]() {
+        if (JuxUpgrade::instance()->startInstall()) {
+            if (mTrayIcon) {
+                mTrayIcon->hide();
+                mTrayIcon->deleteLater();
+                mTrayIcon = nullptr;
+            }
+            return;
+        }
+        JuxMsgBox::warning(nullptr, tr("Update failed"),
+                           tr("Failed to start the software update. Please try again."));
+    });
+}
+
 void MainApplication::delayInit()
 {
     LaterServicesSeam& later = LaterServicesSeam::current();
-    later.showPostUpgradeNotice();
+    installContextMenu();
+    JuxUpgrade::CheckUpgradeSuccess();
     later.fetchUserInfo(false);
     later.createConfSync();
-    later.checkNewVersion(false);
+    startUpgradeClient();
     const QString openKey = QStringLiteral("OpenConfigurationAfterStart");
     if (LocalStorage.contains(openKey)) {
         ZuvConf::ZuvConfManage::instance()->ShowWindow(LocalStorage.get(openKey, QString()).toString());
@@ -332,8 +417,8 @@ void MainApplication::delayInit()
     }
     cleanTempFiles();
     later.promptRecordingRecovery();
-    if (Velmo::instance()->isFirstRun()) {
-        later.showTutorial();
+    if (Velmo::instance()->isFirstRun() && mTutorial) {
+        mTutorial->show();
     }
     // The hotkeys are registered 100 ms after their actions exist, so conflicts are known now.
     checkShortcutConflict();

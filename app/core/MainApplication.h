@@ -5,6 +5,7 @@
 #include <QSystemTrayIcon>
 
 class QAction;
+class TutorialController;
 class QMenu;
 class QTimer;
 
@@ -28,6 +29,12 @@ public:
     bool isTrayIconVisible() const;
     QSystemTrayIcon* trayIcon() const { return mTrayIcon; }
     QMenu* trayMenu() const { return mTrayMenu; }
+    TutorialController* tutorial() const { return mTutorial; }
+    QAction* restartToUpdateAction() const { return mRestartToUpdateAction; }
+    // Installs a downloaded upgrade when one is ready; nothing otherwise.
+    void restartToUpdate();
+    // Adds, updates or switches off the file manager's "Pin with Velmo" entry.
+    void installContextMenu();
 
     // Tray click codes of the settings "Action On ... Click".
     static void runTrayClickAction(int code);
@@ -44,8 +51,10 @@ private:
     void onTrayActivated(QSystemTrayIcon::ActivationReason reason);
     void onExit();
     void delayInit();
+    void startUpgradeClient();
 
     QPointer<QSystemTrayIcon> mTrayIcon;
+    TutorialController* mTutorial = nullptr;
     QMenu* mTrayMenu = nullptr;
     QMenu* mPinsMenu = nullptr;
     QTimer* mTrayClickTimer = nullptr;

@@ -16,6 +16,7 @@
 #include "screenshot/ScreenShotLauncher.h"
 #include "systemutils/ShellIntegration.h"
 #include "systemutils/WindowStateUtils.h"
+#include "upgrade/JuxUpgrade.h"
 #include "utils/JuxBugReport.h"
 #include "utils/JuxLocalStorage.h"
 #include "utils/JuxMetaDataClass.h"
@@ -109,6 +110,42 @@ void Velmo::registerUrlScheme()
     RegisterUrlScheme(QStringLiteral("velmo"), QStringLiteral("Velmo"));
 }
 
+void Velmo::initGlobalMouse()
+{
+    if (mGlobalMouse) {
+        return;
+    }
+    mGlobalMouse = new GlobalMouseCommands(this);
+    connect(mGlobalMouse, &GlobalMouseCommands::sigFeatureUsed, this, &Velmo::sigFeatureUsed);
+    static const char* const keys[] = {"shotAndPin",        "shotAndCopy",      "shotAndCopyOcr",
+                                       "shotAndEdit",       "shotAndSave",      "shotAndQuickSave",
+                                       "shotAndTranslate",  "shotAndLongShot",  "shotAndGifShot",
+                                       "displayMaskOnShot", "ignoreProcessList"};
+    for (const char* key : keys) {
+        ConfStorage::instance()->setConfChangedCallback(QStringLiteral("Global Mouse.") + QLatin1String(key),
+                                                        [](const QString&, const ConfValue*) {
+                                                            // Outlives this object in the store.
+                                                            if (Velmo::exists()) {
+                                                                Velmo::instance()->applyGlobalMouseConf();
+                                                            }
+                                                        });
+    }
+}
+
+void Velmo::applyGlobalMouseConf()
+{
+    if (mGlobalMouse) {
+        mGlobalMouse->applyGlobalMouseConf();
+    }
+}
+
+void Velmo::resetGlobalMouseState()
+{
+    if (mGlobalMouse) {
+        mGlobalMouse->resetGlobalMouseState();
+    }
+}
+
 void Velmo::onMinuteTimer()
 {
     ++mMinuteCount;
@@ -124,7 +161,7 @@ void Velmo::onMinuteTimer()
             later.fetchUserInfo(false);
         }
         qWarning() << "Time Task: Check for New Version";
-        later.checkNewVersion(false);
+        JuxUpgrade::instance()->checkNewVersion(false);
         qWarning() << "Time Task: Ten Hour Timer Finished";
     }
 }
@@ -211,6 +248,7 @@ void Velmo::disableShortcuts(bool checked)
     }
     VelmoActionManage::setGlobalShortcutEnabled(enabled);
     VelmoActionManage::instance()->applyGlobalShortcutEnable();
+    applyGlobalMouseConf();
 }
 
 bool Velmo::isDisableShortcuts()
@@ -309,14 +347,15 @@ bool Velmo::delayScreenShot(double delaySeconds, bool hasPos, int posX, int posY
                             int height, double radius, double rectRatio)
 {
     Q_UNUSED(radius);
-    return ScreenShotLauncher::instance()->delayScreenShot(delaySeconds, hasPos, posX, posY, hasSize, width, height,
-                                                           rectRatio);
+    return ScreenShotLauncher::instance()->delayScreenShot(delaySeconds, hasPos, posX, posY, hasSize, width,
+                                                           height, rectRatio);
 }
 
 void Velmo::delayScreenShotWithTips(double delaySeconds, QRect shotRect, QSize shotSize, double rectRatio,
                                     QRect anchorRect)
 {
-    ScreenShotLauncher::instance()->delayScreenShotWithTips(delaySeconds, shotRect, shotSize, rectRatio, anchorRect);
+    ScreenShotLauncher::instance()->delayScreenShotWithTips(delaySeconds, shotRect, shotSize, rectRatio,
+                                                            anchorRect);
 }
 
 void Velmo::delayScreenShotWithTips(double delaySeconds, QRect shotRect, QSize shotSize, double rectRatio)

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QTimer>
 
+class GlobalMouseCommands;
+
 // The program-wide command object: its public slots are the JavaScript command API ("velmo" in
 // every script). It also owns the minute timer of periodic work and the ordered quit.
 class Velmo : public QObject
@@ -34,6 +36,12 @@ public:
 
     // Registers the "velmo" URL scheme for the current user.
     void registerUrlScheme();
+
+    // Starts the global mouse gestures with the "Global Mouse" settings; once, at start-up.
+    void initGlobalMouse();
+    void applyGlobalMouseConf();
+    void resetGlobalMouseState();
+    GlobalMouseCommands* globalMouse() const { return mGlobalMouse; }
 
     // How long the quit may take before the process is ended with exit code 1.
     static constexpr int kQuitWatchdogSecs = 7;
@@ -112,6 +120,7 @@ private:
     Velmo();
 
     QTimer mMinuteTimer;
+    GlobalMouseCommands* mGlobalMouse = nullptr;
     qint64 mMinuteCount = 0;
     bool mIsFirstRun = false;
     bool mQuitting = false;

@@ -83,6 +83,7 @@ public:
     int grayscaleValue() const { return m_grayscaleValue; }
     void setGrayscaleValue(int value) { m_grayscaleValue = value; }
     bool isChecking() const { return m_checking; }
+    bool isInitialized() const { return m_initialized; }
     QWidget* updateWindow() const { return m_window; }
 
 signals:

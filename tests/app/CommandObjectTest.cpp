@@ -1,6 +1,7 @@
 // The command object's own state and its system commands.
 #include "AppTestSupport.h"
 
+#include "config/GlobalSettings.h"
 #include "core/Velmo.h"
 #include "core/seams/LaterServicesSeam.h"
 #include "support/LogCapture.h"
@@ -25,7 +26,6 @@ public:
     ~RecordingLaterServices() override { LaterServicesSeam::install(nullptr); }
     bool isLoggedIn() override { return loggedIn; }
     void fetchUserInfo(bool) override { calls << QStringLiteral("user"); }
-    void checkNewVersion(bool) override { calls << QStringLiteral("version"); }
     void syncConfIfLocalChanged() override { calls << QStringLiteral("sync"); }
     void applyDesktopBar() override { calls << QStringLiteral("bar"); }
 
@@ -42,6 +42,10 @@ TEST(CommandObject, MinuteTicksRunThePeriodicWork)
 {
     ScopedLocalStorage storage;
     RecordingLaterServices later;
+    // Automatic update checks off, so the upgrade client only notes that it was asked.
+    int& upgradeMode = GlobalSettings::instance().system.upgradeMode;
+    const int savedUpgradeMode = upgradeMode;
+    upgradeMode = 0;
     const qint64 start = Velmo::instance()->minuteCount();
     // Line the counter up with a fresh object: tick 1 syncs, tick 599 is the ten-hour work.
     while (Velmo::instance()->minuteCount() % 600 != 0) {
@@ -54,7 +58,9 @@ TEST(CommandObject, MinuteTicksRunThePeriodicWork)
     }
     const int syncs = later.calls.count(QStringLiteral("sync"));
     EXPECT_EQ(syncs, 120); // ticks 1, 6, ..., 596
-    EXPECT_EQ(later.calls.count(QStringLiteral("version")), 1);
+    // The upgrade client is asked once; without its settings bound it skips the check.
+    EXPECT_EQ(
+        log.lines(QtInfoMsg).count("[JuxUpgrade::checkNewVersion] Update check skipped by user setting"), 1);
     EXPECT_EQ(later.calls.count(QStringLiteral("user")), 0); // nobody signed in
     EXPECT_EQ(log.lines(QtWarningMsg),
               (QStringList{"Minute Task: Ten Hour Timer Triggered", "Time Task: Check for New Version",
@@ -65,6 +71,7 @@ TEST(CommandObject, MinuteTicksRunThePeriodicWork)
     }
     EXPECT_EQ(later.calls.count(QStringLiteral("user")), 1);
     EXPECT_GT(Velmo::instance()->minuteCount(), start);
+    upgradeMode = savedUpgradeMode;
 }
 
 TEST(CommandObject, RunSystemSyncReturnsCodeAndOutput)

@@ -1,5 +1,6 @@
 // Global mouse gestures turned into screenshots.
 #include "core/GlobalMouseCommands.h"
+#include "config/GlobalSettings.h"
 #include "core/VelmoActionManage.h"
 #include "core/seams/CaptureWindowsSeam.h"
 
@@ -103,7 +104,10 @@ TEST(GlobalMouseCommands, ADragOpensTheOverlayAndIsReplayedIntoIt)
     overlay.view.show();
     overlay.view.installEventFilter(&overlay);
     CaptureWindowsSeam::install(&overlay);
-    GlobalMouseSettings::instance().shotAndPin = kCtrl | kRightDrag;
+    GlobalSettings::GlobalMouse& conf = GlobalSettings::instance().globalMouse;
+    const GlobalSettings::GlobalMouse saved = conf;
+    std::fill(std::begin(conf.actions), std::end(conf.actions), 0); // no gesture machinery needed
+    conf.actions[0] = kCtrl | kRightDrag;
 
     GlobalMouseCommands commands;
     int feature = 0;
@@ -113,7 +117,7 @@ TEST(GlobalMouseCommands, ADragOpensTheOverlayAndIsReplayedIntoIt)
     commands.onGlobalMouseDragMove(kCtrl | kRightDrag, origin + QPoint(50, 40));
     commands.onGlobalMouseDragRelease(kCtrl | kRightDrag, origin + QPoint(90, 80));
     CaptureWindowsSeam::install(nullptr);
-    GlobalMouseSettings::instance() = GlobalMouseSettings();
+    conf = saved;
 
     EXPECT_EQ(overlay.action, 2);
     EXPECT_TRUE(overlay.params.active);

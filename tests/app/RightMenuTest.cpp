@@ -1,5 +1,6 @@
 // The file manager's context-menu entry: its settings file and its action file.
 #include "contextmenu/VelmoRightMenuManage.h"
+#include "core/InstanceMessage.h"
 #include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
 
@@ -127,6 +128,18 @@ TEST_F(RightMenu, AToolThatFailsOrOutlastsItsTimeIsAFailure)
     EXPECT_FALSE(manage.registerPackage());
     manage.setRegistrationTool(m_dir.filePath("missing-tool"), {}, 5000);
     EXPECT_FALSE(manage.registerPackage());
+}
+
+TEST_F(RightMenu, TheFileManagersPinEntryReachesTheProgramWithEachFile)
+{
+    QStringList pinned;
+    VelmoRightMenuManage::instance()->writeSettings({".png"}, "Pin with Velmo", "velmo",
+                                                    [&](const QStringList& files) { pinned = files; });
+    QByteArray args[] = {"Velmo", "--pin", "/tmp/a b.png", "/tmp/c;rm.png"};
+    char* argv[] = {args[0].data(), args[1].data(), args[2].data(), args[3].data()};
+    HandleArgumentsMessage(EncodeArgumentsMessage(4, argv));
+    VelmoRightMenuManage::instance()->writeSettings({".png"}, "Pin with Velmo", "velmo", nullptr);
+    EXPECT_EQ(pinned, QStringList({"/tmp/a b.png", "/tmp/c;rm.png"}));
 }
 
 } // namespace

@@ -8,17 +8,24 @@
 #include "upgrade/UpdateWindow.h"
 #include "utils/FileUtils.h"
 #include "utils/JuxLocalStorage.h"
+#include "utils/JuxVersion.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -423,4 +430,209 @@ TEST(UpgradeAddresses, OnlyWebAddressesAreOpened)
     }
 }
 
+// Records the addresses the program asks the desktop to open.
+class OpenedUrls : public QObject
+{
+    Q_OBJECT
+public:
+    OpenedUrls()
+    {
+        for (const char* scheme : kSchemes) {
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+        }
+    }
+    ~OpenedUrls() override
+    {
+        for (const char* scheme : kSchemes) {
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        }
+    }
+    QStringList urls;
+
+public slots:
+    void open(const QUrl& url) { urls << url.toString(); }
+
+private:
+    static constexpr const char* kSchemes[] = {"http", "https", "file", "ftp", "javascript", "smb"};
+};
+
+class UpdateWindowTest : public UpgradeClient
+{
+protected:
+    // A manual check in the "tell me" mode opens the window with this offer.
+    QWidget* offer(const QJsonObject& entry)
+    {
+        answerChecks(0, arrayOf({entry}));
+        QSignalSpy results(&client(), &JuxUpgrade::sigCheckVersionResult);
+        client().checkNewVersion(true);
+        if (!results.wait(5000)) {
+            return nullptr;
+        }
+        return client().updateWindow();
+    }
+
+    template <class T> T* child(QWidget* window, const char* name)
+    {
+        return window->findChild<T*>(QString::fromLatin1(name));
+    }
+
+    void click(QWidget* window, const char* name) { child<QPushButton>(window, name)->click(); }
+
+    // Which of the window's controls show: the choice or the progress layout.
+    QStringList visibleControls(QWidget* window)
+    {
+        QStringList shown;
+        for (const char* name :
+             {"btnUpdate", "btnUpdateLater", "btnSkipVersion", "pgDownload", "btnCancelUpdate"}) {
+            if (child<QWidget>(window, name)->isVisibleTo(window)) {
+                shown << QString::fromLatin1(name);
+            }
+        }
+        return shown;
+    }
+
+    const QStringList choice{"btnUpdate", "btnUpdateLater", "btnSkipVersion"};
+    const QStringList progress{"pgDownload", "btnCancelUpdate"};
+};
+
+TEST_F(UpdateWindowTest, ShowsTheRunningAndTheOfferedVersionWithItsNotes)
+{
+    m_mode = 2;
+    for (int type : {0, 1}) {
+        QJsonObject e = entry("1.5.0", m_server.url("/pkg"), md5Of(kPackage));
+        e.insert("type", type);
+        e.insert("desc", "# Notes\n\nFaster pins");
+        m_upgrade.reset();
+        QWidget* window = offer(e);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(child<QLabel>(window, "lblNewVersion")->text(),
+                  type ? "New Version: 1.5.0(Beta)" : "New Version: 1.5.0");
+        EXPECT_EQ(child<QLabel>(window, "lblOldVersion")->text(), QString("Version: " + JuxVersion()));
+        EXPECT_TRUE(child<QTextEdit>(window, "edtVersionDesc")->toPlainText().contains("Faster pins"));
+        EXPECT_EQ(visibleControls(window), choice);
+        EXPECT_TRUE(window->isVisible());
+        delete window;
+    }
+}
+
+TEST_F(UpdateWindowTest, UpgradeNowDownloadsThenHandsOverAfterTheUsersOk)
+{
+    m_mode = 2;
+    QPointer<QWidget> window = offer(entry("1.5.0", m_server.url("/pkg"), md5Of(kPackage)));
+    ASSERT_FALSE(window.isNull());
+    click(window, "btnUpdate");
+    EXPECT_EQ(visibleControls(window), progress);
+    const QStringList record = waitForRecord();
+    ASSERT_FALSE(record.isEmpty());
+    EXPECT_EQ(m_boxes, QStringList{"Download finished"});
+    EXPECT_EQ(m_quitCount, 1);
+    EXPECT_EQ(record.mid(1),
+              (QStringList{"Upgrade", QCoreApplication::applicationDirPath(), client().filePath(), "Velmo"}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(UpdateWindowTest, CancellingADownloadStopsItAndTheVersionIsOfferedAgain)
+{
+    m_mode = 2;
+    m_server.on("/slow", [](const HttpRequest&) {
+        HttpResponse r = HttpResponse::raw(200, kPackage, "application/octet-stream");
+        r.truncateBodyAt = 1000;
+        r.hangAfterTruncate = true;
+        return r;
+    });
+    QWidget* window = offer(entry("1.5.0", m_server.url("/slow"), md5Of(kPackage)));
+    ASSERT_NE(window, nullptr);
+    click(window, "btnUpdate");
+    ASSERT_EQ(client().state(), JuxUpgrade::Downloading);
+    click(window, "btnCancelUpdate");
+    EXPECT_NE(client().state(), JuxUpgrade::Downloading);
+    EXPECT_FALSE(QFile::exists(client().filePath()));
+    EXPECT_TRUE(m_boxes.isEmpty());
+    EXPECT_EQ(m_quitCount, 0);
+
+    QSignalSpy results(&client(), &JuxUpgrade::sigCheckVersionResult);
+    client().checkNewVersion(true);
+    ASSERT_TRUE(results.wait(5000));
+    EXPECT_EQ(results.first().first().value<JuxUpgrade::CheckVersionResult>(), JuxUpgrade::HasNewVersion);
+}
+
+TEST_F(UpdateWindowTest, SkippingAVersionClosesTheWindowAndTheNextCheckHasNoNews)
+{
+    m_mode = 2;
+    QPointer<QWidget> window = offer(entry("1.5.0", m_server.url("/pkg"), md5Of(kPackage)));
+    ASSERT_FALSE(window.isNull());
+    click(window, "btnSkipVersion");
+    EXPECT_FALSE(window && window->isVisible());
+    EXPECT_EQ(LocalStorage.get("SkipUpgradeVersion", QString()).toString(), "1.5.0");
+    QSignalSpy results(&client(), &JuxUpgrade::sigCheckVersionResult);
+    client().checkNewVersion(false);
+    ASSERT_TRUE(results.wait(5000));
+    EXPECT_EQ(results.first().first().value<JuxUpgrade::CheckVersionResult>(), JuxUpgrade::NoNewVersion);
+}
+
+TEST_F(UpdateWindowTest, ADownloadFinishedAfterUpgradeLaterInstallsNothing)
+{
+    m_mode = 1; // automatic: the download runs by itself
+    QPointer<QWidget> window = offer(entry("1.5.0", m_server.url("/pkg"), md5Of(kPackage)));
+    ASSERT_FALSE(window.isNull());
+    click(window, "btnUpdateLater");
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return client().state() == JuxUpgrade::Scheduled; }, 10000));
+    QTest::qWait(50); // the window's 10 ms reaction would have run
+    EXPECT_TRUE(m_boxes.isEmpty());
+    EXPECT_EQ(m_quitCount, 0);
+    EXPECT_FALSE(QFile::exists(m_record));
+}
+
+struct AddressCase
+{
+    const char* name;
+    const char* downWebsite;
+    bool opened;
+};
+
+class UpdateWindowAddress : public UpdateWindowTest, public ::testing::WithParamInterface<AddressCase>
+{
+};
+
+TEST_P(UpdateWindowAddress, OnlyAWebPageFromTheServiceIsOpened)
+{
+    m_mode = 2;
+    OpenedUrls opened;
+    QJsonObject e = entry("1.5.0", m_server.url("/missing"), md5Of(kPackage));
+    e.insert("down_website", QString::fromLatin1(GetParam().downWebsite));
+    QPointer<QWidget> window = offer(e);
+    ASSERT_FALSE(window.isNull());
+    const QStringList expected =
+        GetParam().opened ? QStringList{QString::fromLatin1(GetParam().downWebsite)} : QStringList{};
+
+    click(window, "btnDetails");
+    EXPECT_EQ(opened.urls, expected);
+
+    // A failed download offers the same page.
+    opened.urls.clear();
+    UpdateWindow::setMessageBoxFunction(
+        [this](QMessageBox::Icon, const QString& title, const QString&, QMessageBox::StandardButtons) {
+            m_boxes.append(title);
+            return QMessageBox::Yes;
+        });
+    click(window, "btnUpdate");
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !m_boxes.isEmpty(); }, 10000));
+    EXPECT_EQ(m_boxes, QStringList{"Download failed"});
+    EXPECT_EQ(opened.urls, expected);
+    EXPECT_EQ(visibleControls(window), choice);
+    EXPECT_TRUE(child<QPushButton>(window, "btnUpdate")->isEnabled());
+    delete window.data();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UpdateWindowAddress,
+                         ::testing::Values(AddressCase{"Https", "https://velmo.example/download", true},
+                                           AddressCase{"Http", "http://velmo.example/download", true},
+                                           AddressCase{"LocalFile", "file:///etc/passwd", false},
+                                           AddressCase{"Script", "javascript:alert(1)", false},
+                                           AddressCase{"Ftp", "ftp://velmo.example/velmo.tar.gz", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
+
+#include "UpgradeClientTest.moc"

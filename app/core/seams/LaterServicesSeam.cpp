@@ -2,18 +2,6 @@
 
 void LaterServicesSeam::shutdownOcr() {}
 
-bool LaterServicesSeam::checkAndRunUpgrade()
-{
-    return false;
-}
-
-void LaterServicesSeam::checkNewVersion(bool manual)
-{
-    seamNotAvailable("LaterServicesSeam::checkNewVersion", manual);
-}
-
-void LaterServicesSeam::showPostUpgradeNotice() {}
-
 bool LaterServicesSeam::isLoggedIn()
 {
     return false;
@@ -33,9 +21,9 @@ void LaterServicesSeam::syncConfIfLocalChanged() {}
 
 void LaterServicesSeam::applyDesktopBar() {}
 
-void LaterServicesSeam::showTutorial()
+bool LaterServicesSeam::isDesktopBarOn()
 {
-    seamNotAvailable("LaterServicesSeam::showTutorial", false);
+    return seamNotAvailable("LaterServicesSeam::isDesktopBarOn", false);
 }
 
 void LaterServicesSeam::collectInterruptedRecordings() {}

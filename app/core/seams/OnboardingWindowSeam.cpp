@@ -1,0 +1,1 @@
+#include "core/seams/OnboardingWindowSeam.h"

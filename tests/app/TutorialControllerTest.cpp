@@ -1,0 +1,368 @@
+// The program's side of the tutorial: shortcut questions and changes, hotkeys held off while
+// the tutorial captures keys, feature reports from windows, and the onboarding window's life.
+#include "AppTestSupport.h"
+#include "FakeTutorial.h"
+
+#include "config/BuiltInShortcutItem.h"
+#include "config/BuiltInShortcutManage.h"
+#include "config/GlobalSettings.h"
+#include "configuration/ConfStorage.h"
+#include "core/AppCoreSettings.h"
+#include "core/TutorialAnalytics.h"
+#include "core/TutorialController.h"
+#include "core/Velmo.h"
+#include "core/VelmoAction.h"
+#include "core/VelmoActionManage.h"
+#include "core/VelmoScript.h"
+#include "platform/desktop/QxtGlobalShortcut.h"
+#include "support/LogCapture.h"
+#include "support/fakes/FakeDesktopModel.h"
+#include "support/fakes/FakeHotkeyService.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+using velmo::test::FakeDesktopModel;
+using velmo::test::FakeHotkeyService;
+using velmo::test::LogCapture;
+
+namespace {
+
+// A window that answers to the class names given, as a window of those classes does.
+class NamedWindow : public QWidget
+{
+public:
+    explicit NamedWindow(QList<QByteArray> classNames) : m_names(std::move(classNames)) {}
+    void* qt_metacast(const char* name) override
+    {
+        return m_names.contains(QByteArray(name)) ? this : QWidget::qt_metacast(name);
+    }
+
+private:
+    QList<QByteArray> m_names;
+};
+
+quint64 keyId(const QKeySequence& sequence)
+{
+    const int combined = sequence[0];
+    return FakeHotkeyService::id(combined & ~Qt::KeyboardModifierMask,
+                                 Qt::KeyboardModifiers(combined & Qt::KeyboardModifierMask));
+}
+
+class Tutorial : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        static bool once = [] {
+            AppCoreSettings::initConfiguration();
+            return true;
+        }();
+        Q_UNUSED(once);
+    }
+
+    void SetUp() override
+    {
+        hotkeys.install();
+        desktop.install();
+        VelmoActionManage::setGlobalShortcutEnabled(true);
+        VelmoActionManage::useStore(&store);
+        manage = VelmoActionManage::instance();
+        BuiltInShortcutManage::instance()->restoreAllDefault();
+    }
+
+    void TearDown() override
+    {
+        delete controller;
+        VelmoActionManage::release();
+        VelmoActionManage::useStore(nullptr);
+        VelmoScript::release();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void startUp()
+    {
+        store.loadPresetDynamicConf();
+        QTest::qWait(VelmoAction::kApplyDelayMs + 50);
+        controller = new TutorialController;
+    }
+
+    VelmoActionPtr action(const QString& title) const
+    {
+        for (VelmoActionPtr a : manage->getActions()) {
+            if (a->title() == title) {
+                return a;
+            }
+        }
+        return nullptr;
+    }
+
+    bool screenshotHotkeyFires() { return hotkeys.press(Qt::Key_1, Qt::ControlModifier); }
+
+    ScopedLocalStorage storage;
+    FakeHotkeyService hotkeys;
+    FakeDesktopModel desktop;
+    ConfStorage store;
+    RecordingScreenshotSeam screenshots;
+    FakeTutorial tutorial;
+    VelmoActionManage* manage = nullptr;
+    TutorialController* controller = nullptr;
+};
+
+struct ShortcutOfFeature
+{
+    const char* name;
+    int feature;
+    const char* key;
+};
+
+class FeatureShortcut : public Tutorial, public ::testing::WithParamInterface<ShortcutOfFeature>
+{
+};
+
+TEST_P(FeatureShortcut, IsTheActionsHotkeyOrTheBuiltInKey)
+{
+    startUp();
+    const ShortcutOfFeature& c = GetParam();
+    EXPECT_EQ(tutorial.featureShortcut(c.feature), QKeySequence(QString::fromLatin1(c.key)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FeatureShortcut,
+                         ::testing::Values(ShortcutOfFeature{"Screenshot", 0, "Ctrl+1"},
+                                           ShortcutOfFeature{"Pin", 8, "Ctrl+2"},
+                                           ShortcutOfFeature{"LongScreenshot", 1, "L"},
+                                           ShortcutOfFeature{"TextRecognition", 3, "Shift+C"},
+                                           ShortcutOfFeature{"MarkShape", 13, "Shift+1"},
+                                           ShortcutOfFeature{"GlobalMouseHasNone", 7, ""},
+                                           ShortcutOfFeature{"NoFeature", 28, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Tutorial, AScreenshotKeyThatFailedAtStartUpReadsAsNone)
+{
+    hotkeys.takenByOthers.insert(keyId(QKeySequence("Ctrl+1")));
+    startUp();
+    EXPECT_EQ(action("Screenshot")->keySequence(), QKeySequence("Ctrl+1"));
+    EXPECT_TRUE(tutorial.featureShortcut(0).isEmpty());
+}
+
+struct SetCase
+{
+    const char* name;
+    int feature;
+    const char* key;
+    const char* takenByOthers;
+    bool accepted;
+    const char* screenshotKey; // grabbed and stored afterwards
+};
+
+class SetFeatureShortcut : public Tutorial, public ::testing::WithParamInterface<SetCase>
+{
+};
+
+TEST_P(SetFeatureShortcut, ChangesTheActionOnlyWhenTheKeyIsFree)
+{
+    startUp();
+    const SetCase& c = GetParam();
+    if (*c.takenByOthers) {
+        hotkeys.takenByOthers.insert(keyId(QKeySequence(QString::fromLatin1(c.takenByOthers))));
+    }
+    EXPECT_EQ(tutorial.shortcutSet(c.feature, QKeySequence(QString::fromLatin1(c.key))), c.accepted);
+    QTest::qWait(VelmoAction::kApplyDelayMs + 50); // a changed record is applied again
+    const QKeySequence expected(QString::fromLatin1(c.screenshotKey));
+    EXPECT_EQ(action("Screenshot")->keySequence(), expected);
+    EXPECT_TRUE(hotkeys.grabbed.contains(keyId(expected)));
+    EXPECT_EQ(action("Screenshot")->shortcut()->shortcut(), expected);
+    EXPECT_EQ(action("Pin")->keySequence(), QKeySequence("Ctrl+2"));
+    EXPECT_TRUE(hotkeys.grabbed.contains(keyId(QKeySequence("Ctrl+2"))));
+    if (expected != QKeySequence("Ctrl+1")) {
+        EXPECT_FALSE(hotkeys.grabbed.contains(keyId(QKeySequence("Ctrl+1"))));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SetFeatureShortcut,
+    ::testing::Values(SetCase{"AFreeKey", 0, "Ctrl+5", "", true, "Ctrl+5"},
+                      SetCase{"TheKeyOfThePinAction", 0, "Ctrl+2", "", false, "Ctrl+1"},
+                      SetCase{"AKeyAnotherProgramHolds", 0, "Ctrl+6", "Ctrl+6", false, "Ctrl+1"},
+                      SetCase{"TwoChords", 0, "Ctrl+A, Ctrl+B", "", false, "Ctrl+1"},
+                      SetCase{"NoKey", 0, "", "", false, "Ctrl+1"},
+                      SetCase{"AFeatureWithoutShortcut", 7, "Ctrl+7", "", false, "Ctrl+1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Tutorial, ABuiltInKeyChangesOnlyWhenNoOtherItemOfItsScopesHasIt)
+{
+    startUp();
+    BuiltInShortcutItem* item = BuiltInShortcutManage::instance()->findItem(59);
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(tutorial.shortcutSet(3, QKeySequence("Shift+1"))); // the mark-shape key
+    EXPECT_EQ(item->shortcut, QKeySequence("Shift+C"));
+    EXPECT_TRUE(tutorial.shortcutSet(3, QKeySequence("Ctrl+Shift+F9")));
+    EXPECT_EQ(item->shortcut, QKeySequence("Ctrl+Shift+F9"));
+    EXPECT_EQ(ConfStorage::instance()->get<QKeySequence>(item->configKey()), QKeySequence("Ctrl+Shift+F9"));
+    EXPECT_TRUE(tutorial.shortcutSet(3, QKeySequence("Shift+C"))); // its own key again
+}
+
+TEST_F(Tutorial, HotkeysAreHeldOffWhileTheTutorialCapturesKeys)
+{
+    startUp();
+    controller->show();
+    auto* window = qobject_cast<FakeOnboardingWindow*>(controller->window());
+    ASSERT_NE(window, nullptr);
+    emit window->sigShortcutListeningChanged(true);
+    EXPECT_FALSE(screenshotHotkeyFires());
+    emit window->sigShortcutListeningChanged(false);
+    EXPECT_TRUE(screenshotHotkeyFires());
+
+    // Ending the capture does not switch on hotkeys the global switch holds off.
+    emit window->sigShortcutListeningChanged(true);
+    Velmo::instance()->disableShortcuts(true);
+    emit window->sigShortcutListeningChanged(false);
+    EXPECT_FALSE(screenshotHotkeyFires());
+    Velmo::instance()->disableShortcuts(false);
+    EXPECT_TRUE(screenshotHotkeyFires());
+
+    // Closing the window during a capture brings the hotkeys back.
+    emit window->sigShortcutListeningChanged(true);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(controller->window(), nullptr);
+    EXPECT_TRUE(screenshotHotkeyFires());
+}
+
+struct WindowCase
+{
+    const char* name;
+    QList<QByteArray> classNames;
+    QList<int> reported;
+};
+
+class ShownWindow : public Tutorial, public ::testing::WithParamInterface<WindowCase>
+{
+};
+
+TEST_P(ShownWindow, CountsAsUseOfItsFeature)
+{
+    controller = new TutorialController;
+    auto widget = std::make_unique<NamedWindow>(GetParam().classNames);
+    widget->show();
+    widget->hide();
+    widget->show();
+    EXPECT_TRUE(tutorial.tracker.reports.isEmpty()); // delivered one event-loop turn later
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tutorial.tracker.reports, GetParam().reported);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShownWindow,
+                         ::testing::Values(WindowCase{"Pin", {"PinWindow"}, {8, 8}},
+                                           WindowCase{"PinSubclass", {"ImagePinWindow", "PinWindow"}, {8, 8}},
+                                           WindowCase{"TextRecognition", {"OcrConfirmedDialog"}, {3, 3}},
+                                           WindowCase{"Table", {"JuxTableRecDialog"}, {4, 4}},
+                                           WindowCase{"Translation", {"JuxTranslateDialog"}, {5, 5}},
+                                           WindowCase{"OtherWindow", {"JuxMsgBox"}, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Tutorial, ReportsOfTheCommandObjectReachTheTracker)
+{
+    controller = new TutorialController;
+    emit Velmo::instance()->sigFeatureUsed(0);
+    EXPECT_TRUE(tutorial.tracker.reports.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tutorial.tracker.reports, QList<int>{0});
+    delete controller;
+    controller = nullptr;
+    emit Velmo::instance()->sigFeatureUsed(8);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tutorial.tracker.reports, QList<int>{0});
+}
+
+TEST_F(Tutorial, OneWindowWithItsAnalyticsUntilItIsClosed)
+{
+    RecordingUsageTrack usage;
+    startUp();
+    controller->show();
+    controller->show();
+    EXPECT_EQ(tutorial.windowsCreated, 1);
+    EXPECT_EQ(tutorial.tracker.reloads, 2);
+    auto* window = qobject_cast<FakeOnboardingWindow*>(controller->window());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->showCount, 2);
+    EXPECT_EQ(window->findChildren<TutorialAnalytics*>().size(), 1);
+
+    window->enterLesson(0);
+    ASSERT_EQ(usage.events.size(), 2);
+    EXPECT_EQ(usage.events[0].first, "onboarding_v2_started");
+    const QJsonObject& base = usage.events[0].second;
+    EXPECT_EQ(base.value("entry_point"), "first_run");
+    EXPECT_EQ(base.value("language_setting"), GlobalSettings::instance().system.language);
+    const QString language = qApp->property("AppLanguage").toString();
+    EXPECT_EQ(base.value("locale"), language.isEmpty() ? QStringLiteral("unknown") : language);
+    EXPECT_TRUE(base.value("region") == "cn" || base.value("region") == "global");
+    EXPECT_EQ(usage.events[1].second.value("shortcut_available_at_entry"), true);
+    const QString firstRun = usage.events[0].second.value("run_id").toString();
+
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(usage.events.last().first, "onboarding_v2_exited");
+    EXPECT_EQ(usage.events.last().second.value("reason"), "application_exit");
+
+    controller->show();
+    EXPECT_EQ(tutorial.windowsCreated, 2);
+    usage.events.clear();
+    qobject_cast<FakeOnboardingWindow*>(controller->window())->enterLesson(8);
+    ASSERT_FALSE(usage.events.isEmpty());
+    EXPECT_NE(usage.events[0].second.value("run_id").toString(), firstRun);
+}
+
+TEST_F(Tutorial, WithoutTheTutorialShowSaysItIsNotAvailable)
+{
+    TutorialSeam::install(nullptr);
+    controller = new TutorialController;
+    LogCapture log;
+    controller->show();
+    TutorialSeam::install(&tutorial);
+    EXPECT_EQ(controller->window(), nullptr);
+    EXPECT_TRUE(log.contains("[TutorialSeam::createOnboardingWindow] not available"));
+}
+
+TEST_F(Tutorial, TheControllerTakesBackEveryFunctionAndTheWindow)
+{
+    startUp();
+    controller->show();
+    QPointer<OnboardingWindowSeam> window = controller->window();
+    emit window->sigShortcutListeningChanged(true);
+    ASSERT_TRUE(tutorial.shortcutCheck && tutorial.shortcutSet && tutorial.ballQuery && tutorial.ballSet &&
+                tutorial.startupQuery && tutorial.startupSet);
+    delete controller;
+    controller = nullptr;
+    EXPECT_FALSE(tutorial.shortcutCheck || tutorial.shortcutSet || tutorial.ballQuery || tutorial.ballSet ||
+                 tutorial.startupQuery || tutorial.startupSet);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(screenshotHotkeyFires());
+}
+
+TEST_F(Tutorial, StartAfterLogOnAndTheFloatingBallFollowTheirSettings)
+{
+    controller = new TutorialController;
+    const bool runAfterBoot = GlobalSettings::instance().system.runAfterBoot;
+    const int bar = GlobalSettings::instance().system.desktopToolBar;
+
+    EXPECT_TRUE(tutorial.startupSet(!runAfterBoot));
+    EXPECT_EQ(tutorial.startupQuery(), !runAfterBoot);
+    EXPECT_TRUE(tutorial.startupSet(runAfterBoot));
+    EXPECT_EQ(GlobalSettings::instance().system.runAfterBoot, runAfterBoot);
+
+    // Without a desktop bar only "off" can come true.
+    EXPECT_TRUE(tutorial.ballSet(false));
+    EXPECT_EQ(GlobalSettings::instance().system.desktopToolBar, 2);
+    EXPECT_FALSE(tutorial.ballQuery());
+    EXPECT_FALSE(tutorial.ballSet(true));
+    EXPECT_EQ(GlobalSettings::instance().system.desktopToolBar, 0);
+    EXPECT_TRUE(tutorial.ballQuery());
+    ConfStorage::instance()->set(QStringLiteral("System.DesktopToolBar"), bar);
+}
+
+} // namespace
