@@ -4,6 +4,7 @@
 #include "config/ConfigMigration.h"
 #include "config/GlobalSettings.h"
 #include "config/PresetShotRects.h"
+#include "config/ScreenShotActBarConf.h"
 #include "config/SettingsGroups.h"
 #include "configuration/ConfStorage.h"
 #include "configuration/ConfigItemWidget.h"
@@ -90,6 +91,7 @@ void registerAllSettings()
     BuiltInShortcutManage::instance();
     VelmoActionManage::instance();
     PresetShotRects::ensureRegistered();
+    InitScreenShotActBarConf();
 }
 
 void loadConfiguration()

@@ -1,14 +1,17 @@
 #include "screenshot/ScreenShotDirect.h"
 
+#include "config/GlobalSettings.h"
+#include "core/OcrLanguage.h"
 #include "core/ScriptEnums.h"
 #include "core/seams/NotificationSeam.h"
-#include "core/seams/ShotHandoffSeam.h"
 #include "saving/DirectSave.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "utils/LogSafe.h"
+#include "zoneprobe/ZoneProbe.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDialog>
 
 ScreenShotDirect::ScreenShotDirect(const QRect& screenRect) : mRect(screenRect)
 {
@@ -16,7 +19,13 @@ ScreenShotDirect::ScreenShotDirect(const QRect& screenRect) : mRect(screenRect)
     if (manager && !screenRect.isEmpty()) {
         mImage = manager->grabScreen(screenRect, false);
     }
+    ZoneProbeParams params;
+    params.area = manager ? manager->wholeRect() : screenRect;
+    params.origin = params.area.topLeft();
+    mProbe = std::make_unique<ZoneProbe>(params);
 }
+
+ScreenShotDirect::~ScreenShotDirect() = default;
 
 QPixmap ScreenShotDirect::getRawPixmap(bool)
 {
@@ -39,9 +48,12 @@ QString ScreenShotDirect::resolveVariable(QString name, bool* known)
     } else if (name == QLatin1String("height")) {
         value = QString::number(mRect.height());
     } else if (name == QLatin1String("title")) {
-        value = QStringLiteral("Velmo");
+        value = mProbe ? mProbe->GetWinTitle(mRect.center()) : QString();
     } else if (name == QLatin1String("process")) {
-        value = QStringLiteral("Velmo.exe");
+        value = mProbe ? mProbe->GetWinProcessName(mRect.center()) : QString();
+        if (value.isEmpty()) {
+            value = QStringLiteral("Velmo.exe");
+        }
     } else {
         found = false;
     }
@@ -49,6 +61,26 @@ QString ScreenShotDirect::resolveVariable(QString name, bool* known)
         *known = found;
     }
     return value;
+}
+
+void ScreenShotDirect::recognizeAndCopy(const QPixmap& image)
+{
+    // The user asked for the text itself: it is copied whatever the dialog setting says.
+    const GlobalSettings::System& system = GlobalSettings::instance().system;
+    OcrDialogParams params;
+    params.copyDirectly = true;
+    params.image = image.toImage();
+    params.image.setDevicePixelRatio(image.devicePixelRatio());
+    params.language = GetOcrLanguage().code;
+    params.layout = system.ocrLayout;
+    params.punctuation = system.punctuationProcessing;
+    QDialog* dialog = CreateOcrConfirmedDialog(params, nullptr);
+    if (!dialog) {
+        reportShotFailure(QStringLiteral("ocr_unavailable"), QStringLiteral("ocr"));
+        return;
+    }
+    dialog->exec();
+    delete dialog;
 }
 
 void ScreenShotDirect::runAction(int action)
@@ -59,7 +91,7 @@ void ScreenShotDirect::runAction(int action)
             reportShotFailure(QStringLiteral("image_export_failed"), QStringLiteral("ocr"));
         } else {
             saveAutomatically(image, kMomentRecognize);
-            ShotHandoffSeam::current().recognizeText(image);
+            recognizeAndCopy(image);
         }
     } else {
         JuxAbstractShot::runAction(action);

@@ -2,11 +2,16 @@
 
 #include "screenshot/JuxAbstractShot.h"
 
+#include <memory>
+
+class ZoneProbe;
+
 // A shot of a given screen rectangle taken without the overlay, finished like any other.
 class ScreenShotDirect : public JuxAbstractShot
 {
 public:
     explicit ScreenShotDirect(const QRect& screenRect);
+    ~ScreenShotDirect() override;
 
     QPixmap getRawPixmap(bool recordHistory) override;
     QPainterPath shotPath() override;
@@ -17,6 +22,10 @@ public:
     QString saveTo(const QString& pattern);
 
 private:
+    void recognizeAndCopy(const QPixmap& image);
+
     QRect mRect;
     QPixmap mImage;
+    // Windows as they were at the capture, for the title and process of the save path.
+    std::unique_ptr<ZoneProbe> mProbe;
 };

@@ -14,6 +14,7 @@
 #include "screenshot/ScreenShotBgLayer.h"
 #include "screenshot/ScreenShotModeButton.h"
 #include "screenshot/ScreenShotModeSwitch.h"
+#include "screenshot/ShotInfoBars.h"
 #include "screenshot/ShotSettings.h"
 #include "screenshot/TrigerGraphicRectSelectItem.h"
 #include "style/PixelRatio.h"
@@ -150,6 +151,9 @@ void ScreenShotView::refreshScreenShot()
     const QRectF sceneRect(0, 0, whole.width(), whole.height());
     graphicScene()->setProperty("SceneRect", sceneRect);
     setSceneRect(sceneRect);
+    if (!findChild<ShotInfoBars*>(QString(), Qt::FindDirectChildrenOnly)) {
+        new ShotInfoBars(this);
+    }
     stage("shotInfoBarCreated");
     if (mBgLayer && mBgLayer->mouseItem()) {
         if (ShotSettings::getInt(QStringLiteral("Screenshot.CursorCaptureType"), 0) == 0) {

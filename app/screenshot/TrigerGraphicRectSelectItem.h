@@ -92,6 +92,8 @@ public:
     bool hasCommittedSelection() const;
     bool canSwitchSelectMode() const;
     bool isShapeSelection() const;
+    double borderWidth() const { return mBorderWidth; }
+    double handleMargin() const { return mHandleMargin; }
     void clearPresetSelection();
     void resumeDetection();
     bool isMoving() const { return mMoving; }

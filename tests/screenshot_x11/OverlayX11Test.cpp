@@ -1,22 +1,14 @@
 // The screenshot overlay of the real program: every screen frozen under a full-screen window, a
 // drag or a click on a detected window selects, and Copy, QuickSave and two right clicks finish.
 // The clipboard and the saved files must hold exactly the pixels of the root window.
-#include "support/ChildProcess.h"
+#include "VelmoX11Session.h"
 #include "support/TestEnvironment.h"
-#include "support/WindowManagerSession.h"
-#include "support/XvfbServer.h"
-
-#include "XTestInput.h"
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
-#include <QPixmap>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -24,98 +16,9 @@
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
-using velmo::test::runChild;
+using namespace shotx11;
 
 namespace {
-
-QString run(const QString& program, const QStringList& args)
-{
-    return runChild(program, args, QProcessEnvironment::systemEnvironment(), 10000).out;
-}
-
-// A program copy with a private home, started as a user would start it.
-class VelmoUnderTest
-{
-public:
-    VelmoUnderTest()
-    {
-        mProgramDir = mRoot.filePath(QStringLiteral("program"));
-        mProgram = velmo::test::copyHelperProgram(QStringLiteral("Velmo"), mProgramDir);
-        mHome = mRoot.filePath(QStringLiteral("home"));
-        const QString run = mRoot.filePath(QStringLiteral("run"));
-        QDir().mkpath(mHome);
-        QDir().mkpath(run);
-        QFile::setPermissions(run, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        mEnv = velmo::test::envForCopiedProgram();
-        mEnv.insert(QStringLiteral("HOME"), mHome);
-        mEnv.insert(QStringLiteral("XDG_RUNTIME_DIR"), run);
-        mEnv.insert(QStringLiteral("XDG_CONFIG_HOME"), mHome + QStringLiteral("/.config"));
-        mEnv.insert(QStringLiteral("XDG_DATA_HOME"), mHome + QStringLiteral("/.local/share"));
-        mEnv.insert(QStringLiteral("XDG_CACHE_HOME"), mHome + QStringLiteral("/.cache"));
-        mEnv.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        mRunDir = run;
-    }
-
-    ~VelmoUnderTest()
-    {
-        if (mPrimary.state() != QProcess::NotRunning) {
-            mPrimary.kill();
-            mPrimary.waitForFinished(5000);
-        }
-    }
-
-    bool start()
-    {
-        mPrimary.setProcessEnvironment(mEnv);
-        mPrimary.setProcessChannelMode(QProcess::ForwardedChannels);
-        mPrimary.start(mProgram, QStringList());
-        if (!mPrimary.waitForStarted(10000)) {
-            return false;
-        }
-        // A script sent before the first instance listens would start a second program instead.
-        const bool listening = QTest::qWaitFor(
-            [this]() {
-                return !QDir(mRunDir).entryList({QStringLiteral("single-*.sock")}, QDir::System).isEmpty();
-            },
-            15000);
-        if (!listening) {
-            return false;
-        }
-        return QTest::qWaitFor(
-            [this]() {
-                script(QStringLiteral("console.warn('ready-check')"));
-                return log().contains(QStringLiteral("ready-check"));
-            },
-            20000);
-    }
-
-    void script(const QString& code)
-    {
-        QProcessEnvironment env = mEnv;
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        runChild(mProgram, {QStringLiteral("-r"), code}, env, 15000);
-    }
-
-    QString log() const
-    {
-        QFile file(mProgramDir + QStringLiteral("/velmo.log"));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
-
-    QString desktop() const { return mHome + QStringLiteral("/Desktop"); }
-    // The program keeps its small local state beside itself (a portable copy).
-    QString localStorageFile() const { return mProgramDir + QStringLiteral("/LocalStorage.data"); }
-    bool ok() const { return !mProgram.isEmpty(); }
-
-private:
-    QTemporaryDir mRoot;
-    QString mProgramDir;
-    QString mProgram;
-    QString mHome;
-    QString mRunDir;
-    QProcessEnvironment mEnv;
-    QProcess mPrimary;
-};
 
 // The client area of a top-level window (inside the window manager's decoration): what the
 // element detection offers for a window without child elements.
@@ -169,121 +72,9 @@ private:
     QProcess mProcess;
 };
 
-QSize rootSize(xcb_connection_t* conn, xcb_window_t root)
+// The overlay in the program on the test's own server.
+class Overlay : public ProgramOnOwnServer
 {
-    xcb_get_geometry_reply_t* geo = xcb_get_geometry_reply(conn, xcb_get_geometry(conn, root), nullptr);
-    const QSize size = geo ? QSize(geo->width, geo->height) : QSize();
-    free(geo);
-    return size;
-}
-
-// Whether a mapped top-level window covers the whole root window (the overlay).
-bool fullScreenWindowMapped(xcb_connection_t* conn, xcb_window_t root)
-{
-    const QSize screen = rootSize(conn, root);
-    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(conn, xcb_query_tree(conn, root), nullptr);
-    if (!tree) {
-        return false;
-    }
-    bool found = false;
-    const xcb_window_t* children = xcb_query_tree_children(tree);
-    for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
-        xcb_get_window_attributes_reply_t* attrs =
-            xcb_get_window_attributes_reply(conn, xcb_get_window_attributes(conn, children[i]), nullptr);
-        xcb_get_geometry_reply_t* geo =
-            xcb_get_geometry_reply(conn, xcb_get_geometry(conn, children[i]), nullptr);
-        if (attrs && geo && attrs->map_state == XCB_MAP_STATE_VIEWABLE && geo->width == screen.width() &&
-            geo->height == screen.height()) {
-            found = true;
-        }
-        free(attrs);
-        free(geo);
-    }
-    free(tree);
-    return found;
-}
-
-// The root window's pixels as the X server holds them (24-bit depth, 32 bits per pixel).
-QImage rootImage(xcb_connection_t* conn, xcb_window_t root)
-{
-    const QSize size = rootSize(conn, root);
-    xcb_get_image_reply_t* reply = xcb_get_image_reply(
-        conn, xcb_get_image(conn, XCB_IMAGE_FORMAT_Z_PIXMAP, root, 0, 0, size.width(), size.height(), ~0u),
-        nullptr);
-    if (!reply) {
-        return {};
-    }
-    const QImage image(xcb_get_image_data(reply), size.width(), size.height(), size.width() * 4,
-                       QImage::Format_RGB32);
-    QImage copy = image.copy();
-    free(reply);
-    return copy;
-}
-
-// The clipboard's PNG as bytes (the shared child helper reads text).
-QImage clipboardPng(QImage::Format format = QImage::Format_RGB32)
-{
-    QProcess xclip;
-    xclip.start(QStringLiteral("xclip"),
-                {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
-                 QStringLiteral("image/png"), QStringLiteral("-o")});
-    if (!xclip.waitForFinished(5000) || xclip.exitCode() != 0) {
-        return {};
-    }
-    return QImage::fromData(xclip.readAllStandardOutput(), "PNG").convertToFormat(format);
-}
-
-class Overlay : public ::testing::Test
-{
-protected:
-    // A server of its own: windows of tests running beside this one would spoil the pixels.
-    static void SetUpTestSuite()
-    {
-        static velmo::test::XvfbServer server(
-            {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1920x1080x24")});
-        if (server.isRunning()) {
-            qputenv("DISPLAY", server.display());
-        }
-        velmo::test::WindowManagerSession::shared();
-    }
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(input.isOpen());
-        ASSERT_TRUE(velmo.ok());
-        ASSERT_TRUE(velmo.start());
-    }
-
-    // Runs the command with the pointer parked at `pointer` and waits for the overlay.
-    void openOverlay(const QString& action, QPoint pointer)
-    {
-        input.moveTo(pointer);
-        input.sync();
-        velmo.script(QStringLiteral("velmo.screenShot(ShotAction.%1)").arg(action));
-        ASSERT_TRUE(
-            QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, 15000))
-            << qPrintable(velmo.log().right(4000));
-        // The overlay takes the pointer once it is shown and has its first detection.
-        QTest::qWait(300);
-    }
-
-    void drag(QPoint from, QPoint to)
-    {
-        input.moveTo(from);
-        input.button(1, true);
-        input.moveTo(from + QPoint(20, 20));
-        input.moveTo(to);
-        input.button(1, false);
-        input.sync();
-    }
-
-    bool overlayGone()
-    {
-        return QTest::qWaitFor([this] { return !fullScreenWindowMapped(input.conn(), input.root()); }, 5000);
-    }
-
-    XTestInput input;
-    VelmoUnderTest velmo;
 };
 
 // Both corners of a drag are inside the selection.
@@ -370,8 +161,7 @@ TEST_F(Overlay, QuickSaveWritesTheAreaToTheDesktopFolder)
 
 TEST_F(Overlay, TwoRightClicksCloseTheOverlayWithoutAnyCopy)
 {
-    run(QStringLiteral("xclip"),
-        {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("/dev/null")});
+    clearClipboard();
     openOverlay(QStringLiteral("Edit"), QPoint(20, 20));
     drag(QPoint(200, 200), QPoint(400, 300));
     QTest::qWait(100);

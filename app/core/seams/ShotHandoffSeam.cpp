@@ -1,6 +1,8 @@
 #include "core/seams/ShotHandoffSeam.h"
 
 #include "core/AppHelpers.h"
+#include "core/QRCodeTextPick.h"
+#include "platform/kits/QRCodeResult.h"
 
 bool ShotHandoffSeam::pinFromMimeData(const QMimeData*)
 {
@@ -43,10 +45,11 @@ bool ShotHandoffSeam::recognizeText(const QPixmap&)
     return seamNotAvailable("ShotHandoffSeam::recognizeText", true);
 }
 
-QString ShotHandoffSeam::decodeQRCode(const QPixmap&, bool* available)
+QString ShotHandoffSeam::decodeQRCode(const QPixmap& image, bool* available)
 {
-    *available = seamNotAvailable("ShotHandoffSeam::decodeQRCode", true);
-    return {};
+    // Decoding needs no later subsystem; tests replace it to steer the finishing.
+    *available = true;
+    return FirstQRCodeText(DecodeQRCode(image.toImage()));
 }
 
 bool ShotHandoffSeam::longScreenShot(QRect, const QMap<QString, QString>&)

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/kits/QRCodeResult.h"
+
+#include <QGraphicsProxyWidget>
+#include <QJsonDocument>
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+#include <QRect>
+
+class QAbstractButton;
+class QGraphicsView;
+class QRCodePopupWidget;
+class QRCodeWidget;
+
+// The codes found in a screenshot, marked over the frozen screen: one mark per code inside the
+// shown area, whose popup with the content opens while the cursor rests on it. Follows the
+// view's toggle button that switches the marks on and off.
+class QRCodeLayer : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr double kIndicatorZ = 262144.0;
+    static constexpr double kPopupZ = 262244.0;
+
+    // "Screenshot.qrCodeDetect": what the marks do.
+    enum Mode
+    {
+        Disabled = 0,
+        ManualEnable = 1,
+        AutoEnable = 2,
+        ShowContent = 3, // popups open without hovering
+    };
+
+    // `toggleButton` may be null; a given one is hidden until a code is in the shown area.
+    QRCodeLayer(QAbstractButton* toggleButton, QGraphicsView* host);
+    ~QRCodeLayer() override;
+
+    void setResultJson(const QString& json);
+    QJsonDocument getResultJson() const;
+    void setDisplayRect(const QRect& rect);
+    void setDetectEnable(bool on);
+    bool detectEnabled() const { return mDetectEnabled; }
+    bool popupVisible() const { return mPopupVisible; }
+    // The cursor moved to `scenePos`.
+    void onHover(const QPointF& scenePos);
+
+    int count() const { return mIndicators.size(); }
+    QRCodeWidget* indicator(int index) const;
+    QGraphicsProxyWidget* indicatorProxy(int index) const;
+    QGraphicsProxyWidget* popupProxy(int index) const;
+
+signals:
+    void sigActionFinish();
+    void sigPopupVisibleChanged(bool visible);
+
+private:
+    struct Indicator
+    {
+        QPointF center;
+        QPointer<QRCodeWidget> indicator;
+        QPointer<QRCodePopupWidget> popup;
+        // Guarded: the scene may go first and take them along.
+        QPointer<QGraphicsProxyWidget> indicatorProxy;
+        QPointer<QGraphicsProxyWidget> popupProxy;
+    };
+
+    static int mode();
+    void clearIndicators();
+    void layoutIndicators();
+    void updatePopupVisible();
+
+    QRCodeResult mResult;
+    QPointer<QGraphicsView> mHost;
+    QPointer<QAbstractButton> mToggleButton;
+    QList<Indicator> mIndicators;
+    QRect mDisplayRect;
+    bool mDetectEnabled = false;
+    bool mPopupVisible = false;
+};

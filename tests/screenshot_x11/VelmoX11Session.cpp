@@ -1,0 +1,231 @@
+#include "VelmoX11Session.h"
+
+#include "support/ChildProcess.h"
+#include "support/TestEnvironment.h"
+#include "support/WindowManagerSession.h"
+#include "support/XvfbServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <algorithm>
+
+using velmo::test::runChild;
+
+namespace shotx11 {
+
+QString run(const QString& program, const QStringList& args)
+{
+    return runChild(program, args, QProcessEnvironment::systemEnvironment(), 10000).out;
+}
+
+void useOwnXServer()
+{
+    static velmo::test::XvfbServer server(
+        {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1920x1080x24")});
+    if (server.isRunning()) {
+        qputenv("DISPLAY", server.display());
+    }
+    velmo::test::WindowManagerSession::shared();
+}
+
+VelmoUnderTest::VelmoUnderTest()
+{
+    mProgramDir = mRoot.filePath(QStringLiteral("program"));
+    mProgram = velmo::test::copyHelperProgram(QStringLiteral("Velmo"), mProgramDir);
+    mHome = mRoot.filePath(QStringLiteral("home"));
+    const QString run = mRoot.filePath(QStringLiteral("run"));
+    QDir().mkpath(mHome);
+    QDir().mkpath(run);
+    QFile::setPermissions(run, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    mEnv = velmo::test::envForCopiedProgram();
+    mEnv.insert(QStringLiteral("HOME"), mHome);
+    mEnv.insert(QStringLiteral("XDG_RUNTIME_DIR"), run);
+    mEnv.insert(QStringLiteral("XDG_CONFIG_HOME"), mHome + QStringLiteral("/.config"));
+    mEnv.insert(QStringLiteral("XDG_DATA_HOME"), mHome + QStringLiteral("/.local/share"));
+    mEnv.insert(QStringLiteral("XDG_CACHE_HOME"), mHome + QStringLiteral("/.cache"));
+    mEnv.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    mRunDir = run;
+}
+
+VelmoUnderTest::~VelmoUnderTest()
+{
+    if (mPrimary.state() != QProcess::NotRunning) {
+        mPrimary.kill();
+        mPrimary.waitForFinished(5000);
+    }
+}
+
+bool VelmoUnderTest::start()
+{
+    mPrimary.setProcessEnvironment(mEnv);
+    mPrimary.setProcessChannelMode(QProcess::ForwardedChannels);
+    mPrimary.start(mProgram, QStringList());
+    if (!mPrimary.waitForStarted(10000)) {
+        return false;
+    }
+    // A script sent before the first instance listens would start a second program instead.
+    const bool listening = QTest::qWaitFor(
+        [this]() {
+            return !QDir(mRunDir).entryList({QStringLiteral("single-*.sock")}, QDir::System).isEmpty();
+        },
+        15000);
+    if (!listening) {
+        return false;
+    }
+    return QTest::qWaitFor(
+        [this]() {
+            script(QStringLiteral("console.warn('ready-check')"));
+            return log().contains(QStringLiteral("ready-check"));
+        },
+        20000);
+}
+
+void VelmoUnderTest::script(const QString& code)
+{
+    QProcessEnvironment env = mEnv;
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    runChild(mProgram, {QStringLiteral("-r"), code}, env, 15000);
+}
+
+QString VelmoUnderTest::log() const
+{
+    QFile file(mProgramDir + QStringLiteral("/velmo.log"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QSize rootSize(xcb_connection_t* conn, xcb_window_t root)
+{
+    xcb_get_geometry_reply_t* geo = xcb_get_geometry_reply(conn, xcb_get_geometry(conn, root), nullptr);
+    const QSize size = geo ? QSize(geo->width, geo->height) : QSize();
+    free(geo);
+    return size;
+}
+
+bool fullScreenWindowMapped(xcb_connection_t* conn, xcb_window_t root)
+{
+    const QSize screen = rootSize(conn, root);
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(conn, xcb_query_tree(conn, root), nullptr);
+    if (!tree) {
+        return false;
+    }
+    bool found = false;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
+        xcb_get_window_attributes_reply_t* attrs =
+            xcb_get_window_attributes_reply(conn, xcb_get_window_attributes(conn, children[i]), nullptr);
+        xcb_get_geometry_reply_t* geo =
+            xcb_get_geometry_reply(conn, xcb_get_geometry(conn, children[i]), nullptr);
+        if (attrs && geo && attrs->map_state == XCB_MAP_STATE_VIEWABLE && geo->width == screen.width() &&
+            geo->height == screen.height()) {
+            found = true;
+        }
+        free(attrs);
+        free(geo);
+    }
+    free(tree);
+    return found;
+}
+
+QImage rootImage(xcb_connection_t* conn, xcb_window_t root)
+{
+    const QSize size = rootSize(conn, root);
+    xcb_get_image_reply_t* reply = xcb_get_image_reply(
+        conn, xcb_get_image(conn, XCB_IMAGE_FORMAT_Z_PIXMAP, root, 0, 0, size.width(), size.height(), ~0u),
+        nullptr);
+    if (!reply) {
+        return {};
+    }
+    const QImage image(xcb_get_image_data(reply), size.width(), size.height(), size.width() * 4,
+                       QImage::Format_RGB32);
+    QImage copy = image.copy();
+    free(reply);
+    return copy;
+}
+
+QImage clipboardPng(QImage::Format format)
+{
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"),
+                {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
+                 QStringLiteral("image/png"), QStringLiteral("-o")});
+    if (!xclip.waitForFinished(5000) || xclip.exitCode() != 0) {
+        return {};
+    }
+    return QImage::fromData(xclip.readAllStandardOutput(), "PNG").convertToFormat(format);
+}
+
+void setRootPicture(xcb_connection_t* conn, xcb_window_t root, const QImage& picture)
+{
+    if (picture.isNull()) {
+        const uint32_t black = 0;
+        xcb_change_window_attributes(conn, root, XCB_CW_BACK_PIXEL, &black);
+    } else {
+        const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+        const xcb_pixmap_t pixmap = xcb_generate_id(conn);
+        xcb_create_pixmap(conn, 24, pixmap, root, image.width(), image.height());
+        const xcb_gcontext_t gc = xcb_generate_id(conn);
+        xcb_create_gc(conn, gc, pixmap, 0, nullptr);
+        // Bands of rows, each within the server's request size.
+        const int limit = int(xcb_get_maximum_request_length(conn)) * 4 - 1024;
+        const int rows = std::max(1, limit / int(image.bytesPerLine()));
+        for (int y = 0; y < image.height(); y += rows) {
+            const int h = std::min(rows, image.height() - y);
+            xcb_put_image(conn, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, image.width(), h, 0, y, 0, 24,
+                          uint32_t(h * image.bytesPerLine()), image.constScanLine(y));
+        }
+        xcb_change_window_attributes(conn, root, XCB_CW_BACK_PIXMAP, &pixmap);
+        xcb_free_gc(conn, gc);
+        xcb_free_pixmap(conn, pixmap);
+    }
+    xcb_clear_area(conn, 0, root, 0, 0, 0, 0);
+    free(xcb_get_input_focus_reply(conn, xcb_get_input_focus(conn), nullptr));
+}
+
+QString clipboardText()
+{
+    return run(QStringLiteral("xclip"),
+               {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o")});
+}
+
+void clearClipboard()
+{
+    run(QStringLiteral("xclip"),
+        {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("/dev/null")});
+}
+
+void ProgramOnOwnServer::SetUp()
+{
+    ASSERT_TRUE(input.isOpen());
+    ASSERT_TRUE(velmo.ok());
+    ASSERT_TRUE(velmo.start());
+}
+
+void ProgramOnOwnServer::openOverlay(const QString& action, QPoint pointer)
+{
+    input.moveTo(pointer);
+    input.sync();
+    velmo.script(QStringLiteral("velmo.screenShot(ShotAction.%1)").arg(action));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, 15000))
+        << qPrintable(velmo.log().right(4000));
+    // The overlay takes the pointer once it is shown and has its first detection.
+    QTest::qWait(300);
+}
+
+void ProgramOnOwnServer::drag(QPoint from, QPoint to)
+{
+    input.moveTo(from);
+    input.button(1, true);
+    input.moveTo(from + QPoint(20, 20));
+    input.moveTo(to);
+    input.button(1, false);
+    input.sync();
+}
+
+bool ProgramOnOwnServer::overlayGone()
+{
+    return QTest::qWaitFor([this] { return !fullScreenWindowMapped(input.conn(), input.root()); }, 5000);
+}
+
+} // namespace shotx11

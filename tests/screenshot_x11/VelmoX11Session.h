@@ -1,0 +1,85 @@
+#pragma once
+
+// The real program under an X server of the test's own, and what the tests read back from
+// that server: the root window's pixels, mapped full-screen windows and the clipboard.
+#include "XTestInput.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+namespace shotx11 {
+
+// Runs a helper program and returns what it printed.
+QString run(const QString& program, const QStringList& args);
+
+// Starts a private 1920x1080 server with a window manager and points DISPLAY at it; windows of
+// tests running beside this one would spoil the pixels.
+void useOwnXServer();
+
+// A program copy with a private home, started as a user would start it.
+class VelmoUnderTest
+{
+public:
+    VelmoUnderTest();
+    ~VelmoUnderTest();
+
+    bool start();
+    // Sends script code to the running program as a second instance does.
+    void script(const QString& code);
+    QString log() const;
+    QString desktop() const { return mHome + QStringLiteral("/Desktop"); }
+    // The program keeps its small local state beside itself (a portable copy).
+    QString localStorageFile() const { return mProgramDir + QStringLiteral("/LocalStorage.data"); }
+    bool ok() const { return !mProgram.isEmpty(); }
+
+private:
+    QTemporaryDir mRoot;
+    QString mProgramDir;
+    QString mProgram;
+    QString mHome;
+    QString mRunDir;
+    QProcessEnvironment mEnv;
+    QProcess mPrimary;
+};
+
+QSize rootSize(xcb_connection_t* conn, xcb_window_t root);
+// Whether a mapped top-level window covers the whole root window (the overlay).
+bool fullScreenWindowMapped(xcb_connection_t* conn, xcb_window_t root);
+// The root window's pixels as the X server holds them (24-bit depth, 32 bits per pixel).
+QImage rootImage(xcb_connection_t* conn, xcb_window_t root);
+// Shows the picture (the root window's size) as the desktop background; a null picture puts
+// back plain black.
+void setRootPicture(xcb_connection_t* conn, xcb_window_t root, const QImage& picture);
+// The clipboard's PNG; null when it holds none.
+QImage clipboardPng(QImage::Format format = QImage::Format_RGB32);
+// The clipboard's plain text.
+QString clipboardText();
+// Empties the clipboard.
+void clearClipboard();
+
+// A test with the program started on the test's own server and XTest input to it.
+class ProgramOnOwnServer : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { useOwnXServer(); }
+    void SetUp() override;
+
+    // Runs the command with the pointer parked at `pointer` and waits for the overlay.
+    void openOverlay(const QString& action, QPoint pointer);
+    // A left-button drag as a hand makes it, with a step on the way.
+    void drag(QPoint from, QPoint to);
+    bool overlayGone();
+
+    XTestInput input;
+    VelmoUnderTest velmo;
+};
+
+} // namespace shotx11
