@@ -9,6 +9,10 @@
 #include <QPointer>
 #include <QRectF>
 
+#include <memory>
+
+class JuxPathPainter;
+
 class QIODevice;
 class RectAnimationTimer;
 class ScreenShotView;
@@ -121,6 +125,9 @@ public slots:
     void onZoneProbeRect(QRect rect, QPoint point, qulonglong sequence, qlonglong queueWaitMs,
                          qlonglong detectionMs, qlonglong totalMs);
     void onSceneMouseUpdate(QPointF newPt, QPointF oldPt);
+    // The shadow or border that the finished image will get, previewed around the selection.
+    void onPreviewShadowBoard(bool enable);
+    void refreshPreviewPainter();
 
 protected:
     void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
@@ -187,4 +194,9 @@ private:
     double mHandleMargin = 8;
     ScreenShotView* mView = nullptr;
     RectAnimationTimer* mAnimation = nullptr;
+    std::unique_ptr<JuxPathPainter> mPreviewPainter;
+    bool mPreviewShadowShown = false;
+
+public:
+    const JuxPathPainter* previewPainter() const { return mPreviewPainter.get(); }
 };
