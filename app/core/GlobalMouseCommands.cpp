@@ -15,6 +15,13 @@
 
 namespace {
 
+GlobalMouseCommands*& currentCommands()
+{
+    static GlobalMouseCommands* commands = nullptr;
+    return commands;
+}
+
+
 enum ShotAction
 {
     Edit = 0,
@@ -71,6 +78,7 @@ void GlobalMouseCommands::setFailurePrompt(FailurePrompt prompt)
 GlobalMouseCommands::GlobalMouseCommands(QObject* parent)
     : QObject(parent), m_mouse(new JuxGloabalMouse(this))
 {
+    currentCommands() = this;
     connect(m_mouse, &JuxGloabalMouse::sigGlobalMouseDragStart, this,
             &GlobalMouseCommands::onGlobalMouseDragStart);
     connect(m_mouse, &JuxGloabalMouse::sigGlobalMouseDragMove, this,
@@ -84,7 +92,17 @@ GlobalMouseCommands::GlobalMouseCommands(QObject* parent)
     applyGlobalMouseConf();
 }
 
-GlobalMouseCommands::~GlobalMouseCommands() = default;
+GlobalMouseCommands::~GlobalMouseCommands()
+{
+    if (currentCommands() == this) {
+        currentCommands() = nullptr;
+    }
+}
+
+GlobalMouseCommands* GlobalMouseCommands::current()
+{
+    return currentCommands();
+}
 
 QVector<int> GlobalMouseCommands::gestureCodes(const GlobalMouseSettings& s, bool enabled)
 {

@@ -41,6 +41,8 @@ public:
 
     explicit GlobalMouseCommands(QObject* parent = nullptr);
     ~GlobalMouseCommands() override;
+    // The newest living instance; null when there is none.
+    static GlobalMouseCommands* current();
 
     void applyGlobalMouseConf();
     void resetGlobalMouseState();

@@ -8,10 +8,12 @@
 #include "core/ScriptEnums.h"
 #include "core/ThreadWorker.h"
 #include "core/VelmoActionManage.h"
+#include "core/seams/CaptureWindowsSeam.h"
 #include "core/seams/LaterServicesSeam.h"
 #include "core/seams/NotificationSeam.h"
 #include "core/seams/PinSeam.h"
 #include "core/seams/ScreenshotSeam.h"
+#include "core/seams/ShotHandoffSeam.h"
 #include "core/seams/TranslationSeam.h"
 #include "screenshot/ScreenShotLauncher.h"
 #include "systemutils/ShellIntegration.h"
@@ -406,6 +408,51 @@ void Velmo::directScreenShotAndSaveTo(QRect shotRect, QString filePath)
 void Velmo::directScreenShotSpRect(int type, int shotAction)
 {
     directScreenShot(getSpRect(type), shotAction);
+}
+
+void Velmo::longScreenShot(QRect baseRect, QMap<QString, QString> varMap)
+{
+    ShotHandoffSeam::current().longScreenShot(baseRect, varMap);
+}
+
+void Velmo::longScreenShot(QRect baseRect)
+{
+    longScreenShot(baseRect, {});
+}
+
+void Velmo::gifScreenShot(QRect baseRect, QMap<QString, QString> varMap)
+{
+    ShotHandoffSeam::current().gifScreenShot(baseRect, varMap);
+}
+
+void Velmo::gifScreenShot(QRect baseRect)
+{
+    gifScreenShot(baseRect, {});
+}
+
+void Velmo::openLongScreenShot(int x, int y, int width, int height)
+{
+    longScreenShot(QRect(x, y, width, height));
+}
+
+void Velmo::openGifScreenShot(int x, int y, int width, int height)
+{
+    gifScreenShot(QRect(x, y, width, height));
+}
+
+bool Velmo::gifShotPause()
+{
+    CaptureWindowsSeam& capture = CaptureWindowsSeam::current();
+    if (!capture.isRecordingOpen()) {
+        return false;
+    }
+    capture.setRecordingPaused(!capture.isRecordingPaused());
+    return true;
+}
+
+bool Velmo::hasLongShotWidget()
+{
+    return CaptureWindowsSeam::current().isLongShotOpen();
 }
 
 int Velmo::pinFromClipBoard()

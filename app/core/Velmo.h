@@ -90,6 +90,14 @@ public slots:
     void directScreenShot(QRect shotRect, int shotAction);
     void directScreenShotAndSaveTo(QRect shotRect, QString filePath);
     void directScreenShotSpRect(int type, int shotAction);
+    void longScreenShot(QRect baseRect, QMap<QString, QString> varMap);
+    void longScreenShot(QRect baseRect);
+    void gifScreenShot(QRect baseRect, QMap<QString, QString> varMap);
+    void gifScreenShot(QRect baseRect);
+    void openLongScreenShot(int x, int y, int width, int height);
+    void openGifScreenShot(int x, int y, int width, int height);
+    bool gifShotPause();
+    bool hasLongShotWidget();
 
     // Pins (reach the pin manager).
     int pinFromClipBoard();

@@ -1,12 +1,16 @@
 #include "screenshot/ScreenShotLauncher.h"
 
+#include "core/GlobalMouseCommands.h"
 #include "core/Velmo.h"
-#include "pins/ShotRectHistory.h"
+#include "core/WechatCaptureTips.h"
+#include "core/seams/CaptureWindowsSeam.h"
 #include "screenmanager/JuxScreen.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "screenshot/ScreenShotDirect.h"
+#include "screenshot/ScreenShotPrechecks.h"
 #include "screenshot/ScreenShotWindow.h"
 #include "screenshot/TrigerGraphicRectSelectItem.h"
+#include "systemutils/WindowStateUtils.h"
 #include "systemutils/WindowUtils.h"
 #include "widget/JuxCountdownDialog.h"
 
@@ -71,9 +75,26 @@ bool ScreenShotLauncher::screenShot(int action, const QuickShotParams* quick)
                                         "quickShot=%2 afterSelectAction=%3")
                              .arg(boolText(hotkey), boolText(quick != nullptr))
                              .arg(action);
+    if (WechatCaptureTips::check()) {
+        return logResult(false, QStringLiteral("wechat capture tips dialog shown"));
+    }
+    if (!quick) {
+        if (GlobalMouseCommands* gestures = GlobalMouseCommands::current()) {
+            gestures->resetGlobalMouseState();
+        }
+    }
     if (mWindow && mWindow->isVisible()) {
         mLastError = QStringLiteral("ScreenShotWindow is already exist");
         return logResult(false, mLastError);
+    }
+    if (CaptureWindowsSeam::current().isLongShotOpen()) {
+        return logResult(false, QStringLiteral("long screenshot widget is active"));
+    }
+    if (ScreenShotPrechecks::handleRecordingWindow()) {
+        return logResult(true, QStringLiteral("handled existing screen recording window"));
+    }
+    if (ScreenShotPrechecks::isPlaybackExporting()) {
+        return logResult(false, QStringLiteral("screen playback is exporting"));
     }
     logStage("prechecksComplete");
     if (Velmo::exists()) {
@@ -87,6 +108,7 @@ bool ScreenShotLauncher::screenShot(int action, const QuickShotParams* quick)
     initScreenShotWindow();
     logStage("screenBackgroundAndWindowInitialized");
     QPointer<ScreenShotWindow> window(mWindow);
+    coverPlaybackWindow(window);
     if (window && quick && window->view()) {
         window->view()->setQuickShot(*quick);
     }
@@ -124,10 +146,33 @@ void ScreenShotLauncher::initScreenShotWindow()
 {
     ScreenShotBgLayer* layer = ScreenShotWindow::prepareScreenShotBgLayer();
     qInfo() << "[Velmo::initScreenShotWindow] Screenshot background prepared";
-    DismissActivePopupMenu();
+    bool menuOpen = false;
+    unsigned int menuThread = 0;
+    const bool menuDismissed = DismissActivePopupMenu(&menuOpen, &menuThread);
     mWindow = new ScreenShotWindow(layer);
     qInfo() << "[Velmo::initScreenShotWindow] Screenshot window constructed";
+    if (menuOpen && !menuDismissed) {
+        mWindow->waitForMenuDismissal(menuThread);
+    }
     qInfo() << "[Velmo::initScreenShotWindow] Screenshot window initialization finished";
+}
+
+void ScreenShotLauncher::coverPlaybackWindow(ScreenShotWindow* window)
+{
+    QWidget* playback = CaptureWindowsSeam::current().playbackWindow();
+    if (!playback || !window || !window->view()) {
+        return;
+    }
+    // The playback window stays visible in the shot but must not cover the overlay.
+    ScreenShotPrechecks::paintOverBackground(window->view()->bgLayer(), playback->grab(playback->rect()),
+                                             playback->mapToGlobal(QPoint(0, 0)));
+    SetWindowTopmost(playback, false);
+    QPointer<QWidget> guarded(playback);
+    connect(window, &QObject::destroyed, playback, [guarded]() {
+        if (guarded && CaptureWindowsSeam::current().playbackWindow() == guarded) {
+            SetWindowTopmost(guarded, true);
+        }
+    });
 }
 
 bool ScreenShotLauncher::openCustomScreenShot()
@@ -255,15 +300,8 @@ QRect ScreenShotLauncher::getSpRect(int type)
         return manager ? manager->wholeRect() : QRect();
     case 2:
         return getWindowRectUnderPoint(QCursor::pos());
-    case 3: {
-        ShotRectHistory* history = ShotRectHistory::instance();
-        if (!history || history->count() == 0) {
-            return QRect(0, 0, 0, 0);
-        }
-        const QRect r =
-            TrigerGraphicRectSelectItem::readSelectionRect(history->at(history->count() - 1), nullptr);
-        return manager ? r.translated(manager->wholeRect().topLeft()) : r;
-    }
+    case 3:
+        return GetHistoryShotRect(-1);
     case 4:
         return getActiveWindowRect();
     default:

@@ -43,6 +43,7 @@ public:
 private:
     ScreenShotLauncher();
     void initScreenShotWindow();
+    void coverPlaybackWindow(ScreenShotWindow* window);
     bool logResult(bool success, const QString& detail);
     // The delayed start: an overlay with an optional area and ratio preselected.
     void startPreselected(QRect rect, double rectRatio);

@@ -4,6 +4,8 @@
 #include "core/ScriptEnums.h"
 #include "core/Velmo.h"
 #include "core/seams/ShotHandoffSeam.h"
+#include "core/seams/UsageTrackSeam.h"
+#include "editor/TrigerGraphicsProxyWidget.h"
 #include "editor/TrigerGraphicScene.h"
 #include "pins/ScreenshotHistory.h"
 #include "pins/ShotRectHistory.h"
@@ -15,11 +17,14 @@
 #include "screenshot/ScreenShotModeButton.h"
 #include "screenshot/ScreenShotModeSwitch.h"
 #include "screenshot/ShotInfoBars.h"
+#include "screenshot/ShortcutTipsWidget.h"
+#include "screenshot/ShotLoupeRule.h"
 #include "screenshot/ShotSettings.h"
 #include "screenshot/TrigerGraphicRectSelectItem.h"
 #include "style/PixelRatio.h"
 #include "systemutils/WindowUtils.h"
 #include "utils/JuxCursor.h"
+#include "utils/QFPng.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -28,6 +33,7 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QGraphicsProxyWidget>
+#include <QGraphicsPixmapItem>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
@@ -37,6 +43,32 @@ namespace {
 bool inside(int status)
 {
     return status == ScreenShotView::StatusSelected || status == ScreenShotView::StatusEditing;
+}
+
+enum class HistoryStep
+{
+    Stay,
+    Live,
+    Load
+};
+
+// Steps an index into a history of `count` entries (-1 the newest, 0 the live shot); beyond the
+// oldest the oldest stays.
+HistoryStep stepHistoryIndex(int& index, int step, int count)
+{
+    if (step == 0) {
+        return HistoryStep::Stay;
+    }
+    index += step;
+    if (index >= 0) {
+        index = 0;
+        return HistoryStep::Live;
+    }
+    if (index < -count) {
+        index = -count;
+        return HistoryStep::Stay;
+    }
+    return HistoryStep::Load;
 }
 
 } // namespace
@@ -60,8 +92,10 @@ ScreenShotView::ScreenShotView(ScreenShotBgLayer* bgLayer, QWidget* parent) : Tr
             &ScreenShotView::onSectionChangeEnd);
     connect(mSelectItem, &TrigerGraphicRectSelectItem::sigSectionReset, this,
             [this]() { setScreenshotStatus(StatusSectionReset); });
-    connect(mSelectItem, &TrigerGraphicRectSelectItem::sigSectionChangeBegin, this,
-            [this]() { setScreenshotStatus(StatusSelecting); });
+    connect(mSelectItem, &TrigerGraphicRectSelectItem::sigSectionChangeBegin, this, [this]() {
+        setScreenshotStatus(StatusSelecting);
+        setPreviewShadowBoard(false);
+    });
     connect(mSelectItem, &TrigerGraphicRectSelectItem::sigSectionPresetChange, this,
             [this]() { setScreenshotStatus(StatusPresetSelected); });
     mModeSwitch = new ScreenShotModeSwitch(this);
@@ -73,31 +107,25 @@ ScreenShotView::ScreenShotView(ScreenShotBgLayer* bgLayer, QWidget* parent) : Tr
             mModeSwitch->setButtonsChecked(pending >= 0 ? pending : mSelectItem->selectMode());
         }
     });
-    // The finish keys of the overlay until the built-in shortcut registry takes them over.
-    mKeyCallback = [this](QKeySequence sequence, bool press) {
-        if (!press) {
-            return false;
+    connect(graphicScene(), &TrigerGraphicScene::sigSceneMouseUpdate, this, [this]() {
+        updatePointInfoVisible();
+        if (mShortcutTips) {
+            mShortcutTips->updateVisibility();
         }
-        if (sequence == QKeySequence(Qt::Key_Escape)) {
-            if (mSelectItem->regionEditMode() != 0) {
-                mSelectItem->cancelRegionEdit();
-                return true;
-            }
-            runAction(ShotAction::Close);
+    });
+    connect(mSelectItem, &TrigerGraphicRectSelectItem::sigSectionChange, this, [this]() { updatePointInfoVisible(); });
+    connect(this, &ScreenShotView::sigPreviewShadowBoard, mSelectItem,
+            &TrigerGraphicRectSelectItem::onPreviewShadowBoard);
+    connect(this, &ScreenShotView::sigUpdatePreviewShadowBoard, mSelectItem,
+            &TrigerGraphicRectSelectItem::refreshPreviewPainter);
+    // Keys go through the built-in shortcut registry, so a rebound shortcut works here too; Escape
+    // first ends a region edit in progress.
+    mKeyCallback = [this](QKeySequence sequence, bool press) {
+        if (press && sequence == QKeySequence(Qt::Key_Escape) && mSelectItem->regionEditMode() != 0) {
+            mSelectItem->cancelRegionEdit();
             return true;
         }
-        if (mStatus >= StatusSelected && mStatus < StatusEnded) {
-            if (sequence == QKeySequence(QKeySequence::Copy) || sequence == QKeySequence(Qt::Key_Return) ||
-                sequence == QKeySequence(Qt::Key_Enter)) {
-                runAction(ShotAction::Copy);
-                return true;
-            }
-            if (sequence == QKeySequence(QKeySequence::Save)) {
-                runAction(ShotAction::QuickSave);
-                return true;
-            }
-        }
-        return false;
+        return BuiltInShortcutManage::instance()->onScreenShotShortCut(sequence, this, press);
     };
 }
 
@@ -167,6 +195,7 @@ void ScreenShotView::refreshScreenShot()
     setPointInfoOrigin(mOrigin, true);
     setPointInfoPos(QCursor::pos() - mOrigin);
     stage("cursorAndPointInfoConfigured");
+    configureShortcutTips();
     stage("shortcutTipsConfigured");
     QPointer<ScreenShotView> self(this);
     QPointer<TrigerGraphicRectSelectItem> item(mSelectItem);
@@ -194,6 +223,8 @@ void ScreenShotView::refreshScreenShot()
     if (ShotSettings::getInt(QStringLiteral("Screenshot.ShowAuxiliaryTiming"), 0) == 2) {
         mShowAuxiliary = true;
         mSelectItem->setShowAuxiliary(true);
+        setPointInfoPos(QCursor::pos() - mOrigin);
+        updatePointInfoVisible();
     }
     stage("selectionAndAuxiliaryReset");
     ShotHandoffSeam::current().playShutterSound(1);
@@ -217,6 +248,9 @@ void ScreenShotView::setScreenshotStatus(int status)
                 runAction(action);
             }
         });
+    }
+    if (!mExiting && mShortcutTips) {
+        mShortcutTips->updateStatus(status);
     }
     emit sigStatusChanged(status);
 }
@@ -244,6 +278,7 @@ void ScreenShotView::exitShot()
 
 void ScreenShotView::resetStatus()
 {
+    setPreviewShadowBoard(false);
     if (mBgLayer && !mLiveBgData.isEmpty()) {
         mBgLayer->load(mLiveBgData);
     }
@@ -265,7 +300,10 @@ void ScreenShotView::resetStatus()
     }
     if (result != 0) {
         qWarning() << "[ScreenShotView::resetStatus] Selection reset was superseded";
+        return;
     }
+    updatePointInfoVisible();
+    setPointInfoPos(QCursor::pos() - mOrigin);
 }
 
 void ScreenShotView::refreshPreview(bool enable)
@@ -275,7 +313,10 @@ void ScreenShotView::refreshPreview(bool enable)
         mBgLayer->setVisible(!enable);
     }
     if (enable) {
+        mPointInfoWanted = false;
         setPointInfoVisible(false);
+    } else {
+        updatePointInfoVisible();
     }
 }
 
@@ -336,11 +377,17 @@ void ScreenShotView::recordHistory()
     if (mHistoryRecorded || !mBgLayer) {
         return;
     }
+    // No annotation stream without the editor binding: "mark" stays empty.
+    const QByteArray mark;
+    const QByteArray sect = recordShotRect();
+    if (mHistoryIndex != 0 && (mAfterSelectAction != 0 || (mark == mHistoryMark && sect == mHistorySect))) {
+        return;
+    }
     mHistoryRecorded = true;
     QVariantMap entry;
     entry.insert(QStringLiteral("BgLayer"), mBgLayer->dump());
-    entry.insert(QStringLiteral("mark"), QByteArray());
-    entry.insert(QStringLiteral("sect"), recordShotRect());
+    entry.insert(QStringLiteral("mark"), mark);
+    entry.insert(QStringLiteral("sect"), sect);
     ScreenshotHistory::instance().add(entry);
 }
 
@@ -542,6 +589,9 @@ void ScreenShotView::onSectionChangeEnd()
     if (mQuickShot.active) {
         const double distance = QLineF(mQuickShot.pressPos, mQuickShot.releasePos).length();
         if (distance < 16 * getPixelRatio(mQuickShot.releasePos)) {
+            UsageTrackSeam::current().trackEvent(QStringLiteral("QuickShotExit"),
+                                                 {{QStringLiteral("Reason"), QStringLiteral("AreaTooSmall")}});
+            setPreviewShadowBoard(false);
             exitShot();
             return;
         }
@@ -551,7 +601,9 @@ void ScreenShotView::onSectionChangeEnd()
     if (!self) {
         qWarning() << "[ScreenShotView::onSectionChangeEnd] View was destroyed while selecting section; skip "
                       "preview shadow update";
+        return;
     }
+    setPreviewShadowBoard(mPreviewShadowPanelVisible);
 }
 
 QRect ScreenShotView::getShotScreenRect()
@@ -600,7 +652,13 @@ void ScreenShotView::setShotRect(QRect rect)
     }
     if (mStatus < StatusSelected) {
         setScreenshotStatus(StatusSelected);
-        gone("updating screenshot status");
+        if (gone("updating screenshot status")) {
+            return;
+        }
+    }
+    updatePointInfoVisible();
+    if (mShortcutTips) {
+        mShortcutTips->setAvoidRect(0, shotRect());
     }
 }
 
@@ -648,6 +706,7 @@ void ScreenShotView::setShowAuxiliary(bool showAuxiliary)
 {
     mShowAuxiliary = showAuxiliary;
     mSelectItem->setShowAuxiliary(showAuxiliary);
+    updatePointInfoVisible();
 }
 
 bool ScreenShotView::isPathSelectMode()
@@ -829,4 +888,232 @@ void ScreenShotView::undoMark()
 void ScreenShotView::redoMark()
 {
     emit sigRedo();
+}
+
+bool ScreenShotView::pointInfoWanted() const
+{
+    ShotLoupeRule::Inputs in;
+    in.previewing = mPreviewing;
+    in.qrPopupVisible = mQRPopupVisible;
+    in.showAuxiliary = mShowAuxiliary;
+    in.auxiliaryItem = ShotSettings::getInt(QStringLiteral("Screenshot.AuxiliaryItem"), 15);
+    in.moving = mSelectItem && mSelectItem->isMoving();
+    in.showMagnifying = ShotSettings::getBool(QStringLiteral("Screenshot.ShowMagnifying"), true);
+    in.mouseInSelection = mSelectItem && mSelectItem->rect().contains(graphicScene()->mousePos());
+    in.editing = mStatus == StatusEditing;
+    return ShotLoupeRule::visible(in);
+}
+
+void ScreenShotView::updatePointInfoVisible()
+{
+    if (mExiting) {
+        return;
+    }
+    // Acts on changes of the decision only: without a loupe widget every request is logged.
+    const bool wanted = pointInfoWanted();
+    if (wanted != mPointInfoWanted) {
+        mPointInfoWanted = wanted;
+        setPointInfoVisible(wanted);
+    }
+}
+
+void ScreenShotView::setQRPopupVisible(bool visible)
+{
+    if (visible != mQRPopupVisible) {
+        mQRPopupVisible = visible;
+        updatePointInfoVisible();
+    }
+}
+
+void ScreenShotView::setPreviewShadowBoard(bool enable)
+{
+    if (enable != mPreviewShadowShown) {
+        mPreviewShadowShown = enable;
+        emit sigPreviewShadowBoard(enable);
+    }
+}
+
+void ScreenShotView::onShadowPreviewPanelVisibleChanged(bool visible)
+{
+    mPreviewShadowPanelVisible = visible;
+    if (mStatus != StatusSelecting) {
+        setPreviewShadowBoard(visible);
+    }
+}
+
+ShortcutTipsWidget* ScreenShotView::shortcutTips() const
+{
+    return mShortcutTips;
+}
+
+void ScreenShotView::configureShortcutTips()
+{
+    const bool wanted = ShotSettings::getBool(QStringLiteral("Screenshot.showShortCutTips"), true) && !mQuickShot.active;
+    if (!wanted) {
+        delete mShortcutTipsProxy.data();
+        delete mShortcutTips.data();
+        return;
+    }
+    if (mShortcutTips && mShortcutTipsProxy) {
+        return;
+    }
+    delete mShortcutTipsProxy.data();
+    delete mShortcutTips.data();
+    auto* tips = new ShortcutTipsWidget(this);
+    auto* proxy = createTrigerGraphicsProxyWidget(graphicScene(), tips, Qt::WindowFlags());
+    proxy->setAcceptedMouseButtons(Qt::NoButton);
+    proxy->setAcceptHoverEvents(false);
+    proxy->setFocusPolicy(Qt::NoFocus);
+    proxy->setFlag(QGraphicsItem::ItemStopsFocusHandling);
+    proxy->setFlag(QGraphicsItem::ItemStopsClickFocusPropagation);
+    proxy->setZValue(262144);
+    mShortcutTips = tips;
+    mShortcutTipsProxy = proxy;
+    tips->updateStatus(mStatus);
+}
+
+void ScreenShotView::refreshCurrentArea()
+{
+    struct Shown
+    {
+        bool layer, item, tips, markBar, loupe;
+    };
+    const Shown was{mBgLayer && mBgLayer->isVisible(), mSelectItem && mSelectItem->isVisible(),
+                    mShortcutTipsProxy && mShortcutTipsProxy->isVisible(), mIsMarkBarVisible && mIsMarkBarVisible(),
+                    isPointInfoVisible()};
+    if (mBgLayer) {
+        mBgLayer->hide();
+    }
+    if (mSelectItem) {
+        mSelectItem->hide();
+    }
+    if (mShortcutTipsProxy) {
+        mShortcutTipsProxy->hide();
+    }
+    if (was.markBar && mSetMarkBarVisible) {
+        mSetMarkBarVisible(false);
+    }
+    setPointInfoVisible(false);
+    graphicScene()->update();
+    viewport()->update();
+    window()->hide();
+    // The window manager needs a moment to take the overlay off the screens before they are captured.
+    QTimer::singleShot(150, this, [this, was]() {
+        if (mBgLayer) {
+            mBgLayer->syncScreens(true);
+        }
+        graphicScene()->clearBackgroundPixmap();
+        if (mBgLayer) {
+            mBgLayer->setVisible(was.layer);
+        }
+        if (mSelectItem) {
+            mSelectItem->setVisible(was.item);
+        }
+        if (mShortcutTipsProxy) {
+            mShortcutTipsProxy->setVisible(was.tips);
+        }
+        if (was.markBar && mSetMarkBarVisible) {
+            mSetMarkBarVisible(true);
+        }
+        if (was.loupe) {
+            setPointInfoVisible(true);
+        }
+        window()->show();
+        window()->activateWindow();
+        if (graphicScene()->focusItem()) {
+            graphicScene()->focusItem()->clearFocus();
+        }
+        setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void ScreenShotView::setHistoryShot(int step)
+{
+    switch (stepHistoryIndex(mHistoryIndex, step, ScreenshotHistory::instance().count())) {
+    case HistoryStep::Live:
+        resetStatus();
+        break;
+    case HistoryStep::Load:
+        loadFromHistory();
+        break;
+    case HistoryStep::Stay:
+        break;
+    }
+}
+
+bool ScreenShotView::loadFromHistory()
+{
+    const QVariantMap entry = ScreenshotHistory::instance().load(mHistoryIndex);
+    if (entry.isEmpty() || !mBgLayer) {
+        qCritical() << "loadFromHistory error";
+        return false;
+    }
+    if (entry.contains(QStringLiteral("image"))) {
+        auto* image = new QGraphicsPixmapItem(QFPngLoadPixmap(entry.value(QStringLiteral("image")).toByteArray(), 0));
+        image->setPos(0, 0);
+        mBgLayer->setHistoryItem(image);
+    } else if (entry.contains(QStringLiteral("BgLayer"))) {
+        if (mLiveBgData.isEmpty()) {
+            mLiveBgData = mBgLayer->dump();
+        }
+        mBgLayer->load(entry.value(QStringLiteral("BgLayer")).toByteArray());
+    } else {
+        qCritical() << "loadFromHistory error";
+        return false;
+    }
+    graphicScene()->clearBackgroundPixmap();
+    mHistoryMark = entry.value(QStringLiteral("mark")).toByteArray();
+    mHistorySect = entry.value(QStringLiteral("sect")).toByteArray();
+    mAfterSelectAction = 0;
+    mHistoryRecorded = false;
+    if (!restoreShotRect(mHistorySect)) {
+        qWarning() << "[ScreenShotView::loadFromHistory] Failed to load screenshot area"
+                   << "index:" << mHistoryIndex;
+        return false;
+    }
+    // Restoring the area selected it, which ran the after-select action Edit; the entry's
+    // annotations ("mark") wait for the editor binding.
+    return true;
+}
+
+bool ScreenShotView::restoreShotRect(const QByteArray& bytes)
+{
+    if (bytes.isEmpty() || !mSelectItem) {
+        return false;
+    }
+    QPointer<ScreenShotView> self(this);
+    if (!mSelectItem->loadSelection(bytes) || !self) {
+        return false;
+    }
+    updatePointInfoVisible();
+    return true;
+}
+
+void ScreenShotView::setHistoryShotRect(int step)
+{
+    ShotRectHistory* history = ShotRectHistory::instance();
+    if (stepHistoryIndex(mHistoryRectIndex, step, history ? history->count() : 0) != HistoryStep::Load) {
+        return;
+    }
+    if (!restoreShotRect(history->at(mHistoryRectIndex))) {
+        qWarning() << "[ScreenShotView::setHistoryShotRect] Failed to load screenshot area"
+                   << "index:" << mHistoryRectIndex;
+    }
+}
+
+void ScreenShotView::showAdjustRectDialog()
+{
+    ShotHandoffSeam::current().showAdjustRectDialog(this);
+}
+
+QRect GetHistoryShotRect(int step)
+{
+    ShotRectHistory* history = ShotRectHistory::instance();
+    const int count = history ? history->count() : 0;
+    if (step < -count || step >= 0) {
+        return QRect();
+    }
+    const QRect r = TrigerGraphicRectSelectItem::readSelectionRect(history->at(step), nullptr);
+    JuxScreenManager* manager = JuxScreenManager::instance();
+    return manager ? r.translated(manager->wholeRect().topLeft()) : r;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/BuiltInShortcutTarget.h"
 #include "core/QuickShotParams.h"
 #include "editor/TrigerGraphicView.h"
 #include "screenshot/JuxAbstractShot.h"
@@ -14,12 +15,14 @@
 
 class ScreenShotBgLayer;
 class ScreenShotModeSwitch;
+class ShortcutTipsWidget;
 class TrigerGraphicRectSelectItem;
+class TrigerGraphicsProxyWidget;
 
 // The full-desktop view of one interactive screenshot: frozen screens, the selection over them
 // and the image source of the finish actions. Its states follow the selection; entering
 // "selected" runs the after-select action once.
-class ScreenShotView : public TrigerGraphicView, public JuxAbstractShot
+class ScreenShotView : public TrigerGraphicView, public JuxAbstractShot, public BuiltInShortcutTarget
 {
     Q_OBJECT
 public:
@@ -79,6 +82,27 @@ public:
     void exitShot() override;
     QObject* shotObject() override { return this; }
 
+    // BuiltInShortcutTarget: the overlay's keys run the registry's "ScreenShot" scripts.
+    QObject* scriptObject() override { return this; }
+
+    // The loupe rule over the view's current state; updatePointInfoVisible applies it.
+    bool pointInfoWanted() const;
+    void updatePointInfoVisible();
+    void setQRPopupVisible(bool visible);
+    void setPreviewShadowBoard(bool enable);
+    bool isPreviewShadowShown() const { return mPreviewShadowShown; }
+    int historyIndex() const { return mHistoryIndex; }
+    int historyRectIndex() const { return mHistoryRectIndex; }
+    bool loadFromHistory();
+    bool restoreShotRect(const QByteArray& bytes);
+    ShortcutTipsWidget* shortcutTips() const;
+    // Called once the annotation tool bar is hidden or shown by the editor binding.
+    void setMarkBarVisibleHook(std::function<void(bool)> setter, std::function<bool()> getter)
+    {
+        mSetMarkBarVisible = std::move(setter);
+        mIsMarkBarVisible = std::move(getter);
+    }
+
 signals:
     void sigLongScreenShot(QRect shotRect, QMap<QString, QString> varMap);
     void sigGifScreenShot(QRect shotRect, QMap<QString, QString> varMap);
@@ -123,8 +147,14 @@ public slots:
     void switchColorFormat();
     void undoMark();
     void redoMark();
+    void refreshCurrentArea();
+    void onShadowPreviewPanelVisibleChanged(bool visible);
+    void setHistoryShot(int step);
+    void setHistoryShotRect(int step);
+    void showAdjustRectDialog();
 
 private:
+    void configureShortcutTips();
     void recordHistory();
     QByteArray recordShotRect();
     QPixmap renderPathSelection(const QRect& area, const QPainterPath& path);
@@ -144,6 +174,21 @@ private:
     qint64 mRefreshTime = 0;
     bool mExiting = false;
     bool mHistoryRecorded = false;
+    bool mQRPopupVisible = false;
+    bool mPointInfoWanted = false;
+    bool mPreviewShadowShown = false;
+    bool mPreviewShadowPanelVisible = false;
+    int mHistoryIndex = 0;
+    int mHistoryRectIndex = 0;
+    QByteArray mHistoryMark;
+    QByteArray mHistorySect;
+    QPointer<ShortcutTipsWidget> mShortcutTips;
+    QPointer<TrigerGraphicsProxyWidget> mShortcutTipsProxy;
+    std::function<void(bool)> mSetMarkBarVisible;
+    std::function<bool()> mIsMarkBarVisible;
     QuickShotParams mQuickShot;
     std::function<QVector<quint64>()> mOwnWindowIds;
 };
+
+// A previous screenshot area in global coordinates (-1 the newest); null when there is none.
+QRect GetHistoryShotRect(int step);

@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDebug>
+#include <QMouseEvent>
 #include <QMoveEvent>
+#include <QTimer>
 
 ScreenShotWindow::ScreenShotWindow(ScreenShotBgLayer* bgLayer, QWidget* parent) : QMainWindow(parent)
 {
@@ -70,6 +72,58 @@ void ScreenShotWindow::refreshScreenShot()
 void ScreenShotWindow::setShown()
 {
     mShown = true;
+    if (mMenuDismissed) {
+        QTimer::singleShot(0, this, &ScreenShotWindow::closeAfterMenuDismissal);
+    }
+}
+
+void ScreenShotWindow::waitForMenuDismissal(unsigned int threadId)
+{
+    if (mMenuPollTimer || threadId == 0 || !mView) {
+        return;
+    }
+    mMenuPollTimer = new QTimer(this);
+    mMenuPollTimer->setInterval(10);
+    mMenuPollTimer->setTimerType(Qt::PreciseTimer);
+    mView->viewport()->installEventFilter(this);
+    connect(mMenuPollTimer, &QTimer::timeout, this, [this, threadId]() {
+        if (IsPopupMenuActive(threadId)) {
+            return;
+        }
+        mMenuPollTimer->stop();
+        mMenuDismissed = true;
+        QTimer::singleShot(0, this, &ScreenShotWindow::closeAfterMenuDismissal);
+    });
+    mMenuPollTimer->start();
+}
+
+void ScreenShotWindow::closeAfterMenuDismissal()
+{
+    if (!mShown || !mMenuDismissed || !mView) {
+        return;
+    }
+    mMenuDismissed = false;
+    const int status = mView->getScreenshotStatus();
+    if (status < ScreenShotView::StatusSelecting) {
+        qInfo() << "[ScreenShotWindow::closeAfterMenuDismissal] External menu dismissed; closing screenshot, status="
+                << status;
+        mView->close();
+    } else {
+        qInfo() << "[ScreenShotWindow::closeAfterMenuDismissal] Selection already started; keeping screenshot, status="
+                << status;
+    }
+}
+
+bool ScreenShotWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (mMenuPollTimer && mView && watched == mView->viewport() && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == mView->selectionButton()) {
+        delete mMenuPollTimer.data();
+        mMenuDismissed = false;
+        mView->viewport()->removeEventFilter(this);
+        qInfo() << "[ScreenShotWindow::eventFilter] Selection started; menu-dismiss fallback cancelled";
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void ScreenShotWindow::pinScreenShot()
@@ -92,6 +146,7 @@ QVector<quint64> ScreenShotWindow::ownWindowIds() const
 
 void ScreenShotWindow::closeAndRestoreActiveWindow()
 {
+    delete mMenuPollTimer.data();
     mCloseBlocked = false;
     close();
     RestoreActiveWindow();

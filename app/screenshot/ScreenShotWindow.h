@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QRect>
+#include <QTimer>
 #include <QVector>
 
 class ScreenShotBgLayer;
@@ -28,6 +29,10 @@ public:
     void pinScreenShot();
     QVector<quint64> ownWindowIds() const;
     QRect fixedRect() const { return mFixedRect; }
+    // The shot began while another program's popup menu was open: once that menu goes away
+    // before a selection started, the overlay closes again.
+    void waitForMenuDismissal(unsigned int threadId);
+    bool isWaitingForMenu() const { return !mMenuPollTimer.isNull() && mMenuPollTimer->isActive(); }
 
 signals:
     void sigLongScreenShot(QRect shotRect, QMap<QString, QString> varMap);
@@ -37,6 +42,7 @@ public slots:
     void closeAndRestoreActiveWindow();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
@@ -46,4 +52,8 @@ private:
     QList<QWidget*> mExtraWindows;
     bool mShown = false;
     QPointer<ScreenShotView> mView;
+    QPointer<QTimer> mMenuPollTimer;
+    bool mMenuDismissed = false;
+
+    void closeAfterMenuDismissal();
 };

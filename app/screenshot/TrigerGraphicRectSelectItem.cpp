@@ -11,6 +11,8 @@
 #include "screenshot/ShotSettings.h"
 #include "style/PixelRatio.h"
 #include "utils/JuxCursor.h"
+#include "utils/JuxPathPainterBlur.h"
+#include "utils/JuxPathPainterOutside.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget/JuxBorderCorner.h"
 #include "zoneprobe/ZoneProbeThreadWarp.h"
@@ -1490,6 +1492,14 @@ void TrigerGraphicRectSelectItem::paint(QPainter* painter, const QStyleOptionGra
     if (!(flags & QPainterFlag::NoRectSelectionMask) && !quickWithoutMask) {
         paintMask(painter, option ? option->exposedRect : QRectF());
     }
+    if (mStatus == StatusCustom && mPreviewShadowShown && mPreviewPainter) {
+        const QPainterPath shape = selectionShape();
+        if (shape != mPreviewPainter->path()) {
+            mPreviewPainter->setPath(shape);
+        }
+        mPreviewPainter->draw(painter);
+        return;
+    }
     if (isShapeSelection()) {
         paintShapeOutline(painter);
         return;
@@ -2283,4 +2293,53 @@ void TrigerGraphicRectSelectItem::cancelRegionEdit()
     }
     updateShape();
     update();
+}
+
+void TrigerGraphicRectSelectItem::onPreviewShadowBoard(bool enable)
+{
+    if (!enable) {
+        mPreviewPainter.reset();
+        mPreviewShadowShown = false;
+        update();
+        return;
+    }
+    if (!mPreviewPainter) {
+        if (ShotSettings::getInt(QStringLiteral("PostProcess.Shot.Modules"), 1) == 1) {
+            mPreviewPainter = std::make_unique<JuxPathPainterBlur>();
+        } else {
+            mPreviewPainter = std::make_unique<JuxPathPainterOutside>();
+        }
+    }
+    mPreviewShadowShown = true;
+    refreshPreviewPainter();
+}
+
+void TrigerGraphicRectSelectItem::refreshPreviewPainter()
+{
+    if (!mPreviewPainter) {
+        return;
+    }
+    double extent = 0;
+    if (ShotSettings::getInt(QStringLiteral("PostProcess.Shot.Modules"), 1) == 1) {
+        auto* blur = dynamic_cast<JuxPathPainterBlur*>(mPreviewPainter.get());
+        if (!blur) {
+            mPreviewPainter = std::make_unique<JuxPathPainterBlur>();
+            blur = static_cast<JuxPathPainterBlur*>(mPreviewPainter.get());
+        }
+        extent = ShotSettings::getDouble(QStringLiteral("PostProcess.blur.strength"), 8.0);
+        blur->setColor(ShotSettings::getColor(QStringLiteral("PostProcess.blur.color"), QColor(Qt::gray)));
+        blur->setRadius(extent);
+    } else {
+        auto* border = dynamic_cast<JuxPathPainterOutside*>(mPreviewPainter.get());
+        if (!border) {
+            mPreviewPainter = std::make_unique<JuxPathPainterOutside>();
+            border = static_cast<JuxPathPainterOutside*>(mPreviewPainter.get());
+        }
+        extent = ShotSettings::getDouble(QStringLiteral("PostProcess.border.strength"), 8.0);
+        border->setColor(ShotSettings::getColor(QStringLiteral("PostProcess.border.color"), QColor(Qt::white)));
+        border->setWidth(extent);
+    }
+    if (scene()) {
+        scene()->update(mapRectToScene(mCurRect.adjusted(-2 * extent, -2 * extent, 2 * extent, 2 * extent)));
+    }
 }

@@ -13,8 +13,12 @@
 #include <QPointer>
 #include <QRectF>
 
+#include <memory>
+
 // Selection records keep the outline of path selections in a QVariantMap.
 Q_DECLARE_METATYPE(QPainterPath)
+
+class JuxPathPainter;
 
 class QIODevice;
 class RectAnimationTimer;
@@ -152,6 +156,9 @@ public slots:
     void onZoneProbeRect(QRect rect, QPoint point, qulonglong sequence, qlonglong queueWaitMs,
                          qlonglong detectionMs, qlonglong totalMs);
     void onSceneMouseUpdate(QPointF newPt, QPointF oldPt);
+    // The shadow or border that the finished image will get, previewed around the selection.
+    void onPreviewShadowBoard(bool enable);
+    void refreshPreviewPainter();
 
 protected:
     void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
@@ -248,4 +255,9 @@ private:
     bool mFreeDrawing = false;
     bool mMovingShape = false;
     bool mPolygonActive = false;
+    std::unique_ptr<JuxPathPainter> mPreviewPainter;
+    bool mPreviewShadowShown = false;
+
+public:
+    const JuxPathPainter* previewPainter() const { return mPreviewPainter.get(); }
 };

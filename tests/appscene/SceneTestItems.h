@@ -2,6 +2,7 @@
 
 #include "editor/AnnotationItemHook.h"
 #include "editor/EditManagerHook.h"
+#include "editor/PointInfoLoupe.h"
 
 #include <QBrush>
 #include <QCoreApplication>
@@ -48,5 +49,25 @@ inline void activateScene(QGraphicsScene* scene)
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(scene, &activate);
 }
+
+// A loupe as the loupe widget will provide it.
+class FakeLoupe : public PointInfoLoupe
+{
+public:
+    using PointInfoLoupe::PointInfoLoupe;
+    void setOrigin(QPoint o, bool g) override
+    {
+        origin = o;
+        global = g;
+    }
+    void setViewPos(QPoint p) override { pos = p; }
+    QString colorText() const override { return QStringLiteral("rgb(1, 2, 3)"); }
+    QString coordinateText() const override { return QStringLiteral("(   4 ,    5)"); }
+    void switchColorFormat() override { ++switches; }
+    QPoint origin;
+    bool global = false;
+    QPoint pos;
+    int switches = 0;
+};
 
 } // namespace velmo::test

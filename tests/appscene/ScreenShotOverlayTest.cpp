@@ -1,6 +1,8 @@
 // The overlay's view and selection on fake monitors: the status table with its after-select
 // action, the rule that drops stale detector answers, selection by drag and click, and the
 // exported pixels of an area across two screens.
+#include "OverlayTestSupport.h"
+
 #include "configuration/ConfStorage.h"
 #include "core/ScriptEnums.h"
 #include "core/seams/ShotHandoffSeam.h"
@@ -24,76 +26,8 @@ using namespace velmo::test;
 
 namespace {
 
-QImage pattern(QSize size, int seed)
+class Overlay : public OverlayFixture
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
-            image.setPixel(x, y, qRgb((x * 7 + seed) % 256, (y * 11 + seed) % 256, (x + y + seed) % 256));
-        }
-    }
-    return image;
-}
-
-// Counts what the overlay hands on: the after-select action Edit shows up as startEdit.
-class RecordingHandoff : public ShotHandoffSeam
-{
-public:
-    RecordingHandoff() { ShotHandoffSeam::install(this); }
-    ~RecordingHandoff() override { ShotHandoffSeam::install(nullptr); }
-    bool startEdit(QObject*) override
-    {
-        ++edits;
-        return true;
-    }
-    void playShutterSound(int) override {}
-    void trackShotAction(const QString&, const QString&, bool) override {}
-    int edits = 0;
-};
-
-int& detectionSetting()
-{
-    static int value = 0;
-    return value;
-}
-
-class Overlay : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        // Detection off: the tests feed detector answers themselves.
-        ConfStorage::instance()->registerConf(QStringLiteral("Screenshot.UIDetection"), &detectionSetting());
-        detectionSetting() = 0;
-        LocalStorage.init(storeDir.filePath(QStringLiteral("LocalStorage.data")));
-        JuxScreenManager::release();
-        monitors.addMonitor(1, QStringLiteral("A"), QRect(0, 0, 64, 48), true);
-        monitors.addMonitor(2, QStringLiteral("B"), QRect(64, 0, 64, 48));
-        capture.addMonitor(1, QSize(64, 48))->setImage(pictureA);
-        capture.addMonitor(2, QSize(64, 48))->setImage(pictureB);
-        JuxScreenManager::init({&engine, nullptr});
-        QCursor::setPos(5, 5);
-        view = new ScreenShotView(ScreenShotView::prepareScreenShotBgLayer(), nullptr);
-        view->setOwnWindowIdsProvider([] { return QVector<quint64>(); });
-        view->resize(128, 48);
-        view->refreshScreenShot();
-        item = view->selectItem();
-    }
-    void TearDown() override
-    {
-        delete view;
-        JuxScreenManager::release();
-    }
-
-    QTemporaryDir storeDir;
-    FakeMonitorSystem monitors;
-    FakeGraphicsCapture capture;
-    QImage pictureA = pattern(QSize(64, 48), 10);
-    QImage pictureB = pattern(QSize(64, 48), 90);
-    int engine = 2;
-    RecordingHandoff handoff;
-    ScreenShotView* view = nullptr;
-    TrigerGraphicRectSelectItem* item = nullptr;
 };
 
 TEST_F(Overlay, StatusFollowsTheSelectionAndRunsTheAfterSelectActionOncePerSelection)

@@ -21,6 +21,7 @@
 
 using velmo::test::activateScene;
 using velmo::test::FakeAnnotation;
+using velmo::test::FakeLoupe;
 using velmo::test::LogCapture;
 
 namespace {
@@ -436,26 +437,6 @@ TEST_F(ViewTest, TransparentCanvasKeepsEveryPixelHitTestable)
     exposed.graphicScene()->setTransparentAreaHitTest(true);
     EXPECT_EQ(paintedAlpha(), 1);
 }
-
-// A loupe as the loupe widget will provide it.
-class FakeLoupe : public PointInfoLoupe
-{
-public:
-    using PointInfoLoupe::PointInfoLoupe;
-    void setOrigin(QPoint o, bool g) override
-    {
-        origin = o;
-        global = g;
-    }
-    void setViewPos(QPoint p) override { pos = p; }
-    QString colorText() const override { return QStringLiteral("rgb(1, 2, 3)"); }
-    QString coordinateText() const override { return QStringLiteral("(   4 ,    5)"); }
-    void switchColorFormat() override { ++switches; }
-    QPoint origin;
-    bool global = false;
-    QPoint pos;
-    int switches = 0;
-};
 
 TEST_F(ViewTest, WithoutALoupeTheLoupeCommandsReportFalse)
 {

@@ -41,3 +41,33 @@ void CaptureWindowsSeam::setQuickShotRelease(const QPoint& releasePos)
 {
     Q_UNUSED(releasePos);
 }
+
+bool CaptureWindowsSeam::isRecording()
+{
+    return false;
+}
+
+bool CaptureWindowsSeam::isRecordingPaused()
+{
+    return false;
+}
+
+bool CaptureWindowsSeam::setRecording(bool)
+{
+    return seamNotAvailable("CaptureWindowsSeam::setRecording", true);
+}
+
+bool CaptureWindowsSeam::setRecordingPaused(bool)
+{
+    return seamNotAvailable("CaptureWindowsSeam::setRecordingPaused", true);
+}
+
+QWidget* CaptureWindowsSeam::playbackWindow()
+{
+    return nullptr;
+}
+
+bool CaptureWindowsSeam::isPlaybackSaving()
+{
+    return false;
+}

@@ -26,4 +26,14 @@ public:
     virtual QWidget* overlayView();
     virtual Qt::MouseButton quickShotButton();
     virtual void setQuickShotRelease(const QPoint& releasePos);
+
+    // The recording window: recording means recording or paused.
+    virtual bool isRecording();
+    virtual bool isRecordingPaused();
+    virtual bool setRecording(bool recording);
+    virtual bool setRecordingPaused(bool paused);
+    // The playback window of a finished recording; null when none is open.
+    virtual QWidget* playbackWindow();
+    // It is writing its recording to a file.
+    virtual bool isPlaybackSaving();
 };

@@ -1,0 +1,106 @@
+#pragma once
+
+// The overlay's view on two fake monitors with known pictures, for the overlay tests.
+#include "configuration/ConfStorage.h"
+#include "core/seams/ShotHandoffSeam.h"
+#include "screenmanager/JuxScreenManager.h"
+#include "screenshot/ScreenShotBgLayer.h"
+#include "screenshot/ScreenShotView.h"
+#include "screenshot/TrigerGraphicRectSelectItem.h"
+#include "support/fakes/FakeGraphicsCapture.h"
+#include "support/fakes/FakeMonitorSystem.h"
+#include "utils/JuxLocalStorage.h"
+
+#include <QCursor>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace velmo::test {
+
+inline QImage overlayPattern(QSize size, int seed)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            image.setPixel(x, y, qRgb((x * 7 + seed) % 256, (y * 11 + seed) % 256, (x + y + seed) % 256));
+        }
+    }
+    return image;
+}
+
+// Counts what the overlay hands on: the after-select action Edit shows up as startEdit, every
+// finished action by its name.
+class RecordingHandoff : public ShotHandoffSeam
+{
+public:
+    RecordingHandoff() { ShotHandoffSeam::install(this); }
+    ~RecordingHandoff() override { ShotHandoffSeam::install(nullptr); }
+    bool startEdit(QObject*) override
+    {
+        ++edits;
+        return true;
+    }
+    void playShutterSound(int) override {}
+    void trackShotAction(const QString& action, const QString&, bool) override { actions << action; }
+    int edits = 0;
+    QStringList actions;
+};
+
+inline int& overlayDetectionSetting()
+{
+    static int value = 0;
+    return value;
+}
+
+class OverlayFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // Detection off: the tests feed detector answers themselves.
+        ConfStorage::instance()->registerConf(QStringLiteral("Screenshot.UIDetection"), &overlayDetectionSetting());
+        overlayDetectionSetting() = 0;
+        LocalStorage.init(storeDir.filePath(QStringLiteral("LocalStorage.data")));
+        JuxScreenManager::release();
+        monitors.addMonitor(1, QStringLiteral("A"), QRect(0, 0, 64, 48), true);
+        monitors.addMonitor(2, QStringLiteral("B"), QRect(64, 0, 64, 48));
+        surfaceA = capture.addMonitor(1, QSize(64, 48));
+        surfaceB = capture.addMonitor(2, QSize(64, 48));
+        surfaceA->setImage(pictureA);
+        surfaceB->setImage(pictureB);
+        JuxScreenManager::init({&engine, nullptr});
+        QCursor::setPos(5, 5);
+        view = newView();
+        item = view->selectItem();
+    }
+    void TearDown() override
+    {
+        delete view;
+        JuxScreenManager::release();
+    }
+
+    ScreenShotView* newView()
+    {
+        auto* shot = new ScreenShotView(ScreenShotView::prepareScreenShotBgLayer(), nullptr);
+        shot->setOwnWindowIdsProvider([] { return QVector<quint64>(); });
+        shot->resize(128, 48);
+        shot->refreshScreenShot();
+        return shot;
+    }
+
+    QTemporaryDir storeDir;
+    FakeMonitorSystem monitors;
+    FakeGraphicsCapture capture;
+    std::shared_ptr<FakeSurface> surfaceA;
+    std::shared_ptr<FakeSurface> surfaceB;
+    QImage pictureA = overlayPattern(QSize(64, 48), 10);
+    QImage pictureB = overlayPattern(QSize(64, 48), 90);
+    int engine = 2;
+    RecordingHandoff handoff;
+    ScreenShotView* view = nullptr;
+    TrigerGraphicRectSelectItem* item = nullptr;
+};
+
+} // namespace velmo::test

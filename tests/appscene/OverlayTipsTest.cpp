@@ -1,0 +1,125 @@
+// The key tips panel of the overlay: its rows per state, the wheel's key text and the rule that
+// it steps aside for the selection, the action bar and the cursor.
+#include "OverlayTestSupport.h"
+
+#include "screenshot/QKeyLabel.h"
+#include "screenshot/ShortcutTipsWidget.h"
+#include "support/LogCapture.h"
+
+#include <QGraphicsProxyWidget>
+
+using namespace velmo::test;
+
+namespace {
+
+TEST(QKeyLabel, WheelKeysReadWithTheirModifiersOthersInNativeText)
+{
+    struct Case
+    {
+        int key;
+        const char* text;
+    };
+    const std::vector<Case> cases{
+        {QKeyLabel::kWheelKey, "Wheel"},
+        {QKeyLabel::kWheelKey | Qt::ControlModifier, "Ctrl+Wheel"},
+        {QKeyLabel::kWheelKey | Qt::MetaModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::ControlModifier,
+         "Ctrl+Shift+Alt+Win+Wheel"},
+        {Qt::CTRL | Qt::Key_C, "Ctrl+C"},
+        {Qt::Key_Comma, ","},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(QKeyLabel::keyText(QKeySequence(c.key)), QString::fromLatin1(c.text)) << c.text;
+    }
+    QKeyLabel label;
+    label.setKeys({QKeySequence(Qt::Key_R), QKeySequence(Qt::SHIFT | Qt::Key_R)});
+    EXPECT_EQ(label.text(), QStringLiteral("R / Shift+R"));
+}
+
+class OverlayTips : public OverlayFixture
+{
+protected:
+    ShortcutTipsWidget* tips() const { return view->shortcutTips(); }
+};
+
+TEST_F(OverlayTips, EachStateListsItsRows)
+{
+    ASSERT_NE(tips(), nullptr);
+    const QString move = QStringLiteral("Move mouse cursor");
+    const QString history = QStringLiteral("View screenshot history");
+    const QString areas = QStringLiteral("Use the history screenshot area");
+    const QString cursor = QStringLiteral("Show or hide the cursor");
+    const QString mode = QStringLiteral("Switch to ");
+    const QString text = QStringLiteral("Detect text and copy");
+    const QString longShot = QStringLiteral("Long screenshot/Record video");
+    const QString pin = QStringLiteral("Pin to screen");
+    const QString clear = QStringLiteral("Clear all mark");
+    const QString brush = QStringLiteral("Adjust brush size/color transparency");
+    const QString toggle = QStringLiteral("Toggle detection window or element");
+    const QString serial = QStringLiteral("Decrease serial number/Increase serial number");
+    struct Case
+    {
+        int status;
+        bool serialTool;
+        QStringList rows;
+    };
+    const std::vector<Case> cases{
+        {2, false, {move, history, areas, cursor, mode}},
+        {4, false, {move, text, history, areas, cursor, mode, toggle, longShot, pin}},
+        {8, false, {move, cursor}},
+        {16, false, {move, text, cursor, longShot, pin, clear}},
+        {32, false, {move, brush, text, longShot, pin, clear}},
+        {32, true, {move, brush, text, longShot, pin, clear, serial}},
+        {16, true, {move, text, cursor, longShot, pin, clear}},
+    };
+    for (const Case& c : cases) {
+        view->setScreenshotStatus(c.status);
+        tips()->setSerialTipsVisible(c.serialTool);
+        tips()->updateStatus(c.status);
+        EXPECT_EQ(tips()->visibleDescriptions(), c.rows) << c.status << " serial " << c.serialTool;
+    }
+}
+
+TEST_F(OverlayTips, TheElementRowExistsOnlyWithElementDetection)
+{
+    const QString elements = QStringLiteral("Select parent or child UI elements");
+    for (int detection : {0, 1, 2}) {
+        overlayDetectionSetting() = detection;
+        ShortcutTipsWidget tipsPanel(view);
+        tipsPanel.updateStatus(ScreenShotView::StatusPresetSelected);
+        EXPECT_EQ(tipsPanel.visibleDescriptions().contains(elements), detection == 2) << detection;
+    }
+}
+
+TEST_F(OverlayTips, ThePanelStepsAsideForTheSelectionTheBarAndTheCursor)
+{
+    ShortcutTipsWidget* panel = tips();
+    ASSERT_NE(panel, nullptr);
+    QGraphicsProxyWidget* proxy = panel->graphicsProxyWidget();
+    ASSERT_NE(proxy, nullptr);
+    // A screen large enough for the panel, the cursor on it away from the corner.
+    monitors.addMonitor(3, QStringLiteral("C"), QRect(128, 0, 1600, 1000));
+    capture.addMonitor(3, QSize(1600, 1000));
+    JuxScreenManager::release();
+    JuxScreenManager::init({&engine, nullptr});
+    QCursor::setPos(1700, 20);
+    panel->setAvoidRect(0, QRect(0, 0, 64, 48));
+    panel->setAvoidRect(1, QRect());
+    ASSERT_TRUE(panel->reposition());
+    const QRect placed = panel->panelRect();
+    EXPECT_EQ(placed.left(), 128 + 10);
+    EXPECT_EQ(placed.bottom() + 1, 1000 - 10);
+    ASSERT_FALSE(placed.contains(QCursor::pos()));
+    EXPECT_TRUE(proxy->isVisible());
+    panel->setAvoidRect(1, placed.adjusted(5, 5, -5, -5));
+    EXPECT_FALSE(proxy->isVisible());
+    panel->setAvoidRect(1, QRect());
+    EXPECT_TRUE(proxy->isVisible());
+    QCursor::setPos(placed.center());
+    panel->updateVisibility();
+    EXPECT_FALSE(proxy->isVisible());
+    LogCapture logs;
+    panel->setAvoidRect(2, QRect(0, 0, 5, 5));
+    EXPECT_TRUE(logs.contains("[ShortcutTipsWidget::setAvoidRect] Invalid avoid rect type: 2"));
+}
+
+} // namespace
