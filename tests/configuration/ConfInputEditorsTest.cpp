@@ -317,6 +317,7 @@ protected:
             list->getItemData(i, checked, data);
             list->setItemChecked(i, mods & Qt::KeyboardModifiers(data.toInt()));
         }
+        emit list->selectionChanged(); // also when no box changed, as a click on a ticked box does
         r.gestureList()->setCurrentIndex(r.gestureList()->findData(gesture));
     }
     static QString state(ConfWidgetMouseAction& r) { return r.statusLabel()->property("class").toString(); }
