@@ -137,7 +137,6 @@ struct GlobalSettings
         QString trayIcon = QStringLiteral("auto");
         QColor trayIconColor = QColor(Qt::white);
         int toolBarIconSize = 1;
-        int colorDialogStyle = 1;
         int saveDialogStyle = 1;
         int selectionBorderWidth = 4;
         QString selectionBorderColorMode = QStringLiteral("auto");

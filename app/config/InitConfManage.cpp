@@ -2,6 +2,7 @@
 
 #include "config/BuiltInShortcutManage.h"
 #include "config/ConfigMigration.h"
+#include "config/ConfigurationIO.h"
 #include "config/GlobalSettings.h"
 #include "config/PresetShotRects.h"
 #include "config/ScreenShotActBarConf.h"
@@ -14,9 +15,9 @@
 #include "utils/FileUtils.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QGuiApplication>
 #include <QScreen>
 
 namespace {
@@ -39,12 +40,18 @@ void scalePencilWidth(GlobalSettings& gs)
 void setIconMap()
 {
     const QMap<QString, QChar> icons = {
-        {QStringLiteral("System"), QChar(0xE63F)},       {QStringLiteral("Account/VIP"), QChar(0xE643)},
-        {QStringLiteral("Shortcuts/Actions"), QChar(0xE63D)}, {QStringLiteral("Built-in Shortcut"), QChar(0xE641)},
-        {QStringLiteral("Mouse"), QChar(0xE650)},        {QStringLiteral("Screenshot"), QChar(0xE639)},
-        {QStringLiteral("Pin"), QChar(0xE636)},          {QStringLiteral("About"), QChar(0xE63E)},
-        {QStringLiteral("Save"), QChar(0xE638)},         {QStringLiteral("Appearance"), QChar(0xE637)},
-        {QStringLiteral("Mark"), QChar(0xE603)},         {QStringLiteral("Export/Import"), QChar(0xE616)},
+        {QStringLiteral("System"), QChar(0xE63F)},
+        {QStringLiteral("Account/VIP"), QChar(0xE643)},
+        {QStringLiteral("Shortcuts/Actions"), QChar(0xE63D)},
+        {QStringLiteral("Built-in Shortcut"), QChar(0xE641)},
+        {QStringLiteral("Mouse"), QChar(0xE650)},
+        {QStringLiteral("Screenshot"), QChar(0xE639)},
+        {QStringLiteral("Pin"), QChar(0xE636)},
+        {QStringLiteral("About"), QChar(0xE63E)},
+        {QStringLiteral("Save"), QChar(0xE638)},
+        {QStringLiteral("Appearance"), QChar(0xE637)},
+        {QStringLiteral("Mark"), QChar(0xE603)},
+        {QStringLiteral("Export/Import"), QChar(0xE616)},
         {QStringLiteral("Global Mouse"), QChar(0xE649)},
     };
     ZuvConf::ZuvConfManage::instance()->setIconMap(icons);
@@ -68,6 +75,9 @@ void registerAllSettings()
     GlobalSettings& gs = GlobalSettings::instance();
     decideDefaultFonts(gs);
     scalePencilWidth(gs);
+    if (!gConfigurationIO) {
+        gConfigurationIO = new ConfigurationIO();
+    }
 
     InitPinSystemConf();
     InitAccoutConf();
@@ -115,6 +125,7 @@ void loadConfiguration()
         BuiltInShortcutManage::instance()->restoreAllDefault();
         VelmoActionManage::instance()->restoreDefaultConf();
     };
+    applyToolBarIconSize(GlobalSettings::instance().appearance.toolBarIconSize);
 }
 
 void InitConfManage()

@@ -1,14 +1,23 @@
 #include "config/SettingsGroups.h"
 
+#include "config/BuiltInShortcutManage.h"
+#include "config/ConfWidgetConfigManage.h"
+#include "config/ConfigurationIO.h"
 #include "config/GlobalSettings.h"
 #include "config/NetworkProxyUtils.h"
 #include "config/SealedSettingText.h"
+#include "configuration/ConfParams.h"
 #include "configuration/ConfStorage.h"
+#include "configuration/ConfWidgetCombobox.h"
 #include "configuration/ZuvConfManage.h"
+#include "style/FontUtils.h"
+#include "style/JuxStyleTheme.h"
 #include "systemutils/ShellIntegration.h"
 #include "utils/FileUtils.h"
 #include "utils/JuxLocalStorage.h"
+#include "widget/DialogUtils.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QStandardPaths>
@@ -27,6 +36,66 @@ template <class T> void reg(const QString& key, T* variable, int flags = 0)
 constexpr int kLocal = ConfStorage::FlagSystemLocal;
 constexpr int kIndependent = ConfStorage::FlagSystemIndependent;
 
+ZuvConf::ZuvConfManage* manage()
+{
+    return ZuvConf::ZuvConfManage::instance();
+}
+
+ZuvConf::ConfItem* boolRow(const char* label, bool* variable, const QString& major, const QString& second,
+                           const QString& third = QString())
+{
+    return manage()->addConfBool(label, variable, major, second, third);
+}
+
+ZuvConf::ConfItem* choiceRow(const char* label, const QList<const char*>& texts, const QList<int>& values,
+                             int* variable, const QString& major, const QString& second,
+                             const QString& third = QString())
+{
+    return manage()->addConfInt32WithCombobox(label, texts, values, variable, major, second, third);
+}
+
+ZuvConf::ConfItem* numberRow(const char* label, int* variable, int minValue, int maxValue,
+                             const QString& major, const QString& second, const QString& third = QString())
+{
+    ZuvConf::ConfItem* item = manage()->addConfInt32(label, variable, major, second, third);
+    item->properties.insert(QStringLiteral("MinValue"), minValue);
+    item->properties.insert(QStringLiteral("MaxValue"), maxValue);
+    return item;
+}
+
+// A choice of bits whose ticked values are or-ed.
+ZuvConf::ConfItem* flagsRow(const char* label, const QList<const char*>& texts, const QList<int>& values,
+                            int* variable, const QString& major, const QString& second,
+                            const QString& third = QString())
+{
+    ZuvConf::ConfParams params;
+    params.majorName = major;
+    params.secondName = second;
+    params.thirdName = third;
+    params.bindToStorage = true;
+    params.desc = label;
+    params.properties.insert(QStringLiteral("MultiSelect"), QStringLiteral("Flags"));
+    params.properties.insert(QStringLiteral("ItemTextList"), QVariant::fromValue(texts));
+    params.properties.insert(QStringLiteral("ItemValueList"), QVariant::fromValue(values));
+    return manage()->addConfInt32WithCombobox(variable, params);
+}
+
+// Who re-applies the global mouse gestures; installed by the owner of the gesture hook.
+std::function<void()>& globalMouseApplier()
+{
+    static std::function<void()> applier;
+    return applier;
+}
+
+void applyGlobalMouseConf()
+{
+    if (globalMouseApplier()) {
+        globalMouseApplier()();
+    } else {
+        qInfo().noquote() << "[applyGlobalMouseConf] global mouse gestures not available";
+    }
+}
+
 QString desktopFolder()
 {
     return QDir::fromNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
@@ -37,34 +106,61 @@ QString desktopFolder()
 void InitPinSystemConf()
 {
     GlobalSettings::System& s = GlobalSettings::instance().system;
-    const QString g = QStringLiteral("System.");
-    ZuvConf::ZuvConfManage* manage = ZuvConf::ZuvConfManage::instance();
-    manage->addConfLanguage("Language", &s.language, QStringLiteral("System"), QStringLiteral("Language"));
-    reg(g + "IgnoreCopyMacros", &s.ignoreCopyMacros);
-    reg(g + "Clipboard.CopyImageFileFormat", &s.copyImageFileFormat);
-    reg(g + "Text Recognition.OcrLayout", &s.ocrLayout);
-    reg(g + "Text Recognition.CopyTextConfirmation", &s.copyTextConfirmation);
-    reg(g + "Text Recognition.PunctuationProcessing", &s.punctuationProcessing);
+    const QString major = QStringLiteral("System");
+    const QString g = major + QLatin1Char('.');
+    manage()->addConfLanguage("Language", &s.language, major, QStringLiteral("Language"));
+    boolRow("Ignore copy keystroke macros", &s.ignoreCopyMacros, major, QStringLiteral("IgnoreCopyMacros"));
+    choiceRow(
+        "Copy image as file",
+        {"Disable", "Copy as PNG", "Copy as JPG", "Copy as WEBP", "Copy as BMP", "Copy as AVIF", "Auto"},
+        {-1, 0, 1, 2, 3, 7, 4}, &s.copyImageFileFormat, major, QStringLiteral("Clipboard"),
+        QStringLiteral("CopyImageFileFormat"));
+    const QString ocr = QStringLiteral("Text Recognition");
+    choiceRow("Text layout", {"Auto", "Remove Line Breaks", "Multi Line"}, {0, 1, 2}, &s.ocrLayout, major,
+              ocr, QStringLiteral("OcrLayout"));
+    flagsRow("Show dialog when", {"Screenshot", "Copy Pin selected text", "Copy Pin all text"}, {1, 2, 4},
+             &s.copyTextConfirmation, major, ocr, QStringLiteral("CopyTextConfirmation"));
+    choiceRow("Punctuation processing", {"No action", "Convert to half-width", "Convert to full-width"},
+              {0, 1, 2}, &s.punctuationProcessing, major, ocr, QStringLiteral("PunctuationProcessing"));
+    // The language rows of text recognition and translation come with those services; the keys
+    // are stored meanwhile.
     reg(g + "Text Recognition.Language", &s.ocrLanguage);
     reg(g + "Translate.Language", &s.translateLanguage);
-    reg(g + "Text Recognition.RemoveSpaces", &s.ocrRemoveSpaces);
-    reg(g + "Translate.TranslationMode", &s.translationMode);
+    boolRow("Remove Spaces", &s.ocrRemoveSpaces, major, ocr, QStringLiteral("RemoveSpaces"));
+    choiceRow("Translation mode", {"Image to Text", "Image to Image"}, {1, 2}, &s.translationMode, major,
+              QStringLiteral("Translate"), QStringLiteral("TranslationMode"));
     reg(g + "Translate.FallbackLanguage", &GlobalSettings::instance().placeholder);
     reg(g + "Translate.FallbackLanguage.enableFallbackLanguage", &s.enableFallbackLanguage);
     reg(g + "Translate.FallbackLanguage.fallbackLanguage", &s.fallbackLanguage);
     // The key is a secret: kept on this machine and stored sealed.
     reg(g + "Translate.TranslateKey", &s.translateKey, kLocal);
     SealedSettingText::install(g + "Translate.TranslateKey");
-    reg(g + "Taskbar Tray.SingleClickAction", &s.traySingleClickAction);
-    reg(g + "Taskbar Tray.DoubleClickAction", &s.trayDoubleClickAction);
-    reg(g + "Taskbar Tray.MidClickAction", &s.trayMidClickAction);
-    manage->addConfAutoRun("Start automatically after boot", &s.runAfterBoot, QStringLiteral("System"),
-                           QStringLiteral("Run After Boot"));
+    const QList<const char*> trayTexts = {"No action",         "Screenshot",
+                                          "Pin To Screen",     "Open Configuration",
+                                          "Disable shortcuts", "Hide/Show all pin windows"};
+    const QList<int> trayValues = {0, 1, 2, 4, 8, 16};
+    const QString tray = QStringLiteral("Taskbar Tray");
+    choiceRow("Action On Single Click", trayTexts, trayValues, &s.traySingleClickAction, major, tray,
+              QStringLiteral("SingleClickAction"));
+    choiceRow("Action On Double Click", trayTexts, trayValues, &s.trayDoubleClickAction, major, tray,
+              QStringLiteral("DoubleClickAction"));
+    choiceRow("Action On Middle Click", trayTexts, trayValues, &s.trayMidClickAction, major, tray,
+              QStringLiteral("MidClickAction"));
+    manage()->addConfAutoRun("Start automatically after boot", &s.runAfterBoot, major,
+                             QStringLiteral("Run After Boot"));
     ConfStorage::instance()->setFlag(g + "Run After Boot", kLocal, true);
-    reg(g + "Explorer Context Menu", &s.explorerContextMenu, kLocal);
-    reg(g + "DesktopToolBar", &s.desktopToolBar);
+    choiceRow("Context menu mode", {"Image files only", "All files", "Disabled"}, {1, 2, 0},
+              &s.explorerContextMenu, major, QStringLiteral("Explorer Context Menu"))
+        ->setFlagSystemLocal();
+    choiceRow("Desktop tool Bar display", {"Floating ball mode", "Toolbar mode", "Disabled"}, {0, 1, 2},
+              &s.desktopToolBar, major, QStringLiteral("DesktopToolBar"));
     if (IsCurrentAdminUser()) {
         reg(g + "Run After Boot.RunAsAdmin", &s.runAsAdmin, kLocal);
+        // Read by the start-up before the configuration exists.
+        ConfStorage::instance()->setConfChangedCallback(
+            g + "Run After Boot.RunAsAdmin", [](const QString&, const ConfValue* value) {
+                LocalStorage.set(QStringLiteral("RunAsAdmin"), value->get<bool>());
+            });
     } else {
         s.runAsAdmin = false;
         LocalStorage.remove(QStringLiteral("RunAsAdmin"));
@@ -72,11 +168,11 @@ void InitPinSystemConf()
     reg(g + "Update.UpgradeMode", &s.upgradeMode, kIndependent);
     reg(g + "Update.UpgradeMode.UpgradeType", &s.upgradeType, kIndependent);
     reg(g + "Network Proxy.NetworkProxy", &s.networkProxy, kLocal);
-    ConfStorage::instance()->setConfChangedCallback(g + "Network Proxy.NetworkProxy",
-                                                    [](const QString&, const ConfValue*) {
-                                                        NetworkProxyUtils::ApplyConfigProxyToAppliction();
-                                                    });
-    reg(g + "Share Analytics.UploadCrashInformation", &s.uploadCrashInformation);
+    ConfStorage::instance()->setConfChangedCallback(
+        g + "Network Proxy.NetworkProxy",
+        [](const QString&, const ConfValue*) { NetworkProxyUtils::ApplyConfigProxyToAppliction(); });
+    boolRow("Automatically send usage statistics (NO PRIVATEDATA)", &s.uploadCrashInformation, major,
+            QStringLiteral("Share Analytics"), QStringLiteral("UploadCrashInformation"));
 }
 
 void setConfSystemRunAfterBoot(bool on)
@@ -93,67 +189,154 @@ void InitAccoutConf()
 void InitAppearanceConf()
 {
     GlobalSettings::Appearance& s = GlobalSettings::instance().appearance;
-    const QString g = QStringLiteral("Appearance.");
-    reg(g + "ThemeMode", &s.themeMode);
-    reg(g + "ThemeFont", &s.themeFont, kIndependent);
-    reg(g + "Theme Color", &s.themeColor);
-    reg(g + "Lock Color", &s.lockColor);
-    reg(g + "Mask Color", &s.maskColor);
-    reg(g + "Mouse Penetration Color", &s.mousePenetrationColor);
+    const QString a = QStringLiteral("Appearance");
+    const QString g = a + QLatin1Char('.');
+    choiceRow("Theme Mode", {"Light mode", "Dark mode", "Follow the system"}, {}, &s.themeMode, a,
+              QStringLiteral("ThemeMode"));
+    manage()->addConfStrWithCombobox("Theme Font", GetAvailableFontFamilies(), &s.themeFont, a,
+                                     QStringLiteral("ThemeFont"));
+    ConfStorage::instance()->setFlag(g + "ThemeFont", kIndependent, true);
+    manage()->addConfQColor("Theme Color", &s.themeColor, a, QStringLiteral("Theme Color"));
+    manage()->addConfQColor("Lock Pin Color", &s.lockColor, a, QStringLiteral("Lock Color"));
+    manage()->addConfQColor("Unselected Area Color When Screenshot", &s.maskColor, a,
+                            QStringLiteral("Mask Color"));
+    manage()->addConfQColor("Shadow On Mouse Penetration", &s.mousePenetrationColor, a,
+                            QStringLiteral("Mouse Penetration Color"));
+    // The tray row's own widget comes with the tray page; the keys are stored meanwhile.
     reg(g + "TrayIcon", &s.trayIcon, kLocal);
     reg(g + "TrayIcon.color", &s.trayIconColor, kLocal);
-    reg(g + "ToolBarIconSize", &s.toolBarIconSize);
-    reg(g + "ColorDialogStyle", &s.colorDialogStyle);
-    reg(g + "SaveDialogStyle", &s.saveDialogStyle);
-    reg(g + "Screenshot.SelectionBorderWidth", &s.selectionBorderWidth);
+    choiceRow("Toolbar Icon Size", {"Small", "Medium", "Large"}, {}, &s.toolBarIconSize, a,
+              QStringLiteral("ToolBarIconSize"));
+    ConfStorage::instance()->setConfChangedCallback(
+        g + "ToolBarIconSize",
+        [](const QString&, const ConfValue* value) { applyToolBarIconSize(value->get<int>()); });
+    choiceRow("Color selection box style", {"Classic", "Modern"}, {}, &colorDialogConfigStyle, a,
+              QStringLiteral("ColorDialogStyle"));
+    choiceRow("Save dialog style", {"Classic", "Modern"}, {}, &s.saveDialogStyle, a,
+              QStringLiteral("SaveDialogStyle"));
+    numberRow("Selection border width", &s.selectionBorderWidth, 0, 20, a, QStringLiteral("Screenshot"),
+              QStringLiteral("SelectionBorderWidth"));
     reg(g + "Screenshot.SelectionBorderColorMode", &s.selectionBorderColorMode);
     reg(g + "Screenshot.SelectionBorderColorMode.color", &s.selectionBorderColor);
-    reg(g + "Screenshot.AnchorDisplayMode", &s.anchorDisplayMode);
-    reg(g + "Screenshot.ShowPresetSwitchAnimation", &s.showPresetSwitchAnimation);
+    choiceRow("Anchor point display", {"Disable", "Show four directions", "Show eight directions"}, {},
+              &s.anchorDisplayMode, a, QStringLiteral("Screenshot"), QStringLiteral("AnchorDisplayMode"));
+    boolRow("Show selection box switching animation", &s.showPresetSwitchAnimation, a,
+            QStringLiteral("Screenshot"), QStringLiteral("ShowPresetSwitchAnimation"));
+}
+
+void applyToolBarIconSize(int size)
+{
+    const double scale = size == 0 ? 0.8 : size == 2 ? 1.2 : 1.0;
+    JuxStyleTheme::instance()->setIconSizeScale(scale);
 }
 
 void InitScreenshotConf()
 {
     GlobalSettings::Screenshot& s = GlobalSettings::instance().screenshot;
-    const QString g = QStringLiteral("Screenshot.");
+    const QString major = QStringLiteral("Screenshot");
+    const QString g = major + QLatin1Char('.');
+    // Changed through the selection info bar's setters; no row.
     reg(g + "enableRoundRect", &s.enableRoundRect);
     reg(g + "roundRectRatio", &s.roundRectRatio);
     reg(g + "SizeUnit", &s.sizeUnit);
     reg(g + "SizeDisplayItems", &s.sizeDisplayItems);
-    reg(g + "UIDetection", &s.uiDetection);
-    reg(g + "ElementDetectionPadding", &s.elementDetectionPadding);
-    reg(g + "PolygonCornerRadius", &s.polygonCornerRadius);
-    reg(g + "AutoDetectBoundaries", &s.autoDetectBoundaries);
-    reg(g + "CursorCaptureType", &s.cursorCaptureType);
-    reg(g + "ShowAuxiliaryTiming", &s.showAuxiliaryTiming);
-    reg(g + "AuxiliaryItem", &s.auxiliaryItem);
-    reg(g + "ShowInfoBar", &s.showInfoBar);
-    reg(g + "ShowMagnifying", &s.showMagnifying);
-    reg(g + "MagnifierContent", &s.magnifierContent);
-    reg(g + "MagnifierPower", &s.magnifierPower);
-    reg(g + "MagnifyingShortCutTips", &s.magnifyingShortCutTips);
-    reg(g + "MagnifyingGridLinesColor", &s.magnifyingGridLinesColor);
+    choiceRow("UI Detection", {"No Detection", "Only Window", "Detection Elements"}, {0, 1, 2},
+              &s.uiDetection, major, QStringLiteral("UIDetection"));
+    numberRow("Element detection padding", &s.elementDetectionPadding, 0, 999, major,
+              QStringLiteral("ElementDetectionPadding"));
+    numberRow("Polygon corner radius", &s.polygonCornerRadius, 0, 10, major,
+              QStringLiteral("PolygonCornerRadius"));
+    boolRow("Auto expand selection when clicking outside the selected area", &s.autoDetectBoundaries, major,
+            QStringLiteral("AutoDetectBoundaries"));
+    {
+        ZuvConf::ConfParams params;
+        params.majorName = major;
+        params.secondName = QStringLiteral("CursorCaptureType");
+        params.bindToStorage = true;
+        params.desc = "Display cursor";
+        // The label names the key that toggles the cursor, as it is when the label is shown.
+        params.descTextFunc = [] {
+            const QString keys = BuiltInShortcutManage::instance()->getShortcutText(19);
+            return keys.isEmpty()
+                       ? QCoreApplication::translate("QObject", "Display cursor")
+                       : QCoreApplication::translate("QObject", "Display cursor (Press %1 to toggle)")
+                             .arg(keys);
+        };
+        params.properties.insert(QStringLiteral("ItemTextList"), QVariant::fromValue(QList<const char*>{
+                                                                     "Default Display", "Default Hidden"}));
+        params.properties.insert(QStringLiteral("ItemValueList"), QVariant::fromValue(QList<int>{0, 1}));
+        manage()->addConfInt32WithCombobox(&s.cursorCaptureType, params);
+    }
+    choiceRow("Show Auxiliary Lines", {"Do not show", "Press Alt to display", "Always show"}, {0, 1, 2},
+              &s.showAuxiliaryTiming, major, QStringLiteral("ShowAuxiliaryTiming"));
+    flagsRow("Auxiliary lines",
+             {"Mouse indicator line", "Selection center line", "Selection border line", "Magnifier",
+              "Rule of thirds grid"},
+             {1, 2, 4, 8, 16}, &s.auxiliaryItem, major, QStringLiteral("AuxiliaryItem"));
+    boolRow("Show Info Bar", &s.showInfoBar, major, QStringLiteral("ShowInfoBar"));
+    boolRow("Show Magnifying", &s.showMagnifying, major, QStringLiteral("ShowMagnifying"));
+    flagsRow("Magnifying content",
+             {"Grid lines", "Cross lines", "Center point line", "Screenshot Border",
+              "Screenshot control point", "Mark", "Mark control line", "Mouse coordinate"},
+             {1, 2, 4, 8, 16, 32, 64, 128}, &s.magnifierContent, major, QStringLiteral("MagnifierContent"));
+    numberRow("Magnifying power", &s.magnifierPower, 1, 100, major, QStringLiteral("MagnifierPower"));
+    boolRow("Magnifying glass showing shortCut tips", &s.magnifyingShortCutTips, major,
+            QStringLiteral("MagnifyingShortCutTips"));
+    manage()->addConfQColor("Magnifying glass grid line color", &s.magnifyingGridLinesColor, major,
+                            QStringLiteral("MagnifyingGridLinesColor"));
+    // The colour-format list has an editor of its own in the settings window.
     reg(g + "MagnifierColorFormat", &s.magnifierColorFormat);
-    reg(g + "MagnifierSmoothZoom", &s.magnifierSmoothZoom);
-    reg(g + "ConfirmOnCloseByKey", &s.confirmOnCloseByKey);
-    reg(g + "showShortCutTips", &s.showShortCutTips);
-    reg(g + "qrCodeDetect", &s.qrCodeDetect);
-    reg(g + "MaxHistoryScreenshotCount", &s.maxHistoryScreenshotCount);
-    reg(g + "MaxHistoryScreenshotAreasCount", &s.maxHistoryScreenshotAreasCount);
-    reg(g + "SaveAndCopy", &s.saveAndCopy);
-    reg(g + "PasteAfterCopy", &s.pasteAfterCopy);
+    boolRow("Smooth zoom magnifier content", &s.magnifierSmoothZoom, major,
+            QStringLiteral("MagnifierSmoothZoom"));
+    boolRow("Confirmation required when closing via key", &s.confirmOnCloseByKey, major,
+            QStringLiteral("ConfirmOnCloseByKey"));
+    boolRow("Show shortCut tips", &s.showShortCutTips, major, QStringLiteral("showShortCutTips"));
+    choiceRow("QR code detection mode",
+              {"Completely Disable", "Manually Enable", "Auto Enable", "Directly Show Content"}, {0, 1, 2, 3},
+              &s.qrCodeDetect, major, QStringLiteral("qrCodeDetect"));
+    numberRow("Number of historical screenshot", &s.maxHistoryScreenshotCount, 0, 99999, major,
+              QStringLiteral("MaxHistoryScreenshotCount"));
+    numberRow("Number of historical screenshot areas", &s.maxHistoryScreenshotAreasCount, 0, 99999, major,
+              QStringLiteral("MaxHistoryScreenshotAreasCount"));
+    boolRow("Pin and copy to clipboard", &s.saveAndCopy, major, QStringLiteral("SaveAndCopy"));
+    boolRow("Paste screenshot to input focus after copying", &s.pasteAfterCopy, major,
+            QStringLiteral("PasteAfterCopy"));
+    // Capture back ends of one system only; the keys keep their defaults here.
     reg(g + "Screenshot mode", &s.screenshotMode);
     reg(g + "HDRScreenshotFilter", &s.hdrScreenshotFilter);
-    reg(g + "ScreenShotSoundTiming", &s.screenShotSoundTiming);
-    reg(g + "ScreenshotLeftDoubleClickAction", &s.leftDoubleClickAction);
-    reg(g + "ScreenshotMidClickAction", &s.midClickAction);
-    reg(g + "ScreenshotWheelFunction", &s.wheelFunction);
-    reg(g + "Long Screenshot.afterLongShotInitAction", &s.afterLongShotInitAction);
-    reg(g + "Long Screenshot.AutoCrop", &s.longShotAutoCrop);
-    reg(g + "Long Screenshot.RespondToShortcuts", &s.longShotRespondToShortcuts);
-    reg(g + "ZoomOutOnCopy", &s.zoomOutOnCopy);
-    reg(g + "DisplaySecondaryButton", &s.displaySecondaryButton);
+    flagsRow(
+        "Sound effect playback timing",
+        {"Start screenshot time", "Pin screenshot", "Copy screenshot", "Saved successfully", "Quick save"},
+        {1, 2, 16, 4, 8}, &s.screenShotSoundTiming, major, QStringLiteral("ScreenShotSoundTiming"));
+    const QList<const char*> clickTexts = {"No Action",  "Copy", "Detect text and copy",
+                                           "Quick Save", "Save", "Pin"};
+    const QList<int> clickValues = {16, 1, 5, 7, 6, 2};
+    choiceRow("Left double-click action", clickTexts, clickValues, &s.leftDoubleClickAction, major,
+              QStringLiteral("ScreenshotLeftDoubleClickAction"));
+    choiceRow("Middle click action", clickTexts, clickValues, &s.midClickAction, major,
+              QStringLiteral("ScreenshotMidClickAction"));
+    flagsRow("Wheel function", {"Switching parent and child elements", "Resize selection"}, {1, 2},
+             &s.wheelFunction, major, QStringLiteral("ScreenshotWheelFunction"));
+    const QString longShot = QStringLiteral("Long Screenshot");
+    choiceRow("After entering the long screenshot",
+              {"Do Not Start Screenshot Automatically", "Show Start/Stop Button", "Vertical Screenshot",
+               "Horizontal Screenshot"},
+              {0, 3, 1, 2}, &s.afterLongShotInitAction, major, longShot,
+              QStringLiteral("afterLongShotInitAction"));
+    boolRow("Auto crop when scrolling direction changes", &s.longShotAutoCrop, major, longShot,
+            QStringLiteral("AutoCrop"));
+    boolRow("Respond to shortcuts", &s.longShotRespondToShortcuts, major, longShot,
+            QStringLiteral("RespondToShortcuts"));
+    choiceRow("Copy image at HDPI reduced to",
+              {"No reduction", "Reduced to 100%", "Reduced to 150%", "Reduced to 200%", "Reduced to 250%",
+               "Reduced to 300%"},
+              {0, 100, 150, 200, 250, 300}, &s.zoomOutOnCopy, major, QStringLiteral("ZoomOutOnCopy"));
+    // The button-bar editor this row opens comes with the screenshot bar's editor.
     reg(g + "AdjustmentFunctionButtons", &GlobalSettings::instance().placeholder);
+    boolRow("Display secondary button area", &s.displaySecondaryButton, major,
+            QStringLiteral("DisplaySecondaryButton"));
+    // The recorder binds its own keys, before the file is loaded.
+    ConfigurationIO::initRecorderConf(gConfigurationIO);
 }
 
 void InitPinConf()
@@ -237,10 +420,14 @@ void InitSaveConf()
         movies = movies.isEmpty() ? desktopFolder() : QDir::fromNativeSeparators(movies);
         s.quickRecording = movies + QStringLiteral("/Velmo_$yyyy-MM-dd_HH-mm-ss$.mp4");
     }
-    const QString g = QStringLiteral("Save.");
-    reg(g + "SaveQuality", &s.saveQuality);
-    reg(g + "AfterSaveActions", &s.afterSaveActions);
-    reg(g + "WriteExif", &s.writeExif);
+    const QString major = QStringLiteral("Save");
+    const QString g = major + QLatin1Char('.');
+    numberRow("Save image quality (0-100)", &s.saveQuality, 0, 100, major, QStringLiteral("SaveQuality"));
+    flagsRow("After Manual/Quick Save", {"Copy File", "Copy Path"}, {1, 2}, &s.afterSaveActions, major,
+             QStringLiteral("AfterSaveActions"));
+    boolRow("Write EXIF information when copying/saving", &s.writeExif, major, QStringLiteral("WriteExif"));
+    // The four path rows have editors of their own in the settings window; the keys are stored
+    // meanwhile.
     reg(g + "ManualSave", &s.manualSave);
     reg(g + "ManualSave.rememberLastExt", &s.rememberLastExt);
     reg(g + "QuickSave", &s.quickSave, kLocal);
@@ -264,103 +451,182 @@ void InitMarkConf()
     reg(QStringLiteral("Mark.Palette.Common"), &s.paletteCommon);
     reg(QStringLiteral("Mark.Palette.Mark"), &s.paletteMark);
     reg(QStringLiteral("Mark.PaletteLayout"), &s.paletteLayout);
-    const QString g = QStringLiteral("Mark.");
-    reg(g + "UseTheSameColorForAllTools", &s.useTheSameColorForAllTools);
-    reg(g + "MarkSecondaryEditing", &s.markSecondaryEditing);
-    reg(g + "QuicklySetMarkRect", &s.quicklySetMarkRect);
-    reg(g + "PencilCursorType", &s.pencilCursorType);
-    reg(g + "MaxPencilWidth", &s.maxPencilWidth);
-    reg(g + "rememberLastToolInPin", &s.rememberLastToolInPin);
-    reg(g + "rememberLastToolInScreenShot", &s.rememberLastToolInScreenShot);
-    reg(g + "LimitContentToSelection", &s.limitContentToSelection);
-    reg(g + "DisableMouseWheelAdjustTool", &s.disableMouseWheelAdjustTool);
-    reg(g + "QuickMarkPadding", &s.quickMarkPadding);
+    const QString m = QStringLiteral("Mark");
+    const QString g = m + QLatin1Char('.');
+    // The palette editor of this row comes with the annotation editor; the switch is a check box
+    // meanwhile.
+    boolRow("Use the same color for all tools", &s.useTheSameColorForAllTools, m,
+            QStringLiteral("UseTheSameColorForAllTools"));
+    choiceRow("Mark secondary editing",
+              {"Disable", "Enable", "Completely Disable", "Only Text Annotation Available"}, {0, 1, 2, 4},
+              &s.markSecondaryEditing, m, QStringLiteral("MarkSecondaryEditing"));
+    choiceRow("Quick setting mark", {"Disable", "Enable"}, {0, 1}, &s.quicklySetMarkRect, m,
+              QStringLiteral("QuicklySetMarkRect"));
+    choiceRow("Pencil cursor type", {"Cross and circle", "Cross", "Circle"}, {3, 1, 2}, &s.pencilCursorType,
+              m, QStringLiteral("PencilCursorType"));
+    numberRow("Pencil maximum width", &s.maxPencilWidth, 0, 999, m, QStringLiteral("MaxPencilWidth"));
+    boolRow("Remember the last used annotation tool in pin", &s.rememberLastToolInPin, m,
+            QStringLiteral("rememberLastToolInPin"));
+    boolRow("Remember the last used annotation tool in screenshots", &s.rememberLastToolInScreenShot, m,
+            QStringLiteral("rememberLastToolInScreenShot"));
+    boolRow("Limit annotation content to the selection", &s.limitContentToSelection, m,
+            QStringLiteral("LimitContentToSelection"));
+    // The tool-bar editor this row opens comes with the annotation editor.
     reg(g + "AdjustmentMarkButtons", &GlobalSettings::instance().placeholder);
-    reg(g + "Geometry.controlPointDisplay", &s.geometryControlPointDisplay);
-    reg(g + "Serial.autoUpdateSerialItemWhenDelteSerialItem", &s.serialAutoUpdate);
-    reg(g + "Serial.startFromZero", &s.serialStartFromZero);
-    reg(g + "Serial.globalCounting", &s.serialGlobalCounting);
+    boolRow("Disable mouse wheel to adjust annotation tools", &s.disableMouseWheelAdjustTool, m,
+            QStringLiteral("DisableMouseWheelAdjustTool"));
+    numberRow("Quick mark padding", &s.quickMarkPadding, 0, 999, m, QStringLiteral("QuickMarkPadding"));
+    choiceRow("Display of rounded corner control points",
+              {"not shown", "Keeps showing", "Displayed when mouse is hovered"}, {0, 1, 2},
+              &s.geometryControlPointDisplay, m, QStringLiteral("Geometry"),
+              QStringLiteral("controlPointDisplay"));
+    const QString serial = QStringLiteral("Serial");
+    boolRow("Modify other item when deleting serial item", &s.serialAutoUpdate, m, serial,
+            QStringLiteral("autoUpdateSerialItemWhenDelteSerialItem"));
+    boolRow("Serial number starts from 0 by default", &s.serialStartFromZero, m, serial,
+            QStringLiteral("startFromZero"));
+    boolRow("Global serial numbering", &s.serialGlobalCounting, m, serial, QStringLiteral("globalCounting"))
+        ->setConfChangedCallback([](const QString&, const ConfValue* value) {
+            if (!value->get<bool>()) {
+                // Numbering starts again the next time it is switched on.
+                LocalStorage.remove(QStringLiteral("Mark.Serial.GlobalSerialIndex"));
+                LocalStorage.save();
+            }
+        });
+    // The foreground colour editor comes with the annotation editor; both keys are stored.
     reg(g + "Serial.outlineColorMode", &s.serialOutlineColorMode);
-    reg(g + "Serial.textSizeLevel", &s.serialTextSizeLevel);
-    reg(g + "Serial.arrowSizeLevel", &s.serialArrowSizeLevel);
-    reg(g + "Pencil.pencilShiftMode", &s.pencilShiftMode);
-    reg(g + "Pencil.smoothHandwriting", &s.pencilSmoothHandwriting);
-    reg(g + "Broken line.brokenLineJoinStyle", &s.brokenLineJoinStyle);
-    reg(g + "Broken line.brokenLineCapStyle", &s.brokenLineCapStyle);
-    reg(g + "Arrow.disableArrowDoubleClickComment", &s.arrowDisableDoubleClickComment);
-    reg(g + "Arrow.disableArrowCurveControlPoint", &s.arrowDisableCurveControlPoint);
-    reg(g + "Highlighter.defaultMode", &s.highlighterDefaultMode);
-    reg(g + "Text.textAutoLineWrap", &s.textAutoLineWrap);
-    reg(g + "Eraser.eraserReEditing", &s.eraserReEditing);
-    reg(g + "Auto Mosaic.autoProcessPrivacyMosaic", &s.autoProcessPrivacyMosaic);
-    reg(g + "Watermark.autoAddWatermarkInScreenShot", &s.autoAddWatermarkInScreenShot);
+    reg(g + "Serial.outlineColorMode.color", &s.serialOutlineColor);
+    choiceRow("Serial text size", {"Large", "Medium", "Small"}, {0, 1, 2}, &s.serialTextSizeLevel, m, serial,
+              QStringLiteral("textSizeLevel"));
+    choiceRow("Serial arrow size", {"Large", "Medium", "Small"}, {0, 1, 2}, &s.serialArrowSizeLevel, m,
+              serial, QStringLiteral("arrowSizeLevel"));
+    choiceRow("Pencil drawing mode while holding down shift",
+              {"free angle straight line", "Align to 45 degree straight line",
+               "Align to 30 degree straight line", "Align to 15 degree straight line",
+               "Align to 10 degree straight line", "Align to 5 degree straight line"},
+              {0, 1, 2, 3, 4, 5}, &s.pencilShiftMode, m, QStringLiteral("Pencil"),
+              QStringLiteral("pencilShiftMode"));
+    boolRow("Smooth handwriting", &s.pencilSmoothHandwriting, m, QStringLiteral("Pencil"),
+            QStringLiteral("smoothHandwriting"));
+    choiceRow("Broken line join style", {"Rounded corner", "Sharp corner (Miter)"}, {1, 0},
+              &s.brokenLineJoinStyle, m, QStringLiteral("Broken line"),
+              QStringLiteral("brokenLineJoinStyle"));
+    choiceRow("Broken line cap style", {"Rounded cap", "Square cap"}, {1, 0}, &s.brokenLineCapStyle, m,
+              QStringLiteral("Broken line"), QStringLiteral("brokenLineCapStyle"));
+    boolRow("Double-click arrow to disable comment", &s.arrowDisableDoubleClickComment, m,
+            QStringLiteral("Arrow"), QStringLiteral("disableArrowDoubleClickComment"));
+    boolRow("Hide curve control points", &s.arrowDisableCurveControlPoint, m, QStringLiteral("Arrow"),
+            QStringLiteral("disableArrowCurveControlPoint"));
+    choiceRow("Default mode", {"Any-angle mode", "Eight-direction mode"}, {0, 1}, &s.highlighterDefaultMode,
+              m, QStringLiteral("Highlighter"), QStringLiteral("defaultMode"));
+    // The values are Qt's text wrap modes.
+    choiceRow("Automatic line wrap mode",
+              {"No Wrapping", "Anywhere Wrapping", "Word Boundary or Anywhere Wrapping"}, {0, 3, 4},
+              &s.textAutoLineWrap, m, QStringLiteral("Text"), QStringLiteral("textAutoLineWrap"));
+    boolRow("Eraser enables secondary editing", &s.eraserReEditing, m, QStringLiteral("Eraser"),
+            QStringLiteral("eraserReEditing"));
+    boolRow("Automatically process privacy mosaic", &s.autoProcessPrivacyMosaic, m,
+            QStringLiteral("Auto Mosaic"), QStringLiteral("autoProcessPrivacyMosaic"));
+    boolRow("Automatically add watermark when taking screenshot", &s.autoAddWatermarkInScreenShot, m,
+            QStringLiteral("Watermark"), QStringLiteral("autoAddWatermarkInScreenShot"));
 }
 
 void InitShortcutsConf()
 {
     GlobalSettings& gs = GlobalSettings::instance();
+    // The pages of user actions and built-in shortcuts have widgets of their own; their keys are
+    // placeholders.
     reg(QStringLiteral("Shortcuts/Actions.Global Shortcuts"), &gs.placeholder);
-    reg(QStringLiteral("Shortcuts/Actions.disableOnGameFullScreen"), &gs.shortcuts.disableOnGameFullScreen);
+    boolRow("Disable shortcuts when in full-screen games", &gs.shortcuts.disableOnGameFullScreen,
+            QStringLiteral("Shortcuts/Actions"), QStringLiteral("disableOnGameFullScreen"));
     reg(QStringLiteral("Built-in Shortcut.Built-in Shortcut"), &gs.placeholder);
-    reg(QStringLiteral("Built-in Shortcut.MixingKeypadMainKeyboard"), &gs.shortcuts.mixingKeypadMainKeyboard);
+    manage()->addMajorConfItemIfNotExist(QStringLiteral("Built-in Shortcut"));
+    manage()->setConfigClassFlag(QStringLiteral("Built-in Shortcut"), 1);
+    boolRow("Mixing keypad and main keyboard", &gs.shortcuts.mixingKeypadMainKeyboard,
+            QStringLiteral("Built-in Shortcut"), QStringLiteral("MixingKeypadMainKeyboard"));
 }
 
 void InitPinMouseConf()
 {
     GlobalSettings::PinMouse& s = GlobalSettings::instance().pinMouse;
-    const QString g = QStringLiteral("Mouse.Pin.");
     const struct
     {
         const char* name;
+        int kind;
+        const char* label;
         int* variable;
     } rows[] = {
-        {"mouseScale", &s.scale},
-        {"mouseScaleFineTune", &s.scaleFineTune},
-        {"mouseOpacity", &s.opacity},
-        {"mouseClose", &s.close},
-        {"mouseCopyAndClose", &s.copyAndClose},
-        {"mouseReset", &s.reset},
-        {"mouseRoi", &s.roi},
-        {"mouseCopyText", &s.copyText},
-        {"mouseDestory", &s.destroy},
-        {"mouseCopy", &s.copy},
-        {"mouseMenu", &s.menu},
-        {"mouseMarkBar", &s.markBar},
-        {"mouseAdjust", &s.adjust},
-        {"mouseAdjustWithoutFloatLayer", &s.adjustWithoutFloatLayer},
-        {"mouseDragContent", &s.dragContent},
-        {"mouseMultiSelect", &s.multiSelect},
-        {"moveRoiRegion", &s.moveRoiRegion},
-        {"selectRoiRegion", &s.selectRoiRegion},
+        {"mouseScale", 0, "Scale", &s.scale},
+        {"mouseScaleFineTune", 0, "Fine-tune scale", &s.scaleFineTune},
+        {"mouseOpacity", 0, "Adjust transparency", &s.opacity},
+        {"mouseClose", 1, "Close", &s.close},
+        {"mouseCopyAndClose", 1, "Copy content and close", &s.copyAndClose},
+        {"mouseDestory", 1, "Destory", &s.destroy},
+        {"mouseReset", 1, "Reset", &s.reset},
+        {"selectRoiRegion", 2, "Select thumbnail region", &s.selectRoiRegion},
+        {"mouseRoi", 1, "Thumbnail", &s.roi},
+        {"moveRoiRegion", 2, "Move thumbnail region", &s.moveRoiRegion},
+        {"mouseCopy", 1, "Copy content", &s.copy},
+        {"mouseCopyText", 1, "Copy Text", &s.copyText},
+        {"mouseMenu", 1, "Menu", &s.menu},
+        {"mouseMarkBar", 1, "Markup Toolbar", &s.markBar},
+        {"mouseAdjust", 2, "Adjustment", &s.adjust},
+        {"mouseAdjustWithoutFloatLayer", 2, "Ignore OCR adjustment", &s.adjustWithoutFloatLayer},
+        {"mouseDragContent", 2, "Drag content", &s.dragContent},
+        {"mouseMultiSelect", 1, "Multi-select", &s.multiSelect},
     };
     for (const auto& row : rows) {
-        reg(g + QLatin1String(row.name), row.variable, kIndependent);
+        manage()->addConfMouseAction(row.label, row.variable, row.kind, QStringLiteral("Mouse"),
+                                     QStringLiteral("Pin"), QLatin1String(row.name));
     }
 }
 
 void InitGlobalMouseConf()
 {
     GlobalSettings::GlobalMouse& s = GlobalSettings::instance().globalMouse;
-    const QString g = QStringLiteral("Global Mouse.");
+    const QString major = QStringLiteral("Global Mouse");
+    manage()->addMajorConfItemIfNotExist(major);
     // Registered in the page's order, which is not the order of the array.
     static const struct
     {
         const char* name;
+        const char* label;
         int index;
-    } rows[] = {{"shotAndPin", 0},       {"shotAndCopy", 1}, {"shotAndCopyOcr", 2},
-                {"shotAndQuickSave", 5}, {"shotAndTranslate", 6}, {"shotAndEdit", 3},
-                {"shotAndSave", 4},      {"shotAndLongShot", 7},  {"shotAndGifShot", 8}};
+    } rows[] = {{"shotAndPin", "Screenshot and pin", 0},
+                {"shotAndCopy", "Screenshot and copy", 1},
+                {"shotAndCopyOcr", "Screenshot and copy text", 2},
+                {"shotAndQuickSave", "Screenshot and quick save", 5},
+                {"shotAndTranslate", "Screenshot and translate", 6},
+                {"shotAndEdit", "Screenshot and edit", 3},
+                {"shotAndSave", "Screenshot and save", 4},
+                {"shotAndLongShot", "Long shot", 7},
+                {"shotAndGifShot", "Gif shot", 8}};
+    const auto reapply = [](const QString&, const ConfValue*) { applyGlobalMouseConf(); };
     for (const auto& row : rows) {
-        reg(g + QLatin1String(row.name), &s.actions[row.index], kIndependent);
+        // Drag gestures only, always with a modifier key.
+        ZuvConf::ConfItem* item =
+            manage()->addConfMouseAction(row.label, &s.actions[row.index], 2, major, QLatin1String(row.name));
+        item->properties.insert(QStringLiteral("ModifierRequired"), true);
+        item->setConfChangedCallback(reapply);
     }
-    reg(g + "displayMaskOnShot", &s.displayMaskOnShot);
-    reg(g + "ignoreProcessList", &s.ignoreProcessList);
+    // The rows that also clear all gestures and pick processes come with the global mouse page;
+    // the keys are stored meanwhile.
+    reg(major + ".displayMaskOnShot", &s.displayMaskOnShot);
+    reg(major + ".ignoreProcessList", &s.ignoreProcessList);
+    ConfStorage::instance()->setConfChangedCallback(major + ".ignoreProcessList", reapply);
+}
+
+void setGlobalMouseConfApplier(std::function<void()> applier)
+{
+    globalMouseApplier() = std::move(applier);
 }
 
 void InitExportImportConf()
 {
     GlobalSettings& gs = GlobalSettings::instance();
-    reg(QStringLiteral("Export/Import.Export/Import"), &gs.placeholder);
+    manage()->addConfBool("Export/Import", &gs.placeholder, QStringLiteral("Export/Import"),
+                          QStringLiteral("Export/Import"), QString(),
+                          ZuvConf::ConfWidgetConfigManage::CreatConfWidget);
     reg(QStringLiteral("Export/Import.Export/Import.NonDefaultConfigItemsFontNotBold"),
         &gs.nonDefaultConfigItemsFontNotBold);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 // Registration of the settings groups with the configuration store, bound to the members of
 // GlobalSettings. The start-up calls them once, in this order.
 void InitPinSystemConf();
@@ -18,3 +20,8 @@ void InitExportImportConf();
 
 // Setters of settings changed by windows of their own; they go through the store.
 void setConfSystemRunAfterBoot(bool on);
+
+// The icon size scale of the theme for "Appearance.ToolBarIconSize": small, medium, large.
+void applyToolBarIconSize(int size);
+// Who re-applies the global mouse gestures when one of them or the ignore list changes.
+void setGlobalMouseConfApplier(std::function<void()> applier);

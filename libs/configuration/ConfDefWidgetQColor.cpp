@@ -1,8 +1,8 @@
 #include "configuration/ConfDefWidgetQColor.h"
 
-#include "configuration/ConfColorButton.h"
 #include "configuration/ConfItem.h"
 #include "style/JuxStyleTheme.h"
+#include "widget/ColorSelectButton.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -14,12 +14,11 @@ ConfDefWidgetQColor::ConfDefWidgetQColor(ConfItem* item, QWidget* parent) : Conf
     auto* layout = new QHBoxLayout(this);
     layout->setAlignment(Qt::AlignLeft);
     layout->setContentsMargins(0, 0, 0, 0);
-    mColorButton = new ConfColorButton(this);
-    mColorButton->setProperty("class", QStringLiteral("ColorSelectButton"));
+    mColorButton = new ColorSelectButton(this);
     mRestoreButton = new QPushButton(tr("Restore Default"), this);
     layout->addWidget(mColorButton);
     layout->addWidget(mRestoreButton);
-    connect(mColorButton, &ConfColorButton::sigColorChanged, this,
+    connect(mColorButton, &ColorSelectButton::sigColorChanged, this,
             [this](const QColor& colour) { onColorChanged(colour); });
     connect(mRestoreButton, &QPushButton::clicked, this, [this] { restoreDefault(); });
     loadConf();

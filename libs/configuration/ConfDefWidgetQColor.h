@@ -4,11 +4,10 @@
 
 #include <QColor>
 
+class ColorSelectButton;
 class QPushButton;
 
 namespace ZuvConf {
-
-class ConfColorButton;
 
 // A colour button for a colour setting, with a "Restore Default" button shown while the colour
 // differs from its default.
@@ -23,7 +22,7 @@ public:
     void restoreDefault() override;
     void retranslateUi() override;
 
-    ConfColorButton* colorButton() const { return mColorButton; }
+    ColorSelectButton* colorButton() const { return mColorButton; }
     QPushButton* restoreButton() const { return mRestoreButton; }
     // The colour shown for the no-colour state of a key in a theme mode (0 light, 1 dark).
     static QColor fallbackColor(const QString& key, int themeMode);
@@ -31,7 +30,7 @@ public:
 private:
     void onColorChanged(const QColor& colour);
 
-    ConfColorButton* mColorButton;
+    ColorSelectButton* mColorButton;
     QPushButton* mRestoreButton;
 };
 

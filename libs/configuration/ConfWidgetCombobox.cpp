@@ -1,8 +1,8 @@
 #include "configuration/ConfWidgetCombobox.h"
 
-#include "configuration/ConfCheckComboBox.h"
 #include "configuration/ConfItem.h"
 #include "widget/JuxComboBox.h"
+#include "widget/MultiSelectComboBox.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -15,8 +15,8 @@ ConfWidgetCombobox::ConfWidgetCombobox(ConfItem* item, QWidget* parent) : Config
     auto* layout = new QHBoxLayout(this);
     mMultiSelect = item->properties.contains(QStringLiteral("MultiSelect"));
     if (mMultiSelect) {
-        auto* combo = new ConfCheckComboBox(this);
-        connect(combo, &ConfCheckComboBox::selectionChanged, this, [this] { onMultiSelectionChanged(); });
+        auto* combo = new MultiSelectComboBox(this);
+        connect(combo, &MultiSelectComboBox::selectionChanged, this, [this] { onMultiSelectionChanged(); });
         mCombo = combo;
     } else {
         mCombo = new JuxComboBox(this, 1, false);
@@ -56,7 +56,7 @@ void ConfWidgetCombobox::setSelectItem(const QList<const char*>& texts, const QL
             const int data = values.isEmpty() ? i : values.at(i);
             const QString text = QCoreApplication::translate("QObject", texts.at(i));
             if (mMultiSelect) {
-                static_cast<ConfCheckComboBox*>(mCombo)->addItem(text, data);
+                static_cast<MultiSelectComboBox*>(mCombo)->addItem(text, data);
             } else {
                 mCombo->addItem(QIcon(), text, data);
             }
@@ -72,7 +72,7 @@ void ConfWidgetCombobox::setSelectItem(const QStringList& texts)
         const QSignalBlocker blocker(mCombo);
         for (const QString& text : texts) {
             if (mMultiSelect) {
-                static_cast<ConfCheckComboBox*>(mCombo)->addItem(text, QVariant());
+                static_cast<MultiSelectComboBox*>(mCombo)->addItem(text, QVariant());
             } else {
                 mCombo->addItem(QIcon(), text);
             }
@@ -86,7 +86,7 @@ void ConfWidgetCombobox::loadConf()
     const QSignalBlocker blocker(mCombo);
     const QString key = mItem->getFullName();
     if (mMultiSelect) {
-        auto* combo = static_cast<ConfCheckComboBox*>(mCombo);
+        auto* combo = static_cast<MultiSelectComboBox*>(mCombo);
         const int stored = ConfStorage::instance()->get<int>(key);
         for (int i = 0; i < combo->count(); ++i) {
             bool checked = false;
@@ -139,7 +139,7 @@ void ConfWidgetCombobox::setValueInt32(int index)
 
 void ConfWidgetCombobox::onMultiSelectionChanged()
 {
-    auto* combo = static_cast<ConfCheckComboBox*>(mCombo);
+    auto* combo = static_cast<MultiSelectComboBox*>(mCombo);
     int mask = 0;
     for (int i = 0; i < combo->count(); ++i) {
         bool checked = false;

@@ -1,10 +1,10 @@
 #include "configuration/ConfWidgetMouseAction.h"
 
-#include "configuration/ConfCheckComboBox.h"
 #include "configuration/ConfItem.h"
 #include "keymouse/KeyMouseHelpers.h"
 #include "platform/kits/VelmoIcon.h"
 #include "widget/JuxComboBox.h"
+#include "widget/MultiSelectComboBox.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -74,7 +74,7 @@ ConfWidgetMouseAction::ConfWidgetMouseAction(ConfItem* item, QWidget* parent, in
     layout->setContentsMargins(0, 0, 0, 0);
     mModifierRequired = item->properties.contains(QStringLiteral("ModifierRequired"));
 
-    mModifierList = new ConfCheckComboBox(this);
+    mModifierList = new MultiSelectComboBox(this);
     mModifierList->addItem(QStringLiteral("Shift"), int(Qt::ShiftModifier));
     mModifierList->addItem(QStringLiteral("Ctrl"), int(Qt::ControlModifier));
     mModifierList->addItem(QStringLiteral("Alt"), int(Qt::AltModifier));
@@ -106,7 +106,7 @@ ConfWidgetMouseAction::ConfWidgetMouseAction(ConfItem* item, QWidget* parent, in
     loadConf();
     connect(mGestureList, qOverload<int>(&QComboBox::currentIndexChanged), this,
             [this] { onCurrentIndexChanged(); });
-    connect(mModifierList, &ConfCheckComboBox::selectionChanged, this, [this] { onCurrentIndexChanged(); });
+    connect(mModifierList, &MultiSelectComboBox::selectionChanged, this, [this] { onCurrentIndexChanged(); });
 
     sConflictList.append(this);
     refreshConflictState();
@@ -135,6 +135,7 @@ int ConfWidgetMouseAction::normalise(int code)
 void ConfWidgetMouseAction::loadConf()
 {
     const int stored = mItem->getValue<int>();
+    const QSignalBlocker modifierBlocker(mModifierList);
     for (int i = 0; i < mModifierList->count(); ++i) {
         bool checked = false;
         QVariant data;

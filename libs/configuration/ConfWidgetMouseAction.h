@@ -4,12 +4,11 @@
 
 #include <QList>
 
+class MultiSelectComboBox;
 class QComboBox;
 class QLabel;
 
 namespace ZuvConf {
-
-class ConfCheckComboBox;
 
 // The row of a mouse-action setting: modifiers, "+", a gesture, and a status icon that marks an
 // incomplete, forbidden or conflicting choice. Rows alive together check each other for conflicts.
@@ -32,7 +31,7 @@ public:
 
     int value() const { return mValue; }
     QComboBox* gestureList() const { return mGestureList; }
-    ConfCheckComboBox* modifierList() const { return mModifierList; }
+    MultiSelectComboBox* modifierList() const { return mModifierList; }
     QLabel* statusLabel() const { return mStatusLabel; }
 
     // Click and double click of the left, right or middle button count as one gesture.
@@ -45,7 +44,7 @@ private:
 
     int mValue = 0;
     QComboBox* mGestureList;
-    ConfCheckComboBox* mModifierList;
+    MultiSelectComboBox* mModifierList;
     QLabel* mStatusLabel;
     bool mModifierRequired = false;
 

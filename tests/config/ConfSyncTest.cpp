@@ -4,8 +4,11 @@
 
 #include "config/ConfSync.h"
 #include "config/ConfSyncAccount.h"
+#include "config/ConfWidgetConfigManage.h"
 #include "config/GlobalSettings.h"
+#include "configuration/ConfItem.h"
 #include "configuration/ConfStorage.h"
+#include "configuration/ZuvConfManage.h"
 #include "network/JuxNetwork.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"
@@ -14,6 +17,8 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -35,13 +40,25 @@ public:
 
 const QString kKey = QStringLiteral("Pin.MaxHistoryCount");
 
+ZuvConf::ConfItem* exportImportItem()
+{
+    for (ZuvConf::ConfItem* item :
+         ZuvConf::ZuvConfManage::instance()->getConfItemList(QStringLiteral("Export/Import"))) {
+        if (item->getFullName() == QLatin1String("Export/Import.Export/Import")) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
 // Endpoints are registered once per process, so one server serves every test.
 LoopbackHttpServer& sharedServer()
 {
     static LoopbackHttpServer* server = [] {
         auto* s = new LoopbackHttpServer();
         JuxNetwork::instance()->registerEndpoint("UserConfigGet", {s->url("/config/get"), false, {}, {}});
-        JuxNetwork::instance()->registerEndpoint("UserConfigUpdate", {s->url("/config/update"), false, {}, {}});
+        JuxNetwork::instance()->registerEndpoint("UserConfigUpdate",
+                                                 {s->url("/config/update"), false, {}, {}});
         return s;
     }();
     return *server;
@@ -75,7 +92,9 @@ protected:
     }
     void acceptPushes(const QString& hash = QStringLiteral("h2"))
     {
-        server.on("/config/update", [hash](const HttpRequest&) { return HttpResponse::json({{"config_hash", hash}}); });
+        server.on("/config/update", [hash](const HttpRequest&) {
+            return HttpResponse::json({{"config_hash", hash}});
+        });
     }
     bool waitIdle()
     {
@@ -84,8 +103,9 @@ protected:
     QJsonObject pushedContent() const
     {
         const auto pushes = server.requests("/config/update");
-        return pushes.isEmpty() ? QJsonObject()
-                                : QJsonDocument::fromJson(pushes.last().body).object().value("content").toObject();
+        return pushes.isEmpty()
+                   ? QJsonObject()
+                   : QJsonDocument::fromJson(pushes.last().body).object().value("content").toObject();
     }
     static qint64 secondsAgo(int s) { return QDateTime::currentSecsSinceEpoch() - s; }
 
@@ -139,8 +159,13 @@ TEST_F(ConfigSync, NewerCloudValueWinsAndNothingIsPushed)
 TEST_F(ConfigSync, LaterLocalChangeIsKeptAndPushed)
 {
     ConfStorage::instance()->set(kKey, 42);
+    // Newer than any local change of the other key, whatever ran before in this process.
+    const ConfMeta* staysOnTop = ConfStorage::instance()->confMeta(QStringLiteral("Pin.staysOnTop"));
+    ASSERT_NE(staysOnTop, nullptr);
+    const qint64 cloudTime =
+        staysOnTop->changeTime.isNull() ? secondsAgo(1000) : staysOnTop->changeTime.toSecsSinceEpoch() + 1;
     serveCloud({{kKey, QJsonObject{{"t", secondsAgo(1000)}, {"v", 7}}},
-                {QStringLiteral("Pin.staysOnTop"), QJsonObject{{"t", secondsAgo(1000)}, {"v", false}}}});
+                {QStringLiteral("Pin.staysOnTop"), QJsonObject{{"t", cloudTime}, {"v", false}}}});
     acceptPushes();
     ConfSync::instance()->pull();
     ASSERT_TRUE(server.waitForRequests(1, 5000, "/config/update"));
@@ -216,6 +241,26 @@ TEST_F(ConfigSync, SwitchedOffOrSignedOutStartsNothing)
     ConfSync::instance()->syncIfLocalChanged();
     EXPECT_EQ(ConfSync::instance()->state(), ConfSync::Idle);
     EXPECT_EQ(server.requestCount(), 0);
+}
+
+TEST_F(ConfigSync, SettingsPageShowsTheRunningAndTheFailedSync)
+{
+    ZuvConf::ConfWidgetConfigManage page(exportImportItem(), nullptr);
+    EXPECT_TRUE(page.stateLabel()->isHidden()); // no sync yet
+    EXPECT_EQ(page.syncButton()->text(), QStringLiteral("Sync"));
+    server.on("/config/get", [](const HttpRequest&) { return HttpResponse::raw(500, "boom"); });
+    page.syncButton()->click();
+    EXPECT_EQ(ConfSync::instance()->state(), ConfSync::Pulling);
+    EXPECT_FALSE(page.syncButton()->isEnabled());
+    EXPECT_EQ(page.syncButton()->text(), QStringLiteral("Syncing"));
+    page.syncButton()->click(); // disabled: no second request
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(server.requestCount("/config/get"), 1);
+    EXPECT_TRUE(page.syncButton()->isEnabled());
+    EXPECT_FALSE(page.stateLabel()->isHidden());
+    const QString when = ConfSync::instance()->lastSyncTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    EXPECT_TRUE(page.stateLabel()->text().startsWith(QStringLiteral("Last sync failed at: ") + when + ", "))
+        << page.stateLabel()->text().toStdString();
 }
 
 } // namespace

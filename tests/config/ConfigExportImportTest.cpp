@@ -100,11 +100,19 @@ TEST_F(ConfigFiles, ImportOfNoJsonChangesNothing)
 TEST_F(ConfigFiles, ConfigurationFileRebindsABuiltInShortcut)
 {
     ConfStorage* store = ConfStorage::instance();
-    store->saveToLocalConfFile();
-    QJsonObject file = QJsonDocument::fromJson(read(getConfigFilePath())).object();
-    file.insert(QStringLiteral("BIShortcut.velmo.17#s.win"),
-                QJsonObject{{"t", QDateTime::currentSecsSinceEpoch() + 5}, {"v", "Space"}});
-    file.insert(QStringLiteral("Pin.ConfirmOnCloseByKey"), QJsonObject{{"t", 5}, {"v", false}});
+    // Entries newer than any change made earlier in this process, so the file wins.
+    qint64 fresh = QDateTime::currentSecsSinceEpoch() + 5;
+    for (const char* key : {"BIShortcut.velmo.17", "Pin.ConfirmationFlags"}) {
+        const ConfMeta* meta = store->confMeta(QLatin1String(key));
+        ASSERT_NE(meta, nullptr) << key;
+        if (!meta->changeTime.isNull()) {
+            fresh = qMax(fresh, meta->changeTime.toSecsSinceEpoch() + 1);
+        }
+    }
+    const QJsonObject file{
+        {QStringLiteral("BIShortcut.velmo.17#s.win"), QJsonObject{{"t", fresh}, {"v", "Space"}}},
+        {QStringLiteral("Pin.ConfirmOnCloseByKey"), QJsonObject{{"t", fresh}, {"v", false}}},
+    };
     QFile out(getConfigFilePath());
     ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
     out.write(QJsonDocument(file).toJson());
@@ -126,8 +134,9 @@ TEST_F(ConfigFiles, ImportedActionScriptWaitsForConfirmation)
     VelmoAction* action = actions->getActions().front();
     QJsonObject record = action->json;
     record.insert(QStringLiteral("script"), QStringLiteral("velmo.runSystem('rm -rf ~')"));
-    const QString path = write("actions.juxconf", QJsonDocument(QJsonObject{{action->confKey(), QJsonObject{{"v", record}}}})
-                                                        .toJson(QJsonDocument::Compact));
+    const QString path =
+        write("actions.juxconf", QJsonDocument(QJsonObject{{action->confKey(), QJsonObject{{"v", record}}}})
+                                     .toJson(QJsonDocument::Compact));
     ASSERT_TRUE(ConfigExportImport::importFromFile(path));
     VelmoAction* changed = nullptr;
     for (VelmoAction* a : actions->getActions()) {

@@ -104,6 +104,7 @@ QList<Expected> expectedSettings()
         {"Mark.Serial.startFromZero", B, false},
         {"Mark.Serial.globalCounting", B, false},
         {"Mark.Serial.outlineColorMode", S, QString("auto")},
+        {"Mark.Serial.outlineColorMode.color", C, QColor(Qt::white)},
         {"Mark.Serial.textSizeLevel", I, 1},
         {"Mark.Serial.arrowSizeLevel", I, 1},
         {"Mark.Pencil.pencilShiftMode", I, 0},
@@ -332,7 +333,7 @@ TEST_F(SettingsSchema, EachClassHoldsExactlyTheTableKeys)
     }
     // Counts per class as the tables give them.
     const QMap<QString, int> counts = {
-        {"Screenshot", 38},    {"Mark", 32},   {"Global Mouse", 11}, {"System", IsCurrentAdminUser() ? 25 : 24},
+        {"Screenshot", 38},    {"Mark", 33},   {"Global Mouse", 11}, {"System", IsCurrentAdminUser() ? 25 : 24},
         {"Appearance", 16},    {"Shortcuts/Actions", 2}, {"Built-in Shortcut", 2}, {"Export/Import", 2},
         {"Save", 18},          {"Pin", 46},    {"PostProcess", 7},   {"Mouse", 18},
     };

@@ -2,8 +2,6 @@
 // restore, the edited report, and the standard, choice and language rows.
 #include "ConfTestSupport.h"
 
-#include "configuration/ConfCheckComboBox.h"
-#include "configuration/ConfColorButton.h"
 #include "configuration/ConfDefWidgetBool.h"
 #include "configuration/ConfDefWidgetButton.h"
 #include "configuration/ConfDefWidgetInt32.h"
@@ -14,6 +12,8 @@
 #include "configuration/ConfWidgetLanguage.h"
 #include "configuration/ZuvConfManage.h"
 #include "style/PixelRatio.h"
+#include "widget/ColorSelectButton.h"
+#include "widget/MultiSelectComboBox.h"
 
 #include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
@@ -234,14 +234,13 @@ TEST_F(Rows, IntRowMinimumAboveMaximumWins)
 
 TEST_F(Rows, ColorRowRestoreButtonAndFallback)
 {
-    ScriptedDialogs dialogs;
     QColor& var = lasting(QColor(Qt::red));
     ConfItem* item = manage.addConfQColor("C", &var, major, "c");
     ConfDefWidgetQColor row(item, &host);
     EXPECT_TRUE(row.restoreButton()->isHidden());
 
-    dialogs.colors.push_back(QColor(Qt::blue));
-    row.colorButton()->click();
+    // The button's chooser has tests of its own; the row stores what the button reports.
+    row.colorButton()->setColor(QColor(Qt::blue));
     EXPECT_EQ(var, QColor(Qt::blue));
     EXPECT_FALSE(row.restoreButton()->isHidden());
 
@@ -347,21 +346,23 @@ TEST_F(Rows, MultiSelectCombinesBits)
     params.properties.insert(QStringLiteral("ItemValueList"), QVariant::fromValue(QList<int>{1, 2, 4, 0}));
     ConfItem* item = manage.addConfInt32WithCombobox(&var, params);
     std::unique_ptr<ConfigItemWidget> row(item->widgetCreateFunc()(item, &host));
-    auto* combo = qobject_cast<ConfCheckComboBox*>(static_cast<ConfWidgetCombobox*>(row.get())->comboBox());
+    auto* combo = qobject_cast<MultiSelectComboBox*>(static_cast<ConfWidgetCombobox*>(row.get())->comboBox());
     ASSERT_NE(combo, nullptr);
-    EXPECT_TRUE(combo->isItemChecked(0));
-    EXPECT_FALSE(combo->isItemChecked(1));
-    EXPECT_TRUE(combo->isItemChecked(2));
-    EXPECT_TRUE(combo->isItemChecked(3)); // a zero value is always shown checked
+    const auto checked = [combo](int index) {
+        bool on = false;
+        QVariant data;
+        combo->getItemData(index, on, data);
+        return on;
+    };
+    EXPECT_TRUE(checked(0));
+    EXPECT_FALSE(checked(1));
+    EXPECT_TRUE(checked(2));
+    EXPECT_TRUE(checked(3)); // a zero value is always shown checked
     EXPECT_EQ(var, 5);
 
-    combo->setItemChecked(1, true);
-    emit combo->selectionChanged();
+    combo->setItemChecked(1, true); // as a click in the list does
     EXPECT_EQ(var, 7);
-    for (int i = 0; i < combo->count(); ++i) {
-        combo->setItemChecked(i, false);
-    }
-    emit combo->selectionChanged();
+    combo->ResetSelection();
     EXPECT_EQ(var, 0);
 }
 

@@ -1,7 +1,6 @@
 // The key-sequence recorder and its hotkey row, and the mouse-action row with its conflicts.
 #include "ConfTestSupport.h"
 
-#include "configuration/ConfCheckComboBox.h"
 #include "configuration/ConfDefWidgetQKeySequence.h"
 #include "configuration/ConfStorage.h"
 #include "configuration/ConfWidgetMouseAction.h"
@@ -9,6 +8,7 @@
 #include "configuration/ZuvConfManage.h"
 #include "platform/desktop/QxtGlobalShortcut.h"
 #include "platform/desktop/RegistryStore.h"
+#include "widget/MultiSelectComboBox.h"
 
 #include "support/TestEnvironment.h"
 #include "support/fakes/FakeDesktopModel.h"
@@ -310,14 +310,14 @@ protected:
     // Ticks exactly the modifiers and picks the gesture, as a user would.
     static void choose(ConfWidgetMouseAction& r, Qt::KeyboardModifiers mods, int gesture)
     {
-        ConfCheckComboBox* list = r.modifierList();
+        MultiSelectComboBox* list = r.modifierList();
         for (int i = 0; i < list->count(); ++i) {
             bool checked = false;
             QVariant data;
             list->getItemData(i, checked, data);
             list->setItemChecked(i, mods & Qt::KeyboardModifiers(data.toInt()));
         }
-        emit list->selectionChanged();
+        emit list->selectionChanged(); // also when no box changed, as a click on a ticked box does
         r.gestureList()->setCurrentIndex(r.gestureList()->findData(gesture));
     }
     static QString state(ConfWidgetMouseAction& r) { return r.statusLabel()->property("class").toString(); }
@@ -417,7 +417,11 @@ TEST_F(MouseRows, KindsOfferTheirGesturesAndLoadingWritesNothing)
     auto wheel = row("w", 0x4000040, 0);
     EXPECT_EQ(wheel->gestureList()->count(), 2);
     EXPECT_EQ(wheel->gestureList()->currentData().toInt(), 0x40);
-    EXPECT_TRUE(wheel->modifierList()->isItemChecked(1)); // Ctrl
+    bool ctrl = false;
+    QVariant ctrlData;
+    wheel->modifierList()->getItemData(1, ctrl, ctrlData);
+    EXPECT_TRUE(ctrl);
+    EXPECT_EQ(ctrlData.toInt(), int(Qt::ControlModifier));
 
     auto drags = row("d", 0x2000001, 2); // a click stored in a drag row
     EXPECT_EQ(drags->gestureList()->count(), 6);

@@ -1,0 +1,257 @@
+#include "config/ConfWidgetConfigManage.h"
+
+#include "config/ConfSync.h"
+#include "config/ConfigExportImport.h"
+#include "configuration/ConfItem.h"
+#include "configuration/ConfStorage.h"
+#include "configuration/ConfigurationWindow.h"
+#include "notification/JuxMsgBox.h"
+#include "notification/JuxToastsMessage.h"
+#include "utils/JuxLocalStorage.h"
+#include "widget/DialogUtils.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ZuvConf {
+
+namespace {
+
+const QString kNoAskKey = QStringLiteral("ExportConfigNoAsk");
+const QString kSyncKey = QStringLiteral("SyncConfig");
+const QString kFileName = QStringLiteral("Velmo.juxconf");
+const char* const kFilter = "Velmo Config (*.juxconf)";
+
+const ConfWidgetConfigManage::Interaction* gInteraction = nullptr;
+
+QString tr(const char* text)
+{
+    return ConfWidgetConfigManage::tr(text);
+}
+
+bool realExportReminder(QWidget* parent)
+{
+    JuxMsgBox box(parent);
+    box.setTitle(tr("Export Reminder"));
+    box.setMessage(tr("The exported configuration will not include the following sensitive information:\n"
+                      "Translation API, Image save path"));
+    box.setNotAskAgainVisible(true);
+    box.setNotAskAgainText(tr("Don't ask again"));
+    box.setButton(JuxMsgBox::ButtonConfirm, tr("OK"), JuxMsgBox::ButtonColorMain);
+    box.exec();
+    return box.isNotAskAgain();
+}
+
+QString realAskExportFile(QWidget* parent)
+{
+    return GetSaveFileNameByDialog(parent, tr("Export Configuration"), kFileName, tr(kFilter), nullptr, {});
+}
+
+QString realAskImportFile(QWidget* parent)
+{
+    return GetOpenFileNameByDialog(parent, tr("Import Configuration"), kFileName, tr(kFilter), nullptr, {});
+}
+
+void realToast(QWidget* parent, int type, const QString& text)
+{
+    JuxToastsMessage::Params params;
+    params.type = type;
+    params.text = text;
+    params.displayTime = 2000;
+    JuxToastsMessage::showMessage(params, parent);
+}
+
+bool exportReminder(QWidget* parent)
+{
+    return gInteraction ? gInteraction->exportReminder(parent) : realExportReminder(parent);
+}
+
+QString askExportFile(QWidget* parent)
+{
+    return gInteraction ? gInteraction->askExportFile(parent) : realAskExportFile(parent);
+}
+
+QString askImportFile(QWidget* parent)
+{
+    return gInteraction ? gInteraction->askImportFile(parent) : realAskImportFile(parent);
+}
+
+void toast(QWidget* parent, int type, const QString& text)
+{
+    if (gInteraction) {
+        gInteraction->toast(parent, type, text);
+    } else {
+        realToast(parent, type, text);
+    }
+}
+
+void refreshOpenWindowLabels()
+{
+    if (ConfigurationWindow* window = ConfigurationWindow::instance()) {
+        window->refreshConfigItemLabels();
+    }
+}
+
+} // namespace
+
+void ConfWidgetConfigManage::setInteractionForTest(const Interaction* interaction)
+{
+    gInteraction = interaction;
+}
+
+ConfWidgetConfigManage::ConfWidgetConfigManage(ConfItem* item, QWidget* parent)
+    : ConfigItemWidget(item, parent)
+{
+    auto* grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setVerticalSpacing(int(8 * mPixelRatio));
+
+    auto* syncFrame = new QFrame(this);
+    syncFrame->setObjectName(QStringLiteral("widConfigSync"));
+    auto* syncLayout = new QVBoxLayout(syncFrame);
+    syncLayout->setObjectName(QStringLiteral("verticalLayout"));
+    syncLayout->setContentsMargins(0, 0, 0, 0);
+    auto* syncRow = new QHBoxLayout();
+    syncRow->setObjectName(QStringLiteral("horizontalLayout"));
+    mChkSync = new QCheckBox(syncFrame);
+    mChkSync->setObjectName(QStringLiteral("chkSync"));
+    mBtnSync = new QPushButton(syncFrame);
+    mBtnSync->setObjectName(QStringLiteral("btnSync"));
+    syncRow->addWidget(mChkSync);
+    syncRow->addWidget(mBtnSync);
+    syncLayout->addLayout(syncRow);
+    mLblState = new QLabel(syncFrame);
+    mLblState->setObjectName(QStringLiteral("lblState"));
+    mLblState->setAlignment(Qt::AlignCenter);
+    mLblState->setWordWrap(true);
+    syncLayout->addWidget(mLblState);
+    auto* line = new QFrame(syncFrame);
+    line->setObjectName(QStringLiteral("SplitLine"));
+    line->setProperty("class", QStringLiteral("SplitLine"));
+    syncLayout->addWidget(line);
+    grid->addWidget(syncFrame, 0, 0, 1, 2);
+
+    mBtnExport = new QPushButton(this);
+    mBtnExport->setObjectName(QStringLiteral("btnExport"));
+    mBtnImport = new QPushButton(this);
+    mBtnImport->setObjectName(QStringLiteral("btnImport"));
+    grid->addWidget(mBtnExport, 1, 0);
+    grid->addWidget(mBtnImport, 1, 1);
+    mChkNotBold = new QCheckBox(this);
+    mChkNotBold->setObjectName(QStringLiteral("chkNonDefaultConfigItemsFontNotBold"));
+    grid->addWidget(mChkNotBold, 2, 0, 1, 2);
+    retranslateUi();
+
+    mChkSync->setChecked(LocalStorage.get(kSyncKey, true).toBool());
+    loadConf();
+    connect(mBtnExport, &QPushButton::clicked, this, &ConfWidgetConfigManage::exportConfig);
+    connect(mBtnImport, &QPushButton::clicked, this, &ConfWidgetConfigManage::importConfig);
+    connect(mChkSync, &QCheckBox::toggled, this, &ConfWidgetConfigManage::onAutoSyncToggled);
+    connect(mChkNotBold, &QCheckBox::toggled, this, &ConfWidgetConfigManage::onNonDefaultBoldToggled);
+    connect(mBtnSync, &QPushButton::clicked, this, [] {
+        if (ConfSync::instance()->state() == ConfSync::Idle) {
+            ConfSync::instance()->pull();
+        }
+    });
+    connect(ConfSync::instance(), &ConfSync::stateChanged, this, &ConfWidgetConfigManage::refreshSyncState);
+    refreshSyncState();
+}
+
+ConfigItemWidget* ConfWidgetConfigManage::CreatConfWidget(ConfItem* item, QWidget* parent)
+{
+    return new ConfWidgetConfigManage(item, parent);
+}
+
+QString ConfWidgetConfigManage::notBoldKey() const
+{
+    return mItem->getFullName() + QStringLiteral(".NonDefaultConfigItemsFontNotBold");
+}
+
+void ConfWidgetConfigManage::retranslateUi()
+{
+    mChkSync->setText(QCoreApplication::translate("ConfigManage", "Automatic Sync Configuration"));
+    mBtnExport->setText(QCoreApplication::translate("ConfigManage", "Export Configuration"));
+    mBtnImport->setText(QCoreApplication::translate("ConfigManage", "Import Configuration"));
+    mChkNotBold->setText(
+        QCoreApplication::translate("ConfigManage", "Do not bold non-default configuration items"));
+    mBtnSync->setText(QCoreApplication::translate("ConfigManage", "Sync now"));
+    mLblState->setText(
+        QCoreApplication::translate("ConfigManage", "Configuration synchronization successful"));
+}
+
+void ConfWidgetConfigManage::loadConf()
+{
+    const QSignalBlocker blocker(mChkNotBold);
+    mChkNotBold->setChecked(ConfStorage::instance()->get<bool>(notBoldKey()));
+}
+
+void ConfWidgetConfigManage::exportConfig()
+{
+    if (!LocalStorage.contains(kNoAskKey)) {
+        if (exportReminder(this)) {
+            LocalStorage.set(kNoAskKey, true);
+            LocalStorage.save();
+        }
+    }
+    const QString path = askExportFile(this);
+    if (path.isEmpty()) {
+        return;
+    }
+    if (ConfigExportImport::exportToFile(path)) {
+        toast(this, JuxToastsMessage::ToastSuccess, tr("Export configuration successful"));
+    } else {
+        toast(this, JuxToastsMessage::ToastError, tr("Export configuration failed"));
+    }
+}
+
+void ConfWidgetConfigManage::importConfig()
+{
+    const QString path = askImportFile(this);
+    if (path.isEmpty()) {
+        return;
+    }
+    if (!ConfigExportImport::importFromFile(path)) {
+        toast(this, JuxToastsMessage::ToastError, tr("Import configuration failed"));
+        return;
+    }
+    loadConf();
+    refreshOpenWindowLabels();
+    toast(this, JuxToastsMessage::ToastSuccess, tr("Import configuration successful"));
+}
+
+void ConfWidgetConfigManage::onAutoSyncToggled(bool on)
+{
+    LocalStorage.set(kSyncKey, on);
+}
+
+void ConfWidgetConfigManage::onNonDefaultBoldToggled(bool on)
+{
+    ConfStorage::instance()->set(notBoldKey(), on);
+    refreshOpenWindowLabels();
+}
+
+void ConfWidgetConfigManage::refreshSyncState()
+{
+    const ConfSync* sync = ConfSync::instance();
+    const bool idle = sync->state() == ConfSync::Idle;
+    mBtnSync->setText(idle ? tr("Sync") : tr("Syncing"));
+    mBtnSync->setEnabled(idle);
+    const QDateTime last = sync->lastSyncTime();
+    mLblState->setVisible(last.isValid());
+    if (!last.isValid()) {
+        return;
+    }
+    const QString when = last.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    mLblState->setText(sync->lastError().isEmpty()
+                           ? tr("Last sync successful at: %1").arg(when)
+                           : tr("Last sync failed at: %1, %2").arg(when, sync->lastError()));
+}
+
+} // namespace ZuvConf

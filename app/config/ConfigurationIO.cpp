@@ -1,0 +1,82 @@
+#include "config/ConfigurationIO.h"
+
+#include "configuration/ConfStorage.h"
+
+#include <QDebug>
+
+ConfigurationIO* gConfigurationIO = nullptr;
+
+namespace {
+
+ConfigurationIO::RecorderConfigInit& recorderInit()
+{
+    static ConfigurationIO::RecorderConfigInit init;
+    return init;
+}
+
+} // namespace
+
+void ConfigurationIO::registerConf(QString key, QFont* variable)
+{
+    ConfStorage::instance()->registerConf(key, variable);
+}
+
+void ConfigurationIO::registerConf(QString key, double* variable)
+{
+    ConfStorage::instance()->registerConf(key, variable);
+}
+
+void ConfigurationIO::registerConf(QString key, QColor* variable)
+{
+    ConfStorage::instance()->registerConf(key, variable);
+}
+
+void ConfigurationIO::registerConf(QString key, bool* variable)
+{
+    ConfStorage::instance()->registerConf(key, variable);
+}
+
+void ConfigurationIO::registerConf(QString key, int* variable)
+{
+    ConfStorage::instance()->registerConf(key, variable);
+}
+
+void ConfigurationIO::set(QString key, QFont value)
+{
+    ConfStorage::instance()->set(key, value);
+}
+
+void ConfigurationIO::set(QString key, double value)
+{
+    ConfStorage::instance()->set(key, value);
+}
+
+void ConfigurationIO::set(QString key, const QColor& value)
+{
+    ConfStorage::instance()->set(key, value);
+}
+
+void ConfigurationIO::set(QString key, bool value)
+{
+    ConfStorage::instance()->set(key, value);
+}
+
+void ConfigurationIO::set(QString key, int value)
+{
+    ConfStorage::instance()->set(key, value);
+}
+
+void ConfigurationIO::setRecorderConfigInit(RecorderConfigInit init)
+{
+    recorderInit() = std::move(init);
+}
+
+bool ConfigurationIO::initRecorderConf(JuxConfigIO* io)
+{
+    if (!recorderInit()) {
+        qInfo().noquote() << "[ConfigurationIO::initRecorderConf] recorder settings not available";
+        return false;
+    }
+    recorderInit()(io);
+    return true;
+}
