@@ -4,6 +4,7 @@
 #include "pins/ShotRectHistory.h"
 #include "screenmanager/JuxScreen.h"
 #include "screenmanager/JuxScreenManager.h"
+#include "screenshot/ScreenShotBgLayer.h"
 #include "screenshot/ScreenShotDirect.h"
 #include "screenshot/ScreenShotWindow.h"
 #include "screenshot/TrigerGraphicRectSelectItem.h"
@@ -15,6 +16,8 @@
 #include <QDebug>
 
 namespace {
+
+constexpr int kSpareWindowDelayMs = 500;
 
 void logStage(const char* stage)
 {
@@ -122,12 +125,50 @@ bool ScreenShotLauncher::screenShot(int action, const QuickShotParams* quick)
 
 void ScreenShotLauncher::initScreenShotWindow()
 {
-    ScreenShotBgLayer* layer = ScreenShotWindow::prepareScreenShotBgLayer();
-    qInfo() << "[Velmo::initScreenShotWindow] Screenshot background prepared";
-    DismissActivePopupMenu();
-    mWindow = new ScreenShotWindow(layer);
-    qInfo() << "[Velmo::initScreenShotWindow] Screenshot window constructed";
+    if (mSpare && mSpare->view() && mSpare->view()->bgLayer()) {
+        ScreenShotWindow* window = mSpare;
+        mSpare.clear();
+        window->view()->bgLayer()->syncScreens(true);
+        qInfo() << "[Velmo::initScreenShotWindow] Screenshot background prepared";
+        DismissActivePopupMenu();
+        mWindow = window;
+        qInfo() << "[Velmo::initScreenShotWindow] Screenshot window taken from the prepared one";
+    } else {
+        ScreenShotBgLayer* layer = ScreenShotWindow::prepareScreenShotBgLayer();
+        qInfo() << "[Velmo::initScreenShotWindow] Screenshot background prepared";
+        DismissActivePopupMenu();
+        mWindow = new ScreenShotWindow(layer);
+        qInfo() << "[Velmo::initScreenShotWindow] Screenshot window constructed";
+    }
+    if (mPrepareAhead) {
+        connect(mWindow.data(), &QObject::destroyed, this, &ScreenShotLauncher::scheduleSpareWindow);
+    }
     qInfo() << "[Velmo::initScreenShotWindow] Screenshot window initialization finished";
+}
+
+void ScreenShotLauncher::prepareWindowsAhead()
+{
+    mPrepareAhead = true;
+    scheduleSpareWindow();
+}
+
+void ScreenShotLauncher::scheduleSpareWindow()
+{
+    // Built once the closing overlay has given the screen back, never during a shot.
+    QTimer::singleShot(kSpareWindowDelayMs, this, &ScreenShotLauncher::buildSpareWindow);
+}
+
+void ScreenShotLauncher::buildSpareWindow()
+{
+    if (mSpare || mInScreenShot || (mWindow && mWindow->isVisible())) {
+        return;
+    }
+    // Everything but the screens' pictures: the window, its native handle, the scene and the
+    // style are ready when the next shot starts.
+    mSpare = new ScreenShotWindow(ScreenShotView::prepareScreenShotBgLayer(false));
+    mSpare->winId();
+    mSpare->ensurePolished();
+    qInfo() << "[ScreenShotLauncher::buildSpareWindow] Next screenshot window prepared";
 }
 
 bool ScreenShotLauncher::openCustomScreenShot()

@@ -46,7 +46,6 @@ public:
         Destroyed = 3,
     };
     static constexpr double kZValue = 196608.0;
-    static constexpr int kFirstDetectionWaitMs = 1000;
 
     explicit TrigerGraphicRectSelectItem(ScreenShotView* view);
     ~TrigerGraphicRectSelectItem() override;
