@@ -29,7 +29,9 @@ run: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target Velmo
 	exec $(BUILD_DIR)/bin/Velmo $(ARGS)
 
-bench: deps
+# Also installs the peer tools the benchmarks compare with (scripts/deps/bench/).
+bench:
+	./scripts/install-deps.sh --bench
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DVELMO_BUILD_BENCH=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 	@for b in $(BUILD_DIR)/bin/bench_*; do echo "== $$b"; $(XVFB) $$b; done

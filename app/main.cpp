@@ -7,6 +7,7 @@
 #include "core/seams/LaterServicesSeam.h"
 #include "platform/kits/SingleApplication.h"
 #include "screenmanager/JuxScreenManager.h"
+#include "screenshot/ScreenShotLauncher.h"
 #include "systemutils/ShellIntegration.h"
 #include "upgrade/JuxUpgrade.h"
 #include "systemutils/WindowUtils.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv)
     }
 
     auto* mainApp = new MainApplication;
+    ScreenShotLauncher::instance()->prepareWindowsAhead();
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(app.get(), &SingleApplication::receivedMessage, mainApp,
                      [](quint32, QByteArray message) { HandleArgumentsMessage(message); },

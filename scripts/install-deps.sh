@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project needs. Package names live in
 # scripts/deps/*.txt (one per line, '#' comments), grouped by the area that needs them.
-# Idempotent: when everything is present it only runs dpkg-query and exits.
+# With --bench it adds scripts/deps/bench/*.txt (tools the benchmarks compare with; never
+# needed to build or test). Idempotent: when everything is present it only runs dpkg-query.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
-mapfile -t wanted < <(cat "$here"/deps/*.txt | sed -e 's/#.*//' -e 's/[[:space:]]//g' | grep -v '^$' | sort -u)
+lists=("$here"/deps/*.txt)
+if [ "${1:-}" = "--bench" ]; then
+  lists+=("$here"/deps/bench/*.txt)
+fi
+
+mapfile -t wanted < <(cat "${lists[@]}" | sed -e 's/#.*//' -e 's/[[:space:]]//g' | grep -v '^$' | sort -u)
 
 missing=()
 for p in "${wanted[@]}"; do

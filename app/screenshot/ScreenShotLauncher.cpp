@@ -6,6 +6,7 @@
 #include "core/seams/CaptureWindowsSeam.h"
 #include "screenmanager/JuxScreen.h"
 #include "screenmanager/JuxScreenManager.h"
+#include "screenshot/ScreenShotBgLayer.h"
 #include "screenshot/ScreenShotDirect.h"
 #include "screenshot/ScreenShotPrechecks.h"
 #include "screenshot/ScreenShotWindow.h"
@@ -19,6 +20,8 @@
 #include <QDebug>
 
 namespace {
+
+constexpr int kSpareWindowDelayMs = 500;
 
 void logStage(const char* stage)
 {
@@ -144,15 +147,30 @@ bool ScreenShotLauncher::screenShot(int action, const QuickShotParams* quick)
 
 void ScreenShotLauncher::initScreenShotWindow()
 {
-    ScreenShotBgLayer* layer = ScreenShotWindow::prepareScreenShotBgLayer();
-    qInfo() << "[Velmo::initScreenShotWindow] Screenshot background prepared";
     bool menuOpen = false;
     unsigned int menuThread = 0;
-    const bool menuDismissed = DismissActivePopupMenu(&menuOpen, &menuThread);
-    mWindow = new ScreenShotWindow(layer);
-    qInfo() << "[Velmo::initScreenShotWindow] Screenshot window constructed";
-    if (menuOpen && !menuDismissed) {
+    if (mSpare && mSpare->view() && mSpare->view()->bgLayer()) {
+        ScreenShotWindow* window = mSpare;
+        mSpare.clear();
+        window->view()->bgLayer()->syncScreens(true);
+        qInfo() << "[Velmo::initScreenShotWindow] Screenshot background prepared";
+        const bool menuDismissed = DismissActivePopupMenu(&menuOpen, &menuThread);
+        menuOpen = menuOpen && !menuDismissed;
+        mWindow = window;
+        qInfo() << "[Velmo::initScreenShotWindow] Screenshot window taken from the prepared one";
+    } else {
+        ScreenShotBgLayer* layer = ScreenShotWindow::prepareScreenShotBgLayer();
+        qInfo() << "[Velmo::initScreenShotWindow] Screenshot background prepared";
+        const bool menuDismissed = DismissActivePopupMenu(&menuOpen, &menuThread);
+        menuOpen = menuOpen && !menuDismissed;
+        mWindow = new ScreenShotWindow(layer);
+        qInfo() << "[Velmo::initScreenShotWindow] Screenshot window constructed";
+    }
+    if (menuOpen) {
         mWindow->waitForMenuDismissal(menuThread);
+    }
+    if (mPrepareAhead) {
+        connect(mWindow.data(), &QObject::destroyed, this, &ScreenShotLauncher::scheduleSpareWindow);
     }
     qInfo() << "[Velmo::initScreenShotWindow] Screenshot window initialization finished";
 }
@@ -173,6 +191,31 @@ void ScreenShotLauncher::coverPlaybackWindow(ScreenShotWindow* window)
             SetWindowTopmost(guarded, true);
         }
     });
+}
+
+void ScreenShotLauncher::prepareWindowsAhead()
+{
+    mPrepareAhead = true;
+    scheduleSpareWindow();
+}
+
+void ScreenShotLauncher::scheduleSpareWindow()
+{
+    // Built once the closing overlay has given the screen back, never during a shot.
+    QTimer::singleShot(kSpareWindowDelayMs, this, &ScreenShotLauncher::buildSpareWindow);
+}
+
+void ScreenShotLauncher::buildSpareWindow()
+{
+    if (mSpare || mInScreenShot || (mWindow && mWindow->isVisible())) {
+        return;
+    }
+    // Everything but the screens' pictures: the window, its native handle, the scene and the
+    // style are ready when the next shot starts.
+    mSpare = new ScreenShotWindow(ScreenShotView::prepareScreenShotBgLayer(false));
+    mSpare->winId();
+    mSpare->ensurePolished();
+    qInfo() << "[ScreenShotLauncher::buildSpareWindow] Next screenshot window prepared";
 }
 
 bool ScreenShotLauncher::openCustomScreenShot()

@@ -40,10 +40,17 @@ public:
     void directScreenShot(QRect shotRect, int shotAction);
     QString directScreenShotAndSaveTo(QRect shotRect, const QString& filePath);
 
+    // From now on the next overlay window is built while the program is idle (and again after
+    // each shot), so that a shot only captures the screens and shows the window.
+    void prepareWindowsAhead();
+    ScreenShotWindow* spareWindow() const { return mSpare; }
+
 private:
     ScreenShotLauncher();
     void initScreenShotWindow();
     void coverPlaybackWindow(ScreenShotWindow* window);
+    void scheduleSpareWindow();
+    void buildSpareWindow();
     bool logResult(bool success, const QString& detail);
     // The delayed start: an overlay with an optional area and ratio preselected.
     void startPreselected(QRect rect, double rectRatio);
@@ -51,5 +58,7 @@ private:
     bool mInScreenShot = false;
     QString mLastError;
     QPointer<ScreenShotWindow> mWindow;
+    QPointer<ScreenShotWindow> mSpare;
+    bool mPrepareAhead = false;
     QTimer mDelayTimer;
 };

@@ -134,7 +134,7 @@ ScreenShotView::~ScreenShotView()
     mExiting = true;
 }
 
-ScreenShotBgLayer* ScreenShotView::prepareScreenShotBgLayer()
+ScreenShotBgLayer* ScreenShotView::prepareScreenShotBgLayer(bool grab)
 {
     JuxScreenManager* manager = JuxScreenManager::instance();
     qInfo().noquote()
@@ -145,6 +145,9 @@ ScreenShotBgLayer* ScreenShotView::prepareScreenShotBgLayer()
     layer->syncScreens(false);
     layer->createMouseItem();
     qInfo() << "[ScreenShotView::prepareScreenShotBgLayer] Screenshot background layer created";
+    if (!grab) {
+        return layer;
+    }
     layer->syncScreens(true);
     qInfo() << "[ScreenShotView::prepareScreenShotBgLayer] Screenshot background capture finished";
     return layer;

@@ -41,7 +41,8 @@ public:
     ScreenShotView(ScreenShotBgLayer* bgLayer, QWidget* parent);
     ~ScreenShotView() override;
 
-    static ScreenShotBgLayer* prepareScreenShotBgLayer();
+    // With grab false the layer has its items but no pictures yet (syncScreens(true) takes them).
+    static ScreenShotBgLayer* prepareScreenShotBgLayer(bool grab = true);
 
     void refreshScreenShot();
     void setScreenshotStatus(int status);

@@ -21,7 +21,6 @@
 #include <QCursor>
 #include <QDataStream>
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
@@ -31,7 +30,6 @@
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <QStyleOptionGraphicsItem>
-#include <QThread>
 #include <QtMath>
 
 #include <algorithm>
@@ -704,43 +702,9 @@ int TrigerGraphicRectSelectItem::initZoneProbe(QRect* firstRect, qint64 serial)
     params.onlyWindow = mDetectorType == 1;
     params.firstPoint = QCursor::pos() - mOrigin;
     mDetector = new ZoneProbeThreadWarp(params);
-    QPointer<ZoneProbeThreadWarp> detector(mDetector);
-    QElapsedTimer timer;
-    timer.start();
-    auto changed = [&]() { return !self || mSerial != serial || !detector || mDetector != detector; };
-    while (!firstRect->isValid()) {
-        if (changed()) {
-            qWarning()
-                << "[TrigerGraphicRectSelectItem::initZoneProbe] Item or detector changed before initial "
-                   "detection completed";
-            return self ? 1 : 2;
-        }
-        detector->getFirstRect(firstRect);
-        if (changed()) {
-            qWarning()
-                << "[TrigerGraphicRectSelectItem::initZoneProbe] Item or detector changed while reading "
-                   "initial detector result";
-            return self ? 1 : 2;
-        }
-        if (firstRect->isValid()) {
-            break;
-        }
-        if (timer.elapsed() > kFirstDetectionWaitMs) {
-            qWarning()
-                << "[TrigerGraphicRectSelectItem::initZoneProbe] Timed out waiting for initial UI detection "
-                   "result, timeoutMs="
-                << kFirstDetectionWaitMs;
-            break;
-        }
-        QThread::msleep(1);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (changed()) {
-            qWarning()
-                << "[TrigerGraphicRectSelectItem::initZoneProbe] Item or detector changed while waiting for "
-                   "initial detector result";
-            return self ? 1 : 2;
-        }
-    }
+    // The overlay shows without waiting for the detector: a first answer ready by now is taken,
+    // a later one arrives through sigNewRectDetected like every other answer.
+    mDetector->getFirstRect(firstRect);
     connect(mDetector, &ZoneProbeThreadWarp::sigNewRectDetected, this,
             &TrigerGraphicRectSelectItem::onZoneProbeRect, Qt::QueuedConnection);
     mDetectionActive = true;

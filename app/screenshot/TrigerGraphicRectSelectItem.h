@@ -63,7 +63,6 @@ public:
         RegionEditRemove = 2,
     };
     static constexpr double kZValue = 196608.0;
-    static constexpr int kFirstDetectionWaitMs = 1000;
 
     explicit TrigerGraphicRectSelectItem(ScreenShotView* view);
     ~TrigerGraphicRectSelectItem() override;

@@ -1,132 +1,272 @@
-// From the screenshot command to the overlay on screen: the command is sent the way a user's
-// hotkey script or a desktop shortcut sends it, and the clock stops when the root window shows
-// the overlay's dimmed screen. Velmo and flameshot ("flameshot gui") run in the same process
-// under the same X server; the counter "ms" is the mean per shot, compare the two rows.
+// From the screenshot command to the overlay on screen, for Velmo and for flameshot in the same
+// run under the same X server. Each command is a new process, as a desktop shortcut starts it:
+// `Velmo -r 'velmo.screenShot(ShotAction.Copy)'` reaches the running Velmo through its
+// second-instance message, `flameshot gui` reaches the flameshot daemon over D-Bus. The clock
+// stops when a window covering the screen has been mapped (MapNotify) and then painted into
+// (Damage), seen on a connection of the benchmark's own; Escape closes the overlay before the
+// next shot. Counters: *_map_ms and *_ms (painted) as means per shot after each tool's first
+// shot (*_first_ms), and velmo_per_flameshot, the ratio of the painted means (below 1: Velmo is
+// faster).
+// VELMO_BENCH_PROGRAM=<path of another build's Velmo> measures that build instead.
 #include "support/ChildProcess.h"
+#include "support/PrivateBus.h"
 
+#include "OverlayWatch.h"
 #include "XTestInput.h"
 
 #include <QDir>
-#include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QImage>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 namespace {
 
 constexpr quint32 kEscape = 0xff1b;
+constexpr int kShownTimeoutMs = 15000;
 
-// A sparse sample of the root window; the overlay's mask changes every sampled pixel.
-QVector<QRgb> rootSample()
+struct Totals
 {
-    const QImage image = QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 400, 300).toImage();
-    QVector<QRgb> sample;
-    for (int y = 10; y < image.height(); y += 50) {
-        for (int x = 10; x < image.width(); x += 50) {
-            sample.append(image.pixel(x, y));
-        }
-    }
-    return sample;
-}
-
-// Times one command until the root window changes, then closes the overlay with Escape and waits
-// for the screen to come back.
-bool timeOverlay(const std::function<void()>& command, XTestInput& input, double* ms)
-{
-    const QVector<QRgb> before = rootSample();
-    QElapsedTimer timer;
-    timer.start();
-    command();
-    if (!QTest::qWaitFor([&] { return rootSample() != before; }, 10000)) {
-        return false;
-    }
-    *ms = timer.nsecsElapsed() / 1e6;
-    input.key(kEscape, true);
-    input.key(kEscape, false);
-    input.sync();
-    return QTest::qWaitFor([&] { return rootSample() == before; }, 10000);
-}
-
-void runShots(benchmark::State& state, const std::function<void()>& command)
-{
-    XTestInput input;
-    if (!input.isOpen() || QGuiApplication::platformName() != QLatin1String("xcb")) {
-        state.SkipWithError("needs an X server (QT_QPA_PLATFORM=xcb)");
-        return;
-    }
-    input.moveTo(QPoint(5, 5));
-    double total = 0;
+    double mapped = 0;
+    double painted = 0;
     int shots = 0;
-    for (auto _ : state) {
-        double ms = 0;
-        if (!timeOverlay(command, input, &ms)) {
-            state.SkipWithError("the overlay did not appear or did not close");
-            return;
-        }
-        state.SetIterationTime(ms / 1000.0);
-        total += ms;
+
+    void add(const OverlayWatch::Shown& shown)
+    {
+        mapped += shown.mappedMs;
+        painted += shown.paintedMs;
         ++shots;
     }
-    state.counters["ms"] = shots ? total / shots : 0;
+    double mappedMean() const { return shots ? mapped / shots : 0; }
+    double paintedMean() const { return shots ? painted / shots : 0; }
+};
+
+// Times one command until its overlay is shown, then closes it with Escape.
+bool timeShot(OverlayWatch& watch, XTestInput& input, const std::function<void()>& command,
+              OverlayWatch::Shown* shown)
+{
+    watch.drain();
+    const auto start = OverlayWatch::Clock::now();
+    command();
+    if (!watch.waitShown(start, kShownTimeoutMs, shown)) {
+        return false;
+    }
+    // The overlay takes the keyboard once it is active; a key sent earlier could be lost.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        input.key(kEscape, true);
+        input.key(kEscape, false);
+        input.sync();
+        if (watch.waitGone(500)) {
+            return true;
+        }
+    }
+    return false;
 }
 
-void BM_VelmoCommandToOverlay(benchmark::State& state)
+QProcessEnvironment privateEnv(const QTemporaryDir& root, const QString& name)
 {
-    QTemporaryDir root;
-    const QString program = velmo::test::copyHelperProgram(QStringLiteral("Velmo"), root.filePath("program"));
     QProcessEnvironment env = velmo::test::envForCopiedProgram();
-    env.insert(QStringLiteral("HOME"), root.filePath("home"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath("run"));
-    QDir().mkpath(root.filePath("home"));
-    QDir().mkpath(root.filePath("run"));
-    QFile::setPermissions(root.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString home = root.filePath(name + QStringLiteral("-home"));
+    const QString run = root.filePath(name + QStringLiteral("-run"));
+    QDir().mkpath(home + QStringLiteral("/.config"));
+    QDir().mkpath(run);
+    QFile::setPermissions(run, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), run);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    QProcess primary;
-    primary.setProcessEnvironment(env);
-    primary.start(program, QStringList());
-    QProcessEnvironment client = env;
-    client.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    const QString logPath = root.filePath("program/velmo.log");
-    const bool ready = QTest::qWaitFor(
-        [&] {
-            velmo::test::runChild(
-                program, {QStringLiteral("-r"), QStringLiteral("console.warn('bench-ready')")}, client, 5000);
-            QFile log(logPath);
-            return log.open(QIODevice::ReadOnly) && log.readAll().contains("bench-ready");
-        },
-        20000);
-    if (!ready) {
+    return env;
+}
+
+void startDetached(const QString& program, const QStringList& args, const QProcessEnvironment& env)
+{
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(args);
+    process.setProcessEnvironment(env);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.startDetached();
+}
+
+// A running Velmo in a private home, answering commands.
+class VelmoUnderTest
+{
+public:
+    explicit VelmoUnderTest(const QTemporaryDir& root) : m_env(privateEnv(root, QStringLiteral("velmo")))
+    {
+        const QString other = qEnvironmentVariable("VELMO_BENCH_PROGRAM");
+        m_program = other.isEmpty() ? velmo::test::copyHelperProgram(QStringLiteral("Velmo"),
+                                                                     root.filePath(QStringLiteral("velmo")))
+                                    : other;
+        m_logPath = QFileInfo(m_program).absolutePath() + QStringLiteral("/velmo.log");
+        m_logStart = QFileInfo(m_logPath).size();
+        m_primary.setProcessEnvironment(m_env);
+        m_primary.setStandardOutputFile(QProcess::nullDevice());
+        m_primary.setStandardErrorFile(QProcess::nullDevice());
+        m_primary.start(m_program, QStringList());
+        // A command sent before the first instance holds the single-instance lock would start
+        // a first instance of its own.
+        if (!QTest::qWaitFor([&] { return logContains("starting"); }, 30000)) {
+            return;
+        }
+        // Ready once a command round trip has run a script.
+        m_ready = QTest::qWaitFor(
+            [&] {
+                velmo::test::runChild(m_program,
+                                      {QStringLiteral("-r"), QStringLiteral("console.warn('bench-ready')")},
+                                      m_env, 5000);
+                return logContains("bench-ready");
+            },
+            30000);
+    }
+    ~VelmoUnderTest()
+    {
+        m_primary.kill();
+        m_primary.waitForFinished(5000);
+    }
+
+    bool isReady() const { return m_ready; }
+    void shoot() const
+    {
+        startDetached(m_program, {QStringLiteral("-r"), QStringLiteral("velmo.screenShot(ShotAction.Copy)")},
+                      m_env);
+    }
+
+private:
+    bool logContains(const char* text) const
+    {
+        QFile log(m_logPath);
+        return log.open(QIODevice::ReadOnly) && log.seek(m_logStart) && log.readAll().contains(text);
+    }
+
+    QProcessEnvironment m_env;
+    QString m_program;
+    QString m_logPath;
+    qint64 m_logStart = 0;
+    QProcess m_primary;
+    bool m_ready = false;
+};
+
+// The flameshot daemon in a private home (no tray, no help text, no notices) on a session bus
+// of its own.
+class FlameshotUnderTest
+{
+public:
+    explicit FlameshotUnderTest(const QTemporaryDir& root)
+        : m_env(privateEnv(root, QStringLiteral("flameshot")))
+    {
+        m_program = QStandardPaths::findExecutable(QStringLiteral("flameshot"));
+        if (m_program.isEmpty()) {
+            return;
+        }
+        const QString config = m_env.value(QStringLiteral("XDG_CONFIG_HOME")) + QStringLiteral("/flameshot");
+        QDir().mkpath(config);
+        QFile ini(config + QStringLiteral("/flameshot.ini"));
+        if (ini.open(QIODevice::WriteOnly)) {
+            ini.write("[General]\nshowHelp=false\nshowStartupLaunchMessage=false\ndisabledTrayIcon=true\n"
+                      "showDesktopNotification=false\nstartupLaunch=false\n");
+        }
+        ini.close();
+        if (!m_bus.isRunning()) {
+            return;
+        }
+        m_env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
+        m_daemon.setProcessEnvironment(m_env);
+        m_daemon.setStandardOutputFile(QProcess::nullDevice());
+        m_daemon.setStandardErrorFile(QProcess::nullDevice());
+        m_daemon.start(m_program, QStringList());
+        m_ready = m_daemon.waitForStarted(5000);
+        QTest::qWait(2000); // its start is not timed
+    }
+    ~FlameshotUnderTest()
+    {
+        m_daemon.kill();
+        m_daemon.waitForFinished(5000);
+    }
+
+    bool isInstalled() const { return !m_program.isEmpty(); }
+    bool isReady() const { return m_ready; }
+    void shoot() const { startDetached(m_program, {QStringLiteral("gui")}, m_env); }
+
+private:
+    QProcessEnvironment m_env;
+    QString m_program;
+    velmo::test::PrivateBus m_bus;
+    QProcess m_daemon;
+    bool m_ready = false;
+};
+
+void BM_CommandToOverlayShown(benchmark::State& state)
+{
+    OverlayWatch watch;
+    XTestInput input;
+    if (!watch.isOpen() || !input.isOpen()) {
+        state.SkipWithError("needs an X server with the Damage and XTest extensions");
+        return;
+    }
+    input.moveTo(QPoint(960, 540));
+    input.sync();
+    QTemporaryDir root;
+    FlameshotUnderTest flameshot(root);
+    if (!flameshot.isInstalled()) {
+        state.SkipWithError("flameshot is not installed (make bench installs it)");
+        return;
+    }
+    if (!flameshot.isReady()) {
+        state.SkipWithError("the flameshot daemon did not start");
+        return;
+    }
+    VelmoUnderTest velmo(root);
+    if (!velmo.isReady()) {
         state.SkipWithError("Velmo did not start");
         return;
     }
-    runShots(state, [&] {
-        QProcess::startDetached(
-            program, {QStringLiteral("-r"), QStringLiteral("velmo.screenShot(ShotAction.Edit)")}, QString());
-    });
-    primary.kill();
-    primary.waitForFinished(5000);
-}
-
-void BM_FlameshotCommandToOverlay(benchmark::State& state)
-{
-    const QString flameshot = QStandardPaths::findExecutable(QStringLiteral("flameshot"));
-    if (flameshot.isEmpty()) {
-        state.SkipWithError("flameshot is not installed (scripts/deps/bench/screenshot.txt)");
+    // The first overlay of a process loads what later ones reuse: reported apart, not averaged.
+    OverlayWatch::Shown velmoFirst;
+    OverlayWatch::Shown flameshotFirst;
+    if (!timeShot(
+            watch, input, [&] { velmo.shoot(); }, &velmoFirst) ||
+        !timeShot(
+            watch, input, [&] { flameshot.shoot(); }, &flameshotFirst)) {
+        state.SkipWithError("an overlay did not appear or did not close");
         return;
     }
-    // The first start brings up its daemon; that start is not timed.
-    QProcess::startDetached(flameshot, {});
-    QTest::qWait(2000);
-    runShots(state, [&] { QProcess::startDetached(flameshot, {QStringLiteral("gui")}); });
+    Totals velmoTotals;
+    Totals flameshotTotals;
+    for (auto _ : state) {
+        OverlayWatch::Shown v;
+        OverlayWatch::Shown f;
+        if (!timeShot(
+                watch, input, [&] { velmo.shoot(); }, &v)) {
+            state.SkipWithError("Velmo's overlay did not appear or did not close");
+            return;
+        }
+        if (!timeShot(
+                watch, input, [&] { flameshot.shoot(); }, &f)) {
+            state.SkipWithError("flameshot's overlay did not appear or did not close");
+            return;
+        }
+        state.SetIterationTime(v.paintedMs / 1000.0);
+        velmoTotals.add(v);
+        flameshotTotals.add(f);
+    }
+    state.counters["velmo_first_ms"] = velmoFirst.paintedMs;
+    state.counters["flameshot_first_ms"] = flameshotFirst.paintedMs;
+    state.counters["velmo_map_ms"] = velmoTotals.mappedMean();
+    state.counters["velmo_ms"] = velmoTotals.paintedMean();
+    state.counters["flameshot_map_ms"] = flameshotTotals.mappedMean();
+    state.counters["flameshot_ms"] = flameshotTotals.paintedMean();
+    state.counters["velmo_per_flameshot"] =
+        flameshotTotals.paintedMean() > 0 ? velmoTotals.paintedMean() / flameshotTotals.paintedMean() : 0;
 }
 
 } // namespace
 
-BENCHMARK(BM_VelmoCommandToOverlay)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_FlameshotCommandToOverlay)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_CommandToOverlayShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -55,6 +55,7 @@ struct JuxWin32CaptureCoreStatic::Impl
     bool prepareCapture();
     bool createCaptureSession(const std::string& stage);
     bool captureFrame();
+    bool grabStill(ImageBuffer* buffer);
     void createStagingTexture();
     void createShaderTempTexture();
     void copyToBuffer(ImageBuffer* buffer);
@@ -341,6 +342,27 @@ bool JuxWin32CaptureCoreStatic::Impl::captureFrame()
     }
 }
 
+bool JuxWin32CaptureCoreStatic::Impl::grabStill(ImageBuffer* buffer)
+{
+    // A plain monitor picture needs no session: where the system reads one at once, the session's
+    // start and its wait for a fresh frame are skipped.
+    if (params.targetKind != 0 || !passes.empty() || params.captureCursor || poolFormat != outputFormat) {
+        return false;
+    }
+    if (!buffer->data || buffer->width != captureSize.width() || buffer->height != captureSize.height() ||
+        buffer->bytesPerPixel != bytesPerPixel(outputFormat)) {
+        return false;
+    }
+    try {
+        return GraphicsCapture::instance().grabMonitorStill(static_cast<MonitorHandle>(params.handle),
+                                                            outputFormat, buffer->data, captureSize,
+                                                            buffer->stride);
+    } catch (const CaptureError& e) {
+        debugLine("WARNING - " + captureErrorText(e, "grabStill"));
+    }
+    return false;
+}
+
 void JuxWin32CaptureCoreStatic::Impl::copyToBuffer(ImageBuffer* buffer)
 {
     if (!buffer) {
@@ -412,6 +434,9 @@ void JuxWin32CaptureCoreStatic::captureToBuffer(ImageBuffer* buffer)
     std::lock_guard<std::mutex> lock(d->captureMutex);
     if (!buffer) {
         throw std::invalid_argument("Image buffer cannot be null");
+    }
+    if (d->grabStill(buffer)) {
+        return;
     }
     if (!d->captureFrame()) {
         throw std::runtime_error("Failed to capture frame");

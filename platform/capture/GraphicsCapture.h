@@ -26,6 +26,11 @@ public:
     // A session (not started) that delivers the item's frames into the pool.
     virtual std::shared_ptr<CaptureSession> createSession(const std::shared_ptr<CaptureItem>& item,
                                                           const std::shared_ptr<FramePool>& pool) = 0;
+    // One picture of the monitor read at once, without a session or its first-frame wait: `size`
+    // rows `stride` bytes apart in `format`, opaque, without the cursor. False where the backend
+    // has no such read or the monitor is not `size` now; callers then go through a session.
+    virtual bool grabMonitorStill(MonitorHandle monitor, CapturePixelFormat format, uchar* data,
+                                  const QSize& size, qsizetype stride);
 };
 
 } // namespace velmo::platform

@@ -122,6 +122,10 @@ void MonitorSystem::setBackendForTest(MonitorSystem* fake)
 }
 
 GraphicsCapture::~GraphicsCapture() = default;
+bool GraphicsCapture::grabMonitorStill(MonitorHandle, CapturePixelFormat, uchar*, const QSize&, qsizetype)
+{
+    return false;
+}
 GraphicsCapture& GraphicsCapture::instance()
 {
     return captureSlot().get();

@@ -247,3 +247,59 @@ TEST_F(StaticCore, HdrMonitorWithToneMapping)
     JuxWin32CaptureCoreStatic raw(p);
     EXPECT_EQ(failure(raw, b), "Failed to capture frame");
 }
+
+TEST_F(StaticCore, APlainMonitorPictureIsReadAtOnceWhereTheSystemOffersIt)
+{
+    capture.offersStills = true;
+    struct Case
+    {
+        const char* name;
+        bool cursor;
+        int pixelFormat;
+        bool still;
+    };
+    const Case cases[] = {
+        {"picture as a QImage holds it", false, 2, true},
+        {"picture with red and blue swapped", false, 0, true},
+        {"cursor drawn in by the session", true, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int stills = capture.stillsGrabbed;
+        const int started = capture.sessionsStarted;
+        auto p = params();
+        p.captureCursor = c.cursor;
+        p.pixelFormat = c.pixelFormat;
+        JuxWin32CaptureCoreStatic core(p);
+        std::vector<uint8_t> memory(48 * 4 * 30, 0xee);
+        ImageBuffer b{40, 30, 48 * 4, 4, memory.data()};
+        core.captureToBuffer(&b);
+        const QImage got(memory.data(), 40, 30, 48 * 4, QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(c.pixelFormat == 0 ? got.rgbSwapped() : got, picture);
+        EXPECT_EQ(memory[40 * 4], 0xee) << "the bytes beyond a row are left alone";
+        EXPECT_EQ(capture.stillsGrabbed - stills, c.still ? 1 : 0);
+        EXPECT_EQ(capture.sessionsStarted - started, c.still ? 0 : 1);
+    }
+}
+
+TEST_F(StaticCore, AResizedMonitorGoesThroughTheSessionOnceThenIsReadAtOnceAgain)
+{
+    capture.offersStills = true;
+    JuxWin32CaptureCoreStatic core(params());
+    std::vector<uint8_t> memory(64 * 4 * 48);
+    ImageBuffer old{40, 30, 160, 4, memory.data()};
+    core.captureToBuffer(&old);
+    EXPECT_EQ(capture.sessionsStarted.load(), 0);
+
+    // The still refuses the old size; the session measures the monitor again.
+    const QImage bigger = patternImage(QSize(64, 48), 1);
+    surface->setImage(bigger);
+    EXPECT_EQ(failure(core, old), "Buffer width does not match captured width");
+    int w = 0, h = 0;
+    core.getExpectedImageSize(&w, &h, nullptr, nullptr);
+    EXPECT_EQ(QSize(w, h), QSize(64, 48));
+    ImageBuffer now{64, 48, 256, 4, memory.data()};
+    core.captureToBuffer(&now);
+    EXPECT_EQ(QImage(memory.data(), 64, 48, 256, QImage::Format_ARGB32_Premultiplied), bigger);
+    EXPECT_EQ(capture.stillsGrabbed.load(), 2);
+}

@@ -1,6 +1,7 @@
 // Continuous capture of real X11 windows and monitors on the shared X server.
 #include "wincapture/JuxScreenInfoManager.h"
 #include "wincapture/JuxWinCapture.h"
+#include "wincapture/JuxWinCaptureStatic.h"
 
 #include "platform/capture/CaptureExclusion.h"
 
@@ -156,4 +157,27 @@ TEST_F(X11Capture, CursorIsDrawnInOnlyWhenAsked)
     const QPoint local = inside - geometry.topLeft();
     EXPECT_TRUE(changed.adjusted(-32, -32, 32, 32).contains(local)) << changed.x() << "," << changed.y();
     EXPECT_LE(changed.width(), 64);
+}
+
+TEST_F(X11Capture, MonitorStillsShowTheScreenAsItIsAtEachCall)
+{
+    const JuxScreenInfo info = JuxScreenInfoManager().getScreenInfos().value(0);
+    JuxWinCaptureStatic capture(info);
+    auto still = [&] {
+        QImage image(info.geometry.size(), QImage::Format_ARGB32_Premultiplied);
+        return capture.captureToQImage(image) ? image : QImage();
+    };
+    const QRect onMonitor = geometry.translated(-info.geometry.topLeft());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return still().copy(onMonitor).convertToFormat(QImage::Format_RGB32) == window.picture(); },
+        3000));
+    const QImage image = still();
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 255) << "the root's fourth byte is no alpha";
+
+    // A still taken while nothing changes is as current as one taken after a change.
+    window.setPicture(PatternWindow::makePattern(geometry.size(), 21));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return still().copy(onMonitor).convertToFormat(QImage::Format_RGB32) == window.picture(); },
+        3000));
+    EXPECT_EQ(still().copy(onMonitor).convertToFormat(QImage::Format_RGB32), window.picture());
 }

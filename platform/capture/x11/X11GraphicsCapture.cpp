@@ -1,7 +1,9 @@
 #include "platform/capture/x11/X11GraphicsCapture.h"
 
+#include "platform/capture/PixelConvert.h"
 #include "platform/capture/ProducerSession.h"
 #include "platform/capture/x11/X11Connection.h"
+#include "platform/capture/x11/X11ImageGrabber.h"
 #include "platform/capture/x11/X11MonitorProducer.h"
 #include "platform/capture/x11/X11MonitorSystem.h"
 #include "platform/capture/x11/X11WindowProducer.h"
@@ -90,6 +92,34 @@ std::shared_ptr<CaptureSession> X11GraphicsCapture::createSession(const std::sha
         producer = std::make_unique<X11WindowProducer>(m_displayName, item->target());
     }
     return std::make_shared<ProducerSession>(std::move(producer), pool);
+}
+
+bool X11GraphicsCapture::grabMonitorStill(MonitorHandle monitor, CapturePixelFormat format, uchar* data,
+                                          const QSize& size, qsizetype stride)
+{
+    if (!data || size.isEmpty() || stride < qsizetype(size.width()) * bytesPerPixel(format)) {
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    X11Connection* c = connection();
+    if (!c || c->bitsPerPixel(24) != 32 || !c->imageIsLsbFirst()) {
+        return false;
+    }
+    const std::optional<QRect> geometry = X11MonitorSystem::monitorGeometry(*c, monitor);
+    if (!geometry || geometry->size() != size) {
+        return false;
+    }
+    // The root window holds what every monitor shows; its fourth byte is no alpha.
+    X11ImageGrabber grabber(*c);
+    const uchar* pixels = grabber.grab(c->root(), *geometry);
+    if (!pixels) {
+        return false;
+    }
+    const qsizetype rowBytes = qsizetype(size.width()) * 4;
+    for (int y = 0; y < size.height(); ++y) {
+        PixelConvert::convertBgraRow(pixels + y * rowBytes, data + y * stride, size.width(), format, true);
+    }
+    return true;
 }
 
 } // namespace velmo::platform

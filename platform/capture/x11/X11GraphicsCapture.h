@@ -23,6 +23,8 @@ public:
     std::shared_ptr<CaptureItem> createItemForWindow(WindowId window) override;
     std::shared_ptr<CaptureSession> createSession(const std::shared_ptr<CaptureItem>& item,
                                                   const std::shared_ptr<FramePool>& pool) override;
+    bool grabMonitorStill(MonitorHandle monitor, CapturePixelFormat format, uchar* data, const QSize& size,
+                          qsizetype stride) override;
 
 private:
     X11Connection* connection();

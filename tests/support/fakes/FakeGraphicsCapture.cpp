@@ -337,6 +337,30 @@ std::shared_ptr<CaptureItem> FakeGraphicsCapture::createItemForMonitor(MonitorHa
     return std::make_shared<CaptureItem>(CaptureTargetKind::Monitor, monitor, surface->size());
 }
 
+bool FakeGraphicsCapture::grabMonitorStill(MonitorHandle monitor, CapturePixelFormat format, uchar* data,
+                                           const QSize& size, qsizetype stride)
+{
+    std::shared_ptr<FakeSurface> surface;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        surface = m_monitors.value(monitor);
+    }
+    if (!offersStills || !surface || surface->size() != size) {
+        return false;
+    }
+    FrameStorage frame;
+    frame.size = size;
+    frame.format = format;
+    frame.stride = bytesPerPixel(format) * size.width();
+    frame.bytes.resize(static_cast<size_t>(frame.stride) * size.height());
+    surface->draw(frame);
+    for (int y = 0; y < size.height(); ++y) {
+        std::memcpy(data + y * stride, frame.row(y), static_cast<size_t>(frame.stride));
+    }
+    ++stillsGrabbed;
+    return true;
+}
+
 std::shared_ptr<CaptureItem> FakeGraphicsCapture::createItemForWindow(WindowId window)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -111,6 +111,9 @@ public:
     std::shared_ptr<platform::CaptureSession>
     createSession(const std::shared_ptr<platform::CaptureItem>& item,
                   const std::shared_ptr<platform::FramePool>& pool) override;
+    // Answered only while offersStills is set (most tests check the session road).
+    bool grabMonitorStill(platform::MonitorHandle monitor, platform::CapturePixelFormat format, uchar* data,
+                          const QSize& size, qsizetype stride) override;
 
     // What the sessions were told last.
     struct Options
@@ -129,6 +132,8 @@ public:
     std::atomic<int> sessionsCreated{0};
     std::atomic<int> sessionsStarted{0};
     std::atomic<int> itemsCreated{0};
+    std::atomic<bool> offersStills{false};
+    std::atomic<int> stillsGrabbed{0};
 
 private:
     mutable std::mutex m_mutex;

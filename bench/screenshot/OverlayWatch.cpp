@@ -1,0 +1,182 @@
+#include "OverlayWatch.h"
+
+#include <xcb/damage.h>
+
+#include <poll.h>
+
+#include <cstdlib>
+
+namespace {
+
+double msSince(OverlayWatch::Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(OverlayWatch::Clock::now() - start).count();
+}
+
+} // namespace
+
+OverlayWatch::OverlayWatch()
+{
+    int screenNumber = 0;
+    m_conn = xcb_connect(nullptr, &screenNumber);
+    if (xcb_connection_has_error(m_conn)) {
+        return;
+    }
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(m_conn));
+    for (int i = 0; i < screenNumber && it.rem; ++i) {
+        xcb_screen_next(&it);
+    }
+    m_root = it.data->root;
+    m_width = it.data->width_in_pixels;
+    m_height = it.data->height_in_pixels;
+    const xcb_query_extension_reply_t* ext = xcb_get_extension_data(m_conn, &xcb_damage_id);
+    if (!ext || !ext->present) {
+        return;
+    }
+    m_damageEvent = ext->first_event;
+    free(xcb_damage_query_version_reply(m_conn, xcb_damage_query_version(m_conn, 1, 1), nullptr));
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(m_conn, m_root, XCB_CW_EVENT_MASK, &mask);
+    m_open = true;
+    drain();
+}
+
+OverlayWatch::~OverlayWatch()
+{
+    // The server drops the Damage objects with the connection.
+    xcb_disconnect(m_conn);
+}
+
+void OverlayWatch::track(xcb_window_t window, xcb_window_t parent)
+{
+    m_parents[window] = parent;
+    if (m_tracked.insert(window).second) {
+        // Toolkits paint into native child windows too: their creation is followed as well.
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_conn, window, XCB_CW_EVENT_MASK, &mask);
+        xcb_damage_create(m_conn, xcb_generate_id(m_conn), window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+    }
+}
+
+void OverlayWatch::trackTree(xcb_window_t window)
+{
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(m_conn, xcb_query_tree(m_conn, window), nullptr);
+    if (!tree) {
+        return;
+    }
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    const int count = xcb_query_tree_children_length(tree);
+    for (int i = 0; i < count; ++i) {
+        track(children[i], window);
+        trackTree(children[i]);
+    }
+    free(tree);
+}
+
+bool OverlayWatch::isWithin(xcb_window_t window, xcb_window_t top) const
+{
+    for (int depth = 0; window && depth < 64; ++depth) {
+        if (window == top) {
+            return true;
+        }
+        const auto it = m_parents.find(window);
+        window = it == m_parents.end() ? 0 : it->second;
+    }
+    return false;
+}
+
+xcb_generic_event_t* OverlayWatch::nextEvent(Clock::time_point deadline)
+{
+    for (;;) {
+        if (xcb_generic_event_t* event = xcb_poll_for_event(m_conn)) {
+            return event;
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0 || xcb_connection_has_error(m_conn)) {
+            return nullptr;
+        }
+        pollfd fd{xcb_get_file_descriptor(m_conn), POLLIN, 0};
+        poll(&fd, 1, static_cast<int>(left));
+    }
+}
+
+void OverlayWatch::drain()
+{
+    trackTree(m_root);
+    free(xcb_get_input_focus_reply(m_conn, xcb_get_input_focus(m_conn), nullptr));
+    while (xcb_generic_event_t* event = xcb_poll_for_event(m_conn)) {
+        follow(event);
+        free(event);
+    }
+}
+
+xcb_window_t OverlayWatch::follow(const xcb_generic_event_t* event)
+{
+    switch (event->response_type & 0x7f) {
+    case XCB_CREATE_NOTIFY: {
+        const auto* create = reinterpret_cast<const xcb_create_notify_event_t*>(event);
+        track(create->window, create->parent);
+        return 0;
+    }
+    case XCB_DESTROY_NOTIFY: {
+        const xcb_window_t window = reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window;
+        m_tracked.erase(window);
+        m_parents.erase(window);
+        return window;
+    }
+    case XCB_UNMAP_NOTIFY:
+        return reinterpret_cast<const xcb_unmap_notify_event_t*>(event)->window;
+    default:
+        return 0;
+    }
+}
+
+bool OverlayWatch::coversScreen(xcb_window_t window) const
+{
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(m_conn, xcb_get_geometry(m_conn, window), nullptr);
+    const bool covers =
+        g && g->x <= 0 && g->y <= 0 && g->x + g->width >= m_width && g->y + g->height >= m_height;
+    free(g);
+    return covers;
+}
+
+bool OverlayWatch::waitShown(Clock::time_point start, int timeoutMs, Shown* shown)
+{
+    const Clock::time_point deadline = start + std::chrono::milliseconds(timeoutMs);
+    m_shown = 0;
+    while (xcb_generic_event_t* event = nextEvent(deadline)) {
+        const int type = event->response_type & 0x7f;
+        follow(event);
+        if (type == XCB_MAP_NOTIFY && !m_shown &&
+            reinterpret_cast<xcb_map_notify_event_t*>(event)->event == m_root) {
+            const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
+            const double at = msSince(start);
+            if (coversScreen(map->window)) {
+                m_shown = map->window;
+                shown->mappedMs = at;
+            }
+        } else if (type == m_damageEvent + XCB_DAMAGE_NOTIFY && m_shown &&
+                   isWithin(reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable, m_shown)) {
+            // Events come in the server's order: this drawing happened after the map.
+            shown->paintedMs = msSince(start);
+            free(event);
+            return true;
+        }
+        free(event);
+    }
+    return false;
+}
+
+bool OverlayWatch::waitGone(int timeoutMs)
+{
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (xcb_generic_event_t* event = nextEvent(deadline)) {
+        const xcb_window_t window = follow(event);
+        free(event);
+        if (window && window == m_shown) {
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <set>
+
+// Watches the X server for a full-screen window to be mapped and painted, on a connection of its
+// own: MapNotify of the root's children gives the moment it is mapped, a Damage object on every
+// top-level window (made when the window is created, or at drain() for older ones) the moment
+// pixels land in it. Damage on the root alone misses windows the server redirects (ARGB ones).
+class OverlayWatch
+{
+public:
+    using Clock = std::chrono::steady_clock;
+
+    struct Shown
+    {
+        double mappedMs = 0;
+        double paintedMs = 0;
+    };
+
+    OverlayWatch();
+    ~OverlayWatch();
+    OverlayWatch(const OverlayWatch&) = delete;
+    OverlayWatch& operator=(const OverlayWatch&) = delete;
+
+    bool isOpen() const { return m_open; }
+    // Forgets every event so far; call just before the command.
+    void drain();
+    // Time from `start` until a window covering the screen is mapped and painted into; false on
+    // timeout. The window is remembered for waitGone().
+    bool waitShown(Clock::time_point start, int timeoutMs, Shown* shown);
+    // Waits until the window found by waitShown() is unmapped or destroyed.
+    bool waitGone(int timeoutMs);
+
+private:
+    xcb_generic_event_t* nextEvent(Clock::time_point deadline);
+    bool coversScreen(xcb_window_t window) const;
+    void track(xcb_window_t window, xcb_window_t parent);
+    void trackTree(xcb_window_t window);
+    bool isWithin(xcb_window_t window, xcb_window_t top) const;
+    // Keeps the tracked windows up to date; the window an unmap or destroy event is about, else 0.
+    xcb_window_t follow(const xcb_generic_event_t* event);
+
+    xcb_connection_t* m_conn = nullptr;
+    xcb_window_t m_root = 0;
+    int m_width = 0;
+    int m_height = 0;
+    uint8_t m_damageEvent = 0;
+    bool m_open = false;
+    std::set<xcb_window_t> m_tracked;
+    std::map<xcb_window_t, xcb_window_t> m_parents;
+    xcb_window_t m_shown = 0;
+};
