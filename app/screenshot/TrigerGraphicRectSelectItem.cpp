@@ -1927,7 +1927,8 @@ void TrigerGraphicRectSelectItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent
         event->accept();
         return;
     }
-    event->ignore();
+    // Anything else is a second press: two quick right clicks must still cancel, then close.
+    mousePressEvent(event);
 }
 
 bool TrigerGraphicRectSelectItem::finishPolygonSelection()

@@ -171,7 +171,7 @@ TEST_F(Overlay, TwoRightClicksCloseTheOverlayWithoutAnyCopy)
         input.sync();
         QTest::qWait(100);
     }
-    EXPECT_TRUE(overlayGone());
+    EXPECT_TRUE(overlayGone()) << qPrintable(velmo.log().right(4000));
     EXPECT_TRUE(clipboardPng().isNull());
 }
 
