@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFont>
 #include <QStandardPaths>
 
 namespace {
@@ -342,55 +343,106 @@ void InitScreenshotConf()
 void InitPinConf()
 {
     GlobalSettings::Pin& s = GlobalSettings::instance().pin;
-    const QString g = QStringLiteral("Pin.");
-    reg(g + "PinSupportedType", &s.pinSupportedType);
-    reg(g + "restoreUnclosedOnStartup", &s.restoreUnclosedOnStartup);
-    reg(g + "defalutTextSelectable", &s.defaultTextSelectable);
-    reg(g + "LockType", &s.lockType);
-    reg(g + "showLockTips", &s.showLockTips);
-    reg(g + "showMenuShortcut", &s.showMenuShortcut);
-    reg(g + "PinPosition", &s.pinPosition);
-    reg(g + "restorePinRange", &s.restorePinRange);
-    reg(g + "ConfirmationFlags", &s.confirmationFlags);
-    reg(g + "ShowWindowShadow", &s.showWindowShadow);
-    reg(g + "MaxHistoryCount", &s.maxHistoryCount);
-    reg(g + "DefaultTransparency", &s.defaultTransparency);
-    reg(g + "WheelScaleStep", &s.wheelScaleStep);
-    reg(g + "WheelScaleStepFine", &s.wheelScaleStepFine);
-    reg(g + "WheelOpacityStep", &s.wheelOpacityStep);
-    reg(g + "maxOpacityMousePenetration", &s.maxOpacityMousePenetration);
+    const QString major = QStringLiteral("Pin");
+    const QString g = major + QLatin1Char('.');
+    flagsRow("Supported pin types", {"Image", "Text", "File", "Color", "Latex Formula"}, {1, 2, 4, 8, 16},
+             &s.pinSupportedType, major, QStringLiteral("PinSupportedType"));
+    boolRow("Restore unclosed pin on startup", &s.restoreUnclosedOnStartup, major,
+            QStringLiteral("restoreUnclosedOnStartup"));
+    boolRow("Text is selectable by default", &s.defaultTextSelectable, major,
+            QStringLiteral("defalutTextSelectable"));
+    flagsRow("Prohibited operations when locked",
+             {"Disable move", "Disable close by click", "Disable close by key", "Disable accept drag"},
+             {1, 2, 4, 8}, &s.lockType, major, QStringLiteral("LockType"));
+    boolRow("Show Locked Tips", &s.showLockTips, major, QStringLiteral("showLockTips"));
+    boolRow("Show Menu Shortcut", &s.showMenuShortcut, major, QStringLiteral("showMenuShortcut"));
+    choiceRow("Pin display position",
+              {"Screenshot location", "Mouse location", "Primary screen center", "Mouse screen center"},
+              {0, 1, 2, 3}, &s.pinPosition, major, QStringLiteral("PinPosition"));
+    choiceRow("Order of Restore Pin", {"Sort by closure time", "Sort by creation time"}, {0, 1},
+              &s.restorePinRange, major, QStringLiteral("restorePinRange"));
+    flagsRow("Secondary confirmation required",
+             {"Close pin via key", "Destroy pin via key", "Close pin via mouse", "Destroy pin via mouse"},
+             {1, 2, 4, 8}, &s.confirmationFlags, major, QStringLiteral("ConfirmationFlags"));
+    boolRow("Show Window Shadow", &s.showWindowShadow, major, QStringLiteral("ShowWindowShadow"));
+    // Trimming the closed pins to the new limit waits for the pin manager.
+    numberRow("Number of historical pin retained", &s.maxHistoryCount, 0, 99999, major,
+              QStringLiteral("MaxHistoryCount"));
+    numberRow("Pin window default opacity", &s.defaultTransparency, 10, 100, major,
+              QStringLiteral("DefaultTransparency"));
+    numberRow("Zoom step size using scroll wheel (%)", &s.wheelScaleStep, 1, 100, major,
+              QStringLiteral("WheelScaleStep"));
+    numberRow("Fine-tune zoom step size using scroll wheel (%)", &s.wheelScaleStepFine, 1, 100, major,
+              QStringLiteral("WheelScaleStepFine"));
+    numberRow("Step of wheel to adjust the opacity (%)", &s.wheelOpacityStep, 1, 100, major,
+              QStringLiteral("WheelOpacityStep"));
+    numberRow("Opacity reduced with mouse penetration enabled", &s.maxOpacityMousePenetration, 10, 100, major,
+              QStringLiteral("maxOpacityMousePenetration"));
+    // The row's own widget comes with the pin windows' tool bar; the key is stored meanwhile.
     reg(g + "showMouseThroughToolBar", &s.showMouseThroughToolBar);
-    reg(g + "MouseWheelScaleMode", &s.mouseWheelScaleMode);
-    reg(g + "MidButtonScaleMode", &s.midButtonScaleMode);
-    reg(g + "resizeByMouseOnBorder", &s.resizeByMouseOnBorder);
-    reg(g + "ActionOnRepeatPin", &s.actionOnRepeatPin);
-    reg(g + "ActionOnReplace", &s.actionOnReplace);
-    reg(g + "TitlePosition", &s.titlePosition);
-    reg(g + "SaveCopyImageType", &s.saveCopyImageType);
-    reg(g + "staysOnTop", &s.staysOnTop);
-    reg(g + "showTaskbarIconWhenUnpinned", &s.showTaskbarIconWhenUnpinned);
-    reg(g + "fitToScreen", &s.fitToScreen);
-    reg(g + "hideOthersOnShake", &s.hideOthersOnShake);
-    reg(g + "keepOtherPinsHiddenOnNewPin", &s.keepOtherPinsHiddenOnNewPin);
-    reg(g + "enableWheelZoomInRoiMode", &s.enableWheelZoomInRoiMode);
-    reg(g + "textSelectableInRoiMode", &s.textSelectableInRoiMode);
-    reg(g + "thumbnailZoomMode", &s.thumbnailZoomMode);
-    // Image pins
-    reg(g + "Image.transparentLayer", &s.imageTransparentLayer);
-    reg(g + "Image.smoothZoom", &s.imageSmoothZoom);
-    reg(g + "Image.ShowTextPopupMenu", &s.imageShowTextPopupMenu);
+    const QList<const char*> scaleModes = {"Disable",          "BaseOnMouse",    "BaseOnCenter",
+                                           "BaseOnTopLeft",    "BaseOnTopRight", "BaseOnBottomLeft",
+                                           "BaseOnBottomRight"};
+    choiceRow("Mouse wheel zoom mode", scaleModes, {}, &s.mouseWheelScaleMode, major,
+              QStringLiteral("MouseWheelScaleMode"));
+    choiceRow("Middle button zoom mode", scaleModes, {}, &s.midButtonScaleMode, major,
+              QStringLiteral("MidButtonScaleMode"));
+    boolRow("Use borders to control window size", &s.resizeByMouseOnBorder, major,
+            QStringLiteral("resizeByMouseOnBorder"));
+    choiceRow("When repeating pin",
+              {"No Action", "Shake pin window", "Restore last close pin window", "Repeat pin"}, {0, 1, 2, 3},
+              &s.actionOnRepeatPin, major, QStringLiteral("ActionOnRepeatPin"));
+    choiceRow("When the pin is replaced", {"No Action", "Close source pin", "Destory source pin"}, {0, 1, 2},
+              &s.actionOnReplace, major, QStringLiteral("ActionOnReplace"));
+    // Refreshing the open pins' titles waits for the pin manager.
+    choiceRow("Title position", {"Bottom center", "Top center"}, {0, 1}, &s.titlePosition, major,
+              QStringLiteral("TitlePosition"));
+    choiceRow("Image type when saving or copying", {"Displayed Image", "Original image"}, {0, 1},
+              &s.saveCopyImageType, major, QStringLiteral("SaveCopyImageType"));
+    boolRow("Pin window stays on top", &s.staysOnTop, major, QStringLiteral("staysOnTop"));
+    boolRow("Show taskbar icon when pin is unpinned from top", &s.showTaskbarIconWhenUnpinned, major,
+            QStringLiteral("showTaskbarIconWhenUnpinned"));
+    boolRow("Auto shrink when Pin is too large", &s.fitToScreen, major, QStringLiteral("fitToScreen"));
+    boolRow("Hide other pins when shaking", &s.hideOthersOnShake, major, QStringLiteral("hideOthersOnShake"));
+    boolRow("Keep other pins hidden when creating a new pin", &s.keepOtherPinsHiddenOnNewPin, major,
+            QStringLiteral("keepOtherPinsHiddenOnNewPin"));
+    boolRow("Enable wheel zoom in thumbnail mode", &s.enableWheelZoomInRoiMode, major,
+            QStringLiteral("enableWheelZoomInRoiMode"));
+    boolRow("Text selectable in thumbnail mode", &s.textSelectableInRoiMode, major,
+            QStringLiteral("textSelectableInRoiMode"));
+    choiceRow("Thumbnail zoom mode", {"Scale thumbnail and content", "Scale content only"}, {0, 1},
+              &s.thumbnailZoomMode, major, QStringLiteral("thumbnailZoomMode"));
+
+    const QString image = QStringLiteral("Image");
+    choiceRow("Transparent layer processing by default",
+              {"Ignore Mouse", "Accepting Mouse", "Checkerboard Image"}, {0, 1, 2}, &s.imageTransparentLayer,
+              major, image, QStringLiteral("transparentLayer"));
+    boolRow("Smooth zoom", &s.imageSmoothZoom, major, image, QStringLiteral("smoothZoom"));
+    boolRow("Show text menu", &s.imageShowTextPopupMenu, major, image, QStringLiteral("ShowTextPopupMenu"));
+    // The colour list editor comes with the image pin's text layer; the key is stored meanwhile.
     reg(g + "Image.TextHighlightColors", &s.imageTextHighlightColors);
-    // Text pins
-    reg(g + "Text.pinTextMaxTextWidth", &s.textMaxTextWidth);
-    reg(g + "Text.pinTextMaxTextPadding", &s.textMaxTextPadding);
-    reg(g + "Text.DoubleClickSelection", &s.textDoubleClickSelection);
-    reg(g + "Text.DisplayHtmlStyle", &s.textDisplayHtmlStyle);
-    reg(g + "Text.pinHtmlMaxWidth", &s.textHtmlMaxWidth);
-    reg(g + "Text.AdptiveDPI", &s.textAdaptiveDpi);
-    reg(g + "Text.Font", &s.textFont);
-    reg(g + "Text.Color", &s.textColor);
-    reg(g + "Text.BackgroudColor", &s.textBackgroundColor);
-    reg(g + "Text.longTextWarning", &s.textLongTextWarning);
+
+    // The default text font is the default family at 16 pixels, whatever the system font is.
+    s.textFont = QFont(GetDefaultFontFamily());
+    s.textFont.setPixelSize(16);
+    // Re-laying out the text pins after a change waits for the pin manager.
+    const QString text = QStringLiteral("Text");
+    numberRow("Plain text max width", &s.textMaxTextWidth, 32, 9999, major, text,
+              QStringLiteral("pinTextMaxTextWidth"));
+    numberRow("Text padding", &s.textMaxTextPadding, 0, 100, major, text,
+              QStringLiteral("pinTextMaxTextPadding"));
+    choiceRow("Double-click pin text selection", {"Paragraph", "Single line"}, {0, 1},
+              &s.textDoubleClickSelection, major, text, QStringLiteral("DoubleClickSelection"));
+    boolRow("Display HTML style", &s.textDisplayHtmlStyle, major, text, QStringLiteral("DisplayHtmlStyle"));
+    numberRow("HTML max width", &s.textHtmlMaxWidth, 32, 9999, major, text,
+              QStringLiteral("pinHtmlMaxWidth"));
+    boolRow("Adaptive screen DPI", &s.textAdaptiveDpi, major, text, QStringLiteral("AdptiveDPI"));
+    manage()->addConfQFont("Text font", &s.textFont, major, text, QStringLiteral("Font"));
+    manage()->addConfQColor("Text color", &s.textColor, major, text, QStringLiteral("Color"));
+    manage()->addConfQColor("Background color", &s.textBackgroundColor, major, text,
+                            QStringLiteral("BackgroudColor"));
+    boolRow("Confirmation is required when pin long text", &s.textLongTextWarning, major, text,
+            QStringLiteral("longTextWarning"));
 }
 
 void InitPostProcessConf()

@@ -30,6 +30,14 @@ QVariant c(int r, int g, int b, int a)
 
 const QString kTime = QStringLiteral("/Velmo_$yyyy-MM-dd_HH-mm-ss$");
 
+// The text pins' font: the default family at 16 pixels, not the system's font.
+QVariant textPinFont()
+{
+    QFont font(GetDefaultFontFamily());
+    font.setPixelSize(16);
+    return font;
+}
+
 QList<Expected> expectedSettings()
 {
     const auto B = ConfValue::TyBool;
@@ -243,7 +251,7 @@ QList<Expected> expectedSettings()
         {"Pin.Text.DisplayHtmlStyle", B, true},
         {"Pin.Text.pinHtmlMaxWidth", I, 800},
         {"Pin.Text.AdptiveDPI", B, true},
-        {"Pin.Text.Font", ConfValue::TyQFont, QFont()},
+        {"Pin.Text.Font", ConfValue::TyQFont, textPinFont()},
         {"Pin.Text.Color", C, QColor()},
         {"Pin.Text.BackgroudColor", C, QColor()},
         {"Pin.Text.longTextWarning", B, true},
