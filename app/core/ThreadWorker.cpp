@@ -35,7 +35,19 @@ ThreadWorker::ThreadWorker() : QObject(QCoreApplication::instance()), mPool(QThr
 
 ThreadWorker::~ThreadWorker()
 {
+    {
+        QMutexLocker lock(&gMutex);
+        if (gInstance == this) {
+            gInstance = nullptr;
+        }
+    }
+    // This goes with the application object: a task still running past it would meet the
+    // process's static teardown (decoder tables, the pool itself) and crash at exit.
     mPool->clear();
+    if (!mPool->waitForDone(kExitWaitMs)) {
+        qWarning().noquote() << "[ThreadWorker::~ThreadWorker] Background tasks still running after"
+                             << kExitWaitMs << "ms";
+    }
 }
 
 void ThreadWorker::run(std::function<void()> task)

@@ -21,12 +21,14 @@ public:
 
     // Drops queued tasks and waits up to timeoutMs for running ones; true when none is left.
     static bool shutdown(int timeoutMs);
-    // Deletes the pool object without waiting.
+    // Deletes the pool object; running tasks get a short while to finish.
     static void release();
     static bool isShutDown();
 
     static constexpr int kMaxThreads = 4;
     static constexpr int kExpiryMs = 10000;
+    // How long the pool object's end waits for running tasks.
+    static constexpr int kExitWaitMs = 5000;
 
 private:
     ThreadWorker();
