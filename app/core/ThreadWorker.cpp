@@ -41,8 +41,11 @@ ThreadWorker::~ThreadWorker()
             gInstance = nullptr;
         }
     }
-    // This goes with the application object: a task still running past it would meet the
-    // process's static teardown (decoder tables, the pool itself) and crash at exit.
+    // The toolkit deletes its global pool with the application object, before the application's
+    // children (this object among them): then there is nothing left to clear or wait for.
+    if (!mPool) {
+        return;
+    }
     mPool->clear();
     if (!mPool->waitForDone(kExitWaitMs)) {
         qWarning().noquote() << "[ThreadWorker::~ThreadWorker] Background tasks still running after"
@@ -52,7 +55,7 @@ ThreadWorker::~ThreadWorker()
 
 void ThreadWorker::run(std::function<void()> task)
 {
-    if (gShutDown.load() || !task) {
+    if (gShutDown.load() || !task || !mPool) {
         return;
     }
     mPool->start(new CommonRunnable(std::move(task)), 0);
@@ -63,7 +66,7 @@ void ThreadWorker::start(QRunnable* runnable)
     if (!runnable) {
         return;
     }
-    if (gShutDown.load()) {
+    if (gShutDown.load() || !mPool) {
         if (runnable->autoDelete()) {
             delete runnable;
         }
@@ -83,8 +86,10 @@ bool ThreadWorker::shutdown(int timeoutMs)
     if (!worker) {
         return true;
     }
-    worker->mPool->clear();
-    if (!worker->mPool->waitForDone(timeoutMs)) {
+    if (worker->mPool) {
+        worker->mPool->clear();
+    }
+    if (worker->mPool && !worker->mPool->waitForDone(timeoutMs)) {
         qWarning().noquote() << "[ThreadWorker::shutdown] Timed out waiting for background tasks after"
                              << timeoutMs << "ms";
         return false;

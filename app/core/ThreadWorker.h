@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QThreadPool>
 
 #include <functional>
 
 class QRunnable;
-class QThreadPool;
 
 // The process-wide background pool: the toolkit's global pool bounded to 4 threads. Once shut
 // down (at quit) every new task is dropped unrun for the rest of the process.
@@ -34,5 +35,6 @@ private:
     ThreadWorker();
     ~ThreadWorker() override;
 
-    QThreadPool* mPool = nullptr;
+    // Guarded: the toolkit deletes its global pool when the application object goes.
+    QPointer<QThreadPool> mPool;
 };

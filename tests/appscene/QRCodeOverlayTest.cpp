@@ -23,8 +23,8 @@ using namespace velmo::test;
 namespace {
 
 const QString kText = QStringLiteral("https://velmo.example/qr");
-// The code's modules on monitor A (scale 3, quiet zone from (60, 30)).
-const QRect kCodeArea(72, 42, 63, 63);
+// The code's modules on monitor A: version 2 (25 modules) at scale 3, quiet zone from (60, 30).
+const QRect kCodeArea(72, 42, 75, 75);
 
 int& qrDetectSetting()
 {
@@ -104,7 +104,7 @@ TEST_F(QRCodeOverlay, ACodeInTheSelectionIsMarkedOpensOnHoverAndAnswersTheScript
     const QRCodeResult result = parse(view->getQRCodeResultJson());
     ASSERT_EQ(result.texts, QStringList{kText});
     const QRect found = result.boundRect(0);
-    EXPECT_LE((found.center() - kCodeArea.center()).manhattanLength(), 4) << found.x() << "," << found.y();
+    EXPECT_LE((found.topLeft() - kCodeArea.topLeft()).manhattanLength(), 2) << found.x() << "," << found.y();
 
     // Resting the cursor on the code opens its popup; leaving closes it after the delay.
     QSignalSpy popup(layer, &QRCodeLayer::sigPopupVisibleChanged);
@@ -222,7 +222,7 @@ TEST_F(QRCodeOverlay, DetectionCoversTheDesktopOrTheChosenAreaInSceneCoordinates
         ASSERT_EQ(result.size(), expected ? 1 : 0) << c.what;
         if (expected) {
             EXPECT_EQ(result.texts.at(0), kText) << c.what;
-            EXPECT_LE((result.boundRect(0).center() - kCodeArea.center()).manhattanLength(), 4) << c.what;
+            EXPECT_LE((result.boundRect(0).topLeft() - kCodeArea.topLeft()).manhattanLength(), 2) << c.what;
         }
     }
 }
