@@ -35,12 +35,27 @@ ThreadWorker::ThreadWorker() : QObject(QCoreApplication::instance()), mPool(QThr
 
 ThreadWorker::~ThreadWorker()
 {
+    {
+        QMutexLocker lock(&gMutex);
+        if (gInstance == this) {
+            gInstance = nullptr;
+        }
+    }
+    // The toolkit deletes its global pool with the application object, before the application's
+    // children (this object among them): then there is nothing left to clear or wait for.
+    if (!mPool) {
+        return;
+    }
     mPool->clear();
+    if (!mPool->waitForDone(kExitWaitMs)) {
+        qWarning().noquote() << "[ThreadWorker::~ThreadWorker] Background tasks still running after"
+                             << kExitWaitMs << "ms";
+    }
 }
 
 void ThreadWorker::run(std::function<void()> task)
 {
-    if (gShutDown.load() || !task) {
+    if (gShutDown.load() || !task || !mPool) {
         return;
     }
     mPool->start(new CommonRunnable(std::move(task)), 0);
@@ -51,7 +66,7 @@ void ThreadWorker::start(QRunnable* runnable)
     if (!runnable) {
         return;
     }
-    if (gShutDown.load()) {
+    if (gShutDown.load() || !mPool) {
         if (runnable->autoDelete()) {
             delete runnable;
         }
@@ -71,8 +86,10 @@ bool ThreadWorker::shutdown(int timeoutMs)
     if (!worker) {
         return true;
     }
-    worker->mPool->clear();
-    if (!worker->mPool->waitForDone(timeoutMs)) {
+    if (worker->mPool) {
+        worker->mPool->clear();
+    }
+    if (worker->mPool && !worker->mPool->waitForDone(timeoutMs)) {
         qWarning().noquote() << "[ThreadWorker::shutdown] Timed out waiting for background tasks after"
                              << timeoutMs << "ms";
         return false;

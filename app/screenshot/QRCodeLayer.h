@@ -47,6 +47,9 @@ public:
     // The cursor moved to `scenePos`.
     void onHover(const QPointF& scenePos);
 
+    // The "Screenshot.qrCodeDetect" setting.
+    static int mode();
+
     int count() const { return mIndicators.size(); }
     QRCodeWidget* indicator(int index) const;
     QGraphicsProxyWidget* indicatorProxy(int index) const;
@@ -67,7 +70,6 @@ private:
         QPointer<QGraphicsProxyWidget> popupProxy;
     };
 
-    static int mode();
     void clearIndicators();
     void layoutIndicators();
     void updatePopupVisible();

@@ -12,10 +12,12 @@
 #include "saving/PaintFlags.h"
 #include "saving/PixmapUtils.h"
 #include "screenmanager/JuxScreenManager.h"
+#include "screenshot/QRCodeLayer.h"
 #include "screenshot/ScreenMouseItem.h"
 #include "screenshot/ScreenShotBgLayer.h"
 #include "screenshot/ScreenShotModeButton.h"
 #include "screenshot/ScreenShotModeSwitch.h"
+#include "screenshot/ScreenShotQRCodeAction.h"
 #include "screenshot/ShotInfoBars.h"
 #include "screenshot/ShortcutTipsWidget.h"
 #include "screenshot/ShotLoupeRule.h"
@@ -96,8 +98,10 @@ ScreenShotView::ScreenShotView(ScreenShotBgLayer* bgLayer, QWidget* parent) : Tr
         setScreenshotStatus(StatusSelecting);
         setPreviewShadowBoard(false);
     });
-    connect(mSelectItem, &TrigerGraphicRectSelectItem::sigSectionPresetChange, this,
-            [this]() { setScreenshotStatus(StatusPresetSelected); });
+    connect(mSelectItem, &TrigerGraphicRectSelectItem::sigSectionPresetChange, this, [this]() {
+        setScreenshotStatus(StatusPresetSelected);
+        updateQRCodeDisplayRect();
+    });
     mModeSwitch = new ScreenShotModeSwitch(this);
     connect(mSelectItem, &TrigerGraphicRectSelectItem::sigSelectModeChanged, this, [this]() {
         const QVector<ScreenShotModeButton*> buttons = mModeSwitch->buttons();
@@ -107,13 +111,19 @@ ScreenShotView::ScreenShotView(ScreenShotBgLayer* bgLayer, QWidget* parent) : Tr
             mModeSwitch->setButtonsChecked(pending >= 0 ? pending : mSelectItem->selectMode());
         }
     });
-    connect(graphicScene(), &TrigerGraphicScene::sigSceneMouseUpdate, this, [this]() {
+    connect(graphicScene(), &TrigerGraphicScene::sigSceneMouseUpdate, this, [this](QPointF scenePos) {
+        if (mQRCodeLayer) {
+            mQRCodeLayer->onHover(scenePos);
+        }
         updatePointInfoVisible();
         if (mShortcutTips) {
             mShortcutTips->updateVisibility();
         }
     });
-    connect(mSelectItem, &TrigerGraphicRectSelectItem::sigSectionChange, this, [this]() { updatePointInfoVisible(); });
+    connect(mSelectItem, &TrigerGraphicRectSelectItem::sigSectionChange, this, [this]() {
+        updateQRCodeDisplayRect();
+        updatePointInfoVisible();
+    });
     connect(this, &ScreenShotView::sigPreviewShadowBoard, mSelectItem,
             &TrigerGraphicRectSelectItem::onPreviewShadowBoard);
     connect(this, &ScreenShotView::sigUpdatePreviewShadowBoard, mSelectItem,
@@ -255,6 +265,7 @@ void ScreenShotView::setScreenshotStatus(int status)
     if (!mExiting && mShortcutTips) {
         mShortcutTips->updateStatus(status);
     }
+    updateQRCodeDisplayRect();
     emit sigStatusChanged(status);
 }
 
@@ -315,6 +326,7 @@ void ScreenShotView::refreshPreview(bool enable)
     if (mBgLayer) {
         mBgLayer->setVisible(!enable);
     }
+    updateQRCodeDisplayRect();
     if (enable) {
         mPointInfoWanted = false;
         setPointInfoVisible(false);
@@ -495,6 +507,9 @@ void ScreenShotView::runAction(int action)
     switch (action) {
     case ShotAction::Edit:
         ShotHandoffSeam::current().startEdit(this);
+        if (self) {
+            initQRCodeDetect();
+        }
         break;
     case ShotAction::Close:
         exitShot();
@@ -928,6 +943,57 @@ void ScreenShotView::setQRPopupVisible(bool visible)
     }
 }
 
+void ScreenShotView::initQRCodeDetect()
+{
+    const int mode = QRCodeLayer::mode();
+    if (mQRCodeLayer || isPathSelectMode() || mode == QRCodeLayer::Disabled ||
+        !findChild<ShotInfoBars*>(QString(), Qt::FindDirectChildrenOnly)) {
+        return;
+    }
+    mQRCodeAction = new ScreenShotQRCodeAction(this);
+    // No button bar with a toggle button on this overlay: the script slot switches the layer.
+    mQRCodeLayer = new QRCodeLayer(nullptr, this);
+    connect(mQRCodeLayer, &QRCodeLayer::sigActionFinish, this, &ScreenShotView::exitShot);
+    connect(mQRCodeLayer, &QRCodeLayer::sigPopupVisibleChanged, this, &ScreenShotView::setQRPopupVisible);
+    connect(mQRCodeAction, &ScreenShotQRCodeAction::sigResultJson, mQRCodeLayer, &QRCodeLayer::setResultJson);
+    mQRCodeLayer->setDetectEnable(mode == QRCodeLayer::AutoEnable || mode == QRCodeLayer::ShowContent);
+    updateQRCodeDisplayRect();
+    mQRCodeAction->start();
+}
+
+QRCodeLayer* ScreenShotView::qrCodeLayer() const
+{
+    return mQRCodeLayer;
+}
+
+void ScreenShotView::updateQRCodeDisplayRect()
+{
+    if (!mQRCodeLayer) {
+        return;
+    }
+    const bool shown =
+        mSelectItem && !mPreviewing && mStatus >= StatusPresetSelected && mStatus != StatusEnded;
+    mQRCodeLayer->setDisplayRect(shown ? mSelectItem->rect().toRect() : QRect());
+}
+
+void ScreenShotView::setQRCodeDetectEnable(bool enable)
+{
+    if (QRCodeLayer::mode() != QRCodeLayer::Disabled && mQRCodeLayer &&
+        mQRCodeLayer->detectEnabled() != enable) {
+        mQRCodeLayer->setDetectEnable(enable);
+    }
+}
+
+bool ScreenShotView::qrCodeDetectEnable()
+{
+    return QRCodeLayer::mode() != QRCodeLayer::Disabled && mQRCodeLayer && mQRCodeLayer->detectEnabled();
+}
+
+QJsonDocument ScreenShotView::getQRCodeResultJson()
+{
+    return mQRCodeLayer ? mQRCodeLayer->getResultJson() : QJsonDocument();
+}
+
 void ScreenShotView::setPreviewShadowBoard(bool enable)
 {
     if (enable != mPreviewShadowShown) {
@@ -951,7 +1017,8 @@ ShortcutTipsWidget* ScreenShotView::shortcutTips() const
 
 void ScreenShotView::configureShortcutTips()
 {
-    const bool wanted = ShotSettings::getBool(QStringLiteral("Screenshot.showShortCutTips"), true) && !mQuickShot.active;
+    const bool wanted =
+        ShotSettings::getBool(QStringLiteral("Screenshot.showShortCutTips"), true) && !mQuickShot.active;
     if (!wanted) {
         delete mShortcutTipsProxy.data();
         delete mShortcutTips.data();
@@ -982,8 +1049,8 @@ void ScreenShotView::refreshCurrentArea()
         bool layer, item, tips, markBar, loupe;
     };
     const Shown was{mBgLayer && mBgLayer->isVisible(), mSelectItem && mSelectItem->isVisible(),
-                    mShortcutTipsProxy && mShortcutTipsProxy->isVisible(), mIsMarkBarVisible && mIsMarkBarVisible(),
-                    isPointInfoVisible()};
+                    mShortcutTipsProxy && mShortcutTipsProxy->isVisible(),
+                    mIsMarkBarVisible && mIsMarkBarVisible(), isPointInfoVisible()};
     if (mBgLayer) {
         mBgLayer->hide();
     }
@@ -1052,7 +1119,8 @@ bool ScreenShotView::loadFromHistory()
         return false;
     }
     if (entry.contains(QStringLiteral("image"))) {
-        auto* image = new QGraphicsPixmapItem(QFPngLoadPixmap(entry.value(QStringLiteral("image")).toByteArray(), 0));
+        auto* image =
+            new QGraphicsPixmapItem(QFPngLoadPixmap(entry.value(QStringLiteral("image")).toByteArray(), 0));
         image->setPos(0, 0);
         mBgLayer->setHistoryItem(image);
     } else if (entry.contains(QStringLiteral("BgLayer"))) {

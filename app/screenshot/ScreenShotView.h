@@ -6,6 +6,7 @@
 #include "screenshot/JuxAbstractShot.h"
 
 #include <QByteArray>
+#include <QJsonDocument>
 #include <QKeySequence>
 #include <QMap>
 #include <QPoint>
@@ -13,8 +14,10 @@
 #include <QRect>
 #include <QVector>
 
+class QRCodeLayer;
 class ScreenShotBgLayer;
 class ScreenShotModeSwitch;
+class ScreenShotQRCodeAction;
 class ShortcutTipsWidget;
 class TrigerGraphicRectSelectItem;
 class TrigerGraphicsProxyWidget;
@@ -97,6 +100,9 @@ public:
     bool loadFromHistory();
     bool restoreShotRect(const QByteArray& bytes);
     ShortcutTipsWidget* shortcutTips() const;
+    // Starts QR-code detection of the shot once, as the settings allow.
+    void initQRCodeDetect();
+    QRCodeLayer* qrCodeLayer() const;
     // Called once the annotation tool bar is hidden or shown by the editor binding.
     void setMarkBarVisibleHook(std::function<void(bool)> setter, std::function<bool()> getter)
     {
@@ -153,6 +159,9 @@ public slots:
     void setHistoryShot(int step);
     void setHistoryShotRect(int step);
     void showAdjustRectDialog();
+    void setQRCodeDetectEnable(bool enable);
+    bool qrCodeDetectEnable();
+    QJsonDocument getQRCodeResultJson();
 
 private:
     void configureShortcutTips();
@@ -161,6 +170,8 @@ private:
     QPixmap renderPathSelection(const QRect& area, const QPainterPath& path);
     // Sets a rectangle changed by the keyboard and repaints around it.
     void applyKeyboardRect(const QRectF& rect);
+    // The QR marks show over the selection while one is offered or made.
+    void updateQRCodeDisplayRect();
     bool warnIfGone(const QPointer<ScreenShotView>& self, const char* op, const char* step, int action);
 
     TrigerGraphicRectSelectItem* mSelectItem = nullptr;
@@ -184,6 +195,8 @@ private:
     QByteArray mHistoryMark;
     QByteArray mHistorySect;
     QPointer<ShortcutTipsWidget> mShortcutTips;
+    QPointer<ScreenShotQRCodeAction> mQRCodeAction;
+    QPointer<QRCodeLayer> mQRCodeLayer;
     QPointer<TrigerGraphicsProxyWidget> mShortcutTipsProxy;
     std::function<void(bool)> mSetMarkBarVisible;
     std::function<bool()> mIsMarkBarVisible;

@@ -2,13 +2,34 @@
 #include "core/ThreadWorker.h"
 
 #include <QSemaphore>
+#include <QThread>
 #include <QThreadPool>
 #include <atomic>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Every case here ends with the pool shut down, which lasts for the rest of the process; the
+// The pool object goes with the application object; a task still running past that point would
+// run into the process's static teardown. Its end therefore waits for the running task.
+TEST(ThreadWorker, ReleaseWaitsForARunningTask)
+{
+    QSemaphore started;
+    std::atomic_bool finished{false};
+    ThreadWorker::instance()->run([&]() {
+        started.release();
+        QThread::msleep(300);
+        finished = true;
+    });
+    ASSERT_TRUE(started.tryAcquire(1, 5000));
+    ThreadWorker::release();
+    EXPECT_TRUE(finished.load());
+    // A new pool object takes over.
+    QSemaphore done;
+    ThreadWorker::instance()->run([&done]() { done.release(); });
+    EXPECT_TRUE(done.tryAcquire(1, 5000));
+}
+
+// Every case below ends with the pool shut down, which lasts for the rest of the process; the
 // cases that need an open pool run first in one test.
 TEST(ThreadWorker, RunsTasksUntilShutdownThenDropsQueuedAndNewOnes)
 {

@@ -64,10 +64,10 @@ protected:
         overlayDetectionSetting() = 0;
         LocalStorage.init(storeDir.filePath(QStringLiteral("LocalStorage.data")));
         JuxScreenManager::release();
-        monitors.addMonitor(1, QStringLiteral("A"), QRect(0, 0, 64, 48), true);
-        monitors.addMonitor(2, QStringLiteral("B"), QRect(64, 0, 64, 48));
-        surfaceA = capture.addMonitor(1, QSize(64, 48));
-        surfaceB = capture.addMonitor(2, QSize(64, 48));
+        monitors.addMonitor(1, QStringLiteral("A"), QRect(QPoint(0, 0), monitorSize), true);
+        monitors.addMonitor(2, QStringLiteral("B"), QRect(QPoint(monitorSize.width(), 0), monitorSize));
+        surfaceA = capture.addMonitor(1, monitorSize);
+        surfaceB = capture.addMonitor(2, monitorSize);
         surfaceA->setImage(pictureA);
         surfaceB->setImage(pictureB);
         JuxScreenManager::init({&engine, nullptr});
@@ -85,11 +85,13 @@ protected:
     {
         auto* shot = new ScreenShotView(ScreenShotView::prepareScreenShotBgLayer(), nullptr);
         shot->setOwnWindowIdsProvider([] { return QVector<quint64>(); });
-        shot->resize(128, 48);
+        shot->resize(monitorSize.width() * 2, monitorSize.height());
         shot->refreshScreenShot();
         return shot;
     }
 
+    // Both monitors side by side; a fixture may set other sizes and pictures in its constructor.
+    QSize monitorSize = QSize(64, 48);
     QTemporaryDir storeDir;
     FakeMonitorSystem monitors;
     FakeGraphicsCapture capture;
