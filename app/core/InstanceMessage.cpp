@@ -23,15 +23,6 @@ bool scriptReady()
 
 } // namespace
 
-QByteArray EncodeArgumentsMessage(int argc, char** argv)
-{
-    QJsonArray array;
-    for (int i = 0; i < argc; ++i) {
-        array.append(QString::fromUtf8(argv[i]));
-    }
-    return QJsonDocument(array).toJson(QJsonDocument::Indented);
-}
-
 void HandleArgumentsMessage(QByteArray message)
 {
     const QJsonArray args = QJsonDocument::fromJson(message).array();

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QByteArray>
+#include "core/ArgumentsMessage.h"
 
-// The message a second instance hands the running one: its whole argument list (program path
-// first) as a JSON array of strings.
-QByteArray EncodeArgumentsMessage(int argc, char** argv);
+#include <QByteArray>
 
 // Interprets one arguments message on the GUI thread: no arguments shows the "Repeat run"
 // notice; "-r" runs the rest as script text and "-f" a script file (parked until the delayed

@@ -1,32 +1,18 @@
 #include "SingleApplication.h"
 
-#include <QCryptographicHash>
+#include "InstanceChannel.h"
+
 #include <QDataStream>
 #include <QDebug>
-#include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QStandardPaths>
 
 #include <sys/socket.h>
 #include <sys/types.h>
 #include <unistd.h>
 
 namespace {
-
-// Frame: magic, instance id, length, bytes; the primary answers with one acknowledgement byte.
-constexpr quint32 kMagic = 0x564c4d31; // "VLM1"
-constexpr char kAck = 'A';
-constexpr quint32 kMaxMessage = 16 * 1024 * 1024;
-
-QString appKey(const QString& userData)
-{
-    QByteArray seed = QCoreApplication::applicationName().toUtf8();
-    seed += '\0';
-    seed += userData.toUtf8();
-    return QString::fromLatin1(QCryptographicHash::hash(seed, QCryptographicHash::Sha1).toHex().left(16));
-}
 
 // Only processes of this user may hand the program a command line (it can run scripts).
 bool peerIsThisUser(QLocalSocket* socket)
@@ -44,18 +30,12 @@ bool peerIsThisUser(QLocalSocket* socket)
 
 QString SingleApplication::channelFolder()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty()) {
-        folder = QDir::tempPath() + QStringLiteral("/velmo-") + QString::number(getuid());
-    }
-    QDir().mkpath(folder);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return folder;
+    return InstanceChannel::channelFolder();
 }
 
 QString SingleApplication::serverName(const QString& userData)
 {
-    return channelFolder() + QStringLiteral("/single-") + appKey(userData) + QStringLiteral(".sock");
+    return InstanceChannel::serverName(userData);
 }
 
 SingleApplication::SingleApplication(int& argc, char** argv, bool allowSecondary, Options options,
@@ -67,7 +47,9 @@ SingleApplication::SingleApplication(int& argc, char** argv, bool allowSecondary
     m_serverName = serverName(userData);
     m_lock = std::make_unique<QLockFile>(m_serverName + QStringLiteral(".lock"));
     m_lock->setStaleLockTime(0); // a lock is stale only when its process is gone
-    m_primary = m_lock->tryLock(qMax(0, timeout));
+    // A primary that already listens answers at once; only one that is still starting (lock
+    // taken, socket not yet open) is worth waiting for.
+    m_primary = m_lock->tryLock(0) || (!InstanceChannel::isListening(m_serverName) && m_lock->tryLock(qMax(0, timeout)));
     if (m_primary) {
         startPrimary();
     } else {
@@ -116,7 +98,7 @@ void SingleApplication::onNewConnection()
 
 void SingleApplication::readFrom(QLocalSocket* socket)
 {
-    constexpr qint64 kHeader = 12;
+    constexpr qint64 kHeader = InstanceChannel::kHeaderSize;
     if (socket->property("done").toBool() || socket->bytesAvailable() < kHeader) {
         return;
     }
@@ -125,7 +107,7 @@ void SingleApplication::readFrom(QLocalSocket* socket)
     quint32 id = 0;
     quint32 length = 0;
     peek >> magic >> id >> length;
-    if (magic != kMagic || length > kMaxMessage) {
+    if (magic != InstanceChannel::kMagic || length > InstanceChannel::kMaxMessage) {
         qWarning() << "[SingleApplication::readFrom] Dropping a malformed message";
         socket->setProperty("done", true);
         socket->abort();
@@ -137,38 +119,13 @@ void SingleApplication::readFrom(QLocalSocket* socket)
     socket->read(kHeader);
     const QByteArray message = socket->read(length);
     socket->setProperty("done", true);
-    socket->write(&kAck, 1);
+    socket->write(&InstanceChannel::kAck, 1);
     socket->flush();
     emit receivedMessage(id, message);
 }
 
 bool SingleApplication::sendMessage(const QByteArray& message, int timeoutMs, SendMode mode)
 {
-    if (m_primary || static_cast<quint64>(message.size()) > kMaxMessage) {
-        return false;
-    }
-    QLocalSocket socket;
-    socket.connectToServer(m_serverName);
-    if (!socket.waitForConnected(timeoutMs)) {
-        return false;
-    }
-    QByteArray frame;
-    QDataStream out(&frame, QIODevice::WriteOnly);
-    out << kMagic << m_instanceId << static_cast<quint32>(message.size());
-    frame += message;
-    socket.write(frame);
-    if (!socket.waitForBytesWritten(timeoutMs)) {
-        return false;
-    }
-    if (!socket.waitForReadyRead(timeoutMs)) {
-        return false;
-    }
-    char ack = 0;
-    if (socket.read(&ack, 1) != 1 || ack != kAck) {
-        return false;
-    }
-    if (mode == BlockUntilPrimaryExit) {
-        socket.waitForDisconnected(-1);
-    }
-    return true;
+    return !m_primary && InstanceChannel::send(m_serverName, m_instanceId, message, timeoutMs,
+                                               mode == BlockUntilPrimaryExit) == InstanceChannel::Delivered;
 }

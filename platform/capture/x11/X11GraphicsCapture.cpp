@@ -20,6 +20,7 @@ X11GraphicsCapture::~X11GraphicsCapture() = default;
 X11Connection* X11GraphicsCapture::connection()
 {
     if (m_connection && m_connection->hasError()) {
+        m_stillGrabber.reset();
         m_connection.reset();
     }
     if (!m_connection) {
@@ -110,8 +111,10 @@ bool X11GraphicsCapture::grabMonitorStill(MonitorHandle monitor, CapturePixelFor
         return false;
     }
     // The root window holds what every monitor shows; its fourth byte is no alpha.
-    X11ImageGrabber grabber(*c);
-    const uchar* pixels = grabber.grab(c->root(), *geometry);
+    if (!m_stillGrabber) {
+        m_stillGrabber = std::make_unique<X11ImageGrabber>(*c);
+    }
+    const uchar* pixels = m_stillGrabber->grab(c->root(), *geometry);
     if (!pixels) {
         return false;
     }

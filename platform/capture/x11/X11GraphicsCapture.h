@@ -10,6 +10,7 @@
 namespace velmo::platform {
 
 class X11Connection;
+class X11ImageGrabber;
 
 // Capture of X11 monitors and windows; every session has its own connection and thread.
 class X11GraphicsCapture : public GraphicsCapture
@@ -32,6 +33,8 @@ private:
     QByteArray m_displayName;
     std::mutex m_mutex;
     std::unique_ptr<X11Connection> m_connection;
+    // Kept between stills: a fresh shared segment costs a page fault per page on both sides.
+    std::unique_ptr<X11ImageGrabber> m_stillGrabber;
 };
 
 } // namespace velmo::platform

@@ -20,6 +20,8 @@
 #include <cstdio>
 #include <memory>
 
+#include <malloc.h>
+
 namespace {
 
 // A second instance's message must reach the first one within this time.
@@ -41,6 +43,15 @@ void prepareEnvironment()
     qputenv("QT_SCALE_FACTOR", "1");
 }
 
+// Every shot allocates pictures of the whole desktop. Served from the heap and left there once
+// freed, their pages stay mapped for the next shot; a fresh mapping costs a page fault per page,
+// which can add a tenth of a second per picture.
+void keepLargeBuffersMapped()
+{
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+}
+
 void shutdownBackgroundWork()
 {
     LaterServicesSeam::current().shutdownOcr();
@@ -49,12 +60,15 @@ void shutdownBackgroundWork()
 
 } // namespace
 
-int main(int argc, char** argv)
+// The program proper; the launcher (launcher/main.cpp) calls it once no running instance took
+// the command line.
+extern "C" Q_DECL_EXPORT int velmoMain(int argc, char** argv)
 {
     if (UpgradeHandoff::isUpgradeRunning()) {
         UpgradeHandoff::NotifyUpgradeProcessToShowDialog();
         return 0;
     }
+    keepLargeBuffersMapped();
     prepareEnvironment();
     QCoreApplication::setApplicationName(QStringLiteral("Velmo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELMO_VERSION));

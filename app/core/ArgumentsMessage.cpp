@@ -1,0 +1,14 @@
+#include "core/ArgumentsMessage.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QString>
+
+QByteArray EncodeArgumentsMessage(int argc, char** argv)
+{
+    QJsonArray array;
+    for (int i = 0; i < argc; ++i) {
+        array.append(QString::fromUtf8(argv[i]));
+    }
+    return QJsonDocument(array).toJson(QJsonDocument::Indented);
+}

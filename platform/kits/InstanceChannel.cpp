@@ -1,0 +1,77 @@
+#include "InstanceChannel.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QLocalSocket>
+#include <QStandardPaths>
+
+#include <unistd.h>
+
+namespace {
+
+QString appKey(const QString& userData)
+{
+    QByteArray seed = QCoreApplication::applicationName().toUtf8();
+    seed += '\0';
+    seed += userData.toUtf8();
+    return QString::fromLatin1(QCryptographicHash::hash(seed, QCryptographicHash::Sha1).toHex().left(16));
+}
+
+} // namespace
+
+QString InstanceChannel::channelFolder()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty()) {
+        folder = QDir::tempPath() + QStringLiteral("/velmo-") + QString::number(getuid());
+    }
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return folder;
+}
+
+QString InstanceChannel::serverName(const QString& userData)
+{
+    return channelFolder() + QStringLiteral("/single-") + appKey(userData) + QStringLiteral(".sock");
+}
+
+bool InstanceChannel::isListening(const QString& serverName)
+{
+    QLocalSocket socket;
+    socket.connectToServer(serverName);
+    const bool listening = socket.state() == QLocalSocket::ConnectedState || socket.waitForConnected(0);
+    socket.abort();
+    return listening;
+}
+
+InstanceChannel::SendResult InstanceChannel::send(const QString& serverName, quint32 senderId,
+                                                  const QByteArray& message, int timeoutMs, bool waitForClose)
+{
+    if (static_cast<quint64>(message.size()) > kMaxMessage) {
+        return NoAnswer;
+    }
+    QLocalSocket socket;
+    socket.connectToServer(serverName);
+    if (!socket.waitForConnected(timeoutMs)) {
+        return NoInstance;
+    }
+    QByteArray frame;
+    QDataStream out(&frame, QIODevice::WriteOnly);
+    out << kMagic << senderId << static_cast<quint32>(message.size());
+    frame += message;
+    socket.write(frame);
+    if (!socket.waitForBytesWritten(timeoutMs) && socket.bytesToWrite() > 0) {
+        return NoAnswer;
+    }
+    char ack = 0;
+    if (!socket.waitForReadyRead(timeoutMs) || socket.read(&ack, 1) != 1 || ack != kAck) {
+        return NoAnswer;
+    }
+    if (waitForClose) {
+        socket.waitForDisconnected(-1);
+    }
+    return Delivered;
+}

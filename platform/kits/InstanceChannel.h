@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#if defined(VELMOPLATFORMKITS_LIBRARY)
+#define VELMO_INSTANCECHANNEL_EXPORT Q_DECL_EXPORT
+#elif defined(VELMO_INSTANCECHANNEL_BUILTIN)
+#define VELMO_INSTANCECHANNEL_EXPORT
+#else
+#define VELMO_INSTANCECHANNEL_EXPORT Q_DECL_IMPORT
+#endif
+
+// The local socket through which later starts of a once-per-user program reach the running one.
+// Needs no application object, so a starting process can hand over its message before it loads
+// any user interface.
+class VELMO_INSTANCECHANNEL_EXPORT InstanceChannel
+{
+public:
+    // The folder of the lock and the socket (readable by the user only).
+    static QString channelFolder();
+    // The socket of the program named by QCoreApplication::applicationName() and `userData`.
+    static QString serverName(const QString& userData = QString());
+
+    // True when a running instance accepts connections on `serverName` now.
+    static bool isListening(const QString& serverName);
+
+    enum SendResult
+    {
+        Delivered,
+        NoInstance, // nothing listens: nothing was sent
+        NoAnswer,   // sent, but not acknowledged in time: the instance may still act on it
+    };
+
+    // Hands `message` to the instance listening on `serverName`, waiting `timeoutMs` for each
+    // step. With `waitForClose` a delivered message then waits until that instance closes the channel.
+    static SendResult send(const QString& serverName, quint32 senderId, const QByteArray& message, int timeoutMs,
+                           bool waitForClose = false);
+
+    // The frame of one message: magic, sender id, length, bytes; the reader acknowledges it.
+    static constexpr quint32 kMagic = 0x564c4d31; // "VLM1"
+    static constexpr qint64 kHeaderSize = 12;
+    static constexpr char kAck = 'A';
+    static constexpr quint32 kMaxMessage = 16 * 1024 * 1024;
+};

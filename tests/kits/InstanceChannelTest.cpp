@@ -1,0 +1,133 @@
+#include "platform/kits/InstanceChannel.h"
+
+#include <QDataStream>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+// A running instance played by a thread of the test: it takes one connection, reads one frame
+// and answers it (or not), so the sender's blocking calls can run on the test's thread.
+class FakeInstance
+{
+public:
+    FakeInstance(QString name, bool answer) : m_name(std::move(name))
+    {
+        QLocalServer::removeServer(m_name);
+        m_thread = std::thread([this, answer] {
+            QLocalServer server;
+            m_listening = server.listen(m_name);
+            m_ready = true;
+            if (!m_listening || !server.waitForNewConnection(5000)) {
+                return;
+            }
+            QLocalSocket* socket = server.nextPendingConnection();
+            while (socket->bytesAvailable() < InstanceChannel::kHeaderSize && socket->waitForReadyRead(5000)) {
+            }
+            QDataStream header(socket->read(InstanceChannel::kHeaderSize));
+            header >> m_magic >> m_sender >> m_length;
+            while (socket->bytesAvailable() < m_length && socket->waitForReadyRead(5000)) {
+            }
+            m_payload = socket->read(m_length);
+            if (answer) {
+                socket->write(&InstanceChannel::kAck, 1);
+                socket->waitForBytesWritten(5000);
+            }
+            socket->waitForDisconnected(5000);
+        });
+        while (!m_ready) {
+            std::this_thread::yield();
+        }
+    }
+    ~FakeInstance() { finish(); }
+
+    bool listening() const { return m_listening; }
+    quint32 magic() const { return m_magic; }
+    quint32 sender() const { return m_sender; }
+    QByteArray payload() const { return m_payload; }
+    void finish()
+    {
+        if (m_thread.joinable()) {
+            m_thread.join();
+        }
+    }
+
+private:
+    QString m_name;
+    std::thread m_thread;
+    std::atomic<bool> m_ready{false};
+    std::atomic<bool> m_listening{false};
+    quint32 m_magic = 0;
+    quint32 m_sender = 0;
+    quint32 m_length = 0;
+    QByteArray m_payload;
+};
+
+class InstanceChannelTest : public ::testing::Test
+{
+protected:
+    QString socketPath() const { return dir.filePath(QStringLiteral("single-test.sock")); }
+    QTemporaryDir dir;
+};
+
+TEST_F(InstanceChannelTest, NothingIsSentWhenNoInstanceListens)
+{
+    EXPECT_FALSE(InstanceChannel::isListening(socketPath()));
+    EXPECT_EQ(InstanceChannel::send(socketPath(), 7, "hello", 100), InstanceChannel::NoInstance);
+}
+
+TEST_F(InstanceChannelTest, ProbeSeesARunningInstance)
+{
+    FakeInstance instance(socketPath(), false);
+    ASSERT_TRUE(instance.listening());
+    EXPECT_TRUE(InstanceChannel::isListening(socketPath()));
+    instance.finish();
+}
+
+TEST_F(InstanceChannelTest, AnsweredFrameCarriesMagicSenderAndWholePayload)
+{
+    // Larger than one socket buffer, so the reader sees it in pieces.
+    const QByteArray message = QByteArray("[\"Velmo\", \"-r\", \"velmo.screenShot()\"]").repeated(20000);
+    FakeInstance instance(socketPath(), true);
+    ASSERT_EQ(InstanceChannel::send(socketPath(), 4242, message, 5000), InstanceChannel::Delivered);
+    instance.finish();
+    EXPECT_EQ(instance.magic(), InstanceChannel::kMagic);
+    EXPECT_EQ(instance.sender(), 4242u);
+    EXPECT_EQ(instance.payload(), message);
+}
+
+// A message that went out but got no answer must not count as "nobody there": the caller would
+// start a second program and the command would run twice.
+TEST_F(InstanceChannelTest, AnUnansweredMessageIsNotMistakenForNoInstance)
+{
+    FakeInstance silent(socketPath(), false);
+    EXPECT_EQ(InstanceChannel::send(socketPath(), 1, "unanswered", 100), InstanceChannel::NoAnswer);
+    silent.finish();
+    EXPECT_EQ(silent.payload(), QByteArray("unanswered"));
+}
+
+TEST_F(InstanceChannelTest, OversizedMessageIsRefusedBeforeConnecting)
+{
+    const QByteArray huge(static_cast<int>(InstanceChannel::kMaxMessage) + 1, 'x');
+    EXPECT_EQ(InstanceChannel::send(socketPath(), 1, huge, 100), InstanceChannel::NoAnswer);
+}
+
+TEST(InstanceChannelName, SocketLivesInAFolderOnlyTheUserCanEnter)
+{
+    const QFileInfo folder(InstanceChannel::channelFolder());
+    ASSERT_TRUE(folder.isDir());
+    EXPECT_EQ(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                      QFile::WriteOther | QFile::ExeOther),
+              QFile::Permissions());
+    EXPECT_TRUE(InstanceChannel::serverName().startsWith(folder.absoluteFilePath() + QLatin1Char('/')));
+    EXPECT_NE(InstanceChannel::serverName(), InstanceChannel::serverName(QStringLiteral("other")));
+}
+
+} // namespace
