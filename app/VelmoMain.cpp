@@ -9,8 +9,8 @@
 #include "screenmanager/JuxScreenManager.h"
 #include "screenshot/ScreenShotLauncher.h"
 #include "systemutils/ShellIntegration.h"
-#include "upgrade/JuxUpgrade.h"
 #include "systemutils/WindowUtils.h"
+#include "upgrade/JuxUpgrade.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QDebug>
@@ -106,10 +106,11 @@ extern "C" Q_DECL_EXPORT int velmoMain(int argc, char** argv)
     auto* mainApp = new MainApplication;
     ScreenShotLauncher::instance()->prepareWindowsAhead();
     QApplication::setQuitOnLastWindowClosed(false);
-    QObject::connect(app.get(), &SingleApplication::receivedMessage, mainApp,
-                     [](quint32, QByteArray message) { HandleArgumentsMessage(message); },
-                     // Scripts may open nested event loops: never run them inside the socket's read.
-                     Qt::QueuedConnection);
+    QObject::connect(
+        app.get(), &SingleApplication::receivedMessage, mainApp,
+        [](quint32, QByteArray message) { HandleArgumentsMessage(message); },
+        // Scripts may open nested event loops: never run them inside the socket's read.
+        Qt::QueuedConnection);
     if (argc > 1) {
         HandleArgumentsMessage(EncodeArgumentsMessage(argc, argv));
     }

@@ -34,8 +34,8 @@ public:
 
     // Hands `message` to the instance listening on `serverName`, waiting `timeoutMs` for each
     // step. With `waitForClose` a delivered message then waits until that instance closes the channel.
-    static SendResult send(const QString& serverName, quint32 senderId, const QByteArray& message, int timeoutMs,
-                           bool waitForClose = false);
+    static SendResult send(const QString& serverName, quint32 senderId, const QByteArray& message,
+                           int timeoutMs, bool waitForClose = false);
 
     // The frame of one message: magic, sender id, length, bytes; the reader acknowledges it.
     static constexpr quint32 kMagic = 0x564c4d31; // "VLM1"

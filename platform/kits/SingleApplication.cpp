@@ -1,32 +1,11 @@
 #include "SingleApplication.h"
 
 #include "InstanceChannel.h"
+#include "InstanceListener.h"
 
-#include <QDataStream>
 #include <QDebug>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
-
-#include <sys/socket.h>
-#include <sys/types.h>
-#include <unistd.h>
-
-namespace {
-
-// Only processes of this user may hand the program a command line (it can run scripts).
-bool peerIsThisUser(QLocalSocket* socket)
-{
-    struct ucred cred = {};
-    socklen_t length = sizeof(cred);
-    const int fd = static_cast<int>(socket->socketDescriptor());
-    if (fd < 0 || getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &length) != 0) {
-        return false;
-    }
-    return cred.uid == getuid();
-}
-
-} // namespace
+#include <QThread>
 
 QString SingleApplication::channelFolder()
 {
@@ -49,7 +28,8 @@ SingleApplication::SingleApplication(int& argc, char** argv, bool allowSecondary
     m_lock->setStaleLockTime(0); // a lock is stale only when its process is gone
     // A primary that already listens answers at once; only one that is still starting (lock
     // taken, socket not yet open) is worth waiting for.
-    m_primary = m_lock->tryLock(0) || (!InstanceChannel::isListening(m_serverName) && m_lock->tryLock(qMax(0, timeout)));
+    m_primary = m_lock->tryLock(0) ||
+                (!InstanceChannel::isListening(m_serverName) && m_lock->tryLock(qMax(0, timeout)));
     if (m_primary) {
         startPrimary();
     } else {
@@ -59,8 +39,14 @@ SingleApplication::SingleApplication(int& argc, char** argv, bool allowSecondary
 
 SingleApplication::~SingleApplication()
 {
-    if (m_server) {
-        m_server->close();
+    if (m_listener) {
+        QMetaObject::invokeMethod(
+            m_listener, [listener = m_listener]() { delete listener; }, Qt::BlockingQueuedConnection);
+        m_listener = nullptr;
+    }
+    if (m_listenerThread) {
+        m_listenerThread->quit();
+        m_listenerThread->wait();
     }
     if (m_lock && m_primary) {
         m_lock->unlock();
@@ -69,59 +55,28 @@ SingleApplication::~SingleApplication()
 
 void SingleApplication::startPrimary()
 {
-    // The lock says no other primary runs: a socket file left behind is from a crashed one.
-    QLocalServer::removeServer(m_serverName);
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server->listen(m_serverName)) {
+    m_listenerThread = std::make_unique<QThread>();
+    m_listenerThread->setObjectName(QStringLiteral("InstanceListener"));
+    m_listener = new InstanceListener;
+    m_listener->moveToThread(m_listenerThread.get());
+    // Queued: a message that arrives before the event loop runs waits for it, and so for the
+    // connections the program makes before starting the loop.
+    connect(m_listener, &InstanceListener::sigReceived, this, &SingleApplication::receivedMessage,
+            Qt::QueuedConnection);
+    m_listenerThread->start();
+    bool listening = false;
+    QString error;
+    QMetaObject::invokeMethod(
+        m_listener,
+        [listener = m_listener, name = m_serverName, &listening, &error]() {
+            listening = listener->listen(name);
+            error = listener->errorString();
+        },
+        Qt::BlockingQueuedConnection);
+    if (!listening) {
         qWarning().noquote() << "[SingleApplication::startPrimary] Cannot listen for other instances:"
-                             << m_server->errorString();
-        return;
+                             << error;
     }
-    connect(m_server, &QLocalServer::newConnection, this, &SingleApplication::onNewConnection);
-}
-
-void SingleApplication::onNewConnection()
-{
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        if (!peerIsThisUser(socket)) {
-            qWarning() << "[SingleApplication::onNewConnection] Refusing a connection from another user";
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket]() { readFrom(socket); });
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        readFrom(socket);
-    }
-}
-
-void SingleApplication::readFrom(QLocalSocket* socket)
-{
-    constexpr qint64 kHeader = InstanceChannel::kHeaderSize;
-    if (socket->property("done").toBool() || socket->bytesAvailable() < kHeader) {
-        return;
-    }
-    QDataStream peek(socket->peek(kHeader));
-    quint32 magic = 0;
-    quint32 id = 0;
-    quint32 length = 0;
-    peek >> magic >> id >> length;
-    if (magic != InstanceChannel::kMagic || length > InstanceChannel::kMaxMessage) {
-        qWarning() << "[SingleApplication::readFrom] Dropping a malformed message";
-        socket->setProperty("done", true);
-        socket->abort();
-        return;
-    }
-    if (socket->bytesAvailable() < kHeader + length) {
-        return;
-    }
-    socket->read(kHeader);
-    const QByteArray message = socket->read(length);
-    socket->setProperty("done", true);
-    socket->write(&InstanceChannel::kAck, 1);
-    socket->flush();
-    emit receivedMessage(id, message);
 }
 
 bool SingleApplication::sendMessage(const QByteArray& message, int timeoutMs, SendMode mode)

@@ -12,9 +12,9 @@
 #define VELMO_SINGLEAPP_EXPORT Q_DECL_IMPORT
 #endif
 
-class QLocalServer;
-class QLocalSocket;
+class InstanceListener;
 class QLockFile;
+class QThread;
 
 // The application object of a program that runs once per user. The first process takes a lock
 // file in the user's runtime folder and listens on a local socket beside it (readable by the
@@ -59,14 +59,13 @@ signals:
 
 private:
     void startPrimary();
-    void onNewConnection();
-    void readFrom(QLocalSocket* socket);
 
     bool m_primary = false;
     quint32 m_instanceId = 0;
     QString m_serverName;
     std::unique_ptr<QLockFile> m_lock;
-    QLocalServer* m_server = nullptr;
+    std::unique_ptr<QThread> m_listenerThread;
+    InstanceListener* m_listener = nullptr;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(SingleApplication::Options)

@@ -1,10 +1,13 @@
 #include "platform/kits/InstanceChannel.h"
+#include "platform/kits/InstanceListener.h"
 
 #include <QDataStream>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -29,7 +32,8 @@ public:
                 return;
             }
             QLocalSocket* socket = server.nextPendingConnection();
-            while (socket->bytesAvailable() < InstanceChannel::kHeaderSize && socket->waitForReadyRead(5000)) {
+            while (socket->bytesAvailable() < InstanceChannel::kHeaderSize &&
+                   socket->waitForReadyRead(5000)) {
             }
             QDataStream header(socket->read(InstanceChannel::kHeaderSize));
             header >> m_magic >> m_sender >> m_length;
@@ -123,11 +127,79 @@ TEST(InstanceChannelName, SocketLivesInAFolderOnlyTheUserCanEnter)
 {
     const QFileInfo folder(InstanceChannel::channelFolder());
     ASSERT_TRUE(folder.isDir());
-    EXPECT_EQ(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
-                                      QFile::WriteOther | QFile::ExeOther),
+    EXPECT_EQ(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
               QFile::Permissions());
     EXPECT_TRUE(InstanceChannel::serverName().startsWith(folder.absoluteFilePath() + QLatin1Char('/')));
     EXPECT_NE(InstanceChannel::serverName(), InstanceChannel::serverName(QStringLiteral("other")));
+}
+
+} // namespace
+
+namespace {
+
+// The running instance's listener on its own thread, as the program runs it.
+class ListenerOnThread
+{
+public:
+    explicit ListenerOnThread(const QString& name)
+    {
+        listener->moveToThread(&thread);
+        thread.start();
+        QMetaObject::invokeMethod(
+            listener, [this, name]() { listening = listener->listen(name); }, Qt::BlockingQueuedConnection);
+    }
+    ~ListenerOnThread()
+    {
+        QMetaObject::invokeMethod(
+            listener, [l = listener]() { delete l; }, Qt::BlockingQueuedConnection);
+        thread.quit();
+        thread.wait();
+    }
+
+    QThread thread;
+    InstanceListener* listener = new InstanceListener;
+    bool listening = false;
+};
+
+TEST_F(InstanceChannelTest, ListenerAnswersWhileTheProgramsThreadIsBusy)
+{
+    ListenerOnThread running(socketPath());
+    ASSERT_TRUE(running.listening);
+    QList<QPair<quint32, QByteArray>> received;
+    QObject::connect(running.listener, &InstanceListener::sigReceived, qApp,
+                     [&](quint32 id, const QByteArray& message) {
+                         received.append({id, message});
+                     });
+
+    // This thread does not run its event loop while sending, as a busy program would not.
+    EXPECT_EQ(InstanceChannel::send(socketPath(), 31, "first", 2000), InstanceChannel::Delivered);
+    EXPECT_EQ(InstanceChannel::send(socketPath(), 32, "second", 2000), InstanceChannel::Delivered);
+    EXPECT_TRUE(received.isEmpty());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received.size() == 2; }, 5000));
+    EXPECT_EQ(received.at(0), qMakePair(31u, QByteArray("first")));
+    EXPECT_EQ(received.at(1), qMakePair(32u, QByteArray("second")));
+}
+
+TEST_F(InstanceChannelTest, ListenerDropsAFrameWithoutTheMarker)
+{
+    ListenerOnThread running(socketPath());
+    ASSERT_TRUE(running.listening);
+    int received = 0;
+    QObject::connect(running.listener, &InstanceListener::sigReceived, qApp, [&] { ++received; });
+
+    QLocalSocket socket;
+    socket.connectToServer(socketPath());
+    ASSERT_TRUE(socket.waitForConnected(2000));
+    QByteArray frame;
+    QDataStream(&frame, QIODevice::WriteOnly) << quint32(0x12345678) << quint32(1) << quint32(3);
+    socket.write(frame + "abc");
+    socket.waitForBytesWritten(2000);
+    EXPECT_TRUE(socket.state() == QLocalSocket::UnconnectedState || socket.waitForDisconnected(2000));
+
+    EXPECT_EQ(InstanceChannel::send(socketPath(), 2, "valid", 2000), InstanceChannel::Delivered);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received == 1; }, 5000));
 }
 
 } // namespace
