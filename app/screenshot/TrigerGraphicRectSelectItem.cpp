@@ -1,5 +1,7 @@
 #include "screenshot/TrigerGraphicRectSelectItem.h"
 
+#include "platform/kits/VelmoIcon.h"
+
 #include "editor/TrigerGraphicScene.h"
 #include "keymouse/KeyMouseHelpers.h"
 #include "saving/PaintFlags.h"
@@ -1678,8 +1680,15 @@ void TrigerGraphicRectSelectItem::paintRadiusHandle(QPainter* painter, const QRe
         y = std::clamp(y, mBounds.top(), std::max(mBounds.top(), mBounds.bottom() - 34));
         painter->setBrush(QColor(40, 40, 40, 220));
         painter->drawRoundedRect(QRectF(x, y, u, 34), 8, 8);
+        if (mRadiusIcon.isNull()) {
+            mRadiusIcon = VelmoIcon::Pixmap(QChar(0xE6A5), Qt::white, 27);
+        }
+        const QRectF iconBox(x + 12, y, 18, 34);
+        QRectF iconRect(QPointF(0, 0), QSizeF(mRadiusIcon.size()) / mRadiusIcon.devicePixelRatio());
+        iconRect.moveCenter(iconBox.center());
+        painter->drawPixmap(iconRect, mRadiusIcon, QRectF(mRadiusIcon.rect()));
         painter->setPen(Qt::white);
-        painter->drawText(QRectF(x + 35, y, t + 2, 34), Qt::AlignLeft | Qt::AlignVCenter, text);
+        painter->drawText(QRectF(iconBox.right() + 5, y, t + 2, 34), Qt::AlignLeft | Qt::AlignVCenter, text);
     }
     painter->restore();
 }

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QPointer>
 #include <QRectF>
 
@@ -210,6 +211,7 @@ private:
     int mStatus = StatusNone;
     QRectF mCurRect;
     double mRoundRadius = 0;
+    QPixmap mRadiusIcon; // the radius label's glyph, drawn once
     QPoint mOrigin;
     QPoint mPressPos;
     QPoint mLastMovePos;
