@@ -16,8 +16,10 @@
 ScreenShotWindow::ScreenShotWindow(ScreenShotBgLayer* bgLayer, QWidget* parent) : QMainWindow(parent)
 {
     setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    SetWindowTopmost(this, true);
+    // Before anything asks for the native window: its visual (with or without alpha) is fixed when
+    // it is made, and the view's own native child must match it.
     setAttribute(Qt::WA_TranslucentBackground);
+    SetWindowTopmost(this, true);
     setStyleSheet(QStringLiteral("QMainWindow{background: transparent;}"));
     setAttribute(Qt::WA_DeleteOnClose);
     JuxScreenManager* manager = JuxScreenManager::instance();

@@ -107,6 +107,42 @@ TEST_F(Overlay, DraggedAreaIsCopiedPixelForPixelWithTheProgramsData)
     EXPECT_TRUE(overlayGone());
 }
 
+// What the user sees while selecting: the frozen screen, clear inside the selection and dimmed
+// around it. The overlay's window and the view's own native window must share one visual, or
+// nothing the view paints reaches the screen.
+TEST_F(Overlay, WhileSelectingTheScreenIsClearInsideAndDimmedAround)
+{
+    QImage picture(rootSize(input.conn(), input.root()), QImage::Format_RGB32);
+    picture.fill(QColor(200, 160, 120));
+    setRootPicture(input.conn(), input.root(), picture);
+    const QPoint inside(550, 400);
+    const QPoint outside(1500, 900);
+    const QRgb original = rootImage(input.conn(), input.root()).pixel(outside);
+    openOverlay(QStringLiteral("Copy"), QPoint(20, 20));
+    input.moveTo(QPoint(300, 250));
+    input.button(1, true);
+    input.moveTo(QPoint(320, 270));
+    input.moveTo(QPoint(799, 549));
+    input.sync();
+
+    QImage shown;
+    const bool dimmed = QTest::qWaitFor(
+        [&] {
+            shown = rootImage(input.conn(), input.root());
+            const QRgb around = shown.pixel(outside);
+            return qRed(around) < qRed(original) && qGreen(around) < qGreen(original) &&
+                   qBlue(around) < qBlue(original) && shown.pixel(inside) == original;
+        },
+        5000);
+    input.button(1, false);
+    input.sync();
+    setRootPicture(input.conn(), input.root(), QImage());
+    EXPECT_TRUE(dimmed) << "around the selection: " << qPrintable(QColor(shown.pixel(outside)).name())
+                        << ", inside: " << qPrintable(QColor(shown.pixel(inside)).name());
+    EXPECT_FALSE(velmo.log().contains(QStringLiteral("XCB error")));
+    EXPECT_TRUE(overlayGone());
+}
+
 TEST_F(Overlay, ClickOnAHoveredWindowCopiesExactlyThatWindow)
 {
     TargetWindow target(QRect(350, 220, 420, 300));
