@@ -5,6 +5,7 @@
 #include "ShotBarSettings.h"
 
 #include "editor/FloatPanelRoundRadius.h"
+#include "editor/TrigerGraphicScene.h"
 #include "editor/TrigerGraphicsProxyWidget.h"
 #include "screenshot/RefreshButton.h"
 #include "screenshot/RoundedButton.h"
@@ -103,6 +104,29 @@ TEST_F(ButtonBarOverlay, AreaAtTheRightEdgePutsTheBarLeftWithPanelsOpeningLeft)
     const QRect placed(bars->buttonBarProxy()->pos().toPoint(), bar->size());
     EXPECT_LT(placed.right(), 1300);
     EXPECT_TRUE(bar->roundedButton()->property("PreferExpandLeft").toBool());
+}
+
+TEST_F(ButtonBarOverlay, BarInsideTheSelectionMakesWayForTheMouseWhileDrawing)
+{
+    // The whole screen is chosen: no room beside it, the bar sits inside at the right edge.
+    ShotInfoButtonBar* bar = select(QRect(0, 0, 800, 600));
+    ASSERT_NE(bar, nullptr);
+    const auto barLeft = [this] { return bars->buttonBarProxy()->pos().toPoint().x(); };
+    EXPECT_GT(barLeft(), 700);
+    TrigerGraphicScene* scene = view->graphicScene();
+    // Not while only selecting.
+    emit scene->sigSceneMouseUpdate(QPointF(barLeft() - 10, 100), QPointF());
+    EXPECT_GT(barLeft(), 700);
+    view->setScreenshotStatus(ScreenShotView::StatusEditing);
+    emit scene->sigSceneMouseUpdate(QPointF(barLeft() - 10, 100), QPointF());
+    EXPECT_TRUE(bars->buttonBarOnLeft());
+    EXPECT_LT(barLeft(), 100);
+    // Far from the bar nothing moves; near it on the left half it goes back.
+    emit scene->sigSceneMouseUpdate(QPointF(500, 300), QPointF());
+    EXPECT_LT(barLeft(), 100);
+    emit scene->sigSceneMouseUpdate(QPointF(barLeft() + 60, 100), QPointF());
+    EXPECT_FALSE(bars->buttonBarOnLeft());
+    EXPECT_GT(barLeft(), 700);
 }
 
 struct VisibilityCase
