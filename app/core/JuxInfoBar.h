@@ -19,6 +19,7 @@ public:
     QPushButton* createIconButton(ushort glyph, const QString& toolTip, QPushButton* button = nullptr);
     // Restyles for a new pixel ratio; returns the ratio applied before.
     double setScale(double scale);
+    double scale() const { return mScale; }
     void setDirection(QBoxLayout::Direction direction);
     void setSpacing(int spacing);
 

@@ -19,6 +19,7 @@
 #include "screenshot/ScreenShotModeSwitch.h"
 #include "screenshot/ScreenShotQRCodeAction.h"
 #include "screenshot/ShotInfoBars.h"
+#include "screenshot/ShotInfoButtonBar.h"
 #include "screenshot/ShortcutTipsWidget.h"
 #include "screenshot/ShotLoupeRule.h"
 #include "screenshot/ShotSettings.h"
@@ -38,7 +39,17 @@
 #include <QGraphicsPixmapItem>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QTimer>
+
+namespace {
+
+ShotInfoBars* infoBarsOf(const ScreenShotView* view)
+{
+    return view->findChild<ShotInfoBars*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
 
 namespace {
 
@@ -508,7 +519,11 @@ void ScreenShotView::runAction(int action)
     case ShotAction::Edit:
         ShotHandoffSeam::current().startEdit(this);
         if (self) {
+            ensureShotInfoButtonBar();
             initQRCodeDetect();
+            if (ShotInfoBars* bars = infoBarsOf(this)) {
+                bars->updatePos();
+            }
         }
         break;
     case ShotAction::Close:
@@ -682,7 +697,7 @@ void ScreenShotView::setShotRect(QRect rect)
 
 double ScreenShotView::getShotRectRatio()
 {
-    return 0;
+    return mSelectItem->keptRatio();
 }
 
 void ScreenShotView::setShotRectRatio(double ratio)
@@ -690,8 +705,10 @@ void ScreenShotView::setShotRectRatio(double ratio)
     if (isPathSelectMode()) {
         return;
     }
-    Q_UNUSED(ratio);
-    qInfo() << "[ScreenShotView::setShotRectRatio] Fixed aspect ratio not available";
+    mSelectItem->setKeptRatio(ratio);
+    if (ShotInfoButtonBar* bar = shotInfoButtonBar()) {
+        bar->syncKeepRatio();
+    }
 }
 
 double ScreenShotView::getShotRectRoundRadius()
@@ -705,6 +722,9 @@ void ScreenShotView::setShotRectRoundRadius(double radius)
         return;
     }
     mSelectItem->setRoundRadius(radius);
+    if (ShotInfoButtonBar* bar = shotInfoButtonBar()) {
+        bar->setRoundRadiusFromView(radius);
+    }
 }
 
 void ScreenShotView::selectScreenOrAll()
@@ -951,8 +971,8 @@ void ScreenShotView::initQRCodeDetect()
         return;
     }
     mQRCodeAction = new ScreenShotQRCodeAction(this);
-    // No button bar with a toggle button on this overlay: the script slot switches the layer.
-    mQRCodeLayer = new QRCodeLayer(nullptr, this);
+    ShotInfoButtonBar* bar = shotInfoButtonBar();
+    mQRCodeLayer = new QRCodeLayer(bar ? bar->qrButton() : nullptr, this);
     connect(mQRCodeLayer, &QRCodeLayer::sigActionFinish, this, &ScreenShotView::exitShot);
     connect(mQRCodeLayer, &QRCodeLayer::sigPopupVisibleChanged, this, &ScreenShotView::setQRPopupVisible);
     connect(mQRCodeAction, &ScreenShotQRCodeAction::sigResultJson, mQRCodeLayer, &QRCodeLayer::setResultJson);
@@ -980,7 +1000,13 @@ void ScreenShotView::setQRCodeDetectEnable(bool enable)
 {
     if (QRCodeLayer::mode() != QRCodeLayer::Disabled && mQRCodeLayer &&
         mQRCodeLayer->detectEnabled() != enable) {
-        mQRCodeLayer->setDetectEnable(enable);
+        // The layer follows its button's click, so the button shows the new state too.
+        ShotInfoButtonBar* bar = shotInfoButtonBar();
+        if (bar && bar->qrButton()) {
+            bar->qrButton()->click();
+        } else {
+            mQRCodeLayer->setDetectEnable(enable);
+        }
     }
 }
 
@@ -1152,12 +1178,54 @@ bool ScreenShotView::restoreShotRect(const QByteArray& bytes)
     if (bytes.isEmpty() || !mSelectItem) {
         return false;
     }
+    ensureShotInfoButtonBar();
     QPointer<ScreenShotView> self(this);
     if (!mSelectItem->loadSelection(bytes) || !self) {
         return false;
     }
+    if (ShotInfoButtonBar* bar = shotInfoButtonBar()) {
+        bar->setRoundRadiusFromView(mSelectItem->roundRadius());
+        bar->updateButtonsVisibility();
+    }
+    if (ShotInfoBars* bars = infoBarsOf(this)) {
+        bars->invalidatePos();
+        bars->updatePos();
+    }
     updatePointInfoVisible();
     return true;
+}
+
+ShotInfoButtonBar* ScreenShotView::ensureShotInfoButtonBar()
+{
+    ShotInfoBars* bars = infoBarsOf(this);
+    return bars ? bars->ensureButtonBar() : nullptr;
+}
+
+ShotInfoButtonBar* ScreenShotView::shotInfoButtonBar() const
+{
+    ShotInfoBars* bars = infoBarsOf(this);
+    return bars ? bars->buttonBar() : nullptr;
+}
+
+bool ScreenShotView::isLiveRefreshRunning() const
+{
+    ShotInfoButtonBar* bar = shotInfoButtonBar();
+    return bar && bar->isRefreshing();
+}
+
+void ScreenShotView::startRefreshFromShortcut()
+{
+    if (ShotInfoButtonBar* bar = shotInfoButtonBar()) {
+        bar->startRefresh();
+    }
+}
+
+void ScreenShotView::stopRefreshFromShortcut()
+{
+    ShotInfoButtonBar* bar = shotInfoButtonBar();
+    if (bar && bar->isRefreshing()) {
+        bar->stopRefresh();
+    }
 }
 
 void ScreenShotView::setHistoryShotRect(int step)

@@ -19,6 +19,7 @@ class ScreenShotBgLayer;
 class ScreenShotModeSwitch;
 class ScreenShotQRCodeAction;
 class ShortcutTipsWidget;
+class ShotInfoButtonBar;
 class TrigerGraphicRectSelectItem;
 class TrigerGraphicsProxyWidget;
 
@@ -103,6 +104,12 @@ public:
     // Starts QR-code detection of the shot once, as the settings allow.
     void initQRCodeDetect();
     QRCodeLayer* qrCodeLayer() const;
+    // The button bar beside the selection, made with its buttons on first use; null before the
+    // info bar exists.
+    ShotInfoButtonBar* ensureShotInfoButtonBar();
+    ShotInfoButtonBar* shotInfoButtonBar() const;
+    // The refresh button is held (or its shortcut key is down): the live screen shows through.
+    bool isLiveRefreshRunning() const;
     // Called once the annotation tool bar is hidden or shown by the editor binding.
     void setMarkBarVisibleHook(std::function<void(bool)> setter, std::function<bool()> getter)
     {
@@ -162,6 +169,8 @@ public slots:
     void setQRCodeDetectEnable(bool enable);
     bool qrCodeDetectEnable();
     QJsonDocument getQRCodeResultJson();
+    void startRefreshFromShortcut();
+    void stopRefreshFromShortcut();
 
 private:
     void configureShortcutTips();

@@ -1,10 +1,16 @@
 #include "screenshot/ShotInfoBar.h"
 
+#include "notification/JuxFeatureGuidePanel.h"
+#include "screenshot/FloatRectInfo.h"
 #include "screenshot/ShotSettings.h"
 #include "style/PixelRatio.h"
+#include "utils/JuxLocalStorage.h"
+#include "widget/ButtonWithFloatPanel.h"
 
 #include <QEvent>
 #include <QPushButton>
+#include <QStyle>
+#include <QTimer>
 #include <QVariant>
 #include <QtMath>
 
@@ -21,10 +27,19 @@ ShotInfoBar::ShotInfoBar(QWidget* parent) : JuxInfoBar(parent)
 {
     setObjectName(QStringLiteral("ShotInfoBar"));
     setProperty("NoBackground", true);
-    mSizeButton = createTextButton(tr("Current screenshot area, click to set manually"));
+    mSizeButton = new ButtonWithFloatPanel(this);
     mSizeButton->setObjectName(QStringLiteral("ShotInfoSizeButton"));
+    mSizeButton->setCheckable(false);
+    mSizeButton->setDispalyArrow(false);
     mSizeButton->setProperty("panelVisible", false);
+    mRectInfoPanel = new FloatRectInfo(mSizeButton);
+    mRectInfoPanel->setPreferDirection(FloatPanel::PreferDirectionAbove);
+    mSizeButton->setPanel(mRectInfoPanel);
+    createTextButton(tr("Current screenshot area, click to set manually"), mSizeButton);
     connect(mSizeButton, &QPushButton::clicked, this, &ShotInfoBar::sigAdjustRectRequested);
+    connect(mRectInfoPanel, &FloatRectInfo::sigRectInfoParamsUpdated, this, &ShotInfoBar::updateSizeText);
+    connect(mRectInfoPanel, &FloatPanel::sigVisibleChanged, this, &ShotInfoBar::onPanelVisibleChanged);
+    mRectInfoPanel->setDisplayEnable(false);
     mAddAreaButton = createIconButton(0xE6E5, tr("Add capture area"));
     mRemoveAreaButton = createIconButton(0xE6E6, tr("Remove capture area"));
     for (QPushButton* button : {mAddAreaButton, mRemoveAreaButton}) {
@@ -32,8 +47,14 @@ ShotInfoBar::ShotInfoBar(QWidget* parent) : JuxInfoBar(parent)
         button->setFocusPolicy(Qt::NoFocus);
         button->hide();
     }
-    connect(mAddAreaButton, &QPushButton::clicked, this, &ShotInfoBar::sigAddCaptureArea);
-    connect(mRemoveAreaButton, &QPushButton::clicked, this, &ShotInfoBar::sigRemoveCaptureArea);
+    connect(mAddAreaButton, &QPushButton::clicked, this, [this] {
+        dismissGuide();
+        emit sigAddCaptureArea();
+    });
+    connect(mRemoveAreaButton, &QPushButton::clicked, this, [this] {
+        dismissGuide();
+        emit sigRemoveCaptureArea();
+    });
     resize(sizeHint());
 }
 
@@ -63,7 +84,65 @@ void ShotInfoBar::setShotRect(const QRect& rect, bool panelEnabled)
         mShotRect = rect;
         updateSizeText();
     }
-    mPanelEnabled = panelEnabled;
+    if (panelEnabled != mPanelEnabled) {
+        mPanelEnabled = panelEnabled;
+        mRectInfoPanel->setDisplayEnable(panelEnabled);
+    }
+}
+
+void ShotInfoBar::onPanelVisibleChanged(bool visible)
+{
+    mSizeButton->setProperty("panelVisible", visible);
+    mSizeButton->style()->unpolish(mSizeButton);
+    mSizeButton->style()->polish(mSizeButton);
+    mSizeButton->update();
+}
+
+void ShotInfoBar::markGuideDismissed()
+{
+    const QString key = QLatin1String(kGuideDismissedKey);
+    if (!LocalStorage.get(key, false).toBool()) {
+        LocalStorage.set(key, true);
+        LocalStorage.save();
+    }
+}
+
+void ShotInfoBar::dismissGuide()
+{
+    if (mGuidePanel) {
+        markGuideDismissed();
+        mGuidePanel->dismiss();
+    }
+}
+
+void ShotInfoBar::showMultiWindowGuide()
+{
+    const QString key = QLatin1String(kGuideDismissedKey);
+    if (mAddAreaButton->isHidden() || LocalStorage.get(key, false).toBool()) {
+        return;
+    }
+    if (!mGuidePanel) {
+        mGuidePanel = new JuxFeatureGuidePanel(mAddAreaButton);
+        mGuidePanel->setAnchorWidgets(mAddAreaButton, mAddAreaButton);
+        mGuidePanel->setTitleText(tr("<b>Multi-window screenshot</b>"));
+        mGuidePanel->setDescriptionText(
+            tr("Add or remove windows here, or fine-tune the screenshot by adding or removing any area."));
+        mGuidePanel->setHighlightText(QString());
+        mGuidePanel->setNoShowText(QString(), key);
+        mGuidePanel->setButtonTexts(QString(), QString());
+        connect(mGuidePanel, &FloatPanel::sigVisibleChanged, this, [this](bool visible) {
+            if (visible) {
+                mGuideWasShown = true;
+            } else if (mGuideWasShown) {
+                markGuideDismissed();
+            }
+        });
+    }
+    QTimer::singleShot(0, this, [this] {
+        if (mGuidePanel && !mAddAreaButton->isHidden()) {
+            mGuidePanel->present();
+        }
+    });
 }
 
 void ShotInfoBar::setSizeVisible(bool visible)

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "core/JuxInfoBar.h"
+#include "notification/JuxFeatureGuidePanel.h"
 
+#include <QPointer>
 #include <QRect>
 
+class ButtonWithFloatPanel;
+class FloatRectInfo;
 class QPushButton;
 
 // The bar beside the selection with its position and size; a click asks for the rectangle to be
@@ -19,6 +23,8 @@ public:
         ShowUnit = 4,
     };
 
+    static constexpr const char* kGuideDismissedKey = "ScreenShot.MultiWindowRegionEditGuideDismissed";
+
     explicit ShotInfoBar(QWidget* parent = nullptr);
 
     // `rect` in screen pixels; `panelEnabled` lets the size button's panel open.
@@ -26,8 +32,14 @@ public:
     QRect shotRect() const { return mShotRect; }
     void setSizeVisible(bool visible);
     void setCaptureAreaButtonsVisible(bool visible);
-    QPushButton* sizeButton() const { return mSizeButton; }
+    ButtonWithFloatPanel* sizeButton() const { return mSizeButton; }
+    FloatRectInfo* rectInfoPanel() const { return mRectInfoPanel; }
+    QPushButton* addAreaButton() const { return mAddAreaButton; }
+    QPushButton* removeAreaButton() const { return mRemoveAreaButton; }
+    JuxFeatureGuidePanel* guidePanel() const { return mGuidePanel; }
     QString sizeText() const;
+    // Introduces adding and removing capture areas once, until the user has closed the guide.
+    void showMultiWindowGuide();
 
     // "x,y  w × h  px" as the display items choose; `ratio` divides the numbers for the dp unit.
     static QString formatSizeText(const QRect& rect, int displayItems, int unit, double ratio);
@@ -42,10 +54,16 @@ protected:
 
 private:
     void updateSizeText();
+    void onPanelVisibleChanged(bool visible);
+    void dismissGuide();
+    static void markGuideDismissed();
 
     QRect mShotRect;
     bool mPanelEnabled = false;
-    QPushButton* mSizeButton = nullptr;
+    bool mGuideWasShown = false;
+    ButtonWithFloatPanel* mSizeButton = nullptr;
+    FloatRectInfo* mRectInfoPanel = nullptr;
+    QPointer<JuxFeatureGuidePanel> mGuidePanel;
     QPushButton* mAddAreaButton = nullptr;
     QPushButton* mRemoveAreaButton = nullptr;
 };

@@ -6,11 +6,17 @@
 #include "screenshot/ScreenShotView.h"
 #include "screenshot/ShotInfoBar.h"
 #include "screenshot/ShotInfoBarPlacement.h"
+#include "screenshot/ShotInfoButtonBar.h"
 #include "screenshot/ShotSettings.h"
 #include "screenshot/TrigerGraphicRectSelectItem.h"
 #include "style/PixelRatio.h"
+#include "widget/ButtonWithFloatPanel.h"
+#include "widget/FloatPanel.h"
 
+#include <QCursor>
 #include <QDebug>
+
+#include <algorithm>
 
 namespace {
 
@@ -28,6 +34,33 @@ bool showsInfo(int status)
 bool showInfoBarSetting()
 {
     return ShotSettings::getBool(QStringLiteral("Screenshot.ShowInfoBar"), true);
+}
+
+QRect screenOf(const QRect& screenRect, QPoint origin)
+{
+    JuxScreenManager* manager = JuxScreenManager::instance();
+    if (!manager) {
+        return QRect();
+    }
+    const JuxScreen* s = manager->screenAt(screenRect.center(), false, false);
+    if (!s) {
+        s = manager->primaryScreen();
+    }
+    return s ? s->geometry().translated(-origin) : QRect();
+}
+
+// The panels of the bar's buttons must fit beside it too.
+int widestPanel(const QWidget* bar)
+{
+    int widest = 0;
+    for (const ButtonWithFloatPanel* button : bar->findChildren<ButtonWithFloatPanel*>()) {
+        if (const FloatPanel* panel = button->panel()) {
+            const QSize size =
+                panel->sizeHint().expandedTo(panel->minimumSizeHint()).expandedTo(panel->minimumSize());
+            widest = std::max(widest, size.width());
+        }
+    }
+    return widest;
 }
 
 // The rectangle dialog and the capture-area editing are the view's own; a view without them
@@ -62,18 +95,62 @@ ShotInfoBars::ShotInfoBars(ScreenShotView* view) : QObject(view), mView(view)
     if (TrigerGraphicRectSelectItem* item = view->selectItem()) {
         connect(item, &TrigerGraphicRectSelectItem::sigSectionChange, this, &ShotInfoBars::updatePos);
         connect(item, &TrigerGraphicRectSelectItem::sigSectionChangeEnd, this, &ShotInfoBars::updatePos);
-        connect(item, &TrigerGraphicRectSelectItem::sigSelectModeChanged, this,
-                [this] { updateVisible(true); });
+        connect(item, &TrigerGraphicRectSelectItem::sigSelectModeChanged, this, [this] {
+            if (mButtonBar) {
+                mButtonBar->updateButtonsVisibility();
+            }
+            updateVisible(true);
+        });
+        connect(item, &TrigerGraphicRectSelectItem::sigRoundRadiusChange, this, [this](double radius) {
+            if (mButtonBar) {
+                mButtonBar->setRoundRadiusFromView(radius);
+            }
+        });
     }
+    connect(view->graphicScene(), &TrigerGraphicScene::sigSceneMouseUpdate, this,
+            &ShotInfoBars::updateForMousePos);
 }
 
 ShotInfoBars::~ShotInfoBars() = default;
+
+ShotInfoButtonBar* ShotInfoBars::ensureButtonBar()
+{
+    if (!mView) {
+        return nullptr;
+    }
+    if (!mButtonBar) {
+        // The proxy owns the bar; the bar still knows the view for its buttons.
+        mButtonBar = new ShotInfoButtonBar(mView);
+        mButtonBar->resize(mButtonBar->sizeHint());
+        mButtonBarProxy =
+            createTrigerGraphicsProxyWidget(mView->graphicScene(), mButtonBar, Qt::WindowFlags());
+        mButtonBarProxy->setZValue(kZValue);
+        mPosValid = false;
+    }
+    if (TrigerGraphicRectSelectItem* item = mView->selectItem()) {
+        mButtonBar->setScale(getPixelRatio(item->rect().toRect().translated(mView->origin()).center()));
+    }
+    mButtonBar->createButtons();
+    mButtonBar->resize(mButtonBar->sizeHint());
+    mButtonBarProxy->setVisible(buttonBarShown() &&
+                                mView->getScreenshotStatus() != ScreenShotView::StatusEnded);
+    return mButtonBar;
+}
+
+bool ShotInfoBars::buttonBarShown() const
+{
+    return mButtonBar && mView && showInfoBarSetting() && mView->getScreenshotStatus() > 15;
+}
 
 void ShotInfoBars::onStatusChanged(int status)
 {
     if (status == mLastStatus) {
         updatePos();
         return;
+    }
+    // Entering or leaving the edit state starts the button bar on its usual side again.
+    if (status == ScreenShotView::StatusEditing || mLastStatus == ScreenShotView::StatusEditing) {
+        mButtonBarOnLeft = false;
     }
     mLastStatus = status;
     if (status == ScreenShotView::StatusEnded) {
@@ -100,6 +177,12 @@ void ShotInfoBars::updateVisible(bool show)
     mInfoBarProxy->setAcceptedMouseButtons(area ? Qt::AllButtons : Qt::NoButton);
     mInfoBarProxy->setAcceptHoverEvents(area);
     mInfoBarProxy->setVisible(info || modeParts);
+    if (mButtonBarProxy) {
+        mButtonBarProxy->setVisible(info && area);
+    }
+    if (modeParts && item->selectMode() == TrigerGraphicRectSelectItem::ModeWindow) {
+        mInfoBar->showMultiWindowGuide();
+    }
     mPosValid = false;
     if (mInfoBarProxy->isVisible()) {
         mInfoBar->raise();
@@ -119,32 +202,91 @@ void ShotInfoBars::updatePos()
     }
     const QRect viewRect = item->rect().toRect();
     const QRect screenRect = viewRect.translated(mView->origin());
-    if (mPosValid && viewRect == mLastViewRect && screenRect == mLastScreenRect) {
+    const QRect toolBar = mToolBarRect ? mToolBarRect() : QRect();
+    if (mPosValid && viewRect == mLastViewRect && screenRect == mLastScreenRect &&
+        toolBar == mLastToolBarRect) {
         return;
     }
-    mInfoBar->setShotRect(screenRect, status > ScreenShotView::StatusPresetSelected);
+    const bool panelsMayOpen = status > ScreenShotView::StatusPresetSelected;
+    mInfoBar->setShotRect(screenRect, panelsMayOpen);
+    if (mButtonBar) {
+        mButtonBar->setButtonsVisible(panelsMayOpen);
+    }
     const double ratio = getPixelRatio(screenRect.center());
     mInfoBar->setScale(ratio);
     const QSize size = mInfoBar->sizeHint();
     if (mInfoBar->size() != size) {
         mInfoBar->resize(size);
     }
-    QRect screen;
-    if (JuxScreenManager* manager = JuxScreenManager::instance()) {
-        const JuxScreen* s = manager->screenAt(screenRect.center(), false, false);
-        if (!s) {
-            s = manager->primaryScreen();
-        }
-        if (s) {
-            screen = s->geometry().translated(-mView->origin());
-        }
+    if (mButtonBar) {
+        mButtonBar->setScale(ratio);
     }
+    const QRect screen = screenOf(screenRect, mView->origin());
     const double margin = item->borderWidth() + item->handleMargin();
     const QPoint pos = ShotInfoBarPlacement::infoBarPos(viewRect, screen, size, margin);
     if (mInfoBarProxy->pos().toPoint() != pos) {
         mInfoBarProxy->setPos(pos);
     }
+    if (mButtonBarProxy && buttonBarShown()) {
+        placeButtonBar(viewRect, screen, ratio, margin, toolBar);
+    }
     mLastViewRect = viewRect;
     mLastScreenRect = screenRect;
+    mLastToolBarRect = toolBar;
     mPosValid = true;
+}
+
+void ShotInfoBars::placeButtonBar(const QRect& viewRect, const QRect& screen, double ratio, double margin,
+                                  const QRect& toolBar)
+{
+    if (mButtonBar->size() != mButtonBar->sizeHint()) {
+        mButtonBar->resize(mButtonBar->sizeHint());
+    }
+    ShotInfoBarPlacement::ButtonBarInput in;
+    in.selection = viewRect;
+    in.screen = screen;
+    in.bar = mButtonBar->size();
+    in.panelWidth = widestPanel(mButtonBar);
+    in.gap = ShotInfoBarPlacement::gap(ratio);
+    in.margin = margin;
+    in.editing = mView->getScreenshotStatus() == ScreenShotView::StatusEditing;
+    in.preferLeftInside = mButtonBarOnLeft;
+    in.toolBar = toolBar;
+    const ShotInfoBarPlacement::ButtonBarResult placed = ShotInfoBarPlacement::buttonBarRect(in);
+    const QList<ButtonWithFloatPanel*> buttons = mButtonBar->findChildren<ButtonWithFloatPanel*>();
+    for (ButtonWithFloatPanel* button : buttons) {
+        button->setProperty("PreferExpandLeft", placed.panelsOpenLeft);
+    }
+    if (mButtonBarProxy->pos().toPoint() != placed.rect.topLeft()) {
+        mButtonBarProxy->setPos(placed.rect.topLeft());
+    }
+    for (ButtonWithFloatPanel* button : buttons) {
+        if (FloatPanel* panel = button->panel()) {
+            // Qt maps a proxied widget through the view that shows it.
+            const QRect global(button->mapToGlobal(QPoint(0, 0)), button->size());
+            panel->onParentHoverEvent(global.contains(QCursor::pos()));
+        }
+    }
+}
+
+void ShotInfoBars::updateForMousePos(const QPointF& scenePos)
+{
+    if (!mView || !mButtonBarProxy || mView->getScreenshotStatus() != ScreenShotView::StatusEditing) {
+        return;
+    }
+    TrigerGraphicRectSelectItem* item = mView->selectItem();
+    if (!item) {
+        return;
+    }
+    const QRect viewRect = item->rect().toRect();
+    const QRect bar = mButtonBarProxy->sceneBoundingRect().toAlignedRect();
+    const int reach =
+        ShotInfoBarPlacement::mouseReach(getPixelRatio(viewRect.translated(mView->origin()).center()));
+    const bool onLeft =
+        ShotInfoBarPlacement::sideForMouse(bar, viewRect, scenePos.toPoint(), reach, mButtonBarOnLeft);
+    if (onLeft != mButtonBarOnLeft) {
+        mButtonBarOnLeft = onLeft;
+        mPosValid = false;
+        updatePos();
+    }
 }

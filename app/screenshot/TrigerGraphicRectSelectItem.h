@@ -88,6 +88,9 @@ public:
     void updateShape();
     QPainterPath selectionShape() const;
     double roundRadius() const { return mRoundRadius; }
+    // The aspect ratio that resizing keeps; 0 or less for none.
+    double keptRatio() const { return mRectSelection.keptRatio; }
+    void setKeptRatio(double ratio) { mRectSelection.keptRatio = ratio; }
     void setRoundRadius(double radius);
     void selectScreenOrAll(QPoint origin);
     void setEditMode(bool on);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class JuxSlider;
+class QLabel;
+class QLayout;
+class QWidget;
+
+// The title, slider and value label of one slider row in a float panel; the widgets belong to the
+// parent given to createFloatPanelSlider.
+struct FloatPanelSliderRow
+{
+    QLabel* title = nullptr;
+    JuxSlider* slider = nullptr;
+    QLabel* valueLabel = nullptr;
+};
+
+// Shows `value` as an integer (decimals <= 0) or with `decimals` digits, then `suffix`.
+void setSliderValueLabel(QLabel* label, double value, int decimals, const QString& suffix);
+
+// Builds a slider row and adds its widgets to `layout` when given; the value label follows the
+// slider from then on.
+FloatPanelSliderRow createFloatPanelSlider(QWidget* parent, QLayout* layout, const QString& suffix);
