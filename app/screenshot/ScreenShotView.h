@@ -19,6 +19,7 @@ class ScreenShotBgLayer;
 class ScreenShotModeSwitch;
 class ScreenShotQRCodeAction;
 class ShortcutTipsWidget;
+class ShotEditHook;
 class TrigerGraphicRectSelectItem;
 class TrigerGraphicsProxyWidget;
 
@@ -103,12 +104,12 @@ public:
     // Starts QR-code detection of the shot once, as the settings allow.
     void initQRCodeDetect();
     QRCodeLayer* qrCodeLayer() const;
-    // Called once the annotation tool bar is hidden or shown by the editor binding.
-    void setMarkBarVisibleHook(std::function<void(bool)> setter, std::function<bool()> getter)
-    {
-        mSetMarkBarVisible = std::move(setter);
-        mIsMarkBarVisible = std::move(getter);
-    }
+    // The annotation editor of this shot; it detaches itself (nullptr) before it goes.
+    void setShotEdit(ShotEditHook* edit) { mShotEdit = edit; }
+    ShotEditHook* shotEdit() const { return mShotEdit; }
+    void updateForMousePos(QPoint viewPos);
+    // The clock of the refresh time, for tests.
+    static void setClockForTest(std::function<qint64()> clock);
 
 signals:
     void sigLongScreenShot(QRect shotRect, QMap<QString, QString> varMap);
@@ -162,6 +163,21 @@ public slots:
     void setQRCodeDetectEnable(bool enable);
     bool qrCodeDetectEnable();
     QJsonDocument getQRCodeResultJson();
+    void switchCoordinateMode();
+    bool copyScreenColorAndApplyToMark() override;
+    void setMarkBarVisible(bool visible);
+    bool isMarkBarVisible();
+    void clearAllMark();
+    void setMarkItemReoperateEnable(bool enable);
+    bool isMarkItemReoperateEnable();
+    void switchMarkEditTypeTo(QString editType);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void configureShortcutTips();
@@ -173,6 +189,8 @@ private:
     // The QR marks show over the selection while one is offered or made.
     void updateQRCodeDisplayRect();
     bool warnIfGone(const QPointer<ScreenShotView>& self, const char* op, const char* step, int action);
+    // The selection item sees a key before the view when nothing in the scene has focus.
+    bool offerKeyToSelection(QKeyEvent* event, bool press);
 
     TrigerGraphicRectSelectItem* mSelectItem = nullptr;
     ScreenShotModeSwitch* mModeSwitch = nullptr;
@@ -198,8 +216,7 @@ private:
     QPointer<ScreenShotQRCodeAction> mQRCodeAction;
     QPointer<QRCodeLayer> mQRCodeLayer;
     QPointer<TrigerGraphicsProxyWidget> mShortcutTipsProxy;
-    std::function<void(bool)> mSetMarkBarVisible;
-    std::function<bool()> mIsMarkBarVisible;
+    ShotEditHook* mShotEdit = nullptr;
     QuickShotParams mQuickShot;
     std::function<QVector<quint64>()> mOwnWindowIds;
 };
