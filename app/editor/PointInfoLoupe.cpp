@@ -1,6 +1,15 @@
 #include "editor/PointInfoLoupe.h"
 
+#include "saving/PixmapUtils.h"
+#include "screenmanager/JuxScreen.h"
+#include "screenmanager/JuxScreenManager.h"
+#include "utils/JuxLocalStorage.h"
+
+#include <QCursor>
 #include <QDebug>
+
+const char* const PointInfoLoupe::kRelativeModeKey = "PointInfoWidgetUseRelativeCoordinate";
+const char* const PointInfoLoupe::kRelativeStyle = "color: #6ae459;";
 
 namespace {
 PointInfoLoupe::Maker& maker()
@@ -10,9 +19,78 @@ PointInfoLoupe::Maker& maker()
 }
 } // namespace
 
-PointInfoLoupe::PointInfoLoupe(QWidget* parent) : QWidget(parent) {}
+PointInfoLoupe::PointInfoLoupe(QWidget* parent) : QWidget(parent)
+{
+    mRelativeMode = LocalStorage.get(QLatin1String(kRelativeModeKey), false).toBool();
+}
 
 PointInfoLoupe::~PointInfoLoupe() = default;
+
+void PointInfoLoupe::setOrigin(QPoint origin, bool global)
+{
+    mOrigin = origin;
+    mGlobalCoordinates = global;
+}
+
+void PointInfoLoupe::setViewPos(QPoint viewPos)
+{
+    mCurrentPos = viewPos;
+    onViewPosChanged(viewPos);
+    updateCoordinateText(viewPos);
+}
+
+QPoint PointInfoLoupe::relativePoint() const
+{
+    return QCursor::pos() - mOrigin - mSelectionRect.topLeft();
+}
+
+QPoint PointInfoLoupe::shownPoint(QPoint viewPos) const
+{
+    if (isShowingRelativeCoordinate()) {
+        return relativePoint();
+    }
+    return mGlobalCoordinates ? QCursor::pos() : viewPos;
+}
+
+QString PointInfoLoupe::coordinateText() const
+{
+    return FormatPointText(shownPoint(mCurrentPos));
+}
+
+void PointInfoLoupe::setSelectionRect(QRect rect)
+{
+    mSelectionRect = rect;
+    updateCoordinateText(mCurrentPos);
+    updateColorText();
+}
+
+bool PointInfoLoupe::canShowRelativeCoordinate() const
+{
+    if (mSelectionRect.isEmpty()) {
+        return false;
+    }
+    const QPoint cursor = QCursor::pos();
+    JuxScreenManager* screens = JuxScreenManager::isInited() ? JuxScreenManager::instance() : nullptr;
+    const JuxScreen* screen = screens ? screens->screenAt(cursor, true, false) : nullptr;
+    if (screen && mSelectionRect == screen->geometry().translated(-mOrigin)) {
+        return false;
+    }
+    return relativePoint() != (mGlobalCoordinates ? cursor : mCurrentPos);
+}
+
+void PointInfoLoupe::updateCoordinateText(QPoint viewPos)
+{
+    showCoordinateText(FormatPointText(shownPoint(viewPos)));
+    updateCoordinateStyle();
+    if (hasCoordinateModeTip()) {
+        setCoordinateModeTipVisible(canShowRelativeCoordinate());
+    }
+}
+
+void PointInfoLoupe::updateCoordinateStyle()
+{
+    setCoordinateStyleSheet(isShowingRelativeCoordinate() ? QLatin1String(kRelativeStyle) : QString());
+}
 
 void PointInfoLoupe::setMaker(Maker m)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -10,23 +11,67 @@ class TrigerGraphicScene;
 
 // The loupe beside the cursor as the editor view uses it. The loupe widget derives from it and
 // installs its maker; until then no loupe can be shown and asking for one says so in the log.
+// The base keeps where the cursor is and decides the coordinate text: global or view-local, or
+// relative to the screenshot selection when the user chose that; the widget shows it.
 class PointInfoLoupe : public QWidget
 {
     Q_OBJECT
 public:
     using Maker = std::function<PointInfoLoupe*(QWidget* parent, TrigerGraphicScene* scene)>;
 
+    static const char* const kRelativeModeKey;
+    static const char* const kRelativeStyle;
+
+    // Starts in the relative mode last chosen (local key store).
     explicit PointInfoLoupe(QWidget* parent);
     ~PointInfoLoupe() override;
 
-    virtual void setOrigin(QPoint origin, bool global) = 0;
+    // The owner window's global position and whether coordinates are shown globally.
+    void setOrigin(QPoint origin, bool global);
     // Follows the cursor at a point in the view's coordinates.
-    virtual void setViewPos(QPoint viewPos) = 0;
+    void setViewPos(QPoint viewPos);
+    QPoint origin() const { return mOrigin; }
+    bool isGlobalCoordinates() const { return mGlobalCoordinates; }
+    QPoint currentPos() const { return mCurrentPos; }
+
     virtual QString colorText() const = 0;
-    virtual QString coordinateText() const = 0;
     virtual void switchColorFormat() = 0;
+    // The coordinate text as shown and copied.
+    QString coordinateText() const;
+
+    // The screenshot selection in the owner window's coordinates.
+    void setSelectionRect(QRect rect);
+    QRect selectionRect() const { return mSelectionRect; }
+    bool isRelativeMode() const { return mRelativeMode; }
+    void setRelativeMode(bool relative) { mRelativeMode = relative; }
+    // Relative coordinates say something: a selection that is not the whole screen under the
+    // cursor, and a relative point that differs from the one shown otherwise.
+    bool canShowRelativeCoordinate() const;
+    bool isShowingRelativeCoordinate() const { return mRelativeMode && canShowRelativeCoordinate(); }
+    void updateCoordinateText(QPoint viewPos);
+    void updateCoordinateStyle();
+    // The tip with the key that switches the coordinate mode; only with it the mode can change.
+    virtual bool hasCoordinateModeTip() const { return false; }
 
     static void setMaker(Maker maker);
     // Null when no loupe is available.
     static PointInfoLoupe* create(QWidget* parent, TrigerGraphicScene* scene);
+
+protected:
+    // The widget refreshes its zoom and colour for a new cursor point.
+    virtual void onViewPosChanged(QPoint viewPos) { Q_UNUSED(viewPos); }
+    virtual void updateColorText() {}
+    virtual void showCoordinateText(const QString& text) { Q_UNUSED(text); }
+    virtual void setCoordinateStyleSheet(const QString& styleSheet) { Q_UNUSED(styleSheet); }
+    virtual void setCoordinateModeTipVisible(bool visible) { Q_UNUSED(visible); }
+
+private:
+    QPoint relativePoint() const;
+    QPoint shownPoint(QPoint viewPos) const;
+
+    QPoint mOrigin;
+    bool mGlobalCoordinates = true;
+    QPoint mCurrentPos;
+    QRect mSelectionRect;
+    bool mRelativeMode = false;
 };

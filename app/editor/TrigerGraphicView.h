@@ -32,6 +32,7 @@ public:
     void setPointInfoPos(QPoint viewPos);
     void refreshPointInfo();
     void setPointInfoOrigin(QPoint origin, bool global);
+    QPoint pointInfoOrigin() const { return mPointInfoOrigin; }
     bool copyPointInfoColor();
     bool copyPointInfoCoordinate();
     bool switchPointInfoColorFormat();

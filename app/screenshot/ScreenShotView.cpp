@@ -1,12 +1,14 @@
 #include "screenshot/ScreenShotView.h"
 
 #include "config/BuiltInShortcutManage.h"
+#include "core/DialogUtils.h"
 #include "core/ScriptEnums.h"
 #include "core/Velmo.h"
+#include "core/seams/SeamSlot.h"
 #include "core/seams/ShotHandoffSeam.h"
 #include "core/seams/UsageTrackSeam.h"
-#include "editor/TrigerGraphicsProxyWidget.h"
 #include "editor/TrigerGraphicScene.h"
+#include "editor/TrigerGraphicsProxyWidget.h"
 #include "pins/ScreenshotHistory.h"
 #include "pins/ShotRectHistory.h"
 #include "saving/PaintFlags.h"
@@ -18,15 +20,17 @@
 #include "screenshot/ScreenShotModeButton.h"
 #include "screenshot/ScreenShotModeSwitch.h"
 #include "screenshot/ScreenShotQRCodeAction.h"
+#include "screenshot/ShortcutTipsWidget.h"
+#include "screenshot/ShotEditHook.h"
 #include "screenshot/ShotInfoBars.h"
 #include "screenshot/ShotInfoButtonBar.h"
-#include "screenshot/ShortcutTipsWidget.h"
 #include "screenshot/ShotLoupeRule.h"
 #include "screenshot/ShotSettings.h"
 #include "screenshot/TrigerGraphicRectSelectItem.h"
 #include "style/PixelRatio.h"
 #include "systemutils/WindowUtils.h"
 #include "utils/JuxCursor.h"
+#include "utils/JuxLocalStorage.h"
 #include "utils/QFPng.h"
 
 #include <QApplication>
@@ -35,8 +39,8 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QElapsedTimer>
-#include <QGraphicsProxyWidget>
 #include <QGraphicsPixmapItem>
+#include <QGraphicsProxyWidget>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -84,7 +88,62 @@ HistoryStep stepHistoryIndex(int& index, int step, int count)
     return HistoryStep::Load;
 }
 
+std::function<qint64()>& testClock()
+{
+    static std::function<qint64()> c;
+    return c;
+}
+
+qint64 now()
+{
+    return testClock() ? testClock()() : QDateTime::currentMSecsSinceEpoch();
+}
+
+// Only the exact modifiers count; Qt reports Shift+Tab as Backtab.
+bool keyMatches(const QKeyEvent* event, const QKeySequence& sequence)
+{
+    if (sequence.isEmpty()) {
+        return false;
+    }
+    const int key = sequence[0] & ~int(Qt::KeyboardModifierMask);
+    const int modifiers = sequence[0] & int(Qt::KeyboardModifierMask);
+    const bool sameKey = key == event->key() || (key == Qt::Key_Tab && event->key() == Qt::Key_Backtab);
+    return sameKey && modifiers == int(event->modifiers());
+}
+
+// The modifiers still held once the event's key is up: X11 reports a released modifier key
+// among the modifiers of its own release.
+Qt::KeyboardModifiers heldAfterRelease(const QKeyEvent* event)
+{
+    Qt::KeyboardModifiers held = event->modifiers();
+    switch (event->key()) {
+    case Qt::Key_Control:
+        held &= ~Qt::ControlModifier;
+        break;
+    case Qt::Key_Shift:
+        held &= ~Qt::ShiftModifier;
+        break;
+    case Qt::Key_Alt:
+        held &= ~Qt::AltModifier;
+        break;
+    case Qt::Key_Meta:
+        held &= ~Qt::MetaModifier;
+        break;
+    default:
+        break;
+    }
+    return held;
+}
+
+// An Alt this soon after the overlay came up belongs to the hotkey that opened it.
+constexpr qint64 kAltAfterRefreshMs = 300;
+
 } // namespace
+
+void ScreenShotView::setClockForTest(std::function<qint64()> c)
+{
+    testClock() = std::move(c);
+}
 
 ScreenShotView::ScreenShotView(ScreenShotBgLayer* bgLayer, QWidget* parent) : TrigerGraphicView(parent)
 {
@@ -120,15 +179,6 @@ ScreenShotView::ScreenShotView(ScreenShotBgLayer* bgLayer, QWidget* parent) : Tr
             buttons.first()->graphicsProxyWidget()->isVisible()) {
             const int pending = mModeSwitch->pendingMode();
             mModeSwitch->setButtonsChecked(pending >= 0 ? pending : mSelectItem->selectMode());
-        }
-    });
-    connect(graphicScene(), &TrigerGraphicScene::sigSceneMouseUpdate, this, [this](QPointF scenePos) {
-        if (mQRCodeLayer) {
-            mQRCodeLayer->onHover(scenePos);
-        }
-        updatePointInfoVisible();
-        if (mShortcutTips) {
-            mShortcutTips->updateVisibility();
         }
     });
     connect(mSelectItem, &TrigerGraphicRectSelectItem::sigSectionChange, this, [this]() {
@@ -252,7 +302,7 @@ void ScreenShotView::refreshScreenShot()
     }
     stage("selectionAndAuxiliaryReset");
     ShotHandoffSeam::current().playShutterSound(1);
-    mRefreshTime = QDateTime::currentMSecsSinceEpoch();
+    mRefreshTime = now();
     stage("screenshotSoundHandled");
     stage("mouseSyncScheduled");
     qInfo() << "[ScreenShotView::refreshScreenShot] Screenshot view refresh finished";
@@ -484,7 +534,15 @@ bool ScreenShotView::warnIfGone(const QPointer<ScreenShotView>& self, const char
 
 void ScreenShotView::close()
 {
-    runAction(ShotAction::Close);
+    if (mStatus == StatusEnded) {
+        return;
+    }
+    QPointer<ScreenShotView> self(this);
+    const bool confirmed = DialogUtils::ConfirmOnClose(window(), tr("Confirm to exit the screenshot?"),
+                                                       QStringLiteral("Screenshot.ConfirmOnCloseByKey"), 0);
+    if (confirmed && self) {
+        runAction(ShotAction::Close);
+    }
 }
 
 void ScreenShotView::runAction(int action)
@@ -622,8 +680,9 @@ void ScreenShotView::onSectionChangeEnd()
     if (mQuickShot.active) {
         const double distance = QLineF(mQuickShot.pressPos, mQuickShot.releasePos).length();
         if (distance < 16 * getPixelRatio(mQuickShot.releasePos)) {
-            UsageTrackSeam::current().trackEvent(QStringLiteral("QuickShotExit"),
-                                                 {{QStringLiteral("Reason"), QStringLiteral("AreaTooSmall")}});
+            UsageTrackSeam::current().trackEvent(
+                QStringLiteral("QuickShotExit"),
+                {{QStringLiteral("Reason"), QStringLiteral("AreaTooSmall")}});
             setPreviewShadowBoard(false);
             exitShot();
             return;
@@ -744,6 +803,7 @@ void ScreenShotView::setShowAuxiliary(bool showAuxiliary)
 {
     mShowAuxiliary = showAuxiliary;
     mSelectItem->setShowAuxiliary(showAuxiliary);
+    setPointInfoPos(QCursor::pos() - mOrigin);
     updatePointInfoVisible();
 }
 
@@ -1076,7 +1136,7 @@ void ScreenShotView::refreshCurrentArea()
     };
     const Shown was{mBgLayer && mBgLayer->isVisible(), mSelectItem && mSelectItem->isVisible(),
                     mShortcutTipsProxy && mShortcutTipsProxy->isVisible(),
-                    mIsMarkBarVisible && mIsMarkBarVisible(), isPointInfoVisible()};
+                    mShotEdit && mShotEdit->isMarkBarVisible(), isPointInfoVisible()};
     if (mBgLayer) {
         mBgLayer->hide();
     }
@@ -1086,8 +1146,8 @@ void ScreenShotView::refreshCurrentArea()
     if (mShortcutTipsProxy) {
         mShortcutTipsProxy->hide();
     }
-    if (was.markBar && mSetMarkBarVisible) {
-        mSetMarkBarVisible(false);
+    if (was.markBar) {
+        mShotEdit->setMarkBarVisible(false);
     }
     setPointInfoVisible(false);
     graphicScene()->update();
@@ -1108,8 +1168,8 @@ void ScreenShotView::refreshCurrentArea()
         if (mShortcutTipsProxy) {
             mShortcutTipsProxy->setVisible(was.tips);
         }
-        if (was.markBar && mSetMarkBarVisible) {
-            mSetMarkBarVisible(true);
+        if (was.markBar && mShotEdit) {
+            mShotEdit->setMarkBarVisible(true);
         }
         if (was.loupe) {
             setPointInfoVisible(true);
@@ -1243,6 +1303,246 @@ void ScreenShotView::setHistoryShotRect(int step)
 void ScreenShotView::showAdjustRectDialog()
 {
     ShotHandoffSeam::current().showAdjustRectDialog(this);
+}
+
+// --- keyboard and mouse ---------------------------------------------------------------------
+
+bool ScreenShotView::offerKeyToSelection(QKeyEvent* event, bool press)
+{
+    event->ignore();
+    if (graphicScene()->focusItem() || !mSelectItem) {
+        return false;
+    }
+    if (press) {
+        mSelectItem->keyPressEvent(event);
+    } else {
+        mSelectItem->keyReleaseEvent(event);
+    }
+    return event->isAccepted();
+}
+
+void ScreenShotView::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Alt && now() - mRefreshTime < kAltAfterRefreshMs) ||
+        mStatus == StatusEnded) {
+        event->accept();
+        return;
+    }
+    if (BuiltInShortcutManage* registry = BuiltInShortcutManage::instance()) {
+        const bool next = keyMatches(event, registry->getShortcut(96));
+        const bool previous = !next && keyMatches(event, registry->getShortcut(97));
+        if (next || previous) {
+            event->setAccepted(switchSelectModeBy(previous ? -1 : 1));
+            return;
+        }
+        // Holding a key whose action runs on press runs it once.
+        if (registry->matchesKeyPress(BuiltInShortcutManage::kScopeScreenShot, event, true)) {
+            event->accept();
+            return;
+        }
+    }
+    QPointer<ScreenShotView> self(this);
+    if (offerKeyToSelection(event, true) || !self) {
+        return;
+    }
+    TrigerGraphicView::keyPressEvent(event);
+}
+
+void ScreenShotView::keyReleaseEvent(QKeyEvent* event)
+{
+    if (mStatus == StatusEnded) {
+        event->accept();
+        return;
+    }
+    // A switch made with a modifier held applies once it is let go.
+    QPointer<ScreenShotView> self(this);
+    mModeSwitch->onKeyRelease(heldAfterRelease(event));
+    if (!self) {
+        return;
+    }
+    if (event->isAutoRepeat()) {
+        event->accept();
+        return;
+    }
+    // "Start Refresh" is held: its press starts the live screen, its release ends it.
+    if (BuiltInShortcutManage* registry = BuiltInShortcutManage::instance()) {
+        const QKeySequence refresh = registry->getShortcut(81);
+        if (!refresh.isEmpty() && (refresh[0] & ~int(Qt::KeyboardModifierMask)) == event->key() &&
+            isLiveRefreshRunning()) {
+            stopRefreshFromShortcut();
+            event->accept();
+            return;
+        }
+    }
+    if (offerKeyToSelection(event, false) || !self) {
+        return;
+    }
+    TrigerGraphicView::keyReleaseEvent(event);
+}
+
+void ScreenShotView::mousePressEvent(QMouseEvent* event)
+{
+    QPointer<ScreenShotView> self(this);
+    TrigerGraphicView::mousePressEvent(event);
+    if (!self || event->isAccepted()) {
+        return;
+    }
+    if (event->buttons() & Qt::MiddleButton) {
+        event->accept();
+        runAction(
+            ShotSettings::getInt(QStringLiteral("Screenshot.ScreenshotMidClickAction"), ShotAction::Pin));
+        return;
+    }
+    event->ignore();
+}
+
+void ScreenShotView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QPointer<ScreenShotView> self(this);
+    QGraphicsView::mouseDoubleClickEvent(event);
+    if (!self || event->isAccepted()) {
+        return;
+    }
+    if (event->buttons() & Qt::LeftButton) {
+        event->accept();
+        runAction(ShotSettings::getInt(QStringLiteral("Screenshot.ScreenshotLeftDoubleClickAction"),
+                                       ShotAction::Copy));
+        return;
+    }
+    // Without the annotation editor, or while one of its tools is in use, a right double click is
+    // left to the scene.
+    if ((event->buttons() & Qt::RightButton) && mShotEdit && !mShotEdit->isEditMode()) {
+        event->accept();
+        close();
+    }
+}
+
+void ScreenShotView::mouseMoveEvent(QMouseEvent* event)
+{
+    // A quick shot's drag follows the gesture that started it; a move without a button leaves it be.
+    if (mQuickShot.active && mStatus == StatusSelecting && event->buttons() == Qt::NoButton) {
+        event->accept();
+        return;
+    }
+    QPointer<ScreenShotView> self(this);
+    TrigerGraphicView::mouseMoveEvent(event);
+    if (!self) {
+        return;
+    }
+    updateForMousePos(event->pos());
+}
+
+void ScreenShotView::updateForMousePos(QPoint viewPos)
+{
+    const QPoint topLeft = mapToGlobal(QPoint(0, 0));
+    if (topLeft != pointInfoOrigin()) {
+        setPointInfoOrigin(topLeft, true);
+    }
+    if (mQRCodeLayer) {
+        mQRCodeLayer->onHover(mapToScene(viewPos));
+    }
+    updatePointInfoVisible();
+    if (mShortcutTips) {
+        mShortcutTips->updateVisibility();
+    }
+}
+
+// --- loupe and annotation commands ------------------------------------------------------------
+
+void ScreenShotView::switchCoordinateMode()
+{
+    PointInfoLoupe* loupe = pointInfo();
+    if (!loupe) {
+        return;
+    }
+    loupe->setSelectionRect(shotRect().translated(-mOrigin));
+    setPointInfoPos(QCursor::pos() - mOrigin);
+    if (loupe->hasCoordinateModeTip() && loupe->canShowRelativeCoordinate()) {
+        loupe->setRelativeMode(!loupe->isRelativeMode());
+        LocalStorage.set(QLatin1String(PointInfoLoupe::kRelativeModeKey), loupe->isRelativeMode());
+        LocalStorage.save();
+    }
+    loupe->updateCoordinateText(loupe->currentPos());
+}
+
+bool ScreenShotView::copyScreenColorAndApplyToMark()
+{
+    if (!mShotEdit || !mShotEdit->isEditMode()) {
+        return false;
+    }
+    const QColor color = GetScreenPixelColor(QCursor::pos());
+    return color.isValid() && mShotEdit->applyColorToCurrentTool(color);
+}
+
+void ScreenShotView::setMarkBarVisible(bool visible)
+{
+    if (mShotEdit) {
+        mShotEdit->setMarkBarVisible(visible);
+    } else {
+        seamNotAvailable("ScreenShotView::setMarkBarVisible", false);
+    }
+    if (auto* bars = findChild<ShotInfoBars*>(QString(), Qt::FindDirectChildrenOnly)) {
+        bars->updateVisible(visible);
+    }
+}
+
+bool ScreenShotView::isMarkBarVisible()
+{
+    return mShotEdit && mShotEdit->isMarkBarVisible();
+}
+
+void ScreenShotView::clearAllMark()
+{
+    if (mShotEdit) {
+        mShotEdit->clearAllMark();
+    } else {
+        seamNotAvailable("ScreenShotView::clearAllMark", true);
+    }
+}
+
+void ScreenShotView::setMarkItemReoperateEnable(bool enable)
+{
+    if (mShotEdit) {
+        mShotEdit->setMarkItemReoperateEnable(enable);
+    } else {
+        seamNotAvailable("ScreenShotView::setMarkItemReoperateEnable", true);
+    }
+}
+
+bool ScreenShotView::isMarkItemReoperateEnable()
+{
+    return mShotEdit && mShotEdit->isMarkItemReoperateEnable();
+}
+
+void ScreenShotView::switchMarkEditTypeTo(QString editType)
+{
+    if (!mSelectItem || mSelectItem->rect().isEmpty() || mAfterSelectAction != ShotAction::Edit) {
+        return;
+    }
+    QPointer<ScreenShotView> self(this);
+    mSelectItem->setStatus(TrigerGraphicRectSelectItem::StatusCustom);
+    if (self && mStatus < StatusSelected) {
+        setScreenshotStatus(StatusSelected);
+    }
+    if (!self) {
+        qWarning() << "[ScreenShotView::switchMarkEditTypeTo] View was destroyed while selecting the area";
+        return;
+    }
+    if (mShotEdit) {
+        mShotEdit->switchMarkEditTypeTo(editType);
+        return;
+    }
+    // The Edit action queued by selecting the area binds the editor first.
+    QTimer::singleShot(0, this, [self, editType]() {
+        if (!self) {
+            return;
+        }
+        if (!self->mShotEdit) {
+            seamNotAvailable("ScreenShotView::switchMarkEditTypeTo", true);
+            return;
+        }
+        self->mShotEdit->switchMarkEditTypeTo(editType);
+    });
 }
 
 QRect GetHistoryShotRect(int step)

@@ -20,6 +20,7 @@ class ScreenShotModeSwitch;
 class ScreenShotQRCodeAction;
 class ShortcutTipsWidget;
 class ShotInfoButtonBar;
+class ShotEditHook;
 class TrigerGraphicRectSelectItem;
 class TrigerGraphicsProxyWidget;
 
@@ -110,12 +111,12 @@ public:
     ShotInfoButtonBar* shotInfoButtonBar() const;
     // The refresh button is held (or its shortcut key is down): the live screen shows through.
     bool isLiveRefreshRunning() const;
-    // Called once the annotation tool bar is hidden or shown by the editor binding.
-    void setMarkBarVisibleHook(std::function<void(bool)> setter, std::function<bool()> getter)
-    {
-        mSetMarkBarVisible = std::move(setter);
-        mIsMarkBarVisible = std::move(getter);
-    }
+    // The annotation editor of this shot; it detaches itself (nullptr) before it goes.
+    void setShotEdit(ShotEditHook* edit) { mShotEdit = edit; }
+    ShotEditHook* shotEdit() const { return mShotEdit; }
+    void updateForMousePos(QPoint viewPos);
+    // The clock of the refresh time, for tests.
+    static void setClockForTest(std::function<qint64()> clock);
 
 signals:
     void sigLongScreenShot(QRect shotRect, QMap<QString, QString> varMap);
@@ -171,6 +172,21 @@ public slots:
     QJsonDocument getQRCodeResultJson();
     void startRefreshFromShortcut();
     void stopRefreshFromShortcut();
+    void switchCoordinateMode();
+    bool copyScreenColorAndApplyToMark() override;
+    void setMarkBarVisible(bool visible);
+    bool isMarkBarVisible();
+    void clearAllMark();
+    void setMarkItemReoperateEnable(bool enable);
+    bool isMarkItemReoperateEnable();
+    void switchMarkEditTypeTo(QString editType);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void configureShortcutTips();
@@ -182,6 +198,8 @@ private:
     // The QR marks show over the selection while one is offered or made.
     void updateQRCodeDisplayRect();
     bool warnIfGone(const QPointer<ScreenShotView>& self, const char* op, const char* step, int action);
+    // The selection item sees a key before the view when nothing in the scene has focus.
+    bool offerKeyToSelection(QKeyEvent* event, bool press);
 
     TrigerGraphicRectSelectItem* mSelectItem = nullptr;
     ScreenShotModeSwitch* mModeSwitch = nullptr;
@@ -207,8 +225,7 @@ private:
     QPointer<ScreenShotQRCodeAction> mQRCodeAction;
     QPointer<QRCodeLayer> mQRCodeLayer;
     QPointer<TrigerGraphicsProxyWidget> mShortcutTipsProxy;
-    std::function<void(bool)> mSetMarkBarVisible;
-    std::function<bool()> mIsMarkBarVisible;
+    ShotEditHook* mShotEdit = nullptr;
     QuickShotParams mQuickShot;
     std::function<QVector<quint64>()> mOwnWindowIds;
 };

@@ -1936,6 +1936,11 @@ void TrigerGraphicRectSelectItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent
         event->accept();
         return;
     }
+    if (event->button() == selectingButton()) {
+        // The view runs its double-click action.
+        event->ignore();
+        return;
+    }
     // Anything else is a second press: two quick right clicks must still cancel, then close.
     mousePressEvent(event);
 }

@@ -164,6 +164,8 @@ public slots:
     void refreshPreviewPainter();
 
 protected:
+    // The view offers keys to the selection before the scene's focus handling sees them.
+    friend class ScreenShotView;
     void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -11,7 +11,7 @@
 #include "screenshot/ScreenShotView.h"
 #include "support/QrCodeImage.h"
 
-#include <QGraphicsSceneMouseEvent>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
@@ -83,10 +83,10 @@ protected:
 
     void hover(const QPointF& scenePos)
     {
-        QGraphicsSceneMouseEvent move(QEvent::GraphicsSceneMouseMove);
-        move.setScenePos(scenePos);
-        move.setLastScenePos(scenePos);
-        QCoreApplication::sendEvent(view->scene(), &move);
+        const QPoint pos = view->mapFromScene(scenePos);
+        QMouseEvent move(QEvent::MouseMove, pos, view->viewport()->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(view->viewport(), &move);
     }
 };
 

@@ -50,24 +50,26 @@ inline void activateScene(QGraphicsScene* scene)
     QCoreApplication::sendEvent(scene, &activate);
 }
 
-// A loupe as the loupe widget will provide it.
+// A loupe as the loupe widget will provide it: it records what it is told to show.
 class FakeLoupe : public PointInfoLoupe
 {
 public:
     using PointInfoLoupe::PointInfoLoupe;
-    void setOrigin(QPoint o, bool g) override
-    {
-        origin = o;
-        global = g;
-    }
-    void setViewPos(QPoint p) override { pos = p; }
     QString colorText() const override { return QStringLiteral("rgb(1, 2, 3)"); }
-    QString coordinateText() const override { return QStringLiteral("(   4 ,    5)"); }
     void switchColorFormat() override { ++switches; }
-    QPoint origin;
-    bool global = false;
-    QPoint pos;
+    bool hasCoordinateModeTip() const override { return withModeTip; }
     int switches = 0;
+    bool withModeTip = true;
+    QString shownText;
+    QString styleSheet;
+    bool modeTipVisible = false;
+    int colorTextUpdates = 0;
+
+protected:
+    void updateColorText() override { ++colorTextUpdates; }
+    void showCoordinateText(const QString& text) override { shownText = text; }
+    void setCoordinateStyleSheet(const QString& sheet) override { styleSheet = sheet; }
+    void setCoordinateModeTipVisible(bool visible) override { modeTipVisible = visible; }
 };
 
 } // namespace velmo::test

@@ -4,6 +4,7 @@
 #include "OverlayTestSupport.h"
 #include "ShotBarSettings.h"
 
+#include "config/BuiltInShortcutManage.h"
 #include "editor/FloatPanelRoundRadius.h"
 #include "editor/TrigerGraphicScene.h"
 #include "editor/TrigerGraphicsProxyWidget.h"
@@ -308,6 +309,20 @@ TEST_F(ButtonBarOverlay, RefreshShortcutHoldsTheLiveScreenUntilReleased)
     EXPECT_TRUE(view->isPreviewing());
     EXPECT_FALSE(view->bgLayer()->isVisible());
     view->stopRefreshFromShortcut();
+    EXPECT_FALSE(view->isLiveRefreshRunning());
+    EXPECT_FALSE(view->isPreviewing());
+
+    // The held key: another key's release leaves the live screen, the key's own release ends it
+    // (with the modifiers X11 reports on a release).
+    const int refreshKey =
+        BuiltInShortcutManage::instance()->getShortcut(81)[0] & ~int(Qt::KeyboardModifierMask);
+    view->startRefreshFromShortcut();
+    QKeyEvent other(QEvent::KeyRelease, Qt::Key_G, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &other);
+    EXPECT_TRUE(view->isLiveRefreshRunning());
+    QKeyEvent own(QEvent::KeyRelease, refreshKey, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(view, &own);
+    EXPECT_TRUE(own.isAccepted());
     EXPECT_FALSE(view->isLiveRefreshRunning());
     EXPECT_FALSE(view->isPreviewing());
 }

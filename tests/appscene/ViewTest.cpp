@@ -3,10 +3,12 @@
 #include "editor/PointInfoLoupe.h"
 #include "editor/TrigerGraphicScene.h"
 #include "editor/TrigerGraphicView.h"
+#include "saving/PixmapUtils.h"
 #include "support/LogCapture.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QDateTime>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
@@ -462,22 +464,23 @@ TEST_F(ViewTest, LoupeCommandsUseTheLoupe)
     PointInfoLoupe::setMaker(nullptr);
     ASSERT_TRUE(view->isPointInfoVisible());
     EXPECT_EQ(loupe->parentWidget(), owner.data());
-    EXPECT_EQ(loupe->origin, QPoint(100, 200));
-    EXPECT_TRUE(loupe->global);
+    EXPECT_EQ(loupe->origin(), QPoint(100, 200));
+    EXPECT_TRUE(loupe->isGlobalCoordinates());
 
     EXPECT_TRUE(view->copyPointInfoColor());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("rgb(1, 2, 3)"));
     EXPECT_TRUE(view->copyPointInfoCoordinate());
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("(   4 ,    5)"));
+    // Global coordinates: the cursor's place on the desktop.
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), FormatPointText(QCursor::pos()));
     EXPECT_TRUE(view->switchPointInfoColorFormat());
     EXPECT_EQ(loupe->switches, 1);
 
     view->setPointInfoPos(QPoint(7, 8));
-    EXPECT_EQ(loupe->pos, QPoint(7, 8));
+    EXPECT_EQ(loupe->currentPos(), QPoint(7, 8));
     QMouseEvent move(QEvent::MouseMove, QPointF(9, 10), view->viewport()->mapToGlobal(QPoint(9, 10)),
                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(view->viewport(), &move);
-    EXPECT_EQ(loupe->pos, QPoint(9, 10));
+    EXPECT_EQ(loupe->currentPos(), QPoint(9, 10));
 
     view->setPointInfoVisible(false);
     EXPECT_FALSE(view->isPointInfoVisible());

@@ -1,0 +1,3 @@
+#include "screenshot/ShotEditHook.h"
+
+ShotEditHook::~ShotEditHook() = default;
