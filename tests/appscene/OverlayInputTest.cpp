@@ -7,6 +7,7 @@
 
 #include "config/BuiltInShortcutItem.h"
 #include "config/BuiltInShortcutManage.h"
+#include "support/fakes/FakeDesktopModel.h"
 #include "core/DialogUtils.h"
 #include "core/ScriptEnums.h"
 #include "notification/JuxMsgBox.h"
@@ -400,11 +401,14 @@ TEST_F(OverlayInput, AnnotationCommandsGoToTheEditorAndWithoutOneSayItIsNotThere
     EXPECT_TRUE(view->isMarkItemReoperateEnable());
     EXPECT_TRUE(view->isMarkBarVisible());
     // The colour under the cursor goes to the current tool only while one is in use.
+    velmo::test::FakeDesktopModel desktop;
+    desktop.install();
+    desktop.pixels = [](const QPoint&) { return QColor(10, 200, 30); };
     EXPECT_FALSE(view->copyScreenColorAndApplyToMark());
     EXPECT_TRUE(edit.colors.isEmpty());
     edit.editMode = true;
     EXPECT_TRUE(view->copyScreenColorAndApplyToMark());
-    EXPECT_EQ(edit.colors.size(), 1);
+    EXPECT_EQ(edit.colors, QList<QColor>{QColor(10, 200, 30)});
     view->setShotEdit(nullptr);
 }
 
