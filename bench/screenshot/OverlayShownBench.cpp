@@ -14,9 +14,12 @@
 #include "OverlayWatch.h"
 #include "XTestInput.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -95,6 +98,18 @@ void startDetached(const QString& program, const QStringList& args, const QProce
     process.startDetached();
 }
 
+// Escape closes the overlay at once, as flameshot's does, instead of asking first.
+void closeWithoutQuestion(const QString& programDir)
+{
+    QDir().mkpath(programDir + QStringLiteral("/Config"));
+    QFile file(programDir + QStringLiteral("/Config/VelmoConfig.json"));
+    if (file.exists() || !file.open(QIODevice::WriteOnly)) {
+        return;
+    }
+    const QJsonObject entry{{"t", QDateTime::currentSecsSinceEpoch()}, {"v", false}};
+    file.write(QJsonDocument(QJsonObject{{"Screenshot.ConfirmOnCloseByKey", entry}}).toJson());
+}
+
 // A running Velmo in a private home, answering commands.
 class VelmoUnderTest
 {
@@ -106,6 +121,7 @@ public:
                                                                      root.filePath(QStringLiteral("velmo")))
                                     : other;
         m_logPath = QFileInfo(m_program).absolutePath() + QStringLiteral("/velmo.log");
+        closeWithoutQuestion(QFileInfo(m_program).absolutePath());
         m_logStart = QFileInfo(m_logPath).size();
         m_primary.setProcessEnvironment(m_env);
         m_primary.setStandardOutputFile(QProcess::nullDevice());
