@@ -20,9 +20,11 @@
 #include "core/seams/NotificationSeam.h"
 #include "core/seams/PinSeam.h"
 #include "notification/JuxMsgBox.h"
+#include "platform/desktop/SystemEventWatcher.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "screenshot/ScreenShotLauncher.h"
 #include "style/JuxStyleTheme.h"
+#include "style/PixelRatio.h"
 #include "upgrade/JuxUpgrade.h"
 #include "utils/FileUtils.h"
 #include "utils/JuxBugReport.h"
@@ -42,11 +44,27 @@ namespace {
 
 MainApplication* gMainApp = nullptr;
 
+std::function<double()>& pixelRatioSource()
+{
+    static std::function<double()> source;
+    return source;
+}
+
+double currentPixelRatio()
+{
+    return pixelRatioSource() ? pixelRatioSource()() : getPixelRatio();
+}
+
 } // namespace
 
 MainApplication* MainApplication::current()
 {
     return gMainApp;
+}
+
+void MainApplication::setPixelRatioSource(std::function<double()> source)
+{
+    pixelRatioSource() = std::move(source);
 }
 
 MainApplication::MainApplication()
@@ -97,6 +115,7 @@ MainApplication::MainApplication()
     ConfStorage::instance()->setConfChangedCallback(
         QStringLiteral("Appearance.ThemeMode"),
         [this](const QString&, const ConfValue*) { applyThemeMode(); });
+    watchSystemEvents();
 
     PinSeam::current().restoreOnStartup();
     Velmo* velmo = Velmo::instance();
@@ -117,6 +136,7 @@ MainApplication::~MainApplication()
     delete mTutorial;
     mTutorial = nullptr;
     VelmoScript::release();
+    velmo::platform::SystemEventWatcher::instance().stop();
     delete mPinsMenu;
     delete mTrayMenu;
     if (gMainApp == this) {
@@ -400,6 +420,43 @@ void MainApplication::restartToUpdate()
         JuxMsgBox::warning(nullptr, tr("Update failed"),
                            tr("Failed to start the software update. Please try again."));
     });
+}
+
+void MainApplication::watchSystemEvents()
+{
+    velmo::platform::SystemEventWatcher& events = velmo::platform::SystemEventWatcher::instance();
+    mPixelRatio = currentPixelRatio();
+    connect(&events, &velmo::platform::SystemEventWatcher::sigDisplayChanged, this,
+            &MainApplication::onDisplayChanged);
+    connect(&events, &velmo::platform::SystemEventWatcher::sigSystemSessionUnlocked, this,
+            &MainApplication::onSessionUnlocked);
+    events.start();
+}
+
+void MainApplication::onDisplayChanged()
+{
+    qInfo() << "[MainApplication::onDisplayChanged] Screens changed";
+    JuxScreenManager::instance()->refresh();
+    refreshTrayIcon();
+    const double ratio = currentPixelRatio();
+    // The main sheet is written in scaled sizes: a new ratio needs it again.
+    const bool reload = mPixelRatio != 0 && !qFuzzyCompare(mPixelRatio, ratio);
+    mPixelRatio = ratio;
+    if (reload) {
+        JuxStyleTheme::instance()->loadMainQss();
+    }
+    // A gesture under way refers to the screens as they were.
+    Velmo::instance()->resetGlobalMouseState();
+    LaterServicesSeam::current().desktopBarScreensChanged();
+}
+
+void MainApplication::onSessionUnlocked()
+{
+    qInfo() << "[MainApplication::onSessionUnlocked] Session unlocked";
+    JuxScreenManager::instance()->refresh();
+    // Keys released while the session was locked never reached the gestures.
+    Velmo::instance()->resetGlobalMouseState();
+    restartToUpdate();
 }
 
 void MainApplication::delayInit()

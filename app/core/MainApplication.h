@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QSystemTrayIcon>
 
+#include <functional>
+
 class QAction;
 class TutorialController;
 class QMenu;
@@ -39,6 +41,11 @@ public:
     // Tray click codes of the settings "Action On ... Click".
     static void runTrayClickAction(int code);
 
+    // The program's pixel ratio as of construction or the last display change.
+    double pixelRatio() const { return mPixelRatio; }
+    // Where the pixel ratio is read; empty: the primary screen's. For tests.
+    static void setPixelRatioSource(std::function<double()> source);
+
     static constexpr int kDelayInitMs = 500;
     static constexpr int kTrayClickMs = 100;
 
@@ -52,6 +59,9 @@ private:
     void onExit();
     void delayInit();
     void startUpgradeClient();
+    void watchSystemEvents();
+    void onDisplayChanged();
+    void onSessionUnlocked();
 
     QPointer<QSystemTrayIcon> mTrayIcon;
     TutorialController* mTutorial = nullptr;
@@ -60,6 +70,7 @@ private:
     QTimer* mTrayClickTimer = nullptr;
     int mPendingClickAction = 0;
     bool mDelayInitDone = false;
+    double mPixelRatio = 0;
     QAction* mDisableShortcutAction = nullptr;
     QAction* mDisableInGameAction = nullptr;
     QAction* mRestartToUpdateAction = nullptr;

@@ -3,7 +3,10 @@
 #include "download/JuxDownload.h"
 #include "download/JuxDownloadItem.h"
 #include "notification/JuxMsgBox.h"
+#include "style/JuxStyleTheme.h"
+#include "style/PixelRatio.h"
 #include "upgrade/JuxUpgrade.h"
+#include "utils/GeometryUtils.h"
 #include "utils/JuxVersion.h"
 
 #include <QCursor>
@@ -132,11 +135,15 @@ UpdateWindow::UpdateWindow(JuxUpgrade* upgrade, QWidget* parent) : QDialog(paren
     m_progress->hide();
     m_btnCancel->hide();
 
-    const qreal ratio =
-        QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1.0;
+    // Sizes are written for 96 dpi and scaled by the primary screen's ratio.
+    const double ratio = getPixelRatio();
+    AppleStyleParams style;
+    style.pixelRatio = ratio;
+    style.withCommonWindowQss = true;
+    JuxStyleTheme::instance()->appleStyleTo(this, style);
     m_logo->setFixedSize(int(64 * ratio), int(64 * ratio));
     resize(int(480 * ratio), int(540 * ratio));
-    if (QScreen* screen = QGuiApplication::screenAt(QCursor::pos())) {
+    if (QScreen* screen = JuxScreenAt(QCursor::pos())) {
         QRect frame = geometry();
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());

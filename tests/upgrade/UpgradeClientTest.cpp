@@ -1,17 +1,20 @@
 // The upgrade client against a loopback upgrade service, with a stand-in auxiliary program that
 // writes down how it was started.
 #include "core/seams/NotificationSeam.h"
+#include "style/PixelRatio.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ScopedEnv.h"
 #include "support/TestEnvironment.h"
 #include "upgrade/JuxUpgrade.h"
 #include "upgrade/UpdateWindow.h"
 #include "utils/FileUtils.h"
+#include "utils/GeometryUtils.h"
 #include "utils/JuxLocalStorage.h"
 #include "utils/JuxVersion.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -21,6 +24,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -582,6 +586,27 @@ TEST_F(UpdateWindowTest, ADownloadFinishedAfterUpgradeLaterInstallsNothing)
     EXPECT_TRUE(m_boxes.isEmpty());
     EXPECT_EQ(m_quitCount, 0);
     EXPECT_FALSE(QFile::exists(m_record));
+}
+
+TEST_F(UpdateWindowTest, IsStyledAndSizedForTheScreenRatioAndCentredUnderTheCursor)
+{
+    // The offscreen screen has 100 dpi: the sizes are those at 96 dpi, scaled.
+    const double r = getPixelRatio();
+    QScreen* screen = JuxScreenAt(QCursor::pos());
+    ASSERT_NE(screen, nullptr);
+    m_mode = 2;
+    QPointer<QWidget> window = offer(entry("1.5.0", m_server.url("/pkg"), md5Of(kPackage)));
+    ASSERT_FALSE(window.isNull());
+
+    EXPECT_EQ(window->size(), QSize(int(480 * r), int(540 * r)));
+    EXPECT_EQ(child<QLabel>(window, "lblLogo")->size(), QSize(int(64 * r), int(64 * r)));
+    // The window's outer corner is placed; the platform may add a frame afterwards.
+    const QPoint offset =
+        QRect(window->pos(), window->size()).center() - screen->availableGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 1);
+    // The common window sheet, not a sheet of its own.
+    EXPECT_FALSE(window->styleSheet().isEmpty());
+    delete window.data();
 }
 
 struct AddressCase

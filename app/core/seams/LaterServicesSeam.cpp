@@ -21,6 +21,8 @@ void LaterServicesSeam::syncConfIfLocalChanged() {}
 
 void LaterServicesSeam::applyDesktopBar() {}
 
+void LaterServicesSeam::desktopBarScreensChanged() {}
+
 bool LaterServicesSeam::isDesktopBarOn()
 {
     return seamNotAvailable("LaterServicesSeam::isDesktopBarOn", false);

@@ -17,6 +17,8 @@ public:
     virtual void createConfSync();
     virtual void syncConfIfLocalChanged();
     virtual void applyDesktopBar();
+    // The screens changed: a running desktop bar places itself again.
+    virtual void desktopBarScreensChanged();
     virtual bool isDesktopBarOn();
     virtual void collectInterruptedRecordings();
     virtual void promptRecordingRecovery();
