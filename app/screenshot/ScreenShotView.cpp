@@ -253,7 +253,9 @@ void ScreenShotView::refreshScreenShot()
     const QRectF sceneRect(0, 0, whole.width(), whole.height());
     graphicScene()->setProperty("SceneRect", sceneRect);
     setSceneRect(sceneRect);
-    if (!findChild<ShotInfoBars*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (ShotInfoBars* bars = infoBarsOf(this)) {
+        bars->dropButtonBar();
+    } else {
         new ShotInfoBars(this);
     }
     stage("shotInfoBarCreated");

@@ -137,6 +137,15 @@ ShotInfoButtonBar* ShotInfoBars::ensureButtonBar()
     return mButtonBar;
 }
 
+void ShotInfoBars::dropButtonBar()
+{
+    // The proxy owns the bar.
+    delete mButtonBarProxy.data();
+    delete mButtonBar.data();
+    mButtonBarOnLeft = false;
+    mPosValid = false;
+}
+
 bool ShotInfoBars::buttonBarShown() const
 {
     return mButtonBar && mView && showInfoBarSetting() && mView->getScreenshotStatus() > 15;

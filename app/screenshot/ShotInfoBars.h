@@ -31,6 +31,8 @@ public:
 
     // Makes the button bar (once) with its buttons, scaled for the selection's screen.
     ShotInfoButtonBar* ensureButtonBar();
+    // A new shot starts without the button bar; the next chosen area makes a fresh one.
+    void dropButtonBar();
     void updateVisible(bool show);
     void updatePos();
     // Forces the next updatePos to place the bars even when nothing seems to have changed.

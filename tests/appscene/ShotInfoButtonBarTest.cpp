@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDataStream>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -96,6 +97,20 @@ TEST_F(ButtonBarOverlay, ChosenAreaBringsTheBarBesideTheSelection)
     // Back to choosing: the bar goes.
     view->setScreenshotStatus(ScreenShotView::StatusSectionReset);
     EXPECT_FALSE(bars->buttonBarProxy()->isVisible());
+}
+
+TEST_F(ButtonBarOverlay, ANewShotStartsWithoutTheBarAndTheNextAreaMakesAFreshOne)
+{
+    QPointer<ShotInfoButtonBar> first = select(QRect(100, 100, 300, 200));
+    ASSERT_FALSE(first.isNull());
+    view->refreshScreenShot();
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(view->shotInfoButtonBar(), nullptr);
+    EXPECT_EQ(bars->buttonBarProxy(), nullptr);
+    ShotInfoButtonBar* second = select(QRect(120, 120, 300, 200));
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(bars->buttonBarProxy(), nullptr);
+    EXPECT_TRUE(bars->buttonBarProxy()->isVisible());
 }
 
 TEST_F(ButtonBarOverlay, AreaAtTheRightEdgePutsTheBarLeftWithPanelsOpeningLeft)
