@@ -17,15 +17,12 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <cstdio>
 #include <memory>
 
 #include <malloc.h>
 
 namespace {
 
-// A second instance's message must reach the first one within this time.
-constexpr int kSendTimeoutMs = 100;
 constexpr int kSingleInstanceTimeoutMs = 1000;
 
 void prepareEnvironment()
@@ -81,10 +78,10 @@ extern "C" Q_DECL_EXPORT int velmoMain(int argc, char** argv)
                      Qt::DirectConnection);
 
     if (app->isSecondary()) {
-        const bool delivered = app->sendMessage(EncodeArgumentsMessage(argc, argv), kSendTimeoutMs,
+        const bool delivered = app->sendMessage(EncodeArgumentsMessage(argc, argv), kArgumentsSendTimeoutMs,
                                                 SingleApplication::NonBlocking);
         if (!delivered) {
-            std::fputs("Velmo is running but did not answer; the command line was not delivered.\n", stderr);
+            ReportArgumentsNotDelivered();
             return 1;
         }
         return 0;

@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <QString>
 
+#include <cstdio>
+
 QByteArray EncodeArgumentsMessage(int argc, char** argv)
 {
     QJsonArray array;
@@ -11,4 +13,9 @@ QByteArray EncodeArgumentsMessage(int argc, char** argv)
         array.append(QString::fromUtf8(argv[i]));
     }
     return QJsonDocument(array).toJson(QJsonDocument::Indented);
+}
+
+void ReportArgumentsNotDelivered()
+{
+    std::fputs("Velmo is running but did not answer; the command line was not delivered.\n", stderr);
 }

@@ -13,9 +13,6 @@
 
 namespace {
 
-// Same bound as the program's own hand-over.
-constexpr int kSendTimeoutMs = 100;
-
 int runProgram(int argc, char** argv)
 {
     // Found beside this program (its run path) or where the library path says.
@@ -39,12 +36,12 @@ int main(int argc, char** argv)
 {
     QCoreApplication::setApplicationName(QStringLiteral("Velmo"));
     switch (InstanceChannel::send(InstanceChannel::serverName(), static_cast<quint32>(getpid()),
-                                  EncodeArgumentsMessage(argc, argv), kSendTimeoutMs)) {
+                                  EncodeArgumentsMessage(argc, argv), kArgumentsSendTimeoutMs)) {
     case InstanceChannel::Delivered:
         return 0;
     case InstanceChannel::NoAnswer:
         // Sent already: starting the program now could run the command a second time.
-        std::fputs("Velmo is running but did not answer; the command line was not delivered.\n", stderr);
+        ReportArgumentsNotDelivered();
         return 1;
     case InstanceChannel::NoInstance:
         break;
