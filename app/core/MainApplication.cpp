@@ -20,6 +20,10 @@
 #include "core/seams/NotificationSeam.h"
 #include "core/seams/PinSeam.h"
 #include "notification/JuxMsgBox.h"
+#include "pins/ClearRecordDialog.h"
+#include "pins/PinDatabaseManage.h"
+#include "pins/PinGroupManage.h"
+#include "pins/PinWindowRoute.h"
 #include "platform/desktop/SystemEventWatcher.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "screenshot/ScreenShotLauncher.h"
@@ -79,7 +83,11 @@ MainApplication::MainApplication()
     ZuvConf::ConfDialogs::install(&confDialogs);
 
     RegisterStreamMetaTypes();
+    // The pin manager registers the pin groups before the configuration file is read.
+    PinWindowRoute::instance();
     AppCoreSettings::initConfiguration();
+    PinWindowRoute::groupManage()->restoreCurrentGroup();
+    PinDatabaseManage::instance();
     // A configured proxy was applied while the configuration loaded; otherwise use the system's.
     if (GlobalSettings::instance().system.networkProxy.isEmpty()) {
         NetworkProxyUtils::ApplyConfigProxyToAppliction();
@@ -176,6 +184,7 @@ void MainApplication::buildTrayMenu()
     mCloseAllPinsAction = mPinsMenu->addAction(QString(), Velmo::instance(), &Velmo::closeAllPin);
     mHideShowPinsAction = mPinsMenu->addAction(QString(), Velmo::instance(), &Velmo::hideOrShowAllPin);
     mTrayMenu->addMenu(mPinsMenu);
+    mClearRecordAction = mTrayMenu->addAction(QString(), this, []() { ClearRecordDialog::open(nullptr); });
     connect(mTrayMenu, &QMenu::aboutToShow, this, [this]() {
         mDisableInGameAction->setChecked(AppCoreSettings::instance().disableOnGameFullScreen);
         const int pins = PinSeam::current().pinCount();
@@ -211,6 +220,7 @@ void MainApplication::retranslateTray()
     mUserGuideAction->setText(tr("User Guide"));
     mCloseAllPinsAction->setText(tr("Close all"));
     mHideShowPinsAction->setText(tr("Hide/Show all"));
+    mClearRecordAction->setText(tr("Clear record"));
 }
 
 void MainApplication::runTrayClickAction(int code)

@@ -79,4 +79,5 @@ private:
     QAction* mExitAction = nullptr;
     QAction* mCloseAllPinsAction = nullptr;
     QAction* mHideShowPinsAction = nullptr;
+    QAction* mClearRecordAction = nullptr;
 };

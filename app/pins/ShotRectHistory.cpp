@@ -1,5 +1,7 @@
 #include "pins/ShotRectHistory.h"
 
+#include "pins/BoundedStreamReader.h"
+
 #include "saving/SettingRead.h"
 #include "utils/JuxLocalStorage.h"
 
@@ -38,10 +40,9 @@ ShotRectHistory::ShotRectHistory()
         return;
     }
     const QByteArray bytes = value.toByteArray();
-    QDataStream in(bytes);
     QVector<QByteArray> records;
-    in >> records;
-    if (in.status() != QDataStream::Ok) {
+    // Bounded: a damaged count must not reserve gigabytes.
+    if (!BoundedStreamReader::readByteArrayVector(bytes, &records)) {
         qWarning() << "[ShotRectHistory::ShotRectHistory] stored areas unreadable, starting empty";
         return;
     }

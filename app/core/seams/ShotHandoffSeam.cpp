@@ -2,11 +2,16 @@
 
 #include "core/AppHelpers.h"
 #include "core/QRCodeTextPick.h"
+#include "core/seams/PinSeam.h"
 #include "platform/kits/QRCodeResult.h"
 
-bool ShotHandoffSeam::pinFromMimeData(const QMimeData*)
+// Pins are made by the pin manager behind PinSeam, which reports "not available" itself
+// while there is none.
+bool ShotHandoffSeam::pinFromMimeData(const QMimeData* mime)
 {
-    return seamNotAvailable("ShotHandoffSeam::pinFromMimeData", true);
+    bool handled = false;
+    PinSeam::current().loadFromMimeData(mime, &handled);
+    return handled;
 }
 
 bool ShotHandoffSeam::pinWindowRegion(QRect)

@@ -1,0 +1,357 @@
+#include "pins/PinDatabaseManage.h"
+
+#include "core/seams/NotificationSeam.h"
+#include "utils/FileUtils.h"
+#include "utils/LogSafe.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QStringList>
+
+namespace PinDatabaseManageDetail {
+PinDatabaseManage* gInstance = nullptr;
+int gUserWarnings = 0;
+} // namespace PinDatabaseManageDetail
+
+PinDatabaseManage* PinDatabaseManage::instance()
+{
+    if (!PinDatabaseManageDetail::gInstance) {
+        PinDatabaseManageDetail::gInstance = new PinDatabaseManage(getPinWindowDatabaseFilePath());
+    }
+    return PinDatabaseManageDetail::gInstance;
+}
+
+PinDatabaseManage* PinDatabaseManage::openAt(const QString& path)
+{
+    destroyInstance();
+    PinDatabaseManageDetail::gInstance = new PinDatabaseManage(path);
+    return PinDatabaseManageDetail::gInstance;
+}
+
+void PinDatabaseManage::destroyInstance()
+{
+    delete PinDatabaseManageDetail::gInstance;
+    PinDatabaseManageDetail::gInstance = nullptr;
+}
+
+bool PinDatabaseManage::exists()
+{
+    return PinDatabaseManageDetail::gInstance != nullptr;
+}
+
+PinDatabaseManage::PinDatabaseManage(const QString& path) : mPath(path)
+{
+    const QString name = QString::fromLatin1(kConnectionName);
+    QSqlDatabase db = QSqlDatabase::contains(name)
+                          ? QSqlDatabase::database(name, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(path);
+    // A file that is not a database, locked or read-only is never replaced: the pins work
+    // without their rows and the user is told once.
+    mOpen = db.open();
+    if (!mOpen) {
+        reportFailure(QStringLiteral("open"), db.lastError().text());
+        return;
+    }
+    createSchema();
+}
+
+PinDatabaseManage::~PinDatabaseManage()
+{
+    const QString name = QString::fromLatin1(kConnectionName);
+    {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+void PinDatabaseManage::createSchema()
+{
+    QSqlQuery query = newQuery();
+    if (!query.exec(QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS \"PinItem\" (\"id\" INTEGER PRIMARY KEY AUTOINCREMENT, "
+            "\"type\" TEXT NOT NULL, \"createTime\" DATETIME NOT NULL, \"closeTime\" DATETIME, "
+            "\"device\" TEXT NOT NULL, \"subItem\" INTEGER, \"posX\" INTEGER NOT NULL, "
+            "\"posY\" INTEGER NOT NULL, \"mimeText\" TEXT, \"markText\" TEXT, "
+            "\"pinOnScreen\" BOOLEAN NOT NULL, \"title\" TEXT, \"collect\" TEXT, "
+            "\"saveBasename\" TEXT NOT NULL, \"group\" TEXT);"))) {
+        qWarning() << "[PinDatabaseManage::createSchema] init PinItem table error"
+                   << query.lastError().text();
+        reportFailure(QStringLiteral("schema"), query.lastError().text());
+        return;
+    }
+    QStringList columns;
+    if (query.exec(QStringLiteral("PRAGMA table_info(PinItem)"))) {
+        while (query.next()) {
+            columns << query.value(QStringLiteral("name")).toString();
+        }
+    } else {
+        qWarning() << "[PinDatabaseManage::createSchema] Error executing query:" << query.lastError().text();
+    }
+    if (!columns.contains(QStringLiteral("group"))) {
+        qInfo() << "[PinDatabaseManage::createSchema] addColumn group";
+        if (!query.exec(
+                QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN \"%2\" %3")
+                    .arg(QStringLiteral("PinItem"), QStringLiteral("group"), QStringLiteral("TEXT")))) {
+            qWarning() << "[PinDatabaseManage::createSchema] Error executing query:"
+                       << query.lastError().text();
+        }
+    }
+    if (!query.exec(QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS \"PinImageItem\" (\"id\" INTEGER PRIMARY KEY, \"Width\" INTEGER, "
+            "\"Height\" INTEGER, \"OcrResult\" TEXT, \"MainColor\" INTEGER, \"WinTitle\" TEXT, "
+            "\"ProcessName\" TEXT);"))) {
+        qWarning() << "[PinDatabaseManage::createSchema] init ImageItem table error"
+                   << query.lastError().text();
+    }
+}
+
+QSqlQuery PinDatabaseManage::newQuery() const
+{
+    return QSqlQuery(QSqlDatabase::database(QString::fromLatin1(kConnectionName), false));
+}
+
+int PinDatabaseManage::insert(const QString& table, const QVariantMap& values)
+{
+    QStringList columns;
+    QStringList holders;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        columns << QLatin1Char('"') + it.key() + QLatin1Char('"');
+        holders << QLatin1Char(':') + it.key();
+    }
+    QSqlQuery query = newQuery();
+    query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(table, columns.join(QStringLiteral(", ")), holders.join(QStringLiteral(", "))));
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        query.bindValue(QLatin1Char(':') + it.key(), it.value());
+    }
+    if (!query.exec()) {
+        qWarning() << "[PinDatabaseManage::insert] fail to exec" << table;
+        reportFailure(QStringLiteral("insert"), query.lastError().text());
+        return -1;
+    }
+    return query.lastInsertId().toInt();
+}
+
+bool PinDatabaseManage::update(const QString& table, int id, const QVariantMap& values)
+{
+    if (values.isEmpty()) {
+        return true;
+    }
+    QStringList sets;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        sets << QLatin1Char('"') + it.key() + QStringLiteral("\"=:") + it.key();
+    }
+    QSqlQuery query = newQuery();
+    query.prepare(
+        QStringLiteral("UPDATE %1 SET %2 WHERE id='%3'").arg(table, sets.join(QStringLiteral(", "))).arg(id));
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        query.bindValue(QLatin1Char(':') + it.key(), it.value());
+    }
+    if (!query.exec()) {
+        qWarning() << "[PinDatabaseManage::update] fail to exec" << table;
+        reportFailure(QStringLiteral("update"), query.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+bool PinDatabaseManage::deleteRow(const QString& table, int id)
+{
+    QSqlQuery query = newQuery();
+    query.prepare(QStringLiteral("DELETE FROM %1 WHERE id = :id").arg(table));
+    query.bindValue(QStringLiteral(":id"), id);
+    if (!query.exec()) {
+        qWarning() << "[PinDatabaseManage::deleteRow] delete PinItem error" << query.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+bool PinDatabaseManage::setGroupSwitch(const QString& dstGroup, const QString& srcGroup)
+{
+    QSqlQuery query = newQuery();
+    if (srcGroup.isEmpty()) {
+        query.prepare(QStringLiteral("UPDATE PinItem SET \"group\" = :dstGroup WHERE \"group\" is NULL"));
+    } else {
+        query.prepare(QStringLiteral("UPDATE PinItem SET \"group\" = :dstGroup WHERE \"group\" = :srcGroup"));
+        query.bindValue(QStringLiteral(":srcGroup"), srcGroup);
+    }
+    query.bindValue(QStringLiteral(":dstGroup"), dstGroup);
+    if (!query.exec()) {
+        qWarning() << "[PinDatabaseManage::setGroupSwitch] setGroupSwitch error" << query.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+bool PinDatabaseManage::moveRowsOfUnknownGroups(const QString& dstGroup, const QStringList& knownGroups)
+{
+    QSqlQuery query = newQuery();
+    if (!query.exec(QStringLiteral("SELECT DISTINCT \"group\" FROM PinItem WHERE \"group\" IS NOT NULL"))) {
+        qWarning() << "[PinDatabaseManage::moveRowsOfUnknownGroups] query error" << query.lastError().text();
+        return false;
+    }
+    QStringList lost;
+    while (query.next()) {
+        const QString group = query.value(0).toString();
+        if (!knownGroups.contains(group)) {
+            lost << group;
+        }
+    }
+    bool ok = true;
+    for (const QString& group : lost) {
+        ok = setGroupSwitch(dstGroup, group) && ok;
+    }
+    return ok;
+}
+
+bool PinDatabaseManage::changePinToGroup(int id, const QString& group)
+{
+    QSqlQuery query = newQuery();
+    query.prepare(QStringLiteral("UPDATE PinItem SET \"group\" = :group WHERE id = :id"));
+    query.bindValue(QStringLiteral(":group"), group);
+    query.bindValue(QStringLiteral(":id"), id);
+    if (!query.exec()) {
+        qWarning() << "[PinDatabaseManage::changePinToGroup] changePinToGroup error"
+                   << query.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+bool PinDatabaseManage::setCloseAllPinWindow(const QString& group)
+{
+    if (group.isEmpty()) {
+        qWarning() << "[PinDatabaseManage::setCloseAllPinWindow] setCloseAllPinWindow: pinGroup is empty";
+        return false;
+    }
+    QSqlQuery query = newQuery();
+    query.prepare(QStringLiteral("UPDATE PinItem SET pinOnScreen = false, closeTime = :closeTime WHERE "
+                                 "pinOnScreen = true AND \"group\" =:srcGroup"));
+    query.bindValue(QStringLiteral(":closeTime"), QDateTime::currentDateTime());
+    query.bindValue(QStringLiteral(":srcGroup"), group);
+    if (!query.exec()) {
+        qWarning() << "[PinDatabaseManage::setCloseAllPinWindow] setCloseAllPinWindow error"
+                   << query.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+bool PinDatabaseManage::saveBasenameInUse(const QString& basename)
+{
+    QSqlQuery query = newQuery();
+    query.prepare(QStringLiteral("SELECT COUNT(*) FROM PinItem WHERE saveBasename = :name"));
+    query.bindValue(QStringLiteral(":name"), basename);
+    if (!query.exec() || !query.next()) {
+        return false;
+    }
+    return query.value(0).toInt() > 0;
+}
+
+QList<PinDataItem> PinDatabaseManage::runPinItemQuery(QSqlQuery& query)
+{
+    QList<PinDataItem> items;
+    if (!query.exec()) {
+        qWarning() << "[PinDatabaseManage::runPinItemQuery] query PinItem error" << query.lastError().text();
+        return items;
+    }
+    while (query.next()) {
+        items << PinDataItem(query);
+    }
+    return items;
+}
+
+QList<PinDataItem> PinDatabaseManage::queryClosedPins(int offset, const QString& group)
+{
+    QSqlQuery query = newQuery();
+    if (group.isEmpty()) {
+        query.prepare(
+            QStringLiteral(
+                "SELECT * FROM PinItem WHERE pinOnScreen = 0 ORDER BY closeTime DESC LIMIT 200 OFFSET %1;")
+                .arg(offset));
+    } else {
+        query.prepare(
+            QStringLiteral("SELECT * FROM PinItem WHERE pinOnScreen = 0  AND \"group\" = :group ORDER BY "
+                           "closeTime DESC LIMIT 200 OFFSET %1;")
+                .arg(offset));
+        query.bindValue(QStringLiteral(":group"), group);
+    }
+    return runPinItemQuery(query);
+}
+
+QList<PinDataItem> PinDatabaseManage::queryGroupPins(const QString& group)
+{
+    QSqlQuery query = newQuery();
+    query.prepare(QStringLiteral("SELECT * FROM PinItem WHERE \"group\" = :group"));
+    query.bindValue(QStringLiteral(":group"), group);
+    return runPinItemQuery(query);
+}
+
+// Both levels are limited to the group: a row of another group closed in the same instant
+// must not come back in this one.
+QList<PinDataItem> PinDatabaseManage::queryLastClosedPins(const QString& group)
+{
+    QSqlQuery query = newQuery();
+    query.prepare(
+        QStringLiteral("SELECT * FROM PinItem WHERE pinOnScreen = 0 AND \"group\" = :group AND "
+                       "closeTime = (   SELECT MAX(closeTime)   FROM PinItem   WHERE pinOnScreen = 0 AND "
+                       "\"group\" = :group) LIMIT 1"));
+    query.bindValue(QStringLiteral(":group"), group);
+    return runPinItemQuery(query);
+}
+
+QList<PinDataItem> PinDatabaseManage::queryLastCreatedPins(const QString& group)
+{
+    QSqlQuery query = newQuery();
+    query.prepare(
+        QStringLiteral("SELECT * FROM PinItem WHERE pinOnScreen = 0 AND \"group\" = :group AND "
+                       "createTime = (   SELECT MAX(createTime)   FROM PinItem   WHERE pinOnScreen = 0 AND "
+                       "\"group\" = :group)"));
+    query.bindValue(QStringLiteral(":group"), group);
+    return runPinItemQuery(query);
+}
+
+QList<PinDataItem> PinDatabaseManage::queryOnScreenPins(const QString& group)
+{
+    QSqlQuery query = newQuery();
+    if (group.isEmpty()) {
+        query.prepare(QStringLiteral("SELECT * FROM PinItem WHERE pinOnScreen = true"));
+    } else {
+        query.prepare(
+            QStringLiteral("SELECT * FROM PinItem WHERE pinOnScreen = true AND \"group\" = :group"));
+        query.bindValue(QStringLiteral(":group"), group);
+    }
+    return runPinItemQuery(query);
+}
+
+void PinDatabaseManage::reportFailure(const QString& where, const QString& error)
+{
+    qWarning().noquote()
+        << QStringLiteral("[PinDatabaseManage::reportFailure] %1 failed: %2").arg(where, error);
+    if (PinDatabaseManageDetail::gUserWarnings > 0) {
+        return;
+    }
+    ++PinDatabaseManageDetail::gUserWarnings;
+    NotificationSeam::current().showToast(
+        2,
+        QCoreApplication::translate("PinDatabaseManage",
+                                    "Pins cannot be recorded; they may not come back after a restart."),
+        5000);
+}
+
+int PinDatabaseManage::userWarningsShown()
+{
+    return PinDatabaseManageDetail::gUserWarnings;
+}
+
+void PinDatabaseManage::resetUserWarning()
+{
+    PinDatabaseManageDetail::gUserWarnings = 0;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "pins/PinDataItem.h"
+
+#include <QList>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantMap>
+
+// The one connection "PinDatabase" to the pin database (SQLite through Qt SQL): schema,
+// migration and every statement on the pin tables. Values always travel as bound values.
+class PinDatabaseManage
+{
+public:
+    static constexpr const char* kConnectionName = "PinDatabase";
+
+    // Created on first use on getPinWindowDatabaseFilePath().
+    static PinDatabaseManage* instance();
+    // Replaces the holder with one on another file (tests, tools).
+    static PinDatabaseManage* openAt(const QString& path);
+    static void destroyInstance();
+    static bool exists();
+
+    bool isOpen() const { return mOpen; }
+    QString path() const { return mPath; }
+
+    QSqlQuery newQuery() const;
+    int insert(const QString& table, const QVariantMap& values);
+    bool update(const QString& table, int id, const QVariantMap& values);
+    int insertPinItem(const QVariantMap& values) { return insert(QStringLiteral("PinItem"), values); }
+    bool updatePinItem(int id, const QVariantMap& values)
+    {
+        return update(QStringLiteral("PinItem"), id, values);
+    }
+    bool deleteRow(const QString& table, int id);
+
+    bool setGroupSwitch(const QString& dstGroup, const QString& srcGroup);
+    // Rows of groups that no longer exist join dstGroup, as rows without a group do.
+    bool moveRowsOfUnknownGroups(const QString& dstGroup, const QStringList& knownGroups);
+    bool changePinToGroup(int id, const QString& group);
+    bool setCloseAllPinWindow(const QString& group);
+    // True when some row uses this base name.
+    bool saveBasenameInUse(const QString& basename);
+
+    QList<PinDataItem> queryClosedPins(int offset, const QString& group);
+    QList<PinDataItem> queryGroupPins(const QString& group);
+    QList<PinDataItem> queryLastClosedPins(const QString& group);
+    QList<PinDataItem> queryLastCreatedPins(const QString& group);
+    QList<PinDataItem> queryOnScreenPins(const QString& group);
+
+    // A statement failed: logged always, told to the user once per run.
+    static void reportFailure(const QString& where, const QString& error);
+    // How often reportFailure told the user (0 or 1 per run); tests reset it.
+    static int userWarningsShown();
+    static void resetUserWarning();
+
+private:
+    explicit PinDatabaseManage(const QString& path);
+    ~PinDatabaseManage();
+    void createSchema();
+    QList<PinDataItem> runPinItemQuery(QSqlQuery& query);
+
+    QString mPath;
+    bool mOpen = false;
+};

@@ -1,0 +1,48 @@
+#include "pins/PinGraphicView.h"
+
+#include <QContextMenuEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+PinGraphicView::PinGraphicView(QGraphicsScene* scene, QWidget* parent) : QGraphicsView(scene, parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setStyleSheet(QStringLiteral("background: rgba(255, 255, 255,0);border:0px"));
+    setMouseTracking(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTransformationAnchor(QGraphicsView::NoAnchor);
+    setRenderHint(QPainter::SmoothPixmapTransform, true);
+}
+
+// The content items take no input yet: every event belongs to the window.
+void PinGraphicView::mousePressEvent(QMouseEvent* event)
+{
+    event->ignore();
+}
+
+void PinGraphicView::mouseMoveEvent(QMouseEvent* event)
+{
+    event->ignore();
+}
+
+void PinGraphicView::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->ignore();
+}
+
+void PinGraphicView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->ignore();
+}
+
+void PinGraphicView::wheelEvent(QWheelEvent* event)
+{
+    event->ignore();
+}
+
+void PinGraphicView::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->ignore();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QGraphicsView>
+
+// The view that shows a pin's content: no frame, no scroll bars, a transparent background.
+// Mouse and wheel input the content does not take goes on to the pin window, which moves,
+// zooms and closes the pin.
+class PinGraphicView : public QGraphicsView
+{
+    Q_OBJECT
+public:
+    explicit PinGraphicView(QGraphicsScene* scene, QWidget* parent);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "pins/PinWindowMenu.h"
+
+class QMimeData;
+
+// The common pin window every content kind derives from.
+class PinWindow : public PinWindowMenu
+{
+    Q_OBJECT
+public:
+    using PinWindowMenu::PinWindowMenu;
+
+    // The kind's own MIME data for copying, with `exported` (when given) offered as a file;
+    // null when the kind has none. The caller owns it.
+    virtual QMimeData* getSpecificMimeData(const QPixmap* exported)
+    {
+        Q_UNUSED(exported);
+        return nullptr;
+    }
+
+    // The end of a kind's factory from a record: the pin when it was rebuilt; otherwise null,
+    // after deleting the half-built pin. When its files exist but could not be read, the
+    // record is marked closed and kept (restoreKept) instead of being deleted by the manager.
+    static PinWindow* finishRestore(PinWindow* pin, PinDataItem& item);
+};

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "config/BuiltInShortcutTarget.h"
+#include "pins/PinDataItem.h"
+#include "pins/PinWindowData.h"
+
+#include <QByteArray>
+#include <QMainWindow>
+#include <QRect>
+#include <QSet>
+#include <QTimer>
+
+class PinGraphicView;
+class QGraphicsScene;
+
+// The root of every pin window: the frameless translucent window with its view, the pin's
+// record and property map with its data file, the periodic save and the five ways of ending.
+class PinWindowBase : public QMainWindow, public BuiltInShortcutTarget
+{
+    Q_OBJECT
+public:
+    static constexpr int kSaveIntervalMs = 10000;
+
+    explicit PinWindowBase(QWidget* parent = nullptr);
+    ~PinWindowBase() override;
+
+    QString kindName() const override = 0;
+    QObject* scriptObject() override { return this; }
+
+    // Files of the pin: "<Data>/<saveBasename>.<extension>", listed so they go with the pin.
+    QString getSaveFilePath(const QString& extension);
+    void addRelatedFile(const QString& path);
+    QStringList relatedFiles() const;
+
+    QRect srcGeometry() const;
+    bool hasSrcGeometry() const;
+    int recordId() const { return dataItem.id(); }
+    PinDataItem& record() { return dataItem; }
+    PinWindowData& pinData() { return data; }
+    QByteArray contentHash() const { return mContentHash; }
+    void setContentHash(const QByteArray& hash) { mContentHash = hash; }
+    QString initError() const { return mInitError; }
+    // Set with initError when the pin's files exist but could not be read: the record is then
+    // kept (marked closed) instead of deleted.
+    bool initKeepsRecord() const { return mInitKeepsRecord; }
+    bool isWinStaysOnTop() const;
+    bool isMousePenetration() const { return data.getBool(QStringLiteral("MousePenetration"), false); }
+    bool isWinLocked() const { return data.getBool(QStringLiteral("WinIsLocked"), false); }
+    int displayMode() const { return data.getInt(QStringLiteral("DisplayMode")); }
+    void setMimeText(const QString& text);
+    void setPersistenceDisabled(bool disabled);
+    bool isPersistenceDisabled() const { return mPersistenceDisabled; }
+
+    virtual void saveData();
+    virtual void updateTransparentBackground() {}
+    virtual bool confirmClose() { return true; }
+    virtual bool confirmDestroy() { return true; }
+    virtual void setWinBorderRadius(double radius);
+    virtual void initFromSrcGeometry(const QRect& rect);
+    virtual void initFromDataItem(PinDataItem& item);
+    virtual void setMousePenetration(bool enable);
+    virtual void afterRestoreFromDataItem() {}
+    virtual void onActivationChanged() {}
+    virtual void showTips(const QString& text);
+
+    QGraphicsScene* scene() const { return mScene; }
+    PinGraphicView* view() const { return mView; }
+    int windowMargin() const { return mWindowMargin; }
+
+    // Replaces the close confirmation (tests, scripts without a screen).
+    using ConfirmFunction = std::function<bool(QWidget* parent, const QString& text, int flagBit)>;
+    static void setConfirmFunction(ConfirmFunction function);
+
+signals:
+    void sigClosed();
+
+public slots:
+    bool closePin();
+    void closePinNoConfirm();
+    void closePinNoMarkClose();
+    void destoryPin();
+    void destoryPinNoConfirm();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+    void setInitError(const QString& error, bool keepRecord);
+    // Lays the window out from the stored geometry; the transfer layer does the real work.
+    virtual void layoutWindow();
+    // The pin's files are about to go for good (destroying); writes still running must not
+    // bring a file back.
+    virtual void aboutToDeleteFiles() {}
+    bool askConfirmation(const QString& text, int flagBit);
+    void updateWindowAppearance();
+
+    PinWindowData data;
+    PinDataItem dataItem;
+    bool inMouseEvent = false;
+    bool inKeyEvent = false;
+
+private:
+    void initDataItem();
+    void afterDataInit();
+    void endPin(bool markClosed, bool destroy);
+
+    QByteArray mContentHash;
+    QTimer mSaveTimer;
+    QString mInitError;
+    bool mInitKeepsRecord = false;
+    bool mPersistenceDisabled = false;
+    bool mFilesDeleted = false;
+    QGraphicsScene* mScene = nullptr;
+    PinGraphicView* mView = nullptr;
+    int mWindowMargin = 15;
+};

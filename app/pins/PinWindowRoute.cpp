@@ -1,0 +1,594 @@
+#include "pins/PinWindowRoute.h"
+
+#include "config/GlobalSettings.h"
+#include "configuration/ConfStorage.h"
+#include "pins/PinDatabaseManage.h"
+#include "pins/PinGroupManage.h"
+#include "pins/PinWindow.h"
+#include "pins/kinds/image/PinWindowPixmap.h"
+#include "systemutils/WindowStateUtils.h"
+#include "systemutils/WindowUtils.h"
+#include "utils/ClipMetaData.h"
+#include "utils/JuxLocalStorage.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QMimeData>
+#include <QScreen>
+#include <QSet>
+#include <QTimer>
+
+#include <algorithm>
+#include <exception>
+
+namespace PinWindowRouteDetail {
+PinWindowRoute* gRoute = nullptr;
+PinGroupManage* gGroups = nullptr;
+const QString kHideAll = QStringLiteral("HideAllPinWindow");
+const QString kLoadGuard = QStringLiteral("LoadOnScreenPinError");
+
+// A kind that is not part of this program yet: it takes no data and rebuilds no record, so
+// its rows stay for the program that can show them.
+PinWindowKind laterKind(const char* name, int typeFlag, double priority)
+{
+    PinWindowKind kind;
+    kind.name = QLatin1String(name);
+    kind.typeFlag = typeFlag;
+    kind.priority = priority;
+    kind.fromMimeData = [](const QMimeData*) -> PinWindow* { return nullptr; };
+    return kind;
+}
+} // namespace PinWindowRouteDetail
+
+PinWindowRoute* PinWindowRoute::instance()
+{
+    if (!PinWindowRouteDetail::gRoute) {
+        PinWindowRouteDetail::gRoute = new PinWindowRoute();
+    }
+    return PinWindowRouteDetail::gRoute;
+}
+
+bool PinWindowRoute::exists()
+{
+    return PinWindowRouteDetail::gRoute != nullptr;
+}
+
+PinGroupManage* PinWindowRoute::groupManage()
+{
+    if (!PinWindowRouteDetail::gGroups) {
+        PinWindowRouteDetail::gGroups = new PinGroupManage();
+    }
+    return PinWindowRouteDetail::gGroups;
+}
+
+QString PinWindowRoute::currentGroupId()
+{
+    return PinWindowRouteDetail::gGroups ? PinWindowRouteDetail::gGroups->currentGroupId() : QString();
+}
+
+PinWindowRoute::PinWindowRoute()
+{
+    registerKinds();
+    groupManage();
+    for (auto signal : {&QGuiApplication::screenAdded, &QGuiApplication::screenRemoved,
+                        &QGuiApplication::primaryScreenChanged}) {
+        connect(qApp, signal, this, [this]() {
+            if (mScreensRefreshScheduled) {
+                return;
+            }
+            mScreensRefreshScheduled = true;
+            QTimer::singleShot(200, this, [this]() {
+                mScreensRefreshScheduled = false;
+                refreshScreens();
+            });
+        });
+    }
+    PinSeam::install(this);
+    PinRecordClearing::setInstance(this);
+}
+
+PinWindowRoute::~PinWindowRoute()
+{
+    mDestroying = true;
+    const QList<QPointer<PinWindow>> pins = mPins;
+    for (const QPointer<PinWindow>& pin : pins) {
+        if (pin) {
+            pin->closePinNoMarkClose();
+        }
+        // Deleted now: the database goes next.
+        delete pin.data();
+    }
+    mPins.clear();
+    PinDatabaseManage::destroyInstance();
+    if (&PinSeam::current() == this) {
+        PinSeam::install(nullptr);
+    }
+    if (&PinRecordClearing::instance() == this) {
+        PinRecordClearing::setInstance(nullptr);
+    }
+    if (PinWindowRouteDetail::gRoute == this) {
+        PinWindowRouteDetail::gRoute = nullptr;
+    }
+}
+
+void PinWindowRoute::shutdown()
+{
+    delete this;
+}
+
+void PinWindowRoute::registerKinds()
+{
+    mKinds << PinWindowRouteDetail::laterKind("DynamicImage", 1, -0.5);
+    mKinds << PinWindowPixmap::makeKind();
+    mKinds << PinWindowRouteDetail::laterKind("Color", 8, 1.0);
+    mKinds << PinWindowRouteDetail::laterKind("Text", 2, 4.0);
+    mKinds << PinWindowRouteDetail::laterKind("Latex", 16, 3.0);
+    mKinds << PinWindowRouteDetail::laterKind("File", 4, 2.0);
+    mKinds << PinWindowRouteDetail::laterKind("WinRoi", 4, 2.0);
+    std::stable_sort(mKinds.begin(), mKinds.end(),
+                     [](const PinWindowKind& a, const PinWindowKind& b) { return a.priority < b.priority; });
+    for (const PinWindowKind& kind : mKinds) {
+        if (kind.fromDataItem) {
+            mKindsByName.insert(kind.name, kind);
+        }
+    }
+}
+
+void PinWindowRoute::registerKindForTest(const PinWindowKind& kind)
+{
+    mKinds.prepend(kind);
+    if (kind.fromDataItem) {
+        mKindsByName.insert(kind.name, kind);
+    }
+}
+
+QList<PinWindow*> PinWindowRoute::pins() const
+{
+    QList<PinWindow*> list;
+    for (const QPointer<PinWindow>& pin : mPins) {
+        if (pin) {
+            list << pin.data();
+        }
+    }
+    return list;
+}
+
+PinWindow* PinWindowRoute::LoadPinWindowFromMimeData(const QMimeData* data, bool* handled)
+{
+    if (handled) {
+        *handled = false;
+    }
+    if (!data) {
+        qWarning() << "[PinWindowRoute::LoadPinWindowFromMimeData] data is null";
+        return nullptr;
+    }
+    const GlobalSettings::Pin& settings = GlobalSettings::instance().pin;
+    const bool keepHidden = isAllPinsHidden() && settings.keepOtherPinsHiddenOnNewPin;
+    if (isAllPinsHidden() && !keepHidden) {
+        setAllPinsHidden(false, QList<PinWindow*>());
+    }
+    const QString ownFormat = QString::fromLatin1(kVelmoMimeFormat);
+    QMimeData trimmed;
+    const QMimeData* source = data;
+    if (data->hasFormat(ownFormat) && data->hasImage() && data->hasHtml()) {
+        trimmed.setImageData(data->imageData());
+        trimmed.setData(ownFormat, data->data(ownFormat));
+        source = &trimmed;
+    }
+    const QByteArray hash = CalcMimieDataHash(source);
+    if (!source->hasFormat(QStringLiteral("windowRoi"))) {
+        for (PinWindow* pin : pins()) {
+            if (pin->contentHash().isEmpty() || pin->contentHash() != hash) {
+                continue;
+            }
+            const int action = settings.actionOnRepeatPin;
+            if (action == 0) {
+                return nullptr;
+            }
+            if (action == 1) {
+                pin->show();
+                pin->raise();
+                pin->activateWindow();
+                return nullptr;
+            }
+            if (action == 2) {
+                restoreLastClosedPin();
+                return nullptr;
+            }
+            if (action == 3) {
+                break;
+            }
+        }
+    }
+    for (const PinWindowKind& kind : mKinds) {
+        if (!(settings.pinSupportedType & kind.typeFlag)) {
+            continue;
+        }
+        PinWindow* pin = kind.fromMimeData ? kind.fromMimeData(source) : nullptr;
+        if (!pin) {
+            continue;
+        }
+        pin->setContentHash(hash);
+        addPin(pin, keepHidden);
+        pin->raise();
+        pin->activateWindow();
+        if (handled) {
+            *handled = true;
+        }
+        return pin;
+    }
+    qInfo() << "[PinWindowRoute::LoadPinWindowFromMimeData] no kind took the data";
+    return nullptr;
+}
+
+void PinWindowRoute::addPin(PinWindow* pin, bool showWhileHidden)
+{
+    connect(pin, &PinWindowBase::sigClosed, this, [this, pin]() { onPinClosed(pin); });
+    connect(pin, &QObject::destroyed, this, [this, pin]() {
+        const bool listed = std::any_of(mPins.cbegin(), mPins.cend(), [pin](const QPointer<PinWindow>& p) {
+            return p.data() == pin || !p;
+        });
+        forgetPin(pin);
+        if (listed && !mClosingAll && !mDestroying) {
+            scheduleActivateTopPin(false);
+        }
+    });
+    mPins << QPointer<PinWindow>(pin);
+    if (isAllPinsHidden() && !showWhileHidden) {
+        if (!mHiddenIds.contains(pin->recordId())) {
+            mHiddenIds << pin->recordId();
+        }
+        pin->hide();
+        return;
+    }
+    pin->show();
+}
+
+void PinWindowRoute::forgetPin(PinWindow* pin)
+{
+    for (int i = mPins.size() - 1; i >= 0; --i) {
+        if (!mPins.at(i) || mPins.at(i).data() == pin) {
+            mPins.removeAt(i);
+        }
+    }
+}
+
+void PinWindowRoute::onPinClosed(PinWindow* pin)
+{
+    if (mDestroying) {
+        return;
+    }
+    mHiddenIds.removeAll(pin->recordId());
+    forgetPin(pin);
+    removeExcessClosedPins();
+    if (!mClosingAll) {
+        scheduleActivateTopPin(false);
+    }
+}
+
+void PinWindowRoute::openPinFromDataItem(PinDataItem& item, bool fitToScreen)
+{
+    const auto kind = mKindsByName.constFind(item.type());
+    if (kind == mKindsByName.cend()) {
+        return;
+    }
+    PinWindow* pin = kind->fromDataItem(item);
+    if (pin) {
+        if (fitToScreen) {
+            pin->makeSureDisplayed();
+        }
+        addPin(pin, false);
+        return;
+    }
+    if (item.restoreKept()) {
+        qWarning() << "[PinWindowRoute::openPinFromDataItem] pin files unreadable, kept in the history id="
+                   << item.id();
+        return;
+    }
+    item.deleteItself();
+}
+
+void PinWindowRoute::loadOnScreenPins(bool fitToScreen)
+{
+    const QString group = currentGroupId();
+    if (LocalStorage.get(PinWindowRouteDetail::kLoadGuard, false).toBool()) {
+        qWarning()
+            << "[PinWindowRoute::loadOnScreenPins] the last reload did not finish, pins left in the history";
+        LocalStorage.remove(PinWindowRouteDetail::kLoadGuard);
+        LocalStorage.save();
+        PinDatabaseManage::instance()->setCloseAllPinWindow(group);
+        return;
+    }
+    // Stored before the reload: a crash while reloading leaves it set for the next start.
+    LocalStorage.set(PinWindowRouteDetail::kLoadGuard, true);
+    LocalStorage.save();
+    try {
+        QSet<int> open;
+        for (PinWindow* pin : pins()) {
+            open.insert(pin->recordId());
+        }
+        QList<PinDataItem> items = PinDatabaseManage::instance()->queryOnScreenPins(group);
+        for (PinDataItem& item : items) {
+            if (!open.contains(item.id())) {
+                openPinFromDataItem(item, fitToScreen);
+            }
+        }
+    } catch (const std::exception& e) {
+        qCritical() << "[PinWindowRoute::loadOnScreenPins] reload failed:" << e.what();
+        PinDatabaseManage::instance()->setCloseAllPinWindow(group);
+        return;
+    } catch (...) {
+        qCritical() << "[PinWindowRoute::loadOnScreenPins] reload failed";
+        PinDatabaseManage::instance()->setCloseAllPinWindow(group);
+        return;
+    }
+    LocalStorage.remove(PinWindowRouteDetail::kLoadGuard);
+    LocalStorage.save();
+}
+
+void PinWindowRoute::restoreOnStartup()
+{
+    PinDatabaseManage* db = PinDatabaseManage::instance();
+    PinGroupManage* groups = groupManage();
+    groups->restoreCurrentGroup();
+    db->setGroupSwitch(groups->defaultGroupId(), QString());
+    // Rows of groups that went with a reset configuration would never show again.
+    db->moveRowsOfUnknownGroups(groups->defaultGroupId(), groups->groupIds());
+    ConfStorage::instance()->setConfChangedCallback(
+        QStringLiteral("Pin.MaxHistoryCount"), [](const QString&, const ConfValue*) {
+            if (PinWindowRoute::exists()) {
+                PinWindowRoute::instance()->removeExcessClosedPins();
+            }
+        });
+    if (GlobalSettings::instance().pin.restoreUnclosedOnStartup) {
+        loadOnScreenPins(true);
+    } else {
+        db->setCloseAllPinWindow(currentGroupId());
+    }
+}
+
+bool PinWindowRoute::restoreLastClosedPin()
+{
+    PinDatabaseManage* db = PinDatabaseManage::instance();
+    const QString group = currentGroupId();
+    QList<PinDataItem> items = GlobalSettings::instance().pin.restorePinRange == 1
+                                   ? db->queryLastCreatedPins(group)
+                                   : db->queryLastClosedPins(group);
+    for (PinDataItem& item : items) {
+        openPinFromDataItem(item, false);
+    }
+    return !items.isEmpty();
+}
+
+void PinWindowRoute::closeAllPin()
+{
+    const QList<PinWindow*> open = pins();
+    if (open.isEmpty()) {
+        return;
+    }
+    mClosingAll = true;
+    for (PinWindow* pin : open) {
+        pin->closePin();
+    }
+    QTimer::singleShot(0, this, [this]() {
+        mClosingAll = false;
+        scheduleActivateTopPin(true);
+    });
+}
+
+bool PinWindowRoute::deletePages(const std::function<QList<PinDataItem>()>& page)
+{
+    bool any = false;
+    QList<int> lastIds;
+    for (;;) {
+        QList<PinDataItem> items = page();
+        if (items.isEmpty()) {
+            return any;
+        }
+        QList<int> ids;
+        for (const PinDataItem& item : items) {
+            ids << item.id();
+        }
+        if (ids == lastIds) {
+            qWarning() << "[PinWindowRoute::deletePages] rows could not be deleted, stopping";
+            return any;
+        }
+        lastIds = ids;
+        for (PinDataItem& item : items) {
+            item.deleteItself();
+        }
+        any = true;
+    }
+}
+
+bool PinWindowRoute::clearPinHistory()
+{
+    return deletePages([]() { return PinDatabaseManage::instance()->queryClosedPins(0, QString()); });
+}
+
+bool PinWindowRoute::clearPinsOnScreen()
+{
+    const QList<PinWindow*> open = pins();
+    if (open.isEmpty()) {
+        return false;
+    }
+    mClosingAll = true;
+    for (PinWindow* pin : open) {
+        pin->destoryPinNoConfirm();
+    }
+    QTimer::singleShot(0, this, [this]() {
+        mClosingAll = false;
+        scheduleActivateTopPin(true);
+    });
+    QList<PinDataItem> items = PinDatabaseManage::instance()->queryOnScreenPins(QString());
+    for (PinDataItem& item : items) {
+        item.deleteItself();
+    }
+    return true;
+}
+
+void PinWindowRoute::removeExcessClosedPins()
+{
+    const int keep = GlobalSettings::instance().pin.maxHistoryCount;
+    const QString group = currentGroupId();
+    deletePages([keep, group]() { return PinDatabaseManage::instance()->queryClosedPins(keep, group); });
+}
+
+bool PinWindowRoute::isAllPinsHidden()
+{
+    return LocalStorage.get(PinWindowRouteDetail::kHideAll, false).toBool();
+}
+
+void PinWindowRoute::setAllPinsHidden(bool hide, const QList<PinWindow*>& exceptions)
+{
+    if (hide == isAllPinsHidden() && exceptions.isEmpty()) {
+        return;
+    }
+    LocalStorage.set(PinWindowRouteDetail::kHideAll, hide);
+    if (hide) {
+        mHiddenIds.clear();
+        for (PinWindow* pin : pins()) {
+            if (exceptions.contains(pin)) {
+                pin->show();
+            } else if (pin->isVisible()) {
+                pin->hide();
+                mHiddenIds << pin->recordId();
+            }
+        }
+        return;
+    }
+    for (PinWindow* pin : pins()) {
+        if (mHiddenIds.contains(pin->recordId())) {
+            pin->show();
+            pin->raise();
+        }
+    }
+    mHiddenIds.clear();
+}
+
+void PinWindowRoute::setAllPinsHidden(bool hidden, const QList<QObject*>& except)
+{
+    QList<PinWindow*> exceptions;
+    for (QObject* object : except) {
+        if (auto* pin = qobject_cast<PinWindow*>(object)) {
+            exceptions << pin;
+        }
+    }
+    setAllPinsHidden(hidden, exceptions);
+}
+
+bool PinWindowRoute::activateTopPinNow(bool all)
+{
+    QList<quint64> candidates;
+    for (PinWindow* pin : pins()) {
+        if (pin->isVisible() && (all || pin->isWinStaysOnTop())) {
+            candidates << quint64(pin->winId());
+        }
+    }
+    return !candidates.isEmpty() && ActivateTopmostCandidateWindow(candidates);
+}
+
+void PinWindowRoute::scheduleActivateTopPin(bool all)
+{
+    if (mActivateScheduled) {
+        return;
+    }
+    mActivateScheduled = true;
+    QTimer::singleShot(0, this, [this, all]() {
+        mActivateScheduled = false;
+        activateTopPinNow(all);
+    });
+}
+
+PinWindow* PinWindowRoute::pinAt(const QPoint& global) const
+{
+    for (const QPointer<PinWindow>& pin : mPins) {
+        if (pin && pin->geometry().contains(global)) {
+            return pin.data();
+        }
+    }
+    return nullptr;
+}
+
+void PinWindowRoute::switchGroup(const QString& groupId)
+{
+    PinGroupManage* groups = groupManage();
+    if (groupId == groups->currentGroupId()) {
+        return;
+    }
+    if (!groups->findGroup(groupId)) {
+        qWarning().noquote() << "[PinWindowRoute::switchGroup] switchGroup: " + groupId + " failed";
+        return;
+    }
+    if (isAllPinsHidden()) {
+        setAllPinsHidden(false, QList<PinWindow*>());
+    }
+    groups->store()->set(groups->currentIdKey(), groupId);
+    mClosingAll = true;
+    for (PinWindow* pin : pins()) {
+        pin->closePinNoMarkClose();
+    }
+    mClosingAll = false;
+    loadOnScreenPins(false);
+}
+
+void PinWindowRoute::movePinToGroup(int recordId, const QString& groupId)
+{
+    for (PinWindow* pin : pins()) {
+        if (pin->recordId() == recordId) {
+            pin->closePinNoMarkClose();
+        }
+    }
+    PinDatabaseManage::instance()->changePinToGroup(recordId, groupId);
+    if (groupId == currentGroupId()) {
+        loadOnScreenPins(false);
+    }
+}
+
+void PinWindowRoute::refreshScreens()
+{
+    for (PinWindow* pin : pins()) {
+        if (pin->isVisible()) {
+            pin->makeSureDisplayed();
+        }
+    }
+}
+
+QList<QObject*> PinWindowRoute::openPins()
+{
+    QList<QObject*> list;
+    for (PinWindow* pin : pins()) {
+        list << pin;
+    }
+    return list;
+}
+
+void PinWindowRoute::destroyPin(QObject* pin)
+{
+    if (auto* window = qobject_cast<PinWindow*>(pin)) {
+        window->destoryPinNoConfirm();
+    }
+}
+
+QObject* PinWindowRoute::pinAtPos(const QPoint& globalPos)
+{
+    return pinAt(globalPos);
+}
+
+bool PinWindowRoute::isMousePenetration(QObject* pin)
+{
+    auto* window = qobject_cast<PinWindow*>(pin);
+    return window && window->isMousePenetration();
+}
+
+void PinWindowRoute::setMousePenetration(QObject* pin, bool on)
+{
+    if (auto* window = qobject_cast<PinWindow*>(pin)) {
+        window->setMousePenetration(on);
+    }
+}
+
+QObject* PinWindowRoute::loadFromMimeData(const QMimeData* data, bool* handled)
+{
+    return LoadPinWindowFromMimeData(data, handled);
+}

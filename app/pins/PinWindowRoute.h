@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/seams/PinSeam.h"
+#include "pins/PinDataItem.h"
+#include "pins/PinRecordClearing.h"
+#include "pins/PinWindowKind.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+
+class PinGroupManage;
+class PinWindow;
+class QMimeData;
+
+// The one manager of pin windows: the registry of content kinds, the road from MIME data to a
+// pin, the list of open pins, reloading at start-up, the closed-pin history and the groups.
+// It stands behind PinSeam and PinRecordClearing while it exists.
+class PinWindowRoute : public QObject, public PinSeam, public PinRecordClearing
+{
+public:
+    static PinWindowRoute* instance();
+    static bool exists();
+    // The current group's id; empty before the groups are restored.
+    static QString currentGroupId();
+    // The group registry lives as long as the configuration store it is bound to.
+    static PinGroupManage* groupManage();
+
+    ~PinWindowRoute() override;
+
+    const QList<PinWindowKind>& kinds() const { return mKinds; }
+    // Puts a kind first in the registry (tests drive the manager with kinds of their own).
+    void registerKindForTest(const PinWindowKind& kind);
+    QList<PinWindow*> pins() const;
+
+    PinWindow* LoadPinWindowFromMimeData(const QMimeData* data, bool* handled);
+    void addPin(PinWindow* pin, bool showWhileHidden);
+    void openPinFromDataItem(PinDataItem& item, bool fitToScreen);
+    void loadOnScreenPins(bool fitToScreen);
+    void restoreOnStartup() override;
+    bool restoreLastClosedPin() override;
+    void closeAllPin();
+    bool clearPinsOnScreen() override;
+    bool clearPinHistory() override;
+    void removeExcessClosedPins();
+    bool isAllPinsHidden() override;
+    void setAllPinsHidden(bool hide, const QList<PinWindow*>& exceptions);
+    bool activateTopPinNow(bool all);
+    void scheduleActivateTopPin(bool all);
+    PinWindow* pinAt(const QPoint& global) const;
+    void switchGroup(const QString& groupId);
+    void movePinToGroup(int recordId, const QString& groupId);
+
+    // PinSeam
+    int pinCount() override { return mPins.size(); }
+    void shutdown() override;
+    QList<QObject*> openPins() override;
+    QList<QObject*> selectedPins() override { return {}; }
+    void closeAllPins() override { closeAllPin(); }
+    void destroyPin(QObject* pin) override;
+    void setAllPinsHidden(bool hidden, const QList<QObject*>& except) override;
+    void activateTopPin(bool includeHidden) override { scheduleActivateTopPin(includeHidden); }
+    QObject* pinAtPos(const QPoint& globalPos) override;
+    bool isMousePenetration(QObject* pin) override;
+    void setMousePenetration(QObject* pin, bool on) override;
+    QObject* loadFromMimeData(const QMimeData* data, bool* handled) override;
+
+private:
+    PinWindowRoute();
+    void registerKinds();
+    void onPinClosed(PinWindow* pin);
+    void refreshScreens();
+    void forgetPin(PinWindow* pin);
+    // Pages of records deleted until a page is empty or nothing more could be deleted.
+    bool deletePages(const std::function<QList<PinDataItem>()>& page);
+
+    QList<PinWindowKind> mKinds;
+    QMap<QString, PinWindowKind> mKindsByName;
+    QList<QPointer<PinWindow>> mPins;
+    QList<int> mHiddenIds;
+    bool mActivateScheduled = false;
+    bool mScreensRefreshScheduled = false;
+    bool mDestroying = false;
+    bool mClosingAll = false;
+};

@@ -1,0 +1,51 @@
+#include "pins/kinds/image/PinGraphicsPixmapItem.h"
+
+#include "config/GlobalSettings.h"
+
+#include <QPainter>
+
+PinGraphicsPixmapItem::PinGraphicsPixmapItem(const QPixmap& pixmap, QGraphicsItem* parent)
+    : QGraphicsItem(parent), mPixmap(pixmap)
+{
+    setAcceptedMouseButtons(Qt::NoButton);
+}
+
+void PinGraphicsPixmapItem::setPixmap(const QPixmap& pixmap)
+{
+    prepareGeometryChange();
+    mPixmap = pixmap;
+    update();
+}
+
+void PinGraphicsPixmapItem::setBackgroundBrush(const QBrush& brush)
+{
+    mBackgroundBrush = brush;
+    update();
+}
+
+void PinGraphicsPixmapItem::setRadius(double radius)
+{
+    mRadius = radius;
+    update();
+}
+
+QRectF PinGraphicsPixmapItem::boundingRect() const
+{
+    const double ratio = qMax(1.0, mPixmap.devicePixelRatio());
+    return QRectF(0, 0, mPixmap.width() / ratio, mPixmap.height() / ratio);
+}
+
+void PinGraphicsPixmapItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    if (mBackgroundBrush.style() != Qt::NoBrush) {
+        if (mRadius > 0) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(mBackgroundBrush);
+            painter->drawRoundedRect(boundingRect(), mRadius, mRadius);
+        } else {
+            painter->fillRect(boundingRect(), mBackgroundBrush);
+        }
+    }
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, GlobalSettings::instance().pin.imageSmoothZoom);
+    painter->drawPixmap(QPointF(0, 0), mPixmap);
+}

@@ -1,0 +1,548 @@
+#include "pins/kinds/image/PinWindowPixmap.h"
+
+#include "config/GlobalSettings.h"
+#include "core/ThreadWorker.h"
+#include "core/seams/NotificationSeam.h"
+#include "notification/JuxMsgBox.h"
+#include "pins/PinWindowRoute.h"
+#include "pins/kinds/image/MimeDataImageHelper.h"
+#include "pins/kinds/image/PinGraphicsPixmapItem.h"
+#include "pins/kinds/image/PinImageRecord.h"
+#include "utils/ClipMetaData.h"
+#include "utils/JuxLocalStorage.h"
+#include "utils/LogSafe.h"
+#include "utils/QFPng.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QMimeData>
+#include <QMutex>
+#include <QPointer>
+#include <QUrl>
+
+std::atomic<int> PinWindowPixmap::sLiveImagePins{0};
+
+// Shared with the pool task that writes the source file: once the pin's files are gone (or
+// the pin is), the task must not leave a file behind.
+struct PinWindowPixmap::SourceWriteState
+{
+    QMutex mutex;
+    bool filesWanted = true;
+};
+
+namespace PinWindowPixmapDetail {
+PinWindowPixmap::QuestionFunction& questionFunction()
+{
+    static PinWindowPixmap::QuestionFunction function;
+    return function;
+}
+PinWindowPixmap::SourceWriter& sourceWriter()
+{
+    static PinWindowPixmap::SourceWriter writer;
+    return writer;
+}
+QString& exportFolder()
+{
+    static QString folder;
+    return folder;
+}
+constexpr int kManyImages = 15;
+constexpr int kSmallImageEdge = 24;
+
+bool askToContinue(const QString& title, const QString& text, const QString& rememberKey)
+{
+    if (LocalStorage.get(rememberKey, false).toBool()) {
+        return true;
+    }
+    bool remember = false;
+    bool go = false;
+    if (questionFunction()) {
+        go = questionFunction()(title, text, &remember);
+    } else {
+        JuxMsgBox box;
+        box.setMsgType(JuxMsgBox::MsgTypeWarning);
+        box.setTitle(title);
+        box.setMessage(text);
+        box.setNotAskAgainVisible(true);
+        box.setNotAskAgainText(
+            QCoreApplication::translate("PinWindowPixmap", "Remember my choice and don't ask again"));
+        box.setButton(JuxMsgBox::ButtonConfirm, QCoreApplication::translate("PinWindowPixmap", "Continue"),
+                      JuxMsgBox::ButtonColorMain);
+        box.setButton(JuxMsgBox::ButtonCancel, QCoreApplication::translate("PinWindowPixmap", "Cancel"),
+                      JuxMsgBox::ButtonColorNone);
+        go = box.exec() == JuxMsgBox::ButtonConfirm;
+        remember = box.isNotAskAgain();
+    }
+    if (remember) {
+        LocalStorage.set(rememberKey, true);
+        LocalStorage.save();
+    }
+    return go;
+}
+
+bool isReadableImageFile(const QString& path)
+{
+    QImageReader reader(path);
+    return reader.canRead();
+}
+} // namespace PinWindowPixmapDetail
+
+void PinWindowPixmap::setQuestionFunction(QuestionFunction function)
+{
+    PinWindowPixmapDetail::questionFunction() = std::move(function);
+}
+
+void PinWindowPixmap::setSourceWriter(SourceWriter writer)
+{
+    PinWindowPixmapDetail::sourceWriter() = std::move(writer);
+}
+
+void PinWindowPixmap::setExportFolder(const QString& folder)
+{
+    PinWindowPixmapDetail::exportFolder() = folder;
+}
+
+PinWindowKind PinWindowPixmap::makeKind()
+{
+    PinWindowKind kind;
+    kind.name = QStringLiteral("Image");
+    kind.typeFlag = 1;
+    kind.priority = 0.0;
+    kind.fromMimeData = [](const QMimeData* mime) -> PinWindow* { return fromQMimeData(mime); };
+    kind.fromDataItem = [](PinDataItem& item) -> PinWindow* { return fromDataItem(item); };
+    return kind;
+}
+
+PinWindowPixmap* PinWindowPixmap::fromQMimeData(const QMimeData* mime)
+{
+    if (!mime || mime->hasFormat(QStringLiteral("Art::Text ClipFormat"))) {
+        return nullptr;
+    }
+    QImage image;
+    const QString windowsPng = QStringLiteral("application/x-qt-windows-mime;value=\"PNG\"");
+    const QList<QUrl> urls = mime->urls();
+    if (mime->hasFormat(windowsPng)) {
+        image = QImage::fromData(mime->data(windowsPng));
+    } else if (urls.size() == 1 && urls.first().isLocalFile()) {
+        const QString path = urls.first().toLocalFile();
+        const QFileInfo info(path);
+        if (info.exists() && info.size() > 0) {
+            if (!PinWindowPixmapDetail::isReadableImageFile(path)) {
+                return nullptr;
+            }
+            image = MimeDataImageHelper::readImageFile(path);
+            if (image.isNull()) {
+                return nullptr;
+            }
+        } else {
+            qWarning().noquote()
+                << "[PinWindowPixmap::fromQMimeData] local file invalid or empty, trying imageData fallback"
+                << "path:" << describePathForLog(path) << "exists:" << info.exists()
+                << "size:" << info.size();
+        }
+    } else if (urls.size() >= 2) {
+        QStringList images;
+        QList<QUrl> others;
+        for (const QUrl& url : urls) {
+            if (!url.isLocalFile()) {
+                continue;
+            }
+            const QString path = url.toLocalFile();
+            if (PinWindowPixmapDetail::isReadableImageFile(path)) {
+                images << path;
+            } else {
+                others << url;
+            }
+        }
+        if (images.isEmpty()) {
+            return nullptr;
+        }
+        if (images.size() > PinWindowPixmapDetail::kManyImages &&
+            !PinWindowPixmapDetail::askToContinue(
+                QCoreApplication::translate("PinWindowPixmap", "Performance Warning"),
+                QCoreApplication::translate("PinWindowPixmap",
+                                            "You are about to pin %1 images at once.\nThis may "
+                                            "cause system lag.\nDo you want to continue?")
+                    .arg(images.size()),
+                QStringLiteral("ManyImagesContinue"))) {
+            return nullptr;
+        }
+        for (int i = 1; i < images.size(); ++i) {
+            QMimeData single;
+            single.setUrls({QUrl::fromLocalFile(images.at(i))});
+            PinWindowRoute::instance()->LoadPinWindowFromMimeData(&single, nullptr);
+        }
+        if (!others.isEmpty()) {
+            QMimeData rest;
+            rest.setUrls(others);
+            PinWindowRoute::instance()->LoadPinWindowFromMimeData(&rest, nullptr);
+        }
+        image = MimeDataImageHelper::readImageFile(images.first());
+    }
+    if (image.isNull()) {
+        image = MimeDataImageHelper::ExtractImageFromMimeData(mime);
+    }
+    if (image.isNull()) {
+        return nullptr;
+    }
+    if (qint64(image.width()) * image.height() > MimeDataImageHelper::kMaxPixels) {
+        qWarning() << "[PinWindowPixmap::fromQMimeData] image above the pixel cap, declined" << image.size();
+        return nullptr;
+    }
+    if ((image.width() < PinWindowPixmapDetail::kSmallImageEdge ||
+         image.height() < PinWindowPixmapDetail::kSmallImageEdge) &&
+        !PinWindowPixmapDetail::askToContinue(
+            QCoreApplication::translate("PinWindowPixmap", "Size Warning"),
+            QCoreApplication::translate("PinWindowPixmap",
+                                        "Width or height is less than 24 pixels.\nSome subsequent "
+                                        "operations may have errors.\nDo you want to continue pinning?"),
+            QStringLiteral("SmallImageContinue"))) {
+        return nullptr;
+    }
+    const ClipMetaData meta = GetClipMetaDataToMimeData(mime);
+    const double strength = meta.borderParams.toJsonObject().value(QStringLiteral("strength")).toDouble();
+    QPixmap pixmap = QPixmap::fromImage(image);
+    if (meta.devicePixelRatio > 1) {
+        pixmap.setDevicePixelRatio(meta.devicePixelRatio);
+    }
+    PinWindowPixmap* pin = nullptr;
+    if (meta.hasPastePos()) {
+        const QPoint pos = meta.pastePos - QPoint(qRound(strength), qRound(strength));
+        pin = new PinWindowPixmap(pixmap, &pos);
+    } else {
+        pin = new PinWindowPixmap(pixmap, nullptr);
+    }
+    if (meta.borderRadius > 0) {
+        pin->setWinBorderRadius(meta.borderRadius + strength);
+    }
+    if (!meta.processName.isEmpty()) {
+        pin->mImageRecord->setValue(QStringLiteral("ProcessName"), meta.processName);
+    }
+    if (!meta.winTitle.isEmpty()) {
+        pin->mImageRecord->setValue(QStringLiteral("WinTitle"), meta.winTitle);
+    }
+    if (!meta.borderParams.isEmpty()) {
+        pin->data.setValue(QStringLiteral("ImageBorderParams"), meta.borderParams.toJsonObject());
+    }
+    if (mime->hasHtml() && !mime->html().isEmpty()) {
+        pin->data.setValue(QStringLiteral("MimeHtml"), mime->html());
+    } else {
+        pin->data.remove(QStringLiteral("MimeHtml"));
+    }
+    pin->setMimeText(mime->hasText() ? mime->text() : QString());
+    return pin;
+}
+
+PinWindow* PinWindowPixmap::fromDataItem(PinDataItem& item)
+{
+    return finishRestore(new PinWindowPixmap(item), item);
+}
+
+PinWindowPixmap::PinWindowPixmap(const QPixmap& pixmap, const QPoint* pastePos)
+    : mWriteState(std::make_shared<SourceWriteState>())
+{
+    ++sLiveImagePins;
+    const double ratio = qMax(1.0, pixmap.devicePixelRatio());
+    const QSize logical(qRound(pixmap.width() / ratio), qRound(pixmap.height() / ratio));
+    mPixmap = pixmap;
+    initFromContentSize(logical, pastePos);
+    data.setDouble(QStringLiteral("ImageDevicePixelRatio"), pixmap.devicePixelRatio());
+    qInfo() << "[PinWindowPixmap::PinWindowPixmap] Created image pin livePins:" << sLiveImagePins.load()
+            << "imageSize:" << pixmap.size();
+    writeSourceImage();
+    showImage();
+    initImageRecord();
+    updateTransparentBackground();
+}
+
+PinWindowPixmap::PinWindowPixmap(PinDataItem& item) : mWriteState(std::make_shared<SourceWriteState>())
+{
+    ++sLiveImagePins;
+    initFromDataItem(item);
+    if (imageDisplayMode() == 1 && !data.contains(QStringLiteral("TranslateJson"))) {
+        setImageDisplayMode(0);
+    }
+    if (!initError().isEmpty()) {
+        return;
+    }
+    refreshPixmap();
+    if (!initError().isEmpty()) {
+        return;
+    }
+    qInfo() << "[PinWindowPixmap::PinWindowPixmap] Restored image pin livePins:" << sLiveImagePins.load()
+            << "imageSize:" << mPixmap.size();
+    afterRestoreFromDataItem();
+    initImageRecord();
+    updateTransparentBackground();
+}
+
+PinWindowPixmap::~PinWindowPixmap()
+{
+    {
+        QMutexLocker lock(&mWriteState->mutex);
+        // A write still queued keeps its file only when the pin saved normally.
+        if (!initError().isEmpty()) {
+            mWriteState->filesWanted = false;
+        }
+    }
+    if (mImageItem) {
+        mImageItem->setPixmap(QPixmap());
+    }
+    mPixmap = QPixmap();
+    --sLiveImagePins;
+}
+
+void PinWindowPixmap::aboutToDeleteFiles()
+{
+    QMutexLocker lock(&mWriteState->mutex);
+    mWriteState->filesWanted = false;
+}
+
+void PinWindowPixmap::writeSourceImage()
+{
+    const QString path = getSaveFilePath(QStringLiteral("png"));
+    if (path.isEmpty() || isPersistenceDisabled()) {
+        return;
+    }
+    const QImage image = mPixmap.toImage();
+    const std::shared_ptr<SourceWriteState> state = mWriteState;
+    QPointer<PinWindowPixmap> self(this);
+    mSourceWriting = true;
+    mSourcePending = false;
+    const SourceWriter writer = PinWindowPixmapDetail::sourceWriter();
+    auto task = [image, path, state, self, writer]() {
+        const QString temp = path + QStringLiteral(".part");
+        bool ok = writer ? writer(image, temp) : QFPngSaveTo(image, temp);
+        {
+            QMutexLocker lock(&state->mutex);
+            if (!state->filesWanted) {
+                QFile::remove(temp);
+                return;
+            }
+            if (ok) {
+                QFile::remove(path);
+                ok = QFile::rename(temp, path);
+            }
+            if (!ok) {
+                QFile::remove(temp);
+            }
+        }
+        qInfo() << "[PinWindowPixmap::writeSourceImage] Source image save finished ok:" << ok
+                << "imageSize:" << image.size();
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, ok]() {
+                if (self) {
+                    self->onSourceWritten(ok);
+                }
+            },
+            Qt::QueuedConnection);
+    };
+    if (ThreadWorker::isShutDown()) {
+        task();
+    } else {
+        ThreadWorker::instance()->run(task);
+    }
+}
+
+void PinWindowPixmap::onSourceWritten(bool ok)
+{
+    mSourceWriting = false;
+    if (ok) {
+        return;
+    }
+    mSourcePending = true;
+    qWarning() << "[PinWindowPixmap::onSourceWritten] source image not written, retried at the next save";
+    NotificationSeam::current().showToast(2, tr("The pinned image could not be saved; it is tried again."),
+                                          3000);
+}
+
+void PinWindowPixmap::saveData()
+{
+    PinWindow::saveData();
+    if (mSourcePending && !mSourceWriting) {
+        writeSourceImage();
+    }
+    if (mImageRecord) {
+        if (mImageRecord->id() < 0 && recordId() >= 0) {
+            initImageRecord();
+        }
+        mImageRecord->save();
+    }
+}
+
+void PinWindowPixmap::initImageRecord()
+{
+    mImageRecord = std::make_unique<PinImageRecord>(isPersistenceDisabled() ? -1 : recordId());
+    mImageRecord->setValue(QStringLiteral("Width"), mPixmap.width());
+    mImageRecord->setValue(QStringLiteral("Height"), mPixmap.height());
+}
+
+void PinWindowPixmap::showImage()
+{
+    if (!scene()) {
+        return;
+    }
+    if (!mImageItem) {
+        mImageItem = new PinGraphicsPixmapItem(mPixmap);
+        mImageItem->setRadius(data.getDouble(QStringLiteral("WinBorderRadius")));
+        scene()->addItem(mImageItem);
+    } else {
+        mImageItem->setPixmap(mPixmap);
+    }
+}
+
+double PinWindowPixmap::imageDevicePixelRatio(double fallback) const
+{
+    return data.contains(QStringLiteral("ImageDevicePixelRatio"))
+               ? data.getDouble(QStringLiteral("ImageDevicePixelRatio"))
+               : fallback;
+}
+
+QString PinWindowPixmap::winTitle() const
+{
+    return mImageRecord ? mImageRecord->value(QStringLiteral("WinTitle")).toString() : QString();
+}
+
+QString PinWindowPixmap::processName() const
+{
+    return mImageRecord ? mImageRecord->value(QStringLiteral("ProcessName")).toString() : QString();
+}
+
+QPixmap PinWindowPixmap::loadSourcePixmap()
+{
+    QString path = getSaveFilePath(QStringLiteral("png"));
+    if (!QFile::exists(path)) {
+        path = getSaveFilePath(QStringLiteral("webp"));
+        if (!QFile::exists(path)) {
+            setInitError(QStringLiteral("image file %1 not exists").arg(describePathForLog(path)), false);
+            return QPixmap();
+        }
+    }
+    QImageReader reader(path);
+    if (reader.size().isValid() &&
+        qint64(reader.size().width()) * reader.size().height() > MimeDataImageHelper::kMaxPixels) {
+        setInitError(QStringLiteral("image file %1 above the pixel cap").arg(describePathForLog(path)), true);
+        return QPixmap();
+    }
+    QPixmap pixmap = QPixmap::fromImageReader(&reader);
+    if (pixmap.isNull()) {
+        // The file is there: keep it and the record rather than deleting what may be the only copy.
+        setInitError(QStringLiteral("Can't load image %1").arg(describePathForLog(path)), true);
+        return pixmap;
+    }
+    pixmap.setDevicePixelRatio(imageDevicePixelRatio(1.0));
+    return pixmap;
+}
+
+void PinWindowPixmap::refreshPixmap()
+{
+    QPixmap pixmap;
+    const QString translated = getSaveFilePath(QStringLiteral("translate"));
+    if (data.contains(QStringLiteral("ImageDisplayMode")) && imageDisplayMode() == 1 &&
+        QFile::exists(translated)) {
+        pixmap.load(translated);
+        pixmap.setDevicePixelRatio(imageDevicePixelRatio(1.0));
+    } else {
+        pixmap = loadSourcePixmap();
+    }
+    if (pixmap.isNull()) {
+        qCritical().noquote() << "[PinWindowPixmap::refreshPixmap]" << initError();
+        return;
+    }
+    if (data.contains(QStringLiteral("ColorMatrix"))) {
+        qInfo() << "[PinWindowPixmap::refreshPixmap] colour processing not available, showing the source";
+    }
+    mPixmap = pixmap;
+    showImage();
+}
+
+void PinWindowPixmap::setImageDisplayMode(int mode)
+{
+    if (mode != 0 && mode != 1) {
+        qWarning() << "[PinWindowPixmap::setImageDisplayMode] no such mode" << mode;
+        return;
+    }
+    if (data.contains(QStringLiteral("ImageDisplayMode")) && imageDisplayMode() == mode) {
+        return;
+    }
+    data.setValue(QStringLiteral("ImageDisplayMode"), mode);
+    if (scene()) {
+        refreshPixmap();
+    }
+}
+
+void PinWindowPixmap::resetAllProcessing()
+{
+    data.remove(QStringLiteral("ColorMatrix"));
+    refreshPixmap();
+}
+
+void PinWindowPixmap::setWinBorderRadius(double radius)
+{
+    PinWindow::setWinBorderRadius(radius);
+    if (mImageItem) {
+        mImageItem->setRadius(radius);
+    }
+    updateTransparentBackground();
+}
+
+QMimeData* PinWindowPixmap::getSpecificMimeData(const QPixmap* exported)
+{
+    const int setting = GlobalSettings::instance().system.copyImageFileFormat;
+    QString format;
+    switch (setting) {
+    case 0:
+    case 4:
+        format = QStringLiteral("png");
+        break;
+    case 1:
+        format = QStringLiteral("jpg");
+        break;
+    case 2:
+        format = QStringLiteral("webp");
+        break;
+    case 3:
+        format = QStringLiteral("bmp");
+        break;
+    case 7:
+        format = QStringLiteral("avif");
+        break;
+    default:
+        qWarning() << "[PinWindowPixmap::getSpecificMimeData] Unknown image format" << setting;
+        format = QStringLiteral("png");
+        break;
+    }
+    const QString folder = PinWindowPixmapDetail::exportFolder().isEmpty()
+                               ? QDir::tempPath()
+                               : PinWindowPixmapDetail::exportFolder();
+    const QString path =
+        QStringLiteral("%1/%2.%3").arg(QFileInfo(folder).absoluteFilePath(), record().saveBasename(), format);
+    auto* mime = new QMimeData;
+    mime->setProperty("Velmo.NoPngOutput", !exported || format != QLatin1String("png"));
+    if (exported) {
+        bool written = false;
+        if (setting == 0) {
+            written = QFPngSaveTo(*exported, path);
+        } else {
+            QImageWriter writer(path);
+            writer.setQuality(GlobalSettings::instance().save.saveQuality);
+            written = writer.write(exported->toImage());
+        }
+        if (written) {
+            mime->setUrls({QUrl::fromLocalFile(path)});
+        } else {
+            // No URL for a file that is not there.
+            qWarning().noquote() << "[PinWindowPixmap::getSpecificMimeData] Failed to save exported image"
+                                 << describePathForLog(path);
+        }
+    }
+    mime->setImageData(mPixmap.toImage());
+    return mime;
+}

@@ -1,0 +1,138 @@
+#include "PinTestSupport.h"
+
+#include "configuration/ConfStorage.h"
+#include "core/ThreadWorker.h"
+#include "pins/PinDatabaseManage.h"
+#include "pins/PinGroupManage.h"
+#include "pins/PinWindowBase.h"
+#include "pins/PinWindowRoute.h"
+#include "pins/kinds/image/PinWindowPixmap.h"
+#include "utils/FileUtils.h"
+#include "utils/JuxLocalStorage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPainter>
+#include <QSqlQuery>
+#include <QTest>
+#include <QThreadPool>
+
+bool PinToastRecorder::showToast(int, const QString& text, int)
+{
+    toasts << text;
+    return true;
+}
+
+void PinFixture::SetUp()
+{
+    ASSERT_TRUE(mDir.isValid());
+    LocalStorage.init(localStoragePath());
+    QDir data(dataDir());
+    for (const QString& name : data.entryList(QDir::Files | QDir::Hidden)) {
+        data.remove(name);
+    }
+    PinDatabaseManage::resetUserWarning();
+    PinDatabaseManage::openAt(dbPath());
+    PinGroupManage* groups = PinWindowRoute::groupManage();
+    if (!groups->findGroup(groups->defaultGroupId())) {
+        ConfStorage::instance()->loadPresetDynamicConf();
+    }
+    groups->restoreCurrentGroup();
+    PinWindowBase::setConfirmFunction([](QWidget*, const QString&, int) { return true; });
+}
+
+void PinFixture::TearDown()
+{
+    settle();
+    if (PinWindowRoute::exists()) {
+        PinWindowRoute::instance()->shutdown();
+    }
+    PinDatabaseManage::destroyInstance();
+    PinWindowBase::setConfirmFunction(nullptr);
+    PinWindowPixmap::setSourceWriter(nullptr);
+    PinWindowPixmap::setQuestionFunction(nullptr);
+    LocalStorage.remove(QStringLiteral("HideAllPinWindow"));
+    LocalStorage.remove(QStringLiteral("LoadOnScreenPinError"));
+    settle();
+}
+
+QString PinFixture::dataDir() const
+{
+    return QDir::cleanPath(getAppDataPath(AppDirData));
+}
+
+PinWindowRoute* PinFixture::route()
+{
+    if (!PinWindowRoute::exists()) {
+        PinDatabaseManage::openAt(dbPath());
+    }
+    return PinWindowRoute::instance();
+}
+
+PinWindowRoute* PinFixture::restart()
+{
+    settle();
+    if (PinWindowRoute::exists()) {
+        PinWindowRoute::instance()->shutdown();
+    }
+    settle();
+    PinDatabaseManage::openAt(dbPath());
+    PinWindowRoute* fresh = PinWindowRoute::instance();
+    fresh->restoreOnStartup();
+    return fresh;
+}
+
+int PinFixture::insertRow(const QString& type, const QString& group, bool onScreen, const QString& closeTime,
+                          const QString& basename, const QString& createTime)
+{
+    QSqlQuery query = PinDatabaseManage::instance()->newQuery();
+    query.prepare(
+        QStringLiteral("INSERT INTO PinItem (type, createTime, closeTime, device, posX, posY, pinOnScreen, "
+                       "saveBasename, \"group\") VALUES (:type, :created, :closed, 'host', 0, 0, :on, :base, "
+                       ":group)"));
+    query.bindValue(QStringLiteral(":type"), type);
+    query.bindValue(QStringLiteral(":created"), createTime);
+    query.bindValue(QStringLiteral(":closed"), closeTime.isEmpty() ? QVariant() : QVariant(closeTime));
+    query.bindValue(QStringLiteral(":on"), onScreen);
+    query.bindValue(QStringLiteral(":base"), basename);
+    query.bindValue(QStringLiteral(":group"), group.isNull() ? QVariant() : QVariant(group));
+    EXPECT_TRUE(query.exec());
+    return query.lastInsertId().toInt();
+}
+
+int PinFixture::countRows(const QString& where) const
+{
+    QSqlQuery query = PinDatabaseManage::instance()->newQuery();
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM PinItem") +
+                        (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
+    if (!query.exec(sql) || !query.next()) {
+        return -1;
+    }
+    return query.value(0).toInt();
+}
+
+QStringList PinFixture::dataFiles() const
+{
+    return QDir(dataDir()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+void PinFixture::settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QThreadPool::globalInstance()->waitForDone(5000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+QImage makeTestImage(int width, int height, QRgb seed)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.setPixel(x, y,
+                           qRgba((x * 7 + qRed(seed)) & 255, (y * 3 + qGreen(seed)) & 255, qBlue(seed), 255));
+        }
+    }
+    return image;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/seams/NotificationSeam.h"
+#include "pins/PinDataItem.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QStringList>
+#include <QTemporaryDir>
+
+class PinWindowRoute;
+
+// Toasts the pins show, recorded.
+class PinToastRecorder : public NotificationSeam
+{
+public:
+    PinToastRecorder() { NotificationSeam::install(this); }
+    ~PinToastRecorder() override { NotificationSeam::install(nullptr); }
+    bool showToast(int kind, const QString& text, int displayMs) override;
+    QStringList toasts;
+};
+
+// A fresh pin database, local key store and Data folder for each test; the default group is
+// current. The pin manager is made on demand and deleted with the fixture.
+class PinFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QString dataDir() const;
+    QString dbPath() const { return mDir.filePath(QStringLiteral("PinWindowd.sqlite")); }
+    QString localStoragePath() const { return mDir.filePath(QStringLiteral("LocalStorage.data")); }
+    PinWindowRoute* route();
+    // Deletes the manager as the program does at quit, then makes a new one on the same
+    // database, as the next start does, and runs the start-up reload.
+    PinWindowRoute* restart();
+    // A row written directly, for query tests.
+    int insertRow(const QString& type, const QString& group, bool onScreen, const QString& closeTime,
+                  const QString& basename,
+                  const QString& createTime = QStringLiteral("2026-01-01T10:00:00.000"));
+    int countRows(const QString& where) const;
+    QStringList dataFiles() const;
+    // Lets queued pool work and posted callbacks run.
+    static void settle();
+
+    QTemporaryDir mDir;
+    PinToastRecorder mToasts;
+};
+
+QImage makeTestImage(int width, int height, QRgb seed);

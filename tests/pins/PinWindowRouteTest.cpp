@@ -1,0 +1,412 @@
+#include "PinTestSupport.h"
+
+#include "config/GlobalSettings.h"
+#include "configuration/ConfStorage.h"
+#include "core/seams/PinSeam.h"
+#include "core/seams/ShotHandoffSeam.h"
+#include "pins/PinDatabaseManage.h"
+#include "pins/PinGroup.h"
+#include "pins/PinGroupManage.h"
+#include "pins/PinRecordClearing.h"
+#include "pins/PinWindowData.h"
+#include "pins/PinWindowRoute.h"
+#include "pins/kinds/image/PinWindowPixmap.h"
+#include "utils/JuxLocalStorage.h"
+
+#include <QFile>
+#include <QMimeData>
+#include <QSettings>
+#include <QTest>
+
+#include <stdexcept>
+
+namespace {
+
+class PinRouteTest : public PinFixture
+{
+protected:
+    void SetUp() override
+    {
+        PinFixture::SetUp();
+        mSaved = GlobalSettings::instance().pin;
+    }
+    void TearDown() override
+    {
+        GlobalSettings::instance().pin = mSaved;
+        PinFixture::TearDown();
+    }
+    PinWindowPixmap* pinImage(const QImage& image)
+    {
+        QMimeData mime;
+        mime.setImageData(image);
+        bool handled = false;
+        auto* pin = qobject_cast<PinWindowPixmap*>(route()->LoadPinWindowFromMimeData(&mime, &handled));
+        EXPECT_EQ(handled, pin != nullptr);
+        return pin;
+    }
+    GlobalSettings::Pin mSaved;
+};
+
+QImage readPng(const QString& path)
+{
+    return QImage(path).convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+TEST_F(PinRouteTest, PinnedImageIsRecordedWithItsFiles)
+{
+    const QImage image = makeTestImage(120, 80, qRgb(10, 20, 30));
+    PinWindowPixmap* pin = pinImage(image);
+    ASSERT_NE(pin, nullptr);
+    settle();
+    EXPECT_EQ(countRows(QStringLiteral("type = 'Image' AND pinOnScreen = 1 AND \"group\" = 'default'")), 1);
+    const QString base = pin->record().saveBasename();
+    EXPECT_TRUE(QFile::exists(dataDir() + QLatin1Char('/') + base + QStringLiteral(".meta")));
+    EXPECT_EQ(readPng(dataDir() + QLatin1Char('/') + base + QStringLiteral(".png")), image);
+    EXPECT_EQ(pin->geometry().size(), QSize(120 + 30, 80 + 30));
+    EXPECT_EQ(route()->pinCount(), 1);
+}
+
+TEST_F(PinRouteTest, RepeatedDataFollowsThePolicy)
+{
+    struct Case
+    {
+        int action;
+        int pins;
+    };
+    const Case cases[] = {{0, 1}, {1, 1}, {3, 2}, {7, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        GlobalSettings::instance().pin.actionOnRepeatPin = c.action;
+        const QImage image = makeTestImage(40, 40, qRgb(c.action, 1, 2));
+        pinImage(image);
+        pinImage(image);
+        EXPECT_EQ(route()->pinCount(), c.pins);
+        route()->clearPinsOnScreen();
+        settle();
+    }
+}
+
+TEST_F(PinRouteTest, ClosedPinComesBackFromTheHistoryAndDestroyRemovesEverything)
+{
+    PinWindowPixmap* pin = pinImage(makeTestImage(50, 50, qRgb(1, 1, 1)));
+    ASSERT_NE(pin, nullptr);
+    const int id = pin->recordId();
+    const QString base = pin->record().saveBasename();
+    EXPECT_TRUE(pin->closePin());
+    settle();
+    EXPECT_EQ(route()->pinCount(), 0);
+    EXPECT_EQ(countRows(QStringLiteral("pinOnScreen = 0 AND closeTime IS NOT NULL")), 1);
+    ASSERT_TRUE(route()->restoreLastClosedPin());
+    ASSERT_EQ(route()->pins().size(), 1);
+    PinWindow* back = route()->pins().first();
+    EXPECT_EQ(back->recordId(), id);
+    back->saveData();
+    EXPECT_EQ(countRows(QStringLiteral("pinOnScreen = 1")), 1);
+    back->destoryPin();
+    settle();
+    EXPECT_EQ(countRows(QString()), 0);
+    for (const QString& file : dataFiles()) {
+        EXPECT_FALSE(file.startsWith(base)) << file.toStdString();
+    }
+}
+
+TEST_F(PinRouteTest, DeclinedConfirmationKeepsThePin)
+{
+    QList<int> bits;
+    PinWindowBase::setConfirmFunction([&bits](QWidget*, const QString&, int bit) {
+        bits << bit;
+        return false;
+    });
+    PinWindowPixmap* pin = pinImage(makeTestImage(60, 60, qRgb(3, 3, 3)));
+    ASSERT_NE(pin, nullptr);
+    QTest::mouseDClick(pin, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+    settle();
+    EXPECT_EQ(bits, QList<int>{4});
+    EXPECT_EQ(route()->pinCount(), 1);
+    EXPECT_EQ(countRows(QStringLiteral("pinOnScreen = 1")), 1);
+}
+
+TEST_F(PinRouteTest, PinComesBackInPlaceAfterRestart)
+{
+    PinWindowPixmap* pin = pinImage(makeTestImage(100, 60, qRgb(5, 6, 7)));
+    ASSERT_NE(pin, nullptr);
+    const int id = pin->recordId();
+    pin->setCenterPos(QPointF(300.5, 200.5));
+    pin->zoomAt(pin->contentRect().topLeft(), 1.5);
+    const QRect geometry = pin->geometry();
+    settle();
+    PinWindowRoute* next = restart();
+    ASSERT_EQ(next->pins().size(), 1);
+    PinWindow* back = next->pins().first();
+    EXPECT_EQ(back->recordId(), id);
+    EXPECT_EQ(back->geometry(), geometry);
+    EXPECT_DOUBLE_EQ(back->scale(), 1.5);
+}
+
+// Pins made in one second keep their own files across a restart.
+TEST_F(PinRouteTest, ManyPinsInOneSecondKeepTheirOwnFiles)
+{
+    GlobalSettings::instance().pin.actionOnRepeatPin = 3;
+    QList<QImage> images;
+    QStringList names;
+    for (int i = 0; i < 16; ++i) {
+        images << makeTestImage(30 + i, 30, qRgb(i * 10, 0, 0));
+        PinWindowPixmap* pin = pinImage(images.last());
+        ASSERT_NE(pin, nullptr);
+        names << pin->record().saveBasename();
+    }
+    names.removeDuplicates();
+    EXPECT_EQ(names.size(), 16);
+    settle();
+    PinWindowRoute* next = restart();
+    ASSERT_EQ(next->pins().size(), 16);
+    QList<int> widths;
+    for (PinWindow* pin : next->pins()) {
+        auto* image = qobject_cast<PinWindowPixmap*>(pin);
+        ASSERT_NE(image, nullptr);
+        const QImage shown = image->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        const int index = shown.width() - 30;
+        ASSERT_GE(index, 0);
+        ASSERT_LT(index, 16);
+        EXPECT_EQ(shown, images.at(index));
+        widths << shown.width();
+    }
+    std::sort(widths.begin(), widths.end());
+    EXPECT_EQ(widths.first(), 30);
+    EXPECT_EQ(widths.last(), 45);
+}
+
+// Files that are there but cannot be read are kept with their record; only missing files
+// end the record.
+TEST_F(PinRouteTest, RestoreDeletesOnlyWhatIsMissing)
+{
+    struct Case
+    {
+        const char* name;
+        bool breakMeta;
+        bool removeMeta;
+        bool breakPng;
+        bool removePng;
+        bool rowKept;
+    };
+    const Case cases[] = {
+        {"damaged data file", true, false, false, false, true},
+        {"missing data file", false, true, false, false, false},
+        {"damaged image", false, false, true, false, true},
+        {"missing image", false, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PinWindowPixmap* pin =
+            pinImage(makeTestImage(40, 40, qRgb(9, 9, int(c.breakMeta) + 2 * int(c.breakPng))));
+        ASSERT_NE(pin, nullptr);
+        const int id = pin->recordId();
+        const QString base = dataDir() + QLatin1Char('/') + pin->record().saveBasename();
+        settle();
+        PinWindowRoute::instance()->shutdown();
+        settle();
+        const QString meta = base + QStringLiteral(".meta");
+        const QString png = base + QStringLiteral(".png");
+        if (c.breakMeta) {
+            QFile file(meta);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("\xff\xff\xff\xf0 damaged", 12));
+        }
+        if (c.breakPng) {
+            QFile file(png);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("not a png at all");
+        }
+        if (c.removeMeta) {
+            QFile::remove(meta);
+        }
+        if (c.removePng) {
+            QFile::remove(png);
+        }
+        PinWindowRoute* next = restart();
+        EXPECT_EQ(next->pinCount(), 0);
+        EXPECT_EQ(countRows(QStringLiteral("id = %1").arg(id)), c.rowKept ? 1 : 0);
+        if (c.rowKept) {
+            EXPECT_EQ(countRows(QStringLiteral("id = %1 AND pinOnScreen = 0").arg(id)), 1);
+            EXPECT_TRUE(QFile::exists(meta));
+            EXPECT_TRUE(QFile::exists(png));
+        } else {
+            EXPECT_FALSE(QFile::exists(meta));
+            EXPECT_FALSE(QFile::exists(png));
+        }
+        route()->clearPinHistory();
+    }
+}
+
+namespace {
+
+// A kind whose rebuild looks at the crash guard as stored on disk, or throws.
+struct GuardProbe
+{
+    QString storagePath;
+    bool throwOnRebuild = false;
+    QList<QVariant> guardSeen;
+
+    PinWindowKind kind()
+    {
+        PinWindowKind probe;
+        probe.name = QStringLiteral("Probe");
+        probe.typeFlag = 1;
+        probe.priority = -10;
+        probe.fromMimeData = [](const QMimeData*) -> PinWindow* { return nullptr; };
+        probe.fromDataItem = [this](PinDataItem& item) -> PinWindow* {
+            QSettings stored(storagePath, QSettings::IniFormat);
+            guardSeen << stored.value(QStringLiteral("LoadOnScreenPinError"));
+            if (throwOnRebuild) {
+                throw std::runtime_error("rebuild failed");
+            }
+            item.setRestoreKept(true);
+            return nullptr;
+        };
+        return probe;
+    }
+};
+
+} // namespace
+
+// The guard is on disk while the reload runs, so a crash during it blocks the next reload.
+TEST_F(PinRouteTest, CrashGuardIsStoredBeforeTheReloadAndClearedAfter)
+{
+    insertRow(QStringLiteral("Probe"), QStringLiteral("default"), true, QString(), QStringLiteral("p-0"));
+    GuardProbe probe;
+    probe.storagePath = localStoragePath();
+    route()->registerKindForTest(probe.kind());
+    route()->loadOnScreenPins(false);
+    ASSERT_EQ(probe.guardSeen.size(), 1);
+    EXPECT_TRUE(probe.guardSeen.first().toBool());
+    EXPECT_FALSE(LocalStorage.contains(QStringLiteral("LoadOnScreenPinError")));
+    EXPECT_EQ(countRows(QStringLiteral("pinOnScreen = 1")), 1);
+}
+
+TEST_F(PinRouteTest, FailedReloadClosesThePinsAndBlocksTheNextReloadOnce)
+{
+    insertRow(QStringLiteral("Probe"), QStringLiteral("default"), true, QString(), QStringLiteral("p-0"));
+    GuardProbe probe;
+    probe.storagePath = localStoragePath();
+    probe.throwOnRebuild = true;
+    route()->registerKindForTest(probe.kind());
+    route()->loadOnScreenPins(false);
+    EXPECT_EQ(countRows(QStringLiteral("pinOnScreen = 1")), 0);
+    EXPECT_TRUE(LocalStorage.get(QStringLiteral("LoadOnScreenPinError"), false).toBool());
+
+    insertRow(QStringLiteral("Probe"), QStringLiteral("default"), true, QString(), QStringLiteral("p-1"));
+    probe.guardSeen.clear();
+    route()->loadOnScreenPins(false);
+    EXPECT_TRUE(probe.guardSeen.isEmpty());
+    EXPECT_EQ(countRows(QStringLiteral("pinOnScreen = 1")), 0);
+    EXPECT_FALSE(LocalStorage.contains(QStringLiteral("LoadOnScreenPinError")));
+}
+
+TEST_F(PinRouteTest, HistoryIsTrimmedToItsSize)
+{
+    GlobalSettings::instance().pin.maxHistoryCount = 2;
+    for (int i = 0; i < 5; ++i) {
+        insertRow(QStringLiteral("Text"), QStringLiteral("default"), false,
+                  QStringLiteral("2026-01-01T10:00:0%1.000").arg(i), QStringLiteral("h-%1").arg(i));
+    }
+    insertRow(QStringLiteral("Text"), QStringLiteral("other"), false, QStringLiteral("2026"),
+              QStringLiteral("o"));
+    route()->removeExcessClosedPins();
+    EXPECT_EQ(countRows(QStringLiteral("\"group\" = 'default'")), 2);
+    EXPECT_EQ(countRows(QStringLiteral("saveBasename IN ('h-3', 'h-4')")), 2);
+    EXPECT_EQ(countRows(QStringLiteral("\"group\" = 'other'")), 1);
+    EXPECT_TRUE(PinRecordClearing::instance().clearPinHistory());
+    EXPECT_EQ(countRows(QString()), 0);
+    EXPECT_FALSE(PinRecordClearing::instance().clearPinHistory());
+}
+
+TEST_F(PinRouteTest, ClearingOnScreenDestroysOpenPins)
+{
+    pinImage(makeTestImage(40, 40, qRgb(1, 2, 3)));
+    pinImage(makeTestImage(40, 40, qRgb(3, 2, 1)));
+    settle();
+    EXPECT_TRUE(PinRecordClearing::instance().clearPinsOnScreen());
+    settle();
+    EXPECT_EQ(route()->pinCount(), 0);
+    EXPECT_EQ(countRows(QString()), 0);
+    EXPECT_TRUE(dataFiles().isEmpty()) << dataFiles().join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(PinRouteTest, CloseAllAndHideAll)
+{
+    PinWindowPixmap* a = pinImage(makeTestImage(40, 40, qRgb(1, 0, 0)));
+    PinWindowPixmap* b = pinImage(makeTestImage(40, 40, qRgb(0, 1, 0)));
+    ASSERT_TRUE(a && b);
+    route()->setAllPinsHidden(true, QList<PinWindow*>());
+    EXPECT_FALSE(a->isVisible());
+    EXPECT_FALSE(b->isVisible());
+    EXPECT_TRUE(route()->isAllPinsHidden());
+    PinWindowPixmap* c = pinImage(makeTestImage(40, 40, qRgb(0, 0, 1)));
+    EXPECT_TRUE(a->isVisible() && b->isVisible() && c->isVisible());
+    route()->closeAllPin();
+    settle();
+    EXPECT_EQ(route()->pinCount(), 0);
+    EXPECT_EQ(countRows(QStringLiteral("pinOnScreen = 0")), 3);
+}
+
+TEST_F(PinRouteTest, ScreenshotHandOffAndPinCommandsReachTheManager)
+{
+    route();
+    QMimeData mime;
+    mime.setImageData(makeTestImage(50, 30, qRgb(4, 4, 4)));
+    EXPECT_TRUE(ShotHandoffSeam::current().pinFromMimeData(&mime));
+    EXPECT_EQ(PinSeam::current().pinCount(), 1);
+    QMimeData empty;
+    empty.setText(QStringLiteral("no image"));
+    EXPECT_FALSE(ShotHandoffSeam::current().pinFromMimeData(&empty));
+}
+
+// Rows of a group lost with a reset configuration come back in the default group.
+TEST_F(PinRouteTest, RowsOfUnknownGroupsJoinTheDefaultGroup)
+{
+    PinWindowPixmap* pin = pinImage(makeTestImage(40, 40, qRgb(8, 8, 8)));
+    ASSERT_NE(pin, nullptr);
+    const int id = pin->recordId();
+    settle();
+    PinWindowRoute::instance()->shutdown();
+    PinDatabaseManage::openAt(dbPath());
+    PinDatabaseManage::instance()->changePinToGroup(id, QStringLiteral("18c2f0a1b2c"));
+    insertRow(QStringLiteral("Text"), QString(), true, QString(), QStringLiteral("nogroup"));
+    PinWindowRoute* next = restart();
+    EXPECT_EQ(next->pinCount(), 1);
+    EXPECT_EQ(countRows(QStringLiteral("\"group\" = 'default'")), 2);
+}
+
+TEST_F(PinRouteTest, RemovedCurrentGroupFallsBackToDefault)
+{
+    PinGroupManage* groups = PinWindowRoute::groupManage();
+    ConfStorage* store = groups->store();
+    PinGroup made(QStringLiteral("Work"));
+    store->createDynamicConf(made.confKey(), made.json, nullptr);
+    ASSERT_NE(groups->findGroup(made.id()), nullptr);
+    route()->switchGroup(made.id());
+    EXPECT_EQ(groups->currentGroupId(), made.id());
+    store->removeDynamicConf(made.confKey());
+    EXPECT_EQ(groups->currentGroupId(), QStringLiteral("default"));
+    ASSERT_NE(groups->currentGroup(), nullptr);
+    EXPECT_EQ(groups->currentGroup()->id(), QStringLiteral("default"));
+}
+
+TEST_F(PinRouteTest, SwitchingGroupsKeepsEachGroupsPins)
+{
+    PinGroupManage* groups = PinWindowRoute::groupManage();
+    PinGroup made(QStringLiteral("Other"));
+    groups->store()->createDynamicConf(made.confKey(), made.json, nullptr);
+    pinImage(makeTestImage(40, 40, qRgb(1, 9, 9)));
+    route()->switchGroup(made.id());
+    settle();
+    EXPECT_EQ(route()->pinCount(), 0);
+    EXPECT_EQ(countRows(QStringLiteral("pinOnScreen = 1 AND \"group\" = 'default'")), 1);
+    route()->switchGroup(QStringLiteral("default"));
+    EXPECT_EQ(route()->pinCount(), 1);
+    route()->switchGroup(QStringLiteral("no-such-group"));
+    EXPECT_EQ(groups->currentGroupId(), QStringLiteral("default"));
+    groups->store()->removeDynamicConf(made.confKey());
+}

@@ -1,0 +1,196 @@
+#include "PinTestSupport.h"
+
+#include "config/GlobalSettings.h"
+#include "pins/PinWindowRoute.h"
+#include "pins/kinds/image/MimeDataImageHelper.h"
+#include "pins/kinds/image/PinWindowPixmap.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QMimeData>
+#include <QSemaphore>
+#include <QUrl>
+
+namespace {
+
+class ImagePinTest : public PinFixture
+{
+protected:
+    PinWindowPixmap* pinImage(const QImage& image)
+    {
+        QMimeData mime;
+        mime.setImageData(image);
+        return qobject_cast<PinWindowPixmap*>(route()->LoadPinWindowFromMimeData(&mime, nullptr));
+    }
+    QString pngOf(PinWindowPixmap* pin) const
+    {
+        return dataDir() + QLatin1Char('/') + pin->record().saveBasename() + QStringLiteral(".png");
+    }
+};
+
+} // namespace
+
+// A lost write is told and made again from the pixmap at the next save.
+TEST_F(ImagePinTest, FailedSourceWriteIsToldAndRetried)
+{
+    PinWindowPixmap::setSourceWriter([](const QImage&, const QString&) { return false; });
+    PinWindowPixmap* pin = pinImage(makeTestImage(40, 40, qRgb(1, 2, 3)));
+    ASSERT_NE(pin, nullptr);
+    settle();
+    EXPECT_TRUE(pin->isSourcePending());
+    EXPECT_EQ(mToasts.toasts.size(), 1);
+    EXPECT_FALSE(QFile::exists(pngOf(pin)));
+    PinWindowPixmap::setSourceWriter(nullptr);
+    pin->saveData();
+    settle();
+    EXPECT_FALSE(pin->isSourcePending());
+    EXPECT_TRUE(QFile::exists(pngOf(pin)));
+}
+
+// A pin destroyed while its image is still being written leaves no file behind.
+TEST_F(ImagePinTest, DestroyedPinLeavesNoSourceFile)
+{
+    QSemaphore started;
+    QSemaphore release;
+    PinWindowPixmap::setSourceWriter([&](const QImage& image, const QString& path) {
+        started.release();
+        release.acquire();
+        return image.save(path, "PNG");
+    });
+    PinWindowPixmap* pin = pinImage(makeTestImage(40, 40, qRgb(5, 5, 5)));
+    ASSERT_NE(pin, nullptr);
+    const QString base = pin->record().saveBasename();
+    ASSERT_TRUE(started.tryAcquire(1, 5000));
+    pin->destoryPinNoConfirm();
+    release.release();
+    settle();
+    for (const QString& file : dataFiles()) {
+        EXPECT_FALSE(file.startsWith(base)) << file.toStdString();
+    }
+}
+
+TEST_F(ImagePinTest, ExportOffersOnlyAFileThatWasWritten)
+{
+    PinWindowPixmap* pin = pinImage(makeTestImage(40, 40, qRgb(7, 7, 7)));
+    ASSERT_NE(pin, nullptr);
+    const QPixmap exported = QPixmap::fromImage(makeTestImage(40, 40, qRgb(8, 8, 8)));
+    struct Case
+    {
+        const char* name;
+        QString folder;
+        bool hasUrl;
+    };
+    const Case cases[] = {{"writable folder", mDir.path(), true},
+                          {"missing folder", mDir.filePath(QStringLiteral("missing/deeper")), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PinWindowPixmap::setExportFolder(c.folder);
+        std::unique_ptr<QMimeData> mime(pin->getSpecificMimeData(&exported));
+        ASSERT_TRUE(mime);
+        EXPECT_EQ(mime->hasUrls(), c.hasUrl);
+        for (const QUrl& url : mime->urls()) {
+            EXPECT_TRUE(QFile::exists(url.toLocalFile()));
+        }
+        EXPECT_TRUE(mime->hasImage());
+    }
+    PinWindowPixmap::setExportFolder(QString());
+}
+
+TEST_F(ImagePinTest, DisplayModeTakesOnlyItsTwoValues)
+{
+    PinWindowPixmap* pin = pinImage(makeTestImage(40, 40, qRgb(6, 6, 6)));
+    ASSERT_NE(pin, nullptr);
+    for (int mode : {2, -1, 99}) {
+        pin->setImageDisplayMode(mode);
+        EXPECT_EQ(pin->imageDisplayMode(), 0) << mode;
+    }
+}
+
+TEST_F(ImagePinTest, ResetProcessingSurvivesARestart)
+{
+    PinWindowPixmap* pin = pinImage(makeTestImage(40, 40, qRgb(2, 4, 6)));
+    ASSERT_NE(pin, nullptr);
+    pin->pinData().setValue(QStringLiteral("ColorMatrix"), QByteArray("matrix"));
+    pin->saveData();
+    pin->resetAllProcessing();
+    pin->saveData();
+    settle();
+    PinWindowRoute* next = restart();
+    ASSERT_EQ(next->pins().size(), 1);
+    EXPECT_FALSE(next->pins().first()->pinData().contains(QStringLiteral("ColorMatrix")));
+}
+
+TEST_F(ImagePinTest, KindTakesImagesAndDeclinesOtherData)
+{
+    const QString imageFile = mDir.filePath(QStringLiteral("pic.png"));
+    ASSERT_TRUE(makeTestImage(30, 30, qRgb(1, 1, 1)).save(imageFile));
+    const QString textFile = mDir.filePath(QStringLiteral("notes.txt"));
+    {
+        QFile file(textFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("just text");
+    }
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        makeTestImage(32, 32, qRgb(2, 2, 2)).save(&buffer, "PNG");
+    }
+    struct Case
+    {
+        const char* name;
+        std::function<void(QMimeData&)> fill;
+        bool pinned;
+    };
+    const Case cases[] = {
+        {"image file", [&](QMimeData& m) { m.setUrls({QUrl::fromLocalFile(imageFile)}); }, true},
+        {"text file", [&](QMimeData& m) { m.setUrls({QUrl::fromLocalFile(textFile)}); }, false},
+        {"png bytes", [&](QMimeData& m) { m.setData(QStringLiteral("image/png"), png); }, true},
+        {"missing file with image data",
+         [&](QMimeData& m) {
+             m.setUrls({QUrl::fromLocalFile(mDir.filePath(QStringLiteral("gone.png")))});
+             m.setImageData(makeTestImage(33, 33, qRgb(3, 3, 3)));
+         },
+         true},
+        {"art text",
+         [&](QMimeData& m) {
+             m.setImageData(makeTestImage(34, 34, qRgb(4, 4, 4)));
+             m.setData(QStringLiteral("Art::Text ClipFormat"), "x");
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QMimeData mime;
+        c.fill(mime);
+        PinWindowPixmap* pin = PinWindowPixmap::fromQMimeData(&mime);
+        EXPECT_EQ(pin != nullptr, c.pinned);
+        if (pin) {
+            pin->destoryPinNoConfirm();
+        }
+        settle();
+    }
+}
+
+TEST_F(ImagePinTest, ManyOrSmallImagesAskFirst)
+{
+    QStringList asked;
+    PinWindowPixmap::setQuestionFunction([&asked](const QString& title, const QString&, bool*) {
+        asked << title;
+        return false;
+    });
+    QList<QUrl> urls;
+    for (int i = 0; i < 16; ++i) {
+        const QString path = mDir.filePath(QStringLiteral("img%1.png").arg(i));
+        ASSERT_TRUE(makeTestImage(30, 30, qRgb(i, 0, 0)).save(path));
+        urls << QUrl::fromLocalFile(path);
+    }
+    QMimeData many;
+    many.setUrls(urls);
+    EXPECT_EQ(route()->LoadPinWindowFromMimeData(&many, nullptr), nullptr);
+    QMimeData small;
+    small.setImageData(makeTestImage(23, 100, qRgb(1, 1, 1)));
+    EXPECT_EQ(route()->LoadPinWindowFromMimeData(&small, nullptr), nullptr);
+    EXPECT_EQ(asked, (QStringList{QStringLiteral("Performance Warning"), QStringLiteral("Size Warning")}));
+    EXPECT_EQ(route()->pinCount(), 0);
+}
