@@ -1,0 +1,331 @@
+// An image pinned from the clipboard in the real program comes back after a quit, after a
+// kill and after being closed; destroying it removes its row and files.
+#include "support/ChildProcess.h"
+#include "support/WindowManagerSession.h"
+#include "support/XvfbServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString runTool(const QString& program, const QStringList& args)
+{
+    return velmo::test::runChild(program, args, QProcessEnvironment::systemEnvironment(), 15000)
+        .out.trimmed();
+}
+
+// A portable copy of the program with a private home; it keeps its Data folder beside itself.
+class PinProgram
+{
+public:
+    PinProgram()
+    {
+        mProgramDir = mRoot.filePath(QStringLiteral("program"));
+        mProgram = velmo::test::copyHelperProgram(QStringLiteral("Velmo"), mProgramDir);
+        const QString home = mRoot.filePath(QStringLiteral("home"));
+        mRunDir = mRoot.filePath(QStringLiteral("run"));
+        QDir().mkpath(home);
+        QDir().mkpath(mRunDir);
+        QFile::setPermissions(mRunDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        mEnv = velmo::test::envForCopiedProgram();
+        mEnv.insert(QStringLiteral("HOME"), home);
+        mEnv.insert(QStringLiteral("XDG_RUNTIME_DIR"), mRunDir);
+        mEnv.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+        mEnv.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+        mEnv.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+        mEnv.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    }
+    ~PinProgram() { kill(); }
+
+    bool start()
+    {
+        mPrimary.setProcessEnvironment(mEnv);
+        mPrimary.setProcessChannelMode(QProcess::ForwardedChannels);
+        mPrimary.start(mProgram, QStringList());
+        if (!mPrimary.waitForStarted(10000)) {
+            return false;
+        }
+        return QTest::qWaitFor(
+            [this]() {
+                if (QDir(mRunDir).entryList({QStringLiteral("single-*.sock")}, QDir::System).isEmpty()) {
+                    return false;
+                }
+                script(QStringLiteral("console.warn('ready-check')"));
+                return log().contains(QStringLiteral("ready-check"));
+            },
+            30000);
+    }
+    void script(const QString& code)
+    {
+        QProcessEnvironment env = mEnv;
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        velmo::test::runChild(mProgram, {QStringLiteral("-r"), code}, env, 15000);
+    }
+    bool quit()
+    {
+        script(QStringLiteral("velmo.quit()"));
+        return mPrimary.waitForFinished(20000);
+    }
+    void kill()
+    {
+        if (mPrimary.state() != QProcess::NotRunning) {
+            mPrimary.kill();
+            mPrimary.waitForFinished(5000);
+        }
+        // A killed program leaves its socket and lock behind; the next start must not wait on them.
+        for (const QString& name : QDir(mRunDir).entryList(QDir::Files | QDir::System | QDir::Hidden)) {
+            QFile::remove(mRunDir + QLatin1Char('/') + name);
+        }
+    }
+    QString log() const
+    {
+        QFile file(mProgramDir + QStringLiteral("/velmo.log"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    QString dataDir() const { return mProgramDir + QStringLiteral("/Data"); }
+    QString sql(const QString& statement) const
+    {
+        return runTool(QStringLiteral("sqlite3"),
+                       {dataDir() + QStringLiteral("/PinWindowd.sqlite"), statement});
+    }
+    qint64 pid() const { return mPrimary.processId(); }
+    QString tempFile(const QString& name) const { return mRoot.filePath(name); }
+
+private:
+    QTemporaryDir mRoot;
+    QString mProgramDir;
+    QString mProgram;
+    QString mRunDir;
+    QProcessEnvironment mEnv;
+    QProcess mPrimary;
+};
+
+// The visible windows of the program: only pins and dialogs show in these tests.
+QList<QRect> visibleWindows(qint64 pid)
+{
+    QList<QRect> rects;
+    const QStringList ids = runTool(QStringLiteral("xdotool"),
+                                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                     QStringLiteral("--pid"), QString::number(pid), QStringLiteral(".*")})
+                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QRegularExpression pos(QStringLiteral("Position: (-?\\d+),(-?\\d+)"));
+    const QRegularExpression size(QStringLiteral("Geometry: (\\d+)x(\\d+)"));
+    for (const QString& id : ids) {
+        const QString info = runTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), id});
+        const auto p = pos.match(info);
+        const auto s = size.match(info);
+        if (p.hasMatch() && s.hasMatch()) {
+            rects << QRect(p.captured(1).toInt(), p.captured(2).toInt(), s.captured(1).toInt(),
+                           s.captured(2).toInt());
+        }
+    }
+    return rects;
+}
+
+class PinsOnX11 : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        static velmo::test::XvfbServer server(
+            {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1920x1080x24")});
+        if (server.isRunning()) {
+            qputenv("DISPLAY", server.display());
+        }
+        velmo::test::WindowManagerSession::shared();
+    }
+
+    void SetUp() override
+    {
+        for (const char* tool : {"xclip", "xdotool", "sqlite3", "compare"}) {
+            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty()) {
+                GTEST_SKIP() << tool << " missing";
+            }
+        }
+        ASSERT_TRUE(velmo.start()) << velmo.log().toStdString();
+    }
+    void TearDown() override
+    {
+        if (mClipboard.state() != QProcess::NotRunning) {
+            mClipboard.kill();
+            mClipboard.waitForFinished(3000);
+        }
+    }
+
+    // Puts the PNG on the clipboard as a user's program would, with xclip serving it.
+    void putOnClipboard(const QString& png)
+    {
+        if (mClipboard.state() != QProcess::NotRunning) {
+            mClipboard.kill();
+            mClipboard.waitForFinished(3000);
+        }
+        mClipboard.start(QStringLiteral("xclip"),
+                         {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
+                          QStringLiteral("image/png"), QStringLiteral("-i"), png});
+        ASSERT_TRUE(mClipboard.waitForStarted(5000));
+        QTest::qWait(300);
+    }
+
+    QString writeImage(const QString& name, QSize size, int seed)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                image.setPixel(x, y, qRgb((x + seed) % 256, (y * 2) % 256, (x * y + seed) % 256));
+            }
+        }
+        const QString path = velmo.tempFile(name);
+        image.save(path, "PNG");
+        return path;
+    }
+
+    QRect waitForOnePin()
+    {
+        QRect found;
+        (void)QTest::qWaitFor(
+            [&]() {
+                const QList<QRect> windows = visibleWindows(velmo.pid());
+                if (windows.size() == 1) {
+                    found = windows.first();
+                    return true;
+                }
+                return false;
+            },
+            15000);
+        return found;
+    }
+
+    PinProgram velmo;
+    QProcess mClipboard;
+};
+
+QStringList pinRows(const PinProgram& velmo)
+{
+    return velmo
+        .sql(QStringLiteral("SELECT id, type, pinOnScreen, \"group\", saveBasename FROM PinItem ORDER BY id"))
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+TEST_F(PinsOnX11, ClipboardImageIsPinnedRecordedAndComesBack)
+{
+    const QString png = writeImage(QStringLiteral("input.png"), QSize(320, 200), 7);
+    putOnClipboard(png);
+    velmo.script(QStringLiteral("velmo.pinFromClipBoard()"));
+    const QRect pinned = waitForOnePin();
+    ASSERT_TRUE(pinned.isValid()) << velmo.log().toStdString();
+
+    QStringList rows = pinRows(velmo);
+    ASSERT_EQ(rows.size(), 1);
+    const QStringList row = rows.first().split(QLatin1Char('|'));
+    ASSERT_EQ(row.size(), 5);
+    const QString id = row.at(0);
+    EXPECT_EQ(row.at(1), QStringLiteral("Image"));
+    EXPECT_EQ(row.at(2), QStringLiteral("1"));
+    EXPECT_EQ(row.at(3), QStringLiteral("default"));
+    const QString base = velmo.dataDir() + QLatin1Char('/') + row.at(4);
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return QFile::exists(base + QStringLiteral(".png")); }, 10000));
+    EXPECT_TRUE(QFile::exists(base + QStringLiteral(".meta")));
+    const auto compared = velmo::test::runChild(QStringLiteral("compare"),
+                                                {QStringLiteral("-metric"), QStringLiteral("AE"), png,
+                                                 base + QStringLiteral(".png"), QStringLiteral("null:")});
+    EXPECT_EQ(compared.err.trimmed(), QStringLiteral("0"));
+
+    // Drag it and zoom it.
+    const QPoint grab = pinned.center();
+    runTool(QStringLiteral("xdotool"),
+            {QStringLiteral("mousemove"), QString::number(grab.x()), QString::number(grab.y()),
+             QStringLiteral("mousedown"), QStringLiteral("1")});
+    runTool(QStringLiteral("xdotool"),
+            {QStringLiteral("mousemove"), QString::number(grab.x() + 60), QString::number(grab.y() + 30)});
+    runTool(QStringLiteral("xdotool"),
+            {QStringLiteral("mousemove"), QString::number(grab.x() + 120), QString::number(grab.y() + 70),
+             QStringLiteral("mouseup"), QStringLiteral("1")});
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("4")});
+    QRect moved;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]() {
+            moved = waitForOnePin();
+            return moved.topLeft() != pinned.topLeft() && moved.size() != pinned.size();
+        },
+        10000));
+
+    ASSERT_TRUE(velmo.quit());
+    ASSERT_TRUE(velmo.start());
+    EXPECT_EQ(waitForOnePin(), moved);
+    EXPECT_EQ(pinRows(velmo).first().split(QLatin1Char('|')).first(), id);
+
+    // A kill 10 s after the last change loses nothing.
+    QTest::qWait(10500);
+    velmo.kill();
+    ASSERT_TRUE(velmo.start());
+    EXPECT_EQ(waitForOnePin(), moved);
+
+    // A double click asks; yes closes it to the history.
+    const QRect shown = waitForOnePin();
+    runTool(QStringLiteral("xdotool"),
+            {QStringLiteral("mousemove"), QString::number(shown.center().x()),
+             QString::number(shown.center().y()), QStringLiteral("click"), QStringLiteral("--repeat"),
+             QStringLiteral("2"), QStringLiteral("1")});
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return visibleWindows(velmo.pid()).size() == 2; }, 10000));
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return visibleWindows(velmo.pid()).isEmpty(); }, 10000));
+    EXPECT_EQ(velmo.sql(QStringLiteral("SELECT pinOnScreen FROM PinItem WHERE id = %1").arg(id)),
+              QStringLiteral("0"));
+
+    velmo.script(QStringLiteral("velmo.restoreLastClosedPin()"));
+    const QRect restored = waitForOnePin();
+    ASSERT_TRUE(restored.isValid());
+
+    // Ctrl+D, confirmed, removes its rows and files.
+    runTool(QStringLiteral("xdotool"),
+            {QStringLiteral("mousemove"), QString::number(restored.center().x()),
+             QString::number(restored.center().y()), QStringLiteral("click"), QStringLiteral("1")});
+    QTest::qWait(300);
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+d")});
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return visibleWindows(velmo.pid()).size() == 2; }, 10000));
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return pinRows(velmo).isEmpty(); }, 10000));
+    EXPECT_FALSE(QFile::exists(base + QStringLiteral(".png")));
+    EXPECT_FALSE(QFile::exists(base + QStringLiteral(".meta")));
+}
+
+TEST_F(PinsOnX11, TwoImagesInOneSecondKeepTheirFiles)
+{
+    const QString first = writeImage(QStringLiteral("a.png"), QSize(200, 100), 1);
+    const QString second = writeImage(QStringLiteral("b.png"), QSize(180, 120), 2);
+    velmo.script(QStringLiteral("velmo.pinFromFiles(['%1', '%2'])").arg(first, second));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return pinRows(velmo).size() == 2; }, 15000))
+        << velmo.log().toStdString();
+    QTest::qWait(1000);
+    ASSERT_TRUE(velmo.quit());
+    ASSERT_TRUE(velmo.start());
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return visibleWindows(velmo.pid()).size() == 2; }, 15000));
+    const QStringList rows = pinRows(velmo);
+    ASSERT_EQ(rows.size(), 2);
+    QStringList sources{first, second};
+    for (const QString& line : rows) {
+        const QString png =
+            velmo.dataDir() + QLatin1Char('/') + line.split(QLatin1Char('|')).last() + QStringLiteral(".png");
+        const QImage stored(png);
+        ASSERT_FALSE(stored.isNull()) << png.toStdString();
+        const QString source = stored.width() == 200 ? first : second;
+        const auto compared =
+            velmo::test::runChild(QStringLiteral("compare"), {QStringLiteral("-metric"), QStringLiteral("AE"),
+                                                              source, png, QStringLiteral("null:")});
+        EXPECT_EQ(compared.err.trimmed(), QStringLiteral("0"));
+        sources.removeAll(source);
+    }
+    EXPECT_TRUE(sources.isEmpty());
+}
