@@ -134,6 +134,11 @@ void PinDataItem::deleteOwnFiles(const QString& base)
         files = data.getStringList(QStringLiteral("PinWindowDataRelateFiles"));
     }
     files << metaPath;
+    // Files of the pin that its list misses (a damaged or older data file) go too.
+    const QDir dir(dataDir);
+    for (const QString& name : dir.entryList({base + QStringLiteral(".*")}, QDir::Files | QDir::Hidden)) {
+        files << dir.filePath(name);
+    }
     files.removeDuplicates();
     // Only "<Data>/<base>.<ext>" belongs to the pin, whatever a damaged list names.
     const QString prefix = base + QLatin1Char('.');
@@ -156,8 +161,14 @@ void PinDataItem::deleteOwnFiles(const QString& base)
 
 bool PinDataItem::isSafeBasename(const QString& name)
 {
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
-           !name.contains(QStringLiteral("..")) && name != QLatin1String(".");
+    // No separators, no parent steps and no wildcards: the name is also matched as "<name>.*".
+    for (const QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char('*') || c == QLatin1Char('?') ||
+            c == QLatin1Char('[') || c == QLatin1Char(']')) {
+            return false;
+        }
+    }
+    return !name.isEmpty() && !name.contains(QStringLiteral("..")) && name != QLatin1String(".");
 }
 
 void PinDataItem::deleteItself()

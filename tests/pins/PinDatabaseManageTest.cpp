@@ -224,17 +224,27 @@ TEST_F(PinDatabaseTest, DeleteItselfTouchesOnlyThePinsOwnFiles)
 
 TEST_F(PinDatabaseTest, UnsafeBaseNameTouchesNoFileButDropsTheRow)
 {
-    const QString victim = QDir::cleanPath(dataDir() + QStringLiteral("/../victim.meta"));
-    QFile file(victim);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    insertRow(QStringLiteral("Text"), QStringLiteral("default"), false, QString(),
-              QStringLiteral("../victim"));
-    PinDataItem item = PinDatabaseManage::instance()->queryGroupPins(QStringLiteral("default")).first();
-    item.deleteItself();
-    EXPECT_TRUE(QFile::exists(victim));
-    EXPECT_EQ(countRows(QString()), 0);
-    QFile::remove(victim);
+    struct Case {
+        const char* basename;
+        QString bystander;
+    };
+    const Case cases[] = {
+        {"../victim", QDir::cleanPath(dataDir() + QStringLiteral("/../victim.meta"))},
+        {"*", dataDir() + QStringLiteral("/other-0.png")},
+        {"other-[0]", dataDir() + QStringLiteral("/other-0.png")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.basename);
+        QFile file(c.bystander);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        insertRow(QStringLiteral("Text"), QStringLiteral("default"), false, QString(), QLatin1String(c.basename));
+        PinDataItem item = PinDatabaseManage::instance()->queryGroupPins(QStringLiteral("default")).first();
+        item.deleteItself();
+        EXPECT_TRUE(QFile::exists(c.bystander));
+        EXPECT_EQ(countRows(QString()), 0);
+        QFile::remove(c.bystander);
+    }
 }
 
 TEST_F(PinDatabaseTest, ImageRowsGoWithTheirPinOthersOnlyTheirOwn)
