@@ -145,6 +145,10 @@ MainApplication::~MainApplication()
     mTutorial = nullptr;
     VelmoScript::release();
     velmo::platform::SystemEventWatcher::instance().stop();
+    // Normally gone with the quit already; the pins stay marked on screen for the next start.
+    if (PinWindowRoute::exists()) {
+        PinWindowRoute::instance()->shutdown();
+    }
     delete mPinsMenu;
     delete mTrayMenu;
     if (gMainApp == this) {

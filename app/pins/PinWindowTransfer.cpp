@@ -69,7 +69,7 @@ QPointF PinWindowTransfer::centerPos() const
     if (data.contains(PinWindowTransferDetail::kCenterPos)) {
         return data.value(PinWindowTransferDetail::kCenterPos).toPointF();
     }
-    const QPoint pos = const_cast<PinWindowTransfer*>(this)->record().pos();
+    const QPoint pos = dataItem.pos();
     return QPointF(pos.x() + 0.5, pos.y() + 0.5);
 }
 
