@@ -163,8 +163,8 @@ bool PinDataItem::isSafeBasename(const QString& name)
 {
     // No separators, no parent steps and no wildcards: the name is also matched as "<name>.*".
     for (const QChar c : name) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char('*') || c == QLatin1Char('?') ||
-            c == QLatin1Char('[') || c == QLatin1Char(']')) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char('*') ||
+            c == QLatin1Char('?') || c == QLatin1Char('[') || c == QLatin1Char(']')) {
             return false;
         }
     }

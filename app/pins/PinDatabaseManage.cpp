@@ -296,26 +296,27 @@ QList<PinDataItem> PinDatabaseManage::queryGroupPins(const QString& group)
 
 // Both levels are limited to the group: a row of another group closed in the same instant
 // must not come back in this one.
-QList<PinDataItem> PinDatabaseManage::queryLastClosedPins(const QString& group)
+QList<PinDataItem> PinDatabaseManage::queryLastPins(const QString& timeColumn, const QString& group,
+                                                    bool onlyOne)
 {
     QSqlQuery query = newQuery();
-    query.prepare(
-        QStringLiteral("SELECT * FROM PinItem WHERE pinOnScreen = 0 AND \"group\" = :group AND "
-                       "closeTime = (   SELECT MAX(closeTime)   FROM PinItem   WHERE pinOnScreen = 0 AND "
-                       "\"group\" = :group) LIMIT 1"));
+    query.prepare(QStringLiteral("SELECT * FROM PinItem WHERE pinOnScreen = 0 AND \"group\" = :group AND "
+                                 "%1 = (   SELECT MAX(%1)   FROM PinItem   WHERE pinOnScreen = 0 AND "
+                                 "\"group\" = :innerGroup)%2")
+                      .arg(timeColumn, onlyOne ? QStringLiteral(" LIMIT 1") : QString()));
     query.bindValue(QStringLiteral(":group"), group);
+    query.bindValue(QStringLiteral(":innerGroup"), group);
     return runPinItemQuery(query);
+}
+
+QList<PinDataItem> PinDatabaseManage::queryLastClosedPins(const QString& group)
+{
+    return queryLastPins(QStringLiteral("closeTime"), group, true);
 }
 
 QList<PinDataItem> PinDatabaseManage::queryLastCreatedPins(const QString& group)
 {
-    QSqlQuery query = newQuery();
-    query.prepare(
-        QStringLiteral("SELECT * FROM PinItem WHERE pinOnScreen = 0 AND \"group\" = :group AND "
-                       "createTime = (   SELECT MAX(createTime)   FROM PinItem   WHERE pinOnScreen = 0 AND "
-                       "\"group\" = :group)"));
-    query.bindValue(QStringLiteral(":group"), group);
-    return runPinItemQuery(query);
+    return queryLastPins(QStringLiteral("createTime"), group, false);
 }
 
 QList<PinDataItem> PinDatabaseManage::queryOnScreenPins(const QString& group)

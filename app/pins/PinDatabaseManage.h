@@ -59,6 +59,7 @@ private:
     ~PinDatabaseManage();
     void createSchema();
     QList<PinDataItem> runPinItemQuery(QSqlQuery& query);
+    QList<PinDataItem> queryLastPins(const QString& timeColumn, const QString& group, bool onlyOne);
 
     QString mPath;
     bool mOpen = false;

@@ -224,7 +224,8 @@ TEST_F(PinDatabaseTest, DeleteItselfTouchesOnlyThePinsOwnFiles)
 
 TEST_F(PinDatabaseTest, UnsafeBaseNameTouchesNoFileButDropsTheRow)
 {
-    struct Case {
+    struct Case
+    {
         const char* basename;
         QString bystander;
     };
@@ -238,7 +239,8 @@ TEST_F(PinDatabaseTest, UnsafeBaseNameTouchesNoFileButDropsTheRow)
         QFile file(c.bystander);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.close();
-        insertRow(QStringLiteral("Text"), QStringLiteral("default"), false, QString(), QLatin1String(c.basename));
+        insertRow(QStringLiteral("Text"), QStringLiteral("default"), false, QString(),
+                  QLatin1String(c.basename));
         PinDataItem item = PinDatabaseManage::instance()->queryGroupPins(QStringLiteral("default")).first();
         item.deleteItself();
         EXPECT_TRUE(QFile::exists(c.bystander));
