@@ -110,7 +110,7 @@ private:
     QProcess mPrimary;
 };
 
-// The visible windows of the program: only pins and dialogs show in these tests.
+// The places of the program's visible windows: only pins and dialogs show in these tests.
 QList<QRect> visibleWindows(qint64 pid)
 {
     QList<QRect> rects;
@@ -124,9 +124,17 @@ QList<QRect> visibleWindows(qint64 pid)
         const QString info = runTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), id});
         const auto p = pos.match(info);
         const auto s = size.match(info);
-        if (p.hasMatch() && s.hasMatch()) {
-            rects << QRect(p.captured(1).toInt(), p.captured(2).toInt(), s.captured(1).toInt(),
-                           s.captured(2).toInt());
+        if (!p.hasMatch() || !s.hasMatch()) {
+            continue;
+        }
+        const QRect rect(p.captured(1).toInt(), p.captured(2).toInt(), s.captured(1).toInt(),
+                         s.captured(2).toInt());
+        // Qt's 1x1 helper window and the program's full-screen window made ready ahead are not
+        // pins; the several X windows of one top-level count once.
+        const bool helper =
+            rect.width() <= 1 || rect.height() <= 1 || (rect.width() >= 1920 && rect.height() >= 1080);
+        if (!helper && !rects.contains(rect)) {
+            rects << rect;
         }
     }
     return rects;
