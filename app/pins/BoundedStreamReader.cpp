@@ -148,6 +148,18 @@ bool BoundedStreamReader::readVariant(QDataStream& in, QVariant* out, int depth)
         *out = hash;
         return true;
     }
+    case QMetaType::QPen:
+    case QMetaType::QBrush:
+    case QMetaType::QTextFormat:
+    case QMetaType::QPalette:
+    case QMetaType::QRegion:
+    case QMetaType::QImage:
+    case QMetaType::QPixmap:
+    case QMetaType::QBitmap:
+    case QMetaType::QIcon:
+    case QMetaType::QCursor:
+        // Pin data holds none of these, and Qt reads their inner lists unchecked.
+        return false;
     case QMetaType::QBitArray:
         // A count of bits.
         if (!peekCountFits(in, 1, 8)) {

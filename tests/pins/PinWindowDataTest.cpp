@@ -150,6 +150,8 @@ TEST(BoundedStreamReaderTest, DamagedCountsAreRefused)
         {"polygon", mapWithDamagedCount(QMetaType::QPolygon, 0x40000000)},
         {"bit array", mapWithDamagedCount(QMetaType::QBitArray, 0xfffffff0)},
         {"truncated", QByteArray("\x00\x00\x00\x01", 4)},
+        // A pen's dash list has a count of its own that Qt reserves unchecked.
+        {"pen", mapWithDamagedCount(QMetaType::QPen, 0)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
