@@ -133,34 +133,27 @@ void PinWindowTransfer::layoutWindow()
 
 bool PinWindowTransfer::confirmClose()
 {
-    if (inMouseEvent && isWinLocked() && (GlobalSettings::instance().pin.lockType & 2)) {
-        return false;
-    }
-    if (inKeyEvent && isWinLocked() && (GlobalSettings::instance().pin.lockType & 4)) {
-        return false;
-    }
-    if (inMouseEvent) {
-        return askConfirmation(tr("Confirm to close the pin?"), 4);
-    }
-    if (inKeyEvent) {
-        return askConfirmation(tr("Confirm to close the pin?"), 1);
-    }
-    return true;
+    return confirmEnding(tr("Confirm to close the pin?"), 4, 1);
 }
 
 bool PinWindowTransfer::confirmDestroy()
 {
-    if (inMouseEvent && isWinLocked() && (GlobalSettings::instance().pin.lockType & 2)) {
-        return false;
-    }
-    if (inKeyEvent && isWinLocked() && (GlobalSettings::instance().pin.lockType & 4)) {
+    return confirmEnding(tr("Confirm to destory the pin?"), 8, 2);
+}
+
+// A locked pin refuses mouse or key endings as "Pin.LockType" says; otherwise the question is
+// asked when "Pin.ConfirmationFlags" holds the mouse or key bit.
+bool PinWindowTransfer::confirmEnding(const QString& question, int mouseBit, int keyBit)
+{
+    const int lockType = GlobalSettings::instance().pin.lockType;
+    if (isWinLocked() && ((inMouseEvent && (lockType & 2)) || (inKeyEvent && (lockType & 4)))) {
         return false;
     }
     if (inMouseEvent) {
-        return askConfirmation(tr("Confirm to destory the pin?"), 8);
+        return askConfirmation(question, mouseBit);
     }
     if (inKeyEvent) {
-        return askConfirmation(tr("Confirm to destory the pin?"), 2);
+        return askConfirmation(question, keyBit);
     }
     return true;
 }

@@ -44,6 +44,7 @@ protected:
 
 private:
     bool runMouseAction(int code);
+    bool confirmEnding(const QString& question, int mouseBit, int keyBit);
 
     bool mDragging = false;
     QPoint mDragStartGlobal;
