@@ -1,5 +1,6 @@
 #include "widget2/ButtonPressState.h"
 
+#include "widget2/AnimatedValue.h"
 #include "widget2/ButtonInteraction.h"
 #include "widget2/ThemeControl.h"
 
@@ -20,15 +21,7 @@ ButtonPressState::ButtonPressState(QWidget* button)
 
 bool ButtonPressState::setProgress(double value)
 {
-    if (std::isnan(value)) {
-        return false;
-    }
-    value = qBound(0.0, value, 2.0);
-    if (qFuzzyCompare(value, mProgress)) {
-        return false;
-    }
-    mProgress = value;
-    return true;
+    return storeAnimatedValue(mProgress, value, 0.0, 2.0);
 }
 
 ButtonPressState::Outcome ButtonPressState::mousePress(QMouseEvent* event)

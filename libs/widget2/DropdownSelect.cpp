@@ -1,5 +1,6 @@
 #include "widget2/DropdownSelect.h"
 
+#include "widget2/AnimatedValue.h"
 #include "widget2/ButtonInteraction.h"
 #include "widget2/ButtonPressState.h"
 #include "widget2/DropdownSelectPopup.h"
@@ -253,12 +254,7 @@ void DropdownSelect::startHoverTransition(double target)
 
 void DropdownSelect::setHoverProgress(double progress)
 {
-    if (std::isnan(progress)) {
-        return;
-    }
-    progress = qBound(0.0, progress, 1.0);
-    if (!qFuzzyCompare(1.0 + progress, 1.0 + mHoverProgressValue)) {
-        mHoverProgressValue = progress;
+    if (Internal::storeAnimatedValue(mHoverProgressValue, progress, 0.0, 1.0)) {
         update();
     }
 }

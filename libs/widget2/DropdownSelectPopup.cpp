@@ -1,5 +1,6 @@
 #include "widget2/DropdownSelectPopup.h"
 
+#include "widget2/AnimatedValue.h"
 #include "widget2/GlyphPathCache.h"
 #include "widget2/PopupPlacement.h"
 
@@ -70,12 +71,7 @@ void DropdownSelectPopup::setComfortable(bool comfortable)
 
 void DropdownSelectPopup::setRevealProgress(double progress)
 {
-    if (std::isnan(progress)) {
-        return;
-    }
-    progress = qBound(0.0, progress, 1.0);
-    if (!qFuzzyCompare(progress, mRevealProgressValue)) {
-        mRevealProgressValue = progress;
+    if (Internal::storeAnimatedValue(mRevealProgressValue, progress, 0.0, 1.0)) {
         update();
     }
 }

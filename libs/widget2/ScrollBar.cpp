@@ -1,5 +1,6 @@
 #include "widget2/ScrollBar.h"
 
+#include "widget2/AnimatedValue.h"
 #include "widget2/ButtonInteraction.h"
 
 #include <QKeyEvent>
@@ -205,12 +206,7 @@ QRectF ScrollBar::pageIncrementRect() const
 
 void ScrollBar::setInteractionProgress(double progress)
 {
-    if (std::isnan(progress)) {
-        return;
-    }
-    progress = qBound(0.0, progress, 2.0);
-    if (!qFuzzyCompare(progress, mInteractionProgress)) {
-        mInteractionProgress = progress;
+    if (Internal::storeAnimatedValue(mInteractionProgress, progress, 0.0, 2.0)) {
         update();
     }
 }

@@ -1,5 +1,6 @@
 #include "widget2/SingleSelect.h"
 
+#include "widget2/AnimatedValue.h"
 #include "widget2/ButtonInteraction.h"
 #include "widget2/ButtonPressState.h"
 
@@ -191,24 +192,14 @@ void SingleSelect::setHoveredIndex(int index, bool animate)
 
 void SingleSelect::setSelectionProgress(double progress)
 {
-    if (std::isnan(progress)) {
-        return;
-    }
-    progress = qBound(0.0, progress, 1.0);
-    if (!qFuzzyCompare(1.0 + progress, 1.0 + mSelectionProgressValue)) {
-        mSelectionProgressValue = progress;
+    if (Internal::storeAnimatedValue(mSelectionProgressValue, progress, 0.0, 1.0)) {
         update();
     }
 }
 
 void SingleSelect::setHoverProgress(double progress)
 {
-    if (std::isnan(progress)) {
-        return;
-    }
-    progress = qBound(0.0, progress, 1.0);
-    if (!qFuzzyCompare(1.0 + progress, 1.0 + mHoverProgressValue)) {
-        mHoverProgressValue = progress;
+    if (Internal::storeAnimatedValue(mHoverProgressValue, progress, 0.0, 1.0)) {
         update();
     }
 }

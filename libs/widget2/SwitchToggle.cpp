@@ -1,5 +1,6 @@
 #include "widget2/SwitchToggle.h"
 
+#include "widget2/AnimatedValue.h"
 #include "widget2/ButtonInteraction.h"
 #include "widget2/ButtonPressState.h"
 
@@ -53,24 +54,14 @@ void SwitchToggle::setChecked(bool checked)
 
 void SwitchToggle::setKnobPosition(double position)
 {
-    if (std::isnan(position)) {
-        return;
-    }
-    position = qBound(0.0, position, 1.0);
-    if (!qFuzzyCompare(position, mKnobPosition)) {
-        mKnobPosition = position;
+    if (Internal::storeAnimatedValue(mKnobPosition, position, 0.0, 1.0)) {
         update();
     }
 }
 
 void SwitchToggle::setPressProgress(double progress)
 {
-    if (std::isnan(progress)) {
-        return;
-    }
-    progress = qBound(0.0, progress, 1.0);
-    if (!qFuzzyCompare(progress, mPressProgress)) {
-        mPressProgress = progress;
+    if (Internal::storeAnimatedValue(mPressProgress, progress, 0.0, 1.0)) {
         update();
     }
 }

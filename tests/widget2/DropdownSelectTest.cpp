@@ -7,6 +7,7 @@
 #include "ScreenRatio.h"
 #include "TestAnimations.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSignalSpy>
@@ -507,4 +508,53 @@ TEST(FloatingPanelTransition, FadeInRestartsFromTheReachedOpacity)
     EXPECT_FALSE(transition.isAnimating());
     transition.stop();
     EXPECT_FALSE(transition.isVisible());
+}
+
+TEST(DropdownSelect, EmbeddedFillWhilePressedAndOpen)
+{
+    ScreenRatio ratio;
+    NoAnimations still;
+    const SemanticTheme& theme = ThemeControl::instance()->currentColorTheme();
+    DropdownSelect field(DropdownSelect::Single);
+    field.addItem(option(QStringLiteral("A"), 1));
+    field.setAppearance(DropdownSelect::Embedded);
+    field.resize(120, field.height());
+    field.show();
+    const QPoint probe(field.width() - 30, 3); // right of the text, clear of the chevron
+    auto fillAt = [&] { return paintedOnly(field).pixelColor(probe); };
+    // Translucent fills come back from a premultiplied image a few steps off.
+    auto near = [](const QColor& a, const QColor& b) {
+        return qAbs(a.red() - b.red()) <= 5 && qAbs(a.green() - b.green()) <= 5 && qAbs(a.blue() - b.blue()) <= 5 &&
+               qAbs(a.alpha() - b.alpha()) <= 2;
+    };
+    EXPECT_LE(fillAt().alpha(), 1); // the ghost background
+    ControlEvents::press(&field, QPoint(5, 5));
+    EXPECT_TRUE(near(fillAt(), theme.surfaceActive)) << fillAt().name(QColor::HexArgb).toStdString();
+    ControlEvents::release(&field, QPoint(5, 5));
+    ASSERT_TRUE(popupOf(field)->isVisible());
+    EXPECT_TRUE(near(fillAt(), theme.accentSubtle)) << fillAt().name(QColor::HexArgb).toStdString();
+    popupOf(field)->hide();
+    EXPECT_LE(fillAt().alpha(), 1);
+}
+
+TEST(DropdownSelect, NoPreviewAfterThePopupClosesUnderTheCursorUntilReentered)
+{
+    DropdownSelect field(DropdownSelect::Multi);
+    addPowersOfTwo(field);
+    field.setValue(6);
+    field.move(200, 200);
+    field.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
+    QCursor::setPos(field.mapToGlobal(field.rect().center()));
+    DropdownSelectPreview* preview = previewOf(field);
+    ControlEvents::keyPress(&field, Qt::Key_Return);
+    DropdownSelectPopup* popup = popupOf(field);
+    ASSERT_TRUE(popup->isVisible());
+    popup->hide(); // closed with the cursor still over the field
+    ControlEvents::enter(&field);
+    QTest::qWait(450);
+    EXPECT_FALSE(preview->isVisible());
+    ControlEvents::leave(&field);
+    ControlEvents::enter(&field);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return preview->isVisible(); }, 1000));
 }
