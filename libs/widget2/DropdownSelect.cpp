@@ -334,6 +334,9 @@ QSize DropdownSelect::sizeHint() const
     if (mMode == Multi && options >= 2) {
         w = qMax(w, metrics.horizontalAdvance(tr("%1 selected").arg(options)));
     }
+    // Whole pixels for the text: the painted text box is rounded down before eliding, and a
+    // fractional width here would cut the very text it was measured for.
+    w = std::ceil(w);
     if (mAppearance == Embedded) {
         return QSize(int(std::ceil(qMax(88 * r, 34 * r + qMax(36 * r, w)))), qRound(32 * r) - 2 * qRound(r));
     }

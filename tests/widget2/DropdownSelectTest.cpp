@@ -558,3 +558,32 @@ TEST(DropdownSelect, NoPreviewAfterThePopupClosesUnderTheCursorUntilReentered)
     ControlEvents::enter(&field);
     EXPECT_TRUE(QTest::qWaitFor([&] { return preview->isVisible(); }, 1000));
 }
+
+TEST(DropdownSelect, TextFitsAtTheFieldsOwnWidth)
+{
+    const QString texts[] = {QStringLiteral("Select"),        QStringLiteral("Full screen"),
+                             QStringLiteral("Active window"), QStringLiteral("Last area"),
+                             QStringLiteral("Manage presets"), QStringLiteral("Rectangle")};
+    const DropdownSelect::Appearance appearances[] = {DropdownSelect::Outlined, DropdownSelect::Filled,
+                                                      DropdownSelect::Embedded};
+    for (double r : {1.0, 1.5}) {
+        ScreenRatio ratio(r);
+        for (const QString& text : texts) {
+            for (auto appearance : appearances) {
+                // The same text at the natural width and with room to spare: the text part of
+                // the two pictures is the same unless the narrow one was elided.
+                DropdownSelect natural(DropdownSelect::Single);
+                DropdownSelect roomy(DropdownSelect::Single);
+                for (DropdownSelect* field : {&natural, &roomy}) {
+                    field->addItem(option(text, 1));
+                    field->setAppearance(appearance);
+                }
+                natural.resize(natural.sizeHint().width(), natural.height());
+                roomy.resize(natural.width() + 100, roomy.height());
+                const QRect textPart(0, 0, natural.width() - int(30 * r), natural.height());
+                EXPECT_EQ(paintedOnly(natural).copy(textPart), paintedOnly(roomy).copy(textPart))
+                    << text.toStdString() << " " << appearance << " " << r;
+            }
+        }
+    }
+}
