@@ -64,7 +64,8 @@ QLabel* caption(const QString& text, const SemanticTheme& theme)
 
 PushButton* reporting(PushButton* button)
 {
-    QObject::connect(button, &PushButton::sigClicked, [button] { say(QStringLiteral("clicked ") + button->text()); });
+    QObject::connect(button, &PushButton::sigClicked,
+                     [button] { say(QStringLiteral("clicked ") + button->text()); });
     return button;
 }
 
@@ -84,8 +85,8 @@ QWidget* pushButtons()
     auto* box = new QWidget;
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
-    const QString names[] = {QStringLiteral("Normal"), QStringLiteral("Recommended"), QStringLiteral("Warning"),
-                             QStringLiteral("Error"), QStringLiteral("Success")};
+    const QString names[] = {QStringLiteral("Normal"), QStringLiteral("Recommended"),
+                             QStringLiteral("Warning"), QStringLiteral("Error"), QStringLiteral("Success")};
     auto* statuses = new QHBoxLayout;
     for (int i = 0; i < 5; ++i) {
         auto* button = reporting(new PushButton(names[i], PushButton::Status(i)));
@@ -105,13 +106,15 @@ QWidget* pushButtons()
     auto* elided = new PushButton(QStringLiteral("A text far too long for its button"));
     elided->resize(110, elided->height());
     elided->setFixedWidth(110);
-    layout->addLayout(row({link, withRing(new PushButton(QStringLiteral("Focused"))), toolbar, iconButton, elided}));
+    layout->addLayout(
+        row({link, withRing(new PushButton(QStringLiteral("Focused"))), toolbar, iconButton, elided}));
 
-    layout->addLayout(row({inState(new PushButton(QStringLiteral("Hovered")), 1.0),
-                           inState(new PushButton(QStringLiteral("Pressed")), 2.0),
-                           inState(new PushButton(QStringLiteral("Pressed"), PushButton::Status::Recommended), 2.0),
-                           disabled(new PushButton(QStringLiteral("Disabled"))),
-                           disabled(new PushButton(QStringLiteral("Disabled"), PushButton::Status::Recommended))}));
+    layout->addLayout(
+        row({inState(new PushButton(QStringLiteral("Hovered")), 1.0),
+             inState(new PushButton(QStringLiteral("Pressed")), 2.0),
+             inState(new PushButton(QStringLiteral("Pressed"), PushButton::Status::Recommended), 2.0),
+             disabled(new PushButton(QStringLiteral("Disabled"))),
+             disabled(new PushButton(QStringLiteral("Disabled"), PushButton::Status::Recommended))}));
     return box;
 }
 
@@ -204,9 +207,10 @@ QWidget* smallControls()
     onDisabled->setEnabled(false);
     layout->addLayout(row({new SwitchToggle, on, withRing(new SwitchToggle), onFocused,
                            disabled(new SwitchToggle), onDisabled}));
-    layout->addLayout(row({new IconButton(QChar(0xE6C9)), inState(new IconButton(QChar(0xE6C9)), 1.0),
-                           inState(new IconButton(QChar(0xE6C9)), 2.0), withRing(new IconButton(QChar(0xE6CA))),
-                           disabled(new IconButton(QChar(0xE6CA))), new IconButton}));
+    layout->addLayout(
+        row({new IconButton(QChar(0xE6C9)), inState(new IconButton(QChar(0xE6C9)), 1.0),
+             inState(new IconButton(QChar(0xE6C9)), 2.0), withRing(new IconButton(QChar(0xE6CA))),
+             disabled(new IconButton(QChar(0xE6CA))), new IconButton}));
 
     auto* bars = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {

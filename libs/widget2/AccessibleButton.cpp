@@ -78,7 +78,10 @@ QAccessibleInterface* iconButtonFactory(const QString&, QObject* object)
 // library's statics are destroyed, which happens before Qt's own list of factories goes.
 struct InstalledFactory
 {
-    explicit InstalledFactory(QAccessible::InterfaceFactory f) : factory(f) { QAccessible::installFactory(f); }
+    explicit InstalledFactory(QAccessible::InterfaceFactory f) : factory(f)
+    {
+        QAccessible::installFactory(f);
+    }
     ~InstalledFactory() { QAccessible::removeFactory(factory); }
     QAccessible::InterfaceFactory factory;
 };

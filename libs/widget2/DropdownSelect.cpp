@@ -47,7 +47,8 @@ DropdownSelect::DropdownSelect(SelectMode mode, QWidget* parent)
         setExpanded(false);
     });
     connect(mPreviewTimer, &QTimer::timeout, this, [this] {
-        if (rect().contains(mapFromGlobal(QCursor::pos())) && isEnabled() && isVisible() && !mPreviewSuppressed) {
+        if (rect().contains(mapFromGlobal(QCursor::pos())) && isEnabled() && isVisible() &&
+            !mPreviewSuppressed) {
             showPreview();
         }
     });
@@ -533,7 +534,8 @@ void DropdownSelect::paintEvent(QPaintEvent*)
     } else if (mAppearance == Filled) {
         fill = Internal::ButtonInteraction::blendColor(theme.surfaceHover, theme.surfacePressed, t);
     } else {
-        fill = Internal::ButtonInteraction::blendColor(theme.controlBackground, theme.controlBackgroundHover, t);
+        fill =
+            Internal::ButtonInteraction::blendColor(theme.controlBackground, theme.controlBackgroundHover, t);
     }
     if (mFocusVisible) {
         painter.setPen(QPen(outlined ? theme.textPrimary : theme.accent, border));

@@ -392,7 +392,8 @@ void DropdownSelectPopup::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Down: {
         mKeyboardNavigation = true;
         const bool down = event->key() == Qt::Key_Down;
-        const int next = down ? nextActivatable(mCurrentIndex + 1, 1) : nextActivatable(mCurrentIndex - 1, -1);
+        const int next =
+            down ? nextActivatable(mCurrentIndex + 1, 1) : nextActivatable(mCurrentIndex - 1, -1);
         if (next >= 0) {
             mCurrentIndex = next;
         }
@@ -402,7 +403,8 @@ void DropdownSelectPopup::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Home:
     case Qt::Key_End:
         mKeyboardNavigation = true;
-        mCurrentIndex = event->key() == Qt::Key_Home ? nextActivatable(0, 1) : nextActivatable(mItems.size() - 1, -1);
+        mCurrentIndex =
+            event->key() == Qt::Key_Home ? nextActivatable(0, 1) : nextActivatable(mItems.size() - 1, -1);
         update();
         break;
     case Qt::Key_Space:
@@ -477,7 +479,8 @@ void DropdownSelectPopup::paintEvent(QPaintEvent*)
         }
         const QRectF checkBox(box.right() - 10 * r - 12 * r, box.center().y() - 6 * r, 12 * r, 12 * r);
         const double textLeft = box.left() + 10 * r;
-        const double textRight = item.kind == DropdownItem::Option ? checkBox.left() - 6 * r : box.right() - 10 * r;
+        const double textRight =
+            item.kind == DropdownItem::Option ? checkBox.left() - 6 * r : box.right() - 10 * r;
         const QRectF titleBox(textLeft, box.top() + 6 * r, qMax(0.0, textRight - textLeft),
                               (mComfortable ? 20 : 17) * r);
         painter.setFont(titleFont);
@@ -488,9 +491,9 @@ void DropdownSelectPopup::paintEvent(QPaintEvent*)
             const QRectF descriptionBox(textLeft, titleBox.bottom(), titleBox.width(), 14 * r);
             painter.setFont(descriptionFont);
             painter.setPen(theme.textSecondary);
-            painter.drawText(
-                descriptionBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                descriptionMetrics.elidedText(item.description, Qt::ElideRight, std::floor(descriptionBox.width())));
+            painter.drawText(descriptionBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                             descriptionMetrics.elidedText(item.description, Qt::ElideRight,
+                                                           std::floor(descriptionBox.width())));
         }
         if (item.isSelected(mMode, mCurrentValue) && !check.isEmpty()) {
             painter.fillPath(check.translated(checkBox.center() - check.boundingRect().center()),

@@ -96,8 +96,8 @@ void DropdownSelectPreview::relayout()
     }
     resize(size);
     const int px = clampIntoArea(anchor.left(), size.width(), avail.left(), avail.right());
-    const int wantedY = mPlacedAbove ? anchor.top() - qRound(2 * r) - size.height()
-                                     : anchor.bottom() + 1 + qRound(2 * r);
+    const int wantedY =
+        mPlacedAbove ? anchor.top() - qRound(2 * r) - size.height() : anchor.bottom() + 1 + qRound(2 * r);
     const int py = clampIntoArea(wantedY, size.height(), avail.top(), avail.bottom());
     move(px, py);
     for (PreviewChip& chip : mChips) {

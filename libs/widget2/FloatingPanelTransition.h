@@ -34,7 +34,8 @@ protected:
 
 private:
     void reset();
-    void startOpacityAnimation(QObject* target, double from, double to, int durationMs, const QEasingCurve& curve);
+    void startOpacityAnimation(QObject* target, double from, double to, int durationMs,
+                               const QEasingCurve& curve);
     void onAnimationFinished();
     static void keepTransparentForInput(QWidget* window);
 

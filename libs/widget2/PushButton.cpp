@@ -33,11 +33,13 @@ StatusColours forStatus(const SemanticTheme& theme, PushButton::Status status)
     case PushButton::Status::Recommended:
         return {theme.accent, theme.accentHover, theme.accentForeground, theme.accent, theme.accentHover};
     case PushButton::Status::Warning:
-        return {theme.warning, theme.warningHover, theme.warningForeground, theme.warning, theme.warningHover};
+        return {theme.warning, theme.warningHover, theme.warningForeground, theme.warning,
+                theme.warningHover};
     case PushButton::Status::Error:
         return {theme.danger, theme.dangerHover, theme.dangerForeground, theme.danger, theme.dangerHover};
     case PushButton::Status::Success:
-        return {theme.success, theme.successHover, theme.successForeground, theme.success, theme.successHover};
+        return {theme.success, theme.successHover, theme.successForeground, theme.success,
+                theme.successHover};
     default:
         return {theme.controlBackground, theme.controlBackgroundHover, theme.textPrimary, theme.border,
                 theme.border};
@@ -340,8 +342,8 @@ void PushButton::paintBox(QPainter& painter)
     QColor fill = ButtonInteraction::blendColor(colours.fill, colours.hoverFill, hoverT);
     if (embedded) {
         fill = ButtonInteraction::blendColor(
-            ButtonInteraction::blendColor(theme.ghostBackground, theme.accentSubtle, hoverT), theme.surfaceActive,
-            pressT);
+            ButtonInteraction::blendColor(theme.ghostBackground, theme.accentSubtle, hoverT),
+            theme.surfaceActive, pressT);
     } else if (appearance == Appearance::Toolbar) {
         fill = ButtonInteraction::blendColor(fill, colours.hoverFill.darker(110), pressT);
     }

@@ -147,7 +147,8 @@ double ScrollBar::axisCoordinate(const QPointF& point) const
     return mOrientation == Qt::Vertical ? point.y() : point.x();
 }
 
-QRectF ScrollBar::makeAxisRect(double axisStart, double crossStart, double axisLength, double crossLength) const
+QRectF ScrollBar::makeAxisRect(double axisStart, double crossStart, double axisLength,
+                               double crossLength) const
 {
     if (mOrientation == Qt::Vertical) {
         return QRectF(crossStart, axisStart, crossLength, axisLength);
@@ -451,7 +452,8 @@ void ScrollBar::paintEvent(QPaintEvent*)
     const double angles[2] = {vertical ? 0.0 : -90.0, vertical ? 180.0 : 90.0};
     for (int i = 0; i < 2; ++i) {
         painter.save();
-        painter.translate(vertical ? QPointF(crossLength() / 2, ends[i]) : QPointF(ends[i], crossLength() / 2));
+        painter.translate(vertical ? QPointF(crossLength() / 2, ends[i])
+                                   : QPointF(ends[i], crossLength() / 2));
         painter.rotate(angles[i]);
         painter.scale(r, r);
         painter.translate(-6, -4);

@@ -37,7 +37,8 @@ SingleSelect::SingleSelect(QWidget* parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     mSelectionAnimation->setDuration(180);
     mSelectionAnimation->setEasingCurve(QEasingCurve::InOutCubic);
-    connect(mSelectionAnimation, &QPropertyAnimation::finished, this, [this] { mPreviousSelectedIndex = -1; });
+    connect(mSelectionAnimation, &QPropertyAnimation::finished, this,
+            [this] { mPreviousSelectedIndex = -1; });
     mHoverAnimation->setDuration(120);
     mHoverAnimation->setEasingCurve(QEasingCurve::OutCubic);
     connect(mHoverAnimation, &QPropertyAnimation::finished, this, [this] { mPreviousHoveredIndex = -1; });
@@ -96,7 +97,8 @@ QVector<QRectF> SingleSelect::itemRects(int selectedIndex) const
 
 bool SingleSelect::selectionAnimating() const
 {
-    return mPreviousSelectedIndex >= 0 && mPreviousSelectedIndex < mItems.size() && mSelectionProgressValue < 1.0;
+    return mPreviousSelectedIndex >= 0 && mPreviousSelectedIndex < mItems.size() &&
+           mSelectionProgressValue < 1.0;
 }
 
 QVector<QRectF> SingleSelect::displayItemRects() const

@@ -17,8 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <limits>
+#include <memory>
 
 using namespace JuxWidget2;
 
@@ -187,21 +187,40 @@ TEST(PushButton, InteractionTable)
             if (auto* push = qobject_cast<PushButton*>(button.get())) {
                 QObject::connect(push, &PushButton::sigClicked, [&] { ++clicks; });
             } else {
-                QObject::connect(static_cast<IconButton*>(button.get()), &IconButton::sigClicked, [&] { ++clicks; });
+                QObject::connect(static_cast<IconButton*>(button.get()), &IconButton::sigClicked,
+                                 [&] { ++clicks; });
             }
             const QPoint inside(button->width() / 2, button->height() / 2);
             const QPoint outside(button->width() + 30, inside.y());
             for (const char* s = row.steps; *s; ++s) {
                 switch (*s) {
-                case 'p': ControlEvents::press(button.get(), inside); break;
-                case 'o': ControlEvents::move(button.get(), outside); break;
-                case 'i': ControlEvents::move(button.get(), inside); break;
-                case 'r': ControlEvents::release(button.get(), inside); break;
-                case 'R': ControlEvents::release(button.get(), outside); break;
-                case 'd': button->setEnabled(false); break;
-                case 'k': ControlEvents::key(button.get(), QEvent::KeyPress, Qt::Key_Space); break;
-                case 'a': ControlEvents::key(button.get(), QEvent::KeyPress, Qt::Key_Space, true); break;
-                case 'u': ControlEvents::key(button.get(), QEvent::KeyRelease, Qt::Key_Space); break;
+                case 'p':
+                    ControlEvents::press(button.get(), inside);
+                    break;
+                case 'o':
+                    ControlEvents::move(button.get(), outside);
+                    break;
+                case 'i':
+                    ControlEvents::move(button.get(), inside);
+                    break;
+                case 'r':
+                    ControlEvents::release(button.get(), inside);
+                    break;
+                case 'R':
+                    ControlEvents::release(button.get(), outside);
+                    break;
+                case 'd':
+                    button->setEnabled(false);
+                    break;
+                case 'k':
+                    ControlEvents::key(button.get(), QEvent::KeyPress, Qt::Key_Space);
+                    break;
+                case 'a':
+                    ControlEvents::key(button.get(), QEvent::KeyPress, Qt::Key_Space, true);
+                    break;
+                case 'u':
+                    ControlEvents::key(button.get(), QEvent::KeyRelease, Qt::Key_Space);
+                    break;
                 case 'x':
                     ControlEvents::mouse(button.get(), QEvent::MouseButtonPress, inside, Qt::RightButton);
                     ControlEvents::mouse(button.get(), QEvent::MouseButtonRelease, inside, Qt::RightButton);

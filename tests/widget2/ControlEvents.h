@@ -12,15 +12,25 @@ namespace ControlEvents {
 
 inline void mouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
 {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
     QMouseEvent event(type, pos, w->mapToGlobal(pos), type == QEvent::MouseMove ? Qt::NoButton : button, held,
                       Qt::NoModifier);
     QApplication::sendEvent(w, &event);
 }
 
-inline void press(QWidget* w, QPoint pos) { mouse(w, QEvent::MouseButtonPress, pos); }
-inline void move(QWidget* w, QPoint pos) { mouse(w, QEvent::MouseMove, pos); }
-inline void release(QWidget* w, QPoint pos) { mouse(w, QEvent::MouseButtonRelease, pos); }
+inline void press(QWidget* w, QPoint pos)
+{
+    mouse(w, QEvent::MouseButtonPress, pos);
+}
+inline void move(QWidget* w, QPoint pos)
+{
+    mouse(w, QEvent::MouseMove, pos);
+}
+inline void release(QWidget* w, QPoint pos)
+{
+    mouse(w, QEvent::MouseButtonRelease, pos);
+}
 inline void click(QWidget* w, QPoint pos)
 {
     press(w, pos);

@@ -1,5 +1,5 @@
-#include "widget2/CommonItem.h"
 #include "widget2/Divider.h"
+#include "widget2/CommonItem.h"
 #include "widget2/Menu.h"
 #include "widget2/ThemeControl.h"
 

@@ -68,7 +68,7 @@ TEST(DropdownSelect, MultiDisplayText)
         quint64 value;
         const char* text;
     } rows[] = {{5, "2 selected"}, {4, "Blue"},       {8, "Select"},
-                {0, "Select"},      {7, "3 selected"}, {~quint64(0), "3 selected"}};
+                {0, "Select"},     {7, "3 selected"}, {~quint64(0), "3 selected"}};
     DropdownSelect field(DropdownSelect::Multi);
     addPowersOfTwo(field);
     for (const auto& row : rows) {
@@ -184,8 +184,8 @@ TEST(DropdownSelect, MultiTogglesBitsAndStaysOpen)
     {
         int key;
         quint64 value;
-    } steps[] = {{Qt::Key_Space, 1}, {Qt::Key_Down, 1}, {Qt::Key_Space, 3}, {Qt::Key_Down, 3},
-                 {Qt::Key_Down, 3},  {Qt::Key_Space, 3}, {Qt::Key_Down, 3}, {Qt::Key_Space, 0},
+    } steps[] = {{Qt::Key_Space, 1}, {Qt::Key_Down, 1},  {Qt::Key_Space, 3}, {Qt::Key_Down, 3},
+                 {Qt::Key_Down, 3},  {Qt::Key_Space, 3}, {Qt::Key_Down, 3},  {Qt::Key_Space, 0},
                  {Qt::Key_Home, 0},  {Qt::Key_Space, 1}, {Qt::Key_Up, 1}};
     for (const auto& step : steps) {
         ControlEvents::keyPress(popup, step.key);
@@ -277,8 +277,12 @@ TEST(DropdownSelectPopup, RowHeights)
         {false, {option(QStringLiteral("A"), 1, QStringLiteral("More"))}, 8 + 43},
         {true, {option(QStringLiteral("A"), 1)}, 12 + 32},
         {true, {option(QStringLiteral("A"), 1, QStringLiteral("More"))}, 12 + 46},
-        {false, {option(QStringLiteral("A"), 1), separator(), action(QStringLiteral("B"), 2)}, 8 + 29 + 9 + 29},
-        {true, {option(QStringLiteral("A"), 1), separator(), action(QStringLiteral("B"), 2)}, 12 + 32 + 9 + 32 + 4},
+        {false,
+         {option(QStringLiteral("A"), 1), separator(), action(QStringLiteral("B"), 2)},
+         8 + 29 + 9 + 29},
+        {true,
+         {option(QStringLiteral("A"), 1), separator(), action(QStringLiteral("B"), 2)},
+         12 + 32 + 9 + 32 + 4},
     };
     for (const auto& row : rows) {
         DropdownSelect field(DropdownSelect::Single);
@@ -412,7 +416,8 @@ TEST(DropdownSelectPreview, ChipsWrapAndTheArrowStaysOnTheCard)
     DropdownSelectPreview preview(&field);
     preview.showFor(&field, {option(QStringLiteral("Only"), 1)});
     EXPECT_FALSE(preview.isVisible());
-    const QVector<DropdownItem> items = {option(QStringLiteral("Alpha"), 1), option(QStringLiteral("Beta"), 2),
+    const QVector<DropdownItem> items = {option(QStringLiteral("Alpha"), 1),
+                                         option(QStringLiteral("Beta"), 2),
                                          option(QString(30, QLatin1Char('W')), 4)};
     preview.showFor(&field, items);
     ASSERT_TRUE(preview.isVisible());
@@ -524,8 +529,8 @@ TEST(DropdownSelect, EmbeddedFillWhilePressedAndOpen)
     auto fillAt = [&] { return paintedOnly(field).pixelColor(probe); };
     // Translucent fills come back from a premultiplied image a few steps off.
     auto near = [](const QColor& a, const QColor& b) {
-        return qAbs(a.red() - b.red()) <= 5 && qAbs(a.green() - b.green()) <= 5 && qAbs(a.blue() - b.blue()) <= 5 &&
-               qAbs(a.alpha() - b.alpha()) <= 2;
+        return qAbs(a.red() - b.red()) <= 5 && qAbs(a.green() - b.green()) <= 5 &&
+               qAbs(a.blue() - b.blue()) <= 5 && qAbs(a.alpha() - b.alpha()) <= 2;
     };
     EXPECT_LE(fillAt().alpha(), 1); // the ghost background
     ControlEvents::press(&field, QPoint(5, 5));
@@ -561,8 +566,8 @@ TEST(DropdownSelect, NoPreviewAfterThePopupClosesUnderTheCursorUntilReentered)
 
 TEST(DropdownSelect, TextFitsAtTheFieldsOwnWidth)
 {
-    const QString texts[] = {QStringLiteral("Select"),        QStringLiteral("Full screen"),
-                             QStringLiteral("Active window"), QStringLiteral("Last area"),
+    const QString texts[] = {QStringLiteral("Select"),         QStringLiteral("Full screen"),
+                             QStringLiteral("Active window"),  QStringLiteral("Last area"),
                              QStringLiteral("Manage presets"), QStringLiteral("Rectangle")};
     const DropdownSelect::Appearance appearances[] = {DropdownSelect::Outlined, DropdownSelect::Filled,
                                                       DropdownSelect::Embedded};

@@ -55,10 +55,10 @@ TEST(ScrollBar, ThumbLengthAndStart)
         int thumbStart;
         int thumbLength;
     } rows[] = {
-        {0, 100, 10, 50, 232, 104, 24},      // raised to the minimum length
-        {0, 100, 10, 0, 232, 16, 24},        // at the start
-        {0, 100, 10, 100, 232, 192, 24},     // at the end
-        {0, 100, 100, 50, 232, 66, 100},     // page as large as the range: half the track
+        {0, 100, 10, 50, 232, 104, 24},  // raised to the minimum length
+        {0, 100, 10, 0, 232, 16, 24},    // at the start
+        {0, 100, 10, 100, 232, 192, 24}, // at the end
+        {0, 100, 100, 50, 232, 66, 100}, // page as large as the range: half the track
         {std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 10, 0, 232, 104, 24},
         {std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), std::numeric_limits<int>::max(),
          std::numeric_limits<int>::max(), 232, 149, 67},
@@ -81,7 +81,8 @@ TEST(ScrollBar, RangeClampsValueAndSignalsInOrder)
 {
     ScrollBar bar;
     QStringList events;
-    QObject::connect(&bar, &ScrollBar::sigValueChanged, [&](int v) { events << QStringLiteral("value %1").arg(v); });
+    QObject::connect(&bar, &ScrollBar::sigValueChanged,
+                     [&](int v) { events << QStringLiteral("value %1").arg(v); });
     QObject::connect(&bar, &ScrollBar::sigRangeChanged,
                      [&](int a, int b) { events << QStringLiteral("range %1 %2").arg(a).arg(b); });
     bar.setRange(0, 100);
@@ -112,13 +113,13 @@ TEST(ScrollBar, Wheel)
         int value;
         bool accepted;
     } rows[] = {
-        {Qt::Vertical, QPoint(), QPoint(0, 120), 30, true},     // a notch away: single step 20 back
+        {Qt::Vertical, QPoint(), QPoint(0, 120), 30, true}, // a notch away: single step 20 back
         {Qt::Vertical, QPoint(), QPoint(0, -120), 70, true},
         {Qt::Vertical, QPoint(0, 7), QPoint(0, 120), 43, true}, // pixel delta wins
         {Qt::Vertical, QPoint(), QPoint(120, 0), 50, false},    // across a vertical bar
         {Qt::Horizontal, QPoint(), QPoint(0, -120), 70, true},  // a plain wheel scrolls sideways
         {Qt::Horizontal, QPoint(-7, 0), QPoint(), 57, true},
-        {Qt::Vertical, QPoint(), QPoint(0, 2), 50, false},      // rounds to nothing
+        {Qt::Vertical, QPoint(), QPoint(0, 2), 50, false}, // rounds to nothing
     };
     for (const auto& row : rows) {
         ScrollBar bar(row.orientation);
@@ -165,10 +166,10 @@ TEST(ScrollBar, PressZonesAndKeys)
         int value;
         bool accepted;
     } keys[] = {
-        {Qt::Vertical, Qt::Key_Home, 0, true},       {Qt::Vertical, Qt::Key_End, 100, true},
-        {Qt::Vertical, Qt::Key_Up, 30, true},        {Qt::Vertical, Qt::Key_Down, 70, true},
-        {Qt::Vertical, Qt::Key_Left, 50, false},     {Qt::Horizontal, Qt::Key_Up, 50, false},
-        {Qt::Horizontal, Qt::Key_Right, 70, true},   {Qt::Vertical, Qt::Key_PageUp, 40, true},
+        {Qt::Vertical, Qt::Key_Home, 0, true},        {Qt::Vertical, Qt::Key_End, 100, true},
+        {Qt::Vertical, Qt::Key_Up, 30, true},         {Qt::Vertical, Qt::Key_Down, 70, true},
+        {Qt::Vertical, Qt::Key_Left, 50, false},      {Qt::Horizontal, Qt::Key_Up, 50, false},
+        {Qt::Horizontal, Qt::Key_Right, 70, true},    {Qt::Vertical, Qt::Key_PageUp, 40, true},
         {Qt::Horizontal, Qt::Key_PageDown, 60, true}, {Qt::Vertical, Qt::Key_A, 50, false},
     };
     for (const auto& row : keys) {

@@ -53,10 +53,10 @@ TEST(SingleSelect, KeysAtBothEnds)
         const char* value;
         bool signal;
     } rows[] = {
-        {0, Qt::Key_Home, "d", false},  {0, Qt::Key_Left, "d", false}, {0, Qt::Key_Up, "d", false},
-        {0, Qt::Key_Right, "w", true},  {0, Qt::Key_End, "m", true},   {2, Qt::Key_Right, "m", false},
-        {2, Qt::Key_Down, "m", false},  {2, Qt::Key_End, "m", false},  {2, Qt::Key_Left, "w", true},
-        {2, Qt::Key_Home, "d", true},   {1, Qt::Key_Down, "m", true},
+        {0, Qt::Key_Home, "d", false}, {0, Qt::Key_Left, "d", false}, {0, Qt::Key_Up, "d", false},
+        {0, Qt::Key_Right, "w", true}, {0, Qt::Key_End, "m", true},   {2, Qt::Key_Right, "m", false},
+        {2, Qt::Key_Down, "m", false}, {2, Qt::Key_End, "m", false},  {2, Qt::Key_Left, "w", true},
+        {2, Qt::Key_Home, "d", true},  {1, Qt::Key_Down, "m", true},
     };
     const char* starts[] = {"d", "w", "m"};
     for (const auto& row : rows) {
@@ -154,7 +154,8 @@ TEST(SingleSelect, SelectionWithoutAnimationShowsTheNewPillAtOnce)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&animated));
     animated.setValue(QStringLiteral("w"));
     EXPECT_LT(animated.property("selectionProgress").toDouble(), 1.0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return animated.property("selectionProgress").toDouble() >= 1.0; }, 1000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return animated.property("selectionProgress").toDouble() >= 1.0; }, 1000));
     still.setValue(QStringLiteral("w"));
     EXPECT_EQ(paintedOnly(animated), paintedOnly(still));
 }

@@ -72,18 +72,32 @@ TEST(SwitchToggle, InteractionTable)
         const QPoint inside(10, 10);
         for (const char* s = row.steps; *s; ++s) {
             switch (*s) {
-            case 'p': ControlEvents::press(&toggle, inside); break;
-            case 'r': ControlEvents::release(&toggle, inside); break;
-            case 'R': ControlEvents::release(&toggle, QPoint(100, 10)); break;
-            case 'k': ControlEvents::key(&toggle, QEvent::KeyPress, Qt::Key_Space); break;
-            case 'a': ControlEvents::key(&toggle, QEvent::KeyPress, Qt::Key_Space, true); break;
-            case 'u': ControlEvents::key(&toggle, QEvent::KeyRelease, Qt::Key_Space); break;
+            case 'p':
+                ControlEvents::press(&toggle, inside);
+                break;
+            case 'r':
+                ControlEvents::release(&toggle, inside);
+                break;
+            case 'R':
+                ControlEvents::release(&toggle, QPoint(100, 10));
+                break;
+            case 'k':
+                ControlEvents::key(&toggle, QEvent::KeyPress, Qt::Key_Space);
+                break;
+            case 'a':
+                ControlEvents::key(&toggle, QEvent::KeyPress, Qt::Key_Space, true);
+                break;
+            case 'u':
+                ControlEvents::key(&toggle, QEvent::KeyRelease, Qt::Key_Space);
+                break;
             case 'f': {
                 QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
                 QApplication::sendEvent(&toggle, &out);
                 break;
             }
-            case 'd': toggle.setEnabled(false); break;
+            case 'd':
+                toggle.setEnabled(false);
+                break;
             }
         }
         EXPECT_EQ(toggle.isChecked(), row.checked) << row.name;

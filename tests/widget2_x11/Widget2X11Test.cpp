@@ -41,8 +41,8 @@ QString run(const QString& program, const QStringList& args)
 void pointerTo(const QPoint& global)
 {
     // Away first: a synchronous move to where the pointer already is would wait for ever.
-    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("1"),
-                                    QStringLiteral("1")});
+    run(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("1"), QStringLiteral("1")});
     run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
                                     QString::number(global.x()), QString::number(global.y())});
 }
@@ -55,9 +55,8 @@ void clickAt(const QPoint& global)
 
 void keys(const QStringList& names)
 {
-    run(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
-                                               QStringLiteral("60")} +
-                                       names);
+    run(QStringLiteral("xdotool"),
+        QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")} + names);
 }
 
 DropdownItem option(const QString& text, quint64 value)
@@ -95,7 +94,8 @@ struct FieldWindow
         if (!QTest::qWaitForWindowExposed(&window)) {
             return false;
         }
-        const QPoint wanted(avail.left() + 200, avail.bottom() - fromBottom - window.frameGeometry().height());
+        const QPoint wanted(avail.left() + 200,
+                            avail.bottom() - fromBottom - window.frameGeometry().height());
         window.move(wanted);
         return QTest::qWaitFor([&] { return window.frameGeometry().topLeft() == wanted; }, 5000);
     }
@@ -193,8 +193,9 @@ TEST_F(Widget2X11Test, PreviewAfterRestingLetsClicksThrough)
     ASSERT_EQ(preview->chips().size(), 2);
     const QRect shown = preview->frameGeometry();
     EXPECT_TRUE(fw.window.geometry().contains(shown)) << shown.y();
-    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                                    QString::number(shown.center().x()), QString::number(shown.center().y())});
+    run(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(shown.center().x()),
+         QString::number(shown.center().y())});
     run(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
     EXPECT_TRUE(QTest::qWaitFor([&] { return fw.window.presses == 1; }, 5000));
 }
@@ -238,8 +239,8 @@ public:
     }
     QRect geometryOf(const QString& name)
     {
-        const QStringList parts = waitForLine(QStringLiteral("geometry ") + name + QLatin1Char(' '))
-                                      .split(QLatin1Char(' '));
+        const QStringList parts =
+            waitForLine(QStringLiteral("geometry ") + name + QLatin1Char(' ')).split(QLatin1Char(' '));
         if (parts.size() != 6) {
             return {};
         }
@@ -334,15 +335,16 @@ TEST_F(Widget2X11Test, AssistiveTechnologySeesAndPressesThePushButton)
     velmo::test::PrivateBus privateBus;
     ASSERT_TRUE(privateBus.isRunning()) << privateBus.error().toStdString();
     // The accessibility bus published the way the AT-SPI launcher does.
-    run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("AT_SPI_BUS"),
-                                  QStringLiteral("8s"), QStringLiteral("-set"), QStringLiteral("AT_SPI_BUS"),
-                                  privateBus.address()});
+    run(QStringLiteral("xprop"),
+        {QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("AT_SPI_BUS"), QStringLiteral("8s"),
+         QStringLiteral("-set"), QStringLiteral("AT_SPI_BUS"), privateBus.address()});
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), privateBus.address());
     env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
     DemoProcess demo({}, env);
     const QRect button = demo.geometryOf(QStringLiteral("pushNormal"));
-    run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-remove"), QStringLiteral("AT_SPI_BUS")});
+    run(QStringLiteral("xprop"),
+        {QStringLiteral("-root"), QStringLiteral("-remove"), QStringLiteral("AT_SPI_BUS")});
     ASSERT_TRUE(button.isValid());
 
     QDBusConnection bus = QDBusConnection::connectToBus(privateBus.address(), QStringLiteral("atspi-client"));
@@ -371,7 +373,8 @@ TEST_F(Widget2X11Test, AssistiveTechnologySeesAndPressesThePushButton)
     QDBusConnection::disconnectFromBus(QStringLiteral("atspi-client"));
     ASSERT_TRUE(found);
     EXPECT_EQ(role, kAtspiRolePushButton);
-    QDBusConnection again = QDBusConnection::connectToBus(privateBus.address(), QStringLiteral("atspi-press"));
+    QDBusConnection again =
+        QDBusConnection::connectToBus(privateBus.address(), QStringLiteral("atspi-press"));
     QDBusInterface action(service, path, QStringLiteral("org.a11y.atspi.Action"), again);
     const QDBusReply<QString> name = action.call(QStringLiteral("GetName"), 0);
     EXPECT_EQ(name.value(), QStringLiteral("Press"));
