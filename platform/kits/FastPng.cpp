@@ -1,5 +1,7 @@
 #include "platform/kits/FastPng.h"
 
+#include "platform/kits/FastPngDeflate.h"
+
 #include <libdeflate.h>
 #include <zlib.h>
 
@@ -46,30 +48,13 @@ uint32_t getU32(const uint8_t* p)
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
 }
 
-// Growable output without zero-filling: the compressed bands are written once and copied once.
-struct ByteBuffer
-{
-    std::unique_ptr<uint8_t[]> data;
-    size_t capacity = 0;
-
-    void grow(size_t used, size_t atLeast)
-    {
-        const size_t next = std::max(atLeast, capacity * 2);
-        std::unique_ptr<uint8_t[]> bigger(new uint8_t[next]);
-        if (used) {
-            std::memcpy(bigger.get(), data.get(), used);
-        }
-        data = std::move(bigger);
-        capacity = next;
-    }
-};
-
 struct Band
 {
     uint32_t firstRow = 0;
     uint32_t rowCount = 0;
     bool last = false;
-    ByteBuffer out;
+    std::unique_ptr<FastPngDeflate> deflater;
+    const uint8_t* out = nullptr;
     size_t outSize = 0;
     uint32_t adler = 1;
     size_t rawSize = 0;
@@ -111,25 +96,78 @@ const uint8_t* sourceRow(const EncodeJob& job, uint32_t y, uint8_t* __restrict s
     return scratch;
 }
 
-// Row 0 uses Sub, every other row Up: cheap to compute, and flat areas and repeated rows (the bulk
-// of a screenshot) become runs of zeros.
-void filterRow(const uint8_t* __restrict cur, const uint8_t* __restrict prev, size_t n, size_t bpp,
-               uint8_t* __restrict dst)
+// Filters in the encoder read only source rows, so every byte can be computed independently and
+// the loops vectorise.
+namespace fastpngfilter {
+
+inline uint32_t cost(const uint8_t* __restrict f, size_t n)
 {
-    uint8_t* __restrict out = dst + 1;
-    if (!prev) {
-        dst[0] = 1;
-        for (size_t i = 0; i < bpp; ++i) {
-            out[i] = cur[i];
-        }
-        for (size_t i = bpp; i < n; ++i) {
-            out[i] = uint8_t(cur[i] - cur[i - bpp]);
-        }
-        return;
+    uint32_t sum = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const int v = int8_t(f[i]);
+        sum += uint32_t(v < 0 ? -v : v);
     }
-    dst[0] = 2;
+    return sum;
+}
+
+void up(const uint8_t* __restrict cur, const uint8_t* __restrict prev, size_t n, uint8_t* __restrict out)
+{
     for (size_t i = 0; i < n; ++i) {
         out[i] = uint8_t(cur[i] - prev[i]);
+    }
+}
+
+void sub(const uint8_t* __restrict cur, size_t n, size_t bpp, uint8_t* __restrict out)
+{
+    for (size_t i = 0; i < bpp; ++i) {
+        out[i] = cur[i];
+    }
+    for (size_t i = bpp; i < n; ++i) {
+        out[i] = uint8_t(cur[i] - cur[i - bpp]);
+    }
+}
+
+void paeth(const uint8_t* __restrict cur, const uint8_t* __restrict prev, size_t n, size_t bpp,
+           uint8_t* __restrict out)
+{
+    for (size_t i = 0; i < bpp; ++i) {
+        out[i] = uint8_t(cur[i] - prev[i]);
+    }
+    for (size_t i = bpp; i < n; ++i) {
+        const int a = cur[i - bpp];
+        const int b = prev[i];
+        const int c = prev[i - bpp];
+        const int pa = std::abs(b - c);
+        const int pb = std::abs(a - c);
+        const int pc = std::abs(a + b - 2 * c);
+        const int pred = (pa <= pb && pa <= pc) ? a : (pb <= pc ? b : c);
+        out[i] = uint8_t(cur[i] - pred);
+    }
+}
+
+} // namespace fastpngfilter
+
+// Writes the filtered line (filter byte first) for row `cur` below row `prev` (null for the first
+// row). A row that repeats the one above costs one pass; any other row takes whichever of Up and
+// Paeth leaves the smaller residue (the measure libpng uses), Paeth being the better for photos.
+void filterLine(const uint8_t* __restrict cur, const uint8_t* __restrict prev, size_t n, size_t bpp,
+                uint8_t* __restrict line, uint8_t* __restrict scratch)
+{
+    if (!prev) {
+        line[0] = 1;
+        fastpngfilter::sub(cur, n, bpp, line + 1);
+        return;
+    }
+    line[0] = 2;
+    fastpngfilter::up(cur, prev, n, line + 1);
+    const uint32_t upCost = fastpngfilter::cost(line + 1, n);
+    if (upCost == 0) {
+        return;
+    }
+    fastpngfilter::paeth(cur, prev, n, bpp, scratch);
+    if (fastpngfilter::cost(scratch, n) < upCost) {
+        line[0] = 4;
+        std::memcpy(line + 1, scratch, n);
     }
 }
 
@@ -137,62 +175,29 @@ void filterRow(const uint8_t* __restrict cur, const uint8_t* __restrict prev, si
 // band, a final block), so the bands join into one valid stream.
 void compressBand(const EncodeJob& job, Band& band)
 {
-    z_stream zs{};
-    if (deflateInit2(&zs, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
-        throw std::bad_alloc();
-    }
-    struct Closer
-    {
-        z_stream* s;
-        ~Closer() { deflateEnd(s); }
-    } closer{&zs};
-
+    band.deflater.reset(new FastPngDeflate(job.rowBytes + 1, job.channels, band.rowCount));
+    FastPngDeflate& deflater = *band.deflater;
     const size_t lineBytes = job.rowBytes + 1;
     band.rawSize = lineBytes * band.rowCount;
-    std::unique_ptr<uint8_t[]> line(new uint8_t[lineBytes]);
-    std::unique_ptr<uint8_t[]> scratch;
-    if (job.bgr32) {
-        scratch.reset(new uint8_t[job.rowBytes * 2]);
-    }
-    band.out.grow(0, band.rawSize / 4 + 4096);
-    zs.next_out = band.out.data.get();
-    zs.avail_out = uInt(band.out.capacity);
+    std::unique_ptr<uint8_t[]> scratch(new uint8_t[job.rowBytes * (job.bgr32 ? 3 : 1)]);
+    uint8_t* const filterScratch = scratch.get();
+    uint8_t* const rows = job.bgr32 ? scratch.get() + job.rowBytes : nullptr;
 
     const uint8_t* prev = nullptr;
     if (band.firstRow > 0) {
-        prev = sourceRow(job, band.firstRow - 1, scratch.get() + job.rowBytes * ((band.firstRow - 1) & 1));
+        prev = sourceRow(job, band.firstRow - 1, rows ? rows + job.rowBytes * ((band.firstRow - 1) & 1) : nullptr);
     }
     uint32_t adler = 1;
     for (uint32_t r = 0; r < band.rowCount; ++r) {
         const uint32_t y = band.firstRow + r;
-        const uint8_t* cur = sourceRow(job, y, scratch.get() + job.rowBytes * (y & 1));
-        filterRow(cur, prev, job.rowBytes, job.channels, line.get());
+        const uint8_t* cur = sourceRow(job, y, rows ? rows + job.rowBytes * (y & 1) : nullptr);
+        uint8_t* line = deflater.nextLine();
+        filterLine(cur, y == 0 ? nullptr : prev, job.rowBytes, job.channels, line, filterScratch);
+        adler = libdeflate_adler32(adler, line, lineBytes);
+        deflater.commitLine();
         prev = cur;
-        adler = libdeflate_adler32(adler, line.get(), lineBytes);
-        zs.next_in = line.get();
-        zs.avail_in = uInt(lineBytes);
-        const bool lastRow = r + 1 == band.rowCount;
-        const int flush = !lastRow ? Z_NO_FLUSH : (band.last ? Z_FINISH : Z_SYNC_FLUSH);
-        for (;;) {
-            if (zs.avail_out == 0) {
-                const size_t used = size_t(zs.next_out - band.out.data.get());
-                band.out.grow(used, used + lineBytes + 4096);
-                zs.next_out = band.out.data.get() + used;
-                zs.avail_out = uInt(band.out.capacity - used);
-            }
-            const int ret = deflate(&zs, flush);
-            if (ret == Z_STREAM_ERROR) {
-                return;
-            }
-            if (zs.avail_out != 0) {
-                break;
-            }
-        }
-        if (zs.avail_in != 0) {
-            return;
-        }
     }
-    band.outSize = size_t(zs.next_out - band.out.data.get());
+    band.out = deflater.finish(band.last, band.outSize);
     band.adler = adler;
     band.ok = true;
 }
@@ -435,7 +440,7 @@ bool FastPng::encode(const void* pixels, uint32_t width, uint32_t height, uint32
         const bool first = i == 0;
         const bool last = i + 1 == bands.size();
         appendIdat(out, {{zlibHeader, first ? 2 : 0},
-                         {bands[i].out.data.get(), bands[i].outSize},
+                         {bands[i].out, bands[i].outSize},
                          {trailer, last ? 4 : 0}});
     }
     appendChunk(out, "IEND", nullptr, 0);
