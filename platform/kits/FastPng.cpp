@@ -1,6 +1,7 @@
 #include "platform/kits/FastPng.h"
 
 #include "platform/kits/FastPngDeflate.h"
+#include "platform/kits/FastPngFilter.h"
 
 #include <libdeflate.h>
 #include <zlib.h>
@@ -79,96 +80,8 @@ const uint8_t* sourceRow(const EncodeJob& job, uint32_t y, uint8_t* __restrict s
     if (!job.bgr32) {
         return src;
     }
-    if (job.channels == 3) {
-        for (uint32_t x = 0; x < job.width; ++x) {
-            scratch[x * 3] = src[x * 4 + 2];
-            scratch[x * 3 + 1] = src[x * 4 + 1];
-            scratch[x * 3 + 2] = src[x * 4];
-        }
-    } else {
-        for (uint32_t x = 0; x < job.width; ++x) {
-            scratch[x * 4] = src[x * 4 + 2];
-            scratch[x * 4 + 1] = src[x * 4 + 1];
-            scratch[x * 4 + 2] = src[x * 4];
-            scratch[x * 4 + 3] = src[x * 4 + 3];
-        }
-    }
+    FastPngFilter::fromBgr32(src, job.width, job.channels, scratch);
     return scratch;
-}
-
-// Filters in the encoder read only source rows, so every byte can be computed independently and
-// the loops vectorise.
-namespace fastpngfilter {
-
-inline uint32_t cost(const uint8_t* __restrict f, size_t n)
-{
-    uint32_t sum = 0;
-    for (size_t i = 0; i < n; ++i) {
-        const int v = int8_t(f[i]);
-        sum += uint32_t(v < 0 ? -v : v);
-    }
-    return sum;
-}
-
-void up(const uint8_t* __restrict cur, const uint8_t* __restrict prev, size_t n, uint8_t* __restrict out)
-{
-    for (size_t i = 0; i < n; ++i) {
-        out[i] = uint8_t(cur[i] - prev[i]);
-    }
-}
-
-void sub(const uint8_t* __restrict cur, size_t n, size_t bpp, uint8_t* __restrict out)
-{
-    for (size_t i = 0; i < bpp; ++i) {
-        out[i] = cur[i];
-    }
-    for (size_t i = bpp; i < n; ++i) {
-        out[i] = uint8_t(cur[i] - cur[i - bpp]);
-    }
-}
-
-void paeth(const uint8_t* __restrict cur, const uint8_t* __restrict prev, size_t n, size_t bpp,
-           uint8_t* __restrict out)
-{
-    for (size_t i = 0; i < bpp; ++i) {
-        out[i] = uint8_t(cur[i] - prev[i]);
-    }
-    for (size_t i = bpp; i < n; ++i) {
-        const int a = cur[i - bpp];
-        const int b = prev[i];
-        const int c = prev[i - bpp];
-        const int pa = std::abs(b - c);
-        const int pb = std::abs(a - c);
-        const int pc = std::abs(a + b - 2 * c);
-        const int pred = (pa <= pb && pa <= pc) ? a : (pb <= pc ? b : c);
-        out[i] = uint8_t(cur[i] - pred);
-    }
-}
-
-} // namespace fastpngfilter
-
-// Writes the filtered line (filter byte first) for row `cur` below row `prev` (null for the first
-// row). A row that repeats the one above costs one pass; any other row takes whichever of Up and
-// Paeth leaves the smaller residue (the measure libpng uses), Paeth being the better for photos.
-void filterLine(const uint8_t* __restrict cur, const uint8_t* __restrict prev, size_t n, size_t bpp,
-                uint8_t* __restrict line, uint8_t* __restrict scratch)
-{
-    if (!prev) {
-        line[0] = 1;
-        fastpngfilter::sub(cur, n, bpp, line + 1);
-        return;
-    }
-    line[0] = 2;
-    fastpngfilter::up(cur, prev, n, line + 1);
-    const uint32_t upCost = fastpngfilter::cost(line + 1, n);
-    if (upCost == 0) {
-        return;
-    }
-    fastpngfilter::paeth(cur, prev, n, bpp, scratch);
-    if (fastpngfilter::cost(scratch, n) < upCost) {
-        line[0] = 4;
-        std::memcpy(line + 1, scratch, n);
-    }
 }
 
 // One band becomes a raw deflate stream that ends byte-aligned on a sync flush (or, for the last
@@ -192,7 +105,7 @@ void compressBand(const EncodeJob& job, Band& band)
         const uint32_t y = band.firstRow + r;
         const uint8_t* cur = sourceRow(job, y, rows ? rows + job.rowBytes * (y & 1) : nullptr);
         uint8_t* line = deflater.nextLine();
-        filterLine(cur, y == 0 ? nullptr : prev, job.rowBytes, job.channels, line, filterScratch);
+        FastPngFilter::filterLine(cur, y == 0 ? nullptr : prev, job.rowBytes, job.channels, line, filterScratch);
         adler = libdeflate_adler32(adler, line, lineBytes);
         deflater.commitLine();
         prev = cur;
@@ -248,59 +161,6 @@ void appendIdat(std::vector<uint8_t>& out, std::initializer_list<std::pair<const
     uint8_t tail[4];
     putU32(tail, crc);
     appendBytes(out, tail, 4);
-}
-
-uint8_t paeth(uint8_t a, uint8_t b, uint8_t c)
-{
-    const int p = int(a) + int(b) - int(c);
-    const int pa = std::abs(p - int(a));
-    const int pb = std::abs(p - int(b));
-    const int pc = std::abs(p - int(c));
-    if (pa <= pb && pa <= pc) {
-        return a;
-    }
-    return pb <= pc ? b : c;
-}
-
-bool unfilterRow(uint8_t filter, const uint8_t* __restrict in, uint8_t* __restrict out,
-                 const uint8_t* __restrict prior, size_t n, size_t bpp)
-{
-    switch (filter) {
-    case 0:
-        std::memcpy(out, in, n);
-        return true;
-    case 1:
-        for (size_t i = 0; i < bpp; ++i) {
-            out[i] = in[i];
-        }
-        for (size_t i = bpp; i < n; ++i) {
-            out[i] = uint8_t(in[i] + out[i - bpp]);
-        }
-        return true;
-    case 2:
-        for (size_t i = 0; i < n; ++i) {
-            out[i] = uint8_t(in[i] + prior[i]);
-        }
-        return true;
-    case 3:
-        for (size_t i = 0; i < bpp; ++i) {
-            out[i] = uint8_t(in[i] + (prior[i] >> 1));
-        }
-        for (size_t i = bpp; i < n; ++i) {
-            out[i] = uint8_t(in[i] + ((unsigned(out[i - bpp]) + prior[i]) >> 1));
-        }
-        return true;
-    case 4:
-        for (size_t i = 0; i < bpp; ++i) {
-            out[i] = uint8_t(in[i] + prior[i]);
-        }
-        for (size_t i = bpp; i < n; ++i) {
-            out[i] = uint8_t(in[i] + paeth(out[i - bpp], prior[i], prior[i - bpp]));
-        }
-        return true;
-    default:
-        return false;
-    }
 }
 
 // RGB to RGBA with an opaque alpha, or RGBA to RGB.
@@ -626,7 +486,7 @@ int FastPng::decodeInto(const void* data, size_t size, uint8_t* buffer, size_t b
     for (uint32_t y = 0; y < png.height; ++y) {
         const uint8_t* line = filtered + lineBytes * y;
         uint8_t* row = rows.get() + rowBytes * (y & 1);
-        if (!unfilterRow(line[0], line + 1, row, prior, rowBytes, png.channels)) {
+        if (!FastPngFilter::unfilterRow(line[0], line + 1, row, prior, rowBytes, png.channels)) {
             return BadData;
         }
         uint8_t* target = buffer + stride * y;

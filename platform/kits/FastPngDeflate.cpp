@@ -27,6 +27,7 @@ constexpr size_t kSureMatch = 16;
 // Shorter matches wait to see whether the next pixel starts a longer one.
 constexpr size_t kLazyLimit = 32;
 constexpr size_t kMissesBeforeSkipping = 64;
+constexpr size_t kSparseShare = 4;
 
 
 constexpr uint16_t kLengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
@@ -249,12 +250,18 @@ struct FastPngDeflate::State
     size_t chunkStart = 0;  // where this chunk's lines begin in `window`
     uint32_t windowBase = fastpngdeflate::kFirstPosition; // stream position of window[0]
     size_t linesInChunk = 0;
-    size_t misses = 0; // literal steps since the last match
+    size_t misses = 0;      // literal steps since the last hashed match
+    size_t hashedBytes = 0;  // bytes of the last line that hashed matches covered
+    size_t literalBytes = 0; // and that were literals
+    size_t lineNumber = 0;
 
     std::unique_ptr<uint32_t[]> hash;
     std::unique_ptr<uint32_t[]> symbols;
     size_t symbolCount = 0;
     uint32_t litLenFreq[fastpngdeflate::kLitLenSymbols] = {};
+    // Literal counts spread over four tables, so that repeated bytes do not wait on one counter;
+    // they are summed (modulo 2^32, which a taken-back literal relies on) into litLenFreq per block.
+    uint32_t byteFreq[4][256] = {};
     uint32_t distFreq[fastpngdeflate::kDistSymbols] = {};
 
     std::unique_ptr<uint8_t[]> out;
@@ -312,7 +319,7 @@ struct FastPngDeflate::State
     inline void literals(const uint8_t* bytes, size_t count)
     {
         for (size_t k = 0; k < count; ++k) {
-            ++litLenFreq[bytes[k]];
+            ++byteFreq[k & 3][bytes[k]];
         }
         if (lastIsLiterals) {
             symbols[symbolCount - 1] += uint32_t(count);
@@ -325,7 +332,7 @@ struct FastPngDeflate::State
     // Takes back the last literal, which a match now covers.
     inline void dropLiteral(uint8_t byte)
     {
-        --litLenFreq[byte];
+        --byteFreq[0][byte];
         if (--symbols[symbolCount - 1] == 0) {
             --symbolCount;
             lastIsLiterals = false;
@@ -467,6 +474,12 @@ void FastPngDeflate::State::compressLineOf(size_t start)
     const size_t firstPixel = start + 1;
     size_t i = firstPixel;
     size_t literalsBefore = 0; // literals emitted since the last match in this line
+    // A line after one where hashed matches covered little beside the literals (a photo) looks up
+    // only every fourth step,
+    // and every eighth line looks everywhere again.
+    const bool sparse = hashedBytes * kSparseShare < literalBytes && (++lineNumber & 7) != 0;
+    hashedBytes = 0;
+    literalBytes = 0;
     Candidate next = probe<Bpp>(i, end);
     while (i < end) {
         Candidate here = next;
@@ -485,10 +498,12 @@ void FastPngDeflate::State::compressLineOf(size_t start)
             const size_t n = std::min(Bpp, end - i);
             literals(w + i, n);
             literalsBefore += n;
+            literalBytes += n;
             i += n;
             // Where nothing has matched for a while (photos), only every fourth step is looked up.
             ++misses;
-            next = (misses < kMissesBeforeSkipping || (misses & 3) == 0) ? probe<Bpp>(i, end) : Candidate();
+            next = !sparse && (misses < kMissesBeforeSkipping || (misses & 3) == 0) ? probe<Bpp>(i, end)
+                                                                                   : Candidate();
             continue;
         }
         // One step of lazy matching: a longer match one step later wins over this one.
@@ -516,6 +531,7 @@ void FastPngDeflate::State::compressLineOf(size_t start)
         literalsBefore = 0;
         if (here.distance != Bpp) {
             misses = 0;
+            hashedBytes += here.length;
         }
         i += here.length;
         next = probe<Bpp>(i, end);
@@ -759,6 +775,10 @@ void FastPngDeflate::State::flushBlock(bool final)
 {
     using namespace fastpngdeflate;
     const size_t chunkBytes = windowUsed - chunkStart;
+    for (int b = 0; b < 256; ++b) {
+        litLenFreq[b] = byteFreq[0][b] + byteFreq[1][b] + byteFreq[2][b] + byteFreq[3][b];
+    }
+    std::memset(byteFreq, 0, sizeof byteFreq);
     litLenFreq[256] = 1;
     uint8_t litLenLengths[kLitLenSymbols];
     uint8_t distLengths[kDistSymbols];
