@@ -25,6 +25,29 @@ inline int paethPredict(int a, int b, int c)
     return (pa <= pb && pa <= pc) ? a : (pb <= pc ? b : c);
 }
 
+// Paeth depends on the byte just rebuilt to its left; the channels of a pixel are independent, so
+// they go side by side, and the predictor is chosen without branches (photos make them random).
+template <size_t Bpp>
+void unpaeth(const uint8_t* __restrict in, uint8_t* __restrict out, const uint8_t* __restrict prior, size_t n)
+{
+    for (size_t k = 0; k < Bpp && k < n; ++k) {
+        out[k] = uint8_t(in[k] + prior[k]);
+    }
+    for (size_t i = Bpp; i + Bpp <= n; i += Bpp) {
+        for (size_t k = 0; k < Bpp; ++k) {
+            const int a = out[i + k - Bpp];
+            const int b = prior[i + k];
+            const int c = prior[i + k - Bpp];
+            const int pa = std::abs(b - c);
+            const int pb = std::abs(a - c);
+            const int pc = std::abs(a + b - 2 * c);
+            const int bOrC = pb <= pc ? b : c;
+            const int nearest = pb <= pc ? pb : pc;
+            out[i + k] = uint8_t(in[i + k] + (pa <= nearest ? a : bOrC));
+        }
+    }
+}
+
 #ifdef VELMO_FASTPNG_X86
 // |x| of 16 signed bytes, summed into two 64-bit lanes.
 inline __m128i sumOfMagnitudes(__m128i sum, __m128i residue)
@@ -179,6 +202,14 @@ void FastPngFilter::filterLine(const uint8_t* cur, const uint8_t* prev, size_t n
 bool FastPngFilter::unfilterRow(uint8_t filter, const uint8_t* __restrict in, uint8_t* __restrict out,
                                 const uint8_t* __restrict prior, size_t n, size_t bpp)
 {
+    if (filter == 4 && (bpp == 3 || bpp == 4)) {
+        if (bpp == 3) {
+            fastpngfilter::unpaeth<3>(in, out, prior, n);
+        } else {
+            fastpngfilter::unpaeth<4>(in, out, prior, n);
+        }
+        return true;
+    }
     switch (filter) {
     case 0:
         std::memcpy(out, in, n);
