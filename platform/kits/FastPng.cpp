@@ -84,11 +84,50 @@ const uint8_t* sourceRow(const EncodeJob& job, uint32_t y, uint8_t* __restrict s
     return scratch;
 }
 
+// Coders of earlier encodes, kept so that a new encode touches no fresh memory (page faults cost
+// about as much as the compression of what the pages hold).
+namespace fastpngpool {
+
+constexpr size_t kMaxIdle = 8;
+constexpr size_t kMaxKeptBytes = size_t(64) << 20;
+std::mutex g_mutex;
+std::vector<std::unique_ptr<FastPngDeflate>> g_idle;
+
+std::unique_ptr<FastPngDeflate> take(size_t lineBytes, size_t bpp, size_t lines)
+{
+    std::unique_ptr<FastPngDeflate> deflater;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        if (!g_idle.empty()) {
+            deflater = std::move(g_idle.back());
+            g_idle.pop_back();
+        }
+    }
+    if (deflater) {
+        deflater->restart(lineBytes, bpp, lines);
+        return deflater;
+    }
+    return std::make_unique<FastPngDeflate>(lineBytes, bpp, lines);
+}
+
+void giveBack(std::unique_ptr<FastPngDeflate> deflater)
+{
+    if (!deflater || deflater->capacity() > kMaxKeptBytes) {
+        return;
+    }
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (g_idle.size() < kMaxIdle) {
+        g_idle.push_back(std::move(deflater));
+    }
+}
+
+} // namespace fastpngpool
+
 // One band becomes a raw deflate stream that ends byte-aligned on a sync flush (or, for the last
 // band, a final block), so the bands join into one valid stream.
 void compressBand(const EncodeJob& job, Band& band)
 {
-    band.deflater.reset(new FastPngDeflate(job.rowBytes + 1, job.channels, band.rowCount));
+    band.deflater = fastpngpool::take(job.rowBytes + 1, job.channels, band.rowCount);
     FastPngDeflate& deflater = *band.deflater;
     const size_t lineBytes = job.rowBytes + 1;
     band.rawSize = lineBytes * band.rowCount;
@@ -304,6 +343,9 @@ bool FastPng::encode(const void* pixels, uint32_t width, uint32_t height, uint32
                          {trailer, last ? 4 : 0}});
     }
     appendChunk(out, "IEND", nullptr, 0);
+    for (Band& band : bands) {
+        fastpngpool::giveBack(std::move(band.deflater));
+    }
     return true;
 }
 

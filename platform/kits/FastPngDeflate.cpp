@@ -246,6 +246,7 @@ struct FastPngDeflate::State
     size_t chunkLines;
 
     std::unique_ptr<uint8_t[]> window;
+    size_t windowCapacity = 0;
     size_t windowUsed = 0;  // bytes in `window`: history, then the lines of this chunk
     size_t chunkStart = 0;  // where this chunk's lines begin in `window`
     uint32_t windowBase = fastpngdeflate::kFirstPosition; // stream position of window[0]
@@ -371,7 +372,7 @@ struct FastPngDeflate::State
     {
         using namespace fastpngdeflate;
         for (int b = 0; b < 256; ++b) {
-            literalCost[b] = litLenLengths ? (litLenLengths[b] ? litLenLengths[b] : 15) : 8;
+            literalCost[b] = litLenLengths ? (litLenLengths[b] ? litLenLengths[b] : 15) : 6;
         }
         for (size_t len = 3; len <= kMaxMatch; ++len) {
             const int s = tables.lengthSymbol[len];
@@ -414,17 +415,52 @@ struct FastPngDeflate::State
 
 FastPngDeflate::FastPngDeflate(size_t lineBytes, size_t bpp, size_t lines) : d(new State)
 {
-    d->lineBytes = lineBytes;
-    d->bpp = bpp;
-    d->chunkLines = std::max<size_t>(1, fastpngdeflate::kChunkTarget / lineBytes);
-    const size_t chunkBytes = d->chunkLines * lineBytes;
-    d->window.reset(new uint8_t[fastpngdeflate::kWindow + chunkBytes + 8]);
-    d->hash.reset(new uint32_t[size_t(1) << (fastpngdeflate::kHashBits + fastpngdeflate::kWaysShift)]());
-    d->symbols.reset(new uint32_t[chunkBytes + 1]);
-    d->setCosts(nullptr, nullptr);
+    restart(lineBytes, bpp, lines);
+}
+
+void FastPngDeflate::restart(size_t lineBytes, size_t bpp, size_t lines)
+{
+    using namespace fastpngdeflate;
+    State& s = *d;
+    s.lineBytes = lineBytes;
+    s.bpp = bpp;
+    s.chunkLines = std::max<size_t>(1, kChunkTarget / lineBytes);
+    const size_t chunkBytes = s.chunkLines * lineBytes;
+    if (s.windowCapacity < kWindow + chunkBytes + 8) {
+        s.windowCapacity = kWindow + chunkBytes + 8;
+        s.window.reset(new uint8_t[s.windowCapacity]);
+        s.symbols.reset(new uint32_t[chunkBytes + 1]);
+    }
+    const size_t hashEntries = size_t(1) << (kHashBits + kWaysShift);
+    if (!s.hash) {
+        s.hash.reset(new uint32_t[hashEntries]);
+    }
+    std::memset(s.hash.get(), 0, hashEntries * sizeof(uint32_t));
+    s.windowUsed = 0;
+    s.chunkStart = 0;
+    s.windowBase = kFirstPosition;
+    s.linesInChunk = 0;
+    s.misses = 0;
+    s.hashedBytes = 0;
+    s.literalBytes = 0;
+    s.lineNumber = 0;
+    s.symbolCount = 0;
+    s.lastIsLiterals = false;
+    std::memset(s.litLenFreq, 0, sizeof s.litLenFreq);
+    std::memset(s.distFreq, 0, sizeof s.distFreq);
+    std::memset(s.byteFreq, 0, sizeof s.byteFreq);
+    s.outSize = 0;
+    s.bits = 0;
+    s.bitCount = 0;
+    s.setCosts(nullptr, nullptr);
     // Room for the worst case (stored blocks) at once: pages never written are never touched.
     const size_t raw = lineBytes * lines;
-    d->reserveOut(raw + (raw / fastpngdeflate::kStoredMax + lines / d->chunkLines + 2) * 5 + 64);
+    s.reserveOut(raw + (raw / kStoredMax + lines / s.chunkLines + 2) * 5 + 64);
+}
+
+size_t FastPngDeflate::capacity() const
+{
+    return d->outCapacity + d->windowCapacity + d->windowCapacity * 4;
 }
 
 FastPngDeflate::~FastPngDeflate() = default;

@@ -21,6 +21,10 @@ public:
     // `lines` how many lines are expected (output room is reserved for them at once).
     FastPngDeflate(size_t lineBytes, size_t bpp, size_t lines);
     ~FastPngDeflate();
+    // Starts a new stream with the same memory (the earlier result becomes invalid).
+    void restart(size_t lineBytes, size_t bpp, size_t lines);
+    // Bytes of memory held.
+    size_t capacity() const;
     FastPngDeflate(const FastPngDeflate&) = delete;
     FastPngDeflate& operator=(const FastPngDeflate&) = delete;
 
