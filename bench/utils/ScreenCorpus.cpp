@@ -18,6 +18,11 @@ QString corpusWindowsProgram()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/corpus_windows");
 }
 
+QString velmoDemoProgram()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/velmo_widgets_demo");
+}
+
 QStringList terminalArguments(const QStringList& placement)
 {
     return placement + QStringList{QStringLiteral("-fa"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("-fs"),
@@ -53,19 +58,28 @@ QHash<QString, QImage> makeCorpus()
     {
         XvfbSession session(1920, 1080);
         session.startProgram(QStringLiteral("xterm"), terminalArguments({QStringLiteral("-maximized")}));
-        corpus.insert(QStringLiteral("terminal-1920x1080"), session.grabScreen(2500));
+        corpus.insert(QStringLiteral("terminal-1920x1080"), session.grabScreen(1500));
         session.stopPrograms();
         session.startProgram(corpusWindowsProgram(), {QStringLiteral("--widgets"), QStringLiteral("40"),
                                                       QStringLiteral("30"), QStringLiteral("--files")});
         session.startProgram(corpusWindowsProgram(),
                              {QStringLiteral("--widgets"), QStringLiteral("380"), QStringLiteral("200")});
         startToolWindows(session, 1500, 600);
-        corpus.insert(QStringLiteral("widgets-1920x1080"), session.grabScreen(3000));
+        corpus.insert(QStringLiteral("widgets-1920x1080"), session.grabScreen(1500));
+        session.stopPrograms();
+        // Velmo's own windows: its views and controls page, and its selection with the actions bar.
+        if (QFileInfo::exists(velmoDemoProgram())) {
+            session.startProgram(velmoDemoProgram(), {QStringLiteral("--views")});
+            corpus.insert(QStringLiteral("velmo-views-1920x1080"), session.grabScreen(1500));
+            session.stopPrograms();
+            session.startProgram(velmoDemoProgram(), {QStringLiteral("--dialogs")});
+            corpus.insert(QStringLiteral("velmo-selection-1920x1080"), session.grabScreen(1500));
+        }
     }
     {
         XvfbSession session(3840, 2160);
         session.startProgram(QStringLiteral("xterm"), terminalArguments({QStringLiteral("-maximized")}));
-        corpus.insert(QStringLiteral("terminal-3840x2160"), session.grabScreen(2500));
+        corpus.insert(QStringLiteral("terminal-3840x2160"), session.grabScreen(1500));
         session.stopPrograms();
         if (QFileInfo::exists(QString::fromLatin1(kWallpaper))) {
             session.startProgram(corpusWindowsProgram(), {QStringLiteral("--wallpaper"), QString::fromLatin1(kWallpaper)});
@@ -77,9 +91,13 @@ QHash<QString, QImage> makeCorpus()
         session.startProgram(corpusWindowsProgram(),
                              {QStringLiteral("--widgets"), QStringLiteral("1300"), QStringLiteral("1150")});
         startToolWindows(session, 3200, 1500);
-        corpus.insert(QStringLiteral("desktop-3840x2160"), session.grabScreen(3500));
+        corpus.insert(QStringLiteral("desktop-3840x2160"), session.grabScreen(2500));
     }
+    const QString keep = qEnvironmentVariable("VELMO_CORPUS_DIR");
     for (auto it = corpus.cbegin(); it != corpus.cend(); ++it) {
+        if (!keep.isEmpty() && !it.value().isNull()) {
+            it.value().save(keep + QLatin1Char('/') + it.key() + QStringLiteral(".png"));
+        }
         if (it.value().isNull()) {
             qWarning() << "[ScreenCorpus::makeCorpus] Could not make" << it.key()
                        << "(needs Xvfb, openbox, xterm, x11-apps, x11-utils, lomiri-wallpapers-20.04)";
@@ -93,6 +111,7 @@ QHash<QString, QImage> makeCorpus()
 QStringList ScreenCorpus::names()
 {
     return {QStringLiteral("terminal-1920x1080"), QStringLiteral("widgets-1920x1080"),
+            QStringLiteral("velmo-views-1920x1080"), QStringLiteral("velmo-selection-1920x1080"),
             QStringLiteral("terminal-3840x2160"), QStringLiteral("desktop-3840x2160"),
             QStringLiteral("photo-3840x2160")};
 }

@@ -36,6 +36,24 @@ void xvfbEnd(QProcess* process)
     }
 }
 
+// A screen of one colour: nothing has drawn yet.
+bool xvfbIsUniform(const QImage& image)
+{
+    if (image.isNull()) {
+        return true;
+    }
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x] != first) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 XvfbSession::XvfbSession(int width, int height)
@@ -125,6 +143,24 @@ QImage XvfbSession::grabScreen(int settleMs) const
         return {};
     }
     QThread::msleep(static_cast<unsigned long>(settleMs));
+    // Programs start slowly on a busy machine: wait until the screen shows something and two looks
+    // in a row agree.
+    QImage last = grabRoot();
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 30000) {
+        QThread::msleep(700);
+        QImage now = grabRoot();
+        if (!xvfbIsUniform(now) && now == last) {
+            return now;
+        }
+        last = std::move(now);
+    }
+    return last;
+}
+
+QImage XvfbSession::grabRoot() const
+{
     xcb_connection_t* connection = xcb_connect(mDisplay.toLatin1().constData(), nullptr);
     if (!connection || xcb_connection_has_error(connection)) {
         if (connection) {

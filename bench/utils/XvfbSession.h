@@ -26,10 +26,12 @@ public:
     // stopPrograms() or with the session.
     void startProgram(const QString& program, const QStringList& arguments, const QStringList& env = {});
     void stopPrograms();
-    // Waits for the programs to draw, then reads the root window; a null image on failure.
+    // Waits `settleMs`, then until the screen has content and holds still; the root window's
+    // pixels, or a null image on failure.
     QImage grabScreen(int settleMs) const;
 
 private:
+    QImage grabRoot() const;
     QProcess* spawn(const QString& program, const QStringList& arguments, const QStringList& env);
 
     QString mDisplay;
