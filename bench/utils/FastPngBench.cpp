@@ -136,7 +136,9 @@ double timeLoop(benchmark::State& state, Work&& work)
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         work();
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
     }
     return total;
 }
