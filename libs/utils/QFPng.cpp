@@ -9,6 +9,7 @@
 #include <QIODevice>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 #include <stdexcept>
@@ -76,8 +77,9 @@ int physDotsPerMeter(const QImage& image)
     return dpm;
 }
 
-// The PNG bytes of `image`, or an empty array after a logged failure.
-QByteArray encodePng(const QImage& image)
+// The PNG file of `image` in `encoded`, and the pHYs chunk (if any) to write at `insertAt`; false after
+// a logged failure.
+bool encodePng(const QImage& image, std::vector<uint8_t>& encoded, QByteArray& phys, size_t& insertAt)
 {
     FastPng::init();
     const bool alpha = image.hasAlphaChannel();
@@ -85,44 +87,41 @@ QByteArray encodePng(const QImage& image)
     const SourcePixels source = sourcePixels(image, alpha);
     const QImage& pixels = source.image;
 
-    std::vector<uint8_t> encoded;
     try {
         if (pixels.isNull() ||
             !FastPng::encode(pixels.constBits(), uint32_t(pixels.width()), uint32_t(pixels.height()),
                              uint32_t(channels), size_t(pixels.bytesPerLine()), encoded, source.flags)) {
             qWarning() << "[QFPng::QFPngSaveTo] Failed to encode image"
                        << "size:" << pixels.size() << "channels:" << channels;
-            return {};
+            return false;
         }
     } catch (const std::bad_alloc&) {
         qWarning() << "[QFPng::QFPngSaveTo] Insufficient memory while encoding image"
                    << "size:" << pixels.size() << "channels:" << channels;
-        return {};
+        return false;
     } catch (const std::length_error& e) {
         qWarning() << "[QFPng::QFPngSaveTo] Invalid encoded buffer size:" << e.what()
                    << "imageSize:" << pixels.size() << "channels:" << channels;
-        return {};
+        return false;
     }
 
-    const auto* bytes = reinterpret_cast<const char*>(encoded.data());
-    const int size = int(encoded.size());
+    insertAt = encoded.size();
+    phys.clear();
     const int dpm = physDotsPerMeter(image);
-    int insertAt = -1;
-    if (dpm != 0 && size >= 12) {
-        const int idat = QByteArray::fromRawData(bytes, size).indexOf("IDAT", 8);
-        if (idat >= 8 && idat <= size - 4) {
-            insertAt = idat - 4;
+    if (dpm != 0 && encoded.size() >= 12) {
+        const auto* bytes = reinterpret_cast<const char*>(encoded.data());
+        const int idat = QByteArray::fromRawData(bytes, int(std::min<size_t>(encoded.size(), 4096))).indexOf("IDAT", 8);
+        if (idat >= 8) {
+            insertAt = size_t(idat - 4);
+            phys = physChunk(quint32(dpm));
         }
     }
-    if (insertAt < 0) {
-        return QByteArray(bytes, size);
-    }
-    const QByteArray phys = physChunk(quint32(dpm));
-    QByteArray png(size + phys.size(), Qt::Uninitialized);
-    memcpy(png.data(), bytes, size_t(insertAt));
-    memcpy(png.data() + insertAt, phys.constData(), size_t(phys.size()));
-    memcpy(png.data() + insertAt + phys.size(), bytes + insertAt, size_t(size - insertAt));
-    return png;
+    return true;
+}
+
+bool writeAll(QIODevice* device, const void* data, size_t size)
+{
+    return size == 0 || device->write(static_cast<const char*>(data), qint64(size)) == qint64(size);
 }
 
 void freeDecoded(void* buffer)
@@ -159,13 +158,23 @@ bool QFPngSaveTo(const QImage& image, QIODevice* device)
         qWarning("[QFPng::QFPngSaveTo] Invalid image or output device");
         return false;
     }
-    const QByteArray png = encodePng(image);
-    if (png.isEmpty()) {
+    // The encoder's buffer stays with the thread, so that the next shot touches no new memory;
+    // a very large one is let go.
+    thread_local std::vector<uint8_t> encoded;
+    QByteArray phys;
+    size_t insertAt = 0;
+    if (!encodePng(image, encoded, phys, insertAt)) {
         return false;
     }
-    if (device->write(png) != png.size()) {
+    const size_t size = encoded.size();
+    const bool written = writeAll(device, encoded.data(), insertAt) && writeAll(device, phys.constData(), size_t(phys.size())) &&
+                         writeAll(device, encoded.data() + insertAt, size - insertAt);
+    if (encoded.capacity() > (size_t(32) << 20)) {
+        std::vector<uint8_t>().swap(encoded);
+    }
+    if (!written) {
         qWarning() << "[QFPng::QFPngSaveTo] Failed to write image"
-                   << "bytes:" << png.size() << "openMode:" << int(device->openMode());
+                   << "bytes:" << qint64(size + size_t(phys.size())) << "openMode:" << int(device->openMode());
         return false;
     }
     return true;

@@ -1,5 +1,8 @@
 #include "platform/kits/FastPng.h"
 
+#include "platform/kits/FastPngDeflate.h"
+#include "platform/kits/FastPngFilter.h"
+
 #include <libdeflate.h>
 #include <zlib.h>
 
@@ -46,30 +49,13 @@ uint32_t getU32(const uint8_t* p)
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
 }
 
-// Growable output without zero-filling: the compressed bands are written once and copied once.
-struct ByteBuffer
-{
-    std::unique_ptr<uint8_t[]> data;
-    size_t capacity = 0;
-
-    void grow(size_t used, size_t atLeast)
-    {
-        const size_t next = std::max(atLeast, capacity * 2);
-        std::unique_ptr<uint8_t[]> bigger(new uint8_t[next]);
-        if (used) {
-            std::memcpy(bigger.get(), data.get(), used);
-        }
-        data = std::move(bigger);
-        capacity = next;
-    }
-};
-
 struct Band
 {
     uint32_t firstRow = 0;
     uint32_t rowCount = 0;
     bool last = false;
-    ByteBuffer out;
+    std::unique_ptr<FastPngDeflate> deflater;
+    const uint8_t* out = nullptr;
     size_t outSize = 0;
     uint32_t adler = 1;
     size_t rawSize = 0;
@@ -94,105 +80,76 @@ const uint8_t* sourceRow(const EncodeJob& job, uint32_t y, uint8_t* __restrict s
     if (!job.bgr32) {
         return src;
     }
-    if (job.channels == 3) {
-        for (uint32_t x = 0; x < job.width; ++x) {
-            scratch[x * 3] = src[x * 4 + 2];
-            scratch[x * 3 + 1] = src[x * 4 + 1];
-            scratch[x * 3 + 2] = src[x * 4];
-        }
-    } else {
-        for (uint32_t x = 0; x < job.width; ++x) {
-            scratch[x * 4] = src[x * 4 + 2];
-            scratch[x * 4 + 1] = src[x * 4 + 1];
-            scratch[x * 4 + 2] = src[x * 4];
-            scratch[x * 4 + 3] = src[x * 4 + 3];
-        }
-    }
+    FastPngFilter::fromBgr32(src, job.width, job.channels, scratch);
     return scratch;
 }
 
-// Row 0 uses Sub, every other row Up: cheap to compute, and flat areas and repeated rows (the bulk
-// of a screenshot) become runs of zeros.
-void filterRow(const uint8_t* __restrict cur, const uint8_t* __restrict prev, size_t n, size_t bpp,
-               uint8_t* __restrict dst)
+// Coders of earlier encodes, kept so that a new encode touches no fresh memory (page faults cost
+// about as much as the compression of what the pages hold).
+namespace fastpngpool {
+
+constexpr size_t kMaxIdle = 8;
+constexpr size_t kMaxKeptBytes = size_t(64) << 20;
+std::mutex g_mutex;
+std::vector<std::unique_ptr<FastPngDeflate>> g_idle;
+
+std::unique_ptr<FastPngDeflate> take(size_t lineBytes, size_t bpp, size_t lines)
 {
-    uint8_t* __restrict out = dst + 1;
-    if (!prev) {
-        dst[0] = 1;
-        for (size_t i = 0; i < bpp; ++i) {
-            out[i] = cur[i];
+    std::unique_ptr<FastPngDeflate> deflater;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        if (!g_idle.empty()) {
+            deflater = std::move(g_idle.back());
+            g_idle.pop_back();
         }
-        for (size_t i = bpp; i < n; ++i) {
-            out[i] = uint8_t(cur[i] - cur[i - bpp]);
-        }
+    }
+    if (deflater) {
+        deflater->restart(lineBytes, bpp, lines);
+        return deflater;
+    }
+    return std::make_unique<FastPngDeflate>(lineBytes, bpp, lines);
+}
+
+void giveBack(std::unique_ptr<FastPngDeflate> deflater)
+{
+    if (!deflater || deflater->capacity() > kMaxKeptBytes) {
         return;
     }
-    dst[0] = 2;
-    for (size_t i = 0; i < n; ++i) {
-        out[i] = uint8_t(cur[i] - prev[i]);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (g_idle.size() < kMaxIdle) {
+        g_idle.push_back(std::move(deflater));
     }
 }
+
+} // namespace fastpngpool
 
 // One band becomes a raw deflate stream that ends byte-aligned on a sync flush (or, for the last
 // band, a final block), so the bands join into one valid stream.
 void compressBand(const EncodeJob& job, Band& band)
 {
-    z_stream zs{};
-    if (deflateInit2(&zs, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
-        throw std::bad_alloc();
-    }
-    struct Closer
-    {
-        z_stream* s;
-        ~Closer() { deflateEnd(s); }
-    } closer{&zs};
-
+    band.deflater = fastpngpool::take(job.rowBytes + 1, job.channels, band.rowCount);
+    FastPngDeflate& deflater = *band.deflater;
     const size_t lineBytes = job.rowBytes + 1;
     band.rawSize = lineBytes * band.rowCount;
-    std::unique_ptr<uint8_t[]> line(new uint8_t[lineBytes]);
-    std::unique_ptr<uint8_t[]> scratch;
-    if (job.bgr32) {
-        scratch.reset(new uint8_t[job.rowBytes * 2]);
-    }
-    band.out.grow(0, band.rawSize / 4 + 4096);
-    zs.next_out = band.out.data.get();
-    zs.avail_out = uInt(band.out.capacity);
+    std::unique_ptr<uint8_t[]> scratch(new uint8_t[job.rowBytes * (job.bgr32 ? 3 : 1)]);
+    uint8_t* const filterScratch = scratch.get();
+    uint8_t* const rows = job.bgr32 ? scratch.get() + job.rowBytes : nullptr;
 
     const uint8_t* prev = nullptr;
     if (band.firstRow > 0) {
-        prev = sourceRow(job, band.firstRow - 1, scratch.get() + job.rowBytes * ((band.firstRow - 1) & 1));
+        prev = sourceRow(job, band.firstRow - 1, rows ? rows + job.rowBytes * ((band.firstRow - 1) & 1) : nullptr);
     }
     uint32_t adler = 1;
     for (uint32_t r = 0; r < band.rowCount; ++r) {
         const uint32_t y = band.firstRow + r;
-        const uint8_t* cur = sourceRow(job, y, scratch.get() + job.rowBytes * (y & 1));
-        filterRow(cur, prev, job.rowBytes, job.channels, line.get());
+        const uint8_t* cur = sourceRow(job, y, rows ? rows + job.rowBytes * (y & 1) : nullptr);
+        uint8_t* line = deflater.nextLine();
+        FastPngFilter::filterLine(cur, y == 0 ? nullptr : prev, job.rowBytes, job.channels, line, filterScratch);
+        adler = libdeflate_adler32(adler, line, lineBytes);
+        deflater.commitLine();
         prev = cur;
-        adler = libdeflate_adler32(adler, line.get(), lineBytes);
-        zs.next_in = line.get();
-        zs.avail_in = uInt(lineBytes);
-        const bool lastRow = r + 1 == band.rowCount;
-        const int flush = !lastRow ? Z_NO_FLUSH : (band.last ? Z_FINISH : Z_SYNC_FLUSH);
-        for (;;) {
-            if (zs.avail_out == 0) {
-                const size_t used = size_t(zs.next_out - band.out.data.get());
-                band.out.grow(used, used + lineBytes + 4096);
-                zs.next_out = band.out.data.get() + used;
-                zs.avail_out = uInt(band.out.capacity - used);
-            }
-            const int ret = deflate(&zs, flush);
-            if (ret == Z_STREAM_ERROR) {
-                return;
-            }
-            if (zs.avail_out != 0) {
-                break;
-            }
-        }
-        if (zs.avail_in != 0) {
-            return;
-        }
     }
-    band.outSize = size_t(zs.next_out - band.out.data.get());
+    band.out = deflater.finish(band.last, band.outSize);
     band.adler = adler;
     band.ok = true;
 }
@@ -243,59 +200,6 @@ void appendIdat(std::vector<uint8_t>& out, std::initializer_list<std::pair<const
     uint8_t tail[4];
     putU32(tail, crc);
     appendBytes(out, tail, 4);
-}
-
-uint8_t paeth(uint8_t a, uint8_t b, uint8_t c)
-{
-    const int p = int(a) + int(b) - int(c);
-    const int pa = std::abs(p - int(a));
-    const int pb = std::abs(p - int(b));
-    const int pc = std::abs(p - int(c));
-    if (pa <= pb && pa <= pc) {
-        return a;
-    }
-    return pb <= pc ? b : c;
-}
-
-bool unfilterRow(uint8_t filter, const uint8_t* __restrict in, uint8_t* __restrict out,
-                 const uint8_t* __restrict prior, size_t n, size_t bpp)
-{
-    switch (filter) {
-    case 0:
-        std::memcpy(out, in, n);
-        return true;
-    case 1:
-        for (size_t i = 0; i < bpp; ++i) {
-            out[i] = in[i];
-        }
-        for (size_t i = bpp; i < n; ++i) {
-            out[i] = uint8_t(in[i] + out[i - bpp]);
-        }
-        return true;
-    case 2:
-        for (size_t i = 0; i < n; ++i) {
-            out[i] = uint8_t(in[i] + prior[i]);
-        }
-        return true;
-    case 3:
-        for (size_t i = 0; i < bpp; ++i) {
-            out[i] = uint8_t(in[i] + (prior[i] >> 1));
-        }
-        for (size_t i = bpp; i < n; ++i) {
-            out[i] = uint8_t(in[i] + ((unsigned(out[i - bpp]) + prior[i]) >> 1));
-        }
-        return true;
-    case 4:
-        for (size_t i = 0; i < bpp; ++i) {
-            out[i] = uint8_t(in[i] + prior[i]);
-        }
-        for (size_t i = bpp; i < n; ++i) {
-            out[i] = uint8_t(in[i] + paeth(out[i - bpp], prior[i], prior[i - bpp]));
-        }
-        return true;
-    default:
-        return false;
-    }
 }
 
 // RGB to RGBA with an opaque alpha, or RGBA to RGB.
@@ -435,10 +339,13 @@ bool FastPng::encode(const void* pixels, uint32_t width, uint32_t height, uint32
         const bool first = i == 0;
         const bool last = i + 1 == bands.size();
         appendIdat(out, {{zlibHeader, first ? 2 : 0},
-                         {bands[i].out.data.get(), bands[i].outSize},
+                         {bands[i].out, bands[i].outSize},
                          {trailer, last ? 4 : 0}});
     }
     appendChunk(out, "IEND", nullptr, 0);
+    for (Band& band : bands) {
+        fastpngpool::giveBack(std::move(band.deflater));
+    }
     return true;
 }
 
@@ -621,7 +528,7 @@ int FastPng::decodeInto(const void* data, size_t size, uint8_t* buffer, size_t b
     for (uint32_t y = 0; y < png.height; ++y) {
         const uint8_t* line = filtered + lineBytes * y;
         uint8_t* row = rows.get() + rowBytes * (y & 1);
-        if (!unfilterRow(line[0], line + 1, row, prior, rowBytes, png.channels)) {
+        if (!FastPngFilter::unfilterRow(line[0], line + 1, row, prior, rowBytes, png.channels)) {
             return BadData;
         }
         uint8_t* target = buffer + stride * y;

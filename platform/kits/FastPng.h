@@ -14,9 +14,10 @@
 
 namespace velmo::kits {
 
-// A fast PNG codec for 8-bit RGB and RGBA images. The encoder filters every row with "Up" and
-// compresses bands of rows on several threads into one standard zlib stream (each band ends on a
-// sync-flush boundary), so any PNG reader opens its files. The decoder reads non-interlaced 8-bit
+// A fast PNG codec for 8-bit RGB and RGBA images. The encoder filters each row with Up or Paeth
+// (FastPngFilter) and compresses bands of rows on several threads with its own deflate coder
+// (FastPngDeflate) into one standard zlib stream (each band ends on a sync-flush boundary), so any
+// PNG reader opens its files. The decoder reads non-interlaced 8-bit
 // RGB and RGBA files with any filter; it refuses everything else.
 class VELMO_FASTPNG_EXPORT FastPng
 {

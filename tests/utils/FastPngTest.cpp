@@ -1,9 +1,12 @@
 #include "platform/kits/FastPng.h"
 
 #include "support/ImageTools.h"
+#include "utils/QFPng.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -220,5 +223,102 @@ TEST(FastPngCodec, ReadsOtherWritersAndRefusesTheRest)
     for (const Refusal& r : refusals) {
         EXPECT_EQ(FastPng::decode(r.data.constData(), size_t(r.data.size()), out, w, h, ch, 0), r.result)
             << r.name;
+    }
+}
+
+namespace {
+
+// Pictures made here from real content: a text file of the system rendered with Qt's fonts, and
+// photographs of a Debian package (lomiri-wallpapers-20.04), as a photo and as a desktop's wallpaper.
+QImage corpusText(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(252, 252, 250));
+    QFile file(QStringLiteral("/usr/share/common-licenses/GPL-3"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setPixelSize(13);
+    p.setFont(font);
+    p.fillRect(QRect(0, 0, width, 28), QColor(222, 226, 230));
+    p.setPen(QColor(40, 40, 40));
+    p.drawText(QPoint(12, 19), QStringLiteral("GPL-3 - Text Editor"));
+    for (int i = 0, y = 46; y < height && i < lines.size(); ++i, y += 16) {
+        p.setPen(i % 11 == 0 ? QColor(30, 90, 200) : (i % 7 == 0 ? QColor(20, 130, 60) : QColor(25, 25, 25)));
+        p.drawText(QPoint(12, y), lines[i]);
+    }
+    return image;
+}
+
+QImage corpusPhoto(const char* path, int width, int height)
+{
+    const QImage photo(QString::fromLatin1(path));
+    if (photo.isNull()) {
+        return {};
+    }
+    return photo.scaled(width, height, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
+        .copy(0, 0, width, height)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// A window over a wallpaper; with `alpha`, the window alone with a soft shadow on a clear background.
+QImage corpusDesktop(bool alpha)
+{
+    QImage image = corpusPhoto("/usr/share/backgrounds/Fossa_by_Jasper_Roks.jpg", 1920, 1080);
+    const QImage window = corpusText(1100, 760);
+    if (image.isNull() || window.isNull()) {
+        return {};
+    }
+    if (alpha) {
+        image = QImage(image.size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+    }
+    QPainter p(&image);
+    for (int i = 24; i > 0; --i) {
+        p.fillRect(QRect(300 - i, 200 - i, 1100 + 2 * i, 760 + 2 * i), QColor(0, 0, 0, 5));
+    }
+    p.drawImage(QPoint(300, 200), window);
+    p.end();
+    return image;
+}
+
+} // namespace
+
+// Files written from real screen-like content with 1, 2 and 8 bands pass pngcheck and read back
+// pixel for pixel through Qt (libpng) and the codec's own reader.
+TEST(FastPngCorpus, FilesAreStandardAndExact)
+{
+    struct Picture
+    {
+        const char* name;
+        QImage image;
+    };
+    const Picture pictures[] = {
+        {"text", corpusText(1400, 1800)},
+        {"photo", corpusPhoto("/usr/share/backgrounds/Kleiber_by_Lukas_Baubkus.jpg", 1600, 900)},
+        {"desktop", corpusDesktop(false)},
+        {"window with alpha", corpusDesktop(true)},
+    };
+    QTemporaryDir dir;
+    for (const Picture& picture : pictures) {
+        ASSERT_FALSE(picture.image.isNull())
+            << picture.name << ": the corpus needs base-files and lomiri-wallpapers-20.04";
+        const QImage expected = picture.image.convertToFormat(QImage::Format_ARGB32);
+        for (unsigned threads : {1u, 2u, 8u}) {
+            SCOPED_TRACE(testing::Message() << picture.name << ", threads " << threads);
+            ThreadLimit limit(threads);
+            const QString file = dir.filePath(QStringLiteral("%1-%2.png").arg(QLatin1String(picture.name)).arg(threads));
+            ASSERT_TRUE(QFPngSaveTo(picture.image, file));
+            QString report;
+            EXPECT_TRUE(pngcheckPasses(file, &report)) << report.toStdString();
+            EXPECT_EQ(QImage(file).convertToFormat(QImage::Format_ARGB32), expected);
+            QFile saved(file);
+            ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+            EXPECT_EQ(QFPngLoadImage(saved.readAll(), 0).convertToFormat(QImage::Format_ARGB32), expected);
+        }
     }
 }

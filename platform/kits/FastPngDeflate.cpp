@@ -1,0 +1,873 @@
+#include "platform/kits/FastPngDeflate.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <vector>
+
+namespace velmo::kits {
+
+namespace fastpngdeflate {
+
+constexpr size_t kWindow = 32768;
+constexpr size_t kMaxMatch = 258;
+constexpr size_t kChunkTarget = size_t(1) << 18;
+constexpr int kHashBits = 15;
+constexpr size_t kWaysShift = 1;
+constexpr size_t kWays = size_t(1) << kWaysShift;
+// Positions start here so that a zeroed hash entry always lies out of reach.
+constexpr uint32_t kFirstPosition = 1u << 16;
+constexpr uint32_t kMatchFlag = 0x80000000u;
+constexpr int kLitLenSymbols = 286;
+constexpr int kDistSymbols = 30;
+constexpr int kCodeLengthSymbols = 19;
+constexpr size_t kStoredMax = 65535;
+// Matches this long always pay off.
+constexpr size_t kSureMatch = 16;
+// Shorter matches wait to see whether the next pixel starts a longer one.
+constexpr size_t kLazyLimit = 32;
+constexpr size_t kMissesBeforeSkipping = 64;
+constexpr size_t kSparseShare = 4;
+
+
+constexpr uint16_t kLengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                                      31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+constexpr uint8_t kLengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                      2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+constexpr uint16_t kDistBase[30] = {1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,    65,    97,    129,
+                                    193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+constexpr uint8_t kDistExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6,
+                                    6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+constexpr uint8_t kCodeLengthOrder[kCodeLengthSymbols] = {16, 17, 18, 0, 8,  7, 9,  6, 10, 5,
+                                                          11, 4,  12, 3, 13, 2, 14, 1, 15};
+
+struct Tables
+{
+    uint16_t lengthSymbol[kMaxMatch + 1]; // 257..285 for match lengths 3..258
+    uint8_t distSymbol[512];              // distances 1..256 at d-1, longer ones at 256 + (d-1)/128
+
+    Tables()
+    {
+        for (int s = 0; s < 29; ++s) {
+            const int end = s == 28 ? 259 : kLengthBase[s + 1];
+            for (int len = kLengthBase[s]; len < end; ++len) {
+                lengthSymbol[len] = uint16_t(257 + s);
+            }
+        }
+        lengthSymbol[258] = 285;
+        for (int s = 0; s < kDistSymbols; ++s) {
+            const int end = s == 29 ? 32769 : kDistBase[s + 1];
+            for (int dist = kDistBase[s]; dist < end; ++dist) {
+                if (dist <= 256) {
+                    distSymbol[dist - 1] = uint8_t(s);
+                } else {
+                    distSymbol[256 + ((dist - 1) >> 7)] = uint8_t(s);
+                }
+            }
+        }
+    }
+};
+
+const Tables& tables()
+{
+    static const Tables t;
+    return t;
+}
+
+inline int distanceSymbol(const Tables& t, uint32_t dist)
+{
+    return dist <= 256 ? t.distSymbol[dist - 1] : t.distSymbol[256 + ((dist - 1) >> 7)];
+}
+
+inline uint64_t load64(const uint8_t* p)
+{
+    uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+}
+
+inline uint32_t hash64(uint64_t v)
+{
+    return uint32_t((v * 0x9E3779B97F4A7C15ull) >> (64 - kHashBits));
+}
+
+// How many bytes of `a` equal those of `b`, from `known` (already equal) up to `limit`.
+inline size_t matchLength(const uint8_t* a, const uint8_t* b, size_t limit, size_t known)
+{
+    size_t n = known;
+    while (n + 8 <= limit) {
+        const uint64_t x = load64(a + n) ^ load64(b + n);
+        if (x) {
+            return n + size_t(__builtin_ctzll(x) >> 3);
+        }
+        n += 8;
+    }
+    while (n < limit && a[n] == b[n]) {
+        ++n;
+    }
+    return n;
+}
+
+uint32_t reverseBits(uint32_t code, int length)
+{
+    uint32_t r = 0;
+    for (int i = 0; i < length; ++i) {
+        r = (r << 1) | ((code >> i) & 1);
+    }
+    return r;
+}
+
+// Canonical codes of the given lengths, bit-reversed because deflate writes codes from the top bit
+// down into a stream read from the lowest bit up.
+void canonicalCodes(const uint8_t* lengths, int count, uint16_t* codes)
+{
+    int perLength[16] = {};
+    for (int i = 0; i < count; ++i) {
+        ++perLength[lengths[i]];
+    }
+    perLength[0] = 0;
+    uint32_t next[16] = {};
+    uint32_t code = 0;
+    for (int bits = 1; bits < 16; ++bits) {
+        code = (code + uint32_t(perLength[bits - 1])) << 1;
+        next[bits] = code;
+    }
+    for (int i = 0; i < count; ++i) {
+        codes[i] = lengths[i] ? uint16_t(reverseBits(next[lengths[i]]++, lengths[i])) : 0;
+    }
+}
+
+// Code lengths of an optimal prefix code in place (Moffat and Katajainen): `a` holds the
+// frequencies in ascending order on entry and the code lengths, longest first, on return.
+void minimumRedundancy(uint32_t* a, int n)
+{
+    a[0] += a[1];
+    int root = 0;
+    int leaf = 2;
+    for (int next = 1; next < n - 1; ++next) {
+        if (leaf >= n || a[root] < a[leaf]) {
+            a[next] = a[root];
+            a[root++] = uint32_t(next);
+        } else {
+            a[next] = a[leaf++];
+        }
+        if (leaf >= n || (root < next && a[root] < a[leaf])) {
+            a[next] += a[root];
+            a[root++] = uint32_t(next);
+        } else {
+            a[next] += a[leaf++];
+        }
+    }
+    a[n - 2] = 0;
+    for (int next = n - 3; next >= 0; --next) {
+        a[next] = a[a[next]] + 1;
+    }
+    int avail = 1;
+    int used = 0;
+    uint32_t depth = 0;
+    int root2 = n - 2;
+    int next = n - 1;
+    while (avail > 0) {
+        while (root2 >= 0 && a[root2] == depth) {
+            ++used;
+            --root2;
+        }
+        while (avail > used) {
+            a[next--] = depth;
+            --avail;
+        }
+        avail = 2 * used;
+        ++depth;
+        used = 0;
+    }
+}
+
+} // namespace fastpngdeflate
+
+void FastPngDeflate::huffmanLengths(const uint32_t* frequencies, int count, int maxLength, uint8_t* lengths)
+{
+    std::memset(lengths, 0, size_t(count));
+    std::vector<std::pair<uint32_t, int>> used;
+    used.reserve(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        if (frequencies[i]) {
+            used.emplace_back(frequencies[i], i);
+        }
+    }
+    if (used.size() < 2) {
+        const int first = used.empty() ? 0 : used.front().second;
+        const int second = first == 0 ? 1 : 0;
+        lengths[first] = 1;
+        lengths[second] = 1;
+        return;
+    }
+    std::sort(used.begin(), used.end());
+    const int n = int(used.size());
+    std::vector<uint32_t> a(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        a[size_t(i)] = used[size_t(i)].first;
+    }
+    fastpngdeflate::minimumRedundancy(a.data(), n);
+
+    // Too long codes are cut to maxLength and the code is made complete again by lengthening the
+    // longest shorter codes, one leaf at a time.
+    uint32_t perLength[64] = {};
+    for (int i = 0; i < n; ++i) {
+        ++perLength[std::min<uint32_t>(a[size_t(i)], uint32_t(maxLength))];
+    }
+    uint64_t kraft = 0;
+    for (int len = maxLength; len > 0; --len) {
+        kraft += uint64_t(perLength[len]) << (maxLength - len);
+    }
+    while (kraft > (uint64_t(1) << maxLength)) {
+        --perLength[maxLength];
+        for (int len = maxLength - 1; len > 0; --len) {
+            if (perLength[len]) {
+                --perLength[len];
+                perLength[len + 1] += 2;
+                break;
+            }
+        }
+        --kraft;
+    }
+    // The rarest symbols (at the front of `used`) take the longest codes.
+    int symbol = 0;
+    for (int len = maxLength; len > 0; --len) {
+        for (uint32_t k = 0; k < perLength[len]; ++k) {
+            lengths[used[size_t(symbol++)].second] = uint8_t(len);
+        }
+    }
+}
+
+struct FastPngDeflate::State
+{
+    size_t lineBytes;
+    size_t bpp;
+    size_t chunkLines;
+
+    std::unique_ptr<uint8_t[]> window;
+    size_t windowCapacity = 0;
+    size_t windowUsed = 0;  // bytes in `window`: history, then the lines of this chunk
+    size_t chunkStart = 0;  // where this chunk's lines begin in `window`
+    uint32_t windowBase = fastpngdeflate::kFirstPosition; // stream position of window[0]
+    size_t linesInChunk = 0;
+    size_t misses = 0;      // literal steps since the last hashed match
+    size_t hashedBytes = 0;  // bytes of the last line that hashed matches covered
+    size_t literalBytes = 0; // and that were literals
+    size_t lineNumber = 0;
+
+    std::unique_ptr<uint32_t[]> hash;
+    std::unique_ptr<uint32_t[]> symbols;
+    size_t symbolCount = 0;
+    uint32_t litLenFreq[fastpngdeflate::kLitLenSymbols] = {};
+    // Literal counts spread over four tables, so that repeated bytes do not wait on one counter;
+    // they are summed (modulo 2^32, which a taken-back literal relies on) into litLenFreq per block.
+    uint32_t byteFreq[4][256] = {};
+    uint32_t distFreq[fastpngdeflate::kDistSymbols] = {};
+
+    std::unique_ptr<uint8_t[]> out;
+    size_t outCapacity = 0;
+    size_t outSize = 0;
+    uint64_t bits = 0;
+    int bitCount = 0;
+
+    const fastpngdeflate::Tables& tables = fastpngdeflate::tables();
+
+    void reserveOut(size_t extra)
+    {
+        const size_t need = outSize + extra + 16;
+        if (need <= outCapacity) {
+            return;
+        }
+        const size_t next = std::max(need, outCapacity * 2);
+        std::unique_ptr<uint8_t[]> bigger(new uint8_t[next]);
+        if (outSize) {
+            std::memcpy(bigger.get(), out.get(), outSize);
+        }
+        out = std::move(bigger);
+        outCapacity = next;
+    }
+
+    // Writes the whole bytes of the bit buffer; needs 8 bytes of room, which reserveOut keeps.
+    inline void drain()
+    {
+        std::memcpy(out.get() + outSize, &bits, 8);
+        outSize += size_t(bitCount >> 3);
+        bits = bitCount >= 64 ? 0 : bits >> (bitCount & ~7);
+        bitCount &= 7;
+    }
+
+    inline void put(uint32_t value, int count)
+    {
+        bits |= uint64_t(value) << bitCount;
+        bitCount += count;
+        if (bitCount >= 32) {
+            drain();
+        }
+    }
+
+    void alignToByte()
+    {
+        if (bitCount & 7) {
+            bitCount = (bitCount + 7) & ~7;
+        }
+        drain();
+    }
+
+    bool lastIsLiterals = false;
+
+    // Literals are kept as counts of bytes, which the block writer reads back from the window.
+    inline void literals(const uint8_t* bytes, size_t count)
+    {
+        for (size_t k = 0; k < count; ++k) {
+            ++byteFreq[k & 3][bytes[k]];
+        }
+        if (lastIsLiterals) {
+            symbols[symbolCount - 1] += uint32_t(count);
+        } else {
+            symbols[symbolCount++] = uint32_t(count);
+            lastIsLiterals = true;
+        }
+    }
+
+    // Takes back the last literal, which a match now covers.
+    inline void dropLiteral(uint8_t byte)
+    {
+        --byteFreq[0][byte];
+        if (--symbols[symbolCount - 1] == 0) {
+            --symbolCount;
+            lastIsLiterals = false;
+        }
+    }
+
+    inline void match(size_t length, uint32_t distance)
+    {
+        symbols[symbolCount++] = fastpngdeflate::kMatchFlag | uint32_t(length << 16) | (distance - 1);
+        lastIsLiterals = false;
+        ++litLenFreq[tables.lengthSymbol[length]];
+        ++distFreq[fastpngdeflate::distanceSymbol(tables, distance)];
+    }
+
+    // Matches of one distance covering `length` bytes (at least 3), none longer than deflate allows.
+    void matches(size_t length, uint32_t distance)
+    {
+        while (length > fastpngdeflate::kMaxMatch) {
+            size_t part = fastpngdeflate::kMaxMatch;
+            if (length - part < 3) {
+                part = length - 3;
+            }
+            match(part, distance);
+            length -= part;
+        }
+        match(length, distance);
+    }
+
+    // Bit costs by the codes of the previous block: a short match far away can cost more than the
+    // literals it replaces, which is common in photos.
+    uint8_t literalCost[256];
+    uint8_t lengthCost[fastpngdeflate::kMaxMatch + 1];
+    uint8_t distanceCost[fastpngdeflate::kDistSymbols];
+
+    void setCosts(const uint8_t* litLenLengths, const uint8_t* distLengths)
+    {
+        using namespace fastpngdeflate;
+        for (int b = 0; b < 256; ++b) {
+            literalCost[b] = litLenLengths ? (litLenLengths[b] ? litLenLengths[b] : 15) : 6;
+        }
+        for (size_t len = 3; len <= kMaxMatch; ++len) {
+            const int s = tables.lengthSymbol[len];
+            const int l = litLenLengths ? (litLenLengths[s] ? litLenLengths[s] : 15) : 8;
+            lengthCost[len] = uint8_t(l + kLengthExtra[s - 257]);
+        }
+        for (int s = 0; s < kDistSymbols; ++s) {
+            const int l = distLengths ? (distLengths[s] ? distLengths[s] : 15) : 5;
+            distanceCost[s] = uint8_t(l + kDistExtra[s]);
+        }
+    }
+
+    bool worthMatching(const uint8_t* bytes, size_t length, uint32_t distance) const
+    {
+        uint32_t literalBits = 0;
+        for (size_t k = 0; k < length; ++k) {
+            literalBits += literalCost[bytes[k]];
+        }
+        return uint32_t(lengthCost[length]) + distanceCost[fastpngdeflate::distanceSymbol(tables, distance)] <
+               literalBits;
+    }
+
+    struct Candidate
+    {
+        size_t length = 0;
+        uint32_t distance = 0;
+    };
+    template <size_t Bpp>
+    Candidate probe(size_t i, size_t end);
+    template <size_t Bpp>
+    void remember(size_t i, size_t end);
+
+    void compressLine(size_t start);
+    template <size_t Bpp>
+    void compressLineOf(size_t start);
+    void flushBlock(bool final);
+    uint64_t dynamicBlock(bool final, bool write, const uint8_t* litLenLengths, const uint8_t* distLengths);
+    void storedBlocks(bool final, const uint8_t* data, size_t size);
+};
+
+FastPngDeflate::FastPngDeflate(size_t lineBytes, size_t bpp, size_t lines) : d(new State)
+{
+    restart(lineBytes, bpp, lines);
+}
+
+void FastPngDeflate::restart(size_t lineBytes, size_t bpp, size_t lines)
+{
+    using namespace fastpngdeflate;
+    State& s = *d;
+    s.lineBytes = lineBytes;
+    s.bpp = bpp;
+    s.chunkLines = std::max<size_t>(1, kChunkTarget / lineBytes);
+    const size_t chunkBytes = s.chunkLines * lineBytes;
+    if (s.windowCapacity < kWindow + chunkBytes + 8) {
+        s.windowCapacity = kWindow + chunkBytes + 8;
+        s.window.reset(new uint8_t[s.windowCapacity]);
+        s.symbols.reset(new uint32_t[chunkBytes + 1]);
+    }
+    const size_t hashEntries = size_t(1) << (kHashBits + kWaysShift);
+    if (!s.hash) {
+        s.hash.reset(new uint32_t[hashEntries]);
+    }
+    std::memset(s.hash.get(), 0, hashEntries * sizeof(uint32_t));
+    s.windowUsed = 0;
+    s.chunkStart = 0;
+    s.windowBase = kFirstPosition;
+    s.linesInChunk = 0;
+    s.misses = 0;
+    s.hashedBytes = 0;
+    s.literalBytes = 0;
+    s.lineNumber = 0;
+    s.symbolCount = 0;
+    s.lastIsLiterals = false;
+    std::memset(s.litLenFreq, 0, sizeof s.litLenFreq);
+    std::memset(s.distFreq, 0, sizeof s.distFreq);
+    std::memset(s.byteFreq, 0, sizeof s.byteFreq);
+    s.outSize = 0;
+    s.bits = 0;
+    s.bitCount = 0;
+    s.setCosts(nullptr, nullptr);
+    // Room for the worst case (stored blocks) at once: pages never written are never touched.
+    const size_t raw = lineBytes * lines;
+    s.reserveOut(raw + (raw / kStoredMax + lines / s.chunkLines + 2) * 5 + 64);
+}
+
+size_t FastPngDeflate::capacity() const
+{
+    return d->outCapacity + d->windowCapacity + d->windowCapacity * 4;
+}
+
+FastPngDeflate::~FastPngDeflate() = default;
+
+uint8_t* FastPngDeflate::nextLine()
+{
+    return d->window.get() + d->windowUsed;
+}
+
+void FastPngDeflate::commitLine()
+{
+    d->compressLine(d->windowUsed);
+    d->windowUsed += d->lineBytes;
+    if (++d->linesInChunk == d->chunkLines) {
+        d->flushBlock(false);
+    }
+}
+
+void FastPngDeflate::State::compressLine(size_t start)
+{
+    if (bpp == 3) {
+        compressLineOf<3>(start);
+    } else {
+        compressLineOf<4>(start);
+    }
+}
+
+template <size_t Bpp>
+void FastPngDeflate::State::compressLineOf(size_t start)
+{
+    using namespace fastpngdeflate;
+    uint8_t* const w = window.get();
+    const size_t end = start + lineBytes;
+    // A line equal to the one before it (a repeated row under the Up filter is all zeros) is one
+    // copy of the whole line; a uniform one is cheaper as a run.
+    if (start >= lineBytes && lineBytes <= kWindow &&
+        std::memcmp(w + start, w + start - lineBytes, lineBytes) == 0) {
+        if (lineBytes > 4 && std::memcmp(w + start + 1, w + start + 2, lineBytes - 2) == 0) {
+            literals(w + start, 2);
+            matches(lineBytes - 2, 1);
+        } else {
+            matches(lineBytes, uint32_t(lineBytes));
+        }
+        return;
+    }
+    literals(w + start, 1);
+    const size_t firstPixel = start + 1;
+    size_t i = firstPixel;
+    size_t literalsBefore = 0; // literals emitted since the last match in this line
+    // A line after one where hashed matches covered little beside the literals (a photo) looks up
+    // only every fourth step,
+    // and every eighth line looks everywhere again.
+    const bool sparse = hashedBytes * kSparseShare < literalBytes && (++lineNumber & 7) != 0;
+    hashedBytes = 0;
+    literalBytes = 0;
+    Candidate next = probe<Bpp>(i, end);
+    while (i < end) {
+        Candidate here = next;
+        // A run of the pixel to the left: flat areas, and zeros where the row repeats the one above.
+        if (i >= firstPixel + Bpp && i + Bpp <= end && std::memcmp(w + i, w + i - Bpp, Bpp) == 0) {
+            const size_t n = matchLength(w + i, w + i - Bpp, end - i, Bpp);
+            if (n >= here.length) {
+                here = {n, uint32_t(Bpp)};
+            }
+        }
+        if (here.length && here.length < kSureMatch && here.distance != Bpp &&
+            !worthMatching(w + i, here.length, here.distance)) {
+            here.length = 0;
+        }
+        if (!here.length) {
+            const size_t n = std::min(Bpp, end - i);
+            literals(w + i, n);
+            literalsBefore += n;
+            literalBytes += n;
+            i += n;
+            // Where nothing has matched for a while (photos), only every fourth step is looked up.
+            ++misses;
+            next = !sparse && (misses < kMissesBeforeSkipping || (misses & 3) == 0) ? probe<Bpp>(i, end)
+                                                                                   : Candidate();
+            continue;
+        }
+        // One step of lazy matching: a longer match one step later wins over this one.
+        if (here.length < kLazyLimit && i + Bpp < end) {
+            next = probe<Bpp>(i + Bpp, end);
+            if (next.length > here.length + Bpp) {
+                literals(w + i, Bpp);
+                literalsBefore += Bpp;
+                i += Bpp;
+                continue;
+            }
+        }
+        // Matches are looked for at steps only: grow the match back over the literals before it.
+        if (here.distance != Bpp) {
+            const uint8_t* from = w + i - here.distance;
+            while (literalsBefore && here.length < kMaxMatch && from > w && from[-1] == w[i - 1]) {
+                dropLiteral(w[i - 1]);
+                --literalsBefore;
+                --from;
+                --i;
+                ++here.length;
+            }
+        }
+        matches(here.length, here.distance);
+        literalsBefore = 0;
+        if (here.distance != Bpp) {
+            misses = 0;
+            hashedBytes += here.length;
+        }
+        i += here.length;
+        next = probe<Bpp>(i, end);
+    }
+}
+
+template <size_t Bpp>
+void FastPngDeflate::State::remember(size_t i, size_t end)
+{
+    using namespace fastpngdeflate;
+    constexpr size_t kKey = Bpp;
+    constexpr uint64_t kKeyMask = kKey >= 8 ? ~0ull : (1ull << (8 * kKey)) - 1;
+    if (i + kKey > end) {
+        return;
+    }
+    const uint64_t v = load64(window.get() + i) & kKeyMask;
+    uint32_t* const slot = hash.get() + (size_t(hash64(v)) << kWaysShift);
+    for (size_t way = kWays - 1; way > 0; --way) {
+        slot[way] = slot[way - 1];
+    }
+    slot[0] = windowBase + uint32_t(i);
+}
+
+// The longest whole-pixel match for the pixel at `i` among the hash's candidates, which then
+// remember `i`; length 0 when there is none of at least two pixels.
+template <size_t Bpp>
+FastPngDeflate::State::Candidate FastPngDeflate::State::probe(size_t i, size_t end)
+{
+    using namespace fastpngdeflate;
+    constexpr size_t kKey = Bpp;
+    constexpr uint64_t kKeyMask = kKey >= 8 ? ~0ull : (1ull << (8 * kKey)) - 1;
+    Candidate best;
+    if (i + kKey > end) {
+        return best;
+    }
+    const uint8_t* const w = window.get();
+    const uint64_t v = load64(w + i) & kKeyMask;
+    const uint32_t position = windowBase + uint32_t(i);
+    uint32_t* const slot = hash.get() + (size_t(hash64(v)) << kWaysShift);
+    for (size_t way = 0; way < kWays; ++way) {
+        const uint32_t distance = position - slot[way];
+        // 0 is the same position probed again after a one-pixel match.
+        if (distance - 1 < kWindow) {
+            const uint8_t* from = w + (slot[way] - windowBase);
+            if ((load64(from) & kKeyMask) == v) {
+                const size_t n = matchLength(w + i, from, std::min(kMaxMatch, end - i), kKey);
+                if (n > best.length) {
+                    best = {n, distance};
+                }
+            }
+        }
+    }
+    for (size_t way = kWays - 1; way > 0; --way) {
+        slot[way] = slot[way - 1];
+    }
+    slot[0] = position;
+    return best;
+}
+
+void FastPngDeflate::State::storedBlocks(bool final, const uint8_t* data, size_t size)
+{
+    using namespace fastpngdeflate;
+    reserveOut(size + (size / kStoredMax + 1) * 5 + 8);
+    do {
+        const size_t part = std::min(size, kStoredMax);
+        size -= part;
+        put(final && size == 0 ? 1 : 0, 3);
+        alignToByte();
+        uint8_t* o = out.get() + outSize;
+        o[0] = uint8_t(part);
+        o[1] = uint8_t(part >> 8);
+        o[2] = uint8_t(~part);
+        o[3] = uint8_t(~part >> 8);
+        std::memcpy(o + 4, data, part);
+        outSize += part + 4;
+        data += part;
+    } while (size);
+}
+
+// Writes (when `write`) a block with Huffman codes of the given lengths, and returns its size in bits.
+uint64_t FastPngDeflate::State::dynamicBlock(bool final, bool write, const uint8_t* litLenLengths,
+                                             const uint8_t* distLengths)
+{
+    using namespace fastpngdeflate;
+    int litCount = kLitLenSymbols;
+    while (litCount > 257 && litLenLengths[litCount - 1] == 0) {
+        --litCount;
+    }
+    int distCount = kDistSymbols;
+    while (distCount > 1 && distLengths[distCount - 1] == 0) {
+        --distCount;
+    }
+    uint8_t all[kLitLenSymbols + kDistSymbols];
+    std::memcpy(all, litLenLengths, size_t(litCount));
+    std::memcpy(all + litCount, distLengths, size_t(distCount));
+    const int total = litCount + distCount;
+
+    // The code lengths, run-length coded with the symbols 16 (repeat the last), 17 and 18 (zeros).
+    uint16_t items[kLitLenSymbols + kDistSymbols];
+    int itemCount = 0;
+    uint32_t clFreq[kCodeLengthSymbols] = {};
+    const auto item = [&](int symbol, int extra) {
+        items[itemCount++] = uint16_t(symbol | (extra << 5));
+        ++clFreq[symbol];
+    };
+    for (int i = 0; i < total;) {
+        const uint8_t v = all[i];
+        int run = 1;
+        while (i + run < total && all[i + run] == v) {
+            ++run;
+        }
+        i += run;
+        if (v == 0) {
+            while (run >= 11) {
+                const int r = std::min(run, 138);
+                item(18, r - 11);
+                run -= r;
+            }
+            if (run >= 3) {
+                item(17, run - 3);
+                run = 0;
+            }
+        } else {
+            item(v, 0);
+            --run;
+            while (run >= 3) {
+                const int r = std::min(run, 6);
+                item(16, r - 3);
+                run -= r;
+            }
+        }
+        while (run-- > 0) {
+            item(v, 0);
+        }
+    }
+    uint8_t clLengths[kCodeLengthSymbols];
+    FastPngDeflate::huffmanLengths(clFreq, kCodeLengthSymbols, 7, clLengths);
+    int clCount = kCodeLengthSymbols;
+    while (clCount > 4 && clLengths[kCodeLengthOrder[clCount - 1]] == 0) {
+        --clCount;
+    }
+    static constexpr int kItemExtra[kCodeLengthSymbols] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                           0, 0, 0, 0, 0, 0, 2, 3, 7};
+    uint64_t size = 3 + 5 + 5 + 4 + 3 * uint64_t(clCount);
+    for (int s = 0; s < kCodeLengthSymbols; ++s) {
+        size += uint64_t(clFreq[s]) * (clLengths[s] + kItemExtra[s]);
+    }
+    for (int s = 0; s < kLitLenSymbols; ++s) {
+        size += uint64_t(litLenFreq[s]) * (litLenLengths[s] + (s >= 257 ? kLengthExtra[s - 257] : 0));
+    }
+    for (int s = 0; s < kDistSymbols; ++s) {
+        size += uint64_t(distFreq[s]) * (distLengths[s] + kDistExtra[s]);
+    }
+    if (!write) {
+        return size;
+    }
+
+    reserveOut(size_t(size / 8) + 64);
+    uint16_t clCodes[kCodeLengthSymbols];
+    canonicalCodes(clLengths, kCodeLengthSymbols, clCodes);
+    put((final ? 1u : 0u) | (2u << 1), 3);
+    put(uint32_t(litCount - 257), 5);
+    put(uint32_t(distCount - 1), 5);
+    put(uint32_t(clCount - 4), 4);
+    for (int i = 0; i < clCount; ++i) {
+        put(clLengths[kCodeLengthOrder[i]], 3);
+    }
+    for (int i = 0; i < itemCount; ++i) {
+        const int symbol = items[i] & 31;
+        put(clCodes[symbol], clLengths[symbol]);
+        if (kItemExtra[symbol]) {
+            put(uint32_t(items[i] >> 5), kItemExtra[symbol]);
+        }
+    }
+
+    uint16_t litCodes[kLitLenSymbols];
+    uint16_t distCodes[kDistSymbols];
+    canonicalCodes(litLenLengths, kLitLenSymbols, litCodes);
+    canonicalCodes(distLengths, kDistSymbols, distCodes);
+    // Length code and extra bits of every match length, joined into one write.
+    uint32_t lengthBits[kMaxMatch + 1];
+    uint8_t lengthCount[kMaxMatch + 1];
+    for (size_t len = 3; len <= kMaxMatch; ++len) {
+        const int s = tables.lengthSymbol[len];
+        const int k = s - 257;
+        lengthBits[len] = litCodes[s] | (uint32_t(len - kLengthBase[k]) << litLenLengths[s]);
+        lengthCount[len] = uint8_t(litLenLengths[s] + kLengthExtra[k]);
+    }
+    uint8_t* const o = out.get();
+    uint64_t b = bits;
+    int n = bitCount;
+    size_t at = outSize;
+    const uint32_t* sym = symbols.get();
+    const uint8_t* bytes = window.get() + chunkStart;
+    for (size_t i = 0; i < symbolCount; ++i) {
+        const uint32_t s = sym[i];
+        if (!(s & kMatchFlag)) {
+            // Three codes of at most 15 bits fit beside the 7 bits left over.
+            const uint8_t* const stop = bytes + s;
+            while (bytes + 3 <= stop) {
+                b |= uint64_t(litCodes[bytes[0]]) << n;
+                n += litLenLengths[bytes[0]];
+                b |= uint64_t(litCodes[bytes[1]]) << n;
+                n += litLenLengths[bytes[1]];
+                b |= uint64_t(litCodes[bytes[2]]) << n;
+                n += litLenLengths[bytes[2]];
+                bytes += 3;
+                std::memcpy(o + at, &b, 8);
+                at += size_t(n >> 3);
+                b >>= (n & ~7);
+                n &= 7;
+            }
+            while (bytes < stop) {
+                b |= uint64_t(litCodes[*bytes]) << n;
+                n += litLenLengths[*bytes];
+                ++bytes;
+            }
+        } else {
+            const size_t len = (s >> 16) & 0x1FF;
+            const uint32_t dist = (s & 0xFFFF) + 1;
+            bytes += len;
+            b |= uint64_t(lengthBits[len]) << n;
+            n += lengthCount[len];
+            const int ds = distanceSymbol(tables, dist);
+            b |= uint64_t(distCodes[ds] | ((dist - kDistBase[ds]) << distLengths[ds])) << n;
+            n += distLengths[ds] + kDistExtra[ds];
+        }
+        std::memcpy(o + at, &b, 8);
+        at += size_t(n >> 3);
+        b >>= (n & ~7);
+        n &= 7;
+    }
+    bits = b;
+    bitCount = n;
+    outSize = at;
+    put(litCodes[256], litLenLengths[256]);
+    return size;
+}
+
+void FastPngDeflate::State::flushBlock(bool final)
+{
+    using namespace fastpngdeflate;
+    const size_t chunkBytes = windowUsed - chunkStart;
+    for (int b = 0; b < 256; ++b) {
+        litLenFreq[b] = byteFreq[0][b] + byteFreq[1][b] + byteFreq[2][b] + byteFreq[3][b];
+    }
+    std::memset(byteFreq, 0, sizeof byteFreq);
+    litLenFreq[256] = 1;
+    uint8_t litLenLengths[kLitLenSymbols];
+    uint8_t distLengths[kDistSymbols];
+    FastPngDeflate::huffmanLengths(litLenFreq, kLitLenSymbols, 15, litLenLengths);
+    FastPngDeflate::huffmanLengths(distFreq, kDistSymbols, 15, distLengths);
+    const uint64_t dynamicBits = dynamicBlock(final, false, litLenLengths, distLengths);
+    const uint64_t storedBits = (uint64_t(chunkBytes) + (chunkBytes / kStoredMax + 1) * 5) * 8 + 7;
+    if (storedBits < dynamicBits) {
+        storedBlocks(final, window.get() + chunkStart, chunkBytes);
+    } else {
+        dynamicBlock(final, true, litLenLengths, distLengths);
+    }
+    setCosts(litLenLengths, distLengths);
+
+    symbolCount = 0;
+    lastIsLiterals = false;
+    std::memset(litLenFreq, 0, sizeof litLenFreq);
+    std::memset(distFreq, 0, sizeof distFreq);
+    linesInChunk = 0;
+    // Keep the last window of bytes as history for the next chunk's matches.
+    const size_t keep = std::min(windowUsed, kWindow);
+    const size_t drop = windowUsed - keep;
+    if (drop) {
+        std::memmove(window.get(), window.get() + drop, keep);
+        windowBase += uint32_t(drop);
+    }
+    windowUsed = keep;
+    chunkStart = keep;
+}
+
+const uint8_t* FastPngDeflate::finish(bool last, size_t& size)
+{
+    if (d->linesInChunk > 0) {
+        d->flushBlock(last);
+    } else if (last) {
+        // An empty final block with the fixed codes: the end-of-block code is seven zero bits.
+        d->reserveOut(16);
+        d->put(1u | (1u << 1), 3);
+        d->put(0, 7);
+    }
+    d->reserveOut(16);
+    if (!last) {
+        // Sync flush: an empty stored block ends the stream on a byte boundary without ending it.
+        d->put(0, 3);
+        d->alignToByte();
+        const uint8_t marker[4] = {0x00, 0x00, 0xFF, 0xFF};
+        std::memcpy(d->out.get() + d->outSize, marker, 4);
+        d->outSize += 4;
+    } else {
+        d->alignToByte();
+    }
+    size = d->outSize;
+    return d->out.get();
+}
+
+} // namespace velmo::kits

@@ -1,0 +1,223 @@
+#include "platform/kits/FastPngDeflate.h"
+
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+#include <libdeflate.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+using velmo::kits::FastPngDeflate;
+
+namespace {
+
+// Inflates a raw deflate stream with zlib; `complete` tells whether it ended with a final block.
+std::vector<uint8_t> zlibInflate(const std::vector<uint8_t>& stream, size_t expected, bool& complete)
+{
+    std::vector<uint8_t> out(expected + 64);
+    z_stream zs{};
+    inflateInit2(&zs, -15);
+    zs.next_in = const_cast<Bytef*>(stream.data());
+    zs.avail_in = uInt(stream.size());
+    zs.next_out = out.data();
+    zs.avail_out = uInt(out.size());
+    const int result = inflate(&zs, Z_SYNC_FLUSH);
+    complete = result == Z_STREAM_END;
+    out.resize(zs.total_out);
+    inflateEnd(&zs);
+    return out;
+}
+
+std::vector<uint8_t> libdeflateInflate(const std::vector<uint8_t>& stream, size_t expected, bool& ok)
+{
+    std::vector<uint8_t> out(expected);
+    libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+    size_t actual = 0;
+    ok = libdeflate_deflate_decompress(d, stream.data(), stream.size(), out.data(), out.size(), &actual) ==
+         LIBDEFLATE_SUCCESS;
+    libdeflate_free_decompressor(d);
+    out.resize(actual);
+    return out;
+}
+
+using LineMaker = std::function<void(size_t line, uint8_t* bytes, size_t lineBytes, QRandomGenerator& rng)>;
+
+// Feeds `lines` lines to a deflater and returns its stream; the raw lines go to `raw`.
+std::vector<uint8_t> deflateLines(size_t lineBytes, size_t bpp, size_t lines, bool last, const LineMaker& make,
+                                  std::vector<uint8_t>& raw, quint32 seed)
+{
+    QRandomGenerator rng(seed);
+    FastPngDeflate deflater(lineBytes, bpp, lines);
+    for (size_t y = 0; y < lines; ++y) {
+        uint8_t* line = deflater.nextLine();
+        make(y, line, lineBytes, rng);
+        raw.insert(raw.end(), line, line + lineBytes);
+        deflater.commitLine();
+    }
+    size_t size = 0;
+    const uint8_t* data = deflater.finish(last, size);
+    return std::vector<uint8_t>(data, data + size);
+}
+
+// Words of a few pixels, placed at random on a zero background and repeated, like filtered text.
+LineMaker textLike()
+{
+    return [](size_t, uint8_t* bytes, size_t lineBytes, QRandomGenerator& rng) {
+        static const uint8_t words[4][9] = {{1, 1, 1, 90, 90, 90, 7, 7, 7},
+                                            {200, 200, 200, 3, 3, 3, 90, 90, 90},
+                                            {5, 6, 7, 8, 9, 10, 11, 12, 13},
+                                            {90, 90, 90, 1, 1, 1, 200, 200, 200}};
+        std::memset(bytes, 0, lineBytes);
+        bytes[0] = uint8_t(rng.bounded(5));
+        for (size_t x = 1 + rng.bounded(7); x + 9 < lineBytes; x += 9 + rng.bounded(20)) {
+            std::memcpy(bytes + x, words[rng.bounded(4)], 9);
+        }
+    };
+}
+
+} // namespace
+
+TEST(FastPngDeflate, HuffmanLengthsAreCompleteAndBounded)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<uint32_t> frequencies;
+        int maxLength;
+    };
+    std::vector<uint32_t> fibonacci(30);
+    fibonacci[0] = fibonacci[1] = 1;
+    for (size_t i = 2; i < fibonacci.size(); ++i) {
+        fibonacci[i] = fibonacci[i - 1] + fibonacci[i - 2];
+    }
+    std::vector<uint32_t> sparse(286, 0);
+    sparse[3] = 1000;
+    sparse[256] = 1;
+    sparse[285] = 17;
+    const Case cases[] = {
+        {"equal over 286", std::vector<uint32_t>(286, 5), 15},
+        {"fibonacci needs limiting", fibonacci, 15},
+        {"fibonacci for code lengths", std::vector<uint32_t>(fibonacci.begin(), fibonacci.begin() + 19), 7},
+        {"three used of 286", sparse, 15},
+        {"two used", {0, 0, 9, 0, 1}, 15},
+        {"one used", {0, 0, 0, 42, 0}, 15},
+        {"none used", std::vector<uint32_t>(30, 0), 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int n = int(c.frequencies.size());
+        std::vector<uint8_t> lengths(size_t(n), 0xFF);
+        FastPngDeflate::huffmanLengths(c.frequencies.data(), n, c.maxLength, lengths.data());
+        uint64_t kraft = 0;
+        int coded = 0;
+        for (int i = 0; i < n; ++i) {
+            EXPECT_LE(lengths[size_t(i)], c.maxLength) << i;
+            if (c.frequencies[size_t(i)]) {
+                EXPECT_GE(lengths[size_t(i)], 1) << i;
+            }
+            if (lengths[size_t(i)]) {
+                kraft += uint64_t(1) << (c.maxLength - lengths[size_t(i)]);
+                ++coded;
+            }
+        }
+        // A complete code: every decoder accepts it, and no bit pattern is left unused.
+        EXPECT_EQ(kraft, uint64_t(1) << c.maxLength);
+        EXPECT_GE(coded, 2);
+    }
+    // Without a limit in the way the code is optimal: 256 equal symbols take 8 bits each.
+    std::vector<uint32_t> equal(256, 3);
+    std::vector<uint8_t> lengths(256);
+    FastPngDeflate::huffmanLengths(equal.data(), 256, 15, lengths.data());
+    EXPECT_EQ(std::count(lengths.begin(), lengths.end(), 8), 256);
+}
+
+// Each stream is inflated by two independent decoders back to exactly its lines.
+TEST(FastPngDeflate, StreamsInflateToTheirLines)
+{
+    struct Case
+    {
+        const char* name;
+        size_t lineBytes;
+        size_t bpp;
+        size_t lines;
+        LineMaker make;
+    };
+    const LineMaker noise = [](size_t, uint8_t* bytes, size_t n, QRandomGenerator& rng) {
+        for (size_t i = 0; i < n; ++i) {
+            bytes[i] = uint8_t(rng.bounded(256));
+        }
+    };
+    const LineMaker repeatedRow = [](size_t y, uint8_t* bytes, size_t n, QRandomGenerator&) {
+        for (size_t i = 0; i < n; ++i) {
+            bytes[i] = uint8_t((i * 7 + (y / 50)) % 251);
+        }
+    };
+    const LineMaker flat = [](size_t y, uint8_t* bytes, size_t n, QRandomGenerator&) {
+        bytes[0] = 2;
+        std::memset(bytes + 1, y % 3 ? 0 : 9, n - 1);
+    };
+    const LineMaker smooth = [](size_t y, uint8_t* bytes, size_t n, QRandomGenerator& rng) {
+        bytes[0] = 4;
+        for (size_t i = 1; i < n; ++i) {
+            bytes[i] = uint8_t(int(rng.bounded(5)) - 2 + int((i + y) % 3 == 0));
+        }
+    };
+    const Case cases[] = {
+        {"repeated rows", 3 * 640 + 1, 3, 300, repeatedRow},
+        {"flat rows", 4 * 500 + 1, 4, 300, flat},
+        {"filtered text", 3 * 1000 + 1, 3, 400, textLike()},
+        {"filtered text, 4 bytes", 4 * 777 + 1, 4, 200, textLike()},
+        {"noise (stored blocks)", 3 * 300 + 1, 3, 200, noise},
+        {"photo-like residues", 3 * 1500 + 1, 3, 300, smooth},
+        {"one-pixel rows", 4, 3, 5000, smooth},
+        {"rows wider than the window", 4 * 9000 + 1, 4, 40, repeatedRow},
+        {"wide text rows", 3 * 12000 + 1, 3, 30, textLike()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> raw;
+        const std::vector<uint8_t> stream = deflateLines(c.lineBytes, c.bpp, c.lines, true, c.make, raw, 11);
+        bool complete = false;
+        EXPECT_TRUE(zlibInflate(stream, raw.size(), complete) == raw);
+        EXPECT_TRUE(complete);
+        bool ok = false;
+        EXPECT_TRUE(libdeflateInflate(stream, raw.size(), ok) == raw);
+        EXPECT_TRUE(ok);
+    }
+}
+
+// A band that is not the last ends on a sync flush, so the next band's stream continues it.
+TEST(FastPngDeflate, BandsJoinIntoOneStream)
+{
+    std::vector<uint8_t> raw;
+    std::vector<uint8_t> first = deflateLines(3 * 800 + 1, 3, 150, false, textLike(), raw, 1);
+    ASSERT_GE(first.size(), 4u);
+    EXPECT_EQ(std::vector<uint8_t>(first.end() - 4, first.end()), (std::vector<uint8_t>{0, 0, 0xFF, 0xFF}));
+    bool complete = true;
+    EXPECT_TRUE(zlibInflate(first, raw.size(), complete) == raw);
+    EXPECT_FALSE(complete);
+
+    const std::vector<uint8_t> second = deflateLines(3 * 800 + 1, 3, 90, true, textLike(), raw, 2);
+    first.insert(first.end(), second.begin(), second.end());
+    EXPECT_TRUE(zlibInflate(first, raw.size(), complete) == raw);
+    EXPECT_TRUE(complete);
+    bool ok = false;
+    EXPECT_TRUE(libdeflateInflate(first, raw.size(), ok) == raw);
+    EXPECT_TRUE(ok);
+}
+
+TEST(FastPngDeflate, StreamWithoutLines)
+{
+    for (bool last : {true, false}) {
+        FastPngDeflate deflater(10, 3, 0);
+        size_t size = 0;
+        const uint8_t* data = deflater.finish(last, size);
+        bool complete = !last;
+        EXPECT_TRUE(zlibInflate(std::vector<uint8_t>(data, data + size), 0, complete).empty());
+        EXPECT_EQ(complete, last);
+    }
+}
