@@ -1,11 +1,15 @@
 // Shared main of every test executable: an isolated home, the Qt application, then GoogleTest.
 #include <QApplication>
+#include <QtPlugin>
 #include <cstdio>
 #include <cstring>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "support/TestEnvironment.h"
+
+// The program's image formats (AVIF), as the program itself imports them.
+Q_IMPORT_PLUGIN(JuxImageFormatsPlugin)
 
 int main(int argc, char** argv)
 {
