@@ -123,6 +123,8 @@ TEST(SaveWorker, FailuresLeaveTheTargetAndSayWhy)
     JuxSaveRequest badFolder = request(dir.filePath(QStringLiteral("file/x.png")), QStringLiteral("png"));
     JuxSaveRequest tooWide = request(existing, QStringLiteral("webp"));
     tooWide.targetSize = QSize(17000, 2);
+    JuxSaveRequest huge = request(dir.filePath(QStringLiteral("huge.jpg")), QStringLiteral("jpg"));
+    huge.targetSize = QSize(99999, 99999);
     JuxSaveRequest badPdf = request(dir.filePath(QStringLiteral("file/x.pdf")), QStringLiteral("pdf"));
     badPdf.isPdf = true;
     JuxSaveRequest badExif = request(existing, QStringLiteral("png"));
@@ -133,6 +135,7 @@ TEST(SaveWorker, FailuresLeaveTheTargetAndSayWhy)
         {"folder under a file", badFolder, QString()},
         {"webp too wide", tooWide, QString()},
         {"pdf folder under a file", badPdf, QString()},
+        {"output 99999 x 99999", huge, QString()},
         {"exif on bad bytes", badExif, QStringLiteral("Failed to write image EXIF metadata.")},
     };
     for (const FailCase& c : cases) {
@@ -146,6 +149,7 @@ TEST(SaveWorker, FailuresLeaveTheTargetAndSayWhy)
     }
     EXPECT_EQ(fileBytes(existing), before);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("file/x.png"))));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("huge.jpg"))));
 }
 
 TEST(SaveWorker, OnlyTheNewestWaitingRequestRunsNext)
