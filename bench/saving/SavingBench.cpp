@@ -1,4 +1,8 @@
 // Saving, measured:
+// - BM_CommandToPng: from the command to a complete PNG of the whole 1920x1080 screen, Velmo's
+//   `velmo.directScreenShotAndSaveTo` (sent to the running program as a second instance does)
+//   against `flameshot full -p DIR` in the same run; counter velmo_per_flameshot (below 1: Velmo
+//   is faster). Needs an X server (DISPLAY) and flameshot (scripts/deps/bench/screenshot.txt).
 // - BM_AvifEncode/velmo and /avifenc: a 1920x1080 screenshot-like image at quality 80 through
 //   QImageWriter (the program's AVIF handler) and through `avifenc -s 6 -j 4` with the matching
 //   quantizers on the same pixels (its PNG decode included); counter velmo_per_avifenc (below 1:
@@ -13,8 +17,14 @@
 #include "utils/AvifImageEncoder.h"
 
 #include "support/ChildProcess.h"
+#include "support/PrivateBus.h"
+
+#include "VelmoX11Session.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QProcessEnvironment>
+#include <QTest>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageWriter>
@@ -149,8 +159,74 @@ void BM_LongPdf(benchmark::State& state)
     state.counters["peak_rss_growth_mb"] = peakRssMb() - before;
 }
 
+// The time until a complete PNG shows up in the folder (it must also decode: not every tool
+// writes under a temporary name first).
+double waitForPng(const QString& folder, QElapsedTimer& timer, int timeoutMs)
+{
+    while (timer.elapsed() < timeoutMs) {
+        const QStringList files = QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files);
+        if (!files.isEmpty() && !QImage(folder + QLatin1Char('/') + files.first()).isNull()) {
+            return timer.nsecsElapsed() / 1e6;
+        }
+        QTest::qWait(2);
+    }
+    return -1;
+}
+
+void BM_CommandToPng(benchmark::State& state)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        state.SkipWithError("needs an X server (DISPLAY)");
+        return;
+    }
+    const QString flameshot = QStandardPaths::findExecutable(QStringLiteral("flameshot"));
+    if (flameshot.isEmpty()) {
+        state.SkipWithError("flameshot is not installed (make bench installs it)");
+        return;
+    }
+    shotx11::VelmoUnderTest velmo;
+    if (!velmo.ok() || !velmo.start()) {
+        state.SkipWithError("Velmo did not start");
+        return;
+    }
+    velmo::test::PrivateBus bus;
+    QProcessEnvironment flameshotEnv = QProcessEnvironment::systemEnvironment();
+    flameshotEnv.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+    QTemporaryDir root;
+    double velmoTotal = 0;
+    double flameshotTotal = 0;
+    int shots = 0;
+    for (auto _ : state) {
+        const QString velmoDir = root.filePath(QStringLiteral("velmo%1").arg(shots));
+        const QString flameshotDir = root.filePath(QStringLiteral("flameshot%1").arg(shots));
+        QDir().mkpath(velmoDir);
+        QDir().mkpath(flameshotDir);
+        QElapsedTimer timer;
+        timer.start();
+        velmo.script(QStringLiteral("velmo.directScreenShotAndSaveTo(velmo.genRect(0,0,1920,1080), '%1/shot.png')")
+                         .arg(velmoDir));
+        const double velmoMs = waitForPng(velmoDir, timer, 20000);
+        timer.restart();
+        velmo::test::runChild(flameshot, {QStringLiteral("full"), QStringLiteral("-p"), flameshotDir}, flameshotEnv,
+                              20000);
+        const double flameshotMs = waitForPng(flameshotDir, timer, 20000);
+        if (velmoMs < 0 || flameshotMs < 0) {
+            state.SkipWithError("a screenshot file did not appear");
+            return;
+        }
+        state.SetIterationTime((velmoMs + flameshotMs) / 1000.0);
+        velmoTotal += velmoMs;
+        flameshotTotal += flameshotMs;
+        ++shots;
+    }
+    state.counters["velmo_ms"] = velmoTotal / shots;
+    state.counters["flameshot_ms"] = flameshotTotal / shots;
+    state.counters["velmo_per_flameshot"] = velmoTotal / flameshotTotal;
+}
+
 } // namespace
 
+BENCHMARK(BM_CommandToPng)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(BM_AvifEncode_Velmo)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_AvifEncode_Avifenc)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_AutoSaveReturn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
