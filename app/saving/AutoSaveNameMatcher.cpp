@@ -56,15 +56,14 @@ QString patternOf(const QString& name, bool* ok, int* firstLiteralDot, QString* 
 
 AutoSaveNameMatcher::AutoSaveNameMatcher(const QString& pathTemplate)
 {
-    using namespace AutoSaveNameMatcherDetail;
-    const QString name = templateFileName(pathTemplate);
+    const QString name = AutoSaveNameMatcherDetail::templateFileName(pathTemplate);
     if (name.isEmpty()) {
         return;
     }
     bool ok = false;
     int firstDot = -1;
     QString beforeDot;
-    const QString pattern = patternOf(name, &ok, &firstDot, &beforeDot);
+    const QString pattern = AutoSaveNameMatcherDetail::patternOf(name, &ok, &firstDot, &beforeDot);
     if (!ok) {
         return;
     }
@@ -82,5 +81,6 @@ bool AutoSaveNameMatcher::matches(const QString& fileName) const
     if (mName.pattern().isEmpty()) {
         return false;
     }
-    return mName.match(fileName).hasMatch() || (!mNumbered.pattern().isEmpty() && mNumbered.match(fileName).hasMatch());
+    return mName.match(fileName).hasMatch() ||
+           (!mNumbered.pattern().isEmpty() && mNumbered.match(fileName).hasMatch());
 }

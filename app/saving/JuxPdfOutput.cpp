@@ -88,43 +88,41 @@ QPageLayout pageLayoutForImage(const QImage& image, const JuxPdfSettings* settin
 
 bool canSplitIntoPages(const QImage& image, const QPageLayout& layout, const JuxPdfSettings* settings)
 {
-    using namespace JuxPdfOutputDetail;
     if (image.isNull() || !settings || settings->pageSize() == JuxPdfSettings::OriginalSize) {
         return false;
     }
-    const QRect paint = layout.paintRectPixels(kPdfDpi);
+    const QRect paint = layout.paintRectPixels(JuxPdfOutputDetail::kPdfDpi);
     if (paint.width() <= 0 || paint.height() <= 0) {
         return false;
     }
-    const double imageAspect = aspectOf(image.size());
-    const double paintAspect = aspectOf(paint.size());
+    const double imageAspect = JuxPdfOutputDetail::aspectOf(image.size());
+    const double paintAspect = JuxPdfOutputDetail::aspectOf(paint.size());
     return imageAspect > 0 && paintAspect > 0 && imageAspect < paintAspect - 0.0001;
 }
 
 QVector<QImage> splitImageForPages(const QImage& image, const QPageLayout& layout, bool paging)
 {
-    using namespace JuxPdfOutputDetail;
     if (image.isNull()) {
         return {};
     }
     if (!paging) {
         return {image};
     }
-    const QRect paint = layout.paintRectPixels(kPdfDpi);
-    const double paintAspect = aspectOf(paint.size());
+    const QRect paint = layout.paintRectPixels(JuxPdfOutputDetail::kPdfDpi);
+    const double paintAspect = JuxPdfOutputDetail::aspectOf(paint.size());
     int pageHeight = image.height();
     if (paint.height() > 0 && paintAspect > 0) {
         pageHeight = qMax(1, int(std::lround(image.width() / paintAspect)));
     }
     if (pageHeight > 0 && pageHeight < image.height()) {
-        return SplitImage(image, SplitDirection(kSplitDirectionRows), pageHeight, kSplitTolerance);
+        return SplitImage(image, SplitDirection(JuxPdfOutputDetail::kSplitDirectionRows), pageHeight,
+                          JuxPdfOutputDetail::kSplitTolerance);
     }
     return {image};
 }
 
 QVector<QImage> renderPdfPages(const QPageLayout& layout, const QVector<QImage>& strips, int dpi)
 {
-    using namespace JuxPdfOutputDetail;
     if (strips.isEmpty()) {
         return {};
     }
@@ -132,64 +130,69 @@ QVector<QImage> renderPdfPages(const QPageLayout& layout, const QVector<QImage>&
     if (paint.isEmpty() || layout.fullRectPixels(dpi).isEmpty()) {
         return strips;
     }
-    const double scale = stripScale(paint, strips);
+    const double scale = JuxPdfOutputDetail::stripScale(paint, strips);
     QVector<QImage> pages;
     pages.reserve(strips.size());
     for (int i = 0; i < strips.size(); ++i) {
-        pages.append(renderPage(layout, strips, i, dpi, scale));
+        pages.append(JuxPdfOutputDetail::renderPage(layout, strips, i, dpi, scale));
     }
     return pages;
 }
 
-bool writePdfDocument(QIODevice* device, const QPageLayout& layout, const QVector<QImage>& strips, QString* error)
+bool writePdfDocument(QIODevice* device, const QPageLayout& layout, const QVector<QImage>& strips,
+                      QString* error)
 {
-    using namespace JuxPdfOutputDetail;
     if (!device) {
-        return fail(error, tr("The PDF output device is unavailable."));
+        return JuxPdfOutputDetail::fail(error,
+                                        JuxPdfOutputDetail::tr("The PDF output device is unavailable."));
     }
     if (strips.isEmpty()) {
-        return fail(error, tr("Source image is empty"));
+        return JuxPdfOutputDetail::fail(error, JuxPdfOutputDetail::tr("Source image is empty"));
     }
     QPdfWriter writer(device);
     writer.setPageLayout(layout);
-    writer.setResolution(kPdfDpi);
+    writer.setResolution(JuxPdfOutputDetail::kPdfDpi);
     const int dpi = writer.resolution();
     const QRectF paint = QRectF(layout.paintRectPixels(dpi));
     const bool drawable = !paint.isEmpty() && !layout.fullRectPixels(dpi).isEmpty();
-    const double scale = stripScale(paint, strips);
+    const double scale = JuxPdfOutputDetail::stripScale(paint, strips);
     QPainter painter;
     if (!painter.begin(&writer)) {
-        return fail(error, pdfErrorText(device, tr("Failed to start PDF rendering.")));
+        return JuxPdfOutputDetail::fail(
+            error, pdfErrorText(device, JuxPdfOutputDetail::tr("Failed to start PDF rendering.")));
     }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int i = 0; i < strips.size(); ++i) {
         // One page image at a time: a long document never holds all its pages.
-        const QImage page = drawable ? renderPage(layout, strips, i, dpi, scale) : strips.at(i);
+        const QImage page =
+            drawable ? JuxPdfOutputDetail::renderPage(layout, strips, i, dpi, scale) : strips.at(i);
         const QRect part = layout.paintRectPixels(dpi).intersected(page.rect());
         if (page.isNull() || part.isEmpty()) {
             painter.end();
-            return fail(error, pdfErrorText(device, tr("Failed to render PDF pages.")));
+            return JuxPdfOutputDetail::fail(
+                error, pdfErrorText(device, JuxPdfOutputDetail::tr("Failed to render PDF pages.")));
         }
         if (i >= 1 && !writer.newPage()) {
             painter.end();
-            return fail(error, pdfErrorText(device, tr("Failed to create a new PDF page.")));
+            return JuxPdfOutputDetail::fail(
+                error, pdfErrorText(device, JuxPdfOutputDetail::tr("Failed to create a new PDF page.")));
         }
         painter.drawImage(QPointF(0, 0), page, QRectF(part));
     }
     if (!painter.end()) {
-        return fail(error, pdfErrorText(device, tr("Failed to finish PDF rendering.")));
+        return JuxPdfOutputDetail::fail(
+            error, pdfErrorText(device, JuxPdfOutputDetail::tr("Failed to finish PDF rendering.")));
     }
     return true;
 }
 
 qint64 estimatePdfSize(const QPageLayout& layout, const QVector<QImage>& strips, QString* error)
 {
-    using namespace JuxPdfOutputDetail;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly)) {
-        fail(error, tr("The PDF output device is unavailable."));
+        JuxPdfOutputDetail::fail(error, JuxPdfOutputDetail::tr("The PDF output device is unavailable."));
         return -1;
     }
     if (!writePdfDocument(&buffer, layout, strips, error)) {
@@ -200,7 +203,6 @@ qint64 estimatePdfSize(const QPageLayout& layout, const QVector<QImage>& strips,
 
 QString pdfErrorText(QIODevice* device, const QString& stepText)
 {
-    using namespace JuxPdfOutputDetail;
     if (auto* file = qobject_cast<QFileDevice*>(device)) {
         if (file->error() != QFileDevice::NoError && file->error() != QFileDevice::UnspecifiedError) {
             return GetSaveFileErrorMessage(file->error(), file->errorString());
@@ -212,7 +214,7 @@ QString pdfErrorText(QIODevice* device, const QString& stepText)
     if (device && !device->errorString().trimmed().isEmpty()) {
         return device->errorString().trimmed();
     }
-    return tr("The PDF could not be generated. Please try again.");
+    return JuxPdfOutputDetail::tr("The PDF could not be generated. Please try again.");
 }
 
 JuxPdfRefreshResult buildPdfPreview(const JuxPdfRefreshRequest& request)

@@ -39,7 +39,8 @@ QVector<QImage> splitImageForPages(const QImage& image, const QPageLayout& layou
 // centred, several top aligned. A page too large to hold in memory is a null image.
 QVector<QImage> renderPdfPages(const QPageLayout& layout, const QVector<QImage>& strips, int dpi);
 // Writes the document at 300 dpi, rendering one page at a time. False with a message in *error.
-bool writePdfDocument(QIODevice* device, const QPageLayout& layout, const QVector<QImage>& strips, QString* error);
+bool writePdfDocument(QIODevice* device, const QPageLayout& layout, const QVector<QImage>& strips,
+                      QString* error);
 // The document's size in bytes, written into memory; -1 with a message in *error.
 qint64 estimatePdfSize(const QPageLayout& layout, const QVector<QImage>& strips, QString* error);
 // The message for a failed step: the file's own error when it has one, else the step's text.

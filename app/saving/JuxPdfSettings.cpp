@@ -35,12 +35,12 @@ JuxPdfSettings::JuxPdfSettings(QWidget* parent) : QWidget(parent)
     layout->setSpacing(int(12 * mRatio));
     buildChoice(PageSizeGroup, QStringLiteral("pdfPageSize"), tr("Page Size"),
                 {tr("A4 Paper"), tr("A3 Paper"), tr("Original Size")}, false);
-    buildChoice(OrientationGroup, QStringLiteral("pdfOrientation"), tr("Orientation"), {tr("Landscape"), tr("Portrait")},
-                false);
+    buildChoice(OrientationGroup, QStringLiteral("pdfOrientation"), tr("Orientation"),
+                {tr("Landscape"), tr("Portrait")}, false);
     buildChoice(MarginGroup, QStringLiteral("pdfMargins"), tr("Margins"),
                 {tr("None"), tr("Normal"), tr("Narrow"), tr("Moderate"), tr("Wide")}, true);
-    buildChoice(PageModeGroup, QStringLiteral("pdfPageMode"), tr("Paging"), {tr("Single Page"), tr("Multi-Page")},
-                false);
+    buildChoice(PageModeGroup, QStringLiteral("pdfPageMode"), tr("Paging"),
+                {tr("Single Page"), tr("Multi-Page")}, false);
     mChoices[PageModeGroup].block->hide();
     check(PageSizeGroup, A4Paper);
     onPageSizeClicked(A4Paper);
@@ -60,8 +60,8 @@ JuxPdfSettings::JuxPdfSettings(QWidget* parent) : QWidget(parent)
             [this](int id) { emit pageModeChanged(PageMode(id)); });
 }
 
-void JuxPdfSettings::buildChoice(int group, const QString& name, const QString& title, const QStringList& texts,
-                                 bool grid)
+void JuxPdfSettings::buildChoice(int group, const QString& name, const QString& title,
+                                 const QStringList& texts, bool grid)
 {
     Choice& choice = mChoices[group];
     choice.block = new QWidget(this);
@@ -195,7 +195,8 @@ QPageLayout JuxPdfSettings::pageLayout(QSize imageSize, double dpiX, double dpiY
         size = QPageSize(QSizeF(imageSize.width() / dpiX * 25.4, imageSize.height() / dpiY * 25.4),
                          QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
     }
-    const QPageLayout::Orientation orient = orientation() == Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    const QPageLayout::Orientation orient =
+        orientation() == Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
     const int preset = marginPreset();
     JuxPdfSettingsDetail::Margins margins{0, 0};
     if (preset >= 0 && preset < int(std::size(JuxPdfSettingsDetail::kMargins))) {

@@ -81,7 +81,8 @@ private:
         QList<QPushButton*> buttons;
     };
 
-    void buildChoice(int group, const QString& name, const QString& title, const QStringList& texts, bool grid);
+    void buildChoice(int group, const QString& name, const QString& title, const QStringList& texts,
+                     bool grid);
     void onPageSizeClicked(int id);
     void updateBlockVisibility(int pageSizeId);
     int checkedId(int group) const;

@@ -97,8 +97,8 @@ void JuxSaveImageEncoder::encodeOnce(const EncodeRequest& request)
         } else {
             QFApplyHiDpiSaveMetadata(image, mSource, true);
             QImageWriter writer(&out, request.format.toLatin1());
-            if (format == QLatin1String("jpg") || format == QLatin1String("jpeg") || format == QLatin1String("webp") ||
-                format == QLatin1String("avif")) {
+            if (format == QLatin1String("jpg") || format == QLatin1String("jpeg") ||
+                format == QLatin1String("webp") || format == QLatin1String("avif")) {
                 writer.setQuality(request.quality);
             }
             if (!writer.write(image)) {

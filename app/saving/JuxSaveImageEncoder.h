@@ -21,7 +21,8 @@ struct EncodeRequest
     bool operator==(const EncodeRequest& other) const
     {
         return format.toLower() == other.format.toLower() && quality == other.quality &&
-               targetSize.width() == other.targetSize.width() && targetSize.height() == other.targetSize.height();
+               targetSize.width() == other.targetSize.width() &&
+               targetSize.height() == other.targetSize.height();
     }
 };
 

@@ -25,7 +25,8 @@ JuxSaveImageStatusBar::JuxSaveImageStatusBar(QWidget* parent) : QWidget(parent)
         return widget;
     };
     mZoomBlock = block(QStringLiteral("zoomBlock"), QStringLiteral("zoomLabel"), &mZoomLabel);
-    mResolutionBlock = block(QStringLiteral("resolutionBlock"), QStringLiteral("resolutionLabel"), &mResolutionLabel);
+    mResolutionBlock =
+        block(QStringLiteral("resolutionBlock"), QStringLiteral("resolutionLabel"), &mResolutionLabel);
     layout->addWidget(mZoomBlock);
     layout->addSpacing(int(32 * mScale));
     layout->addWidget(mResolutionBlock);
@@ -80,7 +81,8 @@ void JuxSaveImageStatusBar::refreshLabels()
     if (mPreviewMode == 1 && !mOutputSize.isEmpty()) {
         mResolutionLabel->setText(tr("Output: %1 x %2").arg(mOutputSize.width()).arg(mOutputSize.height()));
     } else if (!mOriginalSize.isEmpty()) {
-        mResolutionLabel->setText(tr("Original: %1 x %2").arg(mOriginalSize.width()).arg(mOriginalSize.height()));
+        mResolutionLabel->setText(
+            tr("Original: %1 x %2").arg(mOriginalSize.width()).arg(mOriginalSize.height()));
     } else {
         mResolutionLabel->clear();
     }

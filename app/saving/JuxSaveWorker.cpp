@@ -47,8 +47,8 @@ bool writeAll(const QString& path, const QByteArray& bytes, QString* error)
 
 bool takesQuality(const QString& format)
 {
-    return format == QLatin1String("jpg") || format == QLatin1String("jpeg") || format == QLatin1String("webp") ||
-           format == QLatin1String("avif");
+    return format == QLatin1String("jpg") || format == QLatin1String("jpeg") ||
+           format == QLatin1String("webp") || format == QLatin1String("avif");
 }
 
 } // namespace JuxSaveWorkerDetail
@@ -85,25 +85,26 @@ void JuxSaveWorker::run()
 
 JuxSaveResult JuxSaveWorker::performSave(const JuxSaveRequest& request)
 {
-    using namespace JuxSaveWorkerDetail;
     JuxSaveResult result;
     bool saved = false;
     if (request.isPdf) {
         QSaveFile file(request.filePath);
         if (!file.open(QIODevice::WriteOnly)) {
-            result.errorMessage = fileError(file);
+            result.errorMessage = JuxSaveWorkerDetail::fileError(file);
         } else {
-            const QVector<QImage> strips = splitImageForPages(request.image, request.pageLayout, request.paging);
+            const QVector<QImage> strips =
+                splitImageForPages(request.image, request.pageLayout, request.paging);
             if (!writePdfDocument(&file, request.pageLayout, strips, &result.errorMessage)) {
                 file.cancelWriting();
             } else if (!file.commit()) {
-                result.errorMessage = fileError(file);
+                result.errorMessage = JuxSaveWorkerDetail::fileError(file);
             } else {
                 saved = true;
             }
         }
     } else {
-        const bool avifExif = request.outputExif && request.format.compare(QLatin1String("avif"), Qt::CaseInsensitive) == 0;
+        const bool avifExif =
+            request.outputExif && request.format.compare(QLatin1String("avif"), Qt::CaseInsensitive) == 0;
         if (request.encodedData.isEmpty() || avifExif) {
             saved = encodeAndWrite(request, &result.errorMessage);
         } else {
@@ -120,7 +121,7 @@ JuxSaveResult JuxSaveWorker::performSave(const JuxSaveRequest& request)
                     ready = false;
                 }
             }
-            saved = ready && writeAll(request.filePath, bytes, &result.errorMessage);
+            saved = ready && JuxSaveWorkerDetail::writeAll(request.filePath, bytes, &result.errorMessage);
         }
     }
     if (saved) {
@@ -133,58 +134,60 @@ JuxSaveResult JuxSaveWorker::performSave(const JuxSaveRequest& request)
 
 bool JuxSaveWorker::encodeAndWrite(const JuxSaveRequest& request, QString* error)
 {
-    using namespace JuxSaveWorkerDetail;
     if (request.image.isNull()) {
-        return fail(error, tr("Source image is empty"));
+        return JuxSaveWorkerDetail::fail(error, tr("Source image is empty"));
     }
     QImage image = request.image;
     const QSize target = request.targetSize;
     if (target.isValid() && !target.isEmpty() && target != image.size()) {
         image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         if (image.isNull()) {
-            return fail(error, tr("The image could not be encoded. The image may be too large or the selected image "
-                                  "format may be unavailable."));
+            return JuxSaveWorkerDetail::fail(
+                error, tr("The image could not be encoded. The image may be too large or the selected image "
+                          "format may be unavailable."));
         }
     }
     const QString format = request.format.toLower();
     if (request.outputExif && SupportsImageOutputExif(format.toLatin1())) {
-        const QByteArray bytes =
-            EncodeImageOutput(image, format.toLatin1(), request.quality, true, error, QDateTime::currentDateTime());
-        return !bytes.isEmpty() && writeAll(request.filePath, bytes, error);
+        const QByteArray bytes = EncodeImageOutput(image, format.toLatin1(), request.quality, true, error,
+                                                   QDateTime::currentDateTime());
+        return !bytes.isEmpty() && JuxSaveWorkerDetail::writeAll(request.filePath, bytes, error);
     }
     QSaveFile file(request.filePath);
     if (format == QLatin1String("png")) {
         QFApplyHiDpiSaveMetadata(image, request.image, false);
         if (!file.open(QIODevice::WriteOnly)) {
-            return fail(error, fileError(file));
+            return JuxSaveWorkerDetail::fail(error, JuxSaveWorkerDetail::fileError(file));
         }
         QFPngSaveTo(image, &file);
         if (file.error() != QFileDevice::NoError || file.pos() == 0) {
-            const QString message = file.error() != QFileDevice::NoError
-                                        ? fileError(file)
-                                        : tr("The image could not be encoded. The image may be too large or the "
-                                             "selected image format may be unavailable.");
+            const QString message =
+                file.error() != QFileDevice::NoError
+                    ? JuxSaveWorkerDetail::fileError(file)
+                    : tr("The image could not be encoded. The image may be too large or the "
+                         "selected image format may be unavailable.");
             file.cancelWriting();
-            return fail(error, message);
+            return JuxSaveWorkerDetail::fail(error, message);
         }
     } else {
         QFApplyHiDpiSaveMetadata(image, request.image, true);
         if (!file.open(QIODevice::WriteOnly)) {
-            return fail(error, fileError(file));
+            return JuxSaveWorkerDetail::fail(error, JuxSaveWorkerDetail::fileError(file));
         }
         QImageWriter writer(&file, format.toLatin1());
-        if (takesQuality(format)) {
+        if (JuxSaveWorkerDetail::takesQuality(format)) {
             writer.setQuality(request.quality);
         }
         if (!writer.write(image)) {
-            const QString message =
-                writer.errorString().trimmed().isEmpty() ? fileError(file) : writer.errorString();
+            const QString message = writer.errorString().trimmed().isEmpty()
+                                        ? JuxSaveWorkerDetail::fileError(file)
+                                        : writer.errorString();
             file.cancelWriting();
-            return fail(error, message);
+            return JuxSaveWorkerDetail::fail(error, message);
         }
     }
     if (!file.commit()) {
-        return fail(error, fileError(file));
+        return JuxSaveWorkerDetail::fail(error, JuxSaveWorkerDetail::fileError(file));
     }
     return true;
 }

@@ -69,8 +69,9 @@ extern const char* const kDefaultSaveNameTemplate;
 
 // Expands the template, applies the conflict policy and makes the folder. Empty, with a
 // notification titled `title` (or "Save Image") and the reason in *error, when it cannot.
-QString ResolveSavePath(const QString& pathTemplate, FileSaveConflict conflict, const FormattedPathResolver& resolver,
-                        QString* error = nullptr, const QString& title = QString());
+QString ResolveSavePath(const QString& pathTemplate, FileSaveConflict conflict,
+                        const FormattedPathResolver& resolver, QString* error = nullptr,
+                        const QString& title = QString());
 // The path itself when free, else "<base>_N.<suffix>" with the first free N from 1 (base: the
 // file name up to its first dot). A name picked for a save still running counts as taken.
 QString MakeUniqueFilePath(const QString& path);
@@ -98,19 +99,22 @@ void ReportAutoSaveFailure(const QString& location, const QString& reason);
 // Saves through the saver to the resolved template. Success shows (with `notify`) "Success save
 // to" with the button of `action` (1 "Copy file", 2 "Copy path", else "Locating file"); failure
 // always shows "Failed save to". The saved path, or empty.
-QString DirectSavePixmap(const ImageSaver& saver, const QString& pathTemplate, FileSaveConflict conflict, bool notify,
-                         const FormattedPathResolver& resolver, int action);
+QString DirectSavePixmap(const ImageSaver& saver, const QString& pathTemplate, FileSaveConflict conflict,
+                         bool notify, const FormattedPathResolver& resolver, int action);
 // The image forms write in the background: the path that will be written is returned at once,
 // the notification and `done` follow once the file is committed or has failed.
-QString DirectSavePixmap(const QImage& image, const QString& pathTemplate, FileSaveConflict conflict, bool notify,
-                         const FormattedPathResolver& resolver, int action, SaveDoneCallback done = {});
-QString DirectSavePixmap(const QPixmap& pixmap, const QString& pathTemplate, FileSaveConflict conflict, bool notify,
-                         const FormattedPathResolver& resolver, int action, SaveDoneCallback done = {});
+QString DirectSavePixmap(const QImage& image, const QString& pathTemplate, FileSaveConflict conflict,
+                         bool notify, const FormattedPathResolver& resolver, int action,
+                         SaveDoneCallback done = {});
+QString DirectSavePixmap(const QPixmap& pixmap, const QString& pathTemplate, FileSaveConflict conflict,
+                         bool notify, const FormattedPathResolver& resolver, int action,
+                         SaveDoneCallback done = {});
 // The expanded "Save.ManualSave" template (the default template when it fails), with the
 // extension put in place of the template's when one is given.
 QString BuildSaveFileName(const QString& extension, QString* error, const FormattedPathResolver& resolver);
 // Start path of a save dialog: the last manual-save folder (else the desktop) and the built name.
-QString DefaultSaveDialogPath(QString* suffix, const QString& extension, const FormattedPathResolver& resolver);
+QString DefaultSaveDialogPath(QString* suffix, const QString& extension,
+                              const FormattedPathResolver& resolver);
 // The template with `extension` (trimmed, lower case, "jpeg" as "jpg") in place of its own.
 QString ReplaceTemplateExtension(const QString& nameTemplate, const QString& extension);
 // After a manual save: the manual-save template takes the saved image format's extension.

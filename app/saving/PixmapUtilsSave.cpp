@@ -112,8 +112,8 @@ void postSaveJob(SaveJob job, SaveDoneCallback done)
     runInBackground([job = std::move(job), done = std::move(done)] { runSaveJob(job, done); });
 }
 
-void notify(const QString& title, const QString& text, const QString& actionText = QString(),
-            std::function<void()> action = {})
+void showSaveNotice(const QString& title, const QString& text, const QString& actionText = QString(),
+                    std::function<void()> action = {})
 {
     AppNotice notice;
     notice.title = title;
@@ -124,8 +124,9 @@ void notify(const QString& title, const QString& text, const QString& actionText
 }
 
 // ResolveSavePath; with `reserve` a numbered name stays taken until release().
-QString resolvePath(const QString& pathTemplate, FileSaveConflict conflict, const FormattedPathResolver& resolver,
-                    QString* error, const QString& title, bool reserve, bool* reserved)
+QString resolvePath(const QString& pathTemplate, FileSaveConflict conflict,
+                    const FormattedPathResolver& resolver, QString* error, const QString& title, bool reserve,
+                    bool* reserved)
 {
     const QString noticeTitle = title.isEmpty() ? tr("Save Image") : title;
     QString expansionError;
@@ -137,15 +138,17 @@ QString resolvePath(const QString& pathTemplate, FileSaveConflict conflict, cons
         if (error) {
             *error = tr("The save path is invalid: %1").arg(expansionError);
         }
-        notify(noticeTitle, tr("Wrong save path \n %1").arg(expansionError));
+        showSaveNotice(noticeTitle, tr("Wrong save path \n %1").arg(expansionError));
         return {};
     }
     const QDir folder = QFileInfo(path).absoluteDir();
     if (!folder.exists() && !QDir().mkpath(folder.absolutePath())) {
         if (error) {
-            *error = tr("The destination folder could not be created. Check that the path is valid and writable.");
+            *error =
+                tr("The destination folder could not be created. Check that the path is valid and writable.");
         }
-        notify(noticeTitle, tr("Failed create dir \n %1").arg(QDir::toNativeSeparators(folder.absolutePath())));
+        showSaveNotice(noticeTitle,
+                       tr("Failed create dir \n %1").arg(QDir::toNativeSeparators(folder.absolutePath())));
         return {};
     }
     if (conflict == FileSaveConflict::AddNumericSuffix) {
@@ -170,7 +173,8 @@ void removeOldAutoSaves(const QString& folder, const QString& suffix, int days, 
                                                   QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
     int removed = 0;
     for (const QFileInfo& file : files) {
-        if (file.lastModified() < cutoff && matcher.matches(file.fileName()) && QFile::remove(file.absoluteFilePath())) {
+        if (file.lastModified() < cutoff && matcher.matches(file.fileName()) &&
+            QFile::remove(file.absoluteFilePath())) {
             ++removed;
         }
     }
@@ -187,7 +191,8 @@ void postCleanup(const QString& savedFilePath, const QString& pathTemplate, bool
     const QFileInfo info(savedFilePath);
     const QString folder = info.absolutePath();
     const QString suffix = info.suffix();
-    runInBackground([folder, suffix, days, pathTemplate] { removeOldAutoSaves(folder, suffix, days, pathTemplate); });
+    runInBackground(
+        [folder, suffix, days, pathTemplate] { removeOldAutoSaves(folder, suffix, days, pathTemplate); });
 }
 
 bool& autoSaveFailureBoxOpen()
@@ -203,18 +208,19 @@ void showAutoSaveFailureBox(const QString& location, const QString& reason)
         return;
     }
     QString place = QDir::toNativeSeparators(location).toHtmlEscaped();
-    place.replace(QLatin1Char('\\'), QStringLiteral("\\<wbr/>")).replace(QLatin1Char('/'), QStringLiteral("/<wbr/>"));
-    const QString why =
-        (reason.trimmed().isEmpty()
-             ? tr("The file could not be saved for an unknown reason. Please try a different save location and try "
-                  "again.")
-             : reason)
-            .toHtmlEscaped();
+    place.replace(QLatin1Char('\\'), QStringLiteral("\\<wbr/>"))
+        .replace(QLatin1Char('/'), QStringLiteral("/<wbr/>"));
+    const QString why = (reason.trimmed().isEmpty() ? tr("The file could not be saved for an unknown reason. "
+                                                         "Please try a different save location and try "
+                                                         "again.")
+                                                    : reason)
+                            .toHtmlEscaped();
     JuxMsgBox box(nullptr);
     box.setTitle(tr("Auto Save Failed"));
-    box.setRichMessage(QStringLiteral("<b>%1</b><br/><br/>%2<br/><span style=\"color:#8C8C8C;\">%3</span><br/><br/>%4"
-                                      "<br/><span style=\"color:#8C8C8C;\">%5</span>")
-                           .arg(tr("Automatic save failed."), tr("Location:"), place, tr("Reason:"), why));
+    box.setRichMessage(
+        QStringLiteral("<b>%1</b><br/><br/>%2<br/><span style=\"color:#8C8C8C;\">%3</span><br/><br/>%4"
+                       "<br/><span style=\"color:#8C8C8C;\">%5</span>")
+            .arg(tr("Automatic save failed."), tr("Location:"), place, tr("Reason:"), why));
     box.setButton(JuxMsgBox::ButtonConfirm, tr("OK"), JuxMsgBox::ButtonColorMain);
     box.setNotAskAgainVisible(true);
     box.setNotAskAgainText(tr("Don't ask again"));
@@ -247,8 +253,8 @@ void notifySaveOutcome(bool saved, bool notifySuccess, const QString& path, cons
         if (notifySuccess) {
             QString actionText;
             std::function<void()> run = successAction(action, path, &actionText);
-            notify(tr("Save Image"), tr("Success save to \n %1").arg(QDir::toNativeSeparators(path)), actionText,
-                   std::move(run));
+            showSaveNotice(tr("Save Image"), tr("Success save to \n %1").arg(QDir::toNativeSeparators(path)),
+                           actionText, std::move(run));
         }
         return;
     }
@@ -256,13 +262,13 @@ void notifySaveOutcome(bool saved, bool notifySuccess, const QString& path, cons
     if (!reason.isEmpty()) {
         text += QLatin1Char('\n') + reason;
     }
-    notify(tr("Save Image"), text);
+    showSaveNotice(tr("Save Image"), text);
 }
 
 } // namespace PixmapUtilsSave
 
-QString ResolveSavePath(const QString& pathTemplate, FileSaveConflict conflict, const FormattedPathResolver& resolver,
-                        QString* error, const QString& title)
+QString ResolveSavePath(const QString& pathTemplate, FileSaveConflict conflict,
+                        const FormattedPathResolver& resolver, QString* error, const QString& title)
 {
     return PixmapUtilsSave::resolvePath(pathTemplate, conflict, resolver, error, title, false, nullptr);
 }
@@ -274,13 +280,14 @@ QString MakeUniqueFilePath(const QString& path)
 
 bool SaveQImage(const QImage& image, const QString& path, int quality, bool writeExif, QString* error)
 {
-    using namespace PixmapUtilsSave;
     if (image.isNull()) {
-        return failSave(image, path, kUnspecifiedError, tr("The source image is empty and cannot be saved."), error);
+        return PixmapUtilsSave::failSave(
+            image, path, PixmapUtilsSave::kUnspecifiedError,
+            PixmapUtilsSave::tr("The source image is empty and cannot be saved."), error);
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return failSave(image, path, file.error(), fileError(file), error);
+        return PixmapUtilsSave::failSave(image, path, file.error(), PixmapUtilsSave::fileError(file), error);
     }
     const QByteArray format = QFileInfo(path).suffix().toLatin1();
     if (writeExif && SupportsImageOutputExif(format)) {
@@ -288,24 +295,26 @@ bool SaveQImage(const QImage& image, const QString& path, int quality, bool writ
         const QByteArray bytes =
             EncodeImageOutput(image, format, quality, true, &encodeError, QDateTime::currentDateTime());
         if (bytes.isEmpty() || file.write(bytes) != bytes.size()) {
-            const QString reason = encodeError.isEmpty() ? fileError(file) : encodeError;
+            const QString reason = encodeError.isEmpty() ? PixmapUtilsSave::fileError(file) : encodeError;
             file.cancelWriting();
-            return failSave(image, path, kUnspecifiedError, reason, error);
+            return PixmapUtilsSave::failSave(image, path, PixmapUtilsSave::kUnspecifiedError, reason, error);
         }
     } else if (format.toLower() == "png") {
         QFPngSaveTo(image, &file);
         if (file.error() != QFileDevice::NoError) {
             const QFileDevice::FileError code = file.error();
-            const QString reason = fileError(file);
+            const QString reason = PixmapUtilsSave::fileError(file);
             file.cancelWriting();
-            return failSave(image, path, code, reason, error);
+            return PixmapUtilsSave::failSave(image, path, code, reason, error);
         }
         if (file.pos() == 0) {
             file.cancelWriting();
-            return failSave(image, path, kUnspecifiedError,
-                            tr("The image could not be encoded. The image may be too large or the selected image "
-                               "format may be unavailable."),
-                            error);
+            return PixmapUtilsSave::failSave(
+                image, path, PixmapUtilsSave::kUnspecifiedError,
+                PixmapUtilsSave::tr(
+                    "The image could not be encoded. The image may be too large or the selected image "
+                    "format may be unavailable."),
+                error);
         }
     } else {
         QImage copy = image;
@@ -316,11 +325,11 @@ bool SaveQImage(const QImage& image, const QString& path, int quality, bool writ
             const QFileDevice::FileError code = file.error();
             const QString reason = GetSaveFileErrorMessage(code, writer.errorString());
             file.cancelWriting();
-            return failSave(image, path, code, reason, error);
+            return PixmapUtilsSave::failSave(image, path, code, reason, error);
         }
     }
     if (!file.commit()) {
-        return failSave(image, path, file.error(), fileError(file), error);
+        return PixmapUtilsSave::failSave(image, path, file.error(), PixmapUtilsSave::fileError(file), error);
     }
     return true;
 }
@@ -348,15 +357,15 @@ bool SaveImage(QPixmap pixmap, const QString& path, SaveDoneCallback done)
 QString AutoSaveImage(const QImage& image, const QString& pathTemplate, FileSaveConflict conflict,
                       const FormattedPathResolver& resolver)
 {
-    using namespace PixmapUtilsSave;
     QString error;
     bool reserved = false;
-    const QString path = resolvePath(pathTemplate, conflict, resolver, &error, QString(), true, &reserved);
+    const QString path =
+        PixmapUtilsSave::resolvePath(pathTemplate, conflict, resolver, &error, QString(), true, &reserved);
     if (path.isEmpty()) {
         ReportAutoSaveFailure(pathTemplate, error);
         return {};
     }
-    SaveJob job;
+    PixmapUtilsSave::SaveJob job;
     job.image = image;
     job.path = path;
     job.quality = ReadIntSetting(QStringLiteral("Save.SaveQuality"), 100);
@@ -364,15 +373,16 @@ QString AutoSaveImage(const QImage& image, const QString& pathTemplate, FileSave
     job.reserved = reserved;
     const bool cleanup = ReadBoolSetting(QStringLiteral("Save.AutoSave.autoCleanupEnabled"), false);
     const int days = ReadIntSetting(QStringLiteral("Save.AutoSave.cleanupDays"), 7);
-    runInBackground([job, pathTemplate, cleanup, days] {
+    PixmapUtilsSave::runInBackground([job, pathTemplate, cleanup, days] {
         QString saveError;
         const bool saved = SaveQImage(job.image, job.path, job.quality, job.writeExif, &saveError);
         if (job.reserved) {
             SavePathReservations::release(job.path);
         }
         if (saved) {
-            qInfo().noquote() << "[PixmapUtils::AutoSaveImage] Image saved path:" << describePathForLog(job.path);
-            postCleanup(job.path, pathTemplate, cleanup, days);
+            qInfo().noquote() << "[PixmapUtils::AutoSaveImage] Image saved path:"
+                              << describePathForLog(job.path);
+            PixmapUtilsSave::postCleanup(job.path, pathTemplate, cleanup, days);
         } else {
             ReportAutoSaveFailure(job.path, saveError);
         }
@@ -403,11 +413,12 @@ void ReportAutoSaveFailure(const QString& location, const QString& reason)
     }
     // Always queued: the box runs modally and must not run inside the caller.
     QMetaObject::invokeMethod(
-        app, [location, reason] { PixmapUtilsSave::showAutoSaveFailureBox(location, reason); }, Qt::QueuedConnection);
+        app, [location, reason] { PixmapUtilsSave::showAutoSaveFailureBox(location, reason); },
+        Qt::QueuedConnection);
 }
 
-QString DirectSavePixmap(const ImageSaver& saver, const QString& pathTemplate, FileSaveConflict conflict, bool notify,
-                         const FormattedPathResolver& resolver, int action)
+QString DirectSavePixmap(const ImageSaver& saver, const QString& pathTemplate, FileSaveConflict conflict,
+                         bool notify, const FormattedPathResolver& resolver, int action)
 {
     QString path = ResolveSavePath(pathTemplate, conflict, resolver, nullptr, QString());
     if (path.isEmpty()) {
@@ -418,12 +429,13 @@ QString DirectSavePixmap(const ImageSaver& saver, const QString& pathTemplate, F
     return saved ? path : QString();
 }
 
-QString DirectSavePixmap(const QImage& image, const QString& pathTemplate, FileSaveConflict conflict, bool notify,
-                         const FormattedPathResolver& resolver, int action, SaveDoneCallback done)
+QString DirectSavePixmap(const QImage& image, const QString& pathTemplate, FileSaveConflict conflict,
+                         bool notify, const FormattedPathResolver& resolver, int action,
+                         SaveDoneCallback done)
 {
-    using namespace PixmapUtilsSave;
     bool reserved = false;
-    const QString path = resolvePath(pathTemplate, conflict, resolver, nullptr, QString(), true, &reserved);
+    const QString path =
+        PixmapUtilsSave::resolvePath(pathTemplate, conflict, resolver, nullptr, QString(), true, &reserved);
     if (path.isEmpty()) {
         return {};
     }
@@ -431,29 +443,34 @@ QString DirectSavePixmap(const QImage& image, const QString& pathTemplate, FileS
         if (reserved) {
             SavePathReservations::release(path);
         }
-        notifySaveOutcome(false, notify, path, tr("The source image is empty and cannot be saved."), action);
+        PixmapUtilsSave::notifySaveOutcome(
+            false, notify, path, PixmapUtilsSave::tr("The source image is empty and cannot be saved."),
+            action);
         return {};
     }
-    SaveJob job;
+    PixmapUtilsSave::SaveJob job;
     job.image = image;
     job.path = path;
     job.quality = ReadIntSetting(QStringLiteral("Save.SaveQuality"), 100);
     job.writeExif = ReadBoolSetting(QStringLiteral("Save.WriteExif"), false);
     job.reserved = reserved;
     // The outcome is told once the file is committed, never before.
-    postSaveJob(std::move(job), [notify, action, done](bool saved, const QString& written, const QString& error) {
-        notifySaveOutcome(saved, notify, written, error, action);
-        if (done) {
-            done(saved, written, error);
-        }
-    });
+    PixmapUtilsSave::postSaveJob(
+        std::move(job), [notify, action, done](bool saved, const QString& written, const QString& error) {
+            PixmapUtilsSave::notifySaveOutcome(saved, notify, written, error, action);
+            if (done) {
+                done(saved, written, error);
+            }
+        });
     return path;
 }
 
-QString DirectSavePixmap(const QPixmap& pixmap, const QString& pathTemplate, FileSaveConflict conflict, bool notify,
-                         const FormattedPathResolver& resolver, int action, SaveDoneCallback done)
+QString DirectSavePixmap(const QPixmap& pixmap, const QString& pathTemplate, FileSaveConflict conflict,
+                         bool notify, const FormattedPathResolver& resolver, int action,
+                         SaveDoneCallback done)
 {
-    return DirectSavePixmap(pixmap.toImage(), pathTemplate, conflict, notify, resolver, action, std::move(done));
+    return DirectSavePixmap(pixmap.toImage(), pathTemplate, conflict, notify, resolver, action,
+                            std::move(done));
 }
 
 QString ReplaceTemplateExtension(const QString& nameTemplate, const QString& extension)
@@ -468,7 +485,8 @@ QString ReplaceTemplateExtension(const QString& nameTemplate, const QString& ext
     if (ext.isEmpty()) {
         return nameTemplate;
     }
-    const QString name = nameTemplate.isEmpty() ? QString::fromLatin1(kDefaultSaveNameTemplate) : nameTemplate;
+    const QString name =
+        nameTemplate.isEmpty() ? QString::fromLatin1(kDefaultSaveNameTemplate) : nameTemplate;
     const int separator = qMax(name.lastIndexOf(QLatin1Char('\\')), name.lastIndexOf(QLatin1Char('/')));
     const int dot = name.lastIndexOf(QLatin1Char('.'));
     if (dot > separator + 1) {
@@ -496,7 +514,8 @@ QString BuildSaveFileName(const QString& extension, QString* error, const Format
     return name;
 }
 
-QString DefaultSaveDialogPath(QString* suffix, const QString& extension, const FormattedPathResolver& resolver)
+QString DefaultSaveDialogPath(QString* suffix, const QString& extension,
+                              const FormattedPathResolver& resolver)
 {
     QString error;
     const QString name = BuildSaveFileName(extension, &error, resolver);
@@ -513,8 +532,9 @@ QString DefaultSaveDialogPath(QString* suffix, const QString& extension, const F
 void SyncManualSaveImageExtensionToConfig(const QString& extension)
 {
     const QString ext = extension.trimmed().toLower();
-    static const QStringList kImageExtensions = {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
-                                                 QStringLiteral("bmp"), QStringLiteral("webp"), QStringLiteral("avif")};
+    static const QStringList kImageExtensions = {QStringLiteral("png"),  QStringLiteral("jpg"),
+                                                 QStringLiteral("jpeg"), QStringLiteral("bmp"),
+                                                 QStringLiteral("webp"), QStringLiteral("avif")};
     if (!kImageExtensions.contains(ext)) {
         return;
     }
@@ -530,7 +550,8 @@ void SyncManualSaveImageExtensionToConfig(const QString& extension)
         found = found || (item->secondName() == QLatin1String("ManualSave") && item->thirdName().isEmpty());
     }
     if (!found) {
-        qWarning().noquote() << "[PixmapUtils::SyncManualSaveImageExtensionToConfig] ManualSave config item not found";
+        qWarning().noquote()
+            << "[PixmapUtils::SyncManualSaveImageExtensionToConfig] ManualSave config item not found";
     }
     ConfStorage* store = ConfStorage::instance();
     if (store->contains(key)) {
@@ -546,5 +567,6 @@ void StoreSaveInfoPath(bool cancelled, QString path)
     }
     // The dialogs start in a folder: a saved file's path stands for its folder.
     const QFileInfo info(path);
-    LocalStorage.set(QStringLiteral("SaveInfoPath"), info.isDir() ? info.absoluteFilePath() : info.absolutePath());
+    LocalStorage.set(QStringLiteral("SaveInfoPath"),
+                     info.isDir() ? info.absoluteFilePath() : info.absolutePath());
 }

@@ -23,13 +23,13 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QProcessEnvironment>
-#include <QTest>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageWriter>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThreadPool>
 
 #include <benchmark/benchmark.h>
@@ -122,8 +122,8 @@ void BM_AutoSaveReturn(benchmark::State& state)
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        const QString path =
-            AutoSaveImage(image, dir.filePath(QStringLiteral("auto/Shot.png")), FileSaveConflict::AddNumericSuffix, {});
+        const QString path = AutoSaveImage(image, dir.filePath(QStringLiteral("auto/Shot.png")),
+                                           FileSaveConflict::AddNumericSuffix, {});
         const double ms = timer.nsecsElapsed() / 1e6;
         state.SetIterationTime(ms / 1000.0);
         worstMs = qMax(worstMs, ms);
@@ -203,12 +203,13 @@ void BM_CommandToPng(benchmark::State& state)
         QDir().mkpath(flameshotDir);
         QElapsedTimer timer;
         timer.start();
-        velmo.script(QStringLiteral("velmo.directScreenShotAndSaveTo(velmo.genRect(0,0,1920,1080), '%1/shot.png')")
-                         .arg(velmoDir));
+        velmo.script(
+            QStringLiteral("velmo.directScreenShotAndSaveTo(velmo.genRect(0,0,1920,1080), '%1/shot.png')")
+                .arg(velmoDir));
         const double velmoMs = waitForPng(velmoDir, timer, 20000);
         timer.restart();
-        velmo::test::runChild(flameshot, {QStringLiteral("full"), QStringLiteral("-p"), flameshotDir}, flameshotEnv,
-                              20000);
+        velmo::test::runChild(flameshot, {QStringLiteral("full"), QStringLiteral("-p"), flameshotDir},
+                              flameshotEnv, 20000);
         const double flameshotMs = waitForPng(flameshotDir, timer, 20000);
         if (velmoMs < 0 || flameshotMs < 0) {
             state.SkipWithError("a screenshot file did not appear");

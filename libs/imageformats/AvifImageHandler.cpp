@@ -4,8 +4,8 @@
 #include "utils/ImageOutputExif.h"
 
 #include <QDebug>
-#include <QImage>
 #include <QIODevice>
+#include <QImage>
 #include <QVariant>
 
 #include <avif/avif.h>
@@ -135,8 +135,8 @@ bool AvifImageHandler::read(QImage* image)
     // libavif refuses files whose stated size is beyond these limits before it allocates.
     decoder->imageSizeLimit = AVIF_DEFAULT_IMAGE_SIZE_LIMIT;
     decoder->imageDimensionLimit = AVIF_DEFAULT_IMAGE_DIMENSION_LIMIT;
-    avifResult result =
-        avifDecoderSetIOMemory(decoder.get(), reinterpret_cast<const uint8_t*>(data.constData()), size_t(data.size()));
+    avifResult result = avifDecoderSetIOMemory(
+        decoder.get(), reinterpret_cast<const uint8_t*>(data.constData()), size_t(data.size()));
     if (result != AVIF_RESULT_OK) {
         return readFailed("Failed to set IO memory:", result);
     }
@@ -183,7 +183,8 @@ bool AvifImageHandler::write(const QImage& image)
     if (!AvifEncoderAvailable()) {
         qWarning().noquote()
             << "[AvifImageHandler::write] No AVIF encoder available! libavif was built without AV1 encoders.";
-        qWarning().noquote() << "[AvifImageHandler::write] Please rebuild libavif with aom/rav1e/svt-av1 encoder support.";
+        qWarning().noquote()
+            << "[AvifImageHandler::write] Please rebuild libavif with aom/rav1e/svt-av1 encoder support.";
         return false;
     }
     const QByteArray exif =

@@ -13,7 +13,8 @@ bool deviceLooksLikeAvif(QIODevice* device)
 
 } // namespace
 
-QImageIOPlugin::Capabilities JuxImageFormatsPlugin::capabilities(QIODevice* device, const QByteArray& format) const
+QImageIOPlugin::Capabilities JuxImageFormatsPlugin::capabilities(QIODevice* device,
+                                                                 const QByteArray& format) const
 {
     if (format == kAvifFormat) {
         return Capabilities(CanRead | CanWrite);

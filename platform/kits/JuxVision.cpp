@@ -113,7 +113,8 @@ QVector<QImage> SplitImage(const QImage& image, SplitDirection direction, int le
         return bands;
     }
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    const int window = tolerance > 0 ? qMin(length - 1, int(std::ceil(double(length) * double(tolerance)))) : 0;
+    const int window =
+        tolerance > 0 ? qMin(length - 1, int(std::ceil(double(length) * double(tolerance)))) : 0;
     int start = 0;
     while (start < total) {
         int end = qMin(start + length, total);

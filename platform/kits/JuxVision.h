@@ -36,4 +36,4 @@ enum SplitDirection
 // cut goes after the lowest such line so that content is not sliced. A null image or a length
 // below 1 gives no band; an image no longer than the length gives itself.
 VELMO_VISION_EXPORT QVector<QImage> SplitImage(const QImage& image, SplitDirection direction, int length,
-                                              float tolerance);
+                                               float tolerance);

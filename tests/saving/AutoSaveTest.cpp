@@ -95,8 +95,10 @@ TEST_F(AutoSave, ReturnsAtOnceAndTheFileFollows)
 TEST_F(AutoSave, TwoSavesWithinOneSecondKeepBothFiles)
 {
     const QString pathTemplate = dir.filePath(QStringLiteral("Shot_$yyyy-MM-dd_HH-mm$.png"));
-    const QString first = AutoSaveImage(pattern(20, 20), pathTemplate, FileSaveConflict::AddNumericSuffix, {});
-    const QString second = AutoSaveImage(pattern(30, 30), pathTemplate, FileSaveConflict::AddNumericSuffix, {});
+    const QString first =
+        AutoSaveImage(pattern(20, 20), pathTemplate, FileSaveConflict::AddNumericSuffix, {});
+    const QString second =
+        AutoSaveImage(pattern(30, 30), pathTemplate, FileSaveConflict::AddNumericSuffix, {});
     ASSERT_FALSE(first.isEmpty());
     EXPECT_NE(first, second);
     waitForSaves();
@@ -116,14 +118,15 @@ TEST_F(AutoSave, VariablesCannotLeadOutOfTheTemplatesFolder)
     };
     for (const QString& name : {QStringLiteral("%up&%/%up&%/Shot.png"), QStringLiteral("%title%.png"),
                                 QStringLiteral("%title&%.png")}) {
-        const QString path =
-            AutoSaveImage(pattern(8, 8), folder + QLatin1Char('/') + name, FileSaveConflict::AddNumericSuffix, resolver);
+        const QString path = AutoSaveImage(pattern(8, 8), folder + QLatin1Char('/') + name,
+                                           FileSaveConflict::AddNumericSuffix, resolver);
         ASSERT_FALSE(path.isEmpty()) << name.toStdString();
         EXPECT_TRUE(QFileInfo(path).absoluteFilePath().startsWith(folder + QLatin1Char('/')))
             << name.toStdString() << " -> " << path.toStdString();
     }
     waitForSaves();
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("inside")});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("inside")});
 }
 
 TEST_F(AutoSave, AFailureShowsTheBoxOnceAndDontAskAgainSilencesIt)
@@ -142,7 +145,8 @@ TEST_F(AutoSave, AFailureShowsTheBoxOnceAndDontAskAgainSilencesIt)
         EXPECT_TRUE(AutoSaveImage(pattern(8, 8), dir.filePath(QStringLiteral("blocked/Shot.png")),
                                   FileSaveConflict::AddNumericSuffix, {})
                         .isEmpty());
-        EXPECT_FALSE(AutoSaveImage(pattern(8, 8), dir.filePath(QStringLiteral("Shot.png")), FileSaveConflict::Cover, {})
+        EXPECT_FALSE(AutoSaveImage(pattern(8, 8), dir.filePath(QStringLiteral("Shot.png")),
+                                   FileSaveConflict::Cover, {})
                          .isEmpty());
         waitForSaves();
         QElapsedTimer timer;
@@ -308,17 +312,20 @@ TEST_F(DirectSave, AFailedWriteIsToldAsAFailureAndKeepsTheOldFile)
     EXPECT_TRUE(told);
     EXPECT_FALSE(saved);
     ASSERT_EQ(notes.notices.size(), 1);
-    EXPECT_TRUE(notes.texts.first().startsWith(QStringLiteral("Failed save to"))) << notes.texts.first().toStdString();
+    EXPECT_TRUE(notes.texts.first().startsWith(QStringLiteral("Failed save to")))
+        << notes.texts.first().toStdString();
     EXPECT_EQ(QCryptographicHash::hash(fileBytes(target), QCryptographicHash::Sha256), before);
 }
 
 TEST_F(DirectSave, NotifyOffStaysQuietOnSuccessButNotOnFailure)
 {
-    DirectSavePixmap(pattern(4, 4), dir.filePath(QStringLiteral("quiet.png")), FileSaveConflict::Cover, false, {}, 0);
+    DirectSavePixmap(pattern(4, 4), dir.filePath(QStringLiteral("quiet.png")), FileSaveConflict::Cover, false,
+                     {}, 0);
     waitForSaves();
     EXPECT_TRUE(notes.notices.isEmpty());
     const ImageSaver failing = [](QString&) { return false; };
-    EXPECT_TRUE(DirectSavePixmap(failing, dir.filePath(QStringLiteral("x.png")), FileSaveConflict::Cover, false, {}, 0)
+    EXPECT_TRUE(DirectSavePixmap(failing, dir.filePath(QStringLiteral("x.png")), FileSaveConflict::Cover,
+                                 false, {}, 0)
                     .isEmpty());
     ASSERT_EQ(notes.notices.size(), 1);
     EXPECT_TRUE(notes.texts.first().startsWith(QStringLiteral("Failed save to")));
@@ -357,8 +364,9 @@ TEST_F(DirectSave, ASaverThatChangesThePathIsFollowed)
         path = dir.filePath(QStringLiteral("renamed.png"));
         return pattern(4, 4).save(path);
     };
-    EXPECT_EQ(DirectSavePixmap(saver, dir.filePath(QStringLiteral("x.png")), FileSaveConflict::Cover, true, {}, 2),
-              dir.filePath(QStringLiteral("renamed.png")));
+    EXPECT_EQ(
+        DirectSavePixmap(saver, dir.filePath(QStringLiteral("x.png")), FileSaveConflict::Cover, true, {}, 2),
+        dir.filePath(QStringLiteral("renamed.png")));
     ASSERT_EQ(notes.notices.size(), 1);
     EXPECT_TRUE(notes.texts.first().contains(QStringLiteral("renamed.png")));
 }

@@ -85,13 +85,16 @@ TEST(AvifFormatTest, FileStartDecidesTheFormat)
         {"fewer than 16 bytes", ftyp(24, "avif", {}).left(15), false},
         {"not ftyp", be32(24) + "moov" + QByteArray("avif") + tail, false},
         {"64-bit size with avis", be32(1) + "ftyp" + be64(24) + "avis" + be32(0) + tail, true},
-        {"64-bit size near 2^63", be32(1) + "ftyp" + be64(0x7fffffffffffff00ULL) + "avif" + be32(0) + tail, false},
+        {"64-bit size near 2^63", be32(1) + "ftyp" + be64(0x7fffffffffffff00ULL) + "avif" + be32(0) + tail,
+         false},
         {"64-bit size cut short", be32(1) + "ftyp" + be64(24).left(4), false},
         {"size 0 judged by the first 32 bytes", ftyp(0, "mif1", {"miaf", "avif"}) + tail, true},
-        {"size 0 with avif beyond 32 bytes", ftyp(0, "mif1", {"miaf", "mif1", "miaf", "mif1", "avif"}), false},
+        {"size 0 with avif beyond 32 bytes", ftyp(0, "mif1", {"miaf", "mif1", "miaf", "mif1", "avif"}),
+         false},
         {"box larger than the data", ftyp(64, "mif1", {"avif"}), false},
         {"box above 4096 bytes", ftyp(5000, "avif", {}) + QByteArray(5000, '\0'), false},
-        {"box of exactly 4096 bytes", ftyp(4096, "mif1", {"avif"}) + QByteArray(4096 - 24, '\0') + tail, true},
+        {"box of exactly 4096 bytes", ftyp(4096, "mif1", {"avif"}) + QByteArray(4096 - 24, '\0') + tail,
+         true},
         {"size 1 in 32 bits only (too small)", be32(8) + "ftyp" + QByteArray("avif") + tail, false},
     };
     for (const FileStartCase& c : cases) {
@@ -142,13 +145,14 @@ TEST(AvifHandlerOptions, QualityKeepsOnlyValuesFromZeroToHundred)
         int expected;
     };
     const QualityCase cases[] = {
-        {QVariant(50), 50}, {QVariant(0), 0},   {QVariant(100), 100},
+        {QVariant(50), 50},   {QVariant(0), 0},    {QVariant(100), 100},
         {QVariant(101), 100}, {QVariant(-1), 100}, {QVariant(QStringLiteral("high")), 100},
     };
     for (const QualityCase& c : cases) {
         AvifImageHandler handler;
         handler.setOption(QImageIOHandler::Quality, c.value);
-        EXPECT_EQ(handler.option(QImageIOHandler::Quality).toInt(), c.expected) << c.value.toString().toStdString();
+        EXPECT_EQ(handler.option(QImageIOHandler::Quality).toInt(), c.expected)
+            << c.value.toString().toStdString();
     }
     AvifImageHandler handler;
     EXPECT_TRUE(handler.supportsOption(QImageIOHandler::Quality));
@@ -185,7 +189,8 @@ TEST(AvifHandlerWrite, QualityHundredDecodesPixelForPixel)
         tool(QStringLiteral("avifdec"), {avifPath, pngPath});
         const QImage decoded(pngPath);
         ASSERT_FALSE(decoded.isNull());
-        EXPECT_EQ(decoded.convertToFormat(QImage::Format_ARGB32), source.convertToFormat(QImage::Format_ARGB32))
+        EXPECT_EQ(decoded.convertToFormat(QImage::Format_ARGB32),
+                  source.convertToFormat(QImage::Format_ARGB32))
             << "alpha " << alpha;
         // Our own reader gives the same pixels.
         EXPECT_EQ(QImage(avifPath).convertToFormat(QImage::Format_ARGB32),

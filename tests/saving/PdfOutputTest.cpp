@@ -84,16 +84,16 @@ TEST(PdfLayout, PageFromTheChoicesAndTheImagesResolution)
         QMarginsF marginsMm;
     };
     const LayoutCase cases[] = {
-        {"A4 portrait normal", JuxPdfSettings::A4Paper, JuxPdfSettings::Portrait, JuxPdfSettings::MarginNormal, 0,
-         QSizeF(210, 297), QMarginsF(31.8, 25.4, 31.8, 25.4)},
-        {"A3 landscape narrow", JuxPdfSettings::A3Paper, JuxPdfSettings::Landscape, JuxPdfSettings::MarginNarrow, 0,
-         QSizeF(420, 297), QMarginsF(12.7, 12.7, 12.7, 12.7)},
-        {"original at 96 dpi", JuxPdfSettings::OriginalSize, 0, 0, 0, QSizeF(960 / 96.0 * 25.4, 480 / 96.0 * 25.4),
-         QMarginsF()},
-        {"original at 144 dpi", JuxPdfSettings::OriginalSize, 0, 0, 144, QSizeF(960 / 144.0 * 25.4, 480 / 144.0 * 25.4),
-         QMarginsF()},
-        {"original at 72 dpi", JuxPdfSettings::OriginalSize, 0, 0, 72, QSizeF(960 / 72.0 * 25.4, 480 / 72.0 * 25.4),
-         QMarginsF()},
+        {"A4 portrait normal", JuxPdfSettings::A4Paper, JuxPdfSettings::Portrait,
+         JuxPdfSettings::MarginNormal, 0, QSizeF(210, 297), QMarginsF(31.8, 25.4, 31.8, 25.4)},
+        {"A3 landscape narrow", JuxPdfSettings::A3Paper, JuxPdfSettings::Landscape,
+         JuxPdfSettings::MarginNarrow, 0, QSizeF(420, 297), QMarginsF(12.7, 12.7, 12.7, 12.7)},
+        {"original at 96 dpi", JuxPdfSettings::OriginalSize, 0, 0, 0,
+         QSizeF(960 / 96.0 * 25.4, 480 / 96.0 * 25.4), QMarginsF()},
+        {"original at 144 dpi", JuxPdfSettings::OriginalSize, 0, 0, 144,
+         QSizeF(960 / 144.0 * 25.4, 480 / 144.0 * 25.4), QMarginsF()},
+        {"original at 72 dpi", JuxPdfSettings::OriginalSize, 0, 0, 72,
+         QSizeF(960 / 72.0 * 25.4, 480 / 72.0 * 25.4), QMarginsF()},
     };
     for (const LayoutCase& c : cases) {
         JuxPdfSettings settings;
@@ -188,8 +188,8 @@ TEST(PdfDocument, MultiPageA4AsPdfToolsSeeIt)
     const QString info = tool(QStringLiteral("pdfinfo"), {path});
     EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("Pages:          %1").arg(strips.size()))) << info.toStdString();
-    const QStringList images =
-        tool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList images = tool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path})
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     // Two header lines, then one line per image with its page number first.
     ASSERT_EQ(images.size(), 2 + strips.size());
     for (int i = 0; i < strips.size(); ++i) {
@@ -234,7 +234,8 @@ TEST(PdfErrorText, FileErrorFirstThenStepThenDevice)
     EXPECT_NE(pdfErrorText(&missing, QStringLiteral("Step")), QStringLiteral("Step"));
     QBuffer buffer;
     EXPECT_EQ(pdfErrorText(&buffer, QStringLiteral("  Step  ")), QStringLiteral("Step"));
-    EXPECT_EQ(pdfErrorText(nullptr, QString()), QStringLiteral("The PDF could not be generated. Please try again."));
+    EXPECT_EQ(pdfErrorText(nullptr, QString()),
+              QStringLiteral("The PDF could not be generated. Please try again."));
 }
 
 TEST(PdfRefreshWorker, AnswersTheNewestRequestWithItsGeneration)

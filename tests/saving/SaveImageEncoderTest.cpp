@@ -5,9 +5,9 @@
 #include "saving/JuxSaveImageEncoder.h"
 #include "saving/JuxSaveImageStatusBar.h"
 
+#include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QBuffer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -30,7 +30,8 @@ class EncoderProbe : public QObject
 public:
     explicit EncoderProbe(JuxSaveImageEncoder* encoder)
     {
-        connect(encoder, &JuxSaveImageEncoder::encodeStarted, this, [this] { ++started; }, Qt::DirectConnection);
+        connect(
+            encoder, &JuxSaveImageEncoder::encodeStarted, this, [this] { ++started; }, Qt::DirectConnection);
         connect(
             encoder, &JuxSaveImageEncoder::encodeFinished, this,
             [this](const QByteArray& data, const QImage& image) {

@@ -36,9 +36,14 @@ TEST(MakeUniqueFilePath, CountsUpFromOnePastTakenNames)
     };
     const UniqueCase cases[] = {
         {"free name", {}, QStringLiteral("Shot.png"), QStringLiteral("Shot.png")},
-        {"taken twice", {QStringLiteral("Shot.png"), QStringLiteral("Shot_1.png")}, QStringLiteral("Shot.png"),
+        {"taken twice",
+         {QStringLiteral("Shot.png"), QStringLiteral("Shot_1.png")},
+         QStringLiteral("Shot.png"),
          QStringLiteral("Shot_2.png")},
-        {"inner dots are lost", {QStringLiteral("a.b.png")}, QStringLiteral("a.b.png"), QStringLiteral("a_1.png")},
+        {"inner dots are lost",
+         {QStringLiteral("a.b.png")},
+         QStringLiteral("a.b.png"),
+         QStringLiteral("a_1.png")},
         {"no suffix", {QStringLiteral("plain")}, QStringLiteral("plain"), QStringLiteral("plain_1")},
     };
     for (const UniqueCase& c : cases) {
@@ -71,10 +76,11 @@ TEST(ResolveSavePath, ExpandsMakesFoldersAndSaysWhatWentWrong)
          dir.filePath(QStringLiteral("Shot_1.png")), QString(), QString()},
         {"missing parents are made", dir.filePath(QStringLiteral("a/b/c/Shot.png")), FileSaveConflict::Cover,
          dir.filePath(QStringLiteral("a/b/c/Shot.png")), QString(), QString()},
-        {"unclosed dollar", dir.filePath(QStringLiteral("Shot_$yyyy.png")), FileSaveConflict::Cover, QString(),
-         QStringLiteral("The save path is invalid: "), QStringLiteral("Wrong save path")},
-        {"folder under a file", dir.filePath(QStringLiteral("file/sub/Shot.png")), FileSaveConflict::Cover, QString(),
-         QStringLiteral("The destination folder could not be created."), QStringLiteral("Failed create dir")},
+        {"unclosed dollar", dir.filePath(QStringLiteral("Shot_$yyyy.png")), FileSaveConflict::Cover,
+         QString(), QStringLiteral("The save path is invalid: "), QStringLiteral("Wrong save path")},
+        {"folder under a file", dir.filePath(QStringLiteral("file/sub/Shot.png")), FileSaveConflict::Cover,
+         QString(), QStringLiteral("The destination folder could not be created."),
+         QStringLiteral("Failed create dir")},
     };
     for (const ResolveCase& c : cases) {
         RecordingNotifications notes;
@@ -111,7 +117,8 @@ TEST(ReplaceTemplateExtension, PutsTheExtensionAfterTheLastPartsDot)
         {QString(), QStringLiteral("bmp"), QStringLiteral("Velmo_$yyyy-MM-dd_HH-mm-ss$.bmp")},
     };
     for (const ExtensionCase& c : cases) {
-        EXPECT_EQ(ReplaceTemplateExtension(c.nameTemplate, c.extension), c.expected) << c.nameTemplate.toStdString();
+        EXPECT_EQ(ReplaceTemplateExtension(c.nameTemplate, c.extension), c.expected)
+            << c.nameTemplate.toStdString();
     }
 }
 
@@ -147,11 +154,13 @@ TEST_F(ManualSaveName, DialogStartsInTheRememberedFolderOrOnTheDesktop)
     LocalStorage.remove(QStringLiteral("SaveInfoPath"));
     QString suffix;
     EXPECT_EQ(DefaultSaveDialogPath(&suffix, QStringLiteral("webp"), resolver),
-              QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + QStringLiteral("/Shot_Editor.webp"));
+              QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) +
+                  QStringLiteral("/Shot_Editor.webp"));
     EXPECT_EQ(suffix, QStringLiteral("webp"));
 
     StoreSaveInfoPath(false, dir.filePath(QStringLiteral("saved.png")));
-    EXPECT_EQ(DefaultSaveDialogPath(&suffix, QString(), resolver), dir.path() + QStringLiteral("/Shot_Editor.png"));
+    EXPECT_EQ(DefaultSaveDialogPath(&suffix, QString(), resolver),
+              dir.path() + QStringLiteral("/Shot_Editor.png"));
     StoreSaveInfoPath(true, QStringLiteral("/elsewhere/x.png"));
     EXPECT_EQ(LocalStorage.get(QStringLiteral("SaveInfoPath"), QString()).toString(), dir.path());
     LocalStorage.remove(QStringLiteral("SaveInfoPath"));

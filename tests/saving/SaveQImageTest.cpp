@@ -29,7 +29,7 @@ struct FormatCase
 };
 
 const FormatCase kFormats[] = {
-    {"png", "png", true}, {"PNG", "png", true}, {"jpg", "jpeg", true}, {"jpeg", "jpeg", true},
+    {"png", "png", true},  {"PNG", "png", true},   {"jpg", "jpeg", true},  {"jpeg", "jpeg", true},
     {"bmp", "bmp", false}, {"webp", "webp", true}, {"avif", "avif", true},
 };
 
@@ -54,9 +54,11 @@ TEST(SaveQImage, WritesEveryFormatWithExifWhereItFits)
     QString report;
     EXPECT_TRUE(velmo::test::pngcheckPasses(dir.filePath(QStringLiteral("a.png")), &report));
     EXPECT_TRUE(report.contains(QStringLiteral("eXIf"))) << report.toStdString();
-    EXPECT_TRUE(tool(QStringLiteral("webpinfo"), {dir.filePath(QStringLiteral("a.webp"))}).contains(QStringLiteral("EXIF")));
-    EXPECT_TRUE(tool(QStringLiteral("avifdec"), {QStringLiteral("--info"), dir.filePath(QStringLiteral("a.avif"))})
-                    .contains(QStringLiteral("320x200")));
+    EXPECT_TRUE(tool(QStringLiteral("webpinfo"), {dir.filePath(QStringLiteral("a.webp"))})
+                    .contains(QStringLiteral("EXIF")));
+    EXPECT_TRUE(
+        tool(QStringLiteral("avifdec"), {QStringLiteral("--info"), dir.filePath(QStringLiteral("a.avif"))})
+            .contains(QStringLiteral("320x200")));
 }
 
 TEST(SaveQImage, WithoutExifNoFileCarriesIt)
@@ -65,7 +67,8 @@ TEST(SaveQImage, WithoutExifNoFileCarriesIt)
     for (const FormatCase& c : kFormats) {
         const QString path = dir.filePath(QStringLiteral("plain.") + QLatin1String(c.suffix));
         ASSERT_TRUE(SaveQImage(pattern(30, 20), path, 80, false, nullptr)) << c.suffix;
-        EXPECT_FALSE(velmo::test::exiftoolTags(path).contains(QStringLiteral("DateTimeOriginal"))) << c.suffix;
+        EXPECT_FALSE(velmo::test::exiftoolTags(path).contains(QStringLiteral("DateTimeOriginal")))
+            << c.suffix;
     }
 }
 
@@ -118,11 +121,13 @@ TEST(SaveQImage, AFailedWriteLeavesNoFileAndTheOldTargetIntact)
     const FailCase cases[] = {
         {"parent is a regular file", pattern(10, 10), dir.filePath(QStringLiteral("notafolder/a.png"))},
         {"target is a folder", pattern(10, 10), dir.filePath(QStringLiteral("folder.png"))},
-        {"name over 255 bytes", pattern(10, 10), dir.filePath(QString(260, QLatin1Char('n')) + QStringLiteral(".png"))},
+        {"name over 255 bytes", pattern(10, 10),
+         dir.filePath(QString(260, QLatin1Char('n')) + QStringLiteral(".png"))},
         {"null image", QImage(), dir.filePath(QStringLiteral("null.png"))},
         {"unknown format", pattern(10, 10), dir.filePath(QStringLiteral("a.xyz"))},
         {"WebP wider than 16383", QImage(16384, 1, QImage::Format_RGB32), existing},
-        {"JPEG wider than 65500", QImage(65501, 1, QImage::Format_RGB32), dir.filePath(QStringLiteral("wide.jpg"))},
+        {"JPEG wider than 65500", QImage(65501, 1, QImage::Format_RGB32),
+         dir.filePath(QStringLiteral("wide.jpg"))},
     };
     for (const FailCase& c : cases) {
         velmo::test::LogCapture log;

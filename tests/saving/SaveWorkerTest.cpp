@@ -59,12 +59,40 @@ TEST(SaveWorker, WritesEachKindOfRequest)
     };
     const QByteArray previewPng = encoded(pattern(64, 48), "png");
     const WorkerCase cases[] = {
-        {"png encoded", QStringLiteral("a.png"), QStringLiteral("png"), QSize(), false, {}, QSize(64, 48), false},
-        {"exact 1x1", QStringLiteral("b.jpg"), QStringLiteral("jpg"), QSize(1, 1), false, {}, QSize(1, 1), false},
-        {"bmp", QStringLiteral("c.bmp"), QStringLiteral("bmp"), QSize(10, 90), false, {}, QSize(10, 90), false},
+        {"png encoded",
+         QStringLiteral("a.png"),
+         QStringLiteral("png"),
+         QSize(),
+         false,
+         {},
+         QSize(64, 48),
+         false},
+        {"exact 1x1",
+         QStringLiteral("b.jpg"),
+         QStringLiteral("jpg"),
+         QSize(1, 1),
+         false,
+         {},
+         QSize(1, 1),
+         false},
+        {"bmp",
+         QStringLiteral("c.bmp"),
+         QStringLiteral("bmp"),
+         QSize(10, 90),
+         false,
+         {},
+         QSize(10, 90),
+         false},
         {"preview bytes get exif", QStringLiteral("d.png"), QStringLiteral("png"), QSize(), true, previewPng,
          QSize(64, 48), true},
-        {"webp with exif", QStringLiteral("e.webp"), QStringLiteral("webp"), QSize(), true, {}, QSize(64, 48), true},
+        {"webp with exif",
+         QStringLiteral("e.webp"),
+         QStringLiteral("webp"),
+         QSize(),
+         true,
+         {},
+         QSize(64, 48),
+         true},
         {"avif with exif encoded anew", QStringLiteral("f.avif"), QStringLiteral("avif"), QSize(32, 24), true,
          encoded(pattern(3, 3), "avif"), QSize(32, 24), true},
     };
@@ -77,7 +105,8 @@ TEST(SaveWorker, WritesEachKindOfRequest)
         ASSERT_TRUE(result.success) << c.name << ": " << result.errorMessage.toStdString();
         EXPECT_EQ(result.filePath, QDir::toNativeSeparators(r.filePath)) << c.name;
         EXPECT_EQ(QImageReader(r.filePath).size(), c.expectedSize) << c.name;
-        EXPECT_EQ(velmo::test::exiftoolTags(r.filePath).contains(QStringLiteral("DateTimeOriginal")), c.expectExif)
+        EXPECT_EQ(velmo::test::exiftoolTags(r.filePath).contains(QStringLiteral("DateTimeOriginal")),
+                  c.expectExif)
             << c.name;
     }
     // Reused bytes are written as they are (apart from the EXIF block).
@@ -165,7 +194,8 @@ TEST(SaveWorker, OnlyTheNewestWaitingRequestRunsNext)
     worker.requestSave(big);
     QTest::qWait(50);
     for (int generation = 2; generation <= 3; ++generation) {
-        JuxSaveRequest r = request(dir.filePath(QStringLiteral("g%1.png").arg(generation)), QStringLiteral("png"));
+        JuxSaveRequest r =
+            request(dir.filePath(QStringLiteral("g%1.png").arg(generation)), QStringLiteral("png"));
         r.generation = generation;
         worker.requestSave(r);
     }

@@ -5,8 +5,8 @@
 #include "utils/JuxLocalStorage.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QThreadPool>
 

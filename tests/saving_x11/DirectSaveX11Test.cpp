@@ -48,7 +48,8 @@ TEST_F(DirectSaveToFile, EveryFormatOpensWithItsExif)
     const FormatCase cases[] = {{"png", true}, {"jpg", true}, {"bmp", false}, {"webp", true}, {"avif", true}};
     for (const FormatCase& c : cases) {
         const QString path = dir.filePath(QStringLiteral("a.") + QLatin1String(c.ext));
-        velmo.script(QStringLiteral("velmo.directScreenShotAndSaveTo(velmo.genRect(0,0,320,200), '%1')").arg(path));
+        velmo.script(
+            QStringLiteral("velmo.directScreenShotAndSaveTo(velmo.genRect(0,0,320,200), '%1')").arg(path));
         ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path); }, 15000))
             << c.ext << qPrintable(velmo.log().right(3000));
         EXPECT_EQ(QImageReader(path).size(), QSize(320, 200)) << c.ext;
@@ -64,7 +65,8 @@ TEST_F(DirectSaveToFile, EveryFormatOpensWithItsExif)
     EXPECT_TRUE(report.contains(QStringLiteral("eXIf")));
     EXPECT_TRUE(shotx11::run(QStringLiteral("webpinfo"), {dir.filePath(QStringLiteral("a.webp"))})
                     .contains(QStringLiteral("EXIF")));
-    EXPECT_TRUE(shotx11::run(QStringLiteral("avifdec"), {QStringLiteral("--info"), dir.filePath(QStringLiteral("a.avif"))})
+    EXPECT_TRUE(shotx11::run(QStringLiteral("avifdec"),
+                             {QStringLiteral("--info"), dir.filePath(QStringLiteral("a.avif"))})
                     .contains(QStringLiteral("320x200")));
 }
 

@@ -63,4 +63,3 @@ TEST(AvifOutput, EncoderRejectsNullImage)
     EXPECT_TRUE(EncodeAvifImage(QImage(), 50, QByteArray(), &error).isEmpty());
     EXPECT_FALSE(error.isEmpty());
 }
-
