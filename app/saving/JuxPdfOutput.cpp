@@ -11,6 +11,7 @@
 #include <QPdfWriter>
 
 #include <cmath>
+#include <limits>
 
 namespace JuxPdfOutputDetail {
 
@@ -43,11 +44,18 @@ double stripScale(const QRectF& paint, const QVector<QImage>& strips)
     return qMin(paint.width() / largest.width(), paint.height() / largest.height());
 }
 
-// Page `index`; null when its image cannot be allocated.
+// The largest page image rendered: what a 32-bit image of Qt could always hold. A page beyond it
+// (an "Original Size" page of a very long image) would take gigabytes and could end the process.
+constexpr qint64 kMaxPageBytes = std::numeric_limits<int>::max();
+
+// Page `index`; null when its image is too large or cannot be allocated.
 QImage renderPage(const QPageLayout& layout, const QVector<QImage>& strips, int index, int dpi, double scale)
 {
     const QRectF paint = QRectF(layout.paintRectPixels(dpi));
     const QSize full = layout.fullRectPixels(dpi).size();
+    if (qint64(full.width()) * qint64(full.height()) * 4 > kMaxPageBytes) {
+        return QImage();
+    }
     QImage page(full, QImage::Format_ARGB32);
     if (page.isNull()) {
         return page;

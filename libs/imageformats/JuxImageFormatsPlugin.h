@@ -3,7 +3,8 @@
 #include <QImageIOPlugin>
 
 // The program's image formats as a static Qt plug-in: "avif" by name, and any device whose
-// bytes look like AVIF when no format is named. Import it with Q_IMPORT_PLUGIN(JuxImageFormatsPlugin).
+// bytes look like AVIF when no format is named. It lists the key "avif" so that the format shows
+// among the supported ones. Import it with Q_IMPORT_PLUGIN(JuxImageFormatsPlugin).
 class JuxImageFormatsPlugin : public QImageIOPlugin
 {
     Q_OBJECT

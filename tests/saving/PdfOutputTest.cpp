@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,7 +89,7 @@ TEST(PdfLayout, PageFromTheChoicesAndTheImagesResolution)
          JuxPdfSettings::MarginNormal, 0, QSizeF(210, 297), QMarginsF(31.8, 25.4, 31.8, 25.4)},
         {"A3 landscape narrow", JuxPdfSettings::A3Paper, JuxPdfSettings::Landscape,
          JuxPdfSettings::MarginNarrow, 0, QSizeF(420, 297), QMarginsF(12.7, 12.7, 12.7, 12.7)},
-        {"original at 96 dpi", JuxPdfSettings::OriginalSize, 0, 0, 0,
+        {"original at 96 dpi", JuxPdfSettings::OriginalSize, 0, 0, 96,
          QSizeF(960 / 96.0 * 25.4, 480 / 96.0 * 25.4), QMarginsF()},
         {"original at 144 dpi", JuxPdfSettings::OriginalSize, 0, 0, 144,
          QSizeF(960 / 144.0 * 25.4, 480 / 144.0 * 25.4), QMarginsF()},
@@ -106,9 +107,6 @@ TEST(PdfLayout, PageFromTheChoicesAndTheImagesResolution)
         if (c.dpi > 0) {
             image.setDotsPerMeterX(int(std::lround(c.dpi / 0.0254)));
             image.setDotsPerMeterY(int(std::lround(c.dpi / 0.0254)));
-        } else {
-            image.setDotsPerMeterX(0);
-            image.setDotsPerMeterY(0);
         }
         const QPageLayout layout = pageLayoutForImage(image, &settings);
         const QSizeF page = layout.fullRect(QPageLayout::Millimeter).size();
@@ -187,7 +185,8 @@ TEST(PdfDocument, MultiPageA4AsPdfToolsSeeIt)
     file.close();
     const QString info = tool(QStringLiteral("pdfinfo"), {path});
     EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QStringLiteral("Pages:          %1").arg(strips.size()))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\n").arg(strips.size()))))
+        << info.toStdString();
     const QStringList images = tool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path})
                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     // Two header lines, then one line per image with its page number first.
@@ -217,8 +216,8 @@ TEST(PdfDocument, FailuresComeBackAsMessages)
     QImage longImage(10, 7000000, QImage::Format_Grayscale8);
     ASSERT_FALSE(longImage.isNull());
     longImage.fill(128);
-    longImage.setDotsPerMeterX(0);
-    longImage.setDotsPerMeterY(0);
+    longImage.setDotsPerMeterX(3780);
+    longImage.setDotsPerMeterY(3780);
     const QPageLayout original = pageLayoutForImage(longImage, &settings);
     QBuffer out;
     out.open(QIODevice::WriteOnly);

@@ -43,7 +43,7 @@ TEST(SaveQImage, WritesEveryFormatWithExifWhereItFits)
         ASSERT_TRUE(SaveQImage(image, path, 90, true, &error)) << c.suffix << ": " << error.toStdString();
         QImageReader reader(path);
         EXPECT_EQ(reader.format(), c.readerFormat) << c.suffix;
-        EXPECT_EQ(reader.size(), QSize(320, 200)) << c.suffix;
+        EXPECT_EQ(reader.read().size(), QSize(320, 200)) << c.suffix;
         const QJsonObject tags = velmo::test::exiftoolTags(path);
         EXPECT_EQ(tags.contains(QStringLiteral("DateTimeOriginal")), c.takesExif) << c.suffix;
         if (c.takesExif) {

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -104,7 +105,7 @@ TEST(SaveWorker, WritesEachKindOfRequest)
         const JuxSaveResult result = JuxSaveWorker::performSave(r);
         ASSERT_TRUE(result.success) << c.name << ": " << result.errorMessage.toStdString();
         EXPECT_EQ(result.filePath, QDir::toNativeSeparators(r.filePath)) << c.name;
-        EXPECT_EQ(QImageReader(r.filePath).size(), c.expectedSize) << c.name;
+        EXPECT_EQ(QImage(r.filePath).size(), c.expectedSize) << c.name;
         EXPECT_EQ(velmo::test::exiftoolTags(r.filePath).contains(QStringLiteral("DateTimeOriginal")),
                   c.expectExif)
             << c.name;
@@ -129,7 +130,7 @@ TEST(SaveWorker, WritesAMultiPagePdf)
     ASSERT_TRUE(result.success) << result.errorMessage.toStdString();
     const QString info = tool(QStringLiteral("pdfinfo"), {r.filePath});
     EXPECT_TRUE(info.contains(QStringLiteral("(A4)")));
-    EXPECT_TRUE(info.contains(QStringLiteral("Pages:          3"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\n")))) << info.toStdString();
 }
 
 TEST(SaveWorker, FailuresLeaveTheTargetAndSayWhy)

@@ -52,7 +52,7 @@ TEST_F(DirectSaveToFile, EveryFormatOpensWithItsExif)
             QStringLiteral("velmo.directScreenShotAndSaveTo(velmo.genRect(0,0,320,200), '%1')").arg(path));
         ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path); }, 15000))
             << c.ext << qPrintable(velmo.log().right(3000));
-        EXPECT_EQ(QImageReader(path).size(), QSize(320, 200)) << c.ext;
+        EXPECT_EQ(QImage(path).size(), QSize(320, 200)) << c.ext;
         const QJsonObject tags = velmo::test::exiftoolTags(path);
         EXPECT_EQ(tags.contains(QStringLiteral("DateTimeOriginal")), c.exif) << c.ext;
         if (c.exif) {
