@@ -50,6 +50,18 @@ struct SaveJob
     bool reserved = false;
 };
 
+// The job with "Save.SaveQuality" and "Save.WriteExif" as they are now.
+SaveJob makeSaveJob(const QImage& image, const QString& path, bool reserved)
+{
+    SaveJob job;
+    job.image = image;
+    job.path = path;
+    job.quality = ReadIntSetting(QStringLiteral("Save.SaveQuality"), 100);
+    job.writeExif = ReadBoolSetting(QStringLiteral("Save.WriteExif"), false);
+    job.reserved = reserved;
+    return job;
+}
+
 bool failSave(const QImage& image, const QString& path, int code, const QString& reason, QString* error)
 {
     if (error) {
@@ -340,11 +352,7 @@ bool SaveImage(QImage image, const QString& path, SaveDoneCallback done)
         qWarning().noquote() << "[PixmapUtils::SaveImage] Nothing to save" << describePathForLog(path);
         return false;
     }
-    PixmapUtilsSave::SaveJob job;
-    job.image = std::move(image);
-    job.path = path;
-    job.quality = ReadIntSetting(QStringLiteral("Save.SaveQuality"), 100);
-    job.writeExif = ReadBoolSetting(QStringLiteral("Save.WriteExif"), false);
+    PixmapUtilsSave::SaveJob job = PixmapUtilsSave::makeSaveJob(image, path, false);
     PixmapUtilsSave::postSaveJob(std::move(job), std::move(done));
     return true;
 }
@@ -365,12 +373,7 @@ QString AutoSaveImage(const QImage& image, const QString& pathTemplate, FileSave
         ReportAutoSaveFailure(pathTemplate, error);
         return {};
     }
-    PixmapUtilsSave::SaveJob job;
-    job.image = image;
-    job.path = path;
-    job.quality = ReadIntSetting(QStringLiteral("Save.SaveQuality"), 100);
-    job.writeExif = ReadBoolSetting(QStringLiteral("Save.WriteExif"), false);
-    job.reserved = reserved;
+    PixmapUtilsSave::SaveJob job = PixmapUtilsSave::makeSaveJob(image, path, reserved);
     const bool cleanup = ReadBoolSetting(QStringLiteral("Save.AutoSave.autoCleanupEnabled"), false);
     const int days = ReadIntSetting(QStringLiteral("Save.AutoSave.cleanupDays"), 7);
     PixmapUtilsSave::runInBackground([job, pathTemplate, cleanup, days] {
@@ -448,12 +451,7 @@ QString DirectSavePixmap(const QImage& image, const QString& pathTemplate, FileS
             action);
         return {};
     }
-    PixmapUtilsSave::SaveJob job;
-    job.image = image;
-    job.path = path;
-    job.quality = ReadIntSetting(QStringLiteral("Save.SaveQuality"), 100);
-    job.writeExif = ReadBoolSetting(QStringLiteral("Save.WriteExif"), false);
-    job.reserved = reserved;
+    PixmapUtilsSave::SaveJob job = PixmapUtilsSave::makeSaveJob(image, path, reserved);
     // The outcome is told once the file is committed, never before.
     PixmapUtilsSave::postSaveJob(
         std::move(job), [notify, action, done](bool saved, const QString& written, const QString& error) {

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <utime.h>
 
 namespace {
@@ -129,54 +131,49 @@ TEST_F(AutoSave, VariablesCannotLeadOutOfTheTemplatesFolder)
               QStringList{QStringLiteral("inside")});
 }
 
+// How many failure boxes the saves make, ticking "Don't ask again" in each when asked.
+int failureBoxesOf(bool tickDontAsk, const std::function<void()>& saves)
+{
+    FailureBoxWatcher watcher(tickDontAsk);
+    saves();
+    waitForSaves();
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 400) {
+        QCoreApplication::processEvents();
+    }
+    return watcher.boxes;
+}
+
 TEST_F(AutoSave, AFailureShowsTheBoxOnceAndDontAskAgainSilencesIt)
 {
     QFile blocker(dir.filePath(QStringLiteral("blocked")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Shot.png")));
-    {
-        FailureBoxWatcher watcher(false);
-        // A bad template, a folder that cannot be made and a write that fails: the first box is
-        // open while the others arrive.
-        EXPECT_TRUE(AutoSaveImage(pattern(8, 8), dir.filePath(QStringLiteral("Shot_$yyyy.png")),
-                                  FileSaveConflict::AddNumericSuffix, {})
-                        .isEmpty());
-        EXPECT_TRUE(AutoSaveImage(pattern(8, 8), dir.filePath(QStringLiteral("blocked/Shot.png")),
-                                  FileSaveConflict::AddNumericSuffix, {})
-                        .isEmpty());
+    const auto failingWrite = [this] {
         EXPECT_FALSE(AutoSaveImage(pattern(8, 8), dir.filePath(QStringLiteral("Shot.png")),
                                    FileSaveConflict::Cover, {})
                          .isEmpty());
-        waitForSaves();
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 500) {
-            QCoreApplication::processEvents();
-        }
-        EXPECT_EQ(watcher.boxes, 1);
-    }
-    {
-        FailureBoxWatcher watcher(true);
-        AutoSaveImage(pattern(8, 8), dir.filePath(QStringLiteral("Shot.png")), FileSaveConflict::Cover, {});
-        waitForSaves();
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 300) {
-            QCoreApplication::processEvents();
-        }
-        EXPECT_EQ(watcher.boxes, 1);
-    }
+    };
+    // A bad template, a folder that cannot be made and a write that fails: the first box is open
+    // while the others arrive.
+    EXPECT_EQ(failureBoxesOf(false,
+                             [&] {
+                                 EXPECT_TRUE(AutoSaveImage(pattern(8, 8),
+                                                           dir.filePath(QStringLiteral("Shot_$yyyy.png")),
+                                                           FileSaveConflict::AddNumericSuffix, {})
+                                                 .isEmpty());
+                                 EXPECT_TRUE(AutoSaveImage(pattern(8, 8),
+                                                           dir.filePath(QStringLiteral("blocked/Shot.png")),
+                                                           FileSaveConflict::AddNumericSuffix, {})
+                                                 .isEmpty());
+                                 failingWrite();
+                             }),
+              1);
+    EXPECT_EQ(failureBoxesOf(true, failingWrite), 1);
     EXPECT_TRUE(LocalStorage.get(kDontAsk, false).toBool());
-    FailureBoxWatcher watcher(false);
-    AutoSaveImage(pattern(8, 8), dir.filePath(QStringLiteral("Shot.png")), FileSaveConflict::Cover, {});
-    waitForSaves();
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 300) {
-        QCoreApplication::processEvents();
-    }
-    EXPECT_EQ(watcher.boxes, 0);
+    EXPECT_EQ(failureBoxesOf(false, failingWrite), 0);
 }
 
 void setAgeInDays(const QString& path, int days)
