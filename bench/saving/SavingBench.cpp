@@ -212,7 +212,8 @@ void BM_CommandToPng(benchmark::State& state)
                               flameshotEnv, 20000);
         const double flameshotMs = waitForPng(flameshotDir, timer, 20000);
         if (velmoMs < 0 || flameshotMs < 0) {
-            state.SkipWithError("a screenshot file did not appear");
+            state.SkipWithError(velmoMs < 0 ? "Velmo's screenshot file did not appear"
+                                            : "flameshot's screenshot file did not appear");
             return;
         }
         state.SetIterationTime((velmoMs + flameshotMs) / 1000.0);
