@@ -16,6 +16,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QtPlugin>
 
 #include <memory>
 
@@ -59,6 +60,9 @@ void shutdownBackgroundWork()
 
 // The program proper; the launcher (launcher/main.cpp) calls it once no running instance took
 // the command line.
+// AVIF for every image reader and writer of the process.
+Q_IMPORT_PLUGIN(JuxImageFormatsPlugin)
+
 extern "C" Q_DECL_EXPORT int velmoMain(int argc, char** argv)
 {
     if (UpgradeHandoff::isUpgradeRunning()) {

@@ -1,6 +1,10 @@
 // Shared main of the benchmarks: an offscreen Qt application unless a display is asked for.
 #include <QApplication>
+#include <QtPlugin>
 #include <benchmark/benchmark.h>
+
+// The program's image formats (AVIF), as the program itself imports them.
+Q_IMPORT_PLUGIN(JuxImageFormatsPlugin)
 
 int main(int argc, char** argv)
 {

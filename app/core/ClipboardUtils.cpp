@@ -1,7 +1,7 @@
 #include "core/ClipboardUtils.h"
 
 #include "core/ThreadWorker.h"
-#include "saving/DirectSave.h"
+#include "saving/PixmapUtils.h"
 #include "screenshot/ShotSettings.h"
 #include "utils/FileUtils.h"
 #include "utils/FormattedPath.h"

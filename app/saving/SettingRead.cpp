@@ -5,16 +5,35 @@
 #include <QDebug>
 #include <QSet>
 
-int ReadIntSetting(const QString& key, int fallback)
+namespace SettingReadDetail {
+
+template <class T> T readSetting(const QString& key, const T& fallback)
 {
     ConfStorage* store = ConfStorage::instance();
     if (store && store->contains(key)) {
-        return store->get<int>(key);
+        return store->get<T>(key);
     }
     static QSet<QString> reported;
     if (!reported.contains(key)) {
         reported.insert(key);
-        qInfo().noquote() << "[ReadIntSetting] setting not available, using its default:" << key << fallback;
+        qInfo().noquote() << "[SettingRead] setting not available, using its default:" << key;
     }
     return fallback;
+}
+
+} // namespace SettingReadDetail
+
+int ReadIntSetting(const QString& key, int fallback)
+{
+    return SettingReadDetail::readSetting<int>(key, fallback);
+}
+
+bool ReadBoolSetting(const QString& key, bool fallback)
+{
+    return SettingReadDetail::readSetting<bool>(key, fallback);
+}
+
+QString ReadStringSetting(const QString& key, const QString& fallback)
+{
+    return SettingReadDetail::readSetting<QString>(key, fallback);
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
-// An int setting of the configuration schema, read live. Until the schema has registered the
-// key the given default is used, and that is logged once per key.
+// Settings of the configuration schema, read live. Until the schema has registered a key the
+// given default is used, and that is logged once per key.
 int ReadIntSetting(const QString& key, int fallback);
+bool ReadBoolSetting(const QString& key, bool fallback);
+QString ReadStringSetting(const QString& key, const QString& fallback);

@@ -6,7 +6,7 @@
 #include "core/Velmo.h"
 #include "core/seams/NotificationSeam.h"
 #include "core/seams/ShotHandoffSeam.h"
-#include "saving/DirectSave.h"
+#include "saving/PixmapUtils.h"
 #include "screenshot/ShotSettings.h"
 #include "style/PixelRatio.h"
 #include "utils/JuxFocusUtils.h"
@@ -186,16 +186,9 @@ void JuxAbstractShot::saveAutomatically(const QPixmap& image, int moment)
         QDir::homePath() + QStringLiteral("/Pictures/VelmoAutoSave/Velmo_$yyyy-MM-dd_HH-mm-ss$.png"));
     const auto conflict =
         static_cast<FileSaveConflict>(ShotSettings::getInt(QStringLiteral("Save.AutoSave.whenConflict"), 1));
-    QString error;
-    const QString path = DirectSaveImage(
-        image.toImage(), pattern, conflict,
-        [this](QString name, bool* known) { return resolveVariable(name, known); }, &error);
-    if (path.isEmpty()) {
-        qWarning().noquote() << "[JuxAbstractShot::saveAutomatically] Automatic save failed"
-                             << describeTextForLog(error);
-        NotificationSeam::current().showWarningBox(tr("Auto Save Failed"),
-                                                   tr("Automatic save failed.") + QLatin1Char('\n') + error);
-    }
+    // A failure is told by the saving functions ("Auto Save Failed"), also when the write fails later.
+    AutoSaveImage(image.toImage(), pattern, conflict,
+                  [this](QString name, bool* known) { return resolveVariable(name, known); });
     mAutoSaved = true;
 }
 
@@ -338,47 +331,49 @@ QString JuxAbstractShot::saveImage(const QString& pathPattern)
         return {};
     }
     saveAutomatically(image, kMomentSave);
+    const int after = ShotSettings::getInt(QStringLiteral("Save.AfterSaveActions"), 0);
+    // The file or its path goes to the clipboard only once the file exists.
+    const auto copyAfterSave = [after](const QString& path) {
+        if (after == 0) {
+            return;
+        }
+        auto* mime = new QMimeData;
+        if (after & 1) {
+            mime->setUrls({QUrl::fromLocalFile(path)});
+        }
+        if (after & 2) {
+            mime->setText(QDir::toNativeSeparators(path));
+        }
+        QGuiApplication::clipboard()->setMimeData(mime);
+    };
     QString result;
     if (!pathPattern.isEmpty()) {
-        QString error;
         const auto conflict = static_cast<FileSaveConflict>(
             ShotSettings::getInt(QStringLiteral("Save.QuickSave.whenConflict"), 1));
-        result = DirectSaveImage(
+        // The write runs in the background; success or failure is told once the file is committed.
+        result = DirectSavePixmap(
             image.toImage(), pathPattern, conflict,
-            [this](QString name, bool* known) { return resolveVariable(name, known); }, &error);
+            ShotSettings::getBool(QStringLiteral("Save.QuickSave.showNotification"), true),
+            [this](QString name, bool* known) { return resolveVariable(name, known); },
+            ShotSettings::getInt(QStringLiteral("Save.QuickSave.notifAction"), 0),
+            [copyAfterSave](bool saved, const QString& path, const QString&) {
+                if (saved) {
+                    copyAfterSave(path);
+                }
+            });
         if (result.isEmpty()) {
             reportShotFailure(QStringLiteral("save_failed"), QStringLiteral("save"));
-            AppNotice notice;
-            notice.title = tr("Save Image");
-            notice.text = tr("Failed save to \n %1").arg(error);
-            NotificationSeam::current().showNotification(notice);
             return {};
-        }
-        if (ShotSettings::getBool(QStringLiteral("Save.QuickSave.showNotification"), true)) {
-            AppNotice notice;
-            notice.title = tr("Save Image");
-            notice.text = tr("Success save to \n %1").arg(QDir::toNativeSeparators(result));
-            NotificationSeam::current().showNotification(notice);
         }
     } else {
         refreshPreview(true);
         exitShot();
         processEventsFor(100);
         result = ShotHandoffSeam::current().saveWithDialog(image);
-    }
-    if (result.isEmpty()) {
-        return {};
-    }
-    const int after = ShotSettings::getInt(QStringLiteral("Save.AfterSaveActions"), 0);
-    if (after != 0) {
-        auto* mime = new QMimeData;
-        if (after & 1) {
-            mime->setUrls({QUrl::fromLocalFile(result)});
+        if (result.isEmpty()) {
+            return {};
         }
-        if (after & 2) {
-            mime->setText(QDir::toNativeSeparators(result));
-        }
-        QGuiApplication::clipboard()->setMimeData(mime);
+        copyAfterSave(result);
     }
     if (!pathPattern.isEmpty()) {
         if (guard.alive("quick save")) {

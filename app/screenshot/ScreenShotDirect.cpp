@@ -4,7 +4,7 @@
 #include "core/OcrLanguage.h"
 #include "core/ScriptEnums.h"
 #include "core/seams/NotificationSeam.h"
-#include "saving/DirectSave.h"
+#include "saving/PixmapUtils.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "utils/LogSafe.h"
 #include "zoneprobe/ZoneProbe.h"
@@ -101,16 +101,8 @@ void ScreenShotDirect::runAction(int action)
 
 QString ScreenShotDirect::saveTo(const QString& pattern)
 {
-    QString error;
-    const QString path = DirectSaveImage(
-        mImage.toImage(), pattern, FileSaveConflict::AddNumericSuffix,
-        [this](QString name, bool* known) { return resolveVariable(name, known); }, &error);
-    if (path.isEmpty()) {
-        qWarning().noquote() << "[ScreenShotDirect::saveTo] Save failed" << describeTextForLog(error);
-        AppNotice notice;
-        notice.title = QCoreApplication::translate("ScreenShotDirect", "Save Image");
-        notice.text = QCoreApplication::translate("ScreenShotDirect", "Failed save to \n %1").arg(error);
-        NotificationSeam::current().showNotification(notice);
-    }
-    return path;
+    // The path that will be written; a failure to resolve it or to write it is told to the user.
+    return DirectSavePixmap(
+        mImage.toImage(), pattern, FileSaveConflict::AddNumericSuffix, false,
+        [this](QString name, bool* known) { return resolveVariable(name, known); }, 0);
 }

@@ -5,7 +5,6 @@
 #include <avif/avif.h>
 
 #include <memory>
-#include <thread>
 
 namespace {
 
@@ -20,11 +19,8 @@ struct EncoderDeleter
     void operator()(avifEncoder* encoder) const { avifEncoderDestroy(encoder); }
 };
 
-int quantizerFor(int quality)
-{
-    const int q = quality < 0 ? kDefaultQuality : qMin(quality, 100);
-    return ((100 - q) * AVIF_QUANTIZER_WORST_QUALITY + 50) / 100;
-}
+constexpr int kEncoderThreads = 4;
+constexpr int kEncoderSpeed = 6;
 
 QByteArray fail(QString* error, const QString& reason)
 {
@@ -37,16 +33,40 @@ QByteArray fail(QString* error, const QString& reason)
 
 } // namespace
 
+int AvifMaxQuantizerForQuality(int quality)
+{
+    const int q = quality < 0 ? kDefaultQuality : qMin(quality, 100);
+    return AVIF_QUANTIZER_WORST_QUALITY - q * AVIF_QUANTIZER_WORST_QUALITY / 100;
+}
+
+bool AvifEncoderAvailable()
+{
+    return avifCodecName(AVIF_CODEC_CHOICE_AUTO, AVIF_CODEC_FLAG_CAN_ENCODE) != nullptr;
+}
+
 QByteArray EncodeAvifImage(const QImage& image, int quality, const QByteArray& exif, QString* error)
 {
     if (image.isNull()) {
         return fail(error, QStringLiteral("Image is empty"));
     }
+    if (!AvifEncoderAvailable()) {
+        return fail(error, QStringLiteral("No AVIF encoder available"));
+    }
     const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    if (rgba.isNull()) {
+        return fail(error, QStringLiteral("Out of memory"));
+    }
     std::unique_ptr<avifImage, ImageDeleter> avif(
         avifImageCreate(rgba.width(), rgba.height(), 8, AVIF_PIXEL_FORMAT_YUV444));
     if (!avif) {
         return fail(error, QStringLiteral("Out of memory"));
+    }
+    // Quality 100 promises the pixels back: RGB stored as is (identity matrix, full range, 4:4:4)
+    // and coded without loss. YUV through the default matrix would round every pixel.
+    const bool lossless = quality >= 100;
+    if (lossless) {
+        avif->matrixCoefficients = AVIF_MATRIX_COEFFICIENTS_IDENTITY;
+        avif->yuvRange = AVIF_RANGE_FULL;
     }
     avifRGBImage rgb;
     avifRGBImageSetDefaults(&rgb, avif.get());
@@ -68,10 +88,13 @@ QByteArray EncodeAvifImage(const QImage& image, int quality, const QByteArray& e
     if (!encoder) {
         return fail(error, QStringLiteral("Out of memory"));
     }
-    encoder->maxThreads = int(qMax(1u, std::thread::hardware_concurrency()));
-    encoder->speed = AVIF_SPEED_FASTEST;
-    encoder->minQuantizer = encoder->maxQuantizer = quantizerFor(quality);
-    encoder->minQuantizerAlpha = encoder->maxQuantizerAlpha = quantizerFor(quality);
+    encoder->maxThreads = kEncoderThreads;
+    encoder->speed = kEncoderSpeed;
+    encoder->minQuantizer = AVIF_QUANTIZER_BEST_QUALITY;
+    encoder->maxQuantizer = AvifMaxQuantizerForQuality(quality);
+    if (lossless) {
+        encoder->minQuantizerAlpha = encoder->maxQuantizerAlpha = AVIF_QUANTIZER_LOSSLESS;
+    }
     avifRWData output = AVIF_DATA_EMPTY;
     result = avifEncoderWrite(encoder.get(), avif.get(), &output);
     if (result != AVIF_RESULT_OK) {

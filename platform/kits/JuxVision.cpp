@@ -1,6 +1,7 @@
 #include "platform/kits/JuxVision.h"
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QVector>
 
@@ -77,4 +78,59 @@ void ResizeImage(QImage& image, const QSize& size, int method)
     }
     const Qt::TransformationMode mode = method == 0 ? Qt::FastTransformation : Qt::SmoothTransformation;
     image = image.scaled(size, Qt::IgnoreAspectRatio, mode);
+}
+
+namespace JuxVisionSplit {
+
+// Whether line `index` (a row, or a column when `columns`) has one colour throughout.
+bool lineIsUniform(const QImage& argb, int index, bool columns)
+{
+    const int count = columns ? argb.height() : argb.width();
+    const QRgb first = columns ? reinterpret_cast<const QRgb*>(argb.constScanLine(0))[index]
+                               : reinterpret_cast<const QRgb*>(argb.constScanLine(index))[0];
+    for (int i = 1; i < count; ++i) {
+        const QRgb p = columns ? reinterpret_cast<const QRgb*>(argb.constScanLine(i))[index]
+                               : reinterpret_cast<const QRgb*>(argb.constScanLine(index))[i];
+        if (p != first) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace JuxVisionSplit
+
+QVector<QImage> SplitImage(const QImage& image, SplitDirection direction, int length, float tolerance)
+{
+    QVector<QImage> bands;
+    if (image.isNull() || length < 1) {
+        return bands;
+    }
+    const bool columns = direction == SplitVertical;
+    const int total = columns ? image.width() : image.height();
+    if (total <= length) {
+        bands.append(image);
+        return bands;
+    }
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const int window =
+        tolerance > 0 ? qMin(length - 1, int(std::ceil(double(length) * double(tolerance)))) : 0;
+    int start = 0;
+    while (start < total) {
+        int end = qMin(start + length, total);
+        if (end < total) {
+            // The band ends after a uniform line near its nominal end, when there is one.
+            for (int line = end - 1; line >= end - window; --line) {
+                if (JuxVisionSplit::lineIsUniform(argb, line, columns)) {
+                    end = line + 1;
+                    break;
+                }
+            }
+        }
+        const QRect part = columns ? QRect(start, 0, end - start, image.height())
+                                   : QRect(0, start, image.width(), end - start);
+        bands.append(image.copy(part));
+        start = end;
+    }
+    return bands;
 }

@@ -4,7 +4,7 @@
 #include "core/ScriptEnums.h"
 #include "core/seams/NotificationSeam.h"
 #include "core/seams/ShotHandoffSeam.h"
-#include "saving/DirectSave.h"
+#include "saving/PixmapUtils.h"
 #include "screenshot/JuxAbstractShot.h"
 #include "support/LogCapture.h"
 #include "utils/ClipMetaData.h"
@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -255,6 +256,9 @@ TEST_F(FinishActions, QuickSaveWritesThePatternAndNumbersAClash)
     FakeShot second;
     second.image = shot.image;
     second.runAction(ShotAction::QuickSave);
+    // The files are written on the background pool.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
     const QString folder = dir.filePath(QStringLiteral("shots"));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files),
               (QStringList{QStringLiteral("Shot.png"), QStringLiteral("Shot_1.png")}));
@@ -275,7 +279,7 @@ TEST_F(FinishActions, AQuickSaveThatCannotWriteKeepsTheShotAndSaysWhy)
     EXPECT_EQ(shot.exits, 0);
     EXPECT_TRUE(handoff.failures.contains(QStringLiteral("save_failed/save")));
     ASSERT_FALSE(notes.texts.isEmpty());
-    EXPECT_TRUE(notes.texts.last().startsWith(QStringLiteral("Failed save to")));
+    EXPECT_TRUE(notes.texts.last().startsWith(QStringLiteral("Failed create dir")));
 }
 
 TEST_F(FinishActions, SaveThroughTheDialogHidesTheFrozenImageFirst)

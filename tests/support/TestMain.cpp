@@ -1,5 +1,6 @@
 // Shared main of every test executable: an isolated home, the Qt application, then GoogleTest.
 #include <QApplication>
+#include <QtPlugin>
 #include <cstdio>
 #include <cstring>
 #include <gmock/gmock.h>
@@ -10,6 +11,9 @@
 #ifdef VELMO_TEST_X11
 #include "support/OwnXServer.h"
 #endif
+
+// The program's image formats (AVIF), as the program itself imports them.
+Q_IMPORT_PLUGIN(JuxImageFormatsPlugin)
 
 int main(int argc, char** argv)
 {

@@ -1,0 +1,126 @@
+#include "saving/JuxSaveImageEncoder.h"
+
+#include "saving/LatestRequestSlot.h"
+#include "utils/QFPng.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QMutexLocker>
+#include <QThread>
+
+#include <exception>
+
+class JuxSaveImageEncoder::EncodeWorker : public QThread
+{
+public:
+    explicit EncodeWorker(JuxSaveImageEncoder* encoder) : mEncoder(encoder) {}
+    ~EncodeWorker() override { stopAndWait(); }
+
+    void post(const EncodeRequest& request) { mSlot.post(request); }
+    void stopAndWait()
+    {
+        mSlot.stop();
+        wait();
+    }
+
+protected:
+    void run() override
+    {
+        EncodeRequest request;
+        while (mSlot.take(&request)) {
+            mEncoder->encodeOnce(request);
+        }
+    }
+
+private:
+    JuxSaveImageEncoder* mEncoder;
+    LatestRequestSlot<EncodeRequest> mSlot;
+};
+
+JuxSaveImageEncoder::JuxSaveImageEncoder(const QImage& source, QObject* parent)
+    : QObject(parent), mSource(source), mWorker(new EncodeWorker(this))
+{
+    mWorker->start(QThread::InheritPriority);
+}
+
+JuxSaveImageEncoder::~JuxSaveImageEncoder()
+{
+    mWorker->stopAndWait();
+}
+
+void JuxSaveImageEncoder::requestEncode(const EncodeRequest& request)
+{
+    {
+        QMutexLocker lock(&mMutex);
+        if (mHasCurrent && request == mCurrent) {
+            return;
+        }
+        mCurrent = request;
+        mHasCurrent = true;
+    }
+    mWorker->post(request);
+}
+
+QByteArray JuxSaveImageEncoder::lastEncodedData() const
+{
+    QMutexLocker lock(&mMutex);
+    return mLastData;
+}
+
+QImage JuxSaveImageEncoder::lastEncodedImage() const
+{
+    QMutexLocker lock(&mMutex);
+    return mLastImage;
+}
+
+void JuxSaveImageEncoder::encodeOnce(const EncodeRequest& request)
+{
+    emit encodeStarted();
+    try {
+        QImage image = mSource;
+        const QSize target = request.targetSize;
+        if (target.isValid() && !target.isEmpty() && target != image.size()) {
+            image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        const QString format = request.format.toLower();
+        QByteArray bytes;
+        QBuffer out(&bytes);
+        out.open(QIODevice::WriteOnly);
+        if (format == QLatin1String("png")) {
+            QFApplyHiDpiSaveMetadata(image, mSource, false);
+            QFPngSaveTo(image, &out);
+            if (bytes.isEmpty()) {
+                emit encodeError(tr("Failed to encode image: %1").arg(tr("QFPng returned empty data")));
+                return;
+            }
+        } else {
+            QFApplyHiDpiSaveMetadata(image, mSource, true);
+            QImageWriter writer(&out, request.format.toLatin1());
+            if (format == QLatin1String("jpg") || format == QLatin1String("jpeg") ||
+                format == QLatin1String("webp") || format == QLatin1String("avif")) {
+                writer.setQuality(request.quality);
+            }
+            if (!writer.write(image)) {
+                emit encodeError(tr("Failed to encode image: %1").arg(writer.errorString()));
+                return;
+            }
+        }
+        out.close();
+        QBuffer in(&bytes);
+        in.open(QIODevice::ReadOnly);
+        QImageReader reader(&in, request.format.toLatin1());
+        QImage decoded = reader.read();
+        if (!decoded.isNull() && image.devicePixelRatio() > 1) {
+            decoded.setDevicePixelRatio(image.devicePixelRatio());
+        }
+        {
+            QMutexLocker lock(&mMutex);
+            mLastData = bytes;
+            mLastImage = decoded;
+        }
+        emit encodeFinished(bytes, decoded);
+    } catch (const std::exception& e) {
+        emit encodeError(tr("Encoding error: %1").arg(QString::fromLatin1(e.what())));
+    }
+}

@@ -1,0 +1,42 @@
+// Fuzz target: the AVIF format test and reader must answer any bytes with an image or a refusal,
+// never crash, hang, read out of bounds or allocate without limit.
+#include "imageformats/AvifImageHandler.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QtGlobal>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+void quietMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const bool quiet = [] {
+        qInstallMessageHandler(quietMessages);
+        return true;
+    }();
+    Q_UNUSED(quiet);
+    QBuffer buffer;
+    buffer.setData(reinterpret_cast<const char*>(data), int(size));
+    buffer.open(QIODevice::ReadOnly);
+    const bool avif = AvifImageHandler::CanRead(&buffer);
+    // The format test consumes nothing.
+    if (buffer.pos() != 0) {
+        __builtin_trap();
+    }
+    AvifImageHandler handler;
+    handler.setDevice(&buffer);
+    QImage image;
+    const bool read = handler.read(&image);
+    if (read && (image.isNull() || image.format() != QImage::Format_RGBA8888)) {
+        __builtin_trap();
+    }
+    Q_UNUSED(avif);
+    return 0;
+}
