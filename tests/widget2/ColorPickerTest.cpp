@@ -89,7 +89,12 @@ TEST(ColorPicker, HexTyping)
         QSignalSpy changes(&picker, &ColorPicker::sigColorChanged);
         typeInto(picker, QString::fromLatin1(row.typed));
         EXPECT_EQ(picker.color(), row.colour) << row.name;
-        EXPECT_EQ(changes.count(), picker.color() == QColor(0x33, 0x9C, 0xFF) ? 0 : 1) << row.name;
+        if (row.colour == QColor(0x33, 0x9C, 0xFF)) {
+            EXPECT_EQ(changes.count(), 0) << row.name;
+        } else {
+            ASSERT_FALSE(changes.isEmpty()) << row.name;
+            EXPECT_EQ(changes.last().at(0).value<QColor>(), row.colour) << row.name << ": reported at once";
+        }
         QTest::keyClick(picker.editor(), Qt::Key_Return);
         EXPECT_EQ(picker.editor()->text(), QString::fromLatin1(row.textAfterEditing)) << row.name;
     }

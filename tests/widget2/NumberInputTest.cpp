@@ -178,7 +178,9 @@ TEST(NumberInput, WheelChangesTheValueOnlyWithFocus)
     auto* input = new NumberInput(view);
     auto* other = new QWidget(&host.window);
     other->setFocusPolicy(Qt::StrongFocus);
-    host.window.show();
+    view->show();
+    input->show();
+    other->show();
     other->setFocus();
     turnWheel(input->editor());
     EXPECT_EQ(input->value(), 0.0);

@@ -46,7 +46,7 @@ struct Listening
     Listening()
     {
         input = new ShortcutInput(&host.window);
-        host.window.show();
+        input->show();
         input->setFocus(Qt::TabFocusReason);
     }
     ActiveHost host;

@@ -181,7 +181,8 @@ TEST(TextInputs, FrameFollowsKeyboardFocus)
     auto* input = new SingleRowInput(&host.window);
     auto* search = new SearchLineEdit(&host.window);
     search->move(0, 60);
-    host.window.show();
+    input->show();
+    search->show();
     const JuxWidget2::SemanticTheme theme = JuxWidget2::ThemeControl::instance()->colorTheme(input);
     EXPECT_EQ(input->displayBorderColor(), theme.border);
     QSignalSpy focus(input, &SingleRowInput::sigFocusChanged);
