@@ -37,16 +37,22 @@ void FocusRingEffect::draw(QPainter* painter)
 {
     QPoint offset;
     const QPixmap pixmap = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
-    // The pixmap and the ring are in device coordinates: draw them without the painter's transform.
+    if (pixmap.isNull()) {
+        return;
+    }
+    // The pixmap is in device coordinates: drawn without the painter's transform, as Qt's own
+    // effects do. The ring goes around the source in the painter's own coordinates.
     painter->save();
     painter->setWorldTransform(QTransform());
     painter->drawPixmap(offset, pixmap);
+    painter->restore();
+    painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setOpacity(mOpacity);
     painter->setBrush(Qt::NoBrush);
     painter->setPen(QPen(mColor, mWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     const double half = mWidth / 2.0;
-    const QRectF ring = sourceBoundingRect(Qt::DeviceCoordinates).adjusted(-half, -half, half, half);
+    const QRectF ring = sourceBoundingRect(Qt::LogicalCoordinates).adjusted(-half, -half, half, half);
     painter->drawRoundedRect(ring, mRadius + half, mRadius + half, Qt::AbsoluteSize);
     painter->restore();
 }

@@ -70,6 +70,8 @@ NumberInput::NumberInput(double value, QWidget* parent)
       mUnit(QStringLiteral("px"))
 {
     mRepeatTimer->setSingleShot(true);
+    // A coarse timer may fire up to 5 % early; the repeat delays are exact.
+    mRepeatTimer->setTimerType(Qt::PreciseTimer);
 
     setAccessibleName(tr("Number input"));
     setFocusPolicy(Qt::StrongFocus);

@@ -24,6 +24,10 @@ void ShortcutInputNativeEventFilter::setActive(bool active)
 
 void ShortcutInputNativeEventFilter::printScreenOverride()
 {
+    // Qt sends a second override for a press that did not come from the window system.
+    if (mOverridePending) {
+        return;
+    }
     mKeyDownSeen = true;
     mOverridePending = true;
     commit();

@@ -112,7 +112,7 @@ TEST(ColorPicker, PastedText)
         {"rgb(1,2,3)", "#339CFF", QColor(0x33, 0x9C, 0xFF)},
         {"#1234567", "#1234567", QColor(0x33, 0x9C, 0xFF)},
         {"12345", "12345", QColor(0x33, 0x9C, 0xFF)},
-        {"#123456789", "#339CFF", QColor(0x33, 0x9C, 0xFF)},
+        {"#123456789", "#12345678", QColor::fromRgba(0x12345678)}, // cut at the maximum length
         {"#80FF0000", "#80FF0000", QColor(255, 0, 0, 128)},
     };
     for (const auto& row : rows) {

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -78,10 +79,15 @@ TEST(FocusRingEffect, RingIsDrawnOutsideTheWidget)
         auto* effect = new FocusRingEffect(child);
         effect->setAppearance(Qt::red, 4, 0, row.opacity);
         child->setGraphicsEffect(effect);
-        const QImage image = parent.grab().toImage();
-        // Middle of the left edge, two pixels outside the widget: inside the 4-pixel ring.
-        const QColor outside = image.pixelColor(27, 30);
-        EXPECT_EQ(outside == QColor(Qt::red), row.ringExpected) << row.name << " " << outside.name().toStdString();
+        // The window as it reaches the screen: effects draw outside their widget only there.
+        parent.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+        const QImage image = parent.screen()->grabWindow(parent.winId()).toImage();
+        // Two pixels outside the widget on each side: inside the 4-pixel ring.
+        for (const QPoint& outside : {QPoint(27, 30), QPoint(72, 30), QPoint(50, 17), QPoint(50, 42)}) {
+            EXPECT_EQ(image.pixelColor(outside) == QColor(Qt::red), row.ringExpected)
+                << row.name << " at " << outside.x() << "," << outside.y();
+        }
         EXPECT_EQ(image.pixelColor(50, 30), QColor(Qt::blue)) << row.name << ": the widget itself is drawn";
     }
 }

@@ -15,6 +15,11 @@
 
 namespace widget2test {
 
+inline QPoint centreOf(const QRectF& rect)
+{
+    return rect.center().toPoint();
+}
+
 // Switches the global animation switch for one test and back on afterwards.
 struct AnimationSwitch
 {

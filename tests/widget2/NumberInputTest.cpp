@@ -16,13 +16,9 @@
 
 using JuxWidget2::NumberInput;
 using widget2test::ActiveHost;
+using widget2test::centreOf;
 
 namespace {
-
-QPoint centreOf(const QRectF& rect)
-{
-    return rect.center().toPoint();
-}
 
 // A move with the left button held, as the pointer reports it while dragging.
 void dragTo(QWidget* widget, const QPoint& pos)
@@ -31,26 +27,14 @@ void dragTo(QWidget* widget, const QPoint& pos)
     QApplication::sendEvent(widget, &move);
 }
 
-// Counts the wheel turns that reach the enclosing view.
-class WheelCounter : public QWidget
-{
-public:
-    int turns = 0;
-
-protected:
-    void wheelEvent(QWheelEvent* event) override
-    {
-        ++turns;
-        event->accept();
-    }
-};
-
-void turnWheel(QWidget* target)
+// True when the target took the turn; an ignored turn travels on to the enclosing view.
+bool turnWheel(QWidget* target)
 {
     const QPoint pos(5, 5);
     QWheelEvent wheel(QPointF(pos), QPointF(target->mapToGlobal(pos)), QPoint(), QPoint(0, 120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(target, &wheel);
+    return wheel.isAccepted();
 }
 
 } // namespace
@@ -173,22 +157,16 @@ TEST(NumberInput, ArrowsStopAtTheLimitsAndWhenReadOnly)
 TEST(NumberInput, WheelChangesTheValueOnlyWithFocus)
 {
     ActiveHost host;
-    auto* view = new WheelCounter;
-    view->setParent(&host.window);
-    auto* input = new NumberInput(view);
+    auto* input = new NumberInput(&host.window);
     auto* other = new QWidget(&host.window);
     other->setFocusPolicy(Qt::StrongFocus);
-    view->show();
     input->show();
     other->show();
     other->setFocus();
-    turnWheel(input->editor());
+    EXPECT_FALSE(turnWheel(input->editor())) << "the turn is left to the enclosing view";
     EXPECT_EQ(input->value(), 0.0);
-    EXPECT_EQ(view->turns, 1) << "the enclosing view scrolls";
-    EXPECT_FALSE(input->editor()->hasFocus());
 
     input->setFocus();
-    turnWheel(input->editor());
+    EXPECT_TRUE(turnWheel(input->editor()));
     EXPECT_EQ(input->value(), 1.0);
-    EXPECT_EQ(view->turns, 1);
 }

@@ -16,16 +16,18 @@ struct ShortcutLog
 {
     explicit ShortcutLog(ShortcutInput* input)
     {
-        QObject::connect(input, &ShortcutInput::sigKeySequenceChanged, [this](const QKeySequence& s) {
+        QObject::connect(input, &ShortcutInput::sigKeySequenceChanged, &context, [this](const QKeySequence& s) {
             entries << QStringLiteral("changed ") + s.toString();
         });
-        QObject::connect(input, &ShortcutInput::sigKeySequenceEdited, [this](const QKeySequence& s) {
+        QObject::connect(input, &ShortcutInput::sigKeySequenceEdited, &context, [this](const QKeySequence& s) {
             entries << QStringLiteral("edited ") + s.toString();
         });
-        QObject::connect(input, &ShortcutInput::sigListeningChanged,
+        QObject::connect(input, &ShortcutInput::sigListeningChanged, &context,
                          [this](bool on) { entries << (on ? QStringLiteral("listening") : QStringLiteral("idle")); });
     }
     QStringList entries;
+    // Disconnects the recorders when the log goes before the control.
+    QObject context;
 };
 
 // The registry store in a folder of its own for one test.

@@ -15,6 +15,7 @@
 using JuxWidget2::SearchLineEdit;
 using JuxWidget2::SingleRowInput;
 using widget2test::ActiveHost;
+using widget2test::centreOf;
 using widget2test::AnimationSwitch;
 
 namespace {
@@ -32,15 +33,11 @@ void sendCommit(QWidget* editor, const QString& commit)
     QApplication::sendEvent(editor, &event);
 }
 
-QPoint centreOf(const QRectF& rect)
-{
-    return rect.center().toPoint();
-}
-
 // Records signals by name and argument, in the order they arrive.
 struct SignalLog
 {
     QStringList entries;
+    QObject context;
     std::function<void(QString)> recorder(const char* name)
     {
         return [this, name](const QString& text) { entries << QStringLiteral("%1(%2)").arg(name, text); };
@@ -108,8 +105,8 @@ TEST(TextInputs, ClearIconEmptiesTheFieldAndKeepsFocus)
     input->setClearIconVisible(true);
     input->show();
     SignalLog log;
-    QObject::connect(input, &SingleRowInput::sigTextChanged, log.recorder("changed"));
-    QObject::connect(input, &SingleRowInput::sigTextEdited, log.recorder("edited"));
+    QObject::connect(input, &SingleRowInput::sigTextChanged, &log.context, log.recorder("changed"));
+    QObject::connect(input, &SingleRowInput::sigTextEdited, &log.context, log.recorder("edited"));
     const QPoint icon = centreOf(input->clearButtonRect());
 
     // Pressed on the icon, released elsewhere: nothing happens.
