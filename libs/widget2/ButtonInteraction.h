@@ -8,8 +8,11 @@ namespace JuxWidget2 {
 
 class IconButton;
 class PushButton;
+class SwitchToggle;
 
 namespace Internal {
+
+class ButtonPressState;
 
 // Helpers that the button-like controls share. Their interaction progress runs from 0 (rest)
 // over 1 (hovered or focused) to 2 (pressed).
@@ -28,6 +31,8 @@ public:
 private:
     friend class JuxWidget2::IconButton;
     friend class JuxWidget2::PushButton;
+    friend class JuxWidget2::SwitchToggle;
+    friend class ButtonPressState;
     static bool isActivationKey(int key);
 };
 
