@@ -24,10 +24,6 @@ void ShortcutInputNativeEventFilter::setActive(bool active)
 
 void ShortcutInputNativeEventFilter::printScreenOverride()
 {
-    // Qt sends a second override for a press that did not come from the window system.
-    if (mOverridePending) {
-        return;
-    }
     mKeyDownSeen = true;
     mOverridePending = true;
     commit();

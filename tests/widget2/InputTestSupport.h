@@ -49,7 +49,8 @@ struct MessageBoxAnswer
         mTimer.setInterval(5);
         QObject::connect(&mTimer, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible()) {
+            // Answered only once the box has the focus, as a person answers it.
+            if (!box || !box->isVisible() || !box->isActiveWindow()) {
                 return;
             }
             ++asked;

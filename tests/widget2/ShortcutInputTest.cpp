@@ -33,10 +33,10 @@ void sendKey(QWidget* widget, QEvent::Type type, int key, Qt::KeyboardModifiers 
     QApplication::sendEvent(widget, &event);
 }
 
-// Print Screen as Qt delivers one physical press: the shortcut override, then the press.
+// One press of Print Screen. Qt sends a press that does not come from the window system after a
+// shortcut override of its own, as it does for the window system's presses.
 void pressPrint(QWidget* widget, bool autoRepeat = false)
 {
-    sendKey(widget, QEvent::ShortcutOverride, Qt::Key_Print, Qt::NoModifier, autoRepeat);
     sendKey(widget, QEvent::KeyPress, Qt::Key_Print, Qt::NoModifier, autoRepeat);
 }
 

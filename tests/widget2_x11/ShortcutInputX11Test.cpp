@@ -8,8 +8,11 @@
 #include "InputTestSupport.h"
 #include "ShortcutTestSupport.h"
 
+#include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -60,11 +63,54 @@ public:
     bool activated = false;
 };
 
+// Openbox's default configuration grabs Print Screen (and runs scrot): a grabbed key never
+// reaches any window. The suite runs its own openbox without key bindings.
 class ShortcutInputX11 : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(velmo::test::WindowManagerSession::shared().isRunning()); }
+    static void SetUpTestSuite()
+    {
+        if (velmo::test::WindowManagerSession::windowManagerRuns()) {
+            s_foreignWindowManager = true;
+            return;
+        }
+        s_config = new QTemporaryDir;
+        const QString rc = s_config->filePath(QStringLiteral("rc.xml"));
+        QFile file(rc);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\"?>\n<openbox_config xmlns=\"http://openbox.org/3.4/rc\">"
+                   "<keyboard></keyboard></openbox_config>\n");
+        file.close();
+        s_openbox = new QProcess;
+        s_openbox->start(QStringLiteral("openbox"),
+                         {QStringLiteral("--sm-disable"), QStringLiteral("--config-file"), rc});
+        ASSERT_TRUE(s_openbox->waitForStarted(5000)) << "openbox is missing (scripts/deps/base.txt)";
+        ASSERT_TRUE(QTest::qWaitFor([] { return velmo::test::WindowManagerSession::windowManagerRuns(); }, 10000));
+    }
+
+    static void TearDownTestSuite()
+    {
+        if (s_openbox) {
+            s_openbox->terminate();
+            if (!s_openbox->waitForFinished(5000)) {
+                s_openbox->kill();
+                s_openbox->waitForFinished(2000);
+            }
+            delete s_openbox;
+            s_openbox = nullptr;
+        }
+        delete s_config;
+        s_config = nullptr;
+    }
+
+    static QProcess* s_openbox;
+    static QTemporaryDir* s_config;
+    static bool s_foreignWindowManager;
 };
+
+QProcess* ShortcutInputX11::s_openbox = nullptr;
+QTemporaryDir* ShortcutInputX11::s_config = nullptr;
+bool ShortcutInputX11::s_foreignWindowManager = false;
 
 } // namespace
 
@@ -105,6 +151,9 @@ TEST_F(ShortcutInputX11, SimpleKeyQuestionCancelKeepsTheOldValue)
 
 TEST_F(ShortcutInputX11, PrintScreenAsksOnceThenCommitsOncePerPress)
 {
+    if (s_foreignWindowManager) {
+        GTEST_SKIP() << "a window manager of another session runs and may grab Print Screen";
+    }
     TemporaryRegistry registry;
     ShortcutWindow w;
     ASSERT_TRUE(w.activated);
@@ -124,7 +173,9 @@ TEST_F(ShortcutInputX11, PrintScreenAsksOnceThenCommitsOncePerPress)
 
     // Held long enough for the server's auto-repeat: still one commit, and no second question.
     MessageBoxAnswer noQuestion(QMessageBox::No);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.input->isListening() && w.input->hasFocus(); }, 5000));
+    const bool ready = QTest::qWaitFor([&] { return w.input->isListening() && w.input->hasFocus(); }, 5000);
+    ASSERT_TRUE(ready) << "listening " << w.input->isListening() << ", focus " << w.input->hasFocus()
+                       << ", active window " << (QApplication::activeWindow() == &w.window);
     xdotool({QStringLiteral("keydown"), QStringLiteral("Print"), QStringLiteral("sleep"), QStringLiteral("1"),
              QStringLiteral("keyup"), QStringLiteral("Print")});
     ASSERT_TRUE(QTest::qWaitFor([&] { return edited.count() >= 2; }, 5000));
