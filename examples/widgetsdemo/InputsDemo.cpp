@@ -87,8 +87,13 @@ QWidget* createInputControls(QWidget* parent)
         {QObject::tr("Shortcut"), shortcut}, {QObject::tr("Compact shortcut"), compact},
         {QObject::tr("Colour"), colour},
     };
+    // The main style sheet colours labels for the first widget set; these follow widget set 2.
+    const QString labelStyle = QStringLiteral("color: %1;").arg(
+        JuxWidget2::ThemeControl::instance()->colorTheme(page).textPrimary.name());
     for (const auto& row : rows) {
-        form->addRow(new QLabel(row.first, page), row.second);
+        auto* label = new QLabel(row.first, page);
+        label->setStyleSheet(labelStyle);
+        form->addRow(label, row.second);
         rings->watch(row.second);
     }
     return page;

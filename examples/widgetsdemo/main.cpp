@@ -3,13 +3,16 @@
 //
 //   velmo_widgets_demo [--popup-list] [--dialogs] [--quit-after <ms>]
 //   velmo_widgets_demo --views [--dark] [--open arrows|fonts|programs] [--shot <file.png>]
+//   velmo_widgets_demo --inputs [--dark] [--tab <n>] [--shot <file.png>]
 //
 // --popup-list opens the list of the shape tools instead of showing the slider's value bubble.
 // --dialogs adds a colour palette, a toast, a notification card and a countdown.
 // --views shows the image view, combo boxes, bubble menu, toggles and QR card instead.
+// --inputs shows the text, number, search, filter, shortcut and colour fields of widget set 2.
 
 #include "DemoBackdrop.h"
 #include "DialogsPage.h"
+#include "InputsPage.h"
 #include "ViewsPage.h"
 
 #include "actionsbar/ActionsBar.h"
@@ -96,6 +99,9 @@ int main(int argc, char** argv)
     JuxWidget2::JuxTooltip::registerApplicationTooltip();
     if (QCoreApplication::arguments().contains(QStringLiteral("--views"))) {
         return runViewsPage(app);
+    }
+    if (QCoreApplication::arguments().contains(QStringLiteral("--inputs"))) {
+        return runInputsPage(app);
     }
 
     QScreen* screen = QGuiApplication::primaryScreen();
