@@ -150,11 +150,11 @@ bool SearchLineEdit::eventFilter(QObject* watched, QEvent* event)
             break;
         case QEvent::FocusOut:
             updateBorderColor(false, true);
-            mClearPressed = false;
+            mClearButton.endPress();
             break;
         case QEvent::Enter:
-            if (mClearHovered) {
-                mClearHovered = false;
+            if (mClearButton.isHovered()) {
+                mClearButton.endHover();
                 update();
             }
             break;
@@ -167,10 +167,8 @@ bool SearchLineEdit::eventFilter(QObject* watched, QEvent* event)
 
 void SearchLineEdit::mouseMoveEvent(QMouseEvent* event)
 {
-    const bool hovered = isEnabled() && isClearButtonVisible() && clearButtonRect().contains(event->localPos());
-    if (hovered != mClearHovered) {
-        mClearHovered = hovered;
-        setCursor(hovered ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (mClearButton.move(event->localPos(), isEnabled() && isClearButtonVisible(), clearButtonRect())) {
+        setCursor(mClearButton.isHovered() ? Qt::PointingHandCursor : Qt::ArrowCursor);
         update();
     }
     BaseWidget::mouseMoveEvent(event);
@@ -182,8 +180,7 @@ void SearchLineEdit::mousePressEvent(QMouseEvent* event)
         BaseWidget::mousePressEvent(event);
         return;
     }
-    if (isClearButtonVisible() && clearButtonRect().contains(event->localPos())) {
-        mClearPressed = true;
+    if (mClearButton.press(event->localPos(), isClearButtonVisible(), clearButtonRect())) {
         update();
     } else {
         mEditor->setFocus(Qt::MouseFocusReason);
@@ -193,12 +190,11 @@ void SearchLineEdit::mousePressEvent(QMouseEvent* event)
 
 void SearchLineEdit::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !mClearPressed) {
+    if (event->button() != Qt::LeftButton || !mClearButton.isPressed()) {
         BaseWidget::mouseReleaseEvent(event);
         return;
     }
-    mClearPressed = false;
-    if (isEnabled() && isClearButtonVisible() && clearButtonRect().contains(event->localPos())) {
+    if (mClearButton.release(event->localPos(), isEnabled() && isClearButtonVisible(), clearButtonRect())) {
         mEditor->clear();
         mEditor->setFocus(Qt::MouseFocusReason);
         emit sigSearchTextCleared();
@@ -209,8 +205,7 @@ void SearchLineEdit::mouseReleaseEvent(QMouseEvent* event)
 
 void SearchLineEdit::leaveEvent(QEvent* event)
 {
-    mClearHovered = false;
-    mClearPressed = false;
+    mClearButton.reset();
     unsetCursor();
     update();
     BaseWidget::leaveEvent(event);
@@ -223,8 +218,7 @@ void SearchLineEdit::changeEvent(QEvent* event)
     case QEvent::EnabledChange:
     case QEvent::StyleChange:
         if (!isEnabled()) {
-            mClearHovered = false;
-            mClearPressed = false;
+            mClearButton.reset();
         }
         mBorderAnimator->transitionTo(mDisplayBorderColor, borderTarget(), false);
         updateEditorPalette();
@@ -255,7 +249,7 @@ void SearchLineEdit::paintEvent(QPaintEvent*)
         QRectF icon(0, 0, 14 * r, 14 * r);
         icon.moveCenter(clearButtonRect().center());
         Internal::InputHelpers::fillGlyph(painter, kSearchClearGlyph, icon,
-                                         mClearHovered ? theme.accent : theme.textPrimary);
+                                         mClearButton.isHovered() ? theme.accent : theme.textPrimary);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widget2/BaseWidget.h"
+#include "widget2/ClearButtonState.h"
 
 #include <QColor>
 
@@ -65,8 +66,7 @@ private:
     QLineEdit* mEditor;
     FocusBorderAnimator* mBorderAnimator;
     QColor mDisplayBorderColor;
-    bool mClearHovered = false;
-    bool mClearPressed = false;
+    Internal::ClearButtonState mClearButton;
 };
 
 } // namespace JuxWidget2

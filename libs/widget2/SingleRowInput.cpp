@@ -184,8 +184,7 @@ bool SingleRowInput::isClearButtonShown() const
 
 void SingleRowInput::resetClearButtonState()
 {
-    mClearHovered = false;
-    mClearPressed = false;
+    mClearButton.reset();
     setCursor(Qt::IBeamCursor);
 }
 
@@ -256,7 +255,7 @@ bool SingleRowInput::eventFilter(QObject* watched, QEvent* event)
             break;
         case QEvent::FocusOut:
             updateBorderColor(false, true);
-            mClearPressed = false;
+            mClearButton.endPress();
             mComposing = false;
             emit sigFocusChanged(false);
             break;
@@ -264,7 +263,7 @@ bool SingleRowInput::eventFilter(QObject* watched, QEvent* event)
             mComposing = !static_cast<QInputMethodEvent*>(event)->preeditString().isEmpty();
             break;
         case QEvent::Enter:
-            if (mClearHovered) {
+            if (mClearButton.isHovered()) {
                 resetClearButtonState();
                 update();
             }
@@ -278,10 +277,8 @@ bool SingleRowInput::eventFilter(QObject* watched, QEvent* event)
 
 void SingleRowInput::mouseMoveEvent(QMouseEvent* event)
 {
-    const bool hovered = isEnabled() && isClearButtonShown() && clearButtonRect().contains(event->localPos());
-    if (hovered != mClearHovered) {
-        mClearHovered = hovered;
-        setCursor(hovered ? Qt::PointingHandCursor : Qt::IBeamCursor);
+    if (mClearButton.move(event->localPos(), isEnabled() && isClearButtonShown(), clearButtonRect())) {
+        setCursor(mClearButton.isHovered() ? Qt::PointingHandCursor : Qt::IBeamCursor);
         update();
     }
     BaseWidget::mouseMoveEvent(event);
@@ -293,8 +290,7 @@ void SingleRowInput::mousePressEvent(QMouseEvent* event)
         BaseWidget::mousePressEvent(event);
         return;
     }
-    if (isClearButtonShown() && clearButtonRect().contains(event->localPos())) {
-        mClearPressed = true;
+    if (mClearButton.press(event->localPos(), isClearButtonShown(), clearButtonRect())) {
         update();
     } else {
         mEditor->setFocus(Qt::MouseFocusReason);
@@ -304,12 +300,11 @@ void SingleRowInput::mousePressEvent(QMouseEvent* event)
 
 void SingleRowInput::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !mClearPressed) {
+    if (event->button() != Qt::LeftButton || !mClearButton.isPressed()) {
         BaseWidget::mouseReleaseEvent(event);
         return;
     }
-    mClearPressed = false;
-    if (isEnabled() && isClearButtonShown() && clearButtonRect().contains(event->localPos())) {
+    if (mClearButton.release(event->localPos(), isEnabled() && isClearButtonShown(), clearButtonRect())) {
         mEditor->clear();
         mEditor->setFocus(Qt::MouseFocusReason);
         // A programmatic clear fires no textEdited of the editor, but the user did edit.
@@ -370,7 +365,7 @@ void SingleRowInput::paintEvent(QPaintEvent*)
     }
     if (isClearButtonShown()) {
         Internal::InputHelpers::fillGlyph(painter, kSingleRowClearGlyph, clearIconRect(),
-                                         mClearHovered ? theme.textPrimary : theme.textPlaceholder);
+                                         mClearButton.isHovered() ? theme.textPrimary : theme.textPlaceholder);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widget2/BaseWidget.h"
+#include "widget2/ClearButtonState.h"
 
 #include <QColor>
 
@@ -57,8 +58,8 @@ public:
     QLineEdit* editor() const { return mEditor; }
     QRectF clearButtonRect() const;
     bool isClearButtonShown() const;
-    bool isClearHovered() const { return mClearHovered; }
-    bool isClearPressed() const { return mClearPressed; }
+    bool isClearHovered() const { return mClearButton.isHovered(); }
+    bool isClearPressed() const { return mClearButton.isPressed(); }
 
 signals:
     void sigTextChanged(QString text);
@@ -95,8 +96,7 @@ private:
     FocusBorderAnimator* mBorderAnimator;
     QColor mDisplayBorderColor;
     bool mClearIconVisible = false;
-    bool mClearHovered = false;
-    bool mClearPressed = false;
+    Internal::ClearButtonState mClearButton;
     bool mEmbedded = false;
     bool mComposing = false;
 };
