@@ -9,10 +9,12 @@
 #include "widget2/SingleRowInput.h"
 #include "widget2/ThemeControl.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
@@ -96,5 +98,8 @@ QWidget* createInputControls(QWidget* parent)
         form->addRow(label, row.second);
         rings->watch(row.second);
     }
+    // The look after Tab, as a still picture shows it.
+    QFocusEvent tabFocus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(text->editor(), &tabFocus);
     return page;
 }

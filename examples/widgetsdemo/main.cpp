@@ -3,16 +3,16 @@
 //
 //   velmo_widgets_demo [--popup-list] [--dialogs] [--quit-after <ms>]
 //   velmo_widgets_demo --views [--dark] [--open arrows|fonts|programs] [--shot <file.png>]
-//   velmo_widgets_demo --inputs [--dark] [--tab <n>] [--shot <file.png>]
+//   velmo_widgets_demo --controls2 [--dark] [--ratio <r>] [--shot <file.png>] [--print-geometry]
 //
 // --popup-list opens the list of the shape tools instead of showing the slider's value bubble.
 // --dialogs adds a colour palette, a toast, a notification card and a countdown.
 // --views shows the image view, combo boxes, bubble menu, toggles and QR card instead.
-// --inputs shows the text, number, search, filter, shortcut and colour fields of widget set 2.
+// --controls2 shows the buttons and fields of the second control set instead.
 
+#include "Controls2Page.h"
 #include "DemoBackdrop.h"
 #include "DialogsPage.h"
-#include "InputsPage.h"
 #include "ViewsPage.h"
 
 #include "actionsbar/ActionsBar.h"
@@ -100,8 +100,8 @@ int main(int argc, char** argv)
     if (QCoreApplication::arguments().contains(QStringLiteral("--views"))) {
         return runViewsPage(app);
     }
-    if (QCoreApplication::arguments().contains(QStringLiteral("--inputs"))) {
-        return runInputsPage(app);
+    if (QCoreApplication::arguments().contains(QStringLiteral("--controls2"))) {
+        return runControls2Page(app);
     }
 
     QScreen* screen = QGuiApplication::primaryScreen();

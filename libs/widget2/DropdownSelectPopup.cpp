@@ -3,6 +3,8 @@
 #include "widget2/GlyphPathCache.h"
 #include "widget2/PopupPlacement.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -237,7 +239,22 @@ void DropdownSelectPopup::closeAnimated(bool restoreFocus)
         return;
     }
     hide();
-    if (restoreFocus && mOwner) {
+    if (restoreFocus) {
+        restoreOwnerFocus();
+    }
+}
+
+void DropdownSelectPopup::restoreOwnerFocus()
+{
+    if (!mOwner) {
+        return;
+    }
+    // Closing a popup already hands the focus back to the field, with the popup reason; the
+    // field shows its keyboard ring only for the shortcut reason, so it is told again.
+    if (mOwner->hasFocus()) {
+        QFocusEvent focus(QEvent::FocusIn, Qt::ShortcutFocusReason);
+        QCoreApplication::sendEvent(mOwner, &focus);
+    } else {
         mOwner->setFocus(Qt::ShortcutFocusReason);
     }
 }
@@ -252,8 +269,8 @@ void DropdownSelectPopup::onRevealFinished()
     hide();
     if (pending >= 0) {
         emit sigItemActivated(pending);
-    } else if (restoreFocus && mOwner) {
-        mOwner->setFocus(Qt::ShortcutFocusReason);
+    } else if (restoreFocus) {
+        restoreOwnerFocus();
     }
 }
 

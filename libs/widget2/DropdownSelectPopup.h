@@ -62,6 +62,7 @@ private:
     void closeAnimated(bool restoreFocus);
     void startReveal();
     void onRevealFinished();
+    void restoreOwnerFocus();
     double rowHeight(int index) const;
     double margin() const;
     double rowShift(double r) const;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QWindow>
 
 namespace JuxWidget2 {
 
@@ -54,6 +55,18 @@ void FloatingPanelTransition::startOpacityAnimation(QObject* target, double from
     mAnimation->start(QAbstractAnimation::KeepWhenStopped);
 }
 
+void FloatingPanelTransition::keepTransparentForInput(QWidget* window)
+{
+    // Qt's X11 backend can swap a translucent window's native window after the first show and
+    // then forgets the empty input shape; setting the flag again applies it to the window in use.
+    QWindow* handle = window->windowHandle();
+    if (!handle || !window->windowFlags().testFlag(Qt::WindowTransparentForInput)) {
+        return;
+    }
+    handle->setFlags(handle->flags() & ~Qt::WindowTransparentForInput);
+    handle->setFlags(handle->flags() | Qt::WindowTransparentForInput);
+}
+
 void FloatingPanelTransition::showPanel(QWidget* panel, const QPoint& pos, bool animated)
 {
     if (!panel) {
@@ -74,6 +87,7 @@ void FloatingPanelTransition::showPanel(QWidget* panel, const QPoint& pos, bool 
         panel->move(pos);
         panel->show();
         panel->raise();
+        keepTransparentForInput(panel);
         mTarget.clear();
         return;
     }
@@ -81,6 +95,7 @@ void FloatingPanelTransition::showPanel(QWidget* panel, const QPoint& pos, bool 
     panel->move(pos);
     panel->show();
     panel->raise();
+    keepTransparentForInput(panel);
     startOpacityAnimation(panel, from, 1.0, 160, QEasingCurve::OutCubic);
 }
 
@@ -106,6 +121,7 @@ void FloatingPanelTransition::hidePanel(QWidget* panel, bool animated)
     setWindowOpacity(opacity);
     show();
     raise();
+    keepTransparentForInput(this);
     startOpacityAnimation(this, opacity, 0.0, 110, QEasingCurve::InCubic);
 }
 

@@ -36,6 +36,7 @@ private:
     void reset();
     void startOpacityAnimation(QObject* target, double from, double to, int durationMs, const QEasingCurve& curve);
     void onAnimationFinished();
+    static void keepTransparentForInput(QWidget* window);
 
     QPropertyAnimation* mAnimation;
     QPointer<QWidget> mTarget;

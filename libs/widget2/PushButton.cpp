@@ -394,7 +394,9 @@ void PushButton::paintBox(QPainter& painter)
     QRectF textBox = QRectF(rect()).adjusted(mHorizontalPadding * r, 0, -mHorizontalPadding * r, 0);
     textBox.translate(0, pressInset);
     if (!mIconChar.isNull()) {
-        const double contentWidth = metrics.horizontalAdvance(mText) + 22 * r;
+        // The text's own width rounded up: the text box is exactly that wide, and the elision
+        // below rounds the box down, which would otherwise cut a text that fits.
+        const double contentWidth = std::ceil(metrics.horizontalAdvance(mText)) + 22 * r;
         const double left = (width() - contentWidth) / 2;
         painter.save();
         painter.translate(left + 8 * r, height() / 2.0);

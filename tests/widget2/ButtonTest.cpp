@@ -421,3 +421,32 @@ TEST(IconButton, AccessibleNameIsTheWidgetsOwn)
     face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(clicks.count(), 1);
 }
+
+TEST(PushButton, TextBesideAnIconIsNotCutAtItsNaturalWidth)
+{
+    const double ratios[] = {1.0, 1.25, 1.5};
+    for (double r : ratios) {
+        ScreenRatio ratio(r);
+        // The same text with and without a (blank) icon: the icon's room is on the left only.
+        PushButton plain(QStringLiteral("Refresh"));
+        PushButton withIcon(QStringLiteral("Refresh"));
+        withIcon.setIconChar(QChar(0xF8FF)); // a code point the font lacks: no ink of its own
+        const QImage a = paintedOnly(plain);
+        const QImage b = paintedOnly(withIcon);
+        const QColor text = ThemeControl::instance()->currentColorTheme().textPrimary;
+        auto inkColumns = [&text](const QImage& image) {
+            int columns = 0;
+            for (int x = 0; x < image.width(); ++x) {
+                for (int y = 3; y < image.height() - 3; ++y) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (qAbs(c.red() - text.red()) < 60 && qAbs(c.green() - text.green()) < 60) {
+                        ++columns;
+                        break;
+                    }
+                }
+            }
+            return columns;
+        };
+        EXPECT_NEAR(inkColumns(b), inkColumns(a), 4) << r;
+    }
+}
