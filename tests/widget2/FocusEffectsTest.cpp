@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using JuxWidget2::FocusBorderAnimator;
 using JuxWidget2::FocusRingEffect;
 
@@ -107,11 +109,16 @@ TEST(FocusBorderAnimator, AnimatedTransitionStartsAtFromAndPassesThroughBetween)
     auto* animator = new FocusBorderAnimator(&holder.object, "displayBorderColor");
     animator->transitionTo(Qt::red, Qt::blue, true);
     EXPECT_EQ(holder.colour(), QColor(Qt::red)) << "the start value replaces whatever the property held";
-    QTest::qWait(60);
-    const QColor between = holder.colour();
-    EXPECT_NE(between, QColor(Qt::red));
-    EXPECT_NE(between, QColor(Qt::blue));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return holder.colour() == QColor(Qt::blue); }, 1000));
+    QVector<QColor> seen;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            seen << holder.colour();
+            return holder.colour() == QColor(Qt::blue);
+        },
+        1000));
+    const bool between = std::any_of(seen.begin(), seen.end(),
+                                     [](const QColor& c) { return c != QColor(Qt::red) && c != QColor(Qt::blue); });
+    EXPECT_TRUE(between) << "the colour eases over instead of jumping";
 }
 
 TEST(FocusBorderAnimator, EqualColoursOnlyStopARunningTransition)
@@ -119,10 +126,11 @@ TEST(FocusBorderAnimator, EqualColoursOnlyStopARunningTransition)
     ColourHolder holder;
     auto* animator = new FocusBorderAnimator(&holder.object, "displayBorderColor");
     animator->transitionTo(Qt::red, Qt::blue, true);
-    QTest::qWait(60);
-    const QColor between = holder.colour();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return holder.colour() != QColor(Qt::red); }, 1000));
     animator->transitionTo(Qt::yellow, Qt::yellow, true);
     EXPECT_FALSE(animator->isRunning());
-    QTest::qWait(200);
-    EXPECT_EQ(holder.colour(), between) << "the property keeps its in-between value";
+    const QColor stoppedAt = holder.colour();
+    QTest::qWait(250);
+    EXPECT_EQ(holder.colour(), stoppedAt) << "the property keeps the value it had when stopped";
+    EXPECT_NE(holder.colour(), QColor(Qt::yellow));
 }

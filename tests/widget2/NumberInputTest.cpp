@@ -108,32 +108,31 @@ TEST(NumberInput, HeldArrowRepeatsAfterADelayAndPausesOffTheArrow)
     auto* input = new NumberInput(&host.window);
     input->show();
     const QPoint up = centreOf(input->incrementButtonRect());
+    // When each step came, in milliseconds since the press. A busy machine makes timers late,
+    // never early: only the lower bounds are certain.
     QElapsedTimer clock;
+    QVector<qint64> steps;
+    QObject::connect(input, &NumberInput::sigValueChanged, input, [&] { steps << clock.elapsed(); });
     clock.start();
     QTest::mousePress(input, Qt::LeftButton, Qt::NoModifier, up);
-    EXPECT_EQ(input->value(), 1.0) << "one step at the press";
-    QTest::qWait(300);
-    if (clock.elapsed() < 390) {
-        EXPECT_EQ(input->value(), 1.0) << "no repeat before 400 ms";
-    }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return input->value() == 2.0; }, 1000));
-    EXPECT_GE(clock.elapsed(), 400);
-    QElapsedTimer repeat;
-    repeat.start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return input->value() == 4.0; }, 1000)) << "then every 80 ms";
-    EXPECT_GE(repeat.elapsed(), 150);
+    ASSERT_EQ(steps.size(), 1) << "one step at the press";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return steps.size() >= 4; }, 3000));
+    EXPECT_GE(steps.at(1), 400) << "the first repeat waits 400 ms";
+    // A repeating timer keeps its schedule: one late tick makes the next gap shorter.
+    EXPECT_GE(steps.at(3) - steps.at(1), 158) << "then every 80 ms";
 
     dragTo(input, QPoint(5, 5));
-    const double paused = input->value();
+    const int paused = steps.size();
     QTest::qWait(300);
-    EXPECT_EQ(input->value(), paused) << "off the arrow the stepping pauses";
+    EXPECT_EQ(steps.size(), paused) << "off the arrow the stepping pauses";
     dragTo(input, up);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return input->value() > paused; }, 1000)) << "and resumes on it";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return steps.size() > paused; }, 1000)) << "and resumes on it";
 
     QTest::mouseRelease(input, Qt::LeftButton, Qt::NoModifier, up);
-    const double released = input->value();
+    const int released = steps.size();
     QTest::qWait(250);
-    EXPECT_EQ(input->value(), released);
+    EXPECT_EQ(steps.size(), released);
+    EXPECT_EQ(input->value(), double(released));
 }
 
 TEST(NumberInput, ArrowsStopAtTheLimitsAndWhenReadOnly)
