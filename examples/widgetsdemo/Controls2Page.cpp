@@ -1,5 +1,7 @@
 #include "Controls2Page.h"
 
+#include "InputsDemo.h"
+
 #include "style/PixelRatio.h"
 #include "widget2/Divider.h"
 #include "widget2/DropdownSelect.h"
@@ -290,6 +292,8 @@ int runControls2Page(QApplication& app)
     layout->addWidget(fields());
     layout->addWidget(caption(QObject::tr("Switches, icon buttons, scroll bars and dividers"), colours));
     layout->addWidget(smallControls());
+    layout->addWidget(caption(QObject::tr("Text, number, search, filter, shortcut and colour fields"), colours));
+    layout->addWidget(createInputControls(&page));
     layout->addStretch();
     page.move(40, 40);
     page.show();
