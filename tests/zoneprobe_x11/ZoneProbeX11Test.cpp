@@ -20,6 +20,10 @@ using velmo::test::runChild;
 
 namespace {
 
+// Generous: on a loaded machine a new Qt program takes seconds to show its window and to put
+// its accessibility tree on the bus. The waits end as soon as the awaited state is there.
+constexpr int kDeadlineMs = 30000;
+
 QString run(const QString& program, const QStringList& args)
 {
     return runChild(program, args, QProcessEnvironment::systemEnvironment(), 10000).out;
@@ -66,8 +70,8 @@ public:
         m_process.setProcessEnvironment(env);
         m_process.start(velmo::test::TestEnvironment::binDir() + QStringLiteral("/zoneprobe_target_window"),
                         args);
-        m_process.waitForStarted(5000);
-        if (!QTest::qWaitFor([this] { return m_process.canReadLine(); }, 10000)) {
+        m_process.waitForStarted(kDeadlineMs);
+        if (!QTest::qWaitFor([this] { return m_process.canReadLine(); }, kDeadlineMs)) {
             return;
         }
         id = m_process.readLine().trimmed().toULongLong();
@@ -78,7 +82,7 @@ public:
                            {QStringLiteral("-id"), QString::number(id), QStringLiteral("_NET_FRAME_EXTENTS")})
                     .contains(QLatin1Char('='));
             },
-            5000);
+            kDeadlineMs);
         if (!decorated) {
             id = 0;
         }
@@ -94,6 +98,26 @@ public:
 
 private:
     QProcess m_process;
+};
+
+// Publishes an accessibility bus on the root window the way the AT-SPI launcher does, and takes
+// it away again however the test ends, so no later program on the display finds a dead bus.
+class RootAccessibilityBus
+{
+public:
+    explicit RootAccessibilityBus(const QString& address)
+    {
+        run(QStringLiteral("xprop"),
+            {QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("AT_SPI_BUS"),
+             QStringLiteral("8s"), QStringLiteral("-set"), QStringLiteral("AT_SPI_BUS"), address});
+    }
+    ~RootAccessibilityBus()
+    {
+        run(QStringLiteral("xprop"),
+            {QStringLiteral("-root"), QStringLiteral("-remove"), QStringLiteral("AT_SPI_BUS")});
+    }
+    RootAccessibilityBus(const RootAccessibilityBus&) = delete;
+    RootAccessibilityBus& operator=(const RootAccessibilityBus&) = delete;
 };
 
 class ZoneProbeX11 : public ::testing::Test
@@ -172,7 +196,7 @@ TEST_F(ZoneProbeX11, TheWorkerAnswersTheFirstPointAndSkipsOurOwnWindows)
     p.firstPoint = frame.center();
     ZoneProbeThreadWarp worker(p);
     QRect first;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return worker.getFirstRect(&first); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return worker.getFirstRect(&first); }, kDeadlineMs));
     EXPECT_EQ(first, frame);
     EXPECT_EQ(worker.GetWinTitle(frame.center()), QStringLiteral("Target"));
 
@@ -187,9 +211,7 @@ TEST_F(ZoneProbeX11, ElementsOfAnotherProgramComeFromItsAccessibilityTree)
     // An accessibility bus of the test's own, published the way the AT-SPI launcher does.
     velmo::test::PrivateBus bus;
     ASSERT_TRUE(bus.isRunning()) << bus.error().toStdString();
-    run(QStringLiteral("xprop"),
-        {QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("AT_SPI_BUS"), QStringLiteral("8s"),
-         QStringLiteral("-set"), QStringLiteral("AT_SPI_BUS"), bus.address()});
+    RootAccessibilityBus published(bus.address());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
     env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
@@ -215,9 +237,7 @@ TEST_F(ZoneProbeX11, ElementsOfAnotherProgramComeFromItsAccessibilityTree)
             answer = probe.GetWinRectByPoint(button.center());
             return answer == button;
         },
-        8000);
-    run(QStringLiteral("xprop"),
-        {QStringLiteral("-root"), QStringLiteral("-remove"), QStringLiteral("AT_SPI_BUS")});
+        kDeadlineMs);
     ASSERT_TRUE(found) << "answer " << answer.x() << "," << answer.y() << " " << answer.width() << "x"
                        << answer.height();
     EXPECT_EQ(ZoneProbe::DirectGetRect(button.center(), false), button);
