@@ -18,8 +18,7 @@ configure: deps
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# Every test runs under a private X server; most of them use Qt's offscreen platform anyway,
-# those labelled x11 talk to the server.
+# Tests labelled x11 start an X server each; the rest use Qt's offscreen platform.
 test: build
 	$(XVFB) ctest --test-dir $(BUILD_DIR) -j $(JOBS) --output-on-failure --timeout 300
 
@@ -39,5 +38,12 @@ bench:
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
+# A copy run from the build folder keeps the user's settings, pins, history and log beside its
+# executable; those stay, everything the build made goes.
+USER_DATA := Config Data History Crashpad UpgradeFiles velmo.log
 clean:
-	rm -rf $(BUILD_DIR)
+	@[ ! -d $(BUILD_DIR) ] || find $(BUILD_DIR) -mindepth 1 -maxdepth 1 ! -name bin -exec rm -rf {} +
+	@[ ! -d $(BUILD_DIR)/bin ] || find $(BUILD_DIR)/bin -mindepth 1 -maxdepth 1 \
+	  $(foreach d,$(USER_DATA),! -name $(d)) -exec rm -rf {} +
+	@[ ! -d $(BUILD_DIR)/bin ] || ls $(BUILD_DIR)/bin | sed 's|^|kept $(BUILD_DIR)/bin/|'
+

@@ -5,7 +5,7 @@
 #   velmo_add_static(NAME ...)            The same, as a static library (platform layer, test support).
 #   velmo_add_test(NAME <exe> [X11] [SOURCES ...] [LINKS ...])
 #       A GoogleTest executable; tests are discovered at build time without a display.
-#       X11 tests get the ctest label "x11" and run one at a time under the X server of `make test`.
+#       X11 tests get the ctest label "x11"; each test process runs under an Xvfb of its own.
 #   velmo_add_benchmark(NAME <exe> [SOURCES ...] [LINKS ...])
 
 include(GoogleTest OPTIONAL)
@@ -88,7 +88,9 @@ function(velmo_add_test)
   target_compile_options(${ARG_NAME} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/support/QtPrinters.h)
   set(props TIMEOUT 300 ENVIRONMENT "VELMO_TEST_BINARY_DIR=${CMAKE_BINARY_DIR}")
   if(ARG_X11)
-    list(APPEND props LABELS x11 RUN_SERIAL TRUE)
+    # Each x11 test process starts its own Xvfb (the test main); with the programs they start,
+    # count them as two processors each.
+    list(APPEND props LABELS x11 PROCESSORS 2)
   else()
     list(APPEND props LABELS offscreen)
   endif()

@@ -7,6 +7,10 @@
 
 #include "support/TestEnvironment.h"
 
+#ifdef VELMO_TEST_X11
+#include "support/OwnXServer.h"
+#endif
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleMock(&argc, argv);
@@ -16,8 +20,17 @@ int main(int argc, char** argv)
     }
 
 #ifdef VELMO_TEST_X11
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        std::fprintf(stderr, "This test needs an X server: run it through `make test` or under xvfb-run.\n");
+    // Each process gets an X server of its own, so x11 tests run side by side and none sees
+    // what another left on the screen. VELMO_TEST_SHARED_X11=1 keeps the one in DISPLAY.
+    velmo::test::OwnXServer ownX;
+    if (qEnvironmentVariableIsEmpty("VELMO_TEST_SHARED_X11")) {
+        QString error;
+        if (!ownX.start(&error)) {
+            std::fprintf(stderr, "This test needs Xvfb: %s\n", qPrintable(error));
+            return 1;
+        }
+    } else if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::fprintf(stderr, "VELMO_TEST_SHARED_X11 is set but there is no DISPLAY.\n");
         return 1;
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
@@ -27,6 +40,10 @@ int main(int argc, char** argv)
     }
 #endif
     velmo::test::TestEnvironment::isolateHome();
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    int rc = 0;
+    {
+        QApplication app(argc, argv);
+        rc = RUN_ALL_TESTS();
+    }
+    return rc;
 }
