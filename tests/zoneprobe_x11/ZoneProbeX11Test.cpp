@@ -8,6 +8,9 @@
 #include "support/TestEnvironment.h"
 #include "support/WindowManagerSession.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -54,6 +57,20 @@ QString classOf(quint64 window)
     const QString text = run(QStringLiteral("xprop"),
                              {QStringLiteral("-id"), QString::number(window), QStringLiteral("WM_CLASS")});
     return text.section(QLatin1Char('"'), 3, 3);
+}
+
+// Where the target window's button lies on the screen: (20, 30) in its client area, 120 x 40.
+QRect buttonOf(quint64 window)
+{
+    const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
+    const auto number = [&info](const char* label) {
+        return QRegularExpression(QLatin1String(label) + QStringLiteral(":\\s+(-?\\d+)"))
+            .match(info)
+            .captured(1)
+            .toInt();
+    };
+    const QPoint client(number("Absolute upper-left X"), number("Absolute upper-left Y"));
+    return QRect(client + QPoint(20, 30), QSize(120, 40));
 }
 
 class TargetWindow
@@ -119,6 +136,49 @@ public:
     RootAccessibilityBus(const RootAccessibilityBus&) = delete;
     RootAccessibilityBus& operator=(const RootAccessibilityBus&) = delete;
 };
+
+// The session's bus launcher (org.a11y.Bus) as it answers on a desktop whose session is not the
+// display's: it names an accessibility bus of its own.
+class SessionLauncherStandIn : public QDBusVirtualObject
+{
+public:
+    explicit SessionLauncherStandIn(const QString& address) : m_address(address) {}
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
+    {
+        if (message.member() != QLatin1String("GetAddress")) {
+            return false;
+        }
+        return connection.send(message.createReply(m_address));
+    }
+
+private:
+    QString m_address;
+};
+
+// The probe run in a process of its own on the given session bus. Events keep flowing meanwhile,
+// so that the stand-in launcher of this process can answer it.
+QRect probeInItsOwnProcess(const QPoint& point, const QString& sessionBus)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), sessionBus);
+    QProcess probe;
+    probe.setProcessEnvironment(env);
+    probe.start(velmo::test::TestEnvironment::binDir() + QStringLiteral("/zoneprobe_point_probe"),
+                {QString::number(point.x()), QString::number(point.y())});
+    if (!probe.waitForStarted(kDeadlineMs) ||
+        !QTest::qWaitFor([&probe] { return probe.state() == QProcess::NotRunning; }, kDeadlineMs)) {
+        probe.kill();
+        probe.waitForFinished(2000);
+        return {};
+    }
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^(-?\\d+),(-?\\d+) (\\d+)x(\\d+)"))
+                                          .match(QString::fromUtf8(probe.readAllStandardOutput()));
+    if (!m.hasMatch()) {
+        return {};
+    }
+    return QRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
+}
 
 class ZoneProbeX11 : public ::testing::Test
 {
@@ -219,15 +279,7 @@ TEST_F(ZoneProbeX11, ElementsOfAnotherProgramComeFromItsAccessibilityTree)
                         QStringLiteral("Press"), env);
     ASSERT_NE(window.id, 0u);
     const QRect frame = frameOf(window.id);
-    const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window.id)});
-    const auto number = [&info](const char* label) {
-        return QRegularExpression(QLatin1String(label) + QStringLiteral(":\\s+(-?\\d+)"))
-            .match(info)
-            .captured(1)
-            .toInt();
-    };
-    const QPoint client(number("Absolute upper-left X"), number("Absolute upper-left Y"));
-    const QRect button(client + QPoint(20, 30), QSize(120, 40));
+    const QRect button = buttonOf(window.id);
 
     // The program registers its tree a moment after it shows its window.
     QRect answer;
@@ -250,4 +302,43 @@ TEST_F(ZoneProbeX11, ElementsOfAnotherProgramComeFromItsAccessibilityTree)
     EXPECT_NE(parent, button);
     EXPECT_TRUE(frame.contains(parent));
     EXPECT_EQ(probe.GetChildWinRect(button.center()), button);
+}
+
+// A session whose launcher names another accessibility bus than the display does (the tests' own
+// X server on a desktop, a nested or forwarded display): the programs on the display register on
+// the display's bus, so that is where the probe must look.
+TEST_F(ZoneProbeX11, TheDisplaysAccessibilityBusWinsOverTheSessionsLauncher)
+{
+    ASSERT_TRUE(s_wm->isRunning());
+    velmo::test::PrivateBus displayBus;
+    velmo::test::PrivateBus session;
+    velmo::test::PrivateBus sessionsOwnBus;
+    ASSERT_TRUE(displayBus.isRunning() && session.isRunning() && sessionsOwnBus.isRunning())
+        << session.error().toStdString();
+    RootAccessibilityBus published(displayBus.address());
+    const QString sessionName = QStringLiteral("zoneprobe-session");
+    SessionLauncherStandIn launcher(sessionsOwnBus.address());
+    {
+        QDBusConnection connection = QDBusConnection::connectToBus(session.address(), sessionName);
+        ASSERT_TRUE(connection.registerVirtualObject(QStringLiteral("/org/a11y/bus"), &launcher));
+        ASSERT_TRUE(connection.registerService(QStringLiteral("org.a11y.Bus")));
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), displayBus.address());
+    env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    TargetWindow window(QRect(220, 180, 400, 300), QStringLiteral("Accessible window"),
+                        QStringLiteral("Press"), env);
+    ASSERT_NE(window.id, 0u);
+    const QRect button = buttonOf(window.id);
+
+    QRect answer;
+    const bool found = QTest::qWaitFor(
+        [&] {
+            answer = probeInItsOwnProcess(button.center(), session.address());
+            return answer == button;
+        },
+        kDeadlineMs);
+    QDBusConnection::disconnectFromBus(sessionName);
+    EXPECT_TRUE(found) << "answer " << answer.x() << "," << answer.y() << " " << answer.width() << "x"
+                       << answer.height();
 }
