@@ -73,6 +73,15 @@ QRect buttonOf(quint64 window)
     return QRect(client + QPoint(20, 30), QSize(120, 40));
 }
 
+// A program started with this environment puts its accessibility tree on the given bus.
+QProcessEnvironment accessibleOn(const QString& bus)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus);
+    env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    return env;
+}
+
 class TargetWindow
 {
 public:
@@ -272,9 +281,7 @@ TEST_F(ZoneProbeX11, ElementsOfAnotherProgramComeFromItsAccessibilityTree)
     velmo::test::PrivateBus bus;
     ASSERT_TRUE(bus.isRunning()) << bus.error().toStdString();
     RootAccessibilityBus published(bus.address());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
-    env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    const QProcessEnvironment env = accessibleOn(bus.address());
     TargetWindow window(QRect(200, 200, 400, 300), QStringLiteral("Accessible window"),
                         QStringLiteral("Press"), env);
     ASSERT_NE(window.id, 0u);
@@ -323,9 +330,7 @@ TEST_F(ZoneProbeX11, TheDisplaysAccessibilityBusWinsOverTheSessionsLauncher)
         ASSERT_TRUE(connection.registerVirtualObject(QStringLiteral("/org/a11y/bus"), &launcher));
         ASSERT_TRUE(connection.registerService(QStringLiteral("org.a11y.Bus")));
     }
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), displayBus.address());
-    env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    const QProcessEnvironment env = accessibleOn(displayBus.address());
     TargetWindow window(QRect(220, 180, 400, 300), QStringLiteral("Accessible window"),
                         QStringLiteral("Press"), env);
     ASSERT_NE(window.id, 0u);
