@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kCallTimeoutMs = 250;
 constexpr int kRetryBusMs = 1000;
+const char kAtSpiConnectionName[] = "velmo-atspi";
 const char kAccessible[] = "org.a11y.atspi.Accessible";
 const char kComponent[] = "org.a11y.atspi.Component";
 const char kNullPath[] = "/org/a11y/atspi/null";
@@ -62,37 +63,55 @@ QVariant property(const QDBusConnection& bus, const AccessibleNode& node, const 
 AtSpiAccessibilityTree::AtSpiAccessibilityTree() = default;
 AtSpiAccessibilityTree::~AtSpiAccessibilityTree() = default;
 
+// The order the AT-SPI client library keeps, so the probe reads the bus that the programs on
+// this display registered on: the environment's address, then the one the launcher put on the
+// display's root window, and only then the session bus's launcher, which may belong to another
+// display (a nested or virtual X server, a forwarded one).
+QString AtSpiAccessibilityTree::busAddress()
+{
+    const QString fromEnvironment = qEnvironmentVariable("AT_SPI_BUS_ADDRESS");
+    if (!fromEnvironment.isEmpty()) {
+        return fromEnvironment;
+    }
+    const QString fromDisplay = atSpiBusAddressFromRoot();
+    if (!fromDisplay.isEmpty()) {
+        return fromDisplay;
+    }
+    const QDBusConnection session = QDBusConnection::sessionBus();
+    if (!session.isConnected()) {
+        return {};
+    }
+    const QDBusMessage m =
+        QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                       QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
+    const QDBusMessage reply = session.call(m, QDBus::Block, 1000);
+    return ok(reply) ? reply.arguments().first().toString() : QString();
+}
+
 std::optional<QDBusConnection> AtSpiAccessibilityTree::bus()
 {
     QMutexLocker lock(&m_mutex);
-    if (m_bus) {
+    if (m_bus && m_bus->isConnected()) {
         return m_bus;
+    }
+    if (m_bus) {
+        // The bus went (its launcher ended or restarted): a named connection stays cached until
+        // it is dropped, and connecting again under the name would hand back the dead one.
+        m_bus.reset();
+        QDBusConnection::disconnectFromBus(QLatin1String(kAtSpiConnectionName));
+        m_lastTry.invalidate();
     }
     if (m_lastTry.isValid() && m_lastTry.elapsed() < kRetryBusMs) {
         return std::nullopt;
     }
     m_lastTry.start();
-    // The session bus names the accessibility bus; the launcher also puts it on the root window.
-    QString address;
-    const QDBusConnection session = QDBusConnection::sessionBus();
-    if (session.isConnected()) {
-        QDBusMessage m =
-            QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                                           QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
-        const QDBusMessage reply = session.call(m, QDBus::Block, 1000);
-        if (ok(reply)) {
-            address = reply.arguments().first().toString();
-        }
-    }
-    if (address.isEmpty()) {
-        address = atSpiBusAddressFromRoot();
-    }
+    const QString address = busAddress();
     if (address.isEmpty()) {
         return std::nullopt;
     }
-    QDBusConnection a11y = QDBusConnection::connectToBus(address, QStringLiteral("velmo-atspi"));
+    QDBusConnection a11y = QDBusConnection::connectToBus(address, QLatin1String(kAtSpiConnectionName));
     if (!a11y.isConnected()) {
-        QDBusConnection::disconnectFromBus(QStringLiteral("velmo-atspi"));
+        QDBusConnection::disconnectFromBus(QLatin1String(kAtSpiConnectionName));
         return std::nullopt;
     }
     m_bus = a11y;

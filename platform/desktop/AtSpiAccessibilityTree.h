@@ -10,8 +10,9 @@
 
 namespace velmo::platform {
 
-// AT-SPI over D-Bus: the session's accessibility bus (org.a11y.Bus), the program found by the
-// process id of the window, its frame found among the children of its application object.
+// AT-SPI over D-Bus: the accessibility bus (AT_SPI_BUS_ADDRESS, the display's AT_SPI_BUS, the
+// session's org.a11y.Bus, in that order), the program found by the process id of the window,
+// its frame found among the children of its application object.
 class AtSpiAccessibilityTree : public AccessibilityTree
 {
 public:
@@ -26,6 +27,7 @@ public:
     QString name(const AccessibleNode& node) override;
 
 private:
+    static QString busAddress();
     std::optional<QDBusConnection> bus();
     QList<AccessibleNode> children(const QDBusConnection& bus, const AccessibleNode& node);
 

@@ -3,6 +3,7 @@
 #include "pins/ScreenshotHistory.h"
 #include "pins/ShotRectHistory.h"
 #include "support/LogCapture.h"
+#include "support/SharedDataLock.h"
 
 #include "configuration/ConfStorage.h"
 #include "utils/JuxLocalStorage.h"
@@ -14,7 +15,6 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -44,7 +44,7 @@ protected:
     void SetUp() override
     {
         // The history folder lies beside the test program, which parallel test processes share.
-        ASSERT_TRUE(folderLock.lock());
+        ASSERT_TRUE(folderLock.locked());
         ConfStorage::instance()->registerConf(QString::fromLatin1(ScreenshotHistory::kMaxCountKey),
                                               &maxShots());
         ConfStorage::instance()->registerConf(QString::fromLatin1(ShotRectHistory::kMaxCountKey),
@@ -62,10 +62,9 @@ protected:
         ScreenshotHistory().clear();
         ScreenshotHistory::instance() = ScreenshotHistory();
         ShotRectHistory::instance()->clear();
-        folderLock.unlock();
     }
 
-    QLockFile folderLock{QCoreApplication::applicationDirPath() + QStringLiteral("/appscene-history.lock")};
+    velmo::test::SharedDataLock folderLock{QStringLiteral("appscene-history")};
 
     static QVariantMap entry(int n)
     {

@@ -35,6 +35,10 @@ using conftest::ScriptedDialogs;
 
 namespace {
 
+// Generous: on a loaded machine the X server may take a while; every wait ends as soon as the
+// awaited state is there.
+constexpr int kWindowDeadlineMs = 30000;
+
 class SettingsWindow : public ::testing::Test
 {
 protected:
@@ -189,7 +193,7 @@ TEST_F(SettingsWindow, PlacementIsKeptRelativeToTheScreen)
     const QRect available = window->screen()->availableGeometry();
     const QRect placed(available.topLeft() + scaled(QPoint(100, 50)), scaled(QSize(700, 500)));
     window->setGeometry(placed);
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->geometry() == placed; }, kWindowDeadlineMs));
     window->close();
     ASSERT_TRUE(QTest::qWaitFor([] { return ConfigurationWindow::instance() == nullptr; }, 2000));
     EXPECT_EQ(LocalStorage.get(QStringLiteral("ConfigurationWindowNormalPosition"), QPoint()).toPoint(),
@@ -236,7 +240,7 @@ TEST_F(SettingsWindow, MaximisedWindowReopensMaximised)
 {
     ConfigurationWindow* window = open();
     window->showMaximized();
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isMaximized(); }, kWindowDeadlineMs));
     window->close();
     ASSERT_TRUE(QTest::qWaitFor([] { return ConfigurationWindow::instance() == nullptr; }, 2000));
     EXPECT_TRUE(LocalStorage.get(QStringLiteral("ConfigurationWindowMaximized"), false).toBool());

@@ -22,6 +22,9 @@ constexpr quint32 kShiftL = 0xffe1;
 constexpr quint32 kF9 = 0xffc6;
 constexpr quint32 kF10 = 0xffc7;
 constexpr int kCtrlRightDrag = 0x4000100;
+// Generous: on a loaded machine input takes a while to go round the X server; every wait ends
+// as soon as the awaited state is there.
+constexpr int kInputDeadlineMs = 30000;
 
 class PressCounter : public QWidget
 {
@@ -77,10 +80,10 @@ TEST_F(GlobalInputX11, AHotkeyTypedThroughXTestActivatesIt)
     EXPECT_TRUE(shortcut.isValid());
     KeyRecorder keys;
     typeCtrlShift(kF9);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return activated.size() == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return activated.size() == 1; }, kInputDeadlineMs));
     EXPECT_EQ(activated[0][0].value<QxtGlobalShortcut*>(), &shortcut);
     // The raw key events reach the keyboard hook too, in order.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return keys.keys.size() >= 6; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keys.keys.size() >= 6; }, kInputDeadlineMs));
     EXPECT_EQ(keys.keys[0].key, int(Qt::Key_Control));
     EXPECT_EQ(keys.keys[2].key, int(Qt::Key_F9));
     EXPECT_EQ(keys.keys[2].type, int(JuxKeyboardEvent::Down));
@@ -89,6 +92,8 @@ TEST_F(GlobalInputX11, AHotkeyTypedThroughXTestActivatesIt)
     // Switched off, the key is not taken any more.
     shortcut.setEnabled(QxtGlobalShortcut::KeyCapture, false);
     typeCtrlShift(kF9);
+    // The keys have arrived, and a moment more for an activation that should not come.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keys.keys.size() >= 12; }, kInputDeadlineMs));
     QTest::qWait(200);
     EXPECT_EQ(activated.size(), 1);
 }
@@ -130,16 +135,18 @@ TEST_F(GlobalInputX11, ACtrlRightDragIsRecognisedAndKeptFromTheWindowBelow)
 
     xtest.moveTo(QPoint(150, 150));
     xtest.key(kControlL, true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mouse.state() == JuxGloabalMouse::ModifierHeld; }, 3000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return mouse.state() == JuxGloabalMouse::ModifierHeld; }, kInputDeadlineMs));
     QTest::qWait(50);
     xtest.button(3, true);
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mouse.state() == JuxGloabalMouse::Pressed; }, kInputDeadlineMs));
     xtest.moveTo(QPoint(200, 180));
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return start.size() == 1; }, kInputDeadlineMs));
     xtest.moveTo(QPoint(250, 200));
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !move.isEmpty() && move.last()[1].toPoint() == QPoint(250, 200); }, kInputDeadlineMs));
     xtest.button(3, false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return release.size() == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return release.size() == 1; }, kInputDeadlineMs));
     xtest.key(kControlL, false);
 
     ASSERT_EQ(start.size(), 1);
@@ -163,11 +170,12 @@ TEST_F(GlobalInputX11, ACtrlRightClickWithoutDragReachesTheWindowBelow)
     mouse.onSettingChanged({kCtrlRightDrag});
     xtest.moveTo(QPoint(160, 160));
     xtest.key(kControlL, true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mouse.state() == JuxGloabalMouse::ModifierHeld; }, 3000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return mouse.state() == JuxGloabalMouse::ModifierHeld; }, kInputDeadlineMs));
     QTest::qWait(50);
     xtest.button(3, true);
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mouse.state() == JuxGloabalMouse::Pressed; }, kInputDeadlineMs));
     xtest.button(3, false);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.rightPresses == 1; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.rightPresses == 1; }, kInputDeadlineMs));
     xtest.key(kControlL, false);
 }

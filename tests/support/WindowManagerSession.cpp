@@ -39,12 +39,12 @@ QList<quint64> managedWindows()
 // a probe window that it manages shows that it is ready.
 bool managesNewWindows()
 {
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
         QWidget probe;
         probe.setGeometry(0, 0, 16, 16);
         probe.show();
         const auto id = static_cast<quint64>(probe.winId());
-        if (QTest::qWaitFor([id] { return managedWindows().contains(id); }, 2000)) {
+        if (QTest::qWaitFor([id] { return managedWindows().contains(id); }, 5000)) {
             return true;
         }
     }
@@ -52,6 +52,11 @@ bool managesNewWindows()
 }
 
 } // namespace
+
+bool WindowManagerSession::manages(quint64 window)
+{
+    return managedWindows().contains(window);
+}
 
 bool WindowManagerSession::windowManagerRuns()
 {
@@ -81,7 +86,8 @@ WindowManagerSession::WindowManagerSession()
         m_error = QStringLiteral("openbox is missing (scripts/deps/base.txt)");
         return;
     }
-    m_running = QTest::qWaitFor([] { return windowManagerRuns(); }, 10000) && managesNewWindows();
+    // Generous: openbox starts in a moment, but on a loaded machine that moment can be long.
+    m_running = QTest::qWaitFor([] { return windowManagerRuns(); }, 30000) && managesNewWindows();
     if (!m_running) {
         m_error = QStringLiteral("openbox did not take over the screen");
     }

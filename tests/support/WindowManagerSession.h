@@ -23,6 +23,9 @@ public:
     QString error() const { return m_error; }
 
     static bool windowManagerRuns();
+    // The window manager has taken the window on (it is in the root's client list); false again
+    // once it has let go of a withdrawn or destroyed window.
+    static bool manages(quint64 window);
 
 private:
     QProcess m_openbox;

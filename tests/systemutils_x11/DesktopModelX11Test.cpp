@@ -9,9 +9,9 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
@@ -27,6 +27,10 @@ using velmo::test::TestEnvironment;
 using velmo::test::WindowManagerSession;
 
 namespace {
+
+// Generous: on a loaded machine the X server and the window manager may take seconds to answer.
+// Every wait ends as soon as the awaited state is there.
+constexpr int kModelDeadlineMs = 30000;
 
 QString helperPath()
 {
@@ -44,9 +48,9 @@ public:
                                     QString::number(rect.y()), QString::number(rect.width()),
                                     QString::number(rect.height()), colour} +
                             extra);
-        if (m_process.waitForStarted(5000) &&
+        if (m_process.waitForStarted(kModelDeadlineMs) &&
             QTest::qWaitFor([this] { return m_process.canReadLine() || m_process.waitForReadyRead(20); },
-                            10000)) {
+                            kModelDeadlineMs)) {
             id = m_process.readLine().trimmed().toULongLong();
         }
     }
@@ -59,7 +63,7 @@ public:
             m_process.waitForFinished(2000);
         }
         // The window manager takes its frame down a moment later; the next test starts after that.
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !listed(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !listed(); }, kModelDeadlineMs));
     }
     qint64 pid() const { return m_process.processId(); }
 
@@ -102,7 +106,7 @@ QList<quint64> stackOf(const QList<quint64>& ids)
 
 bool waitForStack(const QList<quint64>& expected)
 {
-    return QTest::qWaitFor([&] { return stackOf(expected) == expected; }, 5000);
+    return QTest::qWaitFor([&] { return stackOf(expected) == expected; }, kModelDeadlineMs);
 }
 
 // What xwininfo reports for a window.
@@ -173,7 +177,8 @@ TEST_F(DesktopModelX11, ListsWindowsWithFramesClassesAndProcesses)
     TestWindow b(QStringLiteral("VelmoTestB"), QRect(250, 150, 300, 200), QStringLiteral("00ff00"));
     ASSERT_NE(a.id, 0u);
     ASSERT_NE(b.id, 0u);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find(a.id) && find(b.id) && find(b.id)->visible; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return find(a.id) && find(b.id) && find(b.id)->visible; }, kModelDeadlineMs));
 
     for (const TestWindow* t : {&a, &b}) {
         const DesktopWindow w = *find(t->id);
@@ -204,11 +209,11 @@ TEST_F(DesktopModelX11, ListsWindowsWithFramesClassesAndProcesses)
 TEST_F(DesktopModelX11, StackingOrderActivationAndTheWindowUnderAPoint)
 {
     TestWindow a(QStringLiteral("StackA"), QRect(100, 100, 300, 200), QStringLiteral("ff0000"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find(a.id).has_value(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find(a.id).has_value(); }, kModelDeadlineMs));
     TestWindow b(QStringLiteral("StackB"), QRect(250, 150, 300, 200), QStringLiteral("00ff00"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find(b.id).has_value(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find(b.id).has_value(); }, kModelDeadlineMs));
     TestWindow c(QStringLiteral("StackC"), QRect(800, 500, 200, 100), QStringLiteral("0000ff"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find(c.id).has_value(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find(c.id).has_value(); }, kModelDeadlineMs));
     DesktopModel& model = DesktopModel::instance();
 
     // Newest on top.
@@ -229,14 +234,14 @@ TEST_F(DesktopModelX11, StackingOrderActivationAndTheWindowUnderAPoint)
     EXPECT_EQ(getActiveWindowRect(), find(a.id)->frame);
 
     EXPECT_TRUE(ActivateTopmostCandidateWindow({b.id, c.id}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return model.foregroundWindow() == c.id; }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return model.foregroundWindow() == c.id; }, kModelDeadlineMs))
         << "the candidate higher in the stack";
 
     // Restack as a saved order says, first on top.
     RestoreCandidateWindowZOrder({b.id, a.id, c.id});
     EXPECT_TRUE(waitForStack({b.id, a.id, c.id}));
     EXPECT_EQ(GetCandidateWindowZOrder({a.id, b.id, c.id}), (QList<quint64>{b.id, a.id, c.id}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return model.foregroundWindow() == b.id; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return model.foregroundWindow() == b.id; }, kModelDeadlineMs));
 }
 
 TEST_F(DesktopModelX11, StatesMinimisedAboveHungAndFullScreen)
@@ -244,30 +249,32 @@ TEST_F(DesktopModelX11, StatesMinimisedAboveHungAndFullScreen)
     TestWindow a(QStringLiteral("StateA"), QRect(100, 100, 300, 200), QStringLiteral("ff0000"),
                  {QStringLiteral("above")});
     TestWindow b(QStringLiteral("StateB"), QRect(150, 150, 300, 200), QStringLiteral("00ff00"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find(a.id) && find(b.id); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find(a.id) && find(b.id); }, kModelDeadlineMs));
     DesktopModel& model = DesktopModel::instance();
     EXPECT_TRUE(find(a.id)->alwaysOnTop);
     EXPECT_FALSE(find(b.id)->alwaysOnTop);
     EXPECT_TRUE(waitForStack({a.id, b.id})) << "the always-on-top layer stays above a newer window";
 
     runChild(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(b.id)});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find(b.id) && find(b.id)->minimised; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find(b.id) && find(b.id)->minimised; }, kModelDeadlineMs));
     EXPECT_TRUE(find(b.id)->visible) << "a minimised window still counts as shown";
     EXPECT_FALSE(find(b.id)->usable());
     EXPECT_EQ(model.windowAt(QPoint(420, 320)), 0u) << "nothing of b is on screen";
     EXPECT_EQ(GetCandidateWindowZOrder({a.id, b.id}), QList<quint64>{a.id});
 
     ::kill(pid_t(a.pid()), SIGSTOP);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return find(a.id) && find(a.id)->hung; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return find(a.id) && find(a.id)->hung; }, kModelDeadlineMs));
     ::kill(pid_t(a.pid()), SIGCONT);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return find(a.id) && !find(a.id)->hung; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return find(a.id) && !find(a.id)->hung; }, kModelDeadlineMs));
 
     TestWindow full(QStringLiteral("Game"), QRect(0, 0, 640, 480), QStringLiteral("123456"),
                     {QStringLiteral("fullscreen")});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find(full.id) && find(full.id)->fullScreen; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return find(full.id) && find(full.id)->fullScreen; }, kModelDeadlineMs));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return find(full.id)->frame.size() == screen.size(); }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return HasFullScreenWindowOnScreen(screen, {}); }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return find(full.id)->frame.size() == screen.size(); }, kModelDeadlineMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return HasFullScreenWindowOnScreen(screen, {}); }, kModelDeadlineMs));
     EXPECT_FALSE(HasFullScreenWindowOnScreen(screen, {full.id}));
     EXPECT_TRUE(find(full.id)->bypassesCompositor);
     EXPECT_TRUE(model.activate(full.id, DesktopModel::Activation::Request));
@@ -279,10 +286,10 @@ TEST_F(DesktopModelX11, ScreenPixelsShowTheWindowsColour)
 {
     TestWindow a(QStringLiteral("Colour"), QRect(300, 300, 200, 150), QStringLiteral("ff8000"),
                  {QStringLiteral("above")});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find(a.id) && find(a.id)->visible; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find(a.id) && find(a.id)->visible; }, kModelDeadlineMs));
     const QRect client = xwininfoRect(a.id);
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return GetScreenPixelColor(client.center()) == QColor(0xff, 0x80, 0x00); }, 5000))
+        [&] { return GetScreenPixelColor(client.center()) == QColor(0xff, 0x80, 0x00); }, kModelDeadlineMs))
         << GetScreenPixelColor(client.center()).name().toStdString();
     EXPECT_EQ(GetScreenPixelColor(client.center()).alpha(), 255);
     EXPECT_FALSE(GetScreenPixelColor(QPoint(-5, -5)).isValid());
@@ -295,33 +302,34 @@ TEST_F(DesktopModelX11, WheelInputReachesTheWindowUnderTheCursor)
     widget.setWindowTitle(QStringLiteral("wheel target"));
     widget.setGeometry(400, 300, 300, 200);
     widget.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget, kModelDeadlineMs));
     const auto id = static_cast<quint64>(widget.winId());
     ASSERT_TRUE(ActivateWindowInForeground(&widget));
     const QPoint centre = widget.mapToGlobal(widget.rect().center());
     runChild(QStringLiteral("xdotool"),
              {QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y())});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return DesktopModel::instance().windowAt(centre) == id; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return DesktopModel::instance().windowAt(centre) == id; }, kModelDeadlineMs));
 
     SimulateMouseScroll(true, false, 120);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !widget.deltas.isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !widget.deltas.isEmpty(); }, kModelDeadlineMs));
     EXPECT_EQ(widget.deltas.value(0), QPoint(0, 120)) << "one notch up";
 
     widget.deltas.clear();
     SimulateMouseScroll(true, true, 240);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return widget.deltas.size() >= 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget.deltas.size() >= 2; }, kModelDeadlineMs));
     EXPECT_EQ(widget.deltas.value(0), QPoint(0, -120)) << "two notches down";
 
     widget.deltas.clear();
     SimulateMouseWheel(centre, -1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !widget.deltas.isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !widget.deltas.isEmpty(); }, kModelDeadlineMs));
     EXPECT_EQ(widget.deltas.value(0), QPoint(0, -120));
 }
 
 TEST_F(DesktopModelX11, PopupMenuOfTheForegroundProgramIsDismissed)
 {
     TestWindow plain(QStringLiteral("NoMenu"), QRect(700, 100, 200, 150), QStringLiteral("cccccc"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find(plain.id) && find(plain.id)->visible; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find(plain.id) && find(plain.id)->visible; }, kModelDeadlineMs));
     DesktopModel& model = DesktopModel::instance();
     ASSERT_TRUE(model.activate(plain.id, DesktopModel::Activation::Request));
     bool wasOpen = true;
@@ -332,10 +340,10 @@ TEST_F(DesktopModelX11, PopupMenuOfTheForegroundProgramIsDismissed)
 
     TestWindow owner(QStringLiteral("WithMenu"), QRect(100, 100, 400, 300), QStringLiteral("eeeeee"),
                      {QStringLiteral("menu")});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find(owner.id) && find(owner.id)->visible; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find(owner.id) && find(owner.id)->visible; }, kModelDeadlineMs));
     ASSERT_TRUE(model.activate(owner.id, DesktopModel::Activation::Request));
     const auto pid = static_cast<unsigned int>(owner.pid());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return IsPopupMenuActive(pid); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return IsPopupMenuActive(pid); }, kModelDeadlineMs));
     EXPECT_FALSE(IsPopupMenuActive(pid + 100000)) << "the menu is the owner's, not anyone's";
 
     EXPECT_TRUE(DismissActivePopupMenu(&wasOpen, &thread));

@@ -3,6 +3,7 @@
 #include "systemutils/WindowStateUtils.h"
 
 #include "support/ChildProcess.h"
+#include "support/WindowManagerSession.h"
 
 #include <QMouseEvent>
 #include <QProcess>
@@ -14,8 +15,13 @@
 #include <memory>
 
 using velmo::test::runChild;
+using velmo::test::WindowManagerSession;
 
 namespace {
+
+// Generous: on a loaded machine the X server and the window manager may take seconds to answer.
+// Every wait ends as soon as the awaited state is there.
+constexpr int kStateDeadlineMs = 30000;
 
 QString run(const QString& program, const QStringList& args)
 {
@@ -29,7 +35,8 @@ QString xprop(quint64 window, const QString& property)
 
 bool waitForXprop(quint64 window, const QString& property, const QString& fragment, bool present)
 {
-    return QTest::qWaitFor([&] { return xprop(window, property).contains(fragment) == present; }, 5000);
+    return QTest::qWaitFor([&] { return xprop(window, property).contains(fragment) == present; },
+                           kStateDeadlineMs);
 }
 
 class ClickCounter : public QWidget
@@ -45,55 +52,72 @@ protected:
     }
 };
 
+// The outermost window that holds the client below the root: the window manager's frame.
+quint64 managerFrameOf(quint64 client)
+{
+    quint64 window = client;
+    for (int depth = 0; depth < 8; ++depth) {
+        const QString tree = run(QStringLiteral("xwininfo"),
+                                 {QStringLiteral("-id"), QString::number(window), QStringLiteral("-tree")});
+        const QString root =
+            tree.section(QStringLiteral("Root window id: "), 1).section(QLatin1Char(' '), 0, 0);
+        const QString parent =
+            tree.section(QStringLiteral("Parent window id: "), 1).section(QLatin1Char(' '), 0, 0);
+        if (parent.isEmpty() || parent == root) {
+            return window;
+        }
+        window = parent.toULongLong(nullptr, 16);
+    }
+    return window;
+}
+
+bool frameIsViewable(quint64 window)
+{
+    return run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)})
+        .contains(QStringLiteral("IsViewable"));
+}
+
 class WindowStateX11 : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (run(QStringLiteral("xprop"),
-                {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                .contains(QStringLiteral("window id"))) {
-            return; // a window manager runs already
-        }
-        s_openbox = new QProcess;
-        s_openbox->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        ASSERT_TRUE(s_openbox->waitForStarted(5000)) << "openbox is missing (scripts/deps/base.txt)";
-        ASSERT_TRUE(QTest::qWaitFor(
-            [] {
-                return run(QStringLiteral("xprop"),
-                           {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                    .contains(QStringLiteral("window id"));
-            },
-            10000));
-    }
+    static void SetUpTestSuite() { s_wm = &WindowManagerSession::shared(); }
 
-    static void TearDownTestSuite()
+    void SetUp() override { ASSERT_TRUE(s_wm->isRunning()) << s_wm->error().toStdString(); }
+
+    // The next test starts on a clear screen: the window manager unmaps a gone window's frame a
+    // moment after the window went, and until then the frame still takes clicks and answers
+    // point lookups.
+    void TearDown() override
     {
-        if (s_openbox) {
-            s_openbox->terminate();
-            if (!s_openbox->waitForFinished(5000)) {
-                s_openbox->kill();
-                s_openbox->waitForFinished(2000);
-            }
-            delete s_openbox;
-            s_openbox = nullptr;
+        for (const quint64 frame : m_frames) {
+            EXPECT_TRUE(QTest::qWaitFor([frame] { return !frameIsViewable(frame); }, kStateDeadlineMs));
         }
     }
 
-    static std::unique_ptr<ClickCounter> shownWindow(const QRect& geometry)
+    // Mapped, and taken on by the window manager, so that its hints and messages are acted on.
+    std::unique_ptr<ClickCounter> shownWindow(const QRect& geometry)
     {
         auto window = std::make_unique<ClickCounter>();
         window->setWindowFlags(Qt::FramelessWindowHint);
         window->setGeometry(geometry);
         window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get(), kStateDeadlineMs));
+        waitUntilManaged(static_cast<quint64>(window->winId()));
         return window;
     }
 
-    static QProcess* s_openbox;
+    void waitUntilManaged(quint64 window)
+    {
+        EXPECT_TRUE(
+            QTest::qWaitFor([window] { return WindowManagerSession::manages(window); }, kStateDeadlineMs));
+        m_frames.push_back(managerFrameOf(window));
+    }
+
+    static WindowManagerSession* s_wm;
+    std::vector<quint64> m_frames;
 };
 
-QProcess* WindowStateX11::s_openbox = nullptr;
+WindowManagerSession* WindowStateX11::s_wm = nullptr;
 
 quint64 idOf(QWidget& w)
 {
@@ -130,8 +154,9 @@ TEST_F(WindowStateX11, HintsSetBeforeShowingSurviveMapAndRemap)
     SetWindowTopmost(&window, true);
     SetWindowShowInTaskbar(&window, false);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kStateDeadlineMs));
     const quint64 id = idOf(window);
+    waitUntilManaged(id);
     EXPECT_TRUE(
         waitForXprop(id, QStringLiteral("_NET_WM_STATE"), QStringLiteral("_NET_WM_STATE_ABOVE"), true));
     EXPECT_TRUE(waitForXprop(id, QStringLiteral("_NET_WM_STATE"),
@@ -139,9 +164,10 @@ TEST_F(WindowStateX11, HintsSetBeforeShowingSurviveMapAndRemap)
 
     // The window manager drops the state of a withdrawn window; it comes back on the next map.
     window.hide();
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([id] { return !WindowManagerSession::manages(id); }, kStateDeadlineMs));
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kStateDeadlineMs));
+    waitUntilManaged(id);
     EXPECT_TRUE(
         waitForXprop(id, QStringLiteral("_NET_WM_STATE"), QStringLiteral("_NET_WM_STATE_ABOVE"), true));
     EXPECT_TRUE(waitForXprop(id, QStringLiteral("_NET_WM_STATE"),
@@ -222,12 +248,12 @@ TEST_F(WindowStateX11, IgnoredMouseGoesToTheWindowBelow)
 
     SetWindowIgnoreMouse(above.get(), true);
     click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return below->presses == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return below->presses == 1; }, kStateDeadlineMs));
     EXPECT_EQ(above->presses, 0);
 
     SetWindowIgnoreMouse(above.get(), false);
     click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return above->presses == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return above->presses == 1; }, kStateDeadlineMs));
     EXPECT_EQ(below->presses, 1);
 }
 
@@ -239,11 +265,14 @@ TEST_F(WindowStateX11, ToggleTopmostOfAnotherProgramsWindow)
         {QStringLiteral("-geometry"), QStringLiteral("200x100+400+300"), QStringLiteral("velmo test")});
     ASSERT_TRUE(xmessage.waitForStarted(5000)) << "xmessage is missing (x11-utils)";
     const QString found =
-        run(QStringLiteral("xdotool"),
-            {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-             QStringLiteral("--class"), QStringLiteral("Xmessage")});
+        runChild(QStringLiteral("xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                  QStringLiteral("--class"), QStringLiteral("Xmessage")},
+                 QProcessEnvironment::systemEnvironment(), kStateDeadlineMs)
+            .out;
     const quint64 id = found.section(QLatin1Char('\n'), 0, 0).trimmed().toULongLong();
     ASSERT_NE(id, 0u);
+    waitUntilManaged(id);
     const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(id)});
     const int x = info.section(QStringLiteral("Absolute upper-left X:"), 1)
                       .section(QLatin1Char('\n'), 0, 0)

@@ -8,6 +8,9 @@
 #include "support/TestEnvironment.h"
 #include "support/WindowManagerSession.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -19,6 +22,10 @@
 using velmo::test::runChild;
 
 namespace {
+
+// Generous: on a loaded machine a new Qt program takes seconds to show its window and to put
+// its accessibility tree on the bus. The waits end as soon as the awaited state is there.
+constexpr int kDeadlineMs = 30000;
 
 QString run(const QString& program, const QStringList& args)
 {
@@ -52,6 +59,29 @@ QString classOf(quint64 window)
     return text.section(QLatin1Char('"'), 3, 3);
 }
 
+// Where the target window's button lies on the screen: (20, 30) in its client area, 120 x 40.
+QRect buttonOf(quint64 window)
+{
+    const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
+    const auto number = [&info](const char* label) {
+        return QRegularExpression(QLatin1String(label) + QStringLiteral(":\\s+(-?\\d+)"))
+            .match(info)
+            .captured(1)
+            .toInt();
+    };
+    const QPoint client(number("Absolute upper-left X"), number("Absolute upper-left Y"));
+    return QRect(client + QPoint(20, 30), QSize(120, 40));
+}
+
+// A program started with this environment puts its accessibility tree on the given bus.
+QProcessEnvironment accessibleOn(const QString& bus)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus);
+    env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    return env;
+}
+
 class TargetWindow
 {
 public:
@@ -66,8 +96,8 @@ public:
         m_process.setProcessEnvironment(env);
         m_process.start(velmo::test::TestEnvironment::binDir() + QStringLiteral("/zoneprobe_target_window"),
                         args);
-        m_process.waitForStarted(5000);
-        if (!QTest::qWaitFor([this] { return m_process.canReadLine(); }, 10000)) {
+        m_process.waitForStarted(kDeadlineMs);
+        if (!QTest::qWaitFor([this] { return m_process.canReadLine(); }, kDeadlineMs)) {
             return;
         }
         id = m_process.readLine().trimmed().toULongLong();
@@ -78,7 +108,7 @@ public:
                            {QStringLiteral("-id"), QString::number(id), QStringLiteral("_NET_FRAME_EXTENTS")})
                     .contains(QLatin1Char('='));
             },
-            5000);
+            kDeadlineMs);
         if (!decorated) {
             id = 0;
         }
@@ -95,6 +125,69 @@ public:
 private:
     QProcess m_process;
 };
+
+// Publishes an accessibility bus on the root window the way the AT-SPI launcher does, and takes
+// it away again however the test ends, so no later program on the display finds a dead bus.
+class RootAccessibilityBus
+{
+public:
+    explicit RootAccessibilityBus(const QString& address)
+    {
+        run(QStringLiteral("xprop"),
+            {QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("AT_SPI_BUS"),
+             QStringLiteral("8s"), QStringLiteral("-set"), QStringLiteral("AT_SPI_BUS"), address});
+    }
+    ~RootAccessibilityBus()
+    {
+        run(QStringLiteral("xprop"),
+            {QStringLiteral("-root"), QStringLiteral("-remove"), QStringLiteral("AT_SPI_BUS")});
+    }
+    RootAccessibilityBus(const RootAccessibilityBus&) = delete;
+    RootAccessibilityBus& operator=(const RootAccessibilityBus&) = delete;
+};
+
+// The session's bus launcher (org.a11y.Bus) as it answers on a desktop whose session is not the
+// display's: it names an accessibility bus of its own.
+class SessionLauncherStandIn : public QDBusVirtualObject
+{
+public:
+    explicit SessionLauncherStandIn(const QString& address) : m_address(address) {}
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
+    {
+        if (message.member() != QLatin1String("GetAddress")) {
+            return false;
+        }
+        return connection.send(message.createReply(m_address));
+    }
+
+private:
+    QString m_address;
+};
+
+// The probe run in a process of its own on the given session bus. Events keep flowing meanwhile,
+// so that the stand-in launcher of this process can answer it.
+QRect probeInItsOwnProcess(const QPoint& point, const QString& sessionBus)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), sessionBus);
+    QProcess probe;
+    probe.setProcessEnvironment(env);
+    probe.start(velmo::test::TestEnvironment::binDir() + QStringLiteral("/zoneprobe_point_probe"),
+                {QString::number(point.x()), QString::number(point.y())});
+    if (!probe.waitForStarted(kDeadlineMs) ||
+        !QTest::qWaitFor([&probe] { return probe.state() == QProcess::NotRunning; }, kDeadlineMs)) {
+        probe.kill();
+        probe.waitForFinished(2000);
+        return {};
+    }
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^(-?\\d+),(-?\\d+) (\\d+)x(\\d+)"))
+                                          .match(QString::fromUtf8(probe.readAllStandardOutput()));
+    if (!m.hasMatch()) {
+        return {};
+    }
+    return QRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
+}
 
 class ZoneProbeX11 : public ::testing::Test
 {
@@ -172,7 +265,7 @@ TEST_F(ZoneProbeX11, TheWorkerAnswersTheFirstPointAndSkipsOurOwnWindows)
     p.firstPoint = frame.center();
     ZoneProbeThreadWarp worker(p);
     QRect first;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return worker.getFirstRect(&first); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return worker.getFirstRect(&first); }, kDeadlineMs));
     EXPECT_EQ(first, frame);
     EXPECT_EQ(worker.GetWinTitle(frame.center()), QStringLiteral("Target"));
 
@@ -187,25 +280,13 @@ TEST_F(ZoneProbeX11, ElementsOfAnotherProgramComeFromItsAccessibilityTree)
     // An accessibility bus of the test's own, published the way the AT-SPI launcher does.
     velmo::test::PrivateBus bus;
     ASSERT_TRUE(bus.isRunning()) << bus.error().toStdString();
-    run(QStringLiteral("xprop"),
-        {QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("AT_SPI_BUS"), QStringLiteral("8s"),
-         QStringLiteral("-set"), QStringLiteral("AT_SPI_BUS"), bus.address()});
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
-    env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    RootAccessibilityBus published(bus.address());
+    const QProcessEnvironment env = accessibleOn(bus.address());
     TargetWindow window(QRect(200, 200, 400, 300), QStringLiteral("Accessible window"),
                         QStringLiteral("Press"), env);
     ASSERT_NE(window.id, 0u);
     const QRect frame = frameOf(window.id);
-    const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window.id)});
-    const auto number = [&info](const char* label) {
-        return QRegularExpression(QLatin1String(label) + QStringLiteral(":\\s+(-?\\d+)"))
-            .match(info)
-            .captured(1)
-            .toInt();
-    };
-    const QPoint client(number("Absolute upper-left X"), number("Absolute upper-left Y"));
-    const QRect button(client + QPoint(20, 30), QSize(120, 40));
+    const QRect button = buttonOf(window.id);
 
     // The program registers its tree a moment after it shows its window.
     QRect answer;
@@ -215,9 +296,7 @@ TEST_F(ZoneProbeX11, ElementsOfAnotherProgramComeFromItsAccessibilityTree)
             answer = probe.GetWinRectByPoint(button.center());
             return answer == button;
         },
-        8000);
-    run(QStringLiteral("xprop"),
-        {QStringLiteral("-root"), QStringLiteral("-remove"), QStringLiteral("AT_SPI_BUS")});
+        kDeadlineMs);
     ASSERT_TRUE(found) << "answer " << answer.x() << "," << answer.y() << " " << answer.width() << "x"
                        << answer.height();
     EXPECT_EQ(ZoneProbe::DirectGetRect(button.center(), false), button);
@@ -230,4 +309,41 @@ TEST_F(ZoneProbeX11, ElementsOfAnotherProgramComeFromItsAccessibilityTree)
     EXPECT_NE(parent, button);
     EXPECT_TRUE(frame.contains(parent));
     EXPECT_EQ(probe.GetChildWinRect(button.center()), button);
+}
+
+// A session whose launcher names another accessibility bus than the display does (the tests' own
+// X server on a desktop, a nested or forwarded display): the programs on the display register on
+// the display's bus, so that is where the probe must look.
+TEST_F(ZoneProbeX11, TheDisplaysAccessibilityBusWinsOverTheSessionsLauncher)
+{
+    ASSERT_TRUE(s_wm->isRunning());
+    velmo::test::PrivateBus displayBus;
+    velmo::test::PrivateBus session;
+    velmo::test::PrivateBus sessionsOwnBus;
+    ASSERT_TRUE(displayBus.isRunning() && session.isRunning() && sessionsOwnBus.isRunning())
+        << session.error().toStdString();
+    RootAccessibilityBus published(displayBus.address());
+    const QString sessionName = QStringLiteral("zoneprobe-session");
+    SessionLauncherStandIn launcher(sessionsOwnBus.address());
+    {
+        QDBusConnection connection = QDBusConnection::connectToBus(session.address(), sessionName);
+        ASSERT_TRUE(connection.registerVirtualObject(QStringLiteral("/org/a11y/bus"), &launcher));
+        ASSERT_TRUE(connection.registerService(QStringLiteral("org.a11y.Bus")));
+    }
+    const QProcessEnvironment env = accessibleOn(displayBus.address());
+    TargetWindow window(QRect(220, 180, 400, 300), QStringLiteral("Accessible window"),
+                        QStringLiteral("Press"), env);
+    ASSERT_NE(window.id, 0u);
+    const QRect button = buttonOf(window.id);
+
+    QRect answer;
+    const bool found = QTest::qWaitFor(
+        [&] {
+            answer = probeInItsOwnProcess(button.center(), session.address());
+            return answer == button;
+        },
+        kDeadlineMs);
+    QDBusConnection::disconnectFromBus(sessionName);
+    EXPECT_TRUE(found) << "answer " << answer.x() << "," << answer.y() << " " << answer.width() << "x"
+                       << answer.height();
 }

@@ -2,7 +2,6 @@
 // window id once it is shown and runs until it is ended.
 #include <QApplication>
 #include <QPushButton>
-#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -25,9 +24,8 @@ int main(int argc, char** argv)
         button->setGeometry(20, 30, 120, 40);
     }
     window.show();
-    QTimer::singleShot(300, [&window] {
-        std::printf("%llu\n", static_cast<unsigned long long>(window.winId()));
-        std::fflush(stdout);
-    });
+    // The test waits for the window manager's frame itself; the id is all it needs from here.
+    std::printf("%llu\n", static_cast<unsigned long long>(window.winId()));
+    std::fflush(stdout);
     return QApplication::exec();
 }
