@@ -1,0 +1,420 @@
+#include "editor/TrigerGraphicEditManage.h"
+
+#include "core/Velmo.h"
+#include "core/seams/UsageTrackSeam.h"
+#include "editor/EditItem.h"
+#include "editor/EditItemMeta.h"
+#include "editor/EditItemTypeParams.h"
+#include "editor/MarkEditStream.h"
+#include "editor/TrigerEditItemUnredo.h"
+#include "editor/TrigerGraphicScene.h"
+#include "utils/LogSafe.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QDebug>
+#include <QFile>
+#include <QGraphicsView>
+#include <QJsonObject>
+#include <QLineF>
+#include <QMetaEnum>
+#include <QSaveFile>
+
+#include <algorithm>
+
+TrigerGraphicEditManage::TrigerGraphicEditManage(const QRectF& editLimitRect, QGraphicsView* view, int canvasType)
+    : QObject(view), mEditLimitRect(editLimitRect), mContentLimitRect(editLimitRect), mView(view),
+      mCanvasType(canvasType)
+{
+    mMouseRegion.addRect(editLimitRect);
+    mUnredo = new TrigerEditItemUnredo(this);
+    setFlag(QGraphicsItem::ItemHasNoContents, true);
+}
+
+TrigerGraphicEditManage::~TrigerGraphicEditManage()
+{
+    mDestroying = true;
+    qDeleteAll(mTypeParams);
+    mTypeParams.clear();
+    // The items go with the graphics item; they must not reach the stack while it goes.
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        delete child;
+    }
+}
+
+TrigerGraphicScene* TrigerGraphicEditManage::graphicScene() const
+{
+    if (mDestroying) {
+        return nullptr;
+    }
+    return qobject_cast<TrigerGraphicScene*>(scene());
+}
+
+QString TrigerGraphicEditManage::canvasTypeName() const
+{
+    return QString::fromLatin1(QMetaEnum::fromType<CanvasType>().valueToKey(mCanvasType));
+}
+
+double TrigerGraphicEditManage::viewScale() const
+{
+    QGraphicsScene* s = scene();
+    if (!s || s->views().isEmpty()) {
+        return 1.0;
+    }
+    const QTransform t = s->views().first()->transform();
+    return QLineF(t.map(QPointF(0, 0)), t.map(QPointF(0, 1))).length();
+}
+
+QString TrigerGraphicEditManage::currentEditTypeName() const
+{
+    return mCurrentMeta ? mCurrentMeta->name : QString();
+}
+
+QList<EditItem*> TrigerGraphicEditManage::editItems() const
+{
+    QList<EditItem*> items;
+    for (QGraphicsItem* child : childItems()) {
+        if (auto* item = dynamic_cast<EditItem*>(child)) {
+            items.append(item);
+        }
+    }
+    return items;
+}
+
+EditItem* TrigerGraphicEditManage::findItemById(const QString& id) const
+{
+    // An item whose removal is pending is gone already: undo must be able to bring it back.
+    for (EditItem* item : editItems()) {
+        if (!item->isDeletePending() && item->itemId() == id) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+bool TrigerGraphicEditManage::isManagedItem(EditItem* item) const
+{
+    return item && editItems().contains(item);
+}
+
+QString TrigerGraphicEditManage::editTypeNameOfLegacy(int editType)
+{
+    static const char* const names[] = {"None",   "Pencil", "Geometry", "BrokenLine", "Arrow", "Marker",
+                                        "Mosaic", "Text",   "Eraser",   "Image",      "Serial"};
+    if (editType < 0 || editType >= int(sizeof(names) / sizeof(names[0]))) {
+        return QString();
+    }
+    return QString::fromLatin1(names[editType]);
+}
+
+EditItem* TrigerGraphicEditManage::addItemByData(QMap<QString, QVariant> params)
+{
+    QString kindName;
+    const QString legacyKey = QStringLiteral("EditType");
+    if (params.contains(legacyKey)) {
+        const int editType = params.value(legacyKey).toInt();
+        kindName = editTypeNameOfLegacy(editType);
+        if (kindName.isEmpty()) {
+            qCritical() << "unexpect conf type: " << editType;
+        }
+        params.remove(legacyKey);
+        params.insert(EditItem::kEditTypeNameKey, kindName);
+    }
+    if (params.contains(EditItem::kEditTypeNameKey)) {
+        kindName = params.value(EditItem::kEditTypeNameKey).toString();
+    }
+    EditItemMeta* meta = EditItemMeta::get(kindName);
+    if (!meta) {
+        qCritical().noquote() << "TrigerGraphicEditManage::addItemByData editMeta is Null" << kindName;
+        return nullptr;
+    }
+    if (!meta->createByData) {
+        qCritical().noquote() << "TrigerGraphicEditManage::addItemByData createByData is Null" << kindName;
+        return nullptr;
+    }
+    EditItem* item = meta->createByData(params, this);
+    if (!item || !item->asGraphicsItem()) {
+        qCritical() << "TrigerGraphicEditManage::addItemByData create item failed";
+        delete item;
+        return nullptr;
+    }
+    if (item->isEditable()) {
+        item->setEditEnabled(false);
+    }
+    prepareItem(item->asGraphicsItem());
+    return item;
+}
+
+void TrigerGraphicEditManage::prepareItem(QGraphicsItem* item)
+{
+    auto* annotation = dynamic_cast<EditItem*>(item);
+    if (!annotation) {
+        return;
+    }
+    annotation->setPixelRatio();
+    if (!(annotation->itemFlags() & EditItem::OutsideZOrder)) {
+        if (TrigerGraphicScene* s = graphicScene()) {
+            s->raiseTopZValue(item->zValue());
+        }
+    }
+}
+
+void TrigerGraphicEditManage::setupNewItem(EditItem* item)
+{
+    QGraphicsItem* graphics = item ? item->asGraphicsItem() : nullptr;
+    if (!graphics) {
+        return;
+    }
+    if (!(item->itemFlags() & EditItem::OutsideZOrder)) {
+        graphics->setFlag(QGraphicsItem::ItemIsFocusable, true);
+        graphics->setFocus(Qt::OtherFocusReason);
+        if (TrigerGraphicScene* s = graphicScene()) {
+            graphics->setZValue(s->nextTopZValue());
+        }
+        item->onBackgroundChanged();
+    }
+    prepareItem(graphics);
+    UsageTrackSeam::current().trackEvent(
+        QStringLiteral("CreateEditItem"),
+        QJsonObject{{QStringLiteral("Type"), item->editTypeName()}, {QStringLiteral("CanvasType"), canvasTypeName()}});
+    mLastCreatedItemId = item->itemId();
+}
+
+void TrigerGraphicEditManage::reportFeatureUsed(int feature)
+{
+    emit Velmo::instance()->sigFeatureUsed(feature);
+}
+
+void TrigerGraphicEditManage::deleteItem(EditItem* item)
+{
+    QGraphicsItem* graphics = item ? item->asGraphicsItem() : nullptr;
+    if (!graphics) {
+        return;
+    }
+    if (graphics->scene()) {
+        graphics->scene()->removeItem(graphics);
+    }
+    item->aboutToRemove();
+    delete item;
+}
+
+void TrigerGraphicEditManage::clearAllItems()
+{
+    for (EditItem* item : editItems()) {
+        item->deleteSelf();
+    }
+    mUnredo->clear();
+}
+
+void TrigerGraphicEditManage::removeAllItems(bool withUndo)
+{
+    if (withUndo) {
+        clearAllItems();
+        return;
+    }
+    for (EditItem* item : editItems()) {
+        deleteItem(item);
+    }
+    mUnredo->keepCustomRecords();
+}
+
+void TrigerGraphicEditManage::refreshMosaicItems()
+{
+    for (EditItem* item : editItems()) {
+        item->refreshSource();
+    }
+}
+
+void TrigerGraphicEditManage::updateItemsViewScale(bool)
+{
+    for (EditItem* item : editItems()) {
+        item->updateViewScale();
+    }
+}
+
+void TrigerGraphicEditManage::afterItemUnredo(EditItem* item)
+{
+    if (!item) {
+        return;
+    }
+    if (!isManagedItem(item)) {
+        qWarning() << "[TrigerGraphicEditManage::afterItemUnredo] Item is no longer managed";
+        return;
+    }
+    QGraphicsItem* graphics = item->asGraphicsItem();
+    if (!scene() || !graphics) {
+        return;
+    }
+    if (!scene()->views().isEmpty()) {
+        QWidget* window = scene()->views().first()->window();
+        if (window && !window->isActiveWindow() && window->isVisible()) {
+            window->activateWindow();
+        }
+    }
+    if (item->itemFlags() & EditItem::NoFocusAfterUnredo) {
+        scene()->setFocusItem(nullptr, Qt::OtherFocusReason);
+    } else if (!graphics->hasFocus()) {
+        graphics->setFlag(QGraphicsItem::ItemIsFocusable, true);
+        graphics->setFocus(Qt::OtherFocusReason);
+    }
+    if (item->isEditable()) {
+        item->setEditEnabled(true);
+    }
+    graphics->update();
+    item->onSelected();
+}
+
+void TrigerGraphicEditManage::setEditLimitRect(const QRectF& rect)
+{
+    prepareGeometryChange();
+    mEditLimitRect = rect;
+    mMouseRegion = QPainterPath();
+    mMouseRegion.addRect(rect);
+}
+
+void TrigerGraphicEditManage::setContentLimitRect(const QRectF& rect)
+{
+    const bool same = qFuzzyCompare(rect.x() + 1, mContentLimitRect.x() + 1) &&
+                      qFuzzyCompare(rect.y() + 1, mContentLimitRect.y() + 1) &&
+                      qFuzzyCompare(rect.width() + 1, mContentLimitRect.width() + 1) &&
+                      qFuzzyCompare(rect.height() + 1, mContentLimitRect.height() + 1);
+    if (same) {
+        return;
+    }
+    emit sigEditLimitRectAboutToChange();
+    mContentLimitRect = rect;
+    emit sigEditLimitRectChange();
+}
+
+EditItemTypeParams* TrigerGraphicEditManage::getEditTypeParams(const QString& kindName, bool create, bool* created)
+{
+    if (EditItemTypeParams* existing = mTypeParams.value(kindName, nullptr)) {
+        if (created) {
+            *created = false;
+        }
+        return existing;
+    }
+    if (!create) {
+        return nullptr;
+    }
+    EditItemMeta* meta = EditItemMeta::get(kindName);
+    if (!meta || !meta->createTypeParams) {
+        qWarning().noquote() << "TrigerGraphicEditManage::getEditTypeParams createTypeParams is Null" << kindName;
+        return nullptr;
+    }
+    EditItemTypeParams* params = meta->createTypeParams();
+    mTypeParams.insert(kindName, params);
+    if (created) {
+        *created = true;
+    }
+    return params;
+}
+
+void TrigerGraphicEditManage::removeEditTypeParams(const QString& kindName)
+{
+    delete mTypeParams.take(kindName);
+}
+
+void TrigerGraphicEditManage::saveToDevice(QIODevice* device)
+{
+    QList<QMap<QString, QVariant>> maps;
+    for (EditItemTypeParams* params : mTypeParams) {
+        maps.append(params->params());
+    }
+    QList<EditItem*> items = editItems();
+    std::stable_sort(items.begin(), items.end(), [](EditItem* a, EditItem* b) {
+        return a->asGraphicsItem()->zValue() < b->asGraphicsItem()->zValue();
+    });
+    for (EditItem* item : items) {
+        if (!item->isDeletePending()) {
+            maps.append(item->dumpSaveParams());
+        }
+    }
+    QDataStream out(device);
+    MarkEditStream::writeMaps(out, maps);
+    mUnredo->saveToStream(out);
+}
+
+QByteArray TrigerGraphicEditManage::saveToBytes()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    saveToDevice(&buffer);
+    return bytes;
+}
+
+bool TrigerGraphicEditManage::loadFromBytes(const QByteArray& bytes)
+{
+    const MarkEditStream::Content content = MarkEditStream::read(bytes);
+    if (!content.mapsRead) {
+        qWarning() << "[TrigerGraphicEditManage::loadFromBytes] damaged annotations, the canvas stays";
+        return false;
+    }
+    // The old items go at once, so that the loaded ones, often with the same ids, are the only
+    // ones undo and redo can find.
+    for (EditItem* item : editItems()) {
+        deleteItem(item);
+    }
+    mUnredo->clear();
+    if (content.recordsRead) {
+        mUnredo->loadRecords(content.records, content.index);
+    } else {
+        qWarning() << "[TrigerGraphicEditManage::loadFromBytes] damaged undo history, annotations without it";
+    }
+    for (const QMap<QString, QVariant>& map : content.maps) {
+        QString kindName;
+        if (EditItemTypeParams::isTypeParamsMap(map, &kindName)) {
+            if (EditItemTypeParams* params = getEditTypeParams(kindName, true)) {
+                params->loadParams(map);
+            }
+            continue;
+        }
+        const QString id = map.value(EditItem::kItemIdKey).toString();
+        if (!id.isEmpty() && findItemById(id)) {
+            qWarning() << "[TrigerGraphicEditManage::loadFromBytes] repeated item id, the copy is left out";
+            continue;
+        }
+        addItemByData(map);
+    }
+    return content.recordsRead;
+}
+
+bool TrigerGraphicEditManage::loadFromDevice(QIODevice* device)
+{
+    if (!device) {
+        return false;
+    }
+    return loadFromBytes(device->readAll());
+}
+
+bool TrigerGraphicEditManage::saveToFile(const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning().noquote() << "PinWindowMarkEdit::saveToFile: open file failed" << describePathForLog(path);
+        return false;
+    }
+    saveToDevice(&file);
+    if (!file.commit()) {
+        qWarning().noquote() << "[TrigerGraphicEditManage::saveToFile] write failed, the old file stays"
+                             << describePathForLog(path);
+        return false;
+    }
+    return true;
+}
+
+bool TrigerGraphicEditManage::loadFromFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists()) {
+        return true;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << "PinWindowMarkEdit::initWithPinDataItem: open file failed"
+                             << describePathForLog(path);
+        return false;
+    }
+    return loadFromDevice(&file);
+}
