@@ -278,6 +278,14 @@ void EditItemCustomShape::commitToUndo()
 
 void EditItemCustomShape::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
+    // Alt with a tool selected copies the item: the press belongs to the manager below.
+    const TrigerGraphicScene* s = graphicScene();
+    TrigerGraphicEditManage* owner = manage();
+    if (event->button() == Qt::LeftButton && s && s->isAltPressed() && supportsAltDragCopy() && !mDragging &&
+        owner && owner->isEditMode()) {
+        event->ignore();
+        return;
+    }
     const QPointF p = mapFromScene(event->scenePos());
     const int part = mSelection->hitTest(p);
     mRotationDrag.reset();

@@ -1,26 +1,38 @@
 #include "editor/TrigerGraphicEditManage.h"
 
+#include "config/GlobalSettings.h"
+#include "configuration/ConfStorage.h"
 #include "core/Velmo.h"
 #include "core/seams/UsageTrackSeam.h"
 #include "editor/EditItem.h"
 #include "editor/EditItemMeta.h"
 #include "editor/EditItemTypeParams.h"
-#include "editor/MarkEditStream.h"
+#include "editor/MarkEditCanvasIO.h"
 #include "editor/TrigerEditItemUnredo.h"
 #include "editor/TrigerGraphicScene.h"
-#include "utils/LogSafe.h"
+#include "editor/TrigerGraphicView.h"
+#include "editor/items/geometry/MarkGeometryConfig.h"
+#include "keymouse/KeyMouseHelpers.h"
+#include "utils/JuxCursor.h"
+#include "utils/JuxLocalStorage.h"
 
-#include <QBuffer>
-#include <QDataStream>
 #include <QDebug>
-#include <QFile>
+#include <QDateTime>
+#include <QGraphicsSceneHoverEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsSceneWheelEvent>
+#include <QGraphicsTextItem>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QStyleHints>
+#include <QWheelEvent>
 #include <QGraphicsView>
 #include <QJsonObject>
 #include <QLineF>
 #include <QMetaEnum>
-#include <QSaveFile>
 
 #include <algorithm>
+#include <cmath>
 
 TrigerGraphicEditManage::TrigerGraphicEditManage(const QRectF& editLimitRect, QGraphicsView* view, int canvasType)
     : QObject(view), mEditLimitRect(editLimitRect), mContentLimitRect(editLimitRect), mView(view),
@@ -318,103 +330,677 @@ void TrigerGraphicEditManage::removeEditTypeParams(const QString& kindName)
 
 void TrigerGraphicEditManage::saveToDevice(QIODevice* device)
 {
-    QList<QMap<QString, QVariant>> maps;
-    for (EditItemTypeParams* params : mTypeParams) {
-        maps.append(params->params());
-    }
-    QList<EditItem*> items = editItems();
-    std::stable_sort(items.begin(), items.end(), [](EditItem* a, EditItem* b) {
-        return a->asGraphicsItem()->zValue() < b->asGraphicsItem()->zValue();
-    });
-    for (EditItem* item : items) {
-        if (!item->isDeletePending()) {
-            maps.append(item->dumpSaveParams());
-        }
-    }
-    QDataStream out(device);
-    MarkEditStream::writeMaps(out, maps);
-    mUnredo->saveToStream(out);
+    MarkEditCanvasIO::save(this, device);
 }
 
 QByteArray TrigerGraphicEditManage::saveToBytes()
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    saveToDevice(&buffer);
-    return bytes;
+    return MarkEditCanvasIO::saveToBytes(this);
 }
 
 bool TrigerGraphicEditManage::loadFromBytes(const QByteArray& bytes)
 {
-    const MarkEditStream::Content content = MarkEditStream::read(bytes);
-    if (!content.mapsRead) {
-        qWarning() << "[TrigerGraphicEditManage::loadFromBytes] damaged annotations, the canvas stays";
-        return false;
-    }
-    // The old items go at once, so that the loaded ones, often with the same ids, are the only
-    // ones undo and redo can find.
-    for (EditItem* item : editItems()) {
-        deleteItem(item);
-    }
-    mUnredo->clear();
-    if (content.recordsRead) {
-        mUnredo->loadRecords(content.records, content.index);
-    } else {
-        qWarning() << "[TrigerGraphicEditManage::loadFromBytes] damaged undo history, annotations without it";
-    }
-    for (const QMap<QString, QVariant>& map : content.maps) {
-        QString kindName;
-        if (EditItemTypeParams::isTypeParamsMap(map, &kindName)) {
-            if (EditItemTypeParams* params = getEditTypeParams(kindName, true)) {
-                params->loadParams(map);
-            }
-            continue;
-        }
-        const QString id = map.value(EditItem::kItemIdKey).toString();
-        if (!id.isEmpty() && findItemById(id)) {
-            qWarning() << "[TrigerGraphicEditManage::loadFromBytes] repeated item id, the copy is left out";
-            continue;
-        }
-        addItemByData(map);
-    }
-    return content.recordsRead;
+    return MarkEditCanvasIO::load(this, bytes);
 }
 
 bool TrigerGraphicEditManage::loadFromDevice(QIODevice* device)
 {
-    if (!device) {
-        return false;
-    }
-    return loadFromBytes(device->readAll());
+    return device && loadFromBytes(device->readAll());
 }
 
 bool TrigerGraphicEditManage::saveToFile(const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning().noquote() << "PinWindowMarkEdit::saveToFile: open file failed" << describePathForLog(path);
-        return false;
-    }
-    saveToDevice(&file);
-    if (!file.commit()) {
-        qWarning().noquote() << "[TrigerGraphicEditManage::saveToFile] write failed, the old file stays"
-                             << describePathForLog(path);
-        return false;
-    }
-    return true;
+    return MarkEditCanvasIO::saveToFile(this, path);
 }
 
 bool TrigerGraphicEditManage::loadFromFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.exists()) {
-        return true;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << "PinWindowMarkEdit::initWithPinDataItem: open file failed"
-                             << describePathForLog(path);
+    return MarkEditCanvasIO::loadFromFile(this, path);
+}
+
+// --- tools ------------------------------------------------------------------------------------
+
+bool TrigerGraphicEditManage::rememberToolFor(const QString& kindName) const
+{
+    if (kindName == QLatin1String("Watermark")) {
         return false;
     }
-    return loadFromDevice(&file);
+    const GlobalSettings::Mark& mark = GlobalSettings::instance().mark;
+    return (mCanvasType == PinWindow && mark.rememberLastToolInPin) ||
+           (mCanvasType == ScreenShot && mark.rememberLastToolInScreenShot);
+}
+
+void TrigerGraphicEditManage::onEditBtnSelected(const QString& kindName)
+{
+    if (rememberToolFor(kindName)) {
+        LocalStorage.set(EditItem::kEditTypeNameKey, kindName);
+    }
+    if (currentEditTypeName() == kindName && mCurrentMeta) {
+        return;
+    }
+    const bool wasIdle = mCurrentMeta == nullptr;
+    if (wasIdle) {
+        unsetCursor();
+        emit sigBeforeEnterEditMode();
+    }
+    mCurrentMeta = EditItemMeta::get(kindName);
+    if (!mCurrentMeta) {
+        qCritical() << "TrigerGraphicEditManage::onEditBtnSelected mCurrentEditMeta is Null";
+        return;
+    }
+    updateItemsEditable();
+    updateCursor();
+    emit sigActionBarChange();
+    if (wasIdle) {
+        emit sigEditModeEnable(true);
+    }
+}
+
+void TrigerGraphicEditManage::onEditBtnUnSelected(const QString& value, const QString& nextValue)
+{
+    if (value.isEmpty()) {
+        return;
+    }
+    if (scene()) {
+        scene()->setFocusItem(nullptr, Qt::OtherFocusReason);
+    }
+    emit sigBeforeExitEditMode(mCurrentMeta ? mCurrentMeta->name : value);
+    if (!nextValue.isEmpty()) {
+        return;
+    }
+    mCurrentMeta = nullptr;
+    if (mForgetToolOnUnselect) {
+        LocalStorage.remove(EditItem::kEditTypeNameKey);
+    }
+    unsetCursor();
+    emit sigEditModeEnable(false);
+    emit sigActionBarChange();
+    updateItemsEditable();
+}
+
+void TrigerGraphicEditManage::switchEditTypeTo(const QString& kindName)
+{
+    const QString current = currentEditTypeName();
+    if (current == kindName) {
+        onEditBtnUnSelected(current, QString());
+    } else {
+        if (!current.isEmpty()) {
+            onEditBtnUnSelected(current, kindName);
+        }
+        onEditBtnSelected(kindName);
+    }
+    updateCursor();
+}
+
+void TrigerGraphicEditManage::restoreLastEditType()
+{
+    if (!LocalStorage.contains(EditItem::kEditTypeNameKey)) {
+        return;
+    }
+    const QString kind = LocalStorage.get(EditItem::kEditTypeNameKey, QString()).toString();
+    if (kind.isEmpty() || kind == QLatin1String("Watermark") || kind == currentEditTypeName()) {
+        return;
+    }
+    switchEditTypeTo(kind);
+}
+
+void TrigerGraphicEditManage::exitEditMode()
+{
+    mForgetToolOnUnselect = false;
+    if (mCurrentMeta) {
+        onEditBtnUnSelected(mCurrentMeta->name, QString());
+    }
+    mForgetToolOnUnselect = true;
+}
+
+void TrigerGraphicEditManage::setItemReoperateEnable(bool on)
+{
+    mItemReoperate = on;
+    updateItemsEditable();
+}
+
+void TrigerGraphicEditManage::updateItemsEditable()
+{
+    const int secondary = GlobalSettings::instance().mark.markSecondaryEditing;
+    for (EditItem* item : editItems()) {
+        QGraphicsItem* graphics = item->asGraphicsItem();
+        if (!item->isEditable() || (graphics && graphics->hasFocus())) {
+            continue;
+        }
+        const bool sameKind = mCurrentMeta && item->editTypeName() == mCurrentMeta->name;
+        const bool on = secondary == 4 ? (sameKind && dynamic_cast<QGraphicsTextItem*>(graphics) != nullptr)
+                                       : (sameKind && mItemReoperate);
+        item->setEditEnabled(on);
+    }
+}
+
+void TrigerGraphicEditManage::setEditEnable(bool on)
+{
+    mMouseRegion = QPainterPath();
+    if (on) {
+        mItemReoperate = GlobalSettings::instance().mark.markSecondaryEditing == 1;
+        updateItemsEditable();
+        mMouseRegion.addRect(mEditLimitRect);
+        setAcceptHoverEvents(true);
+        setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton | Qt::MiddleButton | Qt::BackButton |
+                                Qt::ForwardButton);
+    } else {
+        mMouseRegion.setFillRule(Qt::WindingFill);
+        for (QGraphicsItem* child : childItems()) {
+            mMouseRegion.addPath(child->mapToParent(child->shape()));
+        }
+        setAcceptedMouseButtons(Qt::NoButton);
+        setAcceptHoverEvents(false);
+        unsetCursor();
+    }
+    prepareGeometryChange();
+}
+
+void TrigerGraphicEditManage::updateCursor()
+{
+    if (mAltDragArmed && mCopyLockItem) {
+        setCursor(JuxCursor::getJuxCursor(JuxCursor::DragCopy, 0));
+    } else if (mCurrentMeta) {
+        setCursor(Qt::CrossCursor);
+    } else {
+        setCursor(Qt::ArrowCursor);
+    }
+}
+
+EditItem* TrigerGraphicEditManage::focusedEditItem() const
+{
+    return scene() ? dynamic_cast<EditItem*>(scene()->focusItem()) : nullptr;
+}
+
+QGraphicsItem* TrigerGraphicEditManage::createNewEditItem(QPointF pos)
+{
+    if (!mCurrentMeta) {
+        qCritical() << "TrigerGraphicEditManage::createNewEditItem mCurrentEditMeta is Null";
+        return nullptr;
+    }
+    if (!mCurrentMeta->create) {
+        qCritical() << "TrigerGraphicEditManage::createNewEditItem mCurrentEditMeta->create is Null";
+        return nullptr;
+    }
+    EditItem* item = mCurrentMeta->create(mapToScene(pos), this);
+    if (!item) {
+        return nullptr;
+    }
+    setupNewItem(item);
+    return item->asGraphicsItem();
+}
+
+bool TrigerGraphicEditManage::handleTabKey()
+{
+    if (currentEditTypeName() != QLatin1String("Geometry")) {
+        return false;
+    }
+    MarkGeometryConfig& config = MarkGeometryConfig::instance();
+    ConfStorage::instance()->set(config.key("PathMode"), config.pathMode == 3 ? 2 : 3);
+    EditItem* item = focusedEditItem();
+    if (item && item->editTypeName() == QLatin1String("Geometry")) {
+        item->initParams();
+        mUnredo->commitEditChange(item);
+    }
+    return true;
+}
+
+// --- input ------------------------------------------------------------------------------------
+
+QPointF TrigerGraphicEditManage::clampToEditLimit(QPointF p) const
+{
+    const QRectF& r = mEditLimitRect;
+    if (!(r.width() > 0 && r.height() > 0)) {
+        return p;
+    }
+    return QPointF(qMax(r.left(), qMin(r.left() + r.width(), p.x())),
+                   qMax(r.top(), qMin(r.top() + r.height(), p.y())));
+}
+
+QVariant TrigerGraphicEditManage::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemSceneHasChanged) {
+        attachToScene();
+    }
+    return QGraphicsItem::itemChange(change, value);
+}
+
+void TrigerGraphicEditManage::attachToScene()
+{
+    TrigerGraphicScene* old = mAttachedScene.data();
+    if (mDestroying) {
+        if (old) {
+            disconnect(old, nullptr, this, nullptr);
+        }
+        mAttachedScene = nullptr;
+        return;
+    }
+    auto* s = qobject_cast<TrigerGraphicScene*>(scene());
+    if (s == old) {
+        return;
+    }
+    if (old) {
+        disconnect(old, nullptr, this, nullptr);
+    }
+    mAttachedScene = s;
+    if (!s) {
+        return;
+    }
+    setZValue(s->nextTopZValue());
+    connect(s, &TrigerGraphicScene::sigFocusItemChanged, this, &TrigerGraphicEditManage::onFocusItemChanged,
+            Qt::UniqueConnection);
+    connect(s, &TrigerGraphicScene::sigSceneMouseUpdate, this, &TrigerGraphicEditManage::onSceneMouseUpdate);
+    connect(s, &TrigerGraphicScene::sigSceneMousePress, this, &TrigerGraphicEditManage::onSceneMousePress);
+}
+
+void TrigerGraphicEditManage::hoverEnterEvent(QGraphicsSceneHoverEvent*)
+{
+    updateCursor();
+}
+
+void TrigerGraphicEditManage::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
+{
+    EditItem* item = focusedEditItem();
+    if (mAltDragArmed && mCopyLockItem && mCopyLockItem == item) {
+        setCursor(JuxCursor::getJuxCursor(JuxCursor::DragCopy, 0));
+        event->accept();
+        return;
+    }
+    if (item) {
+        item->hoverMoveEvent(event);
+    }
+}
+
+void TrigerGraphicEditManage::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!mCurrentMeta) {
+        event->ignore();
+        return;
+    }
+    EditItem* item = focusedEditItem();
+    const bool alt = !mDestroying && mAttachedScene && mAttachedScene->isAltPressed();
+    if (event->button() == Qt::LeftButton && alt && scene()) {
+        for (QGraphicsItem* hit = scene()->itemAt(event->scenePos(), QTransform()); hit; hit = hit->parentItem()) {
+            if (auto* annotation = dynamic_cast<EditItem*>(hit)) {
+                item = annotation;
+                break;
+            }
+        }
+    }
+    if (!item) {
+        if ((event->buttons() & Qt::LeftButton) && event->button() == Qt::LeftButton &&
+            mCurrentMeta->createMode == EditItemMeta::CreateOnPress) {
+            createNewEditItem(event->pos());
+        } else if (event->button() == Qt::RightButton && mQuickMarkRectProvider &&
+                   GlobalSettings::instance().mark.quicklySetMarkRect == 1) {
+            auto* view = qobject_cast<TrigerGraphicView*>(mView);
+            const bool hadFocus = view && view->pressHadEditItemFocus();
+            const QRectF r = hadFocus ? QRectF() : mQuickMarkRectProvider(event->scenePos());
+            if (!r.isEmpty() && mCurrentMeta->createInRect) {
+                if (EditItem* made = mCurrentMeta->createInRect(r, this)) {
+                    setupNewItem(made);
+                }
+            }
+        }
+        if (event->button() == Qt::MiddleButton) {
+            event->ignore();
+        }
+        return;
+    }
+    if (event->button() == Qt::LeftButton && alt && !item->isCreating() && item->supportsAltDragCopy()) {
+        mAltDragArmed = true;
+        mAltDragSource = item;
+        mCopyLockItem = item;
+        mDragStart = event->scenePos();
+        mDragMovedX = 0;
+        mDragMovedY = 0;
+        if (QGraphicsItem* graphics = item->asGraphicsItem()) {
+            graphics->setCursor(JuxCursor::getJuxCursor(JuxCursor::DragCopy, 0));
+        }
+        setCursor(JuxCursor::getJuxCursor(JuxCursor::DragCopy, 0));
+        event->accept();
+        return;
+    }
+    item->updateViewScale();
+    item->mousePressEvent(event);
+    if (item->isCreating()) {
+        event->accept();
+    }
+}
+
+void TrigerGraphicEditManage::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!mCurrentMeta) {
+        event->ignore();
+        return;
+    }
+    if (handleAltDragCopyMove(event)) {
+        return;
+    }
+    EditItem* item = focusedEditItem();
+    if (!item) {
+        if (!(event->buttons() & Qt::LeftButton) || mCurrentMeta->createMode != EditItemMeta::CreateOnFirstMove) {
+            return;
+        }
+        createNewEditItem(event->lastPos());
+        item = focusedEditItem();
+        if (!item) {
+            return;
+        }
+    }
+    QGraphicsItem* graphics = item->asGraphicsItem();
+    if ((event->buttons() & Qt::LeftButton) && graphics && !(item->itemFlags() & EditItem::NoDragRepaint) &&
+        scene()) {
+        scene()->update(graphics->mapRectToScene(graphics->boundingRect()));
+    }
+    if (item->isCreating()) {
+        event->setScenePos(clampToEditLimit(event->scenePos()));
+        event->setPos(clampToEditLimit(event->pos()));
+    }
+    item->mouseMoveEvent(event);
+}
+
+void TrigerGraphicEditManage::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!mCurrentMeta) {
+        event->ignore();
+        return;
+    }
+    if (handleAltDragCopyRelease(event)) {
+        return;
+    }
+    mAltDragSource = nullptr;
+    EditItem* item = focusedEditItem();
+    if (!item) {
+        return;
+    }
+    if (item->isCreating()) {
+        event->setScenePos(clampToEditLimit(event->scenePos()));
+        event->setPos(clampToEditLimit(event->pos()));
+    }
+    item->mouseReleaseEvent(event);
+    updateCursor();
+}
+
+void TrigerGraphicEditManage::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    event->ignore();
+    if (!mCurrentMeta) {
+        return;
+    }
+    if (!mLastCreatedItemId.isEmpty()) {
+        EditItem* last = findItemById(mLastCreatedItemId);
+        if (last && QDateTime::currentMSecsSinceEpoch() - last->creationTime() <
+                        QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
+            last->deleteSelf();
+            return;
+        }
+    }
+    if (EditItem* item = focusedEditItem()) {
+        item->mouseDoubleClickEvent(event);
+    }
+}
+
+void TrigerGraphicEditManage::keyPressEvent(QKeyEvent* event)
+{
+    EditItem* item = focusedEditItem();
+    QPoint delta;
+    if (event->key() == Qt::Key_Tab && !event->isAutoRepeat() && currentEditTypeName() == QLatin1String("Geometry")) {
+        handleTabKey();
+        event->accept();
+    } else if (event->key() == Qt::Key_Escape) {
+        if (scene() && scene()->focusItem()) {
+            scene()->setFocusItem(nullptr, Qt::OtherFocusReason);
+            event->accept();
+        } else {
+            event->ignore();
+        }
+    } else if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) {
+        if (item) {
+            item->deleteSelf();
+            event->accept();
+        } else {
+            event->ignore();
+        }
+    } else if (ArrowKeyToDelta(event->key(), delta)) {
+        if (item && item->offsetBy(delta, event->modifiers() & Qt::ShiftModifier)) {
+            event->accept();
+        } else {
+            event->ignore();
+        }
+    } else {
+        event->ignore();
+    }
+}
+
+void TrigerGraphicEditManage::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Alt && mAltDragArmed) {
+        const bool hadCopy = mDragCopyItem != nullptr;
+        resetAltDrag();
+        if (!hadCopy) {
+            updateCursor();
+        }
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+void TrigerGraphicEditManage::wheelEvent(QGraphicsSceneWheelEvent* event)
+{
+    if (!mCurrentMeta) {
+        event->ignore();
+        return;
+    }
+    if (GlobalSettings::instance().mark.disableMouseWheelAdjustTool) {
+        event->ignore();
+        return;
+    }
+    EditItem* item = focusedEditItem();
+    bool handled = false;
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (item && (modifiers & Qt::ControlModifier)) {
+        event->accept();
+        item->ctrlWheelEvent(event);
+        handled = event->isAccepted();
+    }
+    if (!handled && item && (modifiers & Qt::ShiftModifier)) {
+        event->accept();
+        item->shiftWheelEvent(event);
+        handled = event->isAccepted();
+    }
+    if (!handled && item && (modifiers & Qt::AltModifier)) {
+        event->accept();
+        item->altWheelEvent(event);
+        handled = event->isAccepted();
+    }
+    if (!handled) {
+        const QPoint d(event->delta(), event->delta());
+        QWheelEvent wheel(event->pos(), event->screenPos(), d, d, event->buttons(), modifiers, Qt::NoScrollPhase,
+                          false);
+        emit sigWheelEvent(&wheel);
+    }
+    updateCursor();
+}
+
+void TrigerGraphicEditManage::onSceneMouseUpdate(QPointF newPt, QPointF oldPt)
+{
+    if (mContentLimitRect.contains(newPt)) {
+        return;
+    }
+    EditItem* item = focusedEditItem();
+    QGraphicsItem* graphics = item ? item->asGraphicsItem() : nullptr;
+    if (!graphics || !item->isCreating()) {
+        return;
+    }
+    const QPointF now = clampToEditLimit(newPt);
+    const QPointF before = clampToEditLimit(oldPt);
+    QGraphicsSceneHoverEvent hover(QEvent::GraphicsSceneHoverMove);
+    hover.setScenePos(now);
+    hover.setLastScenePos(before);
+    hover.setPos(graphics->mapFromScene(now));
+    hover.setLastPos(graphics->mapFromScene(before));
+    item->hoverMoveEvent(&hover);
+}
+
+void TrigerGraphicEditManage::onSceneMousePress(QGraphicsSceneMouseEvent* event)
+{
+    EditItem* item = focusedEditItem();
+    QGraphicsItem* graphics = item ? item->asGraphicsItem() : nullptr;
+    if (!graphics || !item->isCreating()) {
+        return;
+    }
+    const QPointF p = clampToEditLimit(event->scenePos());
+    QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
+    press.setScenePos(p);
+    press.setPos(graphics->mapFromScene(p));
+    press.setButton(event->button());
+    press.setButtons(event->buttons());
+    press.setModifiers(event->modifiers());
+    item->mousePressEvent(&press);
+    event->accept();
+}
+
+void TrigerGraphicEditManage::onFocusItemChanged(QGraphicsItem* newFocusItem, QGraphicsItem* oldFocusItem,
+                                                 Qt::FocusReason reason)
+{
+    auto* gained = dynamic_cast<EditItem*>(newFocusItem);
+    if (gained && mCurrentMeta && reason == Qt::MouseFocusReason && isManagedItem(gained)) {
+        gained->saveParamsToConfig();
+    }
+    auto* lost = dynamic_cast<EditItem*>(oldFocusItem);
+    if (lost && isManagedItem(lost) && lost->isEditable()) {
+        if (GlobalSettings::instance().mark.markSecondaryEditing == 4) {
+            if (!dynamic_cast<QGraphicsTextItem*>(oldFocusItem)) {
+                lost->setEditEnabled(false);
+            }
+        } else if (!mItemReoperate) {
+            lost->setEditEnabled(false);
+        }
+    }
+}
+
+void TrigerGraphicEditManage::resetAltDrag()
+{
+    for (EditItem* item : {mCopyLockItem, mDragCopyItem}) {
+        if (item && isManagedItem(item) && item->asGraphicsItem()) {
+            item->asGraphicsItem()->unsetCursor();
+        }
+    }
+    mAltDragArmed = false;
+    mAltDragSource = nullptr;
+    mCopyLockItem = nullptr;
+    mDragCopyItem = nullptr;
+    mDragStart = QPointF();
+    mDragMovedX = 0;
+    mDragMovedY = 0;
+}
+
+bool TrigerGraphicEditManage::handleAltDragCopyMove(QGraphicsSceneMouseEvent* event)
+{
+    if (!mCurrentMeta || !event) {
+        return false;
+    }
+    const bool alt = mAttachedScene && mAttachedScene->isAltPressed();
+    if (mAltDragArmed && !alt) {
+        EditItem* copy = mDragCopyItem;
+        resetAltDrag();
+        mDragCopyItem = copy; // a copy being dragged goes on
+        if (!copy) {
+            updateCursor();
+        }
+    }
+    if (mAltDragArmed) {
+        setCursor(JuxCursor::getJuxCursor(JuxCursor::DragCopy, 0));
+    } else if (!mDragCopyItem) {
+        return false;
+    }
+    const bool left = event->buttons() & Qt::LeftButton;
+    if (mAltDragSource && !mDragCopyItem && left && alt && isManagedItem(mAltDragSource)) {
+        QMap<QString, QVariant> params = mAltDragSource->dumpSaveParams();
+        const QString kind = params.value(EditItem::kEditTypeNameKey).toString();
+        params.insert(EditItem::kItemIdKey, EditItem::newItemId(kind));
+        EditItemMeta* meta = EditItemMeta::get(kind);
+        if (meta && meta->createByData) {
+            mDragCopyItem = meta->createByData(params, this);
+            if (mDragCopyItem) {
+                setupNewItem(mDragCopyItem);
+                mDragCopyItem->onDuplicated();
+                mUnredo->commitAdd(mDragCopyItem);
+                mAltDragSource = nullptr;
+                mDragStart = event->scenePos();
+                mDragMovedX = 0;
+                mDragMovedY = 0;
+            }
+        }
+    }
+    if (mDragCopyItem && left) {
+        if (!isManagedItem(mDragCopyItem) || !mDragCopyItem->asGraphicsItem()) {
+            qWarning() << "[TrigerGraphicEditManage::handleAltDragCopyMove] Drag copy item is unavailable";
+            mDragCopyItem = nullptr;
+            resetAltDrag();
+            event->accept();
+            updateCursor();
+            return true;
+        }
+        double dx = event->scenePos().x() - mDragStart.x();
+        double dy = event->scenePos().y() - mDragStart.y();
+        const bool shift = (mAttachedScene && mAttachedScene->isShiftPressed()) ||
+                           (event->modifiers() & Qt::ShiftModifier);
+        if (shift) {
+            if (std::abs(dy) < std::abs(dx)) {
+                dy = 0;
+            } else {
+                dx = 0;
+            }
+        }
+        const double ix = std::floor(dx + 0.5);
+        const double iy = std::floor(dy + 0.5);
+        const int stepX = int(std::floor(ix - mDragMovedX + 0.5));
+        const int stepY = int(std::floor(iy - mDragMovedY + 0.5));
+        if (stepX != 0 || stepY != 0) {
+            if (!mDragCopyItem->offsetBy(QPoint(stepX, stepY), false)) {
+                QGraphicsItem* graphics = mDragCopyItem->asGraphicsItem();
+                mDragCopyItem->setPosAndSyncParams(graphics->pos() + QPointF(stepX, stepY));
+            }
+            mDragMovedX += stepX;
+            mDragMovedY += stepY;
+        }
+        mDragCopyItem->asGraphicsItem()->setCursor(JuxCursor::getJuxCursor(JuxCursor::DragCopy, 0));
+    } else if (!mAltDragArmed) {
+        return false;
+    }
+    event->accept();
+    return true;
+}
+
+bool TrigerGraphicEditManage::handleAltDragCopyRelease(QGraphicsSceneMouseEvent* event)
+{
+    if (!mCurrentMeta || !event) {
+        return false;
+    }
+    auto check = [this]() {
+        if (mDragCopyItem && !isManagedItem(mDragCopyItem)) {
+            qWarning() << "[TrigerGraphicEditManage::handleAltDragCopyRelease] Drag copy item is no longer managed";
+            mDragCopyItem = nullptr;
+        }
+        if (mCopyLockItem && !isManagedItem(mCopyLockItem)) {
+            qWarning() << "[TrigerGraphicEditManage::handleAltDragCopyRelease] Copy lock item is no longer managed";
+            mCopyLockItem = nullptr;
+        }
+    };
+    check();
+    if (mDragCopyItem) {
+        mUnredo->commitEditChange(mDragCopyItem);
+        check();
+        resetAltDrag();
+    } else if (!mAltDragArmed) {
+        return false;
+    } else {
+        resetAltDrag();
+    }
+    event->accept();
+    updateCursor();
+    return true;
 }

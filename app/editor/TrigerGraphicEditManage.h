@@ -14,6 +14,11 @@ class EditItem;
 class EditItemTypeParams;
 class QGraphicsView;
 class QIODevice;
+class QKeyEvent;
+class QWheelEvent;
+class QGraphicsSceneHoverEvent;
+class QGraphicsSceneMouseEvent;
+class QGraphicsSceneWheelEvent;
 class TrigerEditItemUnredo;
 class TrigerGraphicScene;
 struct EditItemMeta;
@@ -53,6 +58,27 @@ public:
     EditItemMeta* currentEditMeta() const { return mCurrentMeta; }
     bool isEditMode() const { return mCurrentMeta != nullptr; }
     QString currentEditTypeName() const;
+
+    // --- tools ----------------------------------------------------------------------------
+    void onEditBtnSelected(const QString& kindName);
+    void onEditBtnUnSelected(const QString& value, const QString& nextValue);
+    // The same kind again leaves edit mode.
+    void switchEditTypeTo(const QString& kindName);
+    void restoreLastEditType();
+    // Leaves edit mode but keeps the remembered tool.
+    void exitEditMode();
+    void setItemReoperateEnable(bool on);
+    bool isItemReoperateEnable() const { return mItemReoperate; }
+    void updateItemsEditable();
+    // Takes the mouse over the whole limit rectangle, or only over the items.
+    void setEditEnable(bool on);
+    void updateCursor();
+    EditItem* focusedEditItem() const;
+    QGraphicsItem* createNewEditItem(QPointF pos);
+    // The rectangle of the window or element at a scene point, for the quick mark.
+    void setQuickMarkRectProvider(std::function<QRectF(QPointF)> provider) { mQuickMarkRectProvider = std::move(provider); }
+    // Tab with the geometry tool: rectangle and ellipse take turns.
+    virtual bool handleTabKey();
 
     // --- items ----------------------------------------------------------------------------
     QList<EditItem*> editItems() const;
@@ -102,16 +128,37 @@ public:
     static QString editTypeNameOfLegacy(int editType);
 
 signals:
+    void sigWheelEvent(QWheelEvent* event);
+    void sigBeforeEnterEditMode();
+    void sigBeforeExitEditMode(const QString& lastToolName);
     void sigEditLimitRectAboutToChange();
     void sigEditLimitRectChange();
     void sigEditModeEnable(bool enable);
     void sigActionBarChange();
 
 protected:
-    // The current tool's record; set by tool selection.
-    void setCurrentEditMeta(EditItemMeta* meta) { mCurrentMeta = meta; }
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+    void wheelEvent(QGraphicsSceneWheelEvent* event) override;
 
 private:
+    void attachToScene();
+    void onSceneMouseUpdate(QPointF newPt, QPointF oldPt);
+    void onSceneMousePress(QGraphicsSceneMouseEvent* event);
+    void onFocusItemChanged(QGraphicsItem* newFocusItem, QGraphicsItem* oldFocusItem, Qt::FocusReason reason);
+    bool handleAltDragCopyMove(QGraphicsSceneMouseEvent* event);
+    bool handleAltDragCopyRelease(QGraphicsSceneMouseEvent* event);
+    void resetAltDrag();
+    QPointF clampToEditLimit(QPointF p) const;
+    bool rememberToolFor(const QString& kindName) const;
+
     QRectF mEditLimitRect;
     QRectF mContentLimitRect;
     QPainterPath mMouseRegion;
@@ -122,4 +169,16 @@ private:
     int mCanvasType = UnKnown;
     bool mDestroying = false;
     QMap<QString, EditItemTypeParams*> mTypeParams;
+    bool mItemReoperate = true;
+    bool mForgetToolOnUnselect = true;
+    QPointer<TrigerGraphicScene> mAttachedScene;
+    std::function<QRectF(QPointF)> mQuickMarkRectProvider;
+    // Alt-drag copy
+    EditItem* mDragCopyItem = nullptr;
+    EditItem* mAltDragSource = nullptr;
+    EditItem* mCopyLockItem = nullptr;
+    QPointF mDragStart;
+    double mDragMovedX = 0;
+    double mDragMovedY = 0;
+    bool mAltDragArmed = false;
 };
