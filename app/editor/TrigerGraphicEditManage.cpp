@@ -503,7 +503,8 @@ void TrigerGraphicEditManage::updateCursor()
     } else if (mCurrentMeta) {
         setCursor(Qt::CrossCursor);
     } else {
-        setCursor(Qt::ArrowCursor);
+        // Idle: what lies below (the overlay's selection) shows its own cursors.
+        unsetCursor();
     }
 }
 
