@@ -14,12 +14,8 @@ ScreenShotEdit::ScreenShotEdit(ScreenShotView* view) : QObject(view), mView(view
     initEditItem();
 }
 
-ScreenShotEdit::~ScreenShotEdit()
-{
-    if (mView && mView->shotEdit() == this) {
-        mView->setShotEdit(nullptr);
-    }
-}
+// A child of the view: it goes with the view, never before it.
+ScreenShotEdit::~ScreenShotEdit() = default;
 
 TrigerGraphicEditManage* ScreenShotEdit::editManager() const
 {
