@@ -4,6 +4,7 @@
 #include "OverlayTestSupport.h"
 
 #include "config/GlobalSettings.h"
+#include "editor/EditItem.h"
 #include "editor/EditItemMeta.h"
 #include "editor/InitMarkEdit.h"
 #include "editor/TrigerEditItemUnredo.h"
@@ -12,6 +13,8 @@
 #include "pins/ScreenshotHistory.h"
 #include "pins/ShotRectHistory.h"
 #include "screenshot/ScreenShotEdit.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
