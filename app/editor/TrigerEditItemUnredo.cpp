@@ -21,9 +21,14 @@ constexpr int kGeometryFeature = 13;
 
 } // namespace TrigerEditItemUnredoState
 
-TrigerEditItemUnredo::TrigerEditItemUnredo(TrigerGraphicEditManage* manage)
-    : QObject(manage), mManage(manage), mClock([]() { return QDateTime::currentMSecsSinceEpoch(); })
+TrigerEditItemUnredo::TrigerEditItemUnredo(TrigerGraphicEditManage* manage) : QObject(manage), mManage(manage)
 {
+    setClock(nullptr);
+}
+
+void TrigerEditItemUnredo::setClock(std::function<qint64()> clock)
+{
+    mClock = clock ? std::move(clock) : []() { return QDateTime::currentMSecsSinceEpoch(); };
 }
 
 qint64 TrigerEditItemUnredo::nextGroupId()

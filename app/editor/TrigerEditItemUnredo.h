@@ -71,8 +71,9 @@ public:
     int index() const { return mIndex; }
     bool isApplying() const { return mApplying; }
 
-    // The time source of the merge rule; tests put a clock of their own here.
-    void setClock(std::function<qint64()> clock) { mClock = std::move(clock); }
+    // The time source of the merge rule; tests put a clock of their own here, an empty one
+    // brings back the wall clock.
+    void setClock(std::function<qint64()> clock);
     // The process-wide group counter; tests restore it.
     static qint64 nextGroupId();
     static void setNextGroupIdForTest(qint64 id);
