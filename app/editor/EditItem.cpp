@@ -36,7 +36,12 @@ EditItem::EditItem(const QString& kindName, TrigerGraphicEditManage* manage)
 
 EditItem::~EditItem()
 {
-    delete mDeleteTimer;
+    if (mDeleteTimer) {
+        // The item usually goes from inside this timer's own signal.
+        mDeleteTimer->stop();
+        QObject::disconnect(mDeleteTimer, nullptr, nullptr, nullptr);
+        mDeleteTimer->deleteLater();
+    }
 }
 
 void EditItem::initFromManage(TrigerGraphicEditManage* manage)
