@@ -4,6 +4,8 @@
 #include "configuration/ConfStorage.h"
 #include "core/Velmo.h"
 #include "core/seams/UsageTrackSeam.h"
+#include "editor/EditActions.h"
+#include "editor/EditAltDragCopy.h"
 #include "editor/EditItem.h"
 #include "editor/EditItemMeta.h"
 #include "editor/EditItemTypeParams.h"
@@ -40,12 +42,17 @@ TrigerGraphicEditManage::TrigerGraphicEditManage(const QRectF& editLimitRect, QG
 {
     mMouseRegion.addRect(editLimitRect);
     mUnredo = new TrigerEditItemUnredo(this);
+    mAltDrag = new EditAltDragCopy(this);
     setFlag(QGraphicsItem::ItemHasNoContents, true);
 }
 
 TrigerGraphicEditManage::~TrigerGraphicEditManage()
 {
     mDestroying = true;
+    delete mAltDrag;
+    mAltDrag = nullptr;
+    delete mCurrentActions;
+    mCurrentActions = nullptr;
     qDeleteAll(mTypeParams);
     mTypeParams.clear();
     // The items go with the graphics item; they must not reach the stack while it goes.
@@ -389,6 +396,7 @@ void TrigerGraphicEditManage::onEditBtnSelected(const QString& kindName)
         return;
     }
     updateItemsEditable();
+    resetEditActions();
     updateCursor();
     emit sigActionBarChange();
     if (wasIdle) {
@@ -414,8 +422,66 @@ void TrigerGraphicEditManage::onEditBtnUnSelected(const QString& value, const QS
     }
     unsetCursor();
     emit sigEditModeEnable(false);
+    delete mCurrentActions;
+    mCurrentActions = nullptr;
     emit sigActionBarChange();
     updateItemsEditable();
+}
+
+void TrigerGraphicEditManage::resetEditActions()
+{
+    delete mCurrentActions;
+    mCurrentActions = nullptr;
+    if (!mCurrentMeta) {
+        qCritical() << "TrigerGraphicEditManage::resetEditActions mCurrentEditMeta is Null";
+        return;
+    }
+    if (!mCurrentMeta->createActions) {
+        return;
+    }
+    mCurrentActions = mCurrentMeta->createActions(this);
+    if (!mCurrentActions) {
+        return;
+    }
+    mCurrentActions->refreshWidgets();
+    connect(mCurrentActions, &EditActions::sigConfigUpdated, this,
+            &TrigerGraphicEditManage::applyToolConfigToFocusedItem);
+}
+
+void TrigerGraphicEditManage::refreshCurrentActions()
+{
+    if (mCurrentActions) {
+        mCurrentActions->refreshWidgets();
+    }
+}
+
+void TrigerGraphicEditManage::applyToolConfigToFocusedItem()
+{
+    QGraphicsItem* focus = scene() ? scene()->focusItem() : nullptr;
+    if (!focus) {
+        return;
+    }
+    auto* item = dynamic_cast<EditItem*>(focus);
+    if (!item && focus->parentItem()) {
+        item = dynamic_cast<EditItem*>(focus->parentItem());
+    }
+    if (!item) {
+        return;
+    }
+    item->initParams();
+    mUnredo->commitEditChange(item);
+}
+
+bool TrigerGraphicEditManage::applyColorToCurrentTool(const QColor& color)
+{
+    if (!mCurrentMeta || !mCurrentActions) {
+        return false;
+    }
+    const bool taken = mCurrentActions->setColor(color);
+    if (taken) {
+        updateCursor();
+    }
+    return taken;
 }
 
 void TrigerGraphicEditManage::switchEditTypeTo(const QString& kindName)
@@ -498,10 +564,10 @@ void TrigerGraphicEditManage::setEditEnable(bool on)
 
 void TrigerGraphicEditManage::updateCursor()
 {
-    if (mAltDragArmed && mCopyLockItem) {
+    if (mAltDrag->isArmed() && mAltDrag->copyLockItem()) {
         setCursor(JuxCursor::getJuxCursor(JuxCursor::DragCopy, 0));
-    } else if (mCurrentMeta) {
-        setCursor(Qt::CrossCursor);
+    } else if (mCurrentMeta && mCurrentActions && mCurrentActions->cursor()) {
+        setCursor(*mCurrentActions->cursor());
     } else {
         // Idle: what lies below (the overlay's selection) shows its own cursors.
         unsetCursor();
@@ -538,6 +604,7 @@ bool TrigerGraphicEditManage::handleTabKey()
     }
     MarkGeometryConfig& config = MarkGeometryConfig::instance();
     ConfStorage::instance()->set(config.key("PathMode"), config.pathMode == 3 ? 2 : 3);
+    refreshCurrentActions();
     EditItem* item = focusedEditItem();
     if (item && item->editTypeName() == QLatin1String("Geometry")) {
         item->initParams();
@@ -602,7 +669,7 @@ void TrigerGraphicEditManage::hoverEnterEvent(QGraphicsSceneHoverEvent*)
 void TrigerGraphicEditManage::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
 {
     EditItem* item = focusedEditItem();
-    if (mAltDragArmed && mCopyLockItem && mCopyLockItem == item) {
+    if (mAltDrag->isArmed() && mAltDrag->copyLockItem() && mAltDrag->copyLockItem() == item) {
         setCursor(JuxCursor::getJuxCursor(JuxCursor::DragCopy, 0));
         event->accept();
         return;
@@ -649,16 +716,7 @@ void TrigerGraphicEditManage::mousePressEvent(QGraphicsSceneMouseEvent* event)
         return;
     }
     if (event->button() == Qt::LeftButton && alt && !item->isCreating() && item->supportsAltDragCopy()) {
-        mAltDragArmed = true;
-        mAltDragSource = item;
-        mCopyLockItem = item;
-        mDragStart = event->scenePos();
-        mDragMovedX = 0;
-        mDragMovedY = 0;
-        if (QGraphicsItem* graphics = item->asGraphicsItem()) {
-            graphics->setCursor(JuxCursor::getJuxCursor(JuxCursor::DragCopy, 0));
-        }
-        setCursor(JuxCursor::getJuxCursor(JuxCursor::DragCopy, 0));
+        mAltDrag->arm(item, event->scenePos());
         event->accept();
         return;
     }
@@ -675,7 +733,7 @@ void TrigerGraphicEditManage::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         event->ignore();
         return;
     }
-    if (handleAltDragCopyMove(event)) {
+    if (mAltDrag->move(event)) {
         return;
     }
     EditItem* item = focusedEditItem();
@@ -707,10 +765,10 @@ void TrigerGraphicEditManage::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         event->ignore();
         return;
     }
-    if (handleAltDragCopyRelease(event)) {
+    if (mAltDrag->release(event)) {
         return;
     }
-    mAltDragSource = nullptr;
+    mAltDrag->dropSource();
     EditItem* item = focusedEditItem();
     if (!item) {
         return;
@@ -776,12 +834,8 @@ void TrigerGraphicEditManage::keyPressEvent(QKeyEvent* event)
 
 void TrigerGraphicEditManage::keyReleaseEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Alt && mAltDragArmed) {
-        const bool hadCopy = mDragCopyItem != nullptr;
-        resetAltDrag();
-        if (!hadCopy) {
-            updateCursor();
-        }
+    if (event->key() == Qt::Key_Alt && mAltDrag->isArmed()) {
+        mAltDrag->cancelArmed();
         event->accept();
         return;
     }
@@ -867,8 +921,9 @@ void TrigerGraphicEditManage::onFocusItemChanged(QGraphicsItem* newFocusItem, QG
                                                  Qt::FocusReason reason)
 {
     auto* gained = dynamic_cast<EditItem*>(newFocusItem);
-    if (gained && mCurrentMeta && reason == Qt::MouseFocusReason && isManagedItem(gained)) {
+    if (gained && mCurrentActions && reason == Qt::MouseFocusReason && isManagedItem(gained)) {
         gained->saveParamsToConfig();
+        mCurrentActions->refreshWidgets();
     }
     auto* lost = dynamic_cast<EditItem*>(oldFocusItem);
     if (lost && isManagedItem(lost) && lost->isEditable()) {
@@ -880,128 +935,4 @@ void TrigerGraphicEditManage::onFocusItemChanged(QGraphicsItem* newFocusItem, QG
             lost->setEditEnabled(false);
         }
     }
-}
-
-void TrigerGraphicEditManage::resetAltDrag()
-{
-    for (EditItem* item : {mCopyLockItem, mDragCopyItem}) {
-        if (item && isManagedItem(item) && item->asGraphicsItem()) {
-            item->asGraphicsItem()->unsetCursor();
-        }
-    }
-    mAltDragArmed = false;
-    mAltDragSource = nullptr;
-    mCopyLockItem = nullptr;
-    mDragCopyItem = nullptr;
-    mDragStart = QPointF();
-    mDragMovedX = 0;
-    mDragMovedY = 0;
-}
-
-bool TrigerGraphicEditManage::handleAltDragCopyMove(QGraphicsSceneMouseEvent* event)
-{
-    if (!mCurrentMeta || !event) {
-        return false;
-    }
-    const bool alt = mAttachedScene && mAttachedScene->isAltPressed();
-    if (mAltDragArmed && !alt) {
-        EditItem* copy = mDragCopyItem;
-        resetAltDrag();
-        mDragCopyItem = copy; // a copy being dragged goes on
-        if (!copy) {
-            updateCursor();
-        }
-    }
-    if (mAltDragArmed) {
-        setCursor(JuxCursor::getJuxCursor(JuxCursor::DragCopy, 0));
-    } else if (!mDragCopyItem) {
-        return false;
-    }
-    const bool left = event->buttons() & Qt::LeftButton;
-    if (mAltDragSource && !mDragCopyItem && left && alt && isManagedItem(mAltDragSource)) {
-        QMap<QString, QVariant> params = mAltDragSource->dumpSaveParams();
-        const QString kind = params.value(EditItem::kEditTypeNameKey).toString();
-        params.insert(EditItem::kItemIdKey, EditItem::newItemId(kind));
-        EditItemMeta* meta = EditItemMeta::get(kind);
-        if (meta && meta->createByData) {
-            mDragCopyItem = meta->createByData(params, this);
-            if (mDragCopyItem) {
-                setupNewItem(mDragCopyItem);
-                mDragCopyItem->onDuplicated();
-                mUnredo->commitAdd(mDragCopyItem);
-                mAltDragSource = nullptr;
-                mDragStart = event->scenePos();
-                mDragMovedX = 0;
-                mDragMovedY = 0;
-            }
-        }
-    }
-    if (mDragCopyItem && left) {
-        if (!isManagedItem(mDragCopyItem) || !mDragCopyItem->asGraphicsItem()) {
-            qWarning() << "[TrigerGraphicEditManage::handleAltDragCopyMove] Drag copy item is unavailable";
-            mDragCopyItem = nullptr;
-            resetAltDrag();
-            event->accept();
-            updateCursor();
-            return true;
-        }
-        double dx = event->scenePos().x() - mDragStart.x();
-        double dy = event->scenePos().y() - mDragStart.y();
-        const bool shift = (mAttachedScene && mAttachedScene->isShiftPressed()) ||
-                           (event->modifiers() & Qt::ShiftModifier);
-        if (shift) {
-            if (std::abs(dy) < std::abs(dx)) {
-                dy = 0;
-            } else {
-                dx = 0;
-            }
-        }
-        const double ix = std::floor(dx + 0.5);
-        const double iy = std::floor(dy + 0.5);
-        const int stepX = int(std::floor(ix - mDragMovedX + 0.5));
-        const int stepY = int(std::floor(iy - mDragMovedY + 0.5));
-        if (stepX != 0 || stepY != 0) {
-            if (!mDragCopyItem->offsetBy(QPoint(stepX, stepY), false)) {
-                QGraphicsItem* graphics = mDragCopyItem->asGraphicsItem();
-                mDragCopyItem->setPosAndSyncParams(graphics->pos() + QPointF(stepX, stepY));
-            }
-            mDragMovedX += stepX;
-            mDragMovedY += stepY;
-        }
-        mDragCopyItem->asGraphicsItem()->setCursor(JuxCursor::getJuxCursor(JuxCursor::DragCopy, 0));
-    } else if (!mAltDragArmed) {
-        return false;
-    }
-    event->accept();
-    return true;
-}
-
-bool TrigerGraphicEditManage::handleAltDragCopyRelease(QGraphicsSceneMouseEvent* event)
-{
-    if (!mCurrentMeta || !event) {
-        return false;
-    }
-    auto check = [this]() {
-        if (mDragCopyItem && !isManagedItem(mDragCopyItem)) {
-            qWarning() << "[TrigerGraphicEditManage::handleAltDragCopyRelease] Drag copy item is no longer managed";
-            mDragCopyItem = nullptr;
-        }
-        if (mCopyLockItem && !isManagedItem(mCopyLockItem)) {
-            qWarning() << "[TrigerGraphicEditManage::handleAltDragCopyRelease] Copy lock item is no longer managed";
-            mCopyLockItem = nullptr;
-        }
-    };
-    check();
-    if (mDragCopyItem) {
-        mUnredo->commitEditChange(mDragCopyItem);
-        check();
-        resetAltDrag();
-    } else if (!mAltDragArmed) {
-        return false;
-    } else {
-        resetAltDrag();
-    }
-    event->accept();
-    updateCursor();
-    return true;
 }

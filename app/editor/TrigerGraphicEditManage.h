@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class EditActions;
+class EditAltDragCopy;
 class EditItem;
 class EditItemTypeParams;
 class QGraphicsView;
@@ -73,6 +75,13 @@ public:
     // Takes the mouse over the whole limit rectangle, or only over the items.
     void setEditEnable(bool on);
     void updateCursor();
+    // Rebuilds the current tool's option set.
+    void resetEditActions();
+    EditActions* currentActions() const { return mCurrentActions; }
+    void refreshCurrentActions();
+    // The option set changed a default: the focused annotation takes the defaults, undoably.
+    void applyToolConfigToFocusedItem();
+    bool applyColorToCurrentTool(const QColor& color);
     EditItem* focusedEditItem() const;
     QGraphicsItem* createNewEditItem(QPointF pos);
     // The rectangle of the window or element at a scene point, for the quick mark.
@@ -153,9 +162,6 @@ private:
     void onSceneMouseUpdate(QPointF newPt, QPointF oldPt);
     void onSceneMousePress(QGraphicsSceneMouseEvent* event);
     void onFocusItemChanged(QGraphicsItem* newFocusItem, QGraphicsItem* oldFocusItem, Qt::FocusReason reason);
-    bool handleAltDragCopyMove(QGraphicsSceneMouseEvent* event);
-    bool handleAltDragCopyRelease(QGraphicsSceneMouseEvent* event);
-    void resetAltDrag();
     QPointF clampToEditLimit(QPointF p) const;
     bool rememberToolFor(const QString& kindName) const;
 
@@ -169,16 +175,10 @@ private:
     int mCanvasType = UnKnown;
     bool mDestroying = false;
     QMap<QString, EditItemTypeParams*> mTypeParams;
+    EditActions* mCurrentActions = nullptr;
     bool mItemReoperate = true;
     bool mForgetToolOnUnselect = true;
     QPointer<TrigerGraphicScene> mAttachedScene;
     std::function<QRectF(QPointF)> mQuickMarkRectProvider;
-    // Alt-drag copy
-    EditItem* mDragCopyItem = nullptr;
-    EditItem* mAltDragSource = nullptr;
-    EditItem* mCopyLockItem = nullptr;
-    QPointF mDragStart;
-    double mDragMovedX = 0;
-    double mDragMovedY = 0;
-    bool mAltDragArmed = false;
+    EditAltDragCopy* mAltDrag = nullptr;
 };

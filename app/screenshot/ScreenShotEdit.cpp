@@ -129,11 +129,9 @@ void ScreenShotEdit::switchMarkEditTypeTo(const QString& editType)
     }
 }
 
-bool ScreenShotEdit::applyColorToCurrentTool(const QColor&)
+bool ScreenShotEdit::applyColorToCurrentTool(const QColor& color)
 {
-    // The tools' option sets are not on the bar yet.
-    qWarning() << "[ScreenShotEdit::applyColorToCurrentTool] not available";
-    return false;
+    return mEditManager && mEditManager->applyColorToCurrentTool(color);
 }
 
 QByteArray ScreenShotEdit::saveToHistory()

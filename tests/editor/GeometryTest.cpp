@@ -7,7 +7,9 @@
 #include "editor/InitMarkEdit.h"
 #include "editor/ShapeRectSelection.h"
 #include "editor/TrigerEditItemUnredo.h"
+#include "editor/EditActions.h"
 #include "editor/items/geometry/EditItemGeometry.h"
+#include "editor/items/geometry/GeometryActions.h"
 #include "editor/items/geometry/MarkGeometryConfig.h"
 
 #include <QGraphicsSceneMouseEvent>
@@ -340,4 +342,60 @@ TEST_F(GeometryTest, CreatedFromARectangleAndSavedAndLoaded)
     EXPECT_EQ(copy->creationTime(), 0);
     other.manage->unredo()->undo();
     EXPECT_EQ(other.manage->findItemById(item->itemId()), nullptr);
+}
+
+TEST_F(GeometryTest, OptionsWriteOnlyChangesAndAlwaysAnnounce)
+{
+    canvas.manage->switchEditTypeTo(QStringLiteral("Geometry"));
+    auto* options = qobject_cast<GeometryActions*>(canvas.manage->currentActions());
+    ASSERT_NE(options, nullptr);
+    QSignalSpy updates(options, &EditActions::sigConfigUpdated);
+    ConfStorage* store = ConfStorage::instance();
+    const QString widthKey = MarkGeometryConfig::instance().key("PenWidth");
+    options->onPenWidthChanged(12);
+    EXPECT_TRUE(store->isDefault(widthKey)) << "the same width writes nothing";
+    options->onPenWidthChanged(7);
+    EXPECT_FALSE(store->isDefault(widthKey));
+    EXPECT_EQ(store->get<double>(widthKey), 7.0);
+    EXPECT_EQ(updates.count(), 2) << "announced either way";
+
+    options->onShapeSelected(3);
+    EXPECT_FALSE(options->isRoundRadiusEnabled());
+    options->onFillingClicked(true);
+    EXPECT_FALSE(options->isPenEnabled());
+}
+
+TEST_F(GeometryTest, OptionChangesRestyleTheFocusedShapeUndoably)
+{
+    activateSceneForFocus(canvas.scene);
+    canvas.manage->switchEditTypeTo(QStringLiteral("Geometry"));
+    EditItemGeometry* item = draw(QPointF(10, 10), QPointF(60, 60));
+    item->setFocus();
+    ASSERT_TRUE(item->hasFocus());
+    auto* options = qobject_cast<GeometryActions*>(canvas.manage->currentActions());
+    ASSERT_NE(options, nullptr);
+    const int records = canvas.manage->unredo()->records().size();
+    options->onPenWidthChanged(4);
+    EXPECT_EQ(item->pen().widthF(), 4.0);
+    EXPECT_EQ(canvas.manage->unredo()->records().size(), records + 1);
+    canvas.manage->unredo()->undo();
+    EXPECT_EQ(item->pen().widthF(), 12.0);
+}
+
+TEST_F(GeometryTest, CommonColourRule)
+{
+    struct Case
+    {
+        bool shared;
+        bool commonWritten;
+        bool ownWritten;
+    };
+    for (const Case& c : {Case{true, true, false}, Case{false, false, true}}) {
+        GlobalSettings::instance().mark.useTheSameColorForAllTools = c.shared;
+        MarkGeometryConfig::instance().setColor(QColor(1, 2, 3));
+        ConfStorage* store = ConfStorage::instance();
+        EXPECT_EQ(!store->isDefault(MarkConfigBase::kCommonColorKey), c.commonWritten) << c.shared;
+        EXPECT_EQ(!store->isDefault(MarkGeometryConfig::instance().key("Color")), c.ownWritten) << c.shared;
+        restoreDefaults();
+    }
 }

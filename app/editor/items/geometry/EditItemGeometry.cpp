@@ -2,6 +2,7 @@
 
 #include "editor/EditItemMeta.h"
 #include "editor/TrigerGraphicEditManage.h"
+#include "editor/items/geometry/GeometryActions.h"
 #include "editor/items/geometry/MarkGeometryConfig.h"
 
 #include <QGraphicsSceneWheelEvent>
@@ -105,6 +106,7 @@ EditItemMeta* EditItemGeometry::meta()
         record.create = &EditItemGeometry::create;
         record.createInRect = &EditItemGeometry::createInRect;
         record.createByData = &EditItemGeometry::createByData;
+        record.createActions = &GeometryActions::create;
         record.createMode = EditItemMeta::CreateOnFirstMove;
         record.icon = QChar(0xE60C);
         record.shortcutId = 49;
