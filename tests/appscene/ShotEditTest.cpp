@@ -31,12 +31,12 @@ protected:
         if (ShotRectHistory::instance()) {
             ShotRectHistory::instance()->clear();
         }
-        MarkGeometryConfig::instance().penWidth = 2;
+        ConfStorage::instance()->set(MarkGeometryConfig::instance().key("PenWidth"), 2.0);
         GlobalSettings::instance().mark.useTheSameColorForAllTools = false;
     }
     void TearDown() override
     {
-        MarkGeometryConfig::instance().penWidth = MarkGeometryConfig::kDefaultPenWidth;
+        ConfStorage::instance()->setToDefault(MarkGeometryConfig::instance().key("PenWidth"), false);
         GlobalSettings::instance().mark.useTheSameColorForAllTools = true;
         OverlayFixture::TearDown();
     }

@@ -5,6 +5,7 @@
 #include "core/Velmo.h"
 #include "core/seams/UsageTrackSeam.h"
 #include "editor/InitMarkEdit.h"
+#include "utils/JuxLocalStorage.h"
 #include "editor/ShapeRectSelection.h"
 #include "editor/TrigerEditItemUnredo.h"
 #include "editor/EditActions.h"
@@ -16,6 +17,7 @@
 #include <QGraphicsSceneWheelEvent>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <limits>
@@ -49,6 +51,7 @@ protected:
     void SetUp() override
     {
         initMarkEdit();
+        LocalStorage.init(storeDir.filePath(QStringLiteral("LocalStorage.data")));
         restoreDefaults();
         UsageTrackSeam::install(&usage);
         canvas.manage->unredo()->setClock([this]() { return now; });
@@ -67,6 +70,12 @@ protected:
         ConfStorage::instance()->setToDefault(QStringLiteral("MarkBar.Common.Color"), false);
         GlobalSettings::instance().mark.useTheSameColorForAllTools = true;
         GlobalSettings::instance().mark.markSecondaryEditing = 1;
+    }
+
+    // As the configuration file or the bar writes it.
+    template <class T> static void setDefault(const char* param, T value)
+    {
+        ConfStorage::instance()->set(MarkGeometryConfig::instance().key(param), value);
     }
 
     static void send(EditItem* item, QEvent::Type type, QPointF scenePos, Qt::KeyboardModifiers modifiers = {})
@@ -115,6 +124,7 @@ protected:
         return image;
     }
 
+    QTemporaryDir storeDir;
     TestCanvas canvas;
     RecordingUsage usage;
     qint64 now = 1700000000000;
@@ -169,8 +179,8 @@ TEST_F(GeometryTest, ToolDefaultsReachNewItems)
     };
     for (const Case& c : cases) {
         GlobalSettings::instance().mark.useTheSameColorForAllTools = c.shared;
-        MarkGeometryConfig::instance().pathMode = c.pathMode;
-        MarkGeometryConfig::instance().penWidth = c.width;
+        setDefault("PathMode", c.pathMode);
+        setDefault("PenWidth", c.width);
         auto* item = static_cast<EditItemGeometry*>(
             EditItemMeta::get(QStringLiteral("Geometry"))->create(QPointF(5, 5), canvas.manage));
         EXPECT_EQ(item->hasParam(QStringLiteral("Pen")), c.hasPen) << c.name;
@@ -230,7 +240,7 @@ TEST_F(GeometryTest, ShiftAndAltWheel)
         wheel(small, 120, &EditItem::altWheelEvent);
     }
     EXPECT_EQ(small->roundRadius(), 8.0) << "never above half the shorter side";
-    MarkGeometryConfig::instance().pathMode = 3;
+    setDefault("PathMode", 3);
     EditItemGeometry* ellipse = draw(QPointF(100, 100), QPointF(150, 150));
     EXPECT_EQ(wheel(ellipse, 120, &EditItem::altWheelEvent), 0);
 }

@@ -12,6 +12,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@ protected:
     void SetUp() override
     {
         initMarkEdit();
+        LocalStorage.init(storeDir.filePath(QStringLiteral("LocalStorage.data")));
         TestBoxItem::ensureRegistered();
         ConfStorage::instance()->setToDefault(MarkGeometryConfig::instance().key("PathMode"), false);
         GlobalSettings::instance().mark.markSecondaryEditing = 1;
@@ -42,7 +44,8 @@ protected:
         LocalStorage.remove(QStringLiteral("EditTypeName"));
     }
 
-    void mouse(QEvent::Type type, QPointF at, Qt::MouseButton button = Qt::LeftButton)
+    void mouse(QEvent::Type type, QPointF at, Qt::MouseButton button = Qt::LeftButton,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QGraphicsSceneMouseEvent event(type);
         event.setScenePos(at);
@@ -51,6 +54,7 @@ protected:
         event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : button);
         event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::MouseButtons(button));
         event.setButtonDownScenePos(button, mDown);
+        event.setModifiers(modifiers);
         if (type == QEvent::GraphicsSceneMousePress) {
             mDown = at;
         }
@@ -81,6 +85,7 @@ protected:
         return list;
     }
 
+    QTemporaryDir storeDir;
     TestCanvas canvas;
     TrigerGraphicEditManage* manage = nullptr;
     QPointF mLast;
@@ -221,9 +226,11 @@ TEST_F(ManagerInputTest, AltDragCopiesInWholeUnits)
     QCoreApplication::sendEvent(canvas.scene, &alt);
     ASSERT_TRUE(canvas.scene->isAltPressed());
     mLast = QPointF(75, 75);
-    mouse(QEvent::GraphicsSceneMousePress, QPointF(75, 75));
-    mouse(QEvent::GraphicsSceneMouseMove, QPointF(85.6, 75.4));
-    mouse(QEvent::GraphicsSceneMouseRelease, QPointF(85.6, 75.4));
+    mouse(QEvent::GraphicsSceneMousePress, QPointF(75, 75), Qt::LeftButton, Qt::AltModifier);
+    // The first move makes the copy where the pointer is; the next ones move it.
+    mouse(QEvent::GraphicsSceneMouseMove, QPointF(76, 75), Qt::LeftButton, Qt::AltModifier);
+    mouse(QEvent::GraphicsSceneMouseMove, QPointF(86.6, 75.4), Qt::LeftButton, Qt::AltModifier);
+    mouse(QEvent::GraphicsSceneMouseRelease, QPointF(86.6, 75.4), Qt::LeftButton, Qt::AltModifier);
     ASSERT_EQ(shapes().size(), 2);
     EXPECT_EQ(source->selectionRect(), sourceRect) << "the source stays";
     EditItemGeometry* copy = shapes().at(0) == source ? shapes().at(1) : shapes().at(0);

@@ -271,9 +271,14 @@ TEST_F(MarkEditStreamTest, StoredPositionMustLieAmongTheRecords)
         EXPECT_EQ(other.manage->loadFromBytes(patched), c.valid) << c.position;
         EXPECT_EQ(other.manage->unredo()->index(), c.valid ? c.position : -1) << c.position;
         // Neither undo nor redo may step outside the records.
-        other.manage->unredo()->redo();
-        other.manage->unredo()->undo();
-        EXPECT_EQ(other.manage->editItems().size(), 3) << c.position;
+        for (int step = 0; step < records + 1; ++step) {
+            other.manage->unredo()->redo();
+        }
+        EXPECT_EQ(other.manage->unredo()->index(), c.valid ? records - 1 : -1) << c.position;
+        for (int step = 0; step < records + 1; ++step) {
+            other.manage->unredo()->undo();
+        }
+        EXPECT_EQ(other.manage->unredo()->index(), -1) << c.position;
     }
 }
 

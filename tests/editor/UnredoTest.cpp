@@ -167,14 +167,14 @@ TEST_F(UnredoTest, GroupsUndoAndRedoTogether)
     unredo->beginGroup();
     unredo->beginGroup(); // nested: the same group
     resize(first, 20);
-    TestBoxItem* second = addBox(QPointF(60, 60));
+    const QString secondId = addBox(QPointF(60, 60))->itemId();
     resize(first, 30);
     unredo->endGroup();
     ASSERT_EQ(unredo->records().size(), 4);
     unredo->undo();
     EXPECT_EQ(unredo->index(), 0);
     EXPECT_EQ(sideOf(first->itemId()), 10.0);
-    EXPECT_EQ(canvas.manage->findItemById(second->itemId()), nullptr);
+    EXPECT_EQ(canvas.manage->findItemById(secondId), nullptr);
     unredo->redo();
     EXPECT_EQ(unredo->index(), 3);
     EXPECT_EQ(sideOf(first->itemId()), 30.0);
