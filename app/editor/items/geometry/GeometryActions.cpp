@@ -40,39 +40,35 @@ bool GeometryActions::isRoundRadiusEnabled() const
     return MarkGeometryConfig::instance().pathMode == 2;
 }
 
+template <class T> void GeometryActions::change(const char* param, const T& current, T value)
+{
+    MarkConfigBase::setIfDifferent(MarkGeometryConfig::instance().key(param), current, value);
+    emit sigConfigUpdated();
+}
+
 void GeometryActions::onShapeSelected(int pathMode)
 {
-    MarkGeometryConfig& config = MarkGeometryConfig::instance();
-    MarkConfigBase::setIfDifferent(config.key("PathMode"), config.pathMode, pathMode);
-    emit sigConfigUpdated();
+    change("PathMode", MarkGeometryConfig::instance().pathMode, pathMode);
 }
 
 void GeometryActions::onFillingClicked(bool filling)
 {
-    MarkGeometryConfig& config = MarkGeometryConfig::instance();
-    MarkConfigBase::setIfDifferent(config.key("Filling"), config.filling, filling);
-    emit sigConfigUpdated();
+    change("Filling", MarkGeometryConfig::instance().filling, filling);
 }
 
 void GeometryActions::onPenStyleChanged(int style)
 {
-    MarkGeometryConfig& config = MarkGeometryConfig::instance();
-    MarkConfigBase::setIfDifferent(config.key("PenStyle"), config.penStyle, style);
-    emit sigConfigUpdated();
+    change("PenStyle", MarkGeometryConfig::instance().penStyle, style);
 }
 
 void GeometryActions::onPenWidthChanged(double width)
 {
-    MarkGeometryConfig& config = MarkGeometryConfig::instance();
-    MarkConfigBase::setIfDifferent(config.key("PenWidth"), config.penWidth, width);
-    emit sigConfigUpdated();
+    change("PenWidth", MarkGeometryConfig::instance().penWidth, width);
 }
 
 void GeometryActions::onRoundRadiusChanged(double radius)
 {
-    MarkGeometryConfig& config = MarkGeometryConfig::instance();
-    MarkConfigBase::setIfDifferent(config.key("RectRoundRadius"), config.rectRoundRadius, radius);
-    emit sigConfigUpdated();
+    change("RectRoundRadius", MarkGeometryConfig::instance().rectRoundRadius, radius);
 }
 
 void GeometryActions::onColorChanged(const QColor& color)

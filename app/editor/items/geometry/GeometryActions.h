@@ -33,5 +33,8 @@ public slots:
     void onColorChanged(const QColor& color);
 
 private:
+    // Writes the default when it differs, then announces the change either way.
+    template <class T> void change(const char* param, const T& current, T value);
+
     QCursor mCursor;
 };
