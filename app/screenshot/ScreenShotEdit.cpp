@@ -1,6 +1,7 @@
 #include "screenshot/ScreenShotEdit.h"
 
 #include "config/GlobalSettings.h"
+#include "editor/TrigerEditItemUnredo.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/TrigerGraphicScene.h"
 #include "screenshot/ScreenShotView.h"
@@ -33,6 +34,9 @@ void ScreenShotEdit::initEditItem()
     mView->scene()->addItem(manage);
     updateEditLimitRect();
     connect(manage, &TrigerGraphicEditManage::sigEditModeEnable, this, &ScreenShotEdit::onEditModeEnable);
+    // The overlay's undo and redo keys; the bar's "Undo" button comes with the tool bar.
+    connect(mView, &TrigerGraphicView::sigUndo, manage->unredo(), &TrigerEditItemUnredo::undo);
+    connect(mView, &TrigerGraphicView::sigRedo, manage->unredo(), &TrigerEditItemUnredo::redo);
     if (TrigerGraphicRectSelectItem* select = mView->selectItem()) {
         connect(select, &TrigerGraphicRectSelectItem::sigSectionChange, this, &ScreenShotEdit::updateEditLimitRect);
     }

@@ -95,9 +95,9 @@ TEST_F(ShotEdit, AnnotationsAreExportedAndUndone)
     markRect(manage, QRectF(10, 10, 30, 20));
     // (6, 16) of the export is (10, 20) of the screen: the rectangle's left edge.
     EXPECT_EQ(exportedAt(QPoint(6, 16)), QColor(255, 15, 0));
-    manage->unredo()->undo();
+    view->undoMark(); // the overlay's undo key
     EXPECT_EQ(exportedAt(QPoint(6, 16)), background);
-    manage->unredo()->redo();
+    view->redoMark();
     EXPECT_EQ(exportedAt(QPoint(6, 16)), QColor(255, 15, 0));
 }
 
