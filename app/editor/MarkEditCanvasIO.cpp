@@ -12,6 +12,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QSaveFile>
+#include <QSet>
 
 #include <algorithm>
 
@@ -62,6 +63,7 @@ bool MarkEditCanvasIO::load(TrigerGraphicEditManage* manage, const QByteArray& b
     } else {
         qWarning() << "[MarkEditCanvasIO::load] damaged undo history, annotations without it";
     }
+    QSet<QString> loadedIds; // a set: looking each id up among the items would take quadratic time
     for (const QMap<QString, QVariant>& map : content.maps) {
         QString kindName;
         if (EditItemTypeParams::isTypeParamsMap(map, &kindName)) {
@@ -71,11 +73,13 @@ bool MarkEditCanvasIO::load(TrigerGraphicEditManage* manage, const QByteArray& b
             continue;
         }
         const QString id = map.value(EditItem::kItemIdKey).toString();
-        if (!id.isEmpty() && manage->findItemById(id)) {
+        if (!id.isEmpty() && loadedIds.contains(id)) {
             qWarning() << "[MarkEditCanvasIO::load] repeated item id, the copy is left out";
             continue;
         }
-        manage->addItemByData(map);
+        if (manage->addItemByData(map)) {
+            loadedIds.insert(id);
+        }
     }
     return content.recordsRead;
 }

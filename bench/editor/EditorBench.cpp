@@ -9,6 +9,7 @@
 #include "editor/TrigerGraphicView.h"
 #include "editor/items/geometry/EditItemGeometry.h"
 
+#include <QCoreApplication>
 #include <QGraphicsSceneMouseEvent>
 #include <benchmark/benchmark.h>
 
