@@ -253,3 +253,51 @@ TEST_F(ManagerInputTest, DoubleClickLeavesNoItemBehind)
     QCoreApplication::processEvents();
     EXPECT_TRUE(manage->editItems().isEmpty());
 }
+
+TEST_F(ManagerInputTest, EditabilityFollowsTheSecondaryEditingSetting)
+{
+    struct Case
+    {
+        int secondary;
+        bool reoperate; // set after editing is switched on
+        const char* tool;
+        bool editable;
+    };
+    const Case cases[] = {
+        {1, true, "Geometry", true},   {1, true, "TestBox", false}, {0, false, "Geometry", false},
+        {0, true, "Geometry", true},   {4, true, "Geometry", false},
+    };
+    for (const Case& c : cases) {
+        GlobalSettings::instance().mark.markSecondaryEditing = c.secondary;
+        TestCanvas other;
+        other.manage->setEditEnable(true);
+        EditItem* shape = EditItemMeta::get(QStringLiteral("Geometry"))
+                              ->createInRect(QRectF(10, 10, 50, 40), other.manage);
+        other.manage->setItemReoperateEnable(c.reoperate);
+        other.manage->switchEditTypeTo(QString::fromLatin1(c.tool));
+        EXPECT_EQ(shape->editEnabledState() == 1, c.editable)
+            << c.secondary << " " << c.reoperate << " " << c.tool;
+        other.manage->exitEditMode();
+        EXPECT_NE(shape->editEnabledState(), 1) << "outside edit mode nothing is editable";
+    }
+    GlobalSettings::instance().mark.markSecondaryEditing = 1;
+}
+
+TEST_F(ManagerInputTest, SharedParametersOfAKind)
+{
+    LogCapture log;
+    bool created = false;
+    EXPECT_EQ(manage->getEditTypeParams(QStringLiteral("TestBox"), false), nullptr);
+    EditItemTypeParams* params = manage->getEditTypeParams(QStringLiteral("TestBox"), true, &created);
+    ASSERT_NE(params, nullptr);
+    EXPECT_TRUE(created);
+    EXPECT_EQ(manage->getEditTypeParams(QStringLiteral("TestBox"), true, &created), params);
+    EXPECT_FALSE(created);
+    QString kind;
+    EXPECT_TRUE(EditItemTypeParams::isTypeParamsMap(params->params(), &kind));
+    EXPECT_EQ(kind, QStringLiteral("TestBox"));
+    EXPECT_EQ(manage->getEditTypeParams(QStringLiteral("Geometry"), true), nullptr);
+    EXPECT_TRUE(log.contains(QStringLiteral("TrigerGraphicEditManage::getEditTypeParams createTypeParams is Null")));
+    manage->removeEditTypeParams(QStringLiteral("TestBox"));
+    EXPECT_TRUE(manage->typeParams().isEmpty());
+}
