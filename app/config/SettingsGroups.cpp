@@ -10,6 +10,7 @@
 #include "configuration/ConfStorage.h"
 #include "configuration/ConfWidgetCombobox.h"
 #include "configuration/ZuvConfManage.h"
+#include "editor/InitMarkEdit.h"
 #include "style/FontUtils.h"
 #include "style/JuxStyleTheme.h"
 #include "systemutils/ShellIntegration.h"
@@ -581,6 +582,7 @@ void InitMarkConf()
             QStringLiteral("Auto Mosaic"), QStringLiteral("autoProcessPrivacyMosaic"));
     boolRow("Automatically add watermark when taking screenshot", &s.autoAddWatermarkInScreenShot, m,
             QStringLiteral("Watermark"), QStringLiteral("autoAddWatermarkInScreenShot"));
+    initMarkEdit();
 }
 
 void InitShortcutsConf()

@@ -1,7 +1,7 @@
 #include "editor/TrigerGraphicScene.h"
 
-#include "editor/AnnotationItemHook.h"
-#include "editor/EditManagerHook.h"
+#include "editor/EditItem.h"
+#include "editor/TrigerGraphicEditManage.h"
 #include "platform/kits/JuxVision.h"
 #include "saving/PaintFlags.h"
 #include "saving/PixmapUtils.h"
@@ -186,7 +186,7 @@ void TrigerGraphicScene::updateItemCursor()
     QGraphicsView* view = allViews.first();
     const QPointF scenePos = view->mapToScene(view->viewport()->mapFromGlobal(QCursor::pos()));
     QGraphicsItem* item = itemAt(scenePos, view->transform());
-    AnnotationItemHook* annotation = AnnotationItemHook::fromItem(item);
+    auto* annotation = dynamic_cast<EditItem*>(item);
     if (!annotation || !annotation->supportsAltDragCopy()) {
         return;
     }
@@ -206,9 +206,9 @@ bool TrigerGraphicScene::event(QEvent* event)
             break;
         }
         // Tab belongs to the edit manager (it switches tool modes), never to focus traversal.
-        EditManagerHook* manager = nullptr;
+        TrigerGraphicEditManage* manager = nullptr;
         for (QGraphicsItem* item = focusItem(); item && !manager; item = item->parentItem()) {
-            manager = EditManagerHook::fromItem(item);
+            manager = dynamic_cast<TrigerGraphicEditManage*>(item);
         }
         if (manager) {
             if (!key->isAutoRepeat()) {
@@ -222,7 +222,7 @@ bool TrigerGraphicScene::event(QEvent* event)
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
-        if (AnnotationItemHook::fromItem(focusItem())) {
+        if (dynamic_cast<EditItem*>(focusItem())) {
             event->setAccepted(false);
             return false;
         }
@@ -315,7 +315,7 @@ bool TrigerGraphicScene::keepWhenRendering(QGraphicsItem* item) const
     if (item->isWidget() && dynamic_cast<QGraphicsProxyWidget*>(item)) {
         return false;
     }
-    const bool annotation = EditManagerHook::managerOf(item) != nullptr;
+    const bool annotation = dynamic_cast<TrigerGraphicEditManage*>(item->topLevelItem()) != nullptr;
     if ((mPaintFlags & QPainterFlag::NoEditItem) && annotation) {
         return false;
     }

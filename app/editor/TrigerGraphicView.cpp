@@ -1,6 +1,6 @@
 #include "editor/TrigerGraphicView.h"
 
-#include "editor/AnnotationItemHook.h"
+#include "editor/EditItem.h"
 #include "editor/PointInfoLoupe.h"
 #include "editor/TrigerGraphicScene.h"
 #include "keymouse/KeyMouseHelpers.h"
@@ -163,7 +163,7 @@ void TrigerGraphicView::mousePressEvent(QMouseEvent* event)
     mPressPos = event->pos();
     QGraphicsItem* focus = mScene->focusItem();
     mPressHadFocusItem = focus != nullptr;
-    mPressHadEditItemFocus = AnnotationItemHook::fromItem(focus) != nullptr;
+    mPressHadEditItemFocus = dynamic_cast<EditItem*>(focus) != nullptr;
     QPointer<TrigerGraphicView> self(this);
     QGraphicsView::mousePressEvent(event);
     if (!self) {
@@ -290,7 +290,7 @@ void TrigerGraphicView::keyPressEvent(QKeyEvent* event)
     }
     QGraphicsItem* focus = mScene->focusItem();
     if ((event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
-         AnnotationItemHook::fromItem(focus)) ||
+         dynamic_cast<EditItem*>(focus)) ||
         (event->key() == Qt::Key_Space && event->isAutoRepeat())) {
         event->accept();
         return;

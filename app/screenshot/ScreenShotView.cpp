@@ -21,6 +21,7 @@
 #include "screenshot/ScreenShotModeSwitch.h"
 #include "screenshot/ScreenShotQRCodeAction.h"
 #include "screenshot/ShortcutTipsWidget.h"
+#include "screenshot/ScreenShotEdit.h"
 #include "screenshot/ShotEditHook.h"
 #include "screenshot/ShotInfoBars.h"
 #include "screenshot/ShotInfoButtonBar.h"
@@ -455,8 +456,8 @@ void ScreenShotView::recordHistory()
     if (mHistoryRecorded || !mBgLayer) {
         return;
     }
-    // No annotation stream without the editor binding: "mark" stays empty.
-    const QByteArray mark;
+    // Without an editor bound the shot has no annotations: "mark" stays empty.
+    const QByteArray mark = mShotEdit ? mShotEdit->saveToHistory() : QByteArray();
     const QByteArray sect = recordShotRect();
     if (mHistoryIndex != 0 && (mAfterSelectAction != 0 || (mark == mHistoryMark && sect == mHistorySect))) {
         return;
@@ -577,7 +578,14 @@ void ScreenShotView::runAction(int action)
     }
     switch (action) {
     case ShotAction::Edit:
-        ShotHandoffSeam::current().startEdit(this);
+        if (!mShotEdit) {
+            auto* edit = new ScreenShotEdit(this);
+            setShotEdit(edit);
+            if (mHistoryIndex != 0 && !mHistoryMark.isEmpty() && !edit->loadFromHistory(mHistoryMark)) {
+                qWarning() << "[ScreenShotView::runAction] The annotations of the history entry are damaged";
+            }
+        }
+        emit sigEditStarted();
         if (self) {
             ensureShotInfoButtonBar();
             initQRCodeDetect();
@@ -1230,8 +1238,11 @@ bool ScreenShotView::loadFromHistory()
                    << "index:" << mHistoryIndex;
         return false;
     }
-    // Restoring the area selected it, which ran the after-select action Edit; the entry's
-    // annotations ("mark") wait for the editor binding.
+    // Restoring the area selected it, which runs the after-select action Edit; an editor bound
+    // already takes the entry's annotations now, a new one when it is made.
+    if (mShotEdit && !mShotEdit->loadFromHistory(mHistoryMark) && !mHistoryMark.isEmpty()) {
+        qWarning() << "[ScreenShotView::loadFromHistory] The annotations of the history entry are damaged";
+    }
     return true;
 }
 

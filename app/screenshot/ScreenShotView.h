@@ -123,6 +123,8 @@ signals:
     void sigGifScreenShot(QRect shotRect, QMap<QString, QString> varMap);
     void sigStatusChanged(int status);
     void sigExitShot();
+    // The Edit action ran: the annotation editor is bound.
+    void sigEditStarted();
     void sigPreviewShadowBoard(bool enable);
     void sigUpdatePreviewShadowBoard();
 

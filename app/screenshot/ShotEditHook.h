@@ -1,11 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QString>
 
-// What the overlay needs of the annotation editor bound to it. The editor implements it and
-// attaches itself to the view while it exists (ScreenShotView::setShotEdit); until then the
-// overlay's annotation commands report that no editor is available.
+// What the overlay needs of the annotation editor bound to it. ScreenShotEdit implements it and
+// attaches itself to the view while it exists (ScreenShotView::setShotEdit); tests put a fake in
+// its place. Without one the overlay's annotation commands report that no editor is available.
 class ShotEditHook
 {
 public:
@@ -21,4 +22,12 @@ public:
     virtual void switchMarkEditTypeTo(const QString& editType) = 0;
     // True when the current tool took the colour.
     virtual bool applyColorToCurrentTool(const QColor& color) = 0;
+    // The annotations with their undo history for the screenshot history; empty without any.
+    virtual QByteArray saveToHistory() { return QByteArray(); }
+    // False when the stored annotations were damaged.
+    virtual bool loadFromHistory(const QByteArray& mark)
+    {
+        Q_UNUSED(mark);
+        return false;
+    }
 };

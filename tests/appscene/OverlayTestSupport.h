@@ -30,18 +30,14 @@ inline QImage overlayPattern(QSize size, int seed)
     return image;
 }
 
-// Counts what the overlay hands on: the after-select action Edit shows up as startEdit, every
-// finished action by its name.
+// Counts what the overlay hands on: the after-select action Edit (counted by the fixture from
+// the view's sigEditStarted), every finished action by its name.
 class RecordingHandoff : public ShotHandoffSeam
 {
 public:
     RecordingHandoff() { ShotHandoffSeam::install(this); }
     ~RecordingHandoff() override { ShotHandoffSeam::install(nullptr); }
-    bool startEdit(QObject*) override
-    {
-        ++edits;
-        return true;
-    }
+    bool startEdit(QObject*) override { return true; }
     void playShutterSound(int) override {}
     void trackShotAction(const QString& action, const QString&, bool) override { actions << action; }
     int edits = 0;
@@ -87,6 +83,7 @@ protected:
         shot->setOwnWindowIdsProvider([] { return QVector<quint64>(); });
         shot->resize(monitorSize.width() * 2, monitorSize.height());
         shot->refreshScreenShot();
+        QObject::connect(shot, &ScreenShotView::sigEditStarted, [this]() { ++handoff.edits; });
         return shot;
     }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/AnnotationItemHook.h"
-#include "editor/EditManagerHook.h"
+#include "editor/EditItem.h"
+#include "editor/TrigerGraphicEditManage.h"
 #include "editor/PointInfoLoupe.h"
 
 #include <QBrush>
@@ -13,31 +13,35 @@
 
 namespace velmo::test {
 
-// Stands in for the edit manager: a top-level item all annotations hang below.
-class FakeEditManager : public QGraphicsRectItem, public EditManagerHook
+// An edit manager that counts the Tab presses the scene hands it.
+class FakeEditManager : public TrigerGraphicEditManage
 {
 public:
-    explicit FakeEditManager(const QRectF& rect) : QGraphicsRectItem(rect)
+    explicit FakeEditManager(const QRectF& rect) : TrigerGraphicEditManage(rect, nullptr, PinWindow) {}
+    bool handleTabKey() override
     {
-        setPen(Qt::NoPen);
-        setBrush(Qt::NoBrush);
+        ++tabs;
+        return true;
     }
-    void handleTabKey() override { ++tabs; }
     int tabs = 0;
 };
 
-// Stands in for an annotation: a filled rectangle that takes focus.
-class FakeAnnotation : public QGraphicsRectItem, public AnnotationItemHook
+// A filled rectangle annotation that takes focus.
+class FakeAnnotation : public EditItem, public QGraphicsRectItem
 {
 public:
     FakeAnnotation(const QRectF& rect, QColor colour, bool altDragCopy, QGraphicsItem* parent = nullptr)
-        : QGraphicsRectItem(rect, parent), mAltDragCopy(altDragCopy)
+        : EditItem(dynamic_cast<TrigerGraphicEditManage*>(parent)), QGraphicsRectItem(rect, parent),
+          mAltDragCopy(altDragCopy)
     {
         setPen(Qt::NoPen);
         setBrush(colour);
         setFlag(QGraphicsItem::ItemIsFocusable);
     }
     bool supportsAltDragCopy() const override { return mAltDragCopy; }
+    void applyParams(bool, const QMap<QString, QVariant>&) override {}
+    void initParams() override {}
+    void saveParamsToConfig() override {}
 
 private:
     bool mAltDragCopy;

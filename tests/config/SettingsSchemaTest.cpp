@@ -348,6 +348,12 @@ TEST_F(SettingsSchema, EachClassHoldsExactlyTheTableKeys)
     for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
         EXPECT_EQ(expected.value(it.key()).size(), it.value()) << qPrintable(it.key());
     }
+    // The annotation editor's kind registry adds its tool order and one bar flag per kind.
+    expected["Mark"] << QStringLiteral("Mark.EditItemOrder");
+    for (const char* kind : {"Geometry", "BrokenLine", "Arrow", "Serial", "Pencil", "Marker", "Mosaic", "AutoMosaic",
+                             "Text", "Eraser", "HighLight", "Watermark", "Magnifier"}) {
+        expected["Mark"] << QStringLiteral("Mark.ActBarFlag.") + QLatin1String(kind);
+    }
     for (auto it = expected.constBegin(); it != expected.constEnd(); ++it) {
         QStringList keys = it.value();
         keys.sort();

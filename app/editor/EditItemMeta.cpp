@@ -1,0 +1,204 @@
+#include "editor/EditItemMeta.h"
+
+#include "config/BtnActionInfoWithConf.h"
+#include "configuration/ConfStorage.h"
+#include "editor/EditItemOrder.h"
+#include "editor/items/geometry/EditItemGeometry.h"
+
+#include <QDebug>
+#include <QJsonArray>
+#include <QSet>
+
+#include <memory>
+
+const QString EditItemMeta::kOrderKey = QStringLiteral("Mark.EditItemOrder");
+const QString EditItemMeta::kFlagKeyPrefix = QStringLiteral("Mark.ActBarFlag.");
+
+namespace EditItemMetaRegistry {
+
+struct State
+{
+    QMap<QString, EditItemMeta*> kinds;
+    std::vector<BtnActionInfoWithConf*> descriptors;
+    std::vector<std::unique_ptr<BtnActionInfoWithConf>> owned;
+    QStringList order; // registration order
+};
+
+State& state()
+{
+    static State s;
+    return s;
+}
+
+// A kind whose items are not built yet still has its record, so that the bar, the settings and
+// the saved streams know its name; its factories stay null.
+struct BuiltInKind
+{
+    const char* name;
+    const char* title;
+    ushort icon;
+    int createMode;
+    int shortcutId;
+    int group;
+    int order;
+    bool unavailableWhileRecording;
+    EditItemMeta* (*accessor)();
+};
+
+EditItemMeta* pendingRecord(const BuiltInKind& kind)
+{
+    static QMap<QString, EditItemMeta> records;
+    EditItemMeta& meta = records[QString::fromLatin1(kind.name)];
+    if (meta.name.isEmpty()) {
+        meta.name = QString::fromLatin1(kind.name);
+        meta.title = kind.title;
+        meta.icon = QChar(kind.icon);
+        meta.createMode = kind.createMode;
+        meta.shortcutId = kind.shortcutId;
+        meta.unavailableWhileRecording = kind.unavailableWhileRecording;
+    }
+    return &meta;
+}
+
+const BuiltInKind kBuiltInKinds[] = {
+    {"Geometry", "Geometry", 0xE60C, 1, 49, 256, 10, false, &EditItemGeometry::meta},
+    {"BrokenLine", "Broken line", 0xE600, 0, 50, 256, 20, false, nullptr},
+    {"Arrow", "Arrow", 0xE62A, 0, 51, 256, 30, false, nullptr},
+    {"Serial", "Serial", 0xE620, 0, 56, 256, 40, false, nullptr},
+    {"Pencil", "Pencil", 0xE603, 0, 48, 256, 50, false, nullptr},
+    {"Marker", "Highlighter", 0xE612, 1, 52, 256, 60, true, nullptr},
+    {"Mosaic", "Mosaic", 0xE60F, 1, 53, 256, 70, true, nullptr},
+    {"AutoMosaic", "Auto Mosaic", 0xE6A3, 2, 83, 256, 71, true, nullptr},
+    {"Text", "Text", 0xF307, 0, 54, 256, 80, false, nullptr},
+    {"Eraser", "Eraser", 0xE608, 1, 55, 256, 90, false, nullptr},
+    {"HighLight", "Spotlight", 0xE6AE, 1, 71, 512, 10, false, nullptr},
+    {"Watermark", "Watermark", 0xE831, 2, 74, 512, 20, false, nullptr},
+    {"Magnifier", "Magnifier", 0xE848, 1, 77, 512, 30, true, nullptr},
+};
+
+QJsonObject group(const char* value, std::initializer_list<const char*> kinds)
+{
+    QJsonArray list;
+    for (const char* kind : kinds) {
+        list.append(QString::fromLatin1(kind));
+    }
+    return QJsonObject{{QStringLiteral("value"), QString::fromLatin1(value)}, {QStringLiteral("list"), list}};
+}
+
+} // namespace EditItemMetaRegistry
+
+EditItemMeta* EditItemMeta::get(const QString& name)
+{
+    return EditItemMetaRegistry::state().kinds.value(name, nullptr);
+}
+
+void EditItemMeta::registerKind(EditItemMeta* meta, int group, int order, int shortcutId)
+{
+    if (!meta || meta->name.isEmpty()) {
+        qWarning() << "[EditItemMeta::registerKind] record without a name";
+        return;
+    }
+    EditItemMetaRegistry::State& s = EditItemMetaRegistry::state();
+    if (!s.kinds.contains(meta->name)) {
+        s.order.append(meta->name);
+    }
+    s.kinds.insert(meta->name, meta);
+    const QByteArray key = (kFlagKeyPrefix + meta->name).toLatin1();
+    auto descriptor = std::make_unique<BtnActionInfoWithConf>(key.constData(), meta->icon.unicode(), 0, group,
+                                                              order, meta->title, shortcutId);
+    descriptor->id = meta->name;
+    s.descriptors.push_back(descriptor.get());
+    s.owned.push_back(std::move(descriptor));
+}
+
+void EditItemMeta::registerBuiltInKinds()
+{
+    for (const auto& kind : EditItemMetaRegistry::kBuiltInKinds) {
+        EditItemMeta* meta = kind.accessor ? kind.accessor() : EditItemMetaRegistry::pendingRecord(kind);
+        registerKind(meta, kind.group, kind.order, kind.shortcutId);
+    }
+}
+
+QJsonObject EditItemMeta::defaultEditItemOrder()
+{
+    using EditItemMetaRegistry::group;
+    const QJsonArray valid{group("Geometry", {"Geometry", "HighLight"}),
+                           group("Pencil", {"Pencil", "Marker"}),
+                           group("Arrow", {"Arrow", "BrokenLine", "Magnifier"}),
+                           group("Text", {"Text", "Watermark"}),
+                           group("Serial", {"Serial"}),
+                           group("Mosaic", {"Mosaic", "AutoMosaic"}),
+                           group("Eraser", {"Eraser"})};
+    return QJsonObject{{QStringLiteral("Vaild"), valid}, {QStringLiteral("Recycle"), QJsonArray()}};
+}
+
+void EditItemMeta::initEditItemOrder()
+{
+    for (BtnActionInfoWithConf* descriptor : EditItemMetaRegistry::state().descriptors) {
+        descriptor->registerConf();
+    }
+    ConfStorage* store = ConfStorage::instance();
+    if (!store->contains(kOrderKey)) {
+        editItemOrderObject() = defaultEditItemOrder();
+        store->registerConf(kOrderKey, &editItemOrderObject());
+    }
+}
+
+void EditItemMeta::setEditItemBtnActionListValue(int groupIndex, const QVariant& value)
+{
+    if (groupIndex < 0) {
+        qWarning() << "[EditItemMeta::setEditItemBtnActionListValue] Invalid index:" << groupIndex;
+        return;
+    }
+    QJsonArray valid = getEditItemOrderValid();
+    if (groupIndex >= valid.size()) {
+        qWarning() << "[EditItemMeta::setEditItemBtnActionListValue] Index out of range:" << groupIndex << ", size:"
+                   << valid.size();
+        return;
+    }
+    QJsonObject groupObject = valid.at(groupIndex).toObject();
+    const QString text = value.toString();
+    if (groupObject.value(QStringLiteral("value")).toString() == text) {
+        return;
+    }
+    const QJsonArray list = groupObject.value(QStringLiteral("list")).toArray();
+    for (const QJsonValue& entry : list) {
+        if (entry.toString() == text) {
+            groupObject.insert(QStringLiteral("value"), text);
+            valid.replace(groupIndex, groupObject);
+            setEditItemOrder(valid, getEditItemOrderRecycle());
+            return;
+        }
+    }
+    qWarning().noquote() << "[EditItemMeta::setEditItemBtnActionListValue] Value not found in group list:" << text;
+}
+
+QStringList EditItemMeta::registeredNames()
+{
+    return EditItemMetaRegistry::state().order;
+}
+
+const std::vector<BtnActionInfoWithConf*>& EditItemMeta::btnActionInfos()
+{
+    return EditItemMetaRegistry::state().descriptors;
+}
+
+QList<QStringList> EditItemMeta::toolGroups()
+{
+    QList<QStringList> groups;
+    QSet<QString> seen;
+    for (const QJsonValue& groupValue : getEditItemOrderValid()) {
+        QStringList kinds;
+        for (const QJsonValue& kind : groupValue.toObject().value(QStringLiteral("list")).toArray()) {
+            const QString name = kind.toString();
+            if (get(name) && !seen.contains(name)) {
+                seen.insert(name);
+                kinds.append(name);
+            }
+        }
+        if (!kinds.isEmpty()) {
+            groups.append(kinds);
+        }
+    }
+    return groups;
+}

@@ -1,0 +1,18 @@
+#include "editor/InitMarkEdit.h"
+
+#include "core/StreamMetaTypes.h"
+#include "editor/EditItemMeta.h"
+#include "editor/MarkConfigBase.h"
+
+void initMarkEdit()
+{
+    static bool done = false;
+    if (done) {
+        return;
+    }
+    done = true;
+    RegisterStreamMetaTypes();
+    initMarkConfig();
+    EditItemMeta::registerBuiltInKinds();
+    EditItemMeta::initEditItemOrder();
+}

@@ -1,0 +1,81 @@
+#include "editor/MarkConfigBase.h"
+
+#include "config/GlobalSettings.h"
+#include "configuration/ConfStorage.h"
+#include "editor/items/geometry/MarkGeometryConfig.h"
+
+const QString MarkConfigBase::kCommonColorKey = QStringLiteral("MarkBar.Common.Color");
+
+MarkConfigBase::~MarkConfigBase() = default;
+
+QString MarkConfigBase::key(const char* param) const
+{
+    return QStringLiteral("MarkBar.") + name() + QLatin1Char('.') + QString::fromLatin1(param);
+}
+
+QColor& MarkConfigBase::commonColor()
+{
+    static QColor color(216, 74, 47);
+    return color;
+}
+
+bool MarkConfigBase::useSameColorForAllTools()
+{
+    return GlobalSettings::instance().mark.useTheSameColorForAllTools;
+}
+
+QColor MarkConfigBase::toolColor(const QColor& own)
+{
+    return useSameColorForAllTools() ? commonColor() : own;
+}
+
+void MarkConfigBase::setColorByRule(const QString& ownKey, const QColor& own, const QColor& color)
+{
+    if (useSameColorForAllTools()) {
+        setIfDifferent(kCommonColorKey, commonColor(), color);
+    } else {
+        setIfDifferent(ownKey, own, color);
+    }
+}
+
+bool MarkConfigBase::setIfDifferent(const QString& key, double current, double value)
+{
+    if (!std::isnan(current) && !std::isnan(value) && current == value) {
+        return false;
+    }
+    ConfStorage::instance()->set(key, value);
+    return true;
+}
+
+bool MarkConfigBase::setIfDifferent(const QString& key, int current, int value)
+{
+    if (current == value) {
+        return false;
+    }
+    ConfStorage::instance()->set(key, value);
+    return true;
+}
+
+bool MarkConfigBase::setIfDifferent(const QString& key, bool current, bool value)
+{
+    if (current == value) {
+        return false;
+    }
+    ConfStorage::instance()->set(key, value);
+    return true;
+}
+
+bool MarkConfigBase::setIfDifferent(const QString& key, const QColor& current, const QColor& value)
+{
+    if (current == value) {
+        return false;
+    }
+    ConfStorage::instance()->set(key, value);
+    return true;
+}
+
+void initMarkConfig()
+{
+    MarkGeometryConfig::instance().registerConf();
+    ConfStorage::instance()->registerConf(MarkConfigBase::kCommonColorKey, &MarkConfigBase::commonColor());
+}
