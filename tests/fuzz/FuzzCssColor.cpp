@@ -37,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                             .arg(colour.green, 2, 16, QLatin1Char('0'))
                             .arg(colour.blue, 2, 16, QLatin1Char('0'))
                             .arg(alphaByte, 2, 16, QLatin1Char('0'));
-    VELMO_FUZZ_CHECK(sameColour(ParseCssColor(hex), colour, 0.5f / 255.0f));
+    // The alpha byte is the nearest of 256 steps.
+    VELMO_FUZZ_CHECK(sameColour(ParseCssColor(hex), colour, 0.501f / 255.0f));
 
     const QString function = QStringLiteral("rgba(%1, %2, %3, %4)")
                                  .arg(colour.red)
