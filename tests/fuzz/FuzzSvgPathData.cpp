@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -41,6 +42,23 @@ QString writePath(const QPainterPath& path)
     return text;
 }
 
+// Qt starts a subpath again after a close with a move of its own, so a path may hold moves
+// directly after moves; only the last of such a run counts.
+std::vector<QPainterPath::Element> withoutIdleMoves(const QPainterPath& path)
+{
+    std::vector<QPainterPath::Element> kept;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.type == QPainterPath::MoveToElement && !kept.empty() &&
+            kept.back().type == QPainterPath::MoveToElement) {
+            kept.back() = e;
+        } else {
+            kept.push_back(e);
+        }
+    }
+    return kept;
+}
+
 bool close(double a, double b)
 {
     return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::max(std::fabs(a), std::fabs(b)));
@@ -69,11 +87,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString written = writePath(path);
     QPainterPath again;
     VELMO_FUZZ_CHECK(ParsePathDataFast(QStringRef(&written), again));
-    VELMO_FUZZ_CHECK(again.elementCount() == path.elementCount());
-    for (int i = 0; i < path.elementCount(); ++i) {
-        const QPainterPath::Element a = path.elementAt(i);
-        const QPainterPath::Element b = again.elementAt(i);
-        VELMO_FUZZ_CHECK(a.type == b.type && close(a.x, b.x) && close(a.y, b.y));
+    const std::vector<QPainterPath::Element> before = withoutIdleMoves(path);
+    const std::vector<QPainterPath::Element> after = withoutIdleMoves(again);
+    VELMO_FUZZ_CHECK(before.size() == after.size());
+    for (size_t i = 0; i < before.size(); ++i) {
+        VELMO_FUZZ_CHECK(before[i].type == after[i].type && close(before[i].x, after[i].x) &&
+                         close(before[i].y, after[i].y));
     }
     return 0;
 }
