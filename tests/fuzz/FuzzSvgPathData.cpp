@@ -42,9 +42,14 @@ QString writePath(const QPainterPath& path)
     return text;
 }
 
-// Qt starts a subpath again after a close with a move of its own, so a path may hold moves
-// directly after moves; only the last of such a run counts.
-std::vector<QPainterPath::Element> withoutIdleMoves(const QPainterPath& path)
+bool close(double a, double b)
+{
+    return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::max(std::fabs(a), std::fabs(b)));
+}
+
+// Qt starts a subpath again after a close with a move of its own, so moves may follow moves
+// (only the last counts), and its close adds a line that its lineTo would drop as empty.
+std::vector<QPainterPath::Element> withoutIdleElements(const QPainterPath& path)
 {
     std::vector<QPainterPath::Element> kept;
     for (int i = 0; i < path.elementCount(); ++i) {
@@ -52,16 +57,14 @@ std::vector<QPainterPath::Element> withoutIdleMoves(const QPainterPath& path)
         if (e.type == QPainterPath::MoveToElement && !kept.empty() &&
             kept.back().type == QPainterPath::MoveToElement) {
             kept.back() = e;
+        } else if (e.type == QPainterPath::LineToElement && !kept.empty() && close(kept.back().x, e.x) &&
+                   close(kept.back().y, e.y)) {
+            continue;
         } else {
             kept.push_back(e);
         }
     }
     return kept;
-}
-
-bool close(double a, double b)
-{
-    return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::max(std::fabs(a), std::fabs(b)));
 }
 
 } // namespace
@@ -87,8 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString written = writePath(path);
     QPainterPath again;
     VELMO_FUZZ_CHECK(ParsePathDataFast(QStringRef(&written), again));
-    const std::vector<QPainterPath::Element> before = withoutIdleMoves(path);
-    const std::vector<QPainterPath::Element> after = withoutIdleMoves(again);
+    const std::vector<QPainterPath::Element> before = withoutIdleElements(path);
+    const std::vector<QPainterPath::Element> after = withoutIdleElements(again);
     VELMO_FUZZ_CHECK(before.size() == after.size());
     for (size_t i = 0; i < before.size(); ++i) {
         VELMO_FUZZ_CHECK(before[i].type == after[i].type && close(before[i].x, after[i].x) &&

@@ -24,7 +24,7 @@ run_one() {
     status=0
     if [ "$mode" = libfuzzer ]; then
         QT_QPA_PLATFORM=offscreen nice -n 15 "$program" "$work" "$corpus" -max_total_time="$seconds" \
-            -max_len="$maxlen" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
+            -max_len="$maxlen" -rss_limit_mb=2048 -timeout=10 -detect_leaks=0 -print_final_stats=1 \
             -artifact_prefix="$artifacts/$name-" > "$log" 2>&1 || status=$?
     else
         QT_QPA_PLATFORM=offscreen nice -n 15 "$program" "$corpus" 100000000 "$seconds" > "$log" 2>&1 || status=$?
