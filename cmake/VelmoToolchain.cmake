@@ -1,13 +1,50 @@
-# Compiler launcher and warning set shared by every target of ours.
+# Compiler launcher, linker, flags and warning set shared by every target of ours.
+
+# One set of flags for every build (a developer's `make test` and CI alike), so that CI's
+# compiles hit the cache a developer's build left. No debug information: nobody reads it in
+# these builds, and it triples what is written and linked. Configure with
+# -DCMAKE_BUILD_TYPE=Debug for a debugging build.
+if(NOT CMAKE_BUILD_TYPE)
+  set(CMAKE_BUILD_TYPE Release CACHE STRING "" FORCE)
+endif()
+set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "" FORCE)
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "" FORCE)
+
+# ccache through a small launcher that carries its settings into every compile (settings in
+# the configure step's environment never reach the compiles ninja runs). Paths under the
+# source folder are hashed relative to it, so a clone in another folder hits the same entries.
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
-  set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
-  # Precompiled headers and ccache only agree with these relaxations.
-  set(ENV{CCACHE_SLOPPINESS} "pch_defines,time_macros,include_file_mtime,include_file_ctime")
+  set(launcher ${CMAKE_BINARY_DIR}/velmo-ccache)
+  file(WRITE ${launcher}.in
+    "#!/bin/sh\n"
+    "export CCACHE_BASEDIR='${CMAKE_SOURCE_DIR}'\n"
+    "export CCACHE_NOHASHDIR=1\n"
+    "export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime\n"
+    "export CCACHE_MAXSIZE=\${CCACHE_MAXSIZE:-8G}\n"
+    "exec '${CCACHE_PROGRAM}' \"$@\"\n")
+  file(COPY_FILE ${launcher}.in ${launcher} ONLY_IF_DIFFERENT)
+  file(CHMOD ${launcher} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+    WORLD_READ WORLD_EXECUTE)
+  set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
 endif()
 
-set(VELMO_WARNING_FLAGS -Wall -Wextra)
+# mold links the many shared libraries and test programs several times faster than ld.bfd.
+find_program(VELMO_MOLD mold)
+if(VELMO_MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+# Sources of one target compile together in batches; a source that cannot join one is marked
+# with SKIP_UNITY_BUILD_INCLUSION where its target is declared.
+option(VELMO_UNITY_BUILD "Compile the sources of a target in batches" ON)
+set(CMAKE_UNITY_BUILD ${VELMO_UNITY_BUILD})
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 12)
+
+# -Wsubobject-linkage fires only for files included into a batch (gcc spares the main file):
+# a class of a file using a type of that file's anonymous namespace is fine.
+set(VELMO_WARNING_FLAGS -Wall -Wextra -Wno-subobject-linkage)
 if(VELMO_WERROR)
   list(APPEND VELMO_WARNING_FLAGS -Werror)
 endif()

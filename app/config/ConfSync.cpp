@@ -13,7 +13,7 @@
 
 namespace {
 
-ConfSync* gInstance = nullptr;
+ConfSync* gConfSyncInstance = nullptr;
 
 const QString kSyncConfig = QStringLiteral("SyncConfig");
 const QString kCloudHash = QStringLiteral("cloudConfHash");
@@ -37,16 +37,16 @@ qint64 entryTime(const QJsonValue& value)
 
 ConfSync* ConfSync::instance()
 {
-    if (!gInstance) {
-        gInstance = new ConfSync();
+    if (!gConfSyncInstance) {
+        gConfSyncInstance = new ConfSync();
     }
-    return gInstance;
+    return gConfSyncInstance;
 }
 
 void ConfSync::release()
 {
-    delete gInstance;
-    gInstance = nullptr;
+    delete gConfSyncInstance;
+    gConfSyncInstance = nullptr;
 }
 
 ConfSync::ConfSync() = default;

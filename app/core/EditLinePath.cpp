@@ -2,6 +2,7 @@
 
 #include "utils/ArrowGeometry.h"
 
+#include <QtMath>
 #include <QLineF>
 #include <QPainterPathStroker>
 #include <QTransform>

@@ -40,7 +40,7 @@
 
 namespace {
 
-Velmo* gInstance = nullptr;
+Velmo* gVelmoInstance = nullptr;
 
 constexpr int kMinuteMs = 60000;
 constexpr int kRunSystemSyncTimeoutMs = 30000;
@@ -67,20 +67,20 @@ bool splitCommand(const QString& cmd, QString* program, QStringList* args)
 
 Velmo* Velmo::instance()
 {
-    if (!gInstance) {
-        gInstance = new Velmo;
+    if (!gVelmoInstance) {
+        gVelmoInstance = new Velmo;
     }
-    return gInstance;
+    return gVelmoInstance;
 }
 
 bool Velmo::exists()
 {
-    return gInstance != nullptr;
+    return gVelmoInstance != nullptr;
 }
 
 Velmo::Velmo()
 {
-    gInstance = this;
+    gVelmoInstance = this;
     connect(&mMinuteTimer, &QTimer::timeout, this, &Velmo::onMinuteTimer);
     mMinuteTimer.setInterval(kMinuteMs);
     mMinuteTimer.start();
@@ -92,8 +92,8 @@ Velmo::Velmo()
 
 Velmo::~Velmo()
 {
-    if (gInstance == this) {
-        gInstance = nullptr;
+    if (gVelmoInstance == this) {
+        gVelmoInstance = nullptr;
     }
     VelmoActionManage::release();
 }

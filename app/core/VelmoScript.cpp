@@ -13,7 +13,7 @@
 
 namespace {
 
-VelmoScript* gInstance = nullptr;
+VelmoScript* gVelmoScriptInstance = nullptr;
 
 // A script object with one property per enumeration value of the class, and nothing else.
 QJSValue enumObject(QJSEngine* engine, const QMetaObject& meta)
@@ -52,16 +52,16 @@ QJSValue runWithContext(VelmoScript* host, QObject* object, const QString& text,
 
 VelmoScript* VelmoScript::instance()
 {
-    if (!gInstance) {
-        gInstance = new VelmoScript;
+    if (!gVelmoScriptInstance) {
+        gVelmoScriptInstance = new VelmoScript;
     }
-    return gInstance;
+    return gVelmoScriptInstance;
 }
 
 void VelmoScript::release()
 {
-    delete gInstance;
-    gInstance = nullptr;
+    delete gVelmoScriptInstance;
+    gVelmoScriptInstance = nullptr;
 }
 
 VelmoScript::VelmoScript() : mEngine(new QJSEngine)

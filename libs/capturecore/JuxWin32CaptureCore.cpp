@@ -1,6 +1,7 @@
 #include "capturecore/JuxWin32CaptureCore.h"
 
 #include "capturecore/CaptureBox.h"
+#include "capturecore/CaptureOutputFormat.h"
 #include "capturecore/CaptureDebug.h"
 #include "capturecore/CaptureSessionOptions.h"
 #include "capturecore/CaptureTexture.h"
@@ -23,18 +24,6 @@
 using namespace velmo::platform;
 
 namespace {
-
-CapturePixelFormat outputFormatOf(int32_t pixelFormat)
-{
-    switch (pixelFormat) {
-    case 0:
-        return CapturePixelFormat::R8G8B8A8;
-    case 1:
-        return CapturePixelFormat::R16G16B16A16Float;
-    default:
-        return CapturePixelFormat::B8G8R8A8;
-    }
-}
 
 QRect toQRect(const JuxWin32CaptureCore::Params::Rect& r)
 {
@@ -96,7 +85,7 @@ struct JuxWin32CaptureCore::Impl
 
 JuxWin32CaptureCore::Impl::Impl(const Params& p) : params(p)
 {
-    outputFormat = outputFormatOf(params.pixelFormat);
+    outputFormat = captureOutputFormatOf(params.pixelFormat);
     poolFormat = params.hdr ? CapturePixelFormat::R16G16B16A16Float : outputFormat;
     dirtyRegionsSupported = GraphicsCapture::instance().capabilities().dirtyRegions;
     createCaptureItem();

@@ -1,6 +1,7 @@
 #include "capturecore/JuxWin32CaptureCoreStatic.h"
 
 #include "capturecore/CaptureBox.h"
+#include "capturecore/CaptureOutputFormat.h"
 #include "capturecore/CaptureDebug.h"
 #include "capturecore/CaptureErrorText.h"
 #include "capturecore/CaptureSessionOptions.h"
@@ -30,18 +31,6 @@ void debugLine(const std::string& text)
 std::string sizeText(const QSize& size)
 {
     return std::to_string(size.width()) + "x" + std::to_string(size.height());
-}
-
-CapturePixelFormat outputFormatOf(int32_t pixelFormat)
-{
-    switch (pixelFormat) {
-    case 0:
-        return CapturePixelFormat::R8G8B8A8;
-    case 1:
-        return CapturePixelFormat::R16G16B16A16Float;
-    default:
-        return CapturePixelFormat::B8G8R8A8;
-    }
 }
 
 } // namespace
@@ -79,7 +68,7 @@ struct JuxWin32CaptureCoreStatic::Impl
 
 JuxWin32CaptureCoreStatic::Impl::Impl(const Params& p) : params(p)
 {
-    outputFormat = outputFormatOf(params.pixelFormat);
+    outputFormat = captureOutputFormatOf(params.pixelFormat);
     poolFormat = params.hdr ? CapturePixelFormat::R16G16B16A16Float : outputFormat;
     initializeCapture();
     for (const ShaderPassDesc& desc : params.shaderPasses) {

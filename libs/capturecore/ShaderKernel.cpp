@@ -1,5 +1,7 @@
 #include "capturecore/ShaderKernel.h"
 
+#include <QList>
+
 namespace ShaderKernel {
 
 namespace {

@@ -1,5 +1,6 @@
 #include "colorpalette/ColorDragData.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QMimeData>
 

@@ -2,6 +2,7 @@
 
 #include "colorpalette/JuxColorPaletteGlobal.h"
 
+#include <QMimeData>
 #include <QColor>
 #include <QPixmap>
 #include <QWidget>

@@ -10,6 +10,7 @@
 #include "widget/DialogUtils.h"
 #include "widget/WheelEventLimit.h"
 
+#include <QDebug>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QWheelEvent>

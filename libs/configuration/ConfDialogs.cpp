@@ -7,7 +7,7 @@
 namespace ZuvConf {
 
 namespace {
-ConfDialogs* gInstalled = nullptr;
+ConfDialogs* gDialogs = nullptr;
 } // namespace
 
 ConfDialogs::~ConfDialogs() = default;
@@ -15,12 +15,12 @@ ConfDialogs::~ConfDialogs() = default;
 ConfDialogs& ConfDialogs::current()
 {
     static ConfDialogs none;
-    return gInstalled ? *gInstalled : none;
+    return gDialogs ? *gDialogs : none;
 }
 
 void ConfDialogs::install(ConfDialogs* dialogs)
 {
-    gInstalled = dialogs;
+    gDialogs = dialogs;
 }
 
 int ConfDialogs::question(QWidget*, const QString& title, const QString&, int, const QStringList&,

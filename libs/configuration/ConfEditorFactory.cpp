@@ -13,7 +13,7 @@
 namespace ZuvConf {
 
 namespace {
-ConfEditorFactory* gInstalled = nullptr;
+ConfEditorFactory* gEditorFactory = nullptr;
 } // namespace
 
 ConfEditorFactory::~ConfEditorFactory() = default;
@@ -21,12 +21,12 @@ ConfEditorFactory::~ConfEditorFactory() = default;
 ConfEditorFactory& ConfEditorFactory::current()
 {
     static ConfEditorFactory none;
-    return gInstalled ? *gInstalled : none;
+    return gEditorFactory ? *gEditorFactory : none;
 }
 
 void ConfEditorFactory::install(ConfEditorFactory* factory)
 {
-    gInstalled = factory;
+    gEditorFactory = factory;
 }
 
 ConfigItemWidget* ConfEditorFactory::createBoolRow(ConfItem* item, QWidget* parent)

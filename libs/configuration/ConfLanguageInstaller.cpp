@@ -5,7 +5,7 @@
 namespace ZuvConf {
 
 namespace {
-ConfLanguageInstaller* gInstalled = nullptr;
+ConfLanguageInstaller* gLanguageInstaller = nullptr;
 } // namespace
 
 ConfLanguageInstaller::~ConfLanguageInstaller() = default;
@@ -13,12 +13,12 @@ ConfLanguageInstaller::~ConfLanguageInstaller() = default;
 ConfLanguageInstaller& ConfLanguageInstaller::current()
 {
     static ConfLanguageInstaller none;
-    return gInstalled ? *gInstalled : none;
+    return gLanguageInstaller ? *gLanguageInstaller : none;
 }
 
 void ConfLanguageInstaller::install(ConfLanguageInstaller* installer)
 {
-    gInstalled = installer;
+    gLanguageInstaller = installer;
 }
 
 bool ConfLanguageInstaller::installTranslator(const QString& code)

@@ -5,7 +5,7 @@
 namespace ZuvConf {
 
 namespace {
-ConfWindowHost* gInstalled = nullptr;
+ConfWindowHost* gWindowHost = nullptr;
 } // namespace
 
 ConfWindowHost::~ConfWindowHost() = default;
@@ -13,12 +13,12 @@ ConfWindowHost::~ConfWindowHost() = default;
 ConfWindowHost& ConfWindowHost::current()
 {
     static ConfWindowHost none;
-    return gInstalled ? *gInstalled : none;
+    return gWindowHost ? *gWindowHost : none;
 }
 
 void ConfWindowHost::install(ConfWindowHost* host)
 {
-    gInstalled = host;
+    gWindowHost = host;
 }
 
 QMainWindow* ConfWindowHost::showWindow(ZuvConfManage* manage, const QString& className)

@@ -5,7 +5,7 @@
 #include <QTimerEvent>
 
 namespace {
-constexpr int32_t kButtonPart = 0xFFFF;
+constexpr int32_t kPollButtonPart = 0xFFFF;
 }
 
 JuxModifierPollWorker::JuxModifierPollWorker(QObject* parent) : QObject(parent) {}
@@ -36,7 +36,7 @@ void JuxModifierPollWorker::timerEvent(QTimerEvent* event)
     if (held != 0 || !m_entered) {
         bool found = false;
         for (int32_t code : std::as_const(m_actions)) {
-            if (code > kButtonPart && held == (code & ~kButtonPart)) {
+            if (code > kPollButtonPart && held == (code & ~kPollButtonPart)) {
                 found = true;
                 break;
             }

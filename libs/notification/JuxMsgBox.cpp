@@ -5,6 +5,7 @@
 #include "systemutils/WindowStateUtils.h"
 #include "utils/GeometryUtils.h"
 
+#include <QStyle>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>

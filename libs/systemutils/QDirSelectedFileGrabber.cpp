@@ -25,7 +25,7 @@ const QString kAutomationTag = QStringLiteral("[QDirSelectedFileGrabber::Selecte
 const QString kListView = QStringLiteral("SysListView32");
 constexpr int kTextChars = 1024;
 constexpr int kTextBytes = kTextChars * 2;
-constexpr int kMaxParentChain = 64;
+constexpr int kMaxGrabberParentChain = 64;
 constexpr int kMaxRows = 100000;
 
 bool isListControlClass(const QString& className)
@@ -127,7 +127,7 @@ std::optional<quint64> QDirSelectedFileGrabber::focusControl(quint64 window,
         return std::nullopt;
     }
     int steps = 0;
-    for (quint64 w = focus; w != 0 && steps < kMaxParentChain; w = inspector.parentOf(w), ++steps) {
+    for (quint64 w = focus; w != 0 && steps < kMaxGrabberParentChain; w = inspector.parentOf(w), ++steps) {
         if (isListControlClass(inspector.className(w))) {
             return w;
         }

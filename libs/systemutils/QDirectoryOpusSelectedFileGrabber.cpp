@@ -19,7 +19,7 @@
 #include <functional>
 #include <memory>
 
-using velmo::platform::AccessibleNode;
+using velmo::platform::AccessibleItem;
 using velmo::platform::DesktopModel;
 using velmo::platform::FileManagerInspector;
 
@@ -86,21 +86,21 @@ QDirectoryOpusSelectedFileGrabber::itemsFromAccessibility(quint64 display, const
             << "hr:" << QStringLiteral("0x%1").arg(object.errorCode, 8, 16, QLatin1Char('0'));
         return items;
     }
-    const auto collect = [&items](const AccessibleNode& node) {
+    const auto collect = [&items](const AccessibleItem& node) {
         const QString name = node.name.trimmed();
         if (!name.isEmpty()) {
             items << Item{name, node.rect};
         }
     };
-    for (const AccessibleNode& node : object.selection) {
+    for (const AccessibleItem& node : object.selection) {
         collect(node);
     }
     if (!items.isEmpty()) {
         return items;
     }
     // The object reports no selection of its own: look for selected objects in its tree.
-    std::function<void(const AccessibleNode&, int)> walk = [&](const AccessibleNode& node, int depth) {
-        for (const AccessibleNode& child : node.children) {
+    std::function<void(const AccessibleItem&, int)> walk = [&](const AccessibleItem& node, int depth) {
+        for (const AccessibleItem& child : node.children) {
             if (child.selected) {
                 collect(child);
             }

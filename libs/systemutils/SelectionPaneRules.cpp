@@ -5,27 +5,27 @@
 
 namespace {
 
-int right(const QRect& r)
+int paneRight(const QRect& r)
 {
     return r.x() + r.width();
 }
 
-int bottom(const QRect& r)
+int paneBottom(const QRect& r)
 {
     return r.y() + r.height();
 }
 
 bool overlapsHorizontally(const QRect& pane, const QRect& item)
 {
-    return pane.x() < right(item) && right(pane) > item.x();
+    return pane.x() < paneRight(item) && paneRight(pane) > item.x();
 }
 
 int distance(const QRect& pane, const QRect& item)
 {
-    if (bottom(pane) > item.y()) {
-        return std::min(std::abs(item.y() - bottom(pane)), std::abs(pane.y() - bottom(item)));
+    if (paneBottom(pane) > item.y()) {
+        return std::min(std::abs(item.y() - paneBottom(pane)), std::abs(pane.y() - paneBottom(item)));
     }
-    return item.y() - bottom(pane);
+    return item.y() - paneBottom(pane);
 }
 
 } // namespace
@@ -61,7 +61,7 @@ std::optional<int> abovePaneForItem(const QList<SelectionPane>& panes, const QRe
             continue;
         }
         const int d = distance(panes[i].rect, item);
-        if (bottom(panes[i].rect) <= item.y() && (!above || d < aboveDistance)) {
+        if (paneBottom(panes[i].rect) <= item.y() && (!above || d < aboveDistance)) {
             above = i;
             aboveDistance = d;
         }
@@ -90,11 +90,11 @@ std::optional<int> folderPaneForList(const QList<SelectionPane>& panes, const QR
     int bestScore = 0;
     for (int i = 0; i < panes.size(); ++i) {
         const QRect& r = panes[i].rect;
-        const bool overlaps = r.x() < right(list) && list.x() < right(r);
-        if (!overlaps || bottom(r) > list.y()) {
+        const bool overlaps = r.x() < paneRight(list) && list.x() < paneRight(r);
+        if (!overlaps || paneBottom(r) > list.y()) {
             continue;
         }
-        int score = list.y() - bottom(r);
+        int score = list.y() - paneBottom(r);
         if (panes[i].className == QLatin1String("ComboBoxEx32")) {
             score -= 1000; // an address box beats any label less than 1000 pixels nearer
         }
@@ -117,11 +117,11 @@ std::optional<int> listUnderFocus(const QList<std::optional<QRect>>& lists, cons
             continue;
         }
         const QRect& r = *lists[i];
-        if (cx >= r.x() && cx < right(r) && cy >= r.y() && cy < bottom(r)) {
+        if (cx >= r.x() && cx < paneRight(r) && cy >= r.y() && cy < paneBottom(r)) {
             return i;
         }
-        const qint64 w = std::min(right(r), right(focus)) - std::max(r.x(), focus.x());
-        const qint64 h = std::min(bottom(r), bottom(focus)) - std::max(r.y(), focus.y());
+        const qint64 w = std::min(paneRight(r), paneRight(focus)) - std::max(r.x(), focus.x());
+        const qint64 h = std::min(paneBottom(r), paneBottom(focus)) - std::max(r.y(), focus.y());
         if (w > 0 && h > 0 && w * h > bestArea) {
             best = i;
             bestArea = w * h;
@@ -146,8 +146,8 @@ QList<int> itemsInFocusedPane(const QList<QRect>& items, const QRect& focused)
         if (r.width() <= 0 || r.height() <= 0) {
             continue;
         }
-        const int w = std::min(right(r), right(focused)) - std::max(r.x(), focused.x());
-        const int h = std::min(bottom(r), bottom(focused)) - std::max(r.y(), focused.y());
+        const int w = std::min(paneRight(r), paneRight(focused)) - std::max(r.x(), focused.x());
+        const int h = std::min(paneBottom(r), paneBottom(focused)) - std::max(r.y(), focused.y());
         const int tolerance = std::max(32, std::min(r.width(), focused.width()) / 2);
         if ((w > 0 && h > 0) || std::abs(r.x() + r.width() / 2 - focusedCentre) <= tolerance) {
             kept << i;

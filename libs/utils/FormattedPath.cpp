@@ -87,7 +87,7 @@ QString lookUp(const QString& name, const FormattedPathResolver& resolver, bool*
     return defaultVarFunc(name, found);
 }
 
-void fail(QString* error, const QString& text)
+void pathFail(QString* error, const QString& text)
 {
     if (error) {
         *error = text;
@@ -155,7 +155,7 @@ QString expandVariable(const QString& token, const FormattedPathResolver& resolv
     bool found = false;
     QString value = lookUp(name, resolver, &found);
     if (!found) {
-        fail(error, QObject::tr("Variable '%1' not found.").arg(name));
+        pathFail(error, QObject::tr("Variable '%1' not found.").arg(name));
         *ok = false;
         return {};
     }
@@ -200,7 +200,7 @@ QString parseFormattedPath(const QString& pattern, FormattedPathResolver resolve
         if (c == QLatin1Char('$')) {
             const int close = path.indexOf(QLatin1Char('$'), i + 1);
             if (close < 0) {
-                fail(error, QObject::tr("Unclosed dollar sign ('$') in formatted path."));
+                pathFail(error, QObject::tr("Unclosed dollar sign ('$') in formatted path."));
                 return {};
             }
             const QString format = path.mid(i + 1, close - i - 1);
@@ -210,7 +210,7 @@ QString parseFormattedPath(const QString& pattern, FormattedPathResolver resolve
         } else if (c == QLatin1Char('%')) {
             const int close = path.indexOf(QLatin1Char('%'), i + 1);
             if (close < 0) {
-                fail(error, QObject::tr("Unclosed percent sign ('%') in formatted path."));
+                pathFail(error, QObject::tr("Unclosed percent sign ('%') in formatted path."));
                 return {};
             }
             const QString token = path.mid(i + 1, close - i - 1);

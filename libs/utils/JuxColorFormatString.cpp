@@ -117,7 +117,7 @@ double minOf(const Rgb& c)
     return std::min({c.r, c.g, c.b});
 }
 
-QString percent(double fraction)
+QString percentText(double fraction)
 {
     return QString::number(qint64(std::floor(fraction * 100 + 0.5)));
 }
@@ -177,7 +177,7 @@ Xyz toOkLab(const QColor& color)
             0.0259040371 * l + 0.7827717662 * m - 0.808675766 * s};
 }
 
-double hueDegrees(const QColor& color)
+double formatHueDegrees(const QColor& color)
 {
     const double h = color.hueF() * 360;
     return h < 0 ? 0 : h;
@@ -186,7 +186,7 @@ double hueDegrees(const QColor& color)
 QString hueName(const QColor& color)
 {
     static const char* const letters[] = {"R", "Y", "G", "C", "B", "M"};
-    const double h = hueDegrees(color);
+    const double h = formatHueDegrees(color);
     const int sector = qBound(0, int(h / 60), 5);
     return QLatin1String(letters[sector]) + QString::number(qRound((h - sector * 60) / 0.6));
 }
@@ -234,13 +234,13 @@ QString cmyk(const QColor& color, Token token)
     const Rgb c = fractions(color);
     const double k = 1 - maxOf(c);
     if (token == Token::Black) {
-        return percent(k);
+        return percentText(k);
     }
     if (k >= 1) {
-        return percent(0);
+        return percentText(0);
     }
     const double v = token == Token::Cyan ? c.r : token == Token::Magenta ? c.g : c.b;
-    return percent((1 - v - k) / (1 - k));
+    return percentText((1 - v - k) / (1 - k));
 }
 
 QString tokenValue(Token token, QChar conversion, const QColor& color, const QPoint& point, const QRect& rect)
@@ -260,41 +260,41 @@ QString tokenValue(Token token, QChar conversion, const QColor& color, const QPo
     case Token::Black:
         return cmyk(color, token);
     case Token::Hue:
-        return QString::number(qRound(hueDegrees(color)));
+        return QString::number(qRound(formatHueDegrees(color)));
     case Token::HsvSaturation: {
         const Rgb c = fractions(color);
         const double mx = maxOf(c);
-        return percent(mx == 0 ? 0 : (mx - minOf(c)) / mx);
+        return percentText(mx == 0 ? 0 : (mx - minOf(c)) / mx);
     }
     case Token::HsvValue:
-        return percent(maxOf(fractions(color)));
+        return percentText(maxOf(fractions(color)));
     case Token::HslSaturation: {
         const Rgb c = fractions(color);
         const double mx = maxOf(c);
         const double mn = minOf(c);
         const double l = (mx + mn) / 2;
         if (l == 0 || mx == mn) {
-            return percent(0);
+            return percentText(0);
         }
-        return percent(l <= 0.5 ? (mx - mn) / (mx + mn) : (mx - mn) / (2 - mx - mn));
+        return percentText(l <= 0.5 ? (mx - mn) / (mx + mn) : (mx - mn) / (2 - mx - mn));
     }
     case Token::HslLightness: {
         const Rgb c = fractions(color);
-        return percent((maxOf(c) + minOf(c)) / 2);
+        return percentText((maxOf(c) + minOf(c)) / 2);
     }
     case Token::HsiSaturation:
     case Token::HsiIntensity: {
         const Rgb c = fractions(color);
         const double i = (c.r + c.g + c.b) / 3;
         if (i == 0) {
-            return percent(0);
+            return percentText(0);
         }
-        return percent(token == Token::HsiIntensity ? i : 1 - minOf(c) / i);
+        return percentText(token == Token::HsiIntensity ? i : 1 - minOf(c) / i);
     }
     case Token::Whiteness:
-        return percent(minOf(fractions(color)));
+        return percentText(minOf(fractions(color)));
     case Token::Blackness:
-        return percent(1 - maxOf(fractions(color)));
+        return percentText(1 - maxOf(fractions(color)));
     case Token::HueName:
         return hueName(color);
     case Token::CieX:

@@ -3,6 +3,7 @@
 #include "utils/ColorHelpers.h"
 #include "widget/DialogUtils.h"
 
+#include <QDebug>
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>

@@ -4,6 +4,7 @@
 #include "utils/GeometryUtils.h"
 #include "widget/JuxColorPicker.h"
 
+#include <QDebug>
 #include <QApplication>
 #include <QCursor>
 #include <QFontDialog>

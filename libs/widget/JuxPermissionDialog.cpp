@@ -3,6 +3,7 @@
 #include "platform/kits/JuxIconLabel.h"
 #include "widget/JuxFlatButton.h"
 
+#include <QVariant>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>

@@ -5,6 +5,7 @@
 #include "widget/JuxApplicationWindowManager.h"
 #include "widget/ProcessSelectWidgets.h"
 
+#include <QAbstractSlider>
 #include <QDir>
 #include <QFileDialog>
 #include <QFrame>

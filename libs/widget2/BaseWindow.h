@@ -3,6 +3,7 @@
 #include "widget2/JuxWidget2Global.h"
 #include "widget2/SemanticTheme.h"
 
+#include <QEvent>
 #include <QMetaObject>
 #include <QPointer>
 #include <QWidget>

@@ -7,7 +7,7 @@ using velmo::platform::AccessibleNode;
 
 namespace {
 constexpr int kMaxHitTests = 30;
-constexpr int kMaxParentChain = 64;
+constexpr int kMaxUiaParentChain = 64;
 } // namespace
 
 std::shared_ptr<VornUIElementUIA>
@@ -116,7 +116,7 @@ VornUIElementPtr VornUIElementUIA::parentElement(const QPoint& screenPoint)
     AccessibilityTree& tree = AccessibilityTree::instance();
     AccessibleNode up = tree.parent(m_node);
     QRect previous = m_rectCache;
-    for (int i = 0; i < kMaxParentChain && !up.isNull(); ++i) {
+    for (int i = 0; i < kMaxUiaParentChain && !up.isNull(); ++i) {
         const auto r = tree.extents(up);
         if (!r) {
             return {};

@@ -6,7 +6,7 @@
 namespace velmo::platform {
 
 namespace {
-BackendSlot<AccessibilityTree>& slot()
+BackendSlot<AccessibilityTree>& accessibilityTreeSlot()
 {
     static BackendSlot<AccessibilityTree> s([] { return std::make_unique<AtSpiAccessibilityTree>(); });
     return s;
@@ -17,12 +17,12 @@ AccessibilityTree::~AccessibilityTree() = default;
 
 AccessibilityTree& AccessibilityTree::instance()
 {
-    return slot().get();
+    return accessibilityTreeSlot().get();
 }
 
 void AccessibilityTree::setBackendForTest(AccessibilityTree* fake)
 {
-    slot().setOverride(fake);
+    accessibilityTreeSlot().setOverride(fake);
 }
 
 } // namespace velmo::platform

@@ -6,7 +6,7 @@
 namespace velmo::platform {
 
 namespace {
-BackendSlot<DesktopModel>& slot()
+BackendSlot<DesktopModel>& desktopModelSlot()
 {
     static BackendSlot<DesktopModel> s([] { return std::make_unique<X11DesktopModel>(); });
     return s;
@@ -17,12 +17,12 @@ DesktopModel::~DesktopModel() = default;
 
 DesktopModel& DesktopModel::instance()
 {
-    return slot().get();
+    return desktopModelSlot().get();
 }
 
 void DesktopModel::setBackendForTest(DesktopModel* fake)
 {
-    slot().setOverride(fake);
+    desktopModelSlot().setOverride(fake);
 }
 
 } // namespace velmo::platform

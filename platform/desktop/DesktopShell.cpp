@@ -6,7 +6,7 @@
 namespace velmo::platform {
 
 namespace {
-BackendSlot<DesktopShell>& slot()
+BackendSlot<DesktopShell>& desktopShellSlot()
 {
     static BackendSlot<DesktopShell> s([] { return std::make_unique<LinuxDesktopShell>(); });
     return s;
@@ -17,12 +17,12 @@ DesktopShell::~DesktopShell() = default;
 
 DesktopShell& DesktopShell::instance()
 {
-    return slot().get();
+    return desktopShellSlot().get();
 }
 
 void DesktopShell::setBackendForTest(DesktopShell* fake)
 {
-    slot().setOverride(fake);
+    desktopShellSlot().setOverride(fake);
 }
 
 } // namespace velmo::platform

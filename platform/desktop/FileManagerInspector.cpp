@@ -6,7 +6,7 @@
 namespace velmo::platform {
 
 namespace {
-BackendSlot<FileManagerInspector>& slot()
+BackendSlot<FileManagerInspector>& fileManagerInspectorSlot()
 {
     static BackendSlot<FileManagerInspector> s([] { return std::make_unique<LinuxFileManagerInspector>(); });
     return s;
@@ -17,12 +17,12 @@ FileManagerInspector::~FileManagerInspector() = default;
 
 FileManagerInspector& FileManagerInspector::instance()
 {
-    return slot().get();
+    return fileManagerInspectorSlot().get();
 }
 
 void FileManagerInspector::setBackendForTest(FileManagerInspector* fake)
 {
-    slot().setOverride(fake);
+    fileManagerInspectorSlot().setOverride(fake);
 }
 
 } // namespace velmo::platform

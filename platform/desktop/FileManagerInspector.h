@@ -22,20 +22,20 @@ struct UiControl
 };
 
 // An object of an accessibility tree, as a screen reader sees it.
-struct AccessibleNode
+struct AccessibleItem
 {
     QString name;
     QRect rect; // empty when the object has no location
     bool selected = false;
-    QList<AccessibleNode> children;
+    QList<AccessibleItem> children;
 };
 
 struct AccessibleQuery
 {
     bool ok = false;
     quint32 errorCode = 0;           // why there is no object when !ok
-    QList<AccessibleNode> selection; // what the object reports as its selection, possibly nothing
-    AccessibleNode root;
+    QList<AccessibleItem> selection; // what the object reports as its selection, possibly nothing
+    AccessibleItem root;
 };
 
 // An element of a UI-automation control view.

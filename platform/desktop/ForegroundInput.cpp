@@ -6,7 +6,7 @@
 namespace velmo::platform {
 
 namespace {
-BackendSlot<ForegroundInput>& slot()
+BackendSlot<ForegroundInput>& foregroundInputSlot()
 {
     static BackendSlot<ForegroundInput> s([] { return std::make_unique<X11ForegroundInput>(); });
     return s;
@@ -17,12 +17,12 @@ ForegroundInput::~ForegroundInput() = default;
 
 ForegroundInput& ForegroundInput::instance()
 {
-    return slot().get();
+    return foregroundInputSlot().get();
 }
 
 void ForegroundInput::setBackendForTest(ForegroundInput* fake)
 {
-    slot().setOverride(fake);
+    foregroundInputSlot().setOverride(fake);
 }
 
 } // namespace velmo::platform

@@ -6,7 +6,7 @@
 namespace velmo::platform {
 
 namespace {
-BackendSlot<GlobalInput>& slot()
+BackendSlot<GlobalInput>& globalInputSlot()
 {
     static BackendSlot<GlobalInput> s([] { return std::make_unique<X11GlobalInput>(); });
     return s;
@@ -17,12 +17,12 @@ GlobalInput::~GlobalInput() = default;
 
 GlobalInput& GlobalInput::instance()
 {
-    return slot().get();
+    return globalInputSlot().get();
 }
 
 void GlobalInput::setBackendForTest(GlobalInput* fake)
 {
-    slot().setOverride(fake);
+    globalInputSlot().setOverride(fake);
 }
 
 } // namespace velmo::platform

@@ -6,7 +6,7 @@
 namespace velmo::platform {
 
 namespace {
-BackendSlot<HotkeyService>& slot()
+BackendSlot<HotkeyService>& hotkeyServiceSlot()
 {
     static BackendSlot<HotkeyService> s([] { return std::make_unique<X11HotkeyService>(); });
     return s;
@@ -17,12 +17,12 @@ HotkeyService::~HotkeyService() = default;
 
 HotkeyService& HotkeyService::instance()
 {
-    return slot().get();
+    return hotkeyServiceSlot().get();
 }
 
 void HotkeyService::setBackendForTest(HotkeyService* fake)
 {
-    slot().setOverride(fake);
+    hotkeyServiceSlot().setOverride(fake);
 }
 
 } // namespace velmo::platform

@@ -6,7 +6,7 @@
 namespace velmo::platform {
 
 namespace {
-BackendSlot<LoginAutostart>& slot()
+BackendSlot<LoginAutostart>& loginAutostartSlot()
 {
     static BackendSlot<LoginAutostart> s([] { return std::make_unique<XdgAutostart>(); });
     return s;
@@ -17,12 +17,12 @@ LoginAutostart::~LoginAutostart() = default;
 
 LoginAutostart& LoginAutostart::instance()
 {
-    return slot().get();
+    return loginAutostartSlot().get();
 }
 
 void LoginAutostart::setBackendForTest(LoginAutostart* fake)
 {
-    slot().setOverride(fake);
+    loginAutostartSlot().setOverride(fake);
 }
 
 } // namespace velmo::platform

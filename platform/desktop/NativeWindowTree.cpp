@@ -6,7 +6,7 @@
 namespace velmo::platform {
 
 namespace {
-BackendSlot<NativeWindowTree>& slot()
+BackendSlot<NativeWindowTree>& nativeWindowTreeSlot()
 {
     static BackendSlot<NativeWindowTree> s([] { return std::make_unique<X11NativeWindowTree>(); });
     return s;
@@ -17,12 +17,12 @@ NativeWindowTree::~NativeWindowTree() = default;
 
 NativeWindowTree& NativeWindowTree::instance()
 {
-    return slot().get();
+    return nativeWindowTreeSlot().get();
 }
 
 void NativeWindowTree::setBackendForTest(NativeWindowTree* fake)
 {
-    slot().setOverride(fake);
+    nativeWindowTreeSlot().setOverride(fake);
 }
 
 } // namespace velmo::platform

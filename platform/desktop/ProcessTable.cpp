@@ -6,7 +6,7 @@
 namespace velmo::platform {
 
 namespace {
-BackendSlot<ProcessTable>& slot()
+BackendSlot<ProcessTable>& processTableSlot()
 {
     static BackendSlot<ProcessTable> s([] { return std::make_unique<ProcProcessTable>(); });
     return s;
@@ -17,12 +17,12 @@ ProcessTable::~ProcessTable() = default;
 
 ProcessTable& ProcessTable::instance()
 {
-    return slot().get();
+    return processTableSlot().get();
 }
 
 void ProcessTable::setBackendForTest(ProcessTable* fake)
 {
-    slot().setOverride(fake);
+    processTableSlot().setOverride(fake);
 }
 
 } // namespace velmo::platform

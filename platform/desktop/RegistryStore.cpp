@@ -22,7 +22,7 @@ const QString kValues = QStringLiteral("values");
 const QString kCurrentUser = QStringLiteral("HKEY_CURRENT_USER");
 const QString kLocalMachine = QStringLiteral("HKEY_LOCAL_MACHINE");
 
-BackendSlot<RegistryStore>& slot()
+BackendSlot<RegistryStore>& registryStoreSlot()
 {
     static BackendSlot<RegistryStore> s(
         [] { return std::make_unique<RegistryStore>(RegistryStore::defaultFolder()); });
@@ -137,12 +137,12 @@ RegistryStore::~RegistryStore() = default;
 
 RegistryStore& RegistryStore::instance()
 {
-    return slot().get();
+    return registryStoreSlot().get();
 }
 
 void RegistryStore::setBackendForTest(RegistryStore* store)
 {
-    slot().setOverride(store);
+    registryStoreSlot().setOverride(store);
 }
 
 QString RegistryStore::defaultFolder()

@@ -6,7 +6,7 @@
 namespace velmo::platform {
 
 namespace {
-BackendSlot<SystemEventWatcher>& slot()
+BackendSlot<SystemEventWatcher>& systemEventWatcherSlot()
 {
     static BackendSlot<SystemEventWatcher> s([] { return std::make_unique<LinuxSystemEventWatcher>(); });
     return s;
@@ -17,12 +17,12 @@ SystemEventWatcher::~SystemEventWatcher() = default;
 
 SystemEventWatcher& SystemEventWatcher::instance()
 {
-    return slot().get();
+    return systemEventWatcherSlot().get();
 }
 
 void SystemEventWatcher::setBackendForTest(SystemEventWatcher* fake)
 {
-    slot().setOverride(fake);
+    systemEventWatcherSlot().setOverride(fake);
 }
 
 } // namespace velmo::platform

@@ -6,7 +6,7 @@
 namespace velmo::platform {
 
 namespace {
-BackendSlot<WindowStateService>& slot()
+BackendSlot<WindowStateService>& windowStateServiceSlot()
 {
     static BackendSlot<WindowStateService> s([] { return std::make_unique<X11WindowStateBackend>(); });
     return s;
@@ -15,12 +15,12 @@ BackendSlot<WindowStateService>& slot()
 
 WindowStateService& WindowStateService::instance()
 {
-    return slot().get();
+    return windowStateServiceSlot().get();
 }
 
 void WindowStateService::setBackendForTest(WindowStateService* fake)
 {
-    slot().setOverride(fake);
+    windowStateServiceSlot().setOverride(fake);
 }
 
 } // namespace velmo::platform

@@ -18,7 +18,7 @@ namespace {
 constexpr int kSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTRAP, SIGSYS};
 constexpr int kSignalCount = int(sizeof(kSignals) / sizeof(kSignals[0]));
 constexpr size_t kHeadCapacity = 16384;
-constexpr int kMaxFrames = 64;
+constexpr int kMaxSignalFrames = 64;
 constexpr size_t kAltStackSize = 65536;
 
 struct Prepared
@@ -43,7 +43,7 @@ std::mutex g_updateMutex;
 struct sigaction g_previous[kSignalCount];
 std::atomic<bool> g_installed{false};
 std::atomic_flag g_handling = ATOMIC_FLAG_INIT;
-void* g_frames[kMaxFrames];
+void* g_frames[kMaxSignalFrames];
 char* g_altStack = nullptr;
 
 const char* signalName(int signum)
@@ -133,7 +133,7 @@ void writeReport(int signum, const siginfo_t* info)
         "\",\"mechanism\":{\"type\":\"signalhandler\",\"handled\":false,\"meta\":{\"signal\":{\"number\":");
     w.number(unsigned(signum), 10);
     w.text("}}},\"stacktrace\":{\"frames\":[");
-    const int frames = ::backtrace(g_frames, kMaxFrames);
+    const int frames = ::backtrace(g_frames, kMaxSignalFrames);
     for (int i = frames - 1; i >= 0; --i) {
         w.text("{\"instruction_addr\":\"0x");
         w.number((unsigned long long)(quintptr)g_frames[i], 16);
@@ -212,7 +212,7 @@ void installCrashHandler(const CrashSetup& setup, const QByteArray& envelopeHead
     setEventHead(eventHead);
 
     // backtrace() loads its unwinder on first use: do that now, not in the handler.
-    ::backtrace(g_frames, kMaxFrames);
+    ::backtrace(g_frames, kMaxSignalFrames);
 
     if (!g_altStack) {
         g_altStack = new char[kAltStackSize];

@@ -1,6 +1,7 @@
 // Colours written as CSS text.
 #include "core/CssColor.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {

@@ -36,7 +36,7 @@ using velmo::test::LogCapture;
 
 namespace {
 
-constexpr int kCtrlRightDrag = 0x04000000 | 0x100;
+constexpr int kEventsCtrlRightDrag = 0x04000000 | 0x100;
 const char kScreenRefresh[] = "[JuxScreenManager::refresh] Screen refresh requested";
 const char kSheetLoaded[] = "Main QSS loaded";
 
@@ -82,7 +82,7 @@ protected:
         if (!mouse) {
             return nullptr;
         }
-        ConfStorage::instance()->set(QStringLiteral("Global Mouse.shotAndPin"), kCtrlRightDrag);
+        ConfStorage::instance()->set(QStringLiteral("Global Mouse.shotAndPin"), kEventsCtrlRightDrag);
         m_input.held = Qt::ControlModifier;
         const bool held =
             QTest::qWaitFor([&]() { return mouse->state() == JuxGloabalMouse::ModifierHeld; }, 2000);

@@ -16,14 +16,14 @@ using velmo::test::FakeSurface;
 
 namespace {
 
-constexpr velmo::platform::MonitorHandle kMonitor = 3;
+constexpr velmo::platform::MonitorHandle kStaticMonitor = 3;
 
 class StaticCore : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        surface = capture.addMonitor(kMonitor, QSize(40, 30));
+        surface = capture.addMonitor(kStaticMonitor, QSize(40, 30));
         picture = patternImage(QSize(40, 30));
         surface->setImage(picture);
     }
@@ -31,7 +31,7 @@ protected:
     JuxWin32CaptureCoreStatic::Params params() const
     {
         JuxWin32CaptureCoreStatic::Params p;
-        p.handle = kMonitor;
+        p.handle = kStaticMonitor;
         return p;
     }
 
@@ -64,13 +64,13 @@ TEST_F(StaticCore, RefusedTargets)
     };
     const Case cases[] = {
         {"Window capture mode not implemented in static version",
-         "JuxWin32CaptureCoreStatic: ERROR - Window capture mode not implemented\n", 1, kMonitor, true},
+         "JuxWin32CaptureCoreStatic: ERROR - Window capture mode not implemented\n", 1, kStaticMonitor, true},
         {"Failed to create capture item",
          "JuxWin32CaptureCoreStatic: ERROR - Failed to create capture item\n", 0, 99, true},
         {"Failed to create capture item",
-         "JuxWin32CaptureCoreStatic: ERROR - Failed to create capture item\n", 5, kMonitor, true},
+         "JuxWin32CaptureCoreStatic: ERROR - Failed to create capture item\n", 5, kStaticMonitor, true},
         {"Graphics Capture not supported on this system",
-         "JuxWin32CaptureCoreStatic: ERROR - Graphics Capture not supported on this system\n", 0, kMonitor,
+         "JuxWin32CaptureCoreStatic: ERROR - Graphics Capture not supported on this system\n", 0, kStaticMonitor,
          false},
     };
     for (const Case& c : cases) {

@@ -6,6 +6,7 @@
 #include "colorpalette/JuxColorPalette.h"
 #include "widget/WheelEventLimit.h"
 
+#include <QPainter>
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QSignalSpy>

@@ -17,6 +17,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include "ConfTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -26,13 +28,7 @@ using velmo::test::LogCapture;
 
 namespace {
 
-// Variables bound in the process-wide store live as long as it does, like the program's own.
-template <class T> T& lasting(T initial)
-{
-    static std::deque<T> vars;
-    vars.push_back(initial);
-    return vars.back();
-}
+using conftest::lasting;
 
 class TestRow : public ConfigItemWidget
 {

@@ -3,6 +3,7 @@
 
 #include "support/TestEnvironment.h"
 
+#include <QJsonArray>
 #include <QDir>
 #include <QFile>
 #include <QHash>

@@ -1,5 +1,6 @@
 #include "platform/desktop/ProcProcessTable.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>

@@ -14,7 +14,7 @@ using namespace velmo::test;
 
 namespace {
 
-QImage pattern(QSize size, int seed)
+QImage streamPattern(QSize size, int seed)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < size.height(); ++y) {
@@ -42,8 +42,8 @@ protected:
     FakeMonitorSystem monitors;
     FakeGraphicsCapture capture;
     std::shared_ptr<FakeSurface> surfaceA;
-    QImage pictureA = pattern(QSize(64, 48), 10);
-    QImage pictureB = pattern(QSize(64, 48), 90);
+    QImage pictureA = streamPattern(QSize(64, 48), 10);
+    QImage pictureB = streamPattern(QSize(64, 48), 90);
     int engine = 2;
 };
 

@@ -3,6 +3,7 @@
 
 #include "support/LogCapture.h"
 
+#include <QtMath>
 #include <QApplication>
 #include <QDir>
 #include <QFile>

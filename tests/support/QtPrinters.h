@@ -1,7 +1,6 @@
 #pragma once
 
-// Readable GoogleTest failure messages for Qt values; every test gets this through its
-// precompiled header.
+// Readable GoogleTest failure messages for Qt values; the build includes it in every test.
 #include <QByteArray>
 #include <QColor>
 #include <QPoint>

@@ -18,7 +18,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-using velmo::platform::AccessibleNode;
+using velmo::platform::AccessibleItem;
 using velmo::platform::AutomationElement;
 using velmo::platform::AutomationQuery;
 using velmo::platform::ShellItem;
@@ -181,9 +181,9 @@ TEST_F(Selection, UnreadableShellWindowListLetsTheShellAnswer)
 
 namespace {
 
-AccessibleNode node(const QString& name, const QRect& rect, bool selected = false)
+AccessibleItem node(const QString& name, const QRect& rect, bool selected = false)
 {
-    AccessibleNode n;
+    AccessibleItem n;
     n.name = name;
     n.rect = rect;
     n.selected = selected;
@@ -218,7 +218,7 @@ TEST_F(Selection, DirectoryOpusItemsGoToTheirPanesFolder)
     // The right display reports no selection itself: its tree is searched.
     velmo::platform::AccessibleQuery rightObject;
     rightObject.ok = true;
-    AccessibleNode group = node(QStringLiteral("group"), QRect());
+    AccessibleItem group = node(QStringLiteral("group"), QRect());
     group.children = {node(QStringLiteral("b.txt"), QRect(520, 80, 300, 16), true),
                       node(QStringLiteral("gone.txt"), QRect(520, 96, 300, 16), true),
                       node(QStringLiteral("unselected.txt"), QRect(520, 112, 300, 16))};
@@ -250,7 +250,7 @@ TEST_F(Selection, DirectoryOpusSearchesItsTreeSixLevelsDeep)
     velmo::platform::AccessibleQuery object;
     object.ok = true;
     // Children of the object are at depth 0; the walk looks at children down to depth 6.
-    AccessibleNode* level = &object.root;
+    AccessibleItem* level = &object.root;
     for (int depth = 0; depth <= 7; ++depth) {
         level->children = {node(QStringLiteral("level%1.txt").arg(depth), QRect(0, 40, 100, 16), depth >= 6)};
         level = &level->children.first();

@@ -8,7 +8,7 @@ namespace {
 
 using Items = QList<ColorFormatItem>;
 
-QString expand(const QString& format, const QColor& color = QColor(255, 128, 64, 255))
+QString expandColor(const QString& format, const QColor& color = QColor(255, 128, 64, 255))
 {
     return JuxColorFormatString(color, format, QPoint(100, 200), QRect(50, 75, 300, 200));
 }
@@ -126,17 +126,17 @@ TEST(ColorFormatString, TemplateTable)
         {"%Lo %Oa %Ob %Oc %Oh", "73.49 0.12 0.12 0.17 45"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(expand(QString::fromUtf8(c.format)), QString::fromUtf8(c.expected)) << c.format;
+        EXPECT_EQ(expandColor(QString::fromUtf8(c.format)), QString::fromUtf8(c.expected)) << c.format;
     }
 }
 
 TEST(ColorFormatString, BlackAndNamedColours)
 {
     const QColor black(0, 0, 0);
-    EXPECT_EQ(expand(QStringLiteral("%Bk %Sb %Si %In %Hn %Na"), black), QStringLiteral("100 0 0 0 R0 black"));
-    EXPECT_EQ(expand(QStringLiteral("%Cy %Ma %Ye"), black), QStringLiteral("0 0 0"));
+    EXPECT_EQ(expandColor(QStringLiteral("%Bk %Sb %Si %In %Hn %Na"), black), QStringLiteral("100 0 0 0 R0 black"));
+    EXPECT_EQ(expandColor(QStringLiteral("%Cy %Ma %Ye"), black), QStringLiteral("0 0 0"));
     // Alpha is ignored by the name lookup.
-    EXPECT_EQ(expand(QStringLiteral("%Na"), QColor(255, 0, 0, 10)), QStringLiteral("red"));
+    EXPECT_EQ(expandColor(QStringLiteral("%Na"), QColor(255, 0, 0, 10)), QStringLiteral("red"));
     const struct
     {
         QColor color;
@@ -149,9 +149,9 @@ TEST(ColorFormatString, BlackAndNamedColours)
                 {QColor(255, 0, 255), "M0"},
                 {QColor::fromHsv(30, 255, 255), "R50"}};
     for (const auto& h : hues) {
-        EXPECT_EQ(expand(QStringLiteral("%Hn"), h.color), QString::fromUtf8(h.name)) << h.name;
+        EXPECT_EQ(expandColor(QStringLiteral("%Hn"), h.color), QString::fromUtf8(h.name)) << h.name;
     }
-    EXPECT_EQ(expand(QStringLiteral("%Hn"), QColor::fromHsv(330, 255, 255)), QStringLiteral("M50"));
+    EXPECT_EQ(expandColor(QStringLiteral("%Hn"), QColor::fromHsv(330, 255, 255)), QStringLiteral("M50"));
     // Negative coordinates of a desktop left of the primary screen.
     EXPECT_EQ(JuxColorFormatString(black, QStringLiteral("%Mx %Ry"), QPoint(-5, 0), QRect(0, -40, 1, 1)),
               QStringLiteral("-5 -40"));

@@ -5,6 +5,7 @@
 #include "support/LogCapture.h"
 #include "support/SharedDataLock.h"
 
+#include <QSettings>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>

@@ -34,7 +34,7 @@ void wheel(QWidget* target, int dy)
 }
 
 // Runs the action on the colour dialog once it runs its own loop.
-void onColorDialog(std::function<void(QDialog*)> action)
+void onPickerColorDialog(std::function<void(QDialog*)> action)
 {
     auto* timer = new QTimer;
     timer->setInterval(5);
@@ -173,7 +173,7 @@ TEST(DialogUtils, ColorDialogStyleChoosesTheDialog)
     for (int style : {0, 1}) {
         colorDialogConfigStyle = style;
         bool ownPicker = false;
-        onColorDialog([&](QDialog* d) {
+        onPickerColorDialog([&](QDialog* d) {
             ownPicker = qobject_cast<JuxColorPicker*>(d) != nullptr;
             d->reject();
         });
@@ -189,7 +189,7 @@ TEST(DialogUtils, ColorDialogStyleChoosesTheDialog)
 TEST(DialogUtils, AcceptedColourAndLiveCallback)
 {
     QStringList live;
-    onColorDialog([](QDialog* d) {
+    onPickerColorDialog([](QDialog* d) {
         static_cast<JuxColorPicker*>(d)->setColor(QColor(1, 2, 3));
         d->accept();
     });
@@ -205,7 +205,7 @@ TEST(DialogUtils, ParentDestroyedMidDialogGivesInitialColour)
 {
     auto* parent = new QWidget;
     parent->show();
-    onColorDialog([parent](QDialog*) { QTimer::singleShot(0, [parent] { delete parent; }); });
+    onPickerColorDialog([parent](QDialog*) { QTimer::singleShot(0, [parent] { delete parent; }); });
     bool canceled = false;
     const QColor c = getColorByDialog(
         QColor(7, 8, 9), parent, "t", [](const QColor&) {}, {}, &canceled);
@@ -228,7 +228,7 @@ TEST(DialogUtils, SceneFocusIsRestoredBeforeEachLiveColour)
     scene.setFocusItem(item);
     ASSERT_EQ(scene.focusItem(), item);
     QList<QGraphicsItem*> focusDuringCallback;
-    onColorDialog([&](QDialog* d) {
+    onPickerColorDialog([&](QDialog* d) {
         EXPECT_EQ(d->parentWidget(), nullptr);
         EXPECT_EQ(d->windowModality(), Qt::ApplicationModal);
         scene.setFocusItem(other);

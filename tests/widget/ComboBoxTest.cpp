@@ -22,7 +22,7 @@ struct TestClock
     ~TestClock() { JuxWidget::setWheelEventClockForTest(nullptr); }
 };
 
-bool wheel(QWidget* target, QPoint angle, QPoint pixel = QPoint(), Qt::ScrollPhase phase = Qt::NoScrollPhase)
+bool comboWheel(QWidget* target, QPoint angle, QPoint pixel = QPoint(), Qt::ScrollPhase phase = Qt::NoScrollPhase)
 {
     const QPointF local(5, 5);
     QWheelEvent event(local, target->mapToGlobal(local.toPoint()), pixel, angle, Qt::NoButton, Qt::NoModifier,
@@ -47,11 +47,11 @@ TEST(JuxComboBox, WheelGoesToTheParentByDefault)
     QWidget parent;
     auto* box = new JuxComboBox(&parent);
     fill(*box, 3);
-    EXPECT_FALSE(wheel(box, QPoint(0, -120)));
+    EXPECT_FALSE(comboWheel(box, QPoint(0, -120)));
     EXPECT_EQ(box->currentIndex(), 0);
     auto* turning = new JuxComboBox(&parent, 0);
     fill(*turning, 3);
-    wheel(turning, QPoint(0, -120));
+    comboWheel(turning, QPoint(0, -120));
     EXPECT_EQ(turning->currentIndex(), 1);
 }
 
@@ -116,7 +116,7 @@ TEST_P(WheelSwitcher, OneItemPerNotchAndTheEventIsSwallowed)
     }
     ComboBoxWheelSwitcher::Install(box, 40);
     QSignalSpy changed(box, qOverload<int>(&QComboBox::currentIndexChanged));
-    EXPECT_TRUE(wheel(box, c.angle, c.pixel, c.phase)) << c.name;
+    EXPECT_TRUE(comboWheel(box, c.angle, c.pixel, c.phase)) << c.name;
     EXPECT_EQ(box->currentIndex(), c.expected) << c.name;
     EXPECT_EQ(changed.count(), c.emitted) << c.name;
 }
@@ -145,16 +145,16 @@ TEST(ComboBoxWheelSwitcher, ThrottledByTheSharedGap)
     auto* box = new JuxComboBox(&parent, 0);
     fill(*box, 6);
     ComboBoxWheelSwitcher::Install(box, 40);
-    wheel(box, QPoint(0, -120));
+    comboWheel(box, QPoint(0, -120));
     gNow += 20;
-    wheel(box, QPoint(0, -120));
+    comboWheel(box, QPoint(0, -120));
     EXPECT_EQ(box->currentIndex(), 1);
     gNow += 50;
-    wheel(box, QPoint(0, -120));
+    comboWheel(box, QPoint(0, -120));
     EXPECT_EQ(box->currentIndex(), 2);
     // The open list is filtered too.
     gNow += 50;
-    wheel(box->view()->viewport(), QPoint(0, -120));
+    comboWheel(box->view()->viewport(), QPoint(0, -120));
     EXPECT_EQ(box->currentIndex(), 3);
 }
 

@@ -27,7 +27,7 @@ JuxPopupButton::Params toolParams(QString value = QStringLiteral("Rect"))
     return params;
 }
 
-void wheel(QWidget* target, int dy)
+void popupWheel(QWidget* target, int dy)
 {
     QWheelEvent event(QPointF(2, 2), target->mapToGlobal(QPoint(2, 2)), QPoint(), QPoint(0, dy), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -93,7 +93,7 @@ TEST(JuxPopupButton, WheelWrapsAndDoesNotSelect)
     for (const auto& row : rows) {
         JuxPopupButton button(toolParams(QString::fromLatin1(row.start)));
         Spies spies(&button);
-        wheel(&button, row.dy);
+        popupWheel(&button, row.dy);
         EXPECT_EQ(button.getCurrentValue(), QString::fromLatin1(row.expected)) << row.start << row.dy;
         EXPECT_FALSE(button.isSelected());
         EXPECT_EQ(spies.changed.count(), 1);
@@ -106,7 +106,7 @@ TEST(JuxPopupButton, WheelWhileSelectedSelectsAndBlockedValuesStopIt)
     JuxPopupButton button(toolParams());
     ASSERT_TRUE(button.setSelected(QStringLiteral("Rect")));
     Spies spies(&button);
-    wheel(&button, -120);
+    popupWheel(&button, -120);
     EXPECT_EQ(button.getCurrentValue(), QStringLiteral("Ellipse"));
     EXPECT_EQ(spies.selected.count(), 1);
     EXPECT_EQ(spies.changed.count(), 1);

@@ -17,7 +17,7 @@ using namespace viewevents;
 
 namespace {
 
-qint64 gNow = 1000000;
+qint64 gImageViewNow = 1000000;
 
 // Makes the pinch hook reachable and counts transform notifications.
 class ProbeView : public JuxImageView
@@ -34,7 +34,7 @@ struct ImageViewFixture : ::testing::Test
 {
     void SetUp() override
     {
-        JuxImageView::setClockForTest([] { return gNow; });
+        JuxImageView::setClockForTest([] { return gImageViewNow; });
         view.setAutoFitOnFirstShow(false);
         view.resize(600, 400);
         view.show();
@@ -294,10 +294,10 @@ TEST_F(ImageViewFixture, WheelRightAfterMultiTouchIsIgnored)
     }
     QTouchEvent touch(QEvent::TouchBegin, device, Qt::NoModifier, Qt::TouchPointPressed, points);
     QApplication::sendEvent(view.viewport(), &touch);
-    gNow += 50;
+    gImageViewNow += 50;
     EXPECT_TRUE(wheel(view.viewport(), QPointF(300, 200), QPoint(0, 120)));
     EXPECT_DOUBLE_EQ(view.currentScale(), 1.0);
-    gNow += 60;
+    gImageViewNow += 60;
     wheel(view.viewport(), QPointF(300, 200), QPoint(0, 120));
     EXPECT_DOUBLE_EQ(view.currentScale(), 1.15);
 }

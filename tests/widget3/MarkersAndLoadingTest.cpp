@@ -3,6 +3,7 @@
 #include "widget/LoadingIndicatorItem.h"
 #include "widget/LoadingLabel.h"
 
+#include <cmath>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,5 @@
 #include "platform/desktop/x11/X11DesktopModel.h"
+#include "platform/desktop/x11/XcbCommon.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -23,12 +24,6 @@ constexpr quint32 kEscapeKeysym = 0xff1b;
 constexpr int kActivationWaitMs = 300;
 constexpr int kMaxOwnerChain = 16;
 
-template <class T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-template <class T> Reply<T> wrap(T* p)
-{
-    return Reply<T>(p, &std::free);
-}
 
 enum AtomIndex
 {
@@ -131,12 +126,12 @@ struct X11DesktopModel::Connection
         return xcb_get_property(conn, 0, w, a, type, 0, length);
     }
 
-    Reply<xcb_get_property_reply_t> reply(xcb_get_property_cookie_t cookie)
+    XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_cookie_t cookie)
     {
-        return wrap(xcb_get_property_reply(conn, cookie, nullptr));
+        return xcbReply(xcb_get_property_reply(conn, cookie, nullptr));
     }
 
-    static QList<quint32> cardinals(const Reply<xcb_get_property_reply_t>& r)
+    static QList<quint32> cardinals(const XcbReply<xcb_get_property_reply_t>& r)
     {
         QList<quint32> out;
         if (!r || r->format != 32) {
@@ -150,7 +145,7 @@ struct X11DesktopModel::Connection
         return out;
     }
 
-    static QByteArray bytes(const Reply<xcb_get_property_reply_t>& r)
+    static QByteArray bytes(const XcbReply<xcb_get_property_reply_t>& r)
     {
         if (!r || r->format != 8) {
             return {};
@@ -168,7 +163,7 @@ struct X11DesktopModel::Connection
     QList<xcb_window_t> children(xcb_window_t w)
     {
         QList<xcb_window_t> out;
-        auto r = wrap(xcb_query_tree_reply(conn, xcb_query_tree(conn, w), nullptr));
+        auto r = xcbReply(xcb_query_tree_reply(conn, xcb_query_tree(conn, w), nullptr));
         if (!r) {
             return out;
         }
@@ -182,7 +177,7 @@ struct X11DesktopModel::Connection
 
     xcb_window_t parent(xcb_window_t w)
     {
-        auto r = wrap(xcb_query_tree_reply(conn, xcb_query_tree(conn, w), nullptr));
+        auto r = xcbReply(xcb_query_tree_reply(conn, xcb_query_tree(conn, w), nullptr));
         return r ? r->parent : 0;
     }
 
@@ -252,7 +247,7 @@ X11DesktopModel::X11DesktopModel(const QByteArray& displayName) : m_c(std::make_
         cookies[i] = xcb_intern_atom(conn, 0, static_cast<quint16>(qstrlen(kAtomNames[i])), kAtomNames[i]);
     }
     for (int i = 0; i < AtomCount; ++i) {
-        auto r = wrap(xcb_intern_atom_reply(conn, cookies[i], nullptr));
+        auto r = xcbReply(xcb_intern_atom_reply(conn, cookies[i], nullptr));
         m_c->atoms[i] = r ? r->atom : 0;
     }
     const xcb_query_extension_reply_t* xtest = xcb_get_extension_data(conn, &xcb_test_id);
@@ -299,7 +294,7 @@ QList<quint32> X11DesktopModel::stackingBottomUp()
         cookies << xcb_get_window_attributes(m_c->conn, w);
     }
     for (int i = 0; i < kids.size(); ++i) {
-        auto a = wrap(xcb_get_window_attributes_reply(m_c->conn, cookies[i], nullptr));
+        auto a = xcbReply(xcb_get_window_attributes_reply(m_c->conn, cookies[i], nullptr));
         if (a && !a->override_redirect && a->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT &&
             a->map_state == XCB_MAP_STATE_VIEWABLE) {
             out << kids[i];
@@ -337,9 +332,9 @@ QList<DesktopWindow> X11DesktopModel::describe(const QList<quint32>& ids)
         pending << p;
     }
     for (const PendingWindow& p : std::as_const(pending)) {
-        auto geometry = wrap(xcb_get_geometry_reply(c.conn, p.geometry, nullptr));
-        auto attributes = wrap(xcb_get_window_attributes_reply(c.conn, p.attributes, nullptr));
-        auto origin = wrap(xcb_translate_coordinates_reply(c.conn, p.origin, nullptr));
+        auto geometry = xcbReply(xcb_get_geometry_reply(c.conn, p.geometry, nullptr));
+        auto attributes = xcbReply(xcb_get_window_attributes_reply(c.conn, p.attributes, nullptr));
+        auto origin = xcbReply(xcb_translate_coordinates_reply(c.conn, p.origin, nullptr));
         auto wmState = c.reply(p.wmState);
         auto netState = c.reply(p.netState);
         auto wmClass = c.reply(p.wmClass);
@@ -351,8 +346,8 @@ QList<DesktopWindow> X11DesktopModel::describe(const QList<quint32>& ids)
         auto bypass = c.reply(p.bypass);
         auto machine = c.reply(p.machine);
         auto type = c.reply(p.type);
-        auto inputShape = c.hasShape ? wrap(xcb_shape_get_rectangles_reply(c.conn, p.inputShape, nullptr))
-                                     : wrap<xcb_shape_get_rectangles_reply_t>(nullptr);
+        auto inputShape = c.hasShape ? xcbReply(xcb_shape_get_rectangles_reply(c.conn, p.inputShape, nullptr))
+                                     : xcbReply<xcb_shape_get_rectangles_reply_t>(nullptr);
         if (!geometry || !attributes || !origin) {
             continue; // gone meanwhile
         }
@@ -447,7 +442,7 @@ quint64 X11DesktopModel::windowAt(const QPoint& screenPos)
         return 0;
     }
     Connection& c = *m_c;
-    auto r = wrap(xcb_translate_coordinates_reply(
+    auto r = xcbReply(xcb_translate_coordinates_reply(
         c.conn,
         xcb_translate_coordinates(c.conn, c.root, c.root, qint16(screenPos.x()), qint16(screenPos.y())),
         nullptr));
@@ -460,7 +455,7 @@ quint64 X11DesktopModel::windowAt(const QPoint& screenPos)
     }
     // Menus, tooltips and overlays bypass the window manager and are their own top level; so is
     // every window when no window manager runs.
-    auto a = wrap(xcb_get_window_attributes_reply(c.conn, xcb_get_window_attributes(c.conn, top), nullptr));
+    auto a = xcbReply(xcb_get_window_attributes_reply(c.conn, xcb_get_window_attributes(c.conn, top), nullptr));
     c.drain();
     if (a && (a->override_redirect || !hasWindowManager())) {
         return top;
@@ -477,7 +472,7 @@ quint64 X11DesktopModel::foregroundWindow()
     if (hasWindowManager()) {
         return m_c->windowProperty(m_c->root, NetActiveWindow);
     }
-    auto focus = wrap(xcb_get_input_focus_reply(m_c->conn, xcb_get_input_focus(m_c->conn), nullptr));
+    auto focus = xcbReply(xcb_get_input_focus_reply(m_c->conn, xcb_get_input_focus(m_c->conn), nullptr));
     if (!focus || focus->focus == XCB_NONE || focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT ||
         focus->focus == m_c->root) {
         return 0;
@@ -559,7 +554,7 @@ bool X11DesktopModel::activate(quint64 id, Activation how)
         const quint32 above = XCB_STACK_MODE_ABOVE;
         xcb_configure_window(c.conn, window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
         auto a =
-            wrap(xcb_get_window_attributes_reply(c.conn, xcb_get_window_attributes(c.conn, window), nullptr));
+            xcbReply(xcb_get_window_attributes_reply(c.conn, xcb_get_window_attributes(c.conn, window), nullptr));
         if (a && a->map_state == XCB_MAP_STATE_VIEWABLE) {
             xcb_set_input_focus(c.conn, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
         }
@@ -569,7 +564,7 @@ bool X11DesktopModel::activate(quint64 id, Activation how)
     if (managed) {
         active = waitForActive(window, kActivationWaitMs);
     } else {
-        auto focus = wrap(xcb_get_input_focus_reply(c.conn, xcb_get_input_focus(c.conn), nullptr));
+        auto focus = xcbReply(xcb_get_input_focus_reply(c.conn, xcb_get_input_focus(c.conn), nullptr));
         active = focus && focus->focus == window;
     }
     c.drain();
@@ -625,7 +620,7 @@ quint32 X11DesktopModel::popupMenuOf(quint32 thread, quint32 foregroundPid)
     const auto kids = c.children(c.root);
     for (auto it = kids.crbegin(); it != kids.crend(); ++it) {
         const xcb_window_t w = *it;
-        auto a = wrap(xcb_get_window_attributes_reply(c.conn, xcb_get_window_attributes(c.conn, w), nullptr));
+        auto a = xcbReply(xcb_get_window_attributes_reply(c.conn, xcb_get_window_attributes(c.conn, w), nullptr));
         if (!a || !a->override_redirect || a->map_state != XCB_MAP_STATE_VIEWABLE) {
             continue;
         }
@@ -690,7 +685,7 @@ bool X11DesktopModel::sendEscape()
     Connection& c = *m_c;
     const xcb_setup_t* setup = xcb_get_setup(c.conn);
     const int count = setup->max_keycode - setup->min_keycode + 1;
-    auto map = wrap(xcb_get_keyboard_mapping_reply(
+    auto map = xcbReply(xcb_get_keyboard_mapping_reply(
         c.conn, xcb_get_keyboard_mapping(c.conn, setup->min_keycode, quint8(count)), nullptr));
     if (!map) {
         return false;
@@ -744,7 +739,7 @@ bool X11DesktopModel::postWheel(quint64 window, const QPoint& screenPos, int del
     Connection& c = *m_c;
     // Toolkits that read XInput2 ignore wheel buttons sent as core events, so the wheel is
     // turned with the pointer over the point and the pointer is put back where it was.
-    auto pointer = wrap(xcb_query_pointer_reply(c.conn, xcb_query_pointer(c.conn, c.root), nullptr));
+    auto pointer = xcbReply(xcb_query_pointer_reply(c.conn, xcb_query_pointer(c.conn, c.root), nullptr));
     if (!pointer) {
         return false;
     }
@@ -775,7 +770,7 @@ QColor X11DesktopModel::pixelColor(const QPoint& screenPos)
         return {};
     }
     auto image =
-        wrap(xcb_get_image_reply(c.conn,
+        xcbReply(xcb_get_image_reply(c.conn,
                                  xcb_get_image(c.conn, XCB_IMAGE_FORMAT_Z_PIXMAP, c.root,
                                                qint16(screenPos.x()), qint16(screenPos.y()), 1, 1, ~0u),
                                  nullptr));

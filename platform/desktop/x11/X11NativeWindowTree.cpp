@@ -1,4 +1,5 @@
 #include "platform/desktop/x11/X11NativeWindowTree.h"
+#include "platform/desktop/x11/XcbCommon.h"
 
 #include <cstdlib>
 #include <memory>
@@ -7,10 +8,6 @@ namespace velmo::platform {
 
 namespace {
 
-template <class T> std::unique_ptr<T, decltype(&std::free)> wrap(T* p)
-{
-    return std::unique_ptr<T, decltype(&std::free)>(p, &std::free);
-}
 
 bool fits(quint64 id)
 {
@@ -36,7 +33,7 @@ X11NativeWindowTree::X11NativeWindowTree()
     m_conn = conn;
     m_root = it.data->root;
     static const char kName[] = "WM_STATE";
-    auto atom = wrap(xcb_intern_atom_reply(conn, xcb_intern_atom(conn, 0, sizeof kName - 1, kName), nullptr));
+    auto atom = xcbReply(xcb_intern_atom_reply(conn, xcb_intern_atom(conn, 0, sizeof kName - 1, kName), nullptr));
     m_wmState = atom ? atom->atom : 0;
 }
 
@@ -60,7 +57,7 @@ bool X11NativeWindowTree::exists(quint64 window)
     if (!m_conn || !fits(window)) {
         return false;
     }
-    auto a = wrap(
+    auto a = xcbReply(
         xcb_get_window_attributes_reply(m_conn, xcb_get_window_attributes(m_conn, quint32(window)), nullptr));
     drain();
     return a != nullptr;
@@ -70,8 +67,8 @@ QRect X11NativeWindowTree::rectLocked(xcb_window_t window)
 {
     const auto gc = xcb_get_geometry(m_conn, window);
     const auto tc = xcb_translate_coordinates(m_conn, window, m_root, 0, 0);
-    auto g = wrap(xcb_get_geometry_reply(m_conn, gc, nullptr));
-    auto t = wrap(xcb_translate_coordinates_reply(m_conn, tc, nullptr));
+    auto g = xcbReply(xcb_get_geometry_reply(m_conn, gc, nullptr));
+    auto t = xcbReply(xcb_translate_coordinates_reply(m_conn, tc, nullptr));
     if (!g || !t) {
         return {};
     }
@@ -92,7 +89,7 @@ QRect X11NativeWindowTree::rect(quint64 window)
 QList<xcb_window_t> X11NativeWindowTree::shownChildren(xcb_window_t window)
 {
     QList<xcb_window_t> out;
-    auto tree = wrap(xcb_query_tree_reply(m_conn, xcb_query_tree(m_conn, window), nullptr));
+    auto tree = xcbReply(xcb_query_tree_reply(m_conn, xcb_query_tree(m_conn, window), nullptr));
     if (!tree) {
         return out;
     }
@@ -103,7 +100,7 @@ QList<xcb_window_t> X11NativeWindowTree::shownChildren(xcb_window_t window)
         cookies << xcb_get_window_attributes(m_conn, kids[i]);
     }
     for (int i = n - 1; i >= 0; --i) { // topmost first
-        auto a = wrap(xcb_get_window_attributes_reply(m_conn, cookies[i], nullptr));
+        auto a = xcbReply(xcb_get_window_attributes_reply(m_conn, cookies[i], nullptr));
         if (a && a->map_state == XCB_MAP_STATE_VIEWABLE && a->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT) {
             out << kids[i];
         }
@@ -146,7 +143,7 @@ quint64 X11NativeWindowTree::childAt(quint64 window, const QPoint& screenPos)
 
 bool X11NativeWindowTree::isTopLevel(xcb_window_t window)
 {
-    auto state = wrap(xcb_get_property_reply(
+    auto state = xcbReply(xcb_get_property_reply(
         m_conn, xcb_get_property(m_conn, 0, window, m_wmState, m_wmState, 0, 2), nullptr));
     return state && state->type != XCB_NONE;
 }
@@ -158,7 +155,7 @@ quint64 X11NativeWindowTree::parent(quint64 window)
         drain();
         return 0;
     }
-    auto tree = wrap(xcb_query_tree_reply(m_conn, xcb_query_tree(m_conn, quint32(window)), nullptr));
+    auto tree = xcbReply(xcb_query_tree_reply(m_conn, xcb_query_tree(m_conn, quint32(window)), nullptr));
     drain();
     if (!tree || tree->parent == m_root || tree->parent == XCB_NONE) {
         return 0;
