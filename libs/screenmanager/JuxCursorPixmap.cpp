@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QVariantMap>
 
+#include <new>
+
 JuxCursorPixmap::JuxCursorPixmap() = default;
 JuxCursorPixmap::JuxCursorPixmap(const JuxCursorPixmap& other) = default;
 JuxCursorPixmap& JuxCursorPixmap::operator=(const JuxCursorPixmap& other) = default;
@@ -75,7 +77,12 @@ QSharedPointer<JuxCursorPixmap> JuxCursorPixmap::load(const QByteArray& bytes)
         QBuffer buffer(&copy);
         buffer.open(QIODevice::ReadOnly);
         QDataStream stream(&buffer);
-        stream >> map;
+        try {
+            stream >> map;
+        } catch (const std::bad_alloc&) {
+            // A damaged count inside makes Qt reserve room it cannot have.
+            stream.setStatus(QDataStream::ReadCorruptData);
+        }
         if (stream.status() != QDataStream::Ok) {
             map.clear();
         }
