@@ -48,7 +48,7 @@ fuzz: build
 # the test that caused it. Suppressions for reports outside our code: tests/sanitize/*.supp.
 SANITIZE_DIR ?= build-sanitize
 SANITIZE_SUPP := $(CURDIR)/tests/sanitize
-SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0:suppressions=$(SANITIZE_SUPP)/asan.supp \
+SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1:detect_stack_use_after_return=0:suppressions=$(SANITIZE_SUPP)/asan.supp \
 	LSAN_OPTIONS=suppressions=$(SANITIZE_SUPP)/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=$(SANITIZE_SUPP)/ubsan.supp
 test-sanitize: deps

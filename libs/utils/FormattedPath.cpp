@@ -241,7 +241,7 @@ QString parseFormattedPath(const QString& pattern, FormattedPathResolver resolve
     // Nothing left (every character dropped, values cut to nothing) is no path to save to.
     const QString result = neutraliseParentParts(kept);
     if (result.isEmpty()) {
-        fail(error, QObject::tr("The formatted path is empty."));
+        pathFail(error, QObject::tr("The formatted path is empty."));
     }
     return result;
 }

@@ -1,6 +1,7 @@
 // Fuzz target: the configuration file "VelmoConfig.json" as found on disk. A file that is no
 // JSON object is kept aside byte for byte; one that loads, dumped and loaded into a fresh store,
 // gives the same dump.
+#include "FuzzGuiApplication.h"
 #include "FuzzSupport.h"
 
 #include "FuzzConfStore.h"

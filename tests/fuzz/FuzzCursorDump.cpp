@@ -1,5 +1,6 @@
 // Fuzz target: the cursor snapshot stored with a screenshot. Any bytes load as a cursor (empty
 // when damaged); a loaded cursor dumped again loads with the same position, area and hotspot.
+#include "FuzzGuiApplication.h"
 #include "FuzzSupport.h"
 
 #include "screenmanager/JuxCursorPixmap.h"

@@ -1,5 +1,6 @@
 // Fuzz target: importing a ".juxconf" settings file. A file that is no JSON object changes
 // nothing; one that imports, exported and imported into a fresh store, gives the same export.
+#include "FuzzGuiApplication.h"
 #include "FuzzSupport.h"
 
 #include "FuzzConfStore.h"

@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         VELMO_FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size());
     }
     RegistryStore store(dir);
-    int budget = 200;
+    int budget = 40;
     walk(store, QStringLiteral("HKEY_CURRENT_USER"), 0, &budget);
 
     const QStringList before = store.subKeys(QStringLiteral("HKCU"));

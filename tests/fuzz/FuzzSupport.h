@@ -1,10 +1,8 @@
 // Helpers shared by the fuzz targets: the input as Qt bytes, a check that stops the run with a
-// message (so the fuzzer keeps the input), quiet Qt logging and, for parsers that need one, an
-// offscreen GUI application.
+// message (so the fuzzer keeps the input) and quiet Qt logging.
 #pragma once
 
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QtGlobal>
 
 #include <cstddef>
@@ -30,18 +28,6 @@ inline QByteArray inputBytes(const uint8_t* data, size_t size)
 inline void silenceQtMessages()
 {
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-}
-
-inline void ensureGuiApplication()
-{
-    if (QCoreApplication::instance()) {
-        return;
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "velmo-fuzz";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
 }
 
 } // namespace velmo_fuzz

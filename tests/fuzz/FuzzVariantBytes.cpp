@@ -1,6 +1,7 @@
 // Fuzz target: the variant-list and variant-map bytes of pin data and screenshot history, with
 // the stream types of pin data registered. Damaged bytes give an empty container; what was read,
 // written again, reads back to the same bytes.
+#include "FuzzGuiApplication.h"
 #include "FuzzSupport.h"
 
 #include "core/StreamMetaTypes.h"

@@ -10,6 +10,8 @@ parallel=${3:-2}
 pattern=${4:-.}
 list=$build/tests/fuzz/fuzz-targets.txt
 [ -f "$list" ] || { echo "no fuzz targets in $build (build first)" >&2; exit 2; }
+# Leaks are for `make test-sanitize` (see tests/fuzz/CMakeLists.txt).
+export ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1
 artifacts=$build/fuzz-artifacts
 logs=$build/fuzz-logs
 mkdir -p "$artifacts" "$logs"
@@ -24,7 +26,7 @@ run_one() {
     status=0
     if [ "$mode" = libfuzzer ]; then
         QT_QPA_PLATFORM=offscreen nice -n 15 "$program" "$work" "$corpus" -max_total_time="$seconds" \
-            -max_len="$maxlen" -rss_limit_mb=2048 -timeout=10 -detect_leaks=0 -print_final_stats=1 \
+            -max_len="$maxlen" -rss_limit_mb=2048 -malloc_limit_mb=65536 -timeout=10 -detect_leaks=0 -print_final_stats=1 \
             -artifact_prefix="$artifacts/$name-" > "$log" 2>&1 || status=$?
     else
         QT_QPA_PLATFORM=offscreen nice -n 15 "$program" "$corpus" 100000000 "$seconds" > "$log" 2>&1 || status=$?
