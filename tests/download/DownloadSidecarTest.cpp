@@ -40,7 +40,7 @@ TEST(DownloadSidecar, RefusesAnythingButAnObjectAndRoundTrips)
     written.taskName = QStringLiteral("update");
     written.targetPath = QStringLiteral("/tmp/a b/Velmo.AppImage");
     written.expectedMd5 = QStringLiteral("9e107d9d372bb6826bd81d3542a419d6");
-    written.urlList = {QStringLiteral("http://127.0.0.1/a"), QStringLiteral("http://127.0.0.1/b")};
+    written.urlList = QStringList{QStringLiteral("http://127.0.0.1/a"), QStringLiteral("http://127.0.0.1/b")};
     written.currentUrl = written.urlList.at(1);
     written.currentUrlIndex = 1;
     written.downloadedBytes = 5;
