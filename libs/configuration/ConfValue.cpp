@@ -93,7 +93,8 @@ QKeySequence keySequenceFromJson(const QString& text)
     int keys[4] = {0, 0, 0, 0};
     int kept = 0;
     for (int i = 0; i < read.count(); ++i) {
-        if ((read[uint(i)] & ~int(Qt::KeyboardModifierMask)) != Qt::Key_unknown) {
+        const int key = read[uint(i)] & ~int(Qt::KeyboardModifierMask);
+        if (key != 0 && key != Qt::Key_unknown) {
             keys[kept++] = read[uint(i)];
         }
     }

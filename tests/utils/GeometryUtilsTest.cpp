@@ -6,7 +6,6 @@
 #include <QScreen>
 #include <QTest>
 #include <QThread>
-#include <QPolygon>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -74,8 +73,8 @@ TEST(VariantBytes, ForeignOrDamagedInputGivesEmpty)
     EXPECT_TRUE(toQVariantMap(hugeCount).isEmpty());
 
     // Nor may one of a container inside a value: Qt asks for more memory than exists and throws.
-    QByteArray nested = toQByteArray(QList<QVariant>{QVariant::fromValue(QPolygon{QPoint(1, 2)})});
-    // The list's count, the value's type and null flag, then the polygon's count.
+    QByteArray nested = toQByteArray(QList<QVariant>{QStringList{QStringLiteral("a")}});
+    // The list's count, the value's type and null flag, then the string list's count.
     ASSERT_GT(nested.size(), 13);
     qToBigEndian(quint32(0x7ffffff0), nested.data() + 9);
     EXPECT_TRUE(toQVariantList(nested).isEmpty());

@@ -44,7 +44,7 @@ QImage sample(QImage::Format format, QSize size = QSize(40, 30))
 // never make: the header states `width` x `height` whatever the rows hold.
 QByteArray handMadePng(quint32 width, quint32 height, const QByteArray& filteredRows)
 {
-    const auto chunk = [](const char* type, const QByteArray& data) {
+    const auto chunk = [](const char* type, const QByteArray& data) -> QByteArray {
         QByteArray out(4, '\0');
         qToBigEndian(quint32(data.size()), out.data());
         const QByteArray typed = QByteArray(type, 4) + data;
