@@ -54,6 +54,10 @@ for job in $(jobs -p); do
     wait "$job" || failed=1
 done
 sort "$summary.tmp" > "$summary"
+# A run that ended before the waits above is no longer a job; the summary has every outcome.
+if grep -q FAILED "$summary"; then
+    failed=1
+fi
 rm -f "$summary.tmp" "$build/fuzz-selected.txt"
 cat "$summary"
 exit "$failed"
