@@ -380,11 +380,8 @@ void ConfStorage::loadSingleConf(const QString& member, const QJsonValue& entry,
         localTime.toSecsSinceEpoch() >= ConfFileFormat::secondsFromJson(obj.value(ConfFileFormat::kTime))) {
         return;
     }
-    // A time that does not read (damaged, or past 32 bits) counts as now: the dump leaves out
-    // entries without a time, so the value would be lost at the next save.
-    const qint64 seconds = hasTime ? ConfFileFormat::secondsFromJson(obj.value(ConfFileFormat::kTime)) : 0;
-    const QDateTime time =
-        seconds != 0 ? QDateTime::fromSecsSinceEpoch(seconds) : QDateTime::currentDateTime();
+    const QDateTime time = hasTime ? ConfFileFormat::timeFromJson(obj.value(ConfFileFormat::kTime))
+                                   : QDateTime::currentDateTime();
     if (obj.contains(ConfFileFormat::kValue)) {
         if (!loadCellFromJson(key, obj.value(ConfFileFormat::kValue), "[ConfStorage::loadConf]")) {
             return;

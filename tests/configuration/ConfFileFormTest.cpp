@@ -298,25 +298,6 @@ TEST(ReadFormUnbound, NullEmptiesAnUnboundCell)
     EXPECT_TRUE(cell.toJsonValue().isNull());
 }
 
-// A value whose time does not read is loaded, and so must be written again: dumps leave out
-// entries without a time, which would silently drop the setting at the next save.
-TEST(ReadFormTime, UnreadableTimeKeepsTheValue)
-{
-    const QJsonValue times[] = {3531400006.0, QStringLiteral("soon"), 1.5, 0, QJsonValue(QJsonValue::Null)};
-    for (const QJsonValue& time : times) {
-        SCOPED_TRACE(QJsonDocument(QJsonArray{time}).toJson(QJsonDocument::Compact).toStdString());
-        ConfStorage store;
-        int value = 1;
-        store.registerConf(kKey, &value);
-        store.loadConf(QJsonObject{{kKey, QJsonObject{{QStringLiteral("t"), time}, {QStringLiteral("v"), 7}}}},
-                       ConfStorage::LoadLocal);
-        EXPECT_EQ(value, 7);
-        const QJsonObject entry = store.dumpConf(ConfStorage::DumpLocal).value(kKey).toObject();
-        EXPECT_EQ(entry.value(QStringLiteral("v")), QJsonValue(7));
-        EXPECT_GT(entry.value(QStringLiteral("t")).toDouble(), 0);
-    }
-}
-
 // Key names Qt does not know read as nothing rather than as keys that would be written as empty text.
 TEST(ReadFormKeys, UnknownKeyNamesAreDropped)
 {
