@@ -35,6 +35,26 @@ bench:
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 	@for b in $(BUILD_DIR)/bin/bench_*; do echo "== $$b"; $(XVFB) $$b; done
 
+# Runs every fuzz target for FUZZ_SECONDS each, FUZZ_JOBS at a time; crashes land in
+# $(BUILD_DIR)/fuzz-artifacts, the summary in $(BUILD_DIR)/fuzz-last-run.txt.
+.PHONY: fuzz test-sanitize
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 2
+fuzz: build
+	./tests/fuzz/run-fuzzers.sh $(BUILD_DIR) $(FUZZ_SECONDS) $(FUZZ_JOBS)
+
+# The whole suite built with AddressSanitizer and UBSan in a folder of its own; any report fails
+# the test that caused it. Suppressions for reports outside our code: tests/sanitize/*.supp.
+SANITIZE_DIR ?= build-sanitize
+SANITIZE_SUPP := $(CURDIR)/tests/sanitize
+SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1:detect_stack_use_after_return=0:suppressions=$(SANITIZE_SUPP)/asan.supp \
+	LSAN_OPTIONS=suppressions=$(SANITIZE_SUPP)/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=$(SANITIZE_SUPP)/ubsan.supp
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DVELMO_SANITIZE=ON -DVELMO_WERROR=OFF $(CMAKE_FLAGS)
+	ASAN_OPTIONS=detect_leaks=0 nice -n 15 cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	$(SANITIZE_ENV) $(XVFB) ctest --test-dir $(SANITIZE_DIR) -j $(JOBS) --output-on-failure --timeout 900
+
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 

@@ -15,6 +15,16 @@ QByteArray EncodeArgumentsMessage(int argc, char** argv)
     return QJsonDocument(array).toJson(QJsonDocument::Indented);
 }
 
+QStringList DecodeArgumentsMessage(const QByteArray& message)
+{
+    QStringList args;
+    const QJsonArray array = QJsonDocument::fromJson(message).array();
+    for (const QJsonValue& value : array) {
+        args.append(value.toString());
+    }
+    return args;
+}
+
 void ReportArgumentsNotDelivered()
 {
     std::fputs("Velmo is running but did not answer; the command line was not delivered.\n", stderr);

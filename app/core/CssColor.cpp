@@ -18,9 +18,13 @@ CssColor rgbColor(int r, int g, int b, float a)
     return {uint8_t(r), uint8_t(g), uint8_t(b), a};
 }
 
+// Not-a-number ("nan%" reads as one) counts as 0.
 int byteOf(float x)
 {
-    return int(std::clamp(std::round(x), 0.0f, 255.0f));
+    if (!(x >= 0.0f)) {
+        return 0;
+    }
+    return int(std::min(std::round(x), 255.0f));
 }
 
 // "50%" of 255, or a decimal integer; anything else is 0.
@@ -47,7 +51,7 @@ float readUnit(const QString& arg)
             v /= 255.0f;
         }
     }
-    return std::clamp(v, 0.0f, 1.0f);
+    return v >= 0.0f ? std::min(v, 1.0f) : 0.0f;
 }
 
 float hueChannel(float m1, float m2, float h)

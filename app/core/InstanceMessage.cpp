@@ -6,8 +6,6 @@
 #include "core/VelmoScript.h"
 
 #include <QCoreApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QString>
 
 namespace {
@@ -25,18 +23,18 @@ bool scriptReady()
 
 void HandleArgumentsMessage(QByteArray message)
 {
-    const QJsonArray args = QJsonDocument::fromJson(message).array();
+    const QStringList args = DecodeArgumentsMessage(message);
     if (args.size() == 1) {
         if (MainApplication* app = MainApplication::current()) {
             app->onRepeatedStart();
         }
         return;
     }
-    const QString first = args.size() > 1 ? args.at(1).toString() : QString();
+    const QString first = args.size() > 1 ? args.at(1) : QString();
     if (first == QLatin1String("-r") && args.size() > 2) {
         QString script;
         for (int i = 2; i < args.size(); ++i) {
-            script += args.at(i).toString() + QLatin1Char(' ');
+            script += args.at(i) + QLatin1Char(' ');
         }
         if (scriptReady()) {
             runScript(VelmoScript::instance(), script);
@@ -46,7 +44,7 @@ void HandleArgumentsMessage(QByteArray message)
         return;
     }
     if (first == QLatin1String("-f") && args.size() > 2) {
-        const QString path = args.at(2).toString();
+        const QString path = args.at(2);
         if (scriptReady()) {
             runScriptFile(VelmoScript::instance(), path);
         } else {
@@ -57,7 +55,7 @@ void HandleArgumentsMessage(QByteArray message)
     if (first == QLatin1String("--pin")) {
         QStringList files;
         for (int i = 2; i < args.size(); ++i) {
-            files << args.at(i).toString();
+            files << args.at(i);
         }
         VelmoRightMenuManage::instance()->trigger(files);
         return;

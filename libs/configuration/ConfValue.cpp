@@ -87,7 +87,18 @@ QKeySequence keySequenceFromJson(const QString& text)
             return QKeySequence(m.key);
         }
     }
-    return QKeySequence::fromString(text, QKeySequence::PortableText);
+    // Qt reads a name it does not know ("F0") as an unknown key that it then writes as nothing;
+    // such keys are dropped, so what is read is what will be written.
+    const QKeySequence read = QKeySequence::fromString(text, QKeySequence::PortableText);
+    int keys[4] = {0, 0, 0, 0};
+    int kept = 0;
+    for (int i = 0; i < read.count(); ++i) {
+        const int key = read[uint(i)] & ~int(Qt::KeyboardModifierMask);
+        if (key != 0 && key != Qt::Key_unknown) {
+            keys[kept++] = read[uint(i)];
+        }
+    }
+    return kept == read.count() ? read : QKeySequence(keys[0], keys[1], keys[2], keys[3]);
 }
 
 QJsonValue colorToJson(const QColor& c)

@@ -1,5 +1,6 @@
 #include "download/JuxDownloadItem.h"
 
+#include "download/DownloadSidecar.h"
 #include "download/JuxDownload.h"
 #include "utils/LogSafe.h"
 
@@ -8,8 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -272,14 +271,14 @@ void JuxDownloadItem::startDownload()
         return;
     }
 
-    QJsonObject metadata;
+    DownloadSidecar metadata;
     m_etag.clear();
     m_lastModified.clear();
     if (loadMetadata(&metadata) && metadataMatchesRequest(metadata, true)) {
         m_resumeOffset = QFileInfo(m_partPath).size();
-        m_totalBytes = static_cast<qint64>(metadata.value(QLatin1String("totalBytes")).toDouble(-1));
-        m_etag = metadata.value(QLatin1String("etag")).toString();
-        m_lastModified = metadata.value(QLatin1String("lastModified")).toString();
+        m_totalBytes = metadata.totalBytes;
+        m_etag = metadata.etag;
+        m_lastModified = metadata.lastModified;
         if (m_resumeOffset > 0 && resumeValidator().isEmpty()) {
             // Without a validator the server cannot tell us whether the file is still the same.
             qInfo().noquote()
@@ -384,7 +383,7 @@ void JuxDownloadItem::tryNextUrl()
     m_currentUrlIndex = index;
     m_url = m_urlList.at(index);
     if (QFile::exists(m_partPath)) {
-        QJsonObject metadata;
+        DownloadSidecar metadata;
         if (!loadMetadata(&metadata) || !metadataMatchesRequest(metadata, true)) {
             cleanupFiles();
         }
@@ -611,7 +610,7 @@ bool JuxDownloadItem::matchesRequest(const QStringList& urls, const QString& tar
     return m_urlList == urls && m_targetPath == targetPath && m_expectedMd5 == expectedMd5;
 }
 
-bool JuxDownloadItem::loadMetadata(QJsonObject* out) const
+bool JuxDownloadItem::loadMetadata(DownloadSidecar* out) const
 {
     if (!out) {
         return false;
@@ -620,29 +619,23 @@ bool JuxDownloadItem::loadMetadata(QJsonObject* out) const
     if (!sidecar.open(QIODevice::ReadOnly)) {
         return false;
     }
-    QJsonParseError parseError{};
-    const QJsonDocument doc = QJsonDocument::fromJson(sidecar.readAll(), &parseError);
-    if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
-        return false;
-    }
-    *out = doc.object();
-    return true;
+    return DownloadSidecar::fromJson(sidecar.readAll(), out);
 }
 
 bool JuxDownloadItem::saveMetadata() const
 {
-    QJsonObject object;
-    object.insert(QStringLiteral("taskName"), m_taskName);
-    object.insert(QStringLiteral("targetPath"), m_targetPath);
-    object.insert(QStringLiteral("expectedMd5"), m_expectedMd5);
-    object.insert(QStringLiteral("urlList"), QJsonArray::fromStringList(m_urlList));
-    object.insert(QStringLiteral("currentUrl"), m_url);
-    object.insert(QStringLiteral("currentUrlIndex"), m_currentUrlIndex);
-    object.insert(QStringLiteral("downloadedBytes"), QFileInfo(m_partPath).size());
-    object.insert(QStringLiteral("totalBytes"), m_totalBytes);
-    object.insert(QStringLiteral("updatedAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
-    object.insert(QStringLiteral("etag"), m_etag);
-    object.insert(QStringLiteral("lastModified"), m_lastModified);
+    DownloadSidecar metadata;
+    metadata.taskName = m_taskName;
+    metadata.targetPath = m_targetPath;
+    metadata.expectedMd5 = m_expectedMd5;
+    metadata.urlList = m_urlList;
+    metadata.currentUrl = m_url;
+    metadata.currentUrlIndex = m_currentUrlIndex;
+    metadata.downloadedBytes = QFileInfo(m_partPath).size();
+    metadata.totalBytes = m_totalBytes;
+    metadata.updatedAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+    metadata.etag = m_etag;
+    metadata.lastModified = m_lastModified;
 
     const QString folder = QFileInfo(m_metaPath).absolutePath();
     if (!QDir().mkpath(folder)) {
@@ -656,7 +649,7 @@ bool JuxDownloadItem::saveMetadata() const
                              << sidecar.errorString();
         return false;
     }
-    const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    const QByteArray bytes = metadata.toJson();
     if (sidecar.write(bytes) != bytes.size()) {
         qWarning().noquote() << "[JuxDownloadItem::saveMetadata] Failed to write metadata:"
                              << sidecar.errorString();
@@ -671,33 +664,22 @@ bool JuxDownloadItem::saveMetadata() const
     return true;
 }
 
-bool JuxDownloadItem::metadataMatchesRequest(const QJsonObject& object, bool withCurrentUrl) const
+bool JuxDownloadItem::metadataMatchesRequest(const DownloadSidecar& metadata, bool withCurrentUrl) const
 {
-    if (object.value(QLatin1String("taskName")).toString() != m_taskName ||
-        object.value(QLatin1String("targetPath")).toString() != m_targetPath ||
-        object.value(QLatin1String("expectedMd5")).toString() != m_expectedMd5) {
+    if (metadata.taskName != m_taskName || metadata.targetPath != m_targetPath ||
+        metadata.expectedMd5 != m_expectedMd5 || metadata.urlList != m_urlList) {
         return false;
     }
-    const QJsonArray urls = object.value(QLatin1String("urlList")).toArray();
-    if (urls.size() != m_urlList.size()) {
-        return false;
-    }
-    for (int i = 0; i < urls.size(); ++i) {
-        if (urls.at(i).toString() != m_urlList.at(i)) {
-            return false;
-        }
-    }
-    return !withCurrentUrl || object.value(QLatin1String("currentUrl")).toString() == m_url;
+    return !withCurrentUrl || metadata.currentUrl == m_url;
 }
 
 int JuxDownloadItem::metadataUrlIndex() const
 {
-    QJsonObject object;
-    if (!loadMetadata(&object) || !metadataMatchesRequest(object, false)) {
+    DownloadSidecar metadata;
+    if (!loadMetadata(&metadata) || !metadataMatchesRequest(metadata, false)) {
         return -1;
     }
-    const int index = object.value(QLatin1String("currentUrlIndex")).toInt(-1);
-    return (index >= 0 && index < m_urlList.size()) ? index : -1;
+    return metadata.currentUrlIndex;
 }
 
 QByteArray JuxDownloadItem::resumeValidator() const

@@ -3,13 +3,13 @@
 #include "download/JuxDownloadGlobal.h"
 
 #include <QDateTime>
-#include <QJsonObject>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 
 class QCryptographicHash;
+struct DownloadSidecar;
 class QFile;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -75,9 +75,9 @@ private:
     bool renameToFinalPath();
     bool hasValidTargetFile() const;
     bool matchesRequest(const QStringList& urls, const QString& targetPath, const QString& expectedMd5) const;
-    bool loadMetadata(QJsonObject* out) const;
+    bool loadMetadata(DownloadSidecar* out) const;
     bool saveMetadata() const;
-    bool metadataMatchesRequest(const QJsonObject& object, bool withCurrentUrl) const;
+    bool metadataMatchesRequest(const DownloadSidecar& metadata, bool withCurrentUrl) const;
     int metadataUrlIndex() const;
     QByteArray resumeValidator() const;
     void queueDownloadFinished(bool success);

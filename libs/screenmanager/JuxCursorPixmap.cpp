@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QVariantMap>
 
+#include <new>
+
 JuxCursorPixmap::JuxCursorPixmap() = default;
 JuxCursorPixmap::JuxCursorPixmap(const JuxCursorPixmap& other) = default;
 JuxCursorPixmap& JuxCursorPixmap::operator=(const JuxCursorPixmap& other) = default;
@@ -75,7 +77,12 @@ QSharedPointer<JuxCursorPixmap> JuxCursorPixmap::load(const QByteArray& bytes)
         QBuffer buffer(&copy);
         buffer.open(QIODevice::ReadOnly);
         QDataStream stream(&buffer);
-        stream >> map;
+        try {
+            stream >> map;
+        } catch (const std::bad_alloc&) {
+            // A damaged count inside makes Qt reserve room it cannot have.
+            stream.setStatus(QDataStream::ReadCorruptData);
+        }
         if (stream.status() != QDataStream::Ok) {
             map.clear();
         }
@@ -83,6 +90,12 @@ QSharedPointer<JuxCursorPixmap> JuxCursorPixmap::load(const QByteArray& bytes)
     QSharedPointer<JuxCursorPixmap> cursor(new JuxCursorPixmap());
     cursor->mPos = map.value(QStringLiteral("pos")).toPoint();
     cursor->mRect = map.value(QStringLiteral("rect")).toRect();
+    // No cursor image comes near this; a damaged rectangle would later make an empty image of
+    // its size (gigabytes).
+    constexpr int kMaxCursorSide = 1024;
+    if (cursor->mRect.width() > kMaxCursorSide || cursor->mRect.height() > kMaxCursorSide) {
+        cursor->mRect = QRect();
+    }
     cursor->mHotSpot = map.value(QStringLiteral("hotSpot")).toPoint();
     if (map.contains(QStringLiteral("pixmap"))) {
         cursor->mPixmap = QFPngLoadPixmap(map.value(QStringLiteral("pixmap")).toByteArray(), 0);

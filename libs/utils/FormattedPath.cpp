@@ -238,7 +238,12 @@ QString parseFormattedPath(const QString& pattern, FormattedPathResolver resolve
             kept.append(QString(out.text.at(k)), out.fromVariable.at(k));
         }
     }
-    return neutraliseParentParts(kept);
+    // Nothing left (every character dropped, values cut to nothing) is no path to save to.
+    const QString result = neutraliseParentParts(kept);
+    if (result.isEmpty()) {
+        pathFail(error, QObject::tr("The formatted path is empty."));
+    }
+    return result;
 }
 
 QString defaultVarFunc(QString name, bool* found)

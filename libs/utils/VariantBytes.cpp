@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QDataStream>
 
+#include <new>
+
 namespace {
 
 template <class Container> QByteArray writeContainer(const Container& container)
@@ -44,8 +46,13 @@ template <class Container> Container readContainer(const QByteArray& bytes, quin
     buffer.open(QIODevice::ReadOnly);
     QDataStream stream(&buffer);
     Container container;
-    // Qt's container reader clears the container as soon as an element fails.
-    stream >> container;
+    try {
+        // Qt's container reader clears the container as soon as an element fails.
+        stream >> container;
+    } catch (const std::bad_alloc&) {
+        // A nested container's damaged count makes Qt reserve room it cannot have.
+        return {};
+    }
     if (stream.status() != QDataStream::Ok) {
         container.clear();
     }

@@ -58,11 +58,7 @@ InstanceChannel::SendResult InstanceChannel::send(const QString& serverName, qui
     if (!socket.waitForConnected(timeoutMs)) {
         return NoInstance;
     }
-    QByteArray frame;
-    QDataStream out(&frame, QIODevice::WriteOnly);
-    out << kMagic << senderId << static_cast<quint32>(message.size());
-    frame += message;
-    socket.write(frame);
+    socket.write(encodeFrame(senderId, message));
     if (!socket.waitForBytesWritten(timeoutMs) && socket.bytesToWrite() > 0) {
         return NoAnswer;
     }
@@ -74,4 +70,24 @@ InstanceChannel::SendResult InstanceChannel::send(const QString& serverName, qui
         socket.waitForDisconnected(-1);
     }
     return Delivered;
+}
+
+QByteArray InstanceChannel::encodeFrame(quint32 senderId, const QByteArray& message)
+{
+    QByteArray frame;
+    QDataStream out(&frame, QIODevice::WriteOnly);
+    out << kMagic << senderId << static_cast<quint32>(message.size());
+    frame += message;
+    return frame;
+}
+
+bool InstanceChannel::readFrameHeader(const QByteArray& bytes, quint32* senderId, quint32* length)
+{
+    if (bytes.size() < kHeaderSize) {
+        return false;
+    }
+    QDataStream in(bytes);
+    quint32 magic = 0;
+    in >> magic >> *senderId >> *length;
+    return magic == kMagic && *length <= kMaxMessage;
 }

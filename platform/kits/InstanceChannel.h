@@ -42,4 +42,9 @@ public:
     static constexpr qint64 kHeaderSize = 12;
     static constexpr char kAck = 'A';
     static constexpr quint32 kMaxMessage = 16 * 1024 * 1024;
+
+    static QByteArray encodeFrame(quint32 senderId, const QByteArray& message);
+    // Reads the header at the start of `bytes`; false when they are too few, foreign or announce
+    // a message longer than kMaxMessage.
+    static bool readFrameHeader(const QByteArray& bytes, quint32* senderId, quint32* length);
 };

@@ -2,7 +2,6 @@
 
 #include "InstanceChannel.h"
 
-#include <QDataStream>
 #include <QDebug>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -68,12 +67,9 @@ void InstanceListener::readFrom(QLocalSocket* socket)
     if (socket->property("done").toBool() || socket->bytesAvailable() < kHeader) {
         return;
     }
-    QDataStream peek(socket->peek(kHeader));
-    quint32 magic = 0;
     quint32 id = 0;
     quint32 length = 0;
-    peek >> magic >> id >> length;
-    if (magic != InstanceChannel::kMagic || length > InstanceChannel::kMaxMessage) {
+    if (!InstanceChannel::readFrameHeader(socket->peek(kHeader), &id, &length)) {
         qWarning() << "[InstanceListener::readFrom] Dropping a malformed message";
         socket->setProperty("done", true);
         socket->abort();

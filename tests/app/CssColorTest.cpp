@@ -77,6 +77,15 @@ INSTANTIATE_TEST_SUITE_P(Hsl, CssColorTable,
                                            ColorCase{"hsl(1,2)", 0, 0, 0, kInvalid},
                                            ColorCase{"hsla(1,2,3)", 0, 0, 0, kInvalid}));
 
+// Qt reads "nan" and "inf" as numbers; not-a-number counts as 0 instead of becoming an
+// undefined channel or an alpha that makes the colour invalid.
+INSTANTIATE_TEST_SUITE_P(NotANumber, CssColorTable,
+                         ::testing::Values(ColorCase{"rgb(nan%, 10, inf%)", 0, 10, 255, 1},
+                                           ColorCase{"rgba(1, 2, 3, nan)", 1, 2, 3, 0},
+                                           ColorCase{"rgba(1, 2, 3, nan%)", 1, 2, 3, 0},
+                                           ColorCase{"hsl(120, nan, 50%)", 128, 128, 128, 1},
+                                           ColorCase{"hsla(nan, 100%, 50%, inf)", 0, 0, 0, 1}));
+
 TEST(CssColor, UnitValuesAbove1AreOnTheByteScale)
 {
     // Saturation 100/255 and lightness 50/255, worked out by hand for hue 0.

@@ -5,7 +5,9 @@
 #include "support/LogCapture.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QKeySequence>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -294,4 +296,23 @@ TEST(ReadFormUnbound, NullEmptiesAnUnboundCell)
     EXPECT_EQ(cell.type, ConfValue::TyNone);
     EXPECT_FALSE(cell.value.isValid());
     EXPECT_TRUE(cell.toJsonValue().isNull());
+}
+
+// Key names Qt does not know read as nothing rather than as keys that would be written as empty text.
+TEST(ReadFormKeys, UnknownKeyNamesAreDropped)
+{
+    const struct
+    {
+        const char* text;
+        const char* read;
+    } cases[] = {{"Ctrl+Alt+P, Shift+F0", "Ctrl+Alt+P"}, {"Shift+F0", ""}, {"Ctrl+Q", "Ctrl+Q"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ConfStorage store;
+        QKeySequence keys(QStringLiteral("Ctrl+K"));
+        store.registerConf(kKey, &keys);
+        store.loadConf(QJsonObject{{kKey, QJsonObject{{QStringLiteral("v"), QString::fromUtf8(c.text)}}}},
+                       ConfStorage::LoadImport);
+        EXPECT_EQ(keys.toString(QKeySequence::PortableText), QString::fromUtf8(c.read));
+    }
 }

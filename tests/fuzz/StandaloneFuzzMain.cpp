@@ -11,6 +11,8 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+// Optional, as with libFuzzer: a target that needs set-up defines it.
+extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
 
 namespace {
 
@@ -78,6 +80,9 @@ int main(int argc, char** argv)
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <corpus folder> [runs] [seconds]\n", argv[0]);
         return 2;
+    }
+    if (LLVMFuzzerInitialize) {
+        LLVMFuzzerInitialize(&argc, &argv);
     }
     const int runs = argc > 2 ? std::atoi(argv[2]) : 20000;
     const int seconds = argc > 3 ? std::atoi(argv[3]) : 10;

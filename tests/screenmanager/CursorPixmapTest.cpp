@@ -133,6 +133,30 @@ TEST(CursorPixmap, NoCursor)
     }
 }
 
+// A damaged snapshot's rectangle must not make an image of its size: it is dropped beyond any
+// cursor's size, kept up to it.
+TEST(CursorPixmap, DamagedRectangleIsDropped)
+{
+    const struct
+    {
+        QRect rect;
+        bool kept;
+    } cases[] = {{QRect(0, 0, 64, 64), true}, {QRect(-5, 7, 1024, 300), true},
+                 {QRect(0, 0, 40000, 30000), false}, {QRect(10, 10, 2, 100000), false}};
+    for (const auto& c : cases) {
+        QVariantMap map;
+        map.insert(QStringLiteral("pos"), QPoint(1, 2));
+        map.insert(QStringLiteral("rect"), c.rect);
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << map;
+        const QSharedPointer<JuxCursorPixmap> loaded = JuxCursorPixmap::load(bytes);
+        EXPECT_EQ(loaded->rect(), c.kept ? c.rect : QRect()) << c.rect.width() << "x" << c.rect.height();
+        EXPECT_EQ(loaded->pos(), QPoint(1, 2));
+        EXPECT_EQ(loaded->getMousePixmap().size(), c.kept ? c.rect.size() : QSize());
+    }
+}
+
 TEST(CursorPixmap, DrawTo)
 {
     FakeCursorSystem system;

@@ -131,6 +131,8 @@ TEST(FormattedPath, Errors)
         // Modifiers in another order stay part of the name.
         {QStringLiteral("%title!&%.png"), QStringLiteral("Variable 'title!' not found.")},
         {QStringLiteral("%Title%.png"), QStringLiteral("Variable 'Title' not found.")},
+        // A pattern whose every character is dropped or cut gives no path, and says so.
+        {QStringLiteral("%title#0.%"), QStringLiteral("The formatted path is empty.")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pattern.toStdString());

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QThread>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -70,6 +71,13 @@ TEST(VariantBytes, ForeignOrDamagedInputGivesEmpty)
     QByteArray hugeCount = QByteArray::fromHex("7fffffff") + QByteArray(16, '\0');
     EXPECT_TRUE(toQVariantList(hugeCount).isEmpty());
     EXPECT_TRUE(toQVariantMap(hugeCount).isEmpty());
+
+    // Nor may one of a container inside a value: Qt asks for more memory than exists and throws.
+    QByteArray nested = toQByteArray(QList<QVariant>{QStringList{QStringLiteral("a")}});
+    // The list's count, the value's type and null flag, then the string list's count.
+    ASSERT_GT(nested.size(), 13);
+    qToBigEndian(quint32(0x7ffffff0), nested.data() + 9);
+    EXPECT_TRUE(toQVariantList(nested).isEmpty());
 }
 
 TEST(PointText, PaddedFields)

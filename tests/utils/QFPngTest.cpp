@@ -1,5 +1,7 @@
 #include "utils/QFPng.h"
 
+#include "platform/kits/FastPng.h"
+
 #include "support/ImageTools.h"
 #include "support/LogCapture.h"
 
@@ -38,7 +40,58 @@ QImage sample(QImage::Format format, QSize size = QSize(40, 30))
     return image;
 }
 
+// A PNG file of RGB rows as given (each row with its filter byte), for files other writers would
+// never make: the header states `width` x `height` whatever the rows hold.
+QByteArray handMadePng(quint32 width, quint32 height, const QByteArray& filteredRows)
+{
+    const auto chunk = [](const char* type, const QByteArray& data) -> QByteArray {
+        QByteArray out(4, '\0');
+        qToBigEndian(quint32(data.size()), out.data());
+        const QByteArray typed = QByteArray(type, 4) + data;
+        QByteArray crc(4, '\0');
+        qToBigEndian(velmo::kits::FastPng::crc32(typed.constData(), size_t(typed.size())), crc.data());
+        return out + typed + crc;
+    };
+    QByteArray header(13, '\0');
+    qToBigEndian(width, header.data());
+    qToBigEndian(height, header.data() + 4);
+    header[8] = 8;
+    header[9] = 2;
+    // qCompress puts the length before the zlib stream.
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) +
+           chunk("IDAT", qCompress(filteredRows).mid(4)) + chunk("IEND", QByteArray());
+}
+
 } // namespace
+
+// Hostile files give a null image, whatever channel count is asked for (under the sanitizer
+// build also without a read outside the file's bytes).
+TEST(QFPngLoad, HostileFilesAreNull)
+{
+    const QByteArray row = QByteArray(1, '\0') + QByteArray(4 * 3, '\x7f');
+    const QByteArray fourRows = row.repeated(4);
+    ASSERT_FALSE(QFPngLoadImage(handMadePng(4, 4, fourRows), 0).isNull());
+
+    QByteArray chunkPastEnd = handMadePng(4, 4, fourRows);
+    // The IDAT chunk's length field, right after the signature and the IHDR chunk.
+    qToBigEndian(quint32(0x7ffffff0), chunkPastEnd.data() + 8 + 25);
+    struct Case
+    {
+        const char* name;
+        QByteArray png;
+    };
+    const Case cases[] = {
+        {"chunk length past the end of the file", chunkPastEnd},
+        {"zero-width header", handMadePng(0, 4, fourRows)},
+        {"image data inflating past the image", handMadePng(4, 4, row.repeated(8))},
+        {"image data short of the image", handMadePng(4, 4, row.repeated(3))},
+    };
+    for (const Case& c : cases) {
+        for (unsigned channels : {0u, 3u, 4u}) {
+            EXPECT_TRUE(QFPngLoadImage(c.png, channels).isNull()) << c.name << " channels " << channels;
+        }
+    }
+}
 
 // The pHYs chunk carries the resolution a viewer needs to show a high-DPI image at its logical size.
 TEST(QFPngResolution, PhysChunk)
