@@ -5,6 +5,7 @@
 #include "widget/ComboBoxWheelSwitcher.h"
 
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOptionComboBox>
 
 ArrowHeadComboBox::ArrowHeadComboBox(ArrowDirection direction, QWidget* parent, ArrowTypeUsage usage)
@@ -60,7 +61,8 @@ void ArrowHeadComboBox::setArrowDirection(ArrowDirection direction)
         return;
     }
     mDirection = direction;
-    QAbstractItemDelegate* previous = itemDelegate();
+    // Qt 5 deletes the view's old delegate itself; the guard tells whether it is still there.
+    QPointer<QAbstractItemDelegate> previous = itemDelegate();
     setItemDelegate(new ArrowHeadDelegate(direction == StartArrow, this));
     if (previous && previous->parent() == this) {
         previous->deleteLater();

@@ -153,7 +153,11 @@ TEST(CursorPixmap, DamagedRectangleIsDropped)
         const QSharedPointer<JuxCursorPixmap> loaded = JuxCursorPixmap::load(bytes);
         EXPECT_EQ(loaded->rect(), c.kept ? c.rect : QRect()) << c.rect.width() << "x" << c.rect.height();
         EXPECT_EQ(loaded->pos(), QPoint(1, 2));
-        EXPECT_EQ(loaded->getMousePixmap().size(), c.kept ? c.rect.size() : QSize());
+        if (c.kept) {
+            EXPECT_EQ(loaded->getMousePixmap().size(), c.rect.size());
+        } else {
+            EXPECT_TRUE(loaded->getMousePixmap().isNull());
+        }
     }
 }
 
