@@ -756,6 +756,9 @@ uint64_t FastPngDeflate::State::dynamicBlock(bool final, bool write, const uint8
         lengthBits[len] = litCodes[s] | (uint32_t(len - kLengthBase[k]) << litLenLengths[s]);
         lengthCount[len] = uint8_t(litLenLengths[s] + kLengthExtra[k]);
     }
+    // The loop below adds up to three 15-bit codes before it writes; it must start with at
+    // most 7 bits pending, or codes would be shifted out of the 64-bit buffer.
+    drain();
     uint8_t* const o = out.get();
     uint64_t b = bits;
     int n = bitCount;

@@ -87,7 +87,17 @@ TEST_F(Overlay, DraggedAreaIsCopiedPixelForPixelWithTheProgramsData)
 {
     TargetWindow target(QRect(400, 300, 500, 360));
     ASSERT_NE(target.id, 0u);
-    const QImage root = rootImage(input.conn(), input.root());
+    // The window may still be painting under load: compare with the screen once it holds still.
+    QImage root = rootImage(input.conn(), input.root());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QTest::qWait(100);
+            const QImage again = rootImage(input.conn(), input.root());
+            const bool still = again == root;
+            root = again;
+            return still;
+        },
+        10000));
     openOverlay(QStringLiteral("Copy"), QPoint(20, 20));
     const QPoint from(300, 250);
     const QPoint to(799, 549);
