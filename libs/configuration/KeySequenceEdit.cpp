@@ -13,31 +13,6 @@
 const char* const KeySequenceEdit::kPrintScreenRegistryKey = "HKEY_CURRENT_USER\\Control Panel\\Keyboard";
 const char* const KeySequenceEdit::kPrintScreenRegistryValue = "PrintScreenKeyForSnippingEnabled";
 
-namespace {
-
-bool isModifierKey(int key)
-{
-    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Meta || key == Qt::Key_Alt;
-}
-
-Qt::KeyboardModifier modifierOfKey(int key)
-{
-    switch (key) {
-    case Qt::Key_Shift:
-        return Qt::ShiftModifier;
-    case Qt::Key_Control:
-        return Qt::ControlModifier;
-    case Qt::Key_Meta:
-        return Qt::MetaModifier;
-    case Qt::Key_Alt:
-        return Qt::AltModifier;
-    default:
-        return Qt::NoModifier;
-    }
-}
-
-} // namespace
-
 KeySequenceEdit::KeySequenceEdit(const QKeySequence& initial, QWidget* parent)
     : QLineEdit(parent), mKeySequence(initial)
 {
@@ -148,7 +123,7 @@ void KeySequenceEdit::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
     mLastKey = key;
-    if (key == 0 || isModifierKey(key) || key == Qt::Key_unknown) {
+    if (key == 0 || ModifierOfKey(key) != Qt::NoModifier || key == Qt::Key_unknown) {
         return;
     }
     const QKeySequence proposed = GetKeySequence(event);
@@ -168,11 +143,11 @@ void KeySequenceEdit::keyReleaseEvent(QKeyEvent* event)
 {
     const int key = event->key();
     // X11 reports the released modifier itself as still held; only the others count.
-    if ((event->modifiers() & ~Qt::KeyboardModifiers(modifierOfKey(key)) & ~Qt::KeypadModifier) !=
+    if ((event->modifiers() & ~Qt::KeyboardModifiers(ModifierOfKey(key)) & ~Qt::KeypadModifier) !=
         Qt::NoModifier) {
         return;
     }
-    if (key != mLastKey || !mAcceptAuxiliaryKey || !isModifierKey(key)) {
+    if (key != mLastKey || !mAcceptAuxiliaryKey || ModifierOfKey(key) == Qt::NoModifier) {
         return;
     }
     const QKeySequence proposed(key);

@@ -52,6 +52,9 @@ JUXKEYMOUSE_EXPORT bool IsKeyEquiv(const QKeyEvent& event, const QKeySequence& s
 
 // No modifier is held and the key is W, A, S, D or an arrow key.
 JUXKEYMOUSE_EXPORT bool IsArrowKey(const QKeyEvent* event);
+
+// The modifier a modifier key stands for (Shift, Control, Meta, Alt); NoModifier for any other key.
+JUXKEYMOUSE_EXPORT Qt::KeyboardModifier ModifierOfKey(int key);
 // Arrow keys only: sets the one component of delta the key moves along to -1 or 1.
 JUXKEYMOUSE_EXPORT bool ArrowKeyToDelta(int key, QPoint& delta);
 // Moves the rectangle by one unit, or (shrink) pulls the edge opposite the direction in.

@@ -34,22 +34,6 @@ int shortcutInputKey(int key)
     return key == Qt::Key_Super_L || key == Qt::Key_Super_R ? int(Qt::Key_Meta) : key;
 }
 
-int shortcutModifierBit(int key)
-{
-    switch (key) {
-    case Qt::Key_Shift:
-        return Qt::ShiftModifier;
-    case Qt::Key_Control:
-        return Qt::ControlModifier;
-    case Qt::Key_Meta:
-        return Qt::MetaModifier;
-    case Qt::Key_Alt:
-        return Qt::AltModifier;
-    default:
-        return 0;
-    }
-}
-
 bool shortcutKeyCommitsNothing(int key)
 {
     return key == 0 || key == Qt::Key_unknown || (key >= Qt::Key_Dead_Grave && key <= Qt::Key_Dead_Longsolidusoverlay);
@@ -454,7 +438,7 @@ void ShortcutInput::keyPressEvent(QKeyEvent* event)
         return;
     }
     const int key = shortcutInputKey(event->key());
-    if (const int bit = shortcutModifierBit(key)) {
+    if (const int bit = int(ModifierOfKey(key))) {
         mNativeFilter->otherKey();
         mLastKey = key;
         mHeldModifiers |= bit;
@@ -484,7 +468,7 @@ void ShortcutInput::keyReleaseEvent(QKeyEvent* event)
     }
     event->accept();
     const int key = shortcutInputKey(event->key());
-    if (const int bit = shortcutModifierBit(key)) {
+    if (const int bit = int(ModifierOfKey(key))) {
         // X11 reports the released modifier itself as still held; only the others count.
         const int othersHeld = int(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier |
                                                          Qt::MetaModifier)) &
