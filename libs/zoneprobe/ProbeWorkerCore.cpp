@@ -2,9 +2,12 @@
 
 #include "zoneprobe/ZoneProbe.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDebug>
+
+#include <mutex>
 
 namespace {
 
@@ -18,9 +21,50 @@ qint64 atLeastZero(qint64 ms)
     return ms < 1 ? 0 : ms;
 }
 
+// A loop left running by its owner must not outlive the program's static objects: the application
+// waits a moment for such loops when it goes. Never destroyed, as a loop may still count itself out.
+struct ProbeLoopCensus
+{
+    QMutex mutex;
+    QWaitCondition ended;
+    int running = 0;
+};
+
+ProbeLoopCensus& probeLoopCensus()
+{
+    static auto* census = new ProbeLoopCensus;
+    return *census;
+}
+
+constexpr int kProbeLoopQuitWaitMs = 5000;
+
+void waitForProbeLoopsAtQuit()
+{
+    if (!ProbeWorkerCore::waitForRunningLoops(kProbeLoopQuitWaitMs)) {
+        qWarning() << "[ProbeWorkerCore::waitForProbeLoopsAtQuit] A window probe still runs at quit";
+    }
+}
+
 } // namespace
 
-ProbeWorkerCore::ProbeWorkerCore(const ZoneProbeParams& params) : m_params(params) {}
+ProbeWorkerCore::ProbeWorkerCore(const ZoneProbeParams& params) : m_params(params)
+{
+    static std::once_flag registered;
+    std::call_once(registered, [] { qAddPostRoutine(waitForProbeLoopsAtQuit); });
+}
+
+bool ProbeWorkerCore::waitForRunningLoops(int ms)
+{
+    ProbeLoopCensus& census = probeLoopCensus();
+    QMutexLocker lock(&census.mutex);
+    const QDeadlineTimer deadline(ms);
+    while (census.running > 0) {
+        if (!census.ended.wait(&census.mutex, deadline)) {
+            return census.running == 0;
+        }
+    }
+    return true;
+}
 
 void ProbeWorkerCore::setEmitter(Emitter emitter)
 {
@@ -141,6 +185,10 @@ bool ProbeWorkerCore::isFinished() const
 void ProbeWorkerCore::loop()
 {
     {
+        QMutexLocker lock(&probeLoopCensus().mutex);
+        ++probeLoopCensus().running;
+    }
+    {
         ZoneProbe probe(m_params); // takes the snapshot on this thread
         while (m_running) {
             Request r;
@@ -159,10 +207,16 @@ void ProbeWorkerCore::loop()
         }
     }
     qInfo() << "[ZoneProbeThreadWarp::run] Thread exiting";
-    QMutexLocker lock(&m_mutex);
-    m_finished = true;
-    m_finishedCondition.wakeAll();
-    m_answered.wakeAll();
+    {
+        QMutexLocker lock(&m_mutex);
+        m_finished = true;
+        m_finishedCondition.wakeAll();
+        m_answered.wakeAll();
+    }
+    ProbeLoopCensus& census = probeLoopCensus();
+    QMutexLocker lock(&census.mutex);
+    --census.running;
+    census.ended.wakeAll();
 }
 
 void ProbeWorkerCore::serve(const Request& r, ZoneProbe& probe)

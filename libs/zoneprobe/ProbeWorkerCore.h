@@ -69,6 +69,8 @@ public:
     // The owner stops waiting for the loop; waitFinishedOrAbandoned() returns.
     void setAbandoned();
     void waitFinishedOrAbandoned();
+    // Waits for every loop of the process, abandoned ones too; the application does so at quit.
+    static bool waitForRunningLoops(int ms);
 
 private:
     void serve(const Request& request, class ZoneProbe& probe);

@@ -3,6 +3,7 @@
 #include "ProbeDesktop.h"
 
 #include "support/LogCapture.h"
+#include "zoneprobe/ProbeWorkerCore.h"
 #include "zoneprobe/ZoneProbeThreadWarp.h"
 
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@
 
 #include <atomic>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -192,5 +194,25 @@ TEST_F(ZoneProbeThreadWarpTest, StopAndDeleteLaterDeletesOnceTheThreadEnded)
     QSignalSpy spy(worker.data(), &ZoneProbeThreadWarp::sigNewRectDetected);
     ASSERT_TRUE(QTest::qWaitFor([&] { return spy.size() == 1; }, 3000));
     worker->StopAndDeleteLater();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return worker.isNull(); }, 3000));
+}
+
+TEST_F(ZoneProbeThreadWarpTest, AProbeLeftRunningByItsOwnerIsAwaitedAtQuit)
+{
+    // The overlay gives up its worker without waiting; the probe may still be inside another
+    // program's call when the application goes, and must end before the program's statics do.
+    gate->closed = true;
+    velmo::test::LogCapture log;
+    QPointer<ZoneProbeThreadWarp> worker = new ZoneProbeThreadWarp(params(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gate->waiting > 0; }, 3000));
+    worker->StopAndDeleteLater();
+    EXPECT_FALSE(ProbeWorkerCore::waitForRunningLoops(100));
+    std::thread opener([g = gate] {
+        QThread::msleep(300);
+        g->closed = false;
+    });
+    EXPECT_TRUE(ProbeWorkerCore::waitForRunningLoops(5000));
+    opener.join();
+    EXPECT_TRUE(log.contains(QStringLiteral("[ZoneProbeThreadWarp::run] Thread exiting")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return worker.isNull(); }, 3000));
 }
