@@ -86,15 +86,29 @@ function(velmo_add_test)
   target_link_libraries(${ARG_NAME} PRIVATE ${main} velmo_test_support ${ARG_LINKS} ${qtlibs})
   # Every test prints Qt values readably in its failure messages.
   target_compile_options(${ARG_NAME} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/support/QtPrinters.h)
-  set(props TIMEOUT 300 ENVIRONMENT "VELMO_TEST_BINARY_DIR=${CMAKE_BINARY_DIR}")
   if(ARG_X11)
-    # Each x11 test process starts its own Xvfb (the test main); with the programs they start,
-    # count them as two processors each.
-    list(APPEND props LABELS x11 PROCESSORS 2)
+    # Each x11 test process starts its own Xvfb (the test main) and sees only its own windows;
+    # with the programs they start, count them as two processors each.
+    gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300
+      ENVIRONMENT "VELMO_TEST_BINARY_DIR=${CMAKE_BINARY_DIR}" LABELS x11 PROCESSORS 2)
   else()
-    list(APPEND props LABELS offscreen)
+    _velmo_discover_test_suites(${ARG_NAME} offscreen)
   endif()
-  gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
+endfunction()
+
+# One ctest entry per test suite of the executable (see VelmoSuiteDiscovery.cmake).
+function(_velmo_discover_test_suites name label)
+  set(ctest_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_include.cmake")
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -D "TEST_EXECUTABLE=$<TARGET_FILE:${name}>" -D "CTEST_FILE=${ctest_file}"
+      -D "TEST_WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}" -D "TEST_BINARY_DIR=${CMAKE_BINARY_DIR}"
+      -D "TEST_LABEL=${label}" -P "${CMAKE_SOURCE_DIR}/cmake/VelmoSuiteDiscovery.cmake"
+    BYPRODUCTS "${ctest_file}" VERBATIM)
+  file(WRITE "${include_file}"
+    "if(EXISTS \"${ctest_file}\")\n  include(\"${ctest_file}\")\nelse()\n"
+    "  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
 
 function(velmo_add_benchmark)
