@@ -68,10 +68,34 @@ QByteArray JuxSaveImageEncoder::lastEncodedData() const
     return mLastData;
 }
 
+QByteArray JuxSaveImageEncoder::encodedDataFor(const EncodeRequest& request) const
+{
+    QMutexLocker lock(&mMutex);
+    if (mLastData.isEmpty() || !(mLastRequest == request)) {
+        return {};
+    }
+    return mLastData;
+}
+
 QImage JuxSaveImageEncoder::lastEncodedImage() const
 {
     QMutexLocker lock(&mMutex);
     return mLastImage;
+}
+
+void JuxSaveImageEncoder::failPass(const EncodeRequest& request, const QString& message)
+{
+    {
+        QMutexLocker lock(&mMutex);
+        // The failed choices may be asked for again (after a change and back), and older bytes
+        // no longer stand for what the window shows.
+        if (mHasCurrent && mCurrent == request) {
+            mHasCurrent = false;
+        }
+        mLastData.clear();
+        mLastImage = QImage();
+    }
+    emit encodeError(message);
 }
 
 void JuxSaveImageEncoder::encodeOnce(const EncodeRequest& request)
@@ -91,7 +115,7 @@ void JuxSaveImageEncoder::encodeOnce(const EncodeRequest& request)
             QFApplyHiDpiSaveMetadata(image, mSource, false);
             QFPngSaveTo(image, &out);
             if (bytes.isEmpty()) {
-                emit encodeError(tr("Failed to encode image: %1").arg(tr("QFPng returned empty data")));
+                failPass(request, tr("Failed to encode image: %1").arg(tr("QFPng returned empty data")));
                 return;
             }
         } else {
@@ -102,7 +126,7 @@ void JuxSaveImageEncoder::encodeOnce(const EncodeRequest& request)
                 writer.setQuality(request.quality);
             }
             if (!writer.write(image)) {
-                emit encodeError(tr("Failed to encode image: %1").arg(writer.errorString()));
+                failPass(request, tr("Failed to encode image: %1").arg(writer.errorString()));
                 return;
             }
         }
@@ -118,9 +142,10 @@ void JuxSaveImageEncoder::encodeOnce(const EncodeRequest& request)
             QMutexLocker lock(&mMutex);
             mLastData = bytes;
             mLastImage = decoded;
+            mLastRequest = request;
         }
         emit encodeFinished(bytes, decoded);
     } catch (const std::exception& e) {
-        emit encodeError(tr("Encoding error: %1").arg(QString::fromLatin1(e.what())));
+        failPass(request, tr("Encoding error: %1").arg(QString::fromLatin1(e.what())));
     }
 }

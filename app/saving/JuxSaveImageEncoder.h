@@ -41,6 +41,9 @@ public:
     void requestEncode(const EncodeRequest& request);
     QByteArray lastEncodedData() const;
     QImage lastEncodedImage() const;
+    // The bytes of the last finished pass when that pass encoded exactly `request`, else empty:
+    // bytes of older choices must never be written under newer ones.
+    QByteArray encodedDataFor(const EncodeRequest& request) const;
 
 signals:
     // On the worker thread: every pass that starts ends with exactly one of finished and error.
@@ -52,6 +55,7 @@ private:
     class EncodeWorker;
 
     void encodeOnce(const EncodeRequest& request);
+    void failPass(const EncodeRequest& request, const QString& message);
 
     const QImage mSource;
     mutable QMutex mMutex;
@@ -59,5 +63,6 @@ private:
     bool mHasCurrent = false;
     QByteArray mLastData;
     QImage mLastImage;
+    EncodeRequest mLastRequest;
     std::unique_ptr<EncodeWorker> mWorker;
 };
