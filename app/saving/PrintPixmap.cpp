@@ -27,6 +27,12 @@ void reportPrintFailure(QWidget* parent)
 bool PrintPixmap(QPixmap pixmap, const QString& title, QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
+    return PrintPixmapOn(&printer, pixmap, title, parent);
+}
+
+bool PrintPixmapOn(QPrinter* target, QPixmap pixmap, const QString& title, QWidget* parent)
+{
+    QPrinter& printer = *target;
     QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, parent);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setWindowTitle(title);

@@ -10,6 +10,7 @@
 #include <functional>
 
 class JuxSaveDialogWindow;
+class QPrinter;
 class QWidget;
 
 // Told once the save window's save ends: saved with the path, or not (cancelled, closed).
@@ -39,3 +40,5 @@ ImageSaver MakeImmediateImageSaver(const QPixmap& pixmap);
 // Prints through the print dialog: scaled down to the page when larger, else at its own size,
 // centred. False when cancelled or when the printer could not be painted on (the user is told).
 bool PrintPixmap(QPixmap pixmap, const QString& title, QWidget* parent);
+// The same on a printer set up by the caller (the dialog starts from its settings).
+bool PrintPixmapOn(QPrinter* printer, QPixmap pixmap, const QString& title, QWidget* parent);

@@ -169,7 +169,7 @@ TEST_F(SaveDialogEntry, ClassicDialogAsksBeforeAddingASuffixOverAFile)
     {
         WidgetAnswerer<QFileDialog> fileDialog([&](QFileDialog* d) {
             d->selectFile(QDir(dir.path()).filePath(QStringLiteral("shot")));
-            d->accept();
+            static_cast<QDialog*>(d)->accept();
         });
         BoxAnswerer boxes(clickButton(0));
         EXPECT_TRUE(SaveImageWithDialog(saver, QPixmap::fromImage(pattern(8, 8)), {}, nullptr, {}).isEmpty());
@@ -180,7 +180,7 @@ TEST_F(SaveDialogEntry, ClassicDialogAsksBeforeAddingASuffixOverAFile)
     {
         WidgetAnswerer<QFileDialog> fileDialog([&](QFileDialog* d) {
             d->selectFile(QDir(dir.path()).filePath(QStringLiteral("shot")));
-            d->accept();
+            static_cast<QDialog*>(d)->accept();
         });
         BoxAnswerer boxes(clickButton(1));
         EXPECT_EQ(SaveImageWithDialog(saver, QPixmap::fromImage(pattern(8, 8)), {}, nullptr, {}), existing);
@@ -195,7 +195,7 @@ TEST_F(SaveDialogEntry, ClassicDialogWarnsAboutTransparencyInJpg)
     int saverCalls = 0;
     WidgetAnswerer<QFileDialog> fileDialog([&](QFileDialog* d) {
         d->selectFile(QDir(dir.path()).filePath(QStringLiteral("soft.bmp")));
-        d->accept();
+        static_cast<QDialog*>(d)->accept();
     });
     BoxAnswerer boxes(clickButton(0));
     EXPECT_TRUE(SaveImageWithClassicDialog(
@@ -251,12 +251,13 @@ TEST_F(SaveDialogEntry, PrintsOnePageWithTheImageCentred)
     const QString pdf = QDir(dir.path()).filePath(QStringLiteral("print.pdf"));
     QImage image(120, 80, QImage::Format_RGB32);
     image.fill(Qt::black);
-    WidgetAnswerer<QPrintDialog> printDialog([&](QPrintDialog* d) {
-        d->printer()->setOutputFormat(QPrinter::PdfFormat);
-        d->printer()->setOutputFileName(pdf);
-        d->accept();
-    });
-    ASSERT_TRUE(PrintPixmap(QPixmap::fromImage(image), QStringLiteral("Print"), nullptr));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    WidgetAnswerer<QPrintDialog> printDialog([&](QPrintDialog* d) { static_cast<QDialog*>(d)->accept(); });
+    BoxAnswerer boxes(clickButton(1));
+    ASSERT_TRUE(PrintPixmapOn(&printer, QPixmap::fromImage(image), QStringLiteral("Print"), nullptr));
+    EXPECT_TRUE(boxes.titles.isEmpty());
     const QString info = savingtest::tool(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b")))) << info.toStdString();
     // The page rendered: the dark box sits in the middle of the printable area.
@@ -281,8 +282,22 @@ TEST_F(SaveDialogEntry, PrintsOnePageWithTheImageCentred)
 TEST_F(SaveDialogEntry, CancelledPrintReportsFalse)
 {
     WidgetAnswerer<QPrintDialog> printDialog([](QPrintDialog* d) { d->reject(); });
+    BoxAnswerer boxes(clickButton(1));
     EXPECT_FALSE(PrintPixmap(QPixmap::fromImage(pattern(8, 8)), QStringLiteral("Print"), nullptr));
     EXPECT_TRUE(printDialog.answered);
+    EXPECT_TRUE(boxes.titles.isEmpty());
+}
+
+TEST_F(SaveDialogEntry, APrinterThatCannotBePaintedOnIsReported)
+{
+    // A PDF printer whose file cannot be created: painting cannot begin.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QDir(dir.path()).filePath(QStringLiteral("missing/print.pdf")));
+    WidgetAnswerer<QPrintDialog> printDialog([](QPrintDialog* d) { static_cast<QDialog*>(d)->accept(); });
+    BoxAnswerer boxes(clickButton(1));
+    EXPECT_FALSE(PrintPixmapOn(&printer, QPixmap::fromImage(pattern(8, 8)), QStringLiteral("Print"), nullptr));
+    EXPECT_EQ(boxes.titles, QStringList{QStringLiteral("Print Failed")});
 }
 
 } // namespace
