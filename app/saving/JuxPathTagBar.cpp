@@ -50,9 +50,9 @@ QWidget* JuxPathTagBar::buttonParent() const
     return parentWidget() ? parentWidget() : const_cast<JuxPathTagBar*>(this);
 }
 
-int JuxPathTagBar::askBox(const QString& title, const QString& text, bool withCancel)
+int JuxPathTagBar::askBox(QWidget* parent, const QString& title, const QString& text, bool withCancel)
 {
-    QPointer<JuxMsgBox> box = new JuxMsgBox(this);
+    QPointer<JuxMsgBox> box = new JuxMsgBox(parent);
     box->setTitle(title);
     box->setMessage(text);
     if (withCancel) {
@@ -70,8 +70,8 @@ void JuxPathTagBar::addTag(const QString& name, const QString& path)
 {
     if (JuxPathTag* named = findTagByName(name)) {
         if (named->path() == path) {
-            askBox(tr("Notice"), tr("This path already has this name"), false);
-        } else if (askBox(tr("Name Already Exists"),
+            askBox(this, tr("Notice"), tr("This path already has this name"), false);
+        } else if (askBox(this, tr("Name Already Exists"),
                           tr("This name is already used by another path \"%1\". Please choose a different "
                              "name for the current path.")
                               .arg(named->path()),
@@ -81,7 +81,7 @@ void JuxPathTagBar::addTag(const QString& name, const QString& path)
         return;
     }
     if (JuxPathTag* samePath = findTagByPath(path)) {
-        if (askBox(tr("Path Already Exists"),
+        if (askBox(this, tr("Path Already Exists"),
                    tr("This path already exists with the name \"%1\". Do you want to change its name to \"%2\"?")
                        .arg(samePath->name(), name),
                    true) == 1) {

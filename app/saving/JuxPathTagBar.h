@@ -34,6 +34,8 @@ public:
     int dropIndex() const { return mDropIndex; }
     // The "Edit" / "Delete" menu of a tag at a global position.
     void runContextMenu(JuxPathTag* tag, const QPoint& globalPos);
+    // The tag flows' prompts: "OK" (1) in the main colour, with "Cancel" (0) when asked.
+    static int askBox(QWidget* parent, const QString& title, const QString& text, bool withCancel);
 
 signals:
     void pathTagClicked(QString path);
@@ -54,7 +56,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int askBox(const QString& title, const QString& text, bool withCancel);
     void markCurrentTags();
     void relayout();
     void placeHoverButtons(JuxPathTag* tag);

@@ -1,6 +1,5 @@
 #include "saving/JuxSaveSettingsPanel.h"
 
-#include "notification/JuxMsgBox.h"
 #include "saving/JuxEditSavePath.h"
 #include "saving/JuxImageNameInput.h"
 #include "saving/JuxImageQualityControl.h"
@@ -244,20 +243,6 @@ void JuxSaveSettingsPanel::applySavePathTemplate(const QString& pathTemplate)
     }
 }
 
-int JuxSaveSettingsPanel::askBox(const QString& title, const QString& text)
-{
-    QPointer<JuxMsgBox> box = new JuxMsgBox(this);
-    box->setTitle(title);
-    box->setMessage(text);
-    box->setButton(JuxMsgBox::ButtonCancel, tr("Cancel"), JuxMsgBox::ButtonColorNone);
-    box->setButton(JuxMsgBox::ButtonConfirm, tr("OK"), JuxMsgBox::ButtonColorMain);
-    const int result = box->exec();
-    if (box) {
-        box->deleteLater();
-    }
-    return result;
-}
-
 void JuxSaveSettingsPanel::runAddTagFlow(const QString& path)
 {
     QPointer<JuxPathTagNameDialog> dialog = new JuxPathTagNameDialog(QString(), path, this);
@@ -293,10 +278,10 @@ void JuxSaveSettingsPanel::runEditTagFlow(JuxPathTag* tag)
         }
         JuxPathTag* named = mTagBar->findTagByName(name);
         if (named && named != edited) {
-            if (askBox(tr("Name Already Exists"),
+            if (JuxPathTagBar::askBox(this, tr("Name Already Exists"),
                        tr("The name \"%1\" is already used by path \"%2\". Do you want to set a new name for the "
                           "current path?")
-                           .arg(name, named->path())) == 1) {
+                           .arg(name, named->path()), true) == 1) {
                 name.clear();
                 continue;
             }
@@ -310,10 +295,10 @@ void JuxSaveSettingsPanel::runEditTagFlow(JuxPathTag* tag)
             }
         }
         if (samePath) {
-            if (askBox(tr("Path Already Exists"),
+            if (JuxPathTagBar::askBox(this, tr("Path Already Exists"),
                        tr("Path already exists with name \"%1\". Do you want to rename it to \"%2\" and delete the "
                           "current tag?")
-                           .arg(samePath->name(), name)) == 1 &&
+                           .arg(samePath->name(), name), true) == 1 &&
                 edited) {
                 samePath->setName(name);
                 mTagBar->removeTag(edited);

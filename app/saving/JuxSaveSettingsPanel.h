@@ -54,7 +54,6 @@ private:
     void onFormatSwitched(const QString& format);
     void storeAspectLock(bool locked);
     void refreshSaveButton();
-    int askBox(const QString& title, const QString& text);
 
     JuxEditSavePath* mSavePathEdit = nullptr;
     JuxPathTagBar* mTagBar = nullptr;

@@ -4,6 +4,7 @@
 #include "core/AppHelpers.h"
 #include "notification/JuxMsgBox.h"
 #include "saving/JuxSaveDialogWindow.h"
+#include "saving/SavePathTagStore.h"
 #include "saving/SettingRead.h"
 #include "utils/JuxLocalStorage.h"
 #include "utils/LogSafe.h"
@@ -305,13 +306,7 @@ QList<QPair<QString, QString>> StoredSavePathTags()
                      QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)});
         return tags;
     }
-    for (const QString& entry : stored) {
-        const QStringList parts = entry.split(QLatin1Char('|'));
-        if (parts.size() == 2) {
-            tags.append({parts.at(0), parts.at(1)});
-        }
-    }
-    return tags;
+    return ParseSavePathTags(stored);
 }
 
 void StoreSavePathTags(JuxSaveDialogWindow* window)
@@ -319,11 +314,7 @@ void StoreSavePathTags(JuxSaveDialogWindow* window)
     if (!window) {
         return;
     }
-    QStringList stored;
-    for (const auto& tag : window->pathTags()) {
-        stored.append(tag.first + QLatin1Char('|') + tag.second);
-    }
-    LocalStorage.set(QLatin1String(SaveDialogEntryDetail::kPathTags), stored);
+    LocalStorage.set(QLatin1String(SaveDialogEntryDetail::kPathTags), FormatSavePathTags(window->pathTags()));
 }
 
 QString SaveImageWithModernDialog(const ImageSaver& saver, const QPixmap& pixmap,

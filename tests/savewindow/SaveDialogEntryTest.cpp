@@ -34,24 +34,13 @@ using savewindowtest::clickButton;
 using savewindowtest::WidgetAnswerer;
 using savingtest::pattern;
 
-int& dialogStyle()
-{
-    static int style = 1;
-    return style;
-}
-
 class SaveDialogEntry : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         savingtest::SaveSettings::instance().reset();
-        static bool registered = [] {
-            ConfStorage::instance()->registerConf(QStringLiteral("Appearance.SaveDialogStyle"), &dialogStyle());
-            return true;
-        }();
-        (void)registered;
-        dialogStyle() = 1;
+        savewindowtest::setSaveDialogStyle(1);
         LocalStorage.remove(QStringLiteral("SaveDialog.PathTags"));
         LocalStorage.set(QStringLiteral("SaveInfoPath"), dir.path());
         LocalStorage.set(QStringLiteral("SaveDialog.SuccessToast.ShowToast"), false);
@@ -155,7 +144,7 @@ TEST_F(SaveDialogEntry, ClosingTheWindowReportsNoSaveAndRestoresTheParent)
 
 TEST_F(SaveDialogEntry, ClassicDialogAsksBeforeAddingASuffixOverAFile)
 {
-    dialogStyle() = 0;
+    savewindowtest::setSaveDialogStyle(0);
     const QString existing = QDir(dir.path()).filePath(QStringLiteral("shot.png"));
     QFile file(existing);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -240,7 +229,7 @@ TEST_F(SaveDialogEntry, SwitchingToClassicOpensItInTheSameFolder)
     BoxAnswerer boxes(clickButton(1));
     emit window->classicDialogLink()->linkActivated(QStringLiteral("switchToClassic"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return calls == 1; }, 10000));
-    EXPECT_EQ(dialogStyle(), 0);
+    EXPECT_EQ(savewindowtest::saveDialogStyle(), 0);
     EXPECT_EQ(startFolder, dir.path());
     EXPECT_EQ(LocalStorage.get(QStringLiteral("SaveDialog.LastSavePath"), QString()).toString(), dir.path());
     EXPECT_TRUE(window.isNull());

@@ -1,5 +1,6 @@
 #include "SaveWindowTestSupport.h"
 
+#include "configuration/ConfStorage.h"
 #include "notification/JuxMsgBox.h"
 #include "saving/JuxSaveDialogWindow.h"
 
@@ -54,6 +55,29 @@ QString boxTitle(JuxMsgBox* box)
         }
     }
     return box->windowTitle();
+}
+
+namespace {
+int& dialogStyleValue()
+{
+    static int style = 1;
+    static bool registered = [] {
+        ConfStorage::instance()->registerConf(QStringLiteral("Appearance.SaveDialogStyle"), &style);
+        return true;
+    }();
+    (void)registered;
+    return style;
+}
+} // namespace
+
+void setSaveDialogStyle(int style)
+{
+    dialogStyleValue() = style;
+}
+
+int saveDialogStyle()
+{
+    return dialogStyleValue();
 }
 
 bool waitForIdlePreview(JuxSaveDialogWindow* window, int timeoutMs)

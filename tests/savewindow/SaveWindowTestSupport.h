@@ -43,6 +43,10 @@ private:
     QTimer mTimer;
 };
 
+// "Appearance.SaveDialogStyle", registered once in the settings store and set to `style`.
+void setSaveDialogStyle(int style);
+int saveDialogStyle();
+
 // Waits until the window's preview shows an encoding of the current choices.
 bool waitForIdlePreview(JuxSaveDialogWindow* window, int timeoutMs = 20000);
 // The box's title text.
