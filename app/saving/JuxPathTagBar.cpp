@@ -465,13 +465,17 @@ void JuxPathTagBar::finishDrag()
 {
     JuxPathTag* tag = mPressedTag;
     const int drop = std::clamp(mDropIndex, 0, std::max(0, int(mTags.size()) - 1));
-    if (tag && drop != mTags.indexOf(tag)) {
+    const bool moved = tag && drop != mTags.indexOf(tag);
+    if (moved) {
         mTags.removeAll(tag);
         mTags.insert(drop, tag);
     }
     const QRect old = mPlaceholder;
     endDragState();
     update(old.adjusted(-2, -2, 2, 2));
+    if (moved) {
+        emit tagsReordered();
+    }
 }
 
 void JuxPathTagBar::endDragState()

@@ -43,6 +43,9 @@ signals:
     void sigAddButtonClicked(QString currentPath);
     void nameConflictRetry(QString path);
     void sigEditButtonClicked(JuxPathTag* tag);
+    // The order changed by a drag: the stored order must follow, or it is lost when the window
+    // closes before any other change.
+    void tagsReordered();
 
 public slots:
     void onPathTagClicked(const QString& path);

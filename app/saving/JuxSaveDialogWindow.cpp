@@ -89,9 +89,12 @@ JuxSaveDialogWindow::~JuxSaveDialogWindow()
 {
     ++mPreviewGeneration;
     ++mSaveGeneration;
-    // The encoder first: its late results must not reach a half-destroyed window.
-    delete mEncoder;
-    mEncoder = nullptr;
+    // A preview pass still running is abandoned, not waited for: the encoder goes on its own
+    // once the pass ends, and its late results reach no one.
+    if (mEncoder) {
+        mEncoder->releaseWhenIdle();
+        mEncoder = nullptr;
+    }
     if (mPdfWorker) {
         mPdfWorker->stop();
         mPdfWorker->wait();

@@ -18,6 +18,7 @@ public:
     ~EncodeWorker() override { stopAndWait(); }
 
     void post(const EncodeRequest& request) { mSlot.post(request); }
+    void stopSoon() { mSlot.stop(); }
     void stopAndWait()
     {
         mSlot.stop();
@@ -60,6 +61,18 @@ void JuxSaveImageEncoder::requestEncode(const EncodeRequest& request)
         mHasCurrent = true;
     }
     mWorker->post(request);
+}
+
+void JuxSaveImageEncoder::releaseWhenIdle()
+{
+    disconnect(this, nullptr, nullptr, nullptr);
+    setParent(nullptr);
+    mWorker->stopSoon();
+    // Posted to this object's thread: a second request after the first deletion is dropped.
+    connect(mWorker.get(), &QThread::finished, this, &QObject::deleteLater);
+    if (mWorker->isFinished()) {
+        deleteLater();
+    }
 }
 
 QByteArray JuxSaveImageEncoder::lastEncodedData() const

@@ -39,6 +39,9 @@ public:
 
     // Any thread; never waits for a pass.
     void requestEncode(const EncodeRequest& request);
+    // For an owner that goes away: no further pass starts, nothing is signalled any more, and the
+    // encoder deletes itself once a running pass has ended, so the owner need not wait for it.
+    void releaseWhenIdle();
     QByteArray lastEncodedData() const;
     QImage lastEncodedImage() const;
     // The bytes of the last finished pass when that pass encoded exactly `request`, else empty:

@@ -141,6 +141,7 @@ JuxSaveSettingsPanel::JuxSaveSettingsPanel(QWidget* parent) : QWidget(parent)
             Qt::QueuedConnection);
     connect(mTagBar, &JuxPathTagBar::sigEditButtonClicked, this, &JuxSaveSettingsPanel::runEditTagFlow);
     connect(mTagBar, &JuxPathTagBar::pathTagClosed, this, &JuxSaveSettingsPanel::pathTagsChanged);
+    connect(mTagBar, &JuxPathTagBar::tagsReordered, this, &JuxSaveSettingsPanel::pathTagsChanged);
     connect(mSavePathEdit, &JuxEditSavePath::pathChanged, this, [this](const QString& path) {
         mNameInput->setSaveDirectory(path);
         mTagBar->setCurrentPath(path);

@@ -352,6 +352,7 @@ TEST_F(SavePathTagBar, DraggingReordersWithoutClicking)
         bar->addTag(QLatin1String(name), QStringLiteral("/") + QLatin1String(name));
     }
     QSignalSpy clicked(bar, &JuxPathTagBar::pathTagClicked);
+    QSignalSpy reordered(bar, &JuxPathTagBar::tagsReordered);
     JuxPathTag* first = bar->tags().at(0);
     JuxPathTag* last = bar->tags().at(2);
     const QPoint start = first->rect().center();
@@ -365,6 +366,8 @@ TEST_F(SavePathTagBar, DraggingReordersWithoutClicking)
     QTest::mouseRelease(first, Qt::LeftButton, {}, target);
     EXPECT_EQ(names(), (QStringList{QStringLiteral("Two"), QStringLiteral("Three"), QStringLiteral("One")}));
     EXPECT_EQ(clicked.count(), 0);
+    // The new order reaches storage at once.
+    EXPECT_EQ(reordered.count(), 1);
 
     // A press and release in place is a click.
     JuxPathTag* two = bar->tags().at(0);

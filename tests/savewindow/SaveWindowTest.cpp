@@ -11,6 +11,7 @@
 #include "saving/JuxImagePreviewMode.h"
 #include "saving/JuxImageQualityControl.h"
 #include "saving/JuxSaveDialogWindow.h"
+#include "saving/JuxSaveImageEncoder.h"
 #include "saving/JuxSaveSettingsPanel.h"
 #include "utils/JuxLocalStorage.h"
 
@@ -170,6 +171,35 @@ TEST_F(SaveDialogWindowTest, AFailedPreviewStopsTheSpinnerAndIsNeverWritten)
     EXPECT_FALSE(ok);
     EXPECT_EQ(boxes.titles, QStringList{QStringLiteral("Save Failed")});
     EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("wide.webp"))));
+}
+
+TEST_F(SaveDialogWindowTest, AFolderThatIsGoneFailsWithItsPath)
+{
+    // A stored tag may name a folder deleted since.
+    open(pattern(32, 32), QStringLiteral("lost.png"));
+    window->setSavePath(QDir(dir.path()).filePath(QStringLiteral("gone")));
+    BoxAnswerer boxes(clickButton(1));
+    bool ok = true;
+    saveAndWait(&ok);
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(boxes.titles, QStringList{QStringLiteral("Save Failed")});
+    EXPECT_TRUE(boxes.messages.first().contains(QStringLiteral("gone/\u200Blost.png")));
+    EXPECT_EQ(window->rightStack()->currentIndex(), 0);
+    EXPECT_TRUE(panel()->saveButton()->isEnabled());
+}
+
+TEST_F(SaveDialogWindowTest, ClosingDuringAPreviewDoesNotWaitForIt)
+{
+    open(pattern(1920, 4000), QStringLiteral("slow.avif"));
+    QPointer<JuxSaveImageEncoder> encoder = window->findChild<JuxSaveImageEncoder*>();
+    ASSERT_TRUE(encoder);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isEncodingBusy(); }, 10000));
+    delete window.data();
+    // The window is gone while the pass still runs (had it waited, the bytes would be there);
+    // the encoder ends by itself afterwards.
+    ASSERT_FALSE(encoder.isNull());
+    EXPECT_TRUE(encoder->lastEncodedData().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return encoder.isNull(); }, 60000));
 }
 
 TEST_F(SaveDialogWindowTest, OverwriteAnswersAreRememberedOnlyForReplace)
