@@ -18,6 +18,7 @@ public:
     ~EncodeWorker() override { stopAndWait(); }
 
     void post(const EncodeRequest& request) { mSlot.post(request); }
+    void stopSoon() { mSlot.stop(); }
     void stopAndWait()
     {
         mSlot.stop();
@@ -62,9 +63,30 @@ void JuxSaveImageEncoder::requestEncode(const EncodeRequest& request)
     mWorker->post(request);
 }
 
+void JuxSaveImageEncoder::releaseWhenIdle()
+{
+    disconnect(this, nullptr, nullptr, nullptr);
+    setParent(nullptr);
+    mWorker->stopSoon();
+    // Posted to this object's thread: a second request after the first deletion is dropped.
+    connect(mWorker.get(), &QThread::finished, this, &QObject::deleteLater);
+    if (mWorker->isFinished()) {
+        deleteLater();
+    }
+}
+
 QByteArray JuxSaveImageEncoder::lastEncodedData() const
 {
     QMutexLocker lock(&mMutex);
+    return mLastData;
+}
+
+QByteArray JuxSaveImageEncoder::encodedDataFor(const EncodeRequest& request) const
+{
+    QMutexLocker lock(&mMutex);
+    if (mLastData.isEmpty() || !(mLastRequest == request)) {
+        return {};
+    }
     return mLastData;
 }
 
@@ -72,6 +94,21 @@ QImage JuxSaveImageEncoder::lastEncodedImage() const
 {
     QMutexLocker lock(&mMutex);
     return mLastImage;
+}
+
+void JuxSaveImageEncoder::failPass(const EncodeRequest& request, const QString& message)
+{
+    {
+        QMutexLocker lock(&mMutex);
+        // The failed choices may be asked for again (after a change and back), and older bytes
+        // no longer stand for what the window shows.
+        if (mHasCurrent && mCurrent == request) {
+            mHasCurrent = false;
+        }
+        mLastData.clear();
+        mLastImage = QImage();
+    }
+    emit encodeError(message);
 }
 
 void JuxSaveImageEncoder::encodeOnce(const EncodeRequest& request)
@@ -91,7 +128,7 @@ void JuxSaveImageEncoder::encodeOnce(const EncodeRequest& request)
             QFApplyHiDpiSaveMetadata(image, mSource, false);
             QFPngSaveTo(image, &out);
             if (bytes.isEmpty()) {
-                emit encodeError(tr("Failed to encode image: %1").arg(tr("QFPng returned empty data")));
+                failPass(request, tr("Failed to encode image: %1").arg(tr("QFPng returned empty data")));
                 return;
             }
         } else {
@@ -102,7 +139,7 @@ void JuxSaveImageEncoder::encodeOnce(const EncodeRequest& request)
                 writer.setQuality(request.quality);
             }
             if (!writer.write(image)) {
-                emit encodeError(tr("Failed to encode image: %1").arg(writer.errorString()));
+                failPass(request, tr("Failed to encode image: %1").arg(writer.errorString()));
                 return;
             }
         }
@@ -118,9 +155,10 @@ void JuxSaveImageEncoder::encodeOnce(const EncodeRequest& request)
             QMutexLocker lock(&mMutex);
             mLastData = bytes;
             mLastImage = decoded;
+            mLastRequest = request;
         }
         emit encodeFinished(bytes, decoded);
     } catch (const std::exception& e) {
-        emit encodeError(tr("Encoding error: %1").arg(QString::fromLatin1(e.what())));
+        failPass(request, tr("Encoding error: %1").arg(QString::fromLatin1(e.what())));
     }
 }

@@ -39,8 +39,14 @@ public:
 
     // Any thread; never waits for a pass.
     void requestEncode(const EncodeRequest& request);
+    // For an owner that goes away: no further pass starts, nothing is signalled any more, and the
+    // encoder deletes itself once a running pass has ended, so the owner need not wait for it.
+    void releaseWhenIdle();
     QByteArray lastEncodedData() const;
     QImage lastEncodedImage() const;
+    // The bytes of the last finished pass when that pass encoded exactly `request`, else empty:
+    // bytes of older choices must never be written under newer ones.
+    QByteArray encodedDataFor(const EncodeRequest& request) const;
 
 signals:
     // On the worker thread: every pass that starts ends with exactly one of finished and error.
@@ -52,6 +58,7 @@ private:
     class EncodeWorker;
 
     void encodeOnce(const EncodeRequest& request);
+    void failPass(const EncodeRequest& request, const QString& message);
 
     const QImage mSource;
     mutable QMutex mMutex;
@@ -59,5 +66,6 @@ private:
     bool mHasCurrent = false;
     QByteArray mLastData;
     QImage mLastImage;
+    EncodeRequest mLastRequest;
     std::unique_ptr<EncodeWorker> mWorker;
 };

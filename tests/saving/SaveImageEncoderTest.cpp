@@ -155,6 +155,25 @@ TEST(SaveImageEncoder, ABurstDuringAPassLeavesOneFollowUpWithTheLatest)
     EXPECT_EQ(probe.passes.last().data.size(), expected.size());
 }
 
+TEST(SaveImageEncoder, BytesAreHandedOutOnlyForTheirOwnChoices)
+{
+    JuxSaveImageEncoder encoder(pattern(40, 30));
+    EncoderProbe probe(&encoder);
+    const EncodeRequest png{QStringLiteral("png"), 80, QSize()};
+    encoder.requestEncode(png);
+    ASSERT_TRUE(probe.waitForPasses(1));
+    EXPECT_TRUE(encoder.encodedDataFor(png).startsWith("\x89PNG"));
+    EXPECT_TRUE(encoder.encodedDataFor({QStringLiteral("jpg"), 80, QSize()}).isEmpty());
+    EXPECT_TRUE(encoder.encodedDataFor({QStringLiteral("png"), 80, QSize(20, 15)}).isEmpty());
+    // A failed pass drops the older bytes, and the same failing choice may be asked for again.
+    const EncodeRequest bad{QStringLiteral("xyz"), 80, QSize()};
+    encoder.requestEncode(bad);
+    ASSERT_TRUE(probe.waitForPasses(2));
+    EXPECT_TRUE(encoder.encodedDataFor(png).isEmpty());
+    encoder.requestEncode(bad);
+    ASSERT_TRUE(probe.waitForPasses(3));
+}
+
 TEST(SaveImageEncoder, TheSameRequestTwiceStartsNothing)
 {
     JuxSaveImageEncoder encoder(pattern(20, 20));

@@ -4,6 +4,7 @@
 #include "core/QRCodeTextPick.h"
 #include "core/seams/PinSeam.h"
 #include "platform/kits/QRCodeResult.h"
+#include "saving/SaveDialogEntry.h"
 
 // Pins are made by the pin manager behind PinSeam, which reports "not available" itself
 // while there is none.
@@ -19,15 +20,16 @@ bool ShotHandoffSeam::pinWindowRegion(QRect)
     return seamNotAvailable("ShotHandoffSeam::pinWindowRegion", true);
 }
 
-QString ShotHandoffSeam::saveWithDialog(const QPixmap&)
+// The classic dialog answers with the saved path; the save window reports its outcome itself
+// (sound, clipboard after-save actions) and returns empty at once.
+QString ShotHandoffSeam::saveWithDialog(const QPixmap& image)
 {
-    seamNotAvailable("ShotHandoffSeam::saveWithDialog", true);
-    return {};
+    return SaveImageWithDialog(MakeImmediateImageSaver(image), image, {}, nullptr, {});
 }
 
-bool ShotHandoffSeam::printImage(const QPixmap&)
+bool ShotHandoffSeam::printImage(const QPixmap& image)
 {
-    return seamNotAvailable("ShotHandoffSeam::printImage", true);
+    return PrintPixmap(image, QObject::tr("Print Image"), nullptr);
 }
 
 bool ShotHandoffSeam::translateImage(const QPixmap&, int)

@@ -1,0 +1,294 @@
+// The way into saving: stored folder tags, the classic file dialog, the save window's completion
+// and hand-over to the classic dialog, and printing.
+#include "SaveWindowTestSupport.h"
+#include "SavingTestSupport.h"
+
+#include "configuration/ConfStorage.h"
+#include "notification/JuxMsgBox.h"
+#include "saving/JuxPathTagBar.h"
+#include "saving/JuxSaveDialogWindow.h"
+#include "saving/JuxSaveSettingsPanel.h"
+#include "saving/SaveDialogEntry.h"
+#include "utils/JuxLocalStorage.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using savewindowtest::BoxAnswerer;
+using savewindowtest::clickButton;
+using savewindowtest::WidgetAnswerer;
+using savingtest::pattern;
+
+class SaveDialogEntry : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        savingtest::SaveSettings::instance().reset();
+        savewindowtest::setSaveDialogStyle(1);
+        LocalStorage.remove(QStringLiteral("SaveDialog.PathTags"));
+        LocalStorage.set(QStringLiteral("SaveInfoPath"), dir.path());
+        LocalStorage.set(QStringLiteral("SaveDialog.SuccessToast.ShowToast"), false);
+    }
+    void TearDown() override { LocalStorage.remove(QStringLiteral("SaveDialog.PathTags")); }
+    static JuxSaveDialogWindow* openWindow()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* window = qobject_cast<JuxSaveDialogWindow*>(w); window && window->isVisible()) {
+                return window;
+            }
+        }
+        return nullptr;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(SaveDialogEntry, FiltersBySuffix)
+{
+    const struct
+    {
+        const char* suffix;
+        const char* filter;
+    } cases[] = {{"PNG", "Portable Network Graphics (*.png)"},
+                 {"jpeg", "Joint Photographic Experts Group (*.jpg)"},
+                 {"bmp", "Windows Bitmap (*.bmp)"},
+                 {"webp", "WebP (*.webp)"},
+                 {"avif", "AV1 Image File Format (*.avif)"},
+                 {"tiff", ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(SaveFilterForSuffix(QLatin1String(c.suffix)), QLatin1String(c.filter)) << c.suffix;
+    }
+}
+
+TEST_F(SaveDialogEntry, StoredTagsSkipMalformedEntries)
+{
+    LocalStorage.set(QStringLiteral("SaveDialog.PathTags"),
+                     QStringList{QStringLiteral("Work|/w"), QStringLiteral("nobar"), QStringLiteral("a|b|c"),
+                                 QStringLiteral("Empty|")});
+    const auto tags = StoredSavePathTags();
+    ASSERT_EQ(tags.size(), 2);
+    EXPECT_EQ(tags.at(0), qMakePair(QStringLiteral("Work"), QStringLiteral("/w")));
+    EXPECT_EQ(tags.at(1), qMakePair(QStringLiteral("Empty"), QString()));
+    LocalStorage.remove(QStringLiteral("SaveDialog.PathTags"));
+    const auto fresh = StoredSavePathTags();
+    ASSERT_EQ(fresh.size(), 1);
+    EXPECT_EQ(fresh.at(0).second, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+}
+
+TEST_F(SaveDialogEntry, TagsComeBackInTheNextWindow)
+{
+    LocalStorage.set(QStringLiteral("SaveDialog.PathTags"),
+                     QStringList{QStringLiteral("A|/a"), QStringLiteral("B|/b"), QStringLiteral("C|/c")});
+    SaveImageWithModernDialog({}, QPixmap::fromImage(pattern(16, 16)), {}, nullptr, {});
+    QPointer<JuxSaveDialogWindow> window = openWindow();
+    ASSERT_TRUE(window);
+    JuxPathTagBar* bar = window->settingsPanel()->tagBar();
+    bar->removeTag(bar->findTagByName(QStringLiteral("B")));
+    bar->tags().at(0)->setName(QStringLiteral("Renamed"));
+    emit window->settingsPanel()->pathTagsChanged();
+    window->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 5000));
+    EXPECT_EQ(LocalStorage.get(QStringLiteral("SaveDialog.PathTags"), QStringList()).toStringList(),
+              (QStringList{QStringLiteral("Renamed|/a"), QStringLiteral("C|/c")}));
+}
+
+// A window that may be hidden for a save, with the slots the protocol calls by name.
+class ParentWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    int hides = 0;
+    int restores = 0;
+public slots:
+    void onParentWindowTempHideForSaveDialog() { ++hides; }
+    void onParentWindowRestoreFromSaveDialog() { ++restores; }
+};
+
+TEST_F(SaveDialogEntry, ClosingTheWindowReportsNoSaveAndRestoresTheParent)
+{
+    ParentWindow parent;
+    parent.show();
+    int calls = 0;
+    bool lastSaved = true;
+    SaveImageWithModernDialog({}, QPixmap::fromImage(pattern(16, 16)), {}, &parent,
+                              [&](bool saved, const QString&) {
+                                  ++calls;
+                                  lastSaved = saved;
+                              });
+    EXPECT_FALSE(parent.isVisible());
+    EXPECT_EQ(parent.hides, 1);
+    QPointer<JuxSaveDialogWindow> window = openWindow();
+    ASSERT_TRUE(window);
+    window->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 5000));
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(lastSaved);
+    EXPECT_TRUE(parent.isVisible());
+    EXPECT_EQ(parent.restores, 1);
+}
+
+TEST_F(SaveDialogEntry, ClassicDialogAsksBeforeAddingASuffixOverAFile)
+{
+    savewindowtest::setSaveDialogStyle(0);
+    const QString existing = QDir(dir.path()).filePath(QStringLiteral("shot.png"));
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("old");
+    file.close();
+    int saverCalls = 0;
+    const ImageSaver saver = [&](QString&) {
+        ++saverCalls;
+        return true;
+    };
+    {
+        WidgetAnswerer<QFileDialog> fileDialog([&](QFileDialog* d) {
+            d->selectFile(QDir(dir.path()).filePath(QStringLiteral("shot")));
+            static_cast<QDialog*>(d)->accept();
+        });
+        BoxAnswerer boxes(clickButton(0));
+        EXPECT_TRUE(SaveImageWithDialog(saver, QPixmap::fromImage(pattern(8, 8)), {}, nullptr, {}).isEmpty());
+        EXPECT_TRUE(fileDialog.answered);
+        EXPECT_EQ(boxes.titles, QStringList{QStringLiteral("File Already Exists")});
+    }
+    EXPECT_EQ(saverCalls, 0);
+    {
+        WidgetAnswerer<QFileDialog> fileDialog([&](QFileDialog* d) {
+            d->selectFile(QDir(dir.path()).filePath(QStringLiteral("shot")));
+            static_cast<QDialog*>(d)->accept();
+        });
+        BoxAnswerer boxes(clickButton(1));
+        EXPECT_EQ(SaveImageWithDialog(saver, QPixmap::fromImage(pattern(8, 8)), {}, nullptr, {}), existing);
+    }
+    EXPECT_EQ(saverCalls, 1);
+}
+
+TEST_F(SaveDialogEntry, ClassicDialogWarnsAboutTransparencyInJpg)
+{
+    QImage soft = pattern(8, 8, false).convertToFormat(QImage::Format_ARGB32);
+    soft.setPixel(0, 0, qRgba(0, 0, 0, 254));
+    int saverCalls = 0;
+    WidgetAnswerer<QFileDialog> fileDialog([&](QFileDialog* d) {
+        d->selectFile(QDir(dir.path()).filePath(QStringLiteral("soft.bmp")));
+        static_cast<QDialog*>(d)->accept();
+    });
+    BoxAnswerer boxes(clickButton(0));
+    EXPECT_TRUE(SaveImageWithClassicDialog(
+                    [&](QString&) {
+                        ++saverCalls;
+                        return true;
+                    },
+                    QPixmap::fromImage(soft), {}, nullptr)
+                    .isEmpty());
+    ASSERT_EQ(boxes.titles, QStringList{QStringLiteral("Transparent Channel Warning")});
+    EXPECT_TRUE(boxes.messages.first().contains(QStringLiteral("BMP")));
+    EXPECT_EQ(saverCalls, 0);
+}
+
+TEST_F(SaveDialogEntry, ImmediateSaverCommitsBeforeItReturns)
+{
+    QString path = QDir(dir.path()).filePath(QStringLiteral("now.png"));
+    EXPECT_TRUE(MakeImmediateImageSaver(QPixmap::fromImage(pattern(8, 8)))(path));
+    EXPECT_TRUE(savingtest::fileBytes(path).startsWith("\x89PNG"));
+    BoxAnswerer boxes(clickButton(1));
+    QString bad = QDir(dir.path()).filePath(QStringLiteral("missing/now.png"));
+    EXPECT_FALSE(MakeImmediateImageSaver(QPixmap::fromImage(pattern(8, 8)))(bad));
+    EXPECT_EQ(boxes.titles, QStringList{QStringLiteral("Save Failed")});
+}
+
+TEST_F(SaveDialogEntry, SwitchingToClassicOpensItInTheSameFolder)
+{
+    int calls = 0;
+    SaveImageWithModernDialog({}, QPixmap::fromImage(pattern(16, 16)), {}, nullptr,
+                              [&](bool saved, const QString&) {
+                                  ++calls;
+                                  EXPECT_FALSE(saved);
+                              });
+    QPointer<JuxSaveDialogWindow> window = openWindow();
+    ASSERT_TRUE(window);
+    window->setSavePath(dir.path());
+    QString startFolder;
+    WidgetAnswerer<QFileDialog> fileDialog([&](QFileDialog* d) {
+        startFolder = d->directory().absolutePath();
+        d->reject();
+    });
+    BoxAnswerer boxes(clickButton(1));
+    emit window->classicDialogLink()->linkActivated(QStringLiteral("switchToClassic"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return calls == 1; }, 10000));
+    EXPECT_EQ(savewindowtest::saveDialogStyle(), 0);
+    EXPECT_EQ(startFolder, dir.path());
+    EXPECT_EQ(LocalStorage.get(QStringLiteral("SaveDialog.LastSavePath"), QString()).toString(), dir.path());
+    EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(SaveDialogEntry, PrintsOnePageWithTheImageCentred)
+{
+    const QString pdf = QDir(dir.path()).filePath(QStringLiteral("print.pdf"));
+    QImage image(120, 80, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    WidgetAnswerer<QPrintDialog> printDialog([&](QPrintDialog* d) { static_cast<QDialog*>(d)->accept(); });
+    BoxAnswerer boxes(clickButton(1));
+    ASSERT_TRUE(PrintPixmapOn(&printer, QPixmap::fromImage(image), QStringLiteral("Print"), nullptr));
+    EXPECT_TRUE(boxes.titles.isEmpty());
+    const QString info = savingtest::tool(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b")))) << info.toStdString();
+    // The page rendered: the dark box sits in the middle of the printable area.
+    const QString prefix = QDir(dir.path()).filePath(QStringLiteral("page"));
+    savingtest::tool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
+                                                  QStringLiteral("-singlefile"), pdf, prefix});
+    const QImage page(prefix + QStringLiteral(".png"));
+    ASSERT_FALSE(page.isNull());
+    QRect dark;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, y)) < 64) {
+                dark = dark.united(QRect(x, y, 1, 1));
+            }
+        }
+    }
+    ASSERT_FALSE(dark.isEmpty());
+    EXPECT_LT(dark.width(), page.width() / 4);
+    EXPECT_LE(std::abs(dark.center().x() - page.width() / 2), page.width() / 10);
+}
+
+TEST_F(SaveDialogEntry, CancelledPrintReportsFalse)
+{
+    WidgetAnswerer<QPrintDialog> printDialog([](QPrintDialog* d) { d->reject(); });
+    BoxAnswerer boxes(clickButton(1));
+    EXPECT_FALSE(PrintPixmap(QPixmap::fromImage(pattern(8, 8)), QStringLiteral("Print"), nullptr));
+    EXPECT_TRUE(printDialog.answered);
+    EXPECT_TRUE(boxes.titles.isEmpty());
+}
+
+TEST_F(SaveDialogEntry, APrinterThatCannotBePaintedOnIsReported)
+{
+    // A PDF printer whose file cannot be created: painting cannot begin.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QDir(dir.path()).filePath(QStringLiteral("missing/print.pdf")));
+    WidgetAnswerer<QPrintDialog> printDialog([](QPrintDialog* d) { static_cast<QDialog*>(d)->accept(); });
+    BoxAnswerer boxes(clickButton(1));
+    EXPECT_FALSE(PrintPixmapOn(&printer, QPixmap::fromImage(pattern(8, 8)), QStringLiteral("Print"), nullptr));
+    EXPECT_EQ(boxes.titles, QStringList{QStringLiteral("Print Failed")});
+}
+
+} // namespace
+
+#include "SaveDialogEntryTest.moc"
