@@ -39,26 +39,7 @@ ConfWidgetAutoSave::ConfWidgetAutoSave(ConfItem* item, QWidget* parent) : ConfWi
     group->setEnabled(false);
     layout->addWidget(group);
     auto* grid = new QGridLayout(group);
-    mPathLabel = new QLabel(group);
-    grid->addWidget(mPathLabel, 1, 0);
-    auto* edit = new QLineEdit(group);
-    grid->addWidget(edit, 1, 1);
-    mPreviewLabel = new QLabel(group);
-    grid->addWidget(mPreviewLabel, 2, 0);
-    QLineEdit* preview = createPreviewEdit(group);
-    grid->addWidget(preview, 2, 1);
-
-    auto* conflictLine = new QHBoxLayout;
-    mConflictLabel = new QLabel(group);
-    conflictLine->addWidget(mConflictLabel);
-    mConflict = createConflictCombo(group, "FormAutoSave");
-    conflictLine->addWidget(mConflict);
-    conflictLine->addStretch();
-    mOpen = new QPushButton(group);
-    mChange = new QPushButton(group);
-    conflictLine->addWidget(mOpen);
-    conflictLine->addWidget(mChange);
-    grid->addLayout(conflictLine, 3, 0, 1, 2);
+    createPathForm(grid, 1, group);
 
     auto* cleanupLine = new QHBoxLayout;
     mCleanup = new QCheckBox(group);
@@ -78,21 +59,12 @@ ConfWidgetAutoSave::ConfWidgetAutoSave(ConfItem* item, QWidget* parent) : ConfWi
     grid->addLayout(cleanupLine, 4, 0, 1, 2);
     retranslateUi();
 
-    initPathEdit(edit, preview, group, false);
-    initFolderButtons(mOpen, mChange);
+    initPathForm(group);
     addVariableHelpLink(layout, mEnable);
     connect(mSaveTypes, &MultiSelectComboBox::selectionChanged, this, &ConfWidgetAutoSave::onSaveTypesChanged);
     loadConf();
-    connect(mEnable, &QCheckBox::toggled, group, &QWidget::setEnabled);
-    connect(mEnable, &QCheckBox::toggled, this, [this](bool on) {
-        setSubValue(QStringLiteral("enable"), on);
-        mGroupWidget->setEnabled(on);
-        refreshLabelState();
-    });
-    connect(mConflict, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
-        setSubValue(QStringLiteral("whenConflict"), index);
-        refreshLabelState();
-    });
+    connectEnableBox(mEnable);
+    connectConflict();
     connect(mDays, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int days) {
         setSubValue(QStringLiteral("cleanupDays"), days);
         refreshLabelState();
@@ -109,13 +81,7 @@ void ConfWidgetAutoSave::retranslateUi()
 {
     const char* form = "FormAutoSave";
     mEnable->setText(QCoreApplication::translate(form, "Auto save"));
-    mPathLabel->setText(QCoreApplication::translate(form, "Path:"));
-    mPreviewLabel->setText(QCoreApplication::translate(form, "Preview:"));
-    mConflictLabel->setText(QCoreApplication::translate(form, "If file exists:"));
-    mConflict->setItemText(0, QCoreApplication::translate(form, "Cover"));
-    mConflict->setItemText(1, QCoreApplication::translate(form, "Add numeric suffix"));
-    mOpen->setText(QCoreApplication::translate(form, "Open Folder"));
-    mChange->setText(QCoreApplication::translate(form, "Change Folder"));
+    retranslatePathForm(form);
     mCleanup->setText(QCoreApplication::translate(form, "Auto cleanup screenshots older than"));
     mDays->setSuffix(QCoreApplication::translate(form, " days"));
 }
@@ -124,10 +90,8 @@ void ConfWidgetAutoSave::loadConf()
 {
     mLoading = true;
     mPathEdit->setText(mItem->getValue<QString>());
-    const bool on = subValue<bool>(QStringLiteral("enable"));
-    mEnable->setChecked(on);
-    mGroupWidget->setEnabled(on);
-    mConflict->setCurrentIndex(subValue<int>(QStringLiteral("whenConflict")));
+    loadEnableBox(mEnable);
+    loadConflict();
     const bool cleanup = subValue<bool>(QStringLiteral("autoCleanupEnabled"));
     mCleanup->setChecked(cleanup);
     mDays->setValue(subValue<int>(QStringLiteral("cleanupDays")));

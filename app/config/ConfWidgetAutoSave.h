@@ -6,7 +6,6 @@ class JuxComboBox;
 class MultiSelectComboBox;
 class QCheckBox;
 class QLabel;
-class QPushButton;
 class QSpinBox;
 
 namespace ZuvConf {
@@ -27,7 +26,7 @@ public:
     void loadConf() override;
 
     QCheckBox* enableBox() const { return mEnable; }
-    JuxComboBox* conflictCombo() const { return mConflict; }
+    JuxComboBox* conflictCombo() const { return mPathForm.conflict; }
     QCheckBox* cleanupBox() const { return mCleanup; }
     QSpinBox* daysSpin() const { return mDays; }
     MultiSelectComboBox* saveTypesCombo() const { return mSaveTypes; }
@@ -39,12 +38,6 @@ private:
     void onSaveTypesChanged();
 
     QCheckBox* mEnable = nullptr;
-    QLabel* mPathLabel = nullptr;
-    QLabel* mPreviewLabel = nullptr;
-    QLabel* mConflictLabel = nullptr;
-    JuxComboBox* mConflict = nullptr;
-    QPushButton* mOpen = nullptr;
-    QPushButton* mChange = nullptr;
     QCheckBox* mCleanup = nullptr;
     QSpinBox* mDays = nullptr;
     QLabel* mTypesLabel = nullptr;

@@ -4,8 +4,6 @@
 
 class JuxComboBox;
 class QCheckBox;
-class QLabel;
-class QPushButton;
 
 namespace ZuvConf {
 
@@ -22,16 +20,10 @@ public:
     void loadConf() override;
 
     QCheckBox* enableBox() const { return mEnable; }
-    JuxComboBox* conflictCombo() const { return mConflict; }
+    JuxComboBox* conflictCombo() const { return mPathForm.conflict; }
 
 private:
     QCheckBox* mEnable = nullptr;
-    QLabel* mPathLabel = nullptr;
-    QLabel* mPreviewLabel = nullptr;
-    QLabel* mConflictLabel = nullptr;
-    JuxComboBox* mConflict = nullptr;
-    QPushButton* mOpen = nullptr;
-    QPushButton* mChange = nullptr;
 };
 
 } // namespace ZuvConf

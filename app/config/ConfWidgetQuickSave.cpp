@@ -40,30 +40,10 @@ ConfWidgetQuickSave::ConfWidgetQuickSave(ConfItem* item, QWidget* parent) : Conf
     notifyLine->addStretch();
     grid->addLayout(notifyLine, 0, 0, 1, 2);
 
-    mPathLabel = new QLabel(group);
-    grid->addWidget(mPathLabel, 2, 0);
-    auto* edit = new QLineEdit(group);
-    grid->addWidget(edit, 2, 1);
-    mPreviewLabel = new QLabel(group);
-    grid->addWidget(mPreviewLabel, 3, 0);
-    QLineEdit* preview = createPreviewEdit(group);
-    grid->addWidget(preview, 3, 1);
-
-    auto* conflictLine = new QHBoxLayout;
-    mConflictLabel = new QLabel(group);
-    conflictLine->addWidget(mConflictLabel);
-    mConflict = createConflictCombo(group, form);
-    conflictLine->addWidget(mConflict);
-    conflictLine->addStretch();
-    mOpen = new QPushButton(group);
-    mChange = new QPushButton(group);
-    conflictLine->addWidget(mOpen);
-    conflictLine->addWidget(mChange);
-    grid->addLayout(conflictLine, 4, 0, 1, 2);
+    createPathForm(grid, 2, group);
     retranslateUi();
 
-    initPathEdit(edit, preview, group, false);
-    initFolderButtons(mOpen, mChange);
+    initPathForm(group);
     addVariableHelpLink(layout, mTitle);
     loadConf();
     connect(mNotification, &QCheckBox::stateChanged, this, [this](int state) {
@@ -73,10 +53,7 @@ ConfWidgetQuickSave::ConfWidgetQuickSave(ConfItem* item, QWidget* parent) : Conf
     });
     connect(mNotifAction, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int index) { setSubValue(QStringLiteral("notifAction"), index); });
-    connect(mConflict, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
-        setSubValue(QStringLiteral("whenConflict"), index);
-        refreshLabelState();
-    });
+    connectConflict();
 }
 
 ConfigItemWidget* ConfWidgetQuickSave::CreatConfWidget(ConfItem* item, QWidget* parent)
@@ -93,13 +70,7 @@ void ConfWidgetQuickSave::retranslateUi()
     for (int i = 0; i < 3; ++i) {
         mNotifAction->setItemText(i, QCoreApplication::translate(form, actions[i]));
     }
-    mPathLabel->setText(QCoreApplication::translate(form, "Path:"));
-    mPreviewLabel->setText(QCoreApplication::translate(form, "Preview:"));
-    mConflictLabel->setText(QCoreApplication::translate(form, "If file exists:"));
-    mConflict->setItemText(0, QCoreApplication::translate(form, "Cover"));
-    mConflict->setItemText(1, QCoreApplication::translate(form, "Add numeric suffix"));
-    mOpen->setText(QCoreApplication::translate(form, "Open Folder"));
-    mChange->setText(QCoreApplication::translate(form, "Change Folder"));
+    retranslatePathForm(form);
 }
 
 void ConfWidgetQuickSave::loadConf()
@@ -109,7 +80,7 @@ void ConfWidgetQuickSave::loadConf()
     mNotification->setChecked(notify);
     mNotifAction->setEnabled(notify);
     mNotifAction->setCurrentIndex(subValue<int>(QStringLiteral("notifAction")));
-    mConflict->setCurrentIndex(subValue<int>(QStringLiteral("whenConflict")));
+    loadConflict();
     refreshLabelState();
 }
 

@@ -5,7 +5,6 @@
 class JuxComboBox;
 class QCheckBox;
 class QLabel;
-class QPushButton;
 
 namespace ZuvConf {
 
@@ -23,18 +22,12 @@ public:
 
     QCheckBox* notificationBox() const { return mNotification; }
     JuxComboBox* notifActionCombo() const { return mNotifAction; }
-    JuxComboBox* conflictCombo() const { return mConflict; }
+    JuxComboBox* conflictCombo() const { return mPathForm.conflict; }
 
 private:
     QLabel* mTitle = nullptr;
-    QLabel* mPathLabel = nullptr;
-    QLabel* mPreviewLabel = nullptr;
-    QLabel* mConflictLabel = nullptr;
     QCheckBox* mNotification = nullptr;
     JuxComboBox* mNotifAction = nullptr;
-    JuxComboBox* mConflict = nullptr;
-    QPushButton* mOpen = nullptr;
-    QPushButton* mChange = nullptr;
 };
 
 } // namespace ZuvConf

@@ -13,10 +13,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -68,13 +72,78 @@ QLineEdit* ConfWidgetSaveCommon::createPreviewEdit(QWidget* parent)
     return preview;
 }
 
-JuxComboBox* ConfWidgetSaveCommon::createConflictCombo(QWidget* parent, const char* context)
+void ConfWidgetSaveCommon::createPathForm(QGridLayout* grid, int firstRow, QWidget* parent)
 {
-    auto* combo = new JuxComboBox(parent);
-    combo->setView(new QListView(combo));
-    combo->addItem(QCoreApplication::translate(context, "Cover"), 0);
-    combo->addItem(QCoreApplication::translate(context, "Add numeric suffix"), 1);
-    return combo;
+    PathForm& f = mPathForm;
+    f.pathLabel = new QLabel(parent);
+    grid->addWidget(f.pathLabel, firstRow, 0);
+    f.edit = new QLineEdit(parent);
+    grid->addWidget(f.edit, firstRow, 1);
+    f.previewLabel = new QLabel(parent);
+    grid->addWidget(f.previewLabel, firstRow + 1, 0);
+    f.preview = createPreviewEdit(parent);
+    grid->addWidget(f.preview, firstRow + 1, 1);
+    auto* conflictLine = new QHBoxLayout;
+    f.conflictLabel = new QLabel(parent);
+    conflictLine->addWidget(f.conflictLabel);
+    f.conflict = new JuxComboBox(parent);
+    f.conflict->setView(new QListView(f.conflict));
+    f.conflict->addItem(QString(), 0);
+    f.conflict->addItem(QString(), 1);
+    conflictLine->addWidget(f.conflict);
+    conflictLine->addStretch();
+    f.openButton = new QPushButton(parent);
+    f.changeButton = new QPushButton(parent);
+    conflictLine->addWidget(f.openButton);
+    conflictLine->addWidget(f.changeButton);
+    grid->addLayout(conflictLine, firstRow + 2, 0, 1, 2);
+}
+
+void ConfWidgetSaveCommon::retranslatePathForm(const char* form)
+{
+    PathForm& f = mPathForm;
+    f.pathLabel->setText(QCoreApplication::translate(form, "Path:"));
+    f.previewLabel->setText(QCoreApplication::translate(form, "Preview:"));
+    f.conflictLabel->setText(QCoreApplication::translate(form, "If file exists:"));
+    f.conflict->setItemText(0, QCoreApplication::translate(form, "Cover"));
+    f.conflict->setItemText(1, QCoreApplication::translate(form, "Add numeric suffix"));
+    f.openButton->setText(QCoreApplication::translate(form, "Open Folder"));
+    f.changeButton->setText(QCoreApplication::translate(form, "Change Folder"));
+}
+
+void ConfWidgetSaveCommon::initPathForm(QWidget* group)
+{
+    initPathEdit(mPathForm.edit, mPathForm.preview, group, false);
+    initFolderButtons(mPathForm.openButton, mPathForm.changeButton);
+}
+
+void ConfWidgetSaveCommon::loadConflict()
+{
+    mPathForm.conflict->setCurrentIndex(subValue<int>(QStringLiteral("whenConflict")));
+}
+
+void ConfWidgetSaveCommon::connectConflict()
+{
+    connect(mPathForm.conflict, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
+        setSubValue(QStringLiteral("whenConflict"), index);
+        refreshLabelState();
+    });
+}
+
+void ConfWidgetSaveCommon::loadEnableBox(QCheckBox* box)
+{
+    const bool on = subValue<bool>(QStringLiteral("enable"));
+    box->setChecked(on);
+    mGroupWidget->setEnabled(on);
+}
+
+void ConfWidgetSaveCommon::connectEnableBox(QCheckBox* box)
+{
+    connect(box, &QCheckBox::toggled, this, [this](bool on) {
+        setSubValue(QStringLiteral("enable"), on);
+        mGroupWidget->setEnabled(on);
+        refreshLabelState();
+    });
 }
 
 void ConfWidgetSaveCommon::initPathEdit(QLineEdit* edit, QLineEdit* preview, QWidget* group, bool fileNameOnly)

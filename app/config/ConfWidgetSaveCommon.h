@@ -8,7 +8,10 @@
 
 class JuxComboBox;
 class JuxSuffixComboLineEdit;
+class QCheckBox;
+class QGridLayout;
 class QGroupBox;
+class QPushButton;
 class QAbstractButton;
 class QBoxLayout;
 class QLabel;
@@ -69,11 +72,36 @@ protected:
         ConfStorage::instance()->set(subKey(name), value);
     }
 
-    // Pieces of the rows' forms.
+    // The controls the path rows share: "Path:" and the pattern, "Preview:" and the preview,
+    // then "If file exists:" with its choice and the two folder buttons.
+    struct PathForm
+    {
+        QLabel* pathLabel = nullptr;
+        QLineEdit* edit = nullptr;
+        QLabel* previewLabel = nullptr;
+        QLineEdit* preview = nullptr;
+        QLabel* conflictLabel = nullptr;
+        JuxComboBox* conflict = nullptr;
+        QPushButton* openButton = nullptr;
+        QPushButton* changeButton = nullptr;
+    };
+
     QGroupBox* createGroup();
     QLineEdit* createPreviewEdit(QWidget* parent);
-    // "Cover", "Add numeric suffix"; the item data is the index.
-    JuxComboBox* createConflictCombo(QWidget* parent, const char* context);
+    // Puts the path form into the grid from `firstRow` on (three rows) and keeps it in mPathForm.
+    void createPathForm(QGridLayout* grid, int firstRow, QWidget* parent);
+    // Texts of the path form, translated in the form's context.
+    void retranslatePathForm(const char* form);
+    // Sets up the pattern and the folder buttons of the path form and stores the conflict choice.
+    void initPathForm(QWidget* group);
+    void loadConflict();
+    // Stores the conflict choice when the user changes it.
+    void connectConflict();
+    // A title check box that switches the row's "enable" and its group.
+    void loadEnableBox(QCheckBox* box);
+    void connectEnableBox(QCheckBox* box);
+
+    PathForm mPathForm;
 
     QLineEdit* mPathEdit = nullptr;
     QLineEdit* mPreviewEdit = nullptr;
