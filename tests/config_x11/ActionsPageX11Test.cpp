@@ -1,6 +1,10 @@
-// The actions page with real hotkeys: a key another X client holds turns the row's icon red, a
-// click after that client let go takes the key, and typing the key runs the action.
+// The settings pages against a real X server: on the actions page a key another X client holds
+// turns the row's icon red, a click after that client let go takes the key, and typing the key
+// runs the action; a click on a variable's description in the save-variable reference puts the
+// variable's name on the X clipboard.
 #include "config/ConfWidgetActions.h"
+#include "config/ManualSaveVarHelpDialog.h"
+#include "config/ManualSaveVarRow.h"
 #include "config/JuxActionsWidget.h"
 #include "configuration/ConfStorage.h"
 #include "configuration/KeySequenceEdit.h"
@@ -12,6 +16,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -111,4 +117,41 @@ TEST_F(UserActionHotkeyX11, AHeldKeyTurnsRedAndAClickAfterItsReleaseTakesIt)
     EXPECT_TRUE(QTest::qWaitFor([&] { return ran.size() == 1; }, kDeadlineMs));
     EXPECT_EQ(store.get<QJsonObject>(QStringLiteral("Action.Mine")).value("shortCut").toString(),
               QStringLiteral("Ctrl+Shift+F11"));
+}
+
+TEST(SaveVariableHelpX11, ClickingADescriptionPutsTheNameOnTheClipboard)
+{
+    XTestInput xtest;
+    ASSERT_TRUE(xtest.isOpen());
+    ZuvConf::ManualSaveVarHelpDialog* dialog = ZuvConf::ManualSaveVarHelpDialog::showOrRaise();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, kDeadlineMs));
+    // A second request raises the same dialog.
+    EXPECT_EQ(ZuvConf::ManualSaveVarHelpDialog::showOrRaise(), dialog);
+    const QList<ZuvConf::ManualSaveVarRow*> rows = dialog->findChildren<ZuvConf::ManualSaveVarRow*>();
+    ASSERT_GE(rows.size(), 3);
+    QLabel* description = rows.at(2)->findChild<QLabel*>(QStringLiteral("manualSaveVarDesc"));
+    ASSERT_NE(description, nullptr);
+    xtest.moveTo(description->mapToGlobal(description->rect().center()));
+    xtest.button(1, true);
+    xtest.button(1, false);
+    xtest.sync();
+
+    // xclip asks this process for the selection, so the event loop keeps running meanwhile.
+    QString copied;
+    const bool done = QTest::qWaitFor(
+        [&] {
+            QProcess xclip;
+            xclip.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
+                                                  QStringLiteral("clipboard")});
+            if (!QTest::qWaitFor([&] { return xclip.state() == QProcess::NotRunning; }, 5000)) {
+                xclip.kill();
+                xclip.waitForFinished();
+                return false;
+            }
+            copied = QString::fromUtf8(xclip.readAllStandardOutput());
+            return copied == QLatin1String("%process%");
+        },
+        kDeadlineMs);
+    EXPECT_TRUE(done) << copied.toStdString();
+    delete dialog;
 }
