@@ -1,6 +1,14 @@
 #include "config/SettingsGroups.h"
 
 #include "config/BuiltInShortcutManage.h"
+#include "config/ConfWidgetActions.h"
+#include "config/ConfWidgetAutoSave.h"
+#include "config/ConfWidgetBuiltInShortcut.h"
+#include "config/ConfWidgetClearGlobalMouse.h"
+#include "config/ConfWidgetGlobalMouseIgnoreProcessList.h"
+#include "config/ConfWidgetManualSave.h"
+#include "config/ConfWidgetQuickRecording.h"
+#include "config/ConfWidgetQuickSave.h"
 #include "config/ConfWidgetConfigManage.h"
 #include "config/ConfigurationIO.h"
 #include "config/GlobalSettings.h"
@@ -82,20 +90,21 @@ ZuvConf::ConfItem* flagsRow(const char* label, const QList<const char*>& texts, 
     return manage()->addConfInt32WithCombobox(variable, params);
 }
 
+// A setting below a row's item ("<item key>.<name>"), reset and compared with the item.
+template <class T> void subSetting(ZuvConf::ConfItem* item, const char* name, T* variable, int flags = 0)
+{
+    const QString key = item->getFullName() + QLatin1Char('.') + QLatin1String(name);
+    reg(key, variable, flags);
+    *item->getSubConfItem(QLatin1String(name)) =
+        ZuvConf::ConfItem(ConfTypeTraits<T>::tag, item->majorName(), item->secondName(), QLatin1String(name), key,
+                          nullptr, {}, {});
+}
+
 // Who re-applies the global mouse gestures; installed by the owner of the gesture hook.
 std::function<void()>& globalMouseApplier()
 {
     static std::function<void()> applier;
     return applier;
-}
-
-void applyGlobalMouseConf()
-{
-    if (globalMouseApplier()) {
-        globalMouseApplier()();
-    } else {
-        qInfo().noquote() << "[applyGlobalMouseConf] global mouse gestures not available";
-    }
 }
 
 QString desktopFolder()
@@ -479,23 +488,33 @@ void InitSaveConf()
     flagsRow("After Manual/Quick Save", {"Copy File", "Copy Path"}, {1, 2}, &s.afterSaveActions, major,
              QStringLiteral("AfterSaveActions"));
     boolRow("Write EXIF information when copying/saving", &s.writeExif, major, QStringLiteral("WriteExif"));
-    // The four path rows have editors of their own in the settings window; the keys are stored
-    // meanwhile.
-    reg(g + "ManualSave", &s.manualSave);
-    reg(g + "ManualSave.rememberLastExt", &s.rememberLastExt);
-    reg(g + "QuickSave", &s.quickSave, kLocal);
-    reg(g + "QuickSave.showNotification", &s.quickSaveShowNotification);
-    reg(g + "QuickSave.notifAction", &s.quickSaveNotifAction);
-    reg(g + "QuickSave.whenConflict", &s.quickSaveWhenConflict);
-    reg(g + "QuickRecording", &s.quickRecording, kLocal);
-    reg(g + "QuickRecording.enable", &s.quickRecordingEnable, kLocal);
-    reg(g + "QuickRecording.whenConflict", &s.quickRecordingWhenConflict, kLocal);
-    reg(g + "AutoSave", &s.autoSave, kLocal);
-    reg(g + "AutoSave.enable", &s.autoSaveEnable);
-    reg(g + "AutoSave.autoCleanupEnabled", &s.autoCleanupEnabled);
-    reg(g + "AutoSave.cleanupDays", &s.cleanupDays);
-    reg(g + "AutoSave.whenConflict", &s.autoSaveWhenConflict);
-    reg(g + "AutoSave.saveTypes", &s.autoSaveTypes);
+    // The four path rows, in the page's order, each with the settings below it.
+    ZuvConf::ConfItem* manual = manage()->addConfQString("Manual save", &s.manualSave, major,
+                                                         QStringLiteral("ManualSave"), QString(),
+                                                         ZuvConf::ConfWidgetManualSave::CreatConfWidget);
+    subSetting(manual, "rememberLastExt", &s.rememberLastExt);
+    ZuvConf::ConfItem* quick = manage()->addConfQString("Quick save", &s.quickSave, major,
+                                                        QStringLiteral("QuickSave"), QString(),
+                                                        ZuvConf::ConfWidgetQuickSave::CreatConfWidget);
+    ConfStorage::instance()->setFlag(g + "QuickSave", kLocal, true);
+    subSetting(quick, "showNotification", &s.quickSaveShowNotification);
+    subSetting(quick, "notifAction", &s.quickSaveNotifAction);
+    subSetting(quick, "whenConflict", &s.quickSaveWhenConflict);
+    ZuvConf::ConfItem* recording = manage()->addConfQString(
+        "Quick Recording", &s.quickRecording, major, QStringLiteral("QuickRecording"), QString(),
+        ZuvConf::ConfWidgetQuickRecording::CreatConfWidget);
+    ConfStorage::instance()->setFlag(g + "QuickRecording", kLocal, true);
+    subSetting(recording, "enable", &s.quickRecordingEnable, kLocal);
+    subSetting(recording, "whenConflict", &s.quickRecordingWhenConflict, kLocal);
+    ZuvConf::ConfItem* autoSave = manage()->addConfQString("Auto save", &s.autoSave, major,
+                                                           QStringLiteral("AutoSave"), QString(),
+                                                           ZuvConf::ConfWidgetAutoSave::CreatConfWidget);
+    ConfStorage::instance()->setFlag(g + "AutoSave", kLocal, true);
+    subSetting(autoSave, "enable", &s.autoSaveEnable);
+    subSetting(autoSave, "autoCleanupEnabled", &s.autoCleanupEnabled);
+    subSetting(autoSave, "cleanupDays", &s.cleanupDays);
+    subSetting(autoSave, "whenConflict", &s.autoSaveWhenConflict);
+    subSetting(autoSave, "saveTypes", &s.autoSaveTypes);
 }
 
 void InitMarkConf()
@@ -588,13 +607,16 @@ void InitMarkConf()
 void InitShortcutsConf()
 {
     GlobalSettings& gs = GlobalSettings::instance();
-    // The pages of user actions and built-in shortcuts have widgets of their own; their keys are
-    // placeholders.
-    reg(QStringLiteral("Shortcuts/Actions.Global Shortcuts"), &gs.placeholder);
+    // The pages of user actions and built-in shortcuts are widgets of their own over placeholder
+    // keys.
+    manage()->addConfBool("Shortcuts/Actions", &gs.placeholder, QStringLiteral("Shortcuts/Actions"),
+                          QStringLiteral("Global Shortcuts"), QString(),
+                          ZuvConf::ConfWidgetActions::CreatConfWidget);
     boolRow("Disable shortcuts when in full-screen games", &gs.shortcuts.disableOnGameFullScreen,
             QStringLiteral("Shortcuts/Actions"), QStringLiteral("disableOnGameFullScreen"));
-    reg(QStringLiteral("Built-in Shortcut.Built-in Shortcut"), &gs.placeholder);
-    manage()->addMajorConfItemIfNotExist(QStringLiteral("Built-in Shortcut"));
+    manage()->addConfBool("Built-in Shortcut", &gs.placeholder, QStringLiteral("Built-in Shortcut"),
+                          QStringLiteral("Built-in Shortcut"), QString(),
+                          ZuvConf::ConfWidgetBuiltInShortcut::CreatConfWidget);
     manage()->setConfigClassFlag(QStringLiteral("Built-in Shortcut"), 1);
     boolRow("Mixing keypad and main keyboard", &gs.shortcuts.mixingKeypadMainKeyboard,
             QStringLiteral("Built-in Shortcut"), QStringLiteral("MixingKeypadMainKeyboard"));
@@ -663,17 +685,29 @@ void InitGlobalMouseConf()
         item->properties.insert(QStringLiteral("ModifierRequired"), true);
         item->setConfChangedCallback(reapply);
     }
-    // The rows that also clear all gestures and pick processes come with the global mouse page;
-    // the keys are stored meanwhile.
-    reg(major + ".displayMaskOnShot", &s.displayMaskOnShot);
-    reg(major + ".ignoreProcessList", &s.ignoreProcessList);
-    ConfStorage::instance()->setConfChangedCallback(major + ".ignoreProcessList", reapply);
+    manage()->addConfBool("Show Mask when using Global Mouse Screenshot", &s.displayMaskOnShot, major,
+                          QStringLiteral("displayMaskOnShot"), QString(),
+                          ZuvConf::ConfWidgetClearGlobalMouse::CreatConfWidget);
+    manage()
+        ->addConfQString("Ignore Process List", &s.ignoreProcessList, major, QStringLiteral("ignoreProcessList"),
+                         QString(), ZuvConf::ConfWidgetGlobalMouseIgnoreProcessList::CreatConfWidget)
+        ->setConfChangedCallback(reapply);
 }
 
 void setGlobalMouseConfApplier(std::function<void()> applier)
 {
     globalMouseApplier() = std::move(applier);
 }
+
+void applyGlobalMouseConf()
+{
+    if (globalMouseApplier()) {
+        globalMouseApplier()();
+    } else {
+        qInfo().noquote() << "[applyGlobalMouseConf] global mouse gestures not available";
+    }
+}
+
 
 void InitExportImportConf()
 {

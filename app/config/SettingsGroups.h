@@ -25,3 +25,5 @@ void setConfSystemRunAfterBoot(bool on);
 void applyToolBarIconSize(int size);
 // Who re-applies the global mouse gestures when one of them or the ignore list changes.
 void setGlobalMouseConfApplier(std::function<void()> applier);
+// Hands the ignore list and the gestures to the global mouse hook (logs when there is none).
+void applyGlobalMouseConf();

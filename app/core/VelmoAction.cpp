@@ -73,6 +73,9 @@ bool VelmoAction::isSystemAction() const
 
 QString VelmoAction::confKey() const
 {
+    if (!mConfKey.isEmpty()) {
+        return mConfKey;
+    }
     return QStringLiteral("Action.") + title();
 }
 

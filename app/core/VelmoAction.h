@@ -32,7 +32,9 @@ public:
     int type() const;
     int index() const;
     bool isSystemAction() const;
+    // The key the store holds the record under; "Action." + title unless the store named it.
     QString confKey() const;
+    void setConfKey(const QString& key) { mConfKey = key; }
     bool isDisableShortcutsAction() const;
     QKeySequence currentShortcut() const;
     QxtGlobalShortcut* shortcut() const { return mShortcut; }
@@ -61,4 +63,5 @@ private:
     bool mProcessing = false;
     int mPendingCount = 0;
     bool mScriptHeld = false;
+    QString mConfKey;
 };

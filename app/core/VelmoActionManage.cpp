@@ -149,6 +149,8 @@ void VelmoActionManage::onCreateByConfStore(const QString& key, const QJsonValue
         return;
     }
     auto* action = new VelmoAction(record, this);
+    // A hand-edited record may carry another title than its key.
+    action->setConfKey(key);
     const int index = action->index();
     auto pos = std::find_if(mActions.begin(), mActions.end(),
                             [index](VelmoActionPtr other) { return other->index() > index; });

@@ -27,6 +27,8 @@ QxtGlobalShortcut::QxtGlobalShortcut(const QKeySequence& shortcut, bool enabled,
     : QObject(parent)
 {
     m_disabledBy = enabled ? 0u : 1u << GlobalSwitch;
+    qRegisterMetaType<QxtGlobalShortcut::ShortcutState>();
+    m_toldState = state();
     GlobalShortcutAppClass::instance()->add(this);
     if (!shortcut.isEmpty()) {
         setShortcut(shortcut);
@@ -72,7 +74,33 @@ bool QxtGlobalShortcut::setShortcut(const QKeySequence& shortcut)
         }
     }
     emit shortcutSeted(shortcut);
+    notifyState();
     return !m_failed;
+}
+
+bool QxtGlobalShortcut::setShortcutAgain()
+{
+    return setShortcut(m_shortcut);
+}
+
+QxtGlobalShortcut::ShortcutState QxtGlobalShortcut::state() const
+{
+    if (m_shortcut.isEmpty()) {
+        return StateNone;
+    }
+    if (!isEnabled()) {
+        return StateDisabled;
+    }
+    return m_failed ? StateFailed : StateRegistered;
+}
+
+void QxtGlobalShortcut::notifyState()
+{
+    const ShortcutState now = state();
+    if (now != m_toldState) {
+        m_toldState = now;
+        emit stateChanged(now);
+    }
 }
 
 bool QxtGlobalShortcut::isValid() const
@@ -105,6 +133,7 @@ void QxtGlobalShortcut::setEnabled(DisableReason reason, bool enabled)
     if (before != isEnabled()) {
         updateRegistration();
         emit enabledChanged();
+        notifyState();
     }
 }
 
@@ -112,6 +141,7 @@ void QxtGlobalShortcut::setIgnoreProgramList(const QString& list)
 {
     m_ignoreList = list;
     updateRegistration();
+    notifyState();
 }
 
 QString QxtGlobalShortcut::ignoreProgramList() const
@@ -174,6 +204,7 @@ void GlobalShortcutAppClass::onCurrentProcessChanged()
 {
     for (QxtGlobalShortcut* s : std::as_const(m_shortcuts)) {
         s->updateRegistration();
+        s->notifyState();
     }
 }
 

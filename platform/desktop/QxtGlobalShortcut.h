@@ -19,6 +19,15 @@ public:
         GlobalSwitch = 0,
         KeyCapture = 4,
     };
+    // What the settings pages show of a hotkey.
+    enum ShortcutState
+    {
+        StateNone = 0,       // no key set
+        StateDisabled = 1,   // a reason holds it off
+        StateRegistered = 2, // set up (taken whenever no ignored program is in front)
+        StateFailed = 3,     // another program holds the key
+    };
+    Q_ENUM(ShortcutState)
 
     explicit QxtGlobalShortcut(QObject* parent = nullptr);
     QxtGlobalShortcut(const QKeySequence& shortcut, bool enabled = true, QObject* parent = nullptr);
@@ -41,10 +50,15 @@ public:
     // Whether the key is taken from other programs right now.
     bool isRegistered() const { return m_registered; }
 
+    ShortcutState state() const;
+    // Tries to take the current key again, as after another program let it go; true on success.
+    bool setShortcutAgain();
+
 signals:
     void activated(QxtGlobalShortcut* self);
     void shortcutSeted(const QKeySequence& shortcut);
     void enabledChanged();
+    void stateChanged(QxtGlobalShortcut::ShortcutState state);
 
 private:
     friend class GlobalShortcutAppClass;
@@ -53,6 +67,8 @@ private:
     // Takes or gives back the key as wantsKey() says; false when taking it failed.
     void updateRegistration();
     void release();
+    // Emits stateChanged when state() differs from the last state told.
+    void notifyState();
 
     QKeySequence m_shortcut;
     int m_key = 0;
@@ -61,6 +77,7 @@ private:
     QString m_ignoreList;
     bool m_registered = false;
     bool m_failed = false;
+    ShortcutState m_toldState = StateNone;
 };
 
 // The process-wide side of the hotkeys: the global ignore list, the active program, and the

@@ -16,6 +16,7 @@
 #include "utils/JuxLocalStorage.h"
 
 #include <QMap>
+#include <memory>
 #include <gtest/gtest.h>
 
 using ZuvConf::ConfigItemWidget;
@@ -512,6 +513,29 @@ ConfItem* findItem(const QString& key)
     return nullptr;
 }
 
+// Rows with editors of their own; `first` ones stand before the table's rows of their page, the
+// others after them.
+struct OwnRowCase
+{
+    const char* key;
+    const char* label;
+    bool first;
+};
+
+QList<OwnRowCase> expectedOwnRows()
+{
+    return {
+        {"Shortcuts/Actions.Global Shortcuts", "Shortcuts/Actions", true},
+        {"Built-in Shortcut.Built-in Shortcut", "Built-in Shortcut", true},
+        {"Save.ManualSave", "Manual save", false},
+        {"Save.QuickSave", "Quick save", false},
+        {"Save.QuickRecording", "Quick Recording", false},
+        {"Save.AutoSave", "Auto save", false},
+        {"Global Mouse.displayMaskOnShot", "Show Mask when using Global Mouse Screenshot", false},
+        {"Global Mouse.ignoreProcessList", "Ignore Process List", false},
+    };
+}
+
 class SettingsRows : public ::testing::Test
 {
 protected:
@@ -544,6 +568,19 @@ TEST_F(SettingsRows, EachRowHasItsLabelEditorAndChoices)
     }
 }
 
+TEST_F(SettingsRows, OwnRowsMakeTheirPagesWithoutTheStandardEditors)
+{
+    for (const OwnRowCase& c : expectedOwnRows()) {
+        ConfItem* item = findItem(QLatin1String(c.key));
+        ASSERT_NE(item, nullptr) << c.key;
+        EXPECT_STREQ(item->desc(), c.label) << c.key;
+        ASSERT_TRUE(item->widgetCreateFunc()) << c.key;
+        std::unique_ptr<ConfigItemWidget> row(item->widgetCreateFunc()(item, nullptr));
+        EXPECT_NE(row, nullptr) << c.key;
+        EXPECT_FALSE(factory.rows.contains(item->getFullName())) << c.key;
+    }
+}
+
 TEST_F(SettingsRows, MouseRowsOfferTheirGestureKind)
 {
     for (const MouseCase& c : expectedMouseRows()) {
@@ -568,6 +605,14 @@ TEST_F(SettingsRows, PagesListTheirRowsInTableOrder)
     }
     for (const MouseCase& c : expectedMouseRows()) {
         expected[QString::fromLatin1(c.key).section(QLatin1Char('.'), 0, 0)] << QLatin1String(c.key);
+    }
+    for (const OwnRowCase& c : expectedOwnRows()) {
+        QStringList& page = expected[QString::fromLatin1(c.key).section(QLatin1Char('.'), 0, 0)];
+        if (c.first) {
+            page.prepend(QLatin1String(c.key));
+        } else {
+            page << QLatin1String(c.key);
+        }
     }
     for (auto it = expected.constBegin(); it != expected.constEnd(); ++it) {
         QStringList actual;

@@ -175,3 +175,43 @@ TEST(JuxWindowNotifyTest, FollowsTheActiveWindowAndItsProgram)
     notify->setEnhanceUIDetection(nullptr);
     EXPECT_FALSE(notify->enhanceUIDetection());
 }
+
+TEST_F(GlobalShortcutTest, StateFollowsKeyReasonsAndOtherPrograms)
+{
+    using State = QxtGlobalShortcut::ShortcutState;
+    QxtGlobalShortcut shortcut;
+    QSignalSpy changes(&shortcut, &QxtGlobalShortcut::stateChanged);
+    const auto told = [&changes] {
+        QList<int> states;
+        for (const QList<QVariant>& args : changes) {
+            states << args.at(0).value<State>();
+        }
+        changes.clear();
+        return states;
+    };
+    EXPECT_EQ(shortcut.state(), QxtGlobalShortcut::StateNone);
+
+    const quint64 key = FakeHotkeyService::id(Qt::Key_1, Qt::ControlModifier | Qt::AltModifier);
+    hotkeys.takenByOthers.insert(key);
+    shortcut.setShortcut(kCtrlAlt1);
+    EXPECT_EQ(shortcut.state(), QxtGlobalShortcut::StateFailed);
+    EXPECT_EQ(told(), QList<int>({QxtGlobalShortcut::StateFailed}));
+
+    // Asking again while the other program still holds it changes nothing.
+    EXPECT_FALSE(shortcut.setShortcutAgain());
+    EXPECT_TRUE(told().isEmpty());
+
+    hotkeys.takenByOthers.remove(key);
+    EXPECT_TRUE(shortcut.setShortcutAgain());
+    EXPECT_EQ(shortcut.state(), QxtGlobalShortcut::StateRegistered);
+    EXPECT_EQ(told(), QList<int>({QxtGlobalShortcut::StateRegistered}));
+    EXPECT_TRUE(pressed());
+
+    shortcut.setEnabled(QxtGlobalShortcut::GlobalSwitch, false);
+    EXPECT_EQ(told(), QList<int>({QxtGlobalShortcut::StateDisabled}));
+    shortcut.setEnabled(QxtGlobalShortcut::GlobalSwitch, true);
+    EXPECT_EQ(told(), QList<int>({QxtGlobalShortcut::StateRegistered}));
+
+    shortcut.setShortcut(QKeySequence());
+    EXPECT_EQ(told(), QList<int>({QxtGlobalShortcut::StateNone}));
+}

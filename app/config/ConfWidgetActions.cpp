@@ -1,0 +1,216 @@
+#include "config/ConfWidgetActions.h"
+
+#include "config/EditActionDialog.h"
+#include "config/IgnoreProgramPicker.h"
+#include "config/JuxActionsWidget.h"
+#include "configuration/ConfStorage.h"
+#include "configuration/KeySequenceEdit.h"
+#include "core/VelmoAction.h"
+#include "core/VelmoActionManage.h"
+#include "notification/JuxMsgBox.h"
+#include "style/PixelRatio.h"
+#include "widget/JuxSplitLine.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+namespace ZuvConf {
+
+namespace ConfWidgetActionsNames {
+const QString kIgnoreKey = QStringLiteral("Shortcut.IgnoreProcessList");
+} // namespace ConfWidgetActionsNames
+
+ConfWidgetActions::ConfWidgetActions(ConfItem* item, QWidget* parent)
+    : ConfigItemWidget(item, parent), mRatio(getPixelRatio(parent ? parent->window() : this))
+{
+    mLayout = new QGridLayout(this);
+    mLayout->setSpacing(0);
+    mLayout->setHorizontalSpacing(int(6 * mRatio));
+    QMargins margins = mLayout->contentsMargins();
+    margins.setLeft(0);
+    mLayout->setContentsMargins(margins);
+
+    for (VelmoAction* action : VelmoActionManage::instance()->getActions()) {
+        addRow(action);
+    }
+
+    mBottomBar = new QWidget(this);
+    auto* bar = new QHBoxLayout(mBottomBar);
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->setSpacing(12);
+    const auto makeButton = [this, bar](const QString& text) {
+        auto* button = new QPushButton(text, mBottomBar);
+        button->setObjectName(QStringLiteral("AddAction"));
+        bar->addWidget(button);
+        return button;
+    };
+    mBtnAdd = makeButton(tr("Add New Action"));
+    mBtnClearActions = makeButton(tr("Clear All Actions"));
+    mBtnClearShortcuts = makeButton(tr("Clear All Shortcuts"));
+    mBtnIgnore = makeButton(QString());
+    bar->addStretch();
+    refreshIgnoreButton();
+    connect(mBtnAdd, &QPushButton::clicked, this, &ConfWidgetActions::onAddAction);
+    connect(mBtnClearActions, &QPushButton::clicked, this, &ConfWidgetActions::onClearActions);
+    connect(mBtnClearShortcuts, &QPushButton::clicked, this, &ConfWidgetActions::onClearShortcuts);
+    connect(mBtnIgnore, &QPushButton::clicked, this, &ConfWidgetActions::onIgnoreList);
+
+    connectManager();
+    scheduleRelayout();
+}
+
+ConfigItemWidget* ConfWidgetActions::CreatConfWidget(ConfItem* item, QWidget* parent)
+{
+    return new ConfWidgetActions(item, parent);
+}
+
+void ConfWidgetActions::connectManager()
+{
+    mAddedConnection = connect(VelmoActionManage::instance(), &VelmoActionManage::sigNewActionAdded, this,
+                               [this](VelmoActionPtr action) {
+                                   addRow(action);
+                                   scheduleRelayout();
+                               });
+}
+
+void ConfWidgetActions::retranslateUi()
+{
+    refreshIgnoreButton();
+}
+
+void ConfWidgetActions::refreshIgnoreButton()
+{
+    IgnoreProgramPicker::refreshCountButton(
+        mBtnIgnore, VelmoActionManage::instance()->store()->get<QString>(ConfWidgetActionsNames::kIgnoreKey));
+}
+
+void ConfWidgetActions::addRow(VelmoAction* action)
+{
+    for (JuxActionsWidget* row : std::as_const(mRows)) {
+        if (row->confKey() == action->confKey()) {
+            return; // one row per key
+        }
+    }
+    auto* row = new JuxActionsWidget(this, mRatio, action);
+    mRows << row;
+    connect(row, &JuxActionsWidget::sigDelAction, this, [this, row] { onRowDeleted(row); });
+}
+
+void ConfWidgetActions::onRowDeleted(JuxActionsWidget* row)
+{
+    mRows.removeAll(row);
+    row->deleteLater();
+    scheduleRelayout();
+}
+
+void ConfWidgetActions::scheduleRelayout()
+{
+    if (mRelayoutPending) {
+        return;
+    }
+    mRelayoutPending = true;
+    QPointer<ConfWidgetActions> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self) {
+            self->relayout();
+        }
+    });
+}
+
+void ConfWidgetActions::relayout()
+{
+    for (int i = 0; i < mRows.size(); ++i) {
+        JuxActionsWidget* row = mRows.at(i);
+        if (row->gridRow() == 2 * i) {
+            continue;
+        }
+        mLayout->addWidget(row->titleLabel(), 2 * i, 0);
+        mLayout->addWidget(row->keyEdit(), 2 * i, 1);
+        mLayout->addWidget(row->container(), 2 * i, 2);
+        mLayout->addWidget(row->separator(), 2 * i + 1, 0, 1, 3);
+        row->setGridRow(2 * i);
+    }
+    mLayout->addWidget(mBottomBar, 2 * mRows.size(), 0, 1, 3);
+    mRelayoutPending = false;
+}
+
+bool ConfWidgetActions::confirm(const QString& title, const QString& message)
+{
+    QPointer<ConfWidgetActions> self(this);
+    JuxMsgBox box(this);
+    box.setTitle(title);
+    box.setMessage(message);
+    box.setButton(JuxMsgBox::ButtonCancel, tr("No"), JuxMsgBox::ButtonColorNone);
+    box.setButton(JuxMsgBox::ButtonConfirm, tr("Yes"), JuxMsgBox::ButtonColorDanger);
+    const int result = box.exec();
+    return self && result == 1;
+}
+
+void ConfWidgetActions::onAddAction()
+{
+    QPointer<ConfWidgetActions> self(this);
+    QPointer<EditActionDialog> dialog = new EditActionDialog(QJsonObject(), parentWidget());
+    const int result = dialog->exec();
+    // Deleted here rather than later: a deferred delete could land in a nested loop of the next
+    // editor.
+    const QJsonObject accepted = dialog ? dialog->record() : QJsonObject();
+    delete dialog;
+    if (!self || result != QDialog::Accepted || accepted.isEmpty()) {
+        return;
+    }
+    VelmoActionManage* manage = VelmoActionManage::instance();
+    QJsonObject record = accepted;
+    // The manager raises its counter past the index it is given.
+    record.insert(QStringLiteral("index"), manage->nextIndex());
+    manage->store()->createDynamicConf(QStringLiteral("Action.") + record.value(QStringLiteral("title")).toString(),
+                                       record, nullptr);
+    scheduleRelayout();
+}
+
+void ConfWidgetActions::onClearActions()
+{
+    if (!confirm(tr("Clear All Actions"), tr("Are you sure to clear all actions?"))) {
+        return;
+    }
+    const QList<JuxActionsWidget*> rows = mRows;
+    for (JuxActionsWidget* row : rows) {
+        row->remove();
+    }
+}
+
+void ConfWidgetActions::onClearShortcuts()
+{
+    if (!confirm(tr("Clear All Shortcuts"), tr("Are you sure to clear all shortcuts?"))) {
+        return;
+    }
+    const QList<JuxActionsWidget*> rows = mRows;
+    for (JuxActionsWidget* row : rows) {
+        row->keyEdit()->cleanSetting();
+    }
+}
+
+void ConfWidgetActions::onIgnoreList()
+{
+    ConfStorage* store = VelmoActionManage::instance()->store();
+    QString chosen;
+    QPointer<ConfWidgetActions> self(this);
+    if (IgnoreProgramPicker::pick(this, store->get<QString>(ConfWidgetActionsNames::kIgnoreKey),
+                                  tr("Refresh successful"), &chosen) &&
+        self) {
+        store->set(ConfWidgetActionsNames::kIgnoreKey, chosen);
+        refreshIgnoreButton();
+    }
+}
+
+void ConfWidgetActions::restoreDefault()
+{
+    disconnect(mAddedConnection);
+    VelmoActionManage::instance()->restoreDefaultConf();
+    connectManager();
+}
+
+} // namespace ZuvConf

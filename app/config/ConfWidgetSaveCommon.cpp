@@ -1,0 +1,317 @@
+#include "config/ConfWidgetSaveCommon.h"
+
+#include "config/ManualSaveVarHelpDialog.h"
+#include "configuration/ConfItem.h"
+#include "configuration/ConfStorage.h"
+#include "notification/JuxMsgBox.h"
+#include "utils/FileUtils.h"
+#include "utils/FormattedPath.h"
+#include "widget/DialogUtils.h"
+#include "widget/JuxComboBox.h"
+#include "widget/JuxSuffixComboLineEdit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPointer>
+#include <QUrl>
+
+namespace ZuvConf {
+
+namespace ConfWidgetSaveCommonStyle {
+const char* const kPreviewNormal = "QLineEdit\n{\n  border: 1px solid transparent;\n  background: transparent;\n }\n";
+const char* const kPreviewError =
+    "QLineEdit\n{\n  border: 1px solid transparent;\n  background: transparent;\n  color: rgb(255, 0, 0);\n}\n";
+
+QChar firstControlChar(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control) {
+            return c;
+        }
+    }
+    return QChar();
+}
+
+int lastSeparator(const QString& text)
+{
+    return std::max(text.lastIndexOf(QLatin1Char('\\')), text.lastIndexOf(QLatin1Char('/')));
+}
+} // namespace ConfWidgetSaveCommonStyle
+
+ConfWidgetSaveCommon::ConfWidgetSaveCommon(ConfItem* item, QWidget* parent) : ConfigItemWidget(item, parent) {}
+
+QString ConfWidgetSaveCommon::subKey(const QString& name) const
+{
+    return mItem->getFullName() + QLatin1Char('.') + name;
+}
+
+QGroupBox* ConfWidgetSaveCommon::createGroup()
+{
+    auto* group = new QGroupBox(QString(), this);
+    group->setProperty("class", "SaveGroudBox");
+    return group;
+}
+
+QLineEdit* ConfWidgetSaveCommon::createPreviewEdit(QWidget* parent)
+{
+    auto* preview = new QLineEdit(parent);
+    preview->setReadOnly(true);
+    preview->setStyleSheet(QLatin1String(ConfWidgetSaveCommonStyle::kPreviewNormal));
+    return preview;
+}
+
+void ConfWidgetSaveCommon::createPathForm(QGridLayout* grid, int firstRow, QWidget* parent)
+{
+    PathForm& f = mPathForm;
+    f.pathLabel = new QLabel(parent);
+    grid->addWidget(f.pathLabel, firstRow, 0);
+    f.edit = new QLineEdit(parent);
+    grid->addWidget(f.edit, firstRow, 1);
+    f.previewLabel = new QLabel(parent);
+    grid->addWidget(f.previewLabel, firstRow + 1, 0);
+    f.preview = createPreviewEdit(parent);
+    grid->addWidget(f.preview, firstRow + 1, 1);
+    auto* conflictLine = new QHBoxLayout;
+    f.conflictLabel = new QLabel(parent);
+    conflictLine->addWidget(f.conflictLabel);
+    f.conflict = new JuxComboBox(parent);
+    f.conflict->setView(new QListView(f.conflict));
+    f.conflict->addItem(QString(), 0);
+    f.conflict->addItem(QString(), 1);
+    conflictLine->addWidget(f.conflict);
+    conflictLine->addStretch();
+    f.openButton = new QPushButton(parent);
+    f.changeButton = new QPushButton(parent);
+    conflictLine->addWidget(f.openButton);
+    conflictLine->addWidget(f.changeButton);
+    grid->addLayout(conflictLine, firstRow + 2, 0, 1, 2);
+}
+
+void ConfWidgetSaveCommon::retranslatePathForm(const char* form)
+{
+    PathForm& f = mPathForm;
+    f.pathLabel->setText(QCoreApplication::translate(form, "Path:"));
+    f.previewLabel->setText(QCoreApplication::translate(form, "Preview:"));
+    f.conflictLabel->setText(QCoreApplication::translate(form, "If file exists:"));
+    f.conflict->setItemText(0, QCoreApplication::translate(form, "Cover"));
+    f.conflict->setItemText(1, QCoreApplication::translate(form, "Add numeric suffix"));
+    f.openButton->setText(QCoreApplication::translate(form, "Open Folder"));
+    f.changeButton->setText(QCoreApplication::translate(form, "Change Folder"));
+}
+
+void ConfWidgetSaveCommon::initPathForm(QWidget* group)
+{
+    initPathEdit(mPathForm.edit, mPathForm.preview, group, false);
+    initFolderButtons(mPathForm.openButton, mPathForm.changeButton);
+}
+
+void ConfWidgetSaveCommon::loadConflict()
+{
+    mPathForm.conflict->setCurrentIndex(subValue<int>(QStringLiteral("whenConflict")));
+}
+
+void ConfWidgetSaveCommon::connectConflict()
+{
+    connect(mPathForm.conflict, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
+        setSubValue(QStringLiteral("whenConflict"), index);
+        refreshLabelState();
+    });
+}
+
+void ConfWidgetSaveCommon::loadEnableBox(QCheckBox* box)
+{
+    const bool on = subValue<bool>(QStringLiteral("enable"));
+    box->setChecked(on);
+    mGroupWidget->setEnabled(on);
+}
+
+void ConfWidgetSaveCommon::connectEnableBox(QCheckBox* box)
+{
+    connect(box, &QCheckBox::toggled, this, [this](bool on) {
+        setSubValue(QStringLiteral("enable"), on);
+        mGroupWidget->setEnabled(on);
+        refreshLabelState();
+    });
+}
+
+void ConfWidgetSaveCommon::initPathEdit(QLineEdit* edit, QLineEdit* preview, QWidget* group, bool fileNameOnly)
+{
+    mSuffixEdit = JuxSuffixComboLineEdit::replaceLineEdit(edit);
+    mPathEdit = mSuffixEdit;
+    mPreviewEdit = preview;
+    mGroupWidget = group;
+    mFileNameOnly = fileNameOnly;
+    mSuffixEdit->setSuffixes({QStringLiteral(".png"), QStringLiteral(".bmp"), QStringLiteral(".jpg"),
+                              QStringLiteral(".webp"), QStringLiteral(".avif")});
+    connect(mPathEdit, &QLineEdit::textChanged, this, &ConfWidgetSaveCommon::onPathTextChanged);
+    connect(mSuffixEdit, &JuxSuffixComboLineEdit::sigSuffixSelected, this, &ConfWidgetSaveCommon::onSuffixSelected);
+    updateCurrentSuffix(mPathEdit->text());
+}
+
+void ConfWidgetSaveCommon::initFolderButtons(QAbstractButton* openButton, QAbstractButton* changeButton)
+{
+    mOpenFolderButton = openButton;
+    mChangeFolderButton = changeButton;
+    connect(openButton, &QAbstractButton::clicked, this, &ConfWidgetSaveCommon::openFolder);
+    connect(changeButton, &QAbstractButton::clicked, this, &ConfWidgetSaveCommon::changeFolder);
+}
+
+void ConfWidgetSaveCommon::addVariableHelpLink(QBoxLayout* layout, QWidget* titleWidget)
+{
+    mHelpLink = new QLabel(this);
+    mHelpLink->setText(QStringLiteral("<a style=\"color: gray;\" href=\"varHelp\">%1</a>")
+                           .arg(QCoreApplication::translate("ZuvConf::ConfWidgetManualSave", "Variable Reference")));
+    mHelpLink->setOpenExternalLinks(false);
+    layout->removeWidget(titleWidget);
+    auto* line = new QHBoxLayout;
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(titleWidget);
+    line->addStretch();
+    line->addWidget(mHelpLink);
+    layout->insertLayout(0, line);
+    connect(mHelpLink, &QLabel::linkActivated, this, [] { ManualSaveVarHelpDialog::showOrRaise(); });
+}
+
+QString ConfWidgetSaveCommon::suffixOf(const QString& text)
+{
+    const QString name = text.mid(ConfWidgetSaveCommonStyle::lastSeparator(text) + 1);
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0 || dot == name.size() - 1) {
+        return QString();
+    }
+    return QLatin1Char('.') + name.mid(dot + 1).toLower();
+}
+
+QString ConfWidgetSaveCommon::withSuffix(const QString& text, const QString& suffix)
+{
+    const int separator = ConfWidgetSaveCommonStyle::lastSeparator(text);
+    const int dot = text.lastIndexOf(QLatin1Char('.'));
+    QString stem = text;
+    if (separator + 1 < dot) {
+        stem.truncate(dot);
+    }
+    return stem + suffix;
+}
+
+void ConfWidgetSaveCommon::updateCurrentSuffix(const QString& text)
+{
+    mSuffixEdit->setCurrentSuffix(suffixOf(text));
+}
+
+void ConfWidgetSaveCommon::onSuffixSelected(const QString& suffix)
+{
+    mPathEdit->setText(withSuffix(mPathEdit->text(), suffix));
+}
+
+void ConfWidgetSaveCommon::setOpenFolderEnabled(bool enabled)
+{
+    if (mOpenFolderButton) {
+        mOpenFolderButton->setEnabled(enabled);
+    }
+}
+
+void ConfWidgetSaveCommon::onPathTextChanged(const QString& text)
+{
+    setOpenFolderEnabled(false);
+    updateCurrentSuffix(text);
+    QString error;
+    const QString preview = parseFormattedPath(text, FormattedPathResolver(), &error);
+    const char* context = "ZuvConf::ConfWidgetSaveCommon";
+    QString refusal;
+    const QChar bad = mFileNameOnly ? validateFileName(text) : QChar();
+    const QChar control = ConfWidgetSaveCommonStyle::firstControlChar(text);
+    if (!bad.isNull()) {
+        refusal = QCoreApplication::translate(context, "Invaild char '%1'").arg(bad);
+    } else if (!control.isNull()) {
+        // Allowed in POSIX names, yet a control character in a file or folder name is a slip.
+        refusal = QCoreApplication::translate(context, "Invaild char '%1'")
+                      .arg(QStringLiteral("\\x%1").arg(control.unicode(), 2, 16, QLatin1Char('0')));
+    } else if (!mFileNameOnly && error.isEmpty() && !validateFilePath(preview)) {
+        refusal = QCoreApplication::translate(context, "Invaild path");
+    } else {
+        // A pattern the savers could not expand is refused like the validators' refusals.
+        refusal = error;
+    }
+    if (!refusal.isEmpty()) {
+        showPathError(refusal);
+        return;
+    }
+    showPathError(QString());
+    mPreviewEdit->setText(preview);
+    mLastGoodPreview = preview;
+    if (mItem->getValue<QString>() != text) {
+        ConfStorage::instance()->set(mItem->getFullName(), text);
+    }
+    refreshLabelState();
+    setOpenFolderEnabled(true);
+}
+
+void ConfWidgetSaveCommon::showPathError(const QString& message)
+{
+    mShowingError = !message.isEmpty();
+    if (mShowingError) {
+        mPathEdit->setStyleSheet(QStringLiteral("color:red"));
+        mPreviewEdit->setStyleSheet(QLatin1String(ConfWidgetSaveCommonStyle::kPreviewError));
+        mPreviewEdit->setText(message);
+    } else {
+        mPathEdit->setStyleSheet(QString());
+        mPreviewEdit->setStyleSheet(QLatin1String(ConfWidgetSaveCommonStyle::kPreviewNormal));
+    }
+}
+
+QString ConfWidgetSaveCommon::folderStart() const
+{
+    const QString path = mLastGoodPreview.isEmpty() ? getAppDataPath(AppDirRoot) + QStringLiteral("/x")
+                                                    : mLastGoodPreview;
+    return QFileInfo(path).absoluteDir().absolutePath();
+}
+
+void ConfWidgetSaveCommon::openFolder()
+{
+    const QString folder = folderStart();
+    if (QDir(folder).exists()) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+        return;
+    }
+    JuxMsgBox box(this);
+    box.setTitle(tr("Warning"));
+    box.setMessage(tr("The file path does not exist!"));
+    box.setMsgType(JuxMsgBox::MsgTypeWarning);
+    box.setButton(JuxMsgBox::ButtonConfirm, tr("OK"), JuxMsgBox::ButtonColorMain);
+    box.exec();
+}
+
+void ConfWidgetSaveCommon::changeFolder()
+{
+    const QString name = QFileInfo(mPathEdit->text()).fileName();
+    QPointer<ConfWidgetSaveCommon> self(this);
+    const QString folder =
+        GetExistingDirectoryByDialog(this, tr("Select Folder"), folderStart(), QString(), nullptr, {});
+    if (!self || folder.isEmpty()) {
+        return;
+    }
+    mPathEdit->setText(QDir::fromNativeSeparators(folder) + QLatin1Char('/') + name);
+}
+
+void ConfWidgetSaveCommon::refreshLabelState()
+{
+    if (!mGroupWidget) {
+        return;
+    }
+    mGroupWidget->setStyleSheet(mItem->isDefaultValue() ? QString()
+                                                        : QStringLiteral("QGroupBox\n{\n  font: bold;\n}\n"));
+}
+
+} // namespace ZuvConf
