@@ -2,14 +2,26 @@
 
 #include "config/GlobalSettings.h"
 #include "keymouse/KeyMouseHelpers.h"
+#include "pins/MouseThroughCtrl.h"
 #include "pins/PinGraphicView.h"
+#include "pins/PinTitle.h"
+#include "pins/PinWindowRoute.h"
+#include "pins/ScaleOpacityIndicateItem.h"
 
+#include <QContextMenuEvent>
+#include <QGestureEvent>
+#include <QGraphicsScene>
+#include <QMoveEvent>
+#include <QPinchGesture>
+
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace PinWindowTransferDetail {
@@ -17,9 +29,23 @@ const QString kCenterPos = QStringLiteral("CenterPos");
 const QString kTransform = QStringLiteral("Transform");
 const QString kScaleVal = QStringLiteral("WinScaleVal");
 const QString kOpacity = QStringLiteral("WinOpacity");
+const QString kOpacityBeforePenetration = QStringLiteral("WinOpacityBeforePenetration");
+const QString kLockMode = QStringLiteral("EnterLockMode");
+constexpr int kLockTipDistance = 48;
 constexpr double kMinScale = 0.05;
-constexpr double kMaxScale = 20.0;
+constexpr double kMaxScale = 100.0;
 } // namespace PinWindowTransferDetail
+
+PinWindowTransfer::PinWindowTransfer(QWidget* parent) : PinWindowBase(parent)
+{
+    JuxGestureWarpInit(this);
+}
+
+PinWindowTransfer::~PinWindowTransfer()
+{
+    delete mTitle;
+    mTitle = nullptr;
+}
 
 void PinWindowTransfer::initFromContentSize(const QSize& size, const QPoint* pastePos)
 {
@@ -45,6 +71,257 @@ void PinWindowTransfer::initFromContentSize(const QSize& size, const QPoint* pas
 void PinWindowTransfer::initFromDataItem(PinDataItem& item)
 {
     PinWindowBase::initFromDataItem(item);
+    if (!initError().isEmpty()) {
+        return;
+    }
+    if (!record().title().isEmpty()) {
+        ensureTitle();
+        mTitle->setTitle(record().title());
+    }
+}
+
+void PinWindowTransfer::ensureTitle()
+{
+    if (mTitle) {
+        return;
+    }
+    mTitle = new PinTitle(this);
+    connect(mTitle, &PinTitle::sigTitleChangedByUser, this, &PinWindowTransfer::onTitleChangedByUser);
+    mTitle->setVisible(isVisible());
+}
+
+void PinWindowTransfer::enterChangeTitleState()
+{
+    ensureTitle();
+    mTitle->show();
+    mTitle->enterChangeTitleState();
+}
+
+void PinWindowTransfer::onTitleChangedByUser(const QString& title)
+{
+    record().setTitle(title);
+    if (title.isEmpty() && mTitle) {
+        mTitle->deleteLater();
+        mTitle = nullptr;
+    }
+}
+
+void PinWindowTransfer::setVisible(bool visible)
+{
+    PinWindowBase::setVisible(visible);
+    if (mTitle) {
+        mTitle->updatePosition();
+        mTitle->setVisible(visible);
+    }
+    if (mMouseThrough) {
+        mMouseThrough->setBarVisible(visible);
+        if (visible) {
+            repositionMouseThroughCtrl();
+        }
+    }
+}
+
+void PinWindowTransfer::moveEvent(QMoveEvent* event)
+{
+    PinWindowBase::moveEvent(event);
+    if (mTitle) {
+        mTitle->updatePosition();
+    }
+    repositionMouseThroughCtrl();
+}
+
+bool PinWindowTransfer::event(QEvent* event)
+{
+    if (JuxGestureWarpObjectEvent(event)) {
+        return true;
+    }
+    return PinWindowBase::event(event);
+}
+
+bool PinWindowTransfer::canTransform()
+{
+    if (isLockedAgainst(1)) {
+        cursorModes.insert(PinWindowTransferDetail::kLockMode);
+    } else if (cursorModes.remove(PinWindowTransferDetail::kLockMode) && cursorModes.isEmpty()) {
+        unsetCursor();
+    }
+    return cursorModes.isEmpty();
+}
+
+bool PinWindowTransfer::isLockedAgainst(int flag) const
+{
+    return isWinLocked() && (GlobalSettings::instance().pin.lockType & flag);
+}
+
+void PinWindowTransfer::showLockTip()
+{
+    if (GlobalSettings::instance().pin.showLockTips) {
+        showTips(isWinLocked() ? tr("Locked, right click to unlock") : tr("Unlocked"));
+    }
+}
+
+void PinWindowTransfer::setLocked(bool enable)
+{
+    setLockedDirect(enable);
+    showLockTip();
+}
+
+void PinWindowTransfer::setLockedDirect(bool enable)
+{
+    data.setBool(QStringLiteral("WinIsLocked"), enable);
+    if (enable) {
+        unsetCursor();
+    }
+    updateWindowAppearance();
+}
+
+void PinWindowTransfer::showTips(const QString& text)
+{
+    PinWindowBase::showTips(text);
+    if (!scene()) {
+        return;
+    }
+    if (!mIndicator) {
+        mIndicator = new ScaleOpacityIndicateItem;
+        scene()->addItem(mIndicator);
+    }
+    mIndicator->setPixelRatio(devicePixelRatioF());
+    mIndicator->showText(text, 1000);
+}
+
+double PinWindowTransfer::windowOpacityValue() const
+{
+    return data.contains(PinWindowTransferDetail::kOpacity) ? data.getDouble(PinWindowTransferDetail::kOpacity)
+                                                             : 1.0;
+}
+
+void PinWindowTransfer::setWindowOpacityValue(double opacity)
+{
+    data.setDouble(PinWindowTransferDetail::kOpacity, opacity);
+    setWindowOpacity(opacity);
+    emit sigOpacityChanged(opacity);
+}
+
+void PinWindowTransfer::setMousePenetration(bool enable)
+{
+    if (isMousePenetration() == enable) {
+        return;
+    }
+    PinWindowBase::setMousePenetration(enable);
+    const double current = windowOpacityValue();
+    const double ceiling = GlobalSettings::instance().pin.maxOpacityMousePenetration / 100.0;
+    if (enable) {
+        if (ceiling < current) {
+            setWindowOpacityValue(ceiling);
+            data.setDouble(PinWindowTransferDetail::kOpacityBeforePenetration, current);
+        } else {
+            data.remove(PinWindowTransferDetail::kOpacityBeforePenetration);
+        }
+    } else if (data.contains(PinWindowTransferDetail::kOpacityBeforePenetration)) {
+        setWindowOpacityValue(data.getDouble(PinWindowTransferDetail::kOpacityBeforePenetration));
+        data.remove(PinWindowTransferDetail::kOpacityBeforePenetration);
+    }
+    if (GlobalSettings::instance().pin.showMouseThroughToolBar) {
+        if (!mMouseThrough) {
+            mMouseThrough = new MouseThroughCtrl(this);
+        }
+        mMouseThrough->setEnabled(enable);
+        if (enable) {
+            repositionMouseThroughCtrl();
+        }
+    }
+}
+
+void PinWindowTransfer::repositionMouseThroughCtrl()
+{
+    if (!mMouseThrough || !view()) {
+        return;
+    }
+    const QRect content = contentRect().toRect();
+    const QPoint c = content.center();
+    QRect area;
+    int best = -1;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const QRect g = screen->geometry();
+        const int distance = std::max({0, g.left() - c.x(), c.x() - g.right()}) +
+                             std::max({0, g.top() - c.y(), c.y() - g.bottom()});
+        if (best < 0 || distance < best) {
+            best = distance;
+            area = screen->availableGeometry();
+        }
+    }
+    mMouseThrough->updateGeometry(content, area, devicePixelRatioF());
+}
+
+QPointF PinWindowTransfer::anchorFor(int mode, const QPointF& cursor) const
+{
+    const QRectF content = contentRect();
+    switch (mode) {
+    case 1:
+        return cursor;
+    case 2:
+        return content.center();
+    case 4:
+        return content.topRight();
+    case 5:
+        return content.bottomLeft();
+    case 6:
+        return content.bottomRight();
+    default:
+        return content.topLeft();
+    }
+}
+
+void PinWindowTransfer::toggleResetView(const QPointF& globalPos)
+{
+    const double o = data.contains(PinWindowTransferDetail::kOpacity) ? windowOpacityValue() : 0.0;
+    const double s = scale();
+    double targetOpacity = 1;
+    double targetScale = 1;
+    if (!qFuzzyCompare(o, 1.0) || !qFuzzyCompare(s, 1.0)) {
+        mSavedOpacity = o;
+        mSavedScale = s;
+    } else {
+        targetOpacity = mSavedOpacity;
+        targetScale = mSavedScale;
+    }
+    zoomAt(anchorFor(GlobalSettings::instance().pin.midButtonScaleMode, globalPos), targetScale);
+    setWindowOpacityValue(targetOpacity);
+    if (mIndicator || scene()) {
+        showTips(tr("Scale: %1%").arg(ScaleOpacityIndicateItem::percentText(scale())) + QLatin1Char('\n') +
+                 tr("Opacity: %1%").arg(ScaleOpacityIndicateItem::percentText(targetOpacity)));
+    }
+}
+
+bool PinWindowTransfer::JuxGestureWarpPinchTriggered(QPinchGesture* gesture)
+{
+    if (!canTransform()) {
+        return false;
+    }
+    if (!(gesture->changeFlags() & QPinchGesture::ScaleFactorChanged)) {
+        return true;
+    }
+    if (gesture->state() == Qt::GestureStarted) {
+        mPinchStartScale = scale();
+        const QPointF centre =
+            gesture->centerPoint().isNull() ? QPointF(rect().center()) : gesture->centerPoint();
+        mPinchAnchor = mapToGlobal(centre.toPoint());
+    }
+    const QRect src = srcGeometry();
+    const double lowest = std::min(32.0 / std::max(1, std::min(src.width(), src.height())), 1.0);
+    const double next = qBound(lowest, gesture->totalScaleFactor() * mPinchStartScale, 100.0);
+    zoomAt(anchorFor(GlobalSettings::instance().pin.mouseWheelScaleMode, mPinchAnchor), next);
+    if (gesture->state() == Qt::GestureFinished) {
+        mPinchStartScale = next;
+    }
+    showTips(tr("Scale: %1%").arg(ScaleOpacityIndicateItem::percentText(scale())));
+    return true;
+}
+
+bool PinWindowTransfer::JuxGestureWarpTwoPointDoubleTapTriggered(QPointF center)
+{
+    toggleResetView(mapToGlobal(center.toPoint()));
+    return true;
 }
 
 double PinWindowTransfer::scale() const
@@ -147,6 +424,7 @@ bool PinWindowTransfer::confirmEnding(const QString& question, int mouseBit, int
 {
     const int lockType = GlobalSettings::instance().pin.lockType;
     if (isWinLocked() && ((inMouseEvent && (lockType & 2)) || (inKeyEvent && (lockType & 4)))) {
+        showLockTip();
         return false;
     }
     if (inMouseEvent) {
@@ -176,13 +454,30 @@ bool PinWindowTransfer::runMouseAction(int code)
         inMouseEvent = false;
         return true;
     }
+    if (code == mouse.reset) {
+        if (canTransform() && GlobalSettings::instance().pin.midButtonScaleMode != 0) {
+            toggleResetView(QCursor::pos());
+        }
+        return true;
+    }
+    if (code == mouse.menu) {
+        const QPoint global = QCursor::pos();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, mapFromGlobal(global), global);
+        QCoreApplication::sendEvent(this, &request);
+        return true;
+    }
     return false;
 }
 
 void PinWindowTransfer::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton &&
-        !(isWinLocked() && (GlobalSettings::instance().pin.lockType & 1))) {
+    if (event->button() == Qt::LeftButton && GetMouseActionButton(event) == GlobalSettings::instance().pinMouse.adjust) {
+        mDragStartGlobal = event->globalPos();
+        mDragRefused = !canTransform();
+        if (mDragRefused) {
+            event->accept();
+            return;
+        }
         mDragging = true;
         mDragStartGlobal = event->globalPos();
         mDragStartCenter = centerPos();
@@ -214,6 +509,16 @@ void PinWindowTransfer::mouseReleaseEvent(QMouseEvent* event)
         event->accept();
         return;
     }
+    if (mDragRefused && event->button() == Qt::LeftButton) {
+        mDragRefused = false;
+        // The user tried to move a locked pin.
+        if (cursorModes == QSet<QString>{PinWindowTransferDetail::kLockMode} &&
+            (event->globalPos() - mDragStartGlobal).manhattanLength() > PinWindowTransferDetail::kLockTipDistance) {
+            showLockTip();
+        }
+        event->accept();
+        return;
+    }
     if (runMouseAction(GetMouseActionButton(event))) {
         event->accept();
         return;
@@ -224,6 +529,7 @@ void PinWindowTransfer::mouseReleaseEvent(QMouseEvent* event)
 void PinWindowTransfer::mouseDoubleClickEvent(QMouseEvent* event)
 {
     mDragging = false;
+    mDragRefused = false;
     if (runMouseAction(GetMouseActionButton(event))) {
         event->accept();
         return;
@@ -241,35 +547,15 @@ void PinWindowTransfer::wheelEvent(QWheelEvent* event)
     }
     const double sign = delta > 0 ? 1.0 : -1.0;
     if (code == settings.pinMouse.scale || code == settings.pinMouse.scaleFineTune) {
-        if (settings.pin.mouseWheelScaleMode == 0) {
+        if (settings.pin.mouseWheelScaleMode == 0 || !canTransform()) {
+            event->accept();
             return;
         }
         const int stepPercent =
             code == settings.pinMouse.scale ? settings.pin.wheelScaleStep : settings.pin.wheelScaleStepFine;
-        const QRectF content = contentRect();
-        QPointF anchor;
-        switch (settings.pin.mouseWheelScaleMode) {
-        case 1:
-            anchor = event->globalPosition();
-            break;
-        case 2:
-            anchor = content.center();
-            break;
-        case 4:
-            anchor = content.topRight();
-            break;
-        case 5:
-            anchor = content.bottomLeft();
-            break;
-        case 6:
-            anchor = content.bottomRight();
-            break;
-        default:
-            anchor = content.topLeft();
-            break;
-        }
+        const QPointF anchor = anchorFor(settings.pin.mouseWheelScaleMode, event->globalPosition());
         zoomAt(anchor, scale() + sign * stepPercent / 100.0);
-        showTips(tr("Scale: %1%").arg(qRound(scale() * 100)));
+        showTips(tr("Scale: %1%").arg(ScaleOpacityIndicateItem::percentText(scale())));
         event->accept();
         return;
     }
@@ -279,8 +565,8 @@ void PinWindowTransfer::wheelEvent(QWheelEvent* event)
                                    ? data.getDouble(PinWindowTransferDetail::kOpacity)
                                    : 1.0;
         const double next = qBound(0.1, current + sign * step, 1.0);
-        data.setDouble(PinWindowTransferDetail::kOpacity, next);
-        setWindowOpacity(next);
+        setWindowOpacityValue(next);
+        showTips(tr("Opacity: %1%").arg(ScaleOpacityIndicateItem::percentText(next)));
         event->accept();
         return;
     }

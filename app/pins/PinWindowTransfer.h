@@ -1,6 +1,10 @@
 #pragma once
 
 #include "pins/PinWindowBase.h"
+#include "utils/JuxGestureWarp.h"
+
+#include <QPointer>
+#include <QSet>
 
 #include <QPointF>
 #include <QRectF>
@@ -10,11 +14,16 @@
 // transform, centred on the stored centre; the window is that rectangle grown by the margin.
 // Moves by mouse, wheel zoom, opacity and the close and destroy gestures with their
 // confirmations.
-class PinWindowTransfer : public PinWindowBase
+class MouseThroughCtrl;
+class PinTitle;
+class ScaleOpacityIndicateItem;
+
+class PinWindowTransfer : public PinWindowBase, public JuxGestureWarp
 {
     Q_OBJECT
 public:
-    using PinWindowBase::PinWindowBase;
+    explicit PinWindowTransfer(QWidget* parent = nullptr);
+    ~PinWindowTransfer() override;
 
     // New pin of a content size: at pastePos, or centred on the screen under the mouse.
     void initFromContentSize(const QSize& size, const QPoint* pastePos);
@@ -34,7 +43,39 @@ public:
     bool confirmClose() override;
     bool confirmDestroy() override;
 
+    // False while the pin is locked against moves (or another mode freezes its geometry).
+    bool canTransform();
+    bool isLockedAgainst(int flag) const;
+    void showLockTip();
+    double windowOpacityValue() const;
+    void setWindowOpacityValue(double opacity);
+    // Back to scale and opacity 1, or to the values before the last reset.
+    void toggleResetView(const QPointF& globalPos);
+    void showTips(const QString& text) override;
+    ScaleOpacityIndicateItem* indicator() const { return mIndicator; }
+    PinTitle* title() const { return mTitle; }
+    MouseThroughCtrl* mouseThroughCtrl() const { return mMouseThrough; }
+    void repositionMouseThroughCtrl();
+    void setVisible(bool visible) override;
+
+public slots:
+    bool isLocked() const { return isWinLocked(); }
+    void setLocked(bool enable);
+    void setLockedDirect(bool enable);
+    void setMousePenetration(bool enable) override;
+    void enterChangeTitleState();
+    void onTitleChangedByUser(const QString& title);
+
+signals:
+    void sigOpacityChanged(double opacity);
+
 protected:
+    bool event(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool JuxGestureWarpPinchTriggered(QPinchGesture* gesture) override;
+    bool JuxGestureWarpTwoPointDoubleTapTriggered(QPointF center) override;
+    // The modes that freeze the geometry ("EnterLockMode", editing ...).
+    QSet<QString> cursorModes;
     void layoutWindow() override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -46,7 +87,18 @@ private:
     bool runMouseAction(int code);
     bool confirmEnding(const QString& question, int mouseBit, int keyBit);
 
+    void ensureTitle();
+    QPointF anchorFor(int mode, const QPointF& cursor) const;
+
     bool mDragging = false;
+    bool mDragRefused = false;
     QPoint mDragStartGlobal;
     QPointF mDragStartCenter;
+    double mSavedOpacity = 1;
+    double mSavedScale = 1;
+    QPointF mPinchAnchor;
+    double mPinchStartScale = 1;
+    PinTitle* mTitle = nullptr;
+    ScaleOpacityIndicateItem* mIndicator = nullptr;
+    MouseThroughCtrl* mMouseThrough = nullptr;
 };
