@@ -246,23 +246,22 @@ TEST_F(PinInteractionTest, PinchZoomsAndTwoFingerTapResets)
     route()->addPin(p, true);
     p->show();
     QTouchDevice* device = QTest::createTouchDevice();
-    QTest::touchEvent(p, device).press(0, QPoint(80, 80)).press(1, QPoint(140, 80));
-    for (int step = 1; step <= 6; ++step) {
-        QTest::touchEvent(p, device).move(0, QPoint(80 - 5 * step, 80)).move(1, QPoint(140 + 5 * step, 80));
-    }
-    QTest::touchEvent(p, device).release(0, QPoint(50, 80)).release(1, QPoint(170, 80));
-    QCoreApplication::processEvents();
+    const auto spread = [p, device]() {
+        QWidget* w = p;
+        QTest::touchEvent(w, device).press(0, QPoint(80, 80), w).press(1, QPoint(140, 80), w);
+        for (int step = 1; step <= 6; ++step) {
+            QTest::touchEvent(w, device).move(0, QPoint(80 - 5 * step, 80), w).move(1, QPoint(140 + 5 * step, 80), w);
+        }
+        QTest::touchEvent(w, device).release(0, QPoint(50, 80), w).release(1, QPoint(170, 80), w);
+        QCoreApplication::processEvents();
+    };
+    spread();
     EXPECT_GT(p->scale(), 1.2);
 
     p->setLockedDirect(true);
     GlobalSettings::instance().pin.lockType = 1;
     const double locked = p->scale();
-    QTest::touchEvent(p, device).press(0, QPoint(80, 80)).press(1, QPoint(140, 80));
-    for (int step = 1; step <= 6; ++step) {
-        QTest::touchEvent(p, device).move(0, QPoint(80 - 5 * step, 80)).move(1, QPoint(140 + 5 * step, 80));
-    }
-    QTest::touchEvent(p, device).release(0, QPoint(50, 80)).release(1, QPoint(170, 80));
-    QCoreApplication::processEvents();
+    spread();
     EXPECT_DOUBLE_EQ(p->scale(), locked);
     p->setLockedDirect(false);
 
