@@ -106,6 +106,37 @@ QAction* PinWindowMenu::actionHideOtherPins()
     return mHideOthers;
 }
 
+QAction* PinWindowMenu::actionThumbnailMode(QMenu* menu)
+{
+    if (!thumbnailAllowed()) {
+        return nullptr;
+    }
+    if (!mThumbnail) {
+        mThumbnail = cachedAction("ThumbnailMode", tr("Thumbnail Mode"), 63, true);
+        mThumbnail->setChecked(isDisplayRoiMode());
+        connect(mThumbnail, &QAction::triggered, this, [this](bool on) {
+            if (!on) {
+                setDisplayMode(0, QPoint(0, 0));
+                return;
+            }
+            const QVariant at = mThumbnail->property("globalPos");
+            setDisplayMode(1, at.isValid() ? at.toPoint() : QPoint(0, 0));
+        });
+    }
+    if (menu) {
+        mThumbnail->setProperty("globalPos", menu->property("globalPos"));
+    }
+    return mThumbnail;
+}
+
+void PinWindowMenu::setDisplayMode(int mode, QPoint globalPos)
+{
+    PinWindowMarkEdit::setDisplayMode(mode, globalPos);
+    if (mThumbnail) {
+        mThumbnail->setChecked(mode == 1);
+    }
+}
+
 QAction* PinWindowMenu::actionSetTitle()
 {
     if (!mSetTitle) {
@@ -247,6 +278,7 @@ QMenu* PinWindowMenu::buildMenu()
     menu->addAction(actionHideOtherPins());
     menu->addSeparator();
     addMoveToGroupMenu(menu);
+    insertMenuAction(menu, nullptr, actionThumbnailMode(menu));
     menu->addAction(actionSetTitle());
     menu->addAction(actionLock());
 

@@ -15,6 +15,7 @@ class PinWindowMenu : public PinWindowMarkEdit
     Q_OBJECT
 public:
     explicit PinWindowMenu(QWidget* parent = nullptr);
+    using PinWindowMarkEdit::setDisplayMode;
 
     // The menu as it would open now (tests read its entries); the caller owns it.
     QMenu* buildMenu();
@@ -23,6 +24,8 @@ public:
     QAction* actionWindowShade();
     QAction* actionStaysOnTop();
     QAction* actionHideOtherPins();
+    // Null when the pin has no thumbnail mode; takes the menu's "globalPos".
+    QAction* actionThumbnailMode(QMenu* menu);
     QAction* actionSetTitle();
     QAction* actionLock();
     QAction* actionClose();
@@ -41,6 +44,7 @@ public slots:
     bool isTranslateState() const { return false; }
     void translate(bool checked);
     void popupMenu(QContextMenuEvent* event);
+    void setDisplayMode(int mode, QPoint globalPos) override;
 
 protected:
     virtual void addKindMenuItems(QMenu* menu) { Q_UNUSED(menu); }
@@ -58,6 +62,7 @@ private:
     QPointer<QAction> mStaysOnTop;
     QPointer<QAction> mHideOthers;
     QPointer<QAction> mSetTitle;
+    QPointer<QAction> mThumbnail;
     QPointer<QAction> mLock;
     QPointer<QAction> mClose;
     QPointer<QAction> mDestory;

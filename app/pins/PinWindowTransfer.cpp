@@ -5,7 +5,9 @@
 #include "pins/MouseThroughCtrl.h"
 #include "pins/PinGraphicView.h"
 #include "pins/PinTitle.h"
+#include "pins/PinGroupManage.h"
 #include "pins/PinWindowRoute.h"
+#include "pins/RoiRegionSelectItem.h"
 #include "pins/ScaleOpacityIndicateItem.h"
 
 #include <QContextMenuEvent>
@@ -22,6 +24,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace PinWindowTransferDetail {
@@ -32,6 +35,26 @@ const QString kOpacity = QStringLiteral("WinOpacity");
 const QString kOpacityBeforePenetration = QStringLiteral("WinOpacityBeforePenetration");
 const QString kLockMode = QStringLiteral("EnterLockMode");
 constexpr int kLockTipDistance = 48;
+const QString kRoi = QStringLiteral("ROI");
+const QString kDisplayMode = QStringLiteral("DisplayMode");
+constexpr int kDragThreshold = 16;
+constexpr double kSmallestRegion = 24;
+constexpr int kThumbnailSide = 60;
+// Moves a rectangle (not resizes it) inside the source.
+QRectF keepInside(QRectF r, const QSizeF& source)
+{
+    if (r.left() < 0) {
+        r.moveLeft(0);
+    } else if (r.right() > source.width()) {
+        r.moveRight(source.width());
+    }
+    if (r.top() < 0) {
+        r.moveTop(0);
+    } else if (r.bottom() > source.height()) {
+        r.moveBottom(source.height());
+    }
+    return r;
+}
 constexpr double kMinScale = 0.05;
 constexpr double kMaxScale = 100.0;
 } // namespace PinWindowTransferDetail
@@ -350,12 +373,195 @@ QPointF PinWindowTransfer::centerPos() const
     return QPointF(pos.x() + 0.5, pos.y() + 0.5);
 }
 
-QRectF PinWindowTransfer::contentRect() const
+QRectF PinWindowTransfer::roiRect() const
+{
+    return data.value(PinWindowTransferDetail::kRoi).toRectF();
+}
+
+QRectF PinWindowTransfer::displayedRegion() const
 {
     const QRect src = srcGeometry();
-    QRectF bounds = viewTransform().mapRect(QRectF(0, 0, src.width(), src.height()));
+    if (displayMode() == 1 && data.contains(PinWindowTransferDetail::kRoi)) {
+        return roiRect();
+    }
+    return QRectF(0, 0, src.width(), src.height());
+}
+
+QRectF PinWindowTransfer::contentRect() const
+{
+    QRectF bounds = viewTransform().mapRect(displayedRegion());
     bounds.moveCenter(centerPos());
     return bounds;
+}
+
+QPointF PinWindowTransfer::sceneToGlobal(const QPointF& scenePoint) const
+{
+    const QTransform t = viewTransform();
+    return t.map(scenePoint) - t.mapRect(displayedRegion()).topLeft() + contentRect().topLeft();
+}
+
+QPointF PinWindowTransfer::globalToScene(const QPointF& global) const
+{
+    const QTransform t = viewTransform();
+    return t.inverted().map(global - contentRect().topLeft() + t.mapRect(displayedRegion()).topLeft());
+}
+
+void PinWindowTransfer::setScale(double newScale)
+{
+    const double old = scale();
+    if (old <= 0 || newScale <= 0) {
+        return;
+    }
+    const double factor = newScale / old;
+    data.setValue(PinWindowTransferDetail::kTransform, viewTransform() * QTransform::fromScale(factor, factor));
+}
+
+void PinWindowTransfer::fullContentRectForRoi(QRectF& roi, QRectF& content) const
+{
+    const QTransform t = viewTransform();
+    const QRect src = srcGeometry();
+    const QPointF c = contentRect().center();
+    const QPointF m = t.map(roiRect().center());
+    const QRectF b = t.mapRect(QRectF(0, 0, src.width(), src.height()));
+    content = b;
+    content.moveTopLeft(c - (m - b.topLeft()));
+    roi = t.mapRect(roiRect());
+    roi.moveCenter(c);
+}
+
+void PinWindowTransfer::setDisplayRoiMode(bool enable)
+{
+    if (enable == isDisplayRoiMode()) {
+        return;
+    }
+    if (enable) {
+        const QPoint cursor = QCursor::pos();
+        setDisplayMode(1, geometry().contains(cursor) ? cursor : QPoint(INT_MIN, INT_MIN));
+    } else {
+        setDisplayMode(0, QPoint(0, 0));
+    }
+}
+
+void PinWindowTransfer::setDisplayMode(int mode, QPoint globalPos)
+{
+    if (!mThumbnailAllowed) {
+        return;
+    }
+    const int current = displayMode();
+    const QRect src = srcGeometry();
+    const QSizeF source(src.width(), src.height());
+    if (mode == 1) {
+        if (current == 0) {
+            mRoiFromSelection = false;
+        }
+        const double side = PinWindowTransferDetail::kThumbnailSide * devicePixelRatioF();
+        const QRectF content = contentRect();
+        const QPointF global = globalPos.x() == INT_MIN ? content.center() : QPointF(globalPos);
+        const QPointF p = globalToScene(global);
+        const QTransform t0 = viewTransform();
+        const QRectF shown0 = t0.mapRect(displayedRegion());
+        if (current == 0) {
+            mNormalSavedScale = scale();
+            if (mRoiSavedScale > 0) {
+                setScale(mRoiSavedScale);
+            }
+        }
+        const QRectF mapped = viewTransform().mapRect(QRectF(QPointF(0, 0), source)).toAlignedRect();
+        if (mapped.width() < side || mapped.height() < side) {
+            setScale(side / std::max(1.0, std::min(source.width(), source.height())));
+        }
+        const double e = scale();
+        const double n = qRound(side / e);
+        const bool hasRoi = data.contains(PinWindowTransferDetail::kRoi);
+        QRectF region;
+        if (!mRememberedRoiSize.isEmpty() && hasRoi && current != 1) {
+            region = QRectF(QPointF(0, 0), mRememberedRoiSize);
+            region.moveCenter(p);
+        } else if (hasRoi && (mRoiFromSelection || !mRememberedRoiSize.isEmpty())) {
+            region = roiRect();
+            region.setWidth(std::max(region.width(), n));
+            region.setHeight(std::max(region.height(), n));
+            if (!mRoiFromSelection && current != 1) {
+                region.moveCenter(p);
+            }
+        } else {
+            region = QRectF(0, 0, n, n);
+            region.moveCenter(p);
+        }
+        region = PinWindowTransferDetail::keepInside(region, source);
+        data.setValue(PinWindowTransferDetail::kCenterPos,
+                      t0.map(region.center()) - shown0.topLeft() + content.topLeft());
+        data.setValue(PinWindowTransferDetail::kRoi, region);
+        if (mRememberedRoiSize.isEmpty() && !mRoiFromSelection) {
+            mRememberedRoiSize = region.size();
+        }
+    } else if (mode == 0 && current == 1) {
+        mRememberedRoiSize = roiRect().size();
+        mRoiSavedScale = scale();
+        if (mNormalSavedScale > 0) {
+            setScale(mNormalSavedScale);
+        }
+        QRectF roi;
+        QRectF full;
+        fullContentRectForRoi(roi, full);
+        data.setValue(PinWindowTransferDetail::kCenterPos, full.center());
+    }
+    data.setValue(PinWindowTransferDetail::kDisplayMode, mode);
+    layoutWindow();
+    updateWindowAppearance();
+}
+
+bool PinWindowTransfer::selectRoiMove(const QPoint& global)
+{
+    if (!mSelectingRoi || !scene()) {
+        return false;
+    }
+    if (!mRoiItem) {
+        if ((global - mRoiPressGlobal).manhattanLength() < PinWindowTransferDetail::kDragThreshold) {
+            return true;
+        }
+        const QColor color = PinWindowRoute::groupManage() ? PinWindowRoute::groupManage()->currentGroupColor()
+                                                           : QColor(51, 136, 255);
+        mRoiItem = new RoiRegionSelectItem(devicePixelRatioF() / std::max(scale(), 1e-9), color);
+        scene()->addItem(mRoiItem);
+    }
+    const QRect src = srcGeometry();
+    QPointF at = globalToScene(global);
+    at.setX(qBound(0.0, at.x(), double(src.width())));
+    at.setY(qBound(0.0, at.y(), double(src.height())));
+    mRoiItem->setRect(QRectF(mRoiSelectStart, at).normalized());
+    return true;
+}
+
+bool PinWindowTransfer::selectRoiRelease()
+{
+    mSelectingRoi = false;
+    if (!mRoiItem) {
+        return false;
+    }
+    const QRectF r = mRoiItem->rect();
+    delete mRoiItem;
+    mRoiItem = nullptr;
+    if (r.width() < PinWindowTransferDetail::kSmallestRegion || r.height() < PinWindowTransferDetail::kSmallestRegion) {
+        return false;
+    }
+    const QTransform t = viewTransform();
+    const QRectF shown = t.mapRect(displayedRegion());
+    const QRectF content = contentRect();
+    if (displayMode() == 1) {
+        const QPointF shift = t.map(r.center()) - t.map(roiRect().center());
+        data.setValue(PinWindowTransferDetail::kCenterPos, centerPos() + shift);
+    } else {
+        data.setValue(PinWindowTransferDetail::kCenterPos, t.map(r.center()) - shown.topLeft() + content.topLeft());
+        mNormalSavedScale = scale();
+        data.setValue(PinWindowTransferDetail::kDisplayMode, 1);
+    }
+    data.setValue(PinWindowTransferDetail::kRoi, r);
+    mRememberedRoiSize = r.size();
+    mRoiFromSelection = true;
+    layoutWindow();
+    updateWindowAppearance();
+    return true;
 }
 
 void PinWindowTransfer::setCenterPos(const QPointF& center)
@@ -398,8 +604,7 @@ void PinWindowTransfer::layoutWindow()
     const int m = windowMargin();
     setGeometry(content.adjusted(-m, -m, m, m).toRect());
     if (view()) {
-        const QRect src = srcGeometry();
-        view()->setSceneRect(QRectF(0, 0, src.width(), src.height()));
+        view()->setSceneRect(displayedRegion());
         view()->setTransform(viewTransform());
         view()->setGeometry(m, m, qRound(content.width()), qRound(content.height()));
     }
@@ -454,6 +659,14 @@ bool PinWindowTransfer::runMouseAction(int code)
         inMouseEvent = false;
         return true;
     }
+    if (code == mouse.roi) {
+        if (isDisplayRoiMode()) {
+            setDisplayMode(0, QPoint(0, 0));
+        } else {
+            setDisplayMode(1, QCursor::pos());
+        }
+        return true;
+    }
     if (code == mouse.reset) {
         if (canTransform() && GlobalSettings::instance().pin.midButtonScaleMode != 0) {
             toggleResetView(QCursor::pos());
@@ -484,6 +697,17 @@ void PinWindowTransfer::mousePressEvent(QMouseEvent* event)
         event->accept();
         return;
     }
+    if (mThumbnailAllowed && GetMouseActionButton(event) == GlobalSettings::instance().pinMouse.selectRoiRegion) {
+        delete mRoiItem;
+        mRoiItem = nullptr;
+        mSelectingRoi = true;
+        mRoiPressGlobal = event->globalPos();
+        const QRect src = srcGeometry();
+        const QPointF start = globalToScene(event->globalPos());
+        mRoiSelectStart = QPointF(qBound(0.0, start.x(), double(src.width())), qBound(0.0, start.y(), double(src.height())));
+        event->accept();
+        return;
+    }
     if (runMouseAction(GetMouseActionButton(event))) {
         event->accept();
         return;
@@ -495,6 +719,10 @@ void PinWindowTransfer::mouseMoveEvent(QMouseEvent* event)
 {
     if (mDragging && (event->buttons() & Qt::LeftButton)) {
         setCenterPos(mDragStartCenter + QPointF(event->globalPos() - mDragStartGlobal));
+        event->accept();
+        return;
+    }
+    if (mSelectingRoi && event->buttons() != Qt::NoButton && selectRoiMove(event->globalPos())) {
         event->accept();
         return;
     }
@@ -519,6 +747,12 @@ void PinWindowTransfer::mouseReleaseEvent(QMouseEvent* event)
         event->accept();
         return;
     }
+    // A region too small to use is a click.
+    if (mSelectingRoi && selectRoiRelease()) {
+        event->accept();
+        return;
+    }
+    mSelectingRoi = false;
     if (runMouseAction(GetMouseActionButton(event))) {
         event->accept();
         return;

@@ -15,6 +15,7 @@
 // Moves by mouse, wheel zoom, opacity and the close and destroy gestures with their
 // confirmations.
 class MouseThroughCtrl;
+class RoiRegionSelectItem;
 class PinTitle;
 class ScaleOpacityIndicateItem;
 
@@ -58,7 +59,20 @@ public:
     void repositionMouseThroughCtrl();
     void setVisible(bool visible) override;
 
+    // Thumbnail mode shows only a region ("ROI") of the content, at its own scale.
+    bool thumbnailAllowed() const { return mThumbnailAllowed; }
+    QRectF roiRect() const;
+    // The content rectangle the full content would take around the current region.
+    void fullContentRectForRoi(QRectF& roiRect, QRectF& contentRect) const;
+    // Scale keeping the rotation and the centre.
+    void setScale(double newScale);
+
 public slots:
+    // 1 enters thumbnail mode around globalPos (INT_MIN: the centre), 0 leaves it.
+    virtual void setDisplayMode(int mode, QPoint globalPos);
+    void setDisplayMode(int mode) { setDisplayMode(mode, QPoint(0, 0)); }
+    void setDisplayRoiMode(bool enable);
+    bool isDisplayRoiMode() const { return displayMode() == 1; }
     bool isLocked() const { return isWinLocked(); }
     void setLocked(bool enable);
     void setLockedDirect(bool enable);
@@ -76,6 +90,7 @@ protected:
     bool JuxGestureWarpTwoPointDoubleTapTriggered(QPointF center) override;
     // The modes that freeze the geometry ("EnterLockMode", editing ...).
     QSet<QString> cursorModes;
+    bool mThumbnailAllowed = true;
     void layoutWindow() override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -88,6 +103,11 @@ private:
     bool confirmEnding(const QString& question, int mouseBit, int keyBit);
 
     void ensureTitle();
+    QRectF displayedRegion() const;
+    QPointF sceneToGlobal(const QPointF& scenePoint) const;
+    QPointF globalToScene(const QPointF& global) const;
+    bool selectRoiMove(const QPoint& global);
+    bool selectRoiRelease();
     QPointF anchorFor(int mode, const QPointF& cursor) const;
 
     bool mDragging = false;
@@ -101,4 +121,12 @@ private:
     PinTitle* mTitle = nullptr;
     ScaleOpacityIndicateItem* mIndicator = nullptr;
     MouseThroughCtrl* mMouseThrough = nullptr;
+    double mNormalSavedScale = 0;
+    double mRoiSavedScale = 0;
+    QSizeF mRememberedRoiSize;
+    bool mRoiFromSelection = false;
+    bool mSelectingRoi = false;
+    QPoint mRoiPressGlobal;
+    QPointF mRoiSelectStart;
+    RoiRegionSelectItem* mRoiItem = nullptr;
 };

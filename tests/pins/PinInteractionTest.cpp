@@ -75,6 +75,24 @@ protected:
                             Qt::NoModifier);
         QCoreApplication::sendEvent(w, &release);
     }
+    static void rightDrag(QWidget* w, const QPoint& globalFrom, const QPoint& globalTo)
+    {
+        const QPoint from = w->mapFromGlobal(globalFrom);
+        QMouseEvent press(QEvent::MouseButtonPress, from, from, globalFrom, Qt::RightButton, Qt::RightButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &press);
+        for (int step = 1; step <= 4; ++step) {
+            const QPoint global = globalFrom + (globalTo - globalFrom) * step / 4;
+            const QPoint local = w->mapFromGlobal(global);
+            QMouseEvent move(QEvent::MouseMove, local, local, global, Qt::NoButton, Qt::RightButton,
+                             Qt::NoModifier);
+            QCoreApplication::sendEvent(w, &move);
+        }
+        const QPoint local = w->mapFromGlobal(globalTo);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, local, globalTo, Qt::RightButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &release);
+    }
     static QString tip(PinWindowTransfer* pin)
     {
         return pin->indicator() ? pin->indicator()->shownText() : QString();
@@ -496,4 +514,47 @@ TEST_F(PinInteractionTest, ShakingHidesTheOtherPinsAndShowsThemAgain)
     EXPECT_TRUE(shake(now + 2000));
     EXPECT_TRUE(other->isVisible());
     EXPECT_TRUE(mToasts.toasts.contains(QStringLiteral("All pins shown")));
+}
+
+TEST_F(PinInteractionTest, ThumbnailShowsARegionAroundTheChosenPoint)
+{
+    PinWindowPixmap* p = pin(400, 300);
+    ASSERT_NE(p, nullptr);
+    const QRectF full = p->contentRect();
+    const QPointF at = full.topLeft() + QPointF(300, 100);
+    p->setDisplayMode(1, at.toPoint());
+    EXPECT_TRUE(p->isDisplayRoiMode());
+    EXPECT_EQ(p->roiRect(), QRectF(270, 70, 60, 60));
+    EXPECT_EQ(p->contentRect().size(), QSizeF(60, 60));
+    EXPECT_EQ(p->contentRect().center(), at) << "the thumbnail lies over the content it shows";
+    EXPECT_EQ(p->view()->sceneRect(), QRectF(270, 70, 60, 60));
+
+    p->setDisplayMode(0, QPoint(0, 0));
+    EXPECT_FALSE(p->isDisplayRoiMode());
+    EXPECT_EQ(p->contentRect(), full) << "the full content comes back where it was";
+
+    // Near an edge the region is moved inside the source; its size is remembered.
+    p->setDisplayMode(1, (full.topLeft() + QPointF(395, 5)).toPoint());
+    EXPECT_EQ(p->roiRect(), QRectF(340, 0, 60, 60));
+    p->setDisplayMode(0, QPoint(0, 0));
+    EXPECT_EQ(p->contentRect(), full);
+}
+
+TEST_F(PinInteractionTest, RightDragSelectsTheThumbnailRegion)
+{
+    PinWindowPixmap* p = pin(400, 300);
+    ASSERT_NE(p, nullptr);
+    p->zoomAt(p->contentRect().center(), 2.0);
+    const QPointF origin = p->contentRect().topLeft();
+    // 100 x 50 screen pixels at scale 2: a 50 x 25 region.
+    rightDrag(p, (origin + QPointF(100, 100)).toPoint(), (origin + QPointF(200, 150)).toPoint());
+    EXPECT_TRUE(p->isDisplayRoiMode());
+    EXPECT_EQ(p->roiRect(), QRectF(50, 50, 50, 25));
+    EXPECT_EQ(p->contentRect().topLeft(), origin + QPointF(100, 100)) << "the region stays where it was drawn";
+
+    // Too small a region is dropped, and the release is a click.
+    GlobalSettings::instance().pinMouse.menu = 0;
+    const QPointF now = p->contentRect().topLeft();
+    rightDrag(p, (now + QPointF(5, 5)).toPoint(), (now + QPointF(35, 25)).toPoint());
+    EXPECT_EQ(p->roiRect(), QRectF(50, 50, 50, 25));
 }
