@@ -139,7 +139,10 @@ void BlurEffect::buildShadow(const QSize& contentSize)
     shadow.fill(Qt::transparent);
     {
         QPainter p(&shadow);
+        // The blur leaves the painter scaled when it worked on a half-size copy.
+        p.save();
         qt_blurImage(&p, image, mBlurRadius, false, true);
+        p.restore();
         p.setCompositionMode(QPainter::CompositionMode_SourceIn);
         p.fillRect(shadow.rect(), mColor);
         p.setRenderHint(QPainter::Antialiasing);

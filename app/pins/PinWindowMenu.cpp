@@ -343,8 +343,7 @@ void PinWindowMenu::popupMenu(QContextMenuEvent* event)
         event->ignore();
         return;
     }
-    QPointer<PinWindowMenu> self(this);
-    std::unique_ptr<QMenu> menu(buildMenu());
+    QPointer<QMenu> menu(buildMenu());
     QPoint pos = event->globalPos();
     if (pos.isNull()) {
         pos = QCursor::pos();
@@ -375,7 +374,6 @@ void PinWindowMenu::popupMenu(QContextMenuEvent* event)
                                    !GlobalSettings::instance().pin.showMenuShortcut);
     menu->exec(pos);
     QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus, hideShortcuts);
-    if (!self) {
-        menu.release();
-    }
+    // The menu goes with the pin when a command closed it.
+    delete menu.data();
 }

@@ -66,8 +66,19 @@ PinWindowTransfer::PinWindowTransfer(QWidget* parent) : PinWindowBase(parent)
 
 PinWindowTransfer::~PinWindowTransfer()
 {
-    delete mTitle;
-    mTitle = nullptr;
+    if (mTitle) {
+        // Losing the focus while going must not write the title back.
+        mTitle->disconnect(this);
+        delete mTitle;
+        mTitle = nullptr;
+    }
+}
+
+void PinWindowTransfer::onActivationChanged()
+{
+    if (mMouseThrough && isActiveWindow()) {
+        mMouseThrough->raiseBar();
+    }
 }
 
 void PinWindowTransfer::initFromContentSize(const QSize& size, const QPoint* pastePos)
@@ -343,6 +354,9 @@ bool PinWindowTransfer::JuxGestureWarpPinchTriggered(QPinchGesture* gesture)
 
 bool PinWindowTransfer::JuxGestureWarpTwoPointDoubleTapTriggered(QPointF center)
 {
+    if (!canTransform()) {
+        return false;
+    }
     toggleResetView(mapToGlobal(center.toPoint()));
     return true;
 }

@@ -58,6 +58,7 @@ public:
     MouseThroughCtrl* mouseThroughCtrl() const { return mMouseThrough; }
     void repositionMouseThroughCtrl();
     void setVisible(bool visible) override;
+    void onActivationChanged() override;
 
     // Thumbnail mode shows only a region ("ROI") of the content, at its own scale.
     bool thumbnailAllowed() const { return mThumbnailAllowed; }

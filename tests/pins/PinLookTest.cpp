@@ -6,11 +6,14 @@
 #include <QImage>
 #include <QPropertyAnimation>
 #include <QTest>
+#include <QScreen>
 #include <QWidget>
 
 namespace {
 
-// A content square of 40 x 40 at (30, 30) inside a 100 x 100 transparent host; the effect sits
+const QColor kBackground(0, 255, 0);
+
+// A content square of 40 x 40 at (30, 30) inside a 100 x 100 green window; the effect sits
 // on the content, as the glow sits on the pin's view inside the pin window.
 class GlowScene
 {
@@ -18,6 +21,10 @@ public:
     GlowScene()
     {
         host.resize(100, 100);
+        host.setAutoFillBackground(true);
+        QPalette back = host.palette();
+        back.setColor(QPalette::Window, kBackground);
+        host.setPalette(back);
         content = new QWidget(&host);
         content->setGeometry(30, 30, 40, 40);
         content->setAutoFillBackground(true);
@@ -27,12 +34,14 @@ public:
         effect = new BlurEffect;
         content->setGraphicsEffect(effect);
     }
+    // What the window system shows: the effect paints into the window's backing store.
     QImage render()
     {
-        QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        host.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-        return image.convertToFormat(QImage::Format_ARGB32);
+        host.setWindowFlag(Qt::FramelessWindowHint);
+        host.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&host));
+        host.repaint();
+        return host.screen()->grabWindow(host.winId()).toImage().convertToFormat(QImage::Format_ARGB32);
     }
     QWidget host;
     QWidget* content = nullptr;
@@ -50,8 +59,8 @@ TEST(BlurEffectTest, NoRadiusDrawsOnlyTheContentInEveryMode)
         scene.effect->setFrameMode(mode);
         const QImage image = scene.render();
         EXPECT_EQ(image.pixel(50, 50), qRgb(255, 0, 0));
-        EXPECT_EQ(qAlpha(image.pixel(27, 50)), 0);
-        EXPECT_EQ(qAlpha(image.pixel(50, 27)), 0);
+        EXPECT_EQ(image.pixel(27, 50), kBackground.rgb());
+        EXPECT_EQ(image.pixel(50, 27), kBackground.rgb());
     }
 }
 
@@ -65,11 +74,11 @@ TEST(BlurEffectTest, HaloLiesOutsideTheContentInItsColour)
     for (const QPoint& p : {QPoint(27, 50), QPoint(72, 50), QPoint(50, 27), QPoint(50, 72), QPoint(28, 28)}) {
         SCOPED_TRACE(p.x() * 1000 + p.y());
         const QRgb pixel = image.pixel(p);
-        EXPECT_GT(qAlpha(pixel), 0);
-        EXPECT_GT(qBlue(pixel), qRed(pixel));
+        EXPECT_GT(qBlue(pixel), 0);
+        EXPECT_LT(qGreen(pixel), 255);
     }
     // Nothing beyond the blur margin.
-    EXPECT_EQ(qAlpha(image.pixel(15, 50)), 0);
+    EXPECT_EQ(image.pixel(15, 50), kBackground.rgb());
 }
 
 TEST(BlurEffectTest, FrameModesDrawSolidOrTwoToneFrames)
@@ -83,7 +92,7 @@ TEST(BlurEffectTest, FrameModesDrawSolidOrTwoToneFrames)
         const QImage image = scene.render();
         EXPECT_EQ(image.pixel(27, 40), qRgb(0, 0, 255));
         EXPECT_EQ(image.pixel(27, 60), qRgb(0, 0, 255));
-        EXPECT_EQ(qAlpha(image.pixel(20, 50)), 0);
+        EXPECT_EQ(image.pixel(20, 50), kBackground.rgb());
         EXPECT_EQ(image.pixel(50, 50), qRgb(255, 0, 0));
     }
     {
