@@ -708,6 +708,21 @@ void PinWindowTransfer::mousePressEvent(QMouseEvent* event)
         mDragging = true;
         mDragStartGlobal = event->globalPos();
         mDragStartCenter = centerPos();
+        // A press on the border band resizes, keeping the aspect ratio; inside it moves.
+        mResizing = false;
+        mSelection.rect = contentRect();
+        mSelection.dragState = 0;
+        mSelection.grabbed = 0;
+        const int part = mSelection.hitTest(event->globalPos());
+        if (GlobalSettings::instance().pin.resizeByMouseOnBorder && !isDisplayRoiMode() &&
+            (part & RectSelection::Edges) && !(part & (RectSelection::Inside | RectSelection::Outside))) {
+            const QRect src = srcGeometry();
+            const QRectF mapped = viewTransform().mapRect(QRectF(0, 0, src.width(), src.height()));
+            mSelection.keptRatio = mapped.height() > 0 ? mapped.width() / mapped.height() : -1;
+            mSelection.minSide = 8;
+            mResizing = mSelection.beginDrag(event->globalPos(), part) != 0;
+            mDragStartTransform = viewTransform();
+        }
         event->accept();
         return;
     }
@@ -732,7 +747,19 @@ void PinWindowTransfer::mousePressEvent(QMouseEvent* event)
 void PinWindowTransfer::mouseMoveEvent(QMouseEvent* event)
 {
     if (mDragging && (event->buttons() & Qt::LeftButton)) {
-        setCenterPos(mDragStartCenter + QPointF(event->globalPos() - mDragStartGlobal));
+        if (mResizing) {
+            mSelection.dragTo(event->globalPos(), QRectF(), false, false, false, false);
+            const QRectF start = mSelection.startRect.normalized();
+            const QRectF now = mSelection.rect.normalized();
+            if (start.width() > 0 && start.height() > 0) {
+                const double k = (now.width() / start.width() + now.height() / start.height()) * 0.5;
+                data.setValue(PinWindowTransferDetail::kTransform, mDragStartTransform * QTransform::fromScale(k, k));
+            }
+            data.setValue(PinWindowTransferDetail::kCenterPos, now.center());
+            layoutWindow();
+        } else {
+            setCenterPos(mDragStartCenter + QPointF(event->globalPos() - mDragStartGlobal));
+        }
         event->accept();
         return;
     }
@@ -747,6 +774,9 @@ void PinWindowTransfer::mouseReleaseEvent(QMouseEvent* event)
 {
     if (mDragging && event->button() == Qt::LeftButton) {
         mDragging = false;
+        mResizing = false;
+        mSelection.dragState = 0;
+        mSelection.grabbed = 0;
         record().setPos(geometryRect().topLeft());
         event->accept();
         return;

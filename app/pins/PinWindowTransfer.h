@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pins/PinWindowBase.h"
+#include "pins/RectSelection.h"
 #include "utils/JuxGestureWarp.h"
 
 #include <QPointer>
@@ -111,6 +112,10 @@ private:
     bool selectRoiRelease();
     QPointF anchorFor(int mode, const QPointF& cursor) const;
 
+    // The content rectangle while a border drag resizes the pin.
+    RectSelection mSelection;
+    bool mResizing = false;
+    QTransform mDragStartTransform;
     bool mDragging = false;
     bool mDragRefused = false;
     QPoint mDragStartGlobal;

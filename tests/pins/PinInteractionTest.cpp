@@ -561,3 +561,24 @@ TEST_F(PinInteractionTest, RightDragSelectsTheThumbnailRegion)
     rightDrag(p, (now + QPointF(5, 5)).toPoint(), (now + QPointF(35, 25)).toPoint());
     EXPECT_EQ(p->roiRect(), QRectF(50, 50, 50, 25));
 }
+
+TEST_F(PinInteractionTest, BorderDragResizesKeepingTheRatioInsideDragMoves)
+{
+    PinWindowPixmap* p = pin(200, 100);
+    ASSERT_NE(p, nullptr);
+    const QRectF start = p->contentRect();
+    // The bottom-right corner, 3 pixels inside the content.
+    const QPoint corner = p->mapFromGlobal(start.bottomRight().toPoint() - QPoint(3, 3));
+    drag(p, corner, corner + QPoint(100, 50));
+    const QRectF grown = p->contentRect();
+    EXPECT_NEAR(p->scale(), 1.5, 0.02);
+    EXPECT_NEAR(grown.width() / grown.height(), 2.0, 0.02);
+    EXPECT_NEAR(grown.left(), start.left(), 1) << "the opposite corner stays";
+    EXPECT_NEAR(grown.top(), start.top(), 1);
+
+    GlobalSettings::instance().pin.resizeByMouseOnBorder = false;
+    const QPoint again = p->mapFromGlobal(grown.bottomRight().toPoint() - QPoint(3, 3));
+    drag(p, again, again + QPoint(40, 0));
+    EXPECT_NEAR(p->scale(), 1.5, 0.02);
+    EXPECT_NEAR(p->contentRect().left(), grown.left() + 40, 1) << "without border resizing the drag moves";
+}
