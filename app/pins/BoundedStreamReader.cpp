@@ -237,50 +237,43 @@ bool BoundedStreamReader::countFits(QDataStream& in, qint64 count, qint64 minIte
     return count * std::max<qint64>(minItemBytes, 1) <= device->bytesAvailable();
 }
 
-bool BoundedStreamReader::readPolygon(QDataStream& in, QPolygon* out)
+namespace BoundedStreamReaderDetail {
+// A vector of points, each two coordinates of Coord as the stream writes them.
+template <class Points, class Point, class Coord>
+bool readPoints(QDataStream& in, Points* out, qint64 pointBytes)
 {
     quint32 count = 0;
     in >> count;
-    if (in.status() != QDataStream::Ok || !countFits(in, count, 8)) {
-        refuse(in);
+    if (in.status() != QDataStream::Ok || !BoundedStreamReader::countFits(in, count, pointBytes)) {
+        if (in.status() == QDataStream::Ok) {
+            in.setStatus(QDataStream::ReadCorruptData);
+        }
         return false;
     }
-    QPolygon polygon;
-    polygon.reserve(static_cast<int>(count));
+    Points points;
+    points.reserve(static_cast<int>(count));
     for (quint32 i = 0; i < count; ++i) {
-        qint32 x = 0;
-        qint32 y = 0;
+        Coord x = 0;
+        Coord y = 0;
         in >> x >> y;
-        polygon.append(QPoint(x, y));
+        points.append(Point(x, y));
     }
     if (in.status() != QDataStream::Ok) {
         return false;
     }
-    *out = polygon;
+    *out = points;
     return true;
+}
+} // namespace BoundedStreamReaderDetail
+
+bool BoundedStreamReader::readPolygon(QDataStream& in, QPolygon* out)
+{
+    return BoundedStreamReaderDetail::readPoints<QPolygon, QPoint, qint32>(in, out, 8);
 }
 
 bool BoundedStreamReader::readPolygonF(QDataStream& in, QPolygonF* out)
 {
-    quint32 count = 0;
-    in >> count;
-    if (in.status() != QDataStream::Ok || !countFits(in, count, 2 * doubleBytes(in))) {
-        refuse(in);
-        return false;
-    }
-    QPolygonF polygon;
-    polygon.reserve(static_cast<int>(count));
-    for (quint32 i = 0; i < count; ++i) {
-        double x = 0;
-        double y = 0;
-        in >> x >> y;
-        polygon.append(QPointF(x, y));
-    }
-    if (in.status() != QDataStream::Ok) {
-        return false;
-    }
-    *out = polygon;
-    return true;
+    return BoundedStreamReaderDetail::readPoints<QPolygonF, QPointF, double>(in, out, 2 * doubleBytes(in));
 }
 
 bool BoundedStreamReader::readPainterPath(QDataStream& in, QPainterPath* out)

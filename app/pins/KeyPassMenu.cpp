@@ -45,6 +45,22 @@ bool KeyPassMenu::passToView(QKeyEvent* event)
     return copy.isAccepted();
 }
 
+bool KeyPassMenu::passedToView(QKeyEvent* event)
+{
+    if (!mTargetView) {
+        return false;
+    }
+    QPointer<KeyPassMenu> self(this);
+    const bool taken = passToView(event);
+    if (!self) {
+        return true;
+    }
+    if (taken) {
+        close();
+    }
+    return taken;
+}
+
 void KeyPassMenu::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Menu) {
@@ -59,32 +75,16 @@ void KeyPassMenu::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    if (mTargetView) {
-        QPointer<KeyPassMenu> self(this);
-        const bool taken = passToView(event);
-        if (!self) {
-            return;
-        }
-        if (taken) {
-            close();
-            return;
-        }
+    if (passedToView(event)) {
+        return;
     }
     QMenu::keyPressEvent(event);
 }
 
 void KeyPassMenu::keyReleaseEvent(QKeyEvent* event)
 {
-    if (mTargetView) {
-        QPointer<KeyPassMenu> self(this);
-        const bool taken = passToView(event);
-        if (!self) {
-            return;
-        }
-        if (taken) {
-            close();
-            return;
-        }
+    if (passedToView(event)) {
+        return;
     }
     QMenu::keyReleaseEvent(event);
 }

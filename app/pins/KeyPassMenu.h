@@ -25,6 +25,8 @@ protected:
 private:
     void takeTarget(PinWindowBase* pinWindow);
     bool passToView(QKeyEvent* event);
+    // True when the view took the key (the menu is then closed) or the menu is gone.
+    bool passedToView(QKeyEvent* event);
 
     QPointer<PinGraphicView> mTargetView;
 };

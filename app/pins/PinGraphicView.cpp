@@ -53,15 +53,20 @@ void PinGraphicView::contextMenuEvent(QContextMenuEvent* event)
     event->ignore();
 }
 
+bool PinGraphicView::runPinShortcut(QKeyEvent* event, bool press)
+{
+    auto* pin = qobject_cast<PinWindowBase*>(window());
+    if (pin && pin->runShortcutKey(event, press)) {
+        event->accept();
+        return true;
+    }
+    return false;
+}
+
 void PinGraphicView::keyPressEvent(QKeyEvent* event)
 {
     QPointer<PinGraphicView> self(this);
-    auto* pin = qobject_cast<PinWindowBase*>(window());
-    if (pin && pin->runShortcutKey(event, true)) {
-        event->accept();
-        return;
-    }
-    if (self) {
+    if (!runPinShortcut(event, true) && self) {
         QGraphicsView::keyPressEvent(event);
     }
 }
@@ -69,12 +74,7 @@ void PinGraphicView::keyPressEvent(QKeyEvent* event)
 void PinGraphicView::keyReleaseEvent(QKeyEvent* event)
 {
     QPointer<PinGraphicView> self(this);
-    auto* pin = qobject_cast<PinWindowBase*>(window());
-    if (pin && pin->runShortcutKey(event, false)) {
-        event->accept();
-        return;
-    }
-    if (self) {
+    if (!runPinShortcut(event, false) && self) {
         QGraphicsView::keyReleaseEvent(event);
     }
 }

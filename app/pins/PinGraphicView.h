@@ -24,4 +24,7 @@ protected:
     // Drops belong to the pin window.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+
+private:
+    bool runPinShortcut(QKeyEvent* event, bool press);
 };

@@ -57,42 +57,30 @@ protected:
         }
         return made;
     }
-    // A left drag with the button held on every step, as the window system sends it.
-    static void drag(QWidget* w, const QPoint& from, const QPoint& to)
+    // A drag with the button held on every step, as the window system sends it.
+    static void dragWith(Qt::MouseButton button, QWidget* w, const QPoint& globalFrom, const QPoint& globalTo)
     {
-        const QPoint globalFrom = w->mapToGlobal(from);
-        const QPoint globalTo = globalFrom + (to - from);
-        QMouseEvent press(QEvent::MouseButtonPress, from, from, globalFrom, Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
+        const QPoint from = w->mapFromGlobal(globalFrom);
+        QMouseEvent press(QEvent::MouseButtonPress, from, from, globalFrom, button, button, Qt::NoModifier);
         QCoreApplication::sendEvent(w, &press);
         for (int step = 1; step <= 4; ++step) {
             const QPoint global = globalFrom + (globalTo - globalFrom) * step / 4;
             const QPoint local = w->mapFromGlobal(global);
-            QMouseEvent move(QEvent::MouseMove, local, local, global, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, local, local, global, Qt::NoButton, button, Qt::NoModifier);
             QCoreApplication::sendEvent(w, &move);
         }
         const QPoint local = w->mapFromGlobal(globalTo);
-        QMouseEvent release(QEvent::MouseButtonRelease, local, local, globalTo, Qt::LeftButton, Qt::NoButton,
+        QMouseEvent release(QEvent::MouseButtonRelease, local, local, globalTo, button, Qt::NoButton,
                             Qt::NoModifier);
         QCoreApplication::sendEvent(w, &release);
     }
+    static void drag(QWidget* w, const QPoint& from, const QPoint& to)
+    {
+        dragWith(Qt::LeftButton, w, w->mapToGlobal(from), w->mapToGlobal(from) + (to - from));
+    }
     static void rightDrag(QWidget* w, const QPoint& globalFrom, const QPoint& globalTo)
     {
-        const QPoint from = w->mapFromGlobal(globalFrom);
-        QMouseEvent press(QEvent::MouseButtonPress, from, from, globalFrom, Qt::RightButton, Qt::RightButton,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &press);
-        for (int step = 1; step <= 4; ++step) {
-            const QPoint global = globalFrom + (globalTo - globalFrom) * step / 4;
-            const QPoint local = w->mapFromGlobal(global);
-            QMouseEvent move(QEvent::MouseMove, local, local, global, Qt::NoButton, Qt::RightButton,
-                             Qt::NoModifier);
-            QCoreApplication::sendEvent(w, &move);
-        }
-        const QPoint local = w->mapFromGlobal(globalTo);
-        QMouseEvent release(QEvent::MouseButtonRelease, local, local, globalTo, Qt::RightButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &release);
+        dragWith(Qt::RightButton, w, globalFrom, globalTo);
     }
     static QString tip(PinWindowTransfer* pin)
     {

@@ -1,5 +1,6 @@
 #include "pins/BlurEffect.h"
 #include "pins/PinWindowAnimation.h"
+#include "pins/ScaleOpacityIndicateItem.h"
 
 #include <gtest/gtest.h>
 
@@ -215,4 +216,28 @@ TEST(PinWindowAnimationTest, SecondShakeDuringAShakeIsIgnored)
     EXPECT_EQ(pin.animation.findChildren<QPropertyAnimation*>().size(), 1);
     EXPECT_TRUE(QTest::qWaitFor([&]() { return !pin.animation.isShaking(); }, 2000));
     EXPECT_EQ(pin.window.pos(), start);
+}
+
+TEST(ScaleOpacityIndicateItemTest, PercentTextsAndHiding)
+{
+    const struct
+    {
+        double value;
+        const char* text;
+    } cases[] = {{0.12, "12"}, {1.5, "150"}, {0, "0"}, {-3, "0"}, {99.98, "9998"}, {99.99, ">9999"}, {500, ">9999"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ScaleOpacityIndicateItem::percentText(c.value), QLatin1String(c.text)) << c.value;
+    }
+    ScaleOpacityIndicateItem item;
+    item.showScaleAndOpacity(0.5, 2.0);
+    EXPECT_EQ(item.shownText(), QStringLiteral("Scale: 200%\nOpacity: 50%"));
+    EXPECT_TRUE(item.isVisible());
+    const QRectF twoLines = item.boundingRect();
+    item.showScale(1.0);
+    EXPECT_LT(item.boundingRect().height(), twoLines.height());
+    // A new pixel ratio hides the note; a ratio out of range is kept within 0.5 .. 4.
+    item.setPixelRatio(9);
+    EXPECT_DOUBLE_EQ(item.pixelRatio(), 4);
+    EXPECT_FALSE(item.isVisible());
+    EXPECT_TRUE(item.shownText().isEmpty());
 }
