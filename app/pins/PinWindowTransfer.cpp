@@ -726,6 +726,16 @@ void PinWindowTransfer::mousePressEvent(QMouseEvent* event)
         event->accept();
         return;
     }
+    if (mThumbnailAllowed && isDisplayRoiMode() &&
+        GetMouseActionButton(event) == GlobalSettings::instance().pinMouse.moveRoiRegion) {
+        // The content follows the pointer inside the thumbnail.
+        mMovingRoi = true;
+        mRoiMoveInverse = viewTransform().inverted();
+        mRoiMoveStart = roiRect();
+        mRoiPressGlobal = event->globalPos();
+        event->accept();
+        return;
+    }
     if (mThumbnailAllowed && GetMouseActionButton(event) == GlobalSettings::instance().pinMouse.selectRoiRegion) {
         delete mRoiItem;
         mRoiItem = nullptr;
@@ -763,6 +773,18 @@ void PinWindowTransfer::mouseMoveEvent(QMouseEvent* event)
         event->accept();
         return;
     }
+    if (mMovingRoi && event->buttons() != Qt::NoButton) {
+        const QPoint d = mRoiMoveInverse.map(QPointF(mRoiPressGlobal)).toPoint() -
+                         mRoiMoveInverse.map(QPointF(event->globalPos())).toPoint();
+        const QRect src = srcGeometry();
+        QRectF region = mRoiMoveStart;
+        region.moveTopLeft(QPointF(qBound(0.0, mRoiMoveStart.left() + d.x(), src.width() - region.width()),
+                                   qBound(0.0, mRoiMoveStart.top() + d.y(), src.height() - region.height())));
+        data.setValue(PinWindowTransferDetail::kRoi, region);
+        layoutWindow();
+        event->accept();
+        return;
+    }
     if (mSelectingRoi && event->buttons() != Qt::NoButton && selectRoiMove(event->globalPos())) {
         event->accept();
         return;
@@ -788,6 +810,11 @@ void PinWindowTransfer::mouseReleaseEvent(QMouseEvent* event)
             (event->globalPos() - mDragStartGlobal).manhattanLength() > PinWindowTransferDetail::kLockTipDistance) {
             showLockTip();
         }
+        event->accept();
+        return;
+    }
+    if (mMovingRoi) {
+        mMovingRoi = false;
         event->accept();
         return;
     }

@@ -132,6 +132,9 @@ private:
     QSizeF mRememberedRoiSize;
     bool mRoiFromSelection = false;
     bool mSelectingRoi = false;
+    bool mMovingRoi = false;
+    QTransform mRoiMoveInverse;
+    QRectF mRoiMoveStart;
     QPoint mRoiPressGlobal;
     QPointF mRoiSelectStart;
     RoiRegionSelectItem* mRoiItem = nullptr;

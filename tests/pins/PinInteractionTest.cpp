@@ -58,20 +58,20 @@ protected:
         return made;
     }
     // A drag with the button held on every step, as the window system sends it.
-    static void dragWith(Qt::MouseButton button, QWidget* w, const QPoint& globalFrom, const QPoint& globalTo)
+    static void dragWith(Qt::MouseButton button, QWidget* w, const QPoint& globalFrom, const QPoint& globalTo,
+                         Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         const QPoint from = w->mapFromGlobal(globalFrom);
-        QMouseEvent press(QEvent::MouseButtonPress, from, from, globalFrom, button, button, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, from, from, globalFrom, button, button, modifiers);
         QCoreApplication::sendEvent(w, &press);
         for (int step = 1; step <= 4; ++step) {
             const QPoint global = globalFrom + (globalTo - globalFrom) * step / 4;
             const QPoint local = w->mapFromGlobal(global);
-            QMouseEvent move(QEvent::MouseMove, local, local, global, Qt::NoButton, button, Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, local, local, global, Qt::NoButton, button, modifiers);
             QCoreApplication::sendEvent(w, &move);
         }
         const QPoint local = w->mapFromGlobal(globalTo);
-        QMouseEvent release(QEvent::MouseButtonRelease, local, local, globalTo, button, Qt::NoButton,
-                            Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, local, globalTo, button, Qt::NoButton, modifiers);
         QCoreApplication::sendEvent(w, &release);
     }
     static void drag(QWidget* w, const QPoint& from, const QPoint& to)
@@ -569,4 +569,21 @@ TEST_F(PinInteractionTest, BorderDragResizesKeepingTheRatioInsideDragMoves)
     drag(p, again, again + QPoint(40, 0));
     EXPECT_NEAR(p->scale(), 1.5, 0.02);
     EXPECT_NEAR(p->contentRect().left(), grown.left() + 40, 1) << "without border resizing the drag moves";
+}
+
+TEST_F(PinInteractionTest, ShiftDragMovesTheRegionInsideTheSource)
+{
+    PinWindowPixmap* p = pin(400, 300);
+    ASSERT_NE(p, nullptr);
+    const QRectF full = p->contentRect();
+    p->setDisplayMode(1, (full.topLeft() + QPointF(200, 150)).toPoint());
+    ASSERT_EQ(p->roiRect(), QRectF(170, 120, 60, 60));
+    const QPoint middle = p->contentRect().center().toPoint();
+    const QRectF thumbnail = p->contentRect();
+    // Dragging right shows content further left; the thumbnail itself stays.
+    dragWith(Qt::LeftButton, p, middle, middle + QPoint(50, 20), Qt::ShiftModifier);
+    EXPECT_EQ(p->roiRect(), QRectF(120, 100, 60, 60));
+    EXPECT_EQ(p->contentRect(), thumbnail);
+    dragWith(Qt::LeftButton, p, middle, middle + QPoint(500, -500), Qt::ShiftModifier);
+    EXPECT_EQ(p->roiRect(), QRectF(0, 240, 60, 60)) << "never beyond the source";
 }
