@@ -1,6 +1,12 @@
 #include "pins/PinGraphicView.h"
 
+#include "pins/PinWindowBase.h"
+
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
@@ -43,6 +49,42 @@ void PinGraphicView::wheelEvent(QWheelEvent* event)
 }
 
 void PinGraphicView::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->ignore();
+}
+
+bool PinGraphicView::runPinShortcut(QKeyEvent* event, bool press)
+{
+    auto* pin = qobject_cast<PinWindowBase*>(window());
+    if (pin && pin->runShortcutKey(event, press)) {
+        event->accept();
+        return true;
+    }
+    return false;
+}
+
+void PinGraphicView::keyPressEvent(QKeyEvent* event)
+{
+    QPointer<PinGraphicView> self(this);
+    if (!runPinShortcut(event, true) && self) {
+        QGraphicsView::keyPressEvent(event);
+    }
+}
+
+void PinGraphicView::keyReleaseEvent(QKeyEvent* event)
+{
+    QPointer<PinGraphicView> self(this);
+    if (!runPinShortcut(event, false) && self) {
+        QGraphicsView::keyReleaseEvent(event);
+    }
+}
+
+void PinGraphicView::dragEnterEvent(QDragEnterEvent* event)
+{
+    event->ignore();
+}
+
+void PinGraphicView::dropEvent(QDropEvent* event)
 {
     event->ignore();
 }

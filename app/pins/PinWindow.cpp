@@ -1,6 +1,8 @@
 #include "pins/PinWindow.h"
 
+#include <QAction>
 #include <QDebug>
+#include <QPointer>
 
 PinWindow* PinWindow::finishRestore(PinWindow* pin, PinDataItem& item)
 {
@@ -16,4 +18,73 @@ PinWindow* PinWindow::finishRestore(PinWindow* pin, PinDataItem& item)
     }
     delete pin;
     return nullptr;
+}
+
+void PinWindow::setStaysOnTop(bool enable)
+{
+    QAction* action = actionStaysOnTop();
+    if (action->isChecked() != enable) {
+        action->trigger();
+    }
+}
+
+bool PinWindow::isStaysOnTop()
+{
+    return actionStaysOnTop()->isChecked();
+}
+
+void PinWindow::setWindowShadow(bool enable)
+{
+    QAction* action = actionWindowShade();
+    if (action && action->isChecked() != enable) {
+        action->trigger();
+    }
+}
+
+bool PinWindow::isWindowShadowOn()
+{
+    QAction* action = actionWindowShade();
+    return action && action->isChecked();
+}
+
+void PinWindow::destory()
+{
+    actionDestory()->trigger();
+}
+
+void PinWindow::copyOcrText()
+{
+    showTips(tr("No detection text"));
+}
+
+namespace PinWindowDetail {
+template <class Handler> void runAsMouse(PinWindow* pin, bool& flag, Handler handler)
+{
+    QPointer<PinWindow> self(pin);
+    flag = true;
+    handler();
+    if (self) {
+        flag = false;
+    }
+}
+} // namespace PinWindowDetail
+
+void PinWindow::mousePressEvent(QMouseEvent* event)
+{
+    PinWindowDetail::runAsMouse(this, inMouseEvent, [&]() { PinWindowMenu::mousePressEvent(event); });
+}
+
+void PinWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    PinWindowDetail::runAsMouse(this, inMouseEvent, [&]() { PinWindowMenu::mouseReleaseEvent(event); });
+}
+
+void PinWindow::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    PinWindowDetail::runAsMouse(this, inMouseEvent, [&]() { PinWindowMenu::mouseDoubleClickEvent(event); });
+}
+
+void PinWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    PinWindowDetail::runAsMouse(this, inMouseEvent, [&]() { PinWindowMenu::mouseMoveEvent(event); });
 }

@@ -23,4 +23,19 @@ public:
     // after deleting the half-built pin. When its files exist but could not be read, the
     // record is marked closed and kept (restoreKept) instead of being deleted by the manager.
     static PinWindow* finishRestore(PinWindow* pin, PinDataItem& item);
+
+public slots:
+    void setStaysOnTop(bool enable);
+    bool isStaysOnTop();
+    void setWindowShadow(bool enable);
+    bool isWindowShadowOn();
+    void destory();
+    virtual void copyOcrText();
+
+protected:
+    // Mouse handlers run as mouse-made, so the lock and confirmations know the trigger.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 };

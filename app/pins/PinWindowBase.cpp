@@ -3,20 +3,31 @@
 #include "config/BuiltInShortcutManage.h"
 #include "config/GlobalSettings.h"
 #include "core/DialogUtils.h"
+#include "core/seams/NotificationSeam.h"
 #include "pins/PinGraphicView.h"
+#include "pins/PinGroupManage.h"
+#include "pins/PinWindowAnimation.h"
 #include "pins/PinSaveName.h"
 #include "pins/PinWindowRoute.h"
 #include "systemutils/WindowStateUtils.h"
 #include "utils/FileUtils.h"
+#include "utils/JuxLocalStorage.h"
 #include "utils/LogSafe.h"
+#include "configuration/ConfStorage.h"
+#include "notification/JuxMsgBox.h"
 
 #include <QCloseEvent>
+#include <QDateTime>
+#include <QMoveEvent>
+#include <QPointer>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QGraphicsScene>
 #include <QKeyEvent>
 #include <QSysInfo>
+
+#include <cstdlib>
 
 namespace PinWindowBaseDetail {
 PinWindowBase::ConfirmFunction& confirmFunction()
@@ -26,6 +37,11 @@ PinWindowBase::ConfirmFunction& confirmFunction()
 }
 const QString kRelatedFiles = QStringLiteral("PinWindowDataRelateFiles");
 const QString kSrcGeometry = QStringLiteral("SrcGeometry");
+PinWindowBase::QuestionFunction& staysOnTopQuestion()
+{
+    static PinWindowBase::QuestionFunction function;
+    return function;
+}
 } // namespace PinWindowBaseDetail
 
 PinWindowBase::PinWindowBase(QWidget* parent) : QMainWindow(parent)
@@ -183,6 +199,7 @@ void PinWindowBase::afterDataInit()
     mScene->setSceneRect(QRectF(0, 0, rect.width(), rect.height()));
     mView = new PinGraphicView(mScene, this);
     setCentralWidget(nullptr);
+    mAnimation = new PinWindowAnimation(rect, this, mView, mWindowMargin, mWindowMargin);
     if (!GlobalSettings::instance().pin.showWindowShadow) {
         data.setBool(QStringLiteral("WindowShadow"), false);
     }
@@ -238,10 +255,86 @@ void PinWindowBase::showTips(const QString& text)
     qInfo().noquote() << "[PinWindowBase::showTips]" << describeTextForLog(text);
 }
 
+QColor PinWindowBase::borderColor() const
+{
+    const GlobalSettings& settings = GlobalSettings::instance();
+    if (isMousePenetration()) {
+        return settings.appearance.mousePenetrationColor;
+    }
+    if (isActiveWindow()) {
+        if (isWinLocked()) {
+            return settings.appearance.lockColor;
+        }
+        return PinWindowRoute::groupManage() ? PinWindowRoute::groupManage()->currentGroupColor()
+                                             : settings.appearance.themeColor;
+    }
+    return displayMode() == 0 ? QColor(100, 100, 100) : QColor(150, 150, 150);
+}
+
 void PinWindowBase::updateWindowAppearance()
 {
-    // The glow and border colours come with the pin animation; the view keeps its place.
-    update();
+    if (!mAnimation) {
+        return;
+    }
+    if (data.contains(QStringLiteral("WindowShadow"))) {
+        mAnimation->setShadowVisible(isWindowShadow());
+    }
+    if (data.contains(QStringLiteral("WinBorderRadius"))) {
+        mAnimation->setBorderRadius(data.getDouble(QStringLiteral("WinBorderRadius")), srcGeometry().size());
+    }
+    if (data.contains(QStringLiteral("DisplayMode"))) {
+        mAnimation->setDisplayMode(displayMode());
+    }
+    mAnimation->setBorderColor(borderColor());
+}
+
+void PinWindowBase::setStaysOnTopQuestion(QuestionFunction function)
+{
+    PinWindowBaseDetail::staysOnTopQuestion() = std::move(function);
+}
+
+void PinWindowBase::applyStaysOnTop(bool enable)
+{
+    data.setBool(QStringLiteral("WinStaysOnTop"), enable);
+    SetWindowTopmost(this, enable);
+    show();
+    raise();
+    bool showIcon = false;
+    QString tip = tr("Window on top");
+    if (!enable) {
+        GlobalSettings& settings = GlobalSettings::instance();
+        showIcon = settings.pin.showTaskbarIconWhenUnpinned;
+        const QString askedKey = QStringLiteral("Pin.TaskbarIcon.DontAskAgain");
+        if (!LocalStorage.get(askedKey, false).toBool()) {
+            const QString title = tr("Taskbar icon display");
+            const QString text = tr("When pin is unpinned from top, do you want to show an icon on the taskbar for "
+                                    "easy access? (You can change this in [Settings]-[Pin])");
+            if (PinWindowBaseDetail::staysOnTopQuestion()) {
+                showIcon = PinWindowBaseDetail::staysOnTopQuestion()(this, title, text);
+            } else {
+                JuxMsgBox box(this);
+                box.setTitle(title);
+                box.setMessage(text);
+                box.setButton(JuxMsgBox::ButtonConfirm, tr("Show icon"), JuxMsgBox::ButtonColorMain);
+                box.setButton(JuxMsgBox::ButtonCancel, tr("Don't show"), JuxMsgBox::ButtonColorNone);
+                box.setDefaultButton(JuxMsgBox::ButtonConfirm);
+                box.setIsTopmost(true);
+                showIcon = box.exec() == JuxMsgBox::ButtonConfirm;
+            }
+            settings.pin.showTaskbarIconWhenUnpinned = showIcon;
+            const QString key = QStringLiteral("Pin.showTaskbarIconWhenUnpinned");
+            if (ConfStorage::instance()->contains(key)) {
+                ConfStorage::instance()->set<bool>(key, showIcon);
+            }
+            LocalStorage.set(askedKey, true);
+            LocalStorage.save();
+        }
+        tip = tr("Cancel window on top");
+    }
+    SetWindowShowInTaskbar(this, showIcon);
+    if (inKeyEvent) {
+        showTips(tip);
+    }
 }
 
 bool PinWindowBase::askConfirmation(const QString& text, int flagBit)
@@ -315,25 +408,95 @@ void PinWindowBase::changeEvent(QEvent* event)
     }
 }
 
-void PinWindowBase::keyPressEvent(QKeyEvent* event)
+bool PinWindowBase::runShortcutKey(QKeyEvent* event, bool press)
 {
+    if (!press && event->isAutoRepeat()) {
+        return false;
+    }
+    QPointer<PinWindowBase> self(this);
     inKeyEvent = true;
     const QKeySequence key(event->key() | static_cast<int>(event->modifiers()));
-    const bool handled = BuiltInShortcutManage::instance()->onPinWindowShortCut(key, this, true);
-    inKeyEvent = false;
-    if (!handled) {
-        QMainWindow::keyPressEvent(event);
+    const bool handled = BuiltInShortcutManage::instance()->onPinWindowShortCut(key, this, press);
+    if (self) {
+        inKeyEvent = false;
     }
+    return handled;
+}
+
+void PinWindowBase::keyPressEvent(QKeyEvent* event)
+{
+    if (runShortcutKey(event, true)) {
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void PinWindowBase::keyReleaseEvent(QKeyEvent* event)
 {
-    inKeyEvent = true;
-    const QKeySequence key(event->key() | static_cast<int>(event->modifiers()));
-    const bool handled =
-        !event->isAutoRepeat() && BuiltInShortcutManage::instance()->onPinWindowShortCut(key, this, false);
-    inKeyEvent = false;
-    if (!handled) {
-        QMainWindow::keyReleaseEvent(event);
+    if (runShortcutKey(event, false)) {
+        event->accept();
+        return;
     }
+    QMainWindow::keyReleaseEvent(event);
+}
+
+void PinWindowBase::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    if (GlobalSettings::instance().pin.hideOthersOnShake) {
+        feedShakePosition(event->pos(), QDateTime::currentMSecsSinceEpoch());
+    }
+}
+
+int PinWindowBase::countShakeRuns(const QList<QPoint>& positions, int threshold)
+{
+    int runs = 0;
+    int direction = 0;
+    int length = 0;
+    for (int i = 1; i < positions.size(); ++i) {
+        const int step = positions[i].x() - positions[i - 1].x();
+        if (step == 0) {
+            continue;
+        }
+        const int stepDirection = step > 0 ? 1 : -1;
+        if (stepDirection != direction) {
+            if (direction != 0 && length >= threshold) {
+                ++runs;
+            }
+            direction = stepDirection;
+            length = 0;
+        }
+        length += std::abs(step);
+    }
+    if (direction != 0 && length >= threshold) {
+        ++runs;
+    }
+    return runs;
+}
+
+bool PinWindowBase::feedShakePosition(const QPoint& pos, qint64 nowMs)
+{
+    if (nowMs - mLastShakeTime < 1000) {
+        return false;
+    }
+    mShakePositions << pos;
+    mShakeTimes << nowMs;
+    while (!mShakeTimes.isEmpty() && nowMs - mShakeTimes.first() > 600) {
+        mShakeTimes.removeFirst();
+        mShakePositions.removeFirst();
+    }
+    if (mShakePositions.size() < 3) {
+        return false;
+    }
+    const int threshold = static_cast<int>(30 * devicePixelRatioF());
+    if (countShakeRuns(mShakePositions, threshold) < 5 || !PinWindowRoute::exists()) {
+        return false;
+    }
+    const bool hidden = PinWindowRoute::instance()->toggleHideOtherPins(this);
+    NotificationSeam::current().showToast(0, hidden ? tr("Other pins hidden") : tr("All pins shown"), 2000);
+    mShakePositions.clear();
+    mShakeTimes.clear();
+    mLastShakeTime = QDateTime::currentMSecsSinceEpoch();
+    return true;
 }

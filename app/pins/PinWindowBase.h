@@ -5,12 +5,16 @@
 #include "pins/PinWindowData.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QMainWindow>
 #include <QRect>
 #include <QSet>
 #include <QTimer>
 
+#include <functional>
+
 class PinGraphicView;
+class PinWindowAnimation;
 class QGraphicsScene;
 
 // The root of every pin window: the frameless translucent window with its view, the pin's
@@ -63,6 +67,27 @@ public:
     virtual void onActivationChanged() {}
     virtual void showTips(const QString& text);
 
+    // The glow; null before set-up.
+    PinWindowAnimation* animation() const { return mAnimation; }
+    // The colour the glow ends in now: penetration, lock, group or inactive colour.
+    QColor borderColor() const;
+    bool isWindowShadow() const { return data.getBool(QStringLiteral("WindowShadow"), true); }
+    void storeWindowShadow(bool on) { data.setBool(QStringLiteral("WindowShadow"), on); }
+    // Stays on top or not; turning it off asks once whether the pin keeps a taskbar icon.
+    void applyStaysOnTop(bool enable);
+    // Asks a question with two buttons (the taskbar-icon question); tests replace it.
+    using QuestionFunction = std::function<bool(QWidget* parent, const QString& title, const QString& text)>;
+    static void setStaysOnTopQuestion(QuestionFunction function);
+
+    // The shake gesture: a window position at a time in ms; true when it hid or showed the
+    // other pins. Moves of the window feed it.
+    bool feedShakePosition(const QPoint& pos, qint64 nowMs);
+    // Runs of x movement in one direction at least threshold long.
+    static int countShakeRuns(const QList<QPoint>& positions, int threshold);
+
+    // Runs the pin's built-in shortcut for a key, as a key-made command; true when one ran.
+    bool runShortcutKey(QKeyEvent* event, bool press);
+
     QGraphicsScene* scene() const { return mScene; }
     PinGraphicView* view() const { return mView; }
     int windowMargin() const { return mWindowMargin; }
@@ -95,6 +120,7 @@ protected:
     virtual void aboutToDeleteFiles() {}
     bool askConfirmation(const QString& text, int flagBit);
     void updateWindowAppearance();
+    void moveEvent(QMoveEvent* event) override;
 
     PinWindowData data;
     PinDataItem dataItem;
@@ -114,5 +140,9 @@ private:
     bool mFilesDeleted = false;
     QGraphicsScene* mScene = nullptr;
     PinGraphicView* mView = nullptr;
+    PinWindowAnimation* mAnimation = nullptr;
     int mWindowMargin = 15;
+    QList<QPoint> mShakePositions;
+    QList<qint64> mShakeTimes;
+    qint64 mLastShakeTime = 0;
 };

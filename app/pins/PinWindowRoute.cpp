@@ -4,7 +4,9 @@
 #include "configuration/ConfStorage.h"
 #include "pins/PinDatabaseManage.h"
 #include "pins/PinGroupManage.h"
+#include "pins/PinTitle.h"
 #include "pins/PinWindow.h"
+#include "platform/desktop/JuxWindowNotify.h"
 #include "pins/kinds/image/PinWindowPixmap.h"
 #include "systemutils/WindowStateUtils.h"
 #include "systemutils/WindowUtils.h"
@@ -85,11 +87,21 @@ PinWindowRoute::PinWindowRoute()
     }
     PinSeam::install(this);
     PinRecordClearing::setInstance(this);
+    JuxWindowNotify::instance()->setEnhancePinTopmost([]() {
+        return PinWindowRoute::exists() ? PinWindowRoute::instance()->topmostPinWindows() : QSet<quint64>();
+    });
+    ConfStorage::instance()->setConfChangedCallback(QStringLiteral("Pin.TitlePosition"),
+                                                    [](const QString&, const ConfValue*) {
+                                                        if (PinWindowRoute::exists()) {
+                                                            PinWindowRoute::instance()->updateTitlePositions();
+                                                        }
+                                                    });
 }
 
 PinWindowRoute::~PinWindowRoute()
 {
     mDestroying = true;
+    JuxWindowNotify::instance()->setEnhancePinTopmost(nullptr);
     const QList<QPointer<PinWindow>> pins = mPins;
     for (const QPointer<PinWindow>& pin : pins) {
         if (pin) {
@@ -591,4 +603,61 @@ void PinWindowRoute::setMousePenetration(QObject* pin, bool on)
 QObject* PinWindowRoute::loadFromMimeData(const QMimeData* data, bool* handled)
 {
     return LoadPinWindowFromMimeData(data, handled);
+}
+
+bool PinWindowRoute::toggleHideOtherPins(PinWindowBase* pin)
+{
+    if (isAllPinsHidden()) {
+        setAllPinsHidden(false, QList<PinWindow*>());
+        for (PinWindow* open : pins()) {
+            open->makeSureDisplayed();
+        }
+        return false;
+    }
+    QList<PinWindow*> exceptions;
+    if (auto* own = qobject_cast<PinWindow*>(pin)) {
+        exceptions << own;
+    }
+    setAllPinsHidden(true, exceptions);
+    return true;
+}
+
+void PinWindowRoute::switchToNextPin(PinWindowBase* pin)
+{
+    QList<PinWindow*> visible;
+    for (PinWindow* open : pins()) {
+        if (open->isVisible()) {
+            visible << open;
+        }
+    }
+    if (visible.size() < 2) {
+        return;
+    }
+    const int at = visible.indexOf(qobject_cast<PinWindow*>(pin));
+    PinWindow* next = visible.value(at < 0 ? 0 : (at + 1) % visible.size());
+    next->raise();
+    next->activateWindow();
+}
+
+QSet<quint64> PinWindowRoute::topmostPinWindows() const
+{
+    QSet<quint64> windows;
+    if (mDestroying || QCoreApplication::closingDown()) {
+        return windows;
+    }
+    for (PinWindow* pin : pins()) {
+        if (pin->isWinStaysOnTop() && pin->isVisible()) {
+            windows.insert(quint64(pin->winId()));
+        }
+    }
+    return windows;
+}
+
+void PinWindowRoute::updateTitlePositions()
+{
+    for (PinWindow* pin : pins()) {
+        if (pin->title()) {
+            pin->title()->updatePosition();
+        }
+    }
 }

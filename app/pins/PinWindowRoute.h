@@ -9,9 +9,11 @@
 #include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 class PinGroupManage;
 class PinWindow;
+class PinWindowBase;
 class QMimeData;
 
 // The one manager of pin windows: the registry of content kinds, the road from MIME data to a
@@ -49,6 +51,14 @@ public:
     bool activateTopPinNow(bool all);
     void scheduleActivateTopPin(bool all);
     PinWindow* pinAt(const QPoint& global) const;
+    // Hides every pin but this one, or shows them all again; true when the others are hidden.
+    bool toggleHideOtherPins(PinWindowBase* pin);
+    // Raises and activates the visible pin after this one.
+    void switchToNextPin(PinWindowBase* pin);
+    // The native windows of the open pins that stay on top.
+    QSet<quint64> topmostPinWindows() const;
+    // Re-places every pin's title ("Pin.TitlePosition" changed).
+    void updateTitlePositions();
     void switchGroup(const QString& groupId);
     void movePinToGroup(int recordId, const QString& groupId);
 

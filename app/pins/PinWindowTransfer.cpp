@@ -2,14 +2,29 @@
 
 #include "config/GlobalSettings.h"
 #include "keymouse/KeyMouseHelpers.h"
+#include "pins/MouseThroughCtrl.h"
 #include "pins/PinGraphicView.h"
+#include "pins/PinTitle.h"
+#include "pins/PinGroupManage.h"
+#include "pins/PinWindowRoute.h"
+#include "pins/RoiRegionSelectItem.h"
+#include "pins/ScaleOpacityIndicateItem.h"
 
+#include <QContextMenuEvent>
+#include <QGestureEvent>
+#include <QGraphicsScene>
+#include <QMoveEvent>
+#include <QPinchGesture>
+
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace PinWindowTransferDetail {
@@ -17,9 +32,54 @@ const QString kCenterPos = QStringLiteral("CenterPos");
 const QString kTransform = QStringLiteral("Transform");
 const QString kScaleVal = QStringLiteral("WinScaleVal");
 const QString kOpacity = QStringLiteral("WinOpacity");
+const QString kOpacityBeforePenetration = QStringLiteral("WinOpacityBeforePenetration");
+const QString kLockMode = QStringLiteral("EnterLockMode");
+constexpr int kLockTipDistance = 48;
+const QString kRoi = QStringLiteral("ROI");
+const QString kDisplayMode = QStringLiteral("DisplayMode");
+constexpr int kDragThreshold = 16;
+constexpr double kSmallestRegion = 24;
+constexpr int kThumbnailSide = 60;
+// Moves a rectangle (not resizes it) inside the source.
+QRectF keepInside(QRectF r, const QSizeF& source)
+{
+    if (r.left() < 0) {
+        r.moveLeft(0);
+    } else if (r.right() > source.width()) {
+        r.moveRight(source.width());
+    }
+    if (r.top() < 0) {
+        r.moveTop(0);
+    } else if (r.bottom() > source.height()) {
+        r.moveBottom(source.height());
+    }
+    return r;
+}
 constexpr double kMinScale = 0.05;
-constexpr double kMaxScale = 20.0;
+constexpr double kMaxScale = 100.0;
 } // namespace PinWindowTransferDetail
+
+PinWindowTransfer::PinWindowTransfer(QWidget* parent) : PinWindowBase(parent)
+{
+    JuxGestureWarpInit(this);
+}
+
+PinWindowTransfer::~PinWindowTransfer()
+{
+    if (mTitle) {
+        // Losing the focus while going must not write the title back.
+        mTitle->disconnect(this);
+        delete mTitle;
+        mTitle = nullptr;
+    }
+}
+
+void PinWindowTransfer::onActivationChanged()
+{
+    if (mMouseThrough && isActiveWindow()) {
+        mMouseThrough->raiseBar();
+    }
+}
 
 void PinWindowTransfer::initFromContentSize(const QSize& size, const QPoint* pastePos)
 {
@@ -45,6 +105,260 @@ void PinWindowTransfer::initFromContentSize(const QSize& size, const QPoint* pas
 void PinWindowTransfer::initFromDataItem(PinDataItem& item)
 {
     PinWindowBase::initFromDataItem(item);
+    if (!initError().isEmpty()) {
+        return;
+    }
+    if (!record().title().isEmpty()) {
+        ensureTitle();
+        mTitle->setTitle(record().title());
+    }
+}
+
+void PinWindowTransfer::ensureTitle()
+{
+    if (mTitle) {
+        return;
+    }
+    mTitle = new PinTitle(this);
+    connect(mTitle, &PinTitle::sigTitleChangedByUser, this, &PinWindowTransfer::onTitleChangedByUser);
+    mTitle->setVisible(isVisible());
+}
+
+void PinWindowTransfer::enterChangeTitleState()
+{
+    ensureTitle();
+    mTitle->show();
+    mTitle->enterChangeTitleState();
+}
+
+void PinWindowTransfer::onTitleChangedByUser(const QString& title)
+{
+    record().setTitle(title);
+    if (title.isEmpty() && mTitle) {
+        mTitle->deleteLater();
+        mTitle = nullptr;
+    }
+}
+
+void PinWindowTransfer::setVisible(bool visible)
+{
+    PinWindowBase::setVisible(visible);
+    if (mTitle) {
+        mTitle->updatePosition();
+        mTitle->setVisible(visible);
+    }
+    if (mMouseThrough) {
+        mMouseThrough->setBarVisible(visible);
+        if (visible) {
+            repositionMouseThroughCtrl();
+        }
+    }
+}
+
+void PinWindowTransfer::moveEvent(QMoveEvent* event)
+{
+    PinWindowBase::moveEvent(event);
+    if (mTitle) {
+        mTitle->updatePosition();
+    }
+    repositionMouseThroughCtrl();
+}
+
+bool PinWindowTransfer::event(QEvent* event)
+{
+    if (JuxGestureWarpObjectEvent(event)) {
+        return true;
+    }
+    return PinWindowBase::event(event);
+}
+
+bool PinWindowTransfer::canTransform()
+{
+    if (isLockedAgainst(1)) {
+        cursorModes.insert(PinWindowTransferDetail::kLockMode);
+    } else if (cursorModes.remove(PinWindowTransferDetail::kLockMode) && cursorModes.isEmpty()) {
+        unsetCursor();
+    }
+    return cursorModes.isEmpty();
+}
+
+bool PinWindowTransfer::isLockedAgainst(int flag) const
+{
+    return isWinLocked() && (GlobalSettings::instance().pin.lockType & flag);
+}
+
+void PinWindowTransfer::showLockTip()
+{
+    if (GlobalSettings::instance().pin.showLockTips) {
+        showTips(isWinLocked() ? tr("Locked, right click to unlock") : tr("Unlocked"));
+    }
+}
+
+void PinWindowTransfer::setLocked(bool enable)
+{
+    setLockedDirect(enable);
+    showLockTip();
+}
+
+void PinWindowTransfer::setLockedDirect(bool enable)
+{
+    data.setBool(QStringLiteral("WinIsLocked"), enable);
+    if (enable) {
+        unsetCursor();
+    }
+    updateWindowAppearance();
+}
+
+void PinWindowTransfer::showTips(const QString& text)
+{
+    PinWindowBase::showTips(text);
+    if (!scene()) {
+        return;
+    }
+    if (!mIndicator) {
+        mIndicator = new ScaleOpacityIndicateItem;
+        scene()->addItem(mIndicator);
+    }
+    mIndicator->setPixelRatio(devicePixelRatioF());
+    mIndicator->showText(text, 1000);
+}
+
+double PinWindowTransfer::windowOpacityValue() const
+{
+    return data.contains(PinWindowTransferDetail::kOpacity) ? data.getDouble(PinWindowTransferDetail::kOpacity)
+                                                             : 1.0;
+}
+
+void PinWindowTransfer::setWindowOpacityValue(double opacity)
+{
+    data.setDouble(PinWindowTransferDetail::kOpacity, opacity);
+    setWindowOpacity(opacity);
+    emit sigOpacityChanged(opacity);
+}
+
+void PinWindowTransfer::setMousePenetration(bool enable)
+{
+    if (isMousePenetration() == enable) {
+        return;
+    }
+    PinWindowBase::setMousePenetration(enable);
+    const double current = windowOpacityValue();
+    const double ceiling = GlobalSettings::instance().pin.maxOpacityMousePenetration / 100.0;
+    if (enable) {
+        if (ceiling < current) {
+            setWindowOpacityValue(ceiling);
+            data.setDouble(PinWindowTransferDetail::kOpacityBeforePenetration, current);
+        } else {
+            data.remove(PinWindowTransferDetail::kOpacityBeforePenetration);
+        }
+    } else if (data.contains(PinWindowTransferDetail::kOpacityBeforePenetration)) {
+        setWindowOpacityValue(data.getDouble(PinWindowTransferDetail::kOpacityBeforePenetration));
+        data.remove(PinWindowTransferDetail::kOpacityBeforePenetration);
+    }
+    if (GlobalSettings::instance().pin.showMouseThroughToolBar) {
+        if (!mMouseThrough) {
+            mMouseThrough = new MouseThroughCtrl(this);
+        }
+        mMouseThrough->setEnabled(enable);
+        if (enable) {
+            repositionMouseThroughCtrl();
+        }
+    }
+}
+
+void PinWindowTransfer::repositionMouseThroughCtrl()
+{
+    if (!mMouseThrough || !view()) {
+        return;
+    }
+    const QRect content = contentRect().toRect();
+    const QPoint c = content.center();
+    QRect area;
+    int best = -1;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const QRect g = screen->geometry();
+        const int distance = std::max({0, g.left() - c.x(), c.x() - g.right()}) +
+                             std::max({0, g.top() - c.y(), c.y() - g.bottom()});
+        if (best < 0 || distance < best) {
+            best = distance;
+            area = screen->availableGeometry();
+        }
+    }
+    mMouseThrough->updateGeometry(content, area, devicePixelRatioF());
+}
+
+QPointF PinWindowTransfer::anchorFor(int mode, const QPointF& cursor) const
+{
+    const QRectF content = contentRect();
+    switch (mode) {
+    case 1:
+        return cursor;
+    case 2:
+        return content.center();
+    case 4:
+        return content.topRight();
+    case 5:
+        return content.bottomLeft();
+    case 6:
+        return content.bottomRight();
+    default:
+        return content.topLeft();
+    }
+}
+
+void PinWindowTransfer::toggleResetView(const QPointF& globalPos)
+{
+    const double o = data.contains(PinWindowTransferDetail::kOpacity) ? windowOpacityValue() : 0.0;
+    const double s = scale();
+    double targetOpacity = 1;
+    double targetScale = 1;
+    if (!qFuzzyCompare(o, 1.0) || !qFuzzyCompare(s, 1.0)) {
+        mSavedOpacity = o;
+        mSavedScale = s;
+    } else {
+        targetOpacity = mSavedOpacity;
+        targetScale = mSavedScale;
+    }
+    zoomAt(anchorFor(GlobalSettings::instance().pin.midButtonScaleMode, globalPos), targetScale);
+    setWindowOpacityValue(targetOpacity);
+    if (mIndicator || scene()) {
+        showTips(tr("Scale: %1%").arg(ScaleOpacityIndicateItem::percentText(scale())) + QLatin1Char('\n') +
+                 tr("Opacity: %1%").arg(ScaleOpacityIndicateItem::percentText(targetOpacity)));
+    }
+}
+
+bool PinWindowTransfer::JuxGestureWarpPinchTriggered(QPinchGesture* gesture)
+{
+    if (!canTransform()) {
+        return false;
+    }
+    if (!(gesture->changeFlags() & QPinchGesture::ScaleFactorChanged)) {
+        return true;
+    }
+    if (gesture->state() == Qt::GestureStarted) {
+        mPinchStartScale = scale();
+        const QPointF centre =
+            gesture->centerPoint().isNull() ? QPointF(rect().center()) : gesture->centerPoint();
+        mPinchAnchor = mapToGlobal(centre.toPoint());
+    }
+    const QRect src = srcGeometry();
+    const double lowest = std::min(32.0 / std::max(1, std::min(src.width(), src.height())), 1.0);
+    const double next = qBound(lowest, gesture->totalScaleFactor() * mPinchStartScale, 100.0);
+    zoomAt(anchorFor(GlobalSettings::instance().pin.mouseWheelScaleMode, mPinchAnchor), next);
+    if (gesture->state() == Qt::GestureFinished) {
+        mPinchStartScale = next;
+    }
+    showTips(tr("Scale: %1%").arg(ScaleOpacityIndicateItem::percentText(scale())));
+    return true;
+}
+
+bool PinWindowTransfer::JuxGestureWarpTwoPointDoubleTapTriggered(QPointF center)
+{
+    if (!canTransform()) {
+        return false;
+    }
+    toggleResetView(mapToGlobal(center.toPoint()));
+    return true;
 }
 
 double PinWindowTransfer::scale() const
@@ -73,12 +387,195 @@ QPointF PinWindowTransfer::centerPos() const
     return QPointF(pos.x() + 0.5, pos.y() + 0.5);
 }
 
-QRectF PinWindowTransfer::contentRect() const
+QRectF PinWindowTransfer::roiRect() const
+{
+    return data.value(PinWindowTransferDetail::kRoi).toRectF();
+}
+
+QRectF PinWindowTransfer::displayedRegion() const
 {
     const QRect src = srcGeometry();
-    QRectF bounds = viewTransform().mapRect(QRectF(0, 0, src.width(), src.height()));
+    if (displayMode() == 1 && data.contains(PinWindowTransferDetail::kRoi)) {
+        return roiRect();
+    }
+    return QRectF(0, 0, src.width(), src.height());
+}
+
+QRectF PinWindowTransfer::contentRect() const
+{
+    QRectF bounds = viewTransform().mapRect(displayedRegion());
     bounds.moveCenter(centerPos());
     return bounds;
+}
+
+QPointF PinWindowTransfer::sceneToGlobal(const QPointF& scenePoint) const
+{
+    const QTransform t = viewTransform();
+    return t.map(scenePoint) - t.mapRect(displayedRegion()).topLeft() + contentRect().topLeft();
+}
+
+QPointF PinWindowTransfer::globalToScene(const QPointF& global) const
+{
+    const QTransform t = viewTransform();
+    return t.inverted().map(global - contentRect().topLeft() + t.mapRect(displayedRegion()).topLeft());
+}
+
+void PinWindowTransfer::setScale(double newScale)
+{
+    const double old = scale();
+    if (old <= 0 || newScale <= 0) {
+        return;
+    }
+    const double factor = newScale / old;
+    data.setValue(PinWindowTransferDetail::kTransform, viewTransform() * QTransform::fromScale(factor, factor));
+}
+
+void PinWindowTransfer::fullContentRectForRoi(QRectF& roi, QRectF& content) const
+{
+    const QTransform t = viewTransform();
+    const QRect src = srcGeometry();
+    const QPointF c = contentRect().center();
+    const QPointF m = t.map(roiRect().center());
+    const QRectF b = t.mapRect(QRectF(0, 0, src.width(), src.height()));
+    content = b;
+    content.moveTopLeft(c - (m - b.topLeft()));
+    roi = t.mapRect(roiRect());
+    roi.moveCenter(c);
+}
+
+void PinWindowTransfer::setDisplayRoiMode(bool enable)
+{
+    if (enable == isDisplayRoiMode()) {
+        return;
+    }
+    if (enable) {
+        const QPoint cursor = QCursor::pos();
+        setDisplayMode(1, geometry().contains(cursor) ? cursor : QPoint(INT_MIN, INT_MIN));
+    } else {
+        setDisplayMode(0, QPoint(0, 0));
+    }
+}
+
+void PinWindowTransfer::setDisplayMode(int mode, QPoint globalPos)
+{
+    if (!mThumbnailAllowed) {
+        return;
+    }
+    const int current = displayMode();
+    const QRect src = srcGeometry();
+    const QSizeF source(src.width(), src.height());
+    if (mode == 1) {
+        if (current == 0) {
+            mRoiFromSelection = false;
+        }
+        const double side = PinWindowTransferDetail::kThumbnailSide * devicePixelRatioF();
+        const QRectF content = contentRect();
+        const QPointF global = globalPos.x() == INT_MIN ? content.center() : QPointF(globalPos);
+        const QPointF p = globalToScene(global);
+        const QTransform t0 = viewTransform();
+        const QRectF shown0 = t0.mapRect(displayedRegion());
+        if (current == 0) {
+            mNormalSavedScale = scale();
+            if (mRoiSavedScale > 0) {
+                setScale(mRoiSavedScale);
+            }
+        }
+        const QRectF mapped = viewTransform().mapRect(QRectF(QPointF(0, 0), source)).toAlignedRect();
+        if (mapped.width() < side || mapped.height() < side) {
+            setScale(side / std::max(1.0, std::min(source.width(), source.height())));
+        }
+        const double e = scale();
+        const double n = qRound(side / e);
+        const bool hasRoi = data.contains(PinWindowTransferDetail::kRoi);
+        QRectF region;
+        if (!mRememberedRoiSize.isEmpty() && hasRoi && current != 1) {
+            region = QRectF(QPointF(0, 0), mRememberedRoiSize);
+            region.moveCenter(p);
+        } else if (hasRoi && (mRoiFromSelection || !mRememberedRoiSize.isEmpty())) {
+            region = roiRect();
+            region.setWidth(std::max(region.width(), n));
+            region.setHeight(std::max(region.height(), n));
+            if (!mRoiFromSelection && current != 1) {
+                region.moveCenter(p);
+            }
+        } else {
+            region = QRectF(0, 0, n, n);
+            region.moveCenter(p);
+        }
+        region = PinWindowTransferDetail::keepInside(region, source);
+        data.setValue(PinWindowTransferDetail::kCenterPos,
+                      t0.map(region.center()) - shown0.topLeft() + content.topLeft());
+        data.setValue(PinWindowTransferDetail::kRoi, region);
+        if (mRememberedRoiSize.isEmpty() && !mRoiFromSelection) {
+            mRememberedRoiSize = region.size();
+        }
+    } else if (mode == 0 && current == 1) {
+        mRememberedRoiSize = roiRect().size();
+        mRoiSavedScale = scale();
+        if (mNormalSavedScale > 0) {
+            setScale(mNormalSavedScale);
+        }
+        QRectF roi;
+        QRectF full;
+        fullContentRectForRoi(roi, full);
+        data.setValue(PinWindowTransferDetail::kCenterPos, full.center());
+    }
+    data.setValue(PinWindowTransferDetail::kDisplayMode, mode);
+    layoutWindow();
+    updateWindowAppearance();
+}
+
+bool PinWindowTransfer::selectRoiMove(const QPoint& global)
+{
+    if (!mSelectingRoi || !scene()) {
+        return false;
+    }
+    if (!mRoiItem) {
+        if ((global - mRoiPressGlobal).manhattanLength() < PinWindowTransferDetail::kDragThreshold) {
+            return true;
+        }
+        const QColor color = PinWindowRoute::groupManage() ? PinWindowRoute::groupManage()->currentGroupColor()
+                                                           : QColor(51, 136, 255);
+        mRoiItem = new RoiRegionSelectItem(devicePixelRatioF() / std::max(scale(), 1e-9), color);
+        scene()->addItem(mRoiItem);
+    }
+    const QRect src = srcGeometry();
+    QPointF at = globalToScene(global);
+    at.setX(qBound(0.0, at.x(), double(src.width())));
+    at.setY(qBound(0.0, at.y(), double(src.height())));
+    mRoiItem->setRect(QRectF(mRoiSelectStart, at).normalized());
+    return true;
+}
+
+bool PinWindowTransfer::selectRoiRelease()
+{
+    mSelectingRoi = false;
+    if (!mRoiItem) {
+        return false;
+    }
+    const QRectF r = mRoiItem->rect();
+    delete mRoiItem;
+    mRoiItem = nullptr;
+    if (r.width() < PinWindowTransferDetail::kSmallestRegion || r.height() < PinWindowTransferDetail::kSmallestRegion) {
+        return false;
+    }
+    const QTransform t = viewTransform();
+    const QRectF shown = t.mapRect(displayedRegion());
+    const QRectF content = contentRect();
+    if (displayMode() == 1) {
+        const QPointF shift = t.map(r.center()) - t.map(roiRect().center());
+        data.setValue(PinWindowTransferDetail::kCenterPos, centerPos() + shift);
+    } else {
+        data.setValue(PinWindowTransferDetail::kCenterPos, t.map(r.center()) - shown.topLeft() + content.topLeft());
+        mNormalSavedScale = scale();
+        data.setValue(PinWindowTransferDetail::kDisplayMode, 1);
+    }
+    data.setValue(PinWindowTransferDetail::kRoi, r);
+    mRememberedRoiSize = r.size();
+    mRoiFromSelection = true;
+    layoutWindow();
+    updateWindowAppearance();
+    return true;
 }
 
 void PinWindowTransfer::setCenterPos(const QPointF& center)
@@ -121,8 +618,7 @@ void PinWindowTransfer::layoutWindow()
     const int m = windowMargin();
     setGeometry(content.adjusted(-m, -m, m, m).toRect());
     if (view()) {
-        const QRect src = srcGeometry();
-        view()->setSceneRect(QRectF(0, 0, src.width(), src.height()));
+        view()->setSceneRect(displayedRegion());
         view()->setTransform(viewTransform());
         view()->setGeometry(m, m, qRound(content.width()), qRound(content.height()));
     }
@@ -147,6 +643,7 @@ bool PinWindowTransfer::confirmEnding(const QString& question, int mouseBit, int
 {
     const int lockType = GlobalSettings::instance().pin.lockType;
     if (isWinLocked() && ((inMouseEvent && (lockType & 2)) || (inKeyEvent && (lockType & 4)))) {
+        showLockTip();
         return false;
     }
     if (inMouseEvent) {
@@ -176,16 +673,77 @@ bool PinWindowTransfer::runMouseAction(int code)
         inMouseEvent = false;
         return true;
     }
+    if (code == mouse.roi) {
+        if (isDisplayRoiMode()) {
+            setDisplayMode(0, QPoint(0, 0));
+        } else {
+            setDisplayMode(1, QCursor::pos());
+        }
+        return true;
+    }
+    if (code == mouse.reset) {
+        if (canTransform() && GlobalSettings::instance().pin.midButtonScaleMode != 0) {
+            toggleResetView(QCursor::pos());
+        }
+        return true;
+    }
+    if (code == mouse.menu) {
+        const QPoint global = QCursor::pos();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, mapFromGlobal(global), global);
+        QCoreApplication::sendEvent(this, &request);
+        return true;
+    }
     return false;
 }
 
 void PinWindowTransfer::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton &&
-        !(isWinLocked() && (GlobalSettings::instance().pin.lockType & 1))) {
+    if (event->button() == Qt::LeftButton && GetMouseActionButton(event) == GlobalSettings::instance().pinMouse.adjust) {
+        mDragStartGlobal = event->globalPos();
+        mDragRefused = !canTransform();
+        if (mDragRefused) {
+            event->accept();
+            return;
+        }
         mDragging = true;
         mDragStartGlobal = event->globalPos();
         mDragStartCenter = centerPos();
+        // A press on the border band resizes, keeping the aspect ratio; inside it moves.
+        mResizing = false;
+        mSelection.rect = contentRect();
+        mSelection.dragState = 0;
+        mSelection.grabbed = 0;
+        const int part = mSelection.hitTest(event->globalPos());
+        if (GlobalSettings::instance().pin.resizeByMouseOnBorder && !isDisplayRoiMode() &&
+            (part & RectSelection::Edges) && !(part & (RectSelection::Inside | RectSelection::Outside))) {
+            const QRect src = srcGeometry();
+            const QRectF mapped = viewTransform().mapRect(QRectF(0, 0, src.width(), src.height()));
+            mSelection.keptRatio = mapped.height() > 0 ? mapped.width() / mapped.height() : -1;
+            mSelection.minSide = 8;
+            mResizing = mSelection.beginDrag(event->globalPos(), part) != 0;
+            mDragStartTransform = viewTransform();
+        }
+        event->accept();
+        return;
+    }
+    if (mThumbnailAllowed && isDisplayRoiMode() &&
+        GetMouseActionButton(event) == GlobalSettings::instance().pinMouse.moveRoiRegion) {
+        // The content follows the pointer inside the thumbnail.
+        mMovingRoi = true;
+        mRoiMoveInverse = viewTransform().inverted();
+        mRoiMoveStart = roiRect();
+        mRoiPressGlobal = event->globalPos();
+        event->accept();
+        return;
+    }
+    if (mThumbnailAllowed && GetMouseActionButton(event) == GlobalSettings::instance().pinMouse.selectRoiRegion) {
+        delete mRoiItem;
+        mRoiItem = nullptr;
+        mSelectingRoi = true;
+        mRoiPressGlobal = event->globalPos();
+        const QRect src = srcGeometry();
+        const QPointF start = globalToScene(event->globalPos());
+        mRoiSelectStart = QPointF(qBound(0.0, start.x(), double(src.width())), qBound(0.0, start.y(), double(src.height())));
         event->accept();
         return;
     }
@@ -199,7 +757,35 @@ void PinWindowTransfer::mousePressEvent(QMouseEvent* event)
 void PinWindowTransfer::mouseMoveEvent(QMouseEvent* event)
 {
     if (mDragging && (event->buttons() & Qt::LeftButton)) {
-        setCenterPos(mDragStartCenter + QPointF(event->globalPos() - mDragStartGlobal));
+        if (mResizing) {
+            mSelection.dragTo(event->globalPos(), QRectF(), false, false, false, false);
+            const QRectF start = mSelection.startRect.normalized();
+            const QRectF now = mSelection.rect.normalized();
+            if (start.width() > 0 && start.height() > 0) {
+                const double k = (now.width() / start.width() + now.height() / start.height()) * 0.5;
+                data.setValue(PinWindowTransferDetail::kTransform, mDragStartTransform * QTransform::fromScale(k, k));
+            }
+            data.setValue(PinWindowTransferDetail::kCenterPos, now.center());
+            layoutWindow();
+        } else {
+            setCenterPos(mDragStartCenter + QPointF(event->globalPos() - mDragStartGlobal));
+        }
+        event->accept();
+        return;
+    }
+    if (mMovingRoi && event->buttons() != Qt::NoButton) {
+        const QPoint d = mRoiMoveInverse.map(QPointF(mRoiPressGlobal)).toPoint() -
+                         mRoiMoveInverse.map(QPointF(event->globalPos())).toPoint();
+        const QRect src = srcGeometry();
+        QRectF region = mRoiMoveStart;
+        region.moveTopLeft(QPointF(qBound(0.0, mRoiMoveStart.left() + d.x(), src.width() - region.width()),
+                                   qBound(0.0, mRoiMoveStart.top() + d.y(), src.height() - region.height())));
+        data.setValue(PinWindowTransferDetail::kRoi, region);
+        layoutWindow();
+        event->accept();
+        return;
+    }
+    if (mSelectingRoi && event->buttons() != Qt::NoButton && selectRoiMove(event->globalPos())) {
         event->accept();
         return;
     }
@@ -210,10 +796,34 @@ void PinWindowTransfer::mouseReleaseEvent(QMouseEvent* event)
 {
     if (mDragging && event->button() == Qt::LeftButton) {
         mDragging = false;
+        mResizing = false;
+        mSelection.dragState = 0;
+        mSelection.grabbed = 0;
         record().setPos(geometryRect().topLeft());
         event->accept();
         return;
     }
+    if (mDragRefused && event->button() == Qt::LeftButton) {
+        mDragRefused = false;
+        // The user tried to move a locked pin.
+        if (cursorModes == QSet<QString>{PinWindowTransferDetail::kLockMode} &&
+            (event->globalPos() - mDragStartGlobal).manhattanLength() > PinWindowTransferDetail::kLockTipDistance) {
+            showLockTip();
+        }
+        event->accept();
+        return;
+    }
+    if (mMovingRoi) {
+        mMovingRoi = false;
+        event->accept();
+        return;
+    }
+    // A region too small to use is a click.
+    if (mSelectingRoi && selectRoiRelease()) {
+        event->accept();
+        return;
+    }
+    mSelectingRoi = false;
     if (runMouseAction(GetMouseActionButton(event))) {
         event->accept();
         return;
@@ -224,6 +834,7 @@ void PinWindowTransfer::mouseReleaseEvent(QMouseEvent* event)
 void PinWindowTransfer::mouseDoubleClickEvent(QMouseEvent* event)
 {
     mDragging = false;
+    mDragRefused = false;
     if (runMouseAction(GetMouseActionButton(event))) {
         event->accept();
         return;
@@ -241,35 +852,15 @@ void PinWindowTransfer::wheelEvent(QWheelEvent* event)
     }
     const double sign = delta > 0 ? 1.0 : -1.0;
     if (code == settings.pinMouse.scale || code == settings.pinMouse.scaleFineTune) {
-        if (settings.pin.mouseWheelScaleMode == 0) {
+        if (settings.pin.mouseWheelScaleMode == 0 || !canTransform()) {
+            event->accept();
             return;
         }
         const int stepPercent =
             code == settings.pinMouse.scale ? settings.pin.wheelScaleStep : settings.pin.wheelScaleStepFine;
-        const QRectF content = contentRect();
-        QPointF anchor;
-        switch (settings.pin.mouseWheelScaleMode) {
-        case 1:
-            anchor = event->globalPosition();
-            break;
-        case 2:
-            anchor = content.center();
-            break;
-        case 4:
-            anchor = content.topRight();
-            break;
-        case 5:
-            anchor = content.bottomLeft();
-            break;
-        case 6:
-            anchor = content.bottomRight();
-            break;
-        default:
-            anchor = content.topLeft();
-            break;
-        }
+        const QPointF anchor = anchorFor(settings.pin.mouseWheelScaleMode, event->globalPosition());
         zoomAt(anchor, scale() + sign * stepPercent / 100.0);
-        showTips(tr("Scale: %1%").arg(qRound(scale() * 100)));
+        showTips(tr("Scale: %1%").arg(ScaleOpacityIndicateItem::percentText(scale())));
         event->accept();
         return;
     }
@@ -279,8 +870,8 @@ void PinWindowTransfer::wheelEvent(QWheelEvent* event)
                                    ? data.getDouble(PinWindowTransferDetail::kOpacity)
                                    : 1.0;
         const double next = qBound(0.1, current + sign * step, 1.0);
-        data.setDouble(PinWindowTransferDetail::kOpacity, next);
-        setWindowOpacity(next);
+        setWindowOpacityValue(next);
+        showTips(tr("Opacity: %1%").arg(ScaleOpacityIndicateItem::percentText(next)));
         event->accept();
         return;
     }

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "pins/PinWindowBase.h"
+#include "pins/RectSelection.h"
+#include "utils/JuxGestureWarp.h"
+
+#include <QPointer>
+#include <QSet>
 
 #include <QPointF>
 #include <QRectF>
@@ -10,11 +15,17 @@
 // transform, centred on the stored centre; the window is that rectangle grown by the margin.
 // Moves by mouse, wheel zoom, opacity and the close and destroy gestures with their
 // confirmations.
-class PinWindowTransfer : public PinWindowBase
+class MouseThroughCtrl;
+class RoiRegionSelectItem;
+class PinTitle;
+class ScaleOpacityIndicateItem;
+
+class PinWindowTransfer : public PinWindowBase, public JuxGestureWarp
 {
     Q_OBJECT
 public:
-    using PinWindowBase::PinWindowBase;
+    explicit PinWindowTransfer(QWidget* parent = nullptr);
+    ~PinWindowTransfer() override;
 
     // New pin of a content size: at pastePos, or centred on the screen under the mouse.
     void initFromContentSize(const QSize& size, const QPoint* pastePos);
@@ -34,7 +45,54 @@ public:
     bool confirmClose() override;
     bool confirmDestroy() override;
 
+    // False while the pin is locked against moves (or another mode freezes its geometry).
+    bool canTransform();
+    bool isLockedAgainst(int flag) const;
+    void showLockTip();
+    double windowOpacityValue() const;
+    void setWindowOpacityValue(double opacity);
+    // Back to scale and opacity 1, or to the values before the last reset.
+    void toggleResetView(const QPointF& globalPos);
+    void showTips(const QString& text) override;
+    ScaleOpacityIndicateItem* indicator() const { return mIndicator; }
+    PinTitle* title() const { return mTitle; }
+    MouseThroughCtrl* mouseThroughCtrl() const { return mMouseThrough; }
+    void repositionMouseThroughCtrl();
+    void setVisible(bool visible) override;
+    void onActivationChanged() override;
+
+    // Thumbnail mode shows only a region ("ROI") of the content, at its own scale.
+    bool thumbnailAllowed() const { return mThumbnailAllowed; }
+    QRectF roiRect() const;
+    // The content rectangle the full content would take around the current region.
+    void fullContentRectForRoi(QRectF& roiRect, QRectF& contentRect) const;
+    // Scale keeping the rotation and the centre.
+    void setScale(double newScale);
+
+public slots:
+    // 1 enters thumbnail mode around globalPos (INT_MIN: the centre), 0 leaves it.
+    virtual void setDisplayMode(int mode, QPoint globalPos);
+    void setDisplayMode(int mode) { setDisplayMode(mode, QPoint(0, 0)); }
+    void setDisplayRoiMode(bool enable);
+    bool isDisplayRoiMode() const { return displayMode() == 1; }
+    bool isLocked() const { return isWinLocked(); }
+    void setLocked(bool enable);
+    void setLockedDirect(bool enable);
+    void setMousePenetration(bool enable) override;
+    void enterChangeTitleState();
+    void onTitleChangedByUser(const QString& title);
+
+signals:
+    void sigOpacityChanged(double opacity);
+
 protected:
+    bool event(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool JuxGestureWarpPinchTriggered(QPinchGesture* gesture) override;
+    bool JuxGestureWarpTwoPointDoubleTapTriggered(QPointF center) override;
+    // The modes that freeze the geometry ("EnterLockMode", editing ...).
+    QSet<QString> cursorModes;
+    bool mThumbnailAllowed = true;
     void layoutWindow() override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -46,7 +104,38 @@ private:
     bool runMouseAction(int code);
     bool confirmEnding(const QString& question, int mouseBit, int keyBit);
 
+    void ensureTitle();
+    QRectF displayedRegion() const;
+    QPointF sceneToGlobal(const QPointF& scenePoint) const;
+    QPointF globalToScene(const QPointF& global) const;
+    bool selectRoiMove(const QPoint& global);
+    bool selectRoiRelease();
+    QPointF anchorFor(int mode, const QPointF& cursor) const;
+
+    // The content rectangle while a border drag resizes the pin.
+    RectSelection mSelection;
+    bool mResizing = false;
+    QTransform mDragStartTransform;
     bool mDragging = false;
+    bool mDragRefused = false;
     QPoint mDragStartGlobal;
     QPointF mDragStartCenter;
+    double mSavedOpacity = 1;
+    double mSavedScale = 1;
+    QPointF mPinchAnchor;
+    double mPinchStartScale = 1;
+    PinTitle* mTitle = nullptr;
+    ScaleOpacityIndicateItem* mIndicator = nullptr;
+    MouseThroughCtrl* mMouseThrough = nullptr;
+    double mNormalSavedScale = 0;
+    double mRoiSavedScale = 0;
+    QSizeF mRememberedRoiSize;
+    bool mRoiFromSelection = false;
+    bool mSelectingRoi = false;
+    bool mMovingRoi = false;
+    QTransform mRoiMoveInverse;
+    QRectF mRoiMoveStart;
+    QPoint mRoiPressGlobal;
+    QPointF mRoiSelectStart;
+    RoiRegionSelectItem* mRoiItem = nullptr;
 };

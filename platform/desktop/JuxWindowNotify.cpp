@@ -1,6 +1,7 @@
 #include "platform/desktop/JuxWindowNotify.h"
 
 #include "platform/desktop/DesktopModel.h"
+#include "platform/desktop/WindowStateService.h"
 #include "platform/desktop/x11/X11ActiveWindowWatcher.h"
 
 #include <QCoreApplication>
@@ -28,10 +29,38 @@ JuxWindowNotify::JuxWindowNotify()
         QMetaObject::invokeMethod(
             this, [this] { refreshActiveWindow(); }, Qt::QueuedConnection);
     });
+    connect(this, &JuxWindowNotify::sigActiveWindowChanged, this, [this] { reraisePinTopmost(); });
     refreshActiveWindow();
 }
 
 JuxWindowNotify::~JuxWindowNotify() = default;
+
+void JuxWindowNotify::setEnhancePinTopmost(TopmostWindows callback)
+{
+    QMutexLocker lock(&m_mutex);
+    m_pinTopmost = std::move(callback);
+}
+
+int JuxWindowNotify::reraisePinTopmost()
+{
+    TopmostWindows callback;
+    {
+        QMutexLocker lock(&m_mutex);
+        callback = m_pinTopmost;
+    }
+    if (!callback) {
+        return 0;
+    }
+    int raised = 0;
+    velmo::platform::WindowStateService& service = velmo::platform::WindowStateService::instance();
+    for (const quint64 window : callback()) {
+        if (window != 0 && service.setKeepAbove(window, true)) {
+            service.raiseWindow(window);
+            ++raised;
+        }
+    }
+    return raised;
+}
 
 quint64 JuxWindowNotify::activeWindowId() const
 {

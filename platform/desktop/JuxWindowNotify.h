@@ -2,8 +2,10 @@
 
 #include <QMutex>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace velmo::platform {
@@ -30,6 +32,14 @@ public:
     void setEnhanceUIDetection(bool* flag);
     bool enhanceUIDetection() const;
 
+    // The windows (native ids) that must stay above others, asked each time the active window
+    // changes: window managers may let a newly active window cover them, so they are put on
+    // the always-on-top layer again. An empty callback turns it off.
+    using TopmostWindows = std::function<QSet<quint64>()>;
+    void setEnhancePinTopmost(TopmostWindows callback);
+    // Puts the windows the callback names on top again; the number of windows raised.
+    int reraisePinTopmost();
+
 signals:
     void sigActiveWindowChanged(quint64 windowId);
     void sigActiveProcessChanged(const QString& processPath);
@@ -42,5 +52,6 @@ private:
     quint64 m_window = 0;
     QString m_path;
     bool* m_enhance = nullptr;
+    TopmostWindows m_pinTopmost;
     std::unique_ptr<velmo::platform::X11ActiveWindowWatcher> m_watcher;
 };

@@ -26,6 +26,12 @@ public:
     // Always-on-top layer.
     virtual bool setKeepAbove(WindowId window, bool above) = 0;
     virtual bool isKeepAbove(WindowId window) = 0;
+    // Asks the window manager to put the window above its siblings of the same layer.
+    virtual bool raiseWindow(WindowId window)
+    {
+        Q_UNUSED(window);
+        return false;
+    }
     // The managed top-level window under a global position (another program's too), 0 when none.
     virtual WindowId topLevelWindowAt(const QPoint& globalPos) = 0;
 

@@ -276,6 +276,18 @@ bool X11WindowStateBackend::setKeepAbove(WindowId window, bool above)
     return true;
 }
 
+bool X11WindowStateBackend::raiseWindow(WindowId window)
+{
+    if (!connection("raiseWindow") || !windowExists(static_cast<quint32>(window))) {
+        return false;
+    }
+    // A managed window's restack request goes to the window manager, which decides.
+    const quint32 mode = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(QX11Info::connection(), static_cast<quint32>(window), XCB_CONFIG_WINDOW_STACK_MODE, &mode);
+    xcb_flush(QX11Info::connection());
+    return true;
+}
+
 bool X11WindowStateBackend::isKeepAbove(WindowId window)
 {
     if (!connection("isKeepAbove") || window == 0) {

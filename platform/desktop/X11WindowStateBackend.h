@@ -26,6 +26,7 @@ public:
 
     bool setKeepAbove(WindowId window, bool above) override;
     bool isKeepAbove(WindowId window) override;
+    bool raiseWindow(WindowId window) override;
     WindowId topLevelWindowAt(const QPoint& globalPos) override;
     bool setSkipTaskbar(WindowId window, bool skip) override;
     bool setInputTransparent(WindowId window, bool transparent) override;

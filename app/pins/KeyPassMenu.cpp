@@ -1,0 +1,90 @@
+#include "pins/KeyPassMenu.h"
+
+#include "pins/PinGraphicView.h"
+#include "pins/PinWindowBase.h"
+
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QKeyEvent>
+
+KeyPassMenu::KeyPassMenu(const QString& title, PinWindowBase* pinWindow) : QMenu(title, pinWindow)
+{
+    takeTarget(pinWindow);
+}
+
+KeyPassMenu::KeyPassMenu(const QString& title, PinWindowBase* pinWindow, QWidget* parent) : QMenu(title, parent)
+{
+    takeTarget(pinWindow);
+}
+
+KeyPassMenu::KeyPassMenu(PinWindowBase* pinWindow) : QMenu(pinWindow)
+{
+    takeTarget(pinWindow);
+}
+
+PinGraphicView* KeyPassMenu::targetView() const
+{
+    return mTargetView;
+}
+
+void KeyPassMenu::takeTarget(PinWindowBase* pinWindow)
+{
+    if (pinWindow) {
+        mTargetView = pinWindow->view();
+    }
+}
+
+bool KeyPassMenu::passToView(QKeyEvent* event)
+{
+    QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                   event->nativeVirtualKey(), event->nativeModifiers(), event->text(), event->isAutoRepeat(),
+                   event->count());
+    copy.setAccepted(false);
+    QCoreApplication::sendEvent(mTargetView.data(), &copy);
+    return copy.isAccepted();
+}
+
+bool KeyPassMenu::passedToView(QKeyEvent* event)
+{
+    if (!mTargetView) {
+        return false;
+    }
+    QPointer<KeyPassMenu> self(this);
+    const bool taken = passToView(event);
+    if (!self) {
+        return true;
+    }
+    if (taken) {
+        close();
+    }
+    return taken;
+}
+
+void KeyPassMenu::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Menu) {
+        QPointer<QWidget> pin = parentWidget();
+        QPointer<KeyPassMenu> self(this);
+        close();
+        if (self && pin) {
+            const QPoint global = QCursor::pos();
+            QCoreApplication::postEvent(
+                pin, new QContextMenuEvent(QContextMenuEvent::Keyboard, pin->mapFromGlobal(global), global));
+        }
+        event->accept();
+        return;
+    }
+    if (passedToView(event)) {
+        return;
+    }
+    QMenu::keyPressEvent(event);
+}
+
+void KeyPassMenu::keyReleaseEvent(QKeyEvent* event)
+{
+    if (passedToView(event)) {
+        return;
+    }
+    QMenu::keyReleaseEvent(event);
+}

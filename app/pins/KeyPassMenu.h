@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QMenu>
+#include <QPointer>
+
+class PinGraphicView;
+class PinWindowBase;
+
+// The menu of the pins: keys go on to the pin's view first, so the pin's shortcuts keep
+// working while its menu is open; the menu closes when the view used the key.
+class KeyPassMenu : public QMenu
+{
+    Q_OBJECT
+public:
+    KeyPassMenu(const QString& title, PinWindowBase* pinWindow);
+    KeyPassMenu(const QString& title, PinWindowBase* pinWindow, QWidget* parent);
+    explicit KeyPassMenu(PinWindowBase* pinWindow);
+
+    PinGraphicView* targetView() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void takeTarget(PinWindowBase* pinWindow);
+    bool passToView(QKeyEvent* event);
+    // True when the view took the key (the menu is then closed) or the menu is gone.
+    bool passedToView(QKeyEvent* event);
+
+    QPointer<PinGraphicView> mTargetView;
+};

@@ -1,0 +1,138 @@
+#include "pins/PinTitle.h"
+
+#include "config/GlobalSettings.h"
+#include "pins/PinWindowBase.h"
+#include "style/JuxStyleTheme.h"
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QStyle>
+
+#include <cmath>
+
+PinTitle::PinTitle(PinWindowBase* pinWindow) : QLineEdit(pinWindow), mPinWindow(pinWindow)
+{
+    setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAlignment(Qt::AlignCenter);
+    setPlaceholderText(tr("Enter title"));
+    setReadOnly(true);
+    applyStyle();
+    mPreferredSize = sizeHint();
+    updatePosition();
+}
+
+void PinTitle::applyStyle()
+{
+    const double ratio = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1.0;
+    if (mStyleRatio != 0 && std::abs(ratio - mStyleRatio) < 1e-9) {
+        return;
+    }
+    AppleStyleParams params;
+    const QString local = QStringLiteral("./res/qss/PinTitle.qss");
+    params.qssFiles = QStringList{QFile::exists(local) ? local : QStringLiteral(":/qss/PinTitle")};
+    params.pixelRatio = ratio;
+    JuxStyleTheme::instance()->appleStyleTo(this, params);
+    mStyleRatio = ratio;
+}
+
+int PinTitle::xAdvance() const
+{
+    return fontMetrics().horizontalAdvance(QLatin1Char('x'));
+}
+
+void PinTitle::enterChangeTitleState()
+{
+    setReadOnly(false);
+    activateWindow();
+    setFocus(Qt::OtherFocusReason);
+    selectAll();
+    QSize size = sizeHint();
+    if (text().size() > 16) {
+        size.rwidth() += xAdvance() * std::max(0, int(text().size()) - 17);
+    }
+    mPreferredSize = size;
+    updatePosition();
+}
+
+void PinTitle::setTitle(const QString& title)
+{
+    commit(title);
+}
+
+void PinTitle::commit(const QString& text)
+{
+    setReadOnly(true);
+    deselect();
+    emit sigTitleChangedByUser(text);
+    setText(text);
+    QSize size = sizeHint();
+    size.setWidth(size.width() + fontMetrics().horizontalAdvance(text) - 17 * xAdvance());
+    mPreferredSize = size;
+    updatePosition();
+}
+
+void PinTitle::updatePosition()
+{
+    applyStyle();
+    if (!mPinWindow) {
+        return;
+    }
+    const QRect g = mPinWindow->geometry();
+    const int m = mPinWindow->windowMargin();
+    const int width = mPreferredSize.width();
+    const int height = mPreferredSize.height();
+    const int x = g.x() + g.width() / 2 - width / 2;
+    const int y = GlobalSettings::instance().pin.titlePosition == 1 ? g.top() + m / 2 - height
+                                                                     : g.bottom() - m / 2;
+    setGeometry(x, y, width, height);
+}
+
+void PinTitle::givePinTheFocus()
+{
+    if (mPinWindow) {
+        mPinWindow->activateWindow();
+        mPinWindow->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void PinTitle::focusInEvent(QFocusEvent* event)
+{
+    setProperty("editing", isReadOnly() ? "0" : "1");
+    style()->unpolish(this);
+    style()->polish(this);
+    QLineEdit::focusInEvent(event);
+}
+
+void PinTitle::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (!isReadOnly()) {
+        commit(text());
+    }
+}
+
+void PinTitle::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        givePinTheFocus();
+        // Where the window system gives no focus back (offscreen), the commit still happens.
+        if (!isReadOnly()) {
+            commit(text());
+        }
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void PinTitle::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (isReadOnly() && !hasSelectedText()) {
+        givePinTheFocus();
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QSize>
+
+class PinWindowBase;
+
+// The pin's editable title, a small window straddling the pin's lower or upper margin. It is
+// read-only until editing starts; a commit (focus leaving, Enter, or setTitle) reports the text.
+class PinTitle : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit PinTitle(PinWindowBase* pinWindow);
+
+    void enterChangeTitleState();
+    void setTitle(const QString& title);
+    // Places the title by the pin's geometry and "Pin.TitlePosition"; re-styles it when the
+    // pixel ratio changed.
+    void updatePosition();
+    double styleRatio() const { return mStyleRatio; }
+    QSize preferredSize() const { return mPreferredSize; }
+
+signals:
+    void sigTitleChangedByUser(const QString& title);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void applyStyle();
+    void commit(const QString& text);
+    void givePinTheFocus();
+    int xAdvance() const;
+
+    QPointer<PinWindowBase> mPinWindow;
+    // 0 until a sheet was applied, so a ratio of 1 is styled too.
+    double mStyleRatio = 0;
+    QSize mPreferredSize;
+};

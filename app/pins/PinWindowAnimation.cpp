@@ -1,0 +1,160 @@
+#include "pins/PinWindowAnimation.h"
+
+#include "core/EaseOutBounce.h"
+#include "pins/BlurEffect.h"
+
+#include <QPropertyAnimation>
+#include <QWidget>
+
+
+PinWindowAnimation::PinWindowAnimation(const QRect& rect, QWidget* window, QWidget* view, double radiusFrom,
+                                       double radiusTo)
+    : QObject(window), mRadiusFrom(radiusFrom), mRadiusTo(radiusTo), mRect(rect), mWindow(window), mView(view)
+{
+    const int margin = qRound(mRadiusFrom);
+    if (mWindow) {
+        mWindow->setGeometry(rect.adjusted(-margin, -margin, margin, margin));
+    }
+    if (mView) {
+        mView->setGeometry(margin, margin, rect.width(), rect.height());
+        auto* effect = new BlurEffect;
+        effect->setColor(mStartColor);
+        effect->setBlurRadius(mRadiusFrom);
+        mView->setGraphicsEffect(effect);
+    }
+    mTimer.setInterval(qRound(double(kDuration) / kSteps));
+    connect(&mTimer, &QTimer::timeout, this, &PinWindowAnimation::advance);
+    mTimer.start();
+}
+
+double PinWindowAnimation::easedProgress() const
+{
+    return EaseOutBounce(static_cast<float>(mStep) / static_cast<float>(kSteps));
+}
+
+QColor PinWindowAnimation::currentColor() const
+{
+    if (mStep >= kSteps) {
+        return mTargetColor;
+    }
+    const double t = easedProgress();
+    const auto mix = [t](int from, int to) { return qRound(from + (to - from) * t); };
+    QColor color(mix(mStartColor.red(), mTargetColor.red()), mix(mStartColor.green(), mTargetColor.green()),
+                 mix(mStartColor.blue(), mTargetColor.blue()));
+    if (!mGlowVisible) {
+        color.setAlpha(mStartColor.alpha() - qRound(mStartColor.alpha() * t));
+    }
+    return color;
+}
+
+double PinWindowAnimation::currentRadius() const
+{
+    return (mRadiusTo - mRadiusFrom) * easedProgress() + mRadiusFrom;
+}
+
+void PinWindowAnimation::advance()
+{
+    if (mStep >= kSteps) {
+        mTimer.stop();
+        return;
+    }
+    ++mStep;
+    if (mStep == kSteps) {
+        mTimer.stop();
+        if (!mGlowVisible && mView) {
+            mView->setGraphicsEffect(nullptr);
+        }
+        return;
+    }
+    applyToEffect();
+}
+
+void PinWindowAnimation::applyToEffect()
+{
+    if (!mView) {
+        return;
+    }
+    if (auto* effect = qobject_cast<BlurEffect*>(mView->graphicsEffect())) {
+        effect->setColor(currentColor());
+        effect->setBlurRadius(currentRadius());
+    }
+}
+
+void PinWindowAnimation::setBorderColor(const QColor& color)
+{
+    mTargetColor = color;
+    if (mGlowVisible && mView) {
+        if (auto* effect = qobject_cast<BlurEffect*>(mView->graphicsEffect())) {
+            effect->setColor(currentColor());
+        }
+    }
+}
+
+void PinWindowAnimation::setDisplayMode(int mode)
+{
+    if (!mGlowVisible || !mView) {
+        return;
+    }
+    if (auto* effect = qobject_cast<BlurEffect*>(mView->graphicsEffect())) {
+        effect->setFrameMode(mode);
+    }
+}
+
+void PinWindowAnimation::setBorderRadius(double radius, const QSize& contentSize)
+{
+    if (!mGlowVisible || !mView) {
+        return;
+    }
+    if (auto* effect = qobject_cast<BlurEffect*>(mView->graphicsEffect())) {
+        effect->setBorderRadius(radius, contentSize);
+    }
+}
+
+void PinWindowAnimation::setShadowVisible(bool visible)
+{
+    if (visible == mGlowVisible) {
+        return;
+    }
+    mGlowVisible = visible;
+    // While the fade-in runs only the flag changes; its last step removes the glow.
+    if (mTimer.isActive() || !mView) {
+        return;
+    }
+    if (visible) {
+        auto* effect = new BlurEffect;
+        effect->setColor(currentColor());
+        effect->setBlurRadius(currentRadius());
+        mView->setGraphicsEffect(effect);
+    } else {
+        mView->setGraphicsEffect(nullptr);
+    }
+}
+
+void PinWindowAnimation::shake()
+{
+    if (mShakeAnimation || !mWindow) {
+        return;
+    }
+    const QPoint p = mWindow->pos();
+    const int x = p.x();
+    const int y = p.y();
+    mShakeAnimation = new QPropertyAnimation(mWindow, "pos", this);
+    mShakeAnimation->setDuration(200);
+    mShakeAnimation->setLoopCount(2);
+    const struct
+    {
+        double at;
+        int dx;
+        int dy;
+    } keys[] = {{0, 0, 0},      {0.09, 2, -2},  {0.18, 4, -4},  {0.27, 2, -6}, {0.36, 0, -8},
+                {0.45, -2, -10}, {0.54, -4, -8}, {0.63, -6, -6}, {0.72, -8, -4}, {0.81, -6, -2},
+                {0.90, -4, 0},  {0.99, -2, 2},  {1, 0, 0}};
+    for (const auto& key : keys) {
+        mShakeAnimation->setKeyValueAt(key.at, QPoint(x + key.dx, y + key.dy));
+    }
+    connect(mShakeAnimation, &QPropertyAnimation::finished, this, [this]() {
+        mShakeAnimation->deleteLater();
+        mShakeAnimation = nullptr;
+    });
+    mShakeAnimation->start();
+}

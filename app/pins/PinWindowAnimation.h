@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QTimer>
+
+class QPropertyAnimation;
+class QWidget;
+
+// The pin's glow: fades in from white to the border colour when the pin is first shown, follows
+// the border colour, radius and display mode afterwards, and shakes the pin on request.
+class PinWindowAnimation : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kDuration = 1000;
+    static constexpr int kSteps = 30;
+
+    // The window is laid out around rect with a margin of radiusFrom; the view carries the glow.
+    PinWindowAnimation(const QRect& rect, QWidget* window, QWidget* view, double radiusFrom, double radiusTo);
+
+    void setBorderColor(const QColor& color);
+    QColor borderColor() const { return mTargetColor; }
+    void setDisplayMode(int mode);
+    void setBorderRadius(double radius, const QSize& contentSize);
+    void setShadowVisible(bool visible);
+    bool isShadowVisible() const { return mGlowVisible; }
+    // Ignored while a shake runs.
+    void shake();
+    bool isShaking() const { return mShakeAnimation != nullptr; }
+    bool isFading() const { return mTimer.isActive(); }
+
+    QColor currentColor() const;
+    double currentRadius() const;
+    // One fade-in step; the timer runs it every duration / steps ms.
+    void advance();
+
+private:
+    double easedProgress() const;
+    void applyToEffect();
+
+    QPropertyAnimation* mShakeAnimation = nullptr;
+    bool mGlowVisible = true;
+    double mRadiusFrom;
+    double mRadiusTo;
+    QColor mStartColor = QColor(255, 255, 255);
+    QColor mTargetColor = QColor(51, 136, 255);
+    QTimer mTimer;
+    int mStep = 0;
+    QRect mRect;
+    QPointer<QWidget> mWindow;
+    QPointer<QWidget> mView;
+};
