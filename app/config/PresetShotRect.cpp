@@ -136,9 +136,22 @@ QJsonObject PresetShotRect::toJson() const
     return obj;
 }
 
+bool PresetShotRect::isValid() const
+{
+    if (!hasSize && !hasPosition) {
+        return false;
+    }
+    return !hasSize || (size.width() >= 1 && size.height() >= 1);
+}
+
+bool PresetShotRect::sameValues(const PresetShotRect& o) const
+{
+    return name == o.name && description == o.description && hasSize == o.hasSize && hasPosition == o.hasPosition &&
+           isFixedRatio == o.isFixedRatio && delayMs == o.delayMs && (!hasSize || size == o.size) &&
+           (!hasPosition || position == o.position);
+}
+
 bool PresetShotRect::operator==(const PresetShotRect& o) const
 {
-    return name == o.name && description == o.description && isBuiltIn == o.isBuiltIn && hasSize == o.hasSize &&
-           size == o.size && hasPosition == o.hasPosition && position == o.position &&
-           isFixedRatio == o.isFixedRatio && delayMs == o.delayMs;
+    return sameValues(o) && isBuiltIn == o.isBuiltIn;
 }

@@ -38,6 +38,8 @@ public:
     QString desktop() const { return mHome + QStringLiteral("/Desktop"); }
     // The program keeps its small local state beside itself (a portable copy).
     QString localStorageFile() const { return mProgramDir + QStringLiteral("/LocalStorage.data"); }
+    // Its configuration folder, beside it as well.
+    QString configDir() const { return mProgramDir + QStringLiteral("/Config"); }
     bool ok() const { return !mProgram.isEmpty(); }
 
 private:
