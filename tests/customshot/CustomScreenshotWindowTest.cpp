@@ -1,6 +1,7 @@
 // The custom screenshot window: stand-alone defaults and single instance, the preset selector,
 // the last screenshot area, adding a preset, what Start asks for, and the window bound to a
 // running overlay's view.
+#include "CustomShotTestSupport.h"
 #include "OverlayTestSupport.h"
 
 #include "config/PresetShotRects.h"
@@ -53,6 +54,7 @@ protected:
     void SetUp() override
     {
         PresetShotRects::ensureRegistered();
+        LocalStorage.init(storeDir.filePath(QStringLiteral("LocalStorage.data")));
         QFile::remove(CustomShotLastParameters::filePath());
         ShotRectHistory::instance()->clear();
     }
@@ -64,6 +66,7 @@ protected:
         QFile::remove(CustomShotLastParameters::filePath());
     }
     static ScreenshotParameters* editorOf(CustomScreenshot* w) { return w->content()->parametersEditor(); }
+    QTemporaryDir storeDir;
 };
 
 TEST_F(CustomScreenshotStandAlone, FirstOpeningShowsTheDefaultsAndASecondOnlyRaises)
@@ -110,7 +113,7 @@ TEST_F(CustomScreenshotStandAlone, SelectorOffersTheAreaOnlyWithAHistory)
     CustomScreenshot::open();
     ScreenshotPresetSelect* select = CustomScreenshot::standAloneWindow()->content()->presetSelect();
     EXPECT_EQ(select->items().first().value, ScreenshotPresetSelect::kAddPresetValue);
-    EXPECT_EQ(select->items().size(), 3 + 1 + PresetShotRects::getRects().size());
+    EXPECT_EQ(select->items().size(), 2 + 1 + PresetShotRects::getRects().size());
     delete CustomScreenshot::standAloneWindow();
 
     ShotRectHistory::instance()->add(areaRecord({{"rect", QRect(1, 2, 30, 40)}}));
@@ -159,15 +162,10 @@ TEST_F(CustomScreenshotStandAlone, AddingWithNothingSetWarns)
     CustomScreenshot::open();
     CustomScreenshot* window = CustomScreenshot::standAloneWindow();
     editorOf(window)->sizeSwitch()->setChecked(false);
-    QString message;
-    QTimer::singleShot(0, [&message] {
-        if (auto* box = qobject_cast<JuxMsgBox*>(QApplication::activeModalWidget())) {
-            message = box->windowTitle();
-            box->button(JuxMsgBox::ButtonConfirm)->click();
-        }
-    });
+    bool warned = false;
+    customshot_test::answerNextBox(JuxMsgBox::ButtonConfirm, &warned);
     emit window->content()->presetSelect()->sigAddPresetRequested();
-    EXPECT_FALSE(message.isNull());
+    EXPECT_TRUE(warned);
     EXPECT_FALSE(window->presetManager());
 }
 

@@ -34,7 +34,12 @@ TEST_F(CustomShotLastParametersFile, MissingFileGivesTheDefaults)
 
 TEST_F(CustomShotLastParametersFile, WrittenValuesReadBackAndOtherKeysStay)
 {
-    writeRaw("[General]\nPresetArea=--name a --size 10,10\nPresetAreaMigrationVersion=1\n");
+    const QString legacy = QStringLiteral("--name a --size 10,10\n--name b --pos 1,2");
+    {
+        QSettings older(path(), QSettings::IniFormat);
+        older.setValue("PresetArea", legacy);
+        older.setValue("PresetAreaMigrationVersion", 1);
+    }
     PresetShotRect p;
     p.hasPosition = true;
     p.position = QPoint(100, 100);
@@ -45,7 +50,7 @@ TEST_F(CustomShotLastParametersFile, WrittenValuesReadBackAndOtherKeysStay)
     CustomShotLastParameters::write(path(), p);
 
     QSettings raw(path(), QSettings::IniFormat);
-    EXPECT_EQ(raw.value("PresetArea").toString(), QStringLiteral("--name a --size 10,10"));
+    EXPECT_EQ(raw.value("PresetArea").toString(), legacy);
     EXPECT_EQ(raw.value("PresetAreaMigrationVersion").toInt(), 1);
     EXPECT_EQ(raw.value("sboxPoxY").toInt(), 100);
     EXPECT_EQ(raw.value("cboxDelay").toBool(), true);

@@ -49,7 +49,7 @@ TEST(CustomShotRectFitScreens, NegativeCentreIsKeptExactly)
     const QRect r(-1100, 500, 600, 400);
     const QRect fitted = CustomShotRectUtils::FitCustomShotRectToScreens(r, {kScreen, kLeftScreen}, kScreen);
     EXPECT_EQ(fitted.center(), r.center());
-    EXPECT_TRUE(kLeftScreen.contains(fitted)) << fitted;
+    EXPECT_TRUE(kLeftScreen.contains(fitted));
     EXPECT_NEAR(double(fitted.width()) / fitted.height(), 1.5, 0.02);
 }
 

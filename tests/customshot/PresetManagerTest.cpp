@@ -1,5 +1,7 @@
 // The preset form's dirty and valid tracking, and the preset manager's actions on the stored
 // list: save, copy, delete, reorder and restore, each announced once.
+#include "CustomShotTestSupport.h"
+
 #include "config/PresetShotRects.h"
 #include "notification/JuxMsgBox.h"
 #include "screenshot/custom/CustomPresetDialog.h"
@@ -215,13 +217,7 @@ TEST_F(PresetManager, ReorderStoresTheOrderOnceAndKeepsTheEditedPreset)
 TEST_F(PresetManager, RestoreAsksAndCancelChangesNothing)
 {
     bool asked = false;
-    QTimer::singleShot(0, [&asked] {
-        auto* box = qobject_cast<JuxMsgBox*>(QApplication::activeModalWidget());
-        if (box) {
-            asked = true;
-            box->button(JuxMsgBox::ButtonCancel)->click();
-        }
-    });
+    customshot_test::answerNextBox(JuxMsgBox::ButtonCancel, &asked);
     panel()->restoreButton()->click();
     EXPECT_TRUE(asked);
     EXPECT_EQ(storedNames(), (QStringList{"a", "b", "c"}));
@@ -230,12 +226,10 @@ TEST_F(PresetManager, RestoreAsksAndCancelChangesNothing)
 
 TEST_F(PresetManager, RestoreConfirmedBringsTheBuiltInsBack)
 {
-    QTimer::singleShot(0, [] {
-        if (auto* box = qobject_cast<JuxMsgBox*>(QApplication::activeModalWidget())) {
-            box->button(JuxMsgBox::ButtonConfirm)->click();
-        }
-    });
+    bool asked = false;
+    customshot_test::answerNextBox(JuxMsgBox::ButtonConfirm, &asked);
     panel()->restoreButton()->click();
+    EXPECT_TRUE(asked);
     EXPECT_EQ(PresetShotRects::getRects().size(), 5);
     EXPECT_TRUE(PresetShotRects::getRects().first().isBuiltIn);
     EXPECT_EQ(changed->count(), 1);

@@ -5,18 +5,15 @@
 #include "screenshot/custom/PresetListPanel.h"
 #include "screenshot/custom/PresetManagerContent.h"
 #include "screenshot/custom/ScreenshotPresetForm.h"
-#include "systemutils/WindowStateUtils.h"
 #include "widget2/Divider.h"
 #include "widget2/WindowTitleBar.h"
 
-#include <QKeyEvent>
 #include <QLayout>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
 
-CustomPresetDialog::CustomPresetDialog(QWidget* parent) : BaseWindow(parent)
+CustomPresetDialog::CustomPresetDialog(QWidget* parent) : CustomShotWindowBase(parent)
 {
     mTitleBar = new JuxWidget2::WindowTitleBar(this);
     mPanel = new PresetListPanel(this);
@@ -25,18 +22,7 @@ CustomPresetDialog::CustomPresetDialog(QWidget* parent) : BaseWindow(parent)
     mContent = new PresetManagerContent(mPanel, mDivider, mForm, this);
     PresetShotRects::ensureRegistered();
 
-    setObjectName(QStringLiteral("customScreenshotPresetManager"));
-    setWindowTitle(tr("Manage Presets"));
-    setAccessibleName(windowTitle());
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowModality(Qt::WindowModal);
-    setMouseResizeEnabled(false);
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    mTitleBar->setControlButton(8);
-    mTitleBar->setDividerVisible(false);
-    setWindowTitleBar(mTitleBar);
-    connect(this, &BaseWindow::sigPixelRatioChanged, this, &CustomPresetDialog::scheduleRelayout);
-    setMainWidget(mContent);
+    setUpToolWindow(QStringLiteral("customScreenshotPresetManager"), mTitleBar, mContent);
     mDivider->setLineOpacity(0.38);
 
     connect(mPanel, &PresetListPanel::sigCurrentIndexChanged, this, &CustomPresetDialog::onCurrentIndexChanged);
@@ -228,55 +214,13 @@ void CustomPresetDialog::adjustDialogSize()
         mContent->layout()->invalidate();
         mContent->layout()->activate();
     }
-    if (layout()) {
-        layout()->invalidate();
-        layout()->activate();
+    if (QLayout* own = QWidget::layout()) {
+        own->invalidate();
+        own->activate();
     }
     const int w =
         std::max(int(std::lround(720 * PixelRatio())), mForm->sizeHint().width() + mPanel->sizeHint().width());
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setMinimumSize(w, t + h);
     resize(w, t + h);
-}
-
-void CustomPresetDialog::scheduleRelayout()
-{
-    if (relayoutPending) {
-        return;
-    }
-    relayoutPending = true;
-    QTimer::singleShot(0, this, [this] {
-        relayoutPending = false;
-        adjustDialogSize();
-    });
-}
-
-void CustomPresetDialog::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        close();
-        return;
-    }
-    BaseWindow::keyPressEvent(event);
-}
-
-void CustomPresetDialog::showEvent(QShowEvent* event)
-{
-    BaseWindow::showEvent(event);
-    SetWindowTopmost(this, true, JuxWindowTypeEditDialog);
-    raise();
-    activateWindow();
-}
-
-void CustomPresetDialog::changeEvent(QEvent* event)
-{
-    BaseWindow::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) {
-        setWindowTitle(tr("Manage Presets"));
-        setAccessibleName(windowTitle());
-    }
-    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange) {
-        scheduleRelayout();
-    }
 }

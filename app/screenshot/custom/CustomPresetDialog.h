@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/PresetShotRect.h"
-#include "widget2/BaseWindow.h"
+#include "screenshot/custom/CustomShotWindowBase.h"
 
 #include <QList>
 
@@ -17,7 +17,7 @@ class WindowTitleBar;
 // "Manage Presets": the preset list beside the edit form over a working copy of the stored list.
 // Every change is written at once and announced by sigPresetsChanged. Nothing replaces the
 // form's content while it holds unsaved changes.
-class CustomPresetDialog : public JuxWidget2::BaseWindow
+class CustomPresetDialog : public CustomShotWindowBase
 {
     Q_OBJECT
 public:
@@ -36,9 +36,8 @@ signals:
     void sigPresetsChanged();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void relayout() override { adjustDialogSize(); }
+    QString translatedTitle() const override { return tr("Manage Presets"); }
 
 private:
     void reloadPresets();
@@ -54,7 +53,6 @@ private:
     void onRestoreDefaultsRequested();
     void storePresets();
     void adjustDialogSize();
-    void scheduleRelayout();
 
     JuxWidget2::WindowTitleBar* mTitleBar = nullptr;
     PresetListPanel* mPanel = nullptr;
@@ -64,5 +62,4 @@ private:
     QList<PresetShotRect> mPresets;
     int mCurrentIndex = -1;
     bool syncing = false;
-    bool relayoutPending = false;
 };

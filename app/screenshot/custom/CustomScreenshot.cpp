@@ -12,13 +12,10 @@
 #include "screenshot/custom/CustomShotLastParameters.h"
 #include "screenshot/custom/CustomShotRectUtils.h"
 #include "screenshot/custom/ScreenshotParameters.h"
-#include "systemutils/WindowStateUtils.h"
 #include "widget2/WindowTitleBar.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLayout>
-#include <QTimer>
 
 namespace CustomScreenshotWindow {
 
@@ -46,7 +43,7 @@ CustomScreenshot* CustomScreenshot::standAloneWindow()
     return CustomScreenshotWindow::standAlone();
 }
 
-CustomScreenshot::CustomScreenshot(ScreenShotView* shotView) : BaseWindow(shotView), mShotView(shotView)
+CustomScreenshot::CustomScreenshot(ScreenShotView* shotView) : CustomShotWindowBase(shotView), mShotView(shotView)
 {
     mTitleBar = new JuxWidget2::WindowTitleBar(this);
     mContent = new CustomScreenshotContent(this);
@@ -54,20 +51,9 @@ CustomScreenshot::CustomScreenshot(ScreenShotView* shotView) : BaseWindow(shotVi
     if (!shotView) {
         CustomScreenshotWindow::standAlone() = this;
     }
-    setObjectName(QStringLiteral("customScreenshotWindow"));
-    setWindowTitle(tr("Custom Screenshot"));
-    setAccessibleName(windowTitle());
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowModality(Qt::WindowModal);
-    setMouseResizeEnabled(false);
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    mTitleBar->setControlButton(8);
-    mTitleBar->setDividerVisible(false);
-    setWindowTitleBar(mTitleBar);
-    setMainWidget(mContent);
+    setUpToolWindow(QStringLiteral("customScreenshotWindow"), mTitleBar, mContent);
 
     ScreenshotParameters* editor = mContent->parametersEditor();
-    connect(this, &BaseWindow::sigPixelRatioChanged, this, &CustomScreenshot::scheduleRelayout);
     connect(mContent, &CustomScreenshotContent::sigPreferredSizeChanged, this, &CustomScreenshot::scheduleRelayout);
     connect(mContent, &CustomScreenshotContent::sigCancelRequested, this, &QWidget::close);
     connect(mContent, &CustomScreenshotContent::sigStartRequested, this, &CustomScreenshot::startCustomScreenshot);
@@ -115,8 +101,8 @@ void CustomScreenshot::loadParameters(const PresetShotRect& p)
 
 void CustomScreenshot::adjustWindowSize()
 {
-    if (layout()) {
-        layout()->activate();
+    if (QLayout* own = QWidget::layout()) {
+        own->activate();
     }
     mContent->adjustSize();
     const QSize s = mContent->sizeHint();
@@ -124,18 +110,6 @@ void CustomScreenshot::adjustWindowSize()
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setMinimumSize(s.width(), h);
     resize(s.width(), h);
-}
-
-void CustomScreenshot::scheduleRelayout()
-{
-    if (relayoutPending) {
-        return;
-    }
-    relayoutPending = true;
-    QTimer::singleShot(0, this, [this] {
-        relayoutPending = false;
-        adjustWindowSize();
-    });
 }
 
 void CustomScreenshot::reloadPresets()
@@ -305,16 +279,6 @@ void CustomScreenshot::startCustomScreenshot()
     close();
 }
 
-void CustomScreenshot::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        close();
-        return;
-    }
-    BaseWindow::keyPressEvent(event);
-}
-
 void CustomScreenshot::closeEvent(QCloseEvent* event)
 {
     if (mPresetManager) {
@@ -324,24 +288,4 @@ void CustomScreenshot::closeEvent(QCloseEvent* event)
         CustomScreenshotWindow::standAlone() = nullptr;
     }
     QWidget::closeEvent(event);
-}
-
-void CustomScreenshot::showEvent(QShowEvent* event)
-{
-    BaseWindow::showEvent(event);
-    SetWindowTopmost(this, true, JuxWindowTypeEditDialog);
-    raise();
-    activateWindow();
-}
-
-void CustomScreenshot::changeEvent(QEvent* event)
-{
-    BaseWindow::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) {
-        setWindowTitle(tr("Custom Screenshot"));
-        setAccessibleName(windowTitle());
-    }
-    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange) {
-        scheduleRelayout();
-    }
 }

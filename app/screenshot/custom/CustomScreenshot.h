@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/PresetShotRect.h"
-#include "widget2/BaseWindow.h"
+#include "screenshot/custom/CustomShotWindowBase.h"
 
 #include <QList>
 #include <QPointer>
@@ -19,7 +19,7 @@ class WindowTitleBar;
 // from a preset or the last screenshot area. Stand-alone (no view) its Start asks the command
 // object for a possibly delayed screenshot with that selection; bound to a running overlay's view
 // its Start moves and resizes the view's selection.
-class CustomScreenshot : public JuxWidget2::BaseWindow
+class CustomScreenshot : public CustomShotWindowBase
 {
     Q_OBJECT
 public:
@@ -56,14 +56,12 @@ public:
     static PresetShotRect withShotAreaRecord(const PresetShotRect& p, const QByteArray& record, const QPoint& wholeTopLeft);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void relayout() override { adjustWindowSize(); }
+    QString translatedTitle() const override { return tr("Custom Screenshot"); }
 
 private:
     void adjustWindowSize();
-    void scheduleRelayout();
     void reloadPresets();
     void applyPreset(int index);
     void onParametersChanged(const PresetShotRect& parameters);
@@ -79,5 +77,4 @@ private:
     CustomPresetDialog* mPresetManager = nullptr;
     QList<PresetShotRect> mPresets;
     bool applyingPreset = false;
-    bool relayoutPending = false;
 };

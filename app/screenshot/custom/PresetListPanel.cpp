@@ -1,5 +1,6 @@
 #include "screenshot/custom/PresetListPanel.h"
 
+#include "screenshot/custom/CustomShotColours.h"
 #include "screenshot/custom/PresetListDelegate.h"
 #include "screenshot/custom/PresetListModel.h"
 #include "widget2/Divider.h"
@@ -220,30 +221,17 @@ void PresetListPanel::applyColours()
     const JuxWidget2::SemanticTheme& t = ColorTheme();
     QColor selection = t.accent;
     selection.setAlphaF(0.12);
-    QPalette pal = mView->palette();
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        pal.setColor(g, QPalette::Base, Qt::transparent);
-        pal.setColor(g, QPalette::Highlight, selection);
-        pal.setColor(g, QPalette::HighlightedText, t.accentText);
-    }
-    pal.setColor(QPalette::Active, QPalette::Text, t.textPrimary);
-    pal.setColor(QPalette::Inactive, QPalette::Text, t.textPrimary);
-    pal.setColor(QPalette::Disabled, QPalette::Text, t.textSecondary);
-    mView->setPalette(pal);
+    namespace C = CustomShotColours;
+    C::setRoleColours(mView, QPalette::Base, Qt::transparent, Qt::transparent);
+    C::setRoleColours(mView, QPalette::Highlight, selection, selection);
+    C::setRoleColours(mView, QPalette::HighlightedText, t.accentText, t.accentText);
+    C::setRoleColours(mView, QPalette::Text, t.textPrimary, t.textSecondary);
     mView->setProperty("presetTitleColor", t.textPrimary);
     mView->setProperty("presetSubtitleColor", t.textSecondary);
     mView->setProperty("presetSelectedTitleColor", t.accentText);
     mView->setProperty("presetSelectedBackground", selection);
-    QPalette title = mTitleLabel->palette();
-    title.setColor(QPalette::Active, QPalette::WindowText, t.textPrimary);
-    title.setColor(QPalette::Inactive, QPalette::WindowText, t.textPrimary);
-    title.setColor(QPalette::Disabled, QPalette::WindowText, t.textSecondary);
-    mTitleLabel->setPalette(title);
-    QPalette count = mCountLabel->palette();
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        count.setColor(g, QPalette::WindowText, t.textSecondary);
-    }
-    mCountLabel->setPalette(count);
+    C::setRoleColours(mTitleLabel, QPalette::WindowText, t.textPrimary, t.textSecondary);
+    C::setRoleColours(mCountLabel, QPalette::WindowText, t.textSecondary, t.textSecondary);
     mView->viewport()->update();
 }
 

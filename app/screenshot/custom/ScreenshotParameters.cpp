@@ -1,5 +1,7 @@
 #include "screenshot/custom/ScreenshotParameters.h"
 
+#include "screenshot/custom/CustomShotColours.h"
+
 #include "widget2/Divider.h"
 #include "widget2/DropdownItem.h"
 #include "widget2/DropdownSelect.h"
@@ -336,11 +338,7 @@ void ScreenshotParameters::updateLabelColors()
     faded.setAlphaF(faded.alphaF() / 2);
     for (QLabel* label : {mSizeSwitchLabel, mSizeLabel, mRatioLabel, mPositionSwitchLabel, mCoordinatesLabel, mCommaLabel,
                           mDelayLabel}) {
-        QPalette pal = label->palette();
-        pal.setColor(QPalette::Active, QPalette::WindowText, theme.textPrimary);
-        pal.setColor(QPalette::Inactive, QPalette::WindowText, theme.textPrimary);
-        pal.setColor(QPalette::Disabled, QPalette::WindowText, faded);
-        label->setPalette(pal);
+        CustomShotColours::setRoleColours(label, QPalette::WindowText, theme.textPrimary, faded);
     }
 }
 

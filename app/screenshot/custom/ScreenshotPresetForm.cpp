@@ -1,5 +1,6 @@
 #include "screenshot/custom/ScreenshotPresetForm.h"
 
+#include "screenshot/custom/CustomShotColours.h"
 #include "screenshot/custom/ScreenshotParameters.h"
 #include "widget2/Divider.h"
 #include "widget2/PushButton.h"
@@ -281,11 +282,7 @@ void ScreenshotPresetForm::applyColours()
 {
     const JuxWidget2::SemanticTheme& t = ColorTheme();
     for (QLabel* l : {mHeaderLabel, mTitleLabel, mDescriptionLabel}) {
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::Active, QPalette::WindowText, t.textPrimary);
-        pal.setColor(QPalette::Inactive, QPalette::WindowText, t.textPrimary);
-        pal.setColor(QPalette::Disabled, QPalette::WindowText, t.textSecondary);
-        l->setPalette(pal);
+        CustomShotColours::setRoleColours(l, QPalette::WindowText, t.textPrimary, t.textSecondary);
     }
 }
 
