@@ -6,6 +6,7 @@
 #include "widget2/NumberInput.h"
 #include "widget2/SwitchToggle.h"
 
+#include <QJsonObject>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -172,6 +173,19 @@ TEST(PresetShotRectValues, ComparisonsIgnoreWhatIsSwitchedOff)
     b = a;
     b.position = QPoint(1, 1);
     EXPECT_FALSE(a.sameValues(b));
+}
+
+// A stored preset must read back as it was written: the text form "x x y" takes no number the
+// object form would refuse.
+TEST(PresetShotRectValues, TextAndObjectFormsShareOneBound)
+{
+    const PresetShotRect far = PresetShotRect::fromJson(
+        QJsonObject{{"position", "1398814107 x 7"}, {"size", "-2147483648 x 5"}});
+    EXPECT_FALSE(far.hasPosition);
+    EXPECT_FALSE(far.hasSize);
+    const PresetShotRect near = PresetShotRect::fromJson(QJsonObject{{"position", "-1000000000 x 7"}});
+    ASSERT_TRUE(near.hasPosition);
+    EXPECT_TRUE(PresetShotRect::fromJson(near.toJson()) == near);
 }
 
 } // namespace

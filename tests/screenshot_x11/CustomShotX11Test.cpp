@@ -13,9 +13,9 @@ namespace {
 
 using namespace shotx11;
 
-constexpr quint32 kControlL = 0xffe3;
-constexpr quint32 kKeyC = 0x63;
-constexpr quint32 kEscape = 0xff1b;
+constexpr quint32 kCustomShotCtrl = 0xffe3;
+constexpr quint32 kCustomShotKeyC = 0x63;
+constexpr quint32 kCustomShotEscape = 0xff1b;
 
 QImage customShotDesktop(QSize size)
 {
@@ -117,10 +117,10 @@ TEST_F(CustomShotProgram, StartSelectsExactlyTheTypedAreaAndKeepsIt)
         << qPrintable(velmo.log().right(3000));
     QTest::qWait(500);
     clearClipboard();
-    input.key(kControlL, true);
-    input.key(kKeyC, true);
-    input.key(kKeyC, false);
-    input.key(kControlL, false);
+    input.key(kCustomShotCtrl, true);
+    input.key(kCustomShotKeyC, true);
+    input.key(kCustomShotKeyC, false);
+    input.key(kCustomShotCtrl, false);
     input.sync();
     QImage copied;
     ASSERT_TRUE(QTest::qWaitFor(
@@ -147,9 +147,10 @@ TEST_F(CustomShotProgram, EscapeClosesWithoutKeepingAnything)
     velmo.script(QStringLiteral("velmo.openCustomScreenShot()"));
     const QRect window = waitForWindow();
     ASSERT_TRUE(window.isValid()) << qPrintable(velmo.log().right(3000));
-    click(window.center());
-    input.key(kEscape, true);
-    input.key(kEscape, false);
+    // Focus by the title, where no control would take the key.
+    click(window.topLeft() + QPoint(40, 12));
+    input.key(kCustomShotEscape, true);
+    input.key(kCustomShotEscape, false);
     input.sync();
     EXPECT_TRUE(windowGone());
     EXPECT_FALSE(QFile::exists(iniPath()));
