@@ -17,18 +17,6 @@ constexpr quint32 kCustomShotCtrl = 0xffe3;
 constexpr quint32 kCustomShotKeyC = 0x63;
 constexpr quint32 kCustomShotEscape = 0xff1b;
 
-QImage customShotDesktop(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-            line[x] = qRgb((x * 5) % 253, (y * 3) % 247, (x + 2 * y) % 241);
-        }
-    }
-    return image;
-}
-
 class CustomShotProgram : public ProgramOnOwnServer
 {
 protected:
@@ -92,7 +80,7 @@ protected:
 
 TEST_F(CustomShotProgram, StartSelectsExactlyTheTypedAreaAndKeepsIt)
 {
-    const QImage desktop = customShotDesktop(QSize(1920, 1080));
+    const QImage desktop = desktopPicture(QSize(1920, 1080));
     setRootPicture(input.conn(), input.root(), desktop);
     QDir().mkpath(velmo.configDir());
     {
