@@ -25,7 +25,7 @@ bool integral(const QJsonValue& v, int* out)
         return false;
     }
     const double d = v.toDouble();
-    if (std::floor(d) != d || std::abs(d) > 1e9) {
+    if (std::floor(d) != d || std::abs(d) > 1000000000) {
         return false;
     }
     *out = static_cast<int>(d);
@@ -47,7 +47,8 @@ bool readPair(const QJsonValue& value, const char* a, const char* b, int* first,
             bool ok2 = false;
             *first = m.captured(1).toInt(&ok1);
             *second = m.captured(2).toInt(&ok2);
-            return ok1 && ok2;
+            // The same bound as the object form, so a stored preset reads back as written.
+            return ok1 && ok2 && qAbs(qint64(*first)) <= 1000000000 && qAbs(qint64(*second)) <= 1000000000;
         }
     }
     return false;
@@ -136,9 +137,22 @@ QJsonObject PresetShotRect::toJson() const
     return obj;
 }
 
+bool PresetShotRect::isValid() const
+{
+    if (!hasSize && !hasPosition) {
+        return false;
+    }
+    return !hasSize || (size.width() >= 1 && size.height() >= 1);
+}
+
+bool PresetShotRect::sameValues(const PresetShotRect& o) const
+{
+    return name == o.name && description == o.description && hasSize == o.hasSize && hasPosition == o.hasPosition &&
+           isFixedRatio == o.isFixedRatio && delayMs == o.delayMs && (!hasSize || size == o.size) &&
+           (!hasPosition || position == o.position);
+}
+
 bool PresetShotRect::operator==(const PresetShotRect& o) const
 {
-    return name == o.name && description == o.description && isBuiltIn == o.isBuiltIn && hasSize == o.hasSize &&
-           size == o.size && hasPosition == o.hasPosition && position == o.position &&
-           isFixedRatio == o.isFixedRatio && delayMs == o.delayMs;
+    return sameValues(o) && isBuiltIn == o.isBuiltIn;
 }

@@ -11,6 +11,9 @@
 struct PresetShotRect
 {
     static constexpr int kMaxDelayMs = 60000;
+    // What the editor accepts: sides 1..kMaxSide, coordinates within +-kMaxCoordinate.
+    static constexpr int kMaxSide = 99999;
+    static constexpr int kMaxCoordinate = 99999;
 
     QString name;
     QString description;
@@ -22,7 +25,10 @@ struct PresetShotRect
     bool isFixedRatio = false;
     int delayMs = 0;
 
-    bool isValid() const { return hasSize || hasPosition; }
+    // A size or a position is set, and a set size is at least 1 x 1.
+    bool isValid() const;
+    // Equal apart from the built-in flag; sizes and positions count only where both set them.
+    bool sameValues(const PresetShotRect& other) const;
     // Drops a size that isn't positive (with its ratio) and clamps the delay.
     void normalize();
     // "x,y wxh", "x,y" or "wxh".

@@ -11,6 +11,8 @@
 #include "screenshot/ScreenShotPrechecks.h"
 #include "screenshot/ScreenShotWindow.h"
 #include "screenshot/TrigerGraphicRectSelectItem.h"
+#include "screenshot/custom/CustomScreenshot.h"
+#include "screenshot/custom/CustomShotRectUtils.h"
 #include "systemutils/WindowStateUtils.h"
 #include "systemutils/WindowUtils.h"
 #include "widget/JuxCountdownDialog.h"
@@ -18,6 +20,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDebug>
+
+#include <cmath>
 
 namespace {
 
@@ -220,7 +224,8 @@ void ScreenShotLauncher::buildSpareWindow()
 
 bool ScreenShotLauncher::openCustomScreenShot()
 {
-    return ScreenshotSeam::openCustomScreenShot();
+    CustomScreenshot::open();
+    return true;
 }
 
 bool ScreenShotLauncher::setScreenShotRect(int x, int y, int width, int height)
@@ -266,6 +271,21 @@ QRect ScreenShotLauncher::fittedCursorRect(QSize size)
     return r & g;
 }
 
+int ScreenShotLauncher::delayIntervalMs(double delaySeconds)
+{
+    // A script may pass any number: NaN or a huge delay must not reach the int conversion.
+    constexpr double kMaxSeconds = 24.0 * 3600.0;
+    const double seconds = std::isfinite(delaySeconds) ? qBound(0.2, delaySeconds, kMaxSeconds) : 0.2;
+    return qRound(seconds * 1000);
+}
+
+QRect ScreenShotLauncher::cursorCentredRect(QSize size)
+{
+    QRect r(QPoint(0, 0), size);
+    r.moveCenter(QCursor::pos());
+    return r;
+}
+
 void ScreenShotLauncher::startPreselected(QRect rect, double rectRatio)
 {
     const bool ok = Velmo::instance()->screenShot(0);
@@ -284,7 +304,7 @@ bool ScreenShotLauncher::delayScreenShot(double delaySeconds, bool hasPos, int p
         mDelayTimer.stop();
     }
     mDelayTimer.disconnect(this);
-    mDelayTimer.setInterval(qRound(qMax(0.2, delaySeconds) * 1000));
+    mDelayTimer.setInterval(delayIntervalMs(delaySeconds));
     connect(&mDelayTimer, &QTimer::timeout, this, [=]() {
         mDelayTimer.disconnect(this);
         QRect rect;
@@ -293,7 +313,7 @@ bool ScreenShotLauncher::delayScreenShot(double delaySeconds, bool hasPos, int p
                 rect = QRect(posX, posY, width, height);
             }
         } else if (hasSize != 0) {
-            rect = fittedCursorRect(QSize(width, height));
+            rect = CustomShotRectUtils::FitCustomShotRectToScreen(cursorCentredRect(QSize(width, height)));
         }
         startPreselected(rect, rectRatio);
     });
@@ -304,7 +324,7 @@ bool ScreenShotLauncher::delayScreenShot(double delaySeconds, bool hasPos, int p
 void ScreenShotLauncher::delayScreenShotWithTips(double delaySeconds, QRect shotRect, QSize shotSize,
                                                  double rectRatio, QRect anchorRect)
 {
-    const int seconds = qRound(delaySeconds);
+    const int seconds = std::isfinite(delaySeconds) ? qRound(qBound(0.0, delaySeconds, 24.0 * 3600.0)) : 0;
     JuxCountdownDialog::Params params;
     params.seconds = seconds >= 2 ? seconds : 1;
     params.text = tr("Screenshot in %1s");
@@ -321,7 +341,7 @@ void ScreenShotLauncher::delayScreenShotWithTips(double delaySeconds, QRect shot
         QTimer::singleShot(0, this, [=]() {
             QRect rect = shotRect;
             if (!rect.isValid() && shotSize.isValid()) {
-                rect = fittedCursorRect(shotSize);
+                rect = CustomShotRectUtils::FitCustomShotRectToScreen(cursorCentredRect(shotSize));
             }
             startPreselected(rect, rectRatio);
         });

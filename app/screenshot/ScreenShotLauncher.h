@@ -37,6 +37,9 @@ public:
                                  QRect anchorRect);
     static QRect getSpRect(int type);
     static QRect fittedCursorRect(QSize size);
+    // The delayed start's wait: max(delay, 0.2 s), a delay that is no number or beyond a day
+    // limited first.
+    static int delayIntervalMs(double delaySeconds);
     void directScreenShot(QRect shotRect, int shotAction);
     QString directScreenShotAndSaveTo(QRect shotRect, const QString& filePath);
 
@@ -54,6 +57,7 @@ private:
     bool logResult(bool success, const QString& detail);
     // The delayed start: an overlay with an optional area and ratio preselected.
     void startPreselected(QRect rect, double rectRatio);
+    static QRect cursorCentredRect(QSize size);
 
     bool mInScreenShot = false;
     QString mLastError;

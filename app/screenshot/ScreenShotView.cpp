@@ -6,6 +6,8 @@
 #include "core/Velmo.h"
 #include "core/seams/SeamSlot.h"
 #include "core/seams/ShotHandoffSeam.h"
+#include "screenshot/custom/CustomScreenshot.h"
+#include "utils/GeometryUtils.h"
 #include "core/seams/UsageTrackSeam.h"
 #include "editor/TrigerGraphicScene.h"
 #include "editor/TrigerGraphicsProxyWidget.h"
@@ -37,6 +39,8 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCursor>
+#include <QPointer>
+#include <QScreen>
 #include <QDateTime>
 #include <QDebug>
 #include <QElapsedTimer>
@@ -1315,7 +1319,25 @@ void ScreenShotView::setHistoryShotRect(int step)
 
 void ScreenShotView::showAdjustRectDialog()
 {
-    ShotHandoffSeam::current().showAdjustRectDialog(this);
+    auto* dialog = new CustomScreenshot(this);
+    dialog->setWindowModality(Qt::WindowModal);
+    QPointer<CustomScreenshot> guard(dialog);
+    auto centre = [guard] {
+        if (!guard) {
+            return;
+        }
+        if (QScreen* screen = JuxScreenAt(QCursor::pos())) {
+            QRect frame = guard->frameGeometry();
+            frame.moveCenter(screen->geometry().center());
+            guard->move(frame.topLeft());
+        }
+    };
+    centre();
+    dialog->show();
+    centre();
+    connect(dialog, &JuxWidget2::BaseWindow::sigPixelRatioChanged, dialog, centre);
+    dialog->raise();
+    dialog->activateWindow();
 }
 
 // --- keyboard and mouse ---------------------------------------------------------------------

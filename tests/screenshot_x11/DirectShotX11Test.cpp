@@ -13,20 +13,6 @@ using namespace shotx11;
 
 namespace {
 
-// A desktop picture with a different colour at every pixel, so that a shifted or partial shot
-// cannot pass.
-QImage desktopPicture(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-            line[x] = qRgb(x % 251, y % 241, (x * 3 + y * 7) % 239);
-        }
-    }
-    return image;
-}
-
 class DirectShot : public ProgramOnOwnServer
 {
 protected:

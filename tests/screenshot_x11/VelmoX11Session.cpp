@@ -128,6 +128,18 @@ bool fullScreenWindowMapped(xcb_connection_t* conn, xcb_window_t root)
     return found;
 }
 
+QImage desktopPicture(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            line[x] = qRgb(x % 251, y % 241, (x * 3 + y * 7) % 239);
+        }
+    }
+    return image;
+}
+
 QImage rootImage(xcb_connection_t* conn, xcb_window_t root)
 {
     const QSize size = rootSize(conn, root);

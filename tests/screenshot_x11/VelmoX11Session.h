@@ -38,6 +38,8 @@ public:
     QString desktop() const { return mHome + QStringLiteral("/Desktop"); }
     // The program keeps its small local state beside itself (a portable copy).
     QString localStorageFile() const { return mProgramDir + QStringLiteral("/LocalStorage.data"); }
+    // Its configuration folder, beside it as well.
+    QString configDir() const { return mProgramDir + QStringLiteral("/Config"); }
     bool ok() const { return !mProgram.isEmpty(); }
 
 private:
@@ -53,6 +55,9 @@ private:
 QSize rootSize(xcb_connection_t* conn, xcb_window_t root);
 // Whether a mapped top-level window covers the whole root window (the overlay).
 bool fullScreenWindowMapped(xcb_connection_t* conn, xcb_window_t root);
+// A desktop picture with a different colour at every pixel, so that a shifted or partial shot
+// cannot pass.
+QImage desktopPicture(QSize size);
 // The root window's pixels as the X server holds them (24-bit depth, 32 bits per pixel).
 QImage rootImage(xcb_connection_t* conn, xcb_window_t root);
 // Shows the picture (the root window's size) as the desktop background; a null picture puts

@@ -8,7 +8,6 @@
 #include <QString>
 
 class QMimeData;
-class QWidget;
 
 // What a finished screenshot hands to subsystems built later: pins, the save dialog, printing,
 // translation, table and formula recognition, text recognition, long and animated screenshots,
@@ -35,8 +34,6 @@ public:
     virtual QString decodeQRCode(const QPixmap& image, bool* available);
     virtual bool longScreenShot(QRect screenRect, const QMap<QString, QString>& vars);
     virtual bool gifScreenShot(QRect screenRect, const QMap<QString, QString>& vars);
-    // The window-modal rectangle dialog of the custom screenshot over the overlay's view.
-    virtual bool showAdjustRectDialog(QWidget* view);
     // Annotation editing on the open overlay.
     virtual bool startEdit(QObject* view);
     // Moment bits: 1 start, 2 pin, 4 saved, 8 quick save, 16 copy. Plays the shutter sound;

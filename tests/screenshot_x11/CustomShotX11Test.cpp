@@ -1,0 +1,148 @@
+// The custom screenshot window in the real program: opened by velmo.openCustomScreenShot(),
+// Start begins a screenshot with exactly the described selection and keeps the parameters;
+// Escape closes it and keeps nothing.
+#include "VelmoX11Session.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTest>
+
+namespace {
+
+using namespace shotx11;
+
+constexpr quint32 kCustomShotCtrl = 0xffe3;
+constexpr quint32 kCustomShotKeyC = 0x63;
+constexpr quint32 kCustomShotEscape = 0xff1b;
+
+class CustomShotProgram : public ProgramOnOwnServer
+{
+protected:
+    void TearDown() override
+    {
+        if (input.isOpen()) {
+            setRootPicture(input.conn(), input.root(), QImage());
+        }
+    }
+    QString iniPath() const { return velmo.configDir() + QStringLiteral("/CustomScreenshot.int"); }
+
+    // The window's geometry once it is mapped; null when it never is.
+    QRect waitForWindow()
+    {
+        QRect geometry;
+        (void)QTest::qWaitFor(
+            [&] {
+                const QString id = run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                                    QStringLiteral("--name"),
+                                                                    QStringLiteral("^Custom Screenshot$")})
+                                       .trimmed()
+                                       .section(QLatin1Char('\n'), 0, 0);
+                if (id.isEmpty()) {
+                    return false;
+                }
+                const QString shell = run(QStringLiteral("xdotool"),
+                                          {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
+                auto field = [&shell](const char* name) {
+                    return QRegularExpression(QLatin1String(name) + QStringLiteral("=(-?\\d+)"))
+                        .match(shell)
+                        .captured(1)
+                        .toInt();
+                };
+                geometry = QRect(field("X"), field("Y"), field("WIDTH"), field("HEIGHT"));
+                return geometry.width() > 0;
+            },
+            15000);
+        return geometry;
+    }
+    bool windowGone()
+    {
+        return QTest::qWaitFor(
+            [] {
+                return run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                       QStringLiteral("--name"), QStringLiteral("^Custom Screenshot$")})
+                    .trimmed()
+                    .isEmpty();
+            },
+            10000);
+    }
+    void click(QPoint at)
+    {
+        input.moveTo(at);
+        input.sync();
+        QTest::qWait(150);
+        input.button(1, true);
+        input.button(1, false);
+        input.sync();
+    }
+};
+
+TEST_F(CustomShotProgram, StartSelectsExactlyTheTypedAreaAndKeepsIt)
+{
+    const QImage desktop = desktopPicture(QSize(1920, 1080));
+    setRootPicture(input.conn(), input.root(), desktop);
+    QDir().mkpath(velmo.configDir());
+    {
+        QSettings ini(iniPath(), QSettings::IniFormat);
+        ini.setValue("cboxPos", true);
+        ini.setValue("sboxPosX", 100);
+        ini.setValue("sboxPoxY", 100);
+        ini.setValue("sboxSizeW", 800);
+        ini.setValue("sboxSizeH", 600);
+        ini.setValue("PresetAreaMigrationVersion", 1);
+    }
+    input.moveTo(QPoint(1500, 900));
+    input.sync();
+    velmo.script(QStringLiteral("velmo.openCustomScreenShot()"));
+    const QRect window = waitForWindow();
+    ASSERT_TRUE(window.isValid()) << qPrintable(velmo.log().right(3000));
+
+    // Start is the footer's last button: 16 px from the right edge, in the 56 px footer.
+    click(QPoint(window.right() - 16 - 30, window.bottom() - 28));
+    ASSERT_TRUE(windowGone());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, 15000))
+        << qPrintable(velmo.log().right(3000));
+    QTest::qWait(500);
+    clearClipboard();
+    input.key(kCustomShotCtrl, true);
+    input.key(kCustomShotKeyC, true);
+    input.key(kCustomShotKeyC, false);
+    input.key(kCustomShotCtrl, false);
+    input.sync();
+    QImage copied;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            copied = clipboardPng();
+            return !copied.isNull();
+        },
+        8000))
+        << qPrintable(velmo.log().right(3000));
+    EXPECT_EQ(copied.size(), QSize(800, 600));
+    EXPECT_EQ(copied, desktop.copy(QRect(100, 100, 800, 600)));
+
+    QSettings ini(iniPath(), QSettings::IniFormat);
+    EXPECT_EQ(ini.value("cboxPos").toString(), QStringLiteral("true"));
+    EXPECT_EQ(ini.value("sboxPosX").toInt(), 100);
+    EXPECT_EQ(ini.value("sboxPoxY").toInt(), 100);
+    EXPECT_EQ(ini.value("sboxSizeW").toInt(), 800);
+    EXPECT_EQ(ini.value("sboxSizeH").toInt(), 600);
+    EXPECT_EQ(ini.value("PresetAreaMigrationVersion").toInt(), 1);
+}
+
+TEST_F(CustomShotProgram, EscapeClosesWithoutKeepingAnything)
+{
+    velmo.script(QStringLiteral("velmo.openCustomScreenShot()"));
+    const QRect window = waitForWindow();
+    ASSERT_TRUE(window.isValid()) << qPrintable(velmo.log().right(3000));
+    // Focus by the title, where no control would take the key.
+    click(window.topLeft() + QPoint(40, 12));
+    input.key(kCustomShotEscape, true);
+    input.key(kCustomShotEscape, false);
+    input.sync();
+    EXPECT_TRUE(windowGone());
+    EXPECT_FALSE(QFile::exists(iniPath()));
+    EXPECT_FALSE(fullScreenWindowMapped(input.conn(), input.root()));
+}
+
+} // namespace
