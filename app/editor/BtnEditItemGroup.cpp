@@ -108,6 +108,7 @@ JuxPopupButton* BtnEditItemGroup::createPopupButton(const QJsonObject& group)
     QSet<QString> blocked;
     QSet<QString> taken;
     bool valueFound = false;
+    bool anyKnown = false;
     const BuiltInShortcutManage* shortcuts = BuiltInShortcutManage::instance();
     for (const QJsonValue& entry : group.value(QStringLiteral("list")).toArray()) {
         const QString name = entry.toString();
@@ -116,6 +117,7 @@ JuxPopupButton* BtnEditItemGroup::createPopupButton(const QJsonObject& group)
             qWarning().noquote() << "BtnEditItemGroup::createPopupButton invalid edit item value in config:" << name;
             continue;
         }
+        anyKnown = true;
         // A kind whose items are not built yet has no tool; a name twice in one group counts once.
         if (!meta->canCreate() || taken.contains(name)) {
             continue;
@@ -134,6 +136,9 @@ JuxPopupButton* BtnEditItemGroup::createPopupButton(const QJsonObject& group)
         valueFound = valueFound || name == value;
     }
     if (params.items.isEmpty()) {
+        if (anyKnown) {
+            return nullptr;
+        }
         qWarning().noquote() << "BtnEditItemGroup::createPopupButton no valid items for button, config value:"
                              << value;
         return nullptr;

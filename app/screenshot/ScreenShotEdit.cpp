@@ -137,7 +137,9 @@ void ScreenShotEdit::initActionBar()
             tips->setAvoidRect(1, bar->calcRealGlobalGeometry());
         }
         if (auto* bars = view->findChild<ShotInfoBars*>(QString(), Qt::FindDirectChildrenOnly)) {
-            bars->setToolBarRectProvider([this]() { return isMarkBarVisible() ? actionBarRect() : QRect(); });
+            QPointer<ScreenShotEdit> self(this);
+            bars->setToolBarRectProvider(
+                [self]() { return self && self->isMarkBarVisible() ? self->actionBarRect() : QRect(); });
             bars->invalidatePos();
             bars->updatePos();
         }

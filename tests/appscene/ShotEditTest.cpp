@@ -35,6 +35,9 @@ protected:
     void SetUp() override
     {
         initMarkEdit();
+        if (GetScreenShotActBarButtons().isEmpty()) {
+            InitScreenShotActBarConf(); // the configuration start-up's part
+        }
         OverlayFixture::SetUp();
         ScreenshotHistory::instance().clear();
         if (ShotRectHistory::instance()) {

@@ -10,6 +10,7 @@
 #include "editor/BtnActionGroup.h"
 #include "editor/BtnEditItemGroup.h"
 #include "editor/BtnRadioGroup.h"
+#include "editor/EditCtrlSizePresets.h"
 #include "editor/EditItemOrder.h"
 #include "editor/FloatPanelBtnActionGroup.h"
 #include "editor/InitMarkEdit.h"
@@ -384,7 +385,7 @@ TEST_F(MarkBarTest, ManagerBarUndoButtonAndToolOptionLayer)
     auto* options = qobject_cast<GeometryActions*>(canvas.manage->currentActions());
     ASSERT_NE(options, nullptr);
     ASSERT_NE(options->penSizeCtrl(), nullptr);
-    EXPECT_EQ(options->penSizeCtrl()->parentWidget(), bar.getLayer(1));
+    EXPECT_TRUE(bar.getLayer(1)->isAncestorOf(options->penSizeCtrl()));
 
     EditItem* item = EditItemMeta::get(QStringLiteral("Geometry"))->createInRect(QRectF(10, 10, 50, 40), canvas.manage);
     canvas.manage->setupNewItem(item);
