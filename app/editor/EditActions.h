@@ -7,12 +7,17 @@
 #include <functional>
 
 class ActionsBar;
+class BtnRadioGroup;
 class IconButtonWithFloatPanel;
 class JuxColorPalette;
+class JuxComboBox;
 class QCursor;
+class QLineShapeComboBox;
 class QPenStyleCombobox;
+class QPushButton;
 class QWidget;
 namespace EditCtrl {
+class MagnificationSizeCtrl;
 class PenSizeCtrl;
 class RoundedSizeCtrl;
 } // namespace EditCtrl
@@ -47,9 +52,20 @@ public:
     static EditCtrl::PenSizeCtrl* addPenSizeCtrl(ActionsBar* bar, int layer);
     static QPenStyleCombobox* addPenStyleCombo(ActionsBar* bar, int layer, bool withFilling);
     static EditCtrl::RoundedSizeCtrl* addRoundedSizeCtrl(ActionsBar* bar, int layer);
-    // A "Rectangle" button whose hover panel and wheel set a corner radius of 0 to 50.
-    static IconButtonWithFloatPanel* createRectRoundButton(QWidget* parent, std::function<double()> currentRadius,
-                                                           std::function<void(double)> onRadiusChanged);
+    static EditCtrl::MagnificationSizeCtrl* addMagnificationSizeCtrl(ActionsBar* bar, int layer);
+    static QLineShapeComboBox* addLineShapeCombo(ActionsBar* bar, int layer);
+    // "Multiply" (0) and "Translucent" (1).
+    static JuxComboBox* addBlendModeCombo(ActionsBar* bar, int layer);
+    static QPushButton* addIconTextButton(ActionsBar* bar, int layer, QChar glyph, const QString& text,
+                                          const QColor& color, const QString& toolTip);
+    // "Rectangle" (2) and "Pencil" (`freePathMode`), the pencil first in the group.
+    static BtnRadioGroup* addPathModeGroup(ActionsBar* bar, int layer, int freePathMode);
+    // "BrokenLine" (0) and "Curve" (1).
+    static BtnRadioGroup* addStraightCurveGroup(ActionsBar* bar, int layer);
+    // A "Rectangle" button whose hover panel and wheel set a corner radius of 0 to 50; the
+    // caller places it.
+    static IconButtonWithFloatPanel* createRectRoundButton(QWidget* parent, std::function<void(double)> onRadiusChanged,
+                                                           std::function<double()> currentRadius);
 
 signals:
     void sigConfigUpdated();

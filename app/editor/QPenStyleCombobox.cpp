@@ -1,10 +1,20 @@
 #include "editor/QPenStyleCombobox.h"
 
-#include "editor/QPenStyleDelegate.h"
-
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionComboBox>
+
+void QPenStyleDelegate::drawEntry(QPainter* painter, const QStyleOptionViewItem& option, int value, QPen pen) const
+{
+    if (value == QPenStyleCombobox::kFilling) {
+        painter->setPen(pen.color());
+        painter->drawText(option.rect.adjusted(10, 0, -10, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                          QPenStyleCombobox::tr("Filling"));
+        return;
+    }
+    const int y = option.rect.top() + option.rect.height() / 2;
+    pen.setStyle(Qt::PenStyle(value));
+    painter->setPen(pen);
+    painter->drawLine(QPoint(10, y), QPoint(option.rect.right() - 10, y));
+}
 
 QPenStyleCombobox::QPenStyleCombobox(QWidget* parent, bool withFilling) : JuxComboBox(parent, 1, false)
 {
@@ -39,19 +49,11 @@ void QPenStyleCombobox::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(this);
-    painter.setPen(palette().color(QPalette::Text));
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    option.currentText.clear();
-    option.currentIcon = QIcon();
-    style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, this);
+    const QRect r = MarkComboPreview::paintFrame(this, &painter);
     if (currentIndex() < 0) {
         return;
     }
-    const QRect r = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QBrush(palette().color(QPalette::Text)), 2, Qt::PenStyle(penStyle()), Qt::SquareCap,
-                        Qt::BevelJoin));
-    const int y = r.center().y();
-    painter.drawLine(QPoint(r.left(), y), QPoint(r.right(), y));
+    painter.setPen(MarkComboPreview::previewPen(palette().color(QPalette::Text), Qt::PenStyle(penStyle())));
+    painter.drawLine(QPoint(r.left(), r.center().y()), QPoint(r.right(), r.center().y()));
 }

@@ -10,7 +10,11 @@
 #include "editor/EditCtrlFloatPanelSizeCtrl.h"
 #include "editor/EditCtrlSizePresets.h"
 #include "editor/InitMarkEdit.h"
+#include "editor/FloatPanelRoundRadius.h"
+#include "editor/QLineShapeComboBox.h"
+#include "editor/QLinkTypeComboBox.h"
 #include "editor/QPenStyleCombobox.h"
+#include "widget/IconButtonWithFloatPanel.h"
 #include "editor/items/geometry/GeometryActions.h"
 #include "editor/items/geometry/MarkGeometryConfig.h"
 #include "keymouse/KeyMouseHelpers.h"
@@ -129,6 +133,63 @@ TEST(QPenStyleCombobox, EntriesAndUnknownValues)
     plain.setPenStyle(42);
     EXPECT_EQ(plain.currentIndex(), -1);
     EXPECT_EQ(changed.last().at(0), QVariant(0));
+}
+
+TEST(QLineShapeComboBox, TenShapesAndAnUnknownValue)
+{
+    QLineShapeComboBox box;
+    ASSERT_EQ(box.count(), 10);
+    EXPECT_EQ(box.itemData(2).toInt(), 9);
+    box.setLineShape(5);
+    EXPECT_EQ(box.currentText(), QStringLiteral("Dimension Line"));
+    QSignalSpy changed(&box, &QLineShapeComboBox::sigLineShapeChanged);
+    box.setLineShape(11);
+    EXPECT_EQ(box.currentIndex(), -1);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0), QVariant(0));
+    EXPECT_EQ(box.lineShape(), 0);
+}
+
+TEST(QLinkTypeComboBox, AnUnknownValueIsKeptWithTheCurrentEntry)
+{
+    QLinkTypeComboBox box;
+    box.addItem(QStringLiteral("Line"), 0);
+    box.addItem(QStringLiteral("Dot Line"), 1);
+    box.setLinkType(1);
+    EXPECT_EQ(box.currentIndex(), 1);
+    box.setLinkType(7);
+    EXPECT_EQ(box.currentIndex(), 1);
+    EXPECT_EQ(box.linkType(), 7);
+}
+
+TEST(EditActionsBuilders, TheRectangleButtonTakesTheWheelForItsRadius)
+{
+    QWidget parent;
+    QList<double> radii;
+    IconButtonWithFloatPanel* button =
+        EditActions::createRectRoundButton(&parent, [&radii](double r) { radii << r; }, [] { return 49.0; });
+    auto* panel = qobject_cast<FloatPanelRoundRadius*>(button->currentPanel());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->maximum(), 50);
+    panel->beforeVisible(true);
+    for (int i = 0; i < 3; ++i) {
+        QWheelEvent event(QPointF(1, 1), QPointF(1, 1), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(button, &event);
+    }
+    EXPECT_EQ(panel->value(), 50) << "one per notch, at most 50";
+    ASSERT_FALSE(radii.isEmpty());
+    EXPECT_EQ(radii.last(), 50);
+}
+
+TEST(EditActionsBuilders, PathModeGroupHasThePencilFirst)
+{
+    ActionsBar bar;
+    BtnRadioGroup* group = EditActions::addPathModeGroup(&bar, 0, 5);
+    ASSERT_EQ(group->buttons().size(), 2);
+    EXPECT_EQ(group->buttons().at(0)->property("BtnRadioGroupMode"), QVariant(5));
+    EXPECT_EQ(group->buttons().at(1)->property("BtnRadioGroupMode"), QVariant(2));
+    EXPECT_TRUE(group->exclusive);
 }
 
 namespace {
