@@ -11,6 +11,7 @@
 #include "editor/BtnEditItemGroup.h"
 #include "editor/BtnRadioGroup.h"
 #include "editor/EditCtrlSizePresets.h"
+#include "editor/EditItemCustomShape.h"
 #include "editor/EditItemOrder.h"
 #include "editor/FloatPanelBtnActionGroup.h"
 #include "editor/InitMarkEdit.h"
@@ -18,15 +19,17 @@
 #include "editor/items/geometry/GeometryActions.h"
 #include "editor/items/geometry/MarkGeometryConfig.h"
 #include "notification/JuxToastsMessage.h"
+#include "platform/kits/JuxIconButton.h"
 #include "support/LogCapture.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget/DotLabelWidthFloatPanel.h"
 #include "widget/JuxPopupButton.h"
-#include "platform/kits/JuxIconButton.h"
 
 #include <QApplication>
 #include <QGridLayout>
 #include <QJsonArray>
+#include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -42,13 +45,12 @@ using velmo::test::TestCanvas;
 namespace {
 
 // What a group announced, in order: "+mode" selected, "-mode" unselected.
-QStringList recordRadio(BtnRadioGroup& group, QStringList& log)
+void recordRadio(BtnRadioGroup& group, QStringList& log)
 {
     QObject::connect(&group, &BtnRadioGroup::sigSelected,
                      [&log](QVariant mode, QAbstractButton*, QAbstractButton*) { log << "+" + mode.toString(); });
     QObject::connect(&group, &BtnRadioGroup::sigUnSelected,
                      [&log](QVariant mode, QAbstractButton*, QAbstractButton*) { log << "-" + mode.toString(); });
-    return log;
 }
 
 struct RadioCase
@@ -366,6 +368,32 @@ TEST_F(MarkBarTest, RecordingBlocksKindsNotAvailableWhileRecording)
     box->unavailableWhileRecording = false;
 }
 
+TEST_F(MarkBarTest, RecordingBarPutsTheToolsBeforeTheSecondGapLineAfterTheKeyboardSwitch)
+{
+    storeOrder(QJsonArray{group("Geometry", {"Geometry"})});
+    for (int gapLines : {1, 2, 3}) {
+        ActionsBar bar;
+        bar.addGapLine(0);
+        auto* keys = new QLabel(bar.getLayer(0));
+        keys->setObjectName(QStringLiteral("KeyboardMouseCtrlLabel"));
+        bar.addWidget(keys, 0);
+        QList<QWidget*> lines;
+        for (int i = 0; i < gapLines; ++i) {
+            bar.addWidget(new QLabel(bar.getLayer(0)), 0);
+            lines << bar.addGapLine(0);
+        }
+        BtnEditItemGroup tools(&bar, true, true);
+        ASSERT_EQ(tools.buttons().size(), 1);
+        QLayout* row = bar.getLayer(0)->findChild<QWidget*>(QStringLiteral("MainWidget"))->layout();
+        const int at = row->indexOf(tools.buttons().first());
+        if (gapLines < 2) {
+            EXPECT_EQ(at, row->count() - 1) << "appended";
+        } else {
+            EXPECT_EQ(at + 1, row->indexOf(lines.at(1))) << gapLines;
+        }
+    }
+}
+
 TEST_F(MarkBarTest, ManagerBarUndoButtonAndToolOptionLayer)
 {
     TestCanvas canvas;
@@ -396,6 +424,12 @@ TEST_F(MarkBarTest, ManagerBarUndoButtonAndToolOptionLayer)
     EXPECT_FALSE(undo->isEnabled());
     emit canvas.view->sigRedo();
     EXPECT_EQ(canvas.manage->editItems().size(), 1);
+
+    // A corner drag shows its radius on the bar at once; the default waits for the release.
+    const double storedRadius = MarkGeometryConfig::instance().rectRoundRadius;
+    static_cast<EditItemCustomShape*>(canvas.manage->editItems().first())->onRoundRadiusChanged(7);
+    EXPECT_EQ(options->roundedSizeCtrl()->value(), 7);
+    EXPECT_EQ(MarkGeometryConfig::instance().rectRoundRadius, storedRadius);
 
     canvas.manage->switchEditTypeTo(QStringLiteral("Geometry"));
     EXPECT_FALSE(canvas.manage->isEditMode()) << "the same tool again leaves edit mode";
