@@ -1,6 +1,5 @@
 #include "config/BtnActionInfoWithConf.h"
 
-#include "config/BuiltInShortcutManage.h"
 #include "configuration/ConfStorage.h"
 
 BtnActionInfoWithConf::BtnActionInfoWithConf(const char* key, ushort glyph, int action, int area, int order,
@@ -25,10 +24,18 @@ void BtnActionInfoWithConf::registerConfWithDefault(int area, int order)
     registerConf();
 }
 
-QKeySequence BtnActionInfoWithConf::keySequence() const
+void BtnActionInfoWithConf::setFlags(int value)
 {
-    if (shortcutId < 0) {
-        return QKeySequence();
+    if (value != flags) {
+        ConfStorage::instance()->set(configKey, value);
     }
-    return BuiltInShortcutManage::instance()->getShortcut(shortcutId, shortcutClass);
+}
+
+void BtnActionInfoWithConf::restoreDefaults(const QList<BtnActionInfo*>& infos)
+{
+    for (BtnActionInfo* info : infos) {
+        if (auto* withConf = dynamic_cast<BtnActionInfoWithConf*>(info)) {
+            ConfStorage::instance()->setToDefault(withConf->configKey, true);
+        }
+    }
 }

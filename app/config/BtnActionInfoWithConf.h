@@ -17,8 +17,10 @@ struct BtnActionInfoWithConf : BtnActionInfo
     void registerConf();
     // Installs a new default area and order (keeping bits 16 and up), then registers.
     void registerConfWithDefault(int area, int order);
-    // The current key of the button's built-in shortcut; empty without one.
-    QKeySequence keySequence() const;
+    // Writes the setting when the value differs; the store then writes `flags`.
+    void setFlags(int value) override;
+    // Every descriptor of the list kept in a setting goes back to its default.
+    static void restoreDefaults(const QList<BtnActionInfo*>& infos);
 
     QString configKey;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QChar>
+#include <QKeySequence>
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -19,6 +21,11 @@ struct BtnActionInfo
     // In the panel area: the button that stands for the panel.
     static constexpr int kPanelButtonFlag = 0x10000;
 
+    BtnActionInfo() = default;
+    BtnActionInfo(const BtnActionInfo&) = default;
+    BtnActionInfo& operator=(const BtnActionInfo&) = default;
+    virtual ~BtnActionInfo() = default;
+
     QChar icon;
     QVariant id;
     int flags = AreaBar;
@@ -29,4 +36,14 @@ struct BtnActionInfo
     // The area of the flags; anything but the three known areas counts as the bar.
     int area() const;
     int order() const { return flags & kOrderMask; }
+
+    // A descriptor kept in a setting writes the setting instead (which then writes the field).
+    virtual void setFlags(int value);
+    void setFlag(int mask, bool on);
+    // The current key of the button's built-in shortcut; empty without one.
+    virtual QKeySequence keySequence() const;
 };
+
+// The descriptors of one area (unknown areas read as the bar) by ascending order; equal orders
+// keep their list order.
+QList<BtnActionInfo*> btnActionInfosOfArea(const QList<BtnActionInfo*>& infos, int area);

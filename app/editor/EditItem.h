@@ -61,6 +61,8 @@ public:
     virtual void shiftWheelEvent(QGraphicsSceneWheelEvent*) {}
     virtual void altWheelEvent(QGraphicsSceneWheelEvent*) {}
     virtual void aboutToRemove() {}
+    // Ends a pending choice before the canvas is exported (the auto mosaic's object selector).
+    virtual void hideObjectSelector() {}
 
     QString editTypeName() const;
     QString itemId() const;

@@ -7,8 +7,10 @@
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/TrigerGraphicScene.h"
 #include "saving/PaintFlags.h"
+#include "utils/JuxCursor.h"
 
 #include <QCursor>
+#include <QDebug>
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
@@ -290,7 +292,21 @@ void EditItemCustomShape::mousePressEvent(QGraphicsSceneMouseEvent* event)
     const int part = mSelection->hitTest(p);
     mRotationDrag.reset();
     mRoundRadiusDrag.reset();
-    if (part == ShapeRectSelection::PartRotate) {
+    mSectorDrag.reset();
+    if (part == ShapeRectSelection::PartSectorSweep || part == ShapeRectSelection::PartSectorStart ||
+        part == ShapeRectSelection::PartSectorInnerRadius) {
+        mSectorDrag = std::make_unique<SectorDrag>();
+        mSectorDrag->rect = selectionRect();
+        mSectorDrag->handles = sectorHandles();
+        mSectorDrag->start = sectorStart();
+        mSectorDrag->sweep = sectorSweep();
+        mSectorDrag->innerRadius = sectorInnerRadius();
+        mSectorDrag->part = part;
+        const QPointF c = mSectorDrag->rect.center();
+        mSectorDrag->winding.lastRelativeAngle =
+            QLineF(c, mSectorDrag->handles.startHandle).angleTo(QLineF(c, mSectorDrag->handles.sweepHandle));
+        mSectorDrag->winding.positiveWinding = mSectorDrag->sweep > 0;
+    } else if (part == ShapeRectSelection::PartRotate) {
         mRotationDrag = std::make_unique<RotationDrag>();
         mRotationDrag->centre = mapToScene(selectionRect().center());
         mRotationDrag->startAngle = angle();
@@ -320,6 +336,11 @@ void EditItemCustomShape::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
             value = std::round(value / 15.0) * 15.0;
         }
         setAngle(value);
+        setCursor(cursorForPart(ShapeRectSelection::PartRotate, event->scenePos()));
+        return;
+    }
+    if (mSectorDrag) {
+        dragSector(mapFromScene(event->scenePos()), shift);
         return;
     }
     if (mRoundRadiusDrag) {
@@ -358,6 +379,8 @@ void EditItemCustomShape::mouseReleaseEvent(QGraphicsSceneMouseEvent*)
     mDragging = false;
     if (mRotationDrag) {
         mRotationDrag.reset();
+    } else if (mSectorDrag) {
+        mSectorDrag.reset();
     } else if (mRoundRadiusDrag) {
         mRoundRadiusDrag.reset();
         saveParamsToConfig();
@@ -513,10 +536,96 @@ void EditItemCustomShape::paintDecoration(QPainter* painter, const QPainterPath&
         for (const QPointF& handle : mSelection->handles()) {
             painter->drawRect(QRectF(handle.x() - side / 2, handle.y() - side / 2, side, side));
         }
+        paintRoundAndSectorHandles(painter, theme, f);
     }
 }
 
-Qt::CursorShape EditItemCustomShape::cursorForPart(int part) const
+void EditItemCustomShape::paintRoundAndSectorHandles(QPainter* painter, const QColor& theme, double f)
+{
+    const double d = kRoundHandleSize * f;
+    const auto circle = [&](QPointF centre, bool withDot) {
+        painter->setPen(QPen(theme, f));
+        painter->setBrush(Qt::white);
+        painter->drawEllipse(centre, d / 2, d / 2);
+        if (withDot) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(theme);
+            painter->drawEllipse(centre, d / 8, d / 8);
+        }
+    };
+    if (pathMode() == PathRect && !(mShapeFlags & NoRoundHandles)) {
+        QPointF corners[4];
+        if (roundHandlePositions(&corners[0], &corners[1], &corners[2], &corners[3])) {
+            for (const QPointF& corner : corners) {
+                circle(corner, true);
+            }
+        }
+    } else if (pathMode() == PathEllipse && !(mShapeFlags & NoSectorHandles)) {
+        const ShapeSectorGeometry::SectorHandles h = sectorHandles();
+        if (!h.fullEllipse) {
+            circle(h.startHandle, true);
+            circle(h.innerHandle, false);
+        }
+        circle(h.sweepHandle, false);
+    }
+}
+
+void EditItemCustomShape::dragSector(QPointF itemPos, bool snap)
+{
+    SectorDrag& drag = *mSectorDrag;
+    switch (drag.part) {
+    case ShapeRectSelection::PartSectorSweep:
+        setParam(EditItemCustomShapeKeys::kSectorSweep,
+                 ShapeSectorGeometry::sweepFor(drag.rect, drag.handles, itemPos, snap, drag.winding));
+        break;
+    case ShapeRectSelection::PartSectorStart:
+        setParam(EditItemCustomShapeKeys::kSectorStart, ShapeSectorGeometry::startFor(drag.rect, itemPos, snap));
+        break;
+    case ShapeRectSelection::PartSectorInnerRadius: {
+        double sweep = drag.sweep;
+        const double ratio =
+            ShapeSectorGeometry::innerRadiusFor(drag.rect, drag.handles, drag.sweep, itemPos, snap, &sweep);
+        setParam(EditItemCustomShapeKeys::kSectorSweep, sweep);
+        setParam(EditItemCustomShapeKeys::kSectorInnerRadius, ratio);
+        break;
+    }
+    default:
+        qWarning() << "mSectorControlPoint lastAdjustFlag error" << drag.part;
+        return;
+    }
+    updateShape();
+}
+
+ShapeSectorGeometry::SectorHandles EditItemCustomShape::sectorHandles() const
+{
+    return ShapeSectorGeometry::sectorHandles(selectionRect(), sectorStart(), sectorSweep(), sectorInnerRadius(),
+                                              1.5 * kRoundHandleSize * screenToSceneFactor());
+}
+
+QCursor EditItemCustomShape::cursorForPart(int part, QPointF scenePos) const
+{
+    static const JuxCursor::CursorType kRotation[] = {
+        JuxCursor::RotateAngle0,   JuxCursor::RotateAngle45,  JuxCursor::RotateAngle90,
+        JuxCursor::RotateAngle135, JuxCursor::RotateAngle180, JuxCursor::RotateAngle225,
+        JuxCursor::RotateAngle270, JuxCursor::RotateAngle315,
+    };
+    switch (part) {
+    case ShapeRectSelection::PartRotate: {
+        const double a = QLineF(mapToScene(selectionRect().center()), scenePos).angle();
+        const int sector = int(std::fmod(a + 22.5, 360.0) / 45.0) % 8;
+        return JuxCursor::getJuxCursor(kRotation[sector], 0);
+    }
+    case ShapeRectSelection::PartRoundRadius:
+    case ShapeRectSelection::PartSectorSweep:
+    case ShapeRectSelection::PartSectorStart:
+    case ShapeRectSelection::PartSectorInnerRadius:
+        return JuxCursor::getJuxCursor(JuxCursor::RectRound, 0);
+    default:
+        return QCursor(plainCursorForPart(part));
+    }
+}
+
+Qt::CursorShape EditItemCustomShape::plainCursorForPart(int part)
 {
     switch (part) {
     case RectSelection::TopRight:
@@ -533,9 +642,6 @@ Qt::CursorShape EditItemCustomShape::cursorForPart(int part) const
     case RectSelection::Top:
     case RectSelection::Bottom:
         return Qt::SizeVerCursor;
-    case ShapeRectSelection::PartRotate:
-    case ShapeRectSelection::PartRoundRadius:
-        return Qt::PointingHandCursor;
     default:
         return Qt::ArrowCursor;
     }
@@ -548,7 +654,7 @@ void EditItemCustomShape::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
         setCursor(Qt::DragCopyCursor);
         return;
     }
-    setCursor(cursorForPart(mSelection->hitTest(event->pos())));
+    setCursor(cursorForPart(mSelection->hitTest(event->pos()), event->scenePos()));
 }
 
 void EditItemCustomShape::hoverEnterEvent(QGraphicsSceneHoverEvent*)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "editor/EditItem.h"
+#include "editor/ShapeSectorGeometry.h"
 
+#include <QCursor>
 #include <QGraphicsItem>
 #include <QLineF>
 #include <QPainterPath>
@@ -75,6 +77,8 @@ public:
     void applyRotation(double angle);
     double effectiveRoundRadius() const;
     bool roundHandlePositions(QPointF* topLeft, QPointF* topRight, QPointF* bottomRight, QPointF* bottomLeft) const;
+    // The start, sweep and inner-radius handles of an ellipse or sector.
+    ShapeSectorGeometry::SectorHandles sectorHandles() const;
     void refreshHandles();
     void updateShape();
     QPainterPath outlinePath() const;
@@ -114,6 +118,16 @@ private:
         double startAngle = 0;
         QLineF pressLine;
     };
+    struct SectorDrag
+    {
+        QRectF rect;
+        ShapeSectorGeometry::SectorHandles handles;
+        double start = 0;
+        double sweep = 1;
+        double innerRadius = 0;
+        ShapeSectorGeometry::SweepDrag winding;
+        int part = 0;
+    };
     struct RoundRadiusDrag
     {
         QRectF rect;
@@ -124,12 +138,16 @@ private:
     void initShape();
     void onSelectionChanged();
     double handleFactor() const { return screenToSceneFactor(); }
-    Qt::CursorShape cursorForPart(int part) const;
+    QCursor cursorForPart(int part, QPointF scenePos) const;
+    static Qt::CursorShape plainCursorForPart(int part);
+    void dragSector(QPointF itemPos, bool snap);
+    void paintRoundAndSectorHandles(QPainter* painter, const QColor& theme, double f);
 
     std::unique_ptr<ShapeRectSelection> mSelection;
     mutable PathCache mPathCache;
     std::unique_ptr<RotationDrag> mRotationDrag;
     std::unique_ptr<RoundRadiusDrag> mRoundRadiusDrag;
+    std::unique_ptr<SectorDrag> mSectorDrag;
     QRectF mBoundingRect;
     QPainterPath mHitPath;
     bool mDragging = false;

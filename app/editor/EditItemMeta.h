@@ -50,6 +50,9 @@ struct EditItemMeta
     int shortcutId = -1;
     bool unavailableWhileRecording = false;
 
+    // The kind's items can be made (its factories joined the record); a kind without gets no tool.
+    bool canCreate() const { return create || createWithoutPos || createInRect; }
+
     static const QString kOrderKey;      // "Mark.EditItemOrder"
     static const QString kFlagKeyPrefix; // "Mark.ActBarFlag."
 

@@ -3,9 +3,7 @@
 #include "style/PixelRatio.h"
 #include "widget/JuxSlider.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -13,15 +11,7 @@
 FloatPanelRoundRadius::FloatPanelRoundRadius(QWidget* parent, int minimum, int maximum, int mode)
     : FloatPanel(parent, QssMode(mode)), mMinimum(minimum), mMaximum(maximum)
 {
-    auto* central = new QWidget(this);
-    auto* column = new QVBoxLayout(central);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
-    column->addLayout(row);
-    mSliderRow = createFloatPanelSlider(central, row, QString());
+    mSliderRow = createFloatPanelSliderPage(this, 6, QString());
     mSliderRow.title->setText(tr("Corner radius"));
     const double r = getPixelRatio(this);
     mSliderRow.slider->setRange(minimum, maximum);
@@ -30,7 +20,6 @@ FloatPanelRoundRadius::FloatPanelRoundRadius(QWidget* parent, int minimum, int m
     mSliderRow.slider->setHandleHeight(qRound(14 * r));
     mSliderRow.slider->setHandleWidth(qRound(20 * r));
     showValue(minimum);
-    setCentralWidget(central);
     connect(mSliderRow.slider, &JuxSlider::valueChanged, this, &FloatPanelRoundRadius::sigRoundRadiusChanged);
 }
 

@@ -3,8 +3,10 @@
 #include "style/PixelRatio.h"
 #include "widget/JuxSlider.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QLayout>
+#include <QMainWindow>
+#include <QVBoxLayout>
 
 void setSliderValueLabel(QLabel* label, double value, int decimals, const QString& suffix)
 {
@@ -45,4 +47,23 @@ FloatPanelSliderRow createFloatPanelSlider(QWidget* parent, QLayout* layout, con
                      });
     setSliderValueLabel(valueLabel, row.slider->value(), decimals, suffix);
     return row;
+}
+
+FloatPanelSliderRow createFloatPanelSliderPage(QMainWindow* panel, int rowSpacing, const QString& suffix,
+                                               QVBoxLayout** column)
+{
+    auto* central = new QWidget(panel);
+    auto* lines = new QVBoxLayout(central);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(0);
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(rowSpacing);
+    lines->addLayout(row);
+    FloatPanelSliderRow slider = createFloatPanelSlider(central, row, suffix);
+    panel->setCentralWidget(central);
+    if (column) {
+        *column = lines;
+    }
+    return slider;
 }

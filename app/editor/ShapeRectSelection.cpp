@@ -54,6 +54,22 @@ int ShapeRectSelection::hitTest(QPointF p) const
             }
         }
     }
+    if (mOwner->pathMode() == EditItemCustomShape::PathEllipse &&
+        !(mOwner->shapeFlags() & EditItemCustomShape::NoSectorHandles)) {
+        const ShapeSectorGeometry::SectorHandles h = mOwner->sectorHandles();
+        if (QLineF(h.sweepHandle, p).length() < reach) {
+            mGrabbedPart = PartSectorSweep;
+            return mGrabbedPart;
+        }
+        if (!h.fullEllipse && QLineF(h.startHandle, p).length() < reach) {
+            mGrabbedPart = PartSectorStart;
+            return mGrabbedPart;
+        }
+        if (!h.fullEllipse && QLineF(h.innerHandle, p).length() < reach) {
+            mGrabbedPart = PartSectorInnerRadius;
+            return mGrabbedPart;
+        }
+    }
     if (!rect.contains(p) && !(mOwner->shapeFlags() & EditItemCustomShape::NoRotation)) {
         mGrabbedPart = PartRotate;
         return mGrabbedPart;

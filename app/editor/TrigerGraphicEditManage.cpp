@@ -1,10 +1,12 @@
 #include "editor/TrigerGraphicEditManage.h"
 
+#include "actionsbar/ActionsBar.h"
 #include "config/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "core/Velmo.h"
 #include "core/seams/UsageTrackSeam.h"
 #include "editor/EditActions.h"
+#include "editor/BtnEditItemGroup.h"
 #include "editor/EditAltDragCopy.h"
 #include "editor/EditItem.h"
 #include "editor/EditItemMeta.h"
@@ -18,6 +20,7 @@
 #include "utils/JuxCursor.h"
 #include "utils/JuxLocalStorage.h"
 
+#include <QAbstractButton>
 #include <QDebug>
 #include <QDateTime>
 #include <QGraphicsSceneHoverEvent>
@@ -49,6 +52,9 @@ TrigerGraphicEditManage::TrigerGraphicEditManage(const QRectF& editLimitRect, QG
 TrigerGraphicEditManage::~TrigerGraphicEditManage()
 {
     mDestroying = true;
+    if (mToolGroup) {
+        disconnect(mToolGroup, nullptr, this, nullptr);
+    }
     delete mAltDrag;
     mAltDrag = nullptr;
     delete mCurrentActions;
@@ -377,6 +383,49 @@ bool TrigerGraphicEditManage::rememberToolFor(const QString& kindName) const
            (mCanvasType == ScreenShot && mark.rememberLastToolInScreenShot);
 }
 
+void TrigerGraphicEditManage::initMarkBar(ActionsBar* bar, int variant, bool showShortcutInTooltip)
+{
+    Q_UNUSED(variant);
+    if (!bar) {
+        return;
+    }
+    mActionsBar = bar;
+    connect(this, &TrigerGraphicEditManage::sigWheelEvent, bar, &ActionsBar::onWheelEventRecived);
+    auto* group = new BtnEditItemGroup(bar, mCanvasType == Record, showShortcutInTooltip);
+    mToolGroup = group;
+    connect(group, &BtnEditItemGroup::sigRefreshActionBar, this, &TrigerGraphicEditManage::sigRefreshActionBar);
+    connect(group, &BtnEditItemGroup::sigSelected, this, &TrigerGraphicEditManage::onEditBtnSelected);
+    connect(group, &BtnEditItemGroup::sigUnSelected, this, &TrigerGraphicEditManage::onEditBtnUnSelected);
+    bar->addGapLine(0, 2, 4, 0.5);
+    QAbstractButton* undo = bar->addButton(QChar(0xE627), tr("Undo"), 0, nullptr);
+    mUndoButton = undo;
+    undo->setEnabled(mUnredo->canUndo());
+    connect(mUnredo, &TrigerEditItemUnredo::sigUndoEnable, undo, &QWidget::setEnabled);
+    connect(undo, &QAbstractButton::clicked, mUnredo, &TrigerEditItemUnredo::undo);
+    const QList<QGraphicsView*> views = scene() ? scene()->views() : QList<QGraphicsView*>();
+    if (auto* view = qobject_cast<TrigerGraphicView*>(views.value(0))) {
+        connect(view, &TrigerGraphicView::sigUndo, undo, &QAbstractButton::click);
+        connect(view, &TrigerGraphicView::sigRedo, mUnredo, &TrigerEditItemUnredo::redo);
+    } else {
+        qWarning() << "[TrigerGraphicEditManage::initMarkBar] no editor view: undo and redo keys stay unbound";
+    }
+}
+
+ActionsBar* TrigerGraphicEditManage::actionsBar() const
+{
+    return mActionsBar;
+}
+
+BtnEditItemGroup* TrigerGraphicEditManage::toolGroup() const
+{
+    return mToolGroup;
+}
+
+QAbstractButton* TrigerGraphicEditManage::undoButton() const
+{
+    return mUndoButton;
+}
+
 void TrigerGraphicEditManage::onEditBtnSelected(const QString& kindName)
 {
     if (rememberToolFor(kindName)) {
@@ -389,6 +438,9 @@ void TrigerGraphicEditManage::onEditBtnSelected(const QString& kindName)
     if (wasIdle) {
         unsetCursor();
         emit sigBeforeEnterEditMode();
+        if (mActionsBar) {
+            mActionsBar->addLayer();
+        }
     }
     mCurrentMeta = EditItemMeta::get(kindName);
     if (!mCurrentMeta) {
@@ -422,6 +474,9 @@ void TrigerGraphicEditManage::onEditBtnUnSelected(const QString& value, const QS
     }
     unsetCursor();
     emit sigEditModeEnable(false);
+    if (mActionsBar && mActionsBar->getLayerCount() > 1) {
+        mActionsBar->removeLayer();
+    }
     delete mCurrentActions;
     mCurrentActions = nullptr;
     emit sigActionBarChange();
@@ -443,7 +498,17 @@ void TrigerGraphicEditManage::resetEditActions()
     if (!mCurrentActions) {
         return;
     }
-    mCurrentActions->refreshWidgets();
+    if (mActionsBar) {
+        const int last = mActionsBar->getLayerCount() - 1;
+        mActionsBar->setUpdatesEnabled(false);
+        mActionsBar->clearLayerActions(last);
+        mCurrentActions->setActionsBar(mActionsBar, last);
+        mCurrentActions->refreshWidgets();
+        mActionsBar->setUpdatesEnabled(true);
+        mActionsBar->prepareReAdjustSize(false);
+    } else {
+        mCurrentActions->refreshWidgets();
+    }
     connect(mCurrentActions, &EditActions::sigConfigUpdated, this,
             &TrigerGraphicEditManage::applyToolConfigToFocusedItem);
 }
@@ -486,6 +551,15 @@ bool TrigerGraphicEditManage::applyColorToCurrentTool(const QColor& color)
 
 void TrigerGraphicEditManage::switchEditTypeTo(const QString& kindName)
 {
+    if (mActionsBar && mToolGroup) {
+        if (mToolGroup->currentValue() == kindName) {
+            mToolGroup->unSelectAll();
+        } else {
+            mToolGroup->selectValue(kindName);
+        }
+        updateCursor();
+        return;
+    }
     const QString current = currentEditTypeName();
     if (current == kindName) {
         onEditBtnUnSelected(current, QString());
@@ -513,7 +587,9 @@ void TrigerGraphicEditManage::restoreLastEditType()
 void TrigerGraphicEditManage::exitEditMode()
 {
     mForgetToolOnUnselect = false;
-    if (mCurrentMeta) {
+    if (mToolGroup) {
+        mToolGroup->unSelectAll();
+    } else if (mCurrentMeta) {
         onEditBtnUnSelected(mCurrentMeta->name, QString());
     }
     mForgetToolOnUnselect = true;

@@ -10,7 +10,10 @@
 
 #include <functional>
 
+class ActionsBar;
+class BtnEditItemGroup;
 class EditActions;
+class QAbstractButton;
 class EditAltDragCopy;
 class EditItem;
 class EditItemTypeParams;
@@ -62,6 +65,12 @@ public:
     QString currentEditTypeName() const;
 
     // --- tools ----------------------------------------------------------------------------
+    // Puts the tool buttons and the "Undo" button on layer 0 of the bar; a selected tool gets
+    // its options on a layer of its own. Needs the manager in a scene with its view.
+    void initMarkBar(ActionsBar* bar, int variant, bool showShortcutInTooltip);
+    ActionsBar* actionsBar() const;
+    BtnEditItemGroup* toolGroup() const;
+    QAbstractButton* undoButton() const;
     void onEditBtnSelected(const QString& kindName);
     void onEditBtnUnSelected(const QString& value, const QString& nextValue);
     // The same kind again leaves edit mode.
@@ -144,6 +153,8 @@ signals:
     void sigEditLimitRectChange();
     void sigEditModeEnable(bool enable);
     void sigActionBarChange();
+    // The tool bar's content changed (the tool order was rearranged).
+    void sigRefreshActionBar();
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
@@ -181,4 +192,7 @@ private:
     QPointer<TrigerGraphicScene> mAttachedScene;
     std::function<QRectF(QPointF)> mQuickMarkRectProvider;
     EditAltDragCopy* mAltDrag = nullptr;
+    QPointer<ActionsBar> mActionsBar;
+    QPointer<BtnEditItemGroup> mToolGroup;
+    QPointer<QAbstractButton> mUndoButton;
 };

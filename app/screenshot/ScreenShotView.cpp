@@ -575,6 +575,14 @@ void ScreenShotView::runAction(int action)
         ClearActiveWindow();
     }
     QPointer<ScreenShotView> self(this);
+    static const QList<int> outputPreparation{1, 2, 6, 7, 8, 10, 11, 17};
+    if (mShotEdit && outputPreparation.contains(action)) {
+        mShotEdit->commitAutoMosaic();
+        if (warnIfGone(self, "runAction", "output preparation", action)) {
+            queueQuestion();
+            return;
+        }
+    }
     JuxAbstractShot::runAction(action);
     if (warnIfGone(self, "runAction", "base action", action)) {
         queueQuestion();
@@ -1012,7 +1020,8 @@ bool ScreenShotView::pointInfoWanted() const
     in.moving = mSelectItem && mSelectItem->isMoving();
     in.showMagnifying = ShotSettings::getBool(QStringLiteral("Screenshot.ShowMagnifying"), true);
     in.mouseInSelection = mSelectItem && mSelectItem->rect().contains(graphicScene()->mousePos());
-    in.editing = mStatus == StatusEditing;
+    in.editing = mStatus == StatusEditing ||
+                 (mShotEdit && (mShotEdit->isEditMode() || mShotEdit->isCursorOverActionBar()));
     return ShotLoupeRule::visible(in);
 }
 

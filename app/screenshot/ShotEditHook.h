@@ -2,7 +2,10 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QRect>
 #include <QString>
+
+class FloatPanel;
 
 // What the overlay needs of the annotation editor bound to it. ScreenShotEdit implements it and
 // attaches itself to the view while it exists (ScreenShotView::setShotEdit); tests put a fake in
@@ -24,6 +27,14 @@ public:
     virtual bool applyColorToCurrentTool(const QColor& color) = 0;
     // The annotations with their undo history for the screenshot history; empty without any.
     virtual QByteArray saveToHistory() { return QByteArray(); }
+    // The cursor is over a visible layer of the annotation tool bar.
+    virtual bool isCursorOverActionBar() const { return false; }
+    // The tool bar's rectangle in the scene; empty without a bar.
+    virtual QRect actionBarRect() const { return QRect(); }
+    // The panel of the further finish buttons, or null.
+    virtual FloatPanel* moreButtonsPanel() const { return nullptr; }
+    // Finishes pending annotation work before the shot is exported.
+    virtual void commitAutoMosaic() {}
     // False when the stored annotations were damaged.
     virtual bool loadFromHistory(const QByteArray& mark)
     {

@@ -4,6 +4,7 @@
 #include "editor/TrigerGraphicsProxyWidget.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "screenshot/ScreenShotView.h"
+#include "screenshot/ShotEditHook.h"
 #include "screenshot/ShotInfoBar.h"
 #include "screenshot/ShotInfoBarPlacement.h"
 #include "screenshot/ShotInfoButtonBar.h"
@@ -126,6 +127,24 @@ ShotInfoButtonBar* ShotInfoBars::ensureButtonBar()
             createTrigerGraphicsProxyWidget(mView->graphicScene(), mButtonBar, Qt::WindowFlags());
         mButtonBarProxy->setZValue(kZValue);
         mPosValid = false;
+        // The tool bar's panel of further finish buttons and this bar must not cover each other.
+        FloatPanel* more = mView->shotEdit() ? mView->shotEdit()->moreButtonsPanel() : nullptr;
+        if (more) {
+            connect(more, &FloatPanel::sigVisibleChanged, this, [this, more](bool visible) {
+                if (!mButtonBarProxy || !mView) {
+                    return;
+                }
+                if (!visible) {
+                    mButtonBarProxy->setVisible(buttonBarShown());
+                    return;
+                }
+                const QRect scene = mButtonBarProxy->sceneBoundingRect().toAlignedRect();
+                const QRect global(mView->mapToGlobal(mView->mapFromScene(scene.topLeft())), scene.size());
+                if (more->geometry().intersects(global)) {
+                    mButtonBarProxy->setVisible(false);
+                }
+            });
+        }
     }
     if (TrigerGraphicRectSelectItem* item = mView->selectItem()) {
         mButtonBar->setScale(getPixelRatio(item->rect().toRect().translated(mView->origin()).center()));

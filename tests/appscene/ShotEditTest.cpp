@@ -12,9 +12,18 @@
 #include "editor/items/geometry/MarkGeometryConfig.h"
 #include "pins/ScreenshotHistory.h"
 #include "pins/ShotRectHistory.h"
+#include "actionsbar/ActionsBar.h"
+#include "config/ScreenShotActBarConf.h"
+#include "editor/BtnActionGroup.h"
+#include "editor/BtnEditItemGroup.h"
+#include "editor/TrigerGraphicsProxyWidget.h"
 #include "screenshot/ScreenShotEdit.h"
+#include "widget/JuxPopupButton.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QGraphicsRectItem>
+#include <QLayout>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +35,9 @@ protected:
     void SetUp() override
     {
         initMarkEdit();
+        if (GetScreenShotActBarButtons().isEmpty()) {
+            InitScreenShotActBarConf(); // the configuration start-up's part
+        }
         OverlayFixture::SetUp();
         ScreenshotHistory::instance().clear();
         if (ShotRectHistory::instance()) {
@@ -60,7 +72,88 @@ protected:
     }
 };
 
+// The watermark as its kind makes it: one item without a position.
+class WatermarkProbe : public EditItem, public QGraphicsRectItem
+{
+public:
+    explicit WatermarkProbe(TrigerGraphicEditManage* manage)
+        : EditItem(QStringLiteral("Watermark"), manage), QGraphicsRectItem(manage)
+    {
+        ++made();
+    }
+    void applyParams(bool, const QMap<QString, QVariant>&) override {}
+    void initParams() override {}
+    void saveParamsToConfig() override {}
+    static int& made()
+    {
+        static int count = 0;
+        return count;
+    }
+    static EditItem* create(TrigerGraphicEditManage* manage) { return new WatermarkProbe(manage); }
+};
+
 } // namespace
+
+TEST_F(ShotEdit, TheBarShowsToolsUndoThenFinishButtonsOverTheSelection)
+{
+    view->setShotRect(QRect(10, 8, 40, 30));
+    ASSERT_NE(bound(), nullptr);
+    auto* edit = dynamic_cast<ScreenShotEdit*>(view->shotEdit());
+    ActionsBar* bar = edit->actionBar();
+    ASSERT_NE(bar, nullptr);
+    auto* proxy = qobject_cast<QGraphicsProxyWidget*>(bar->graphicsProxyWidget());
+    ASSERT_NE(proxy, nullptr);
+    EXPECT_EQ(proxy->zValue(), ScreenShotEdit::kActionBarZ);
+    EXPECT_EQ(edit->actionBarRect(), proxy->geometry().toRect());
+    EXPECT_FALSE(bar->hasHideReason(QString::fromLatin1(ScreenShotEdit::kSelectedSect)));
+    EXPECT_TRUE(edit->isMarkBarVisible());
+
+    QLayout* row = bar->getLayer(0)->findChild<QWidget*>(QStringLiteral("MainWidget"))->layout();
+    TrigerGraphicEditManage* manage = edit->editManager();
+    const int tools = row->indexOf(manage->toolGroup()->buttons().first());
+    const int undo = row->indexOf(manage->undoButton());
+    ASSERT_NE(edit->buttonGroup(), nullptr);
+    ASSERT_FALSE(edit->buttonGroup()->buttons().isEmpty());
+    const int finish = row->indexOf(edit->buttonGroup()->buttons().first());
+    EXPECT_GE(tools, 0);
+    EXPECT_LT(tools, undo);
+    EXPECT_LT(undo, finish) << "the finish buttons after the tools and Undo";
+
+    view->setMarkBarVisible(false);
+    EXPECT_FALSE(edit->isMarkBarVisible());
+    view->setMarkBarVisible(true);
+    EXPECT_TRUE(edit->isMarkBarVisible());
+}
+
+TEST_F(ShotEdit, FinishPartWaitsForAFinishedSelection)
+{
+    auto* edit = new ScreenShotEdit(view);
+    view->setShotEdit(edit);
+    ASSERT_NE(edit->actionBar(), nullptr);
+    EXPECT_TRUE(edit->actionBar()->hasHideReason(QString::fromLatin1(ScreenShotEdit::kSelectedSect)));
+    view->setShotRect(QRect(10, 8, 40, 30));
+    EXPECT_FALSE(edit->actionBar()->hasHideReason(QString::fromLatin1(ScreenShotEdit::kSelectedSect)));
+}
+
+TEST_F(ShotEdit, TheWatermarkIsAddedOncePerOverlay)
+{
+    EditItemMeta* watermark = EditItemMeta::get(QStringLiteral("Watermark"));
+    ASSERT_NE(watermark, nullptr);
+    const auto keep = watermark->createWithoutPos;
+    watermark->createWithoutPos = &WatermarkProbe::create;
+    GlobalSettings::instance().mark.autoAddWatermarkInScreenShot = true;
+    WatermarkProbe::made() = 0;
+    view->setShotRect(QRect(10, 8, 40, 30));
+    TrigerGraphicEditManage* manage = bound();
+    ASSERT_NE(manage, nullptr);
+    view->setShotRect(QRect(12, 8, 40, 30));
+    view->setMarkBarVisible(false);
+    view->setMarkBarVisible(true);
+    EXPECT_EQ(WatermarkProbe::made(), 1);
+    EXPECT_EQ(manage->editItems().size(), 1);
+    GlobalSettings::instance().mark.autoAddWatermarkInScreenShot = false;
+    watermark->createWithoutPos = keep;
+}
 
 TEST_F(ShotEdit, SelectingBindsTheEditorOnTheSelection)
 {

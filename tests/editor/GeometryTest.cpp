@@ -12,12 +12,15 @@
 #include "editor/items/geometry/EditItemGeometry.h"
 #include "editor/items/geometry/GeometryActions.h"
 #include "editor/items/geometry/MarkGeometryConfig.h"
+#include "utils/JuxCursor.h"
 
+#include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QtMath>
 
 #include <cmath>
 #include <limits>
@@ -407,5 +410,77 @@ TEST_F(GeometryTest, CommonColourRule)
         EXPECT_EQ(!store->isDefault(MarkConfigBase::kCommonColorKey), c.commonWritten) << c.shared;
         EXPECT_EQ(!store->isDefault(MarkGeometryConfig::instance().key("Color")), c.ownWritten) << c.shared;
         restoreDefaults();
+    }
+}
+
+TEST_F(GeometryTest, SectorHandlesCutTheEllipseTurnItAndHollowIt)
+{
+    setDefault("PathMode", 3);
+    EditItemGeometry* item = draw(QPointF(100, 100), QPointF(200, 200));
+    activateSceneForFocus(canvas.scene);
+    item->setFocus();
+    ASSERT_TRUE(item->hasFocus());
+    const QPointF centre(150, 150);
+    const auto onCircle = [&](double degrees, double radius) {
+        const double r = qDegreesToRadians(degrees);
+        return centre + QPointF(radius * std::cos(r), -radius * std::sin(r));
+    };
+
+    // The whole ellipse shows one handle; dragging it round clockwise cuts the swept quarter off.
+    ShapeSectorGeometry::SectorHandles h = item->sectorHandles();
+    ASSERT_TRUE(h.fullEllipse);
+    send(item, QEvent::GraphicsSceneMousePress, item->mapToScene(h.sweepHandle));
+    EXPECT_EQ(item->selection()->grabbedPart(), int(ShapeRectSelection::PartSectorSweep));
+    send(item, QEvent::GraphicsSceneMouseMove, onCircle(-1, 40));
+    send(item, QEvent::GraphicsSceneMouseMove, onCircle(-90, 40));
+    send(item, QEvent::GraphicsSceneMouseRelease, onCircle(-90, 40));
+    EXPECT_NEAR(item->sectorSweep(), -0.75, 1e-9);
+    now += 5000;
+
+    h = item->sectorHandles();
+    ASSERT_FALSE(h.fullEllipse);
+    send(item, QEvent::GraphicsSceneMousePress, item->mapToScene(h.startHandle));
+    EXPECT_EQ(item->selection()->grabbedPart(), int(ShapeRectSelection::PartSectorStart));
+    send(item, QEvent::GraphicsSceneMouseMove, onCircle(90, 30));
+    send(item, QEvent::GraphicsSceneMouseRelease, onCircle(90, 30));
+    EXPECT_NEAR(item->sectorStart(), -90, 1e-9) << "twelve o'clock";
+    now += 5000;
+
+    h = item->sectorHandles();
+    send(item, QEvent::GraphicsSceneMousePress, item->mapToScene(h.innerHandle));
+    EXPECT_EQ(item->selection()->grabbedPart(), int(ShapeRectSelection::PartSectorInnerRadius));
+    send(item, QEvent::GraphicsSceneMouseMove, onCircle(225, 25));
+    send(item, QEvent::GraphicsSceneMouseRelease, onCircle(225, 25));
+    EXPECT_NEAR(item->sectorInnerRadius(), 0.5, 1e-6);
+    EXPECT_NEAR(item->sectorSweep(), -0.75, 1e-9) << "the pointer stayed inside the sector";
+    canvas.manage->unredo()->undo();
+    EXPECT_NEAR(item->sectorInnerRadius(), 0, 1e-9) << "each drag is one undo step";
+    EXPECT_NEAR(item->sectorStart(), -90, 1e-9);
+}
+
+TEST_F(GeometryTest, TheRotationRingShowsTheCursorOfItsDirection)
+{
+    EditItemGeometry* item = draw(QPointF(100, 100), QPointF(200, 160));
+    activateSceneForFocus(canvas.scene);
+    item->setFocus();
+    struct Case
+    {
+        QPointF at;
+        JuxCursor::CursorType cursor;
+    };
+    const Case cases[] = {
+        {{260, 130}, JuxCursor::RotateAngle0},  {{230, 50}, JuxCursor::RotateAngle45},
+        {{150, 40}, JuxCursor::RotateAngle90},  {{40, 130}, JuxCursor::RotateAngle180},
+        {{150, 230}, JuxCursor::RotateAngle270}, {{230, 210}, JuxCursor::RotateAngle315},
+    };
+    ASSERT_NE(JuxCursor::getJuxCursor(JuxCursor::RotateAngle0, 0).pixmap().toImage(),
+              JuxCursor::getJuxCursor(JuxCursor::RotateAngle90, 0).pixmap().toImage());
+    for (const Case& c : cases) {
+        QGraphicsSceneHoverEvent hover(QEvent::GraphicsSceneHoverMove);
+        hover.setScenePos(c.at);
+        hover.setPos(item->mapFromScene(c.at));
+        canvas.scene->sendEvent(item, &hover);
+        EXPECT_EQ(item->cursor().pixmap().toImage(), JuxCursor::getJuxCursor(c.cursor, 0).pixmap().toImage())
+            << c.at.x() << "," << c.at.y();
     }
 }

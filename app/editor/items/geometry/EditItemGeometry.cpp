@@ -1,5 +1,6 @@
 #include "editor/items/geometry/EditItemGeometry.h"
 
+#include "editor/EditCtrlSizePresets.h"
 #include "editor/EditItemMeta.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/items/geometry/GeometryActions.h"
@@ -45,6 +46,16 @@ void EditItemGeometry::initParams()
     setParam(QStringLiteral("PathMode"), mode);
     updateShape();
     update();
+}
+
+void EditItemGeometry::onRoundRadiusChanged(double radius)
+{
+    TrigerGraphicEditManage* owner = manage();
+    auto* options = owner ? owner->findChild<GeometryActions*>() : nullptr;
+    if (options && options->roundedSizeCtrl()) {
+        const QSignalBlocker block(options->roundedSizeCtrl());
+        options->roundedSizeCtrl()->setValue(radius);
+    }
 }
 
 void EditItemGeometry::saveParamsToConfig()

@@ -18,6 +18,8 @@ public:
     void initParams() override;
     void saveParamsToConfig() override;
     void ctrlWheelEvent(QGraphicsSceneWheelEvent* event) override;
+    // A corner drag shows its radius live on the bar's corner-radius control.
+    void onRoundRadiusChanged(double radius) override;
 
     static EditItemMeta* meta();
     static EditItem* create(const QPointF& scenePos, TrigerGraphicEditManage* manage);
