@@ -2,6 +2,9 @@
 
 #include "config/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
+#include "editor/items/arrow/MarkArrowConfig.h"
+#include "editor/items/brokenline/MarkBrokenLineConfig.h"
+#include "editor/items/eraser/MarkEraserConfig.h"
 #include "editor/items/geometry/MarkGeometryConfig.h"
 
 const QString MarkConfigBase::kCommonColorKey = QStringLiteral("MarkBar.Common.Color");
@@ -77,5 +80,8 @@ bool MarkConfigBase::setIfDifferent(const QString& key, const QColor& current, c
 void initMarkConfig()
 {
     MarkGeometryConfig::instance().registerConf();
+    MarkArrowConfig::instance().registerConf();
+    MarkBrokenLineConfig::instance().registerConf();
+    MarkEraserConfig::instance().registerConf();
     ConfStorage::instance()->registerConf(MarkConfigBase::kCommonColorKey, &MarkConfigBase::commonColor());
 }
