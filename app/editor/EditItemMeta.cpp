@@ -7,6 +7,7 @@
 #include "editor/items/brokenline/EditItemBrokenLine.h"
 #include "editor/items/eraser/EraserKind.h"
 #include "editor/items/geometry/EditItemGeometry.h"
+#include "editor/items/spotlight/EditItemHighLight.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -74,7 +75,7 @@ const BuiltInKind kBuiltInKinds[] = {
     {"AutoMosaic", "Auto Mosaic", 0xE6A3, 2, 83, 256, 71, true, nullptr},
     {"Text", "Text", 0xF307, 0, 54, 256, 80, false, nullptr},
     {"Eraser", "Eraser", 0xE608, 1, 55, 256, 90, false, &EraserKind::meta},
-    {"HighLight", "Spotlight", 0xE6AE, 1, 71, 512, 10, false, nullptr},
+    {"HighLight", "Spotlight", 0xE6AE, 1, 71, 512, 10, false, &EditItemHighLight::meta},
     {"Watermark", "Watermark", 0xE831, 2, 74, 512, 20, false, nullptr},
     {"Magnifier", "Magnifier", 0xE848, 1, 77, 512, 30, true, nullptr},
 };

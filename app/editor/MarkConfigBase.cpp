@@ -6,6 +6,7 @@
 #include "editor/items/brokenline/MarkBrokenLineConfig.h"
 #include "editor/items/eraser/MarkEraserConfig.h"
 #include "editor/items/geometry/MarkGeometryConfig.h"
+#include "editor/items/spotlight/MarkHighLightConfig.h"
 
 const QString MarkConfigBase::kCommonColorKey = QStringLiteral("MarkBar.Common.Color");
 
@@ -83,5 +84,6 @@ void initMarkConfig()
     MarkArrowConfig::instance().registerConf();
     MarkBrokenLineConfig::instance().registerConf();
     MarkEraserConfig::instance().registerConf();
+    MarkHighLightConfig::instance().registerConf();
     ConfStorage::instance()->registerConf(MarkConfigBase::kCommonColorKey, &MarkConfigBase::commonColor());
 }
