@@ -42,6 +42,11 @@ void MarkConfigBase::setColorByRule(const QString& ownKey, const QColor& own, co
     }
 }
 
+double MarkConfigBase::usableWidth(double stored, double fallback)
+{
+    return (std::isfinite(stored) && stored > 0) ? stored : fallback;
+}
+
 bool MarkConfigBase::setIfDifferent(const QString& key, double current, double value)
 {
     if (!std::isnan(current) && !std::isnan(value) && current == value) {

@@ -2,8 +2,6 @@
 
 #include "configuration/ConfStorage.h"
 
-#include <cmath>
-
 MarkArrowConfig& MarkArrowConfig::instance()
 {
     static MarkArrowConfig config;
@@ -26,7 +24,7 @@ void MarkArrowConfig::setColor(const QColor& newColor)
 
 double MarkArrowConfig::usablePenWidth() const
 {
-    return (std::isfinite(penWidth) && penWidth > 0) ? penWidth : kDefaultPenWidth;
+    return usableWidth(penWidth, kDefaultPenWidth);
 }
 
 int MarkArrowConfig::usableLineShape(int shape)

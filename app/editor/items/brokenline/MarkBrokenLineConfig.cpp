@@ -2,8 +2,6 @@
 
 #include "configuration/ConfStorage.h"
 
-#include <cmath>
-
 MarkBrokenLineConfig& MarkBrokenLineConfig::instance()
 {
     static MarkBrokenLineConfig config;
@@ -29,7 +27,7 @@ void MarkBrokenLineConfig::setColor(const QColor& newColor)
 
 double MarkBrokenLineConfig::usablePenWidth() const
 {
-    return (std::isfinite(penWidth) && penWidth > 0) ? penWidth : kDefaultPenWidth;
+    return usableWidth(penWidth, kDefaultPenWidth);
 }
 
 int MarkBrokenLineConfig::usableHeadType(int type)

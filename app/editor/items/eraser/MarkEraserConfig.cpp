@@ -2,8 +2,6 @@
 
 #include "configuration/ConfStorage.h"
 
-#include <cmath>
-
 MarkEraserConfig& MarkEraserConfig::instance()
 {
     static MarkEraserConfig config;
@@ -20,5 +18,5 @@ void MarkEraserConfig::registerConf()
 
 double MarkEraserConfig::usablePenWidth() const
 {
-    return (std::isfinite(penWidth) && penWidth > 0) ? penWidth : kDefaultPenWidth;
+    return usableWidth(penWidth, kDefaultPenWidth);
 }
