@@ -2,11 +2,17 @@
 
 #include "editor/items/spotlight/EditItemHighLight.h"
 #include "editor/items/spotlight/EditItemHighLightTypeParams.h"
+#include "editor/items/spotlight/FloatPanelHighLightStroke.h"
 #include "editor/items/spotlight/HighLightActions.h"
 #include "editor/items/spotlight/HighLightMaskItem.h"
 #include "editor/items/spotlight/MarkHighLightConfig.h"
 
+#include "colorpalette/JuxColorPalette.h"
+#include "widget/JuxSlider.h"
+
 #include <QGraphicsSceneWheelEvent>
+#include <QLabel>
+#include <QSignalSpy>
 
 using velmo::test::LineTestFixture;
 
@@ -202,4 +208,26 @@ TEST_F(SpotlightTest, AnUnknownShapeLeavesNoHole)
     canvas.manage->setupNewItem(item);
     static_cast<EditItemHighLight*>(item)->simulateDragTo(QPointF(200, 200));
     EXPECT_TRUE(isGrey(render().pixel(150, 150)));
+}
+
+TEST_F(SpotlightTest, TheOutlinePanelShowsValuesQuietlyAndReportsTheUsersChanges)
+{
+    FloatPanelHighLightStroke panel(nullptr);
+    QSignalSpy widths(&panel, &FloatPanelHighLightStroke::sigStrokeWidthChanged);
+    QSignalSpy colours(&panel, &FloatPanelHighLightStroke::sigColorChanged);
+    EXPECT_EQ(panel.strokeWidth(), 6) << "the tool default";
+
+    panel.setStrokeWidth(17.8);
+    panel.setColor(QColor(1, 2, 3));
+    EXPECT_EQ(panel.strokeWidth(), 17);
+    EXPECT_EQ(panel.sliderRow().valueLabel->text(), QStringLiteral("17"));
+    EXPECT_EQ(panel.palette()->getMainColor(), QColor(1, 2, 3));
+    EXPECT_EQ(widths.count(), 0);
+    EXPECT_EQ(colours.count(), 0);
+
+    panel.setStrokeWidth(500);
+    EXPECT_EQ(panel.strokeWidth(), 50);
+    panel.sliderRow().slider->setValue(9);
+    ASSERT_EQ(widths.count(), 1);
+    EXPECT_EQ(widths.first().first().toDouble(), 9.0);
 }
