@@ -2,7 +2,11 @@
 
 #include "config/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
+#include "editor/items/arrow/MarkArrowConfig.h"
+#include "editor/items/brokenline/MarkBrokenLineConfig.h"
+#include "editor/items/eraser/MarkEraserConfig.h"
 #include "editor/items/geometry/MarkGeometryConfig.h"
+#include "editor/items/spotlight/MarkHighLightConfig.h"
 
 const QString MarkConfigBase::kCommonColorKey = QStringLiteral("MarkBar.Common.Color");
 
@@ -36,6 +40,11 @@ void MarkConfigBase::setColorByRule(const QString& ownKey, const QColor& own, co
     } else {
         setIfDifferent(ownKey, own, color);
     }
+}
+
+double MarkConfigBase::usableWidth(double stored, double fallback)
+{
+    return (std::isfinite(stored) && stored > 0) ? stored : fallback;
 }
 
 bool MarkConfigBase::setIfDifferent(const QString& key, double current, double value)
@@ -77,5 +86,9 @@ bool MarkConfigBase::setIfDifferent(const QString& key, const QColor& current, c
 void initMarkConfig()
 {
     MarkGeometryConfig::instance().registerConf();
+    MarkArrowConfig::instance().registerConf();
+    MarkBrokenLineConfig::instance().registerConf();
+    MarkEraserConfig::instance().registerConf();
+    MarkHighLightConfig::instance().registerConf();
     ConfStorage::instance()->registerConf(MarkConfigBase::kCommonColorKey, &MarkConfigBase::commonColor());
 }

@@ -32,6 +32,9 @@ public:
     // The colour rule of the tools that share the common colour.
     static void setColorByRule(const QString& ownKey, const QColor& own, const QColor& color);
 
+    // A stored width when it is a usable one (finite, above 0), else the fallback.
+    static double usableWidth(double stored, double fallback);
+
     // Writes the value when it differs from the member; NaN counts as different.
     static bool setIfDifferent(const QString& key, double current, double value);
     static bool setIfDifferent(const QString& key, int current, int value);

@@ -1,5 +1,7 @@
 #include "editor/PointInfoLoupe.h"
 
+#include "editor/PointInfoWidget.h"
+
 #include "saving/PixmapUtils.h"
 #include "screenmanager/JuxScreen.h"
 #include "screenmanager/JuxScreenManager.h"
@@ -100,8 +102,7 @@ void PointInfoLoupe::setMaker(Maker m)
 PointInfoLoupe* PointInfoLoupe::create(QWidget* parent, TrigerGraphicScene* scene)
 {
     if (!maker()) {
-        qInfo() << "[PointInfoLoupe::create] loupe not available";
-        return nullptr;
+        return new PointInfoWidget(parent, scene);
     }
     return maker()(parent, scene);
 }

@@ -9,8 +9,8 @@
 
 class TrigerGraphicScene;
 
-// The loupe beside the cursor as the editor view uses it. The loupe widget derives from it and
-// installs its maker; until then no loupe can be shown and asking for one says so in the log.
+// The loupe beside the cursor as the editor view uses it. The loupe widget (PointInfoWidget)
+// derives from it; tests may install a maker of their own.
 // The base keeps where the cursor is and decides the coordinate text: global or view-local, or
 // relative to the screenshot selection when the user chose that; the widget shows it.
 class PointInfoLoupe : public QWidget
@@ -54,7 +54,7 @@ public:
     virtual bool hasCoordinateModeTip() const { return false; }
 
     static void setMaker(Maker maker);
-    // Null when no loupe is available.
+    // The installed maker's loupe, else a PointInfoWidget.
     static PointInfoLoupe* create(QWidget* parent, TrigerGraphicScene* scene);
 
 protected:

@@ -440,15 +440,15 @@ TEST_F(ViewTest, TransparentCanvasKeepsEveryPixelHitTestable)
     EXPECT_EQ(paintedAlpha(), 1);
 }
 
-TEST_F(ViewTest, WithoutALoupeTheLoupeCommandsReportFalse)
+TEST_F(ViewTest, TheBuiltInLoupeAnswersTheLoupeCommands)
 {
-    LogCapture log;
     view->setPointInfoVisible(true);
+    EXPECT_TRUE(view->isPointInfoVisible());
+    EXPECT_TRUE(view->copyPointInfoColor());
+    EXPECT_TRUE(view->copyPointInfoCoordinate());
+    EXPECT_TRUE(view->switchPointInfoColorFormat());
+    view->setPointInfoVisible(false);
     EXPECT_FALSE(view->isPointInfoVisible());
-    EXPECT_FALSE(view->copyPointInfoColor());
-    EXPECT_FALSE(view->copyPointInfoCoordinate());
-    EXPECT_FALSE(view->switchPointInfoColorFormat());
-    EXPECT_TRUE(log.contains(QStringLiteral("loupe not available")));
 }
 
 TEST_F(ViewTest, LoupeCommandsUseTheLoupe)

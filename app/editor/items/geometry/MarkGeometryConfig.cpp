@@ -2,8 +2,6 @@
 
 #include "configuration/ConfStorage.h"
 
-#include <cmath>
-
 MarkGeometryConfig& MarkGeometryConfig::instance()
 {
     static MarkGeometryConfig config;
@@ -28,5 +26,5 @@ void MarkGeometryConfig::setColor(const QColor& newColor)
 
 double MarkGeometryConfig::usablePenWidth() const
 {
-    return (std::isfinite(penWidth) && penWidth > 0) ? penWidth : kDefaultPenWidth;
+    return usableWidth(penWidth, kDefaultPenWidth);
 }

@@ -1,0 +1,252 @@
+#include "editor/PointInfoWidget.h"
+
+#include "config/BuiltInShortcutManage.h"
+#include "config/GlobalSettings.h"
+#include "editor/CenterColorBlock.h"
+#include "editor/ZoomWidget.h"
+#include "screenmanager/JuxScreen.h"
+#include "screenmanager/JuxScreenManager.h"
+#include "style/PixelRatio.h"
+#include "systemutils/WindowStateUtils.h"
+#include "utils/JuxColorFormatManager.h"
+#include "utils/JuxColorFormatString.h"
+#include "utils/JuxLocalStorage.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+const char* const PointInfoWidget::kColorFormatNameKey = "PointInfoWidgetColorFormatName";
+
+namespace PointInfoWidgetDetail {
+constexpr int kCopyColorShortcut = 10;
+constexpr int kSwitchFormatShortcut = 11;
+constexpr int kSwitchCoordinateShortcut = 90;
+constexpr int kMouseCoordinate = 128;
+
+QString shortcutTip(const char* text, int id)
+{
+    BuiltInShortcutManage* shortcuts = BuiltInShortcutManage::instance();
+    const QString key = shortcuts ? shortcuts->getShortcutText(id) : QString();
+    return PointInfoWidget::tr(text).arg(key);
+}
+
+QLabel* centredLabel(const char* name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+} // namespace PointInfoWidgetDetail
+
+PointInfoWidget::PointInfoWidget(QWidget* parent, TrigerGraphicScene* scene) : PointInfoLoupe(parent), mScene(scene)
+{
+    if (parent) {
+        setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput);
+    } else {
+        setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
+        SetWindowTopmost(this, true);
+    }
+    setAttribute(Qt::WA_TranslucentBackground);
+    buildWidgets();
+    setMouseTracking(true);
+    applyPixelRatio(getPixelRatio(QCursor::pos()));
+}
+
+PointInfoWidget::~PointInfoWidget() = default;
+
+void PointInfoWidget::buildWidgets()
+{
+    using PointInfoWidgetDetail::centredLabel;
+    setObjectName(QStringLiteral("PointInfoWindow"));
+    resize(327, 512);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    auto* layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout_2"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    mZoom = new ZoomWidget(this);
+    mZoom->setScene(mScene);
+    layout->addWidget(mZoom);
+    mLabelBg = new QWidget(this);
+    mLabelBg->setObjectName(QStringLiteral("widLabelBg"));
+    mLabelBg->setAttribute(Qt::WA_StyledBackground, true);
+    layout->addWidget(mLabelBg);
+    auto* labels = new QVBoxLayout(mLabelBg);
+    labels->setObjectName(QStringLiteral("verticalLayout"));
+    labels->setSpacing(0);
+    labels->setContentsMargins(0, 0, 0, 0);
+    mPosLabel = centredLabel("lblPos", mLabelBg);
+    mPosLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    labels->addWidget(mPosLabel);
+    mColorBox = new QWidget(mLabelBg);
+    mColorBox->setObjectName(QStringLiteral("colorBoxContainer"));
+    mColorBox->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    mColorBox->setMinimumSize(0, 0);
+    auto* row = new QHBoxLayout(mColorBox);
+    row->setObjectName(QStringLiteral("horizontalLayout"));
+    row->setContentsMargins(row->contentsMargins().left(), 0, 0, 0);
+    mColorBlock = new CenterColorBlock(mColorBox);
+    row->addWidget(mColorBlock);
+    mColorLabel = new QLabel(mColorBox);
+    mColorLabel->setObjectName(QStringLiteral("lblColor"));
+    mColorLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    row->addWidget(mColorLabel);
+    labels->addWidget(mColorBox, 0, Qt::AlignHCenter);
+    mTipFormat = centredLabel("lblTips2", mLabelBg);
+    labels->addWidget(mTipFormat);
+    mTipCopy = centredLabel("lblTip1", mLabelBg);
+    labels->addWidget(mTipCopy);
+
+    const GlobalSettings::Screenshot& settings = GlobalSettings::instance().screenshot;
+    if (settings.magnifyingShortCutTips) {
+        mTipCopy->setText(PointInfoWidgetDetail::shortcutTip("%1: Copy color value",
+                                                             PointInfoWidgetDetail::kCopyColorShortcut));
+        mTipFormat->setText(PointInfoWidgetDetail::shortcutTip("%1: Switch color format",
+                                                               PointInfoWidgetDetail::kSwitchFormatShortcut));
+        mRelativeTip = centredLabel("", mLabelBg);
+        mRelativeTip->setText(PointInfoWidgetDetail::shortcutTip("%1: Switch global/relative coordinates",
+                                                                 PointInfoWidgetDetail::kSwitchCoordinateShortcut));
+        mRelativeTip->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+        mRelativeTip->hide();
+        labels->addWidget(mRelativeTip);
+    } else {
+        mTipCopy->hide();
+        mTipFormat->hide();
+    }
+    const QList<ColorFormatItem> formats = JuxColorFormatManager::parseFromString(settings.magnifierColorFormat);
+    const QString chosen = LocalStorage.get(QLatin1String(kColorFormatNameKey), QString()).toString();
+    bool found = false;
+    for (const ColorFormatItem& item : formats) {
+        if (item.enabled && item.name == chosen) {
+            mFormat = item;
+            found = true;
+            break;
+        }
+    }
+    if (!(settings.magnifierContent & PointInfoWidgetDetail::kMouseCoordinate)) {
+        mPosLabel->hide();
+    }
+    if (JuxColorFormatManager::getEnabledFormats(formats).isEmpty()) {
+        mColorBox->hide();
+        mTipFormat->hide();
+        mTipCopy->hide();
+    } else if (!found) {
+        mFormat = JuxColorFormatManager::getFirstEnabledFormat(formats);
+    }
+    setObjectName(QStringLiteral("VelmoPointInfoWidget"));
+}
+
+bool PointInfoWidget::isColorRowShown() const
+{
+    return !mColorBox->isHidden();
+}
+
+void PointInfoWidget::applyPixelRatio(double ratio)
+{
+    if (!(ratio > 0)) {
+        ratio = 1.0;
+    }
+    setStyleSheet(QStringLiteral("#widLabelBg { background: rgba(0, 0, 0, 220); }"
+                                 "QLabel { color: white; background: transparent; border: none; font-size: 14pt;"
+                                 " margin-bottom: %1px; }")
+                      .arg(qRound(3 * ratio)));
+    mZoom->setZoom(ZoomWidget::usablePower(GlobalSettings::instance().screenshot.magnifierPower) * ratio);
+    mColorBlock->setFixedSize(qRound(16 * ratio), qRound(16 * ratio));
+    mOffset = QPoint(qRound(10 * ratio), qRound(20 * ratio));
+    resize(sizeHint());
+}
+
+QString PointInfoWidget::colorText() const
+{
+    return JuxColorFormatString(mColorBlock->color(), mFormat.format, QCursor::pos(), selectionRect());
+}
+
+void PointInfoWidget::updateColorText()
+{
+    mColorLabel->setText(colorText());
+}
+
+void PointInfoWidget::switchColorFormat()
+{
+    const QList<ColorFormatItem> formats =
+        JuxColorFormatManager::parseFromString(GlobalSettings::instance().screenshot.magnifierColorFormat);
+    if (JuxColorFormatManager::getEnabledFormats(formats).size() < 2) {
+        return;
+    }
+    mFormat = JuxColorFormatManager::getNextEnabledFormat(formats, mFormat);
+    LocalStorage.set(QLatin1String(kColorFormatNameKey), mFormat.name);
+    updateColorText();
+}
+
+void PointInfoWidget::onViewPosChanged(QPoint viewPos)
+{
+    mZoom->setCenter(viewPos);
+    const QColor colour = mZoom->updateSource();
+    mZoom->update();
+    mColorBlock->setColor(colour);
+    updateColorText();
+    placeNear(QCursor::pos());
+}
+
+void PointInfoWidget::showCoordinateText(const QString& text)
+{
+    mPosLabel->setText(text);
+}
+
+void PointInfoWidget::setCoordinateStyleSheet(const QString& styleSheet)
+{
+    mPosLabel->setStyleSheet(styleSheet);
+}
+
+void PointInfoWidget::setCoordinateModeTipVisible(bool visible)
+{
+    if (mRelativeTip) {
+        mRelativeTip->setVisible(visible);
+    }
+}
+
+QPoint PointInfoWidget::placement(QPoint g, QSize size, QPoint offset, const QRect& screen)
+{
+    QPoint t = g + offset;
+    if (screen.isEmpty()) {
+        return t;
+    }
+    if (t.y() + size.height() >= screen.bottom()) {
+        t.setY(g.y() - offset.y() - size.height());
+    }
+    if (t.x() + size.width() >= screen.right()) {
+        t.setX(g.x() - offset.x() - size.width());
+    }
+    t.setX(qMax(t.x(), screen.left()));
+    t.setY(qMax(t.y(), screen.top()));
+    return t;
+}
+
+void PointInfoWidget::placeNear(QPoint globalPos)
+{
+    if (mScreenRect.isEmpty() || !mScreenRect.contains(globalPos)) {
+        JuxScreenManager* screens = JuxScreenManager::isInited() ? JuxScreenManager::instance() : nullptr;
+        const JuxScreen* screen = screens ? screens->screenAt(globalPos, true, false) : nullptr;
+        if (screen != mScreen) {
+            mScreen = screen;
+            applyPixelRatio(getPixelRatio(globalPos));
+            mScreenRect = screen ? screen->geometry() : QRect();
+        }
+    }
+    const QSize size = sizeHint();
+    setGeometry(QRect(placement(globalPos, size, mOffset, mScreenRect), size));
+}
+
+void PointInfoWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    event->ignore();
+}
+
+void PointInfoWidget::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+}

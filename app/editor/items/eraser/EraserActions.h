@@ -1,0 +1,48 @@
+#pragma once
+
+#include "editor/EditActions.h"
+
+#include <QCursor>
+
+#include <functional>
+
+// The eraser tool's options: free-hand or rectangle, the brush width, and "Clear All", which
+// after a confirmation deletes every annotation of the canvas for good.
+class EraserActions : public EditActions
+{
+    Q_OBJECT
+public:
+    static const char* const kConfirmKey; // "Eraser.ConfirmClearAllMark"
+
+    // Asks whether to clear; sets *notAskAgain when the user ticked "Don't ask again".
+    using ConfirmFunc = std::function<bool(QObject* actions, bool* notAskAgain)>;
+
+    explicit EraserActions(QObject* parent);
+
+    void refreshWidgets() override;
+    const QCursor* cursor() const override { return &mCursor; }
+    void setActionsBar(ActionsBar* bar, int layer) override;
+
+    // The size control only applies to the free-hand eraser.
+    bool isSizeEnabled() const;
+    void updateCursor();
+
+    // Replaces the confirmation dialog; an empty function brings the dialog back.
+    static void setConfirmFunc(ConfirmFunc confirm);
+
+    static EditActions* create(QObject* parent);
+
+signals:
+    void sigClearAllMark();
+
+public slots:
+    void onPathModeSelected(int mode);
+    void onPenWidthChanged(double width);
+    void onClearAllClicked();
+
+private:
+    static ConfirmFunc& confirmFunc();
+    bool confirmWithDialog(bool* notAskAgain);
+
+    QCursor mCursor;
+};
