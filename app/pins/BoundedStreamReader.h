@@ -5,8 +5,6 @@
 #include <QVariantMap>
 #include <QVector>
 
-class QDataStream;
-
 // Reads stored Qt streams whose counts may be damaged. Qt 5's container readers reserve the
 // stored count before reading, so a broken count asks for gigabytes; here every count is
 // first checked against the bytes left in the stream. Any error makes the whole read fail.
@@ -17,9 +15,4 @@ public:
     static bool readVariantMap(const QByteArray& bytes, QVariantMap* out);
     // One QVector<QByteArray>.
     static bool readByteArrayVector(const QByteArray& bytes, QVector<QByteArray>* out);
-
-private:
-    static bool readMapEntries(QDataStream& in, QVariantMap* out, int depth);
-    static bool readVariant(QDataStream& in, QVariant* out, int depth);
-    static bool peekCountFits(QDataStream& in, qint64 minBytesPerItem, qint64 itemsPerByte);
 };
