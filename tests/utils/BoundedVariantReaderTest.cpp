@@ -47,6 +47,8 @@ protected:
         return bytes;
     }
 
+    static QVariant pathVariant(const QPainterPath& path) { return QVariant(QMetaType::type("QPainterPath"), &path); }
+
     static QByteArray listOf(const QVariant& value) { return toQByteArray(QVariantList{value}); }
 };
 
@@ -62,17 +64,22 @@ TEST_F(BoundedVariantReaderTest, ReadsWhatQtWrites)
         {QStringLiteral("rect"), QRect(1, 2, 3, 4)},
         {QStringLiteral("list"), QVariantList{1, QStringLiteral("two"), QVariantMap{{QStringLiteral("x"), 3}}}},
         {QStringLiteral("strings"), QStringList{QStringLiteral("a"), QStringLiteral("b")}},
-        {QStringLiteral("polygon"), QPolygon({QPoint(1, 2), QPoint(3, 4)})},
-        {QStringLiteral("path"), QVariant::fromValue(path)},
-        {QStringLiteral("empty path"), QVariant::fromValue(QPainterPath())},
+        {QStringLiteral("polygon"), QPolygon(QVector<QPoint>{QPoint(1, 2), QPoint(3, 4)})},
+        {QStringLiteral("path"), pathVariant(path)},
+        {QStringLiteral("empty path"), pathVariant(QPainterPath())},
         {QStringLiteral("font"), QFont(QStringLiteral("Sans"), 13)},
         {QStringLiteral("null"), QVariant()},
     };
     QVariantMap read;
     ASSERT_TRUE(BoundedVariantReader::readVariantMap(toQByteArray(map), &read));
-    EXPECT_EQ(read, map);
-    EXPECT_EQ(read.value(QStringLiteral("path")).value<QPainterPath>(), path);
-    EXPECT_EQ(read.value(QStringLiteral("path")).value<QPainterPath>().fillRule(), Qt::WindingFill);
+    // QVariant cannot compare painter paths; their bytes and the path itself can be.
+    EXPECT_EQ(toQByteArray(read), toQByteArray(map));
+    EXPECT_EQ(read.value(QStringLiteral("polygon")), map.value(QStringLiteral("polygon")));
+    EXPECT_EQ(read.value(QStringLiteral("font")), map.value(QStringLiteral("font")));
+    const QVariant readPath = read.value(QStringLiteral("path"));
+    ASSERT_EQ(readPath.userType(), QMetaType::type("QPainterPath"));
+    EXPECT_EQ(*static_cast<const QPainterPath*>(readPath.constData()), path);
+    EXPECT_EQ(static_cast<const QPainterPath*>(readPath.constData())->fillRule(), Qt::WindingFill);
 }
 
 TEST_F(BoundedVariantReaderTest, DamagedInputIsUnreadable)
@@ -104,7 +111,7 @@ TEST_F(BoundedVariantReaderTest, DamagedInputIsUnreadable)
         {"truncated", whole.left(whole.size() - 1)},
         {"huge list count", hugeList},
         {"huge string list count", innerCount(listOf(QStringList{QStringLiteral("a")}))},
-        {"huge polygon count", innerCount(listOf(QPolygon({QPoint(1, 1)})))},
+        {"huge polygon count", innerCount(listOf(QPolygon(QVector<QPoint>{QPoint(1, 1)})))},
         // The font's family list comes last.
         {"huge font family count", [] {
              QFont font(QStringLiteral("Sans"), 13);
