@@ -205,6 +205,17 @@ bool BoundedVariantReader::readValue(int typeId, QVariant* out)
         }
         return peekCountFits(BoundedVariantReaderDetail::kMinStringBytes, 1);
     }
+    case QMetaType::QDateTime: {
+        // After the date (8) and time (4) comes the time spec; Qt keeps one out of range as it
+        // stands, and such a value does not write back as it was read.
+        qint8 spec = 0;
+        mIn.skipRawData(8 + 4);
+        mIn >> spec;
+        if (mIn.status() != QDataStream::Ok || spec < Qt::LocalTime || spec > Qt::TimeZone) {
+            return fail();
+        }
+        return true;
+    }
     case QMetaType::QBitArray:
         // A count of bits.
         return peekCountFits(1, 8);
