@@ -2,6 +2,7 @@
 #include "utils/VariantBytes.h"
 
 #include <QDataStream>
+#include <QDateTime>
 #include <QFont>
 #include <QImage>
 #include <QPainterPath>
@@ -68,6 +69,7 @@ TEST_F(BoundedVariantReaderTest, ReadsWhatQtWrites)
         {QStringLiteral("path"), pathVariant(path)},
         {QStringLiteral("empty path"), pathVariant(QPainterPath())},
         {QStringLiteral("font"), QFont(QStringLiteral("Sans"), 13)},
+        {QStringLiteral("time"), QDateTime(QDate(2026, 12, 14), QTime(8, 13), Qt::UTC)},
         {QStringLiteral("null"), QVariant()},
     };
     QVariantMap read;
@@ -119,6 +121,12 @@ TEST_F(BoundedVariantReaderTest, DamagedInputIsUnreadable)
              // The list's count, then its one string (a length and four UTF-16 units).
              QByteArray bytes = listOf(font);
              qToBigEndian(quint32(0x7ffffff0), bytes.data() + bytes.size() - 4 - 4 - 2 * 4);
+             return bytes;
+         }()},
+        // The time spec after the date (8 bytes) and time (4).
+        {"date-time spec", [] {
+             QByteArray bytes = listOf(QDateTime(QDate(2026, 12, 14), QTime(8, 13), Qt::UTC));
+             bytes[4 + 4 + 1 + 8 + 4] = 10;
              return bytes;
          }()},
         {"image", listOf(QImage(2, 2, QImage::Format_ARGB32))},
