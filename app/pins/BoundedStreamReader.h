@@ -40,9 +40,6 @@ public:
 
 private:
     static void refuse(QDataStream& in);
-    static bool readMapEntries(QDataStream& in, QVariantMap* out, int depth);
-    static bool readVariant(QDataStream& in, QVariant* out, int depth);
-    static bool peekCountFits(QDataStream& in, qint64 minBytesPerItem, qint64 itemsPerByte);
 };
 
 template <class T, class ReadItem>

@@ -1,6 +1,7 @@
 #include "pins/ScreenshotHistory.h"
 
 #include "saving/SettingRead.h"
+#include "utils/BoundedVariantReader.h"
 #include "utils/FileUtils.h"
 #include "utils/LogSafe.h"
 
@@ -98,10 +99,9 @@ QVariantMap ScreenshotHistory::load(int index) const
                              << describePathForLog(file.fileName());
         return QVariantMap();
     }
-    QDataStream in(&file);
+    // Entries are files on disk: a damaged one must not make the reader loop or reserve gigabytes.
     QVariantMap entry;
-    in >> entry;
-    if (in.status() != QDataStream::Ok) {
+    if (!BoundedVariantReader::readVariantMap(file.readAll(), &entry)) {
         qWarning().noquote() << "[ScreenshotHistory::load] unreadable entry"
                              << describePathForLog(file.fileName());
         return QVariantMap();

@@ -1,14 +1,13 @@
 #include "screenmanager/JuxCursorPixmap.h"
 
 #include "screenmanager/JuxCursorWin.h"
+#include "utils/BoundedVariantReader.h"
 #include "utils/QFPng.h"
 
 #include <QBuffer>
 #include <QDataStream>
 #include <QPainter>
 #include <QVariantMap>
-
-#include <new>
 
 JuxCursorPixmap::JuxCursorPixmap() = default;
 JuxCursorPixmap::JuxCursorPixmap(const JuxCursorPixmap& other) = default;
@@ -71,29 +70,21 @@ QByteArray JuxCursorPixmap::dump()
 
 QSharedPointer<JuxCursorPixmap> JuxCursorPixmap::load(const QByteArray& bytes)
 {
+    // A damaged snapshot loads as an empty cursor.
     QVariantMap map;
-    {
-        QByteArray copy = bytes;
-        QBuffer buffer(&copy);
-        buffer.open(QIODevice::ReadOnly);
-        QDataStream stream(&buffer);
-        try {
-            stream >> map;
-        } catch (const std::bad_alloc&) {
-            // A damaged count inside makes Qt reserve room it cannot have.
-            stream.setStatus(QDataStream::ReadCorruptData);
-        }
-        if (stream.status() != QDataStream::Ok) {
-            map.clear();
-        }
+    if (!BoundedVariantReader::readVariantMap(bytes, &map)) {
+        map.clear();
     }
     QSharedPointer<JuxCursorPixmap> cursor(new JuxCursorPixmap());
     cursor->mPos = map.value(QStringLiteral("pos")).toPoint();
     cursor->mRect = map.value(QStringLiteral("rect")).toRect();
     // No cursor image comes near this; a damaged rectangle would later make an empty image of
     // its size (gigabytes).
-    constexpr int kMaxCursorSide = 1024;
-    if (cursor->mRect.width() > kMaxCursorSide || cursor->mRect.height() > kMaxCursorSide) {
+    // Its sides are taken in 64 bits: QRect's own width() overflows for corners far apart.
+    constexpr qint64 kMaxCursorSide = 1024;
+    const QRect& rect = cursor->mRect;
+    if (qint64(rect.right()) - rect.left() + 1 > kMaxCursorSide ||
+        qint64(rect.bottom()) - rect.top() + 1 > kMaxCursorSide) {
         cursor->mRect = QRect();
     }
     cursor->mHotSpot = map.value(QStringLiteral("hotSpot")).toPoint();

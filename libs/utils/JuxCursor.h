@@ -8,7 +8,7 @@
 class JUXUTILS_EXPORT JuxCursor
 {
 public:
-    enum CursorType
+    enum CursorType : int
     {
         Cross = 0,
         RotateAngle0 = 1,

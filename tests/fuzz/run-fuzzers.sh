@@ -10,8 +10,10 @@ parallel=${3:-2}
 pattern=${4:-.}
 list=$build/tests/fuzz/fuzz-targets.txt
 [ -f "$list" ] || { echo "no fuzz targets in $build (build first)" >&2; exit 2; }
-# Leaks are for `make test-sanitize` (see tests/fuzz/CMakeLists.txt).
-export ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1
+# Leaks are for `make test-sanitize` (see tests/fuzz/CMakeLists.txt). Freed memory stays with
+# the process: on a loaded machine handing it back to the system stalled a run past the
+# per-input timeout inside ASan's allocator, a false timeout.
+export ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1:allocator_release_to_os_interval_ms=-1
 artifacts=$build/fuzz-artifacts
 logs=$build/fuzz-logs
 mkdir -p "$artifacts" "$logs"

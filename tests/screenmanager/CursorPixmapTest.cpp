@@ -6,6 +6,8 @@
 #include <QDataStream>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using velmo::platform::CursorShape;
 using velmo::test::FakeCursorSystem;
 
@@ -142,7 +144,9 @@ TEST(CursorPixmap, DamagedRectangleIsDropped)
         QRect rect;
         bool kept;
     } cases[] = {{QRect(0, 0, 64, 64), true}, {QRect(-5, 7, 1024, 300), true},
-                 {QRect(0, 0, 40000, 30000), false}, {QRect(10, 10, 2, 100000), false}};
+                 {QRect(0, 0, 40000, 30000), false}, {QRect(10, 10, 2, 100000), false},
+                 // Corners so far apart that QRect's own width overflows.
+                 {QRect(QPoint(std::numeric_limits<int>::min(), 0), QPoint(std::numeric_limits<int>::max(), 0)), false}};
     for (const auto& c : cases) {
         QVariantMap map;
         map.insert(QStringLiteral("pos"), QPoint(1, 2));
@@ -151,7 +155,8 @@ TEST(CursorPixmap, DamagedRectangleIsDropped)
         QDataStream out(&bytes, QIODevice::WriteOnly);
         out << map;
         const QSharedPointer<JuxCursorPixmap> loaded = JuxCursorPixmap::load(bytes);
-        EXPECT_EQ(loaded->rect(), c.kept ? c.rect : QRect()) << c.rect.width() << "x" << c.rect.height();
+        EXPECT_EQ(loaded->rect(), c.kept ? c.rect : QRect())
+            << c.rect.left() << "," << c.rect.top() << " .. " << c.rect.right() << "," << c.rect.bottom();
         EXPECT_EQ(loaded->pos(), QPoint(1, 2));
         if (c.kept) {
             EXPECT_EQ(loaded->getMousePixmap().size(), c.rect.size());

@@ -1,3 +1,4 @@
+#include "utils/GeometryUtils.h"
 #include "utils/JuxCursor.h"
 #include "utils/JuxFocusUtils.h"
 #include "utils/JuxGestureWarp.h"
@@ -7,6 +8,7 @@
 
 #include <QGestureEvent>
 #include <QPinchGesture>
+#include <QScreen>
 #include <QTouchEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -70,9 +72,14 @@ TEST(Cursor, CacheKeepsOneEntryPerType)
     EXPECT_EQ(JuxCursor::getJuxCursor(JuxCursor::RectRound, 2).pixmap().size(), QSize(48, 48));
     EXPECT_EQ(JuxCursor::getJuxCursor(JuxCursor::RectRound, 1).pixmap().size(), QSize(24, 24));
 
-    // No scale: the screen's (96 dpi here, so 1).
-    EXPECT_EQ(&JuxCursor::getJuxCursor(JuxCursor::RectRound, 0),
-              &JuxCursor::getJuxCursor(JuxCursor::RectRound, 1));
+    // No scale: the scale of the screen under the mouse. Sizes, not addresses: an entry replaced
+    // at another scale may come back at the address just freed.
+    QScreen* screen = JuxScreenAt(QCursor::pos());
+    const double screenScale = screen ? screen->logicalDotsPerInch() / 96.0 : 1.0;
+    EXPECT_EQ(JuxCursor::getJuxCursor(JuxCursor::RectRound, 0).pixmap().size(),
+              JuxCursor::getJuxCursor(JuxCursor::RectRound, screenScale).pixmap().size());
+    QCursor& atScreenScale = JuxCursor::getJuxCursor(JuxCursor::RectRound, 0);
+    EXPECT_EQ(&JuxCursor::getJuxCursor(JuxCursor::RectRound, 0), &atScreenScale);
     // An unknown type is the arrow.
     EXPECT_EQ(JuxCursor::getJuxCursor(JuxCursor::CursorType(42), 1).shape(), Qt::ArrowCursor);
 }
