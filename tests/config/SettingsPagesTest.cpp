@@ -24,6 +24,7 @@
 #include "widget/JuxSuffixComboLineEdit.h"
 #include "widget/MultiSelectComboBox.h"
 
+#include <QDateTime>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
@@ -151,8 +152,9 @@ TEST_F(SettingsGlobalMouseRows, TheCheckBoxWritesOnlyAChange)
     ASSERT_NE(row, nullptr);
     const QString key = QStringLiteral("Global Mouse.displayMaskOnShot");
     const bool initial = store()->get<bool>(key);
+    const QDateTime changedBefore = store()->confMeta(key)->changeTime;
     row->onCheck(initial);
-    EXPECT_FALSE(store()->confMeta(key)->changeTime.isValid());
+    EXPECT_EQ(store()->confMeta(key)->changeTime, changedBefore);
     row->checkBox()->click();
     EXPECT_EQ(store()->get<bool>(key), !initial);
 }
