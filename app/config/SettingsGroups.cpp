@@ -6,6 +6,12 @@
 #include "config/GlobalSettings.h"
 #include "config/NetworkProxyUtils.h"
 #include "config/SealedSettingText.h"
+#include "config/pages/ConfDefWidgetRunAsAdmin.h"
+#include "config/pages/ConfDefWidgetTextHighlightColors.h"
+#include "config/pages/ConfWidgetNetworkProxy.h"
+#include "config/pages/ConfWidgetTrayConfig.h"
+#include "config/pages/ConfWidgetTranslateKey.h"
+#include "config/pages/ConfWidgetUpdate.h"
 #include "configuration/ConfParams.h"
 #include "configuration/ConfStorage.h"
 #include "configuration/ConfWidgetCombobox.h"
@@ -14,6 +20,7 @@
 #include "style/FontUtils.h"
 #include "style/JuxStyleTheme.h"
 #include "systemutils/ShellIntegration.h"
+#include "translation/TranslateKeyData.h"
 #include "utils/FileUtils.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget/DialogUtils.h"
@@ -82,6 +89,17 @@ ZuvConf::ConfItem* flagsRow(const char* label, const QList<const char*>& texts, 
     return manage()->addConfInt32WithCombobox(variable, params);
 }
 
+// A value kept under the item's key with a name of its own ("Appearance.TrayIcon.color"), which
+// the item's row edits and "Restore Default" resets with the item.
+template <class T>
+void subItem(ZuvConf::ConfItem* parent, const char* name, T* variable, ConfValue::ConfValueType type)
+{
+    const QString key = parent->getFullName() + QLatin1Char('.') + QLatin1String(name);
+    ConfStorage::instance()->registerConf(key, variable);
+    *parent->getSubConfItem(QLatin1String(name)) =
+        ZuvConf::ConfItem(type, QString(), QString(), QString(), key, nullptr, {}, {});
+}
+
 // Who re-applies the global mouse gestures; installed by the owner of the gesture hook.
 std::function<void()>& globalMouseApplier()
 {
@@ -134,9 +152,18 @@ void InitPinSystemConf()
     reg(g + "Translate.FallbackLanguage", &GlobalSettings::instance().placeholder);
     reg(g + "Translate.FallbackLanguage.enableFallbackLanguage", &s.enableFallbackLanguage);
     reg(g + "Translate.FallbackLanguage.fallbackLanguage", &s.fallbackLanguage);
-    // The key is a secret: kept on this machine and stored sealed.
-    reg(g + "Translate.TranslateKey", &s.translateKey, kLocal);
-    SealedSettingText::install(g + "Translate.TranslateKey");
+    // The key is a secret kept on this machine: its texts are stored sealed, and a value of any
+    // other form (a clear key of an older file) is sealed whole.
+    manage()->addConfQString("Translate service", &s.translateKey, major, QStringLiteral("Translate"),
+                             QStringLiteral("TranslateKey"), ZuvConf::ConfWidgetTranslateKey::create)
+        ->setFlagSystemLocal();
+    ConfStorage::instance()->setConfChangedCallback(
+        g + "Translate.TranslateKey", [](const QString& key, const ConfValue* value) {
+            const QString text = value ? value->get<QString>() : QString();
+            if (!text.isEmpty() && !SealedSettingText::isSealed(text) && !isStoredTranslateKeyForm(text)) {
+                ConfStorage::instance()->set(key, SealedSettingText::seal(text));
+            }
+        });
     const QList<const char*> trayTexts = {"No action",         "Screenshot",
                                           "Pin To Screen",     "Open Configuration",
                                           "Disable shortcuts", "Hide/Show all pin windows"};
@@ -157,7 +184,10 @@ void InitPinSystemConf()
     choiceRow("Desktop tool Bar display", {"Floating ball mode", "Toolbar mode", "Disabled"}, {0, 1, 2},
               &s.desktopToolBar, major, QStringLiteral("DesktopToolBar"));
     if (IsCurrentAdminUser()) {
-        reg(g + "Run After Boot.RunAsAdmin", &s.runAsAdmin, kLocal);
+        manage()
+            ->addConfBool("Run as administrator", &s.runAsAdmin, major, QStringLiteral("Run After Boot"),
+                          QStringLiteral("RunAsAdmin"), ZuvConf::ConfDefWidgetRunAsAdmin::create)
+            ->setFlagSystemLocal();
         // Read by the start-up before the configuration exists.
         ConfStorage::instance()->setConfChangedCallback(
             g + "Run After Boot.RunAsAdmin", [](const QString&, const ConfValue* value) {
@@ -167,9 +197,15 @@ void InitPinSystemConf()
         s.runAsAdmin = false;
         LocalStorage.remove(QStringLiteral("RunAsAdmin"));
     }
-    reg(g + "Update.UpgradeMode", &s.upgradeMode, kIndependent);
-    reg(g + "Update.UpgradeMode.UpgradeType", &s.upgradeType, kIndependent);
-    reg(g + "Network Proxy.NetworkProxy", &s.networkProxy, kLocal);
+    ZuvConf::ConfItem* upgrade =
+        manage()->addConfInt32("Upgrade Config", &s.upgradeMode, major, QStringLiteral("Update"),
+                               QStringLiteral("UpgradeMode"), ZuvConf::ConfWidgetUpdate::create);
+    subItem(upgrade, "UpgradeType", &s.upgradeType, ConfValue::TyInt32);
+    upgrade->setFlagSystemIndependent();
+    manage()
+        ->addConfQString("Network Proxy", &s.networkProxy, major, QStringLiteral("Network Proxy"),
+                         QStringLiteral("NetworkProxy"), ZuvConf::ConfWidgetNetworkProxy::create)
+        ->setFlagSystemLocal();
     ConfStorage::instance()->setConfChangedCallback(
         g + "Network Proxy.NetworkProxy",
         [](const QString&, const ConfValue*) { NetworkProxyUtils::ApplyConfigProxyToAppliction(); });
@@ -204,9 +240,10 @@ void InitAppearanceConf()
                             QStringLiteral("Mask Color"));
     manage()->addConfQColor("Shadow On Mouse Penetration", &s.mousePenetrationColor, a,
                             QStringLiteral("Mouse Penetration Color"));
-    // The tray row's own widget comes with the tray page; the keys are stored meanwhile.
-    reg(g + "TrayIcon", &s.trayIcon, kLocal);
-    reg(g + "TrayIcon.color", &s.trayIconColor, kLocal);
+    ZuvConf::ConfItem* tray = manage()->addConfQString("Tray Icon", &s.trayIcon, a, QStringLiteral("TrayIcon"),
+                                                       QString(), ZuvConf::ConfWidgetTrayConfig::create);
+    subItem(tray, "color", &s.trayIconColor, ConfValue::TyQColor);
+    tray->setFlagSystemLocal();
     choiceRow("Toolbar Icon Size", {"Small", "Medium", "Large"}, {}, &s.toolBarIconSize, a,
               QStringLiteral("ToolBarIconSize"));
     ConfStorage::instance()->setConfChangedCallback(
@@ -420,8 +457,8 @@ void InitPinConf()
               major, image, QStringLiteral("transparentLayer"));
     boolRow("Smooth zoom", &s.imageSmoothZoom, major, image, QStringLiteral("smoothZoom"));
     boolRow("Show text menu", &s.imageShowTextPopupMenu, major, image, QStringLiteral("ShowTextPopupMenu"));
-    // The colour list editor comes with the image pin's text layer; the key is stored meanwhile.
-    reg(g + "Image.TextHighlightColors", &s.imageTextHighlightColors);
+    manage()->addConfQString("Text highlight colors", &s.imageTextHighlightColors, major, image,
+                             QStringLiteral("TextHighlightColors"), ZuvConf::ConfDefWidgetTextHighlightColors::create);
 
     // The default text font is the default family at 16 pixels, whatever the system font is.
     s.textFont = QFont(GetDefaultFontFamily());
