@@ -6,9 +6,13 @@
 #include "config/GlobalSettings.h"
 #include "config/NetworkProxyUtils.h"
 #include "config/SealedSettingText.h"
+#include "config/pages/ConfActionGroupEdit.h"
+#include "config/pages/ConfDefWidgetMousePenetrationToolBar.h"
 #include "config/pages/ConfDefWidgetRunAsAdmin.h"
 #include "config/pages/ConfDefWidgetTextHighlightColors.h"
+#include "config/pages/ConfWidgetIntSlider.h"
 #include "config/pages/ConfWidgetNetworkProxy.h"
+#include "config/pages/ConfWidgetSerialOutlineColor.h"
 #include "config/pages/ConfWidgetTrayConfig.h"
 #include "config/pages/ConfWidgetTranslateKey.h"
 #include "config/pages/ConfWidgetUpdate.h"
@@ -255,8 +259,12 @@ void InitAppearanceConf()
               QStringLiteral("SaveDialogStyle"));
     numberRow("Selection border width", &s.selectionBorderWidth, 0, 20, a, QStringLiteral("Screenshot"),
               QStringLiteral("SelectionBorderWidth"));
-    reg(g + "Screenshot.SelectionBorderColorMode", &s.selectionBorderColorMode);
-    reg(g + "Screenshot.SelectionBorderColorMode.color", &s.selectionBorderColor);
+    ZuvConf::ConfItem* border =
+        manage()->addConfQString("Selection border color", &s.selectionBorderColorMode, a,
+                                 QStringLiteral("Screenshot"), QStringLiteral("SelectionBorderColorMode"),
+                                 ZuvConf::ConfWidgetSerialOutlineColor::create);
+    border->properties.insert(QStringLiteral("FollowTheme"), true);
+    subItem(border, "color", &s.selectionBorderColor, ConfValue::TyQColor);
     choiceRow("Anchor point display", {"Disable", "Show four directions", "Show eight directions"}, {},
               &s.anchorDisplayMode, a, QStringLiteral("Screenshot"), QStringLiteral("AnchorDisplayMode"));
     boolRow("Show selection box switching animation", &s.showPresetSwitchAnimation, a,
@@ -283,8 +291,13 @@ void InitScreenshotConf()
               &s.uiDetection, major, QStringLiteral("UIDetection"));
     numberRow("Element detection padding", &s.elementDetectionPadding, 0, 999, major,
               QStringLiteral("ElementDetectionPadding"));
-    numberRow("Polygon corner radius", &s.polygonCornerRadius, 0, 10, major,
-              QStringLiteral("PolygonCornerRadius"));
+    {
+        ZuvConf::ConfItem* item = manage()->addConfInt32("Polygon corner radius", &s.polygonCornerRadius, major,
+                                                         QStringLiteral("PolygonCornerRadius"), QString(),
+                                                         ConfWidgetIntSlider::create);
+        item->properties.insert(QStringLiteral("MinValue"), 0);
+        item->properties.insert(QStringLiteral("MaxValue"), 10);
+    }
     boolRow("Auto expand selection when clicking outside the selected area", &s.autoDetectBoundaries, major,
             QStringLiteral("AutoDetectBoundaries"));
     {
@@ -370,8 +383,9 @@ void InitScreenshotConf()
               {"No reduction", "Reduced to 100%", "Reduced to 150%", "Reduced to 200%", "Reduced to 250%",
                "Reduced to 300%"},
               {0, 100, 150, 200, 250, 300}, &s.zoomOutOnCopy, major, QStringLiteral("ZoomOutOnCopy"));
-    // The button-bar editor this row opens comes with the screenshot bar's editor.
-    reg(g + "AdjustmentFunctionButtons", &GlobalSettings::instance().placeholder);
+    manage()->addConfBool("Adjustment of function buttons", &GlobalSettings::instance().placeholder, major,
+                          QStringLiteral("AdjustmentFunctionButtons"), QString(),
+                          ConfActionGroupEdit::createFunctionButtons);
     boolRow("Display secondary button area", &s.displaySecondaryButton, major,
             QStringLiteral("DisplaySecondaryButton"));
     // The recorder binds its own keys, before the file is loaded.
@@ -416,8 +430,9 @@ void InitPinConf()
               QStringLiteral("WheelOpacityStep"));
     numberRow("Opacity reduced with mouse penetration enabled", &s.maxOpacityMousePenetration, 10, 100, major,
               QStringLiteral("maxOpacityMousePenetration"));
-    // The row's own widget comes with the pin windows' tool bar; the key is stored meanwhile.
-    reg(g + "showMouseThroughToolBar", &s.showMouseThroughToolBar);
+    manage()->addConfBool("Show toolbar when mouse penetration enabled", &s.showMouseThroughToolBar, major,
+                          QStringLiteral("showMouseThroughToolBar"), QString(),
+                          ZuvConf::ConfDefWidgetMousePenetrationToolBar::create);
     const QList<const char*> scaleModes = {"Disable",          "BaseOnMouse",    "BaseOnCenter",
                                            "BaseOnTopLeft",    "BaseOnTopRight", "BaseOnBottomLeft",
                                            "BaseOnBottomRight"};
@@ -561,8 +576,8 @@ void InitMarkConf()
             QStringLiteral("rememberLastToolInScreenShot"));
     boolRow("Limit annotation content to the selection", &s.limitContentToSelection, m,
             QStringLiteral("LimitContentToSelection"));
-    // The tool-bar editor this row opens comes with the annotation editor.
-    reg(g + "AdjustmentMarkButtons", &GlobalSettings::instance().placeholder);
+    manage()->addConfBool("Adjustment of mark buttons", &GlobalSettings::instance().placeholder, m,
+                          QStringLiteral("AdjustmentMarkButtons"), QString(), ConfActionGroupEdit::createMarkButtons);
     boolRow("Disable mouse wheel to adjust annotation tools", &s.disableMouseWheelAdjustTool, m,
             QStringLiteral("DisableMouseWheelAdjustTool"));
     numberRow("Quick mark padding", &s.quickMarkPadding, 0, 999, m, QStringLiteral("QuickMarkPadding"));
@@ -583,9 +598,10 @@ void InitMarkConf()
                 LocalStorage.save();
             }
         });
-    // The foreground colour editor comes with the annotation editor; both keys are stored.
-    reg(g + "Serial.outlineColorMode", &s.serialOutlineColorMode);
-    reg(g + "Serial.outlineColorMode.color", &s.serialOutlineColor);
+    ZuvConf::ConfItem* outline =
+        manage()->addConfQString("Serial foreground color", &s.serialOutlineColorMode, m, serial,
+                                 QStringLiteral("outlineColorMode"), ZuvConf::ConfWidgetSerialOutlineColor::create);
+    subItem(outline, "color", &s.serialOutlineColor, ConfValue::TyQColor);
     choiceRow("Serial text size", {"Large", "Medium", "Small"}, {0, 1, 2}, &s.serialTextSizeLevel, m, serial,
               QStringLiteral("textSizeLevel"));
     choiceRow("Serial arrow size", {"Large", "Medium", "Small"}, {0, 1, 2}, &s.serialArrowSizeLevel, m,
