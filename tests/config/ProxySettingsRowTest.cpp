@@ -27,7 +27,7 @@ using ZuvConf::ConfWidgetNetworkProxy;
 
 namespace {
 
-const QString kProxyKey = QStringLiteral("System.Network Proxy.NetworkProxy");
+const QString kProxyRowKey = QStringLiteral("System.Network Proxy.NetworkProxy");
 
 class ProxySettingsRow : public ::testing::Test
 {
@@ -40,14 +40,14 @@ protected:
     void TearDown() override
     {
         row.reset();
-        ConfStorage::instance()->setToDefault(kProxyKey, false);
+        ConfStorage::instance()->setToDefault(kProxyRowKey, false);
         QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::DefaultProxy));
     }
-    static QString stored() { return ConfStorage::instance()->get<QString>(kProxyKey); }
+    static QString stored() { return ConfStorage::instance()->get<QString>(kProxyRowKey); }
     void makeRow(const QString& storedText)
     {
-        ConfStorage::instance()->set(kProxyKey, storedText);
-        ZuvConf::ConfItem* item = findConfItem(QStringLiteral("System"), kProxyKey);
+        ConfStorage::instance()->set(kProxyRowKey, storedText);
+        ZuvConf::ConfItem* item = findConfItem(QStringLiteral("System"), kProxyRowKey);
         ASSERT_NE(item, nullptr);
         row.reset(static_cast<ConfWidgetNetworkProxy*>(createRow(item)));
         ASSERT_NE(row, nullptr);
@@ -84,14 +84,14 @@ TEST_F(ProxySettingsRow, NoProxyStoresTypeTwoWithTheShownHostAndPort)
     EXPECT_EQ(QNetworkProxy::applicationProxy().type(), QNetworkProxy::NoProxy);
 }
 
-struct RealProxyCase
+struct ProxyRowRealCase
 {
     const char* name;
     LoopbackProxy::Kind kind;
     int type;
 };
 
-class ProxySettingsRowThrough : public ProxySettingsRow, public ::testing::WithParamInterface<RealProxyCase>
+class ProxySettingsRowThrough : public ProxySettingsRow, public ::testing::WithParamInterface<ProxyRowRealCase>
 {
 };
 
@@ -134,9 +134,9 @@ TEST_P(ProxySettingsRowThrough, AnEditDuringTheCheckIsNotStored)
 }
 
 INSTANTIATE_TEST_SUITE_P(Proxies, ProxySettingsRowThrough,
-                         ::testing::Values(RealProxyCase{"Socks5", LoopbackProxy::Socks5, 1},
-                                           RealProxyCase{"Http", LoopbackProxy::Http, 3}),
-                         [](const ::testing::TestParamInfo<RealProxyCase>& info) { return info.param.name; });
+                         ::testing::Values(ProxyRowRealCase{"Socks5", LoopbackProxy::Socks5, 1},
+                                           ProxyRowRealCase{"Http", LoopbackProxy::Http, 3}),
+                         [](const ::testing::TestParamInfo<ProxyRowRealCase>& info) { return info.param.name; });
 
 TEST_F(ProxySettingsRow, AFailedCheckStoresNothingAndShowsTheReason)
 {

@@ -25,9 +25,9 @@ using ZuvConf::ConfWidgetTrayConfig;
 
 namespace {
 
-const QString kTrayKey = QStringLiteral("Appearance.TrayIcon");
-const QString kTrayColorKey = QStringLiteral("Appearance.TrayIcon.color");
-const QString kHighlightKey = QStringLiteral("Pin.Image.TextHighlightColors");
+const QString kSmallRowsTrayKey = QStringLiteral("Appearance.TrayIcon");
+const QString kSmallRowsTrayColorKey = QStringLiteral("Appearance.TrayIcon.color");
+const QString kSmallRowsHighlightKey = QStringLiteral("Pin.Image.TextHighlightColors");
 
 class SettingTrayRow : public ::testing::Test
 {
@@ -36,16 +36,16 @@ protected:
     void TearDown() override
     {
         row.reset();
-        ConfStorage::instance()->setToDefault(kTrayKey, false);
-        ConfStorage::instance()->setToDefault(kTrayColorKey, false);
+        ConfStorage::instance()->setToDefault(kSmallRowsTrayKey, false);
+        ConfStorage::instance()->setToDefault(kSmallRowsTrayColorKey, false);
     }
     void makeRow(const QString& mode)
     {
-        ConfStorage::instance()->set(kTrayKey, mode);
-        row.reset(static_cast<ConfWidgetTrayConfig*>(createRow(findConfItem(QStringLiteral("Appearance"), kTrayKey))));
+        ConfStorage::instance()->set(kSmallRowsTrayKey, mode);
+        row.reset(static_cast<ConfWidgetTrayConfig*>(createRow(findConfItem(QStringLiteral("Appearance"), kSmallRowsTrayKey))));
         ASSERT_NE(row, nullptr);
     }
-    static QString stored() { return ConfStorage::instance()->get<QString>(kTrayKey); }
+    static QString stored() { return ConfStorage::instance()->get<QString>(kSmallRowsTrayKey); }
 
     ScriptedConfDialogs dialogs;
     std::unique_ptr<ConfWidgetTrayConfig> row;
@@ -96,7 +96,7 @@ TEST_F(SettingTrayRow, AColourChosenWhileAutoIsStoredButTheModeStays)
 {
     makeRow(QStringLiteral("auto"));
     row->colorSelect()->setColor(QColor(QStringLiteral("#123456")));
-    EXPECT_EQ(ConfStorage::instance()->get<QColor>(kTrayColorKey), QColor(QStringLiteral("#123456")));
+    EXPECT_EQ(ConfStorage::instance()->get<QColor>(kSmallRowsTrayColorKey), QColor(QStringLiteral("#123456")));
     EXPECT_EQ(stored(), QStringLiteral("auto"));
 }
 
@@ -160,7 +160,7 @@ TEST_F(SettingRunAsAdminRow, NotElevatedOnlyTheRestartButtonChangesIt)
     EXPECT_EQ(program.restartCalls, QList<bool>{true});
     EXPECT_TRUE(stored());
     EXPECT_TRUE(LocalStorage.get(QStringLiteral("RunAsAdmin"), false).toBool());
-    EXPECT_EQ(LocalStorage.get(QStringLiteral("OpenConfigurationAfterStart")).toString(), QStringLiteral("System"));
+    EXPECT_EQ(LocalStorage.get(QStringLiteral("OpenConfigurationAfterStart"), QVariant()).toString(), QStringLiteral("System"));
     EXPECT_TRUE(dialogs.asked.isEmpty());
 }
 
@@ -216,16 +216,16 @@ protected:
     {
         row.reset();
         ConfDefWidgetTextHighlightColors::setColorChooserForTest(nullptr);
-        ConfStorage::instance()->setToDefault(kHighlightKey, false);
+        ConfStorage::instance()->setToDefault(kSmallRowsHighlightKey, false);
     }
     void makeRow(const QString& text)
     {
-        ConfStorage::instance()->set(kHighlightKey, text);
+        ConfStorage::instance()->set(kSmallRowsHighlightKey, text);
         row.reset(static_cast<ConfDefWidgetTextHighlightColors*>(
-            createRow(findConfItem(QStringLiteral("Pin"), kHighlightKey))));
+            createRow(findConfItem(QStringLiteral("Pin"), kSmallRowsHighlightKey))));
         ASSERT_NE(row, nullptr);
     }
-    static QString stored() { return ConfStorage::instance()->get<QString>(kHighlightKey); }
+    static QString stored() { return ConfStorage::instance()->get<QString>(kSmallRowsHighlightKey); }
 
     ConfDefWidgetTextHighlightColors::ColorChooser chooser;
     QList<QColor> initials;

@@ -23,10 +23,10 @@ using ZuvConf::ConfWidgetTranslateKey;
 
 namespace {
 
-const QString kKey = QStringLiteral("System.Translate.TranslateKey");
-const QString kDontAsk = QStringLiteral("Translate.CustomApiKeyScopeTip.DontAskAgain");
+const QString kTranslateKeyRowKey = QStringLiteral("System.Translate.TranslateKey");
+const QString kTranslateKeyRowDontAsk = QStringLiteral("Translate.CustomApiKeyScopeTip.DontAskAgain");
 
-TranslateKeyData keyOf(const char* service, const char* id, const char* secret, qint64 flags)
+TranslateKeyData translateKeyOf(const char* service, const char* id, const char* secret, qint64 flags)
 {
     TranslateKeyData data;
     data.service = QLatin1String(service);
@@ -38,7 +38,7 @@ TranslateKeyData keyOf(const char* service, const char* id, const char* secret, 
 
 TEST(TranslateKeyForm, RoundTripsWithTheThreeTextsSealed)
 {
-    const TranslateKeyData data = keyOf("baidu", "my-app-id", "my-secret", 1);
+    const TranslateKeyData data = translateKeyOf("baidu", "my-app-id", "my-secret", 1);
     const QString text = formatTranslateKey(data);
     const QStringList parts = text.split(QLatin1Char('|'));
     ASSERT_EQ(parts.size(), 4);
@@ -49,13 +49,13 @@ TEST(TranslateKeyForm, RoundTripsWithTheThreeTextsSealed)
     EXPECT_EQ(parseTranslateKey(text), data);
     EXPECT_TRUE(isStoredTranslateKeyForm(text));
 
-    EXPECT_EQ(formatTranslateKey(keyOf("", "", "", 1)), QStringLiteral("|||1"));
-    EXPECT_EQ(parseTranslateKey(QStringLiteral("|||1")), keyOf("", "", "", 1));
+    EXPECT_EQ(formatTranslateKey(translateKeyOf("", "", "", 1)), QStringLiteral("|||1"));
+    EXPECT_EQ(parseTranslateKey(QStringLiteral("|||1")), translateKeyOf("", "", "", 1));
 }
 
 TEST(TranslateKeyForm, OtherTextsReadAsNoKey)
 {
-    const QString sealedHere = formatTranslateKey(keyOf("youdao", "id", "secret", 1));
+    const QString sealedHere = formatTranslateKey(translateKeyOf("youdao", "id", "secret", 1));
     const struct
     {
         QString text;
@@ -65,8 +65,8 @@ TEST(TranslateKeyForm, OtherTextsReadAsNoKey)
         {QStringLiteral("a|b"), TranslateKeyData()},
         {sealedHere + QStringLiteral("|extra"), TranslateKeyData()},
         // Parts not sealed under this machine's key open to nothing; the flags still count.
-        {QStringLiteral("youdao|id|secret|1"), keyOf("", "", "", 1)},
-        {QStringLiteral("QUJDREVGR0hJSktMTU5PUA==|QUJD||3"), keyOf("", "", "", 3)},
+        {QStringLiteral("youdao|id|secret|1"), translateKeyOf("", "", "", 1)},
+        {QStringLiteral("QUJDREVGR0hJSktMTU5PUA==|QUJD||3"), translateKeyOf("", "", "", 3)},
         {QStringLiteral("|||flags"), TranslateKeyData()},
     };
     for (const auto& c : cases) {
@@ -81,7 +81,7 @@ protected:
     void SetUp() override
     {
         ensureSchemaRegistered();
-        LocalStorage.remove(kDontAsk);
+        LocalStorage.remove(kTranslateKeyRowDontAsk);
         tip = [this](QWidget*) {
             ++tips;
             return tickDontAskAgain;
@@ -92,18 +92,18 @@ protected:
     {
         row.reset();
         ConfWidgetTranslateKey::setScopeTipForTest(nullptr);
-        ConfStorage::instance()->setToDefault(kKey, false);
-        LocalStorage.remove(kDontAsk);
+        ConfStorage::instance()->setToDefault(kTranslateKeyRowKey, false);
+        LocalStorage.remove(kTranslateKeyRowDontAsk);
     }
     void makeRow(const QString& storedText)
     {
-        ConfStorage::instance()->set(kKey, storedText);
-        ZuvConf::ConfItem* item = findConfItem(QStringLiteral("System"), kKey);
+        ConfStorage::instance()->set(kTranslateKeyRowKey, storedText);
+        ZuvConf::ConfItem* item = findConfItem(QStringLiteral("System"), kTranslateKeyRowKey);
         ASSERT_NE(item, nullptr);
         row.reset(static_cast<ConfWidgetTranslateKey*>(createRow(item)));
         ASSERT_NE(row, nullptr);
     }
-    static TranslateKeyData stored() { return parseTranslateKey(ConfStorage::instance()->get<QString>(kKey)); }
+    static TranslateKeyData stored() { return parseTranslateKey(ConfStorage::instance()->get<QString>(kTranslateKeyRowKey)); }
 
     ScriptedConfDialogs dialogs;
     ConfWidgetTranslateKey::ScopeTip tip;
@@ -114,7 +114,7 @@ protected:
 
 TEST_F(TranslateKeyRow, ShowsTheStoredKeyWithoutTheTip)
 {
-    makeRow(formatTranslateKey(keyOf("baidu", "the-id", "the-secret", 1)));
+    makeRow(formatTranslateKey(translateKeyOf("baidu", "the-id", "the-secret", 1)));
     EXPECT_EQ(row->serviceBox()->currentData().toString(), QStringLiteral("baidu"));
     EXPECT_EQ(row->idEdit()->text(), QStringLiteral("the-id"));
     EXPECT_EQ(row->keyEdit()->text(), QStringLiteral("the-secret"));
@@ -150,7 +150,7 @@ TEST_F(TranslateKeyRow, EveryEditIsStoredSealedAndVerifyNeedsBothFields)
         row->idEdit()->setText(QLatin1String(c.id));
         row->keyEdit()->setText(QLatin1String(c.secret));
         EXPECT_EQ(row->verifyButton()->isEnabled(), c.verifiable) << c.id << "/" << c.secret;
-        EXPECT_EQ(stored(), keyOf("youdao", c.id, c.secret, 1)) << c.id << "/" << c.secret;
+        EXPECT_EQ(stored(), translateKeyOf("youdao", c.id, c.secret, 1)) << c.id << "/" << c.secret;
     }
     row->serviceBox()->setCurrentIndex(row->serviceBox()->findData(QStringLiteral("baidu")));
     EXPECT_EQ(stored().service, QStringLiteral("baidu"));
@@ -159,9 +159,9 @@ TEST_F(TranslateKeyRow, EveryEditIsStoredSealedAndVerifyNeedsBothFields)
     row->customKeyBox()->click();
     EXPECT_FALSE(row->idEdit()->isEnabled());
     EXPECT_EQ(row->idEdit()->text(), QStringLiteral("id-1"));
-    EXPECT_EQ(stored(), keyOf("baidu", "id-1", "secret-1", 0));
+    EXPECT_EQ(stored(), translateKeyOf("baidu", "id-1", "secret-1", 0));
 
-    const QString text = ConfStorage::instance()->get<QString>(kKey);
+    const QString text = ConfStorage::instance()->get<QString>(kTranslateKeyRowKey);
     EXPECT_FALSE(text.contains(QStringLiteral("id-1")));
     EXPECT_FALSE(text.contains(QStringLiteral("secret-1")));
     ConfStorage::instance()->saveToLocalConfFile();
@@ -173,7 +173,7 @@ TEST_F(TranslateKeyRow, EveryEditIsStoredSealedAndVerifyNeedsBothFields)
 
 TEST_F(TranslateKeyRow, TheScopeTipComesOnlyWithTheUsersTick)
 {
-    makeRow(formatTranslateKey(keyOf("youdao", "id", "secret", 0)));
+    makeRow(formatTranslateKey(translateKeyOf("youdao", "id", "secret", 0)));
     EXPECT_EQ(tips, 0);
     row->customKeyBox()->click();
     EXPECT_EQ(tips, 1);
@@ -182,7 +182,7 @@ TEST_F(TranslateKeyRow, TheScopeTipComesOnlyWithTheUsersTick)
     tickDontAskAgain = true;
     row->customKeyBox()->click();
     EXPECT_EQ(tips, 2);
-    EXPECT_TRUE(LocalStorage.get(kDontAsk, false).toBool());
+    EXPECT_TRUE(LocalStorage.get(kTranslateKeyRowDontAsk, false).toBool());
     row->customKeyBox()->click();
     row->customKeyBox()->click();
     EXPECT_EQ(tips, 2) << "not again once declined";
@@ -190,14 +190,14 @@ TEST_F(TranslateKeyRow, TheScopeTipComesOnlyWithTheUsersTick)
 
 TEST_F(TranslateKeyRow, VerifyingWithoutATranslatorSaysSo)
 {
-    makeRow(formatTranslateKey(keyOf("youdao", "id", "secret", 1)));
+    makeRow(formatTranslateKey(translateKeyOf("youdao", "id", "secret", 1)));
     row->verifyButton()->click();
     ASSERT_EQ(dialogs.asked.size(), 1);
     EXPECT_EQ(dialogs.asked.first().title, QStringLiteral("Verify"));
     EXPECT_TRUE(dialogs.asked.first().message.startsWith(QStringLiteral("Verify failed: \n")));
     EXPECT_TRUE(dialogs.asked.first().message.contains(QStringLiteral("not available")));
     EXPECT_TRUE(row->verifyButton()->isEnabled());
-    EXPECT_EQ(stored(), keyOf("youdao", "id", "secret", 1)) << "the key is kept";
+    EXPECT_EQ(stored(), translateKeyOf("youdao", "id", "secret", 1)) << "the key is kept";
 }
 
 } // namespace

@@ -30,8 +30,8 @@ using ZuvConf::ConfWidgetUpdate;
 
 namespace {
 
-const QString kModeKey = QStringLiteral("System.Update.UpgradeMode");
-const QString kChannelKey = QStringLiteral("System.Update.UpgradeMode.UpgradeType");
+const QString kUpdateRowModeKey = QStringLiteral("System.Update.UpgradeMode");
+const QString kUpdateRowChannelKey = QStringLiteral("System.Update.UpgradeMode.UpgradeType");
 
 class UpdateSettingRow : public ::testing::Test
 {
@@ -65,15 +65,21 @@ protected:
     {
         row.reset();
         ConfWidgetUpdate::setBetaQuestionForTest(nullptr);
-        ConfStorage::instance()->setToDefault(kModeKey, false);
-        ConfStorage::instance()->setToDefault(kChannelKey, false);
+        ConfStorage::instance()->setToDefault(kUpdateRowModeKey, false);
+        ConfStorage::instance()->setToDefault(kUpdateRowChannelKey, false);
+        // The client is one per process: the next test starts without a known version.
+        JuxUpgrade::instance()->clearUpgradeInfo();
+        JuxUpgrade::instance()->skipCurrentVersion();
+        if (QWidget* window = JuxUpgrade::instance()->updateWindow()) {
+            window->close();
+        }
         JuxUpgrade::setServiceRoot(QString());
         JuxUpgrade::setPackageFolder(QString());
         LocalStorage.remove(QStringLiteral("SkipUpgradeVersion"));
     }
     void makeRow()
     {
-        ZuvConf::ConfItem* item = findConfItem(QStringLiteral("System"), kModeKey);
+        ZuvConf::ConfItem* item = findConfItem(QStringLiteral("System"), kUpdateRowModeKey);
         ASSERT_NE(item, nullptr);
         row.reset(static_cast<ConfWidgetUpdate*>(createRow(item)));
         ASSERT_NE(row, nullptr);
@@ -113,7 +119,7 @@ protected:
 
 TEST_F(UpdateSettingRow, ButtonTextFollowsTheCheck)
 {
-    ConfStorage::instance()->set(kModeKey, 2);
+    ConfStorage::instance()->set(kUpdateRowModeKey, 2);
     makeRow();
     EXPECT_EQ(row->updateButton()->text(), QStringLiteral("Check for updates"));
 
@@ -149,10 +155,10 @@ TEST_F(UpdateSettingRow, ButtonTextFollowsTheCheck)
 
 TEST_F(UpdateSettingRow, NoCheckModeStillChecksWhenAsked)
 {
-    ConfStorage::instance()->set(kModeKey, 1);
+    ConfStorage::instance()->set(kUpdateRowModeKey, 1);
     makeRow();
     row->modeBox()->setCurrentIndex(row->modeBox()->findData(0));
-    EXPECT_EQ(ConfStorage::instance()->get<int>(kModeKey), 0);
+    EXPECT_EQ(ConfStorage::instance()->get<int>(kUpdateRowModeKey), 0);
     answerChecks(0, 200, "[]");
     row->updateButton()->click();
     ASSERT_TRUE(waitUntilEnabled());
@@ -166,28 +172,28 @@ TEST_F(UpdateSettingRow, BetaIsTakenOnlyAfterConfirmation)
     ASSERT_EQ(row->channelBox()->count(), 2) << "the develop channel is for DevMode only";
     row->channelBox()->setCurrentIndex(1);
     EXPECT_EQ(betaQuestions, 1);
-    EXPECT_EQ(ConfStorage::instance()->get<int>(kChannelKey), 0);
+    EXPECT_EQ(ConfStorage::instance()->get<int>(kUpdateRowChannelKey), 0);
     EXPECT_EQ(row->channelBox()->currentData().toInt(), 0) << "Cancel goes back to the stored channel";
 
     acceptBeta = true;
     row->channelBox()->setCurrentIndex(1);
     EXPECT_EQ(betaQuestions, 2);
-    EXPECT_EQ(ConfStorage::instance()->get<int>(kChannelKey), 1);
+    EXPECT_EQ(ConfStorage::instance()->get<int>(kUpdateRowChannelKey), 1);
 
     row->channelBox()->setCurrentIndex(0);
     EXPECT_EQ(betaQuestions, 2) << "back to official asks nothing";
-    EXPECT_EQ(ConfStorage::instance()->get<int>(kChannelKey), 0);
+    EXPECT_EQ(ConfStorage::instance()->get<int>(kUpdateRowChannelKey), 0);
 }
 
 TEST_F(UpdateSettingRow, StoredValuesNoItemHasShowTheFirstItemAndWriteNothing)
 {
-    ConfStorage::instance()->set(kModeKey, 7);
-    ConfStorage::instance()->set(kChannelKey, 9);
+    ConfStorage::instance()->set(kUpdateRowModeKey, 7);
+    ConfStorage::instance()->set(kUpdateRowChannelKey, 9);
     makeRow();
     EXPECT_EQ(row->modeBox()->currentIndex(), 0);
     EXPECT_EQ(row->channelBox()->currentIndex(), 0);
-    EXPECT_EQ(ConfStorage::instance()->get<int>(kModeKey), 7);
-    EXPECT_EQ(ConfStorage::instance()->get<int>(kChannelKey), 9);
+    EXPECT_EQ(ConfStorage::instance()->get<int>(kUpdateRowModeKey), 7);
+    EXPECT_EQ(ConfStorage::instance()->get<int>(kUpdateRowChannelKey), 9);
     EXPECT_EQ(betaQuestions, 0);
 }
 

@@ -78,8 +78,9 @@ protected:
             ZuvConf::ConfigurationWindow::showWindow(ZuvConf::ZuvConfManage::instance());
         window->switchToView(QStringLiteral("About"));
         ConfWidgetAbout* page = nullptr;
-        QTest::qWaitFor([&] { return (page = window->findChild<ConfWidgetAbout*>()) && page->isVisible(); }, 5000);
-        return page;
+        const bool shown =
+            QTest::qWaitFor([&] { return (page = window->findChild<ConfWidgetAbout*>()) && page->isVisible(); }, 5000);
+        return shown ? page : nullptr;
     }
     // A file of the program's data that the test writes when it is not there, and removes again.
     void ensureFile(const QString& path, const QByteArray& content)

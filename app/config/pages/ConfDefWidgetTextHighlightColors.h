@@ -3,12 +3,12 @@
 #include "configuration/ConfigItemWidget.h"
 
 #include <QColor>
+#include <QLabel>
 #include <QVector>
 
 #include <functional>
 
 class QHBoxLayout;
-class QLabel;
 class QPushButton;
 
 namespace ZuvConf {
