@@ -9,7 +9,9 @@
 #include "config/pages/ConfActionGroupEdit.h"
 #include "config/pages/ConfDefWidgetMousePenetrationToolBar.h"
 #include "config/pages/ConfDefWidgetRunAsAdmin.h"
+#include "config/pages/ConfLanguage.h"
 #include "config/pages/ConfDefWidgetTextHighlightColors.h"
+#include "config/pages/ConfWidgetFallbackLanguage.h"
 #include "config/pages/ConfWidgetIntSlider.h"
 #include "config/pages/ConfWidgetNetworkProxy.h"
 #include "config/pages/ConfWidgetSerialOutlineColor.h"
@@ -25,6 +27,7 @@
 #include "style/JuxStyleTheme.h"
 #include "systemutils/ShellIntegration.h"
 #include "translation/TranslateKeyData.h"
+#include "translation/TranslateLanguages.h"
 #include "utils/FileUtils.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget/DialogUtils.h"
@@ -146,16 +149,35 @@ void InitPinSystemConf()
              &s.copyTextConfirmation, major, ocr, QStringLiteral("CopyTextConfirmation"));
     choiceRow("Punctuation processing", {"No action", "Convert to half-width", "Convert to full-width"},
               {0, 1, 2}, &s.punctuationProcessing, major, ocr, QStringLiteral("PunctuationProcessing"));
-    // The language rows of text recognition and translation come with those services; the keys
-    // are stored meanwhile.
-    reg(g + "Text Recognition.Language", &s.ocrLanguage);
-    reg(g + "Translate.Language", &s.translateLanguage);
+    if (translateLanguageCodes().isEmpty()) {
+        setTranslateLanguageCodes(defaultTranslateLanguageCodes());
+    }
+    manage()->addConfQString("language", &s.ocrLanguage, major, ocr, QStringLiteral("Language"),
+                             ConfLanguage::createOcr);
+    manage()->addConfQString("language", &s.translateLanguage, major, QStringLiteral("Translate"),
+                             QStringLiteral("Language"), ConfLanguage::createTranslate);
     boolRow("Remove Spaces", &s.ocrRemoveSpaces, major, ocr, QStringLiteral("RemoveSpaces"));
     choiceRow("Translation mode", {"Image to Text", "Image to Image"}, {1, 2}, &s.translationMode, major,
-              QStringLiteral("Translate"), QStringLiteral("TranslationMode"));
-    reg(g + "Translate.FallbackLanguage", &GlobalSettings::instance().placeholder);
-    reg(g + "Translate.FallbackLanguage.enableFallbackLanguage", &s.enableFallbackLanguage);
-    reg(g + "Translate.FallbackLanguage.fallbackLanguage", &s.fallbackLanguage);
+              QStringLiteral("Translate"), QStringLiteral("TranslationMode"))
+        ->setConfChangedCallback([](const QString&, const ConfValue*) {
+            // The fallback language serves "Image to Text" only.
+            for (ZuvConf::ConfItem* item : manage()->getConfItemList(QStringLiteral("System"))) {
+                if (item->getFullName() == QLatin1String("System.Translate.FallbackLanguage")) {
+                    if (auto* row = qobject_cast<ZuvConf::ConfWidgetFallbackLanguage*>(item->widget)) {
+                        row->refreshFallbackLanguageVisibility();
+                    }
+                }
+            }
+        });
+    ZuvConf::ConfItem* fallback =
+        manage()->addConfBool("Enable fallback language", &GlobalSettings::instance().placeholder, major,
+                              QStringLiteral("Translate"), QStringLiteral("FallbackLanguage"),
+                              ZuvConf::ConfWidgetFallbackLanguage::create);
+    fallback->properties.insert(QStringLiteral("HintText"),
+                                QStringLiteral("When source and target languages are the same, translate to "
+                                               "fallback language. Effective in Image to Text mode"));
+    subItem(fallback, "enableFallbackLanguage", &s.enableFallbackLanguage, ConfValue::TyBool);
+    subItem(fallback, "fallbackLanguage", &s.fallbackLanguage, ConfValue::TyQString);
     // The key is a secret kept on this machine: its texts are stored sealed, and a value of any
     // other form (a clear key of an older file) is sealed whole.
     manage()->addConfQString("Translate service", &s.translateKey, major, QStringLiteral("Translate"),

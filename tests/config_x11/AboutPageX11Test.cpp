@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QTableWidget>
@@ -240,14 +241,18 @@ TEST_F(AboutPage, UnreadableFilesAreNamedAndAFailedExportLeavesNoArchive)
         GTEST_SKIP() << "velmo.log belongs to another process";
     }
     QFile::setPermissions(log, QFileDevice::Permissions());
+    const bool unreadable = !QFile(log).open(QIODevice::ReadOnly);
     ConfWidgetAbout* page = openPage();
     ASSERT_NE(page, nullptr);
     answer = target.filePath(QStringLiteral("logs"));
     ConfWidgetAbout::exportLogs(page);
     ASSERT_EQ(reports.size(), 1);
     EXPECT_FALSE(reports.first().failure);
-    EXPECT_TRUE(reports.first().text.contains(QStringLiteral("velmo.log"))) << reports.first().text.toStdString();
-    EXPECT_FALSE(unzipList(target.filePath(QStringLiteral("logs.zip"))).contains(QStringLiteral("velmo.log")));
+    // The superuser reads any file; then only the failed export below is checked.
+    if (unreadable) {
+        EXPECT_TRUE(reports.first().text.contains(QStringLiteral("velmo.log"))) << reports.first().text.toStdString();
+        EXPECT_FALSE(unzipList(target.filePath(QStringLiteral("logs.zip"))).contains(QStringLiteral("velmo.log")));
+    }
 
     reports.clear();
     answer = target.filePath(QStringLiteral("no/such/folder/logs.zip"));
@@ -255,6 +260,15 @@ TEST_F(AboutPage, UnreadableFilesAreNamedAndAFailedExportLeavesNoArchive)
     ASSERT_EQ(reports.size(), 1);
     EXPECT_TRUE(reports.first().failure);
     EXPECT_EQ(reports.first().text, QStringLiteral("Failed to export logs"));
+    EXPECT_TRUE(QDir(target.path()).entryList({QStringLiteral("*.part")}).isEmpty());
+    // An archive that can't replace what is in its place leaves that as it was.
+    reports.clear();
+    ASSERT_TRUE(QDir(target.path()).mkpath(QStringLiteral("taken.zip")));
+    answer = target.filePath(QStringLiteral("taken.zip"));
+    ConfWidgetAbout::exportLogs(page);
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports.first().failure);
+    EXPECT_TRUE(QFileInfo(answer).isDir());
     EXPECT_TRUE(QDir(target.path()).entryList({QStringLiteral("*.part")}).isEmpty());
 }
 
