@@ -6,10 +6,12 @@
 #include "config/GlobalSettings.h"
 #include "config/NetworkProxyUtils.h"
 #include "config/SealedSettingText.h"
+#include "config/pages/ColorFormatListWidget.h"
 #include "config/pages/ConfActionGroupEdit.h"
 #include "config/pages/ConfDefWidgetMousePenetrationToolBar.h"
 #include "config/pages/ConfDefWidgetRunAsAdmin.h"
 #include "config/pages/ConfLanguage.h"
+#include "config/pages/ConfWidgetColorPalette.h"
 #include "config/pages/ConfDefWidgetTextHighlightColors.h"
 #include "config/pages/ConfWidgetFallbackLanguage.h"
 #include "config/pages/ConfWidgetIntSlider.h"
@@ -358,8 +360,8 @@ void InitScreenshotConf()
             QStringLiteral("MagnifyingShortCutTips"));
     manage()->addConfQColor("Magnifying glass grid line color", &s.magnifyingGridLinesColor, major,
                             QStringLiteral("MagnifyingGridLinesColor"));
-    // The colour-format list has an editor of its own in the settings window.
-    reg(g + "MagnifierColorFormat", &s.magnifierColorFormat);
+    manage()->addConfQString("Magnifying color format", &s.magnifierColorFormat, major,
+                             QStringLiteral("MagnifierColorFormat"), QString(), ColorFormatListWidget::create);
     boolRow("Smooth zoom magnifier content", &s.magnifierSmoothZoom, major,
             QStringLiteral("MagnifierSmoothZoom"));
     boolRow("Confirmation required when closing via key", &s.confirmOnCloseByKey, major,
@@ -580,10 +582,9 @@ void InitMarkConf()
     reg(QStringLiteral("Mark.PaletteLayout"), &s.paletteLayout);
     const QString m = QStringLiteral("Mark");
     const QString g = m + QLatin1Char('.');
-    // The palette editor of this row comes with the annotation editor; the switch is a check box
-    // meanwhile.
-    boolRow("Use the same color for all tools", &s.useTheSameColorForAllTools, m,
-            QStringLiteral("UseTheSameColorForAllTools"));
+    manage()->addConfBool("Use the same color for all tools", &s.useTheSameColorForAllTools, m,
+                          QStringLiteral("UseTheSameColorForAllTools"), QString(),
+                          ZuvConf::ConfWidgetColorPalette::create);
     choiceRow("Mark secondary editing",
               {"Disable", "Enable", "Completely Disable", "Only Text Annotation Available"}, {0, 1, 2, 4},
               &s.markSecondaryEditing, m, QStringLiteral("MarkSecondaryEditing"));

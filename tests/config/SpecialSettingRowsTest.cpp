@@ -3,7 +3,10 @@
 #include "ConfigTestSupport.h"
 #include "SettingsPageSupport.h"
 
+#include "colorpalette/JuxColorPalette.h"
 #include "config/pages/ConfDefWidgetMousePenetrationToolBar.h"
+#include "config/pages/ConfWidgetColorPalette.h"
+#include "config/pages/EditPaletteDialog.h"
 #include "config/pages/ConfWidgetHardwareAcceleration.h"
 #include "config/pages/ConfWidgetIntSlider.h"
 #include "config/pages/ConfWidgetSerialOutlineColor.h"
@@ -14,7 +17,10 @@
 #include "widget/ColorSelectButton.h"
 #include "widget/JuxSlider.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -116,6 +122,72 @@ TEST_F(SettingSpecialRows, TheSliderStoresEachWholeNumberOnce)
     ConfStorage::instance()->setConfChangedCallback(kSpecialRowsCornerKey, nullptr);
     EXPECT_EQ(stored, (QList<int>{2, 3, 4}));
     EXPECT_EQ(row->valueLabel()->text(), QStringLiteral("4"));
+}
+
+class SettingPaletteEditor : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ensureSchemaRegistered();
+        ConfStorage* store = ConfStorage::instance();
+        for (const QString& key : keys) {
+            store->setToDefault(key, false);
+        }
+        defaultCommon = store->get<QString>(keys[0]);
+        defaultMark = store->get<QString>(keys[1]);
+        defaultLayout = store->get<int>(keys[2]);
+    }
+    void TearDown() override
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<EditPaletteDialog*>(widget)) {
+                delete widget;
+            }
+        }
+        for (const QString& key : keys) {
+            ConfStorage::instance()->setToDefault(key, false);
+        }
+    }
+
+    const QString keys[3] = {QStringLiteral("Mark.Palette.Common"), QStringLiteral("Mark.Palette.Mark"),
+                             QStringLiteral("Mark.PaletteLayout")};
+    QString defaultCommon;
+    QString defaultMark;
+    int defaultLayout = 0;
+};
+
+TEST_F(SettingPaletteEditor, OpensOnTheStoredLayoutOnceAndRestoresDefaultsInOneStep)
+{
+    ConfStorage* store = ConfStorage::instance();
+    const int otherLayout = defaultLayout == 2 ? 1 : 2;
+    store->set(keys[2], otherLayout);
+    store->set(keys[0], QString());
+    store->set(keys[1], QString());
+    std::unique_ptr<ZuvConf::ConfWidgetColorPalette> row(static_cast<ZuvConf::ConfWidgetColorPalette*>(
+        createRow(findConfItem(QStringLiteral("Mark"), QStringLiteral("Mark.UseTheSameColorForAllTools")))));
+    ASSERT_NE(row, nullptr);
+    row->editButton()->click();
+    EditPaletteDialog* editor = EditPaletteDialog::showEditor();
+    row->editButton()->click();
+    int editors = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        editors += qobject_cast<EditPaletteDialog*>(widget) ? 1 : 0;
+    }
+    EXPECT_EQ(editors, 1) << "one editor, brought back";
+    EXPECT_EQ(editor->layoutBox()->currentData().toInt(), otherLayout) << "the box shows the stored layout";
+    EXPECT_EQ(store->get<int>(keys[2]), otherLayout) << "opening stores nothing";
+
+    editor->restoreButton()->click();
+    EXPECT_EQ(store->get<QString>(keys[0]), defaultCommon);
+    EXPECT_EQ(store->get<QString>(keys[1]), defaultMark);
+    EXPECT_EQ(store->get<int>(keys[2]), defaultLayout);
+    EXPECT_EQ(editor->layoutBox()->currentData().toInt(), defaultLayout);
+    EXPECT_EQ(editor->commonPalette()->paletteString(), defaultCommon);
+    EXPECT_EQ(editor->markPalette()->paletteString(), defaultMark);
+
+    editor->layoutBox()->setCurrentIndex(editor->layoutBox()->findData(1));
+    EXPECT_EQ(store->get<int>(keys[2]), 1);
 }
 
 // The recorder's hardware test, answered as a test sets it.
