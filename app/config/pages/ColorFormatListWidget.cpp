@@ -1,10 +1,10 @@
 #include "config/pages/ColorFormatListWidget.h"
 
 #include "config/pages/ColorFormatManageDialog.h"
+#include "config/pages/SingleWindow.h"
 #include "configuration/ConfItem.h"
 #include "configuration/ConfStorage.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -26,17 +26,8 @@ ColorFormatListWidget::ColorFormatListWidget(ZuvConf::ConfItem* item, QWidget* p
 
 ColorFormatManageDialog* ColorFormatListWidget::onManageButtonClicked()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* open = qobject_cast<ColorFormatManageDialog*>(widget)) {
-            if (open->isMinimized()) {
-                open->showNormal();
-            } else {
-                open->show();
-            }
-            open->raise();
-            open->activateWindow();
-            return open;
-        }
+    if (auto* open = bringBackSingleWindow<ColorFormatManageDialog>()) {
+        return open;
     }
     auto* dialog = new ColorFormatManageDialog(ConfStorage::instance()->get<QString>(mItem->getFullName()), this);
     connect(dialog, &QDialog::finished, this, [this, dialog](int result) {

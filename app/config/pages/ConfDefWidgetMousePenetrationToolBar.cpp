@@ -6,8 +6,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QHBoxLayout>
-#include <QSignalBlocker>
 
 namespace ZuvConf {
 
@@ -17,30 +15,9 @@ ConfigItemWidget* ConfDefWidgetMousePenetrationToolBar::create(ConfItem* item, Q
 }
 
 ConfDefWidgetMousePenetrationToolBar::ConfDefWidgetMousePenetrationToolBar(ConfItem* item, QWidget* parent)
-    : ConfigItemWidget(item, parent)
-    , mCheck(new QCheckBox(this))
+    : ConfCheckBoxRow(item, parent)
 {
-    mLabel = mCheck;
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(mCheck);
     connect(mCheck, &QCheckBox::clicked, this, &ConfDefWidgetMousePenetrationToolBar::onClicked);
-    retranslateUi();
-    loadConf();
-}
-
-void ConfDefWidgetMousePenetrationToolBar::retranslateUi()
-{
-    mCheck->setText(mItem->descText());
-}
-
-void ConfDefWidgetMousePenetrationToolBar::loadConf()
-{
-    {
-        const QSignalBlocker block(mCheck);
-        mCheck->setChecked(ConfStorage::instance()->get<bool>(mItem->getFullName()));
-    }
     refreshLabelState();
 }
 
@@ -51,10 +28,7 @@ void ConfDefWidgetMousePenetrationToolBar::onClicked(bool checked)
         refreshLabelState();
         return;
     }
-    {
-        const QSignalBlocker block(mCheck);
-        mCheck->setChecked(true);
-    }
+    showChecked(true);
     const auto text = [](const char* source) { return QCoreApplication::translate("Pin", source); };
     const int answer = ConfDialogs::current().question(
         nullptr, text("Disable Mouse Penetration Toolbar"),
@@ -64,10 +38,7 @@ void ConfDefWidgetMousePenetrationToolBar::onClicked(bool checked)
              "in: Settings -> Shortcuts/Actions -> \"Open/Close mouse Penetration\""),
         1, {text("Cancel"), text("Disable")}, {ConfDialogs::RolePlain, ConfDialogs::RoleMain});
     if (answer == 1) {
-        {
-            const QSignalBlocker block(mCheck);
-            mCheck->setChecked(false);
-        }
+        showChecked(false);
         ConfStorage::instance()->set(mItem->getFullName(), false);
         refreshLabelState();
     }

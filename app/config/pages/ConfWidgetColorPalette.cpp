@@ -5,9 +5,7 @@
 #include "configuration/ConfStorage.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 namespace ZuvConf {
 
@@ -17,16 +15,10 @@ ConfigItemWidget* ConfWidgetColorPalette::create(ConfItem* item, QWidget* parent
 }
 
 ConfWidgetColorPalette::ConfWidgetColorPalette(ConfItem* item, QWidget* parent)
-    : ConfigItemWidget(item, parent)
-    , mCheck(new QCheckBox(this))
+    : ConfCheckBoxRow(item, parent)
     , mButton(new QPushButton(this))
 {
-    mLabel = mCheck;
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(mCheck);
-    layout->addWidget(mButton);
+    mLayout->addWidget(mButton);
     connect(mCheck, &QCheckBox::clicked, this, [this](bool checked) {
         if (checked != ConfStorage::instance()->get<bool>(mItem->getFullName())) {
             ConfStorage::instance()->set(mItem->getFullName(), checked);
@@ -35,22 +27,13 @@ ConfWidgetColorPalette::ConfWidgetColorPalette(ConfItem* item, QWidget* parent)
     });
     connect(mButton, &QPushButton::clicked, this, [] { EditPaletteDialog::showEditor(); });
     retranslateUi();
-    loadConf();
+    refreshLabelState();
 }
 
 void ConfWidgetColorPalette::retranslateUi()
 {
-    mCheck->setText(mItem->descText());
+    ConfCheckBoxRow::retranslateUi();
     mButton->setText(QObject::tr("Edit Color Palette"));
-}
-
-void ConfWidgetColorPalette::loadConf()
-{
-    {
-        const QSignalBlocker block(mCheck);
-        mCheck->setChecked(ConfStorage::instance()->get<bool>(mItem->getFullName()));
-    }
-    refreshLabelState();
 }
 
 } // namespace ZuvConf

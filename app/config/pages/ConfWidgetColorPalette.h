@@ -1,14 +1,13 @@
 #pragma once
 
-#include "configuration/ConfigItemWidget.h"
+#include "config/pages/ConfCheckBoxRow.h"
 
-class QCheckBox;
 class QPushButton;
 
 namespace ZuvConf {
 
 // "Use the same color for all tools" with the button that opens the palette editor.
-class ConfWidgetColorPalette : public ConfigItemWidget
+class ConfWidgetColorPalette : public ConfCheckBoxRow
 {
     Q_OBJECT
 public:
@@ -16,13 +15,10 @@ public:
     static ConfigItemWidget* create(ConfItem* item, QWidget* parent);
 
     void retranslateUi() override;
-    void loadConf() override;
 
-    QCheckBox* checkBox() const { return mCheck; }
     QPushButton* editButton() const { return mButton; }
 
 private:
-    QCheckBox* mCheck;
     QPushButton* mButton;
 };
 

@@ -7,8 +7,6 @@
 
 #include <QCheckBox>
 #include <QDebug>
-#include <QHBoxLayout>
-#include <QSignalBlocker>
 
 using ZuvConf::ConfDialogs;
 
@@ -18,30 +16,9 @@ ZuvConf::ConfigItemWidget* ConfWidgetHardwareAcceleration::create(ZuvConf::ConfI
 }
 
 ConfWidgetHardwareAcceleration::ConfWidgetHardwareAcceleration(ZuvConf::ConfItem* item, QWidget* parent)
-    : ZuvConf::ConfigItemWidget(item, parent)
-    , mCheck(new QCheckBox(this))
+    : ZuvConf::ConfCheckBoxRow(item, parent)
 {
-    mLabel = mCheck;
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(mCheck);
     connect(mCheck, &QCheckBox::clicked, this, &ConfWidgetHardwareAcceleration::onClicked);
-    retranslateUi();
-    loadConf();
-}
-
-void ConfWidgetHardwareAcceleration::retranslateUi()
-{
-    mCheck->setText(mItem->descText());
-}
-
-void ConfWidgetHardwareAcceleration::loadConf()
-{
-    {
-        const QSignalBlocker block(mCheck);
-        mCheck->setChecked(ConfStorage::instance()->get<bool>(mItem->getFullName()));
-    }
     refreshLabelState();
 }
 

@@ -1,13 +1,13 @@
 #include "config/pages/EditPaletteDialog.h"
 
 #include "colorpalette/JuxColorPalette.h"
+#include "config/pages/SingleWindow.h"
 #include "configuration/ConfStorage.h"
 #include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
 #include "systemutils/WindowStateUtils.h"
 #include "widget/JuxComboBox.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -33,17 +33,8 @@ QFrame* splitLine(QWidget* parent)
 
 EditPaletteDialog* EditPaletteDialog::showEditor()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* open = qobject_cast<EditPaletteDialog*>(widget)) {
-            if (open->isMinimized()) {
-                open->showNormal();
-            } else {
-                open->show();
-            }
-            open->raise();
-            open->activateWindow();
-            return open;
-        }
+    if (auto* open = bringBackSingleWindow<EditPaletteDialog>()) {
+        return open;
     }
     auto* dialog = new EditPaletteDialog(nullptr);
     dialog->setWindowModality(Qt::NonModal);
