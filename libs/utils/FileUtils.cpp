@@ -48,9 +48,18 @@ QString computeRoot()
     return cleanPortablePath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
 }
 
+QString& rootFolderStorage()
+{
+    static QString root;
+    return root;
+}
+
 const QString& rootFolder()
 {
-    static const QString root = computeRoot();
+    QString& root = rootFolderStorage();
+    if (root.isEmpty()) {
+        root = computeRoot();
+    }
     return root;
 }
 
@@ -135,6 +144,11 @@ QString getAppDataPath(AppDirType type)
         QDir().mkpath(folder);
     }
     return folder;
+}
+
+void setAppRootFolder(const QString& folder)
+{
+    rootFolderStorage() = cleanPortablePath(folder);
 }
 
 QString getAppRootPath(QString name)

@@ -30,6 +30,9 @@ JUXUTILS_EXPORT QString cleanPortablePath(const QString& path);
 // application folder.
 JUXUTILS_EXPORT QString getAppDataPath(AppDirType type);
 JUXUTILS_EXPORT QString getAppRootPath(QString name);
+// Replaces the data root found from the program's folder. Test processes of one executable run
+// side by side, so each keeps its settings, pins and history in a folder of its own.
+JUXUTILS_EXPORT void setAppRootFolder(const QString& folder);
 JUXUTILS_EXPORT QString pathAppend(const QString& a, const QString& b);
 
 JUXUTILS_EXPORT QString getTempFileName(QString name);

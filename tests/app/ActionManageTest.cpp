@@ -9,7 +9,6 @@
 #include "core/VelmoScript.h"
 #include "platform/desktop/QxtGlobalShortcut.h"
 #include "support/LogCapture.h"
-#include "support/SharedDataLock.h"
 #include "support/fakes/FakeDesktopModel.h"
 #include "support/fakes/FakeHotkeyService.h"
 #include "utils/FileUtils.h"
@@ -45,7 +44,6 @@ protected:
     void SetUp() override
     {
         // Start-up reads the legacy action file from the shared data folder, which one test writes.
-        ASSERT_TRUE(dataLock.locked());
         hotkeys.install();
         desktop.install();
         VelmoActionManage::setGlobalShortcutEnabled(true);
@@ -86,7 +84,6 @@ protected:
                                 nullptr);
     }
 
-    velmo::test::SharedDataLock dataLock{QStringLiteral("actionConfig")};
     ScopedLocalStorage storage;
     FakeHotkeyService hotkeys;
     FakeDesktopModel desktop;

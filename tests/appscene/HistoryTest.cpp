@@ -3,7 +3,6 @@
 #include "pins/ScreenshotHistory.h"
 #include "pins/ShotRectHistory.h"
 #include "support/LogCapture.h"
-#include "support/SharedDataLock.h"
 
 #include "configuration/ConfStorage.h"
 #include "utils/JuxLocalStorage.h"
@@ -44,7 +43,6 @@ protected:
     void SetUp() override
     {
         // The history folder lies beside the test program, which parallel test processes share.
-        ASSERT_TRUE(folderLock.locked());
         ConfStorage::instance()->registerConf(QString::fromLatin1(ScreenshotHistory::kMaxCountKey),
                                               &maxShots());
         ConfStorage::instance()->registerConf(QString::fromLatin1(ShotRectHistory::kMaxCountKey),
@@ -63,8 +61,6 @@ protected:
         ScreenshotHistory::instance() = ScreenshotHistory();
         ShotRectHistory::instance()->clear();
     }
-
-    velmo::test::SharedDataLock folderLock{QStringLiteral("appscene-history")};
 
     static QVariantMap entry(int n)
     {

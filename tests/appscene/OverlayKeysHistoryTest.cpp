@@ -9,7 +9,6 @@
 #include "pins/ShotRectHistory.h"
 #include "screenshot/ShotLoupeRule.h"
 #include "support/LogCapture.h"
-#include "support/SharedDataLock.h"
 #include "utils/JuxPathPainterBlur.h"
 
 #include <QBuffer>
@@ -88,7 +87,6 @@ protected:
     {
         // The history folder lies beside the test program and parallel test processes share it:
         // another one clearing it would take this test's entries away.
-        ASSERT_TRUE(folderLock.locked());
         OverlayFixture::SetUp();
         ScreenshotHistory::instance().clear();
         if (ShotRectHistory::instance()) {
@@ -112,8 +110,6 @@ protected:
         view->setShotRect(area);
         return view->getRawPixmap(false).toImage().convertToFormat(QImage::Format_RGB32);
     }
-
-    velmo::test::SharedDataLock folderLock{QStringLiteral("appscene-history")};
 };
 
 TEST_F(OverlayHistory, PreviousScreenshotShowsItsScreensAndAreaAndNextReturnsToTheLiveShot)

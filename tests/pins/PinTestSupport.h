@@ -2,7 +2,6 @@
 
 #include "core/seams/NotificationSeam.h"
 #include "pins/PinDataItem.h"
-#include "support/SharedDataLock.h"
 
 #include <gtest/gtest.h>
 
@@ -46,8 +45,6 @@ protected:
     // Lets queued pool work and posted callbacks run.
     static void settle();
 
-    // The Data folder beside the executable is shared by the parallel test processes.
-    velmo::test::SharedDataLock mDataLock{QStringLiteral("PinData")};
     QTemporaryDir mDir;
     PinToastRecorder mToasts;
 };

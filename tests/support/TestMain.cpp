@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TestEnvironment.h"
+#include "utils/FileUtils.h"
 
 #ifdef VELMO_TEST_X11
 #include "support/OwnXServer.h"
@@ -44,6 +45,9 @@ int main(int argc, char** argv)
     }
 #endif
     velmo::test::TestEnvironment::isolateHome();
+    // ctest runs the tests of one executable as parallel processes: the data the program would keep
+    // beside its executable (settings, pins, history) goes to this process's own home instead.
+    setAppRootFolder(velmo::test::TestEnvironment::home() + QStringLiteral("/velmo-data"));
     int rc = 0;
     {
         QApplication app(argc, argv);

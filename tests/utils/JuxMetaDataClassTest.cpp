@@ -3,7 +3,6 @@
 #include "utils/JuxLocalStorage.h"
 
 #include "support/LogCapture.h"
-#include "support/SharedDataLock.h"
 
 #include <QSettings>
 #include <QCoreApplication>
@@ -37,7 +36,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        ASSERT_TRUE(m_lock.locked());
         LocalStorage.init(m_dir.path() + QStringLiteral("/LocalStorage.data"));
         m_cn = getAppRootPath(QStringLiteral("LoginData"));
         m_intl = getAppRootPath(QStringLiteral("LoginDataG"));
@@ -57,7 +55,6 @@ protected:
         }
     }
 
-    velmo::test::SharedDataLock m_lock{QStringLiteral("LoginData")};
     QTemporaryDir m_dir;
     QString m_cn, m_intl;
 };
