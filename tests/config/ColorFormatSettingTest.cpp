@@ -112,6 +112,16 @@ TEST_F(ColorFormatSetting, ANewFormatComesFirstUnderTheAddTitle)
     EXPECT_EQ(names(stored()).first(), QStringLiteral("Mine"));
 }
 
+TEST_F(ColorFormatSetting, UnreadableStoredTextShowsTheDefaults)
+{
+    const QList<ColorFormatItem> defaults = JuxColorFormatManager::parseFromString(QString());
+    ASSERT_FALSE(defaults.isEmpty());
+    for (const char* text : {"not a list", "[{\"name\": 5}]", "\u0000\u0001"}) {
+        ColorFormatManageDialog dialog(QString::fromUtf8(text), nullptr);
+        EXPECT_EQ(dialog.resultItems(), defaults) << text;
+    }
+}
+
 TEST_F(ColorFormatSetting, EmptyNamesAndTemplatesAreRefused)
 {
     ColorFormatEditDialog dialog(ColorFormatItem(true, QStringLiteral("Hex"), QStringLiteral("#%ReX")), nullptr);
