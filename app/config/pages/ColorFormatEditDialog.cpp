@@ -181,7 +181,7 @@ QString ColorFormatEditDialog::helpText(const QPalette& palette)
         {"X", QT_TR_NOOP("hex uppercase two digits")},   {"f", QT_TR_NOOP("float with leading zero")},
         {"F", QT_TR_NOOP("float without leading zero")},
     };
-    const auto table = [&](const auto& rows) {
+    const auto table = [&](const auto& rows) -> QString {
         QString html = QStringLiteral("<table width=\"100%\">");
         int column = 0;
         for (const auto& row : rows) {
