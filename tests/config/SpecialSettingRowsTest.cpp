@@ -183,8 +183,10 @@ TEST_F(SettingPaletteEditor, OpensOnTheStoredLayoutOnceAndRestoresDefaultsInOneS
     EXPECT_EQ(store->get<QString>(keys[1]), defaultMark);
     EXPECT_EQ(store->get<int>(keys[2]), defaultLayout);
     EXPECT_EQ(editor->layoutBox()->currentData().toInt(), defaultLayout);
-    EXPECT_EQ(editor->commonPalette()->paletteString(), defaultCommon);
-    EXPECT_EQ(editor->markPalette()->paletteString(), defaultMark);
+    // The palettes write their colours back in their own form (a trailing comma).
+    const auto colours = [](const QString& palette) { return palette.split(QLatin1Char(','), Qt::SkipEmptyParts); };
+    EXPECT_EQ(colours(editor->commonPalette()->paletteString()), colours(defaultCommon));
+    EXPECT_EQ(colours(editor->markPalette()->paletteString()), colours(defaultMark));
 
     editor->layoutBox()->setCurrentIndex(editor->layoutBox()->findData(1));
     EXPECT_EQ(store->get<int>(keys[2]), 1);
