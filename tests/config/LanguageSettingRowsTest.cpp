@@ -181,6 +181,7 @@ TEST_F(SettingLanguageRows, FallbackRowAndItsSeparatorFollowTheTranslationMode)
 TEST_F(SettingLanguageRows, FallbackLanguageShowsEnglishWhenEmptyAndKeepsTheCodeWhenOff)
 {
     ConfStorage::instance()->set(kLanguageRowsFallback + QStringLiteral(".fallbackLanguage"), QString());
+    ConfStorage::instance()->set(kLanguageRowsFallback + QStringLiteral(".enableFallbackLanguage"), false);
     QWidget box;
     auto* row = static_cast<ZuvConf::ConfWidgetFallbackLanguage*>(
         findConfItem(QStringLiteral("System"), kLanguageRowsFallback)->widgetCreateFunc()(
