@@ -1,6 +1,9 @@
 #include "config/ConfigurationIO.h"
 
+#include "config/pages/ConfWidgetHardwareAcceleration.h"
+#include "configuration/ConfParams.h"
 #include "configuration/ConfStorage.h"
+#include "configuration/ZuvConfManage.h"
 
 #include <QDebug>
 
@@ -33,6 +36,17 @@ void ConfigurationIO::registerConf(QString key, QColor* variable)
 
 void ConfigurationIO::registerConf(QString key, bool* variable)
 {
+    if (key == QLatin1String("EnableHardwareAcceleration")) {
+        // Its row tests the hardware before the switch goes on.
+        ZuvConf::ConfParams params;
+        params.fullName = key;
+        params.majorName = QStringLiteral("Screen Recording");
+        params.secondName = key;
+        params.bindToStorage = true;
+        params.desc = "Enable hardware acceleration";
+        ZuvConf::ZuvConfManage::instance()->addConfBool(variable, params, ConfWidgetHardwareAcceleration::create);
+        return;
+    }
     ConfStorage::instance()->registerConf(key, variable);
 }
 

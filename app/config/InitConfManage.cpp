@@ -6,6 +6,7 @@
 #include "config/GlobalSettings.h"
 #include "config/PresetShotRects.h"
 #include "config/ScreenShotActBarConf.h"
+#include "config/pages/ConfWidgetAbout.h"
 #include "config/SettingsGroups.h"
 #include "configuration/ConfStorage.h"
 #include "configuration/ConfigItemWidget.h"
@@ -93,7 +94,8 @@ void registerAllSettings()
     ZuvConf::ConfigItemWidget::isChangedLabelBoldEnabled = [] {
         return !GlobalSettings::instance().nonDefaultConfigItemsFontNotBold;
     };
-    ZuvConf::ZuvConfManage::instance()->addMajorConfItemIfNotExist(QStringLiteral("About"));
+    ZuvConf::ZuvConfManage::instance()->addMajorConfItemIfNotExist(QStringLiteral("About"))->majorWidget =
+        [](QWidget* parent) { return new ZuvConf::ConfWidgetAbout(parent); };
     ZuvConf::ZuvConfManage::instance()->setConfigClassFlag(QStringLiteral("About"), 4);
     setIconMap();
 

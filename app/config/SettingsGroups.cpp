@@ -14,6 +14,20 @@
 #include "config/GlobalSettings.h"
 #include "config/NetworkProxyUtils.h"
 #include "config/SealedSettingText.h"
+#include "config/pages/ColorFormatListWidget.h"
+#include "config/pages/ConfActionGroupEdit.h"
+#include "config/pages/ConfDefWidgetMousePenetrationToolBar.h"
+#include "config/pages/ConfDefWidgetRunAsAdmin.h"
+#include "config/pages/ConfLanguage.h"
+#include "config/pages/ConfWidgetColorPalette.h"
+#include "config/pages/ConfDefWidgetTextHighlightColors.h"
+#include "config/pages/ConfWidgetFallbackLanguage.h"
+#include "config/pages/ConfWidgetIntSlider.h"
+#include "config/pages/ConfWidgetNetworkProxy.h"
+#include "config/pages/ConfWidgetSerialOutlineColor.h"
+#include "config/pages/ConfWidgetTrayConfig.h"
+#include "config/pages/ConfWidgetTranslateKey.h"
+#include "config/pages/ConfWidgetUpdate.h"
 #include "configuration/ConfParams.h"
 #include "configuration/ConfStorage.h"
 #include "configuration/ConfWidgetCombobox.h"
@@ -22,6 +36,8 @@
 #include "style/FontUtils.h"
 #include "style/JuxStyleTheme.h"
 #include "systemutils/ShellIntegration.h"
+#include "translation/TranslateKeyData.h"
+#include "translation/TranslateLanguages.h"
 #include "utils/FileUtils.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget/DialogUtils.h"
@@ -133,19 +149,47 @@ void InitPinSystemConf()
              &s.copyTextConfirmation, major, ocr, QStringLiteral("CopyTextConfirmation"));
     choiceRow("Punctuation processing", {"No action", "Convert to half-width", "Convert to full-width"},
               {0, 1, 2}, &s.punctuationProcessing, major, ocr, QStringLiteral("PunctuationProcessing"));
-    // The language rows of text recognition and translation come with those services; the keys
-    // are stored meanwhile.
-    reg(g + "Text Recognition.Language", &s.ocrLanguage);
-    reg(g + "Translate.Language", &s.translateLanguage);
+    if (translateLanguageCodes().isEmpty()) {
+        setTranslateLanguageCodes(defaultTranslateLanguageCodes());
+    }
+    manage()->addConfQString("language", &s.ocrLanguage, major, ocr, QStringLiteral("Language"),
+                             ConfLanguage::createOcr);
+    manage()->addConfQString("language", &s.translateLanguage, major, QStringLiteral("Translate"),
+                             QStringLiteral("Language"), ConfLanguage::createTranslate);
     boolRow("Remove Spaces", &s.ocrRemoveSpaces, major, ocr, QStringLiteral("RemoveSpaces"));
     choiceRow("Translation mode", {"Image to Text", "Image to Image"}, {1, 2}, &s.translationMode, major,
-              QStringLiteral("Translate"), QStringLiteral("TranslationMode"));
-    reg(g + "Translate.FallbackLanguage", &GlobalSettings::instance().placeholder);
-    reg(g + "Translate.FallbackLanguage.enableFallbackLanguage", &s.enableFallbackLanguage);
-    reg(g + "Translate.FallbackLanguage.fallbackLanguage", &s.fallbackLanguage);
-    // The key is a secret: kept on this machine and stored sealed.
-    reg(g + "Translate.TranslateKey", &s.translateKey, kLocal);
-    SealedSettingText::install(g + "Translate.TranslateKey");
+              QStringLiteral("Translate"), QStringLiteral("TranslationMode"))
+        ->setConfChangedCallback([](const QString&, const ConfValue*) {
+            // The fallback language serves "Image to Text" only.
+            for (ZuvConf::ConfItem* item : manage()->getConfItemList(QStringLiteral("System"))) {
+                if (item->getFullName() == QLatin1String("System.Translate.FallbackLanguage")) {
+                    if (auto* row = qobject_cast<ZuvConf::ConfWidgetFallbackLanguage*>(item->widget)) {
+                        row->refreshFallbackLanguageVisibility();
+                    }
+                }
+            }
+        });
+    ZuvConf::ConfItem* fallback =
+        manage()->addConfBool("Enable fallback language", &GlobalSettings::instance().placeholder, major,
+                              QStringLiteral("Translate"), QStringLiteral("FallbackLanguage"),
+                              ZuvConf::ConfWidgetFallbackLanguage::create);
+    fallback->properties.insert(QStringLiteral("HintText"),
+                                QStringLiteral("When source and target languages are the same, translate to "
+                                               "fallback language. Effective in Image to Text mode"));
+    subSetting(fallback, "enableFallbackLanguage", &s.enableFallbackLanguage);
+    subSetting(fallback, "fallbackLanguage", &s.fallbackLanguage);
+    // The key is a secret kept on this machine: its texts are stored sealed, and a value of any
+    // other form (a clear key of an older file) is sealed whole.
+    manage()->addConfQString("Translate service", &s.translateKey, major, QStringLiteral("Translate"),
+                             QStringLiteral("TranslateKey"), ZuvConf::ConfWidgetTranslateKey::create)
+        ->setFlagSystemLocal();
+    ConfStorage::instance()->setConfChangedCallback(
+        g + "Translate.TranslateKey", [](const QString& key, const ConfValue* value) {
+            const QString text = value ? value->get<QString>() : QString();
+            if (!text.isEmpty() && !SealedSettingText::isSealed(text) && !isStoredTranslateKeyForm(text)) {
+                ConfStorage::instance()->set(key, SealedSettingText::seal(text));
+            }
+        });
     const QList<const char*> trayTexts = {"No action",         "Screenshot",
                                           "Pin To Screen",     "Open Configuration",
                                           "Disable shortcuts", "Hide/Show all pin windows"};
@@ -166,7 +210,10 @@ void InitPinSystemConf()
     choiceRow("Desktop tool Bar display", {"Floating ball mode", "Toolbar mode", "Disabled"}, {0, 1, 2},
               &s.desktopToolBar, major, QStringLiteral("DesktopToolBar"));
     if (IsCurrentAdminUser()) {
-        reg(g + "Run After Boot.RunAsAdmin", &s.runAsAdmin, kLocal);
+        manage()
+            ->addConfBool("Run as administrator", &s.runAsAdmin, major, QStringLiteral("Run After Boot"),
+                          QStringLiteral("RunAsAdmin"), ZuvConf::ConfDefWidgetRunAsAdmin::create)
+            ->setFlagSystemLocal();
         // Read by the start-up before the configuration exists.
         ConfStorage::instance()->setConfChangedCallback(
             g + "Run After Boot.RunAsAdmin", [](const QString&, const ConfValue* value) {
@@ -176,9 +223,15 @@ void InitPinSystemConf()
         s.runAsAdmin = false;
         LocalStorage.remove(QStringLiteral("RunAsAdmin"));
     }
-    reg(g + "Update.UpgradeMode", &s.upgradeMode, kIndependent);
-    reg(g + "Update.UpgradeMode.UpgradeType", &s.upgradeType, kIndependent);
-    reg(g + "Network Proxy.NetworkProxy", &s.networkProxy, kLocal);
+    ZuvConf::ConfItem* upgrade =
+        manage()->addConfInt32("Upgrade Config", &s.upgradeMode, major, QStringLiteral("Update"),
+                               QStringLiteral("UpgradeMode"), ZuvConf::ConfWidgetUpdate::create);
+    subSetting(upgrade, "UpgradeType", &s.upgradeType);
+    upgrade->setFlagSystemIndependent();
+    manage()
+        ->addConfQString("Network Proxy", &s.networkProxy, major, QStringLiteral("Network Proxy"),
+                         QStringLiteral("NetworkProxy"), ZuvConf::ConfWidgetNetworkProxy::create)
+        ->setFlagSystemLocal();
     ConfStorage::instance()->setConfChangedCallback(
         g + "Network Proxy.NetworkProxy",
         [](const QString&, const ConfValue*) { NetworkProxyUtils::ApplyConfigProxyToAppliction(); });
@@ -213,9 +266,10 @@ void InitAppearanceConf()
                             QStringLiteral("Mask Color"));
     manage()->addConfQColor("Shadow On Mouse Penetration", &s.mousePenetrationColor, a,
                             QStringLiteral("Mouse Penetration Color"));
-    // The tray row's own widget comes with the tray page; the keys are stored meanwhile.
-    reg(g + "TrayIcon", &s.trayIcon, kLocal);
-    reg(g + "TrayIcon.color", &s.trayIconColor, kLocal);
+    ZuvConf::ConfItem* tray = manage()->addConfQString("Tray Icon", &s.trayIcon, a, QStringLiteral("TrayIcon"),
+                                                       QString(), ZuvConf::ConfWidgetTrayConfig::create);
+    subSetting(tray, "color", &s.trayIconColor);
+    tray->setFlagSystemLocal();
     choiceRow("Toolbar Icon Size", {"Small", "Medium", "Large"}, {}, &s.toolBarIconSize, a,
               QStringLiteral("ToolBarIconSize"));
     ConfStorage::instance()->setConfChangedCallback(
@@ -227,8 +281,12 @@ void InitAppearanceConf()
               QStringLiteral("SaveDialogStyle"));
     numberRow("Selection border width", &s.selectionBorderWidth, 0, 20, a, QStringLiteral("Screenshot"),
               QStringLiteral("SelectionBorderWidth"));
-    reg(g + "Screenshot.SelectionBorderColorMode", &s.selectionBorderColorMode);
-    reg(g + "Screenshot.SelectionBorderColorMode.color", &s.selectionBorderColor);
+    ZuvConf::ConfItem* border =
+        manage()->addConfQString("Selection border color", &s.selectionBorderColorMode, a,
+                                 QStringLiteral("Screenshot"), QStringLiteral("SelectionBorderColorMode"),
+                                 ZuvConf::ConfWidgetSerialOutlineColor::create);
+    border->properties.insert(QStringLiteral("FollowTheme"), true);
+    subSetting(border, "color", &s.selectionBorderColor);
     choiceRow("Anchor point display", {"Disable", "Show four directions", "Show eight directions"}, {},
               &s.anchorDisplayMode, a, QStringLiteral("Screenshot"), QStringLiteral("AnchorDisplayMode"));
     boolRow("Show selection box switching animation", &s.showPresetSwitchAnimation, a,
@@ -255,8 +313,13 @@ void InitScreenshotConf()
               &s.uiDetection, major, QStringLiteral("UIDetection"));
     numberRow("Element detection padding", &s.elementDetectionPadding, 0, 999, major,
               QStringLiteral("ElementDetectionPadding"));
-    numberRow("Polygon corner radius", &s.polygonCornerRadius, 0, 10, major,
-              QStringLiteral("PolygonCornerRadius"));
+    {
+        ZuvConf::ConfItem* item = manage()->addConfInt32("Polygon corner radius", &s.polygonCornerRadius, major,
+                                                         QStringLiteral("PolygonCornerRadius"), QString(),
+                                                         ConfWidgetIntSlider::create);
+        item->properties.insert(QStringLiteral("MinValue"), 0);
+        item->properties.insert(QStringLiteral("MaxValue"), 10);
+    }
     boolRow("Auto expand selection when clicking outside the selected area", &s.autoDetectBoundaries, major,
             QStringLiteral("AutoDetectBoundaries"));
     {
@@ -295,8 +358,8 @@ void InitScreenshotConf()
             QStringLiteral("MagnifyingShortCutTips"));
     manage()->addConfQColor("Magnifying glass grid line color", &s.magnifyingGridLinesColor, major,
                             QStringLiteral("MagnifyingGridLinesColor"));
-    // The colour-format list has an editor of its own in the settings window.
-    reg(g + "MagnifierColorFormat", &s.magnifierColorFormat);
+    manage()->addConfQString("Magnifying color format", &s.magnifierColorFormat, major,
+                             QStringLiteral("MagnifierColorFormat"), QString(), ColorFormatListWidget::create);
     boolRow("Smooth zoom magnifier content", &s.magnifierSmoothZoom, major,
             QStringLiteral("MagnifierSmoothZoom"));
     boolRow("Confirmation required when closing via key", &s.confirmOnCloseByKey, major,
@@ -342,8 +405,9 @@ void InitScreenshotConf()
               {"No reduction", "Reduced to 100%", "Reduced to 150%", "Reduced to 200%", "Reduced to 250%",
                "Reduced to 300%"},
               {0, 100, 150, 200, 250, 300}, &s.zoomOutOnCopy, major, QStringLiteral("ZoomOutOnCopy"));
-    // The button-bar editor this row opens comes with the screenshot bar's editor.
-    reg(g + "AdjustmentFunctionButtons", &GlobalSettings::instance().placeholder);
+    manage()->addConfBool("Adjustment of function buttons", &GlobalSettings::instance().placeholder, major,
+                          QStringLiteral("AdjustmentFunctionButtons"), QString(),
+                          ConfActionGroupEdit::createFunctionButtons);
     boolRow("Display secondary button area", &s.displaySecondaryButton, major,
             QStringLiteral("DisplaySecondaryButton"));
     // The recorder binds its own keys, before the file is loaded.
@@ -388,8 +452,9 @@ void InitPinConf()
               QStringLiteral("WheelOpacityStep"));
     numberRow("Opacity reduced with mouse penetration enabled", &s.maxOpacityMousePenetration, 10, 100, major,
               QStringLiteral("maxOpacityMousePenetration"));
-    // The row's own widget comes with the pin windows' tool bar; the key is stored meanwhile.
-    reg(g + "showMouseThroughToolBar", &s.showMouseThroughToolBar);
+    manage()->addConfBool("Show toolbar when mouse penetration enabled", &s.showMouseThroughToolBar, major,
+                          QStringLiteral("showMouseThroughToolBar"), QString(),
+                          ZuvConf::ConfDefWidgetMousePenetrationToolBar::create);
     const QList<const char*> scaleModes = {"Disable",          "BaseOnMouse",    "BaseOnCenter",
                                            "BaseOnTopLeft",    "BaseOnTopRight", "BaseOnBottomLeft",
                                            "BaseOnBottomRight"};
@@ -429,8 +494,8 @@ void InitPinConf()
               major, image, QStringLiteral("transparentLayer"));
     boolRow("Smooth zoom", &s.imageSmoothZoom, major, image, QStringLiteral("smoothZoom"));
     boolRow("Show text menu", &s.imageShowTextPopupMenu, major, image, QStringLiteral("ShowTextPopupMenu"));
-    // The colour list editor comes with the image pin's text layer; the key is stored meanwhile.
-    reg(g + "Image.TextHighlightColors", &s.imageTextHighlightColors);
+    manage()->addConfQString("Text highlight colors", &s.imageTextHighlightColors, major, image,
+                             QStringLiteral("TextHighlightColors"), ZuvConf::ConfDefWidgetTextHighlightColors::create);
 
     // The default text font is the default family at 16 pixels, whatever the system font is.
     s.textFont = QFont(GetDefaultFontFamily());
@@ -525,10 +590,9 @@ void InitMarkConf()
     reg(QStringLiteral("Mark.PaletteLayout"), &s.paletteLayout);
     const QString m = QStringLiteral("Mark");
     const QString g = m + QLatin1Char('.');
-    // The palette editor of this row comes with the annotation editor; the switch is a check box
-    // meanwhile.
-    boolRow("Use the same color for all tools", &s.useTheSameColorForAllTools, m,
-            QStringLiteral("UseTheSameColorForAllTools"));
+    manage()->addConfBool("Use the same color for all tools", &s.useTheSameColorForAllTools, m,
+                          QStringLiteral("UseTheSameColorForAllTools"), QString(),
+                          ZuvConf::ConfWidgetColorPalette::create);
     choiceRow("Mark secondary editing",
               {"Disable", "Enable", "Completely Disable", "Only Text Annotation Available"}, {0, 1, 2, 4},
               &s.markSecondaryEditing, m, QStringLiteral("MarkSecondaryEditing"));
@@ -543,8 +607,8 @@ void InitMarkConf()
             QStringLiteral("rememberLastToolInScreenShot"));
     boolRow("Limit annotation content to the selection", &s.limitContentToSelection, m,
             QStringLiteral("LimitContentToSelection"));
-    // The tool-bar editor this row opens comes with the annotation editor.
-    reg(g + "AdjustmentMarkButtons", &GlobalSettings::instance().placeholder);
+    manage()->addConfBool("Adjustment of mark buttons", &GlobalSettings::instance().placeholder, m,
+                          QStringLiteral("AdjustmentMarkButtons"), QString(), ConfActionGroupEdit::createMarkButtons);
     boolRow("Disable mouse wheel to adjust annotation tools", &s.disableMouseWheelAdjustTool, m,
             QStringLiteral("DisableMouseWheelAdjustTool"));
     numberRow("Quick mark padding", &s.quickMarkPadding, 0, 999, m, QStringLiteral("QuickMarkPadding"));
@@ -565,9 +629,10 @@ void InitMarkConf()
                 LocalStorage.save();
             }
         });
-    // The foreground colour editor comes with the annotation editor; both keys are stored.
-    reg(g + "Serial.outlineColorMode", &s.serialOutlineColorMode);
-    reg(g + "Serial.outlineColorMode.color", &s.serialOutlineColor);
+    ZuvConf::ConfItem* outline =
+        manage()->addConfQString("Serial foreground color", &s.serialOutlineColorMode, m, serial,
+                                 QStringLiteral("outlineColorMode"), ZuvConf::ConfWidgetSerialOutlineColor::create);
+    subSetting(outline, "color", &s.serialOutlineColor);
     choiceRow("Serial text size", {"Large", "Medium", "Small"}, {0, 1, 2}, &s.serialTextSizeLevel, m, serial,
               QStringLiteral("textSizeLevel"));
     choiceRow("Serial arrow size", {"Large", "Medium", "Small"}, {0, 1, 2}, &s.serialArrowSizeLevel, m,

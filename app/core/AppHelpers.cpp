@@ -17,6 +17,8 @@
 #include <QUrl>
 #include <private/qzipwriter_p.h>
 
+#include <cstdio>
+
 namespace {
 
 const QString kSoundTimingKey = QStringLiteral("Screenshot.ScreenShotSoundTiming");
@@ -87,25 +89,39 @@ const QBrush& TransparentTileBrush()
     return brush;
 }
 
-bool ZipFiles(const QString& archivePath, const QStringList& filePaths)
+bool ZipFiles(const QString& archivePath, const QStringList& filePaths, QStringList* skipped)
 {
-    QZipWriter writer(archivePath, QIODevice::WriteOnly | QIODevice::Truncate);
-    if (writer.status() != QZipWriter::NoError) {
-        qWarning().noquote() << "[ZipFiles] Cannot write" << describePathForLog(archivePath);
-        return false;
-    }
-    for (const QString& path : filePaths) {
-        QFile file(path);
-        if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
-            continue;
+    // Written beside the target and moved over it once complete, so a failure leaves no half archive.
+    const QString partPath = archivePath + QStringLiteral(".part");
+    bool ok = false;
+    {
+        QZipWriter writer(partPath, QIODevice::WriteOnly | QIODevice::Truncate);
+        if (writer.status() != QZipWriter::NoError) {
+            qWarning().noquote() << "[ZipFiles] Cannot write" << describePathForLog(archivePath);
+            QFile::remove(partPath);
+            return false;
         }
-        const QByteArray content = file.readAll();
-        file.close();
-        writer.addFile(QFileInfo(path).fileName(), content);
+        for (const QString& path : filePaths) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly)) {
+                if (skipped) {
+                    skipped->append(path);
+                }
+                continue;
+            }
+            const QByteArray content = file.readAll();
+            file.close();
+            writer.addFile(QFileInfo(path).fileName(), content);
+        }
+        writer.close();
+        ok = writer.status() == QZipWriter::NoError;
     }
-    writer.close();
-    const bool ok = writer.status() == QZipWriter::NoError;
+    if (ok) {
+        // rename() replaces an older archive in one step.
+        ok = std::rename(QFile::encodeName(partPath).constData(), QFile::encodeName(archivePath).constData()) == 0;
+    }
     if (!ok) {
+        QFile::remove(partPath);
         qWarning().noquote() << "[ZipFiles] Writing failed:" << describePathForLog(archivePath);
     }
     return ok;

@@ -121,6 +121,9 @@ MainApplication::MainApplication()
         QStringLiteral("Appearance.TrayIcon"),
         [this](const QString&, const ConfValue*) { refreshTrayIcon(); });
     ConfStorage::instance()->setConfChangedCallback(
+        QStringLiteral("Appearance.TrayIcon.color"),
+        [this](const QString&, const ConfValue*) { refreshTrayIcon(); });
+    ConfStorage::instance()->setConfChangedCallback(
         QStringLiteral("Appearance.ThemeMode"),
         [this](const QString&, const ConfValue*) { applyThemeMode(); });
     watchSystemEvents();

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMutexLocker>
+#include <QRect>
 #include <QX11Info>
 
 #include <xcb/shape.h>

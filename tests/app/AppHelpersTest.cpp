@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -140,9 +141,12 @@ TEST(ZipFiles, StoresFilesUnderTheirNamesAndSkipsUnreadableOnes)
     // An old archive is replaced, not appended to.
     writeFile(archive, "not a zip");
 
-    ASSERT_TRUE(ZipFiles(archive, {dir.filePath(QStringLiteral("a/velmo.log")),
-                                   dir.filePath(QStringLiteral("missing.log")),
-                                   dir.filePath(QStringLiteral("b/velmo.log"))}));
+    QStringList skipped;
+    ASSERT_TRUE(ZipFiles(archive,
+                         {dir.filePath(QStringLiteral("a/velmo.log")), dir.filePath(QStringLiteral("missing.log")),
+                          dir.filePath(QStringLiteral("b/velmo.log"))},
+                         &skipped));
+    EXPECT_EQ(skipped, QStringList{dir.filePath(QStringLiteral("missing.log"))}) << "the caller can name them";
     EXPECT_EQ(entryNames(archive), (QStringList{QStringLiteral("velmo.log"), QStringLiteral("velmo.log")}));
     QZipReader reader(archive);
     EXPECT_EQ(reader.fileData(QStringLiteral("velmo.log")), QByteArray("first"));
@@ -154,6 +158,11 @@ TEST(ZipFiles, AnArchiveThatCannotBeWrittenIsAFailure)
     writeFile(dir.filePath(QStringLiteral("velmo.log")), "x");
     EXPECT_FALSE(ZipFiles(dir.filePath(QStringLiteral("no/such/folder/logs.zip")),
                           {dir.filePath(QStringLiteral("velmo.log"))}));
+    // A folder in the archive's place cannot be replaced: the old one stays and no part is left.
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("taken.zip")));
+    EXPECT_FALSE(ZipFiles(dir.filePath(QStringLiteral("taken.zip")), {dir.filePath(QStringLiteral("velmo.log"))}));
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("taken.zip"))).isDir());
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("taken.zip.part"))));
 }
 
 } // namespace

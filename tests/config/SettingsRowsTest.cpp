@@ -13,11 +13,15 @@
 #include "configuration/ZuvConfManage.h"
 #include "style/FontUtils.h"
 #include "style/JuxStyleTheme.h"
+#include "systemutils/ShellIntegration.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QMap>
-#include <memory>
+#include <QWidget>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
 
 using ZuvConf::ConfigItemWidget;
 using ZuvConf::ConfItem;
@@ -97,8 +101,24 @@ struct RowCase
     QList<int> values;
 };
 
-// Pages in the order of their rows.
+QList<RowCase> allExpectedRows();
+
+// Pages in the order of their rows; "own" rows are made by the page's own widget.
 QList<RowCase> expectedRows()
+{
+    QList<RowCase> rows = allExpectedRows();
+    if (!IsCurrentAdminUser()) {
+        rows.erase(std::remove_if(rows.begin(), rows.end(),
+                                  [](const RowCase& c) {
+                                      return QLatin1String(c.key) ==
+                                             QLatin1String("System.Run After Boot.RunAsAdmin");
+                                  }),
+                   rows.end());
+    }
+    return rows;
+}
+
+QList<RowCase> allExpectedRows()
 {
     const QStringList largeMediumSmall = {"Large", "Medium", "Small"};
     const QStringList trayTexts = {"No action",          "Screenshot",        "Pin To Screen",
@@ -131,12 +151,16 @@ QList<RowCase> expectedRows()
          "choice",
          {"No action", "Convert to half-width", "Convert to full-width"},
          {0, 1, 2}},
+        {"System.Text Recognition.Language", "language", "own", {}, {}},
+        {"System.Translate.Language", "language", "own", {}, {}},
         {"System.Text Recognition.RemoveSpaces", "Remove Spaces", "bool", {}, {}},
         {"System.Translate.TranslationMode",
          "Translation mode",
          "choice",
          {"Image to Text", "Image to Image"},
          {1, 2}},
+        {"System.Translate.FallbackLanguage", "Enable fallback language", "own", {}, {}},
+        {"System.Translate.TranslateKey", "Translate service", "own", {}, {}},
         {"System.Taskbar Tray.SingleClickAction", "Action On Single Click", "choice", trayTexts, trayValues},
         {"System.Taskbar Tray.DoubleClickAction", "Action On Double Click", "choice", trayTexts, trayValues},
         {"System.Taskbar Tray.MidClickAction", "Action On Middle Click", "choice", trayTexts, trayValues},
@@ -151,6 +175,10 @@ QList<RowCase> expectedRows()
          "choice",
          {"Floating ball mode", "Toolbar mode", "Disabled"},
          {0, 1, 2}},
+        // Present only for a user who may run the program elevated (filtered below).
+        {"System.Run After Boot.RunAsAdmin", "Run as administrator", "own", {}, {}},
+        {"System.Update.UpgradeMode", "Upgrade Config", "own", {}, {}},
+        {"System.Network Proxy.NetworkProxy", "Network Proxy", "own", {}, {}},
         {"System.Share Analytics.UploadCrashInformation",
          "Automatically send usage statistics (NO PRIVATEDATA)",
          "bool",
@@ -167,6 +195,7 @@ QList<RowCase> expectedRows()
         {"Appearance.Lock Color", "Lock Pin Color", "colour", {}, {}},
         {"Appearance.Mask Color", "Unselected Area Color When Screenshot", "colour", {}, {}},
         {"Appearance.Mouse Penetration Color", "Shadow On Mouse Penetration", "colour", {}, {}},
+        {"Appearance.TrayIcon", "Tray Icon", "own", {}, {}},
         {"Appearance.ToolBarIconSize",
          "Toolbar Icon Size",
          "choice",
@@ -175,6 +204,7 @@ QList<RowCase> expectedRows()
         {"Appearance.ColorDialogStyle", "Color selection box style", "choice", {"Classic", "Modern"}, {0, 1}},
         {"Appearance.SaveDialogStyle", "Save dialog style", "choice", {"Classic", "Modern"}, {0, 1}},
         {"Appearance.Screenshot.SelectionBorderWidth", "Selection border width", "number", {}, {}},
+        {"Appearance.Screenshot.SelectionBorderColorMode", "Selection border color", "own", {}, {}},
         {"Appearance.Screenshot.AnchorDisplayMode",
          "Anchor point display",
          "choice",
@@ -192,7 +222,7 @@ QList<RowCase> expectedRows()
          {"No Detection", "Only Window", "Detection Elements"},
          {0, 1, 2}},
         {"Screenshot.ElementDetectionPadding", "Element detection padding", "number", {}, {}},
-        {"Screenshot.PolygonCornerRadius", "Polygon corner radius", "number", {}, {}},
+        {"Screenshot.PolygonCornerRadius", "Polygon corner radius", "own", {}, {}},
         {"Screenshot.AutoDetectBoundaries",
          "Auto expand selection when clicking outside the selected area",
          "bool",
@@ -225,6 +255,7 @@ QList<RowCase> expectedRows()
         {"Screenshot.MagnifierPower", "Magnifying power", "number", {}, {}},
         {"Screenshot.MagnifyingShortCutTips", "Magnifying glass showing shortCut tips", "bool", {}, {}},
         {"Screenshot.MagnifyingGridLinesColor", "Magnifying glass grid line color", "colour", {}, {}},
+        {"Screenshot.MagnifierColorFormat", "Magnifying color format", "own", {}, {}},
         {"Screenshot.MagnifierSmoothZoom", "Smooth zoom magnifier content", "bool", {}, {}},
         {"Screenshot.ConfirmOnCloseByKey", "Confirmation required when closing via key", "bool", {}, {}},
         {"Screenshot.showShortCutTips", "Show shortCut tips", "bool", {}, {}},
@@ -268,6 +299,7 @@ QList<RowCase> expectedRows()
          {"No reduction", "Reduced to 100%", "Reduced to 150%", "Reduced to 200%", "Reduced to 250%",
           "Reduced to 300%"},
          {0, 100, 150, 200, 250, 300}},
+        {"Screenshot.AdjustmentFunctionButtons", "Adjustment of function buttons", "own", {}, {}},
         {"Screenshot.DisplaySecondaryButton", "Display secondary button area", "bool", {}, {}},
 
         {"Pin.PinSupportedType",
@@ -310,6 +342,7 @@ QList<RowCase> expectedRows()
          "number",
          {},
          {}},
+        {"Pin.showMouseThroughToolBar", "Show toolbar when mouse penetration enabled", "own", {}, {}},
         {"Pin.MouseWheelScaleMode", "Mouse wheel zoom mode", "choice", scaleModes, {0, 1, 2, 3, 4, 5, 6}},
         {"Pin.MidButtonScaleMode", "Middle button zoom mode", "choice", scaleModes, {0, 1, 2, 3, 4, 5, 6}},
         {"Pin.resizeByMouseOnBorder", "Use borders to control window size", "bool", {}, {}},
@@ -352,6 +385,7 @@ QList<RowCase> expectedRows()
          {0, 1, 2}},
         {"Pin.Image.smoothZoom", "Smooth zoom", "bool", {}, {}},
         {"Pin.Image.ShowTextPopupMenu", "Show text menu", "bool", {}, {}},
+        {"Pin.Image.TextHighlightColors", "Text highlight colors", "own", {}, {}},
         {"Pin.Text.pinTextMaxTextWidth", "Plain text max width", "number", {}, {}},
         {"Pin.Text.pinTextMaxTextPadding", "Text padding", "number", {}, {}},
         {"Pin.Text.DoubleClickSelection",
@@ -371,7 +405,7 @@ QList<RowCase> expectedRows()
         {"Save.AfterSaveActions", "After Manual/Quick Save", "flags", {"Copy File", "Copy Path"}, {1, 2}},
         {"Save.WriteExif", "Write EXIF information when copying/saving", "bool", {}, {}},
 
-        {"Mark.UseTheSameColorForAllTools", "Use the same color for all tools", "bool", {}, {}},
+        {"Mark.UseTheSameColorForAllTools", "Use the same color for all tools", "own", {}, {}},
         {"Mark.MarkSecondaryEditing",
          "Mark secondary editing",
          "choice",
@@ -391,6 +425,7 @@ QList<RowCase> expectedRows()
          {},
          {}},
         {"Mark.LimitContentToSelection", "Limit annotation content to the selection", "bool", {}, {}},
+        {"Mark.AdjustmentMarkButtons", "Adjustment of mark buttons", "own", {}, {}},
         {"Mark.DisableMouseWheelAdjustTool",
          "Disable mouse wheel to adjust annotation tools",
          "bool",
@@ -409,6 +444,7 @@ QList<RowCase> expectedRows()
          {}},
         {"Mark.Serial.startFromZero", "Serial number starts from 0 by default", "bool", {}, {}},
         {"Mark.Serial.globalCounting", "Global serial numbering", "bool", {}, {}},
+        {"Mark.Serial.outlineColorMode", "Serial foreground color", "own", {}, {}},
         {"Mark.Serial.textSizeLevel", "Serial text size", "choice", largeMediumSmall, {0, 1, 2}},
         {"Mark.Serial.arrowSizeLevel", "Serial arrow size", "choice", largeMediumSmall, {0, 1, 2}},
         {"Mark.Pencil.pencilShiftMode",
@@ -561,6 +597,11 @@ TEST_F(SettingsRows, EachRowHasItsLabelEditorAndChoices)
         ConfItem* item = findItem(QLatin1String(c.key));
         ASSERT_NE(item, nullptr) << c.key;
         EXPECT_STREQ(item->desc(), c.label) << c.key;
+        if (QLatin1String(c.kind) == QLatin1String("own")) {
+            const std::unique_ptr<QWidget> own(item->widgetCreateFunc()(item, nullptr));
+            EXPECT_NE(own, nullptr) << c.key;
+            continue;
+        }
         const RecordedRow row = rowOf(item);
         EXPECT_EQ(row.kind, QLatin1String(c.kind)) << c.key;
         EXPECT_EQ(row.texts, c.texts) << c.key;

@@ -8,7 +8,8 @@
 
 namespace velmo::test {
 
-LoopbackProxy::LoopbackProxy()
+LoopbackProxy::LoopbackProxy(Kind kind)
+    : m_kind(kind)
 {
     m_process.setProcessChannelMode(QProcess::MergedChannels);
 }
@@ -46,6 +47,11 @@ bool LoopbackProxy::start(int timeoutMs)
 
 bool LoopbackProxy::startOnce(quint16 port, int timeoutMs)
 {
+    if (m_kind == Socks5) {
+        m_process.start(QStringLiteral("microsocks"),
+                        {QStringLiteral("-i"), QStringLiteral("127.0.0.1"), QStringLiteral("-p"), QString::number(port)});
+        return waitUntilAccepting(port, timeoutMs);
+    }
     const QString config = m_dir.filePath(QStringLiteral("tinyproxy.conf"));
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -57,6 +63,11 @@ bool LoopbackProxy::startOnce(quint16 port, int timeoutMs)
     file.close();
 
     m_process.start(QStringLiteral("tinyproxy"), {QStringLiteral("-d"), QStringLiteral("-c"), config});
+    return waitUntilAccepting(port, timeoutMs);
+}
+
+bool LoopbackProxy::waitUntilAccepting(quint16 port, int timeoutMs)
+{
     if (!m_process.waitForStarted(timeoutMs)) {
         return false;
     }

@@ -6,12 +6,17 @@
 
 namespace velmo::test {
 
-// A real HTTP proxy (tinyproxy) on 127.0.0.1 for the life of the object; it accepts clients
-// from loopback only and tunnels CONNECT to any port.
+// A real proxy on 127.0.0.1 for the life of the object: HTTP (tinyproxy; it accepts clients
+// from loopback only and tunnels CONNECT to any port) or SOCKS5 (microsocks, no login).
 class LoopbackProxy
 {
 public:
-    LoopbackProxy();
+    enum Kind
+    {
+        Http,
+        Socks5,
+    };
+    explicit LoopbackProxy(Kind kind = Http);
     ~LoopbackProxy();
     LoopbackProxy(const LoopbackProxy&) = delete;
     LoopbackProxy& operator=(const LoopbackProxy&) = delete;
@@ -27,7 +32,9 @@ public:
 
 private:
     bool startOnce(quint16 port, int timeoutMs);
+    bool waitUntilAccepting(quint16 port, int timeoutMs);
 
+    Kind m_kind;
     QTemporaryDir m_dir;
     QProcess m_process;
     quint16 m_port = 0;

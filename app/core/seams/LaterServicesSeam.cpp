@@ -31,3 +31,23 @@ bool LaterServicesSeam::isDesktopBarOn()
 void LaterServicesSeam::collectInterruptedRecordings() {}
 
 void LaterServicesSeam::promptRecordingRecovery() {}
+
+bool LaterServicesSeam::testHardwareAcceleration(bool* available)
+{
+    if (available) {
+        *available = false;
+    }
+    return seamNotAvailable("LaterServicesSeam::testHardwareAcceleration", true);
+}
+
+bool LaterServicesSeam::editScreenshotFunctionButtons(QWidget* parent)
+{
+    Q_UNUSED(parent);
+    return seamNotAvailable("LaterServicesSeam::editScreenshotFunctionButtons", true);
+}
+
+bool LaterServicesSeam::showMarkButtonsConfig(QWidget* parent)
+{
+    Q_UNUSED(parent);
+    return seamNotAvailable("LaterServicesSeam::showMarkButtonsConfig", true);
+}

@@ -2,6 +2,8 @@
 
 #include "core/seams/SeamSlot.h"
 
+class QWidget;
+
 // Start-up and periodic services of later subsystems: text recognition, account,
 // configuration sync, desktop bar and recording recovery.
 class LaterServicesSeam
@@ -22,4 +24,11 @@ public:
     virtual bool isDesktopBarOn();
     virtual void collectInterruptedRecordings();
     virtual void promptRecordingRecovery();
+    // The screen recorder's test of hardware video encoding: false when the test can't run here,
+    // otherwise its answer in `available`.
+    virtual bool testHardwareAcceleration(bool* available);
+    // The editors of the screenshot tool bar's function buttons and of the annotation tool bar;
+    // false when they are not there.
+    virtual bool editScreenshotFunctionButtons(QWidget* parent);
+    virtual bool showMarkButtonsConfig(QWidget* parent);
 };

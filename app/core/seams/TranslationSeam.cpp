@@ -8,3 +8,10 @@ bool TranslationSeam::translateClipboard(const QMimeData* data, int mode)
     Q_UNUSED(mode);
     return seamNotAvailable("TranslationSeam::translateClipboard", true);
 }
+
+bool TranslationSeam::verifyOwnKey(QObject* context, std::function<void(const QString& error)> finished)
+{
+    Q_UNUSED(context);
+    Q_UNUSED(finished);
+    return seamNotAvailable("TranslationSeam::verifyOwnKey", true);
+}

@@ -1,0 +1,95 @@
+#include "config/pages/ConfLanguage.h"
+
+#include "configuration/ConfItem.h"
+#include "configuration/ConfStorage.h"
+#include "core/seams/OcrSeam.h"
+#include "translation/TranslateLanguageMenu.h"
+#include "translation/TranslateLanguages.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCursor>
+#include <QMenu>
+#include <QPushButton>
+
+ConfLanguage::ConfLanguage(ZuvConf::ConfItem* item, QWidget* parent, int mode)
+    : ZuvConf::ConfDefWidgetButton(item, parent)
+    , mMode(mode)
+{
+    connect(mButton, &QPushButton::clicked, this, &ConfLanguage::onClicked);
+    loadConf();
+}
+
+ZuvConf::ConfigItemWidget* ConfLanguage::createOcr(ZuvConf::ConfItem* item, QWidget* parent)
+{
+    return new ConfLanguage(item, parent, 0);
+}
+
+ZuvConf::ConfigItemWidget* ConfLanguage::createTranslate(ZuvConf::ConfItem* item, QWidget* parent)
+{
+    return new ConfLanguage(item, parent, 1);
+}
+
+QString ConfLanguage::displayText(const QString& code) const
+{
+    if (mMode == 1) {
+        return languageDisplayName(code);
+    }
+    // The recognition languages name themselves.
+    for (const JuxOcr::OcrLanguageInfo& language : OcrSeam::current().languages()) {
+        if (language.code == code) {
+            return language.name.isEmpty() ? code : language.name;
+        }
+    }
+    return code;
+}
+
+void ConfLanguage::loadConf()
+{
+    mButton->setText(displayText(ConfStorage::instance()->get<QString>(mItem->getFullName())));
+    refreshLabelState();
+}
+
+void ConfLanguage::storeCode(const QString& code)
+{
+    if (code != ConfStorage::instance()->get<QString>(mItem->getFullName())) {
+        ConfStorage::instance()->set(mItem->getFullName(), code);
+    }
+    loadConf();
+}
+
+QMenu* ConfLanguage::buildMenu()
+{
+    auto* menu = new QMenu(tr("Language"), this);
+    menu->setWindowFlags(menu->windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    menu->setAttribute(Qt::WA_TranslucentBackground);
+    const QString stored = ConfStorage::instance()->get<QString>(mItem->getFullName());
+    if (mMode == 1) {
+        auto* languages = new TranslateLanguageMenu(stored, menu);
+        connect(languages, &TranslateLanguageMenu::sigLanguageChanged, this, &ConfLanguage::storeCode);
+        return menu;
+    }
+    // The recognition languages the service offers, the stored one checked.
+    auto* group = new QActionGroup(menu);
+    group->setExclusive(true);
+    for (const JuxOcr::OcrLanguageInfo& language : OcrSeam::current().languages()) {
+        QAction* action = menu->addAction(language.name.isEmpty() ? language.code : language.name);
+        action->setCheckable(true);
+        action->setChecked(language.code == stored);
+        group->addAction(action);
+        const QString code = language.code;
+        connect(action, &QAction::triggered, this, [this, code] { storeCode(code); });
+    }
+    if (menu->actions().isEmpty()) {
+        QAction* none = menu->addAction(tr("Text recognition is not available"));
+        none->setEnabled(false);
+    }
+    return menu;
+}
+
+void ConfLanguage::onClicked()
+{
+    QMenu* menu = buildMenu();
+    menu->exec(QCursor::pos());
+    menu->deleteLater();
+}
