@@ -8,8 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 using velmo::test::runChild;
 
@@ -201,10 +203,41 @@ QString clipboardText()
                {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o")});
 }
 
+namespace {
+xcb_window_t clipboardOwner(xcb_connection_t* conn)
+{
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(conn, xcb_intern_atom(conn, 0, 9, "CLIPBOARD"), nullptr);
+    if (!atom) {
+        return XCB_NONE;
+    }
+    xcb_get_selection_owner_reply_t* owner =
+        xcb_get_selection_owner_reply(conn, xcb_get_selection_owner(conn, atom->atom), nullptr);
+    free(atom);
+    const xcb_window_t window = owner ? owner->owner : XCB_NONE;
+    free(owner);
+    return window;
+}
+} // namespace
+
 void clearClipboard()
 {
+    // xclip returns before its background copy takes the selection; a copy made in between would
+    // lose it to xclip, so wait until xclip owns the clipboard.
+    xcb_connection_t* conn = xcb_connect(nullptr, nullptr);
+    const xcb_window_t before = xcb_connection_has_error(conn) ? XCB_NONE : clipboardOwner(conn);
     run(QStringLiteral("xclip"),
         {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("/dev/null")});
+    if (!xcb_connection_has_error(conn)) {
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const xcb_window_t now = clipboardOwner(conn);
+                return now != XCB_NONE && now != before;
+            },
+            5000))
+            << "xclip did not take the clipboard";
+    }
+    xcb_disconnect(conn);
 }
 
 void ProgramOnOwnServer::SetUp()
