@@ -452,9 +452,10 @@ void ConfStorage::registerDynamicConfClass(const DynamicConfClass& confClass)
 
 void ConfStorage::unregisterDynamicConfClass(const QString& keyPrefix)
 {
-    mDynamicConfClasses.erase(std::remove_if(mDynamicConfClasses.begin(), mDynamicConfClasses.end(),
-                                             [&](const auto& confClass) { return confClass->keyPrefix == keyPrefix; }),
-                              mDynamicConfClasses.end());
+    mDynamicConfClasses.erase(
+        std::remove_if(mDynamicConfClasses.begin(), mDynamicConfClasses.end(),
+                       [&](const auto& confClass) { return confClass->keyPrefix == keyPrefix; }),
+        mDynamicConfClasses.end());
     const QStringList keys = mConfValues.keys();
     for (const QString& key : keys) {
         if (key.startsWith(keyPrefix)) {

@@ -151,8 +151,8 @@ TEST(ActionBarLayout, DefaultScreenShotBar)
 {
     const bool inPanel = translateInPanel();
     const ActionBarLayout layout = ActionBarLayout::arrange(screenShotList());
-    QStringList bar{"Long screenshot", "Recording Screen", "Ocr and copy", "Pin to screen", "Save image", "Close",
-                    "Copy and close"};
+    QStringList bar{"Long screenshot", "Recording Screen", "Ocr and copy", "Pin to screen", "Save image",
+                    "Close",           "Copy and close"};
     QStringList panel{"Table recognition", "Quick save", "LaTeX recognition", "Window Pin"};
     if (inPanel) {
         panel.prepend(QStringLiteral("Translate"));
