@@ -26,7 +26,12 @@ TrigerGraphicScene::TrigerGraphicScene(QGraphicsView* view) : QGraphicsScene(vie
     connect(this, &QGraphicsScene::focusItemChanged, this, &TrigerGraphicScene::sigFocusItemChanged);
 }
 
-TrigerGraphicScene::~TrigerGraphicScene() = default;
+TrigerGraphicScene::~TrigerGraphicScene()
+{
+    // QGraphicsScene's destructor clears the items, which moves the focus: by then this part of
+    // the object is gone, so its signal must not be relayed.
+    disconnect(this, &QGraphicsScene::focusItemChanged, this, &TrigerGraphicScene::sigFocusItemChanged);
+}
 
 double TrigerGraphicScene::nextTopZValue()
 {

@@ -18,7 +18,7 @@ class QPushButton;
 class QVBoxLayout;
 class QWheelEvent;
 
-enum ActionsBarMode
+enum ActionsBarMode : int
 {
     ActionsBarModeIndenpWindow = 0,
     ActionsBarModeSubWidget = 1,

@@ -7,8 +7,10 @@ namespace JuxWidget2 {
 
 FocusBorderAnimator::FocusBorderAnimator(QObject* target, const QByteArray& propertyName)
     : QObject(target), mTarget(target), mPropertyName(propertyName),
-      mAnimation(new QPropertyAnimation(target, propertyName, this))
+      mAnimation(new QPropertyAnimation(this))
 {
+    // The target is bound at the first transition: controls make this object before their colour
+    // member exists, and binding reads the property.
     mAnimation->setDuration(160);
     mAnimation->setEasingCurve(QEasingCurve::InOutCubic);
 }
@@ -22,6 +24,10 @@ void FocusBorderAnimator::transitionTo(const QColor& from, const QColor& to, boo
         return;
     }
     if (animated) {
+        if (mAnimation->targetObject() != mTarget) {
+            mAnimation->setTargetObject(mTarget);
+            mAnimation->setPropertyName(mPropertyName);
+        }
         mAnimation->setStartValue(from);
         mAnimation->setEndValue(to);
         mAnimation->start(QAbstractAnimation::KeepWhenStopped);
