@@ -92,7 +92,66 @@ public:
     static EditItem* create(TrigerGraphicEditManage* manage) { return new WatermarkProbe(manage); }
 };
 
+// An annotation that counts how often its object selector was put away.
+class SelectorProbe : public EditItem, public QGraphicsRectItem
+{
+public:
+    SelectorProbe(const QString& kind, TrigerGraphicEditManage* manage)
+        : EditItem(kind, manage), QGraphicsRectItem(QRectF(0, 0, 4, 4), manage)
+    {
+    }
+    void applyParams(bool, const QMap<QString, QVariant>&) override {}
+    void initParams() override {}
+    void saveParamsToConfig() override {}
+    void hideObjectSelector() override { ++hidden; }
+    static EditItem* createAutoMosaic(const QPointF&, TrigerGraphicEditManage* manage)
+    {
+        return new SelectorProbe(QStringLiteral("AutoMosaic"), manage);
+    }
+    int hidden = 0;
+};
+
 } // namespace
+
+TEST_F(ShotEdit, FinishingPutsAwayTheObjectSelectorsOnlyWhileTheAutoMosaicToolIsCurrent)
+{
+    EditItemMeta* autoMosaic = EditItemMeta::get(QStringLiteral("AutoMosaic"));
+    ASSERT_NE(autoMosaic, nullptr);
+    const auto keep = autoMosaic->create;
+    if (!keep) {
+        autoMosaic->create = &SelectorProbe::createAutoMosaic;
+    }
+    view->setShotRect(QRect(4, 4, 56, 40));
+    TrigerGraphicEditManage* manage = bound();
+    ASSERT_NE(manage, nullptr);
+    auto* edit = dynamic_cast<ScreenShotEdit*>(view->shotEdit());
+    auto* first = new SelectorProbe(QStringLiteral("AutoMosaic"), manage);
+    auto* second = new SelectorProbe(QStringLiteral("AutoMosaic"), manage);
+    auto* other = new SelectorProbe(QStringLiteral("Geometry"), manage);
+    for (SelectorProbe* probe : {first, second, other}) {
+        manage->setupNewItem(probe);
+    }
+
+    struct Case
+    {
+        const char* tool;
+        int hiddenEach;
+    };
+    const Case cases[] = {{"", 0}, {"Geometry", 0}, {"AutoMosaic", 1}};
+    for (const Case& c : cases) {
+        first->hidden = second->hidden = other->hidden = 0;
+        if (*c.tool) {
+            manage->switchEditTypeTo(QString::fromLatin1(c.tool));
+            ASSERT_EQ(manage->currentEditTypeName(), QString::fromLatin1(c.tool));
+        }
+        edit->commitAutoMosaic();
+        EXPECT_EQ(first->hidden, c.hiddenEach) << c.tool;
+        EXPECT_EQ(second->hidden, c.hiddenEach) << c.tool;
+        EXPECT_EQ(other->hidden, 0) << c.tool << ": other kinds keep theirs";
+    }
+    manage->exitEditMode();
+    autoMosaic->create = keep;
+}
 
 TEST_F(ShotEdit, TheBarShowsToolsUndoThenFinishButtonsOverTheSelection)
 {
