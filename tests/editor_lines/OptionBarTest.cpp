@@ -157,10 +157,13 @@ TEST_F(OptionBarTest, PickingAToolShowsItsOptionsOnALayerOfTheirOwn)
 
 TEST_F(OptionBarTest, EachToolDrawsFromTheBarAsOneUndoStep)
 {
+    double y = 20;
     for (const KindCase& c : kKinds) {
         canvas.manage->switchEditTypeTo(QString::fromLatin1(c.kind));
         const int before = canvas.manage->editItems().size();
-        EditItem* item = drawOnCanvas(QPointF(40, 60), QPointF(220, 160));
+        // Each on free canvas: a press on an earlier item would grab that one.
+        EditItem* item = drawOnCanvas(QPointF(40, y), QPointF(220, y + 40));
+        y += 70;
         ASSERT_NE(item, nullptr) << c.kind;
         EXPECT_EQ(item->editTypeName(), QString::fromLatin1(c.kind));
         const QString id = item->itemId();
@@ -295,7 +298,9 @@ TEST_F(OptionBarTest, EraserClearAllButtonAsksThenClears)
     EXPECT_EQ(canvas.manage->editItems().size(), 1) << "cancelled";
     answer = true;
     options->clearAllButton()->click();
+    QCoreApplication::processEvents(); // items leave on a zero-time timer
     EXPECT_TRUE(canvas.manage->editItems().isEmpty());
+    EXPECT_FALSE(canvas.manage->unredo()->canUndo()) << "clearing cannot be undone";
 }
 
 TEST_F(OptionBarTest, SpotlightOpacitySliderAndWheelSetTheCanvasDarkening)

@@ -18,6 +18,21 @@ EditActions* ArrowActions::create(QObject* parent)
     return new ArrowActions(parent);
 }
 
+QLineShapeComboBox* ArrowActions::lineShapeBox() const
+{
+    return mLineShape;
+}
+
+QPenStyleCombobox* ArrowActions::penStyleBox() const
+{
+    return mPenStyle;
+}
+
+EditCtrl::PenSizeCtrl* ArrowActions::penSizeCtrl() const
+{
+    return mPenSize;
+}
+
 void ArrowActions::refreshWidgets()
 {
     const QSignalBlocker block(this);

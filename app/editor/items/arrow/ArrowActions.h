@@ -27,9 +27,9 @@ public:
     // What the style box shows: always one of the styles it carries.
     int shownLineShape() const;
 
-    QLineShapeComboBox* lineShapeBox() const { return mLineShape; }
-    QPenStyleCombobox* penStyleBox() const { return mPenStyle; }
-    EditCtrl::PenSizeCtrl* penSizeCtrl() const { return mPenSize; }
+    QLineShapeComboBox* lineShapeBox() const;
+    QPenStyleCombobox* penStyleBox() const;
+    EditCtrl::PenSizeCtrl* penSizeCtrl() const;
 
     static EditActions* create(QObject* parent);
 

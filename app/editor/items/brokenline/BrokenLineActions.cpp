@@ -31,6 +31,36 @@ EditActions* BrokenLineActions::create(QObject* parent)
     return new BrokenLineActions(parent);
 }
 
+BtnRadioGroup* BrokenLineActions::straightCurveGroup() const
+{
+    return mStraightCurve;
+}
+
+QPenStyleCombobox* BrokenLineActions::penStyleBox() const
+{
+    return mPenStyle;
+}
+
+EditCtrl::PenSizeCtrl* BrokenLineActions::penSizeCtrl() const
+{
+    return mPenSize;
+}
+
+ArrowHeadComboBox* BrokenLineActions::startArrowBox() const
+{
+    return mStartBox;
+}
+
+ArrowHeadComboBox* BrokenLineActions::endArrowBox() const
+{
+    return mEndBox;
+}
+
+EditCtrl::CheckBox* BrokenLineActions::arrowCheckBox() const
+{
+    return mArrowCheck;
+}
+
 void BrokenLineActions::setActionsBar(ActionsBar* bar, int layer)
 {
     // The key belongs to the canvas that shows the options, never to the whole program.

@@ -52,12 +52,12 @@ public:
     void installTabShortcut(QWidget* window);
     QShortcut* tabShortcut() const { return mTabShortcut.data(); }
 
-    BtnRadioGroup* straightCurveGroup() const { return mStraightCurve; }
-    QPenStyleCombobox* penStyleBox() const { return mPenStyle; }
-    EditCtrl::PenSizeCtrl* penSizeCtrl() const { return mPenSize; }
-    ArrowHeadComboBox* startArrowBox() const { return mStartBox; }
-    ArrowHeadComboBox* endArrowBox() const { return mEndBox; }
-    EditCtrl::CheckBox* arrowCheckBox() const { return mArrowCheck; }
+    BtnRadioGroup* straightCurveGroup() const;
+    QPenStyleCombobox* penStyleBox() const;
+    EditCtrl::PenSizeCtrl* penSizeCtrl() const;
+    ArrowHeadComboBox* startArrowBox() const;
+    ArrowHeadComboBox* endArrowBox() const;
+    EditCtrl::CheckBox* arrowCheckBox() const;
 
     static EditActions* create(QObject* parent);
 

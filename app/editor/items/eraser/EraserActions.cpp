@@ -30,6 +30,21 @@ EditActions* EraserActions::create(QObject* parent)
     return new EraserActions(parent);
 }
 
+BtnRadioGroup* EraserActions::pathModeGroup() const
+{
+    return mPathMode;
+}
+
+EditCtrl::PenSizeCtrl* EraserActions::penSizeCtrl() const
+{
+    return mPenSize;
+}
+
+QPushButton* EraserActions::clearAllButton() const
+{
+    return mClearAll;
+}
+
 EraserActions::ConfirmFunc& EraserActions::confirmFunc()
 {
     static ConfirmFunc confirm;

@@ -34,9 +34,9 @@ public:
     bool isSizeEnabled() const;
     void updateCursor();
 
-    BtnRadioGroup* pathModeGroup() const { return mPathMode; }
-    EditCtrl::PenSizeCtrl* penSizeCtrl() const { return mPenSize; }
-    QPushButton* clearAllButton() const { return mClearAll; }
+    BtnRadioGroup* pathModeGroup() const;
+    EditCtrl::PenSizeCtrl* penSizeCtrl() const;
+    QPushButton* clearAllButton() const;
 
     // Replaces the confirmation dialog; an empty function brings the dialog back.
     static void setConfirmFunc(ConfirmFunc confirm);

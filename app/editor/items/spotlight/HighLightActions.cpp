@@ -36,6 +36,41 @@ EditActions* HighLightActions::create(QObject* parent)
     return new HighLightActions(parent);
 }
 
+BtnRadioGroup* HighLightActions::shapeGroup() const
+{
+    return mShapeGroup;
+}
+
+JuxSlider* HighLightActions::opacitySlider() const
+{
+    return mOpacity;
+}
+
+QLabel* HighLightActions::opacityLabel() const
+{
+    return mOpacityLabel;
+}
+
+EditCtrl::SizeCtrl* HighLightActions::strokeWidthCtrl() const
+{
+    return mStrokeWidth;
+}
+
+FloatPanelHighLightStroke* HighLightActions::strokePanel() const
+{
+    return mStrokePanel;
+}
+
+IconButtonWithFloatPanel* HighLightActions::rectangleButton() const
+{
+    return mRectangle;
+}
+
+EditCtrl::CheckBox* HighLightActions::strokeBox() const
+{
+    return mStroke;
+}
+
 HighLightMaskItem* HighLightActions::mask() const
 {
     return HighLightMaskItem::find(qobject_cast<TrigerGraphicEditManage*>(parent()));

@@ -37,13 +37,13 @@ public:
     // The rectangle button with its corner-radius panel and the "Ellipse" button, one group.
     void setRectEllipseGroup(ActionsBar* bar, int layer);
 
-    BtnRadioGroup* shapeGroup() const { return mShapeGroup; }
-    JuxSlider* opacitySlider() const { return mOpacity; }
-    QLabel* opacityLabel() const { return mOpacityLabel; }
-    EditCtrl::SizeCtrl* strokeWidthCtrl() const { return mStrokeWidth; }
-    FloatPanelHighLightStroke* strokePanel() const { return mStrokePanel; }
-    IconButtonWithFloatPanel* rectangleButton() const { return mRectangle; }
-    EditCtrl::CheckBox* strokeBox() const { return mStroke; }
+    BtnRadioGroup* shapeGroup() const;
+    JuxSlider* opacitySlider() const;
+    QLabel* opacityLabel() const;
+    EditCtrl::SizeCtrl* strokeWidthCtrl() const;
+    FloatPanelHighLightStroke* strokePanel() const;
+    IconButtonWithFloatPanel* rectangleButton() const;
+    EditCtrl::CheckBox* strokeBox() const;
 
     static EditActions* create(QObject* parent);
 
