@@ -497,7 +497,6 @@ TEST_F(GeometryTest, RoundedCornerHandlesFollowTheirDisplaySetting)
     QPointF corners[4];
     ASSERT_TRUE(item->roundHandlePositions(&corners[0], &corners[1], &corners[2], &corners[3]));
     const QPoint handle = corners[0].toPoint();
-    const QColor theme = GlobalSettings::instance().appearance.themeColor;
 
     struct Case
     {
@@ -513,7 +512,8 @@ TEST_F(GeometryTest, RoundedCornerHandlesFollowTheirDisplaySetting)
                                                  : QEvent::GraphicsSceneHoverLeave);
         canvas.scene->sendEvent(item, &hover);
         const QColor centre = render().pixelColor(handle);
-        EXPECT_EQ(centre == theme, c.shown) << "display " << c.display << " hovered " << c.hovered;
+        // The handle is a white disc with a theme-coloured dot; without it the canvas is white.
+        EXPECT_EQ(centre != QColor(Qt::white), c.shown) << "display " << c.display << " hovered " << c.hovered;
     }
     mark.geometryControlPointDisplay = keep;
 }
