@@ -8,6 +8,7 @@
 #include "editor/BtnEditItemGroup.h"
 #include "editor/BtnRadioGroup.h"
 #include "editor/EditCtrlCheckBox.h"
+#include "editor/EditCtrlFloatPanelSizeCtrl.h"
 #include "editor/EditCtrlSizePresets.h"
 #include "editor/QLineShapeComboBox.h"
 #include "editor/QPenStyleCombobox.h"
@@ -343,6 +344,8 @@ TEST_F(OptionBarTest, SpotlightStrokeBoxWidthControlAndPanelStayTogether)
     EXPECT_FALSE(options->strokeWidthCtrl()->isEnabled());
     EXPECT_EQ(options->strokeWidthCtrl()->currentPanel(), options->strokePanel())
         << "the outline panel replaces it";
+    EXPECT_TRUE(options->strokeWidthCtrl()->findChildren<EditCtrl::FloatPanelSizeCtrl*>().isEmpty())
+        << "no second panel opens over it";
 
     options->strokeBox()->click();
     EXPECT_TRUE(MarkHighLightConfig::instance().stroke);

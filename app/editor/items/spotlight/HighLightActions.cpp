@@ -11,6 +11,7 @@
 #include "editor/items/spotlight/MarkHighLightConfig.h"
 
 #include "utils/JuxCursor.h"
+#include "widget/FloatPanel.h"
 #include "widget/IconButtonWithFloatPanel.h"
 #include "widget/JuxSlider.h"
 
@@ -184,7 +185,9 @@ void HighLightActions::setActionsBar(ActionsBar* bar, int layer)
         mStrokePanel->setStrokeWidth(width);
         configSetStrokeWidth(width);
     });
+    FloatPanel* sizePanel = mStrokeWidth->currentPanel();
     mStrokeWidth->setPanel(mStrokePanel);
+    delete sizePanel; // it would still open over the control beside the outline panel
     updateStrokeWidthEnabled();
 }
 
