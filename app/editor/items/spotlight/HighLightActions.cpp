@@ -9,7 +9,6 @@
 #include "editor/items/spotlight/FloatPanelHighLightStroke.h"
 #include "editor/items/spotlight/HighLightMaskItem.h"
 #include "editor/items/spotlight/MarkHighLightConfig.h"
-
 #include "utils/JuxCursor.h"
 #include "widget/FloatPanel.h"
 #include "widget/IconButtonWithFloatPanel.h"
