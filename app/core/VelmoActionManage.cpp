@@ -105,6 +105,9 @@ VelmoActionManage::VelmoActionManage() : mStore(gStore ? gStore : ConfStorage::i
 
 VelmoActionManage::~VelmoActionManage()
 {
+    // The store outlives a released manager; left registered, it would call into freed actions.
+    mStore->unregisterDynamicConfClass(kPrefix);
+    mStore->unbindConf(kIgnoreKey);
     if (gInstance == this) {
         gInstance = nullptr;
     }

@@ -5,8 +5,6 @@
 #include <QDataStream>
 
 #include <algorithm>
-#include <cmath>
-#include <iterator>
 
 namespace BoundedStreamReaderDetail {
 // The smallest byte array is its length (4).
@@ -102,69 +100,5 @@ bool BoundedStreamReader::readPolygonF(QDataStream& in, QPolygonF* out)
 
 bool BoundedStreamReader::readPainterPath(QDataStream& in, QPainterPath* out)
 {
-    qint32 size = 0;
-    in >> size;
-    if (in.status() != QDataStream::Ok) {
-        return false;
-    }
-    if (size == 0) {
-        *out = QPainterPath();
-        return true;
-    }
-    // Each element: its type and two coordinates; then the subpath start and the fill rule.
-    const qint64 elementBytes = 4 + 2 * doubleBytes(in);
-    if (size < 0 || !in.device() || qint64(size) * elementBytes + 8 > in.device()->bytesAvailable()) {
-        refuse(in);
-        return false;
-    }
-    QPainterPath path;
-    for (qint32 i = 0; i < size; ++i) {
-        qint32 type = 0;
-        double x = 0;
-        double y = 0;
-        in >> type >> x >> y;
-        if (in.status() != QDataStream::Ok || !std::isfinite(x) || !std::isfinite(y)) {
-            refuse(in);
-            return false;
-        }
-        if (type == QPainterPath::MoveToElement) {
-            path.moveTo(x, y);
-        } else if (type == QPainterPath::LineToElement && i > 0) {
-            path.lineTo(x, y);
-        } else if (type == QPainterPath::CurveToElement && i > 0 && i + 2 < size) {
-            double points[4] = {};
-            for (double& value : points) {
-                qint32 dataType = 0;
-                if (&value == &points[0] || &value == &points[2]) {
-                    in >> dataType;
-                    if (dataType != QPainterPath::CurveToDataElement) {
-                        refuse(in);
-                        return false;
-                    }
-                }
-                in >> value;
-            }
-            if (in.status() != QDataStream::Ok || !std::all_of(std::begin(points), std::end(points),
-                                                                [](double v) { return std::isfinite(v); })) {
-                refuse(in);
-                return false;
-            }
-            path.cubicTo(QPointF(x, y), QPointF(points[0], points[1]), QPointF(points[2], points[3]));
-            i += 2;
-        } else {
-            refuse(in);
-            return false;
-        }
-    }
-    qint32 subpathStart = 0;
-    qint32 fillRule = 0;
-    in >> subpathStart >> fillRule;
-    if (in.status() != QDataStream::Ok || subpathStart < 0 || subpathStart >= size ||
-        (fillRule != Qt::OddEvenFill && fillRule != Qt::WindingFill)) {
-        refuse(in);
-        return false;
-    }
-    path.setFillRule(Qt::FillRule(fillRule));
-    *out = path;
-    return true;
+    return BoundedVariantReader(in).readPainterPath(out);
 }

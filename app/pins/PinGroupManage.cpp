@@ -32,7 +32,13 @@ PinGroupManage::PinGroupManage(ConfStorage* store) : mStore(store ? store : Conf
     mStore->setFlag(currentIdKey(), ConfStorage::FlagSystemLocal, true);
 }
 
-PinGroupManage::~PinGroupManage() = default;
+PinGroupManage::~PinGroupManage()
+{
+    // The store outlives the manager (tests, a restart of the pin route); left registered, it
+    // would call into freed groups.
+    mStore->unregisterDynamicConfClass(QStringLiteral("PinGroup."));
+    mStore->unbindConf(currentIdKey());
+}
 
 void PinGroupManage::onCreateByConfStore(const QString& key, const QJsonValue& value)
 {

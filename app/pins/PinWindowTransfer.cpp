@@ -4,11 +4,12 @@
 #include "keymouse/KeyMouseHelpers.h"
 #include "pins/MouseThroughCtrl.h"
 #include "pins/PinGraphicView.h"
-#include "pins/PinTitle.h"
 #include "pins/PinGroupManage.h"
+#include "pins/PinTitle.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/RoiRegionSelectItem.h"
 #include "pins/ScaleOpacityIndicateItem.h"
+#include "saving/PixmapUtils.h"
 
 #include <QContextMenuEvent>
 #include <QGestureEvent>
@@ -18,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
@@ -225,15 +227,101 @@ void PinWindowTransfer::showTips(const QString& text)
 
 double PinWindowTransfer::windowOpacityValue() const
 {
-    return data.contains(PinWindowTransferDetail::kOpacity) ? data.getDouble(PinWindowTransferDetail::kOpacity)
-                                                             : 1.0;
+    return data.contains(PinWindowTransferDetail::kOpacity)
+               ? data.getDouble(PinWindowTransferDetail::kOpacity)
+               : 1.0;
 }
 
 void PinWindowTransfer::setWindowOpacityValue(double opacity)
 {
     data.setDouble(PinWindowTransferDetail::kOpacity, opacity);
-    setWindowOpacity(opacity);
+    QWidget::setWindowOpacity(opacity);
     emit sigOpacityChanged(opacity);
+}
+
+void PinWindowTransfer::setWindowOpacity(double level, bool showTooltips)
+{
+    if (showTooltips) {
+        showTips(tr("Opacity: %1%").arg(ScaleOpacityIndicateItem::percentText(level)));
+    }
+    setWindowOpacityValue(level);
+}
+
+void PinWindowTransfer::addOpacity(double step)
+{
+    setWindowOpacity(StepValue(windowOpacityValue(), step, 0.1, 1.0), true);
+}
+
+void PinWindowTransfer::setKeepRatio(bool enable)
+{
+    data.setBool(QStringLiteral("WinKeepRatio"), enable);
+    const QRectF content = contentRect();
+    // The pin always resizes keeping its shape; the flag only travels with the pin.
+    mSelection.keptRatio = content.height() > 0 ? content.width() / content.height() : -1;
+}
+
+void PinWindowTransfer::storeAnchoredTransform(QTransform t)
+{
+    const QRect src = srcGeometry();
+    const QRect b = t.mapRect(QRect(0, 0, src.width(), src.height()));
+    t *= QTransform::fromTranslate(-b.x(), -b.y());
+    data.setValue(PinWindowTransferDetail::kTransform, t);
+    layoutWindow();
+}
+
+void PinWindowTransfer::setRotateAngle(int rotateAngle, bool /*keepCenter: the re-layout keeps it anyway*/)
+{
+    QTransform t = viewTransform();
+    t.rotate(rotateAngle, Qt::ZAxis);
+    storeAnchoredTransform(t);
+}
+
+void PinWindowTransfer::setFlip(int xflip, int yflip)
+{
+    storeAnchoredTransform(viewTransform() * QTransform::fromScale(xflip, yflip));
+}
+
+void PinWindowTransfer::resetTransform()
+{
+    data.setValue(PinWindowTransferDetail::kTransform, QTransform());
+    layoutWindow();
+}
+
+void PinWindowTransfer::moveWindowBy(int x, int y)
+{
+    if (!canTransform()) {
+        return;
+    }
+    // Shared by all pins, like the key repeat that drives it.
+    static QElapsedTimer lastMove;
+    static double factor = 1;
+    factor = lastMove.isValid() && lastMove.elapsed() < 100 ? std::min(factor * 1.1, 30.0) : 1.0;
+    lastMove.start();
+    setCenterPos(centerPos() + QPointF(int(x * factor), int(y * factor)));
+}
+
+void PinWindowTransfer::moveWindowCenterBy(int x, int y)
+{
+    if (canTransform()) {
+        setCenterPos(QPointF(x, y));
+    }
+}
+
+void PinWindowTransfer::simulateWheel(int delta)
+{
+    const QPoint global = QCursor::pos();
+    auto send = [&](QWidget* target) {
+        QWheelEvent wheel(target->mapFromGlobal(global), QPointF(global), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false,
+                          Qt::MouseEventSynthesizedByApplication);
+        QCoreApplication::sendEvent(target, &wheel);
+        return wheel.isAccepted();
+    };
+    // Qt does not pass a synthetic wheel event on to the parents: what the annotations leave
+    // goes to the pin here.
+    if (!view() || !send(view()->viewport())) {
+        send(this);
+    }
 }
 
 void PinWindowTransfer::setMousePenetration(bool enable)
@@ -427,7 +515,15 @@ void PinWindowTransfer::setScale(double newScale)
         return;
     }
     const double factor = newScale / old;
-    data.setValue(PinWindowTransferDetail::kTransform, viewTransform() * QTransform::fromScale(factor, factor));
+    data.setValue(PinWindowTransferDetail::kTransform,
+                  viewTransform() * QTransform::fromScale(factor, factor));
+}
+
+double PinWindowTransfer::minScale() const
+{
+    const QRect src = srcGeometry();
+    const int side = std::min(src.width(), src.height());
+    return side > 0 ? std::min(32.0 / side, 1.0) : 1.0;
 }
 
 void PinWindowTransfer::fullContentRectForRoi(QRectF& roi, QRectF& content) const
@@ -534,8 +630,9 @@ bool PinWindowTransfer::selectRoiMove(const QPoint& global)
         if ((global - mRoiPressGlobal).manhattanLength() < PinWindowTransferDetail::kDragThreshold) {
             return true;
         }
-        const QColor color = PinWindowRoute::groupManage() ? PinWindowRoute::groupManage()->currentGroupColor()
-                                                           : QColor(51, 136, 255);
+        const QColor color = PinWindowRoute::groupManage()
+                                 ? PinWindowRoute::groupManage()->currentGroupColor()
+                                 : QColor(51, 136, 255);
         mRoiItem = new RoiRegionSelectItem(devicePixelRatioF() / std::max(scale(), 1e-9), color);
         scene()->addItem(mRoiItem);
     }
@@ -556,7 +653,8 @@ bool PinWindowTransfer::selectRoiRelease()
     const QRectF r = mRoiItem->rect();
     delete mRoiItem;
     mRoiItem = nullptr;
-    if (r.width() < PinWindowTransferDetail::kSmallestRegion || r.height() < PinWindowTransferDetail::kSmallestRegion) {
+    if (r.width() < PinWindowTransferDetail::kSmallestRegion ||
+        r.height() < PinWindowTransferDetail::kSmallestRegion) {
         return false;
     }
     const QTransform t = viewTransform();
@@ -566,7 +664,8 @@ bool PinWindowTransfer::selectRoiRelease()
         const QPointF shift = t.map(r.center()) - t.map(roiRect().center());
         data.setValue(PinWindowTransferDetail::kCenterPos, centerPos() + shift);
     } else {
-        data.setValue(PinWindowTransferDetail::kCenterPos, t.map(r.center()) - shown.topLeft() + content.topLeft());
+        data.setValue(PinWindowTransferDetail::kCenterPos,
+                      t.map(r.center()) - shown.topLeft() + content.topLeft());
         mNormalSavedScale = scale();
         data.setValue(PinWindowTransferDetail::kDisplayMode, 1);
     }
@@ -623,7 +722,7 @@ void PinWindowTransfer::layoutWindow()
         view()->setGeometry(m, m, qRound(content.width()), qRound(content.height()));
     }
     if (data.contains(PinWindowTransferDetail::kOpacity)) {
-        setWindowOpacity(data.getDouble(PinWindowTransferDetail::kOpacity));
+        QWidget::setWindowOpacity(data.getDouble(PinWindowTransferDetail::kOpacity));
     }
 }
 
@@ -698,7 +797,8 @@ bool PinWindowTransfer::runMouseAction(int code)
 
 void PinWindowTransfer::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && GetMouseActionButton(event) == GlobalSettings::instance().pinMouse.adjust) {
+    if (event->button() == Qt::LeftButton &&
+        GetMouseActionButton(event) == GlobalSettings::instance().pinMouse.adjust) {
         mDragStartGlobal = event->globalPos();
         mDragRefused = !canTransform();
         if (mDragRefused) {
@@ -736,14 +836,16 @@ void PinWindowTransfer::mousePressEvent(QMouseEvent* event)
         event->accept();
         return;
     }
-    if (mThumbnailAllowed && GetMouseActionButton(event) == GlobalSettings::instance().pinMouse.selectRoiRegion) {
+    if (mThumbnailAllowed &&
+        GetMouseActionButton(event) == GlobalSettings::instance().pinMouse.selectRoiRegion) {
         delete mRoiItem;
         mRoiItem = nullptr;
         mSelectingRoi = true;
         mRoiPressGlobal = event->globalPos();
         const QRect src = srcGeometry();
         const QPointF start = globalToScene(event->globalPos());
-        mRoiSelectStart = QPointF(qBound(0.0, start.x(), double(src.width())), qBound(0.0, start.y(), double(src.height())));
+        mRoiSelectStart = QPointF(qBound(0.0, start.x(), double(src.width())),
+                                  qBound(0.0, start.y(), double(src.height())));
         event->accept();
         return;
     }
@@ -763,7 +865,8 @@ void PinWindowTransfer::mouseMoveEvent(QMouseEvent* event)
             const QRectF now = mSelection.rect.normalized();
             if (start.width() > 0 && start.height() > 0) {
                 const double k = (now.width() / start.width() + now.height() / start.height()) * 0.5;
-                data.setValue(PinWindowTransferDetail::kTransform, mDragStartTransform * QTransform::fromScale(k, k));
+                data.setValue(PinWindowTransferDetail::kTransform,
+                              mDragStartTransform * QTransform::fromScale(k, k));
             }
             data.setValue(PinWindowTransferDetail::kCenterPos, now.center());
             layoutWindow();
@@ -807,7 +910,8 @@ void PinWindowTransfer::mouseReleaseEvent(QMouseEvent* event)
         mDragRefused = false;
         // The user tried to move a locked pin.
         if (cursorModes == QSet<QString>{PinWindowTransferDetail::kLockMode} &&
-            (event->globalPos() - mDragStartGlobal).manhattanLength() > PinWindowTransferDetail::kLockTipDistance) {
+            (event->globalPos() - mDragStartGlobal).manhattanLength() >
+                PinWindowTransferDetail::kLockTipDistance) {
             showLockTip();
         }
         event->accept();
@@ -859,7 +963,8 @@ void PinWindowTransfer::wheelEvent(QWheelEvent* event)
         const int stepPercent =
             code == settings.pinMouse.scale ? settings.pin.wheelScaleStep : settings.pin.wheelScaleStepFine;
         const QPointF anchor = anchorFor(settings.pin.mouseWheelScaleMode, event->globalPosition());
-        zoomAt(anchor, scale() + sign * stepPercent / 100.0);
+        zoomAt(anchor, StepValue(scale(), sign * stepPercent / 100.0, minScale(),
+                                 PinWindowTransferDetail::kMaxScale));
         showTips(tr("Scale: %1%").arg(ScaleOpacityIndicateItem::percentText(scale())));
         event->accept();
         return;
@@ -869,7 +974,7 @@ void PinWindowTransfer::wheelEvent(QWheelEvent* event)
         const double current = data.contains(PinWindowTransferDetail::kOpacity)
                                    ? data.getDouble(PinWindowTransferDetail::kOpacity)
                                    : 1.0;
-        const double next = qBound(0.1, current + sign * step, 1.0);
+        const double next = StepValue(current, sign * step, 0.1, 1.0);
         setWindowOpacityValue(next);
         showTips(tr("Opacity: %1%").arg(ScaleOpacityIndicateItem::percentText(next)));
         event->accept();

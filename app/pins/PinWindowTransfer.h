@@ -32,6 +32,8 @@ public:
     void initFromDataItem(PinDataItem& item) override;
 
     double scale() const;
+    // The wheel zooms no further down than a content side of 32 pixels.
+    double minScale() const;
     QTransform viewTransform() const;
     QPointF centerPos() const;
     QRectF contentRect() const;
@@ -70,6 +72,26 @@ public:
     void setScale(double newScale);
 
 public slots:
+    // The script object "pinwindow" and the pin's built-in keys reach these.
+    double scaleValue() const { return scale(); }
+    // One step on the opacity grid, kept within 0.1 .. 1.
+    void addOpacity(double step);
+    // Stored as given; hides QWidget's setter so every change is kept with the pin.
+    void setWindowOpacity(double level, bool showTooltips);
+    void setWindowOpacity(double level) { setWindowOpacity(level, true); }
+    void setKeepRatio(bool enable);
+    // Turns or mirrors relative to the current transform, keeping the centre.
+    void setRotateAngle(int rotateAngle, bool keepCenter);
+    void setRotateAngle(int rotateAngle) { setRotateAngle(rotateAngle, false); }
+    void setFlip(int xflip, int yflip);
+    void resetTransform();
+    // Keyboard move: repeats within 100 ms speed up, to at most 30 pixels a step.
+    void moveWindowBy(int x, int y);
+    // Puts the content's centre at the global point (x, y).
+    void moveWindowCenterBy(int x, int y);
+    // A wheel step at the cursor, offered to the annotations before the pin.
+    void simulateWheel(int delta);
+    QRectF getDisplayRoi() const { return roiRect(); }
     // 1 enters thumbnail mode around globalPos (INT_MIN: the centre), 0 leaves it.
     virtual void setDisplayMode(int mode, QPoint globalPos);
     void setDisplayMode(int mode) { setDisplayMode(mode, QPoint(0, 0)); }
@@ -102,6 +124,8 @@ protected:
 
 private:
     bool runMouseAction(int code);
+    // Stores T moved so that the source's bounds start at the origin, then re-lays out.
+    void storeAnchoredTransform(QTransform t);
     bool confirmEnding(const QString& question, int mouseBit, int keyBit);
 
     void ensureTitle();

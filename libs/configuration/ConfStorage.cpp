@@ -9,6 +9,8 @@
 #include <QJsonParseError>
 #include <QSaveFile>
 
+#include <algorithm>
+
 ConfStorage* ConfStorage::mInstance = nullptr;
 
 namespace {
@@ -187,6 +189,16 @@ void ConfStorage::setConfChangedCallback(const QString& key, ConfChangedCallback
         return;
     }
     metaOf(key).changedCallback = std::move(callback);
+}
+
+void ConfStorage::unbindConf(const QString& key)
+{
+    const auto cell = mConfValues.find(key);
+    if (cell == mConfValues.end()) {
+        return;
+    }
+    *cell = cell->unboundCopy();
+    metaOf(key).changedCallback = nullptr;
 }
 
 const ConfMeta* ConfStorage::confMeta(const QString& key) const
@@ -436,6 +448,20 @@ QDateTime ConfStorage::calcLastConfTime() const
 void ConfStorage::registerDynamicConfClass(const DynamicConfClass& confClass)
 {
     mDynamicConfClasses.push_back(std::make_unique<DynamicConfClass>(confClass));
+}
+
+void ConfStorage::unregisterDynamicConfClass(const QString& keyPrefix)
+{
+    mDynamicConfClasses.erase(
+        std::remove_if(mDynamicConfClasses.begin(), mDynamicConfClasses.end(),
+                       [&](const auto& confClass) { return confClass->keyPrefix == keyPrefix; }),
+        mDynamicConfClasses.end());
+    const QStringList keys = mConfValues.keys();
+    for (const QString& key : keys) {
+        if (key.startsWith(keyPrefix)) {
+            unbindConf(key);
+        }
+    }
 }
 
 void ConfStorage::addDynamicConfPreset(const QString& key, const QJsonValue& value)

@@ -75,6 +75,8 @@ public:
     bool isEqualToDefault(const QString& key) const;
     void setFlag(const QString& key, int flags, bool on);
     void setConfChangedCallback(const QString& key, ConfChangedCallback callback);
+    // The key keeps its value but no longer writes to its variable or calls back.
+    void unbindConf(const QString& key);
 
     // Read access for the settings window, sync and tests; null when the key has no record.
     const ConfMeta* confMeta(const QString& key) const;
@@ -99,6 +101,9 @@ public:
 
     // --- dynamic keys ----------------------------------------------------------------------
     void registerDynamicConfClass(const DynamicConfClass& confClass);
+    // For an owner that goes away before the store: its class and every key under the prefix
+    // stop reaching it, and the values stay (unbound) for a later owner or the next save.
+    void unregisterDynamicConfClass(const QString& keyPrefix);
     void addDynamicConfPreset(const QString& key, const QJsonValue& value);
     const QMap<QString, QJsonValue>* getDynamicConfPreset() const { return &mDynamicConfPreset; }
     void createDynamicConf(const QString& key, const QJsonValue& value, const DynamicConfClass* confClass);

@@ -18,7 +18,6 @@ constexpr qint64 kMinVariantBytes = 5;
 constexpr qint64 kMinStringBytes = 4;
 // A painter path element is its type and two doubles; after them come the start of the last
 // figure and the fill rule.
-constexpr qint64 kPathElementBytes = 4 + 8 + 8;
 constexpr qint64 kPathTrailerBytes = 4 + 4;
 // A font is its family and style names, then fixed fields: point size (8), pixel size (4), style
 // hint (1), strategy (2), character set, weight and bits (3), stretch (2), more bits (1), letter
@@ -32,10 +31,7 @@ bool isPathCoordinate(double value)
 }
 } // namespace BoundedVariantReaderDetail
 
-BoundedVariantReader::BoundedVariantReader(QDataStream& in)
-    : mIn(in)
-{
-}
+BoundedVariantReader::BoundedVariantReader(QDataStream& in) : mIn(in) {}
 
 bool BoundedVariantReader::readVariantList(const QByteArray& bytes, QVariantList* out)
 {
@@ -199,8 +195,8 @@ bool BoundedVariantReader::readValue(int typeId, QVariant* out)
         QString family;
         QString styleName;
         mIn >> family >> styleName;
-        if (mIn.status() != QDataStream::Ok ||
-            mIn.skipRawData(BoundedVariantReaderDetail::kFontFixedBytes) != BoundedVariantReaderDetail::kFontFixedBytes) {
+        if (mIn.status() != QDataStream::Ok || mIn.skipRawData(BoundedVariantReaderDetail::kFontFixedBytes) !=
+                                                   BoundedVariantReaderDetail::kFontFixedBytes) {
             return fail();
         }
         return peekCountFits(BoundedVariantReaderDetail::kMinStringBytes, 1);
@@ -242,11 +238,23 @@ bool BoundedVariantReader::readValue(int typeId, QVariant* out)
 
 bool BoundedVariantReader::readPainterPath(QVariant* out, int typeId)
 {
+    QPainterPath path;
+    if (!readPainterPath(&path)) {
+        return false;
+    }
+    *out = QVariant(typeId, &path);
+    return true;
+}
+
+bool BoundedVariantReader::readPainterPath(QPainterPath* out)
+{
     using namespace BoundedVariantReaderDetail;
     qint32 count = 0;
     mIn >> count;
+    const qint64 elementBytes =
+        4 + 2 * (mIn.floatingPointPrecision() == QDataStream::SinglePrecision ? 4 : 8);
     if (mIn.status() != QDataStream::Ok || count < 0 ||
-        qint64(count) * kPathElementBytes + (count > 0 ? kPathTrailerBytes : 0) > bytesLeft()) {
+        qint64(count) * elementBytes + (count > 0 ? kPathTrailerBytes : 0) > bytesLeft()) {
         return fail();
     }
     // The path is rebuilt through its own API, so a damaged element order or figure start cannot
@@ -264,7 +272,7 @@ bool BoundedVariantReader::readPainterPath(QVariant* out, int typeId)
         }
         const QPointF point(x, y);
         const bool curveData = type == QPainterPath::CurveToDataElement;
-        if (curveData != (pendingData > 0)) {
+        if (curveData != (pendingData > 0) || (i == 0 && type != QPainterPath::MoveToElement)) {
             return fail();
         }
         switch (type) {
@@ -303,7 +311,7 @@ bool BoundedVariantReader::readPainterPath(QVariant* out, int typeId)
         }
         path.setFillRule(Qt::FillRule(fillRule));
     }
-    *out = QVariant(typeId, &path);
+    *out = path;
     return true;
 }
 
@@ -339,7 +347,7 @@ bool BoundedVariantReader::peekCountFits(qint64 minBytesPerItem, qint64 itemsPer
 
 qint64 BoundedVariantReader::bytesLeft() const
 {
-    return mIn.device()->bytesAvailable();
+    return mIn.device() ? mIn.device()->bytesAvailable() : 0;
 }
 
 bool BoundedVariantReader::fail()

@@ -7,6 +7,7 @@
 #include <QVariantMap>
 
 class QDataStream;
+class QPainterPath;
 
 // Reads QVariant values in Qt's data-stream form from bytes that may be damaged or hostile.
 // Qt 5's own readers trust the counts they find: containers reserve the stored count at once
@@ -23,6 +24,11 @@ public:
     bool readVariant(QVariant* out);
     bool readVariantList(QVariantList* out);
     bool readVariantMap(QVariantMap* out);
+
+    // A QPainterPath as QDataStream writes it, rebuilt through its own calls: a move first, a
+    // cubic as its curve element and two data elements, finite coordinates, a known fill rule.
+    // A refusal leaves *out untouched.
+    bool readPainterPath(QPainterPath* out);
 
     // One container at the start of the bytes; what follows it is not looked at.
     static bool readVariantList(const QByteArray& bytes, QVariantList* out);

@@ -1,6 +1,7 @@
 #pragma once
 
 // The overlay's view on two fake monitors with known pictures, for the overlay tests.
+#include "OverlayDetectionSetting.h"
 #include "configuration/ConfStorage.h"
 #include "core/seams/ShotHandoffSeam.h"
 #include "screenmanager/JuxScreenManager.h"
@@ -44,20 +45,13 @@ public:
     QStringList actions;
 };
 
-inline int& overlayDetectionSetting()
-{
-    static int value = 0;
-    return value;
-}
-
 class OverlayFixture : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         // Detection off: the tests feed detector answers themselves.
-        ConfStorage::instance()->registerConf(QStringLiteral("Screenshot.UIDetection"), &overlayDetectionSetting());
-        overlayDetectionSetting() = 0;
+        setOverlayDetection(0);
         LocalStorage.init(storeDir.filePath(QStringLiteral("LocalStorage.data")));
         JuxScreenManager::release();
         monitors.addMonitor(1, QStringLiteral("A"), QRect(QPoint(0, 0), monitorSize), true);

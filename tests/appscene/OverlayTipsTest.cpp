@@ -83,7 +83,7 @@ TEST_F(OverlayTips, TheElementRowExistsOnlyWithElementDetection)
 {
     const QString elements = QStringLiteral("Select parent or child UI elements");
     for (int detection : {0, 1, 2}) {
-        overlayDetectionSetting() = detection;
+        setOverlayDetection(detection);
         ShortcutTipsWidget tipsPanel(view);
         tipsPanel.updateStatus(ScreenShotView::StatusPresetSelected);
         EXPECT_EQ(tipsPanel.visibleDescriptions().contains(elements), detection == 2) << detection;

@@ -1,6 +1,7 @@
 // Select modes of the overlay: the pending switch with its countdown or modifier watch, free and
 // polygon drawing through the selection item's mouse steps, region edits that add to or cut from
 // a path or multi-window selection, and the exported image of a path selection.
+#include "OverlayDetectionSetting.h"
 #include "configuration/ConfStorage.h"
 #include "core/seams/ShotHandoffSeam.h"
 #include "screenmanager/JuxScreenManager.h"
@@ -40,19 +41,12 @@ public:
     void trackShotAction(const QString&, const QString&, bool) override {}
 };
 
-int& uiDetection()
-{
-    static int value = 0;
-    return value;
-}
-
 class SelectModes : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ConfStorage::instance()->registerConf(QStringLiteral("Screenshot.UIDetection"), &uiDetection());
-        uiDetection() = 0;
+        velmo::test::setOverlayDetection(0);
         LocalStorage.init(storeDir.filePath(QStringLiteral("LocalStorage.data")));
         JuxScreenManager::release();
         monitors.addMonitor(1, QStringLiteral("A"), QRect(0, 0, 200, 150), true);

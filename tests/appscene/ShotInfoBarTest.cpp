@@ -2,6 +2,7 @@
 // selections near every screen edge, how the button bar avoids the tool bar and the mouse, the
 // size text in every display choice, and the info bar following the view's states.
 #include "screenshot/ShotInfoBar.h"
+#include "OverlayDetectionSetting.h"
 #include "configuration/ConfStorage.h"
 #include "core/seams/ShotHandoffSeam.h"
 #include "editor/TrigerGraphicsProxyWidget.h"
@@ -234,18 +235,12 @@ public:
     void trackShotAction(const QString&, const QString&, bool) override {}
 };
 
-int& detectionOff()
-{
-    static int value = 0;
-    return value;
-}
-
 class InfoBarInOverlay : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ConfStorage::instance()->registerConf(QStringLiteral("Screenshot.UIDetection"), &detectionOff());
+        velmo::test::setOverlayDetection(0);
         LocalStorage.init(storeDir.filePath(QStringLiteral("LocalStorage.data")));
         JuxScreenManager::release();
         monitors.addMonitor(1, QStringLiteral("A"), QRect(0, 0, 800, 600), true);

@@ -6,8 +6,12 @@
 #include "config/BtnActionInfoWithConf.h"
 #include "config/BuiltInShortcutManage.h"
 #include "configuration/ConfStorage.h"
+#include "utils/JuxMetaDataClass.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -72,6 +76,13 @@ QStringList texts(const QList<BtnActionInfo*>& list)
     return out;
 }
 
+// The registered screenshot table: outside mainland China, Translate waits in the panel.
+bool translateInPanel()
+{
+    ensureSchemaRegistered();
+    return JuxMetaDataClass::instance()->region() == JuxMetaDataClass::International;
+}
+
 QList<BtnActionInfo*> screenShotList()
 {
     QList<BtnActionInfo*> list;
@@ -86,7 +97,13 @@ TEST(ActionBarButtons, TablesHoldEveryButtonInOrder)
     ASSERT_EQ(ActionBarButtons::kImageEditCount, 6);
     ASSERT_EQ(ActionBarButtons::kScreenShotCount, 14);
     expectTable(ActionBarButtons::imageEditButtons(), kImageEdit, 6);
-    expectTable(ActionBarButtons::screenShotButtons(), kScreenShot, 14);
+    Row screenShot[14];
+    std::copy(std::begin(kScreenShot), std::end(kScreenShot), screenShot);
+    if (translateInPanel()) {
+        screenShot[3].area = 512;
+        screenShot[3].order = 20;
+    }
+    expectTable(ActionBarButtons::screenShotButtons(), screenShot, 14);
 }
 
 TEST(ActionBarButtons, ImageEditRegistrationMakesTheFlagsSettings)
@@ -132,12 +149,18 @@ TEST(ActionBarButtons, ToolTipKeyComesFromTheBuiltInShortcut)
 
 TEST(ActionBarLayout, DefaultScreenShotBar)
 {
+    const bool inPanel = translateInPanel();
     const ActionBarLayout layout = ActionBarLayout::arrange(screenShotList());
-    EXPECT_EQ(texts(layout.bar),
-              QStringList({"Long screenshot", "Recording Screen", "Ocr and copy", "Translate",
-                           "Pin to screen", "Save image", "Close", "Copy and close"}));
-    EXPECT_EQ(texts(layout.panel),
-              QStringList({"Table recognition", "Quick save", "LaTeX recognition", "Window Pin"}));
+    QStringList bar{"Long screenshot", "Recording Screen", "Ocr and copy", "Pin to screen", "Save image",
+                    "Close",           "Copy and close"};
+    QStringList panel{"Table recognition", "Quick save", "LaTeX recognition", "Window Pin"};
+    if (inPanel) {
+        panel.prepend(QStringLiteral("Translate"));
+    } else {
+        bar.insert(3, QStringLiteral("Translate"));
+    }
+    EXPECT_EQ(texts(layout.bar), bar);
+    EXPECT_EQ(texts(layout.panel), panel);
     EXPECT_EQ(texts(layout.hidden), QStringList({"Print", "Edit"}));
     EXPECT_EQ(layout.panelButton, layout.panel.first());
 }

@@ -210,3 +210,33 @@ TEST_F(Dynamic, LocalClassIsNotImported)
     EXPECT_TRUE(store.contains(QStringLiteral("Loc.a")));
     EXPECT_FALSE(store.dumpConf(ConfStorage::DumpSync).contains(QStringLiteral("Loc.a")));
 }
+
+// A manager released before the store (a restart of the pin route, a test's own store) must not
+// be called again, and a manager registered after it gets the class's keys.
+TEST_F(Dynamic, AnUnregisteredOwnerIsNeverCalledAndItsValuesStay)
+{
+    store.loadLocalConfFile();
+    const QString key = QStringLiteral("Grp.mine");
+    const QJsonObject value{{QStringLiteral("name"), QStringLiteral("Mine")}};
+    store.createDynamicConf(key, value, nullptr);
+    ASSERT_EQ(objects[key], value);
+
+    store.unregisterDynamicConfClass(QStringLiteral("Grp."));
+    objects.clear(); // the owner's variables are gone
+    EXPECT_EQ(store.get<QJsonObject>(key), value);
+    store.set(key, QJsonObject{{QStringLiteral("name"), QStringLiteral("Renamed")}});
+    EXPECT_TRUE(objects.empty());
+
+    std::map<QString, QJsonObject> later;
+    ConfStorage::DynamicConfClass c;
+    c.keyPrefix = QStringLiteral("Grp.");
+    c.createFunc = [&](const QString& k, const QJsonValue& v) {
+        later[k] = v.toObject();
+        store.registerConf(k, &later[k]);
+    };
+    c.removeFunc = [&](const QString& k) { later.erase(k); };
+    store.registerDynamicConfClass(c);
+    store.createDynamicConf(QStringLiteral("Grp.next"), value, nullptr);
+    EXPECT_EQ(later.count(QStringLiteral("Grp.next")), 1u);
+    EXPECT_TRUE(objects.empty());
+}

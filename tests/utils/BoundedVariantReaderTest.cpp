@@ -146,6 +146,8 @@ TEST_F(BoundedVariantReaderTest, DamagedInputIsUnreadable)
         {"path NaN coordinate", pathList({{0, 1, 1}, {1, nan, 2}})},
         {"path fill rule", pathList({{0, 1, 1}, {1, 2, 2}}, 0, 5)},
         {"path figure start", pathList({{0, 1, 1}, {1, 2, 2}}, 9, 0)},
+        // Qt always starts a path with a move: rebuilt, it would gain a point at the origin.
+        {"path without a move first", pathList({{1, 6, 6}, {1, 7, 7}})},
     };
     for (const auto& c : cases) {
         QVariantList list;
@@ -159,7 +161,6 @@ TEST_F(BoundedVariantReaderTest, OddPathsSettleAfterOneRead)
 {
     const QByteArray cases[] = {
         pathList({{0, 1, 1}, {0, 5, 5}, {1, 6, 6}}), // two moves in a row
-        pathList({{1, 6, 6}, {1, 7, 7}}),            // no move first
         pathList({{0, 1, 1}, {1, 1, 1}}),            // a line to where it stands
         pathList({{0, 1, 1}}, 0, 1),                 // a lone move
     };
