@@ -11,14 +11,18 @@
 #include "editor/QPenStyleCombobox.h"
 #include "editor/RectButtonWheelEventFilter.h"
 #include "platform/kits/JuxIconLabel.h"
+#include "style/FontUtils.h"
 #include "widget/ComboBoxWheelSwitcher.h"
 #include "widget/IconButtonWithFloatPanel.h"
 #include "widget/JuxComboBox.h"
+#include "widget/JuxFontComboBox.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRegExpValidator>
 
 EditActions::EditActions(QObject* parent) : QObject(parent) {}
 
@@ -119,6 +123,52 @@ QLineShapeComboBox* EditActions::addLineShapeCombo(ActionsBar* bar, int layer)
     box->setFocusPolicy(Qt::NoFocus);
     box->setToolTip(tr("Arrow style"));
     box->setFixedSize(100, bar->buttonHeight());
+    bar->addWidget(box, layer, nullptr, false);
+    return box;
+}
+
+JuxFontComboBox* EditActions::addFontFamilyCombo(ActionsBar* bar, int layer, bool withIconLabel,
+                                                 QLabel** iconLabelOut)
+{
+    if (!bar) {
+        return nullptr;
+    }
+    if (withIconLabel) {
+        QLabel* icon = bar->addIconLabel(QChar(0xE611), layer);
+        if (iconLabelOut) {
+            *iconLabelOut = icon;
+        }
+    }
+    auto* box = new JuxFontComboBox(bar->getLayer(layer), 1);
+    ComboBoxWheelSwitcher::Install(box, 40);
+    box->setObjectName(QStringLiteral("FontFamilyCombox"));
+    box->setEditable(false);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->addItems(GetAvailableFontFamilies());
+    box->setToolTip(tr("Font family"));
+    bar->addWidget(box, layer, nullptr, false);
+    return box;
+}
+
+JuxComboBox* EditActions::addFontSizeCombo(ActionsBar* bar, int layer)
+{
+    if (!bar) {
+        return nullptr;
+    }
+    bar->addIconLabel(QChar(0xE60B), layer);
+    auto* box = new JuxComboBox(bar->getLayer(layer), 1, false);
+    ComboBoxWheelSwitcher::Install(box, 40);
+    box->setObjectName(QStringLiteral("FontSizeCombox"));
+    box->setEditable(true);
+    box->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("\\d*\\.?\\d*")), box));
+    box->addItems({QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"),
+                   QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12"),
+                   QStringLiteral("14"), QStringLiteral("16"), QStringLiteral("18"), QStringLiteral("20"),
+                   QStringLiteral("22"), QStringLiteral("26"), QStringLiteral("28"), QStringLiteral("36"),
+                   QStringLiteral("48"), QStringLiteral("56"), QStringLiteral("72")});
+    box->setFixedSize(80, bar->buttonHeight());
+    box->lineEdit()->setReadOnly(true);
+    box->setToolTip(tr("Font size"));
     bar->addWidget(box, layer, nullptr, false);
     return box;
 }

@@ -11,6 +11,8 @@ class BtnRadioGroup;
 class IconButtonWithFloatPanel;
 class JuxColorPalette;
 class JuxComboBox;
+class JuxFontComboBox;
+class QLabel;
 class QCursor;
 class QLineShapeComboBox;
 class QPenStyleCombobox;
@@ -54,6 +56,12 @@ public:
     static EditCtrl::RoundedSizeCtrl* addRoundedSizeCtrl(ActionsBar* bar, int layer);
     static EditCtrl::MagnificationSizeCtrl* addMagnificationSizeCtrl(ActionsBar* bar, int layer);
     static QLineShapeComboBox* addLineShapeCombo(ActionsBar* bar, int layer);
+    // The installed families; with `withIconLabel` a font glyph before it, handed back through
+    // `iconLabelOut` when that is not null.
+    static JuxFontComboBox* addFontFamilyCombo(ActionsBar* bar, int layer, bool withIconLabel,
+                                               QLabel** iconLabelOut = nullptr);
+    // Sizes 5 to 72 from the list or by the wheel; the line edit only shows the choice.
+    static JuxComboBox* addFontSizeCombo(ActionsBar* bar, int layer);
     // "Multiply" (0) and "Translucent" (1).
     static JuxComboBox* addBlendModeCombo(ActionsBar* bar, int layer);
     static QPushButton* addIconTextButton(ActionsBar* bar, int layer, QChar glyph, const QString& text,

@@ -536,7 +536,11 @@ void EditItemCustomShape::paintDecoration(QPainter* painter, const QPainterPath&
         for (const QPointF& handle : mSelection->handles()) {
             painter->drawRect(QRectF(handle.x() - side / 2, handle.y() - side / 2, side, side));
         }
-        paintRoundAndSectorHandles(painter, theme, f);
+        // "Display of rounded corner control points": 0 never, 1 always, 2 while hovered.
+        const int display = GlobalSettings::instance().mark.geometryControlPointDisplay;
+        if (display == 1 || (display == 2 && isHovered())) {
+            paintRoundAndSectorHandles(painter, theme, f);
+        }
     }
 }
 

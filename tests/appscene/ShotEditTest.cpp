@@ -9,7 +9,13 @@
 #include "editor/InitMarkEdit.h"
 #include "editor/TrigerEditItemUnredo.h"
 #include "editor/TrigerGraphicEditManage.h"
+#include "editor/items/arrow/ArrowActions.h"
+#include "editor/items/arrow/MarkArrowConfig.h"
+#include "editor/items/brokenline/MarkBrokenLineConfig.h"
+#include "editor/items/eraser/MarkEraserConfig.h"
 #include "editor/items/geometry/MarkGeometryConfig.h"
+#include "editor/items/spotlight/HighLightActions.h"
+#include "editor/items/spotlight/MarkHighLightConfig.h"
 #include "pins/ScreenshotHistory.h"
 #include "pins/ShotRectHistory.h"
 #include "actionsbar/ActionsBar.h"
@@ -24,6 +30,7 @@
 #include <QCoreApplication>
 #include <QGraphicsRectItem>
 #include <QLayout>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +73,22 @@ protected:
         manage->setupNewItem(item);
         item->asGraphicsItem()->clearFocus();
     }
+    // A left-button drag over the overlay's viewport, as the user draws.
+    void dragOnView(QPointF from, QPointF to)
+    {
+        QWidget* viewport = view->viewport();
+        const auto send = [viewport, this](QEvent::Type type, QPointF scenePos, Qt::MouseButtons buttons) {
+            const QPointF at = view->mapFromScene(scenePos);
+            QMouseEvent event(type, at, viewport->mapToGlobal(at.toPoint()), Qt::LeftButton, buttons,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(viewport, &event);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        for (int step = 1; step <= 4; ++step) {
+            send(QEvent::MouseMove, from + (to - from) * step / 4.0, Qt::LeftButton);
+        }
+        send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    }
     QColor exportedAt(QPoint p)
     {
         return view->getRawPixmap(false).toImage().pixelColor(p);
@@ -92,7 +115,66 @@ public:
     static EditItem* create(TrigerGraphicEditManage* manage) { return new WatermarkProbe(manage); }
 };
 
+// An annotation that counts how often its object selector was put away.
+class SelectorProbe : public EditItem, public QGraphicsRectItem
+{
+public:
+    SelectorProbe(const QString& kind, TrigerGraphicEditManage* manage)
+        : EditItem(kind, manage), QGraphicsRectItem(QRectF(0, 0, 4, 4), manage)
+    {
+    }
+    void applyParams(bool, const QMap<QString, QVariant>&) override {}
+    void initParams() override {}
+    void saveParamsToConfig() override {}
+    void hideObjectSelector() override { ++hidden; }
+    static EditItem* createAutoMosaic(const QPointF&, TrigerGraphicEditManage* manage)
+    {
+        return new SelectorProbe(QStringLiteral("AutoMosaic"), manage);
+    }
+    int hidden = 0;
+};
+
 } // namespace
+
+TEST_F(ShotEdit, FinishingPutsAwayTheObjectSelectorsOnlyWhileTheAutoMosaicToolIsCurrent)
+{
+    EditItemMeta* autoMosaic = EditItemMeta::get(QStringLiteral("AutoMosaic"));
+    ASSERT_NE(autoMosaic, nullptr);
+    const auto keep = autoMosaic->create;
+    if (!keep) {
+        autoMosaic->create = &SelectorProbe::createAutoMosaic;
+    }
+    view->setShotRect(QRect(4, 4, 56, 40));
+    TrigerGraphicEditManage* manage = bound();
+    ASSERT_NE(manage, nullptr);
+    auto* edit = dynamic_cast<ScreenShotEdit*>(view->shotEdit());
+    auto* first = new SelectorProbe(QStringLiteral("AutoMosaic"), manage);
+    auto* second = new SelectorProbe(QStringLiteral("AutoMosaic"), manage);
+    auto* other = new SelectorProbe(QStringLiteral("Geometry"), manage);
+    for (SelectorProbe* probe : {first, second, other}) {
+        manage->setupNewItem(probe);
+    }
+
+    struct Case
+    {
+        const char* tool;
+        int hiddenEach;
+    };
+    const Case cases[] = {{"", 0}, {"Geometry", 0}, {"AutoMosaic", 1}};
+    for (const Case& c : cases) {
+        first->hidden = second->hidden = other->hidden = 0;
+        if (*c.tool) {
+            manage->switchEditTypeTo(QString::fromLatin1(c.tool));
+            ASSERT_EQ(manage->currentEditTypeName(), QString::fromLatin1(c.tool));
+        }
+        edit->commitAutoMosaic();
+        EXPECT_EQ(first->hidden, c.hiddenEach) << c.tool;
+        EXPECT_EQ(second->hidden, c.hiddenEach) << c.tool;
+        EXPECT_EQ(other->hidden, 0) << c.tool << ": other kinds keep theirs";
+    }
+    manage->exitEditMode();
+    autoMosaic->create = keep;
+}
 
 TEST_F(ShotEdit, TheBarShowsToolsUndoThenFinishButtonsOverTheSelection)
 {
@@ -214,4 +296,127 @@ TEST_F(ShotEdit, AnnotationsComeBackWithTheHistoryWithTheirUndo)
     EXPECT_EQ(exportedAt(QPoint(6, 16)), QColor(255, 15, 0));
     restored->unredo()->undo();
     EXPECT_TRUE(restored->editItems().isEmpty());
+}
+
+namespace {
+
+// Tool defaults the overlay drawing tests change.
+const char* const kLineToolKeys[] = {"MarkBar.Arrow.Color",     "MarkBar.Arrow.PenWidth", "MarkBar.BrokenLine.Color",
+                                     "MarkBar.BrokenLine.PenWidth", "MarkBar.Eraser.PathMode", "MarkBar.Eraser.PenWidth",
+                                     "MarkBar.HighLight.PathMode",  "MarkBar.HighLight.Opacity"};
+
+class ShotEditLineTools : public ShotEdit
+{
+protected:
+    // Screens large enough that the bar with its option layer stays clear of the selection.
+    ShotEditLineTools()
+    {
+        monitorSize = QSize(800, 600);
+        pictureA = velmo::test::overlayPattern(monitorSize, 10);
+        pictureB = velmo::test::overlayPattern(monitorSize, 90);
+    }
+    void SetUp() override
+    {
+        ShotEdit::SetUp();
+        restore();
+        view->setShotRect(kSelection);
+        // As when the overlay window is active: focus follows presses and keys reach the items.
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(view->scene(), &activate);
+        manage = bound();
+        ASSERT_NE(manage, nullptr);
+        edit = dynamic_cast<ScreenShotEdit*>(view->shotEdit());
+    }
+    void TearDown() override
+    {
+        restore();
+        ShotEdit::TearDown();
+    }
+    static void restore()
+    {
+        for (const char* key : kLineToolKeys) {
+            ConfStorage::instance()->setToDefault(QString::fromLatin1(key), false);
+        }
+    }
+    // Picks the tool as its bar button does.
+    void pickOnBar(const char* kind)
+    {
+        manage->toolGroup()->selectValue(QString::fromLatin1(kind));
+        ASSERT_EQ(manage->currentEditTypeName(), QString::fromLatin1(kind));
+        ASSERT_EQ(edit->actionBar()->getLayerCount(), 2) << kind << ": its options under the tools";
+        ASSERT_NE(manage->currentActions(), nullptr);
+    }
+
+    // A screen point as a point of the exported picture.
+    static QPoint inExport(int x, int y) { return QPoint(x, y) - kSelection.topLeft(); }
+
+    static constexpr QRect kSelection = QRect(100, 60, 400, 300);
+    TrigerGraphicEditManage* manage = nullptr;
+    ScreenShotEdit* edit = nullptr;
+};
+
+} // namespace
+
+TEST_F(ShotEditLineTools, ALineToolFromTheBarDrawsInItsColourAndUndoes)
+{
+    struct Case
+    {
+        const char* kind;
+        QColor colour;
+    };
+    const Case cases[] = {{"Arrow", QColor(0, 0, 255)}, {"BrokenLine", QColor(0, 200, 0)}};
+    const QPoint middle = inExport(300, 200);
+    const QColor background = exportedAt(middle);
+    for (const Case& c : cases) {
+        pickOnBar(c.kind);
+        EXPECT_TRUE(manage->currentActions()->setColor(c.colour)) << c.kind << ": through the bar's palette";
+        dragOnView(QPointF(150, 200), QPointF(450, 200));
+        manage->exitEditMode(); // ends a broken line; the arrow was finished at the release
+        EXPECT_EQ(exportedAt(middle), c.colour) << c.kind;
+        view->undoMark();
+        EXPECT_EQ(exportedAt(middle), background) << c.kind << " undone";
+        view->redoMark();
+        EXPECT_EQ(exportedAt(middle), c.colour) << c.kind << " redone";
+        view->undoMark();
+    }
+}
+
+TEST_F(ShotEditLineTools, AnEraserStrokeHidesTheArrowBelowItButNotTheOneDrawnAfter)
+{
+    const QColor arrowColour(0, 0, 255);
+    ConfStorage::instance()->set(QStringLiteral("MarkBar.Arrow.Color"), arrowColour);
+    ConfStorage::instance()->set(QStringLiteral("MarkBar.Arrow.PenWidth"), 6.0);
+    const QPoint crossing = inExport(300, 200);
+    const QColor background = exportedAt(crossing);
+
+    pickOnBar("Arrow");
+    dragOnView(QPointF(150, 200), QPointF(450, 200));
+    pickOnBar("Eraser");
+    dragOnView(QPointF(300, 100), QPointF(300, 300));
+    manage->exitEditMode();
+    EXPECT_EQ(exportedAt(crossing), background) << "the stroke shows the screen below the first arrow";
+
+    pickOnBar("Arrow");
+    dragOnView(QPointF(300, 80), QPointF(300, 320));
+    manage->exitEditMode();
+    EXPECT_EQ(exportedAt(crossing), arrowColour) << "the second arrow lies on the stroke";
+}
+
+TEST_F(ShotEditLineTools, ASpotlightFromTheBarDarkensEverythingOutsideIt)
+{
+    const QPoint inside = inExport(200, 150);
+    const QPoint outside = inExport(400, 300);
+    const QColor insideBefore = exportedAt(inside);
+    const QColor outsideBefore = exportedAt(outside);
+    pickOnBar("HighLight");
+    ASSERT_NE(qobject_cast<HighLightActions*>(manage->currentActions()), nullptr);
+    dragOnView(QPointF(150, 100), QPointF(250, 200));
+    manage->exitEditMode();
+    EXPECT_EQ(exportedAt(inside), insideBefore);
+    const QColor darkened = exportedAt(outside);
+    const double keep = 1.0 - MarkHighLightConfig::instance().opacity / 100.0;
+    EXPECT_NEAR(darkened.red(), outsideBefore.red() * keep, 2);
+    EXPECT_NEAR(darkened.green(), outsideBefore.green() * keep, 2);
+    view->undoMark();
+    EXPECT_EQ(exportedAt(outside), outsideBefore) << "without the spotlight the darkening goes";
 }

@@ -484,3 +484,36 @@ TEST_F(GeometryTest, TheRotationRingShowsTheCursorOfItsDirection)
             << c.at.x() << "," << c.at.y();
     }
 }
+
+TEST_F(GeometryTest, RoundedCornerHandlesFollowTheirDisplaySetting)
+{
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(canvas.scene, &activate);
+    GlobalSettings::Mark& mark = GlobalSettings::instance().mark;
+    const int keep = mark.geometryControlPointDisplay;
+    EditItemGeometry* item = draw(QPointF(100, 100), QPointF(300, 200));
+    item->setFocus();
+    ASSERT_TRUE(item->hasFocus());
+    QPointF corners[4];
+    ASSERT_TRUE(item->roundHandlePositions(&corners[0], &corners[1], &corners[2], &corners[3]));
+    const QPoint handle = corners[0].toPoint();
+
+    struct Case
+    {
+        int display;
+        bool hovered;
+        bool shown;
+    };
+    const Case cases[] = {
+        {0, true, false}, {1, false, true}, {1, true, true}, {2, false, false}, {2, true, true}};
+    for (const Case& c : cases) {
+        mark.geometryControlPointDisplay = c.display;
+        QGraphicsSceneHoverEvent hover(c.hovered ? QEvent::GraphicsSceneHoverEnter
+                                                 : QEvent::GraphicsSceneHoverLeave);
+        canvas.scene->sendEvent(item, &hover);
+        const QColor centre = render().pixelColor(handle);
+        // The handle is a white disc with a theme-coloured dot; without it the canvas is white.
+        EXPECT_EQ(centre != QColor(Qt::white), c.shown) << "display " << c.display << " hovered " << c.hovered;
+    }
+    mark.geometryControlPointDisplay = keep;
+}

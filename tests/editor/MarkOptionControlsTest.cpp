@@ -18,9 +18,14 @@
 #include "editor/items/geometry/GeometryActions.h"
 #include "editor/items/geometry/MarkGeometryConfig.h"
 #include "keymouse/KeyMouseHelpers.h"
+#include "style/FontUtils.h"
+#include "widget/JuxFontComboBox.h"
 
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <QValidator>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -190,6 +195,70 @@ TEST(EditActionsBuilders, PathModeGroupHasThePencilFirst)
     EXPECT_EQ(group->buttons().at(0)->property("BtnRadioGroupMode"), QVariant(5));
     EXPECT_EQ(group->buttons().at(1)->property("BtnRadioGroupMode"), QVariant(2));
     EXPECT_TRUE(group->exclusive);
+}
+
+namespace {
+
+int positionOnLayer(ActionsBar& bar, QWidget* widget)
+{
+    return bar.getLayer(0)->findChild<QWidget*>(QStringLiteral("MainWidget"))->layout()->indexOf(widget);
+}
+
+} // namespace
+
+TEST(EditActionsBuilders, FontFamilyBoxListsTheInstalledFamiliesAfterItsIcon)
+{
+    ActionsBar bar;
+    QLabel* icon = nullptr;
+    JuxFontComboBox* box = EditActions::addFontFamilyCombo(&bar, 0, true, &icon);
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_LT(positionOnLayer(bar, icon), positionOnLayer(bar, box));
+    EXPECT_EQ(box->objectName(), QStringLiteral("FontFamilyCombox"));
+    EXPECT_FALSE(box->isEditable());
+    QStringList entries;
+    for (int i = 0; i < box->count(); ++i) {
+        entries << box->itemText(i);
+    }
+    EXPECT_EQ(entries, GetAvailableFontFamilies());
+
+    ActionsBar plain;
+    const int labelsBefore = plain.getLayer(0)->findChildren<QLabel*>().size();
+    QLabel* untouched = nullptr;
+    EXPECT_NE(EditActions::addFontFamilyCombo(&plain, 0, false, &untouched), nullptr);
+    EXPECT_EQ(untouched, nullptr);
+    EXPECT_EQ(plain.getLayer(0)->findChildren<QLabel*>().size(), labelsBefore) << "no icon without the flag";
+}
+
+TEST(EditActionsBuilders, FontSizeBoxOffersTheListedSizesAndTakesOnlyNumbers)
+{
+    ActionsBar bar;
+    JuxComboBox* box = EditActions::addFontSizeCombo(&bar, 0);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->objectName(), QStringLiteral("FontSizeCombox"));
+    QStringList entries;
+    for (int i = 0; i < box->count(); ++i) {
+        entries << box->itemText(i);
+    }
+    EXPECT_EQ(entries, QString("5 6 7 8 9 10 11 12 14 16 18 20 22 26 28 36 48 56 72").split(' '));
+    ASSERT_NE(box->lineEdit(), nullptr);
+    EXPECT_TRUE(box->lineEdit()->isReadOnly()) << "sizes come from the list or the wheel";
+    EXPECT_EQ(box->size(), QSize(80, bar.buttonHeight()));
+
+    struct Case
+    {
+        const char* text;
+        QValidator::State state;
+    };
+    const Case cases[] = {{"12", QValidator::Acceptable}, {"10.5", QValidator::Acceptable},
+                          {".5", QValidator::Acceptable}, {"1.2.3", QValidator::Invalid},
+                          {"abc", QValidator::Invalid},   {"-3", QValidator::Invalid}};
+    ASSERT_NE(box->validator(), nullptr);
+    for (const Case& c : cases) {
+        QString text = QString::fromLatin1(c.text);
+        int pos = 0;
+        EXPECT_EQ(box->validator()->validate(text, pos), c.state) << c.text;
+    }
 }
 
 namespace {

@@ -1,24 +1,77 @@
 #include "editor/items/arrow/ArrowActions.h"
 
+#include "actionsbar/ActionsBar.h"
+#include "colorpalette/JuxColorPalette.h"
+#include "editor/EditCtrlSizePresets.h"
+#include "editor/QLineShapeComboBox.h"
+#include "editor/QPenStyleCombobox.h"
 #include "editor/items/arrow/MarkArrowConfig.h"
+#include "utils/JuxCursor.h"
 
-#include <QDebug>
-
-ArrowActions::ArrowActions(QObject* parent) : EditActions(parent), mCursor(Qt::CrossCursor) {}
+ArrowActions::ArrowActions(QObject* parent)
+    : EditActions(parent), mCursor(JuxCursor::getJuxCursor(JuxCursor::Cross, 0))
+{
+}
 
 EditActions* ArrowActions::create(QObject* parent)
 {
     return new ArrowActions(parent);
 }
 
-void ArrowActions::refreshWidgets()
+QLineShapeComboBox* ArrowActions::lineShapeBox() const
 {
-    // The bar's controls come with the tool bar; they read shownLineShape and the defaults.
+    return mLineShape;
 }
 
-void ArrowActions::setActionsBar(ActionsBar*, int)
+QPenStyleCombobox* ArrowActions::penStyleBox() const
 {
-    qWarning() << "[ArrowActions::setActionsBar] not available";
+    return mPenStyle;
+}
+
+EditCtrl::PenSizeCtrl* ArrowActions::penSizeCtrl() const
+{
+    return mPenSize;
+}
+
+void ArrowActions::refreshWidgets()
+{
+    const QSignalBlocker block(this);
+    const MarkArrowConfig& config = MarkArrowConfig::instance();
+    if (mLineShape) {
+        const QSignalBlocker boxBlock(mLineShape);
+        mLineShape->setLineShape(shownLineShape());
+    }
+    if (mPenStyle) {
+        const QSignalBlocker boxBlock(mPenStyle);
+        mPenStyle->setPenStyle(config.penStyle);
+    }
+    if (mPenSize) {
+        mPenSize->setValue(config.penWidth);
+    }
+    if (JuxColorPalette* palette = colorPalette()) {
+        palette->setMainColor(MarkConfigBase::toolColor(config.color), false);
+    }
+}
+
+void ArrowActions::setActionsBar(ActionsBar* bar, int layer)
+{
+    if (!bar) {
+        return;
+    }
+    bar->addGap(8, layer);
+    mLineShape = addLineShapeCombo(bar, layer);
+    connect(mLineShape, &QLineShapeComboBox::sigLineShapeChanged, this, &ArrowActions::onLineShapeChanged);
+
+    bar->addGap(8, layer);
+    mPenStyle = addPenStyleCombo(bar, layer, false);
+    connect(mPenStyle, &QPenStyleCombobox::sigPenStyleChanged, this, &ArrowActions::onPenStyleChanged);
+
+    bar->addGapLine(layer, 1, 8, 0.5);
+    mPenSize = addPenSizeCtrl(bar, layer);
+    connect(mPenSize, &EditCtrl::SizeCtrl::sigValueChanged, this, &ArrowActions::onPenWidthChanged);
+
+    JuxColorPalette* palette = addColorPalette(this, bar, layer, false);
+    connect(palette, &JuxColorPalette::sigMainColorChanged, this, &ArrowActions::onColorChanged);
 }
 
 int ArrowActions::shownLineShape() const
@@ -30,6 +83,9 @@ bool ArrowActions::setColor(const QColor& color)
 {
     if (!color.isValid()) {
         return false;
+    }
+    if (colorPalette()) {
+        return EditActions::setColor(color);
     }
     onColorChanged(color);
     return true;

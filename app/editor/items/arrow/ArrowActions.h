@@ -3,6 +3,13 @@
 #include "editor/EditActions.h"
 
 #include <QCursor>
+#include <QPointer>
+
+class QLineShapeComboBox;
+class QPenStyleCombobox;
+namespace EditCtrl {
+class PenSizeCtrl;
+} // namespace EditCtrl
 
 // The arrow tool's options: style, pen style, width and colour. Each handler writes its
 // "MarkBar.Arrow." default only when it changes, then announces the change.
@@ -20,6 +27,10 @@ public:
     // What the style box shows: always one of the styles it carries.
     int shownLineShape() const;
 
+    QLineShapeComboBox* lineShapeBox() const;
+    QPenStyleCombobox* penStyleBox() const;
+    EditCtrl::PenSizeCtrl* penSizeCtrl() const;
+
     static EditActions* create(QObject* parent);
 
 public slots:
@@ -29,5 +40,8 @@ public slots:
     void onColorChanged(const QColor& color);
 
 private:
+    QPointer<QLineShapeComboBox> mLineShape;
+    QPointer<QPenStyleCombobox> mPenStyle;
+    QPointer<EditCtrl::PenSizeCtrl> mPenSize;
     QCursor mCursor;
 };

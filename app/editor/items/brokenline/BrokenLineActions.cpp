@@ -1,14 +1,23 @@
 #include "editor/items/brokenline/BrokenLineActions.h"
 
+#include "actionsbar/ActionsBar.h"
+#include "colorpalette/JuxColorPalette.h"
+#include "editor/BtnRadioGroup.h"
+#include "editor/EditCtrlCheckBox.h"
+#include "editor/EditCtrlSizePresets.h"
+#include "editor/QPenStyleCombobox.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/items/brokenline/MarkBrokenLineConfig.h"
+#include "utils/JuxCursor.h"
+#include "widget/ArrowHeadComboBox.h"
 
-#include <QDebug>
 #include <QGraphicsView>
 #include <QShortcut>
 
-BrokenLineActions::BrokenLineActions(QObject* parent) : EditActions(parent), mCursor(Qt::CrossCursor)
+BrokenLineActions::BrokenLineActions(QObject* parent)
+    : EditActions(parent), mCursor(JuxCursor::getJuxCursor(JuxCursor::Cross, 0))
 {
+    connect(this, &BrokenLineActions::sigHeadControlsChanged, this, &BrokenLineActions::showHeadControls);
     refreshWidgets();
 }
 
@@ -22,13 +31,102 @@ EditActions* BrokenLineActions::create(QObject* parent)
     return new BrokenLineActions(parent);
 }
 
-void BrokenLineActions::setActionsBar(ActionsBar*, int)
+BtnRadioGroup* BrokenLineActions::straightCurveGroup() const
+{
+    return mStraightCurve;
+}
+
+QPenStyleCombobox* BrokenLineActions::penStyleBox() const
+{
+    return mPenStyle;
+}
+
+EditCtrl::PenSizeCtrl* BrokenLineActions::penSizeCtrl() const
+{
+    return mPenSize;
+}
+
+ArrowHeadComboBox* BrokenLineActions::startArrowBox() const
+{
+    return mStartBox;
+}
+
+ArrowHeadComboBox* BrokenLineActions::endArrowBox() const
+{
+    return mEndBox;
+}
+
+EditCtrl::CheckBox* BrokenLineActions::arrowCheckBox() const
+{
+    return mArrowCheck;
+}
+
+void BrokenLineActions::setActionsBar(ActionsBar* bar, int layer)
 {
     // The key belongs to the canvas that shows the options, never to the whole program.
     auto* owner = qobject_cast<TrigerGraphicEditManage*>(parent());
     QGraphicsView* view = owner ? owner->view() : nullptr;
     installTabShortcut(view ? view->window() : nullptr);
-    qWarning() << "[BrokenLineActions::setActionsBar] bar controls not available";
+    if (!bar) {
+        return;
+    }
+    mStraightCurve = addStraightCurveGroup(bar, layer);
+    connect(mStraightCurve, &BtnRadioGroup::sigSelected, this,
+            [this](const QVariant& mode, QAbstractButton*, QAbstractButton*) {
+                onStraightCurveSelected(mode.toInt());
+            });
+    bar->addGapLine(layer, 2, 4, 0.5);
+
+    mPenStyle = addPenStyleCombo(bar, layer, true);
+    connect(mPenStyle, &QPenStyleCombobox::sigPenStyleChanged, this, &BrokenLineActions::onPenStyleChanged);
+
+    bar->addGap(8, layer);
+    mPenSize = addPenSizeCtrl(bar, layer);
+    connect(mPenSize, &EditCtrl::SizeCtrl::sigValueChanged, this, &BrokenLineActions::onPenWidthChanged);
+
+    bar->addGap(8, layer);
+    mArrowCheck = new EditCtrl::CheckBox(tr("Arrow"), bar->getLayer(layer));
+    bar->addWidget(mArrowCheck, layer, nullptr, true);
+    bar->addGap(12, layer);
+    bar->addGapLine(layer, 2, 4, 0.5);
+
+    const auto addHeadBox = [bar, layer](ArrowHeadComboBox::ArrowDirection direction, const QString& tip) {
+        auto* box =
+            new ArrowHeadComboBox(direction, bar->getLayer(layer), ArrowHeadComboBox::DefaultArrowTypes);
+        box->setFixedSize(60, bar->buttonHeight());
+        box->setToolTip(tip);
+        bar->addWidget(box, layer, nullptr, false);
+        return box;
+    };
+    mStartBox = addHeadBox(ArrowHeadComboBox::StartArrow, tr("Start arrow"));
+    connect(mStartBox, &ArrowHeadComboBox::arrowTypeChanged, this,
+            [this](ArrowHeadType type) { onStartArrowTypeChanged(int(type)); });
+    mEndBox = addHeadBox(ArrowHeadComboBox::EndArrow, tr("End arrow"));
+    connect(mEndBox, &ArrowHeadComboBox::arrowTypeChanged, this,
+            [this](ArrowHeadType type) { onEndArrowTypeChanged(int(type)); });
+
+    JuxColorPalette* palette = addColorPalette(this, bar, layer, false);
+    connect(palette, &JuxColorPalette::sigMainColorChanged, this, &BrokenLineActions::onColorChanged);
+    connect(mArrowCheck, &EditCtrl::CheckBox::sigClicked, this, &BrokenLineActions::onArrowCheckClicked);
+}
+
+void BrokenLineActions::showHeadControls()
+{
+    const auto showBox = [](ArrowHeadComboBox* box, int type, bool enabled) {
+        if (!box) {
+            return;
+        }
+        const QSignalBlocker block(box);
+        box->setArrowType(ArrowHeadType(type));
+        box->setEnabled(enabled);
+    };
+    showBox(mStartBox, mControls.startType, mControls.startEnabled);
+    showBox(mEndBox, mControls.endType, mControls.endEnabled);
+    if (mArrowCheck) {
+        const QSignalBlocker block(mArrowCheck);
+        mArrowCheck->setChecked(mControls.checked);
+        mArrowCheck->setEnabled(mControls.checkEnabled);
+    }
 }
 
 void BrokenLineActions::installTabShortcut(QWidget* window)
@@ -47,6 +145,21 @@ void BrokenLineActions::refreshWidgets()
 {
     const MarkBrokenLineConfig& config = MarkBrokenLineConfig::instance();
     const bool fill = config.fill;
+    if (mPenStyle) {
+        const QSignalBlocker block(mPenStyle);
+        mPenStyle->setPenStyle(fill ? kFillingEntry : config.penStyle);
+    }
+    if (mStraightCurve) {
+        const QSignalBlocker block(mStraightCurve);
+        mStraightCurve->setMode(config.straightCurveMode);
+    }
+    if (mPenSize) {
+        const QSignalBlocker block(mPenSize);
+        mPenSize->setValue(config.penWidth);
+    }
+    if (JuxColorPalette* palette = colorPalette()) {
+        palette->setMainColor(MarkConfigBase::toolColor(config.color), false);
+    }
     const int start = MarkBrokenLineConfig::usableHeadType(config.startArrowType);
     const int end = MarkBrokenLineConfig::usableHeadType(config.endArrowType);
     mControls.startType = start;
@@ -69,6 +182,8 @@ void BrokenLineActions::refreshWidgets()
         mControls.checked = false;
         mControls.startEnabled = mControls.endEnabled = false;
     }
+    // Shown directly too: a caller may have blocked this object's signals.
+    showHeadControls();
     emit sigHeadControlsChanged();
 }
 
@@ -76,6 +191,9 @@ bool BrokenLineActions::setColor(const QColor& color)
 {
     if (!color.isValid()) {
         return false;
+    }
+    if (colorPalette()) {
+        return EditActions::setColor(color);
     }
     onColorChanged(color);
     return true;

@@ -6,7 +6,14 @@
 #include <QPointer>
 #include <QShortcut>
 
+class ArrowHeadComboBox;
+class BtnRadioGroup;
+class QPenStyleCombobox;
 class QWidget;
+namespace EditCtrl {
+class CheckBox;
+class PenSizeCtrl;
+} // namespace EditCtrl
 
 // The broken-line tool's options: straight or curve, pen style with a filling entry, width,
 // colour, and the arrow heads at both ends with a check box that switches a remembered pair of
@@ -45,6 +52,13 @@ public:
     void installTabShortcut(QWidget* window);
     QShortcut* tabShortcut() const { return mTabShortcut.data(); }
 
+    BtnRadioGroup* straightCurveGroup() const;
+    QPenStyleCombobox* penStyleBox() const;
+    EditCtrl::PenSizeCtrl* penSizeCtrl() const;
+    ArrowHeadComboBox* startArrowBox() const;
+    ArrowHeadComboBox* endArrowBox() const;
+    EditCtrl::CheckBox* arrowCheckBox() const;
+
     static EditActions* create(QObject* parent);
 
 signals:
@@ -65,7 +79,15 @@ public slots:
 private:
     void onHeadTypeChanged(bool start, int type);
     void writeHeadDefault(bool start, int type);
+    // The bar's head boxes and check box follow headControls(), without announcing anything.
+    void showHeadControls();
 
+    QPointer<BtnRadioGroup> mStraightCurve;
+    QPointer<QPenStyleCombobox> mPenStyle;
+    QPointer<EditCtrl::PenSizeCtrl> mPenSize;
+    QPointer<ArrowHeadComboBox> mStartBox;
+    QPointer<ArrowHeadComboBox> mEndBox;
+    QPointer<EditCtrl::CheckBox> mArrowCheck;
     QCursor mCursor;
     HeadControls mControls;
     int mStartType = 0;

@@ -1,14 +1,19 @@
 #include "editor/items/eraser/EraserActions.h"
 
+#include "actionsbar/ActionsBar.h"
+#include "editor/BtnRadioGroup.h"
+#include "editor/EditCtrlSizePresets.h"
 #include "editor/EditItem.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/items/eraser/MarkEraserConfig.h"
 #include "notification/JuxMsgBox.h"
+#include "style/JuxStyleTheme.h"
 #include "utils/JuxCursor.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QDebug>
 #include <QGraphicsView>
+#include <QPushButton>
 
 const char* const EraserActions::kConfirmKey = "Eraser.ConfirmClearAllMark";
 
@@ -25,6 +30,21 @@ EditActions* EraserActions::create(QObject* parent)
     return new EraserActions(parent);
 }
 
+BtnRadioGroup* EraserActions::pathModeGroup() const
+{
+    return mPathMode;
+}
+
+EditCtrl::PenSizeCtrl* EraserActions::penSizeCtrl() const
+{
+    return mPenSize;
+}
+
+QPushButton* EraserActions::clearAllButton() const
+{
+    return mClearAll;
+}
+
 EraserActions::ConfirmFunc& EraserActions::confirmFunc()
 {
     static ConfirmFunc confirm;
@@ -38,12 +58,44 @@ void EraserActions::setConfirmFunc(ConfirmFunc confirm)
 
 void EraserActions::refreshWidgets()
 {
+    const QSignalBlocker block(this);
+    const MarkEraserConfig& config = MarkEraserConfig::instance();
+    if (mPenSize) {
+        mPenSize->setValue(config.penWidth);
+    }
+    if (mPathMode) {
+        const QSignalBlocker groupBlock(mPathMode);
+        mPathMode->setMode(config.pathMode);
+    }
+    updateSizeEnabled();
     updateCursor();
 }
 
-void EraserActions::setActionsBar(ActionsBar*, int)
+void EraserActions::setActionsBar(ActionsBar* bar, int layer)
 {
-    qWarning() << "[EraserActions::setActionsBar] not available";
+    if (!bar) {
+        return;
+    }
+    mPathMode = addPathModeGroup(bar, layer, MarkEraserConfig::FreeHand);
+    connect(mPathMode, &BtnRadioGroup::sigSelected, this,
+            [this](const QVariant& mode, QAbstractButton*, QAbstractButton*) {
+                onPathModeSelected(mode.toInt());
+            });
+
+    mPenSize = addPenSizeCtrl(bar, layer);
+    connect(mPenSize, &EditCtrl::SizeCtrl::sigValueChanged, this, &EraserActions::onPenWidthChanged);
+
+    bar->addGapLine(layer, 2, 4, 0.5);
+    const QColor danger = JuxStyleTheme::instance()->getColor(QStringLiteral("danger/danger"));
+    mClearAll = addIconTextButton(bar, layer, QChar(0xE6A0), tr("Clear All"), danger, tr("Clear All Marks"));
+    connect(mClearAll, &QPushButton::clicked, this, &EraserActions::onClearAllClicked);
+}
+
+void EraserActions::updateSizeEnabled()
+{
+    if (mPenSize) {
+        mPenSize->setEnabled(isSizeEnabled());
+    }
 }
 
 bool EraserActions::isSizeEnabled() const
@@ -63,6 +115,7 @@ void EraserActions::onPathModeSelected(int mode)
     MarkConfigBase::setIfDifferent(config.key("PathMode"), config.pathMode, mode);
     emit sigConfigUpdated();
     updateCursor();
+    updateSizeEnabled();
 }
 
 void EraserActions::onPenWidthChanged(double width)

@@ -3,8 +3,15 @@
 #include "editor/EditActions.h"
 
 #include <QCursor>
+#include <QPointer>
 
 #include <functional>
+
+class BtnRadioGroup;
+class QPushButton;
+namespace EditCtrl {
+class PenSizeCtrl;
+} // namespace EditCtrl
 
 // The eraser tool's options: free-hand or rectangle, the brush width, and "Clear All", which
 // after a confirmation deletes every annotation of the canvas for good.
@@ -27,6 +34,10 @@ public:
     bool isSizeEnabled() const;
     void updateCursor();
 
+    BtnRadioGroup* pathModeGroup() const;
+    EditCtrl::PenSizeCtrl* penSizeCtrl() const;
+    QPushButton* clearAllButton() const;
+
     // Replaces the confirmation dialog; an empty function brings the dialog back.
     static void setConfirmFunc(ConfirmFunc confirm);
 
@@ -43,6 +54,10 @@ public slots:
 private:
     static ConfirmFunc& confirmFunc();
     bool confirmWithDialog(bool* notAskAgain);
+    void updateSizeEnabled();
 
+    QPointer<EditCtrl::PenSizeCtrl> mPenSize;
+    QPointer<BtnRadioGroup> mPathMode;
+    QPointer<QPushButton> mClearAll;
     QCursor mCursor;
 };

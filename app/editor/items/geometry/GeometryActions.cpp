@@ -7,11 +7,15 @@
 #include "editor/EditCtrlSizePresets.h"
 #include "editor/QPenStyleCombobox.h"
 #include "editor/items/geometry/MarkGeometryConfig.h"
+#include "utils/JuxCursor.h"
 
 #include <QAbstractButton>
 #include <QDebug>
 
-GeometryActions::GeometryActions(QObject* parent) : EditActions(parent), mCursor(Qt::CrossCursor) {}
+GeometryActions::GeometryActions(QObject* parent)
+    : EditActions(parent), mCursor(JuxCursor::getJuxCursor(JuxCursor::Cross, 0))
+{
+}
 
 EditActions* GeometryActions::create(QObject* parent)
 {

@@ -1,17 +1,74 @@
 #include "editor/items/spotlight/HighLightActions.h"
 
+#include "actionsbar/ActionsBar.h"
+#include "editor/BtnRadioGroup.h"
+#include "editor/EditCtrlCheckBox.h"
+#include "editor/EditCtrlSizeCtrl.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/items/spotlight/EditItemHighLightTypeParams.h"
+#include "editor/items/spotlight/FloatPanelHighLightStroke.h"
 #include "editor/items/spotlight/HighLightMaskItem.h"
 #include "editor/items/spotlight/MarkHighLightConfig.h"
+#include "utils/JuxCursor.h"
+#include "widget/FloatPanel.h"
+#include "widget/IconButtonWithFloatPanel.h"
+#include "widget/JuxSlider.h"
 
+#include <QAbstractButton>
 #include <QDebug>
+#include <QLabel>
+#include <QWheelEvent>
 
-HighLightActions::HighLightActions(QObject* parent) : EditActions(parent), mCursor(Qt::CrossCursor) {}
+namespace HighLightActionsText {
+QString percent(double value)
+{
+    return QString::number(int(value)) + QLatin1Char('%');
+}
+} // namespace HighLightActionsText
+
+HighLightActions::HighLightActions(QObject* parent)
+    : EditActions(parent), mCursor(JuxCursor::getJuxCursor(JuxCursor::Cross, 0))
+{
+}
 
 EditActions* HighLightActions::create(QObject* parent)
 {
     return new HighLightActions(parent);
+}
+
+BtnRadioGroup* HighLightActions::shapeGroup() const
+{
+    return mShapeGroup;
+}
+
+JuxSlider* HighLightActions::opacitySlider() const
+{
+    return mOpacity;
+}
+
+QLabel* HighLightActions::opacityLabel() const
+{
+    return mOpacityLabel;
+}
+
+EditCtrl::SizeCtrl* HighLightActions::strokeWidthCtrl() const
+{
+    return mStrokeWidth;
+}
+
+FloatPanelHighLightStroke* HighLightActions::strokePanel() const
+{
+    return mStrokePanel;
+}
+
+IconButtonWithFloatPanel* HighLightActions::rectangleButton() const
+{
+    return mRectangle;
+}
+
+EditCtrl::CheckBox* HighLightActions::strokeBox() const
+{
+    return mStroke;
 }
 
 HighLightMaskItem* HighLightActions::mask() const
@@ -34,13 +91,135 @@ EditItemHighLightTypeParams* HighLightActions::canvasParams(const char* caller) 
 
 void HighLightActions::refreshWidgets()
 {
-    // The bar's controls come with the tool bar; they read the defaults.
+    // The opacity slider keeps what the user set: it is the canvas's value, not the item's.
+    const QSignalBlocker block(this);
+    const MarkHighLightConfig& config = MarkHighLightConfig::instance();
+    if (mShapeGroup) {
+        const QSignalBlocker groupBlock(mShapeGroup);
+        mShapeGroup->setMode(config.pathMode);
+    }
+    if (mStrokeWidth) {
+        mStrokeWidth->setValue(config.strokeWidth);
+    }
+    if (mStrokePanel) {
+        mStrokePanel->setStrokeWidth(config.strokeWidth);
+        mStrokePanel->setColor(MarkConfigBase::toolColor(config.strokeColor));
+    }
+    if (mStroke) {
+        const QSignalBlocker boxBlock(mStroke);
+        mStroke->setChecked(config.stroke);
+    }
+    updateStrokeWidthEnabled();
 }
 
-void HighLightActions::setActionsBar(ActionsBar*, int)
+void HighLightActions::updateStrokeWidthEnabled()
+{
+    if (mStrokeWidth) {
+        mStrokeWidth->setEnabled(MarkHighLightConfig::instance().stroke);
+    }
+}
+
+void HighLightActions::setActionsBar(ActionsBar* bar, int layer)
 {
     saveTypeParamsToConfig();
-    qWarning() << "[HighLightActions::setActionsBar] bar controls not available";
+    if (!bar) {
+        return;
+    }
+    const MarkHighLightConfig& config = MarkHighLightConfig::instance();
+    setRectEllipseGroup(bar, layer);
+    bar->addGapLine(layer, 2, 4, 0.5);
+
+    QLabel* title = bar->addLabel(tr("Opacity"), 0, layer);
+    title->setStyleSheet(QStringLiteral("color: gray; font-weight: 100;"));
+
+    mOpacity = new JuxSlider(bar->getLayer(layer));
+    mOpacity->setMouseTracking(false);
+    mOpacity->setTickPosition(JuxSlider::NoTicks);
+    mOpacity->setMinimumWidth(120);
+    mOpacity->setFixedHeight(32);
+    mOpacity->setRangeFloat(1, 100);
+    mOpacity->setSingleStep(1);
+    mOpacity->setValueFloat(config.opacity);
+    connect(mOpacity, &JuxSlider::valueChanged, this, &HighLightActions::configSetOpacity);
+    bar->addWidget(mOpacity, layer, nullptr, false);
+    connect(bar, &ActionsBar::sigWheelEvent, this, &HighLightActions::onBarWheelEvent);
+
+    mOpacityLabel = new QLabel(HighLightActionsText::percent(config.opacity), bar->getLayer(layer));
+    connect(mOpacity, &JuxSlider::valueChanged, mOpacityLabel,
+            [label = mOpacityLabel](double value) { label->setText(HighLightActionsText::percent(value)); });
+    bar->addWidget(mOpacityLabel, layer, nullptr, false);
+    bar->addGapLine(layer, 2, 4, 0.5);
+
+    mStroke = new EditCtrl::CheckBox(tr("Stroke"), bar->getLayer(layer));
+    mStroke->setToolTip(tr("Hold Ctrl and scroll to adjust stroke width"));
+    bar->addWidget(mStroke, layer, nullptr, true);
+    connect(mStroke, &EditCtrl::CheckBox::sigClicked, this, [this](bool on) {
+        configSetStroke(on);
+        updateStrokeWidthEnabled();
+    });
+    bar->addGap(12, layer);
+
+    mStrokeWidth = new EditCtrl::SizeCtrl(bar->getLayer(layer));
+    SizeCtrlParams params;
+    params.minimum = FloatPanelHighLightStroke::kMinWidth;
+    params.maximum = FloatPanelHighLightStroke::kMaxWidth;
+    params.step = 1;
+    params.value = config.strokeWidth;
+    params.icon = QChar(0xE631);
+    params.title = tr("Stroke Width");
+    params.decimals = 0;
+    params.withFloatPanel = true;
+    mStrokeWidth->init(params);
+    bar->addWidget(mStrokeWidth, layer, nullptr, true);
+
+    // The outline panel replaces the size panel: width and colour in one place.
+    mStrokePanel = new FloatPanelHighLightStroke(mStrokeWidth);
+    connect(mStrokePanel, &FloatPanelHighLightStroke::sigStrokeWidthChanged, this, [this](double width) {
+        mStrokeWidth->setValue(width);
+        configSetStrokeWidth(width);
+    });
+    connect(mStrokePanel, &FloatPanelHighLightStroke::sigColorChanged, this,
+            &HighLightActions::configSetStrokeColor);
+    connect(mStrokeWidth, &EditCtrl::SizeCtrl::sigValueChanged, this, [this](double width) {
+        mStrokePanel->setStrokeWidth(width);
+        configSetStrokeWidth(width);
+    });
+    FloatPanel* sizePanel = mStrokeWidth->currentPanel();
+    mStrokeWidth->setPanel(mStrokePanel);
+    delete sizePanel; // it would still open over the control beside the outline panel
+    updateStrokeWidthEnabled();
+}
+
+void HighLightActions::setRectEllipseGroup(ActionsBar* bar, int layer)
+{
+    if (!bar) {
+        return;
+    }
+    mRectangle = createRectRoundButton(
+        bar->getLayer(layer), [this](double radius) { onRoundRadiusChanged(radius); },
+        []() { return MarkHighLightConfig::instance().rectRoundRadius; });
+    bar->addWidget(mRectangle, layer, nullptr, true);
+    QAbstractButton* ellipse = bar->addButton(QChar(0xE602), tr("Ellipse"), layer);
+    mShapeGroup = new BtnRadioGroup(bar->getLayer(layer));
+    mShapeGroup->exclusive = true;
+    mShapeGroup->addButton(mRectangle, 2);
+    mShapeGroup->addButton(ellipse, 3);
+    connect(mShapeGroup, &BtnRadioGroup::sigSelected, this,
+            [this](const QVariant& mode, QAbstractButton*, QAbstractButton*) {
+                onPathModeSelected(mode.toInt());
+            });
+}
+
+void HighLightActions::onBarWheelEvent(QWheelEvent* event)
+{
+    if (!event) {
+        return;
+    }
+    if (mStrokeWidth && mStrokeWidth->underMouse()) {
+        mStrokeWidth->handleWheel(event);
+        return;
+    }
+    onBarWheel(event->angleDelta().y());
 }
 
 void HighLightActions::saveTypeParamsToConfig()
@@ -58,9 +237,10 @@ void HighLightActions::saveTypeParamsToConfig()
 
 bool HighLightActions::setColor(const QColor& color)
 {
-    if (!color.isValid()) {
+    if (!mStrokePanel || !color.isValid()) {
         return false;
     }
+    mStrokePanel->setColor(color);
     configSetStrokeColor(color);
     return true;
 }
@@ -124,6 +304,12 @@ void HighLightActions::onBarWheel(int angleDelta)
     if (angleDelta == 0) {
         return;
     }
-    const double current = MarkHighLightConfig::instance().opacity;
-    configSetOpacity(qBound(1.0, current + (angleDelta > 0 ? 5 : -5), 100.0));
+    const double current = mOpacity ? mOpacity->value() : MarkHighLightConfig::instance().opacity;
+    const double next = qBound(1.0, current + (angleDelta > 0 ? 5 : -5), 100.0);
+    if (mOpacity) {
+        // The slider announces the change, which stores it and updates the label.
+        mOpacity->setValueFloat(next);
+        return;
+    }
+    configSetOpacity(next);
 }
