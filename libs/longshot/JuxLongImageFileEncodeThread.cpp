@@ -1,6 +1,7 @@
 #include "longshot/JuxLongImageFileEncodeThread.h"
 
 #include "longshot/LongImageRows.h"
+#include "utils/LogSafe.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -313,7 +314,7 @@ bool JuxLongImageFileEncodeThread::encodeJpeg()
     }
     QSaveFile file(mFilePath);
     if (!file.open(QIODevice::WriteOnly)) {
-        qWarning().noquote() << tag << "Failed to open output file:" << mFilePath;
+        qWarning().noquote() << tag << "Failed to open output file:" << describePathForLog(mFilePath);
         return false;
     }
     LongImageEncodeRows rows{*this, format, bgrx, tag};
@@ -369,7 +370,7 @@ bool JuxLongImageFileEncodeThread::encodeJpeg()
     jpeg_finish_compress(&cinfo);
     jpeg_destroy_compress(&cinfo);
     if (!file.commit()) {
-        qWarning().noquote() << tag << "Failed to commit output file:" << mFilePath;
+        qWarning().noquote() << tag << "Failed to commit output file:" << describePathForLog(mFilePath);
         return false;
     }
     return true;
@@ -396,7 +397,7 @@ bool JuxLongImageFileEncodeThread::encodePng()
     }
     QSaveFile file(mFilePath);
     if (!file.open(QIODevice::WriteOnly)) {
-        qWarning().noquote() << tag << "Failed to open output file:" << mFilePath;
+        qWarning().noquote() << tag << "Failed to open output file:" << describePathForLog(mFilePath);
         return false;
     }
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -449,7 +450,7 @@ bool JuxLongImageFileEncodeThread::encodePng()
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     if (!file.commit()) {
-        qWarning().noquote() << tag << "Failed to commit output file:" << mFilePath;
+        qWarning().noquote() << tag << "Failed to commit output file:" << describePathForLog(mFilePath);
         return false;
     }
     return true;
