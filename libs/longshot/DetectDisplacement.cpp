@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -19,6 +20,48 @@ namespace {
 void thresholdTo255(cv::Mat& mat)
 {
     cv::threshold(mat, mat, 10, 255, cv::THRESH_BINARY);
+}
+
+// Mean absolute difference over the changed pixels at offset k: tells apart offsets whose share of
+// mismatches ties, as on smooth gradients where a shift by one row stays within the tolerance.
+double meanAbsDiffAtOffset(const cv::Mat& img1, const cv::Mat& img2, int offset, const cv::Mat& cmpMask)
+{
+    const int first = std::max(0, -offset);
+    const int last = std::min(img1.rows, img1.rows - offset);
+    long long sum = 0;
+    long long counted = 0;
+    for (int r = first; r < last; ++r) {
+        const uchar* a = img1.ptr<uchar>(r);
+        const uchar* b = img2.ptr<uchar>(r + offset);
+        const uchar* m1 = cmpMask.ptr<uchar>(r);
+        const uchar* m2 = cmpMask.ptr<uchar>(r + offset);
+        for (int c = 0; c < img1.cols; ++c) {
+            if (m1[c] | m2[c]) {
+                sum += std::abs(int(a[c]) - int(b[c]));
+                ++counted;
+            }
+        }
+    }
+    return counted ? double(sum) / double(counted) : DBL_MAX;
+}
+
+int breakScoreTie(const cv::Mat& img1, const cv::Mat& img2, const cv::Mat& cmpMask, const cv::Mat& offsetMask,
+                  const cv::Mat& scores, int best, float bestScore)
+{
+    const int half = offsetMask.rows / 2;
+    int chosen = best;
+    double chosenDiff = -1;
+    for (int k = -half; k < half; ++k) {
+        if (offsetMask.at<uchar>(half + k) == 0 || scores.at<float>(half + k) != bestScore) {
+            continue;
+        }
+        const double diff = meanAbsDiffAtOffset(img1, img2, k, cmpMask);
+        if (chosenDiff < 0 || diff < chosenDiff) {
+            chosen = k;
+            chosenDiff = diff;
+        }
+    }
+    return chosen;
 }
 
 } // namespace
@@ -172,7 +215,7 @@ void clearOffsetMaskByScore(cv::Mat& offsetMask, const cv::Mat& scores, double r
             candidates.emplace_back(k, s.at<float>(half + k));
         }
     }
-    std::sort(candidates.begin(), candidates.end(),
+    std::stable_sort(candidates.begin(), candidates.end(),
               [](const std::pair<int, float>& x, const std::pair<int, float>& y) { return x.second < y.second; });
     if (candidates.empty()) {
         qWarning().noquote() << "[DetectDisplacement::clearOffsetMaskByScore] No valid offset candidates"
@@ -228,6 +271,9 @@ int detectDisplacement(const cv::Mat& reference, const cv::Mat& current, int mod
         const cv::Mat scores = calcOffsetScoreMat(a, c, change, offsets, cv::Size(w, height));
         clearOffsetMaskByScore(offsets, scores, 0.5, &best, &bestScore);
         if (w == cols && height == rows) {
+            if (bestScore < 0.3f) {
+                best = breakScoreTie(a, c, change, offsets, scores, best, bestScore);
+            }
             break;
         }
         w = std::min(cols, 2 * w);

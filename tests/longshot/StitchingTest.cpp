@@ -303,3 +303,16 @@ TEST(DisplacementDetection, HalfFrameInputCoversTheGrowingSide)
     EXPECT_FALSE(DetectDisplacement::makeHalfFrameContactInput(1, 1, QImage(), 0, 101, &out, &pos));
     EXPECT_FALSE(DetectDisplacement::makeHalfFrameContactInput(1, 1, frame, 0, 101, nullptr, &pos));
 }
+
+// An enlarged photograph has gradients so smooth that a shift by one row stays within the
+// per-pixel tolerance: the offsets tie on mismatches, and the closer match must win.
+TEST(StitchingScrollMore, SmoothEnlargedContentStaysExact)
+{
+    const QImage document = tallFixture().scaledToWidth(1200, Qt::SmoothTransformation);
+    JuxStitching engine(1);
+    for (int i = 0; i < 16; ++i) {
+        engine.tryAddImage(viewOf(document, i * 73, 700), 0, 0, false);
+        ASSERT_EQ(engine.mFramePos, i * 73) << "frame " << i;
+    }
+    EXPECT_TRUE(engine.toImage(0, engine.length()) == viewOf(document, 0, 15 * 73 + 700));
+}
