@@ -13,6 +13,28 @@
 #include <utility>
 #include <vector>
 
+namespace JuxMatchRun {
+
+// Counts the changed pixels of a run and those among them that differ by more than 10.
+// Branch-free on bytes, so the compiler turns it into vector code.
+void countRun(const uchar* a, const uchar* b, const uchar* m1, const uchar* m2, size_t n, long long& counted,
+              long long& mismatches)
+{
+    unsigned runCounted = 0;
+    unsigned runMismatches = 0;
+    for (size_t c = 0; c < n; ++c) {
+        const uchar use = (m1[c] | m2[c]) != 0;
+        const uchar diff = a[c] > b[c] ? uchar(a[c] - b[c]) : uchar(b[c] - a[c]);
+        const uchar differs = diff > 10;
+        runCounted += use;
+        runMismatches += use & differs;
+    }
+    counted += runCounted;
+    mismatches += runMismatches;
+}
+
+} // namespace JuxMatchRun
+
 namespace DetectDisplacement {
 
 namespace {
@@ -143,21 +165,18 @@ float matchImageFast(const cv::Mat& img1, const cv::Mat& img2, int offset, const
     }
     long long counted = 0;
     long long mismatches = 0;
-    for (int r = first; r < last; ++r) {
-        const uchar* a = img1.ptr<uchar>(r);
-        const uchar* b = img2.ptr<uchar>(r + offset);
-        const uchar* m1 = cmpMask.ptr<uchar>(r);
-        const uchar* m2 = cmpMask.ptr<uchar>(r + offset);
-        int rowCounted = 0;
-        int rowMismatches = 0;
-        for (int c = 0; c < cols; ++c) {
-            const int use = (m1[c] | m2[c]) != 0;
-            const int differs = std::abs(int(a[c]) - int(b[c])) > 10;
-            rowCounted += use;
-            rowMismatches += use & differs;
+    if (img1.isContinuous() && img2.isContinuous() && cmpMask.isContinuous()) {
+        // The compared rows lie back to back in memory: one run, without a loop per row (the
+        // coarse passes have very short rows).
+        const size_t from = size_t(first) * size_t(cols);
+        const size_t shifted = size_t(first + offset) * size_t(cols);
+        JuxMatchRun::countRun(img1.data + from, img2.data + shifted, cmpMask.data + from, cmpMask.data + shifted,
+                              size_t(last - first) * size_t(cols), counted, mismatches);
+    } else {
+        for (int r = first; r < last; ++r) {
+            JuxMatchRun::countRun(img1.ptr<uchar>(r), img2.ptr<uchar>(r + offset), cmpMask.ptr<uchar>(r),
+                                  cmpMask.ptr<uchar>(r + offset), size_t(cols), counted, mismatches);
         }
-        counted += rowCounted;
-        mismatches += rowMismatches;
     }
     if (counted == 0) {
         return FLT_MAX;
