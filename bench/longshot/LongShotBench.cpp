@@ -129,14 +129,18 @@ void OpenCvStitcherScans(benchmark::State& state)
         cv::Ptr<cv::Stitcher> stitcher = cv::Stitcher::create(cv::Stitcher::SCANS);
         cv::Mat out;
         const auto start = Clock::now();
-        status = int(stitcher->stitch(mats, out));
+        try {
+            status = int(stitcher->stitch(mats, out));
+        } catch (const cv::Exception&) {
+            status = -1; // OpenCV gives up on frames with too few features to match
+        }
         theirsMs = msSince(start);
         const cv::Mat expected = bgrOf(set.document.copy(0, 0, width, set.covered));
         equal = status == int(cv::Stitcher::OK) && out.size() == expected.size() && out.type() == expected.type()
             && cv::norm(out, expected, cv::NORM_INF) == 0;
     }
     state.counters["ms"] = theirsMs;
-    state.counters["status"] = status;
+    state.counters["status"] = status; // 0 OK, 1 need more images, 2 homography failed, 3 camera params, -1 threw
     state.counters["equal"] = equal ? 1 : 0;
     state.counters["ratio"] = oursMs > 0 ? theirsMs / oursMs : 0;
 }

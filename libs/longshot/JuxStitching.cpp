@@ -8,19 +8,27 @@
 #include <cmath>
 #include <cstdlib>
 
+struct JuxStitching::Reference
+{
+    cv::Mat grey;
+};
+
+namespace JuxStitchingGrey {
+cv::Mat greyOf(const QImage& frame, int direction)
+{
+    return DetectDisplacement::QImage2MatGray(frame, direction == 0, 512);
+}
+} // namespace JuxStitchingGrey
+
 JuxStitching::JuxStitching(int direction)
-    : mDirection(direction)
+    : mReference(std::make_unique<Reference>())
+    , mDirection(direction)
 {
 }
 
 JuxStitching::~JuxStitching()
 {
     delete mLongImage;
-}
-
-cv::Mat JuxStitching::greyOf(const QImage& frame) const
-{
-    return DetectDisplacement::QImage2MatGray(frame, mDirection == 0, 512);
 }
 
 int JuxStitching::matchFailure(int maxLength, bool limitReached, int length) const
@@ -35,7 +43,7 @@ int JuxStitching::tryAddImage(const QImage& frame, int, int maxLength, bool limi
 {
     const int length = this->length();
     if (!mLongImage || length <= 0) {
-        mReference = greyOf(frame);
+        mReference->grey = JuxStitchingGrey::greyOf(frame, mDirection);
         mReferenceFrameSize = frame.size();
         delete mLongImage;
         mLongImage = nullptr;
@@ -48,7 +56,7 @@ int JuxStitching::tryAddImage(const QImage& frame, int, int maxLength, bool limi
             if (!mLongImage->contactImage(frame, 0)) {
                 delete mLongImage;
                 mLongImage = nullptr;
-                mReference = cv::Mat();
+                mReference->grey = cv::Mat();
             }
         }
         return JuxStitchResult::NoNewContent;
@@ -58,12 +66,13 @@ int JuxStitching::tryAddImage(const QImage& frame, int, int maxLength, bool limi
     if (frame.isNull() || frame.size() != mReferenceFrameSize) {
         return matchFailure(maxLength, limitReached, length);
     }
-    const cv::Mat grey = greyOf(frame);
-    if (mReference.empty() || grey.empty() || grey.rows != mReference.rows || grey.cols != mReference.cols) {
+    const cv::Mat grey = JuxStitchingGrey::greyOf(frame, mDirection);
+    const cv::Mat& reference = mReference->grey;
+    if (reference.empty() || grey.empty() || grey.rows != reference.rows || grey.cols != reference.cols) {
         return matchFailure(maxLength, limitReached, length);
     }
-    const int k = DetectDisplacement::detectDisplacement(mReference, grey, 2);
-    if (k != 0 && std::abs(double(k)) > double(mReference.rows) * 2.0 / 3.0) {
+    const int k = DetectDisplacement::detectDisplacement(mReference->grey, grey, 2);
+    if (k != 0 && std::abs(double(k)) > double(mReference->grey.rows) * 2.0 / 3.0) {
         return matchFailure(maxLength, limitReached, length);
     }
     const int extent = mDirection == 1 ? frame.height() : frame.width();
@@ -77,7 +86,7 @@ int JuxStitching::tryAddImage(const QImage& frame, int, int maxLength, bool limi
         edge = 0;
         newLength = length - pos;
     } else if (end <= length) {
-        mReference = grey;
+        mReference->grey = grey;
         mFramePos = pos;
         return JuxStitchResult::NoNewContent;
     }
@@ -97,7 +106,7 @@ int JuxStitching::tryAddImage(const QImage& frame, int, int maxLength, bool limi
         qWarning() << "[JuxStitching::tryAddImage] The long image refused the frame; it is not placed.";
         return matchFailure(maxLength, limitReached, length);
     }
-    mReference = grey;
+    mReference->grey = grey;
     mFramePos = edge == 1 ? pos : 0;
     return edge == 1 ? JuxStitchResult::AddedAtEnd : JuxStitchResult::AddedAtHead;
 }
@@ -145,6 +154,6 @@ bool JuxStitching::crop(int start, int end)
 
 void JuxStitching::resetReference(const QImage& frame)
 {
-    mReference = greyOf(frame);
+    mReference->grey = JuxStitchingGrey::greyOf(frame, mDirection);
     mReferenceFrameSize = frame.size();
 }

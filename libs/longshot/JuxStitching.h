@@ -2,10 +2,10 @@
 
 #include "longshot/JuxLongShotGlobal.h"
 
-#include <opencv2/core.hpp>
-
 #include <QImage>
 #include <QSize>
+
+#include <memory>
 
 class JuxLongImage;
 
@@ -45,9 +45,10 @@ public:
 
 private:
     int matchFailure(int maxLength, bool limitReached, int length) const;
-    cv::Mat greyOf(const QImage& frame) const;
 
-    cv::Mat mReference;
+    // The grey form of the last accepted frame (an OpenCV matrix, kept out of this header).
+    struct Reference;
+    std::unique_ptr<Reference> mReference;
     QSize mReferenceFrameSize;
     JuxLongImage* mLongImage = nullptr;
     int mDirection = 1;
