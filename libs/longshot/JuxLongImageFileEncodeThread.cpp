@@ -384,8 +384,11 @@ bool JuxLongImageFileEncodeThread::encodePng()
         : channels == 3                       ? QImage::Format_RGB888
                                               : QImage::Format_RGBA8888;
     // Screen frames are B,G,R,A in memory: libpng swaps them itself, so no tile is converted.
-    const bool bgra = channels == 4 && mSnapshot.vertical
-        && JuxLongImageEncodeIo::isBgraMemory(mSnapshot.tiles.front().image.format());
+    const QImage::Format stored = mSnapshot.tiles.front().image.format();
+    const bool bgra = channels == 4 && mSnapshot.vertical && JuxLongImageEncodeIo::isBgraMemory(stored);
+    // An RGB32 frame is opaque by definition: its fourth byte is dropped rather than written as an
+    // alpha channel that carries nothing (a quarter less to filter and compress).
+    const bool opaque = bgra && stored == QImage::Format_RGB32;
     if (!mSnapshot.vertical && !prepareTileImages(format)) {
         return false;
     }
@@ -421,13 +424,16 @@ bool JuxLongImageFileEncodeThread::encodePng()
     png_set_write_fn(png, &file, JuxLongImageEncodeIo::pngWrite, JuxLongImageEncodeIo::pngFlush);
     png_set_user_limits(png, png_uint_32(w), png_uint_32(h));
     const int colorType = channels == 1 ? PNG_COLOR_TYPE_GRAY
-        : channels == 3                 ? PNG_COLOR_TYPE_RGB
+        : (channels == 3 || opaque)     ? PNG_COLOR_TYPE_RGB
                                         : PNG_COLOR_TYPE_RGB_ALPHA;
     png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 8, colorType, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     if (bgra) {
         png_set_bgr(png);
+    }
+    if (opaque) {
+        png_set_filler(png, 0, PNG_FILLER_AFTER);
     }
     for (qint64 r = 0; r < h; ++r) {
         if (mCancel.load()) {

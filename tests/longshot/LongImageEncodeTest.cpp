@@ -69,7 +69,20 @@ TEST(LongImageEncode, PngHoldsEveryPixelAndPassesPngcheck)
     EXPECT_TRUE(velmo::test::pngcheckPasses(path, &report)) << report.toStdString();
     const QImage read(path);
     ASSERT_EQ(read.size(), QSize(320, 1700));
+    EXPECT_FALSE(read.hasAlphaChannel()); // screen frames are opaque
     EXPECT_TRUE(read.convertToFormat(QImage::Format_RGB32) == image->toImage(0, 1700));
+}
+
+TEST(LongImageEncode, PngKeepsAnAlphaChannel)
+{
+    QTemporaryDir dir;
+    QImage frame = numberedRows(40, 0, 30).convertToFormat(QImage::Format_ARGB32);
+    frame.setPixel(3, 4, qRgba(10, 20, 30, 40));
+    auto image = longImageOf(frame);
+    const QString path = dir.filePath(QStringLiteral("alpha.png"));
+    ASSERT_EQ(encodeAndWait(*image, path), true);
+    const QImage read = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    EXPECT_TRUE(read == frame);
 }
 
 TEST(LongImageEncode, HorizontalImageIsWrittenInTheFramesOrientation)
