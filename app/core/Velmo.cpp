@@ -14,6 +14,7 @@
 #include "core/seams/PinSeam.h"
 #include "core/seams/ScreenshotSeam.h"
 #include "core/seams/ShotHandoffSeam.h"
+#include "longshot/LongShotLauncher.h"
 #include "core/seams/TranslationSeam.h"
 #include "screenshot/ScreenShotLauncher.h"
 #include "systemutils/ShellIntegration.h"
@@ -412,7 +413,7 @@ void Velmo::directScreenShotSpRect(int type, int shotAction)
 
 void Velmo::longScreenShot(QRect baseRect, QMap<QString, QString> varMap)
 {
-    ShotHandoffSeam::current().longScreenShot(baseRect, varMap);
+    LongShotLauncher::open(baseRect, varMap);
 }
 
 void Velmo::longScreenShot(QRect baseRect)

@@ -6,6 +6,7 @@
 #include "core/Velmo.h"
 #include "core/seams/SeamSlot.h"
 #include "core/seams/ShotHandoffSeam.h"
+#include "longshot/LongShotLauncher.h"
 #include "screenshot/custom/CustomScreenshot.h"
 #include "utils/GeometryUtils.h"
 #include "core/seams/UsageTrackSeam.h"
@@ -658,7 +659,7 @@ void ScreenShotView::longShot()
         qWarning() << "[ScreenShotView::longShot] View was destroyed while emitting long-shot signal";
         return;
     }
-    if (ShotHandoffSeam::current().longScreenShot(rect, map)) {
+    if (LongShotLauncher::open(rect, map)) {
         recordShotRect();
         exitShot();
     }

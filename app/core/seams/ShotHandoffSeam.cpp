@@ -59,11 +59,6 @@ QString ShotHandoffSeam::decodeQRCode(const QPixmap& image, bool* available)
     return FirstQRCodeText(DecodeQRCode(image.toImage()));
 }
 
-bool ShotHandoffSeam::longScreenShot(QRect, const QMap<QString, QString>&)
-{
-    return seamNotAvailable("ShotHandoffSeam::longScreenShot", true);
-}
-
 bool ShotHandoffSeam::gifScreenShot(QRect, const QMap<QString, QString>&)
 {
     return seamNotAvailable("ShotHandoffSeam::gifScreenShot", true);

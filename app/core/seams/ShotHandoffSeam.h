@@ -10,7 +10,7 @@
 class QMimeData;
 
 // What a finished screenshot hands to subsystems built later: pins, the save dialog, printing,
-// translation, table and formula recognition, text recognition, long and animated screenshots,
+// translation, table and formula recognition, text recognition, animated screenshots,
 // the annotation editor, the shutter sound and usage statistics.
 class ShotHandoffSeam
 {
@@ -32,7 +32,6 @@ public:
     virtual bool recognizeText(const QPixmap& image);
     // The text of the topmost (then leftmost) QR code; empty when none or unavailable.
     virtual QString decodeQRCode(const QPixmap& image, bool* available);
-    virtual bool longScreenShot(QRect screenRect, const QMap<QString, QString>& vars);
     virtual bool gifScreenShot(QRect screenRect, const QMap<QString, QString>& vars);
     // Annotation editing on the open overlay.
     virtual bool startEdit(QObject* view);

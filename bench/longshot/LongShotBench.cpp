@@ -1,0 +1,251 @@
+// Long screenshots, one run, peers side by side:
+// - Stitch/<width>: JuxStitching::tryAddImage per frame over a document scrolled under a view of
+//   1920x1080 or 800x600 (counters: median and worst ms per frame, equal = the result is the
+//   document pixel for pixel).
+// - OpenCvStitcherScans/<width>: the same frames through cv::Stitcher in SCANS mode (counters: ms for
+//   the whole run, equal, ratio = its time over ours for the same frames).
+// - EncodePng1920x100000, EncodeJpeg1920x65000: the streamed writer (MB/s of pixels, per-row µs,
+//   peak memory beside the tiles); QtPng1920x20000: Qt's PNG writer on one whole image (per-row µs).
+#include "longshot/JuxLongImage.h"
+#include "longshot/JuxStitching.h"
+
+#include <benchmark/benchmark.h>
+
+#include <opencv2/stitching.hpp>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QImage>
+#include <QImageWriter>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The fixture's photographs scaled to the view's width and stacked until the document is tall.
+QImage documentFor(int width, int minHeight)
+{
+    const QImage photo = QImage(QStringLiteral(VELMO_LONGSHOT_FIXTURES "/tall-photos.jpg"))
+                             .convertToFormat(QImage::Format_RGB32)
+                             .scaledToWidth(width, Qt::SmoothTransformation);
+    QImage doc(width, std::max(minHeight, photo.height()), QImage::Format_RGB32);
+    for (int y = 0; y < doc.height(); y += photo.height()) {
+        for (int r = 0; r < photo.height() && y + r < doc.height(); ++r) {
+            memcpy(doc.scanLine(y + r), photo.constScanLine(r), size_t(doc.bytesPerLine()));
+        }
+    }
+    return doc;
+}
+
+struct ScrollSet
+{
+    QImage document;
+    std::vector<QImage> frames;
+    int covered = 0; // rows of the document the frames show
+};
+
+// A hand's pace: three wheel notches (about a tenth of the view) per capture tick.
+ScrollSet scrollSet(int width, int height, int frameCount)
+{
+    ScrollSet set;
+    const int step = height / 10 + 1;
+    set.document = documentFor(width, height + step * frameCount);
+    for (int i = 0; i < frameCount; ++i) {
+        set.frames.push_back(set.document.copy(0, i * step, width, height));
+    }
+    set.covered = (frameCount - 1) * step + height;
+    return set;
+}
+
+void Stitch(benchmark::State& state)
+{
+    const int width = int(state.range(0));
+    const int height = int(state.range(1));
+    const ScrollSet set = scrollSet(width, height, 40);
+    std::vector<double> times;
+    bool equal = false;
+    for (auto _ : state) {
+        JuxStitching engine(1);
+        for (const QImage& frame : set.frames) {
+            const auto start = Clock::now();
+            benchmark::DoNotOptimize(engine.tryAddImage(frame, 0, 2000000, false));
+            times.push_back(msSince(start));
+        }
+        equal = engine.toImage(0, engine.length()) == set.document.copy(0, 0, width, set.covered);
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["worst_ms"] = times.back();
+    state.counters["equal"] = equal ? 1 : 0;
+    state.counters["total_ms"] = std::accumulate(times.begin(), times.end(), 0.0) / double(state.iterations());
+}
+BENCHMARK(Stitch)->Args({1920, 1080})->Args({800, 600})->Unit(benchmark::kMillisecond)->Iterations(3);
+
+cv::Mat bgrOf(const QImage& image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888).rgbSwapped();
+    return cv::Mat(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar*>(rgb.constBits()), size_t(rgb.bytesPerLine()))
+        .clone();
+}
+
+void OpenCvStitcherScans(benchmark::State& state)
+{
+    const int width = int(state.range(0));
+    const int height = int(state.range(1));
+    const ScrollSet set = scrollSet(width, height, 40);
+    std::vector<cv::Mat> mats;
+    for (const QImage& frame : set.frames) {
+        mats.push_back(bgrOf(frame));
+    }
+    double oursMs = 0;
+    {
+        const auto start = Clock::now();
+        JuxStitching engine(1);
+        for (const QImage& frame : set.frames) {
+            engine.tryAddImage(frame, 0, 2000000, false);
+        }
+        oursMs = msSince(start);
+    }
+    double theirsMs = 0;
+    bool equal = false;
+    int status = -1;
+    for (auto _ : state) {
+        cv::Ptr<cv::Stitcher> stitcher = cv::Stitcher::create(cv::Stitcher::SCANS);
+        cv::Mat out;
+        const auto start = Clock::now();
+        try {
+            status = int(stitcher->stitch(mats, out));
+        } catch (const cv::Exception&) {
+            status = -1; // OpenCV gives up on frames with too few features to match
+        }
+        theirsMs = msSince(start);
+        const cv::Mat expected = bgrOf(set.document.copy(0, 0, width, set.covered));
+        equal = status == int(cv::Stitcher::OK) && out.size() == expected.size() && out.type() == expected.type()
+            && cv::norm(out, expected, cv::NORM_INF) == 0;
+    }
+    state.counters["ms"] = theirsMs;
+    state.counters["status"] = status; // 0 OK, 1 need more images, 2 homography failed, 3 camera params, -1 threw
+    state.counters["equal"] = equal ? 1 : 0;
+    state.counters["ratio"] = oursMs > 0 ? theirsMs / oursMs : 0;
+}
+BENCHMARK(OpenCvStitcherScans)->Args({1920, 1080})->Args({800, 600})->Unit(benchmark::kMillisecond)->Iterations(1);
+
+long statusKb(const char* field)
+{
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(in, line)) {
+        if (line.rfind(key, 0) == 0) {
+            return std::stol(line.substr(key.size()));
+        }
+    }
+    return 0;
+}
+
+// Resets the peak resident size so that VmHWM shows the peak of what follows.
+void resetPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+std::unique_ptr<JuxLongImage> longImage(int width, int rows)
+{
+    const QImage doc = documentFor(width, 4000);
+    JuxLongImageConfig config;
+    config.channels = 4;
+    config.fixedSize = width;
+    auto image = std::make_unique<JuxLongImage>(config);
+    for (int at = 0; at < rows; at += doc.height()) {
+        const int n = std::min(doc.height(), rows - at);
+        image->contactImage(n == doc.height() ? doc : doc.copy(0, 0, width, n), at);
+    }
+    return image;
+}
+
+void encodeRun(benchmark::State& state, int width, int rows, const char* fileName)
+{
+    QTemporaryDir dir;
+    auto image = longImage(width, rows);
+    const QString path = dir.filePath(QString::fromLatin1(fileName));
+    double ms = 0;
+    long peakBesideTilesKb = 0;
+    bool ok = false;
+    for (auto _ : state) {
+        const long before = statusKb("VmRSS");
+        resetPeak();
+        QEventLoop loop;
+        QObject::connect(image.get(), &JuxLongImage::sigEncodeFinished, &loop, [&](bool success) {
+            ok = success;
+            loop.quit();
+        });
+        const auto start = Clock::now();
+        if (!image->startEncodeToFile(path)) {
+            state.SkipWithError("encode did not start");
+            return;
+        }
+        loop.exec();
+        ms = msSince(start);
+        peakBesideTilesKb = statusKb("VmHWM") - before;
+        QObject::disconnect(image.get(), &JuxLongImage::sigEncodeFinished, &loop, nullptr);
+    }
+    const double pixelsMb = double(width) * rows * 4 / 1e6;
+    state.counters["ok"] = ok ? 1 : 0;
+    state.counters["MB_per_s"] = pixelsMb / (ms / 1000.0);
+    state.counters["us_per_row"] = ms * 1000.0 / rows;
+    state.counters["peak_beside_tiles_mb"] = double(peakBesideTilesKb) / 1024.0;
+    state.counters["file_mb"] = double(QFile(path).size()) / 1e6;
+}
+
+void EncodePng1920x100000(benchmark::State& state)
+{
+    encodeRun(state, 1920, 100000, "long.png");
+}
+BENCHMARK(EncodePng1920x100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void EncodeJpeg1920x65000(benchmark::State& state)
+{
+    encodeRun(state, 1920, 65000, "long.jpg");
+}
+BENCHMARK(EncodeJpeg1920x65000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void EncodePng1920x20000(benchmark::State& state)
+{
+    encodeRun(state, 1920, 20000, "same.png");
+}
+BENCHMARK(EncodePng1920x20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void QtPng1920x20000(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QImage whole = longImage(1920, 20000)->toImage(0, 20000);
+    const QString path = dir.filePath(QStringLiteral("qt.png"));
+    double ms = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        QImageWriter writer(path, "png");
+        benchmark::DoNotOptimize(writer.write(whole));
+        ms = msSince(start);
+    }
+    state.counters["us_per_row"] = ms * 1000.0 / 20000;
+    state.counters["file_mb"] = double(QFile(path).size()) / 1e6;
+}
+BENCHMARK(QtPng1920x20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "longshot/JuxLongShotGlobal.h"
+
+#include <opencv2/core.hpp>
+
+#include <QImage>
+
+// How far the content of one grab moved against the previous one, in grey rows. Offset k means
+// that row r of the reference shows what row r + k of the current frame shows; scrolling forward
+// gives a negative k.
+namespace DetectDisplacement {
+
+// Grey, optionally rotated 90° clockwise (a frame's x axis becomes the rows), at most `maxWidth`
+// columns wide with the rows kept. Empty for an invalid image.
+JUXLONGSHOT_EXPORT cv::Mat QImage2MatGray(const QImage& image, bool rotateClockwise, int maxWidth);
+// Mode 2 admits offsets of both signs, 1 only positive, 0 only negative ones. The reference's row
+// count when no acceptable offset exists.
+JUXLONGSHOT_EXPORT int detectDisplacement(const cv::Mat& reference, const cv::Mat& current, int mode);
+// Bounding box of the pixels that differ by more than 10; `mask` receives them inside it.
+JUXLONGSHOT_EXPORT cv::Rect findChangedRegion(const cv::Mat& a, const cv::Mat& b, cv::Mat* mask = nullptr);
+JUXLONGSHOT_EXPORT void prepareGray(cv::Mat& mat);
+JUXLONGSHOT_EXPORT cv::Mat calcOffsetScoreMat(const cv::Mat& img1, const cv::Mat& img2, const cv::Mat& cmpMask,
+                                              const cv::Mat& offsetMask, cv::Size workSize);
+// Keeps the best (1 - ratio) share of the candidates in the offset mask.
+JUXLONGSHOT_EXPORT void clearOffsetMaskByScore(cv::Mat& offsetMask, const cv::Mat& scores, double ratio,
+                                               int* bestOffset, float* bestScore);
+// Share of mismatching pixels among the changed ones for offset k; FLT_MAX when none compare.
+JUXLONGSHOT_EXPORT float matchImageFast(const cv::Mat& img1, const cv::Mat& img2, int offset, const cv::Mat& cmpMask);
+// The half of a frame on its growing side (edge 0 head, 1 end) and where it goes.
+JUXLONGSHOT_EXPORT bool makeHalfFrameContactInput(int direction, int edge, const QImage& frame, int startPos,
+                                                  int endPos, QImage* outImage, int* outPos);
+
+} // namespace DetectDisplacement

@@ -1,0 +1,159 @@
+#include "longshot/JuxStitching.h"
+
+#include "longshot/DetectDisplacement.h"
+#include "longshot/JuxLongImage.h"
+
+#include <QDebug>
+
+#include <cmath>
+#include <cstdlib>
+
+struct JuxStitching::Reference
+{
+    cv::Mat grey;
+};
+
+namespace JuxStitchingGrey {
+cv::Mat greyOf(const QImage& frame, int direction)
+{
+    return DetectDisplacement::QImage2MatGray(frame, direction == 0, 512);
+}
+} // namespace JuxStitchingGrey
+
+JuxStitching::JuxStitching(int direction)
+    : mReference(std::make_unique<Reference>())
+    , mDirection(direction)
+{
+}
+
+JuxStitching::~JuxStitching()
+{
+    delete mLongImage;
+}
+
+int JuxStitching::matchFailure(int maxLength, bool limitReached, int length) const
+{
+    if (limitReached || (maxLength > 0 && length >= maxLength)) {
+        return JuxStitchResult::LengthLimit;
+    }
+    return JuxStitchResult::MatchFailed;
+}
+
+int JuxStitching::tryAddImage(const QImage& frame, int, int maxLength, bool limitReached)
+{
+    const int length = this->length();
+    if (!mLongImage || length <= 0) {
+        mReference->grey = JuxStitchingGrey::greyOf(frame, mDirection);
+        mReferenceFrameSize = frame.size();
+        delete mLongImage;
+        mLongImage = nullptr;
+        if (!frame.isNull()) {
+            JuxLongImageConfig config;
+            config.channels = qMax(1, frame.depth() / 8);
+            config.fixedSize = mDirection == 1 ? frame.width() : frame.height();
+            config.vertical = mDirection == 1;
+            mLongImage = new JuxLongImage(config);
+            if (!mLongImage->contactImage(frame, 0)) {
+                delete mLongImage;
+                mLongImage = nullptr;
+                mReference->grey = cv::Mat();
+            }
+        }
+        return JuxStitchResult::NoNewContent;
+    }
+    // Grey frames are at most 512 columns wide, so frames of two widths above that compare as
+    // equal in grey: the frames' own sizes must match too.
+    if (frame.isNull() || frame.size() != mReferenceFrameSize) {
+        return matchFailure(maxLength, limitReached, length);
+    }
+    const cv::Mat grey = JuxStitchingGrey::greyOf(frame, mDirection);
+    const cv::Mat& reference = mReference->grey;
+    if (reference.empty() || grey.empty() || grey.rows != reference.rows || grey.cols != reference.cols) {
+        return matchFailure(maxLength, limitReached, length);
+    }
+    const int k = DetectDisplacement::detectDisplacement(mReference->grey, grey, 2);
+    if (k != 0 && std::abs(double(k)) > double(mReference->grey.rows) * 2.0 / 3.0) {
+        return matchFailure(maxLength, limitReached, length);
+    }
+    const int extent = mDirection == 1 ? frame.height() : frame.width();
+    const float x = float(extent) / float(grey.rows) * float(-k);
+    const int shift = x >= 0 ? int(std::trunc(x + 0.5f)) : int(std::floor(x + 0.5f));
+    const int pos = mFramePos + shift;
+    const int end = pos + extent;
+    int edge = 1;
+    int newLength = end;
+    if (pos < 0) {
+        edge = 0;
+        newLength = length - pos;
+    } else if (end <= length) {
+        mReference->grey = grey;
+        mFramePos = pos;
+        return JuxStitchResult::NoNewContent;
+    }
+    if (maxLength > 0 && newLength > maxLength) {
+        return JuxStitchResult::LengthLimit;
+    }
+    QImage input;
+    int inputPos = 0;
+    if (!DetectDisplacement::makeHalfFrameContactInput(mDirection, edge, frame, pos, end, &input, &inputPos)) {
+        qWarning() << "[JuxStitching::tryAddImage] Failed to build legacy half-frame contact input, fallback to full frame.";
+        input = frame;
+        inputPos = pos;
+    }
+    // A refused write must not be reported as a placement: the reference and the frame position
+    // would move past rows the long image never got, and every later write would leave a gap.
+    if (!mLongImage->contactImage(input, inputPos)) {
+        qWarning() << "[JuxStitching::tryAddImage] The long image refused the frame; it is not placed.";
+        return matchFailure(maxLength, limitReached, length);
+    }
+    mReference->grey = grey;
+    mFramePos = edge == 1 ? pos : 0;
+    return edge == 1 ? JuxStitchResult::AddedAtEnd : JuxStitchResult::AddedAtHead;
+}
+
+int JuxStitching::length() const
+{
+    return mLongImage ? mLongImage->logicalLength() : 0;
+}
+
+QSize JuxStitching::size() const
+{
+    const int length = this->length();
+    if (length <= 0) {
+        return QSize();
+    }
+    const QImage first = mLongImage->toImage(0, 1);
+    if (first.isNull()) {
+        return QSize();
+    }
+    return mDirection == 1 ? QSize(first.width(), length) : QSize(length, first.height());
+}
+
+QImage JuxStitching::toImage(int start, int end) const
+{
+    if (!mLongImage || start < 0 || start >= end) {
+        return QImage();
+    }
+    return mLongImage->toImage(start, end);
+}
+
+bool JuxStitching::crop(int start, int end)
+{
+    const int length = this->length();
+    if (!mLongImage || length <= 0 || start < 0 || start >= end || end > length) {
+        return false;
+    }
+    if (end < length) {
+        mLongImage->removeTail(end);
+    }
+    if (start > 0) {
+        mLongImage->removeHead(start);
+    }
+    return true;
+}
+
+void JuxStitching::resetReference(const QImage& frame)
+{
+    mReference->grey = JuxStitchingGrey::greyOf(frame, mDirection);
+    mReferenceFrameSize = frame.size();
+}
