@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/items/marker/SerialNumberFormat.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPainterPath>
@@ -15,14 +17,6 @@ class QWidget;
 // marker tool's cursor and the style previews; stateless.
 namespace SerialMarkerDrawing {
 
-// The dialog's range; a number outside it (from a foreign or damaged map) is written in decimal
-// so that no map can ask for millions of Roman letters.
-constexpr int kMinIndex = 0;
-constexpr int kMaxIndex = 999999;
-
-QString formatSerialIndex(int index, int serialType);
-QString serialTypeName(int serialType);
-QString chineseNumeral(unsigned number);
 double markerPenWidth(double size);
 // The text-size factor of "Serial text size" and the pointer-size factor of "Serial arrow size".
 double textSizeFactor();

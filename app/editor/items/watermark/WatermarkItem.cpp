@@ -23,34 +23,6 @@
 
 const QString WatermarkItem::kKindName = QStringLiteral("Watermark");
 
-QString formatTimeString(const QString& text, const QDateTime& time, QString* error)
-{
-    QString result;
-    int i = 0;
-    while (i < text.size()) {
-        const QChar c = text.at(i);
-        if (c != QLatin1Char('$')) {
-            result += c;
-            ++i;
-            continue;
-        }
-        const int close = text.indexOf(QLatin1Char('$'), i + 1);
-        if (close < 0) {
-            if (error) {
-                *error = QCoreApplication::translate("WatermarkItem", "Unclosed dollar sign ('$') in formatted path.");
-            }
-            return text;
-        }
-        if (close == i + 1) {
-            result += QLatin1Char('$');
-        } else {
-            result += time.toString(text.mid(i + 1, close - i - 1));
-        }
-        i = close + 1;
-    }
-    return result;
-}
-
 namespace WatermarkItemValues {
 
 // A finite value inside the bounds, or the fallback.

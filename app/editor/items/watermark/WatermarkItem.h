@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/EditItem.h"
+#include "editor/items/watermark/WatermarkTimeFormat.h"
 
 #include <QBrush>
 #include <QDateTime>
@@ -10,9 +11,6 @@
 
 struct EditItemMeta;
 
-// Expands the time parts between dollar signs with the time ("$$" is one dollar sign); an
-// unclosed sign leaves the whole text as it is and reports it in `error`.
-QString formatTimeString(const QString& text, const QDateTime& time, QString* error);
 
 // The one watermark of a canvas: a text tiled at an angle over the editing area, or placed once
 // at an anchor. It is never drawn with the pointer nor selected; its parameters mirror the
