@@ -115,7 +115,8 @@ TEST_F(BuildMarkerPath, PointerKinds)
     SerialMarkerDrawing::buildMarkerPath(s, QStringLiteral("1"), {}, QPointF(100, 0), &textRect, &font, 12, false,
                                          &pointer, 0);
     const double w = 0.4 * s;
-    EXPECT_NEAR(pointer.boundingRect().left(), r + 1.5 * w, 1.0); // starts outside the badge
+    // It starts 1.5 w outside the badge; its round cap reaches half a width back.
+    EXPECT_NEAR(pointer.boundingRect().left(), r + 1.5 * w - w / 2, 0.5);
     const QPainterPath merged = SerialMarkerDrawing::buildMarkerPath(s, QStringLiteral("1"), {}, QPointF(100, 0),
                                                                      &textRect, &font, 12, false, nullptr, 0);
     EXPECT_NEAR(merged.boundingRect().right(), 100, 1.0);

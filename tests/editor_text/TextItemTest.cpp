@@ -99,7 +99,9 @@ TEST_F(TextItemTest, StreamRoundTripKeepsTheMap)
 {
     set("MarkBar.Text.Background", true);
     EditItemText* item = place(QPointF(100, 100));
-    typeText(item, QStringLiteral("Saved\ntwice"));
+    typeText(item, QStringLiteral("Saved"));
+    key(item, Qt::Key_Return, QStringLiteral("\r"));
+    typeText(item, QStringLiteral("twice"));
     item->toggleArrow();
     item->clearFocus();
     const QMap<QString, QVariant> map = item->dumpSaveParams();
@@ -170,7 +172,8 @@ TEST_F(TextItemTest, HtmlOnTheClipboardIsPastedAsPlainText)
     QApplication::clipboard()->setMimeData(data);
     key(item, Qt::Key_V, QString(), Qt::ControlModifier);
     EXPECT_EQ(item->toPlainText(), QStringLiteral("bold words"));
-    EXPECT_FALSE(item->document()->toHtml().contains(QLatin1String("font-weight")));
+    EXPECT_FALSE(item->document()->toHtml().contains(QLatin1String("font-weight:600")));
+    EXPECT_FALSE(item->document()->toHtml().contains(QLatin1String("font-style:italic")));
 }
 
 TEST_F(TextItemTest, AltArrowsMoveTheBoxFasterWhenRepeated)

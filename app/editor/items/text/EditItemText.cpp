@@ -80,6 +80,9 @@ EditItemText::EditItemText(const QPointF& scenePos, TrigerGraphicEditManage* man
     }
     mTextRect = computeTextRect();
     alignWithViewRotation(mTextRect.center());
+    // The font changed the box after it was placed: centre it on the click again.
+    setPos(pos() + scenePos - mapToScene(mTextRect.center()));
+    storePos(pos());
     initCtrlRect();
     QTimer::singleShot(0, this, &EditItemText::updateInputMethod);
 }

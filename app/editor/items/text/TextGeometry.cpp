@@ -92,21 +92,42 @@ QPainterPath textDocumentToPath(QTextDocument* doc)
     if (!doc) {
         return path;
     }
-    QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    // Laying out fixes the lines; the document's own layouts then drop their shaping data, so
+    // each block is shaped again over the same lines to reach its glyphs.
+    doc->documentLayout()->documentSize();
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
-        QTextLayout* textLayout = block.layout();
-        if (!textLayout) {
+        const QTextLayout* laidOut = block.layout();
+        if (!laidOut || laidOut->lineCount() == 0) {
             continue;
         }
-        const QPointF blockPos = layout ? layout->blockBoundingRect(block).topLeft() : QPointF();
-        const QList<QGlyphRun> runs = textLayout->glyphRuns();
+        // The boxes hold plain text: one font for the whole block.
+        QTextCharFormat format = block.charFormat();
+        if (block.begin() != block.end() && block.begin().fragment().isValid()) {
+            format = block.begin().fragment().charFormat();
+        }
+        QTextLayout shaped(block.text(), format.font().resolve(doc->defaultFont()));
+        shaped.setTextOption(laidOut->textOption());
+        shaped.setCacheEnabled(true);
+        shaped.beginLayout();
+        for (int i = 0; i < laidOut->lineCount(); ++i) {
+            const QTextLine original = laidOut->lineAt(i);
+            QTextLine line = shaped.createLine();
+            if (!line.isValid()) {
+                break;
+            }
+            line.setNumColumns(original.textLength(), original.width());
+            line.setPosition(original.position());
+        }
+        shaped.endLayout();
+        const QPointF origin = laidOut->position();
+        const QList<QGlyphRun> runs = shaped.glyphRuns();
         for (const QGlyphRun& run : runs) {
             const QRawFont font = run.rawFont();
             const QVector<quint32> glyphs = run.glyphIndexes();
             const QVector<QPointF> positions = run.positions();
             for (int i = 0; i < glyphs.size() && i < positions.size(); ++i) {
                 QPainterPath glyph = font.pathForGlyph(glyphs.at(i));
-                glyph.translate(blockPos + positions.at(i));
+                glyph.translate(origin + positions.at(i));
                 path.addPath(glyph);
             }
         }
