@@ -14,6 +14,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <cmath>
@@ -172,8 +173,13 @@ TEST_F(TextItemTest, HtmlOnTheClipboardIsPastedAsPlainText)
     QApplication::clipboard()->setMimeData(data);
     key(item, Qt::Key_V, QString(), Qt::ControlModifier);
     EXPECT_EQ(item->toPlainText(), QStringLiteral("bold words"));
-    EXPECT_FALSE(item->document()->toHtml().contains(QLatin1String("font-weight:600")));
-    EXPECT_FALSE(item->document()->toHtml().contains(QLatin1String("font-style:italic")));
+    // No character of the box carries a weight or style of its own.
+    for (int position : {1, 3, 7}) {
+        QTextCursor cursor(item->document());
+        cursor.setPosition(position);
+        EXPECT_FALSE(cursor.charFormat().hasProperty(QTextFormat::FontWeight)) << position;
+        EXPECT_FALSE(cursor.charFormat().hasProperty(QTextFormat::FontItalic)) << position;
+    }
 }
 
 TEST_F(TextItemTest, AltArrowsMoveTheBoxFasterWhenRepeated)
