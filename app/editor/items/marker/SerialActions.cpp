@@ -7,6 +7,7 @@
 #include "editor/TrigerGraphicScene.h"
 #include "editor/items/marker/EditItemSerial.h"
 #include "editor/items/marker/MarkSerialConfig.h"
+#include "editor/items/marker/SerialIndexDialog.h"
 #include "editor/items/marker/SerialMarkerDrawing.h"
 #include "widget/ComboBoxWheelSwitcher.h"
 
@@ -50,6 +51,13 @@ void SerialActions::setActionsBar(ActionsBar* bar, int layer)
         return;
     }
     bar->addGap(8, layer);
+    mNumberButton = new QPushButton(QString::number(mNextIndex), bar->getLayer(layer));
+    mNumberButton->setObjectName(QStringLiteral("SerialNumberButton"));
+    mNumberButton->setToolTip(tr("Serial number"));
+    bar->addWidget(mNumberButton, layer);
+    connect(mNumberButton, &QPushButton::clicked, this,
+            [this]() { QTimer::singleShot(0, this, &SerialActions::openIndexDialog); });
+    bar->addGapLine(layer, 2, 8, 1);
     mSerialType = new QComboBox(bar->getLayer(layer));
     mSerialType->setObjectName(QStringLiteral("SerialTypeCombox"));
     ComboBoxWheelSwitcher::Install(mSerialType, 40);
@@ -104,6 +112,10 @@ void SerialActions::publish(int next, bool refreshCursor, bool byHand)
         }
         mCachedGlobal = byHand ? mNextIndex : std::max(mCachedGlobal, mNextIndex);
         mSeenStored = EditItemSerial::loadGlobalSerialIndex(mNextIndex);
+    }
+    if (mNumberButton) {
+        const int type = MarkSerialConfig::instance().serialType;
+        mNumberButton->setText(SerialMarkerDrawing::formatSerialIndex(mNextIndex, type));
     }
     mCursorStale = true;
     if (refreshCursor) {
@@ -163,6 +175,29 @@ void SerialActions::setNextIndex(int n)
 void SerialActions::takeNextIndexFrom(int n)
 {
     publish(n, false);
+}
+
+void SerialActions::openIndexDialog()
+{
+    if (!mNumberButton) {
+        return;
+    }
+    const int minimum = MarkSerialConfig::minimumIndex();
+    const bool global = GlobalSettings::instance().mark.serialGlobalCounting;
+    SerialIndexDialog dialog(nullptr);
+    dialog.setMinimum(minimum);
+    dialog.setValue(mNextIndex);
+    dialog.setResetMode(global);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    if (dialog.resetRequested()) {
+        EditItemSerial::resetGlobalSerialIndex();
+        mCachedGlobal = minimum;
+        setNextIndex(minimum);
+        return;
+    }
+    setNextIndex(dialog.value());
 }
 
 bool SerialActions::eventFilter(QObject* watched, QEvent* event)

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QPointer>
+#include <QPushButton>
 
 class QTimer;
 class TrigerGraphicEditManage;
@@ -35,8 +36,11 @@ public:
     // another canvas has reached meanwhile.
     int indexForNewMarker();
     void recomputeNextIndex();
+    // The number dialog: a new next number, or with global numbering a reset to the minimum.
+    void openIndexDialog();
     bool isCursorStale() const { return mCursorStale; }
     QComboBox* serialTypeBox() const { return mSerialType; }
+    QPushButton* numberButton() const { return mNumberButton; }
 
     static EditActions* create(QObject* parent);
 
@@ -57,4 +61,5 @@ private:
     mutable QCursor mCursor;
     mutable bool mCursorStale = true;
     QPointer<QComboBox> mSerialType;
+    QPointer<QPushButton> mNumberButton;
 };
