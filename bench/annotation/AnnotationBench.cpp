@@ -70,7 +70,9 @@ void BM_TypeIntoOutlinedBox(benchmark::State& state)
     Canvas canvas(QRectF(0, 0, 1600, 900));
     EditItemText* box = outlinedBox(canvas);
     QImage image(1600, 900, QImage::Format_ARGB32_Premultiplied);
-    QCoreApplication::processEvents();
+    while (box->outlineCache()->isSettling()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
     paintItem(box, image);
     for (auto _ : state) {
         QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));

@@ -1,18 +1,23 @@
 #include "TextKindsFixture.h"
 
 #include "editor/EditItemMeta.h"
+#include "editor/items/marker/AntiAliasGraphicsPathItem.h"
 #include "editor/items/marker/EditItemSerial.h"
+#include "editor/items/marker/EmbeddedText.h"
 #include "editor/items/marker/MarkSerialConfig.h"
 #include "editor/items/marker/SerialActions.h"
 #include "editor/items/marker/SerialIndexDialog.h"
 
+#include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsSceneWheelEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 
 namespace velmo::test {
 namespace {
@@ -319,6 +324,81 @@ TEST(SerialIndexDialogModes, ResetModeTurnsCancelIntoReset)
     dialog.cancelButton()->click();
     EXPECT_TRUE(dialog.resetRequested());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+} // namespace
+} // namespace velmo::test
+
+namespace velmo::test {
+namespace {
+
+TEST_F(SerialItemTest, KeyAAddsALabelBesideTheBadgeWithItsLeaderLine)
+{
+    EditItemSerial* marker = place(QPointF(100, 100));
+    marker->setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QCoreApplication::sendEvent(canvas.scene, &press);
+    QCoreApplication::sendEvent(canvas.scene, &release);
+    ASSERT_NE(marker->embeddedText(), nullptr);
+    EmbeddedText* label = marker->embeddedText();
+    EXPECT_TRUE(label->hasFocus());
+    for (const QChar c : QStringLiteral("Note")) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(canvas.scene, &key);
+    }
+    EXPECT_EQ(marker->getParam(QStringLiteral("EmbeddedText")).toString(), QStringLiteral("Note"));
+    // Its left edge sits 1.2 radii right of the centre, vertically centred.
+    const double r = marker->size() * std::sqrt(2.0);
+    const QRectF box = label->mapRectToParent(label->boundingRect());
+    EXPECT_NEAR(box.left(), 1.2 * r, 1e-6);
+    EXPECT_NEAR(box.center().y(), 0, 1e-6);
+    ASSERT_NE(marker->leaderLine(), nullptr);
+    EXPECT_FALSE(marker->leaderLine()->path().isEmpty());
+
+    // Saved and loaded with its text.
+    const QMap<QString, QVariant> map = marker->dumpSaveParams();
+    TestCanvas other;
+    ASSERT_TRUE(other.manage->loadFromBytes(canvas.manage->saveToBytes()));
+    auto* loaded = dynamic_cast<EditItemSerial*>(other.manage->findItemById(marker->itemId()));
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_NE(loaded->embeddedText(), nullptr);
+    EXPECT_EQ(loaded->embeddedText()->text(), QStringLiteral("Note"));
+    EXPECT_EQ(loaded->dumpSaveParams(), map);
+}
+
+TEST_F(SerialItemTest, AnEmptiedLabelGoesAwayWithItsKeys)
+{
+    EditItemSerial* marker = place(QPointF(100, 100));
+    marker->ensureEmbeddedText(true);
+    marker->embeddedText()->setText(QStringLiteral("x"));
+    now += 5000;
+    marker->embeddedText()->setText(QString());
+    marker->embeddedText()->clearFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(marker->embeddedText(), nullptr);
+    EXPECT_EQ(marker->leaderLine(), nullptr);
+    EXPECT_FALSE(marker->hasParam(QStringLiteral("EmbeddedText")));
+    EXPECT_FALSE(marker->hasParam(QStringLiteral("EmbeddedTextOffset")));
+}
+
+TEST(EmbeddedTextPlacement, MarginAndLeftMiddleAnchor)
+{
+    QGraphicsRectItem owner(0, 0, 10, 10);
+    auto* label = new EmbeddedText(&owner);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(20);
+    label->setTextFont(font);
+    label->setText(QStringLiteral("Label"));
+    EXPECT_DOUBLE_EQ(label->margin(), 2.0);
+    const QRectF inner = label->QGraphicsTextItem::boundingRect();
+    EXPECT_EQ(label->boundingRect(), inner.adjusted(-2, -2, 2, 2));
+    label->setAnchorMode(EmbeddedText::AnchorLeftMiddle);
+    label->setAnchorPos(QPointF(100, 100));
+    const QRectF r = label->boundingRect();
+    EXPECT_EQ(label->pos(), QPointF(100 - r.x(), 100 - r.y() - r.height() / 2));
+    label->setOffset(QPointF(5, -5));
+    EXPECT_EQ(label->pos(), QPointF(105 - r.x(), 95 - r.y() - r.height() / 2));
 }
 
 } // namespace

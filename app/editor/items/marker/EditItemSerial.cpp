@@ -7,6 +7,8 @@
 #include "editor/TrigerEditItemUnredo.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/TrigerGraphicScene.h"
+#include "editor/items/marker/AntiAliasGraphicsPathItem.h"
+#include "editor/items/marker/EmbeddedText.h"
 #include "editor/items/marker/MarkSerialConfig.h"
 #include "editor/items/marker/SerialActions.h"
 #include "editor/items/marker/SerialMarkerDrawing.h"
@@ -19,6 +21,10 @@
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
+#include <QKeyEvent>
+#include <QPen>
+#include <QPointer>
+#include <QTimer>
 #include <QLineF>
 #include <QPainter>
 
@@ -94,10 +100,17 @@ EditItemSerial::EditItemSerial(const QMap<QString, QVariant>& params, TrigerGrap
     updateGeometry();
     initCtrlRect();
     refreshActions();
+    if (hasParam(QStringLiteral("EmbeddedText"))) {
+        ensureEmbeddedText(false);
+    }
 }
 
 EditItemSerial::~EditItemSerial()
 {
+    for (const QMetaObject::Connection& connection : mTextConnections) {
+        QObject::disconnect(connection);
+    }
+    mTextConnections.clear();
     renumberFollowers();
     refreshActions();
 }
@@ -217,6 +230,13 @@ void EditItemSerial::initParams()
     setParam(QStringLiteral("OutlineColorMode"), mark.serialOutlineColorMode);
     setParam(QStringLiteral("OutlineColor"), mark.serialOutlineColor);
     setParam(QStringLiteral("ArrowType"), config.arrowType);
+    if (mEmbeddedText) {
+        mEmbeddedText->setTextColor(color());
+        mEmbeddedText->setTextFont(labelFont());
+        mEmbeddedText->setAnchorPos(QPointF(1.2 * size() * std::sqrt(2.0), 0));
+        mEmbeddedText->setOutline(getParam(QStringLiteral("EmbeddedTextOutline")).toBool());
+        updateLeaderLine();
+    }
     setParam(QStringLiteral("SytleType"), config.styleType);
     setParam(QStringLiteral("SerialType"), config.serialType);
     updateGeometry();
@@ -248,6 +268,201 @@ void EditItemSerial::saveParamsToConfig()
 void EditItemSerial::applyParams(bool, const QMap<QString, QVariant>&)
 {
     updateGeometry();
+    const bool hasText = hasParam(QStringLiteral("EmbeddedText"));
+    if (mEmbeddedText) {
+        if (!hasText) {
+            removeEmbeddedText();
+            return;
+        }
+        const QString text = getParam(QStringLiteral("EmbeddedText")).toString();
+        if (mEmbeddedText->text() != text) {
+            mEmbeddedText->setText(text);
+        }
+        if (hasParam(QStringLiteral("EmbeddedTextOffset"))) {
+            mEmbeddedText->setOffset(getParam(QStringLiteral("EmbeddedTextOffset")).toPointF());
+        }
+        updateLeaderLine();
+    } else if (hasText) {
+        ensureEmbeddedText(false);
+    }
+}
+
+QFont EditItemSerial::labelFont() const
+{
+    QFont font = getParam(QStringLiteral("EmbeddedTextFont")).value<QFont>();
+    const double factor = getParam(QStringLiteral("EmbeddedTextSizeFactor")).toDouble();
+    const double pixels = factor * size() * 3;
+    // Saved maps may hold anything: a label between 1 and 1000 pixels.
+    font.setPixelSize(std::isfinite(pixels) ? qBound(1, int(pixels), 1000) : 1);
+    return font;
+}
+
+void EditItemSerial::ensureEmbeddedText(bool focus)
+{
+    if (mEmbeddedText) {
+        if (focus) {
+            mEmbeddedText->setFocus(Qt::OtherFocusReason);
+        }
+        return;
+    }
+    auto* label = new EmbeddedText(this);
+    mEmbeddedText = label;
+    label->setTextColor(color());
+    label->setTextFont(labelFont());
+    label->setAnchorMode(EmbeddedText::AnchorLeftMiddle);
+    if (focus) {
+        label->setFocus(Qt::OtherFocusReason);
+    }
+    label->setOutline(getParam(QStringLiteral("EmbeddedTextOutline")).toBool());
+    if (hasParam(QStringLiteral("EmbeddedText"))) {
+        label->setText(getParam(QStringLiteral("EmbeddedText")).toString());
+    }
+    if (hasParam(QStringLiteral("EmbeddedTextOffset"))) {
+        label->setOffset(getParam(QStringLiteral("EmbeddedTextOffset")).toPointF());
+    }
+    label->setAnchorPos(QPointF(1.2 * size() * std::sqrt(2.0), 0));
+    updateEmbeddedTextArea();
+
+    mTextConnections.append(QObject::connect(label, &EmbeddedText::sigTextChanged, label, [this]() {
+        setParam(QStringLiteral("EmbeddedText"), mEmbeddedText->text());
+        if (TrigerGraphicEditManage* owner = manage(); owner && !owner->unredo()->isApplying()) {
+            owner->unredo()->commitEditChange(this);
+        }
+        updateLeaderLine();
+    }));
+    mTextConnections.append(QObject::connect(label, &EmbeddedText::sigOffsetPosChanged, label, [this]() {
+        setParam(QStringLiteral("EmbeddedTextOffset"), mEmbeddedText->offset());
+        if (TrigerGraphicEditManage* owner = manage()) {
+            owner->unredo()->commitEditChange(this);
+        }
+        updateLeaderLine();
+    }));
+    mTextConnections.append(QObject::connect(label, &EmbeddedText::sigShouldRemove, label, [this, label]() {
+        QPointer<EmbeddedText> guard(label);
+        QTimer::singleShot(0, label, [this, guard]() {
+            if (!guard || guard != mEmbeddedText) {
+                return;
+            }
+            removeEmbeddedText();
+            if (hasParam(QStringLiteral("EmbeddedText"))) {
+                markParamChanged(QStringLiteral("EmbeddedText"));
+                markParamChanged(QStringLiteral("EmbeddedTextOffset"));
+                if (TrigerGraphicEditManage* owner = manage()) {
+                    owner->unredo()->commitEditChange(this);
+                }
+            }
+        });
+    }));
+    if (TrigerGraphicEditManage* owner = manage()) {
+        mTextConnections.append(QObject::connect(owner, &TrigerGraphicEditManage::sigEditLimitRectChange, label,
+                                                 [this]() { updateEmbeddedTextArea(); }));
+    }
+    updateLeaderLine();
+}
+
+void EditItemSerial::removeEmbeddedText()
+{
+    for (const QMetaObject::Connection& connection : mTextConnections) {
+        QObject::disconnect(connection);
+    }
+    mTextConnections.clear();
+    EmbeddedText* label = mEmbeddedText;
+    mEmbeddedText = nullptr;
+    if (label) {
+        label->deleteLater();
+        label->setParentItem(nullptr);
+        if (label->scene()) {
+            label->scene()->removeItem(label);
+        }
+    }
+    delete mLeader;
+    mLeader = nullptr;
+}
+
+void EditItemSerial::updateEmbeddedTextArea()
+{
+    if (!mEmbeddedText) {
+        return;
+    }
+    mEmbeddedText->setWrapArea(GlobalSettings::instance().mark.textAutoLineWrap, limitRect());
+    updateLeaderLine();
+}
+
+void EditItemSerial::updateLeaderLine()
+{
+    if (getParam(QStringLiteral("EmbeddedTextIndicate")).toInt() == 0 || !mEmbeddedText) {
+        delete mLeader;
+        mLeader = nullptr;
+        return;
+    }
+    if (!mLeader) {
+        mLeader = new AntiAliasGraphicsPathItem(this);
+        mLeader->setBrush(Qt::NoBrush);
+        mLeader->setFlag(QGraphicsItem::ItemStacksBehindParent, true);
+    }
+    mLeader->setPen(QPen(color(), size() * 0.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QRectF box = mEmbeddedText->textRect();
+    const QPointF bottomLeft = mEmbeddedText->mapToParent(box.bottomLeft());
+    const QPointF bottomRight = mEmbeddedText->mapToParent(box.bottomRight());
+    const QPointF topLeft = mEmbeddedText->mapToParent(box.topLeft());
+    const QPointF topRight = mEmbeddedText->mapToParent(box.topRight());
+    const double alpha = QLineF(QPointF(0, 0), bottomLeft).angle();
+    const double beta = QLineF(QPointF(0, 0), bottomRight).angle();
+    auto foot = [](const QPointF& a, const QPointF& b) {
+        const QLineF edge(a, b);
+        const double length2 = edge.dx() * edge.dx() + edge.dy() * edge.dy();
+        if (length2 <= 0) {
+            return a;
+        }
+        const double t = -(a.x() * edge.dx() + a.y() * edge.dy()) / length2;
+        return a + QPointF(edge.dx(), edge.dy()) * t;
+    };
+    QVector<QPointF> points;
+    if (alpha < 90 || alpha > 270) {
+        points = {bottomLeft, bottomRight};
+    } else if (beta >= 90 && beta < 270) {
+        points = {bottomRight, bottomLeft};
+    } else if (beta < 90) {
+        points = {foot(bottomLeft, bottomRight)};
+    } else {
+        points = {foot(topLeft, topRight)};
+    }
+    const double r = 1.2 * size() * std::sqrt(2.0);
+    const QPointF first = points.first();
+    const double length = QLineF(QPointF(0, 0), first).length();
+    const QPointF start = length <= 1e-6 ? QPointF(r, 0) : first * (r / length);
+    QPainterPath path(start);
+    for (const QPointF& p : points) {
+        path.lineTo(p);
+    }
+    mLeader->setPath(path);
+}
+
+void EditItemSerial::setEditEnabled(bool on)
+{
+    EditItem::setEditEnabled(on);
+    if (mEmbeddedText) {
+        mEmbeddedText->setEditable(on);
+    }
+}
+
+void EditItemSerial::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_A) {
+        event->accept();
+        return;
+    }
+    QGraphicsItem::keyPressEvent(event);
+}
+
+void EditItemSerial::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_A) {
+        ensureEmbeddedText(true);
+        event->accept();
+        return;
+    }
+    QGraphicsItem::keyReleaseEvent(event);
 }
 
 // --- geometry -----------------------------------------------------------------------------------
@@ -287,6 +502,7 @@ void EditItemSerial::updateGeometry()
     mBounds = shape.boundingRect().adjusted(-grow, -grow, grow, grow);
     setPos(getParam(QString::fromLatin1(kPosKey)).toPointF());
     updateRingColour();
+    updateEmbeddedTextArea();
     update();
 }
 
@@ -461,6 +677,7 @@ void EditItemSerial::initCtrlRect()
     click(0, -1, 0xE62A, [this]() { toggleArrow(); });
     click(0, 0, 0xE61F, [this]() { adjustSerialIndex(1); });
     click(0, 1, 0xE629, [this]() { adjustSerialIndex(-1); });
+    click(-1, -1, 0xE657, [this]() { ensureEmbeddedText(true); });
     mCtrl->setMoveByFrame(false);
     mCtrl->setHandlesOnHoverOnly(true);
 }
@@ -691,6 +908,9 @@ void EditItemSerial::ctrlWheelEvent(QGraphicsSceneWheelEvent* event)
         return;
     }
     setColor(c);
+    if (mEmbeddedText) {
+        mEmbeddedText->setTextColor(c);
+    }
     saveParamsToConfig();
     if (TrigerGraphicEditManage* owner = manage()) {
         owner->unredo()->commit(this);

@@ -4,11 +4,15 @@
 
 #include <QFont>
 #include <QGraphicsItem>
+#include <QMetaObject>
+#include <QVector>
 #include <QPainterPath>
 
 #include <memory>
 
+class AntiAliasGraphicsPathItem;
 class EditItemCtrlRect;
+class EmbeddedText;
 struct EditItemMeta;
 
 // A numbered badge placed with one click; dragging before the release pulls out a pointer.
@@ -52,6 +56,14 @@ public:
     void shiftSerialIndexChain(int delta);
     void updateGeometry();
     void toggleArrow();
+    // The label beside the badge: made when missing, focused when asked.
+    void ensureEmbeddedText(bool focus);
+    void removeEmbeddedText();
+    void updateEmbeddedTextArea();
+    void updateLeaderLine();
+    EmbeddedText* embeddedText() const { return mEmbeddedText; }
+    AntiAliasGraphicsPathItem* leaderLine() const { return mLeader; }
+    void setEditEnabled(bool on) override;
     void initCtrlRect();
     void updateRingColour();
 
@@ -84,6 +96,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void readLegacyKeys(const QMap<QString, QVariant>& params);
@@ -94,6 +108,8 @@ private:
     double handleSide() const;
     void refreshActions() const;
     void renumberFollowers();
+    // The label's font: the stored family at factor x size x 3 pixels.
+    QFont labelFont() const;
 
     bool mCreated = false;
     int mDragMode = 0;
@@ -109,4 +125,7 @@ private:
     QRectF mBounds;
     std::unique_ptr<EditItemCtrlRect> mCtrl;
     QColor mRingColour;
+    EmbeddedText* mEmbeddedText = nullptr;
+    AntiAliasGraphicsPathItem* mLeader = nullptr;
+    QVector<QMetaObject::Connection> mTextConnections;
 };
