@@ -299,3 +299,29 @@ TEST_F(TextItemTest, OptionSetWritesOnlyChangesAndTheSizeRepair)
 
 } // namespace
 } // namespace velmo::test
+
+namespace velmo::test {
+namespace {
+
+TEST_F(TextItemTest, ResizeUndoesToTheSameTransformAndSize)
+{
+    EditItemText* item = place(QPointF(150, 150));
+    typeText(item, QStringLiteral("Grow"));
+    now += 5000;
+    const QTransform before = item->transform();
+    QFont font = item->getParam(QStringLiteral("Font")).value<QFont>();
+    font.setPointSizeF(50);
+    item->setParam(QStringLiteral("Font"), font);
+    item->setItemFont(font);
+    canvas.manage->unredo()->commit(item);
+    EXPECT_NEAR(item->visualSize(), 50, 1e-9);
+    canvas.manage->unredo()->undo();
+    EXPECT_EQ(item->transform(), before);
+    EXPECT_NEAR(item->visualSize(), 30, 1e-9);
+    EXPECT_FALSE(item->hasPendingChanges());
+    canvas.manage->unredo()->redo();
+    EXPECT_NEAR(item->visualSize(), 50, 1e-9);
+}
+
+} // namespace
+} // namespace velmo::test

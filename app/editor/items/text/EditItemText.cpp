@@ -262,6 +262,11 @@ void EditItemText::saveParamsToConfig()
 
 void EditItemText::applyParams(bool, const QMap<QString, QVariant>& params)
 {
+    // The restored transform first, so that a restored font finds its size already reached.
+    const QVariant transform = getParam(QString::fromLatin1(kTransformKey));
+    if (params.contains(QString::fromLatin1(kTransformKey)) && transform.canConvert<QTransform>()) {
+        setTransform(transform.value<QTransform>());
+    }
     if (params.contains(QStringLiteral("Text"))) {
         const QString text = getParam(QStringLiteral("Text")).toString();
         if (toPlainText() != text) {
