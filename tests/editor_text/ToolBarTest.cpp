@@ -66,7 +66,7 @@ TEST_F(ToolBarTest, WatermarkToolShowsTheCanvasWatermark)
     WatermarkItem* item = WatermarkItem::getRelateItem(canvas.manage, false);
     ASSERT_NE(item, nullptr);
     // The bar's line is narrow; it shows the beginning of the text.
-    EXPECT_TRUE(options->lineEdit()->text().startsWith(QStringLiteral("on"))) << options->lineEdit()->text();
+    EXPECT_TRUE(options->lineEdit()->text().startsWith(QStringLiteral("on"))) << options->lineEdit()->text().toStdString();
     options->positionCombo()->setCurrentIndex(7);
     EXPECT_EQ(item->getParam(QStringLiteral("Position")).toInt(), 7);
     options->lineEdit()->clearAction()->trigger();
