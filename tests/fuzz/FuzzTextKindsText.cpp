@@ -1,7 +1,7 @@
 // Fuzz target: the texts that saved annotation maps bring to the text kinds. A watermark text
 // expands its time parts or, with an unclosed dollar sign, stays exactly as typed; a marker
-// number of any stored value is written short (the number formats never grow with the value
-// beyond the dialog's range).
+// number of any stored value stays within about a thousand characters (beyond the dialog's range
+// numbers are written in decimal, so Roman numerals never grow past 999999's).
 #include "editor/items/marker/SerialNumberFormat.h"
 #include "editor/items/watermark/WatermarkTimeFormat.h"
 
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::memcpy(&index, data, sizeof(index));
     const int format = data[4] % 7;
     const QString number = SerialMarkerDrawing::formatSerialIndex(index, format);
-    if (number.size() > 40 || (index >= 1 && number.isEmpty())) {
+    if (number.size() > 1100 || (index >= 1 && number.isEmpty())) {
         __builtin_trap();
     }
     if (SerialMarkerDrawing::chineseNumeral(quint32(index)).isEmpty()) {
