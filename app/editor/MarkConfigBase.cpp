@@ -6,7 +6,10 @@
 #include "editor/items/brokenline/MarkBrokenLineConfig.h"
 #include "editor/items/eraser/MarkEraserConfig.h"
 #include "editor/items/geometry/MarkGeometryConfig.h"
+#include "editor/items/marker/MarkSerialConfig.h"
 #include "editor/items/spotlight/MarkHighLightConfig.h"
+#include "editor/items/text/MarkTextConfig.h"
+#include "editor/items/watermark/WatermarkConfig.h"
 
 const QString MarkConfigBase::kCommonColorKey = QStringLiteral("MarkBar.Common.Color");
 
@@ -90,5 +93,8 @@ void initMarkConfig()
     MarkBrokenLineConfig::instance().registerConf();
     MarkEraserConfig::instance().registerConf();
     MarkHighLightConfig::instance().registerConf();
+    MarkSerialConfig::instance().registerConf();
+    MarkTextConfig::instance().registerConf();
+    WatermarkConfig::instance().registerConf();
     ConfStorage::instance()->registerConf(MarkConfigBase::kCommonColorKey, &MarkConfigBase::commonColor());
 }

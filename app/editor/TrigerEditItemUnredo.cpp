@@ -137,6 +137,22 @@ void TrigerEditItemUnredo::endGroup()
     mGroupId = 0;
 }
 
+void TrigerEditItemUnredo::beginGroupWith(const QString& itemId)
+{
+    if (mGroupId != 0) {
+        return;
+    }
+    if (mIndex < 0 || mIndex != mRecords.size() - 1 || mRecords[mIndex].itemId != itemId) {
+        beginGroup();
+        return;
+    }
+    UnredoRecord& last = mRecords[mIndex];
+    if (last.time >= 0) {
+        last.time = TrigerEditItemUnredoState::nextGroupId()--;
+    }
+    mGroupId = last.time;
+}
+
 bool TrigerEditItemUnredo::canUndo() const
 {
     return mIndex >= 0 && mIndex < mRecords.size();

@@ -53,6 +53,9 @@ public:
 
     void beginGroup();
     void endGroup();
+    // Opens a group that also takes in the newest record when it is the item's, so that changes
+    // which follow from that record (renumbering after a delete) undo together with it.
+    void beginGroupWith(const QString& itemId);
     bool isGroupOpen() const { return mGroupId != 0; }
 
     bool hasItem(EditItem* item) const;

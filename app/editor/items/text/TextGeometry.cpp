@@ -1,0 +1,151 @@
+#include "editor/items/text/TextGeometry.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontInfo>
+#include <QGlyphRun>
+#include <QGraphicsItem>
+#include <QLineF>
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <QRawFont>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+double availableTextWidth(const QGraphicsItem* item, const QRectF& sceneRect)
+{
+    if (!item || sceneRect.isEmpty()) {
+        return -1;
+    }
+    const QPointF p0 = item->mapToScene(QPointF(0, 0));
+    const QPointF p1 = item->mapToScene(QPointF(1, 0));
+    const double unit = QLineF(p0, p1).length();
+    if (unit <= 1e-12) {
+        return -1;
+    }
+    const QPointF hit = rayExitPoint(p0, p1, sceneRect);
+    if (!std::isfinite(hit.x()) || !std::isfinite(hit.y())) {
+        return -1;
+    }
+    return QLineF(p0, hit).length() / unit;
+}
+
+QPointF rayExitPoint(const QPointF& origin, const QPointF& through, const QRectF& rect)
+{
+    const QLineF ray(origin, through);
+    const QLineF edges[] = {QLineF(rect.topLeft(), rect.topRight()), QLineF(rect.topRight(), rect.bottomRight()),
+                            QLineF(rect.bottomRight(), rect.bottomLeft()),
+                            QLineF(rect.bottomLeft(), rect.topLeft())};
+    QVector<QPointF> ahead;
+    for (const QLineF& edge : edges) {
+        QPointF crossing;
+        if (ray.intersects(edge, &crossing) == QLineF::NoIntersection) {
+            continue;
+        }
+        const QLineF toCrossing(origin, crossing);
+        if (toCrossing.length() <= 0) {
+            continue;
+        }
+        const double angle = ray.angleTo(toCrossing);
+        if (angle < 30 || angle > 330) {
+            ahead.append(crossing);
+        }
+    }
+    if (ahead.isEmpty()) {
+        const double inf = std::numeric_limits<double>::infinity();
+        return QPointF(inf, inf);
+    }
+    std::sort(ahead.begin(), ahead.end(), [&origin](const QPointF& a, const QPointF& b) {
+        return QLineF(origin, a).length() < QLineF(origin, b).length();
+    });
+    if (rect.contains(origin) || ahead.size() == 1) {
+        return ahead.first();
+    }
+    return ahead.at(1);
+}
+
+double fontOutlineWidth(const QFont& font)
+{
+    return QFontInfo(font).pixelSize() * 0.1;
+}
+
+QPainterPath strokeOutlinePath(const QPainterPath& path, double width)
+{
+    if (path.isEmpty() || !(width > 0)) {
+        return path;
+    }
+    QPainterPathStroker stroker;
+    stroker.setWidth(2 * width);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    return stroker.createStroke(path);
+}
+
+QPainterPath textDocumentToPath(QTextDocument* doc)
+{
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    if (!doc) {
+        return path;
+    }
+    // Laying out fixes the lines; the document's own layouts then drop their shaping data, so
+    // each block is shaped again over the same lines to reach its glyphs.
+    doc->documentLayout()->documentSize();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* laidOut = block.layout();
+        if (!laidOut || laidOut->lineCount() == 0) {
+            continue;
+        }
+        // The boxes hold plain text: one font for the whole block.
+        QTextCharFormat format = block.charFormat();
+        if (block.begin() != block.end() && block.begin().fragment().isValid()) {
+            format = block.begin().fragment().charFormat();
+        }
+        QTextLayout shaped(block.text(), format.font().resolve(doc->defaultFont()));
+        shaped.setTextOption(laidOut->textOption());
+        shaped.setCacheEnabled(true);
+        shaped.beginLayout();
+        for (int i = 0; i < laidOut->lineCount(); ++i) {
+            const QTextLine original = laidOut->lineAt(i);
+            QTextLine line = shaped.createLine();
+            if (!line.isValid()) {
+                break;
+            }
+            line.setNumColumns(original.textLength(), original.width());
+            line.setPosition(original.position());
+        }
+        shaped.endLayout();
+        const QPointF origin = laidOut->position();
+        const QList<QGlyphRun> runs = shaped.glyphRuns();
+        for (const QGlyphRun& run : runs) {
+            const QRawFont font = run.rawFont();
+            const QVector<quint32> glyphs = run.glyphIndexes();
+            const QVector<QPointF> positions = run.positions();
+            for (int i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+                QPainterPath glyph = font.pathForGlyph(glyphs.at(i));
+                glyph.translate(origin + positions.at(i));
+                path.addPath(glyph);
+            }
+        }
+    }
+    return path;
+}
+
+void fillPathOutline(QPainter* painter, const QPainterPath& path, double width, const QColor& color)
+{
+    if (!painter) {
+        return;
+    }
+    const QPainterPath band = strokeOutlinePath(path, width);
+    if (band.isEmpty()) {
+        return;
+    }
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->fillPath(band, QBrush(color));
+    painter->restore();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+
+class QFont;
+class QGraphicsItem;
+class QPainter;
+class QTextDocument;
+
+// Geometry shared by the text box, its outline cache, the watermark and the marker label.
+
+// How far the item's text may run along its own x axis before it leaves the rectangle, in item
+// units; -1 when there is no such edge ahead (or no item, an empty rectangle, a degenerate axis).
+double availableTextWidth(const QGraphicsItem* item, const QRectF& sceneRect);
+// Where the ray from origin through `through` leaves the rectangle (the far edge when the origin
+// lies outside it); (+inf, +inf) when the ray misses it.
+QPointF rayExitPoint(const QPointF& origin, const QPointF& through, const QRectF& rect);
+// The outline width belonging to a font: a tenth of its pixel size.
+double fontOutlineWidth(const QFont& font);
+// The band of the given width around the path; the path itself for an empty path or width <= 0.
+QPainterPath strokeOutlinePath(const QPainterPath& path, double width);
+// The glyph outlines of every block of the document, at document coordinates, winding fill.
+QPainterPath textDocumentToPath(QTextDocument* doc);
+// Fills the band of the given width around the path in the colour.
+void fillPathOutline(QPainter* painter, const QPainterPath& path, double width, const QColor& color);
