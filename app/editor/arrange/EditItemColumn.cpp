@@ -206,11 +206,11 @@ void EditItemColumn::updateDropPreview(int index, int slot)
         emit sigIconsContainerHeightChanged();
         return;
     }
-    const int slots = mIcons.size() + (index >= 0 ? 1 : 0);
+    const int slotCount = mIcons.size() + (index >= 0 ? 1 : 0);
     int y = m.top();
     int iconIndex = 0;
-    for (int j = 0; j < slots; ++j) {
-        const bool more = j + 1 < slots;
+    for (int j = 0; j < slotCount; ++j) {
+        const bool more = j + 1 < slotCount;
         if (j == index) {
             mDropPlaceholder->move(x, y);
             mDropPlaceholder->show();

@@ -268,6 +268,11 @@ QRect ImageEditWindow::defaultGeometry() const
     return rect;
 }
 
+ActionsBar* ImageEditWindow::actionsBar() const
+{
+    return mActionsBar.data();
+}
+
 // --- the image --------------------------------------------------------------------------------
 
 QRectF ImageEditWindow::imageRect() const

@@ -12,6 +12,7 @@ class ImageEditGraphicsView;
 class ImageEditStatusBar;
 class ImageEditStripMode;
 class QAbstractButton;
+class QGraphicsItem;
 class QLabel;
 class TrigerGraphicEditManage;
 class TrigerGraphicImageItem;
@@ -47,7 +48,7 @@ public:
 
     ImageEditGraphicsView* view() const { return mView; }
     TrigerGraphicEditManage* editManage() const { return mEditManage; }
-    ActionsBar* actionsBar() const { return mActionsBar; }
+    ActionsBar* actionsBar() const;
     BtnActionGroup* buttonGroup() const { return mButtonGroup; }
     ImageEditStatusBar* statusBar() const { return mStatusBar; }
     ImageEditStripMode* stripMode() const { return mStrip; }
