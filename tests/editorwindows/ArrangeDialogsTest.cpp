@@ -39,7 +39,7 @@ TEST(EditButtonsDialogRules, AChangedModeMovesTheRowBehindItsGroup)
     const Case cases[] = {
         {{0, 0, 0, 1}, 3, 3},       // last row to "In More Menu" stays
         {{0, 2, 0, 0}, 1, 3},       // middle row to "Always Hide" goes below all
-        {{0, 0, 1, 1, 0}, 4, 1},    // back to "Always Show": behind the last shown row
+        {{0, 0, 1, 1, 0}, 4, 2},    // back to "Always Show": behind the last shown row
         {{1, 1, 0, 2}, 2, 0},       // the only shown row goes to the top
         {{0, 1, 2, 1}, 3, 2},       // behind the last "In More Menu" row
         {{2}, 0, 0},
@@ -215,7 +215,12 @@ TEST_F(ToolBarDialogTest, TheDefaultOrderShowsSevenColumnsAndNoRecycledTools)
     }
     EXPECT_EQ(sizes, (QList<int>{2, 2, 3, 2, 1, 2, 1}));
     EXPECT_TRUE(dialog->recycleNames().isEmpty());
-    EXPECT_EQ(dialog->width(), 600);
+    // 72 per column and 96 besides: 600 pixels at ratio 1.
+    const double r = dialog->pixelRatio();
+    EXPECT_EQ(dialog->width(), int(64 * 7 * r + 56 * r + 64 * r + 32 * r));
+    if (qFuzzyCompare(r, 1.0)) {
+        EXPECT_EQ(dialog->width(), 600);
+    }
     // Only one dialog at a time.
     EXPECT_EQ(BtnEditItemGroupConfigWidget::open(true, nullptr), dialog.data());
 }

@@ -18,6 +18,7 @@
 #include <QGraphicsRectItem>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPushButton>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>

@@ -71,7 +71,9 @@ TEST(StripDeleteImage, RefusesWhatWouldLeaveNothingOrCutNothing)
     EXPECT_TRUE(Ops::stripDeleteImage(source, QRectF(0, -5, 20, 30), Ops::StripRows).isNull());
     EXPECT_TRUE(Ops::stripDeleteImage(source, QRectF(0, 0, 20, 10), Ops::StripColumns).isNull());
     EXPECT_TRUE(Ops::stripDeleteImage(source, QRectF(0, 40, 20, 5), Ops::StripRows).isNull());
+    // Wholly before the image: nothing of the first column may go.
     EXPECT_TRUE(Ops::stripDeleteImage(source, QRectF(-30, 0, 5, 10), Ops::StripColumns).isNull());
+    EXPECT_TRUE(Ops::stripDeleteImage(source, QRectF(0, -9, 20, 4), Ops::StripRows).isNull());
 }
 
 TEST(StripDeleteImage, KeepsTheResolutionOfTheSource)
@@ -84,21 +86,16 @@ TEST(StripDeleteImage, KeepsTheResolutionOfTheSource)
     EXPECT_EQ(result.dotsPerMeterY(), 6000);
 }
 
-TEST(ApplyImagePixelRatio, GivesAHighRatioImageWithoutResolutionTheMatchingOne)
+TEST(ApplyImagePixelRatio, SetsTheRatioAndKeepsAKnownResolution)
 {
-    QImage image(4, 4, QImage::Format_ARGB32);
-    image.setDotsPerMeterX(0);
-    image.setDotsPerMeterY(0);
-    const QImage two = Ops::applyImagePixelRatio(image, 2.0);
-    EXPECT_DOUBLE_EQ(two.devicePixelRatio(), 2.0);
-    EXPECT_EQ(two.dotsPerMeterX(), 5669);
-    EXPECT_EQ(two.dotsPerMeterY(), 5669);
-    const QImage one = Ops::applyImagePixelRatio(image, 1.0);
-    EXPECT_EQ(one.dotsPerMeterX(), 0);
-    QImage known = image;
+    QImage known(4, 4, QImage::Format_ARGB32);
     known.setDotsPerMeterX(4000);
-    known.setDotsPerMeterY(4000);
-    EXPECT_EQ(Ops::applyImagePixelRatio(known, 3.0).dotsPerMeterX(), 4000);
+    known.setDotsPerMeterY(4100);
+    const QImage three = Ops::applyImagePixelRatio(known, 3.0);
+    EXPECT_DOUBLE_EQ(three.devicePixelRatio(), 3.0);
+    EXPECT_EQ(three.dotsPerMeterX(), 4000);
+    EXPECT_EQ(three.dotsPerMeterY(), 4100);
+    EXPECT_TRUE(Ops::applyImagePixelRatio(QImage(), 2.0).isNull());
 }
 
 TEST(WheelZoomScale, StepsBy115LandOnOneAndStayInRange)

@@ -119,6 +119,8 @@ void BtnEditItemGroupConfigWidget::setupUi()
     font.setPixelSize(JuxStyleTheme::ptToPx(14, r));
     setFont(font);
     auto* root = new QVBoxLayout(this);
+    // The dialog sizes itself from its content (adjustDialogSize), not from the layout's hints.
+    root->setSizeConstraint(QLayout::SetNoConstraint);
     root->setContentsMargins(int(8 * r), int(8 * r), int(8 * r), int(8 * r));
     root->setSpacing(0);
 

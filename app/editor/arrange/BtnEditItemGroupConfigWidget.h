@@ -38,6 +38,7 @@ public:
     QStringList recycleNames() const;
     QWidget* recycleColumn() const { return mRecycleColumn; }
     QWidget* newColumn() const { return mNewColumn; }
+    double pixelRatio() const { return mPixelRatio; }
 
     void moveEditItemToColumn(EditItemColumn* column, const QString& name, int insertIndex);
     void moveEditItemToRecycle(const QString& name);

@@ -115,13 +115,21 @@ QRect stripPixelRect(const QImage& source, const QRectF& strip, int mode)
     if (mode == StripRows) {
         const int first = std::min(h, std::max(0, int(std::floor(strip.top() * d))));
         const int end = std::min(h, int(std::ceil(strip.bottom() * d)));
+        if (end <= first) {
+            return {};
+        }
         pixels = QRect(0, first, w, end - first);
     } else {
         const int first = std::min(w, std::max(0, int(std::floor(strip.left() * d))));
         const int end = std::min(w, int(std::ceil(strip.right() * d)));
+        if (end <= first) {
+            return {};
+        }
         pixels = QRect(first, 0, end - first, h);
     }
-    return pixels.normalized().intersected(QRect(0, 0, w, h));
+    // A band wholly before the image would otherwise turn, once normalised, into its first
+    // pixel row or column.
+    return pixels.intersected(QRect(0, 0, w, h));
 }
 
 QImage stripDeleteImage(const QImage& source, const QRectF& strip, int mode)

@@ -27,6 +27,11 @@ ImageEditStripMode::ImageEditStripMode(ImageEditWindow* window)
 
 ImageEditStripMode::~ImageEditStripMode() = default;
 
+QPushButton* ImageEditStripMode::cropButton() const
+{
+    return mCropButton.data();
+}
+
 double ImageEditStripMode::devicePixel() const
 {
     return 1.0 / std::max(1.0, mWindow->pixmap().devicePixelRatio());

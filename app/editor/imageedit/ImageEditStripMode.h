@@ -25,7 +25,7 @@ public:
     int mode() const { return mMode; }
     bool hasSelection() const { return mHasSelection; }
     QRectF selectionRect() const { return mSelectionRect; }
-    QPushButton* cropButton() const { return mCropButton; }
+    QPushButton* cropButton() const;
 
     // The mode's button: a second click on the active mode leaves it.
     void toggleMode(int mode);
