@@ -239,15 +239,7 @@ bool ImageEditStripMode::handlePress(QEvent* event)
             mCropButton->hide();
         }
         if (extend) {
-            const QRectF r =
-                ImageEditImageOps::edgeDragStripRect(image, mMode, mSelectionRect, mActiveEdge, p, devicePixel());
-            if (ImageEditImageOps::isStripTooSmall(r, mMode, devicePixel())) {
-                clearSelection();
-            } else {
-                mSelectionRect = r;
-                mHasSelection = true;
-                updateRectItem(r);
-            }
+            dragEdgeTo(p);
         }
         updateCursor(mouse->pos());
         return true;
@@ -314,18 +306,23 @@ bool ImageEditStripMode::handleMove(QEvent* event)
         return true;
     }
     if (mEdgeDragging) {
-        const QRectF r =
-            ImageEditImageOps::edgeDragStripRect(image, mMode, mSelectionRect, mActiveEdge, p, devicePixel());
-        if (ImageEditImageOps::isStripTooSmall(r, mMode, devicePixel())) {
-            clearSelection();
-        } else {
-            mSelectionRect = r;
-            mHasSelection = true;
-            updateRectItem(r);
-        }
+        dragEdgeTo(p);
     }
     updateCursor(mouse->pos());
     return true;
+}
+
+void ImageEditStripMode::dragEdgeTo(const QPointF& p)
+{
+    const QRectF r = ImageEditImageOps::edgeDragStripRect(mWindow->imageRect(), mMode, mSelectionRect, mActiveEdge,
+                                                          p, devicePixel());
+    if (ImageEditImageOps::isStripTooSmall(r, mMode, devicePixel())) {
+        clearSelection();
+        return;
+    }
+    mSelectionRect = r;
+    mHasSelection = true;
+    updateRectItem(r);
 }
 
 void ImageEditStripMode::updateRectItem(const QRectF& rect)

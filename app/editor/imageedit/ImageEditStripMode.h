@@ -44,6 +44,8 @@ private:
     bool isOnImage(const QPoint& viewPos) const;
     int edgeAt(const QPoint& viewPos) const;
     void syncButtons();
+    // The band with the active edge moved to p; a band that became too small goes.
+    void dragEdgeTo(const QPointF& p);
     void updateRectItem(const QRectF& rect);
     void ensureCropButton();
     bool confirm();
