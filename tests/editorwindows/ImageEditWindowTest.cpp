@@ -169,6 +169,19 @@ TEST_F(ImageEditWindowTest, ShowsTheImageAtItsLogicalSizeAndRendersItAtFullResol
     }
 }
 
+TEST_F(ImageEditWindowTest, AHugeImageIsRefusedWithAMessage)
+{
+    // One bit per pixel keeps the test's own copy small.
+    QImage huge(20000, 20000, QImage::Format_Mono);
+    ASSERT_FALSE(huge.isNull());
+    LogCapture log;
+    open(huge);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(log.contains(QStringLiteral("[ImageEditWindow::setImage] image too large")));
+    EXPECT_FALSE(toasts.texts.isEmpty());
+    EXPECT_TRUE(window->pixmap().isNull());
+}
+
 TEST_F(ImageEditWindowTest, TheRenderedImageCarriesTheAnnotations)
 {
     open(rowIndexedImage(100, 50));

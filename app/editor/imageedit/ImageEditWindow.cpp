@@ -2,6 +2,7 @@
 
 #include "actionsbar/ActionsBar.h"
 #include "config/ActionBarButtons.h"
+#include "core/seams/NotificationSeam.h"
 #include "editor/BtnActionGroup.h"
 #include "editor/TrigerEditItemUnredo.h"
 #include "editor/TrigerGraphicEditManage.h"
@@ -37,6 +38,7 @@
 namespace ImageEditWindowParts {
 
 constexpr double kSceneExtent = 100000.0;
+constexpr qint64 kMaxPixels = 200000000;
 const char* const kTopmostKey = "ImageEditWindow.Topmost";
 
 QRect availableGeometryAtCursor()
@@ -297,6 +299,13 @@ bool ImageEditWindow::setImage(const QImage& image)
 {
     if (image.isNull()) {
         qWarning() << "[ImageEditWindow::setImage] input image is null";
+        return false;
+    }
+    if (qint64(image.width()) * image.height() > ImageEditWindowParts::kMaxPixels) {
+        // The window keeps the image, a pixmap and a background copy: beyond this the copies alone
+        // could exhaust the memory, and painters cannot address such images anyway.
+        qWarning() << "[ImageEditWindow::setImage] image too large:" << image.size();
+        NotificationSeam::current().showToast(2, tr("The image is too large to edit"), 3000);
         return false;
     }
     QPixmap pixmap = QPixmap::fromImage(image);
