@@ -3,9 +3,10 @@
 #include "actionsbar/ActionsBar.h"
 #include "actionsbar/ActionsGapLine.h"
 #include "config/BuiltInShortcutManage.h"
-#include "core/seams/MarkBarDialogSeam.h"
 #include "editor/EditItemMeta.h"
 #include "editor/EditItemOrder.h"
+#include "editor/arrange/BtnEditItemGroupConfigWidget.h"
+#include "editor/arrange/EditItemOrderNotifier.h"
 #include "notification/JuxToastsMessage.h"
 #include "widget/JuxPopupButton.h"
 
@@ -29,6 +30,8 @@ BtnEditItemGroup::BtnEditItemGroup(ActionsBar* bar, bool recordMode, bool showSh
     mLayer = bar->getLayer(0);
     mMainWidget = findMainWidget();
     rebuildButtons();
+    connect(EditItemOrderNotifier::instance(), &EditItemOrderNotifier::sigOrderChanged, this,
+            &BtnEditItemGroup::onConfigChanged);
 }
 
 QWidget* BtnEditItemGroup::insertAnchor() const
@@ -268,7 +271,7 @@ void BtnEditItemGroup::onPopupBlockedClicked(const QString& value)
 
 void BtnEditItemGroup::openConfigWidget()
 {
-    MarkBarDialogSeam::current().openToolOrderDialog(mRecordMode);
+    BtnEditItemGroupConfigWidget::open(mRecordMode, nullptr);
 }
 
 void BtnEditItemGroup::onConfigChanged()

@@ -1,6 +1,6 @@
 #include "editor/FloatPanelBtnActionGroup.h"
 
-#include "core/seams/MarkBarDialogSeam.h"
+#include "editor/arrange/EditButtonsDialog.h"
 #include "platform/kits/JuxIconButton.h"
 #include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
@@ -111,7 +111,8 @@ bool FloatPanelBtnActionGroup::eventFilter(QObject* watched, QEvent* event)
 
 void FloatPanelBtnActionGroup::onAdjust()
 {
-    if (MarkBarDialogSeam::current().editActionButtons(mInfos)) {
+    EditButtonsDialog dialog(mInfos, nullptr);
+    if (dialog.exec() == QDialog::Accepted) {
         QTimer::singleShot(0, this, &FloatPanelBtnActionGroup::sigRefreshActionBar);
     }
 }

@@ -159,17 +159,7 @@ void onSaved(const std::shared_ptr<SaveContext>& context, const QString& path)
     const QFileInfo info(path);
     SyncManualSaveImageExtensionToConfig(info.suffix().toLower());
     LocalStorage.set(QStringLiteral("SaveInfoPath"), info.absolutePath());
-    const int actions = ReadIntSetting(QStringLiteral("Save.AfterSaveActions"), 0);
-    if (actions != 0) {
-        auto* mime = new QMimeData();
-        if (actions & 1) {
-            mime->setUrls({QUrl::fromLocalFile(info.absoluteFilePath())});
-        }
-        if (actions & 2) {
-            mime->setText(QDir::toNativeSeparators(path));
-        }
-        QApplication::clipboard()->setMimeData(mime);
-    }
+    CopySavedFileAsAsked(path);
     if (context->completion) {
         context->completion(true, path);
     }
@@ -222,6 +212,22 @@ void onClosed(const std::shared_ptr<SaveContext>& context)
 }
 
 } // namespace SaveDialogEntryDetail
+
+void CopySavedFileAsAsked(const QString& path)
+{
+    const int actions = ReadIntSetting(QStringLiteral("Save.AfterSaveActions"), 0);
+    if (actions == 0 || path.isEmpty()) {
+        return;
+    }
+    auto* mime = new QMimeData();
+    if (actions & 1) {
+        mime->setUrls({QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())});
+    }
+    if (actions & 2) {
+        mime->setText(QDir::toNativeSeparators(path));
+    }
+    QApplication::clipboard()->setMimeData(mime);
+}
 
 QString SaveImageWithDialog(const ImageSaver& saver, const QPixmap& pixmap, const FormattedPathResolver& resolver,
                             QWidget* parent, const SaveCompletionCallback& completion)

@@ -37,6 +37,9 @@ QList<QPair<QString, QString>> StoredSavePathTags();
 // A saver that writes the pixmap now, atomically, with "Save.SaveQuality" and "Save.WriteExif":
 // true only once the file is committed; a failure shows the "Save Failed" box.
 ImageSaver MakeImmediateImageSaver(const QPixmap& pixmap);
+// After a save: the file's URL and/or its native path on the clipboard, as the setting
+// "Save.AfterSaveActions" asks (bit 0 the file, bit 1 the path); nothing when it is 0.
+void CopySavedFileAsAsked(const QString& path);
 // Prints through the print dialog: scaled down to the page when larger, else at its own size,
 // centred. False when cancelled or when the printer could not be painted on (the user is told).
 bool PrintPixmap(QPixmap pixmap, const QString& title, QWidget* parent);

@@ -7,6 +7,7 @@
 #include "core/seams/NotificationSeam.h"
 #include "core/seams/ShotHandoffSeam.h"
 #include "saving/PixmapUtils.h"
+#include "saving/SaveDialogEntry.h"
 #include "screenshot/ShotSettings.h"
 #include "style/PixelRatio.h"
 #include "utils/JuxFocusUtils.h"
@@ -331,21 +332,8 @@ QString JuxAbstractShot::saveImage(const QString& pathPattern)
         return {};
     }
     saveAutomatically(image, kMomentSave);
-    const int after = ShotSettings::getInt(QStringLiteral("Save.AfterSaveActions"), 0);
     // The file or its path goes to the clipboard only once the file exists.
-    const auto copyAfterSave = [after](const QString& path) {
-        if (after == 0) {
-            return;
-        }
-        auto* mime = new QMimeData;
-        if (after & 1) {
-            mime->setUrls({QUrl::fromLocalFile(path)});
-        }
-        if (after & 2) {
-            mime->setText(QDir::toNativeSeparators(path));
-        }
-        QGuiApplication::clipboard()->setMimeData(mime);
-    };
+    const auto copyAfterSave = [](const QString& path) { CopySavedFileAsAsked(path); };
     QString result;
     if (!pathPattern.isEmpty()) {
         const auto conflict = static_cast<FileSaveConflict>(

@@ -6,6 +6,7 @@
 #include "core/Velmo.h"
 #include "core/seams/SeamSlot.h"
 #include "core/seams/ShotHandoffSeam.h"
+#include "editor/imageedit/ImageEditWindow.h"
 #include "longshot/LongShotLauncher.h"
 #include "screenshot/custom/CustomScreenshot.h"
 #include "utils/GeometryUtils.h"
@@ -626,7 +627,9 @@ void ScreenShotView::runAction(int action)
             break;
         }
         saveAutomatically(image, kMomentImageEdit);
-        ShotHandoffSeam::current().startEdit(nullptr);
+        // The window lives on its own and deletes itself when closed.
+        new ImageEditWindow(image.toImage());
+        exitShot();
         break;
     }
     default:

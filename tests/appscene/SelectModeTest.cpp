@@ -36,7 +36,6 @@ class QuietHandoff : public ShotHandoffSeam
 public:
     QuietHandoff() { ShotHandoffSeam::install(this); }
     ~QuietHandoff() override { ShotHandoffSeam::install(nullptr); }
-    bool startEdit(QObject*) override { return true; }
     void playShutterSound(int) override {}
     void trackShotAction(const QString&, const QString&, bool) override {}
 };

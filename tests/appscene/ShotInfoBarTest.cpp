@@ -230,7 +230,6 @@ class RecordingHandoff : public ShotHandoffSeam
 public:
     RecordingHandoff() { ShotHandoffSeam::install(this); }
     ~RecordingHandoff() override { ShotHandoffSeam::install(nullptr); }
-    bool startEdit(QObject*) override { return true; }
     void playShutterSound(int) override {}
     void trackShotAction(const QString&, const QString&, bool) override {}
 };

@@ -1,7 +1,9 @@
 #include "config/pages/ConfActionGroupEdit.h"
 
-#include "configuration/ConfDialogs.h"
-#include "core/seams/LaterServicesSeam.h"
+#include "config/BtnActionInfoWithConf.h"
+#include "config/ScreenShotActBarConf.h"
+#include "editor/arrange/BtnEditItemGroupConfigWidget.h"
+#include "editor/arrange/EditButtonsDialog.h"
 
 #include <QPushButton>
 
@@ -31,12 +33,14 @@ void ConfActionGroupEdit::retranslateUi()
 
 void ConfActionGroupEdit::onClicked()
 {
-    LaterServicesSeam& services = LaterServicesSeam::current();
-    const bool opened =
-        mMode == 1 ? services.editScreenshotFunctionButtons(this) : services.showMarkButtonsConfig(window());
-    if (!opened) {
-        ZuvConf::ConfDialogs::current().question(this, tr("Edit Button"),
-                                                 tr("The tool bar editor is not available in this version."), 1,
-                                                 {tr("OK")}, {ZuvConf::ConfDialogs::RolePlain});
+    if (mMode == 1) {
+        QList<BtnActionInfo*> infos;
+        for (BtnActionInfoWithConf* info : GetScreenShotActBarButtons()) {
+            infos.append(info);
+        }
+        EditButtonsDialog dialog(&infos, this);
+        dialog.exec();
+        return;
     }
+    BtnEditItemGroupConfigWidget::open(false, window());
 }

@@ -39,15 +39,3 @@ bool LaterServicesSeam::testHardwareAcceleration(bool* available)
     }
     return seamNotAvailable("LaterServicesSeam::testHardwareAcceleration", true);
 }
-
-bool LaterServicesSeam::editScreenshotFunctionButtons(QWidget* parent)
-{
-    Q_UNUSED(parent);
-    return seamNotAvailable("LaterServicesSeam::editScreenshotFunctionButtons", true);
-}
-
-bool LaterServicesSeam::showMarkButtonsConfig(QWidget* parent)
-{
-    Q_UNUSED(parent);
-    return seamNotAvailable("LaterServicesSeam::showMarkButtonsConfig", true);
-}

@@ -27,8 +27,4 @@ public:
     // The screen recorder's test of hardware video encoding: false when the test can't run here,
     // otherwise its answer in `available`.
     virtual bool testHardwareAcceleration(bool* available);
-    // The editors of the screenshot tool bar's function buttons and of the annotation tool bar;
-    // false when they are not there.
-    virtual bool editScreenshotFunctionButtons(QWidget* parent);
-    virtual bool showMarkButtonsConfig(QWidget* parent);
 };

@@ -64,11 +64,6 @@ bool ShotHandoffSeam::gifScreenShot(QRect, const QMap<QString, QString>&)
     return seamNotAvailable("ShotHandoffSeam::gifScreenShot", true);
 }
 
-bool ShotHandoffSeam::startEdit(QObject*)
-{
-    return seamNotAvailable("ShotHandoffSeam::startEdit", true);
-}
-
 void ShotHandoffSeam::playShutterSound(int moment)
 {
     PlayShutterSound(moment);

@@ -11,7 +11,7 @@ class QMimeData;
 
 // What a finished screenshot hands to subsystems built later: pins, the save dialog, printing,
 // translation, table and formula recognition, text recognition, animated screenshots,
-// the annotation editor, the shutter sound and usage statistics.
+// the shutter sound and usage statistics.
 class ShotHandoffSeam
 {
 public:
@@ -33,8 +33,6 @@ public:
     // The text of the topmost (then leftmost) QR code; empty when none or unavailable.
     virtual QString decodeQRCode(const QPixmap& image, bool* available);
     virtual bool gifScreenShot(QRect screenRect, const QMap<QString, QString>& vars);
-    // Annotation editing on the open overlay.
-    virtual bool startEdit(QObject* view);
     // Moment bits: 1 start, 2 pin, 4 saved, 8 quick save, 16 copy. Plays the shutter sound;
     // tests replace it to record the moments.
     virtual void playShutterSound(int moment);

@@ -1,0 +1,7 @@
+#include "editor/arrange/EditItemOrderNotifier.h"
+
+EditItemOrderNotifier* EditItemOrderNotifier::instance()
+{
+    static EditItemOrderNotifier notifier;
+    return &notifier;
+}

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "widget/JuxDialog.h"
+
+#include <QList>
+#include <QPixmap>
+#include <QPointer>
+
+class ActionsBar;
+class BtnActionGroup;
+class ImageEditGraphicsView;
+class ImageEditStatusBar;
+class ImageEditStripMode;
+class QAbstractButton;
+class QGraphicsItem;
+class QLabel;
+class TrigerGraphicEditManage;
+class TrigerGraphicImageItem;
+struct BtnActionInfo;
+
+// A stand-alone window that edits one image: zoom and pan, the full annotation tool set, cutting
+// rows or columns out, and handing the result on (save, quick save, copy, recognition,
+// translation). It has no parent, shows itself from the constructor and deletes itself on close.
+// Space switches between the last tool and dragging the image. GUI thread only.
+class ImageEditWindow : public JuxDialog
+{
+    Q_OBJECT
+public:
+    explicit ImageEditWindow(const QImage& image);
+    ~ImageEditWindow() override;
+
+    bool setImage(const QImage& image);
+    // After a strip deletion or its undo: the same zoom, the same spot at the centre if possible.
+    bool setImageKeepView(const QImage& image);
+    // The image with every annotation flattened in; null when there is nothing to render.
+    QImage renderCurrentImage();
+    // The image without annotations, at its device pixel ratio.
+    QImage baseImage() const;
+
+    void translateCurrentImage();
+    void recognizeCurrentImageTable();
+    // Text recognition with the result dialog; `deferred` opens it from the event loop.
+    static bool copyImageOcrText(const QImage& image, QObject* parent, bool deferred);
+
+    void restoreImageFromHistory(const QImage& image);
+    bool applyStripDelete(const QRectF& strip);
+    void commitStripDeleteHistory(const QImage& before, const QImage& after);
+
+    ImageEditGraphicsView* view() const { return mView; }
+    TrigerGraphicEditManage* editManage() const { return mEditManage; }
+    ActionsBar* actionsBar() const;
+    BtnActionGroup* buttonGroup() const { return mButtonGroup; }
+    ImageEditStatusBar* statusBar() const { return mStatusBar; }
+    ImageEditStripMode* stripMode() const { return mStrip; }
+    QWidget* previewBlock() const { return mPreviewBlock; }
+    QAbstractButton* deleteRowsButton() const { return mDeleteRowsButton; }
+    QAbstractButton* deleteColumnsButton() const { return mDeleteColumnsButton; }
+    const QPixmap& pixmap() const { return mPixmap; }
+    // The image's logical rectangle in scene units.
+    QRectF imageRect() const;
+    double currentScale() const { return mScale; }
+    double windowPixelRatio() const { return mPixelRatio; }
+    bool isPanning() const { return mPanning; }
+    void stopPanning() { mPanning = false; }
+    QString lastToolName() const { return mLastToolName; }
+
+    void fitImageInView();
+    void zoomAtPoint(const QPointF& scenePoint, double scale);
+    void centerOnScenePoint(const QPointF& scenePoint);
+    void updateViewDragMode();
+    void updateActionsBarPosition();
+    // Runs one feature button's action (the ids of the window's bar).
+    void runAction(int id);
+
+public slots:
+    void onParentWindowTempHideForSaveDialog();
+    void onParentWindowRestoreFromSaveDialog();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void setupWindow();
+    void initView();
+    void initEditManage();
+    void initActionsBar();
+    void showInitially();
+    QRect defaultGeometry() const;
+    void syncSceneRect();
+    void fitWithScale(double scale);
+    void onToggleView(const QPointF& scenePoint);
+    bool acceptsToggleView(Qt::MouseButton button, const QPointF& viewportPos) const;
+    void onZoomLevelChanged(int level);
+    void updateZoomStatus();
+    void refreshViewDecorations();
+    void setInactiveSnapshotVisible(bool on);
+    bool handleUndoRedoKey(QKeyEvent* event);
+    bool handleViewportEvent(QEvent* event);
+    bool handleWheel(QWheelEvent* event);
+    void updateHoverCursor(QObject* watched);
+    bool isInsideWindow(QObject* watched) const;
+    void onTextFocus(QGraphicsItem* item);
+
+    ImageEditGraphicsView* mView = nullptr;
+    TrigerGraphicEditManage* mEditManage = nullptr;
+    TrigerGraphicImageItem* mImageItem = nullptr;
+    QPointer<ActionsBar> mActionsBar;
+    BtnActionGroup* mButtonGroup = nullptr;
+    QList<BtnActionInfo*> mButtonInfos;
+    QWidget* mBodyWidget = nullptr;
+    QWidget* mPreviewBlock = nullptr;
+    ImageEditStatusBar* mStatusBar = nullptr;
+    QLabel* mSnapshotLabel = nullptr;
+    QAbstractButton* mDeleteRowsButton = nullptr;
+    QAbstractButton* mDeleteColumnsButton = nullptr;
+    QPixmap mPixmap;
+    double mScale = 1.0;
+    double mPixelRatio = 1.0;
+    bool mAppFilterInstalled = false;
+    bool mNeedsFit = true;
+    bool mSnapshotShown = false;
+    int mSavedViewportUpdateMode = 0;
+    bool mPanning = false;
+    QPoint mLastPanPos;
+    ImageEditStripMode* mStrip = nullptr;
+    QString mLastToolName = QStringLiteral("Pencil");
+};

@@ -1,0 +1,102 @@
+// The image edit window on an X server with openbox, its result read back with xclip.
+#include "configuration/ConfStorage.h"
+#include "editor/InitMarkEdit.h"
+#include "editor/TrigerEditItemUnredo.h"
+#include "editor/TrigerGraphicEditManage.h"
+#include "editor/imageedit/ImageEditStripMode.h"
+#include "editor/imageedit/ImageEditWindow.h"
+#include "support/WindowManagerSession.h"
+#include "utils/JuxLocalStorage.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage rowIndexedImageX11(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.setPixelColor(x, y, QColor(y, 30, 60));
+        }
+    }
+    return image;
+}
+
+class ImageEditX11 : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(velmo::test::WindowManagerSession::shared().isRunning())
+            << qPrintable(velmo::test::WindowManagerSession::shared().error());
+        initMarkEdit();
+        LocalStorage.init(dir.filePath(QStringLiteral("LocalStorage.data")));
+        LocalStorage.set(QString::fromLatin1(ImageEditStripMode::kConfirmDontAskKey), true);
+        QGuiApplication::clipboard()->clear();
+    }
+    void TearDown() override
+    {
+        if (window) {
+            window->close();
+        }
+    }
+    // Reads the X11 clipboard with xclip while this process, its owner, keeps answering.
+    static QByteArray xclip(const QString& target)
+    {
+        QProcess process;
+        process.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                                QStringLiteral("-t"), target, QStringLiteral("-o")});
+        if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 10000)) {
+            process.kill();
+        }
+        return process.readAllStandardOutput();
+    }
+    void cutRows(double from, double to)
+    {
+        window->deleteRowsButton()->click();
+        window->stripMode()->setSelection(QRectF(0, from, 100, to - from), true);
+        window->stripMode()->onCropClicked();
+    }
+
+    QTemporaryDir dir;
+    QPointer<ImageEditWindow> window;
+};
+
+TEST_F(ImageEditX11, CutRowsThenCopyAndCloseLeavesTheShorterImageOnTheClipboard)
+{
+    window = new ImageEditWindow(rowIndexedImageX11(100, 50));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.data()));
+    cutRows(10, 20);
+    window->runAction(1006);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 5000));
+    const QImage copied = QImage::fromData(xclip(QStringLiteral("image/png")), "PNG");
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_EQ(copied.size(), QSize(100, 40));
+    EXPECT_EQ(copied.pixelColor(50, 10).red(), 20);
+    EXPECT_EQ(copied.pixelColor(50, 9).red(), 9);
+}
+
+TEST_F(ImageEditX11, UndoingTheCutBeforeCopyingGivesTheWholeImage)
+{
+    window = new ImageEditWindow(rowIndexedImageX11(100, 50));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.data()));
+    cutRows(10, 20);
+    ASSERT_EQ(window->pixmap().size(), QSize(100, 40));
+    window->activateWindow();
+    QTest::keyClick(window.data(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(window->pixmap().size(), QSize(100, 50));
+    window->runAction(1006);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 5000));
+    const QImage copied = QImage::fromData(xclip(QStringLiteral("image/png")), "PNG");
+    EXPECT_EQ(copied.size(), QSize(100, 50));
+}
+
+} // namespace
