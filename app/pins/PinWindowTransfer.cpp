@@ -1,4 +1,5 @@
 #include "pins/PinWindowTransfer.h"
+#include "pins/selection/PinMutilSelect.h"
 
 #include "config/GlobalSettings.h"
 #include "keymouse/KeyMouseHelpers.h"
@@ -196,6 +197,10 @@ void PinWindowTransfer::showLockTip()
 
 void PinWindowTransfer::setLocked(bool enable)
 {
+    if (PinMutilSelect::instance()->holdsTogether(this)) {
+        PinMutilSelect::instance()->setLockedAll(enable);
+        return;
+    }
     setLockedDirect(enable);
     showLockTip();
 }
@@ -684,6 +689,9 @@ bool PinWindowTransfer::runMouseAction(int code)
     if (code == mouse.reset) {
         if (canTransform() && GlobalSettings::instance().pin.midButtonScaleMode != 0) {
             toggleResetView(QCursor::pos());
+            if (PinMutilSelect::instance()->holdsTogether(this)) {
+                PinMutilSelect::instance()->syncResetView(this);
+            }
         }
         return true;
     }
@@ -693,11 +701,18 @@ bool PinWindowTransfer::runMouseAction(int code)
         QCoreApplication::sendEvent(this, &request);
         return true;
     }
+    if (code == mouse.multiSelect) {
+        PinMutilSelect::instance()->toggle(this);
+        return true;
+    }
     return false;
 }
 
 void PinWindowTransfer::mousePressEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::LeftButton) {
+        mLeftMovedSincePress = false;
+    }
     if (event->button() == Qt::LeftButton && GetMouseActionButton(event) == GlobalSettings::instance().pinMouse.adjust) {
         mDragStartGlobal = event->globalPos();
         mDragRefused = !canTransform();
@@ -722,6 +737,9 @@ void PinWindowTransfer::mousePressEvent(QMouseEvent* event)
             mSelection.minSide = 8;
             mResizing = mSelection.beginDrag(event->globalPos(), part) != 0;
             mDragStartTransform = viewTransform();
+        }
+        if (!mResizing && PinMutilSelect::instance()->contains(this)) {
+            PinMutilSelect::instance()->beginGroupMove(this, event);
         }
         event->accept();
         return;
@@ -756,6 +774,9 @@ void PinWindowTransfer::mousePressEvent(QMouseEvent* event)
 
 void PinWindowTransfer::mouseMoveEvent(QMouseEvent* event)
 {
+    if (event->buttons() & Qt::LeftButton) {
+        mLeftMovedSincePress = true;
+    }
     if (mDragging && (event->buttons() & Qt::LeftButton)) {
         if (mResizing) {
             mSelection.dragTo(event->globalPos(), QRectF(), false, false, false, false);
@@ -769,6 +790,9 @@ void PinWindowTransfer::mouseMoveEvent(QMouseEvent* event)
             layoutWindow();
         } else {
             setCenterPos(mDragStartCenter + QPointF(event->globalPos() - mDragStartGlobal));
+            if (PinMutilSelect::instance()->contains(this)) {
+                PinMutilSelect::instance()->moveGroup(this, event);
+            }
         }
         event->accept();
         return;
@@ -792,9 +816,25 @@ void PinWindowTransfer::mouseMoveEvent(QMouseEvent* event)
     PinWindowBase::mouseMoveEvent(event);
 }
 
+void PinWindowTransfer::clearSelectionOnRelease(QMouseEvent* event)
+{
+    PinMutilSelect* selection = PinMutilSelect::instance();
+    const int modifiers = GlobalSettings::instance().pinMouse.multiSelect & int(Qt::KeyboardModifierMask);
+    if (modifiers == 0 || (int(event->modifiers()) & modifiers) == modifiers || selection->count() == 0) {
+        return;
+    }
+    if (!selection->contains(this) || (event->button() == Qt::LeftButton && !mLeftMovedSincePress)) {
+        selection->clear();
+    }
+}
+
 void PinWindowTransfer::mouseReleaseEvent(QMouseEvent* event)
 {
+    clearSelectionOnRelease(event);
     if (mDragging && event->button() == Qt::LeftButton) {
+        if (!mResizing && PinMutilSelect::instance()->contains(this)) {
+            PinMutilSelect::instance()->endGroupMove();
+        }
         mDragging = false;
         mResizing = false;
         mSelection.dragState = 0;
@@ -858,9 +898,14 @@ void PinWindowTransfer::wheelEvent(QWheelEvent* event)
         }
         const int stepPercent =
             code == settings.pinMouse.scale ? settings.pin.wheelScaleStep : settings.pin.wheelScaleStepFine;
-        const QPointF anchor = anchorFor(settings.pin.mouseWheelScaleMode, event->globalPosition());
+        // Selected pins zoom from their top-left corners so they do not run into each other.
+        const bool together = PinMutilSelect::instance()->holdsTogether(this);
+        const QPointF anchor = anchorFor(together ? 3 : settings.pin.mouseWheelScaleMode, event->globalPosition());
         zoomAt(anchor, scale() + sign * stepPercent / 100.0);
         showTips(tr("Scale: %1%").arg(ScaleOpacityIndicateItem::percentText(scale())));
+        if (together) {
+            PinMutilSelect::instance()->syncZoom(this, sign * stepPercent / 100.0, 3);
+        }
         event->accept();
         return;
     }
@@ -872,6 +917,9 @@ void PinWindowTransfer::wheelEvent(QWheelEvent* event)
         const double next = qBound(0.1, current + sign * step, 1.0);
         setWindowOpacityValue(next);
         showTips(tr("Opacity: %1%").arg(ScaleOpacityIndicateItem::percentText(next)));
+        if (PinMutilSelect::instance()->holdsTogether(this)) {
+            PinMutilSelect::instance()->syncOpacity(this, sign * step);
+        }
         event->accept();
         return;
     }

@@ -68,6 +68,8 @@ public:
     void fullContentRectForRoi(QRectF& roiRect, QRectF& contentRect) const;
     // Scale keeping the rotation and the centre.
     void setScale(double newScale);
+    // The zoom anchor of a scale mode ("Pin.MouseWheelScaleMode" values) for a cursor position.
+    QPointF anchorFor(int mode, const QPointF& cursor) const;
 
 public slots:
     // 1 enters thumbnail mode around globalPos (INT_MIN: the centre), 0 leaves it.
@@ -110,7 +112,8 @@ private:
     QPointF globalToScene(const QPointF& global) const;
     bool selectRoiMove(const QPoint& global);
     bool selectRoiRelease();
-    QPointF anchorFor(int mode, const QPointF& cursor) const;
+    // A plain click (no multi-select modifiers) ends the selection unless it dragged this pin.
+    void clearSelectionOnRelease(QMouseEvent* event);
 
     // The content rectangle while a border drag resizes the pin.
     RectSelection mSelection;
@@ -118,6 +121,7 @@ private:
     QTransform mDragStartTransform;
     bool mDragging = false;
     bool mDragRefused = false;
+    bool mLeftMovedSincePress = false;
     QPoint mDragStartGlobal;
     QPointF mDragStartCenter;
     double mSavedOpacity = 1;
