@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 
 namespace {
 
@@ -72,21 +71,38 @@ TEST(PinArrangeLayoutTest, CompactClosesTheLineGapAndPushesBoxesUp)
     EXPECT_EQ(layout.bounding.topLeft(), QPoint(0, 0));
 }
 
-TEST(PinArrangeLayoutTest, PackGivesTheSmallestBlockInsideTheArea)
+TEST(PinArrangeLayoutTest, PackGivesTheSmallestBlockNarrowestOnATie)
 {
-    QList<QRect> boxes;
-    for (int i = 0; i < 4; ++i) {
-        boxes << QRect(i * 400, i * 300, 100, 100);
-    }
+    // Two squares side by side and a wide box below them fill a 200 x 150 block exactly.
+    const QList<QRect> boxes{QRect(0, 0, 100, 100), QRect(500, 20, 100, 100), QRect(100, 400, 200, 50)};
     const QList<QRect> packed = PinArrangeLayout::packRects(boxes, 1000, 800);
-    ASSERT_EQ(packed.size(), 4);
+    ASSERT_EQ(packed.size(), 3);
     EXPECT_FALSE(anyOverlap(packed));
+    EXPECT_EQ(packed[0], QRect(0, 0, 100, 100));
+    EXPECT_EQ(packed[1], QRect(100, 0, 100, 100));
+    EXPECT_EQ(packed[2], QRect(0, 100, 200, 50));
+
+    // Four equal squares: a column and a 2 x 2 block have the same area; the column is narrower.
+    QList<QRect> squares;
+    for (int i = 0; i < 4; ++i) {
+        squares << QRect(i * 400, i * 300, 100, 100);
+    }
     QRect bound;
-    for (const QRect& r : packed) {
+    for (const QRect& r : PinArrangeLayout::packRects(squares, 1000, 800)) {
         bound = bound.united(r);
     }
-    // Four equal squares pack into a 2 x 2 block, the narrowest width of the smallest area.
-    EXPECT_EQ(bound.size(), QSize(200, 200));
+    EXPECT_EQ(bound.size(), QSize(100, 400));
+}
+
+TEST(PinArrangeLayoutTest, FiftyMixedBoxesPackWithoutOverlap)
+{
+    QList<QRect> boxes;
+    for (int i = 0; i < 50; ++i) {
+        boxes << QRect((i * 137) % 1700, (i * 71) % 900, 40 + (i * 13) % 90, 30 + (i * 7) % 70);
+    }
+    const QList<QRect> packed = PinArrangeLayout::packRects(boxes, 1920, 1080);
+    ASSERT_EQ(packed.size(), 50);
+    EXPECT_FALSE(anyOverlap(packed));
 }
 
 TEST(PinArrangeLayoutTest, PackRefusesWhatCannotFit)

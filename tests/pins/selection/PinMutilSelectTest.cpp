@@ -281,7 +281,7 @@ TEST_F(PinMutilSelectTest, DraggingOneMovesTheOthersByTheSameOffset)
     EXPECT_EQ(c->pos(), before[2] + QPoint(40, 25));
     EXPECT_EQ(outside->pos(), before[3]);
     EXPECT_FALSE(selection()->isGroupMoving());
-    EXPECT_EQ(c->record().posX(), c->geometryRect().left()) << "the new place is what the record keeps";
+    EXPECT_EQ(c->record().pos(), c->geometryRect().topLeft()) << "the new place is what the record keeps";
 }
 
 TEST_F(PinMutilSelectTest, WheelZoomAndOpacityFollowOnTheOtherSelectedPins)
@@ -427,7 +427,7 @@ TEST_F(PinMutilSelectTest, DistributeNeedsThreePinsAndMovesOnlyTheInnerOnes)
 TEST_F(PinMutilSelectTest, NegativeSpacingIsAskedAndItsTickIsKeptEvenOnCancel)
 {
     PinWindowPixmap* a = pinAt(QPoint(300, 300), 200, 80);
-    PinWindowPixmap* b = pinAt(QPoint(350, 450), 200, 80);
+    PinWindowPixmap* b = pinAt(QPoint(330, 450), 200, 80);
     PinWindowPixmap* c = pinAt(QPoint(400, 600), 200, 80);
     for (PinWindowPixmap* p : {a, b, c}) {
         selection()->toggle(p);
@@ -462,14 +462,14 @@ TEST_F(PinMutilSelectTest, CompactLayoutPacksWithoutOverlapInsideTheScreen)
             EXPECT_FALSE(r.intersects(pins[j]->geometryRect())) << i << " " << j;
         }
     }
-    // Side by side, the contents are two half window margins apart.
-    QList<int> lefts;
-    for (PinWindowPixmap* p : pins) {
-        lefts << p->geometryRect().left();
-    }
-    std::sort(lefts.begin(), lefts.end());
+    // Equal boxes tile as well in one column as in two; the narrower block wins, read in rows
+    // (the first two pins overlap enough to share a row). Neighbouring contents are two half
+    // window margins apart.
     const int margin = pins.first()->windowMargin();
-    EXPECT_EQ(lefts.last() - lefts.first(), 100 + 2 * qRound(0.5 * margin));
+    for (int i = 1; i < pins.size(); ++i) {
+        EXPECT_EQ(pins[i]->geometryRect().left(), pins[0]->geometryRect().left());
+        EXPECT_EQ(pins[i]->geometryRect().top() - pins[i - 1]->geometryRect().top(), 80 + 2 * qRound(0.5 * margin));
+    }
 }
 
 TEST_F(PinMutilSelectTest, CompactLayoutRefusesWhatTheScreenCannotHold)
