@@ -2,6 +2,7 @@
 
 #include "config/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
+#include "pins/PinDatabaseBatch.h"
 #include "pins/PinDatabaseManage.h"
 #include "pins/PinGroup.h"
 #include "pins/PinGroupManage.h"
@@ -545,6 +546,7 @@ void PinWindowRoute::switchGroup(const QString& groupId)
         setAllPinsHidden(false, QList<PinWindow*>());
     }
     groups->store()->set(groups->currentIdKey(), groupId);
+    PinDatabaseBatch batch;
     mClosingAll = true;
     for (PinWindow* pin : pins()) {
         pin->closePinNoMarkClose();

@@ -3,6 +3,7 @@
 #include "config/GlobalSettings.h"
 #include "notification/JuxMsgBox.h"
 #include "pins/KeyPassMenu.h"
+#include "pins/PinDatabaseBatch.h"
 #include "pins/PinGraphicView.h"
 #include "pins/PinGroup.h"
 #include "pins/groups/PinGroupCreateDialog.h"
@@ -235,6 +236,7 @@ bool PinMutilSelect::endAll(PinWindowBase* pin, bool destroy)
             return false;
         }
     }
+    PinDatabaseBatch batch;
     for (const QPointer<PinWindow>& each : QList<QPointer<PinWindow>>(mPins)) {
         if (!each) {
             continue;
