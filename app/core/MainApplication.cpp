@@ -242,7 +242,8 @@ void MainApplication::retranslateTray()
 void MainApplication::fillPinGroupMenu()
 {
     mPinGroupMenu->clear();
-    mPinGroupMenu->addAction(tr("Create new group"), this, []() { PinGroupCreateDialog::getNewGroup(nullptr, nullptr); });
+    mPinGroupMenu->addAction(tr("Create new group"), this,
+                             []() { PinGroupCreateDialog::getNewGroup(nullptr, nullptr); });
     mPinGroupMenu->addAction(tr("Manage groups"), this, []() { PinGroupManageWindow::showManageWindow(); });
     mPinGroupMenu->addSeparator();
     QList<QAction*> actions;

@@ -36,7 +36,8 @@ void openStore()
     }
     groups->restoreCurrentGroup();
     PinWindowBase::setConfirmFunction([](QWidget*, const QString&, int) { return true; });
-    PinMutilSelect::setAskFunction([](QWidget*, const QString&, const QString&, const QString&, bool, bool*) { return 1; });
+    PinMutilSelect::setAskFunction(
+        [](QWidget*, const QString&, const QString&, const QString&, bool, bool*) { return 1; });
 }
 
 void settleAll()

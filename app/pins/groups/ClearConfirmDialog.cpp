@@ -6,11 +6,11 @@
 #include "pins/groups/PinGroupDialogPlace.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ClearConfirmDialog::ClearConfirmDialog(const QString& groupId, QWidget* parent) : QDialog(parent), mGroupId(groupId)
+ClearConfirmDialog::ClearConfirmDialog(const QString& groupId, QWidget* parent)
+    : QDialog(parent), mGroupId(groupId)
 {
     const PinGroup* group = PinWindowRoute::groupManage()->findGroup(groupId);
     const QString name = group ? group->name() : groupId;
@@ -18,19 +18,8 @@ ClearConfirmDialog::ClearConfirmDialog(const QString& groupId, QWidget* parent) 
     setWindowTitle(tr("Clear confirmation"));
     setWindowModality(Qt::WindowModal);
     resize(400, 110);
-    auto* outer = new QVBoxLayout(this);
-    outer->setObjectName(QStringLiteral("verticalLayout_2"));
-    auto* layout = new QVBoxLayout;
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    outer->addLayout(layout);
-    auto* tips = new QLabel(tr("Make sure to clear all pin in the grouping [%1]?").arg(name), this);
-    tips->setObjectName(QStringLiteral("lblTips"));
-    tips->setProperty("ErrorLabel", QStringLiteral("1"));
-    layout->addWidget(tips);
-    auto* warn = new QLabel(tr("The related pin will be removed and cannot be undone!"), this);
-    warn->setObjectName(QStringLiteral("label_2"));
-    warn->setProperty("ErrorLabel", QStringLiteral("1"));
-    layout->addWidget(warn);
+    QVBoxLayout* layout = PinGroupDialogPlace::buildQuestion(
+        this, tr("Make sure to clear all pin in the grouping [%1]?").arg(name), nullptr);
     auto* buttons = new QHBoxLayout;
     buttons->setObjectName(QStringLiteral("horizontalLayout_2"));
     mClear = new QPushButton(tr("Clear [%1]").arg(name), this);

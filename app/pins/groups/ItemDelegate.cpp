@@ -15,7 +15,8 @@ QString ItemDelegate::countText(int onScreen, int total)
              QString::number(total).leftJustified(2, QLatin1Char(' ')));
 }
 
-void ItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void ItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const
 {
     PinGroupManage* groups = PinWindowRoute::groupManage();
     QStyleOptionViewItem copy(option);
@@ -36,8 +37,9 @@ void ItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     QRect box = QFontMetrics(font).boundingRect(text);
     box.moveCenter(option.rect.center());
     box.moveRight(option.rect.right());
-    painter->setPen((option.state & QStyle::State_Selected) ? QColor(Qt::white)
-                                                           : JuxStyleTheme::instance()->getColor(QStringLiteral("ColorFg0")));
+    painter->setPen((option.state & QStyle::State_Selected)
+                        ? QColor(Qt::white)
+                        : JuxStyleTheme::instance()->getColor(QStringLiteral("ColorFg0")));
     painter->drawText(box, Qt::AlignLeft | Qt::AlignBottom, text);
     painter->restore();
 }

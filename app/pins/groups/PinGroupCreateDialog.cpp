@@ -134,7 +134,7 @@ int PinGroupCreateDialog::getNewGroup(QWidget* parent, QString* newId)
     QRect area = parent ? parent->geometry() : QRect();
     if (!parent) {
         if (QScreen* screen = QGuiApplication::screenAt(at) ? QGuiApplication::screenAt(at)
-                                                             : QGuiApplication::primaryScreen()) {
+                                                            : QGuiApplication::primaryScreen()) {
             area = screen->geometry();
         }
     }

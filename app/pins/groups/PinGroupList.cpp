@@ -46,8 +46,8 @@ void PinGroupList::refreshGroupList(QListWidget* list, double ratio, bool markCu
             icon.addPixmap(ColorDotPixmapSelected(color, s, margins), QIcon::Selected, QIcon::Off);
         } else if (current) {
             const QColor fg = JuxStyleTheme::instance()->getColor(QStringLiteral("ColorFgIcon"));
-            icon.addPixmap(VelmoIcon::Pixmap(QChar(0xE65E), fg.isValid() ? fg : QColor(Qt::gray), s), QIcon::Normal,
-                           QIcon::Off);
+            icon.addPixmap(VelmoIcon::Pixmap(QChar(0xE65E), fg.isValid() ? fg : QColor(Qt::gray), s),
+                           QIcon::Normal, QIcon::Off);
             icon.addPixmap(VelmoIcon::Pixmap(QChar(0xE65E), Qt::white, s), QIcon::Selected, QIcon::Off);
         } else {
             const QPixmap dot = ColorDotPixmap(color.isValid() ? color : QColor(0, 0, 0, 0), s, margins);

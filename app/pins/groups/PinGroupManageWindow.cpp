@@ -131,7 +131,8 @@ PinGroupManageWindow::PinGroupManageWindow()
     mPixelRatio = getPixelRatio(QCursor::pos());
     const QString local = QStringLiteral("./res/qss/PinGroupManageWindow.qss");
     AppleStyleParams params;
-    params.qssFiles = QStringList{QFile::exists(local) ? local : QStringLiteral(":/qss/PinGroupManageWindow")};
+    params.qssFiles =
+        QStringList{QFile::exists(local) ? local : QStringLiteral(":/qss/PinGroupManageWindow")};
     params.pixelRatio = mPixelRatio;
     params.withCommonWindowQss = true;
     JuxStyleTheme::instance()->appleStyleTo(this, params);

@@ -101,7 +101,8 @@ PinGroupWindow::PinGroupWindow(QWidget* parent) : QMainWindow(parent)
     for (int row = 0; row < mList->count(); ++row) {
         height += mList->sizeHintForRow(row);
     }
-    mList->setFixedSize(int(ratio * 40 + mList->sizeHintForColumn(0)), std::min(height, qRound(0.5 * avail.height())));
+    mList->setFixedSize(int(ratio * 40 + mList->sizeHintForColumn(0)),
+                        std::min(height, qRound(0.5 * avail.height())));
     resize(sizeHint());
     move(avail.center() - QPoint(width() / 2, this->height() / 2));
     show();

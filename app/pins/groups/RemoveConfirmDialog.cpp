@@ -13,7 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-RemoveConfirmDialog::RemoveConfirmDialog(const QString& groupId, QWidget* parent) : QDialog(parent), mGroupId(groupId)
+RemoveConfirmDialog::RemoveConfirmDialog(const QString& groupId, QWidget* parent)
+    : QDialog(parent), mGroupId(groupId)
 {
     PinGroupManage* groups = PinWindowRoute::groupManage();
     const PinGroup* group = groups->findGroup(groupId);
@@ -22,19 +23,9 @@ RemoveConfirmDialog::RemoveConfirmDialog(const QString& groupId, QWidget* parent
     setWindowTitle(tr("Remove confirmation"));
     setWindowModality(Qt::WindowModal);
     resize(368, 109);
-    auto* outer = new QVBoxLayout(this);
-    outer->setObjectName(QStringLiteral("verticalLayout_2"));
-    auto* layout = new QVBoxLayout;
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    outer->addLayout(layout);
-    auto* tips = new QLabel(tr("Confirm to remove the group [%1]?").arg(name), this);
-    tips->setObjectName(QStringLiteral("lblTips"));
-    tips->setProperty("ErrorLabel", QStringLiteral("1"));
-    layout->addWidget(tips);
-    auto* warn = new QLabel(tr("The related pin will be removed and cannot be undone!"), this);
-    warn->setObjectName(QStringLiteral("label_2"));
-    warn->setProperty("ErrorLabel", QStringLiteral("1"));
-    layout->addWidget(warn);
+    QLabel* warn = nullptr;
+    QVBoxLayout* layout =
+        PinGroupDialogPlace::buildQuestion(this, tr("Confirm to remove the group [%1]?").arg(name), &warn);
     auto* moveRow = new QHBoxLayout;
     moveRow->setObjectName(QStringLiteral("horizontalLayout"));
     mMove = new QCheckBox(tr("Move all the pin in this group to"), this);

@@ -142,7 +142,8 @@ QList<int> PinArrangeLayout::candidateWidths(int minW, int maxW)
     return widths;
 }
 
-bool PinArrangeLayout::wrapRows(const QList<int>& order, const QList<QRect>& rel, int w, QList<QList<int>>* lines)
+bool PinArrangeLayout::wrapRows(const QList<int>& order, const QList<QRect>& rel, int w,
+                                QList<QList<int>>* lines)
 {
     lines->clear();
     if (w <= 0 || order.isEmpty()) {
@@ -237,7 +238,8 @@ PinArrangeLayout::Layout PinArrangeLayout::compactRects(const Layout& layout)
         bool moved = false;
         std::iota(order.begin(), order.end(), 0);
         std::stable_sort(order.begin(), order.end(), [&rects](int a, int b) {
-            return std::make_pair(rects[a].left(), rects[a].top()) < std::make_pair(rects[b].left(), rects[b].top());
+            return std::make_pair(rects[a].left(), rects[a].top()) <
+                   std::make_pair(rects[b].left(), rects[b].top());
         });
         for (int i : order) {
             QRect& r = rects[i];
@@ -247,7 +249,8 @@ PinArrangeLayout::Layout PinArrangeLayout::compactRects(const Layout& layout)
             int d = 0;
             for (int j = 0; j < n; ++j) {
                 const QRect& o = rects[j];
-                if (j != i && o.isValid() && r.bottom() >= o.top() && o.bottom() >= r.top() && o.right() < r.left()) {
+                if (j != i && o.isValid() && r.bottom() >= o.top() && o.bottom() >= r.top() &&
+                    o.right() < r.left()) {
                     d = std::max(d, o.right() + 1);
                 }
             }
@@ -258,7 +261,8 @@ PinArrangeLayout::Layout PinArrangeLayout::compactRects(const Layout& layout)
         }
         std::iota(order.begin(), order.end(), 0);
         std::stable_sort(order.begin(), order.end(), [&rects](int a, int b) {
-            return std::make_pair(rects[a].top(), rects[a].left()) < std::make_pair(rects[b].top(), rects[b].left());
+            return std::make_pair(rects[a].top(), rects[a].left()) <
+                   std::make_pair(rects[b].top(), rects[b].left());
         });
         for (int i : order) {
             QRect& r = rects[i];
@@ -268,7 +272,8 @@ PinArrangeLayout::Layout PinArrangeLayout::compactRects(const Layout& layout)
             int c = 0;
             for (int j = 0; j < n; ++j) {
                 const QRect& o = rects[j];
-                if (j != i && o.isValid() && r.right() >= o.left() && o.right() >= r.left() && o.bottom() < r.top()) {
+                if (j != i && o.isValid() && r.right() >= o.left() && o.right() >= r.left() &&
+                    o.bottom() < r.top()) {
                     c = std::max(c, o.bottom() + 1);
                 }
             }

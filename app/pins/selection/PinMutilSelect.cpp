@@ -6,11 +6,11 @@
 #include "pins/PinDatabaseBatch.h"
 #include "pins/PinGraphicView.h"
 #include "pins/PinGroup.h"
-#include "pins/groups/PinGroupCreateDialog.h"
 #include "pins/PinGroupManage.h"
 #include "pins/PinWindow.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/ScaleOpacityIndicateItem.h"
+#include "pins/groups/PinGroupCreateDialog.h"
 #include "pins/selection/SelectedGraphicsItem.h"
 #include "saving/PixmapUtils.h"
 #include "screenmanager/JuxScreenManager.h"
@@ -181,14 +181,14 @@ void PinMutilSelect::setLockedAll(bool locked)
     }
 }
 
-int PinMutilSelect::ask(QWidget* parent, const QString& title, const QString& text, const QString& confirmText,
-                        const QString& notAskAgainKey)
+int PinMutilSelect::ask(QWidget* parent, const QString& title, const QString& text,
+                        const QString& confirmText, const QString& notAskAgainKey)
 {
     bool notAskAgain = false;
     int result = 0;
     if (PinMutilSelectDetail::askFunction()) {
-        result = PinMutilSelectDetail::askFunction()(parent, title, text, confirmText, !notAskAgainKey.isEmpty(),
-                                                     &notAskAgain);
+        result = PinMutilSelectDetail::askFunction()(parent, title, text, confirmText,
+                                                     !notAskAgainKey.isEmpty(), &notAskAgain);
     } else {
         JuxMsgBox box(parent);
         box.setTitle(title);
@@ -230,7 +230,8 @@ bool PinMutilSelect::endAll(PinWindowBase* pin, bool destroy)
     if (!LocalStorage.get(key, false).toBool()) {
         const QString title = destroy ? tr("Destory Confirmation") : tr("Close Confirmation");
         const QString text =
-            destroy ? tr("Are you sure to destory all %1 selected pins?\nThis action cannot be undone.").arg(pins.size())
+            destroy ? tr("Are you sure to destory all %1 selected pins?\nThis action cannot be undone.")
+                          .arg(pins.size())
                     : tr("Are you sure to close all %1 selected pins?").arg(pins.size());
         if (ask(nullptr, title, text, tr("Yes"), key) != 1) {
             return false;
@@ -259,10 +260,9 @@ int PinMutilSelect::saveAll()
     }
     const QString dir = PinMutilSelectDetail::directoryFunction()
                             ? PinMutilSelectDetail::directoryFunction()()
-                            : QFileDialog::getExistingDirectory(nullptr, tr("Select Save Directory"),
-                                                                getAppDataPath(AppDirPictures),
-                                                                QFileDialog::ShowDirsOnly |
-                                                                    QFileDialog::DontResolveSymlinks);
+                            : QFileDialog::getExistingDirectory(
+                                  nullptr, tr("Select Save Directory"), getAppDataPath(AppDirPictures),
+                                  QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (dir.isEmpty()) {
         return 0;
     }
@@ -298,8 +298,9 @@ int PinMutilSelect::saveAll()
         for (QGraphicsItem* item : hidden) {
             item->setVisible(true);
         }
-        const QString path = DirectSavePixmap(image, dir + QLatin1Char('/') + name, FileSaveConflict::AddNumericSuffix,
-                                              false, FormattedPathResolver(), 0);
+        const QString path =
+            DirectSavePixmap(image, dir + QLatin1Char('/') + name, FileSaveConflict::AddNumericSuffix, false,
+                             FormattedPathResolver(), 0);
         if (!path.isEmpty()) {
             ++saved;
         }
@@ -323,7 +324,8 @@ QMenu* PinMutilSelect::buildMenu(PinWindowMenu* pinMenu)
     QAction* header = menu->addAction(tr("Currently %1 pins selected").arg(count()));
     header->setEnabled(false);
     menu->addSeparator();
-    connect(menu->addAction(tr("Displayed image Save As...")), &QAction::triggered, this, [this]() { saveAll(); });
+    connect(menu->addAction(tr("Displayed image Save As...")), &QAction::triggered, this,
+            [this]() { saveAll(); });
     menu->addSeparator();
 
     QAction* hide = menu->addAction(tr("Hide Other Pins"));
@@ -342,8 +344,8 @@ QMenu* PinMutilSelect::buildMenu(PinWindowMenu* pinMenu)
     align->setWindowFlags(align->windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     align->setAttribute(Qt::WA_TranslucentBackground);
     QPointer<PinWindow> anchor(pin);
-    const QStringList alignNames{tr("Align to Top"), tr("Align to Center"), tr("Align to Bottom"), tr("Align to Left"),
-                                 tr("Align to Right")};
+    const QStringList alignNames{tr("Align to Top"), tr("Align to Center"), tr("Align to Bottom"),
+                                 tr("Align to Left"), tr("Align to Right")};
     for (int type = 0; type < alignNames.size(); ++type) {
         connect(align->addAction(alignNames[type]), &QAction::triggered, this, [this, anchor, type]() {
             if (anchor) {
@@ -541,7 +543,8 @@ void PinMutilSelect::moveGroup(PinWindowBase* pin, QMouseEvent* event)
     for (PinWindow* each : livePins()) {
         if (each != pin && mStartPositions.contains(each)) {
             // Through the stored centre, so the pin's own geometry follows the window.
-            each->setCenterPos(each->centerPos() + QPointF(mStartPositions.value(each) + offset - each->pos()));
+            each->setCenterPos(each->centerPos() +
+                               QPointF(mStartPositions.value(each) + offset - each->pos()));
         }
     }
 }
@@ -549,7 +552,8 @@ void PinMutilSelect::moveGroup(PinWindowBase* pin, QMouseEvent* event)
 void PinMutilSelect::endGroupMove()
 {
     if (mGroupMoving) {
-        const QRect whole = JuxScreenManager::isInited() ? JuxScreenManager::instance()->wholeRect() : QRect();
+        const QRect whole =
+            JuxScreenManager::isInited() ? JuxScreenManager::instance()->wholeRect() : QRect();
         for (PinWindow* pin : livePins()) {
             const QRect window = pin->geometry();
             const QRect inside = whole.isValid() ? window.intersected(whole) : QRect();

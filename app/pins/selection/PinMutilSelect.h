@@ -70,8 +70,9 @@ public:
     static void placeByContent(PinWindow* pin, const QRect& target);
 
     // A question with a "Don't ask again" box: 1 for the confirming button. Tests replace it.
-    using AskFunction = std::function<int(QWidget* parent, const QString& title, const QString& text,
-                                          const QString& confirmText, bool withNotAskAgain, bool* notAskAgain)>;
+    using AskFunction =
+        std::function<int(QWidget* parent, const QString& title, const QString& text,
+                          const QString& confirmText, bool withNotAskAgain, bool* notAskAgain)>;
     static void setAskFunction(AskFunction function);
     // The folder chosen for saving all (empty: cancelled). Tests replace it.
     using DirectoryFunction = std::function<QString()>;

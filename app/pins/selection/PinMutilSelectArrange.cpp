@@ -85,13 +85,15 @@ QMargins PinMutilSelect::windowMargins(PinWindow* pin)
     const QRect window = pin->geometry();
     const QRect content = contentRectOf(pin);
     return QMargins(std::max(0, content.left() - window.left()), std::max(0, content.top() - window.top()),
-                    std::max(0, window.right() - content.right()), std::max(0, window.bottom() - content.bottom()));
+                    std::max(0, window.right() - content.right()),
+                    std::max(0, window.bottom() - content.bottom()));
 }
 
 QMargins PinMutilSelect::packMargins(PinWindow* pin)
 {
     const QMargins m = windowMargins(pin);
-    return QMargins(qRound(0.5 * m.left()), qRound(0.5 * m.top()), qRound(0.5 * m.right()), qRound(0.5 * m.bottom()));
+    return QMargins(qRound(0.5 * m.left()), qRound(0.5 * m.top()), qRound(0.5 * m.right()),
+                    qRound(0.5 * m.bottom()));
 }
 
 void PinMutilSelect::placeByContent(PinWindow* pin, const QRect& target)
@@ -168,7 +170,8 @@ void PinMutilSelect::distribute(PinWindowBase* base, int type)
     if (gap < 0) {
         if (!LocalStorage.get(PinMutilSelectArrangeDetail::kNegativeSpacingKey, false).toBool() &&
             ask(anchor, tr("Negative Spacing Detected"),
-                tr("The outermost selected pins are too close to arrange with positive spacing. Continue with "
+                tr("The outermost selected pins are too close to arrange with positive spacing. Continue "
+                   "with "
                    "negative spacing?"),
                 tr("Continue"), PinMutilSelectArrangeDetail::kNegativeSpacingKey) != 1) {
             return;

@@ -54,7 +54,8 @@ void SelectedGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsIt
         return;
     }
     if (scene() && !scene()->views().isEmpty()) {
-        const QPointF corner = scene()->views().first()->mapToScene(scene()->views().first()->viewport()->width(), 0);
+        const QPointF corner =
+            scene()->views().first()->mapToScene(scene()->views().first()->viewport()->width(), 0);
         if (corner != pos()) {
             // Moving inside paint schedules the repaint at the new place.
             setPos(corner);

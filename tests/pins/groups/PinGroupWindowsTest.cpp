@@ -60,7 +60,8 @@ protected:
             }
         }
         PinGroup* fallback = groups->findGroup(groups->defaultGroupId());
-        if (fallback && (fallback->name() != QStringLiteral("Default Group") || fallback->color().isValid())) {
+        if (fallback &&
+            (fallback->name() != QStringLiteral("Default Group") || fallback->color().isValid())) {
             QJsonObject plain = fallback->json;
             plain.insert(QStringLiteral("name"), QStringLiteral("Default Group"));
             plain.remove(QStringLiteral("color"));

@@ -12,8 +12,6 @@
 #include <QAction>
 #include <QThreadPool>
 
-#include <functional>
-#include <memory>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -22,6 +20,8 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QWheelEvent>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -39,12 +39,12 @@ protected:
         PinFixture::SetUp();
         mSavedPin = GlobalSettings::instance().pin;
         mSavedMouse = GlobalSettings::instance().pinMouse;
-        for (const char* key : {"MultiSelectCloseConfirm", "MultiSelectDestoryConfirm",
-                                "MultiSelectNegativeSpacingConfirm"}) {
+        for (const char* key :
+             {"MultiSelectCloseConfirm", "MultiSelectDestoryConfirm", "MultiSelectNegativeSpacingConfirm"}) {
             LocalStorage.remove(QLatin1String(key));
         }
-        PinMutilSelect::setAskFunction([this](QWidget*, const QString& title, const QString& text, const QString&,
-                                              bool, bool* notAskAgain) {
+        PinMutilSelect::setAskFunction([this](QWidget*, const QString& title, const QString& text,
+                                              const QString&, bool, bool* notAskAgain) {
             mAsked << AskRecord{title, text};
             *notAskAgain = mTickNotAskAgain;
             return mAnswer;
@@ -76,7 +76,8 @@ protected:
     static void click(QWidget* w, const QPoint& local, Qt::KeyboardModifiers modifiers)
     {
         const QPoint global = w->mapToGlobal(local);
-        QMouseEvent press(QEvent::MouseButtonPress, local, local, global, Qt::LeftButton, Qt::LeftButton, modifiers);
+        QMouseEvent press(QEvent::MouseButtonPress, local, local, global, Qt::LeftButton, Qt::LeftButton,
+                          modifiers);
         QCoreApplication::sendEvent(w, &press);
         QMouseEvent release(QEvent::MouseButtonRelease, local, local, global, Qt::LeftButton, Qt::NoButton,
                             modifiers);
@@ -85,20 +86,8 @@ protected:
     static void ctrlClick(QWidget* w) { click(w, w->rect().center(), Qt::ControlModifier); }
     static void drag(QWidget* w, const QPoint& offset)
     {
-        const QPoint local = w->rect().center();
-        const QPoint from = w->mapToGlobal(local);
-        QMouseEvent press(QEvent::MouseButtonPress, local, local, from, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &press);
-        for (int step = 1; step <= 4; ++step) {
-            const QPoint global = from + offset * step / 4;
-            const QPoint at = w->mapFromGlobal(global);
-            QMouseEvent move(QEvent::MouseMove, at, at, global, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(w, &move);
-        }
-        const QPoint at = w->mapFromGlobal(from + offset);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, at, from + offset, Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &release);
+        const QPoint from = w->mapToGlobal(w->rect().center());
+        sendMouseDrag(w, Qt::LeftButton, from, from + offset);
     }
     static void wheel(QWidget* w, int delta, Qt::KeyboardModifiers modifiers)
     {
@@ -107,16 +96,7 @@ protected:
                           modifiers, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(w, &event);
     }
-    static QStringList entries(QMenu* menu)
-    {
-        QStringList texts;
-        for (QAction* action : menu->actions()) {
-            if (!action->isSeparator()) {
-                texts << action->text();
-            }
-        }
-        return texts;
-    }
+    static QStringList entries(QMenu* menu) { return pinMenuEntries(menu); }
     PinMutilSelect* selection() { return PinMutilSelect::instance(); }
     QRect avail() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
@@ -225,9 +205,9 @@ TEST_F(PinMutilSelectTest, MenuOpensOnlyForTwoOrMoreAndListsTheSelectionEntries)
     selection()->toggle(b);
     QMenu* menu = selection()->buildMenu(a);
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(entries(menu), (QStringList{"Currently 2 pins selected", "Displayed image Save As...",
-                                          "Hide Other Pins", "Alignment", "Move to group", "Lock", "Close",
-                                          "Destory"}));
+    EXPECT_EQ(entries(menu),
+              (QStringList{"Currently 2 pins selected", "Displayed image Save As...", "Hide Other Pins",
+                           "Alignment", "Move to group", "Lock", "Close", "Destory"}));
     EXPECT_FALSE(menu->actions().first()->isEnabled());
     QMenu* align = nullptr;
     for (QAction* action : menu->actions()) {
@@ -236,9 +216,9 @@ TEST_F(PinMutilSelectTest, MenuOpensOnlyForTwoOrMoreAndListsTheSelectionEntries)
         }
     }
     ASSERT_NE(align, nullptr);
-    EXPECT_EQ(entries(align), (QStringList{"Align to Top", "Align to Center", "Align to Bottom", "Align to Left",
-                                           "Align to Right", "Distribute Horizontally", "Distribute Vertically",
-                                           "Compact Layout"}));
+    EXPECT_EQ(entries(align), (QStringList{"Align to Top", "Align to Center", "Align to Bottom",
+                                           "Align to Left", "Align to Right", "Distribute Horizontally",
+                                           "Distribute Vertically", "Compact Layout"}));
     delete menu;
 }
 
@@ -312,8 +292,11 @@ TEST_F(PinMutilSelectTest, StepValueSnapsToTheStepGrid)
     {
         double value, step, lo, hi, expected;
     };
-    const Case cases[] = {{1.0, 0.1, 0.1, 1.0, 1.0},   {0.93, -0.1, 0.1, 1.0, 0.8}, {0.15, -0.1, 0.1, 1.0, 0.1},
-                          {1.04, 0.1, 0.05, 100, 1.1}, {99.95, 0.1, 0.05, 100, 100}};
+    const Case cases[] = {{1.0, 0.1, 0.1, 1.0, 1.0},
+                          {0.93, -0.1, 0.1, 1.0, 0.8},
+                          {0.15, -0.1, 0.1, 1.0, 0.1},
+                          {1.04, 0.1, 0.05, 100, 1.1},
+                          {99.95, 0.1, 0.05, 100, 100}};
     for (const Case& c : cases) {
         EXPECT_NEAR(PinMutilSelect::stepValue(c.value, c.step, c.lo, c.hi), c.expected, 1e-9)
             << c.value << " step " << c.step;
@@ -374,7 +357,9 @@ TEST_F(PinMutilSelectTest, AlignPutsTheContentEdgesOnTheAnchors)
     const Case cases[] = {
         {0, [](const QRect& r) { return r.top(); }, [](const QRect& a, const QRect&) { return a.top(); }},
         {1, [](const QRect& r) { return r.top(); },
-         [](const QRect& a, const QRect& r) { return qRound(a.top() + a.height() * 0.5 - r.height() * 0.5); }},
+         [](const QRect& a, const QRect& r) {
+             return qRound(a.top() + a.height() * 0.5 - r.height() * 0.5);
+         }},
         {2, [](const QRect& r) { return r.top() + r.height(); },
          [](const QRect& a, const QRect&) { return a.top() + a.height(); }},
         {3, [](const QRect& r) { return r.left(); }, [](const QRect& a, const QRect&) { return a.left(); }},
@@ -468,7 +453,8 @@ TEST_F(PinMutilSelectTest, CompactLayoutPacksWithoutOverlapInsideTheScreen)
     const int margin = pins.first()->windowMargin();
     for (int i = 1; i < pins.size(); ++i) {
         EXPECT_EQ(pins[i]->geometryRect().left(), pins[0]->geometryRect().left());
-        EXPECT_EQ(pins[i]->geometryRect().top() - pins[i - 1]->geometryRect().top(), 80 + 2 * qRound(0.5 * margin));
+        EXPECT_EQ(pins[i]->geometryRect().top() - pins[i - 1]->geometryRect().top(),
+                  80 + 2 * qRound(0.5 * margin));
     }
 }
 
