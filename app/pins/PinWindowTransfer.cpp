@@ -3,8 +3,10 @@
 
 #include "config/GlobalSettings.h"
 #include "keymouse/KeyMouseHelpers.h"
+#include "utils/JuxCursor.h"
 #include "pins/MouseThroughCtrl.h"
 #include "pins/PinGraphicView.h"
+#include "pins/PinWindowAnimation.h"
 #include "pins/PinTitle.h"
 #include "pins/PinGroupManage.h"
 #include "pins/PinWindowRoute.h"
@@ -63,6 +65,8 @@ constexpr double kMaxScale = 100.0;
 PinWindowTransfer::PinWindowTransfer(QWidget* parent) : PinWindowBase(parent)
 {
     JuxGestureWarpInit(this);
+    // Moves without a button reach the pin for its hover cursor.
+    setMouseTracking(true);
 }
 
 PinWindowTransfer::~PinWindowTransfer()
@@ -772,10 +776,58 @@ void PinWindowTransfer::mousePressEvent(QMouseEvent* event)
     PinWindowBase::mousePressEvent(event);
 }
 
+void PinWindowTransfer::updateHoverCursor(const QPoint& global)
+{
+    if (!canTransform()) {
+        mLastHoverHit = 0;
+        return;
+    }
+    mSelection.rect = contentRect();
+    // While the glow shows, the inside wins over the border band.
+    mSelection.preferInterior = animation() && animation()->isShadowVisible() ? 1 : 0;
+    mSelection.disabledParts = GlobalSettings::instance().pin.resizeByMouseOnBorder ? 0 : int(RectSelection::Edges);
+    const int hit = mSelection.hitTest(global);
+    if (hit == mLastHoverHit) {
+        return;
+    }
+    mLastHoverHit = hit;
+    QCursor cursor(Qt::ArrowCursor);
+    switch (hit) {
+    case RectSelection::Left:
+    case RectSelection::Right:
+        cursor = QCursor(Qt::SizeHorCursor);
+        break;
+    case RectSelection::Top:
+    case RectSelection::Bottom:
+        cursor = QCursor(Qt::SizeVerCursor);
+        break;
+    case RectSelection::TopLeft:
+    case RectSelection::BottomRight:
+        cursor = QCursor(Qt::SizeFDiagCursor);
+        break;
+    case RectSelection::TopRight:
+    case RectSelection::BottomLeft:
+        cursor = QCursor(Qt::SizeBDiagCursor);
+        break;
+    case RectSelection::Outside:
+        cursor = JuxCursor::getJuxCursor(JuxCursor::Cross, devicePixelRatioF());
+        break;
+    default:
+        break;
+    }
+    setCursor(cursor);
+    if (view()) {
+        view()->setCursor(cursor);
+    }
+}
+
 void PinWindowTransfer::mouseMoveEvent(QMouseEvent* event)
 {
     if (event->buttons() & Qt::LeftButton) {
         mLeftMovedSincePress = true;
+    }
+    if (event->buttons() == Qt::NoButton) {
+        updateHoverCursor(event->globalPos());
     }
     if (mDragging && (event->buttons() & Qt::LeftButton)) {
         if (mResizing) {

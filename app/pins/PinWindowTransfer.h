@@ -114,6 +114,8 @@ private:
     bool selectRoiRelease();
     // A plain click (no multi-select modifiers) ends the selection unless it dragged this pin.
     void clearSelectionOnRelease(QMouseEvent* event);
+    // The cursor over the pin without a button: resize arrows on the border band.
+    void updateHoverCursor(const QPoint& global);
 
     // The content rectangle while a border drag resizes the pin.
     RectSelection mSelection;
@@ -122,6 +124,7 @@ private:
     bool mDragging = false;
     bool mDragRefused = false;
     bool mLeftMovedSincePress = false;
+    int mLastHoverHit = 0;
     QPoint mDragStartGlobal;
     QPointF mDragStartCenter;
     double mSavedOpacity = 1;

@@ -119,8 +119,14 @@ void PinMutilSelect::remove(PinWindowBase* pin)
     if (!pin) {
         return;
     }
-    // Called from the pin's destructor too, when the kind's parts are gone already.
-    setBadgeVisible(static_cast<PinWindow*>(pin), false);
+    // Called from the pin's destructor too, when the kind's parts are gone already: only the
+    // pointer is used as a key.
+    if (SelectedGraphicsItem* badge = mBadges.take(pin)) {
+        if (badge->scene()) {
+            badge->scene()->removeItem(badge);
+        }
+        delete badge;
+    }
     mPins.erase(std::remove_if(mPins.begin(), mPins.end(),
                                [pin](const QPointer<PinWindow>& held) {
                                    return !held || static_cast<PinWindowBase*>(held.data()) == pin;
@@ -165,13 +171,7 @@ void PinMutilSelect::setBadgeVisible(PinWindow* pin, bool on)
         badge->setShown(true);
         return;
     }
-    SelectedGraphicsItem* badge = mBadges.take(pin);
-    if (badge) {
-        if (badge->scene()) {
-            badge->scene()->removeItem(badge);
-        }
-        delete badge;
-    }
+    remove(pin);
 }
 
 void PinMutilSelect::setLockedAll(bool locked)

@@ -2,6 +2,7 @@
 
 #include "config/GlobalSettings.h"
 #include "pins/PinGraphicView.h"
+#include "pins/PinGroupManage.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/ScaleOpacityIndicateItem.h"
 #include "pins/kinds/image/PinWindowPixmap.h"
