@@ -593,8 +593,39 @@ void PinWindowTransfer::setCenterPos(const QPointF& center)
     layoutWindow();
 }
 
+void PinWindowTransfer::zoomThumbnailContent(const QPointF& anchor, double newScale)
+{
+    const QRectF r = roiRect();
+    const double s = scale();
+    const QRect src = srcGeometry();
+    if (r.isEmpty() || s <= 1e-12 || src.isEmpty()) {
+        return;
+    }
+    // Zooming out stops once the content would no longer cover the thumbnail.
+    const double next = std::max(newScale, s * std::max(r.width() / src.width(), r.height() / src.height()));
+    if (qFuzzyCompare(next, s)) {
+        return;
+    }
+    const QPointF q = globalToScene(anchor);
+    QRectF region(QPointF(0, 0), r.size() * (s / next));
+    region.moveCenter(r.center());
+    setScale(next);
+    data.setValue(PinWindowTransferDetail::kRoi, region);
+    region.translate(q - globalToScene(anchor));
+    region.moveTopLeft(QPointF(qBound(0.0, region.left(), src.width() - region.width()),
+                               qBound(0.0, region.top(), src.height() - region.height())));
+    data.setValue(PinWindowTransferDetail::kRoi, region);
+    mRememberedRoiSize = region.size();
+    layoutWindow();
+}
+
 void PinWindowTransfer::zoomAt(const QPointF& anchor, double newScale)
 {
+    if (isDisplayRoiMode() && GlobalSettings::instance().pin.thumbnailZoomMode == 1) {
+        zoomThumbnailContent(anchor, qBound(PinWindowTransferDetail::kMinScale, newScale,
+                                            PinWindowTransferDetail::kMaxScale));
+        return;
+    }
     newScale = qBound(PinWindowTransferDetail::kMinScale, newScale, PinWindowTransferDetail::kMaxScale);
     const double old = scale();
     if (old <= 0 || qFuzzyCompare(old, newScale)) {

@@ -68,6 +68,9 @@ public:
     void fullContentRectForRoi(QRectF& roiRect, QRectF& contentRect) const;
     // Scale keeping the rotation and the centre.
     void setScale(double newScale);
+    // Thumbnail mode with "Pin.thumbnailZoomMode" 1: the thumbnail keeps its size on the screen
+    // and shows more or less content, the content point under the anchor staying there.
+    void zoomThumbnailContent(const QPointF& anchor, double newScale);
     // The zoom anchor of a scale mode ("Pin.MouseWheelScaleMode" values) for a cursor position.
     QPointF anchorFor(int mode, const QPointF& cursor) const;
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-class PinHoverCursorTest : public PinFixture
+class PinPointerExtrasTest : public PinFixture
 {
 protected:
     void SetUp() override
@@ -23,10 +23,10 @@ protected:
         GlobalSettings::instance().pin = mSaved;
         PinFixture::TearDown();
     }
-    PinWindowPixmap* pin()
+    PinWindowPixmap* pin(int width = 200, int height = 100)
     {
         QMimeData mime;
-        mime.setImageData(makeTestImage(200, 100, qRgb(1, 2, 3)));
+        mime.setImageData(makeTestImage(width, height, qRgb(1, 2, 3)));
         bool handled = false;
         auto* made = qobject_cast<PinWindowPixmap*>(route()->LoadPinWindowFromMimeData(&mime, &handled));
         if (made) {
@@ -44,7 +44,7 @@ protected:
     GlobalSettings::Pin mSaved;
 };
 
-TEST_F(PinHoverCursorTest, BorderBandShowsResizeArrowsInsideAnArrow)
+TEST_F(PinPointerExtrasTest, BorderBandShowsResizeArrowsInsideAnArrow)
 {
     GlobalSettings::instance().pin.resizeByMouseOnBorder = true;
     PinWindowPixmap* p = pin();
@@ -74,7 +74,7 @@ TEST_F(PinHoverCursorTest, BorderBandShowsResizeArrowsInsideAnArrow)
         << "without resizing on the border the band is outside";
 }
 
-TEST_F(PinHoverCursorTest, ALockedPinKeepsItsCursor)
+TEST_F(PinPointerExtrasTest, ALockedPinKeepsItsCursor)
 {
     GlobalSettings::instance().pin.resizeByMouseOnBorder = true;
     GlobalSettings::instance().pin.lockType = 1;
@@ -83,6 +83,31 @@ TEST_F(PinHoverCursorTest, ALockedPinKeepsItsCursor)
     p->setLockedDirect(true);
     const QRect c = p->geometryRect();
     EXPECT_NE(hover(p, QPoint(c.left() - 3, c.center().y())), Qt::SizeHorCursor);
+}
+
+TEST_F(PinPointerExtrasTest, ThumbnailContentZoomKeepsTheThumbnailAndItsPoint)
+{
+    GlobalSettings::instance().pin.thumbnailZoomMode = 1;
+    PinWindowPixmap* p = pin(400, 300);
+    ASSERT_NE(p, nullptr);
+    p->setDisplayMode(1, (p->contentRect().topLeft() + QPointF(200, 150)).toPoint());
+    const QRectF thumb = p->contentRect();
+    ASSERT_EQ(p->roiRect(), QRectF(170, 120, 60, 60));
+
+    p->zoomAt(thumb.center(), 2.0);
+    EXPECT_DOUBLE_EQ(p->scale(), 2.0);
+    EXPECT_EQ(p->contentRect(), thumb) << "the thumbnail keeps its place and size";
+    EXPECT_EQ(p->roiRect(), QRectF(185, 135, 30, 30)) << "less content, around the same point";
+
+    // Zooming out stops once the content no longer covers the thumbnail.
+    p->zoomAt(thumb.center(), 0.05);
+    EXPECT_EQ(p->contentRect().size(), thumb.size());
+    EXPECT_DOUBLE_EQ(p->roiRect().height(), 300.0);
+    EXPECT_TRUE(QRectF(0, 0, 400, 300).contains(p->roiRect()));
+
+    GlobalSettings::instance().pin.thumbnailZoomMode = 0;
+    p->zoomAt(p->contentRect().center(), p->scale() * 2);
+    EXPECT_EQ(p->contentRect().size(), thumb.size() * 2) << "mode 0 scales thumbnail and content";
 }
 
 } // namespace
