@@ -21,6 +21,10 @@
 #include "core/seams/PinSeam.h"
 #include "notification/JuxMsgBox.h"
 #include "pins/ClearRecordDialog.h"
+#include "pins/PinGroupManage.h"
+#include "pins/PinWindowRoute.h"
+#include "pins/groups/PinGroupCreateDialog.h"
+#include "pins/groups/PinGroupManageWindow.h"
 #include "pins/PinDatabaseManage.h"
 #include "pins/PinGroupManage.h"
 #include "pins/PinWindowRoute.h"
@@ -191,6 +195,10 @@ void MainApplication::buildTrayMenu()
     mCloseAllPinsAction = mPinsMenu->addAction(QString(), Velmo::instance(), &Velmo::closeAllPin);
     mHideShowPinsAction = mPinsMenu->addAction(QString(), Velmo::instance(), &Velmo::hideOrShowAllPin);
     mTrayMenu->addMenu(mPinsMenu);
+    mPinGroupMenu = new QMenu;
+    mPinGroupMenu->setProperty("class", QStringLiteral("SecondaryMenu"));
+    connect(mPinGroupMenu, &QMenu::aboutToShow, this, &MainApplication::fillPinGroupMenu);
+    mTrayMenu->addMenu(mPinGroupMenu);
     mClearRecordAction = mTrayMenu->addAction(QString(), this, []() { ClearRecordDialog::open(nullptr); });
     connect(mTrayMenu, &QMenu::aboutToShow, this, [this]() {
         mDisableInGameAction->setChecked(AppCoreSettings::instance().disableOnGameFullScreen);
@@ -207,7 +215,7 @@ void MainApplication::buildTrayMenu()
     mRestartToUpdateAction->setVisible(false);
     connect(mRestartToUpdateAction, &QAction::triggered, this, &MainApplication::restartToUpdate);
     mExitAction = mTrayMenu->addAction(QString(), this, &MainApplication::onExit);
-    for (QMenu* menu : {mTrayMenu, mPinsMenu}) {
+    for (QMenu* menu : {mTrayMenu, mPinsMenu, mPinGroupMenu}) {
         menu->setWindowFlags(menu->windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
         menu->setAttribute(Qt::WA_TranslucentBackground);
     }
@@ -228,6 +236,26 @@ void MainApplication::retranslateTray()
     mCloseAllPinsAction->setText(tr("Close all"));
     mHideShowPinsAction->setText(tr("Hide/Show all"));
     mClearRecordAction->setText(tr("Clear record"));
+    mPinGroupMenu->setTitle(tr("Pin Groups"));
+}
+
+void MainApplication::fillPinGroupMenu()
+{
+    mPinGroupMenu->clear();
+    mPinGroupMenu->addAction(tr("Create new group"), this,
+                             []() { PinGroupCreateDialog::getNewGroup(nullptr, nullptr); });
+    mPinGroupMenu->addAction(tr("Manage groups"), this, []() { PinGroupManageWindow::showManageWindow(); });
+    mPinGroupMenu->addSeparator();
+    QList<QAction*> actions;
+    PinWindowRoute::groupManage()->createGroupActions(actions, mPinGroupMenu);
+    for (QAction* action : actions) {
+        connect(action, &QAction::triggered, this, [action]() {
+            if (PinWindowRoute::exists()) {
+                PinWindowRoute::instance()->onSwitchGroupByAction(action);
+            }
+        });
+        mPinGroupMenu->addAction(action);
+    }
 }
 
 void MainApplication::runTrayClickAction(int code)

@@ -67,6 +67,7 @@ private:
     TutorialController* mTutorial = nullptr;
     QMenu* mTrayMenu = nullptr;
     QMenu* mPinsMenu = nullptr;
+    QMenu* mPinGroupMenu = nullptr;
     QTimer* mTrayClickTimer = nullptr;
     int mPendingClickAction = 0;
     bool mDelayInitDone = false;
@@ -80,4 +81,6 @@ private:
     QAction* mCloseAllPinsAction = nullptr;
     QAction* mHideShowPinsAction = nullptr;
     QAction* mClearRecordAction = nullptr;
+    // Rebuilt at every opening: create, manage, then one switch action per group.
+    void fillPinGroupMenu();
 };

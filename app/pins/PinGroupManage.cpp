@@ -3,6 +3,10 @@
 #include "config/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "pins/PinGroup.h"
+#include "pins/PinWindowRoute.h"
+#include "utils/ColorHelpers.h"
+
+#include <QAction>
 
 #include <QDebug>
 #include <QJsonObject>
@@ -175,4 +179,58 @@ void PinGroupManage::sortGroups()
     for (const auto& group : mGroups) {
         mGroupPointers.push_back(group.get());
     }
+}
+
+QString PinGroupManage::groupActionText(const PinGroup* group)
+{
+    const QString counts = QStringLiteral("%1/%2")
+                               .arg(QString::number(group->onScreenCount).rightJustified(2, QLatin1Char(' ')),
+                                    QString::number(group->totalCount).leftJustified(2, QLatin1Char(' ')));
+    return QStringLiteral("%1\t  %2").arg(group->name(), counts);
+}
+
+void PinGroupManage::createGroupActions(QList<QAction*>& out, QObject* parent)
+{
+    PinWindowRoute::updateGroupCounts();
+    for (PinGroup* group : mGroupPointers) {
+        auto* action = new QAction(groupActionText(group), parent);
+        action->setProperty("PinGroupID", group->id());
+        const bool current = group == mCurrent;
+        const QColor color = group->color();
+        if (color.isValid()) {
+            action->setIcon(ColorDotMenuIcon(color, current));
+        } else if (current) {
+            action->setCheckable(true);
+            action->setChecked(true);
+        }
+        out << action;
+    }
+}
+
+void PinGroupManage::setGroupOrder(const QStringList& ids)
+{
+    const int missing = int(mGroupPointers.size());
+    const std::vector<PinGroup*> groups = mGroupPointers;
+    for (PinGroup* group : groups) {
+        const int at = ids.indexOf(group->id());
+        const int position = at < 0 ? missing : at;
+        if (position != group->index()) {
+            QJsonObject object = group->json;
+            object.insert(QStringLiteral("index"), position);
+            mStore->set(group->confKey(), object);
+        }
+    }
+    sortGroups();
+}
+
+QString PinGroupManage::createGroup(const QString& name, const QColor& color)
+{
+    PinGroup group(name);
+    // Two groups made within one millisecond would share the clock's id.
+    while (findGroup(group.id())) {
+        group.json.insert(QStringLiteral("id"), QString::number(group.id().toLongLong(nullptr, 16) + 1, 16));
+    }
+    group.setColor(color);
+    mStore->createDynamicConf(group.confKey(), group.json, nullptr);
+    return findGroup(group.id()) ? group.id() : QString();
 }

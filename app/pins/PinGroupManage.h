@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QJsonValue>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +12,8 @@
 class ConfStorage;
 class ConfValue;
 class PinGroup;
+class QAction;
+class QObject;
 
 // The pin groups, kept by the configuration store as dynamic entries "PinGroup.<id>", and the
 // current group ("PinGroup.Config.CurrentID"). There is always a current group once restored:
@@ -39,6 +42,14 @@ public:
     PinGroup* findGroupByName(const QString& name) const;
     QColor currentGroupColor();
     ConfStorage* store() const { return mStore; }
+    // One action per group for menus: "name<TAB>  on/total", property "PinGroupID"; the current
+    // group is marked by its selected colour dot, or checked when it has no colour.
+    void createGroupActions(QList<QAction*>& out, QObject* parent);
+    static QString groupActionText(const PinGroup* group);
+    // New positions from a list of ids; groups missing from the list go last.
+    void setGroupOrder(const QStringList& ids);
+    // Makes a new group in the store (the create callback adds it last); its id.
+    QString createGroup(const QString& name, const QColor& color);
 
 private:
     void sortGroups();

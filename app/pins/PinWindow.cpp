@@ -1,8 +1,14 @@
 #include "pins/PinWindow.h"
+#include "pins/selection/PinMutilSelect.h"
 
 #include <QAction>
 #include <QDebug>
 #include <QPointer>
+
+PinWindow::~PinWindow()
+{
+    PinMutilSelect::instance()->remove(this);
+}
 
 PinWindow* PinWindow::finishRestore(PinWindow* pin, PinDataItem& item)
 {

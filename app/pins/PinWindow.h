@@ -10,6 +10,7 @@ class PinWindow : public PinWindowMenu
     Q_OBJECT
 public:
     using PinWindowMenu::PinWindowMenu;
+    ~PinWindow() override;
 
     // The kind's own MIME data for copying, with `exported` (when given) offered as a file;
     // null when the kind has none. The caller owns it.

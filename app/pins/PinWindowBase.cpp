@@ -1,4 +1,5 @@
 #include "pins/PinWindowBase.h"
+#include "pins/selection/PinMutilSelect.h"
 
 #include "config/BuiltInShortcutManage.h"
 #include "config/GlobalSettings.h"
@@ -347,6 +348,9 @@ bool PinWindowBase::askConfirmation(const QString& text, int flagBit)
 
 bool PinWindowBase::closePin()
 {
+    if (PinMutilSelect::instance()->holdsTogether(this)) {
+        return PinMutilSelect::instance()->closeAll(this);
+    }
     if (!confirmClose()) {
         return false;
     }
@@ -366,6 +370,10 @@ void PinWindowBase::closePinNoMarkClose()
 
 void PinWindowBase::destoryPin()
 {
+    if (PinMutilSelect::instance()->holdsTogether(this)) {
+        PinMutilSelect::instance()->destroyAll(this);
+        return;
+    }
     if (!confirmDestroy()) {
         return;
     }
@@ -379,6 +387,7 @@ void PinWindowBase::destoryPinNoConfirm()
 
 void PinWindowBase::endPin(bool markClosed, bool destroy)
 {
+    PinMutilSelect::instance()->remove(this);
     hide();
     if (markClosed) {
         dataItem.setPinOnScreen(false);
@@ -444,7 +453,10 @@ void PinWindowBase::keyReleaseEvent(QKeyEvent* event)
 void PinWindowBase::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
-    if (GlobalSettings::instance().pin.hideOthersOnShake) {
+    const PinMutilSelect* selection = PinMutilSelect::instance();
+    // While a group moves, only the pin under the mouse watches for the shake.
+    if (GlobalSettings::instance().pin.hideOthersOnShake &&
+        (!selection->isGroupMoving() || selection->groupMoveLead() == this)) {
         feedShakePosition(event->pos(), QDateTime::currentMSecsSinceEpoch());
     }
 }

@@ -1,4 +1,5 @@
 #include "pins/PinWindowMenu.h"
+#include "pins/selection/PinMutilSelect.h"
 
 #include "config/BuiltInShortcutManage.h"
 #include "config/GlobalSettings.h"
@@ -215,8 +216,11 @@ void PinWindowMenu::switchToNextPin()
 
 void PinWindowMenu::moveToNewGroup()
 {
-    // Naming a new group is the group dialog's work.
-    seamNotAvailable("PinWindowMenu::moveToNewGroup", true);
+    if (PinMutilSelect::instance()->holdsTogether(this)) {
+        PinMutilSelect::instance()->moveAllToNewGroup();
+    } else if (PinWindowRoute::exists()) {
+        PinWindowRoute::instance()->movePinToNewGroup(recordId());
+    }
 }
 
 void PinWindowMenu::translate(bool checked)
@@ -341,6 +345,11 @@ void PinWindowMenu::popupMenu(QContextMenuEvent* event)
     }
     if (!blockingModes.isEmpty()) {
         event->ignore();
+        return;
+    }
+    if (qobject_cast<PinWindow*>(this) && PinMutilSelect::instance()->holdsTogether(this)) {
+        PinMutilSelect::instance()->execMenu(event->globalPos().isNull() ? QCursor::pos() : event->globalPos(), this);
+        event->accept();
         return;
     }
     QPointer<QMenu> menu(buildMenu());

@@ -2,8 +2,13 @@
 
 #include "config/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
+#include "pins/PinDatabaseBatch.h"
 #include "pins/PinDatabaseManage.h"
+#include "pins/PinGroup.h"
 #include "pins/PinGroupManage.h"
+#include "pins/groups/PinGroupCreateDialog.h"
+#include "pins/groups/PinGroupWindow.h"
+#include "pins/selection/PinMutilSelect.h"
 #include "pins/PinTitle.h"
 #include "pins/PinWindow.h"
 #include "platform/desktop/JuxWindowNotify.h"
@@ -13,11 +18,13 @@
 #include "utils/ClipMetaData.h"
 #include "utils/JuxLocalStorage.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDebug>
 #include <QMimeData>
 #include <QScreen>
 #include <QSet>
+#include <QSqlQuery>
 #include <QTimer>
 
 #include <algorithm>
@@ -379,8 +386,11 @@ void PinWindowRoute::closeAllPin()
         return;
     }
     mClosingAll = true;
-    for (PinWindow* pin : open) {
-        pin->closePin();
+    for (const QPointer<PinWindow>& pin : QList<QPointer<PinWindow>>(open.begin(), open.end())) {
+        // Closing one selected pin may have closed the others of its selection already.
+        if (pin && mPins.contains(pin)) {
+            pin->closePin();
+        }
     }
     QTimer::singleShot(0, this, [this]() {
         mClosingAll = false;
@@ -536,6 +546,7 @@ void PinWindowRoute::switchGroup(const QString& groupId)
         setAllPinsHidden(false, QList<PinWindow*>());
     }
     groups->store()->set(groups->currentIdKey(), groupId);
+    PinDatabaseBatch batch;
     mClosingAll = true;
     for (PinWindow* pin : pins()) {
         pin->closePinNoMarkClose();
@@ -617,6 +628,13 @@ bool PinWindowRoute::toggleHideOtherPins(PinWindowBase* pin)
     QList<PinWindow*> exceptions;
     if (auto* own = qobject_cast<PinWindow*>(pin)) {
         exceptions << own;
+        if (PinMutilSelect::instance()->contains(own)) {
+            for (PinWindow* selected : PinMutilSelect::instance()->selectedPins()) {
+                if (selected != own) {
+                    exceptions << selected;
+                }
+            }
+        }
     }
     setAllPinsHidden(true, exceptions);
     return true;
@@ -660,4 +678,123 @@ void PinWindowRoute::updateTitlePositions()
             pin->title()->updatePosition();
         }
     }
+}
+
+void PinWindowRoute::movePinToNewGroup(int recordId)
+{
+    QString id;
+    if (PinGroupCreateDialog::getNewGroup(nullptr, &id) == 1 && !id.isEmpty()) {
+        movePinToGroup(recordId, id);
+    }
+}
+
+void PinWindowRoute::destroyGroupPins(const QString& groupId)
+{
+    if (groupId == currentGroupId()) {
+        mClosingAll = true;
+        for (PinWindow* pin : pins()) {
+            pin->destoryPinNoConfirm();
+        }
+        mClosingAll = false;
+    }
+    QList<PinDataItem> items = PinDatabaseManage::instance()->queryGroupPins(groupId);
+    for (PinDataItem& item : items) {
+        item.deleteItself();
+    }
+}
+
+void PinWindowRoute::removeGroup(const QString& groupId, const QString& moveToId)
+{
+    PinGroupManage* groups = groupManage();
+    PinGroup* group = groups->findGroup(groupId);
+    if (!group) {
+        qWarning().noquote() << "[PinWindowRoute::removeGroup] removeGroup: " + groupId + " not exist";
+        return;
+    }
+    if (groupId == groups->defaultGroupId()) {
+        // Every fallback leads to the default group; it stays.
+        qWarning() << "[PinWindowRoute::removeGroup] the default group cannot be removed";
+        return;
+    }
+    if (groupId == groups->currentGroupId()) {
+        switchGroup(groups->defaultGroupId());
+    }
+    if (!moveToId.isEmpty()) {
+        QString target = moveToId;
+        if (target == groupId || !groups->findGroup(target)) {
+            // The chosen group went away while the question was open: rows must not be left in
+            // a group that no longer exists.
+            qWarning() << "[PinWindowRoute::removeGroup] target group gone, moving to the default group";
+            target = groups->defaultGroupId();
+        }
+        PinDatabaseManage::instance()->setGroupSwitch(target, groupId);
+        if (target == currentGroupId()) {
+            loadOnScreenPins(false);
+        }
+    } else {
+        destroyGroupPins(groupId);
+    }
+    groups->store()->removeDynamicConf(group->confKey());
+}
+
+void PinWindowRoute::updateGroupCounts()
+{
+    PinGroupManage* groups = groupManage();
+    const bool open = PinDatabaseManage::exists();
+    for (PinGroup* group : groups->groups()) {
+        group->totalCount = 0;
+        group->onScreenCount = 0;
+        if (!open) {
+            continue;
+        }
+        for (int onScreen = 0; onScreen < 2; ++onScreen) {
+            QSqlQuery query = PinDatabaseManage::instance()->newQuery();
+            query.prepare(onScreen ? QStringLiteral("SELECT COUNT(*) FROM PinItem WHERE \"group\" = :group AND "
+                                                    "pinOnScreen = 1")
+                                   : QStringLiteral("SELECT COUNT(*) FROM PinItem WHERE \"group\" = :group"));
+            query.bindValue(QStringLiteral(":group"), group->id());
+            const int value = query.exec() && query.next() ? query.value(0).toInt() : 0;
+            (onScreen ? group->onScreenCount : group->totalCount) = value;
+        }
+    }
+}
+
+void PinWindowRoute::onSwitchGroupByAction(QAction* action)
+{
+    if (action) {
+        switchGroup(action->property("PinGroupID").toString());
+    }
+}
+
+void PinWindowRoute::onMovePinToGroupByAction(QAction* action)
+{
+    if (action) {
+        movePinToGroup(action->property("PinID").toInt(), action->property("PinGroupID").toString());
+    }
+}
+
+QList<QObject*> PinWindowRoute::selectedPins()
+{
+    QList<QObject*> list;
+    for (PinWindow* pin : PinMutilSelect::instance()->selectedPins()) {
+        list << pin;
+    }
+    return list;
+}
+
+bool PinWindowRoute::showGroupSwitchWindow()
+{
+    if (!mGroupSwitchWindow) {
+        auto* window = new PinGroupWindow(nullptr);
+        mGroupSwitchWindow = window;
+    }
+    if (auto* window = qobject_cast<PinGroupWindow*>(mGroupSwitchWindow.data())) {
+        window->selectNext();
+    }
+    return true;
+}
+
+QWidget* PinWindowRoute::groupSwitchWindow() const
+{
+    return mGroupSwitchWindow.data();
 }

@@ -14,7 +14,9 @@
 class PinGroupManage;
 class PinWindow;
 class PinWindowBase;
+class QAction;
 class QMimeData;
+class QWidget;
 
 // The one manager of pin windows: the registry of content kinds, the road from MIME data to a
 // pin, the list of open pins, reloading at start-up, the closed-pin history and the groups.
@@ -61,12 +63,26 @@ public:
     void updateTitlePositions();
     void switchGroup(const QString& groupId);
     void movePinToGroup(int recordId, const QString& groupId);
+    // Runs the create dialog; the pin goes to the new group when one was made.
+    void movePinToNewGroup(int recordId);
+    // Destroys the group's open pins and deletes all its rows with their files.
+    void destroyGroupPins(const QString& groupId);
+    // Moves the group's rows to moveToId (the default group when that one is gone meanwhile),
+    // or destroys them when moveToId is empty, then drops the group.
+    void removeGroup(const QString& groupId, const QString& moveToId);
+    // Every group's on-screen and total row counts, from the pin database.
+    static void updateGroupCounts();
+    void onSwitchGroupByAction(QAction* action);
+    void onMovePinToGroupByAction(QAction* action);
+    // The switcher while it is open.
+    QWidget* groupSwitchWindow() const;
 
     // PinSeam
     int pinCount() override { return mPins.size(); }
     void shutdown() override;
     QList<QObject*> openPins() override;
-    QList<QObject*> selectedPins() override { return {}; }
+    QList<QObject*> selectedPins() override;
+    bool showGroupSwitchWindow() override;
     void closeAllPins() override { closeAllPin(); }
     void destroyPin(QObject* pin) override;
     void setAllPinsHidden(bool hidden, const QList<QObject*>& except) override;
@@ -93,4 +109,5 @@ private:
     bool mScreensRefreshScheduled = false;
     bool mDestroying = false;
     bool mClosingAll = false;
+    QPointer<QWidget> mGroupSwitchWindow;
 };

@@ -1,9 +1,12 @@
 #include "pins/PinWindowTransfer.h"
+#include "pins/selection/PinMutilSelect.h"
 
 #include "config/GlobalSettings.h"
 #include "keymouse/KeyMouseHelpers.h"
+#include "utils/JuxCursor.h"
 #include "pins/MouseThroughCtrl.h"
 #include "pins/PinGraphicView.h"
+#include "pins/PinWindowAnimation.h"
 #include "pins/PinGroupManage.h"
 #include "pins/PinTitle.h"
 #include "pins/PinWindowRoute.h"
@@ -64,6 +67,8 @@ constexpr double kMaxScale = 100.0;
 PinWindowTransfer::PinWindowTransfer(QWidget* parent) : PinWindowBase(parent)
 {
     JuxGestureWarpInit(this);
+    // Moves without a button reach the pin for its hover cursor.
+    setMouseTracking(true);
 }
 
 PinWindowTransfer::~PinWindowTransfer()
@@ -198,6 +203,10 @@ void PinWindowTransfer::showLockTip()
 
 void PinWindowTransfer::setLocked(bool enable)
 {
+    if (PinMutilSelect::instance()->holdsTogether(this)) {
+        PinMutilSelect::instance()->setLockedAll(enable);
+        return;
+    }
     setLockedDirect(enable);
     showLockTip();
 }
@@ -250,6 +259,9 @@ void PinWindowTransfer::setWindowOpacity(double level, bool showTooltips)
 void PinWindowTransfer::addOpacity(double step)
 {
     setWindowOpacity(StepValue(windowOpacityValue(), step, 0.1, 1.0), true);
+    if (PinMutilSelect::instance()->holdsTogether(this)) {
+        PinMutilSelect::instance()->syncOpacity(this, step);
+    }
 }
 
 void PinWindowTransfer::setKeepRatio(bool enable)
@@ -683,8 +695,39 @@ void PinWindowTransfer::setCenterPos(const QPointF& center)
     layoutWindow();
 }
 
+void PinWindowTransfer::zoomThumbnailContent(const QPointF& anchor, double newScale)
+{
+    const QRectF r = roiRect();
+    const double s = scale();
+    const QRect src = srcGeometry();
+    if (r.isEmpty() || s <= 1e-12 || src.isEmpty()) {
+        return;
+    }
+    // Zooming out stops once the content would no longer cover the thumbnail.
+    const double next = std::max(newScale, s * std::max(r.width() / src.width(), r.height() / src.height()));
+    if (qFuzzyCompare(next, s)) {
+        return;
+    }
+    const QPointF q = globalToScene(anchor);
+    QRectF region(QPointF(0, 0), r.size() * (s / next));
+    region.moveCenter(r.center());
+    setScale(next);
+    data.setValue(PinWindowTransferDetail::kRoi, region);
+    region.translate(q - globalToScene(anchor));
+    region.moveTopLeft(QPointF(qBound(0.0, region.left(), src.width() - region.width()),
+                               qBound(0.0, region.top(), src.height() - region.height())));
+    data.setValue(PinWindowTransferDetail::kRoi, region);
+    mRememberedRoiSize = region.size();
+    layoutWindow();
+}
+
 void PinWindowTransfer::zoomAt(const QPointF& anchor, double newScale)
 {
+    if (isDisplayRoiMode() && GlobalSettings::instance().pin.thumbnailZoomMode == 1) {
+        zoomThumbnailContent(anchor, qBound(PinWindowTransferDetail::kMinScale, newScale,
+                                            PinWindowTransferDetail::kMaxScale));
+        return;
+    }
     newScale = qBound(PinWindowTransferDetail::kMinScale, newScale, PinWindowTransferDetail::kMaxScale);
     const double old = scale();
     if (old <= 0 || qFuzzyCompare(old, newScale)) {
@@ -783,6 +826,9 @@ bool PinWindowTransfer::runMouseAction(int code)
     if (code == mouse.reset) {
         if (canTransform() && GlobalSettings::instance().pin.midButtonScaleMode != 0) {
             toggleResetView(QCursor::pos());
+            if (PinMutilSelect::instance()->holdsTogether(this)) {
+                PinMutilSelect::instance()->syncResetView(this);
+            }
         }
         return true;
     }
@@ -792,13 +838,19 @@ bool PinWindowTransfer::runMouseAction(int code)
         QCoreApplication::sendEvent(this, &request);
         return true;
     }
+    if (code == mouse.multiSelect) {
+        PinMutilSelect::instance()->toggle(this);
+        return true;
+    }
     return false;
 }
 
 void PinWindowTransfer::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton &&
-        GetMouseActionButton(event) == GlobalSettings::instance().pinMouse.adjust) {
+    if (event->button() == Qt::LeftButton) {
+        mLeftMovedSincePress = false;
+    }
+    if (event->button() == Qt::LeftButton && GetMouseActionButton(event) == GlobalSettings::instance().pinMouse.adjust) {
         mDragStartGlobal = event->globalPos();
         mDragRefused = !canTransform();
         if (mDragRefused) {
@@ -822,6 +874,9 @@ void PinWindowTransfer::mousePressEvent(QMouseEvent* event)
             mSelection.minSide = 8;
             mResizing = mSelection.beginDrag(event->globalPos(), part) != 0;
             mDragStartTransform = viewTransform();
+        }
+        if (!mResizing && PinMutilSelect::instance()->contains(this)) {
+            PinMutilSelect::instance()->beginGroupMove(this, event);
         }
         event->accept();
         return;
@@ -856,8 +911,59 @@ void PinWindowTransfer::mousePressEvent(QMouseEvent* event)
     PinWindowBase::mousePressEvent(event);
 }
 
+void PinWindowTransfer::updateHoverCursor(const QPoint& global)
+{
+    if (!canTransform()) {
+        mLastHoverHit = 0;
+        return;
+    }
+    mSelection.rect = contentRect();
+    // While the glow shows, the inside wins over the border band.
+    mSelection.preferInterior = animation() && animation()->isShadowVisible() ? 1 : 0;
+    mSelection.disabledParts = GlobalSettings::instance().pin.resizeByMouseOnBorder ? 0 : int(RectSelection::Edges);
+    const int hit = mSelection.hitTest(global);
+    if (hit == mLastHoverHit) {
+        return;
+    }
+    mLastHoverHit = hit;
+    QCursor cursor(Qt::ArrowCursor);
+    switch (hit) {
+    case RectSelection::Left:
+    case RectSelection::Right:
+        cursor = QCursor(Qt::SizeHorCursor);
+        break;
+    case RectSelection::Top:
+    case RectSelection::Bottom:
+        cursor = QCursor(Qt::SizeVerCursor);
+        break;
+    case RectSelection::TopLeft:
+    case RectSelection::BottomRight:
+        cursor = QCursor(Qt::SizeFDiagCursor);
+        break;
+    case RectSelection::TopRight:
+    case RectSelection::BottomLeft:
+        cursor = QCursor(Qt::SizeBDiagCursor);
+        break;
+    case RectSelection::Outside:
+        cursor = JuxCursor::getJuxCursor(JuxCursor::Cross, devicePixelRatioF());
+        break;
+    default:
+        break;
+    }
+    setCursor(cursor);
+    if (view()) {
+        view()->setCursor(cursor);
+    }
+}
+
 void PinWindowTransfer::mouseMoveEvent(QMouseEvent* event)
 {
+    if (event->buttons() & Qt::LeftButton) {
+        mLeftMovedSincePress = true;
+    }
+    if (event->buttons() == Qt::NoButton) {
+        updateHoverCursor(event->globalPos());
+    }
     if (mDragging && (event->buttons() & Qt::LeftButton)) {
         if (mResizing) {
             mSelection.dragTo(event->globalPos(), QRectF(), false, false, false, false);
@@ -872,6 +978,9 @@ void PinWindowTransfer::mouseMoveEvent(QMouseEvent* event)
             layoutWindow();
         } else {
             setCenterPos(mDragStartCenter + QPointF(event->globalPos() - mDragStartGlobal));
+            if (PinMutilSelect::instance()->contains(this)) {
+                PinMutilSelect::instance()->moveGroup(this, event);
+            }
         }
         event->accept();
         return;
@@ -895,9 +1004,25 @@ void PinWindowTransfer::mouseMoveEvent(QMouseEvent* event)
     PinWindowBase::mouseMoveEvent(event);
 }
 
+void PinWindowTransfer::clearSelectionOnRelease(QMouseEvent* event)
+{
+    PinMutilSelect* selection = PinMutilSelect::instance();
+    const int modifiers = GlobalSettings::instance().pinMouse.multiSelect & int(Qt::KeyboardModifierMask);
+    if (modifiers == 0 || (int(event->modifiers()) & modifiers) == modifiers || selection->count() == 0) {
+        return;
+    }
+    if (!selection->contains(this) || (event->button() == Qt::LeftButton && !mLeftMovedSincePress)) {
+        selection->clear();
+    }
+}
+
 void PinWindowTransfer::mouseReleaseEvent(QMouseEvent* event)
 {
+    clearSelectionOnRelease(event);
     if (mDragging && event->button() == Qt::LeftButton) {
+        if (!mResizing && PinMutilSelect::instance()->contains(this)) {
+            PinMutilSelect::instance()->endGroupMove();
+        }
         mDragging = false;
         mResizing = false;
         mSelection.dragState = 0;
@@ -962,10 +1087,14 @@ void PinWindowTransfer::wheelEvent(QWheelEvent* event)
         }
         const int stepPercent =
             code == settings.pinMouse.scale ? settings.pin.wheelScaleStep : settings.pin.wheelScaleStepFine;
-        const QPointF anchor = anchorFor(settings.pin.mouseWheelScaleMode, event->globalPosition());
-        zoomAt(anchor, StepValue(scale(), sign * stepPercent / 100.0, minScale(),
-                                 PinWindowTransferDetail::kMaxScale));
+        // Selected pins zoom from their top-left corners so they do not run into each other.
+        const bool together = PinMutilSelect::instance()->holdsTogether(this);
+        const QPointF anchor = anchorFor(together ? 3 : settings.pin.mouseWheelScaleMode, event->globalPosition());
+        zoomAt(anchor, StepValue(scale(), sign * stepPercent / 100.0, minScale(), PinWindowTransferDetail::kMaxScale));
         showTips(tr("Scale: %1%").arg(ScaleOpacityIndicateItem::percentText(scale())));
+        if (together) {
+            PinMutilSelect::instance()->syncZoom(this, sign * stepPercent / 100.0, 3);
+        }
         event->accept();
         return;
     }
@@ -977,6 +1106,9 @@ void PinWindowTransfer::wheelEvent(QWheelEvent* event)
         const double next = StepValue(current, sign * step, 0.1, 1.0);
         setWindowOpacityValue(next);
         showTips(tr("Opacity: %1%").arg(ScaleOpacityIndicateItem::percentText(next)));
+        if (PinMutilSelect::instance()->holdsTogether(this)) {
+            PinMutilSelect::instance()->syncOpacity(this, sign * step);
+        }
         event->accept();
         return;
     }

@@ -70,6 +70,11 @@ public:
     void fullContentRectForRoi(QRectF& roiRect, QRectF& contentRect) const;
     // Scale keeping the rotation and the centre.
     void setScale(double newScale);
+    // Thumbnail mode with "Pin.thumbnailZoomMode" 1: the thumbnail keeps its size on the screen
+    // and shows more or less content, the content point under the anchor staying there.
+    void zoomThumbnailContent(const QPointF& anchor, double newScale);
+    // The zoom anchor of a scale mode ("Pin.MouseWheelScaleMode" values) for a cursor position.
+    QPointF anchorFor(int mode, const QPointF& cursor) const;
 
 public slots:
     // The script object "pinwindow" and the pin's built-in keys reach these.
@@ -134,7 +139,10 @@ private:
     QPointF globalToScene(const QPointF& global) const;
     bool selectRoiMove(const QPoint& global);
     bool selectRoiRelease();
-    QPointF anchorFor(int mode, const QPointF& cursor) const;
+    // A plain click (no multi-select modifiers) ends the selection unless it dragged this pin.
+    void clearSelectionOnRelease(QMouseEvent* event);
+    // The cursor over the pin without a button: resize arrows on the border band.
+    void updateHoverCursor(const QPoint& global);
 
     // The content rectangle while a border drag resizes the pin.
     RectSelection mSelection;
@@ -142,6 +150,8 @@ private:
     QTransform mDragStartTransform;
     bool mDragging = false;
     bool mDragRefused = false;
+    bool mLeftMovedSincePress = false;
+    int mLastHoverHit = 0;
     QPoint mDragStartGlobal;
     QPointF mDragStartCenter;
     double mSavedOpacity = 1;

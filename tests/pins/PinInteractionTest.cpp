@@ -61,18 +61,7 @@ protected:
     static void dragWith(Qt::MouseButton button, QWidget* w, const QPoint& globalFrom, const QPoint& globalTo,
                          Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        const QPoint from = w->mapFromGlobal(globalFrom);
-        QMouseEvent press(QEvent::MouseButtonPress, from, from, globalFrom, button, button, modifiers);
-        QCoreApplication::sendEvent(w, &press);
-        for (int step = 1; step <= 4; ++step) {
-            const QPoint global = globalFrom + (globalTo - globalFrom) * step / 4;
-            const QPoint local = w->mapFromGlobal(global);
-            QMouseEvent move(QEvent::MouseMove, local, local, global, Qt::NoButton, button, modifiers);
-            QCoreApplication::sendEvent(w, &move);
-        }
-        const QPoint local = w->mapFromGlobal(globalTo);
-        QMouseEvent release(QEvent::MouseButtonRelease, local, local, globalTo, button, Qt::NoButton, modifiers);
-        QCoreApplication::sendEvent(w, &release);
+        sendMouseDrag(w, button, globalFrom, globalTo, modifiers);
     }
     static void drag(QWidget* w, const QPoint& from, const QPoint& to)
     {
@@ -86,16 +75,7 @@ protected:
     {
         return pin->indicator() ? pin->indicator()->shownText() : QString();
     }
-    static QStringList entries(QMenu* menu)
-    {
-        QStringList texts;
-        for (QAction* action : menu->actions()) {
-            if (!action->isSeparator()) {
-                texts << action->text();
-            }
-        }
-        return texts;
-    }
+    static QStringList entries(QMenu* menu) { return pinMenuEntries(menu); }
 
     int mSeed = 60;
     GlobalSettings::Pin mSavedPin;

@@ -10,7 +10,10 @@
 #include "utils/FileUtils.h"
 #include "utils/JuxLocalStorage.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QDir>
 #include <QPainter>
 #include <QSqlQuery>
@@ -135,4 +138,32 @@ QImage makeTestImage(int width, int height, QRgb seed)
         }
     }
     return image;
+}
+
+QStringList pinMenuEntries(QMenu* menu)
+{
+    QStringList texts;
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            texts << action->text();
+        }
+    }
+    return texts;
+}
+
+void sendMouseDrag(QWidget* w, Qt::MouseButton button, const QPoint& globalFrom, const QPoint& globalTo,
+                   Qt::KeyboardModifiers modifiers)
+{
+    const QPoint from = w->mapFromGlobal(globalFrom);
+    QMouseEvent press(QEvent::MouseButtonPress, from, from, globalFrom, button, button, modifiers);
+    QCoreApplication::sendEvent(w, &press);
+    for (int step = 1; step <= 4; ++step) {
+        const QPoint global = globalFrom + (globalTo - globalFrom) * step / 4;
+        const QPoint local = w->mapFromGlobal(global);
+        QMouseEvent move(QEvent::MouseMove, local, local, global, Qt::NoButton, button, modifiers);
+        QCoreApplication::sendEvent(w, &move);
+    }
+    const QPoint local = w->mapFromGlobal(globalTo);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, local, globalTo, button, Qt::NoButton, modifiers);
+    QCoreApplication::sendEvent(w, &release);
 }

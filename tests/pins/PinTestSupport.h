@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 
 class PinWindowRoute;
+class QMenu;
+class QWidget;
 
 // Toasts the pins show, recorded.
 class PinToastRecorder : public NotificationSeam
@@ -50,3 +52,8 @@ protected:
 };
 
 QImage makeTestImage(int width, int height, QRgb seed);
+// The texts of a menu's entries, separators left out.
+QStringList pinMenuEntries(QMenu* menu);
+// A press, four moves with the button held (as the window system sends them) and a release.
+void sendMouseDrag(QWidget* w, Qt::MouseButton button, const QPoint& globalFrom, const QPoint& globalTo,
+                   Qt::KeyboardModifiers modifiers = Qt::NoModifier);

@@ -1,5 +1,6 @@
 // An image pinned from the clipboard in the real program comes back after a quit, after a
-// kill and after being closed; destroying it removes its row and files.
+// kill and after being closed; destroying it removes its row and files. Pins selected together
+// with Ctrl + click move and close together.
 #include "support/ChildProcess.h"
 #include "support/WindowManagerSession.h"
 #include "support/XvfbServer.h"
@@ -336,4 +337,94 @@ TEST_F(PinsOnX11, TwoImagesInOneSecondKeepTheirFiles)
         sources.removeAll(source);
     }
     EXPECT_TRUE(sources.isEmpty());
+}
+
+namespace {
+
+void xdotool(const QStringList& args)
+{
+    runTool(QStringLiteral("xdotool"), args);
+}
+
+void dragOnScreen(const QPoint& from, const QPoint& to)
+{
+    xdotool({QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
+             QStringLiteral("mousedown"), QStringLiteral("1")});
+    const QPoint middle = (from + to) / 2;
+    xdotool({QStringLiteral("mousemove"), QString::number(middle.x()), QString::number(middle.y())});
+    xdotool({QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y()), QStringLiteral("mouseup"),
+             QStringLiteral("1")});
+}
+
+} // namespace
+
+TEST_F(PinsOnX11, SelectedPinsMoveAndCloseTogether)
+{
+    // Three pins, each dragged to a place of its own.
+    const QPoint places[] = {QPoint(300, 300), QPoint(900, 300), QPoint(600, 750)};
+    QList<QRect> pins;
+    for (int i = 0; i < 3; ++i) {
+        putOnClipboard(writeImage(QStringLiteral("sel%1.png").arg(i), QSize(200, 150), 40 + i));
+        velmo.script(QStringLiteral("velmo.pinFromClipBoard()"));
+        QRect fresh;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&]() {
+                for (const QRect& r : visibleWindows(velmo.pid())) {
+                    if (!pins.contains(r)) {
+                        fresh = r;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            15000))
+            << velmo.log().toStdString();
+        dragOnScreen(fresh.center(), places[i]);
+        QRect placed;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&]() {
+                for (const QRect& r : visibleWindows(velmo.pid())) {
+                    if (r.center() == places[i]) {
+                        placed = r;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            10000));
+        pins << placed;
+    }
+    for (const QRect& pin : pins) {
+        xdotool({QStringLiteral("mousemove"), QString::number(pin.center().x()), QString::number(pin.center().y()),
+                 QStringLiteral("keydown"), QStringLiteral("ctrl"), QStringLiteral("click"), QStringLiteral("1"),
+                 QStringLiteral("keyup"), QStringLiteral("ctrl")});
+        QTest::qWait(200);
+    }
+
+    // Dragging one selected pin takes the other two along by the same offset.
+    const QPoint offset(50, 40);
+    dragOnScreen(pins[0].center(), pins[0].center() + offset);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]() {
+            const QList<QRect> now = visibleWindows(velmo.pid());
+            for (const QRect& pin : pins) {
+                if (!now.contains(pin.translated(offset))) {
+                    return false;
+                }
+            }
+            return true;
+        },
+        10000));
+
+    // Escape on one of them asks once for all three; yes closes them to the history.
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return visibleWindows(velmo.pid()).size() == 4; }, 10000));
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return visibleWindows(velmo.pid()).isEmpty(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]() {
+            return velmo.sql(QStringLiteral("SELECT COUNT(*) FROM PinItem WHERE pinOnScreen = 0")) ==
+                   QStringLiteral("3");
+        },
+        10000));
 }
