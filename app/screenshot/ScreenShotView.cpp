@@ -6,6 +6,7 @@
 #include "core/Velmo.h"
 #include "core/seams/SeamSlot.h"
 #include "core/seams/ShotHandoffSeam.h"
+#include "ocr/OcrStartup.h"
 #include "screenshot/custom/CustomScreenshot.h"
 #include "utils/GeometryUtils.h"
 #include "core/seams/UsageTrackSeam.h"
@@ -692,7 +693,7 @@ void ScreenShotView::copyOcrText()
         return;
     }
     saveAutomatically(image, kMomentRecognize);
-    if (ShotHandoffSeam::current().recognizeText(image)) {
+    if (OcrStartup::recognizeScreenshot(image)) {
         exitShot();
     }
 }
