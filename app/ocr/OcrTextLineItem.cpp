@@ -170,6 +170,9 @@ void OcrTextLineItem::setSelectionHidden(bool hidden)
 
 void OcrTextLineItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
+    for (const HighlightRun& run : highlightRuns()) {
+        paintRun(painter, run);
+    }
     if (!hasSelection() || mSelectionHidden) {
         return;
     }

@@ -4,6 +4,9 @@
 
 #include <QColor>
 #include <QGraphicsItem>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
 
 // One recognised line over an image, turned with its box so that its own x runs along the text.
 // Keeps a selection snapped to whole characters and paints it; handles no mouse events itself.
@@ -29,6 +32,29 @@ public:
     double shownStart() const { return mShownStart; }
     double shownEnd() const { return mShownEnd; }
 
+    // Highlight marks on single characters: 1 mask, 2 underline, 3 wavy line, 4 strikethrough.
+    enum HighlightKind
+    {
+        HighlightMask = 1,
+        HighlightUnderline = 2,
+        HighlightWavyLine = 3,
+        HighlightStrikeThrough = 4
+    };
+    // A run of neighbouring characters with one kind in one colour, painted at once.
+    struct HighlightRun
+    {
+        int start = 0;
+        int end = 0;
+        int kind = 0;
+        QColor color;
+    };
+    void applyHighlight(int from, int to, int kind, const QColor& color);
+    void clearHighlight(int from, int to, int kind);
+    bool highlightColor(int index, int kind, QColor* color) const;
+    QJsonObject highlightJson() const;
+    void setHighlightJson(const QJsonObject& object);
+    QList<HighlightRun> highlightRuns() const;
+
 private:
     void snapAndCommit();
     int characterCount() const;
@@ -41,4 +67,7 @@ private:
     double mShownEnd = -1;
     QColor mSelectionColor{51, 153, 255, 127};
     bool mSelectionHidden = false;
+    QMap<int, QMap<int, QColor>> mMarks;
+
+    void paintRun(QPainter* painter, const HighlightRun& run) const;
 };

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+#include <omp.h>
+
 namespace JuxOcr {
 
 namespace OcrEngineRun {
@@ -92,6 +94,9 @@ TextBlockList JuxOcrEngine::recognize(const QImage& image, const QString& modelP
     if (image.width() < 3 || image.height() < 3) {
         return TextBlockList({}, languageCode, image.devicePixelRatio() != 1.0);
     }
+    // Tesseract's network runs on OpenMP threads that spin while they wait: on a busy machine
+    // they starve each other. Dynamic teams size themselves by the load average.
+    omp_set_dynamic(1);
     const QImage grey = prepareImage(image);
     auto api = std::make_unique<tesseract::TessBaseAPI>();
     const QByteArray dataPath = QFile::encodeName(QFileInfo(modelPath).absolutePath() + QLatin1Char('/'));

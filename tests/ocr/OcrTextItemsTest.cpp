@@ -4,6 +4,7 @@
 #include "ocr/OcrTextLineItem.h"
 
 #include <QGraphicsScene>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -128,3 +129,86 @@ TEST_F(OcrTextItems, LinesWithoutOrWithDamagedCharactersTakeNoSelection)
 }
 
 } // namespace OcrTextItemsTest
+
+namespace OcrTextMarksTest {
+
+using OcrTextItemsTest::textLine;
+
+class OcrTextMarks : public ::testing::Test
+{
+protected:
+    OcrTextMarks() : line(textLine("abcdef", 0, 0), nullptr) {}
+    QColor at(int index, int kind) const
+    {
+        QColor c;
+        return line.highlightColor(index, kind, &c) ? c : QColor();
+    }
+    OcrTextLineItem line;
+};
+
+TEST_F(OcrTextMarks, DecorationsReplaceEachOtherAndKeepTheHighlighter)
+{
+    line.applyHighlight(0, 3, OcrTextLineItem::HighlightWavyLine, Qt::red);
+    line.applyHighlight(0, 5, OcrTextLineItem::HighlightMask, Qt::yellow);
+    line.applyHighlight(1, 2, OcrTextLineItem::HighlightUnderline, Qt::blue);
+    EXPECT_EQ(at(0, OcrTextLineItem::HighlightWavyLine), QColor(Qt::red));
+    EXPECT_FALSE(at(1, OcrTextLineItem::HighlightWavyLine).isValid());
+    EXPECT_EQ(at(1, OcrTextLineItem::HighlightUnderline), QColor(Qt::blue));
+    EXPECT_EQ(at(1, OcrTextLineItem::HighlightMask), QColor(Qt::yellow));
+    line.applyHighlight(1, 1, OcrTextLineItem::HighlightUnderline, Qt::green);
+    EXPECT_EQ(at(1, OcrTextLineItem::HighlightUnderline), QColor(Qt::green));
+    line.clearHighlight(4, 5, OcrTextLineItem::HighlightStrikeThrough);
+    EXPECT_EQ(at(5, OcrTextLineItem::HighlightMask), QColor(Qt::yellow));
+    line.clearHighlight(0, 5, OcrTextLineItem::HighlightMask);
+    EXPECT_FALSE(at(4, OcrTextLineItem::HighlightMask).isValid());
+    EXPECT_TRUE(line.highlightJson().contains(QStringLiteral("0")));
+    EXPECT_FALSE(line.highlightJson().contains(QStringLiteral("4")));
+}
+
+TEST_F(OcrTextMarks, RangesThatDoNotFitAreRefused)
+{
+    for (const QPair<int, int>& range : {qMakePair(3, 2), qMakePair(-1, 2), qMakePair(0, 6)}) {
+        line.applyHighlight(range.first, range.second, OcrTextLineItem::HighlightMask, Qt::red);
+        line.clearHighlight(range.first, range.second, OcrTextLineItem::HighlightMask);
+    }
+    EXPECT_TRUE(line.highlightJson().isEmpty());
+    EXPECT_FALSE(line.highlightColor(6, OcrTextLineItem::HighlightMask, nullptr));
+}
+
+TEST_F(OcrTextMarks, RunsMergeNeighboursOfOneColour)
+{
+    line.applyHighlight(0, 1, OcrTextLineItem::HighlightMask, Qt::red);
+    line.applyHighlight(2, 2, OcrTextLineItem::HighlightMask, Qt::blue);
+    line.applyHighlight(4, 5, OcrTextLineItem::HighlightMask, Qt::blue);
+    line.applyHighlight(0, 5, OcrTextLineItem::HighlightStrikeThrough, Qt::black);
+    QStringList runs;
+    for (const OcrTextLineItem::HighlightRun& r : line.highlightRuns()) {
+        runs << QStringLiteral("%1-%2:%3").arg(r.start).arg(r.end).arg(r.kind);
+    }
+    EXPECT_EQ(runs, QStringList({"0-1:1", "2-2:1", "4-5:1", "0-5:4"}));
+}
+
+TEST_F(OcrTextMarks, JsonRoundTripKeepsAlphaAndSkipsBadMembers)
+{
+    line.applyHighlight(1, 2, OcrTextLineItem::HighlightMask, QColor(0x74, 0xb4, 0xff, 0x80));
+    line.applyHighlight(2, 3, OcrTextLineItem::HighlightWavyLine, QColor("#74b4ff"));
+    const QJsonObject json = line.highlightJson();
+    EXPECT_EQ(json.value("3").toObject().value("wavyLine").toString(), QStringLiteral("#ff74b4ff"));
+    OcrTextLineItem fresh(textLine("abcdef", 0, 0), nullptr);
+    fresh.setHighlightJson(json);
+    EXPECT_EQ(fresh.highlightJson(), json);
+
+    QJsonObject bad = json;
+    bad.insert("x", QJsonObject{{"mask", "#ff0000"}});
+    bad.insert("6", QJsonObject{{"mask", "#ff0000"}});
+    bad.insert("-1", QJsonObject{{"mask", "#ff0000"}});
+    bad.insert("0", QJsonObject{{"mask", "not a colour"}, {"glow", "#ff0000"}, {"underline", 5}});
+    bad.insert("4", QJsonObject{{"underline", "#ff0000"}, {"wavyLine", "#00ff00"}});
+    bad.insert("5", "not an object");
+    fresh.setHighlightJson(bad);
+    QJsonObject expected = json;
+    expected.insert("4", QJsonObject{{"underline", "#ffff0000"}, {"wavyLine", "#ff00ff00"}});
+    EXPECT_EQ(fresh.highlightJson(), expected);
+}
+
+} // namespace OcrTextMarksTest

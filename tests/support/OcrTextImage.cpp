@@ -43,6 +43,10 @@ QStringList tesseractProgramWords(const QImage& image, const QString& tessLangua
         return {};
     }
     QProcess process;
+    // One OpenMP thread: the program's spinning threads crawl on a machine busy with other tests.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
+    process.setProcessEnvironment(env);
     process.start(QStringLiteral("tesseract"), {path, QStringLiteral("-"), QStringLiteral("-l"), tessLanguage});
     if (!process.waitForFinished(60000)) {
         return {};
