@@ -1,7 +1,9 @@
 #include "platform/kits/JuxOcrObject.h"
 
 #include "platform/kits/JuxOcrEngine.h"
+#include "platform/kits/JuxOcrModels.h"
 
+#include <QFileInfo>
 #include <QMetaObject>
 #include <QMutex>
 #include <QMutexLocker>
@@ -29,7 +31,7 @@ JuxOcrObject::JuxOcrObject(const QImage& image, const JuxOcrParams& params, int 
         m_error = JuxOcrError(JuxOcrError::InvalidImage, QString());
         return;
     }
-    if (tesseractLanguageOfModel(params.recModelPath).isEmpty()) {
+    if (tesseractLanguageOfModel(params.recModelPath).isEmpty() || !QFileInfo(params.recModelPath).isFile()) {
         m_error = JuxOcrError(JuxOcrError::ModelMissing, params.languageCode);
         return;
     }

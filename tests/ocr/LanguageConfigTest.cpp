@@ -8,6 +8,7 @@
 #include "ocr/LanguageConfig.h"
 #include "ocr/LanguageDownloadDialog.h"
 #include "ocr/OcrLanguageMenu.h"
+#include "platform/kits/JuxOcrModels.h"
 #include "support/LogCapture.h"
 
 #include <QAction>
@@ -15,6 +16,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -24,6 +27,7 @@
 namespace LanguageConfigTest {
 
 using OcrTestSupport::OcrLanguages;
+using velmo::test::LogCapture;
 
 // Runs a download to its end; its outcome.
 bool finishes(JuxDownloadItem* item)
@@ -204,7 +208,7 @@ TEST(OcrLanguageMenuTest, AFailedDownloadSaysSoAndChangesNothing)
     QString message;
     const QList<JuxOcr::OcrLanguageInfo> emitted =
         choose(languageMenu, QStringLiteral("de-de"), [&](LanguageDownloadDialog* dialog) {
-            QTest::qWaitFor([&] { return !dialog->errorLabel()->text().isEmpty(); }, 60000);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->errorLabel()->text().isEmpty(); }, 60000));
             message = dialog->errorLabel()->text();
             dialog->cancelButton()->click();
         });

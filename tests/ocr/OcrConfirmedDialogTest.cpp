@@ -24,6 +24,7 @@ namespace OcrConfirmedDialogTest {
 
 using OcrTestSupport::OcrLanguages;
 using OcrTestSupport::OcrLocalStorage;
+using velmo::test::LogCapture;
 using velmo::test::renderTextImage;
 using velmo::test::wordsOf;
 

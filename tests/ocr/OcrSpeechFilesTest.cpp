@@ -103,7 +103,8 @@ TEST(OcrSpeechFiles, MergeFailures)
     QTemporaryDir dir;
     const QString good = writeFile(dir, "good.wav", spoken(QStringLiteral("fine")));
     QByteArray resampled = spoken(QStringLiteral("rate"));
-    qToLittleEndian<quint32>(8000, resampled.data() + 24);
+    // The sample rate of the format chunk (bytes 24 to 27) becomes 8000.
+    resampled.replace(24, 4, QByteArray::fromHex("401f0000"));
     const QString otherRate = writeFile(dir, "rate.wav", resampled);
     const QString notWav = writeFile(dir, "text.wav", "just text");
     struct MergeCase
