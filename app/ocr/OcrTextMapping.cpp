@@ -2,6 +2,8 @@
 
 #include "platform/kits/JuxOcrTextBlockList.h"
 
+#include <QSet>
+
 namespace OcrTextMappingBuild {
 
 // The block text under construction and, per character, the polygon it came from.
@@ -43,7 +45,11 @@ void flushLine(QList<OcrCharacterEntry>* line, BlockText* block, int layout, boo
         }
     }
     for (int i = first; i <= last; ++i) {
-        const QString normalized = QString(line->at(i).character).normalized(QString::NormalizationForm_KC);
+        const QChar original = line->at(i).character;
+        // ASCII is its own compatibility form; only the rest pays for normalisation.
+        const QString normalized = original.unicode() < 0x80
+                                       ? QString(original)
+                                       : QString(original).normalized(QString::NormalizationForm_KC);
         for (QChar c : normalized) {
             if (removeSpaces && c.isSpace() && c != QLatin1Char('\n') && c != QLatin1Char('\r')) {
                 continue;
@@ -56,7 +62,7 @@ void flushLine(QList<OcrCharacterEntry>* line, BlockText* block, int layout, boo
     line->clear();
 }
 
-void matchBlock(BlockText* block, const QString& selection, QList<int>* result)
+void matchBlock(BlockText* block, const QString& selection, QList<int>* result, QSet<int>* seen)
 {
     int from = 0;
     while (!selection.isEmpty()) {
@@ -66,7 +72,8 @@ void matchBlock(BlockText* block, const QString& selection, QList<int>* result)
         }
         for (int i = at; i < at + selection.size(); ++i) {
             const int polygon = block->polygons.value(i, -1);
-            if (polygon >= 0 && !result->contains(polygon)) {
+            if (polygon >= 0 && !seen->contains(polygon)) {
+                seen->insert(polygon);
                 result->append(polygon);
             }
         }
@@ -114,6 +121,7 @@ QList<int> mapSelectionToCharacters(const OcrCharacterMap& characterMap, const Q
                                     bool removeSpaces)
 {
     QList<int> result;
+    QSet<int> seen;
     const QString s = normalizeOcrText(selection, removeSpaces);
     if (s.isEmpty()) {
         return result;
@@ -125,7 +133,7 @@ QList<int> mapSelectionToCharacters(const OcrCharacterMap& characterMap, const Q
     for (const OcrCharacterEntry& entry : characterMap) {
         if (previousBlock != -1 && entry.blockIndex != previousBlock) {
             OcrTextMappingBuild::flushLine(&line, &block, layoutType, removeSpaces);
-            OcrTextMappingBuild::matchBlock(&block, s, &result);
+            OcrTextMappingBuild::matchBlock(&block, s, &result, &seen);
         } else if (previousLine != -1 && entry.lineIndex != previousLine) {
             OcrTextMappingBuild::flushLine(&line, &block, layoutType, removeSpaces);
         }
@@ -134,6 +142,6 @@ QList<int> mapSelectionToCharacters(const OcrCharacterMap& characterMap, const Q
         line.append(entry);
     }
     OcrTextMappingBuild::flushLine(&line, &block, layoutType, removeSpaces);
-    OcrTextMappingBuild::matchBlock(&block, s, &result);
+    OcrTextMappingBuild::matchBlock(&block, s, &result, &seen);
     return result;
 }

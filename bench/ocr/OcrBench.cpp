@@ -17,6 +17,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 namespace OcrBench {
 
 QImage screenPage()
@@ -52,7 +54,9 @@ void BM_Recognize_kit(benchmark::State& state)
 }
 BENCHMARK(BM_Recognize_kit)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_Recognize_tesseract_program(benchmark::State& state)
+// The program as installed, and with one OpenMP thread (its spinning threads crawl on a loaded
+// machine; the kit sizes its teams by the load).
+void runProgram(benchmark::State& state, bool oneThread)
 {
     const QImage image = screenPage();
     QTemporaryDir dir;
@@ -60,14 +64,41 @@ void BM_Recognize_tesseract_program(benchmark::State& state)
     image.save(path);
     for (auto _ : state) {
         QProcess process;
+        if (oneThread) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
+            process.setProcessEnvironment(env);
+        }
         process.start(QStringLiteral("tesseract"), {path, QStringLiteral("-"), QStringLiteral("-l"), QStringLiteral("eng")});
-        process.waitForFinished(120000);
+        process.waitForFinished(300000);
         gProgramWords = velmo::test::wordsOf(QString::fromUtf8(process.readAllStandardOutput()));
     }
     state.counters["words_equal"] = gKitWords == gProgramWords ? 1 : 0;
+    int differing = std::abs(int(gKitWords.size()) - int(gProgramWords.size()));
+    for (int i = 0; i < qMin(gKitWords.size(), gProgramWords.size()); ++i) {
+        differing += gKitWords[i] != gProgramWords[i] ? 1 : 0;
+    }
+    state.counters["words_differing"] = differing;
+    QStringList kitSorted = gKitWords;
+    QStringList programSorted = gProgramWords;
+    kitSorted.sort();
+    programSorted.sort();
+    state.counters["same_words_any_order"] = kitSorted == programSorted ? 1 : 0;
+    state.counters["kit_words"] = gKitWords.size();
     state.counters["words"] = gProgramWords.size();
 }
+
+void BM_Recognize_tesseract_program(benchmark::State& state)
+{
+    runProgram(state, false);
+}
 BENCHMARK(BM_Recognize_tesseract_program)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Recognize_tesseract_program_one_thread(benchmark::State& state)
+{
+    runProgram(state, true);
+}
+BENCHMARK(BM_Recognize_tesseract_program_one_thread)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_MapSelection(benchmark::State& state)
 {
@@ -79,7 +110,8 @@ void BM_MapSelection(benchmark::State& state)
             appendCharacterEntry(&map, c, polygon++, lineIndex, lineIndex / 10);
         }
     }
-    const QString selection = (line + line + line).left(200).trimmed();
+    const QString repeated = line + line + line;
+    const QString selection = repeated.left(200).trimmed();
     for (auto _ : state) {
         benchmark::DoNotOptimize(mapSelectionToCharacters(map, selection, 0, false));
     }
