@@ -24,8 +24,15 @@ namespace OcrStartup {
 constexpr int kScreenshotDialogBit = 1;
 const char* const kConfirmationKey = "System.Text Recognition.CopyTextConfirmation";
 
+void registerMetaTypes()
+{
+    qRegisterMetaType<JuxOcr::TextBlockList>("JuxOcr::TextBlockList");
+    qRegisterMetaTypeStreamOperators<JuxOcr::TextBlockList>("JuxOcr::TextBlockList");
+}
+
 void initialize()
 {
+    registerMetaTypes();
     if (JuxOcr::LanguageConfig::isInitialized()) {
         return;
     }

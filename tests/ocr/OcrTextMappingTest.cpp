@@ -1,7 +1,11 @@
 // From a selection in the shown text back to the characters in the image: normalisation,
 // space removal and the rebuilt block text, which has to match the text the result shows.
+#include "ocr/OcrStartup.h"
 #include "ocr/OcrTextMapping.h"
 #include "platform/kits/JuxOcrTextBlockList.h"
+
+#include <QDataStream>
+#include <QVariant>
 
 #include <gtest/gtest.h>
 
@@ -119,3 +123,29 @@ TEST(OcrTextMapping, AgreesWithTheResultText)
 }
 
 } // namespace
+
+namespace OcrMetaTypeTest {
+
+// A result stored as a variant (as pin data keeps it) reads back whole.
+TEST(OcrMetaType, ResultsTravelAsVariants)
+{
+    OcrStartup::registerMetaTypes();
+    JuxOcr::TextLine line;
+    line.text = QStringLiteral("ab");
+    line.box = JuxOcr::TextBox::fromRect(QRectF(1, 2, 20, 10), false);
+    line.charLefts = {0, 10};
+    line.charCenters = {5, 15};
+    line.charRights = {10, 20};
+    const JuxOcr::TextBlockList result({JuxOcr::TextBlock({line})}, QStringLiteral("en-us"));
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << QVariant::fromValue(result);
+    }
+    QDataStream in(bytes);
+    QVariant back;
+    in >> back;
+    EXPECT_EQ(back.value<JuxOcr::TextBlockList>(), result);
+}
+
+} // namespace OcrMetaTypeTest
