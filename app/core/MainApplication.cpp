@@ -3,6 +3,7 @@
 #include "config/GlobalSettings.h"
 #include "config/NetworkProxyUtils.h"
 #include "configuration/ConfStorage.h"
+#include "ocr/OcrStartup.h"
 #include "configuration/ZuvConfManage.h"
 #include "contextmenu/VelmoRightMenuManage.h"
 #include "core/AppCoreSettings.h"
@@ -101,6 +102,7 @@ MainApplication::MainApplication()
     LaterServicesSeam::current().collectInterruptedRecordings();
     JuxScreenManager::init({});
     ScreenshotSeam::install(ScreenShotLauncher::instance());
+    OcrStartup::initialize();
 
     mTrayIcon = new QSystemTrayIcon(this);
     buildTrayMenu();

@@ -1,17 +1,24 @@
 #pragma once
 
+#include "platform/kits/JuxOcrTextBlockList.h"
+
 #include <QImage>
 #include <QString>
 
-// What the text-recognition result dialog is asked to do.
+// What the text-recognition result dialog is built from.
 struct OcrDialogParams
 {
+    // Shown as it is, without recognition.
+    QString presetText;
+    // An earlier result: shown without recognising again.
+    JuxOcr::TextBlockList ocrResult;
+    QImage image;
+    // Empty: the default recognition language.
+    QString language;
+    bool showLanguageMenu = true;
     // Copy the text at once instead of showing the dialog.
     bool copyDirectly = false;
+    int layoutType = 0;
+    int punctuationType = 0;
     bool removeSpaces = false;
-    // The image to recognise, its language code, and the layout and punctuation choices.
-    QImage image;
-    QString language;
-    int layout = 0;
-    int punctuation = 0;
 };

@@ -15,7 +15,7 @@ constexpr int kFeatureCopyOcrDirectly = 3;
 JuxOcr::OcrLanguageInfo findLanguage(const QList<JuxOcr::OcrLanguageInfo>& list, const QString& code)
 {
     for (const JuxOcr::OcrLanguageInfo& info : list) {
-        if (info.code == code) {
+        if (info.languageCode == code) {
             return info;
         }
     }

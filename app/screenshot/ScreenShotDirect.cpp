@@ -71,9 +71,9 @@ void ScreenShotDirect::recognizeAndCopy(const QPixmap& image)
     params.copyDirectly = true;
     params.image = image.toImage();
     params.image.setDevicePixelRatio(image.devicePixelRatio());
-    params.language = GetOcrLanguage().code;
-    params.layout = system.ocrLayout;
-    params.punctuation = system.punctuationProcessing;
+    params.language = GetOcrLanguage().languageCode;
+    params.layoutType = system.ocrLayout;
+    params.punctuationType = system.punctuationProcessing;
     QDialog* dialog = CreateOcrConfirmedDialog(params, nullptr);
     if (!dialog) {
         reportShotFailure(QStringLiteral("ocr_unavailable"), QStringLiteral("ocr"));

@@ -8,6 +8,7 @@
 #include "core/seams/ShotHandoffSeam.h"
 #include "editor/imageedit/ImageEditWindow.h"
 #include "longshot/LongShotLauncher.h"
+#include "ocr/OcrStartup.h"
 #include "screenshot/custom/CustomScreenshot.h"
 #include "utils/GeometryUtils.h"
 #include "core/seams/UsageTrackSeam.h"
@@ -696,7 +697,7 @@ void ScreenShotView::copyOcrText()
         return;
     }
     saveAutomatically(image, kMomentRecognize);
-    if (ShotHandoffSeam::current().recognizeText(image)) {
+    if (OcrStartup::recognizeScreenshot(image)) {
         exitShot();
     }
 }

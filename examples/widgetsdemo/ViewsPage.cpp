@@ -10,6 +10,7 @@
 #include "widget/JuxBubbleSubMenuColorPalette.h"
 #include "widget/JuxFontComboBox.h"
 #include "widget/JuxImageView.h"
+#include "OcrLayerDemo.h"
 #include "widget/JuxPopupMenuButton.h"
 #include "widget/JuxQrCodeWidget.h"
 #include "widget/JuxSliderSwitch.h"
@@ -274,6 +275,10 @@ int runViewsPage(QApplication& app)
     cards->addWidget(waiting);
     cards->addWidget(new JuxBrokenLineConfigWidget);
     grid->addWidget(group(QObject::tr("QR card and line form"), cards), 2, 1);
+
+    auto* ocrLayout = new QVBoxLayout;
+    ocrLayout->addWidget(createOcrLayerDemo());
+    grid->addWidget(group(QObject::tr("Recognised text layer"), ocrLayout), 3, 0, 1, 2);
 
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     page.resize(qMin(area.width() - 40, 1280), qMin(area.height() - 40, 980));

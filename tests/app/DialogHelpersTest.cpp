@@ -293,7 +293,7 @@ TEST(OcrLanguage, ConfiguredLanguageOrTheDefault)
         }
         setting = QLatin1String(c.setting);
         qApp->setProperty("AppLanguage", QLatin1String(c.appLanguage));
-        EXPECT_EQ(GetOcrLanguage().code, QLatin1String(c.expected)) << c.name;
+        EXPECT_EQ(GetOcrLanguage().languageCode, QLatin1String(c.expected)) << c.name;
         EXPECT_EQ(ocr.downloads, c.downloadsDefault ? QStringList{"en-us"} : QStringList()) << c.name;
     }
     setting = saved;

@@ -97,11 +97,9 @@ public:
     QList<JuxOcr::OcrLanguageInfo> languages() override
     {
         JuxOcr::OcrLanguageInfo english;
-        english.code = QStringLiteral("eng");
-        english.name = QStringLiteral("English");
+        english.languageCode = QStringLiteral("en-us");
         JuxOcr::OcrLanguageInfo german;
-        german.code = QStringLiteral("deu");
-        german.name = QStringLiteral("Deutsch");
+        german.languageCode = QStringLiteral("de-de");
         return {english, german};
     }
 };
@@ -137,8 +135,8 @@ TEST_F(SettingLanguageRows, ChoosingInTheMenusStoresTheCode)
     std::unique_ptr<QMenu> menu(ocrRow->buildMenu());
     ASSERT_EQ(menu->actions().size(), 2);
     menu->actions().at(1)->trigger();
-    EXPECT_EQ(ConfStorage::instance()->get<QString>(ocrKey), QStringLiteral("deu"));
-    EXPECT_EQ(ocrRow->button()->text(), QStringLiteral("Deutsch"));
+    EXPECT_EQ(ConfStorage::instance()->get<QString>(ocrKey), QStringLiteral("de-de"));
+    EXPECT_EQ(ocrRow->button()->text(), QStringLiteral("German"));
 
     const QString translateKey = QStringLiteral("System.Translate.Language");
     std::unique_ptr<ConfLanguage> translateRow(

@@ -3,6 +3,7 @@
 #include "configuration/ConfItem.h"
 #include "configuration/ConfStorage.h"
 #include "core/seams/OcrSeam.h"
+#include "platform/kits/JuxOcrModels.h"
 #include "translation/TranslateLanguageMenu.h"
 #include "translation/TranslateLanguages.h"
 
@@ -35,13 +36,8 @@ QString ConfLanguage::displayText(const QString& code) const
     if (mMode == 1) {
         return languageDisplayName(code);
     }
-    // The recognition languages name themselves.
-    for (const JuxOcr::OcrLanguageInfo& language : OcrSeam::current().languages()) {
-        if (language.code == code) {
-            return language.name.isEmpty() ? code : language.name;
-        }
-    }
-    return code;
+    // The recognition kit names its languages.
+    return JuxOcr::getLanguageString(code);
 }
 
 void ConfLanguage::loadConf()
@@ -73,11 +69,11 @@ QMenu* ConfLanguage::buildMenu()
     auto* group = new QActionGroup(menu);
     group->setExclusive(true);
     for (const JuxOcr::OcrLanguageInfo& language : OcrSeam::current().languages()) {
-        QAction* action = menu->addAction(language.name.isEmpty() ? language.code : language.name);
+        QAction* action = menu->addAction(JuxOcr::getLanguageString(language.languageCode));
         action->setCheckable(true);
-        action->setChecked(language.code == stored);
+        action->setChecked(language.languageCode == stored);
         group->addAction(action);
-        const QString code = language.code;
+        const QString code = language.languageCode;
         connect(action, &QAction::triggered, this, [this, code] { storeCode(code); });
     }
     if (menu->actions().isEmpty()) {

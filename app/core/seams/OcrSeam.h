@@ -9,7 +9,8 @@
 class QDialog;
 class QWidget;
 
-// Text recognition: its language list, model downloads and the result dialog.
+// Text recognition: its language list, model downloads and the result dialog. The defaults are
+// the real services once the languages are set up at start; tests install stand-ins.
 class OcrSeam
 {
 public:

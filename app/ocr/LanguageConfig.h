@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/OcrLanguageInfo.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class JuxDownloadItem;
+
+namespace JuxOcr {
+
+// Where the models lie and where missing ones come from.
+struct LanguageConfigPaths
+{
+    QString buildInModelPath;
+    QString downloadModelPath;
+    QStringList langPackDownloadUrl;
+};
+
+// The process-wide list of recognition languages with their model files; missing models are
+// downloaded with an MD5 check.
+class LanguageConfig : public QObject
+{
+    Q_OBJECT
+public:
+    LanguageConfig(const LanguageConfigPaths& paths, const QString& languageList);
+
+    static void initialize(const LanguageConfigPaths& paths, const QString& languageList);
+    static bool isInitialized();
+    // Throws std::runtime_error before `initialize`.
+    static LanguageConfig& instance();
+    // Tests start over with other folders; the program never calls it.
+    static void resetForTest();
+
+    void loadLanguages(const QString& list);
+    void resolveModelPaths();
+    void setDefaultLanguage(const QString& code);
+    void downloadLanguageIfMissing(const QString& code);
+    QString defaultLanguage() const { return m_defaultLanguage; }
+    OcrLanguageInfo defaultLanguageInfo() const;
+    OcrLanguageInfo languageInfo(const QString& code) const;
+    QList<OcrLanguageInfo> languages(bool excludeBuiltIn) const;
+    QStringList langPackDownloadUrl() const { return m_paths.langPackDownloadUrl; }
+
+    static QString languageName(const QString& code);
+    static QString modelFileMd5(const QString& code);
+    // Starts or joins the download of the language's model; null when the language has no
+    // model to download (an empty record, or no download address).
+    static JuxDownloadItem* downloadLanguage(const OcrLanguageInfo& info);
+    // "follow_software" stands for the interface language.
+    static QString resolveCode(const QString& code);
+
+signals:
+    void sigLanguageConfigChanged();
+
+private:
+    LanguageConfigPaths m_paths;
+    QString m_defaultLanguage;
+    QList<OcrLanguageInfo> m_languages;
+};
+
+} // namespace JuxOcr

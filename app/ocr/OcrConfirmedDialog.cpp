@@ -1,0 +1,721 @@
+#include "ocr/OcrConfirmedDialog.h"
+
+#include "notification/JuxToastsMessage.h"
+#include "ocr/LanguageConfig.h"
+#include "ocr/OcrLanguageMenu.h"
+#include "platform/kits/JuxOcrModels.h"
+#include "platform/kits/JuxOcrObject.h"
+#include "utils/JuxLocalStorage.h"
+#include "widget/JuxImageView.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QBrush>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QGraphicsItemGroup>
+#include <QGraphicsPolygonItem>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPen>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTextEdit>
+#include <QTransform>
+#include <QVBoxLayout>
+
+namespace OcrDialogKeys {
+const QString kLayoutType = QStringLiteral("Ocr.LayoutType");
+const QString kPunctuationType = QStringLiteral("Ocr.PunctuationType");
+const QString kVerticalReadingOrder = QStringLiteral("Ocr.VerticalReadingOrder");
+const QString kHighlightSelectedText = QStringLiteral("Ocr.HighlightSelectedText");
+const QString kShowOriginalImage = QStringLiteral("Ocr.ShowOriginalImage");
+const QString kCopyTextOnClose = QStringLiteral("Ocr.CopyTextOnClose");
+const QString kCloseAfterCopyAll = QStringLiteral("Ocr.CloseAfterCopyAllText");
+const QString kCloseAfterCopySelected = QStringLiteral("Ocr.CloseAfterCopySelectedText");
+const QString kCloseSourcePin = QStringLiteral("Ocr.CloseSourcePinAfterRecognition");
+const QString kTopmost = QStringLiteral("Ocr.ConfirmedDialogTopmost");
+const QString kSuccessToast = QStringLiteral("Ocr.SuccessToast.ShowToast");
+const QString kNoTextToast = QStringLiteral("Ocr.NoTextToast.ShowToast");
+
+// A stored value of the wrong type or out of range reads as its default.
+int readInt(const QString& key, int fallback, int low, int high)
+{
+    const QVariant v = LocalStorage.get(key, fallback);
+    bool ok = false;
+    const int value = v.toInt(&ok);
+    const bool numeric = v.userType() == QMetaType::Int || v.userType() == QMetaType::LongLong ||
+                         v.userType() == QMetaType::QString || v.userType() == QMetaType::UInt;
+    return ok && numeric && value >= low && value <= high ? value : fallback;
+}
+
+bool readBool(const QString& key, bool fallback)
+{
+    const QVariant v = LocalStorage.get(key, fallback);
+    if (v.userType() == QMetaType::Bool) {
+        return v.toBool();
+    }
+    const QString s = v.toString().toLower();
+    if (s == QLatin1String("true") || s == QLatin1String("false")) {
+        return s == QLatin1String("true");
+    }
+    return fallback;
+}
+} // namespace OcrDialogKeys
+
+OcrConfirmedDialog::OcrConfirmedDialog(const OcrDialogParams& params, QWidget* parent)
+    : JuxDialog(parent), mParams(params)
+{
+    mParams.layoutType = OcrDialogKeys::readInt(OcrDialogKeys::kLayoutType, params.layoutType, 0, 2);
+    mParams.punctuationType = OcrDialogKeys::readInt(OcrDialogKeys::kPunctuationType, params.punctuationType, 0, 2);
+    mVerticalOrder = OcrDialogKeys::readInt(OcrDialogKeys::kVerticalReadingOrder, 0, 0, 1);
+    mHighlightSelectedText = OcrDialogKeys::readBool(OcrDialogKeys::kHighlightSelectedText, false);
+    mCopyTextOnClose = OcrDialogKeys::readBool(OcrDialogKeys::kCopyTextOnClose, false);
+    mCloseAfterCopyAll = OcrDialogKeys::readBool(OcrDialogKeys::kCloseAfterCopyAll, true);
+    mCloseAfterCopySelected = OcrDialogKeys::readBool(OcrDialogKeys::kCloseAfterCopySelected, false);
+
+    setWindowTitle(tr("Velmo Text Recognition"));
+    setTitleIconChar(QChar(0xE6AC));
+    auto* closeShortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+W")), this);
+    connect(closeShortcut, &QShortcut::activated, this, &QWidget::close);
+    buildPages();
+    showTopmostButton(true);
+    showMaximizeButton(true);
+
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        resize(QSize(qMin(900, area.width()), qMin(560, area.height())));
+        move(area.center() - rect().center());
+    }
+    setTopmost(OcrDialogKeys::readBool(OcrDialogKeys::kTopmost, true), false);
+    connect(this, &JuxDialog::sigTopmostChanged, this, [](bool on) {
+        LocalStorage.set(OcrDialogKeys::kTopmost, on);
+        LocalStorage.save();
+    });
+
+    if (!mParams.showLanguageMenu) {
+        mLanguageBlock->hide();
+    }
+    if (!mParams.image.isNull()) {
+        mLoadingView->setImage(mParams.image);
+        mImageView->setImage(mParams.image);
+    }
+    mShowOriginal->setVisible(!mParams.image.isNull());
+    mImageView->parentWidget()->setVisible(!mParams.image.isNull() && mShowOriginal->isChecked());
+
+    if (!mParams.presetText.isEmpty()) {
+        mTextEdit->setPlainText(mParams.removeSpaces ? removeSpacesFromText(mParams.presetText) : mParams.presetText);
+        mLanguageBlock->hide();
+        mLayoutButton->hide();
+        showResultPage();
+    } else if (mParams.image.isNull()) {
+        showResultPage();
+    } else if (!mParams.ocrResult.isEmpty()) {
+        if (JuxOcr::LanguageConfig::isInitialized()) {
+            mCurrentLanguage = JuxOcr::LanguageConfig::instance().languageInfo(mParams.language);
+            if (mCurrentLanguage.isEmpty()) {
+                mCurrentLanguage = JuxOcr::LanguageConfig::instance().defaultLanguageInfo();
+            }
+        }
+        updateLanguageButton();
+        renderText(mParams.ocrResult);
+    } else {
+        JuxOcr::OcrLanguageInfo info;
+        if (JuxOcr::LanguageConfig::isInitialized()) {
+            const JuxOcr::LanguageConfig& config = JuxOcr::LanguageConfig::instance();
+            info = config.languageInfo(JuxOcr::LanguageConfig::resolveCode(mParams.language));
+            if (mParams.language.isEmpty() || !info.isAvailable()) {
+                info = config.defaultLanguageInfo();
+            }
+        }
+        mParams.language = info.languageCode;
+        startRecognition(info);
+    }
+    if (mParams.copyDirectly) {
+        hide();
+    }
+}
+
+OcrConfirmedDialog::~OcrConfirmedDialog()
+{
+    LocalStorage.set(OcrDialogKeys::kShowOriginalImage, mShowOriginal->isChecked());
+    dropRecognition();
+}
+
+void OcrConfirmedDialog::buildPages()
+{
+    auto* body = new QWidget(this);
+    body->setObjectName(QStringLiteral("ocrBodyWidget"));
+    body->setAttribute(Qt::WA_StyledBackground);
+    auto* bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->setSpacing(0);
+
+    mLoadingPage = new QWidget(body);
+    mLoadingPage->setObjectName(QStringLiteral("loadingWidget"));
+    auto* loadingLayout = new QVBoxLayout(mLoadingPage);
+    loadingLayout->setContentsMargins(0, 0, 0, 0);
+    auto* loadingText = new QLabel(tr("Recognizing text, please wait..."), mLoadingPage);
+    loadingText->setObjectName(QStringLiteral("loadingTextLabel"));
+    loadingText->setAlignment(Qt::AlignCenter);
+    loadingLayout->addWidget(loadingText);
+    mLoadingView = new JuxImageView(mLoadingPage);
+    mLoadingView->setObjectName(QStringLiteral("loadingImageView"));
+    mLoadingView->setDotBackgroundEnabled(true);
+    loadingLayout->addWidget(mLoadingView, 1);
+
+    mResultPage = new QWidget(body);
+    mResultPage->setObjectName(QStringLiteral("contentWidget"));
+    auto* resultLayout = new QVBoxLayout(mResultPage);
+    resultLayout->setContentsMargins(0, 0, 0, 0);
+    auto* actionRow = new QHBoxLayout();
+    auto* copyButton = new QPushButton(tr("Copy"), mResultPage);
+    copyButton->setObjectName(QStringLiteral("btnCopyText"));
+    connect(copyButton, &QPushButton::clicked, this, &OcrConfirmedDialog::copyAndClose);
+    mLayoutButton = new QPushButton(tr("Layout Settings"), mResultPage);
+    mLayoutButton->setObjectName(QStringLiteral("btnLayoutSettings"));
+    mLayoutButton->setMenu(buildLayoutMenu(mLayoutButton));
+    auto* settingsButton = new QPushButton(tr("Settings"), mResultPage);
+    settingsButton->setObjectName(QStringLiteral("btnCopySettings"));
+    settingsButton->setMenu(buildCopySettingsMenu(settingsButton));
+    mShowOriginal = new QCheckBox(tr("Show original image"), mResultPage);
+    mShowOriginal->setObjectName(QStringLiteral("showOriginalCheckBox"));
+    mShowOriginal->setFocusPolicy(Qt::NoFocus);
+    mShowOriginal->setChecked(OcrDialogKeys::readBool(OcrDialogKeys::kShowOriginalImage, true));
+    for (QPushButton* b : {copyButton, mLayoutButton, settingsButton}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        actionRow->addWidget(b);
+    }
+    actionRow->addStretch();
+    actionRow->addWidget(mShowOriginal);
+    resultLayout->addLayout(actionRow);
+
+    mSplitter = new QSplitter(Qt::Horizontal, mResultPage);
+    mSplitter->setObjectName(QStringLiteral("ocrContentSplitter"));
+    mSplitter->setChildrenCollapsible(false);
+    mTextEdit = new QTextEdit(mSplitter);
+    mTextEdit->setObjectName(QStringLiteral("ocrTextEdit"));
+    mTextEdit->setAcceptRichText(false);
+    mTextEdit->setLineWrapMode(QTextEdit::WidgetWidth);
+    mTextEdit->setWordWrapMode(QTextOption::WordWrap);
+    mTextEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette palette = mTextEdit->palette();
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     palette.color(QPalette::Active, QPalette::HighlightedText));
+    mTextEdit->setPalette(palette);
+    mTextEdit->installEventFilter(this);
+    connect(mTextEdit, &QTextEdit::selectionChanged, this, &OcrConfirmedDialog::onTextSelectionChanged);
+    auto* imageFrame = new QWidget(mSplitter);
+    imageFrame->setObjectName(QStringLiteral("imageFrame"));
+    auto* imageLayout = new QVBoxLayout(imageFrame);
+    imageLayout->setContentsMargins(0, 0, 0, 0);
+    mImageView = new JuxImageView(imageFrame);
+    mImageView->setObjectName(QStringLiteral("originalImageView"));
+    mImageView->setDotBackgroundEnabled(true);
+    imageLayout->addWidget(mImageView);
+    auto* copyImage = new QPushButton(tr("Copy image"), imageFrame);
+    copyImage->setObjectName(QStringLiteral("ocrImageCopyButton"));
+    copyImage->setFocusPolicy(Qt::NoFocus);
+    connect(copyImage, &QPushButton::clicked, this, &OcrConfirmedDialog::copyImageToClipboard);
+    imageLayout->addWidget(copyImage, 0, Qt::AlignLeft);
+    mSplitter->addWidget(mTextEdit);
+    mSplitter->addWidget(imageFrame);
+    resultLayout->addWidget(mSplitter, 1);
+    connect(mShowOriginal, &QCheckBox::toggled, imageFrame,
+            [this, imageFrame](bool on) { imageFrame->setVisible(on && !mParams.image.isNull()); });
+
+    auto* bottomRow = new QHBoxLayout();
+    mCopyDirectly = new QCheckBox(tr("Next time copy the text directly"), mResultPage);
+    mCopyDirectly->setObjectName(QStringLiteral("cboxCopyDirectly"));
+    mCopyDirectly->setFocusPolicy(Qt::NoFocus);
+    bottomRow->addWidget(mCopyDirectly);
+    bottomRow->addStretch();
+    mLanguageBlock = new QWidget(mResultPage);
+    mLanguageBlock->setObjectName(QStringLiteral("languageBlock"));
+    auto* languageLayout = new QHBoxLayout(mLanguageBlock);
+    languageLayout->setContentsMargins(0, 0, 0, 0);
+    mLanguageButton = new QPushButton(mLanguageBlock);
+    mLanguageButton->setObjectName(QStringLiteral("btnLanguage"));
+    mLanguageButton->setFlat(true);
+    mLanguageButton->setFocusPolicy(Qt::NoFocus);
+    connect(mLanguageButton, &QPushButton::clicked, this, &OcrConfirmedDialog::showLanguageMenu);
+    languageLayout->addWidget(mLanguageButton);
+    bottomRow->addWidget(mLanguageBlock);
+    resultLayout->addLayout(bottomRow);
+
+    bodyLayout->addWidget(mLoadingPage);
+    bodyLayout->addWidget(mResultPage);
+    mLoadingPage->hide();
+    mResultPage->hide();
+    setMainWidget(body);
+}
+
+QMenu* OcrConfirmedDialog::buildLayoutMenu(QWidget* parent)
+{
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("ocrLayoutMenu"));
+    auto* layouts = new QActionGroup(menu);
+    const QStringList names = {tr("Auto"), tr("Remove Line Breaks"), tr("MultiLine")};
+    for (int i = 0; i < names.size(); ++i) {
+        QAction* a = menu->addAction(names[i]);
+        a->setCheckable(true);
+        a->setChecked(i == mParams.layoutType);
+        layouts->addAction(a);
+        connect(a, &QAction::triggered, this, [this, i] { setLayoutType(i); });
+    }
+    menu->addSeparator();
+    QAction* spaces = menu->addAction(tr("Remove Spaces"));
+    spaces->setCheckable(true);
+    spaces->setChecked(mParams.removeSpaces);
+    connect(spaces, &QAction::toggled, this, &OcrConfirmedDialog::setRemoveSpaces);
+    QAction* onClose = menu->addAction(tr("Copy Text on Close"));
+    onClose->setCheckable(true);
+    onClose->setChecked(mCopyTextOnClose);
+    connect(onClose, &QAction::toggled, this, [this](bool on) {
+        mCopyTextOnClose = on;
+        LocalStorage.set(OcrDialogKeys::kCopyTextOnClose, on);
+    });
+    QAction* highlight = menu->addAction(tr("Highlight Selected Text"));
+    highlight->setCheckable(true);
+    highlight->setChecked(mHighlightSelectedText);
+    connect(highlight, &QAction::toggled, this, [this](bool on) {
+        mHighlightSelectedText = on;
+        LocalStorage.set(OcrDialogKeys::kHighlightSelectedText, on);
+        onTextSelectionChanged();
+    });
+    return menu;
+}
+
+QMenu* OcrConfirmedDialog::buildCopySettingsMenu(QWidget* parent)
+{
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("ocrCopySettingsMenu"));
+    QMenu* sub = menu->addMenu(tr("Auto-close Window"));
+    sub->setObjectName(QStringLiteral("ocrCopySettingsSubMenu"));
+    QAction* all = sub->addAction(tr("Copy All Text"));
+    all->setCheckable(true);
+    all->setChecked(mCloseAfterCopyAll);
+    connect(all, &QAction::toggled, this, [this](bool on) {
+        mCloseAfterCopyAll = on;
+        LocalStorage.set(OcrDialogKeys::kCloseAfterCopyAll, on);
+    });
+    QAction* selected = sub->addAction(tr("Copy Selected Text"));
+    selected->setCheckable(true);
+    selected->setChecked(mCloseAfterCopySelected);
+    connect(selected, &QAction::toggled, this, [this](bool on) {
+        mCloseAfterCopySelected = on;
+        LocalStorage.set(OcrDialogKeys::kCloseAfterCopySelected, on);
+    });
+    menu->addSeparator();
+    QAction* pin = menu->addAction(tr("Auto-close Pin After Recognition"));
+    pin->setCheckable(true);
+    pin->setChecked(OcrDialogKeys::readBool(OcrDialogKeys::kCloseSourcePin, false));
+    connect(pin, &QAction::toggled, this, [](bool on) { LocalStorage.set(OcrDialogKeys::kCloseSourcePin, on); });
+    return menu;
+}
+
+void OcrConfirmedDialog::showLoadingPage()
+{
+    mResultPage->hide();
+    mLoadingPage->show();
+}
+
+void OcrConfirmedDialog::showResultPage()
+{
+    mLoadingPage->hide();
+    mResultPage->show();
+}
+
+void OcrConfirmedDialog::dropRecognition()
+{
+    if (mOcr) {
+        disconnect(mOcr, nullptr, this, nullptr);
+        mOcr->cancel();
+        mOcr->deleteLater();
+        mOcr = nullptr;
+    }
+}
+
+void OcrConfirmedDialog::startRecognition(const JuxOcr::OcrLanguageInfo& info)
+{
+    dropRecognition();
+    JuxOcr::JuxOcrParams params;
+    params.detModelPath = info.extraModelPath;
+    params.recModelPath = info.modelPath;
+    params.languageCode = info.languageCode;
+    mOcr = new JuxOcr::JuxOcrObject(mParams.image, params, JuxOcr::OcrModeLayout, this);
+    connect(mOcr, &JuxOcr::JuxOcrObject::sigJuxOcrRecFinished, this, &OcrConfirmedDialog::onRecognitionFinished);
+    connect(mOcr, &JuxOcr::JuxOcrObject::sigError, this, &OcrConfirmedDialog::onJuxOcrError);
+    mCurrentLanguage = info;
+    mParams.language = info.languageCode;
+    updateLanguageButton();
+    showLoadingPage();
+    if (mOcr->hasError()) {
+        onJuxOcrError(mOcr->getError());
+    }
+}
+
+void OcrConfirmedDialog::onRecognitionFinished()
+{
+    auto* ocr = qobject_cast<JuxOcr::JuxOcrObject*>(sender());
+    if (!ocr) {
+        return;
+    }
+    if (ocr != mOcr) {
+        ocr->deleteLater();
+        return;
+    }
+    mParams.ocrResult = ocr->getLayoutResult();
+    dropRecognition();
+    QPointer<OcrConfirmedDialog> self(this);
+    renderText(mParams.ocrResult);
+    emit sigRecognitionFinished(mParams.ocrResult);
+    if (!self) {
+        return;
+    }
+    if (OcrDialogKeys::readBool(OcrDialogKeys::kCloseSourcePin, false)) {
+        emit sigCloseSourcePinRequested();
+        if (!self) {
+            return;
+        }
+    }
+    if (mParams.copyDirectly) {
+        mTextCopied = true;
+        copyTextToClipboard();
+        accept();
+    }
+}
+
+void OcrConfirmedDialog::onJuxOcrError(JuxOcr::JuxOcrError error)
+{
+    auto* ocr = qobject_cast<JuxOcr::JuxOcrObject*>(sender());
+    if (ocr && ocr != mOcr) {
+        ocr->deleteLater();
+        return;
+    }
+    if (!ocr && !mOcr) {
+        return;
+    }
+    qWarning().noquote() << "[OcrConfirmedDialog::onJuxOcrError] OCR failed:" << error.toString();
+    dropRecognition();
+    showRecognitionFailedToast(error.toString());
+    if (mParams.copyDirectly) {
+        reject();
+    } else {
+        showResultPage();
+    }
+}
+
+void OcrConfirmedDialog::renderText(const JuxOcr::TextBlockList& result)
+{
+    QString text = result.getText(mParams.layoutType, mParams.punctuationType, mVerticalOrder);
+    if (mParams.removeSpaces) {
+        text = removeSpacesFromText(text);
+    }
+    mTextEdit->setPlainText(text);
+    // The character map and polygons follow the text's own order, so a selection finds them.
+    clearCharacterMap(&mCharacterMap);
+    mPolygons.clear();
+    const double scale = result.isLogicalPixel() ? mParams.image.devicePixelRatio() : 1.0;
+    int lineIndex = 0;
+    int blockIndex = 0;
+    for (const JuxOcr::TextBlock& block : result) {
+        for (const JuxOcr::TextLineRow& row : block.getTextLineRowsInReadingOrder(mVerticalOrder)) {
+            for (const JuxOcr::TextLine& line : row) {
+                const JuxOcr::RotatedRect r = line.box.toRotatedRect();
+                QTransform t;
+                t.scale(scale, scale);
+                t.translate(r.center.x(), r.center.y());
+                t.rotate(r.angle);
+                t.translate(-r.size.width() / 2, -r.size.height() / 2);
+                for (int i = 0; i < line.text.size(); ++i) {
+                    int polygon = -1;
+                    if (i < line.charLefts.size() && i < line.charRights.size()) {
+                        const QRectF box(line.charLefts[i], 0, line.charRights[i] - line.charLefts[i],
+                                         r.size.height());
+                        polygon = mPolygons.size();
+                        mPolygons << t.map(QPolygonF(box));
+                    }
+                    appendCharacterEntry(&mCharacterMap, line.text[i], polygon, lineIndex, blockIndex);
+                }
+                ++lineIndex;
+            }
+        }
+        ++blockIndex;
+    }
+    showResultPage();
+    onTextSelectionChanged();
+}
+
+void OcrConfirmedDialog::onTextSelectionChanged()
+{
+    mHighlighted.clear();
+    if (mHighlightGroup) {
+        delete mHighlightGroup;
+        mHighlightGroup = nullptr;
+    }
+    const QString selection = mTextEdit->textCursor().selectedText();
+    if (!mHighlightSelectedText || selection.isEmpty() || !mImageView->imageScene()) {
+        return;
+    }
+    for (int index : mapSelectionToCharacters(mCharacterMap, selection, mParams.layoutType, mParams.removeSpaces)) {
+        mHighlighted << mPolygons.value(index);
+    }
+    mHighlightGroup = new QGraphicsItemGroup();
+    for (const QPolygonF& polygon : mHighlighted) {
+        auto* item = new QGraphicsPolygonItem(polygon);
+        item->setBrush(QColor(51, 153, 255, 96));
+        item->setPen(Qt::NoPen);
+        mHighlightGroup->addToGroup(item);
+    }
+    mHighlightGroup->setZValue(10);
+    if (QGraphicsItem* image = mImageView->imageGraphicsItem()) {
+        mHighlightGroup->setParentItem(image);
+    } else {
+        mImageView->imageScene()->addItem(mHighlightGroup);
+    }
+}
+
+void OcrConfirmedDialog::setLayoutType(int layout)
+{
+    mParams.layoutType = layout;
+    LocalStorage.set(OcrDialogKeys::kLayoutType, layout);
+    if (!mParams.ocrResult.isEmpty()) {
+        renderText(mParams.ocrResult);
+    }
+}
+
+void OcrConfirmedDialog::setRemoveSpaces(bool on)
+{
+    if (mParams.removeSpaces == on) {
+        return;
+    }
+    mParams.removeSpaces = on;
+    if (!mParams.ocrResult.isEmpty()) {
+        renderText(mParams.ocrResult);
+    } else if (!mParams.presetText.isEmpty()) {
+        mTextEdit->setPlainText(on ? removeSpacesFromText(mParams.presetText) : mParams.presetText);
+    }
+    emit sigRemoveSpacesChanged(on);
+}
+
+void OcrConfirmedDialog::updateLanguageButton()
+{
+    mLanguageButton->setText(JuxOcr::getLanguageString(mCurrentLanguage.languageCode));
+}
+
+void OcrConfirmedDialog::showLanguageMenu()
+{
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    auto* languages = new OcrLanguageMenu(mParams.language, menu, this);
+    connect(languages, &OcrLanguageMenu::sigLanguageChanged, this, [this](const JuxOcr::OcrLanguageInfo& info) {
+        JuxOcr::OcrLanguageInfo target = info;
+        if (info.languageCode == QLatin1String("follow_software")) {
+            target = JuxOcr::LanguageConfig::instance().languageInfo(JuxOcr::LanguageConfig::resolveCode(info.languageCode));
+        }
+        startRecognition(target);
+    });
+    menu->popup(mLanguageButton->mapToGlobal(QPoint(0, mLanguageButton->height())));
+}
+
+bool OcrConfirmedDialog::isCopyDirectlyChecked() const
+{
+    return mCopyDirectly && mCopyDirectly->isChecked();
+}
+
+QString OcrConfirmedDialog::textToCopy() const
+{
+    if (!mTextEdit) {
+        return QString();
+    }
+    const QTextCursor cursor = mTextEdit->textCursor();
+    if (cursor.hasSelection()) {
+        QString text = cursor.selectedText();
+        text.replace(QChar(0x2029), QLatin1Char('\n'));
+        text.replace(QChar(0x2028), QLatin1Char('\n'));
+        return text;
+    }
+    return mTextEdit->toPlainText();
+}
+
+bool OcrConfirmedDialog::copyTextToClipboard()
+{
+    const QString text = textToCopy();
+    if (text.isEmpty()) {
+        showNoTextToast();
+        return false;
+    }
+    QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+    showCopySuccessToast();
+    return true;
+}
+
+void OcrConfirmedDialog::copyAndClose()
+{
+    mTextCopied = true;
+    copyTextToClipboard();
+    accept();
+}
+
+void OcrConfirmedDialog::copyByShortcut()
+{
+    const bool close = mTextEdit->textCursor().hasSelection() ? mCloseAfterCopySelected : mCloseAfterCopyAll;
+    copyTextToClipboard();
+    if (close) {
+        mTextCopied = true;
+        accept();
+    }
+}
+
+void OcrConfirmedDialog::copyImageToClipboard()
+{
+    const QImage image = mImageView->image();
+    if (image.isNull()) {
+        return;
+    }
+    QGuiApplication::clipboard()->setImage(image);
+    JuxToastsMessage::Params params;
+    params.type = JuxToastsMessage::ToastSuccess;
+    params.text = tr("Copied to clipboard successfully");
+    params.displayTime = 1500;
+    JuxToastsMessage::showMessage(params, this);
+}
+
+void OcrConfirmedDialog::showCopySuccessToast()
+{
+    if (!OcrDialogKeys::readBool(OcrDialogKeys::kSuccessToast, true)) {
+        return;
+    }
+    JuxToastsMessage::Params params;
+    params.type = JuxToastsMessage::ToastSuccess;
+    params.text = tr("Text copied successfully");
+    params.displayTime = 3000;
+    params.showCloseButton = true;
+    JuxToastsMessage::showMessage(params, nullptr);
+}
+
+void OcrConfirmedDialog::showNoTextToast()
+{
+    if (!OcrDialogKeys::readBool(OcrDialogKeys::kNoTextToast, true)) {
+        return;
+    }
+    JuxToastsMessage::Params params;
+    params.type = JuxToastsMessage::ToastWarning;
+    params.text = tr("No text detected");
+    params.displayTime = 3000;
+    params.showCloseButton = true;
+    JuxToastsMessage::showMessage(params, nullptr);
+}
+
+void OcrConfirmedDialog::showRecognitionFailedToast(const QString& reason)
+{
+    JuxToastsMessage::Params params;
+    params.type = JuxToastsMessage::ToastError;
+    params.text = tr("Text recognition failed: %1").arg(reason);
+    params.displayTime = 5000;
+    params.showCloseButton = true;
+    JuxToastsMessage::showMessage(params, nullptr);
+}
+
+void OcrConfirmedDialog::copyOnClose()
+{
+    if (!mTextCopied) {
+        mTextCopied = true;
+        if (mCopyTextOnClose) {
+            copyTextToClipboard();
+        }
+    }
+}
+
+void OcrConfirmedDialog::finishDirect(int result)
+{
+    if (mDirectResult == -1) {
+        mDirectResult = result;
+        emit sigDirectCopyFinished();
+    }
+}
+
+int OcrConfirmedDialog::exec()
+{
+    if (!mParams.copyDirectly) {
+        return QDialog::exec();
+    }
+    QPointer<OcrConfirmedDialog> self(this);
+    if (mDirectResult == -1) {
+        QEventLoop loop;
+        connect(this, &OcrConfirmedDialog::sigDirectCopyFinished, &loop, &QEventLoop::quit);
+        connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return self ? mDirectResult : 0;
+}
+
+void OcrConfirmedDialog::accept()
+{
+    copyOnClose();
+    if (!mParams.copyDirectly) {
+        QDialog::accept();
+    } else {
+        finishDirect(1);
+    }
+}
+
+void OcrConfirmedDialog::reject()
+{
+    copyOnClose();
+    if (!mParams.copyDirectly) {
+        QDialog::reject();
+    } else {
+        finishDirect(0);
+    }
+}
+
+void OcrConfirmedDialog::closeEvent(QCloseEvent* event)
+{
+    for (QFileDialog* dialog : findChildren<QFileDialog*>()) {
+        dialog->reject();
+    }
+    copyOnClose();
+    QDialog::closeEvent(event);
+}
+
+void OcrConfirmedDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        copyByShortcut();
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    JuxDialog::keyPressEvent(event);
+}
+
+bool OcrConfirmedDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mTextEdit && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        copyByShortcut();
+        return true;
+    }
+    return JuxDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The files of spoken text: suffixes, WAV header repair, the weight of a text for splitting it
+// into segments, and the merge of segment WAVs into one saved WAV or MP3 file.
+namespace OcrSpeechFiles {
+
+// The path with the suffix "mp3" or "wav": kept when it has it (any case), the other audio
+// suffix replaced, else appended.
+QString ensureAudioSuffix(const QString& path, bool mp3);
+// Sizes that streamed WAV data leaves open (0x7FFFFFFF or past the end) are set from the data's
+// real length; anything that is not a RIFF/WAVE stays as it is.
+void fixWavHeaderSizes(QByteArray* wav);
+// 2 for each UTF-16 unit of CJK, Hangul or Kana, 1 for any other.
+int textWeight(const QString& text);
+// Merges WAV files of one format into `targetPath` (an MP3 when it ends with ".mp3").
+bool saveSpeechFiles(const QStringList& wavFiles, const QString& targetPath, QString* error);
+
+} // namespace OcrSpeechFiles

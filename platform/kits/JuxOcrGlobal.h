@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QtGlobal>
+
+#if defined(VELMOPLATFORMKITS_LIBRARY)
+#define VELMOPLATFORMKITS_EXPORT Q_DECL_EXPORT
+#else
+#define VELMOPLATFORMKITS_EXPORT Q_DECL_IMPORT
+#endif

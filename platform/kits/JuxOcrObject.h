@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/kits/JuxOcrError.h"
+#include "platform/kits/JuxOcrParams.h"
+#include "platform/kits/JuxOcrTextBlockList.h"
+
+#include <QImage>
+#include <QObject>
+
+#include <memory>
+
+namespace JuxOcr {
+
+struct JuxOcrObjectShared;
+
+// One recognition of an image on a worker thread. Exactly one of the two signals arrives later
+// on this object's thread, unless `cancel` came first or a failure was found at construction
+// (then `hasError` tells it and no signal follows). Deleting the object cancels the run.
+class VELMOPLATFORMKITS_EXPORT JuxOcrObject : public QObject
+{
+    Q_OBJECT
+public:
+    JuxOcrObject(const QImage& image, const JuxOcrParams& params, int mode, QObject* parent = nullptr);
+    ~JuxOcrObject() override;
+
+    bool hasError() const { return m_error.isError(); }
+    JuxOcrError getError() const { return m_error; }
+    TextBlockList getLayoutResult() const { return m_result; }
+    int mode() const { return m_mode; }
+    bool isRunning() const { return m_running; }
+    // Safe at any time; a cancelled run reports nothing.
+    void cancel();
+
+signals:
+    void sigJuxOcrRecFinished();
+    void sigError(JuxOcr::JuxOcrError error);
+
+private:
+    void deliver(const TextBlockList& result, const JuxOcrError& error);
+
+    std::shared_ptr<JuxOcrObjectShared> m_shared;
+    TextBlockList m_result;
+    JuxOcrError m_error;
+    int m_mode = OcrModeLayout;
+    bool m_running = false;
+};
+
+} // namespace JuxOcr

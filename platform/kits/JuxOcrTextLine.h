@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/kits/JuxOcrTextBox.h"
+
+#include <QList>
+#include <QString>
+
+namespace JuxOcr {
+
+// One recognised line: its characters, its (possibly turned) box and, per character, the left
+// edge, middle and right edge along the line in the box's own x coordinate.
+struct VELMOPLATFORMKITS_EXPORT TextLine
+{
+    QString text;
+    TextBox box;
+    QList<float> charLefts;
+    QList<float> charCenters;
+    QList<float> charRights;
+    bool vertical = false;
+
+    int characterCount() const { return charCenters.size(); }
+    // The per-character lists and the text agree in length.
+    bool isConsistent() const;
+    bool operator==(const TextLine& other) const;
+};
+
+} // namespace JuxOcr

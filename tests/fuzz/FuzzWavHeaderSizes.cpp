@@ -1,0 +1,26 @@
+// Fuzz target: the header repair of spoken WAV data. Any bytes, bogus chunk sizes included, are
+// walked without reading past the end; a RIFF/WAVE keeps its length and afterwards declares it.
+#include "ocr/OcrSpeechFiles.h"
+
+#include <QtEndian>
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<int>(size));
+    QByteArray fixed = bytes;
+    OcrSpeechFiles::fixWavHeaderSizes(&fixed);
+    if (fixed.size() != bytes.size()) {
+        __builtin_trap();
+    }
+    const bool riff = bytes.size() >= 12 && bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WAVE";
+    if (!riff && fixed != bytes) {
+        __builtin_trap();
+    }
+    if (riff && qFromLittleEndian<quint32>(fixed.constData() + 4) != quint32(fixed.size() - 8)) {
+        __builtin_trap();
+    }
+    return 0;
+}

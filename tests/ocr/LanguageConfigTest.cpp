@@ -1,0 +1,240 @@
+// Recognition languages: the list and its model paths, the default language, and missing
+// models fetched from the loopback language-pack server with their MD5 checked; the language
+// menu and its download dialog.
+#include "OcrTestSupport.h"
+
+#include "download/JuxDownload.h"
+#include "download/JuxDownloadItem.h"
+#include "ocr/LanguageConfig.h"
+#include "ocr/LanguageDownloadDialog.h"
+#include "ocr/OcrLanguageMenu.h"
+#include "platform/kits/JuxOcrModels.h"
+#include "support/LogCapture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace LanguageConfigTest {
+
+using OcrTestSupport::OcrLanguages;
+using velmo::test::LogCapture;
+
+// Runs a download to its end; its outcome.
+bool finishes(JuxDownloadItem* item)
+{
+    if (!item) {
+        return false;
+    }
+    QSignalSpy done(item, &JuxDownloadItem::sigDownloadFinished);
+    if (!done.wait(60000)) {
+        return false;
+    }
+    return done.first().first().toBool();
+}
+
+TEST(OcrLanguageConfig, ListStringAndModelPaths)
+{
+    QTemporaryDir dir;
+    JuxOcr::LanguageConfigPaths paths{dir.filePath("builtin"), dir.filePath("download/sub"), {}};
+    QDir().mkpath(paths.buildInModelPath);
+    QFile shipped(paths.buildInModelPath + "/" + JuxOcr::getModelParams("fr-fr").recModelFileName);
+    ASSERT_TRUE(shipped.open(QIODevice::WriteOnly));
+    shipped.close();
+    LogCapture log;
+    JuxOcr::LanguageConfig config(paths, QStringLiteral("en-us,!ja-jp,,fr-fr"));
+    EXPECT_TRUE(log.contains(QStringLiteral("JuxOCR2 LanguageConfig langPackDownloadUrl is empty")));
+    EXPECT_TRUE(QDir(paths.downloadModelPath).exists());
+    const QList<JuxOcr::OcrLanguageInfo> all = config.languages(false);
+    ASSERT_EQ(all.size(), 4);
+    EXPECT_TRUE(all[1].builtIn);
+    EXPECT_EQ(all[1].languageCode, QStringLiteral("ja-jp"));
+    EXPECT_TRUE(all[2].languageCode.isEmpty());
+    EXPECT_EQ(config.languages(true).size(), 3);
+    const JuxOcr::OcrLanguageInfo french = config.languageInfo("fr-fr");
+    EXPECT_TRUE(french.isAvailable());
+    EXPECT_TRUE(french.modelPath.startsWith(QDir(paths.buildInModelPath).absolutePath()));
+    EXPECT_TRUE(french.extraModelPath.endsWith(JuxOcr::getDefaultDetModelFileName()));
+    const JuxOcr::OcrLanguageInfo english = config.languageInfo("en-us");
+    EXPECT_FALSE(english.isAvailable());
+    EXPECT_TRUE(english.modelPath.startsWith(QDir(paths.downloadModelPath).absolutePath()));
+    EXPECT_TRUE(config.languageInfo("xx").isEmpty());
+    EXPECT_EQ(JuxOcr::LanguageConfig::modelFileMd5("de-de"), QStringLiteral("eba405bc50826bf160000834c836ad64"));
+}
+
+TEST(OcrLanguageConfig, InstanceBeforeInitializeThrows)
+{
+    JuxOcr::LanguageConfig::resetForTest();
+    EXPECT_THROW(JuxOcr::LanguageConfig::instance(), std::runtime_error);
+}
+
+TEST(OcrLanguageConfig, FollowSoftwareResolvesToTheInterfaceLanguage)
+{
+    OcrLanguages languages;
+    qApp->setProperty("AppLanguage", QStringLiteral("en-us"));
+    JuxOcr::LanguageConfig::instance().setDefaultLanguage(QStringLiteral("follow_software"));
+    EXPECT_EQ(JuxOcr::LanguageConfig::instance().defaultLanguage(), QStringLiteral("en-us"));
+    EXPECT_EQ(JuxOcr::LanguageConfig::instance().defaultLanguageInfo().languageCode, QStringLiteral("en-us"));
+    EXPECT_EQ(languages.server().requestCount(), 0);
+    qApp->setProperty("AppLanguage", QVariant());
+}
+
+TEST(OcrLanguageConfig, AMissingDefaultIsDownloadedMeanwhileTheFirstAvailableServes)
+{
+    OcrLanguages languages;
+    JuxOcr::LanguageConfig& config = JuxOcr::LanguageConfig::instance();
+    config.setDefaultLanguage(QStringLiteral("de-de"));
+    EXPECT_EQ(config.defaultLanguageInfo().languageCode, QStringLiteral("en-us"));
+    const JuxOcr::OcrLanguageInfo german = config.languageInfo("de-de");
+    JuxDownloadItem* first = JuxOcr::LanguageConfig::downloadLanguage(german);
+    // A second request joins the running task.
+    EXPECT_EQ(JuxOcr::LanguageConfig::downloadLanguage(german), first);
+    EXPECT_TRUE(first->getTaskName().startsWith(QStringLiteral("OcrLanguage_eba405bc")));
+    ASSERT_TRUE(finishes(first));
+    EXPECT_TRUE(config.languageInfo("de-de").isAvailable());
+    EXPECT_EQ(OcrTestSupport::readFile(german.modelPath),
+              OcrTestSupport::readFile(QStringLiteral("/usr/share/tesseract-ocr/5/tessdata/deu.traineddata")));
+    EXPECT_EQ(config.defaultLanguageInfo().languageCode, QStringLiteral("de-de"));
+}
+
+TEST(OcrLanguageConfig, BadDownloadsLeaveNoModel)
+{
+    struct BadCase
+    {
+        const char* name;
+        std::function<void(OcrLanguages&)> arrange;
+    };
+    const BadCase cases[] = {
+        {"wrong MD5", [](OcrLanguages& l) { l.serveGerman("not the German model"); }},
+        {"404", [](OcrLanguages& l) {
+             l.server().on(l.germanPath(), [](const velmo::test::HttpRequest&) {
+                 return velmo::test::HttpResponse::raw(404, "gone");
+             });
+         }},
+        {"truncated", [](OcrLanguages& l) {
+             l.server().on(l.germanPath(), [](const velmo::test::HttpRequest&) {
+                 velmo::test::HttpResponse r = velmo::test::HttpResponse::raw(200, QByteArray(5000, 'x'));
+                 r.truncateBodyAt = 100;
+                 return r;
+             });
+         }},
+    };
+    for (const BadCase& c : cases) {
+        OcrLanguages languages;
+        c.arrange(languages);
+        const JuxOcr::OcrLanguageInfo german = JuxOcr::LanguageConfig::instance().languageInfo("de-de");
+        EXPECT_FALSE(finishes(JuxOcr::LanguageConfig::downloadLanguage(german))) << c.name;
+        EXPECT_FALSE(german.isAvailable()) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(german.modelPath)) << c.name;
+    }
+}
+
+TEST(OcrLanguageMenuTest, CurrentLanguageIsCheckedAndCannotBeChosenAgain)
+{
+    OcrLanguages languages;
+    QMenu menu;
+    OcrLanguageMenu languageMenu(QStringLiteral("en-us"), &menu, nullptr);
+    ASSERT_EQ(languageMenu.actions().size(), 11);
+    for (QAction* action : languageMenu.actions()) {
+        const bool english = action->property("LanguageCode").toString() == QLatin1String("en-us");
+        EXPECT_EQ(action->isChecked(), english);
+        EXPECT_EQ(action->isEnabled(), !english);
+    }
+    EXPECT_EQ(languageMenu.actions().at(3)->text(), QStringLiteral("English"));
+}
+
+// Triggers the action of a language; when a download dialog opens, `whileOpen` sees it.
+QList<JuxOcr::OcrLanguageInfo> choose(OcrLanguageMenu& menu, const QString& code,
+                                      std::function<void(LanguageDownloadDialog*)> whileOpen = {})
+{
+    QList<JuxOcr::OcrLanguageInfo> emitted;
+    QObject::connect(&menu, &OcrLanguageMenu::sigLanguageChanged,
+                     [&](const JuxOcr::OcrLanguageInfo& info) { emitted << info; });
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<LanguageDownloadDialog*>(w); dialog && dialog->isVisible() && whileOpen) {
+                poll.stop();
+                whileOpen(dialog);
+            }
+        }
+    });
+    poll.start(20);
+    for (QAction* action : menu.actions()) {
+        if (action->property("LanguageCode").toString() == code) {
+            action->trigger();
+        }
+    }
+    return emitted;
+}
+
+TEST(OcrLanguageMenuTest, ChoosingAMissingLanguageDownloadsItFirst)
+{
+    OcrLanguages languages;
+    QMenu menu;
+    OcrLanguageMenu languageMenu(QStringLiteral("en-us"), &menu, nullptr);
+    int progressSeen = -1;
+    const QList<JuxOcr::OcrLanguageInfo> emitted =
+        choose(languageMenu, QStringLiteral("de-de"),
+               [&](LanguageDownloadDialog* dialog) { progressSeen = dialog->progressBar()->value(); });
+    ASSERT_EQ(emitted.size(), 1);
+    EXPECT_EQ(emitted.first().languageCode, QStringLiteral("de-de"));
+    EXPECT_TRUE(emitted.first().isAvailable());
+    EXPECT_GE(progressSeen, 0);
+    EXPECT_EQ(languages.server().requestCount(languages.germanPath()), 1);
+    EXPECT_TRUE(languageMenu.actions().at(7)->isChecked());
+    // Available now: chosen again from a fresh menu, no download and no dialog.
+    QMenu again;
+    OcrLanguageMenu second(QStringLiteral("en-us"), &again, nullptr);
+    EXPECT_EQ(choose(second, QStringLiteral("de-de")).size(), 1);
+    EXPECT_EQ(languages.server().requestCount(languages.germanPath()), 1);
+}
+
+TEST(OcrLanguageMenuTest, AFailedDownloadSaysSoAndChangesNothing)
+{
+    OcrLanguages languages;
+    languages.serveGerman("wrong bytes");
+    QMenu menu;
+    OcrLanguageMenu languageMenu(QStringLiteral("en-us"), &menu, nullptr);
+    QString message;
+    const QList<JuxOcr::OcrLanguageInfo> emitted =
+        choose(languageMenu, QStringLiteral("de-de"), [&](LanguageDownloadDialog* dialog) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->errorLabel()->text().isEmpty(); }, 60000));
+            message = dialog->errorLabel()->text();
+            dialog->cancelButton()->click();
+        });
+    EXPECT_TRUE(emitted.isEmpty());
+    EXPECT_EQ(message, QStringLiteral("Language download failed"));
+    EXPECT_TRUE(languageMenu.actions().at(3)->isChecked());
+}
+
+TEST(OcrLanguageMenuTest, FollowingAnInterfaceLanguageWithoutModelDownloadsNothing)
+{
+    OcrLanguages languages;
+    qApp->setProperty("AppLanguage", QStringLiteral("xx-yy"));
+    QMenu menu;
+    OcrLanguageMenu languageMenu(QStringLiteral("en-us"), &menu, nullptr);
+    const int tasksBefore = JuxDownload::getInstance()->downloadItems().size();
+    QString message;
+    const QList<JuxOcr::OcrLanguageInfo> emitted =
+        choose(languageMenu, QStringLiteral("follow_software"), [&](LanguageDownloadDialog* dialog) {
+            message = dialog->errorLabel()->text();
+            dialog->reject();
+        });
+    EXPECT_TRUE(emitted.isEmpty());
+    EXPECT_EQ(message, QStringLiteral("This language has no recognition model"));
+    EXPECT_EQ(JuxDownload::getInstance()->downloadItems().size(), tasksBefore);
+    EXPECT_EQ(languages.server().requestCount(), 0);
+    qApp->setProperty("AppLanguage", QVariant());
+}
+
+} // namespace LanguageConfigTest

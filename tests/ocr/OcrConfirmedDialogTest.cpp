@@ -1,0 +1,239 @@
+// The result dialog over real recognitions: the silent direct copy, the shown text with its copy
+// shortcut and closing rules, selections marked in the image, language changes that outrun a
+// running recognition, and failures told as failures.
+#include "OcrTestSupport.h"
+
+#include "ocr/LanguageConfig.h"
+#include "ocr/OcrConfirmedDialog.h"
+#include "support/LogCapture.h"
+#include "support/OcrTextImage.h"
+#include "utils/JuxLocalStorage.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace OcrConfirmedDialogTest {
+
+using OcrTestSupport::OcrLanguages;
+using OcrTestSupport::OcrLocalStorage;
+using velmo::test::LogCapture;
+using velmo::test::renderTextImage;
+using velmo::test::wordsOf;
+
+OcrDialogParams paramsFor(const QImage& image, bool copyDirectly)
+{
+    OcrDialogParams params;
+    params.image = image;
+    params.language = QStringLiteral("en-us");
+    params.copyDirectly = copyDirectly;
+    params.layoutType = 2;
+    return params;
+}
+
+bool waitForResult(OcrConfirmedDialog& dialog)
+{
+    return QTest::qWaitFor([&] { return !dialog.isRecognizing(); }, 60000);
+}
+
+// Toasts of the test run, by their text.
+bool toastShown(const QString& text)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        for (QLabel* label : w->findChildren<QLabel*>()) {
+            if (label->text() == text) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST(OcrDialog, DirectCopyPutsTheWordsTesseractReadsOnTheClipboard)
+{
+    OcrLanguages languages;
+    OcrLocalStorage storage;
+    const QImage image = renderTextImage({QStringLiteral("Recognised words travel"), QStringLiteral("to the clipboard")});
+    QGuiApplication::clipboard()->clear();
+    OcrConfirmedDialog dialog(paramsFor(image, true), nullptr);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.exec(), 1);
+    EXPECT_EQ(wordsOf(QGuiApplication::clipboard()->text()), velmo::test::tesseractProgramWords(image));
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST(OcrDialog, DirectCopyOfNothingAndOfAFailure)
+{
+    OcrLocalStorage storage;
+    QImage blank(300, 100, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    {
+        OcrLanguages languages;
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        OcrConfirmedDialog dialog(paramsFor(blank, true), nullptr);
+        EXPECT_EQ(dialog.exec(), 1);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        EXPECT_TRUE(toastShown(QStringLiteral("No text detected")));
+    }
+    {
+        // The model does not load: a failure, told even with the no-text toast switched off.
+        OcrLanguages languages(true);
+        LocalStorage.set(QStringLiteral("Ocr.NoTextToast.ShowToast"), false);
+        LogCapture log;
+        OcrConfirmedDialog dialog(paramsFor(renderTextImage({QStringLiteral("text")}), true), nullptr);
+        EXPECT_EQ(dialog.exec(), 0);
+        EXPECT_TRUE(log.contains(QStringLiteral("[OcrConfirmedDialog::onJuxOcrError] OCR failed:")));
+        EXPECT_TRUE(toastShown(QStringLiteral("Text recognition failed: The recognition engine could not load its "
+                                              "model: en-us")));
+    }
+}
+
+TEST(OcrDialog, CopyShortcutCopiesAllAndClosesOrTheSelectionAndStays)
+{
+    OcrLanguages languages;
+    OcrLocalStorage storage;
+    const QImage image = renderTextImage({QStringLiteral("Alpha beta gamma")});
+    OcrConfirmedDialog dialog(paramsFor(image, false), nullptr);
+    dialog.show();
+    ASSERT_TRUE(waitForResult(dialog));
+    EXPECT_TRUE(dialog.resultPage()->isVisible());
+    EXPECT_EQ(dialog.languageButton()->text(), QStringLiteral("English"));
+
+    QTextCursor cursor = dialog.textEdit()->textCursor();
+    cursor.setPosition(6);
+    cursor.setPosition(10, QTextCursor::KeepAnchor);
+    dialog.textEdit()->setTextCursor(cursor);
+    QTest::keyClick(dialog.textEdit(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("beta"));
+    EXPECT_TRUE(dialog.isVisible());
+
+    cursor.clearSelection();
+    dialog.textEdit()->setTextCursor(cursor);
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    QTest::keyClick(dialog.textEdit(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Alpha beta gamma"));
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_EQ(finished.first().first().toInt(), int(QDialog::Accepted));
+}
+
+TEST(OcrDialog, ASelectionIsMarkedOverItsWordInTheImage)
+{
+    OcrLanguages languages;
+    OcrLocalStorage storage;
+    LocalStorage.set(QStringLiteral("Ocr.HighlightSelectedText"), true);
+    const QImage image = renderTextImage({QStringLiteral("left middle right")});
+    OcrConfirmedDialog dialog(paramsFor(image, false), nullptr);
+    ASSERT_TRUE(waitForResult(dialog));
+    const QString text = dialog.textEdit()->toPlainText();
+    const int at = text.indexOf(QStringLiteral("right"));
+    ASSERT_GE(at, 0);
+    QTextCursor cursor = dialog.textEdit()->textCursor();
+    cursor.setPosition(at);
+    cursor.setPosition(at + 5, QTextCursor::KeepAnchor);
+    dialog.textEdit()->setTextCursor(cursor);
+    ASSERT_EQ(dialog.highlightedPolygons().size(), 5);
+    QRectF marked;
+    for (const QPolygonF& p : dialog.highlightedPolygons()) {
+        marked = marked.united(p.boundingRect());
+    }
+    // "right" is the last word: its marks lie in the right part of the drawn text.
+    EXPECT_GT(marked.left(), image.width() / 2);
+    EXPECT_LT(marked.right(), image.width());
+    dialog.textEdit()->setTextCursor(QTextCursor(dialog.textEdit()->document()));
+    EXPECT_TRUE(dialog.highlightedPolygons().isEmpty());
+}
+
+TEST(OcrDialog, ALanguageChangeOutrunsTheRunningRecognition)
+{
+    OcrLanguages languages;
+    OcrLocalStorage storage;
+    const QImage image = renderTextImage({QStringLiteral("first run")});
+    OcrConfirmedDialog dialog(paramsFor(image, false), nullptr);
+    QSignalSpy finished(&dialog, &OcrConfirmedDialog::sigRecognitionFinished);
+    // The German model is not there: the new run fails at once and the old one is dropped.
+    dialog.startRecognition(JuxOcr::LanguageConfig::instance().languageInfo(QStringLiteral("de-de")));
+    EXPECT_FALSE(dialog.isRecognizing());
+    EXPECT_EQ(dialog.currentLanguage().languageCode, QStringLiteral("de-de"));
+    QTest::qWait(3000);
+    EXPECT_EQ(finished.size(), 0);
+    EXPECT_TRUE(dialog.textEdit()->toPlainText().isEmpty());
+}
+
+TEST(OcrDialog, PresetTextAndNoImage)
+{
+    OcrLanguages languages;
+    OcrLocalStorage storage;
+    OcrDialogParams preset;
+    preset.presetText = QStringLiteral("given  text");
+    preset.removeSpaces = true;
+    OcrConfirmedDialog withText(preset, nullptr);
+    withText.show();
+    EXPECT_FALSE(withText.isRecognizing());
+    EXPECT_EQ(withText.textEdit()->toPlainText(), QStringLiteral("giventext"));
+    EXPECT_TRUE(withText.languageButton()->parentWidget()->isHidden());
+
+    OcrConfirmedDialog empty(OcrDialogParams(), nullptr);
+    EXPECT_FALSE(empty.isRecognizing());
+    EXPECT_TRUE(empty.textEdit()->toPlainText().isEmpty());
+}
+
+TEST(OcrDialog, CopyOnCloseCopiesOnceAndTheCopyButtonNeverTwice)
+{
+    OcrLanguages languages;
+    OcrLocalStorage storage;
+    LocalStorage.set(QStringLiteral("Ocr.CopyTextOnClose"), true);
+    OcrDialogParams preset;
+    preset.presetText = QStringLiteral("closing copy");
+    {
+        OcrConfirmedDialog dialog(preset, nullptr);
+        dialog.show();
+        QGuiApplication::clipboard()->clear();
+        dialog.close();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("closing copy"));
+        QGuiApplication::clipboard()->clear();
+        dialog.reject();
+        EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+    }
+    {
+        OcrConfirmedDialog dialog(preset, nullptr);
+        dialog.show();
+        dialog.copyAndClose();
+        QGuiApplication::clipboard()->clear();
+        dialog.close();
+        EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+    }
+}
+
+TEST(OcrDialog, StoredOptionsOfTheWrongTypeReadAsDefaults)
+{
+    OcrLanguages languages;
+    OcrLocalStorage storage;
+    struct OptionCase
+    {
+        QVariant layout;
+        int expected;
+    };
+    const OptionCase cases[] = {{QVariant(1), 1}, {QVariant(7), 2}, {QVariant(QStringLiteral("abc")), 2},
+                                {QVariant(-1), 2}};
+    OcrDialogParams preset;
+    preset.presetText = QStringLiteral("x");
+    preset.layoutType = 2;
+    for (const OptionCase& c : cases) {
+        LocalStorage.set(QStringLiteral("Ocr.LayoutType"), c.layout);
+        LocalStorage.set(QStringLiteral("Ocr.CopyTextOnClose"), QStringLiteral("maybe"));
+        OcrConfirmedDialog dialog(preset, nullptr);
+        QGuiApplication::clipboard()->clear();
+        EXPECT_EQ(dialog.layoutType(), c.expected);
+        dialog.reject();
+        EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty()) << c.layout.toString().toStdString();
+    }
+}
+
+} // namespace OcrConfirmedDialogTest

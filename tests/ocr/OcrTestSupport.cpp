@@ -1,0 +1,64 @@
+#include "OcrTestSupport.h"
+
+#include "ocr/LanguageConfig.h"
+#include "platform/kits/JuxOcrModels.h"
+#include "support/OcrTextImage.h"
+#include "utils/JuxLocalStorage.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace OcrTestSupport {
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+OcrLanguages::OcrLanguages(bool brokenEnglish)
+{
+    QDir().mkpath(builtInFolder());
+    const QString english =
+        builtInFolder() + QLatin1Char('/') + JuxOcr::getModelParams(QStringLiteral("en-us")).recModelFileName;
+    if (brokenEnglish) {
+        QFile file(english);
+        file.open(QIODevice::WriteOnly);
+        file.write("damaged model");
+    } else {
+        QFile::copy(velmo::test::debianTessdataFile(QStringLiteral("eng")), english);
+    }
+    serveGerman(readFile(velmo::test::debianTessdataFile(QStringLiteral("deu"))));
+    JuxOcr::LanguageConfig::resetForTest();
+    JuxOcr::LanguageConfigPaths paths;
+    paths.buildInModelPath = builtInFolder();
+    paths.downloadModelPath = downloadFolder();
+    paths.langPackDownloadUrl = QStringList{mServer.url(QStringLiteral("/JuxOcrBin/"))};
+    JuxOcr::LanguageConfig::initialize(paths, QStringLiteral("follow_software,zh-cn,zh-cht,en-us,ja-jp,ko-kr,fr-fr,"
+                                                             "de-de,es-es,pt-pt,zh-cn-flash"));
+    JuxOcr::LanguageConfig::instance().setDefaultLanguage(QStringLiteral("en-us"));
+}
+
+OcrLanguages::~OcrLanguages()
+{
+    JuxOcr::LanguageConfig::resetForTest();
+}
+
+QByteArray OcrLanguages::germanPath() const
+{
+    return "/JuxOcrBin/" + JuxOcr::getModelParams(QStringLiteral("de-de")).recModelFileName.toUtf8();
+}
+
+void OcrLanguages::serveGerman(const QByteArray& content)
+{
+    velmo::test::ServedFile file;
+    file.content = content;
+    mServer.serveFile(germanPath(), file);
+}
+
+OcrLocalStorage::OcrLocalStorage()
+{
+    LocalStorage.init(mDir.filePath(QStringLiteral("LocalStorage.data")));
+}
+
+} // namespace OcrTestSupport

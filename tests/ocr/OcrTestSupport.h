@@ -1,0 +1,46 @@
+#pragma once
+
+#include "support/LoopbackHttpServer.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace OcrTestSupport {
+
+// A language set-up of the test's own: the built-in folder holds Debian's English model under
+// the kit's name (or a damaged one), downloads go to a folder of the test, and the language-pack
+// server is a loopback server offering Debian's German model.
+class OcrLanguages
+{
+public:
+    explicit OcrLanguages(bool brokenEnglish = false);
+    ~OcrLanguages();
+
+    QString builtInFolder() const { return mDir.filePath(QStringLiteral("model")); }
+    QString downloadFolder() const { return mDir.filePath(QStringLiteral("OcrModel")); }
+    QByteArray germanPath() const;
+    // Serves these bytes in place of the German model.
+    void serveGerman(const QByteArray& content);
+    velmo::test::LoopbackHttpServer& server() { return mServer; }
+
+private:
+    QTemporaryDir mDir;
+    velmo::test::LoopbackHttpServer mServer;
+};
+
+QByteArray readFile(const QString& path);
+
+// The local key store in a folder of the test, for the dialog's "Ocr." options.
+class OcrLocalStorage
+{
+public:
+    OcrLocalStorage();
+
+private:
+    QTemporaryDir mDir;
+};
+
+} // namespace OcrTestSupport

@@ -1,0 +1,69 @@
+// "Copy text" of a direct shot in the real program: known words shown on the desktop reach the
+// clipboard as the tesseract program reads them from the same area.
+#include "VelmoX11Session.h"
+#include "support/OcrTextImage.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace OcrCopyX11Test {
+
+class OcrCopy : public shotx11::ProgramOnOwnServer
+{
+protected:
+    void SetUp() override
+    {
+        // The program's English model lies beside it, as in an installed copy.
+        const QString programDir = QFileInfo(velmo.localStorageFile()).absolutePath();
+        const QDir models(velmo::test::TestEnvironment::binDir() + QStringLiteral("/model"));
+        QDir().mkpath(programDir + QStringLiteral("/model"));
+        for (const QString& name : models.entryList(QDir::Files)) {
+            QFile::copy(models.filePath(name), programDir + QStringLiteral("/model/") + name);
+        }
+        shotx11::ProgramOnOwnServer::SetUp();
+    }
+    void TearDown() override
+    {
+        if (input.isOpen()) {
+            shotx11::setRootPicture(input.conn(), input.root(), QImage());
+        }
+    }
+};
+
+TEST_F(OcrCopy, DirectShotCopiesTheWordsTesseractReads)
+{
+    QImage picture(shotx11::rootSize(input.conn(), input.root()), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const QImage text = velmo::test::renderTextImage(
+        {QStringLiteral("Velmo reads this sentence"), QStringLiteral("from the screen 2026")});
+    QPainter(&picture).drawImage(QPoint(100, 100), text);
+    shotx11::clearClipboard();
+    shotx11::setRootPicture(input.conn(), input.root(), picture);
+    input.moveTo(QPoint(960, 1000));
+    input.sync();
+    const QRect area(100, 100, text.width(), text.height());
+    velmo.script(QStringLiteral("velmo.directScreenShot(velmo.genRect(%1, %2, %3, %4), ShotAction.CopyOcrText)")
+                     .arg(area.x())
+                     .arg(area.y())
+                     .arg(area.width())
+                     .arg(area.height()));
+    QString copied;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            copied = shotx11::clipboardText();
+            return !copied.isEmpty();
+        },
+        30000))
+        << qPrintable(velmo.log().right(3000));
+    const QImage shown = shotx11::rootImage(input.conn(), input.root()).copy(area);
+    EXPECT_EQ(velmo::test::wordsOf(copied), velmo::test::tesseractProgramWords(shown));
+    EXPECT_EQ(velmo::test::wordsOf(copied).join(' '),
+              QStringLiteral("Velmo reads this sentence from the screen 2026"));
+}
+
+} // namespace OcrCopyX11Test

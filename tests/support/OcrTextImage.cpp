@@ -1,0 +1,62 @@
+#include "support/OcrTextImage.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace velmo::test {
+
+QImage renderTextImage(const QStringList& lines, int pointSize, bool transparent)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pointSize);
+    const QFontMetrics metrics(font);
+    int width = 0;
+    for (const QString& line : lines) {
+        width = qMax(width, metrics.horizontalAdvance(line));
+    }
+    const int lineHeight = metrics.height() * 3 / 2;
+    QImage image(width + 80, lineHeight * lines.size() + 60, QImage::Format_ARGB32);
+    image.fill(transparent ? Qt::transparent : Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (int i = 0; i < lines.size(); ++i) {
+        painter.drawText(40, 30 + metrics.ascent() + i * lineHeight, lines[i]);
+    }
+    return image;
+}
+
+QString debianTessdataFile(const QString& tessLanguage)
+{
+    return QStringLiteral("/usr/share/tesseract-ocr/5/tessdata/") + tessLanguage + QStringLiteral(".traineddata");
+}
+
+QStringList tesseractProgramWords(const QImage& image, const QString& tessLanguage)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.png"));
+    if (!image.save(path)) {
+        return {};
+    }
+    QProcess process;
+    // One OpenMP thread: the program's spinning threads crawl on a machine busy with other tests.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral("tesseract"), {path, QStringLiteral("-"), QStringLiteral("-l"), tessLanguage});
+    if (!process.waitForFinished(60000)) {
+        return {};
+    }
+    return wordsOf(QString::fromUtf8(process.readAllStandardOutput()));
+}
+
+QStringList wordsOf(const QString& text)
+{
+    return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+} // namespace velmo::test

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+namespace velmo::test {
+
+// Black text lines in DejaVu Sans on white (or on transparency), large enough for tesseract to
+// read reliably.
+QImage renderTextImage(const QStringList& lines, int pointSize = 28, bool transparent = false);
+
+// Debian's model of a tesseract language ("eng", "deu"): the file and its folder.
+QString debianTessdataFile(const QString& tessLanguage);
+
+// What the tesseract program reads from an image: its words, in order.
+QStringList tesseractProgramWords(const QImage& image, const QString& tessLanguage = QStringLiteral("eng"));
+
+// The words of a text, split on any white space.
+QStringList wordsOf(const QString& text);
+
+} // namespace velmo::test
