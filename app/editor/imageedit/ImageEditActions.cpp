@@ -1,5 +1,7 @@
 #include "editor/imageedit/ImageEditActions.h"
 
+#include "config/GlobalSettings.h"
+
 #include "config/ActionBarButtons.h"
 #include "configuration/ConfStorage.h"
 #include "core/ClipboardUtils.h"
@@ -120,10 +122,10 @@ bool copyOcrText(const QImage& image, QObject* parent, bool deferred)
     }
     OcrDialogParams params;
     params.image = image;
-    params.language = GetOcrLanguage().code;
+    params.language = GetOcrLanguage().languageCode;
     params.copyDirectly = (ReadIntSetting(QLatin1String(kImageEditCopyConfirmKey), 0) & 1) == 0;
-    params.layout = ReadIntSetting(QStringLiteral("System.Text Recognition.TextLayout"), 0);
-    params.punctuation = ReadIntSetting(QStringLiteral("System.Text Recognition.PunctuationProcessing"), 0);
+    params.layoutType = GlobalSettings::instance().system.ocrLayout;
+    params.punctuationType = GlobalSettings::instance().system.punctuationProcessing;
     if (deferred) {
         QPointer<QObject> guard(parent);
         const bool hadParent = parent != nullptr;
