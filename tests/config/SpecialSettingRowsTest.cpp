@@ -18,6 +18,7 @@
 #include "widget/JuxSlider.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -140,10 +141,15 @@ protected:
     }
     void TearDown() override
     {
+        // Deleting an editor deletes the windows it owns, which the list still names.
+        QList<QPointer<QWidget>> editors;
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             if (qobject_cast<EditPaletteDialog*>(widget)) {
-                delete widget;
+                editors << widget;
             }
+        }
+        for (const QPointer<QWidget>& editor : editors) {
+            delete editor.data();
         }
         for (const QString& key : keys) {
             ConfStorage::instance()->setToDefault(key, false);
