@@ -1,6 +1,6 @@
 #include "PinTestSupport.h"
 
-#include "LoopbackHttpServer.h"
+#include "support/LoopbackHttpServer.h"
 #include "pins/DownloadImageHtml.h"
 #include "pins/DownloadImageWindow.h"
 #include "pins/PinWindowRoute.h"

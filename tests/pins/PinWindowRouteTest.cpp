@@ -358,8 +358,9 @@ TEST_F(PinRouteTest, ScreenshotHandOffAndPinCommandsReachTheManager)
     mime.setImageData(makeTestImage(50, 30, qRgb(4, 4, 4)));
     EXPECT_TRUE(ShotHandoffSeam::current().pinFromMimeData(&mime));
     EXPECT_EQ(PinSeam::current().pinCount(), 1);
+    // Data that no kind takes.
     QMimeData empty;
-    empty.setText(QStringLiteral("no image"));
+    empty.setData(QStringLiteral("application/x-velmo-unknown"), "no image");
     EXPECT_FALSE(ShotHandoffSeam::current().pinFromMimeData(&empty));
 }
 

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <cmath>
 

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QGraphicsScene>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -197,9 +198,10 @@ TEST_F(TextPinTest, SelectModeCopyAndThumbnail)
     EXPECT_TRUE(text->isSelectMode());
     // Copy with nothing selected takes the whole text.
     QApplication::clipboard()->clear();
-    QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
-    QCoreApplication::sendEvent(text->scene(), &copy);
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(text->scene(), &activate);
     text->scene()->setFocusItem(text->textItem());
+    QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
     QCoreApplication::sendEvent(text->scene(), &copy);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("one two three"));
 
