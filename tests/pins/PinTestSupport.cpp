@@ -1,6 +1,7 @@
 #include "PinTestSupport.h"
 
 #include "configuration/ConfStorage.h"
+#include "core/StreamMetaTypes.h"
 #include "core/ThreadWorker.h"
 #include "pins/PinDatabaseManage.h"
 #include "pins/PinGroupManage.h"
@@ -26,6 +27,8 @@ bool PinToastRecorder::showToast(int, const QString& text, int)
 void PinFixture::SetUp()
 {
     ASSERT_TRUE(mDir.isValid());
+    // As the program does at start: pin properties of our own types can be written.
+    RegisterStreamMetaTypes();
     LocalStorage.init(localStoragePath());
     QDir data(dataDir());
     for (const QString& name : data.entryList(QDir::Files | QDir::Hidden)) {

@@ -17,7 +17,7 @@
 #include <QTextDocumentFragment>
 
 PinGraphicsTextItem::PinGraphicsTextItem(PinWindowText* pin, QGraphicsItem* parent)
-    : QGraphicsTextItem(parent), mBackgroundColor(defaultBackgroundColor()), mPin(pin)
+    : QGraphicsTextItem(parent), mBackgroundColor(themeBackgroundColor()), mPin(pin)
 {
     setDocument(new PinTextDocument(this));
     setAcceptHoverEvents(true);
@@ -63,7 +63,7 @@ QColor PinGraphicsTextItem::parseHtmlColor(const QString& value)
     return QColor();
 }
 
-QColor PinGraphicsTextItem::defaultTextColor()
+QColor PinGraphicsTextItem::themeTextColor()
 {
     const QColor configured = GlobalSettings::instance().pin.textColor;
     if (configured.isValid()) {
@@ -72,7 +72,7 @@ QColor PinGraphicsTextItem::defaultTextColor()
     return JuxStyleTheme::instance()->mode() == JuxStyleTheme::Dark ? QColor(Qt::white) : QColor(Qt::black);
 }
 
-QColor PinGraphicsTextItem::defaultBackgroundColor()
+QColor PinGraphicsTextItem::themeBackgroundColor()
 {
     const QColor configured = GlobalSettings::instance().pin.textBackgroundColor;
     if (configured.isValid()) {
@@ -112,10 +112,10 @@ void PinGraphicsTextItem::applyFormat(bool showFormat)
         static const QRegularExpression backgroundRule(QStringLiteral("background-color\\s*:\\s*([^;]*);"));
         const QRegularExpressionMatch colorMatch = colorRule.match(style);
         QColor text = colorMatch.hasMatch() ? parseHtmlColor(colorMatch.captured(2)) : QColor();
-        setDefaultTextColor(text.isValid() ? text : defaultTextColor());
+        setDefaultTextColor(text.isValid() ? text : themeTextColor());
         const QRegularExpressionMatch backgroundMatch = backgroundRule.match(style);
         const QColor background = backgroundMatch.hasMatch() ? parseHtmlColor(backgroundMatch.captured(1)) : QColor();
-        mBackgroundColor = background.isValid() ? background : defaultBackgroundColor();
+        mBackgroundColor = background.isValid() ? background : themeBackgroundColor();
         return;
     }
     if (mPlainText.isEmpty() && !mHtml.isEmpty()) {
@@ -125,8 +125,8 @@ void PinGraphicsTextItem::applyFormat(bool showFormat)
     setHtml(QString());
     document()->clear();
     setPlainText(mPlainText);
-    setDefaultTextColor(defaultTextColor());
-    mBackgroundColor = defaultBackgroundColor();
+    setDefaultTextColor(themeTextColor());
+    mBackgroundColor = themeBackgroundColor();
 }
 
 void PinGraphicsTextItem::setSelectMode(bool on)

@@ -35,8 +35,8 @@ public:
     void copySelection();
     bool isBlankAt(const QPointF& pos) const;
 
-    static QColor defaultTextColor();
-    static QColor defaultBackgroundColor();
+    static QColor themeTextColor();
+    static QColor themeBackgroundColor();
 
 signals:
     void sigClose();

@@ -143,16 +143,20 @@ TEST_F(FilePinTest, RestoreKeepsTheCardScale)
     PinWindowFile* pin = pinUrls(makeFiles(4));
     ASSERT_NE(pin, nullptr);
     const double scale = pin->itemPixelRatio();
-    const QRectF grid = pin->listItem()->boundingRect();
-    ASSERT_GT(grid.width(), PinGraphicsFileItem::cellRect(scale).width());
+    // A 2 x 2 grid, as on a screen wide enough for two cards.
+    const QRectF cell = PinGraphicsFileItem::cellRect(scale);
+    const QSize grid(qRound(2 * cell.width()), qRound(2 * cell.height()));
+    pin->pinData().setValue(QStringLiteral("FileListMaxSzie"), grid);
+    pin->pinData().setValue(QStringLiteral("SrcGeometry"), QRect(QPoint(100, 100), grid));
     pin->saveData();
     PinWindowRoute* next = restart();
     ASSERT_EQ(next->pins().size(), 1);
     auto* back = qobject_cast<PinWindowFile*>(next->pins().first());
     ASSERT_NE(back, nullptr);
     EXPECT_DOUBLE_EQ(back->itemPixelRatio(), scale);
-    EXPECT_EQ(back->listItem()->boundingRect(), grid);
-    EXPECT_EQ(back->listItem()->cards().size(), 4);
+    EXPECT_EQ(back->listItem()->cards().size(), 3);
+    EXPECT_NE(back->listItem()->countLabel(), nullptr);
+    EXPECT_LE(back->listItem()->boundingRect().width(), grid.width() + 1);
 }
 
 TEST_F(FilePinTest, RestoreWithoutAStoredScaleMeasuresTheWindow)

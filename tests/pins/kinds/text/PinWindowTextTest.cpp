@@ -154,7 +154,7 @@ TEST_F(TextPinTest, HtmlColoursAndPlainFallbacks)
     // No closing semicolon: the default colour.
     PinWindowText* open = pin(QStringLiteral("Hi"), QStringLiteral("<div style=\"color:#ff0000\">Hi</div>"));
     ASSERT_NE(open, nullptr);
-    EXPECT_EQ(open->textItem()->defaultTextColor(), PinGraphicsTextItem::defaultTextColor());
+    EXPECT_EQ(open->textItem()->defaultTextColor(), PinGraphicsTextItem::themeTextColor());
 
     // HTML without text: pinned, and the plain display renders the HTML's text.
     PinWindowText* htmlOnly = pin(QString(), QStringLiteral("<b>Bold words</b>"));
