@@ -51,6 +51,18 @@ QLabel* titleLabel(const QString& text)
     label->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 600;"));
     return label;
 }
+// A page of the stack: a stretch, then the title; the caller adds the rest.
+QVBoxLayout* addPage(QStackedWidget* pages, const QString& title)
+{
+    auto* page = new QWidget(pages);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    layout->addStretch();
+    layout->addWidget(titleLabel(title));
+    pages->addWidget(page);
+    return layout;
+}
 } // namespace DownloadImageWindowDetail
 
 bool TryDownloadImageToPinFromMimeData(const QMimeData* mime)
@@ -93,12 +105,7 @@ DownloadImageWindow::DownloadImageWindow(const QString& address, QWidget* parent
     mPages = new QStackedWidget(this);
     layout->addWidget(mPages);
 
-    auto* progressPage = new QWidget(mPages);
-    auto* progressLayout = new QVBoxLayout(progressPage);
-    progressLayout->setContentsMargins(0, 0, 0, 0);
-    progressLayout->setSpacing(12);
-    progressLayout->addStretch();
-    progressLayout->addWidget(DownloadImageWindowDetail::titleLabel(tr("Downloading image...")));
+    QVBoxLayout* progressLayout = DownloadImageWindowDetail::addPage(mPages, tr("Downloading image..."));
     mProgressLabel = new QLabel(tr("Please wait while the image is being downloaded."));
     mProgressLabel->setAlignment(Qt::AlignCenter);
     mProgressLabel->setWordWrap(true);
@@ -111,14 +118,8 @@ DownloadImageWindow::DownloadImageWindow(const QString& address, QWidget* parent
     mCancel = DownloadImageWindowDetail::centredButton(tr("Cancel"), progressLayout);
     connect(mCancel, &QPushButton::clicked, this, &QWidget::close);
     progressLayout->addStretch();
-    mPages->addWidget(progressPage);
 
-    auto* errorPage = new QWidget(mPages);
-    auto* errorLayout = new QVBoxLayout(errorPage);
-    errorLayout->setContentsMargins(0, 0, 0, 0);
-    errorLayout->setSpacing(12);
-    errorLayout->addStretch();
-    errorLayout->addWidget(DownloadImageWindowDetail::titleLabel(tr("Download failed")));
+    QVBoxLayout* errorLayout = DownloadImageWindowDetail::addPage(mPages, tr("Download failed"));
     mErrorLabel = new QLabel(tr("Unable to download the image."));
     mErrorLabel->setAlignment(Qt::AlignCenter);
     mErrorLabel->setWordWrap(true);
@@ -136,7 +137,6 @@ DownloadImageWindow::DownloadImageWindow(const QString& address, QWidget* parent
     connect(mCopyLink, &QLabel::linkActivated, this, [this]() { ClipboardUtils::ClipSetText(mAddress); });
     errorLayout->addWidget(mCopyLink);
     errorLayout->addStretch();
-    mPages->addWidget(errorPage);
 
     mTimeout = new QTimer(this);
     mTimeout->setSingleShot(true);

@@ -56,15 +56,6 @@ protected:
         }
         return nullptr;
     }
-    static bool waitFor(const std::function<bool()>& done, int ms = 10000)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!done() && timer.elapsed() < ms) {
-            QTest::qWait(10);
-        }
-        return done();
-    }
     PinWindow* paste(const QString& html)
     {
         QMimeData mime;

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QSqlQuery>
 #include <QTest>
@@ -138,4 +139,14 @@ QImage makeTestImage(int width, int height, QRgb seed)
         }
     }
     return image;
+}
+
+bool PinFixture::waitFor(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < ms) {
+        QTest::qWait(5);
+    }
+    return done();
 }

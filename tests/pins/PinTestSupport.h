@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
+
 class PinWindowRoute;
 
 // Toasts the pins show, recorded.
@@ -44,6 +46,8 @@ protected:
     QStringList dataFiles() const;
     // Lets queued pool work and posted callbacks run.
     static void settle();
+    // Runs the event loop until done() holds or ms pass; done()'s last answer.
+    static bool waitFor(const std::function<bool()>& done, int ms = 10000);
 
     QTemporaryDir mDir;
     PinToastRecorder mToasts;

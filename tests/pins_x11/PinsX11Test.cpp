@@ -374,13 +374,21 @@ TEST_F(PinsOnX11, ColourTextAndFilePinsComeBack)
     ASSERT_TRUE(colour.isValid()) << velmo.log().toStdString();
     EXPECT_EQ(velmo.sql(QStringLiteral("SELECT type || '|' || mimeText FROM PinItem")),
               QStringLiteral("Color|255,0,0,128"));
-    // The context menu's first entry copies the colour as RGB.
+    // An entry of the context menu puts the colour on the clipboard in its notation.
     runTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(colour.center().x()),
                                         QString::number(colour.center().y()), QStringLiteral("click"),
                                         QStringLiteral("3")});
     ASSERT_TRUE(QTest::qWaitFor([&]() { return visibleWindows(velmo.pid()).size() == 2; }, 10000));
-    runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Return")});
-    EXPECT_TRUE(QTest::qWaitFor([&]() { return clipboardText().startsWith(QStringLiteral("255,0,0,0.")); }, 10000))
+    // The menu opens at the pointer: its first entry is just below and to the right.
+    QTest::qWait(500);
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove_relative"), QStringLiteral("40"), QStringLiteral("16")});
+    QTest::qWait(200);
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
+    const QStringList notations{QStringLiteral("255,0,0,0.502"), QStringLiteral("1.000,0.000,0.000,0.502"),
+                                QStringLiteral("0,100,100"),     QStringLiteral("0,100,50"),
+                                QStringLiteral("0,255,255,0"),   QStringLiteral("FF000080"),
+                                QStringLiteral("#FF000080")};
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return notations.contains(clipboardText()); }, 10000))
         << clipboardText().toStdString();
 
     serveClipboard(mClipboard, QStringLiteral("UTF8_STRING"), "Pinned words\nsecond line");

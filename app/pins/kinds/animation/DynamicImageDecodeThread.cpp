@@ -36,6 +36,42 @@ void DynamicImageDecodeThread::run()
     }
 }
 
+void DynamicImageDecodeThread::runPasses(const FrameReader& readFrame, const std::function<int()>& loopCount,
+                                         const std::function<void()>& rewind)
+{
+    int pass = 0;
+    int next = mStartFrame;
+    for (;;) {
+        while (next < mEndFrame) {
+            mBudget.acquire();
+            if (isInterruptionRequested()) {
+                return;
+            }
+            QImage image;
+            int delay = 1;
+            QString error;
+            if (!readFrame(next, &image, &delay, &error)) {
+                mBudget.release();
+                emit sigDecodingFailed(mGeneration, error);
+                return;
+            }
+            emit sigFrameDecoded(mGeneration, image, qMax(1, delay), next);
+            ++next;
+            if (isInterruptionRequested()) {
+                return;
+            }
+        }
+        const int loops = loopCount();
+        if (loops >= 0 && pass >= loops) {
+            break;
+        }
+        ++pass;
+        rewind();
+        next = 0;
+    }
+    emit sigDecodingFinished(mGeneration);
+}
+
 void DynamicImageDecodeThread::runWebP()
 {
     AnimatedWebPReader reader;
@@ -52,34 +88,16 @@ void DynamicImageDecodeThread::runWebP()
             return;
         }
     }
-    int pass = 0;
-    int next = mStartFrame;
-    for (;;) {
-        while (next < mEndFrame) {
-            mBudget.acquire();
-            if (isInterruptionRequested()) {
-                return;
+    runPasses(
+        [&reader](int, QImage* out, int* delayMs, QString* error) {
+            int frameNumber = 0;
+            if (!reader.readFrame(out, delayMs, &frameNumber)) {
+                *error = reader.errorString();
+                return false;
             }
-            if (!reader.readFrame(&image, &delay, &number)) {
-                mBudget.release();
-                emit sigDecodingFailed(mGeneration, reader.errorString());
-                return;
-            }
-            emit sigFrameDecoded(mGeneration, image, qMax(1, delay), number);
-            ++next;
-            if (isInterruptionRequested()) {
-                return;
-            }
-        }
-        const int loops = reader.loopCount();
-        if (loops >= 0 && pass >= loops) {
-            break;
-        }
-        ++pass;
-        reader.reset();
-        next = 0;
-    }
-    emit sigDecodingFinished(mGeneration);
+            return true;
+        },
+        [&reader]() { return reader.loopCount(); }, [&reader]() { reader.reset(); });
 }
 
 void DynamicImageDecodeThread::runReader()
@@ -94,33 +112,16 @@ void DynamicImageDecodeThread::runReader()
             }
         }
     }
-    int pass = 0;
-    int next = mStartFrame;
-    for (;;) {
-        while (next < mEndFrame) {
-            mBudget.acquire();
-            if (isInterruptionRequested()) {
-                return;
+    runPasses(
+        [&reader](int, QImage* out, int* delayMs, QString* error) {
+            *out = reader->read();
+            if (out->isNull()) {
+                *error = reader->errorString();
+                return false;
             }
-            const QImage image = reader->read();
-            if (image.isNull()) {
-                mBudget.release();
-                emit sigDecodingFailed(mGeneration, reader->errorString());
-                return;
-            }
-            emit sigFrameDecoded(mGeneration, image, qMax(1, reader->nextImageDelay()), next);
-            ++next;
-            if (isInterruptionRequested()) {
-                return;
-            }
-        }
-        const int loops = reader->loopCount();
-        if (loops >= 0 && pass >= loops) {
-            break;
-        }
-        ++pass;
-        reader = std::make_unique<QImageReader>(mFileName);
-        next = 0;
-    }
-    emit sigDecodingFinished(mGeneration);
+            *delayMs = reader->nextImageDelay();
+            return true;
+        },
+        [&reader]() { return reader->loopCount(); },
+        [&reader, this]() { reader = std::make_unique<QImageReader>(mFileName); });
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QThread>
 
+#include <functional>
+
 // Decodes the frames of an animated file ahead of the display, at most three frames ahead:
 // it takes one permit of the frame budget per decoded frame, and the display gives one back
 // for every frame it takes. Each run carries a generation so stale signals can be dropped.
@@ -32,6 +34,11 @@ protected:
     void run() override;
 
 private:
+    // Reads frame `index` of the run; false with the error text when it cannot.
+    using FrameReader = std::function<bool(int index, QImage* image, int* delayMs, QString* error)>;
+    // The passes over frames start .. end - 1 under the frame budget, then the loops from 0.
+    void runPasses(const FrameReader& readFrame, const std::function<int()>& loopCount,
+                   const std::function<void()>& rewind);
     void runWebP();
     void runReader();
 

@@ -615,13 +615,20 @@ void PinWindowPixmap::updateTransparentBackground()
     }
 }
 
-void PinWindowPixmap::addStepMenu(QMenu* parent, const QString& title, int upId, int downId,
-                                  std::function<void(double)> run)
+QMenu* PinWindowPixmap::secondaryMenu(const QString& title, QWidget* parent)
 {
+    // Keys pressed while it is open still reach the pin.
     auto* sub = new KeyPassMenu(title, this, parent);
     sub->setProperty("class", QStringLiteral("SecondaryMenu"));
     sub->setWindowFlags(sub->windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     sub->setAttribute(Qt::WA_TranslucentBackground);
+    return sub;
+}
+
+void PinWindowPixmap::addStepMenu(QMenu* parent, const QString& title, int upId, int downId,
+                                  std::function<void(double)> run)
+{
+    QMenu* sub = secondaryMenu(title, parent);
     parent->addMenu(sub);
     QAction* up = sub->addAction(tr("Increased by %1%").arg(10));
     setBuiltInShortcut(up, upId, QStringLiteral("Image"));
@@ -634,10 +641,7 @@ void PinWindowPixmap::addStepMenu(QMenu* parent, const QString& title, int upId,
 void PinWindowPixmap::addImageProcessingMenu(QAction* before, QMenu* menu)
 {
     if (!mImageProcessingMenu) {
-        auto* sub = new KeyPassMenu(tr("Image Processing"), this, this);
-        sub->setProperty("class", QStringLiteral("SecondaryMenu"));
-        sub->setWindowFlags(sub->windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-        sub->setAttribute(Qt::WA_TranslucentBackground);
+        QMenu* sub = secondaryMenu(tr("Image Processing"), this);
         const struct
         {
             const char* text;
@@ -669,10 +673,7 @@ void PinWindowPixmap::addImageProcessingMenu(QAction* before, QMenu* menu)
 void PinWindowPixmap::addTransparentLayerMenu(QAction* before, QMenu* menu)
 {
     if (!mTransparentLayerMenu) {
-        auto* sub = new KeyPassMenu(tr("Transparent Layer"), this, this);
-        sub->setProperty("class", QStringLiteral("SecondaryMenu"));
-        sub->setWindowFlags(sub->windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-        sub->setAttribute(Qt::WA_TranslucentBackground);
+        QMenu* sub = secondaryMenu(tr("Transparent Layer"), this);
         const int current = transparentLayer(GlobalSettings::instance().pin.imageTransparentLayer);
         auto* group = new QActionGroup(sub);
         group->setExclusive(true);

@@ -113,6 +113,7 @@ private:
     QPointer<QMenu> mTransparentLayerMenu;
 
     void changeTransform(const QTransform& step);
+    QMenu* secondaryMenu(const QString& title, QWidget* parent);
     void addImageProcessingMenu(QAction* before, QMenu* menu);
     void addTransparentLayerMenu(QAction* before, QMenu* menu);
     void addStepMenu(QMenu* parent, const QString& title, int upId, int downId, std::function<void(double)> run);

@@ -55,15 +55,6 @@ protected:
         mime.setUrls({QUrl::fromLocalFile(path)});
         return PinWindowDynamicPicture::fromQMimeData(&mime);
     }
-    static bool waitFor(const std::function<bool()>& done, int ms = 5000)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!done() && timer.elapsed() < ms) {
-            QTest::qWait(5);
-        }
-        return done();
-    }
 };
 
 } // namespace
