@@ -295,3 +295,18 @@ TEST_F(TextPinTest, FailedOrMissingTranslationShowsThePinnedText)
     EXPECT_FALSE(back->isTranslateState());
     EXPECT_EQ(back->textItem()->toPlainText(), QStringLiteral("Hallo"));
 }
+
+// A changed text setting reaches the open text pins shortly after.
+TEST_F(TextPinTest, SettingChangesRelayOutOpenPins)
+{
+    GlobalSettings::instance().pin.textMaxTextWidth = 800;
+    PinWindowText* text = pin(QStringLiteral("many words on one long line that is wider than sixty pixels"));
+    ASSERT_NE(text, nullptr);
+    const double wide = text->textItem()->textWidth();
+    ASSERT_GT(wide, 60.0);
+    GlobalSettings::instance().pin.textMaxTextWidth = 60;
+    route()->scheduleTextPinsRefresh();
+    route()->scheduleTextPinsRefresh();
+    EXPECT_TRUE(waitFor([&]() { return text->textItem()->textWidth() <= 60.0; }, 2000));
+    EXPECT_GT(text->srcGeometry().height(), 0);
+}
