@@ -38,10 +38,15 @@ class DownloadImageTest : public PinFixture
 protected:
     void TearDown() override
     {
+        // Guarded: deleting one window may take others of the list with it.
+        QList<QPointer<DownloadImageWindow>> windows;
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (qobject_cast<DownloadImageWindow*>(widget)) {
-                delete widget;
+            if (auto* window = qobject_cast<DownloadImageWindow*>(widget)) {
+                windows << window;
             }
+        }
+        for (const QPointer<DownloadImageWindow>& window : windows) {
+            delete window.data();
         }
         DownloadImageWindow::setTimeoutForTest(0);
         PinFixture::TearDown();
