@@ -393,6 +393,9 @@ TEST_F(PinsOnX11, ColourTextAndFilePinsComeBack)
 
     serveClipboard(mClipboard, QStringLiteral("UTF8_STRING"), "Pinned words\nsecond line");
     velmo.script(QStringLiteral("velmo.pinFromClipBoard()"));
+    // The command is handed over to the running program: it must have read this clipboard
+    // before the next one is served.
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return pinRows(velmo).size() == 2; }, 15000)) << velmo.log().toStdString();
     const QString listed = velmo.tempFile(QStringLiteral("notes.txt"));
     {
         QFile file(listed);
