@@ -18,6 +18,14 @@ struct ColorMatrix
 {
     std::array<float, 16> values{};
     bool operator==(const ColorMatrix& other) const { return values == other.values; }
+
+    // The image-analysis kit's matrices (ColorMatrixOps.cpp): a product applies the left
+    // factor first.
+    static ColorMatrix identity();
+    static ColorMatrix grayscale();
+    static ColorMatrix invert();
+    static ColorMatrix brightness(float value);
+    ColorMatrix operator*(const ColorMatrix& other) const;
 };
 
 // One recognised text box: four corners, the text and a score.

@@ -2,6 +2,7 @@
 
 #include "config/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
+#include "pins/DownloadImageWindow.h"
 #include "pins/PinDatabaseBatch.h"
 #include "pins/PinDatabaseManage.h"
 #include "pins/PinGroup.h"
@@ -12,7 +13,11 @@
 #include "pins/PinTitle.h"
 #include "pins/PinWindow.h"
 #include "platform/desktop/JuxWindowNotify.h"
+#include "pins/kinds/animation/PinWindowDynamicPicture.h"
+#include "pins/kinds/color/PinWindowColor.h"
+#include "pins/kinds/files/PinWindowFile.h"
 #include "pins/kinds/image/PinWindowPixmap.h"
+#include "pins/kinds/text/PinWindowText.h"
 #include "systemutils/WindowStateUtils.h"
 #include "systemutils/WindowUtils.h"
 #include "utils/ClipMetaData.h"
@@ -103,6 +108,31 @@ PinWindowRoute::PinWindowRoute()
                                                             PinWindowRoute::instance()->updateTitlePositions();
                                                         }
                                                     });
+    for (const char* key : {"Pin.Text.pinTextMaxTextWidth", "Pin.Text.pinTextMaxTextPadding",
+                            "Pin.Text.DisplayHtmlStyle", "Pin.Text.pinHtmlMaxWidth", "Pin.Text.AdptiveDPI",
+                            "Pin.Text.Font", "Pin.Text.Color", "Pin.Text.BackgroudColor"}) {
+        ConfStorage::instance()->setConfChangedCallback(QLatin1String(key), [](const QString&, const ConfValue*) {
+            if (PinWindowRoute::exists()) {
+                PinWindowRoute::instance()->scheduleTextPinsRefresh();
+            }
+        });
+    }
+}
+
+void PinWindowRoute::scheduleTextPinsRefresh()
+{
+    if (mTextRefreshScheduled) {
+        return;
+    }
+    mTextRefreshScheduled = true;
+    QTimer::singleShot(100, this, [this]() {
+        mTextRefreshScheduled = false;
+        for (const QPointer<PinWindow>& pin : mPins) {
+            if (auto* text = qobject_cast<PinWindowText*>(pin.data())) {
+                text->updateTextItem();
+            }
+        }
+    });
 }
 
 PinWindowRoute::~PinWindowRoute()
@@ -137,12 +167,12 @@ void PinWindowRoute::shutdown()
 
 void PinWindowRoute::registerKinds()
 {
-    mKinds << PinWindowRouteDetail::laterKind("DynamicImage", 1, -0.5);
+    mKinds << PinWindowDynamicPicture::makeKind();
     mKinds << PinWindowPixmap::makeKind();
-    mKinds << PinWindowRouteDetail::laterKind("Color", 8, 1.0);
-    mKinds << PinWindowRouteDetail::laterKind("Text", 2, 4.0);
+    mKinds << PinWindowColor::makeKind();
+    mKinds << PinWindowText::makeKind();
     mKinds << PinWindowRouteDetail::laterKind("Latex", 16, 3.0);
-    mKinds << PinWindowRouteDetail::laterKind("File", 4, 2.0);
+    mKinds << PinWindowFile::makeKind();
     mKinds << PinWindowRouteDetail::laterKind("WinRoi", 4, 2.0);
     std::stable_sort(mKinds.begin(), mKinds.end(),
                      [](const PinWindowKind& a, const PinWindowKind& b) { return a.priority < b.priority; });
@@ -219,9 +249,20 @@ PinWindow* PinWindowRoute::LoadPinWindowFromMimeData(const QMimeData* data, bool
             }
         }
     }
+    bool downloadOffered = false;
     for (const PinWindowKind& kind : mKinds) {
         if (!(settings.pinSupportedType & kind.typeFlag)) {
             continue;
+        }
+        // HTML that only points at a web image is downloaded and comes back as an image.
+        if ((kind.typeFlag & 4) && !downloadOffered) {
+            downloadOffered = true;
+            if (TryDownloadImageToPinFromMimeData(source)) {
+                if (handled) {
+                    *handled = true;
+                }
+                return nullptr;
+            }
         }
         PinWindow* pin = kind.fromMimeData ? kind.fromMimeData(source) : nullptr;
         if (!pin) {

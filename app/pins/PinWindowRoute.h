@@ -61,6 +61,8 @@ public:
     QSet<quint64> topmostPinWindows() const;
     // Re-places every pin's title ("Pin.TitlePosition" changed).
     void updateTitlePositions();
+    // Lays every text pin out again 100 ms after the last call (a text setting changed).
+    void scheduleTextPinsRefresh();
     void switchGroup(const QString& groupId);
     void movePinToGroup(int recordId, const QString& groupId);
     // Runs the create dialog; the pin goes to the new group when one was made.
@@ -107,6 +109,7 @@ private:
     QList<int> mHiddenIds;
     bool mActivateScheduled = false;
     bool mScreensRefreshScheduled = false;
+    bool mTextRefreshScheduled = false;
     bool mDestroying = false;
     bool mClosingAll = false;
     QPointer<QWidget> mGroupSwitchWindow;

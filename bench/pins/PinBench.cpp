@@ -1,14 +1,19 @@
 // The GUI thread's share of pinning a 3840x2160 image (the source file is written on the
-// pool), and the start-up reload of 50 pins of 1920x1080.
+// pool) and a 2048-character text, the start-up reload of 50 pins of 1920x1080, and the decoding
+// of a 1920x1080 GIF by the animated pin's decoder beside QMovie.
 #include "configuration/ConfStorage.h"
 #include "pins/PinDatabaseManage.h"
 #include "pins/PinGroupManage.h"
+#include "pins/PinWindow.h"
 #include "pins/PinWindowRoute.h"
+#include "pins/kinds/animation/DynamicImageDecodeThread.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QMovie>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
@@ -94,5 +99,90 @@ void BM_RestoreFiftyPins1920x1080(benchmark::State& state)
     PinWindowRoute::instance()->shutdown();
 }
 BENCHMARK(BM_RestoreFiftyPins1920x1080)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+
+// A text pin of 2048 characters, from the clipboard data to the laid-out window.
+void BM_PinText2048(benchmark::State& state)
+{
+    openPinStore();
+    PinWindowRoute* route = PinWindowRoute::instance();
+    int seed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QString text;
+        while (text.size() < 2048) {
+            text += QStringLiteral("word%1 ").arg(++seed);
+        }
+        text.truncate(2048);
+        QMimeData mime;
+        mime.setText(text);
+        state.ResumeTiming();
+        PinWindow* pin = route->LoadPinWindowFromMimeData(&mime, nullptr);
+        benchmark::DoNotOptimize(pin);
+        state.PauseTiming();
+        if (pin) {
+            pin->destoryPinNoConfirm();
+        }
+        settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PinText2048)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Decoding a 1920x1080 GIF frame by frame: the pin's decoder thread (three frames ahead, the
+// display taking each at once) beside Qt's QMovie. Under 20 ms a frame keeps up with a GIF
+// of 20 ms frames.
+QString benchGif()
+{
+    static QString path;
+    if (path.isEmpty()) {
+        path = benchDir().filePath(QStringLiteral("bench.gif"));
+        QStringList args{QStringLiteral("-delay"), QStringLiteral("2"), QStringLiteral("-size"),
+                         QStringLiteral("1920x1080")};
+        for (int i = 0; i < 20; ++i) {
+            args << (i % 2 ? QStringLiteral("gradient:red-blue") : QStringLiteral("plasma:fractal"));
+        }
+        args << QStringLiteral("-loop") << QStringLiteral("1") << path;
+        QProcess::execute(QStringLiteral("convert"), args);
+    }
+    return path;
+}
+
+void BM_GifDecodeThread1920x1080(benchmark::State& state)
+{
+    const QString gif = benchGif();
+    int frames = 0;
+    for (auto _ : state) {
+        DynamicImageDecodeThread thread(gif, 0, 20, 1);
+        QObject::connect(&thread, &DynamicImageDecodeThread::sigFrameDecoded, &thread,
+                         [&thread, &frames](int, QImage, int, int) {
+                             ++frames;
+                             thread.releaseFrame();
+                         },
+                         Qt::DirectConnection);
+        thread.start();
+        thread.wait();
+    }
+    state.counters["s_per_frame"] =
+        benchmark::Counter(double(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_GifDecodeThread1920x1080)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+void BM_GifQMovie1920x1080(benchmark::State& state)
+{
+    const QString gif = benchGif();
+    int frames = 0;
+    for (auto _ : state) {
+        QMovie movie(gif);
+        movie.setCacheMode(QMovie::CacheNone);
+        for (int i = 0; i < movie.frameCount() && movie.jumpToFrame(i); ++i) {
+            benchmark::DoNotOptimize(movie.currentImage());
+            ++frames;
+        }
+    }
+    state.counters["s_per_frame"] =
+        benchmark::Counter(double(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_GifQMovie1920x1080)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace

@@ -166,6 +166,7 @@ JuxNetworkReply* JuxNetwork::get(GetParams params, QObject* parent)
     request.checkJsonError = params.checkJsonError;
     request.ignoreSslErrors = params.ignoreSslErrors;
     request.followRedirects = params.followRedirects;
+    request.maxBodyBytes = params.maxBodyBytes;
     if (isLiteralUrl(params.api)) {
         request.url = resolveUrlVariables(params.api);
     } else {

@@ -45,6 +45,8 @@ public:
         bool checkJsonError = true;
         bool ignoreSslErrors = false;
         bool followRedirects = false;
+        // 0: no limit; see JuxNetworkReply::RequestParams::maxBodyBytes.
+        qint64 maxBodyBytes = 0;
     };
 
     struct PostParams

@@ -49,7 +49,7 @@ JuxNetworkReply::JuxNetworkReply(RequestParams params, QObject* parent)
       m_errorTextTransform(std::move(params.errorTextTransform)), m_presetJwt(std::move(params.presetJwt)),
       m_checkJsonError(params.checkJsonError), m_ignoreSslErrors(params.ignoreSslErrors),
       m_followRedirects(params.followRedirects), m_retryTransientErrors(params.retryTransientErrors),
-      m_multiPart(params.multiPart)
+      m_multiPart(params.multiPart), m_maxBodyBytes(params.maxBodyBytes)
 {
     if (m_multiPart) {
         m_multiPart->setParent(this);
@@ -308,6 +308,9 @@ void JuxNetworkReply::startRequest()
         connect(m_networkReply, &QNetworkReply::sslErrors, this, &JuxNetworkReply::onSslErrors);
     }
     connect(m_networkReply, &QNetworkReply::finished, this, &JuxNetworkReply::onNetworkReplyFinished);
+    if (m_maxBodyBytes > 0) {
+        connect(m_networkReply, &QNetworkReply::downloadProgress, this, &JuxNetworkReply::onDownloadProgress);
+    }
     qInfo().noquote() << QStringLiteral("[JuxNetworkReply::startRequest] QNetworkReply created reply=%1 "
                                         "networkReply=%2 method=%3 url=%4")
                              .arg(ptr(this), ptr(m_networkReply), m_method, urlLog);
@@ -400,6 +403,19 @@ void JuxNetworkReply::onNetworkReplyFinished()
     if (self) {
         finishAndDeleteLater();
     }
+}
+
+void JuxNetworkReply::onDownloadProgress(qint64 received, qint64 total)
+{
+    if (m_finished || sender() != m_networkReply || (received <= m_maxBodyBytes && total <= m_maxBodyBytes)) {
+        return;
+    }
+    qWarning().noquote() << QStringLiteral("[JuxNetworkReply::onDownloadProgress] body above the limit reply=%1 "
+                                           "received=%2 total=%3 limit=%4")
+                                .arg(ptr(this), QString::number(received), QString::number(total),
+                                     QString::number(m_maxBodyBytes));
+    cleanupNetworkReply(true);
+    emitErrorAndDeleteLater(QStringLiteral("Response too large"));
 }
 
 void JuxNetworkReply::onTimeout()

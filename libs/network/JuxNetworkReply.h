@@ -40,6 +40,9 @@ public:
         bool followRedirects = false;
         bool retryTransientErrors = false;
         QHttpMultiPart* multiPart = nullptr;
+        // A body announced or received beyond this many bytes ends the request with
+        // "Response too large"; 0: no limit.
+        qint64 maxBodyBytes = 0;
     };
 
     static constexpr int kMaxRetries = 2;
@@ -75,6 +78,7 @@ private:
     void onSslErrors(const QList<QSslError>& errors);
     void onNetworkReplyFinished();
     void onTimeout();
+    void onDownloadProgress(qint64 received, qint64 total);
     bool scheduleTransientRetry(QNetworkReply::NetworkError error, int httpStatus);
     void onRetryTimeout();
     void emitErrorAndDeleteLater(const QString& error);
@@ -99,6 +103,7 @@ private:
     bool m_followRedirects = false;
     bool m_retryTransientErrors = false;
     QHttpMultiPart* m_multiPart = nullptr;
+    qint64 m_maxBodyBytes = 0;
 
     int m_state = Requesting;
     QNetworkReply* m_networkReply = nullptr;

@@ -10,6 +10,8 @@
 
 #include <QVector>
 
+#include <array>
+
 class QImage;
 class QSize;
 
@@ -37,3 +39,17 @@ enum SplitDirection
 // below 1 gives no band; an image no longer than the length gives itself.
 VELMO_VISION_EXPORT QVector<QImage> SplitImage(const QImage& image, SplitDirection direction, int length,
                                                float tolerance);
+
+// Colour matrices: 16 numbers, row-major 4 x 4, acting on the row vector (r, g, b, 1) of a
+// pixel with channels 0-1: out = in * M. The last column is unused and alpha is kept, so the
+// fourth row is an offset added to red, green and blue. A product a * b applies a, then b.
+using VisionColorMatrix = std::array<float, 16>;
+VELMO_VISION_EXPORT VisionColorMatrix VisionColorMatrixIdentity();
+VELMO_VISION_EXPORT VisionColorMatrix VisionColorMatrixGrayscale();
+VELMO_VISION_EXPORT VisionColorMatrix VisionColorMatrixInvert();
+// Adds `value` (a fraction of full scale) to every colour channel.
+VELMO_VISION_EXPORT VisionColorMatrix VisionColorMatrixBrightness(float value);
+VELMO_VISION_EXPORT VisionColorMatrix VisionColorMatrixProduct(const VisionColorMatrix& a, const VisionColorMatrix& b);
+// Transforms every pixel in place, results clamped to 0-1; the image becomes ARGB32 (not
+// premultiplied) when it is in another format. A null image stays null.
+VELMO_VISION_EXPORT void VisionImageColorTransform(QImage& image, const VisionColorMatrix& matrix);

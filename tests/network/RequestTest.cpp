@@ -815,3 +815,27 @@ TEST(NetworkHelpers, ImageToBase64)
     EXPECT_EQ(decoded.size(), image.size());
     EXPECT_NEAR(decoded.pixelColor(4, 4).red(), 255, 8);
 }
+
+// A body beyond the caller's limit ends the request, whether the headers announce it or the
+// bytes only show it as they come.
+TEST_F(NetworkRequest, BodyAboveTheLimitIsRefused)
+{
+    server.on("/big", [](const HttpRequest&) { return HttpResponse::raw(200, QByteArray(4000, 'x')); });
+    server.on("/small", [](const HttpRequest&) { return HttpResponse::raw(200, QByteArray(900, 'z')); });
+    for (const char* path : {"/big", "/small"}) {
+        SCOPED_TRACE(path);
+        JuxNetwork::GetParams params;
+        params.api = server.url(QLatin1String(path));
+        params.checkJsonError = false;
+        params.maxBodyBytes = 1000;
+        ReplyOutcome outcome(client->get(params, nullptr));
+        ASSERT_TRUE(outcome.wait());
+        if (QByteArray(path) == "/big") {
+            EXPECT_EQ(outcome.errorCount, 1);
+            EXPECT_EQ(outcome.error, QStringLiteral("Response too large"));
+        } else {
+            EXPECT_EQ(outcome.finishedCount, 1);
+            EXPECT_EQ(outcome.body.size(), 900);
+        }
+    }
+}

@@ -1,6 +1,7 @@
 #include "PinTestSupport.h"
 
 #include "configuration/ConfStorage.h"
+#include "core/StreamMetaTypes.h"
 #include "core/ThreadWorker.h"
 #include "pins/PinDatabaseManage.h"
 #include "pins/PinGroupManage.h"
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QSqlQuery>
 #include <QTest>
@@ -29,6 +31,8 @@ bool PinToastRecorder::showToast(int, const QString& text, int)
 void PinFixture::SetUp()
 {
     ASSERT_TRUE(mDir.isValid());
+    // As the program does at start: pin properties of our own types can be written.
+    RegisterStreamMetaTypes();
     LocalStorage.init(localStoragePath());
     QDir data(dataDir());
     for (const QString& name : data.entryList(QDir::Files | QDir::Hidden)) {
@@ -166,4 +170,14 @@ void sendMouseDrag(QWidget* w, Qt::MouseButton button, const QPoint& globalFrom,
     const QPoint local = w->mapFromGlobal(globalTo);
     QMouseEvent release(QEvent::MouseButtonRelease, local, local, globalTo, button, Qt::NoButton, modifiers);
     QCoreApplication::sendEvent(w, &release);
+}
+
+bool PinFixture::waitFor(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < ms) {
+        QTest::qWait(5);
+    }
+    return done();
 }

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
+
 class PinWindowRoute;
 class QMenu;
 class QWidget;
@@ -46,6 +48,8 @@ protected:
     QStringList dataFiles() const;
     // Lets queued pool work and posted callbacks run.
     static void settle();
+    // Runs the event loop until done() holds or ms pass; done()'s last answer.
+    static bool waitFor(const std::function<bool()>& done, int ms = 10000);
 
     QTemporaryDir mDir;
     PinToastRecorder mToasts;

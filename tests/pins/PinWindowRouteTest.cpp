@@ -358,8 +358,9 @@ TEST_F(PinRouteTest, ScreenshotHandOffAndPinCommandsReachTheManager)
     mime.setImageData(makeTestImage(50, 30, qRgb(4, 4, 4)));
     EXPECT_TRUE(ShotHandoffSeam::current().pinFromMimeData(&mime));
     EXPECT_EQ(PinSeam::current().pinCount(), 1);
+    // Data that no kind takes.
     QMimeData empty;
-    empty.setText(QStringLiteral("no image"));
+    empty.setData(QStringLiteral("application/x-velmo-unknown"), "no image");
     EXPECT_FALSE(ShotHandoffSeam::current().pinFromMimeData(&empty));
 }
 
@@ -373,7 +374,8 @@ TEST_F(PinRouteTest, RowsOfUnknownGroupsJoinTheDefaultGroup)
     PinWindowRoute::instance()->shutdown();
     PinDatabaseManage::openAt(dbPath());
     PinDatabaseManage::instance()->changePinToGroup(id, QStringLiteral("18c2f0a1b2c"));
-    insertRow(QStringLiteral("Text"), QString(), true, QString(), QStringLiteral("nogroup"));
+    // A kind that cannot be rebuilt yet keeps its row.
+    insertRow(QStringLiteral("Latex"), QString(), true, QString(), QStringLiteral("nogroup"));
     PinWindowRoute* next = restart();
     EXPECT_EQ(next->pinCount(), 1);
     EXPECT_EQ(countRows(QStringLiteral("\"group\" = 'default'")), 2);

@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -356,6 +357,27 @@ void dragOnScreen(const QPoint& from, const QPoint& to)
              QStringLiteral("1")});
 }
 
+// Serves text of one MIME type on the clipboard with xclip.
+void serveClipboard(QProcess& clipboard, const QString& type, const QByteArray& content)
+{
+    if (clipboard.state() != QProcess::NotRunning) {
+        clipboard.kill();
+        clipboard.waitForFinished(3000);
+    }
+    clipboard.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                              QStringLiteral("-t"), type, QStringLiteral("-i")});
+    ASSERT_TRUE(clipboard.waitForStarted(5000));
+    clipboard.write(content);
+    clipboard.closeWriteChannel();
+    QTest::qWait(300);
+}
+
+QString clipboardText()
+{
+    return runTool(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                             QStringLiteral("-o")});
+}
+
 } // namespace
 
 TEST_F(PinsOnX11, SelectedPinsMoveAndCloseTogether)
@@ -427,4 +449,94 @@ TEST_F(PinsOnX11, SelectedPinsMoveAndCloseTogether)
                    QStringLiteral("3");
         },
         10000));
+}
+
+// Colour, text and file-list pins from the clipboard are recorded with their kind and text and
+// come back after a restart; a colour pin's first copy entry puts the colour on the clipboard.
+TEST_F(PinsOnX11, ColourTextAndFilePinsComeBack)
+{
+    serveClipboard(mClipboard, QStringLiteral("UTF8_STRING"), "255,0,0,128");
+    velmo.script(QStringLiteral("velmo.pinFromClipBoard()"));
+    const QRect colour = waitForOnePin();
+    ASSERT_TRUE(colour.isValid()) << velmo.log().toStdString();
+    EXPECT_EQ(velmo.sql(QStringLiteral("SELECT type || '|' || mimeText FROM PinItem")),
+              QStringLiteral("Color|255,0,0,128"));
+    // An entry of the context menu puts the colour on the clipboard in its notation.
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(colour.center().x()),
+                                        QString::number(colour.center().y()), QStringLiteral("click"),
+                                        QStringLiteral("3")});
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return visibleWindows(velmo.pid()).size() == 2; }, 10000));
+    // The menu opens at the pointer: its first entry is just below and to the right.
+    QTest::qWait(500);
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove_relative"), QStringLiteral("40"), QStringLiteral("16")});
+    QTest::qWait(200);
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
+    const QStringList notations{QStringLiteral("255,0,0,0.502"), QStringLiteral("1.000,0.000,0.000,0.502"),
+                                QStringLiteral("0,100,100"),     QStringLiteral("0,100,50"),
+                                QStringLiteral("0,255,255,0"),   QStringLiteral("FF000080"),
+                                QStringLiteral("#FF000080")};
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return notations.contains(clipboardText()); }, 10000))
+        << clipboardText().toStdString();
+
+    serveClipboard(mClipboard, QStringLiteral("UTF8_STRING"), "Pinned words\nsecond line");
+    velmo.script(QStringLiteral("velmo.pinFromClipBoard()"));
+    // The command is handed over to the running program: it must have read this clipboard
+    // before the next one is served.
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return pinRows(velmo).size() == 2; }, 15000)) << velmo.log().toStdString();
+    const QString listed = velmo.tempFile(QStringLiteral("notes.txt"));
+    {
+        QFile file(listed);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("notes");
+    }
+    serveClipboard(mClipboard, QStringLiteral("text/uri-list"), QUrl::fromLocalFile(listed).toEncoded() + "\r\n");
+    velmo.script(QStringLiteral("velmo.pinFromClipBoard()"));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return pinRows(velmo).size() == 3; }, 15000)) << velmo.log().toStdString();
+    const QString kinds = QStringLiteral("SELECT type || '|' || replace(mimeText, char(10), ' ') FROM PinItem ORDER BY id");
+    const QString before = velmo.sql(kinds);
+    EXPECT_EQ(before, QStringLiteral("Color|255,0,0,128\nText|Pinned words second line\nFile|notes.txt"));
+    QTest::qWait(500);
+    ASSERT_TRUE(velmo.quit());
+    ASSERT_TRUE(velmo.start());
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return visibleWindows(velmo.pid()).size() == 3; }, 15000));
+    EXPECT_EQ(velmo.sql(kinds), before);
+}
+
+// A GIF plays on screen (two grabs of the root window differ) and is back after a restart.
+TEST_F(PinsOnX11, AnimatedGifPlaysAndComesBack)
+{
+    const QString gif = velmo.tempFile(QStringLiteral("blink.gif"));
+    const auto made = velmo::test::runChild(
+        QStringLiteral("convert"),
+        {QStringLiteral("-delay"), QStringLiteral("10"), QStringLiteral("-size"), QStringLiteral("200x150"),
+         QStringLiteral("xc:red"), QStringLiteral("xc:blue"), QStringLiteral("-loop"), QStringLiteral("0"), gif},
+        QProcessEnvironment::systemEnvironment(), 15000);
+    ASSERT_TRUE(QFile::exists(gif)) << made.err.toStdString();
+    velmo.script(QStringLiteral("velmo.pinFromFiles(['%1'])").arg(gif));
+    const QRect pin = waitForOnePin();
+    ASSERT_TRUE(pin.isValid()) << velmo.log().toStdString();
+    EXPECT_EQ(velmo.sql(QStringLiteral("SELECT type FROM PinItem")), QStringLiteral("DynamicImage"));
+    const auto grabAt = [&](const QString& name) {
+        const QString path = velmo.tempFile(name);
+        runTool(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"),
+                                           QStringLiteral("%1x%2+%3+%4")
+                                               .arg(pin.width() / 2)
+                                               .arg(pin.height() / 2)
+                                               .arg(pin.x() + pin.width() / 4)
+                                               .arg(pin.y() + pin.height() / 4),
+                                           path});
+        return QImage(path);
+    };
+    bool differ = false;
+    const QImage first = grabAt(QStringLiteral("grab0.png"));
+    for (int i = 1; i < 10 && !differ; ++i) {
+        QTest::qWait(60);
+        differ = grabAt(QStringLiteral("grab%1.png").arg(i)) != first;
+    }
+    EXPECT_TRUE(differ);
+    QTest::qWait(500);
+    ASSERT_TRUE(velmo.quit());
+    ASSERT_TRUE(velmo.start());
+    EXPECT_TRUE(waitForOnePin().isValid());
+    EXPECT_EQ(velmo.sql(QStringLiteral("SELECT type FROM PinItem")), QStringLiteral("DynamicImage"));
 }

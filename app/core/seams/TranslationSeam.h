@@ -2,11 +2,12 @@
 
 #include "core/seams/SeamSlot.h"
 
+#include <QString>
+
 #include <functional>
 
 class QMimeData;
 class QObject;
-class QString;
 
 // Translation of clipboard text and images.
 class TranslationSeam
@@ -21,4 +22,13 @@ public:
     // `finished` gets the service's error text, empty on success, unless `context` is gone.
     // False when no translator is there; nothing follows then.
     virtual bool verifyOwnKey(QObject* context, std::function<void(const QString& error)> finished);
+
+    // Translates a piece of text (with its HTML form, may be empty) into the language `to`;
+    // `finished` gets the error text (empty on success) and the translated HTML and text, unless
+    // `context` is gone. False when no translator is there; nothing follows then.
+    using TextFinished = std::function<void(const QString& error, const QString& html, const QString& text)>;
+    virtual bool translateText(QObject* context, const QString& html, const QString& text, const QString& to,
+                               const QString& from, TextFinished finished);
+    // Opens the text translation dialog on `text`; false when no translator is there.
+    virtual bool openTextTranslateDialog(const QString& text, const QString& to, const QString& fallback);
 };

@@ -14,6 +14,7 @@ public:
     void setPixmap(const QPixmap& pixmap);
     QPixmap pixmap() const { return mPixmap; }
     void setBackgroundBrush(const QBrush& brush);
+    QBrush backgroundBrush() const { return mBackgroundBrush; }
     void setRadius(double radius);
     double radius() const { return mRadius; }
 

@@ -1,18 +1,24 @@
 #include "pins/kinds/image/PinWindowPixmap.h"
 
 #include "config/GlobalSettings.h"
+#include "core/ColorMatrixOps.h"
 #include "core/ThreadWorker.h"
 #include "core/seams/NotificationSeam.h"
 #include "notification/JuxMsgBox.h"
+#include "pins/KeyPassMenu.h"
+#include "pins/PinGraphicView.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/kinds/image/MimeDataImageHelper.h"
 #include "pins/kinds/image/PinGraphicsPixmapItem.h"
 #include "pins/kinds/image/PinImageRecord.h"
+#include "style/JuxStyleTheme.h"
 #include "utils/ClipMetaData.h"
+#include "utils/ColorHelpers.h"
 #include "utils/JuxLocalStorage.h"
 #include "utils/LogSafe.h"
 #include "utils/QFPng.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
@@ -22,8 +28,10 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QMimeData>
+#include <QMenu>
 #include <QMutex>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
 
 std::atomic<int> PinWindowPixmap::sLiveImagePins{0};
@@ -258,6 +266,9 @@ PinWindowPixmap::PinWindowPixmap(const QPixmap& pixmap, const QPoint* pastePos)
     writeSourceImage();
     showImage();
     initImageRecord();
+    // The checkerboard follows the theme.
+    connect(JuxStyleTheme::instance(), &JuxStyleTheme::sigThemeChanged, this,
+            &PinWindowPixmap::updateTransparentBackground);
     updateTransparentBackground();
 }
 
@@ -279,6 +290,9 @@ PinWindowPixmap::PinWindowPixmap(PinDataItem& item) : mWriteState(std::make_shar
             << "imageSize:" << mPixmap.size();
     afterRestoreFromDataItem();
     initImageRecord();
+    // The checkerboard follows the theme.
+    connect(JuxStyleTheme::instance(), &JuxStyleTheme::sigThemeChanged, this,
+            &PinWindowPixmap::updateTransparentBackground);
     updateTransparentBackground();
 }
 
@@ -456,8 +470,13 @@ void PinWindowPixmap::refreshPixmap()
         qCritical().noquote() << "[PinWindowPixmap::refreshPixmap]" << initError();
         return;
     }
-    if (data.contains(QStringLiteral("ColorMatrix"))) {
-        qInfo() << "[PinWindowPixmap::refreshPixmap] colour processing not available, showing the source";
+    if (hasColorMatrix()) {
+        // Only what the pin shows is processed: the source file stays as it was pinned.
+        const double ratio = pixmap.devicePixelRatio();
+        QImage image = pixmap.toImage();
+        ImageColorTransform(image, colorMatrix());
+        pixmap = QPixmap::fromImage(image);
+        pixmap.setDevicePixelRatio(ratio);
     }
     mPixmap = pixmap;
     showImage();
@@ -480,8 +499,253 @@ void PinWindowPixmap::setImageDisplayMode(int mode)
 
 void PinWindowPixmap::resetAllProcessing()
 {
+    data.setValue(QStringLiteral("Transform"), QTransform());
+    layoutWindow();
+    const float opacity = float(GlobalSettings::instance().pin.defaultTransparency) / 100.0f;
+    setWindowOpacityValue(double(opacity));
+    showTips(tr("Opacity: %1%").arg(qRound(double(opacity) * 100)));
+    resetColorMatrix();
+}
+
+ColorMatrix PinWindowPixmap::colorMatrix() const
+{
+    const QVariant value = data.value(QStringLiteral("ColorMatrix"));
+    return value.canConvert<ColorMatrix>() ? value.value<ColorMatrix>() : ColorMatrix();
+}
+
+int PinWindowPixmap::transparentLayer(int fallback) const
+{
+    return data.contains(QStringLiteral("TransparentLayer")) ? data.getInt(QStringLiteral("TransparentLayer"))
+                                                              : fallback;
+}
+
+void PinWindowPixmap::changeTransform(const QTransform& step)
+{
+    // The content keeps its centre: only the transform around it changes.
+    data.setValue(QStringLiteral("Transform"), viewTransform() * step);
+    layoutWindow();
+}
+
+void PinWindowPixmap::rotateToRight()
+{
+    changeTransform(QTransform().rotate(90));
+}
+
+void PinWindowPixmap::rotateToLeft()
+{
+    changeTransform(QTransform().rotate(-90));
+}
+
+void PinWindowPixmap::horizontalFlip()
+{
+    changeTransform(QTransform::fromScale(-1, 1));
+}
+
+void PinWindowPixmap::verticalFlip()
+{
+    changeTransform(QTransform::fromScale(1, -1));
+}
+
+void PinWindowPixmap::addOpacity(double step)
+{
+    const double opacity = qBound(0.01, windowOpacityValue() + step, 1.0);
+    setWindowOpacityValue(opacity);
+    showTips(tr("Opacity: %1%").arg(qRound(opacity * 100)));
+}
+
+void PinWindowPixmap::combineColorMatrix(const ColorMatrix& matrix)
+{
+    const ColorMatrix combined = hasColorMatrix() ? colorMatrix() * matrix : matrix;
+    const QVariant stored = data.value(QStringLiteral("ColorMatrix"));
+    if (!stored.canConvert<ColorMatrix>() || !(stored.value<ColorMatrix>() == combined)) {
+        data.setValue(QStringLiteral("ColorMatrix"), QVariant::fromValue(combined));
+    }
+    refreshPixmap();
+}
+
+void PinWindowPixmap::imgProcessGrayscale()
+{
+    if (mGrayscaleApplied) {
+        resetColorMatrix();
+        return;
+    }
+    combineColorMatrix(ColorMatrix::grayscale());
+    mGrayscaleApplied = true;
+}
+
+void PinWindowPixmap::imgProcessReverseColor()
+{
+    combineColorMatrix(ColorMatrix::invert());
+}
+
+void PinWindowPixmap::imgProcessAddBrightness(double value)
+{
+    combineColorMatrix(ColorMatrix::brightness(float(value)));
+}
+
+void PinWindowPixmap::resetColorMatrix()
+{
+    mGrayscaleApplied = false;
     data.remove(QStringLiteral("ColorMatrix"));
     refreshPixmap();
+}
+
+QBrush PinWindowPixmap::transparentBackgroundBrush() const
+{
+    return mImageItem ? mImageItem->backgroundBrush() : QBrush();
+}
+
+void PinWindowPixmap::updateTransparentBackground()
+{
+    if (!mImageItem || (mImageItem->radius() <= 0 && !mImageItem->pixmap().hasAlphaChannel())) {
+        return;
+    }
+    const int layer = transparentLayer(GlobalSettings::instance().pin.imageTransparentLayer);
+    if (data.contains(QStringLiteral("WinBorderRadius")) || layer == 0) {
+        mImageItem->setBackgroundBrush(Qt::NoBrush);
+    } else if (layer == 2) {
+        const double ratio = mPixmap.devicePixelRatio() > 0 ? mPixmap.devicePixelRatio() : 1.0;
+        const int cell = qMax(1, int(ratio * 12));
+        const bool dark = JuxStyleTheme::instance()->mode() == JuxStyleTheme::Dark;
+        mImageItem->setBackgroundBrush(dark ? genTransparentGridBrush(cell, QColor(71, 71, 71), QColor(50, 50, 50))
+                                            : genTransparentGridBrush(cell, Qt::white, Qt::lightGray));
+    } else if (layer == 1) {
+        // Nearly invisible, but transparent parts still take the mouse.
+        mImageItem->setBackgroundBrush(QColor(0, 0, 0, 1));
+    }
+}
+
+QMenu* PinWindowPixmap::secondaryMenu(const QString& title, QWidget* parent)
+{
+    // Keys pressed while it is open still reach the pin.
+    auto* sub = new KeyPassMenu(title, this, parent);
+    sub->setProperty("class", QStringLiteral("SecondaryMenu"));
+    sub->setWindowFlags(sub->windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    sub->setAttribute(Qt::WA_TranslucentBackground);
+    return sub;
+}
+
+void PinWindowPixmap::addStepMenu(QMenu* parent, const QString& title, int upId, int downId,
+                                  std::function<void(double)> run)
+{
+    QMenu* sub = secondaryMenu(title, parent);
+    parent->addMenu(sub);
+    QAction* up = sub->addAction(tr("Increased by %1%").arg(10));
+    setBuiltInShortcut(up, upId, QStringLiteral("Image"));
+    connect(up, &QAction::triggered, this, [run]() { run(0.1); });
+    QAction* down = sub->addAction(tr("Reduced by %1%").arg(10));
+    setBuiltInShortcut(down, downId, QStringLiteral("Image"));
+    connect(down, &QAction::triggered, this, [run]() { run(-0.1); });
+}
+
+void PinWindowPixmap::addImageProcessingMenu(QAction* before, QMenu* menu)
+{
+    if (!mImageProcessingMenu) {
+        QMenu* sub = secondaryMenu(tr("Image Processing"), this);
+        const struct
+        {
+            const char* text;
+            int id;
+            void (PinWindowPixmap::*command)();
+        } entries[] = {
+            {QT_TR_NOOP("Rotate to the Right"), 1, &PinWindowPixmap::rotateToRight},
+            {QT_TR_NOOP("Rotate to the left"), 0, &PinWindowPixmap::rotateToLeft},
+            {QT_TR_NOOP("Horizontal Flip"), 2, &PinWindowPixmap::horizontalFlip},
+            {QT_TR_NOOP("Vertical Flip"), 3, &PinWindowPixmap::verticalFlip},
+            {QT_TR_NOOP("Grayscale"), 4, &PinWindowPixmap::imgProcessGrayscale},
+            {QT_TR_NOOP("Reverse Color"), 5, &PinWindowPixmap::imgProcessReverseColor},
+        };
+        for (const auto& entry : entries) {
+            QAction* action = sub->addAction(tr(entry.text));
+            setBuiltInShortcut(action, entry.id, QStringLiteral("Image"));
+            connect(action, &QAction::triggered, this, entry.command);
+        }
+        addStepMenu(sub, tr("Opacity"), 10, 11, [this](double step) { addOpacity(step); });
+        addStepMenu(sub, tr("Adjust Brightness"), 6, 7, [this](double step) { imgProcessAddBrightness(step); });
+        QAction* reset = sub->addAction(tr("Reset All Processing"));
+        setBuiltInShortcut(reset, 8, QStringLiteral("Image"));
+        connect(reset, &QAction::triggered, this, &PinWindowPixmap::resetAllProcessing);
+        mImageProcessingMenu = sub;
+    }
+    menu->insertMenu(before, mImageProcessingMenu.data());
+}
+
+void PinWindowPixmap::addTransparentLayerMenu(QAction* before, QMenu* menu)
+{
+    if (!mTransparentLayerMenu) {
+        QMenu* sub = secondaryMenu(tr("Transparent Layer"), this);
+        const int current = transparentLayer(GlobalSettings::instance().pin.imageTransparentLayer);
+        auto* group = new QActionGroup(sub);
+        group->setExclusive(true);
+        const struct
+        {
+            const char* text;
+            int value;
+        } layers[] = {{QT_TR_NOOP("Ignore Mouse"), 0},
+                      {QT_TR_NOOP("Accepting Mouse"), 1},
+                      {QT_TR_NOOP("Checkerboard Image"), 2}};
+        for (const auto& layer : layers) {
+            auto* action = new QAction(tr(layer.text), sub);
+            action->setCheckable(true);
+            action->setChecked(layer.value == current);
+            action->setProperty("TransparentLayer", layer.value);
+            group->addAction(action);
+            sub->addAction(action);
+        }
+        connect(group, &QActionGroup::triggered, this, &PinWindowPixmap::onTransparentLayerTriggered);
+        mTransparentLayerMenu = sub;
+    }
+    menu->insertMenu(before, mTransparentLayerMenu.data());
+}
+
+void PinWindowPixmap::onTransparentLayerTriggered(QAction* action)
+{
+    const int value = action->property("TransparentLayer").toInt();
+    if (data.contains(QStringLiteral("TransparentLayer")) && data.getInt(QStringLiteral("TransparentLayer")) == value) {
+        return;
+    }
+    data.setValue(QStringLiteral("TransparentLayer"), value);
+    updateTransparentBackground();
+}
+
+void PinWindowPixmap::fillMenu(QMenu* menu)
+{
+    QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().first();
+    addImageProcessingMenu(first, menu);
+    if (mPixmap.hasAlphaChannel() || (mImageItem && mImageItem->radius() > 0)) {
+        addTransparentLayerMenu(first, menu);
+    }
+    if (isDisplayRoiMode()) {
+        auto* cut = new QAction(tr("Cut out"), menu);
+        connect(cut, &QAction::triggered, this, &PinWindowPixmap::cutOut);
+        menu->insertAction(first, cut);
+    }
+}
+
+void PinWindowPixmap::addKindMenuItems(QMenu* menu)
+{
+    fillMenu(menu);
+}
+
+void PinWindowPixmap::cutOut()
+{
+    if (!isDisplayRoiMode() || !view()) {
+        return;
+    }
+    const QPixmap shown = view()->grab();
+    auto mime = std::make_unique<QMimeData>();
+    mime->setImageData(shown.toImage());
+    ClipMetaData meta;
+    meta.pastePos = geometryRect().topLeft();
+    SetClipMetaDataToMimeData(mime.get(), &meta);
+    PinWindow* made = PinWindowRoute::instance()->LoadPinWindowFromMimeData(mime.get(), nullptr);
+    if (!made || made == this) {
+        // Nothing new was pinned (a declined question, a duplicate): the source stays.
+        qInfo() << "[PinWindowPixmap::cutOut] no new pin, the source pin is kept";
+        return;
+    }
+    // Only this pin goes, without a question, once the new one is on screen.
+    QTimer::singleShot(0, this, [this]() { destoryPinNoConfirm(); });
 }
 
 void PinWindowPixmap::setWinBorderRadius(double radius)

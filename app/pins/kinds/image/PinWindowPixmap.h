@@ -1,10 +1,13 @@
 #pragma once
 
 #include "pins/PinWindow.h"
+#include "core/StreamTypes.h"
 #include "pins/PinWindowKind.h"
 
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
+#include <QTransform>
 
 #include <atomic>
 #include <functional>
@@ -12,6 +15,8 @@
 
 class PinGraphicsPixmapItem;
 class PinImageRecord;
+class QAction;
+class QMenu;
 
 // The pin of one raster image ("Image"): the displayed pixmap, its graphics item, the row in
 // PinImageItem and the source image file "<base>.png", written off the GUI thread.
@@ -56,14 +61,37 @@ public:
     // Where the export file of getSpecificMimeData goes (tests move it).
     static void setExportFolder(const QString& folder);
 
+    ColorMatrix colorMatrix() const;
+    bool hasColorMatrix() const { return data.contains(QStringLiteral("ColorMatrix")); }
+    int transparentLayer(int fallback) const;
+    void updateTransparentBackground() override;
+    QBrush transparentBackgroundBrush() const;
+    QMenu* imageProcessingMenu() const { return mImageProcessingMenu; }
+    QMenu* transparentLayerMenu() const { return mTransparentLayerMenu; }
+    // The pin's own entries (tests read them).
+    void fillMenu(QMenu* menu);
+
 public slots:
     // Only 0 (the source image) and 1 (the translated image) are modes.
     void setImageDisplayMode(int mode);
-    // Moves the stored processing back to none.
+    // Turns, flips and opacity back to the start, and no colour processing.
     void resetAllProcessing();
+    void rotateToRight();
+    void rotateToLeft();
+    void horizontalFlip();
+    void verticalFlip();
+    void imgProcessGrayscale();
+    void imgProcessReverseColor();
+    void imgProcessAddBrightness(double value);
+    void combineColorMatrix(const ColorMatrix& matrix);
+    void resetColorMatrix();
+    void addOpacity(double step);
+    // A new image pin of the region shown in thumbnail mode, in place of this one.
+    void cutOut();
 
 protected:
     void aboutToDeleteFiles() override;
+    void addKindMenuItems(QMenu* menu) override;
 
 private:
     struct SourceWriteState;
@@ -80,4 +108,14 @@ private:
     std::shared_ptr<SourceWriteState> mWriteState;
     bool mSourceWriting = false;
     bool mSourcePending = false;
+    bool mGrayscaleApplied = false;
+    QPointer<QMenu> mImageProcessingMenu;
+    QPointer<QMenu> mTransparentLayerMenu;
+
+    void changeTransform(const QTransform& step);
+    QMenu* secondaryMenu(const QString& title, QWidget* parent);
+    void addImageProcessingMenu(QAction* before, QMenu* menu);
+    void addTransparentLayerMenu(QAction* before, QMenu* menu);
+    void addStepMenu(QMenu* parent, const QString& title, int upId, int downId, std::function<void(double)> run);
+    void onTransparentLayerTriggered(QAction* action);
 };

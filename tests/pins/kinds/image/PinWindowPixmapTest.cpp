@@ -187,7 +187,8 @@ TEST_F(ImagePinTest, ManyOrSmallImagesAskFirst)
     }
     QMimeData many;
     many.setUrls(urls);
-    EXPECT_EQ(route()->LoadPinWindowFromMimeData(&many, nullptr), nullptr);
+    // Declined by the image kind (the file-list kind may still take the files).
+    EXPECT_EQ(PinWindowPixmap::fromQMimeData(&many), nullptr);
     QMimeData small;
     small.setImageData(makeTestImage(23, 100, qRgb(1, 1, 1)));
     EXPECT_EQ(route()->LoadPinWindowFromMimeData(&small, nullptr), nullptr);

@@ -1,0 +1,124 @@
+#include "pins/kinds/animation/AnimatedWebPReader.h"
+
+#include <QFile>
+
+#include <webp/demux.h>
+
+namespace AnimatedWebPReaderDetail {
+// The same cap as image pins: a canvas above it is declined before any frame is decoded.
+constexpr qint64 kMaxCanvasPixels = qint64(16384) * 16384;
+} // namespace AnimatedWebPReaderDetail
+
+AnimatedWebPReader::~AnimatedWebPReader()
+{
+    close();
+}
+
+void AnimatedWebPReader::close()
+{
+    if (mDecoder) {
+        WebPAnimDecoderDelete(mDecoder);
+        mDecoder = nullptr;
+    }
+    mFrameCount = 0;
+}
+
+bool AnimatedWebPReader::open(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        close();
+        mError = file.errorString();
+        return false;
+    }
+    return openData(file.readAll());
+}
+
+bool AnimatedWebPReader::openData(const QByteArray& bytes)
+{
+    close();
+    mError.clear();
+    mBytes = bytes;
+    mNextFrame = 0;
+    mPreviousTimestamp = 0;
+    if (mBytes.isEmpty()) {
+        mError = QStringLiteral("The WebP file is empty");
+        return false;
+    }
+    WebPAnimDecoderOptions options;
+    if (!WebPAnimDecoderOptionsInit(&options)) {
+        mError = QStringLiteral("Failed to initialize WebP decoder options");
+        return false;
+    }
+    options.color_mode = MODE_RGBA;
+    options.use_threads = 1;
+    WebPData data;
+    data.bytes = reinterpret_cast<const uint8_t*>(mBytes.constData());
+    data.size = size_t(mBytes.size());
+    // The canvas size comes from the container header: refuse a huge one before the decoder
+    // allocates its canvas.
+    WebPDemuxer* demux = WebPDemux(&data);
+    if (!demux) {
+        mError = QStringLiteral("Failed to initialize animated WebP decoder");
+        return false;
+    }
+    const qint64 width = WebPDemuxGetI(demux, WEBP_FF_CANVAS_WIDTH);
+    const qint64 height = WebPDemuxGetI(demux, WEBP_FF_CANVAS_HEIGHT);
+    WebPDemuxDelete(demux);
+    if (width <= 0 || height <= 0 || width * height > AnimatedWebPReaderDetail::kMaxCanvasPixels) {
+        mError = QStringLiteral("Failed to initialize animated WebP decoder");
+        return false;
+    }
+    mDecoder = WebPAnimDecoderNew(&data, &options);
+    WebPAnimInfo info;
+    if (!mDecoder || !WebPAnimDecoderGetInfo(mDecoder, &info)) {
+        close();
+        mError = QStringLiteral("Failed to initialize animated WebP decoder");
+        return false;
+    }
+    mCanvasWidth = int(info.canvas_width);
+    mCanvasHeight = int(info.canvas_height);
+    mLoopCount = int(info.loop_count);
+    mBackground = info.bgcolor;
+    mFrameCount = int(info.frame_count);
+    return true;
+}
+
+bool AnimatedWebPReader::isValid() const
+{
+    return mDecoder && mFrameCount > 0;
+}
+
+int AnimatedWebPReader::loopCount() const
+{
+    return mLoopCount == 0 ? -1 : mLoopCount - 1;
+}
+
+bool AnimatedWebPReader::readFrame(QImage* image, int* delayMs, int* frameNumber)
+{
+    if (!image || !delayMs || !frameNumber || !isValid()) {
+        return false;
+    }
+    uint8_t* buffer = nullptr;
+    int timestamp = 0;
+    if (!WebPAnimDecoderHasMoreFrames(mDecoder) || !WebPAnimDecoderGetNext(mDecoder, &buffer, &timestamp) ||
+        !buffer) {
+        mError = QStringLiteral("Failed to decode animated WebP frame");
+        return false;
+    }
+    const QImage canvas(buffer, mCanvasWidth, mCanvasHeight, 4 * mCanvasWidth, QImage::Format_RGBA8888);
+    *image = canvas.copy();
+    *delayMs = qMax(1, timestamp - mPreviousTimestamp);
+    *frameNumber = mNextFrame++;
+    mPreviousTimestamp = timestamp;
+    return !image->isNull();
+}
+
+void AnimatedWebPReader::reset()
+{
+    if (mDecoder) {
+        WebPAnimDecoderReset(mDecoder);
+    }
+    mNextFrame = 0;
+    mPreviousTimestamp = 0;
+}
