@@ -324,7 +324,12 @@ void PinWindowPixmap::writeSourceImage()
     if (path.isEmpty() || isPersistenceDisabled()) {
         return;
     }
-    const QImage image = mPixmap.toImage();
+    // Kept until the file is there: processing and a retry must start from the pinned pixels,
+    // not from what the pin shows by then.
+    if (mUnwrittenSource.isNull()) {
+        mUnwrittenSource = mPixmap;
+    }
+    const QImage image = mUnwrittenSource.toImage();
     const std::shared_ptr<SourceWriteState> state = mWriteState;
     QPointer<PinWindowPixmap> self(this);
     mSourceWriting = true;
@@ -369,6 +374,7 @@ void PinWindowPixmap::onSourceWritten(bool ok)
 {
     mSourceWriting = false;
     if (ok) {
+        mUnwrittenSource = QPixmap();
         return;
     }
     mSourcePending = true;
@@ -431,6 +437,9 @@ QString PinWindowPixmap::processName() const
 
 QPixmap PinWindowPixmap::loadSourcePixmap()
 {
+    if (!mUnwrittenSource.isNull()) {
+        return mUnwrittenSource;
+    }
     QString path = getSaveFilePath(QStringLiteral("png"));
     if (!QFile::exists(path)) {
         path = getSaveFilePath(QStringLiteral("webp"));
@@ -519,38 +528,24 @@ int PinWindowPixmap::transparentLayer(int fallback) const
                                                               : fallback;
 }
 
-void PinWindowPixmap::changeTransform(const QTransform& step)
-{
-    // The content keeps its centre: only the transform around it changes.
-    data.setValue(QStringLiteral("Transform"), viewTransform() * step);
-    layoutWindow();
-}
-
 void PinWindowPixmap::rotateToRight()
 {
-    changeTransform(QTransform().rotate(90));
+    setRotateAngle(90, true);
 }
 
 void PinWindowPixmap::rotateToLeft()
 {
-    changeTransform(QTransform().rotate(-90));
+    setRotateAngle(-90, true);
 }
 
 void PinWindowPixmap::horizontalFlip()
 {
-    changeTransform(QTransform::fromScale(-1, 1));
+    setFlip(-1, 1);
 }
 
 void PinWindowPixmap::verticalFlip()
 {
-    changeTransform(QTransform::fromScale(1, -1));
-}
-
-void PinWindowPixmap::addOpacity(double step)
-{
-    const double opacity = qBound(0.01, windowOpacityValue() + step, 1.0);
-    setWindowOpacityValue(opacity);
-    showTips(tr("Opacity: %1%").arg(qRound(opacity * 100)));
+    setFlip(1, -1);
 }
 
 void PinWindowPixmap::combineColorMatrix(const ColorMatrix& matrix)

@@ -5,6 +5,7 @@
 #include "pins/PinWindowKind.h"
 
 #include <QImage>
+#include <QMenu>
 #include <QPixmap>
 #include <QPointer>
 #include <QTransform>
@@ -85,7 +86,6 @@ public slots:
     void imgProcessAddBrightness(double value);
     void combineColorMatrix(const ColorMatrix& matrix);
     void resetColorMatrix();
-    void addOpacity(double step);
     // A new image pin of the region shown in thumbnail mode, in place of this one.
     void cutOut();
 
@@ -108,11 +108,12 @@ private:
     std::shared_ptr<SourceWriteState> mWriteState;
     bool mSourceWriting = false;
     bool mSourcePending = false;
+    // The pinned pixels while their file is being written or waits for a retry.
+    QPixmap mUnwrittenSource;
     bool mGrayscaleApplied = false;
     QPointer<QMenu> mImageProcessingMenu;
     QPointer<QMenu> mTransparentLayerMenu;
 
-    void changeTransform(const QTransform& step);
     QMenu* secondaryMenu(const QString& title, QWidget* parent);
     void addImageProcessingMenu(QAction* before, QMenu* menu);
     void addTransparentLayerMenu(QAction* before, QMenu* menu);

@@ -1,5 +1,6 @@
 #include "PinTestSupport.h"
 
+#include "pins/PinGraphicView.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/kinds/files/PinGraphicsFileItem.h"
 #include "pins/kinds/files/PinGraphicsFileListItem.h"

@@ -47,6 +47,32 @@ TEST_F(ImagePinTest, FailedSourceWriteIsToldAndRetried)
     EXPECT_TRUE(QFile::exists(pngOf(pin)));
 }
 
+// Processing while the file is still being written starts from the pinned pixels, and a retry
+// writes those, not what the pin shows.
+TEST_F(ImagePinTest, ProcessingBeforeTheSourceFileExistsUsesThePinnedPixels)
+{
+    PinWindowPixmap::setSourceWriter([](const QImage&, const QString&) { return false; });
+    PinWindowPixmap* pin = pinImage(makeTestImage(40, 40, qRgb(200, 40, 10)));
+    ASSERT_NE(pin, nullptr);
+    const QRgb pinned = pin->pixmap().toImage().pixel(5, 5);
+    pin->imgProcessGrayscale();
+    const QRgb grey = pin->pixmap().toImage().pixel(5, 5);
+    EXPECT_EQ(qRed(grey), qGreen(grey));
+    settle();
+    ASSERT_TRUE(pin->isSourcePending());
+    QImage written;
+    PinWindowPixmap::setSourceWriter([&written](const QImage& image, const QString& path) {
+        written = image;
+        return image.save(path, "PNG");
+    });
+    pin->saveData();
+    settle();
+    EXPECT_FALSE(pin->isSourcePending());
+    EXPECT_EQ(written.pixel(5, 5), pinned);
+    pin->imgProcessGrayscale();
+    EXPECT_EQ(pin->pixmap().toImage().pixel(5, 5), pinned);
+}
+
 // A pin destroyed while its image is still being written leaves no file behind.
 TEST_F(ImagePinTest, DestroyedPinLeavesNoSourceFile)
 {
