@@ -7,6 +7,9 @@
 #include "editor/items/brokenline/EditItemBrokenLine.h"
 #include "editor/items/eraser/EraserKind.h"
 #include "editor/items/geometry/EditItemGeometry.h"
+#include "editor/items/marker/MarkerKind.h"
+#include "editor/items/mosaic/MosaicKind.h"
+#include "editor/items/pencil/EditItemPencil.h"
 #include "editor/items/spotlight/EditItemHighLight.h"
 
 #include <QDebug>
@@ -69,9 +72,9 @@ const BuiltInKind kBuiltInKinds[] = {
     {"BrokenLine", "Broken line", 0xE600, 0, 50, 256, 20, false, &EditItemBrokenLine::meta},
     {"Arrow", "Arrow", 0xE62A, 0, 51, 256, 30, false, &EditItemArrow::meta},
     {"Serial", "Serial", 0xE620, 0, 56, 256, 40, false, nullptr},
-    {"Pencil", "Pencil", 0xE603, 0, 48, 256, 50, false, nullptr},
-    {"Marker", "Highlighter", 0xE612, 1, 52, 256, 60, true, nullptr},
-    {"Mosaic", "Mosaic", 0xE60F, 1, 53, 256, 70, true, nullptr},
+    {"Pencil", "Pencil", 0xE603, 0, 48, 256, 50, false, &EditItemPencil::meta},
+    {"Marker", "Highlighter", 0xE612, 1, 52, 256, 60, true, &MarkerKind::meta},
+    {"Mosaic", "Mosaic", 0xE60F, 1, 53, 256, 70, true, &MosaicKind::meta},
     {"AutoMosaic", "Auto Mosaic", 0xE6A3, 2, 83, 256, 71, true, nullptr},
     {"Text", "Text", 0xF307, 0, 54, 256, 80, false, nullptr},
     {"Eraser", "Eraser", 0xE608, 1, 55, 256, 90, false, &EraserKind::meta},

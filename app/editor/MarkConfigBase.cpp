@@ -6,6 +6,9 @@
 #include "editor/items/brokenline/MarkBrokenLineConfig.h"
 #include "editor/items/eraser/MarkEraserConfig.h"
 #include "editor/items/geometry/MarkGeometryConfig.h"
+#include "editor/items/marker/MarkMarkerConfig.h"
+#include "editor/items/mosaic/MarkMosaicConfig.h"
+#include "editor/items/pencil/MarkPencilConfig.h"
 #include "editor/items/spotlight/MarkHighLightConfig.h"
 
 const QString MarkConfigBase::kCommonColorKey = QStringLiteral("MarkBar.Common.Color");
@@ -90,5 +93,8 @@ void initMarkConfig()
     MarkBrokenLineConfig::instance().registerConf();
     MarkEraserConfig::instance().registerConf();
     MarkHighLightConfig::instance().registerConf();
+    MarkPencilConfig::instance().registerConf();
+    MarkMarkerConfig::instance().registerConf();
+    MarkMosaicConfig::instance().registerConf();
     ConfStorage::instance()->registerConf(MarkConfigBase::kCommonColorKey, &MarkConfigBase::commonColor());
 }
