@@ -7,6 +7,7 @@
 #include "editor/items/brokenline/EditItemBrokenLine.h"
 #include "editor/items/eraser/EraserKind.h"
 #include "editor/items/geometry/EditItemGeometry.h"
+#include "editor/items/magnifier/EditItemMagnifier.h"
 #include "editor/items/marker/MarkerKind.h"
 #include "editor/items/mosaic/MosaicKind.h"
 #include "editor/items/pencil/EditItemPencil.h"
@@ -80,7 +81,7 @@ const BuiltInKind kBuiltInKinds[] = {
     {"Eraser", "Eraser", 0xE608, 1, 55, 256, 90, false, &EraserKind::meta},
     {"HighLight", "Spotlight", 0xE6AE, 1, 71, 512, 10, false, &EditItemHighLight::meta},
     {"Watermark", "Watermark", 0xE831, 2, 74, 512, 20, false, nullptr},
-    {"Magnifier", "Magnifier", 0xE848, 1, 77, 512, 30, true, nullptr},
+    {"Magnifier", "Magnifier", 0xE848, 1, 77, 512, 30, true, &EditItemMagnifier::meta},
 };
 
 QJsonObject group(const char* value, std::initializer_list<const char*> kinds)

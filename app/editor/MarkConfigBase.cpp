@@ -6,6 +6,7 @@
 #include "editor/items/brokenline/MarkBrokenLineConfig.h"
 #include "editor/items/eraser/MarkEraserConfig.h"
 #include "editor/items/geometry/MarkGeometryConfig.h"
+#include "editor/items/magnifier/MarkMagnifierConfig.h"
 #include "editor/items/marker/MarkMarkerConfig.h"
 #include "editor/items/mosaic/MarkMosaicConfig.h"
 #include "editor/items/pencil/MarkPencilConfig.h"
@@ -96,5 +97,6 @@ void initMarkConfig()
     MarkPencilConfig::instance().registerConf();
     MarkMarkerConfig::instance().registerConf();
     MarkMosaicConfig::instance().registerConf();
+    MarkMagnifierConfig::instance().registerConf();
     ConfStorage::instance()->registerConf(MarkConfigBase::kCommonColorKey, &MarkConfigBase::commonColor());
 }

@@ -4,6 +4,7 @@
 #include "editor/items/mosaic/MarkMosaicConfig.h"
 #include "editor/items/mosaic/MosaicBrush.h"
 #include "editor/items/mosaic/MosaicSettings.h"
+#include "saving/PaintFlags.h"
 
 #include <QPainter>
 
@@ -133,7 +134,11 @@ void EditItemMosaicCustom::preparePainter(QPainter* painter)
 void EditItemMosaicCustom::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
     if (mBrushStale && isWithinRenderZLimit()) {
+        // A loaded item builds its brush once the canvas below it is complete; the nested
+        // rendering must not end the paint flags of an export in progress.
+        const int flags = QPainterFlag::GetPaintFlags(scene());
         rebuildBrush();
+        QPainterFlag::SetPaintFlags(scene(), flags);
     }
     EditItemCustom::paint(painter, option, widget);
 }

@@ -4,6 +4,7 @@
 #include "editor/items/mosaic/MarkMosaicConfig.h"
 #include "editor/items/mosaic/MosaicBrush.h"
 #include "editor/items/mosaic/MosaicSettings.h"
+#include "saving/PaintFlags.h"
 
 #include <QPainter>
 
@@ -164,7 +165,11 @@ QPen EditItemRectMosaic::pen() const
 void EditItemRectMosaic::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
     if (mBrushStale && isWithinRenderZLimit()) {
+        // A loaded item builds its brush once the canvas below it is complete; the nested
+        // rendering must not end the paint flags of an export in progress.
+        const int flags = QPainterFlag::GetPaintFlags(scene());
         rebuildBrush();
+        QPainterFlag::SetPaintFlags(scene(), flags);
     }
     EditItemCustomShape::paint(painter, option, widget);
 }
