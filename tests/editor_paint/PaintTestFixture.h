@@ -4,6 +4,8 @@
 
 #include "saving/PaintFlags.h"
 #include "saving/PixmapUtils.h"
+#include "actionsbar/ActionsBar.h"
+#include "editor/EditCtrlCheckBox.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneWheelEvent>

@@ -671,6 +671,10 @@ void EditItemMagnifier::wheelEvent(QGraphicsSceneWheelEvent* event)
 QVariant EditItemMagnifier::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     handleEditItemZValueChange(this, change);
+    if (change == ItemZValueHasChanged && mCreated) {
+        // What lies below changed with the place in the stacking order.
+        refreshMagnifiedImage();
+    }
     return EditItemCustomShape::itemChange(change, value);
 }
 

@@ -36,6 +36,7 @@ public:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
     void shiftWheelEvent(QGraphicsSceneWheelEvent* event) override;
+    void refreshSource() override { refreshMagnifiedImage(); }
     void altWheelEvent(QGraphicsSceneWheelEvent* event) override;
 
     QRectF boundingRect() const override;

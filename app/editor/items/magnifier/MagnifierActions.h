@@ -1,14 +1,14 @@
 #pragma once
 
 #include "editor/EditActions.h"
+#include "editor/BtnRadioGroup.h"
+#include "editor/EditCtrlCheckBox.h"
+#include "editor/EditCtrlSizePresets.h"
+#include "editor/QLinkTypeComboBox.h"
 
 #include <QCursor>
 #include <QPointer>
 
-class QLinkTypeComboBox;
-namespace EditCtrl {
-class CheckBox;
-} // namespace EditCtrl
 
 // The magnifier tool's options: shape, pen width, link, magnification, erase mark, smoothing,
 // shadow and colour.

@@ -2,6 +2,9 @@
 
 #include "editor/BrushCursor.h"
 #include "editor/EditActions.h"
+#include "editor/BtnRadioGroup.h"
+#include "editor/EditCtrlSizePresets.h"
+#include "widget/JuxComboBox.h"
 
 #include <QPointer>
 

@@ -2,10 +2,13 @@
 
 #include "editor/BrushCursor.h"
 #include "editor/EditActions.h"
+#include "editor/BtnRadioGroup.h"
+#include "editor/EditCtrlSizePresets.h"
+#include "widget/JuxComboBox.h"
+#include "widget/JuxSlider.h"
 
 #include <QPointer>
 
-class JuxSlider;
 class QWheelEvent;
 
 // The mosaic tool's options: stroke or rectangle, stroke width, mode and the mode's strength.

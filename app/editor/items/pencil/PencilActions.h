@@ -2,6 +2,8 @@
 
 #include "editor/BrushCursor.h"
 #include "editor/EditActions.h"
+#include "editor/EditCtrlSizePresets.h"
+#include "editor/QPenStyleCombobox.h"
 
 #include <QPointer>
 

@@ -1,0 +1,120 @@
+#include "editor/items/comment/EmbedTextPath.h"
+
+#include "utils/VariantBytes.h"
+
+#include <QFontMetricsF>
+#include <QLineF>
+#include <QTransform>
+
+#include <cmath>
+
+namespace EmbedTextPathGeometry {
+
+QTransform turnAbout(const QPointF& centre, double degrees)
+{
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.rotate(degrees);
+    t.translate(-centre.x(), -centre.y());
+    return t;
+}
+
+} // namespace EmbedTextPathGeometry
+
+double EmbedTextPath::drawnRotation() const
+{
+    if (!follow) {
+        return 0;
+    }
+    return isUpsideDown(angle) ? angle - 180 : angle;
+}
+
+void EmbedTextPath::rebuild(const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    QRectF rect = metrics.boundingRect(text);
+    rect.moveCenter(centre);
+    QPainterPath glyphs;
+    glyphs.addText(QPointF(rect.left(), rect.top() + metrics.ascent()), font, text);
+    const double x = metrics.horizontalAdvance(QStringLiteral("x"));
+    rect.adjust(-x, 0, x, 0);
+    const double radius = qMax(2.0, 0.15 * qMin(rect.width(), rect.height()));
+    QPainterPath box;
+    box.addRoundedRect(rect, radius, radius);
+    // QLineF angles run counter-clockwise on screen, painter rotations clockwise.
+    const QTransform turn = EmbedTextPathGeometry::turnAbout(centre, -drawnRotation());
+    glyphPath = turn.map(glyphs);
+    boxPath = turn.map(box);
+}
+
+void EmbedTextPath::moveTo(const QPointF& newCentre, double newAngle)
+{
+    if (qFuzzyCompare(QPointF(newCentre.x() + 1, newCentre.y() + 1), QPointF(centre.x() + 1, centre.y() + 1)) &&
+        newAngle == angle) {
+        return;
+    }
+    const QPointF delta = newCentre - centre;
+    if (follow) {
+        if (isUpsideDown(angle) != isUpsideDown(newAngle)) {
+            const QTransform flip = EmbedTextPathGeometry::turnAbout(boxPath.boundingRect().center(), 180);
+            glyphPath = flip.map(glyphPath);
+            boxPath = flip.map(boxPath);
+        }
+        QTransform t = QTransform::fromTranslate(delta.x(), delta.y());
+        t *= EmbedTextPathGeometry::turnAbout(newCentre, angle - newAngle);
+        glyphPath = t.map(glyphPath);
+        boxPath = t.map(boxPath);
+    } else {
+        const QTransform t = QTransform::fromTranslate(delta.x(), delta.y());
+        glyphPath = t.map(glyphPath);
+        boxPath = t.map(boxPath);
+    }
+    centre = newCentre;
+    angle = newAngle;
+}
+
+QVariantMap EmbedTextPath::toMap() const
+{
+    return QVariantMap{{QStringLiteral("id"), id},
+                       {QStringLiteral("text"), text},
+                       {QStringLiteral("txtBound"), QVariant::fromValue(boxPath)},
+                       {QStringLiteral("txtPath"), QVariant::fromValue(glyphPath)},
+                       {QStringLiteral("center"), centre},
+                       {QStringLiteral("angle"), angle}};
+}
+
+QByteArray EmbedTextPath::toBytes() const
+{
+    return toQByteArray(toMap());
+}
+
+bool EmbedTextPath::fromMap(const QVariantMap& map, EmbedTextPath* out)
+{
+    const QVariant id = map.value(QStringLiteral("id"));
+    if (id.userType() != QMetaType::Int) {
+        return false;
+    }
+    EmbedTextPath p;
+    p.id = id.toInt();
+    p.text = map.value(QStringLiteral("text")).toString();
+    const QVariant box = map.value(QStringLiteral("txtBound"));
+    const QVariant glyphs = map.value(QStringLiteral("txtPath"));
+    if (box.canConvert<QPainterPath>()) {
+        p.boxPath = box.value<QPainterPath>();
+    }
+    if (glyphs.canConvert<QPainterPath>()) {
+        p.glyphPath = glyphs.value<QPainterPath>();
+    }
+    const QVariant line = map.value(QStringLiteral("line"));
+    if (line.userType() == QMetaType::QLineF) {
+        p.centre = line.toLineF().center();
+        p.angle = 0;
+    } else {
+        p.centre = map.value(QStringLiteral("center")).toPointF();
+        bool ok = false;
+        const double a = map.value(QStringLiteral("angle")).toDouble(&ok);
+        p.angle = ok && std::isfinite(a) ? a : 0;
+    }
+    *out = p;
+    return true;
+}
