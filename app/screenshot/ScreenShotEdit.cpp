@@ -13,8 +13,10 @@
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/TrigerGraphicScene.h"
 #include "editor/TrigerGraphicsProxyWidget.h"
+#include "editor/items/magnifier/EditItemMagnifier.h"
 #include "screenshot/ScreenShotView.h"
 #include "screenshot/ShortcutTipsWidget.h"
+#include "screenshot/ShotSettings.h"
 #include "screenshot/ShotInfoBar.h"
 #include "screenshot/ShotInfoBars.h"
 #include "screenshot/TrigerGraphicRectSelectItem.h"
@@ -58,6 +60,17 @@ void ScreenShotEdit::initEditItem()
     }
     auto* manage = new TrigerGraphicEditManage(mView->sceneRect(), mView, TrigerGraphicEditManage::ScreenShot);
     mEditManager = manage;
+    // A double click in a magnifier's display runs the overlay's own double-click action.
+    EditItemMagnifier::setDoubleClickHandler([](QGraphicsScene* scene) {
+        auto* view = scene && !scene->views().isEmpty() ? qobject_cast<ScreenShotView*>(scene->views().first())
+                                                        : nullptr;
+        if (!view) {
+            return false;
+        }
+        view->runAction(ShotSettings::getInt(QStringLiteral("Screenshot.ScreenshotLeftDoubleClickAction"),
+                                             ShotAction::Copy));
+        return true;
+    });
     manage->setEditEnable(true);
     mView->scene()->addItem(manage);
     updateEditLimitRect();
@@ -304,7 +317,12 @@ QByteArray ScreenShotEdit::saveToHistory()
 
 bool ScreenShotEdit::loadFromHistory(const QByteArray& mark)
 {
-    return mEditManager && mEditManager->loadFromBytes(mark);
+    if (!mEditManager || !mEditManager->loadFromBytes(mark)) {
+        return false;
+    }
+    // The view shows the entry's picture now: magnifiers and mosaics read what lies below again.
+    mEditManager->refreshMosaicItems();
+    return true;
 }
 
 bool ScreenShotEdit::isCursorOverActionBar() const

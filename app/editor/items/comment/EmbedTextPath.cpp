@@ -19,6 +19,27 @@ QTransform turnAbout(const QPointF& centre, double degrees)
     return t;
 }
 
+// QPainterPath values by the type id registered at start-up (RegisterStreamMetaTypes).
+int pathTypeId()
+{
+    return QMetaType::type("QPainterPath");
+}
+
+QVariant pathToVariant(const QPainterPath& path)
+{
+    const int id = pathTypeId();
+    return id == QMetaType::UnknownType ? QVariant() : QVariant(id, &path);
+}
+
+QPainterPath variantToPath(const QVariant& value)
+{
+    const int id = pathTypeId();
+    if (id == QMetaType::UnknownType || value.userType() != id) {
+        return QPainterPath();
+    }
+    return *static_cast<const QPainterPath*>(value.constData());
+}
+
 } // namespace EmbedTextPathGeometry
 
 double EmbedTextPath::drawnRotation() const
@@ -77,8 +98,8 @@ QVariantMap EmbedTextPath::toMap() const
 {
     return QVariantMap{{QStringLiteral("id"), id},
                        {QStringLiteral("text"), text},
-                       {QStringLiteral("txtBound"), QVariant::fromValue(boxPath)},
-                       {QStringLiteral("txtPath"), QVariant::fromValue(glyphPath)},
+                       {QStringLiteral("txtBound"), EmbedTextPathGeometry::pathToVariant(boxPath)},
+                       {QStringLiteral("txtPath"), EmbedTextPathGeometry::pathToVariant(glyphPath)},
                        {QStringLiteral("center"), centre},
                        {QStringLiteral("angle"), angle}};
 }
@@ -97,14 +118,8 @@ bool EmbedTextPath::fromMap(const QVariantMap& map, EmbedTextPath* out)
     EmbedTextPath p;
     p.id = id.toInt();
     p.text = map.value(QStringLiteral("text")).toString();
-    const QVariant box = map.value(QStringLiteral("txtBound"));
-    const QVariant glyphs = map.value(QStringLiteral("txtPath"));
-    if (box.canConvert<QPainterPath>()) {
-        p.boxPath = box.value<QPainterPath>();
-    }
-    if (glyphs.canConvert<QPainterPath>()) {
-        p.glyphPath = glyphs.value<QPainterPath>();
-    }
+    p.boxPath = EmbedTextPathGeometry::variantToPath(map.value(QStringLiteral("txtBound")));
+    p.glyphPath = EmbedTextPathGeometry::variantToPath(map.value(QStringLiteral("txtPath")));
     const QVariant line = map.value(QStringLiteral("line"));
     if (line.userType() == QMetaType::QLineF) {
         p.centre = line.toLineF().center();

@@ -754,7 +754,8 @@ EditItem* EditItemMagnifier::createByData(const QMap<QString, QVariant>& params,
 {
     auto* item = new EditItemMagnifier(params, manage);
     item->createParts();
-    item->applyParams(true, item->dumpSaveParams());
+    const QMap<QString, QVariant> all = item->dumpSaveParams();
+    item->applyParams(true, all);
     return item;
 }
 

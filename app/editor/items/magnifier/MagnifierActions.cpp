@@ -12,6 +12,8 @@
 #include "utils/JuxCursor.h"
 #include "widget/IconButtonWithFloatPanel.h"
 
+#include <QAbstractButton>
+
 MagnifierActions::MagnifierActions(QObject* parent)
     : EditActions(parent), mCursor(JuxCursor::getJuxCursor(JuxCursor::Cross, 0))
 {

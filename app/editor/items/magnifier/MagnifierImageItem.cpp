@@ -72,7 +72,12 @@ void MagnifierImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem
 void MagnifierImageItem::paintLive(QPainter* painter)
 {
     auto* magnifier = dynamic_cast<EditItemMagnifier*>(parentItem());
-    const QPixmap picture = magnifier ? magnifier->sourcePixmap() : QPixmap();
-    EditItemMagnifier::paintPicture(painter, picture, mState.sourceRect, mState.displayRect, mState.pathMode,
-                                    mState.roundRadius, mState.pen, mState.smooth, mState.eraseMark);
+    QPixmap picture;
+    QRectF pictureRect;
+    QRectF targetRect;
+    if (magnifier && !mState.sourceRect.isEmpty() && magnifier->pictureMapping(&pictureRect, &targetRect)) {
+        picture = magnifier->sourcePixmap();
+    }
+    EditItemMagnifier::paintPicture(painter, picture, pictureRect, targetRect, mState.displayRect, mState.pathMode,
+                                    mState.roundRadius, mState.pen, mState.smooth);
 }

@@ -8,6 +8,8 @@
 #include "utils/JuxCursor.h"
 #include "widget/JuxComboBox.h"
 
+#include <QAbstractButton>
+
 MarkerActions::MarkerActions(QObject* parent) : EditActions(parent) {}
 
 EditActions* MarkerActions::create(QObject* parent)

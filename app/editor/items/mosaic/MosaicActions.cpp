@@ -9,6 +9,8 @@
 #include "widget/JuxComboBox.h"
 #include "widget/JuxSlider.h"
 
+#include <QAbstractButton>
+
 #include <QWheelEvent>
 
 namespace MosaicActionsRanges {
