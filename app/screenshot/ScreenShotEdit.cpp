@@ -5,6 +5,7 @@
 #include "config/ScreenShotActBarConf.h"
 #include "config/BtnActionInfoWithConf.h"
 #include "core/RectUtils.h"
+#include "core/ScriptEnums.h"
 #include "editor/BtnActionGroup.h"
 #include "editor/EditItem.h"
 #include "editor/EditItemMeta.h"
@@ -21,6 +22,7 @@
 #include "screenshot/ShotInfoBars.h"
 #include "screenshot/TrigerGraphicRectSelectItem.h"
 
+#include <QAbstractButton>
 #include <QBuffer>
 #include <QCursor>
 #include <QDebug>

@@ -70,7 +70,7 @@ void EmbedTextPath::rebuild(const QFont& font)
 
 void EmbedTextPath::moveTo(const QPointF& newCentre, double newAngle)
 {
-    if (qFuzzyCompare(QPointF(newCentre.x() + 1, newCentre.y() + 1), QPointF(centre.x() + 1, centre.y() + 1)) &&
+    if (qFuzzyCompare(newCentre.x() + 1, centre.x() + 1) && qFuzzyCompare(newCentre.y() + 1, centre.y() + 1) &&
         newAngle == angle) {
         return;
     }
