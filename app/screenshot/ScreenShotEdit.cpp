@@ -319,12 +319,7 @@ QByteArray ScreenShotEdit::saveToHistory()
 
 bool ScreenShotEdit::loadFromHistory(const QByteArray& mark)
 {
-    if (!mEditManager || !mEditManager->loadFromBytes(mark)) {
-        return false;
-    }
-    // The view shows the entry's picture now: magnifiers and mosaics read what lies below again.
-    mEditManager->refreshMosaicItems();
-    return true;
+    return mEditManager && mEditManager->loadFromBytes(mark);
 }
 
 bool ScreenShotEdit::isCursorOverActionBar() const

@@ -188,7 +188,8 @@ TEST_F(CommentTest, ACommentTypedOnAnArrowSurvivesSaveLoadAndUndo)
     addBackground(restored);
     ASSERT_TRUE(restored.manage->loadFromBytes(saved));
     EXPECT_EQ(savedMaps(restored.manage), savedMaps(canvas.manage));
-    EXPECT_EQ(exportImage(restored), exportImage());
+    arrow->clearFocus(); // both idle, so both paint through the same item cache
+    EXPECT_EQ(differingPixels(exportImage(restored), exportImage()), 0);
 
     canvas.manage->unredo()->undo();
     EXPECT_TRUE(arrow->embedTexts() == nullptr || arrow->embedTexts()->texts().isEmpty());

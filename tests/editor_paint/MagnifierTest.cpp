@@ -8,6 +8,8 @@
 
 #include <QSignalSpy>
 
+#include <cmath>
+
 using velmo::test::PaintTestFixture;
 
 namespace {
@@ -221,7 +223,7 @@ TEST_F(MagnifierTest, ARebuiltMagnifierKeepsItsSavedPenAndShape)
     EXPECT_EQ(m->pathMode(), 3);
     EXPECT_EQ(m->getParam(QStringLiteral("Pen")).value<QPen>().widthF(), 2.0);
     EXPECT_EQ(savedMaps(restored.manage), savedMaps(canvas.manage));
-    EXPECT_EQ(exportImage(restored), before);
+    EXPECT_EQ(differingPixels(exportImage(restored), before), 0);
 }
 
 TEST_F(MagnifierTest, OnlyTheShapeLinkOutlinesTheSource)
@@ -255,15 +257,17 @@ TEST(MagnifierShapesTest, LinkEndsFollowTheShapes)
         {false, 0, QPointF(50, -100), QPointF(50, 0)},
         {true, 0, QPointF(50, 200), QPointF(50, 50)},
         {true, 0, QPointF(-300, 25), QPointF(0, 25)},
-        // Into the top-right corner of a rounded rectangle: onto the arc about (90, 10).
-        {false, 10, QPointF(150, -5), QPointF(90 + 10 / std::sqrt(2.0), 10 - 10 / std::sqrt(2.0))},
+        // Into the top-right corner of a rounded rectangle: (100, 2.5) moves onto the arc about (90, 10).
+        {false, 10, QPointF(150, -20), QPointF(98, 4)},
     };
     for (const Case& c : cases) {
         const QPointF p = MagnifierShapes::borderPoint(rect, c.ellipse, c.radius, c.target);
         EXPECT_NEAR(p.x(), c.expected.x(), 0.5) << c.target.x() << "," << c.target.y();
         EXPECT_NEAR(p.y(), c.expected.y(), 0.5) << c.target.x() << "," << c.target.y();
     }
-    EXPECT_EQ(MagnifierShapes::roundCornerPoint(QPointF(10, 10), rect, 10), QPointF(10, 0));
+    const QPointF corner = MagnifierShapes::roundCornerPoint(QPointF(1, 1), rect, 10);
+    EXPECT_NEAR(corner.x(), 10 - 10 / std::sqrt(2.0), 1e-9);
+    EXPECT_NEAR(corner.y(), 10 - 10 / std::sqrt(2.0), 1e-9);
     EXPECT_EQ(MagnifierShapes::roundCornerPoint(QPointF(50, 25), rect, 10), QPointF(50, 25));
 }
 

@@ -137,7 +137,7 @@ TEST_F(MarkerTest, SavedMarkersKeepTheirFormAfterAModeSwitch)
         EXPECT_EQ(strokes, 1) << mode;
         EXPECT_EQ(rects, 1) << mode;
         EXPECT_EQ(savedMaps(restored.manage), savedMaps(canvas.manage)) << mode;
-        EXPECT_EQ(exportImage(restored), before) << mode;
+        EXPECT_EQ(differingPixels(exportImage(restored), before), 0) << mode;
     }
 }
 

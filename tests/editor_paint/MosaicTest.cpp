@@ -155,15 +155,20 @@ TEST_F(MosaicTest, AFreeStrokeBlursWhatLiesBelow)
 {
     redLine();
     setMosaicMode(MarkMosaicConfig::Blur);
+    set(QStringLiteral("MarkBar.Mosaic.BlurStrength"), 40.0);
     set(QStringLiteral("MarkBar.Mosaic.PenWidth"), 30.0);
     QVector<QPointF> points;
     for (double y = 40; y <= 200; y += 10) {
         points.append(QPointF(100, y));
     }
     EditItem* stroke = gesture("Mosaic", points);
-    ASSERT_NE(dynamic_cast<EditItemMosaicCustom*>(stroke), nullptr);
+    auto* mosaic = dynamic_cast<EditItemMosaicCustom*>(stroke);
+    ASSERT_NE(mosaic, nullptr);
+    EXPECT_EQ(mosaic->mosaicBrush().style(), Qt::TexturePattern);
+    EXPECT_GT(mosaic->zValue(), 0);
+    EXPECT_FALSE(mosaic->mosaicBrush().textureImage().isNull());
     const QImage image = exportImage();
-    EXPECT_FALSE(isRed(image.pixel(100, 100)));
+    EXPECT_FALSE(isRed(image.pixel(100, 100))) << QColor(image.pixel(100, 100)).name().toStdString();
     EXPECT_TRUE(isRed(image.pixel(200, 100)));
 }
 
@@ -194,7 +199,7 @@ TEST_F(MosaicTest, SavedMosaicsKeepTheirFormAndLook)
         EXPECT_EQ(strokes, 1) << mode;
         EXPECT_EQ(rects, 1) << mode;
         EXPECT_EQ(savedMaps(restored.manage), savedMaps(canvas.manage)) << mode;
-        EXPECT_EQ(exportImage(restored), before) << mode;
+        EXPECT_EQ(differingPixels(exportImage(restored), before), 0) << mode;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "editor/EditCtrlCheckBox.h"
 
 #include <QGraphicsRectItem>
+#include <QDataStream>
 #include <QGraphicsSceneWheelEvent>
 
 namespace velmo::test {
@@ -95,13 +96,40 @@ protected:
         return event.isAccepted();
     }
 
-    QList<QMap<QString, QVariant>> savedMaps(TrigerGraphicEditManage* manage)
+    // Each item's map in its saved form (QVariant compares most stream types by address).
+    static QList<QByteArray> savedMaps(TrigerGraphicEditManage* manage)
     {
-        QList<QMap<QString, QVariant>> maps;
+        QList<QByteArray> maps;
         for (EditItem* item : manage->editItems()) {
-            maps.append(item->dumpSaveParams());
+            QByteArray bytes;
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out << item->dumpSaveParams();
+            maps.append(bytes);
         }
         return maps;
+    }
+
+    // How many pixels differ (-1 for another size); where, in the failure message.
+    static int differingPixels(const QImage& a, const QImage& b)
+    {
+        if (a.size() != b.size()) {
+            return -1;
+        }
+        int n = 0;
+        QRect where;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                if (a.pixel(x, y) != b.pixel(x, y)) {
+                    ++n;
+                    where |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        if (n > 0) {
+            ADD_FAILURE() << n << " pixels differ within (" << where.x() << ", " << where.y() << ") "
+                          << where.width() << "x" << where.height();
+        }
+        return n;
     }
 };
 

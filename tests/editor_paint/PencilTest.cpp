@@ -113,7 +113,7 @@ TEST_F(PencilTest, SavedAndLoadedStrokesGiveEqualMapsAndExport)
     addBackground(restored);
     ASSERT_TRUE(restored.manage->loadFromBytes(saved));
     EXPECT_EQ(savedMaps(restored.manage), savedMaps(canvas.manage));
-    EXPECT_EQ(exportImage(restored), exportImage());
+    EXPECT_EQ(differingPixels(exportImage(restored), exportImage()), 0);
 }
 
 } // namespace

@@ -150,6 +150,10 @@ void EditItemMagnifier::applyParams(bool restoring, const QMap<QString, QVariant
         takeSourceImage();
     }
     mPrerendered = QPixmap();
+    if (mCreated && !hasFocus()) {
+        // Unfocused, the display is one picture, also right after a reload or an undo.
+        prerenderDisplay();
+    }
     mImage->setShadowEnabled(mShowShadow);
     repaintImageUncached();
     mLink->update();

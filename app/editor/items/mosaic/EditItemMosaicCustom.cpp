@@ -4,7 +4,6 @@
 #include "editor/items/mosaic/MarkMosaicConfig.h"
 #include "editor/items/mosaic/MosaicBrush.h"
 #include "editor/items/mosaic/MosaicSettings.h"
-#include "saving/PaintFlags.h"
 
 #include <QPainter>
 
@@ -55,7 +54,9 @@ void EditItemMosaicCustom::applyParams(bool restoring, const QMap<QString, QVari
     if (params.contains(QStringLiteral("MosaicMode")) || params.contains(kPathKey)) {
         mErased = false;
     }
-    mBrushStale = true;
+    if (restoring) {
+        rebuildBrush();
+    }
 }
 
 void EditItemMosaicCustom::refreshSource()
@@ -69,12 +70,12 @@ void EditItemMosaicCustom::rebuildBrush()
     if (zValue() <= 0) {
         return;
     }
-    mBrushStale = false;
     if (mosaicMode() == MarkMosaicConfig::SmartErase && mErased) {
         return;
     }
     MosaicBrushRequest request = MosaicSettings::request(*this);
-    request.rect = sceneBoundingRect();
+    const double w = penParam().widthF();
+    request.rect = mapRectToScene(storedPath().boundingRect().adjusted(-w, -w, w, w)).toAlignedRect();
     request.zValue = zValue();
     request.focused = hasFocus();
     mBrush = buildMosaicBrush(request, scene());
@@ -90,7 +91,8 @@ void EditItemMosaicCustom::smartErase()
         return;
     }
     const QPainterPath path = storedPath();
-    const QRectF area = sceneBoundingRect();
+    const double w = penParam().widthF();
+    const QRectF area = mapRectToScene(path.boundingRect().adjusted(-w, -w, w, w)).toAlignedRect();
     if (path.isEmpty() || area.isEmpty()) {
         return;
     }
@@ -131,17 +133,6 @@ void EditItemMosaicCustom::preparePainter(QPainter* painter)
     painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
 
-void EditItemMosaicCustom::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
-{
-    if (mBrushStale && isWithinRenderZLimit()) {
-        // A loaded item builds its brush once the canvas below it is complete; the nested
-        // rendering must not end the paint flags of an export in progress.
-        const int flags = QPainterFlag::GetPaintFlags(scene());
-        rebuildBrush();
-        QPainterFlag::SetPaintFlags(scene(), flags);
-    }
-    EditItemCustom::paint(painter, option, widget);
-}
 
 void EditItemMosaicCustom::focusInEvent(QFocusEvent* event)
 {

@@ -20,7 +20,6 @@ public:
     QPen pen() const override;
     void preparePainter(QPainter* painter) override;
     void applyParams(bool restoring, const QMap<QString, QVariant>& params) override;
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     void rebuildBrush();
     void smartErase();
@@ -33,9 +32,6 @@ protected:
 
 private:
     QBrush mBrush;
-    // The brush waits for a rebuild: a loaded item builds it at its first paint, once the
-    // canvas below it is complete.
-    bool mBrushStale = true;
     // An inpainted result is shown; it stays until the stroke or its mode changes.
     bool mErased = false;
 };

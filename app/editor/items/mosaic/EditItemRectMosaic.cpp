@@ -4,7 +4,6 @@
 #include "editor/items/mosaic/MarkMosaicConfig.h"
 #include "editor/items/mosaic/MosaicBrush.h"
 #include "editor/items/mosaic/MosaicSettings.h"
-#include "saving/PaintFlags.h"
 
 #include <QPainter>
 
@@ -66,8 +65,8 @@ void EditItemRectMosaic::applyParams(bool restoring, const QMap<QString, QVarian
     if (restoring) {
         // Undo and redo may move or restyle the rectangle: a shown result no longer fits.
         mErased = false;
+        rebuildBrush();
     }
-    mBrushStale = true;
 }
 
 void EditItemRectMosaic::refreshSource()
@@ -81,9 +80,10 @@ void EditItemRectMosaic::rebuildBrush()
     if (zValue() <= 0 || mErased) {
         return;
     }
-    mBrushStale = false;
     MosaicBrushRequest request = MosaicSettings::request(*this);
-    request.rect = sceneBoundingRect();
+    // The drawn rectangle, not the bounds with their handle margins: the cells must not move
+    // with the focus or after a reload.
+    request.rect = mapRectToScene(outlinePath().boundingRect()).toAlignedRect();
     request.zValue = zValue();
     request.focused = hasFocus();
     mBrush = buildMosaicBrush(request, scene());
@@ -98,8 +98,8 @@ void EditItemRectMosaic::smartErase()
     if (!canvas || mosaicMode() != MarkMosaicConfig::SmartErase) {
         return;
     }
-    const QRectF area = sceneBoundingRect();
     const QPainterPath outline = mapToScene(outlinePath());
+    const QRectF area = outline.boundingRect().toAlignedRect();
     const QRectF shapeRect = outline.boundingRect();
     const QRectF covered = area.intersected(shapeRect);
     if (area.isEmpty() || shapeRect.isEmpty() || covered.isEmpty()) {
@@ -162,14 +162,3 @@ QPen EditItemRectMosaic::pen() const
     return p;
 }
 
-void EditItemRectMosaic::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
-{
-    if (mBrushStale && isWithinRenderZLimit()) {
-        // A loaded item builds its brush once the canvas below it is complete; the nested
-        // rendering must not end the paint flags of an export in progress.
-        const int flags = QPainterFlag::GetPaintFlags(scene());
-        rebuildBrush();
-        QPainterFlag::SetPaintFlags(scene(), flags);
-    }
-    EditItemCustomShape::paint(painter, option, widget);
-}

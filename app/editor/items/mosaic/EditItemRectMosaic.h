@@ -21,7 +21,6 @@ public:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     QPen pen() const override;
     void applyParams(bool restoring, const QMap<QString, QVariant>& params) override;
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     void rebuildBrush();
     void smartErase();
@@ -36,5 +35,4 @@ protected:
 private:
     QBrush mBrush;
     bool mErased = false;
-    bool mBrushStale = true;
 };

@@ -64,7 +64,8 @@ void PencilActions::onPenStyleChanged(int style)
 
 void PencilActions::onPenWidthChanged(double width)
 {
-    updateCursor();
+    mBrush.update(width, colorPalette() ? colorPalette()->getMainColor()
+                                        : MarkConfigBase::toolColor(MarkPencilConfig::instance().color));
     MarkPencilConfig& config = MarkPencilConfig::instance();
     MarkConfigBase::setIfDifferent(config.key("PenWidth"), config.penWidth, width);
     emit sigConfigUpdated();
