@@ -202,6 +202,21 @@ TEST_F(MagnifierTest, SavedMagnificationsAreHeldToTheirBounds)
     }
 }
 
+TEST_F(MagnifierTest, HugeSavedRectanglesAllocateNoHugePictures)
+{
+    EditItemMagnifier* m = magnifier(QRectF(150, 100, 100, 50));
+    QMap<QString, QVariant> saved = m->dumpSaveParams();
+    saved[QStringLiteral("SelectionRect")] = QRectF(0, 0, 1e7, 1e7);
+    saved[QStringLiteral("MagnifierRect")] = QRectF(-4e7, -4e7, 8e7, 8e7);
+    saved[QStringLiteral("EraserMark")] = false;
+    velmo::test::TestCanvas other;
+    auto* rebuilt = dynamic_cast<EditItemMagnifier*>(other.manage->addItemByData(saved));
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_TRUE(rebuilt->prerenderedDisplay().isNull());
+    EXPECT_LE(rebuilt->sourcePixmap().width(), 400) << "the source stops at the canvas";
+    EXPECT_FALSE(exportImage(other).isNull());
+}
+
 // A rebuilt magnifier used to take the current pen, shape and corner radius, so reloading it or
 // undoing its deletion changed it.
 TEST_F(MagnifierTest, ARebuiltMagnifierKeepsItsSavedPenAndShape)
