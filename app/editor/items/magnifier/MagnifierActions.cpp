@@ -139,18 +139,6 @@ void MagnifierActions::refreshWidgets()
     }
 }
 
-bool MagnifierActions::setColor(const QColor& color)
-{
-    if (!color.isValid()) {
-        return false;
-    }
-    if (colorPalette()) {
-        return EditActions::setColor(color);
-    }
-    onColorChanged(color);
-    return true;
-}
-
 template <class T> void MagnifierActions::change(const char* param, const T& current, T value)
 {
     MarkConfigBase::setIfDifferent(MarkMagnifierConfig::instance().key(param), current, value);

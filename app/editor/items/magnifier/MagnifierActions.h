@@ -20,7 +20,6 @@ public:
 
     void refreshWidgets() override;
     const QCursor* cursor() const override { return &mCursor; }
-    bool setColor(const QColor& color) override;
     void setActionsBar(ActionsBar* bar, int layer) override;
     void setShapeGroup(ActionsBar* bar, int layer);
 

@@ -1,11 +1,9 @@
 #include "editor/items/marker/EditItemRectMarker.h"
 
-#include "editor/TrigerEditItemUnredo.h"
-#include "editor/TrigerGraphicEditManage.h"
+#include "editor/PenOpacityWheel.h"
 #include "editor/items/marker/MarkMarkerConfig.h"
 #include "editor/items/marker/MarkerPaint.h"
 
-#include <QGraphicsSceneWheelEvent>
 
 EditItemRectMarker::EditItemRectMarker(QPointF scenePos, TrigerGraphicEditManage* manage)
     : EditItemCustomShape(scenePos, QStringLiteral("Marker"), manage)
@@ -55,24 +53,10 @@ void EditItemRectMarker::saveParamsToConfig()
 
 void EditItemRectMarker::ctrlWheelEvent(QGraphicsSceneWheelEvent* event)
 {
-    QPen p = EditItemCustomShape::pen();
-    QColor color = p.brush().color();
-    if (!adjustOpacityByWheel(event, color, 10, 100, 5)) {
-        if (event) {
-            event->ignore();
-        }
-        return;
+    if (PenOpacityWheel::apply(this, event)) {
+        refreshHandles();
+        update();
     }
-    p.setBrush(QBrush(color));
-    setParam(QStringLiteral("Pen"), p);
-    refreshHandles();
-    saveParamsToConfig();
-    if (TrigerGraphicEditManage* owner = manage()) {
-        owner->unredo()->commit(this);
-        owner->refreshCurrentActions();
-    }
-    update();
-    event->accept();
 }
 
 QPen EditItemRectMarker::pen() const

@@ -1,12 +1,9 @@
 #include "editor/items/pencil/EditItemPencil.h"
 
 #include "editor/EditItemMeta.h"
-#include "editor/TrigerEditItemUnredo.h"
-#include "editor/TrigerGraphicEditManage.h"
+#include "editor/PenOpacityWheel.h"
 #include "editor/items/pencil/MarkPencilConfig.h"
 #include "editor/items/pencil/PencilActions.h"
-
-#include <QGraphicsSceneWheelEvent>
 
 const QString EditItemPencil::kKindName = QStringLiteral("Pencil");
 
@@ -56,23 +53,9 @@ void EditItemPencil::saveParamsToConfig()
 
 void EditItemPencil::ctrlWheelEvent(QGraphicsSceneWheelEvent* event)
 {
-    QPen p = penParam();
-    QColor color = p.brush().color();
-    if (!adjustOpacityByWheel(event, color, 10, 100, 5)) {
-        if (event) {
-            event->ignore();
-        }
-        return;
+    if (PenOpacityWheel::apply(this, event)) {
+        update();
     }
-    p.setBrush(QBrush(color));
-    setParam(kPenKey, p);
-    saveParamsToConfig();
-    if (TrigerGraphicEditManage* owner = manage()) {
-        owner->unredo()->commit(this);
-        owner->refreshCurrentActions();
-    }
-    update();
-    event->accept();
 }
 
 EditItem* EditItemPencil::create(const QPointF& scenePos, TrigerGraphicEditManage* manage)
