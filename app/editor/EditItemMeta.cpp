@@ -7,7 +7,11 @@
 #include "editor/items/brokenline/EditItemBrokenLine.h"
 #include "editor/items/eraser/EraserKind.h"
 #include "editor/items/geometry/EditItemGeometry.h"
-#include "editor/items/marker/EditItemSerial.h"
+#include "editor/items/magnifier/EditItemMagnifier.h"
+#include "editor/items/serial/EditItemSerial.h"
+#include "editor/items/marker/MarkerKind.h"
+#include "editor/items/mosaic/MosaicKind.h"
+#include "editor/items/pencil/EditItemPencil.h"
 #include "editor/items/spotlight/EditItemHighLight.h"
 #include "editor/items/text/EditItemText.h"
 #include "editor/items/watermark/WatermarkItem.h"
@@ -72,15 +76,15 @@ const BuiltInKind kBuiltInKinds[] = {
     {"BrokenLine", "Broken line", 0xE600, 0, 50, 256, 20, false, &EditItemBrokenLine::meta},
     {"Arrow", "Arrow", 0xE62A, 0, 51, 256, 30, false, &EditItemArrow::meta},
     {"Serial", "Serial", 0xE620, 0, 56, 256, 40, false, &EditItemSerial::meta},
-    {"Pencil", "Pencil", 0xE603, 0, 48, 256, 50, false, nullptr},
-    {"Marker", "Highlighter", 0xE612, 1, 52, 256, 60, true, nullptr},
-    {"Mosaic", "Mosaic", 0xE60F, 1, 53, 256, 70, true, nullptr},
+    {"Pencil", "Pencil", 0xE603, 0, 48, 256, 50, false, &EditItemPencil::meta},
+    {"Marker", "Highlighter", 0xE612, 1, 52, 256, 60, true, &MarkerKind::meta},
+    {"Mosaic", "Mosaic", 0xE60F, 1, 53, 256, 70, true, &MosaicKind::meta},
     {"AutoMosaic", "Auto Mosaic", 0xE6A3, 2, 83, 256, 71, true, nullptr},
     {"Text", "Text", 0xF307, 0, 54, 256, 80, false, &EditItemText::meta},
     {"Eraser", "Eraser", 0xE608, 1, 55, 256, 90, false, &EraserKind::meta},
     {"HighLight", "Spotlight", 0xE6AE, 1, 71, 512, 10, false, &EditItemHighLight::meta},
     {"Watermark", "Watermark", 0xE831, 2, 74, 512, 20, false, &WatermarkItem::meta},
-    {"Magnifier", "Magnifier", 0xE848, 1, 77, 512, 30, true, nullptr},
+    {"Magnifier", "Magnifier", 0xE848, 1, 77, 512, 30, true, &EditItemMagnifier::meta},
 };
 
 QJsonObject group(const char* value, std::initializer_list<const char*> kinds)

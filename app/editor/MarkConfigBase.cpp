@@ -6,7 +6,11 @@
 #include "editor/items/brokenline/MarkBrokenLineConfig.h"
 #include "editor/items/eraser/MarkEraserConfig.h"
 #include "editor/items/geometry/MarkGeometryConfig.h"
-#include "editor/items/marker/MarkSerialConfig.h"
+#include "editor/items/magnifier/MarkMagnifierConfig.h"
+#include "editor/items/marker/MarkMarkerConfig.h"
+#include "editor/items/serial/MarkSerialConfig.h"
+#include "editor/items/mosaic/MarkMosaicConfig.h"
+#include "editor/items/pencil/MarkPencilConfig.h"
 #include "editor/items/spotlight/MarkHighLightConfig.h"
 #include "editor/items/text/MarkTextConfig.h"
 #include "editor/items/watermark/WatermarkConfig.h"
@@ -96,5 +100,9 @@ void initMarkConfig()
     MarkSerialConfig::instance().registerConf();
     MarkTextConfig::instance().registerConf();
     WatermarkConfig::instance().registerConf();
+    MarkPencilConfig::instance().registerConf();
+    MarkMarkerConfig::instance().registerConf();
+    MarkMosaicConfig::instance().registerConf();
+    MarkMagnifierConfig::instance().registerConf();
     ConfStorage::instance()->registerConf(MarkConfigBase::kCommonColorKey, &MarkConfigBase::commonColor());
 }

@@ -246,7 +246,12 @@ void TrigerGraphicEditManage::removeAllItems(bool withUndo)
 
 void TrigerGraphicEditManage::refreshMosaicItems()
 {
-    for (EditItem* item : editItems()) {
+    // Bottom up, so that each item reads the refreshed ones below it.
+    QList<EditItem*> items = editItems();
+    std::stable_sort(items.begin(), items.end(), [](EditItem* a, EditItem* b) {
+        return a->asGraphicsItem()->zValue() < b->asGraphicsItem()->zValue();
+    });
+    for (EditItem* item : items) {
         item->refreshSource();
     }
 }
@@ -353,7 +358,10 @@ QByteArray TrigerGraphicEditManage::saveToBytes()
 
 bool TrigerGraphicEditManage::loadFromBytes(const QByteArray& bytes)
 {
-    return MarkEditCanvasIO::load(this, bytes);
+    const bool loaded = MarkEditCanvasIO::load(this, bytes);
+    // Mosaics and magnifiers show what lies below them: read it once every item is back.
+    refreshMosaicItems();
+    return loaded;
 }
 
 bool TrigerGraphicEditManage::loadFromDevice(QIODevice* device)

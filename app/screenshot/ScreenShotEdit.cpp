@@ -5,6 +5,7 @@
 #include "config/ScreenShotActBarConf.h"
 #include "config/BtnActionInfoWithConf.h"
 #include "core/RectUtils.h"
+#include "core/ScriptEnums.h"
 #include "editor/BtnActionGroup.h"
 #include "editor/EditItem.h"
 #include "editor/EditItemMeta.h"
@@ -13,12 +14,15 @@
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/TrigerGraphicScene.h"
 #include "editor/TrigerGraphicsProxyWidget.h"
+#include "editor/items/magnifier/EditItemMagnifier.h"
 #include "screenshot/ScreenShotView.h"
 #include "screenshot/ShortcutTipsWidget.h"
+#include "screenshot/ShotSettings.h"
 #include "screenshot/ShotInfoBar.h"
 #include "screenshot/ShotInfoBars.h"
 #include "screenshot/TrigerGraphicRectSelectItem.h"
 
+#include <QAbstractButton>
 #include <QBuffer>
 #include <QCursor>
 #include <QDebug>
@@ -58,6 +62,17 @@ void ScreenShotEdit::initEditItem()
     }
     auto* manage = new TrigerGraphicEditManage(mView->sceneRect(), mView, TrigerGraphicEditManage::ScreenShot);
     mEditManager = manage;
+    // A double click in a magnifier's display runs the overlay's own double-click action.
+    EditItemMagnifier::setDoubleClickHandler([](QGraphicsScene* scene) {
+        auto* view = scene && !scene->views().isEmpty() ? qobject_cast<ScreenShotView*>(scene->views().first())
+                                                        : nullptr;
+        if (!view) {
+            return false;
+        }
+        view->runAction(ShotSettings::getInt(QStringLiteral("Screenshot.ScreenshotLeftDoubleClickAction"),
+                                             ShotAction::Copy));
+        return true;
+    });
     manage->setEditEnable(true);
     mView->scene()->addItem(manage);
     updateEditLimitRect();

@@ -119,9 +119,9 @@ TEST_F(EditItemMetaTest, LandedKindsHaveTheirFactories)
     EXPECT_NE(geometry->create, nullptr);
     EXPECT_NE(geometry->createInRect, nullptr);
     EXPECT_NE(geometry->createByData, nullptr);
-    const EditItemMeta* magnifier = EditItemMeta::get(QStringLiteral("Magnifier"));
-    ASSERT_NE(magnifier, nullptr);
-    EXPECT_EQ(magnifier->createByData, nullptr) << "a kind not built yet makes nothing";
+    const EditItemMeta* autoMosaic = EditItemMeta::get(QStringLiteral("AutoMosaic"));
+    ASSERT_NE(autoMosaic, nullptr);
+    EXPECT_EQ(autoMosaic->createByData, nullptr) << "a kind not built yet makes nothing";
 }
 
 TEST_F(EditItemMetaTest, DefaultOrderHasSevenGroups)

@@ -288,9 +288,9 @@ protected:
 
 TEST_F(MarkBarTest, ToolButtonsFollowTheStoredOrderWithKnownMakeableKindsOnly)
 {
-    // Magnifier is a known kind whose factories have not landed: it gets no tool.
+    // AutoMosaic is a known kind whose factories have not landed: it gets no tool.
     LogCapture log;
-    storeOrder(QJsonArray{group("Nope", {"Nope", "Ghost"}), group("Magnifier", {"Magnifier"}),
+    storeOrder(QJsonArray{group("Nope", {"Nope", "Ghost"}), group("AutoMosaic", {"AutoMosaic"}),
                           group("TestBox", {"Geometry", "TestBox", "TestBox"}), group("Geometry", {"Geometry"})});
     ActionsBar bar;
     BtnEditItemGroup tools(&bar, false, true);

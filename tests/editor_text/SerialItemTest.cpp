@@ -1,12 +1,12 @@
 #include "TextKindsFixture.h"
 
 #include "editor/EditItemMeta.h"
-#include "editor/items/marker/AntiAliasGraphicsPathItem.h"
-#include "editor/items/marker/EditItemSerial.h"
-#include "editor/items/marker/EmbeddedText.h"
-#include "editor/items/marker/MarkSerialConfig.h"
-#include "editor/items/marker/SerialActions.h"
-#include "editor/items/marker/SerialIndexDialog.h"
+#include "editor/items/serial/AntiAliasGraphicsPathItem.h"
+#include "editor/items/serial/EditItemSerial.h"
+#include "editor/items/serial/EmbeddedText.h"
+#include "editor/items/serial/MarkSerialConfig.h"
+#include "editor/items/serial/SerialActions.h"
+#include "editor/items/serial/SerialIndexDialog.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>

@@ -1,7 +1,7 @@
 #include "TextKindsFixture.h"
 
 #include "actionsbar/ActionsBar.h"
-#include "editor/items/marker/SerialActions.h"
+#include "editor/items/serial/SerialActions.h"
 #include "editor/items/text/EditItemText.h"
 #include "editor/items/text/MarkTextConfig.h"
 #include "editor/items/text/TextEditActions.h"

@@ -2,7 +2,7 @@
 // expands its time parts or, with an unclosed dollar sign, stays exactly as typed; a marker
 // number of any stored value stays within about a thousand characters (beyond the dialog's range
 // numbers are written in decimal, so Roman numerals never grow past 999999's).
-#include "editor/items/marker/SerialNumberFormat.h"
+#include "editor/items/serial/SerialNumberFormat.h"
 #include "editor/items/watermark/WatermarkTimeFormat.h"
 
 #include <QDateTime>

@@ -6,6 +6,7 @@
 #include "editor/TrigerEditItemUnredo.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/TrigerGraphicScene.h"
+#include "editor/items/comment/EmbedTextPaths.h"
 #include "utils/ArrowGeometry.h"
 #include "saving/PaintFlags.h"
 #include "saving/PixmapUtils.h"
@@ -82,10 +83,55 @@ void EditItemLine::initLine()
 
 // --- parameters -------------------------------------------------------------------------------
 
-void EditItemLine::applyParams(bool, const QMap<QString, QVariant>&)
+void EditItemLine::applyParams(bool, const QMap<QString, QVariant>& params)
 {
-    // The comments are kept as saved until their editor exists.
+    if (params.contains(kEmbedTextKey)) {
+        const QVariant value = params.value(kEmbedTextKey);
+        if (value.userType() == QMetaType::QByteArray && !value.toByteArray().isEmpty()) {
+            ensureEmbedTexts()->fromByteArray(value.toByteArray());
+        } else {
+            mEmbedTexts.reset();
+        }
+    }
     updateGeometry();
+}
+
+EmbedTextPaths* EditItemLine::ensureEmbedTexts()
+{
+    if (!mEmbedTexts) {
+        mEmbedTexts = std::make_unique<EmbedTextPaths>(penParam().widthF(), this);
+        mEmbedTexts->setChangeCallback([this]() {
+            updateGeometry();
+            setParam(kEmbedTextKey, mEmbedTexts->toByteArray());
+            if (TrigerGraphicEditManage* owner = manage()) {
+                owner->unredo()->commitEditChange(this);
+            }
+        });
+    }
+    return mEmbedTexts.get();
+}
+
+void EditItemLine::relayoutTexts()
+{
+    if (!mEmbedTexts) {
+        return;
+    }
+    mEmbedTexts->setPenWidth(penParam().widthF());
+    for (EmbedTextPath& text : mEmbedTexts->texts()) {
+        QPointF centre;
+        double angle = 0;
+        segmentTextAnchor(text.id, &centre, &angle);
+        text.moveTo(centre, angle);
+    }
+    setParam(kEmbedTextKey, mEmbedTexts->toByteArray());
+}
+
+void EditItemLine::editSegmentText(int segment)
+{
+    QPointF centre;
+    double angle = 0;
+    segmentTextAnchor(segment, &centre, &angle);
+    ensureEmbedTexts()->editText(segment, centre, angle);
 }
 
 QVector<QPointF> EditItemLine::points() const
@@ -270,6 +316,14 @@ void EditItemLine::updateGeometry()
     }
     if (mState == StateCreating && mMovePoint.x() > 0) {
         hit.addRect(QRectF(mMovePoint.x() - side / 2, mMovePoint.y() - side / 2, side, side));
+    }
+    if (mEmbedTexts) {
+        // The line is not drawn under its comments, and a comment's box hits the line.
+        for (const EmbedTextPath& text : mEmbedTexts->texts()) {
+            hit.addPath(text.boxPath);
+            mLinePath = mLinePath.subtracted(text.boxPath);
+            mFillPath = mFillPath.subtracted(text.boxPath);
+        }
     }
     addDecorationShape(hit);
     prepareGeometryChange();
@@ -497,10 +551,11 @@ void EditItemLine::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
         return;
     }
     const int segment = nearestSegment(pts, mapFromScene(event->scenePos()));
-    if (segment >= 0 && mTextOnDoubleClick && !GlobalSettings::instance().mark.arrowDisableDoubleClickComment) {
-        qInfo() << "[EditItemLine::mouseDoubleClickEvent] segment comments not available";
-    }
     event->accept();
+    if (segment >= 0 && mTextOnDoubleClick && !GlobalSettings::instance().mark.arrowDisableDoubleClickComment) {
+        // Runs a modal dialog: nothing of this item may be touched after it returns.
+        editSegmentText(segment);
+    }
 }
 
 bool EditItemLine::offsetBy(QPoint offset, bool)
@@ -555,6 +610,10 @@ void EditItemLine::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
     }
     if (!mFillPath.isEmpty()) {
         painter->fillPath(mFillPath, QBrush(colour));
+    }
+    if (mEmbedTexts) {
+        painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        mEmbedTexts->paint(painter, colour);
     }
     painter->setRenderHint(QPainter::Antialiasing, false);
     const TrigerGraphicScene* s = graphicScene();

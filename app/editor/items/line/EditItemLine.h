@@ -9,6 +9,9 @@
 #include <QRectF>
 #include <QVector>
 
+#include <memory>
+
+class EmbedTextPaths;
 class QPainter;
 
 // The base of the kinds drawn as a list of points (arrow, broken line, marker). The points live
@@ -95,8 +98,12 @@ public:
     void paintControlPoints(QPainter* painter);
     // Rebuilds the paths, the hit shape and the bounds from the points.
     void updateGeometry();
-    // The comments follow their segments; they come with the comment subsystem.
-    void relayoutTexts() {}
+    // The comments follow their segments and are stored again ("EmbedText").
+    void relayoutTexts();
+    // The segment comments; null while the line has none.
+    EmbedTextPaths* embedTexts() const { return mEmbedTexts.get(); }
+    // Opens the comment dialog of a segment.
+    void editSegmentText(int segment);
     void updateCacheMode();
     // Where pointer positions are kept: an empty rectangle means anywhere.
     QRectF clampRect() const;
@@ -137,6 +144,9 @@ private:
     int mMaxPoints = 65535;
     int mHitIndex = HitNothing;
     bool mCacheWhenIdle = true;
+    std::unique_ptr<EmbedTextPaths> mEmbedTexts;
+
+    EmbedTextPaths* ensureEmbedTexts();
 };
 
 // The segment (points i and i + 1) nearest to pos, the first on ties; -1 with fewer than two points.

@@ -9,7 +9,7 @@
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/TrigerGraphicScene.h"
 #include "editor/TrigerGraphicView.h"
-#include "editor/items/marker/SerialActions.h"
+#include "editor/items/serial/SerialActions.h"
 #include "editor/items/text/EditItemText.h"
 #include "editor/items/text/TextOutlineCache.h"
 #include "editor/items/watermark/WatermarkItem.h"
@@ -25,7 +25,7 @@
 
 #include <memory>
 
-namespace AnnotationBench {
+namespace TextKindsBench {
 
 struct Canvas
 {
@@ -159,4 +159,4 @@ void BM_SerialCursor(benchmark::State& state)
 }
 BENCHMARK(BM_SerialCursor)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-} // namespace AnnotationBench
+} // namespace TextKindsBench

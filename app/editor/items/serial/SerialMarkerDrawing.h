@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/items/marker/SerialNumberFormat.h"
+#include "editor/items/serial/SerialNumberFormat.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,14 +1,14 @@
-#include "editor/items/marker/SerialActions.h"
+#include "editor/items/serial/SerialActions.h"
 
 #include "actionsbar/ActionsBar.h"
 #include "colorpalette/JuxColorPalette.h"
 #include "config/GlobalSettings.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/TrigerGraphicScene.h"
-#include "editor/items/marker/EditItemSerial.h"
-#include "editor/items/marker/MarkSerialConfig.h"
-#include "editor/items/marker/SerialIndexDialog.h"
-#include "editor/items/marker/SerialMarkerDrawing.h"
+#include "editor/items/serial/EditItemSerial.h"
+#include "editor/items/serial/MarkSerialConfig.h"
+#include "editor/items/serial/SerialIndexDialog.h"
+#include "editor/items/serial/SerialMarkerDrawing.h"
 #include "widget/ComboBoxWheelSwitcher.h"
 
 #include <QGraphicsTextItem>

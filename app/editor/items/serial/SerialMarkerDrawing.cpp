@@ -1,4 +1,4 @@
-#include "editor/items/marker/SerialMarkerDrawing.h"
+#include "editor/items/serial/SerialMarkerDrawing.h"
 
 #include "config/GlobalSettings.h"
 #include "utils/ArrowGeometry.h"

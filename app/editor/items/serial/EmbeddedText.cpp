@@ -1,4 +1,4 @@
-#include "editor/items/marker/EmbeddedText.h"
+#include "editor/items/serial/EmbeddedText.h"
 
 #include "editor/items/text/TextGeometry.h"
 #include "editor/items/text/TextOutlineCache.h"

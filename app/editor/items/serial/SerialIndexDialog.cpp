@@ -1,4 +1,4 @@
-#include "editor/items/marker/SerialIndexDialog.h"
+#include "editor/items/serial/SerialIndexDialog.h"
 
 #include "platform/kits/JuxIconButton.h"
 #include "style/PixelRatio.h"

@@ -1,4 +1,4 @@
-#include "editor/items/marker/MarkSerialConfig.h"
+#include "editor/items/serial/MarkSerialConfig.h"
 
 #include "config/GlobalSettings.h"
 #include "configuration/ConfStorage.h"

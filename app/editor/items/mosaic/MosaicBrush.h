@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QBrush>
+#include <QImage>
+#include <QMap>
+#include <QRectF>
+#include <QString>
+#include <QVariant>
+
+class QGraphicsScene;
+
+// What a mosaic item asks the scene for: its mode and strengths, the area it covers (scene
+// coordinates), its z value and whether it has the focus.
+struct MosaicBrushRequest
+{
+    int mode = -1;
+    double mosaicStrength = -1;
+    double blurStrength = -1;
+    QRectF rect;
+    double zValue = 0;
+    bool focused = false;
+};
+
+// The brush that shows the canvas below a mosaic item pixelated, blurred or as the red smart
+// erase placeholder, in scene coordinates. Focused, it covers the whole canvas, so the item can
+// move without a rebuild; else only the request's rectangle. Empty outside a canvas scene.
+QBrush buildMosaicBrush(const MosaicBrushRequest& request, QGraphicsScene* scene);
+
+namespace MosaicBrush {
+
+// The saved strengths held to what the panel offers; not-a-number reads as 0 (no effect).
+double mosaicStrength(const QVariant& value);
+double blurStrength(const QVariant& value);
+// A scene-coordinate brush for painting in the coordinates of an item at scenePos.
+QBrush toItemCoordinates(const QBrush& brush, QPointF scenePos);
+// Inpaints image where mask is white through the smart editing tools; null on failure (logged).
+QImage inpaint(const QImage& image, const QImage& mask);
+
+} // namespace MosaicBrush
