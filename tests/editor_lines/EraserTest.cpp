@@ -202,6 +202,22 @@ TEST_F(EraserTest, TheSizeControlAppliesToTheFreeHandEraserOnly)
     EXPECT_EQ(MarkEraserConfig::instance().pathMode, 2);
 }
 
+// Free-hand, the cursor is a round outline of the eraser's width; a rectangle eraser crosses.
+TEST_F(EraserTest, TheCursorShowsTheBrushOnlyForTheFreeHandEraser)
+{
+    EraserActions actions(canvas.manage);
+    actions.onPathModeSelected(MarkEraserConfig::Rectangle);
+    EXPECT_EQ(actions.brushCursor().size(), -1);
+    actions.onPathModeSelected(MarkEraserConfig::FreeHand);
+    actions.onPenWidthChanged(24);
+    EXPECT_EQ(actions.brushCursor().size(), 24);
+    EXPECT_FALSE(actions.cursor()->pixmap().isNull());
+    EXPECT_GE(actions.cursor()->pixmap().width(), 24);
+    const int builds = actions.brushCursor().buildCount();
+    actions.onPenWidthChanged(24);
+    EXPECT_EQ(actions.brushCursor().buildCount(), builds);
+}
+
 TEST_F(EraserTest, ClearAllAsksUnlessToldNotTo)
 {
     int asked = 0;

@@ -17,7 +17,7 @@
 
 const char* const EraserActions::kConfirmKey = "Eraser.ConfirmClearAllMark";
 
-EraserActions::EraserActions(QObject* parent) : EditActions(parent), mCursor(Qt::CrossCursor)
+EraserActions::EraserActions(QObject* parent) : EditActions(parent)
 {
     if (auto* owner = qobject_cast<TrigerGraphicEditManage*>(parent)) {
         connect(this, &EraserActions::sigClearAllMark, owner, &TrigerGraphicEditManage::clearAllItems);
@@ -105,8 +105,14 @@ bool EraserActions::isSizeEnabled() const
 
 void EraserActions::updateCursor()
 {
-    // The brush preview cursor comes with the painting tools; until then both modes cross.
-    mCursor = JuxCursor::getJuxCursor(JuxCursor::Cross, 0);
+    if (MarkEraserConfig::instance().pathMode == MarkEraserConfig::Rectangle) {
+        mBrush.setPlainCursor(JuxCursor::getJuxCursor(JuxCursor::Cross, 0));
+        return;
+    }
+    // A round outline of the eraser's width, in a white that shows over any picture.
+    QColor white(Qt::white);
+    white.setAlphaF(0.65);
+    mBrush.update(MarkEraserConfig::instance().penWidth, white);
 }
 
 void EraserActions::onPathModeSelected(int mode)

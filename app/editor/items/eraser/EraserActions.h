@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/BrushCursor.h"
 #include "editor/EditActions.h"
 
 #include <QCursor>
@@ -27,7 +28,8 @@ public:
     explicit EraserActions(QObject* parent);
 
     void refreshWidgets() override;
-    const QCursor* cursor() const override { return &mCursor; }
+    const QCursor* cursor() const override { return &mBrush.cursor(); }
+    const BrushCursor& brushCursor() const { return mBrush; }
     void setActionsBar(ActionsBar* bar, int layer) override;
 
     // The size control only applies to the free-hand eraser.
@@ -59,5 +61,5 @@ private:
     QPointer<EditCtrl::PenSizeCtrl> mPenSize;
     QPointer<BtnRadioGroup> mPathMode;
     QPointer<QPushButton> mClearAll;
-    QCursor mCursor;
+    BrushCursor mBrush;
 };
