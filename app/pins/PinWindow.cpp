@@ -7,6 +7,7 @@
 
 PinWindow::~PinWindow()
 {
+    emit sigDestroying(this);
     PinMutilSelect::instance()->remove(this);
 }
 

@@ -25,6 +25,11 @@ public:
     // record is marked closed and kept (restoreKept) instead of being deleted by the manager.
     static PinWindow* finishRestore(PinWindow* pin, PinDataItem& item);
 
+signals:
+    // From the destructor, while the pin is still a PinWindow: QObject::destroyed comes from
+    // QWidget's destructor, too late for anything that looks at the pin as a PinWindow.
+    void sigDestroying(PinWindow* pin);
+
 public slots:
     void setStaysOnTop(bool enable);
     bool isStaysOnTop();

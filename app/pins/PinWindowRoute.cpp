@@ -284,7 +284,7 @@ PinWindow* PinWindowRoute::LoadPinWindowFromMimeData(const QMimeData* data, bool
 void PinWindowRoute::addPin(PinWindow* pin, bool showWhileHidden)
 {
     connect(pin, &PinWindowBase::sigClosed, this, [this, pin]() { onPinClosed(pin); });
-    connect(pin, &QObject::destroyed, this, [this, pin]() {
+    connect(pin, &PinWindow::sigDestroying, this, [this, pin]() {
         const bool listed = std::any_of(mPins.cbegin(), mPins.cend(), [pin](const QPointer<PinWindow>& p) {
             return p.data() == pin || !p;
         });
