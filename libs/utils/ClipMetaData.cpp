@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QCryptographicHash>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
@@ -72,6 +73,32 @@ QByteArray ClipMetaData::toJson() const
     return QJsonDocument(obj).toJson(QJsonDocument::Compact);
 }
 
+namespace ClipMetaDataDetail {
+// Qt 5's JSON objects order keys holding U+0000 inconsistently, so such an object is not equal
+// to itself read back; no key of ours holds one, and another program's are dropped.
+QJsonValue withoutNulKeys(const QJsonValue& value)
+{
+    if (value.isArray()) {
+        QJsonArray array;
+        for (const QJsonValue& item : value.toArray()) {
+            array.append(withoutNulKeys(item));
+        }
+        return array;
+    }
+    if (!value.isObject()) {
+        return value;
+    }
+    const QJsonObject object = value.toObject();
+    QJsonObject kept;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (!it.key().contains(QChar(0))) {
+            kept.insert(it.key(), withoutNulKeys(it.value()));
+        }
+    }
+    return kept;
+}
+} // namespace ClipMetaDataDetail
+
 ClipMetaData ClipMetaData::fromJson(const QByteArray& json)
 {
     ClipMetaData meta;
@@ -93,7 +120,8 @@ ClipMetaData ClipMetaData::fromJson(const QByteArray& json)
         meta.devicePixelRatio = obj.value(kDevicePixelRatio).toDouble();
     }
     if (obj.contains(kBorderParams)) {
-        meta.borderParams = ImageBorderParams(obj.value(kBorderParams).toObject());
+        meta.borderParams =
+            ImageBorderParams(ClipMetaDataDetail::withoutNulKeys(obj.value(kBorderParams)).toObject());
     }
     return meta;
 }

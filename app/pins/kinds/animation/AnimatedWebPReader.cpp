@@ -5,8 +5,10 @@
 #include <webp/demux.h>
 
 namespace AnimatedWebPReaderDetail {
-// The same cap as image pins: a canvas above it is declined before any frame is decoded.
-constexpr qint64 kMaxCanvasPixels = qint64(16384) * 16384;
+// A canvas above this is declined before any frame is decoded. The header alone declares the
+// canvas, and the decoder keeps two of them besides the frame handed out, so a file of a few
+// bytes could otherwise ask for gigabytes.
+constexpr qint64 kMaxCanvasPixels = qint64(8192) * 8192;
 } // namespace AnimatedWebPReaderDetail
 
 AnimatedWebPReader::~AnimatedWebPReader()
