@@ -8,7 +8,7 @@ namespace AnimatedWebPReaderDetail {
 // A canvas above this is declined before any frame is decoded. The header alone declares the
 // canvas, and the decoder keeps two of them besides the frame handed out, so a file of a few
 // bytes could otherwise ask for gigabytes.
-constexpr qint64 kMaxCanvasPixels = qint64(8192) * 8192;
+constexpr qint64 kMaxCanvasPixels = qint64(4096) * 4096;
 } // namespace AnimatedWebPReaderDetail
 
 AnimatedWebPReader::~AnimatedWebPReader()
