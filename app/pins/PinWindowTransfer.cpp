@@ -1099,16 +1099,7 @@ void PinWindowTransfer::wheelEvent(QWheelEvent* event)
         return;
     }
     if (code == settings.pinMouse.opacity) {
-        const double step = settings.pin.wheelOpacityStep / 100.0;
-        const double current = data.contains(PinWindowTransferDetail::kOpacity)
-                                   ? data.getDouble(PinWindowTransferDetail::kOpacity)
-                                   : 1.0;
-        const double next = StepValue(current, sign * step, 0.1, 1.0);
-        setWindowOpacityValue(next);
-        showTips(tr("Opacity: %1%").arg(ScaleOpacityIndicateItem::percentText(next)));
-        if (PinMutilSelect::instance()->holdsTogether(this)) {
-            PinMutilSelect::instance()->syncOpacity(this, sign * step);
-        }
+        addOpacity(sign * settings.pin.wheelOpacityStep / 100.0);
         event->accept();
         return;
     }
