@@ -4,6 +4,7 @@
 #include "core/Velmo.h"
 #include "utils/LogSafe.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QJSEngine>
@@ -54,6 +55,8 @@ VelmoScript* VelmoScript::instance()
 {
     if (!gVelmoScriptInstance) {
         gVelmoScriptInstance = new VelmoScript;
+        // Whoever ends the application without calling release() still frees the engine.
+        qAddPostRoutine(&VelmoScript::release);
     }
     return gVelmoScriptInstance;
 }

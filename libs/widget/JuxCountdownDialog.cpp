@@ -22,9 +22,10 @@
 
 namespace {
 
-QHash<QString, QPointer<JuxCountdownDialog>>& registry()
+// Held as QObject: the entry is dropped from QObject::destroyed, when the dialog is no longer one.
+QHash<QString, QPointer<QObject>>& registry()
 {
-    static QHash<QString, QPointer<JuxCountdownDialog>> map;
+    static QHash<QString, QPointer<QObject>> map;
     return map;
 }
 
@@ -38,7 +39,7 @@ int roundUp(double v)
 JuxCountdownDialog* JuxCountdownDialog::startCountdown(const Params& params)
 {
     if (!params.key.isEmpty()) {
-        if (JuxCountdownDialog* old = registry().value(params.key)) {
+        if (auto* old = static_cast<JuxCountdownDialog*>(registry().value(params.key).data())) {
             old->close();
         }
     }
@@ -60,7 +61,7 @@ JuxCountdownDialog* JuxCountdownDialog::startCountdown(const Params& params)
 
 JuxCountdownDialog* JuxCountdownDialog::countdownForKey(const QString& key)
 {
-    return registry().value(key);
+    return static_cast<JuxCountdownDialog*>(registry().value(key).data());
 }
 
 JuxCountdownDialog::JuxCountdownDialog(const Params& params)

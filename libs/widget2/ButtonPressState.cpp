@@ -14,8 +14,9 @@
 namespace JuxWidget2::Internal {
 
 ButtonPressState::ButtonPressState(QWidget* button)
-    : mButton(button), mAnimation(new QPropertyAnimation(button, "interactionProgress", button))
+    : mButton(button), mAnimation(new QPropertyAnimation(button))
 {
+    // The button is still being built here and binding reads its property: bound at first use.
     mAnimation->setEasingCurve(QEasingCurve::OutCubic);
 }
 
@@ -160,6 +161,10 @@ void ButtonPressState::updateInteractionState()
         return;
     }
     if (ThemeControl::instance()->animationEnable() && mButton->isVisible()) {
+        if (!mAnimation->targetObject()) {
+            mAnimation->setTargetObject(mButton);
+            mAnimation->setPropertyName("interactionProgress");
+        }
         mAnimation->setDuration(ButtonInteraction::transitionDuration(mProgress, target));
         mAnimation->setStartValue(mProgress);
         mAnimation->setEndValue(target);

@@ -42,7 +42,7 @@ void colorPickerCheckerboard(QPainter& painter, const QPainterPath& clip, const 
 } // namespace
 
 ColorPicker::ColorPicker(const QColor& color, QWidget* parent)
-    : BaseWidget(parent), mEditor(new QLineEdit(this)), mDisplayAnimation(new QPropertyAnimation(this, "displayColor", this)),
+    : BaseWidget(parent), mEditor(new QLineEdit(this)), mDisplayAnimation(new QPropertyAnimation(this)),
       mBorderAnimator(new FocusBorderAnimator(this, "displayBorderColor"))
 {
     mColor = color.toRgb();
@@ -71,6 +71,9 @@ ColorPicker::ColorPicker(const QColor& color, QWidget* parent)
     mDisplayBorderColor = ColorTheme().border;
     updateMetrics();
     updateEditorPalette();
+    // Bound last: binding reads the property, whose member is set up after the animation.
+    mDisplayAnimation->setTargetObject(this);
+    mDisplayAnimation->setPropertyName("displayColor");
 }
 
 ColorPicker::ColorPicker(QWidget* parent) : ColorPicker(kColorPickerDefault, parent) {}

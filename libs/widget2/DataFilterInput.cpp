@@ -25,8 +25,8 @@ constexpr int kFilterDebounceMs = 150;
 DataFilterInput::DataFilterInput(QWidget* parent)
     : BaseWidget(parent), mInput(new SingleRowInput(this)), mInputEditor(mInput->findChild<QLineEdit*>()),
       mClearButton(new IconButton(kFilterClearGlyph, this)), mDebounceTimer(new QTimer(this)),
-      mFocusAnimation(new QPropertyAnimation(this, "focusProgress", this)),
-      mHoverAnimation(new QPropertyAnimation(this, "hoverProgress", this))
+      mFocusAnimation(new QPropertyAnimation(this)),
+      mHoverAnimation(new QPropertyAnimation(this))
 {
     setAccessibleName(tr("Folder filter"));
     setFocusPolicy(Qt::StrongFocus);
@@ -61,6 +61,11 @@ DataFilterInput::DataFilterInput(QWidget* parent)
     setFixedHeight(sizeHint().height());
     resize(sizeHint());
     updateChildGeometry();
+    // Bound last: binding reads the property, whose member is set up after the animation.
+    mFocusAnimation->setTargetObject(this);
+    mFocusAnimation->setPropertyName("focusProgress");
+    mHoverAnimation->setTargetObject(this);
+    mHoverAnimation->setPropertyName("hoverProgress");
 }
 
 DataFilterInput::~DataFilterInput() = default;

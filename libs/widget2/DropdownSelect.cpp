@@ -25,8 +25,8 @@ namespace JuxWidget2 {
 DropdownSelect::DropdownSelect(SelectMode mode, QWidget* parent)
     : BaseWidget(parent), mMode(mode), mPopup(new DropdownSelectPopup(this)),
       mPreview(new DropdownSelectPreview(this)), mPreviewTimer(new QTimer(this)),
-      mChevronAnimation(new QPropertyAnimation(this, "chevronAngle", this)),
-      mHoverAnimation(new QPropertyAnimation(this, "hoverProgress", this))
+      mChevronAnimation(new QPropertyAnimation(this)),
+      mHoverAnimation(new QPropertyAnimation(this))
 {
     mPreviewTimer->setSingleShot(true);
     mPreviewTimer->setInterval(300);
@@ -54,6 +54,11 @@ DropdownSelect::DropdownSelect(SelectMode mode, QWidget* parent)
     });
     setFixedHeight(sizeHint().height());
     setAccessibleDescription(displayText());
+    // Bound last: binding reads the property, whose member is set up after the animation.
+    mChevronAnimation->setTargetObject(this);
+    mChevronAnimation->setPropertyName("chevronAngle");
+    mHoverAnimation->setTargetObject(this);
+    mHoverAnimation->setPropertyName("hoverProgress");
 }
 
 DropdownSelect::~DropdownSelect() = default;

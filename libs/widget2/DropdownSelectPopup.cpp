@@ -28,7 +28,7 @@ constexpr double kComfortableGap = 2;
 } // namespace DropdownPopupMetrics
 
 DropdownSelectPopup::DropdownSelectPopup(QWidget* parent)
-    : BaseWidget(parent), mRevealAnimation(new QPropertyAnimation(this, "revealProgress", this))
+    : BaseWidget(parent), mRevealAnimation(new QPropertyAnimation(this))
 {
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -38,6 +38,9 @@ DropdownSelectPopup::DropdownSelectPopup(QWidget* parent)
     mRevealAnimation->setObjectName(QStringLiteral("dropdownRevealAnimation"));
     mRevealAnimation->setEasingCurve(QEasingCurve::OutCubic);
     connect(mRevealAnimation, &QPropertyAnimation::finished, this, &DropdownSelectPopup::onRevealFinished);
+    // Bound last: binding reads the property, whose member is set up after the animation.
+    mRevealAnimation->setTargetObject(this);
+    mRevealAnimation->setPropertyName("revealProgress");
 }
 
 DropdownSelectPopup::~DropdownSelectPopup() = default;

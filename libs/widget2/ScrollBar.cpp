@@ -39,7 +39,7 @@ int clampToInt(qint64 v)
 } // namespace ScrollBarShapes
 
 ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent)
-    : BaseWidget(parent), mAnimation(new QPropertyAnimation(this, "interactionProgress", this)),
+    : BaseWidget(parent), mAnimation(new QPropertyAnimation(this)),
       mOrientation(orientation)
 {
     // Lets the orientation signal travel through queued connections and spies.
@@ -50,6 +50,9 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent)
     mAnimation->setDuration(120);
     mAnimation->setEasingCurve(QEasingCurve::OutCubic);
     updateMetrics();
+    // Bound last: binding reads the property, whose member is set up after the animation.
+    mAnimation->setTargetObject(this);
+    mAnimation->setPropertyName("interactionProgress");
 }
 
 ScrollBar::ScrollBar(QWidget* parent) : ScrollBar(Qt::Vertical, parent) {}

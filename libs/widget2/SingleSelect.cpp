@@ -27,8 +27,8 @@ QRectF blend(const QRectF& from, const QRectF& to, double t)
 } // namespace SingleSelectGeometry
 
 SingleSelect::SingleSelect(QWidget* parent)
-    : BaseWidget(parent), mSelectionAnimation(new QPropertyAnimation(this, "selectionProgress", this)),
-      mHoverAnimation(new QPropertyAnimation(this, "hoverProgress", this))
+    : BaseWidget(parent), mSelectionAnimation(new QPropertyAnimation(this)),
+      mHoverAnimation(new QPropertyAnimation(this))
 {
     setAccessibleName(tr("Single select"));
     setCursor(Qt::PointingHandCursor);
@@ -43,6 +43,11 @@ SingleSelect::SingleSelect(QWidget* parent)
     mHoverAnimation->setEasingCurve(QEasingCurve::OutCubic);
     connect(mHoverAnimation, &QPropertyAnimation::finished, this, [this] { mPreviousHoveredIndex = -1; });
     setFixedSize(sizeHint());
+    // Bound last: binding reads the property, whose member is set up after the animation.
+    mSelectionAnimation->setTargetObject(this);
+    mSelectionAnimation->setPropertyName("selectionProgress");
+    mHoverAnimation->setTargetObject(this);
+    mHoverAnimation->setPropertyName("hoverProgress");
 }
 
 SingleSelect::~SingleSelect() = default;

@@ -15,8 +15,8 @@
 namespace JuxWidget2 {
 
 SwitchToggle::SwitchToggle(QWidget* parent)
-    : BaseWidget(parent), mKnobAnimation(new QPropertyAnimation(this, "knobPosition", this)),
-      mPressAnimation(new QPropertyAnimation(this, "pressProgress", this))
+    : BaseWidget(parent), mKnobAnimation(new QPropertyAnimation(this)),
+      mPressAnimation(new QPropertyAnimation(this))
 {
     setAccessibleName(tr("Toggle"));
     setCursor(Qt::PointingHandCursor);
@@ -25,6 +25,11 @@ SwitchToggle::SwitchToggle(QWidget* parent)
     mKnobAnimation->setDuration(200);
     mKnobAnimation->setEasingCurve(QEasingCurve::InOutCubic);
     updateMetrics();
+    // Bound last: binding reads the property, whose member is set up after the animation.
+    mKnobAnimation->setTargetObject(this);
+    mKnobAnimation->setPropertyName("knobPosition");
+    mPressAnimation->setTargetObject(this);
+    mPressAnimation->setPropertyName("pressProgress");
 }
 
 SwitchToggle::~SwitchToggle() = default;
