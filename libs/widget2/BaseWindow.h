@@ -26,7 +26,7 @@ class JUXWIDGET2_EXPORT BaseWindow : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(bool mouseResizeEnabled READ isMouseResizeEnabled WRITE setMouseResizeEnabled)
-    Q_PROPERTY(ThemeMode themeMode READ themeMode WRITE setThemeMode)
+    Q_PROPERTY(ThemeMode themeMode READ themeMode WRITE setThemeMode NOTIFY sigThemeChanged)
 public:
     enum ThemeMode
     {

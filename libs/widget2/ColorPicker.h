@@ -18,9 +18,9 @@ class JUXWIDGET2_EXPORT ColorPicker : public BaseWidget
 {
     Q_OBJECT
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY sigColorChanged)
-    Q_PROPERTY(bool alphaChannelEnabled READ isAlphaChannelEnabled WRITE setAlphaChannelEnabled)
     Q_PROPERTY(QColor displayColor READ displayColor WRITE setDisplayColor)
     Q_PROPERTY(QColor displayBorderColor READ displayBorderColor WRITE setDisplayBorderColor)
+    Q_PROPERTY(bool alphaChannelEnabled READ isAlphaChannelEnabled WRITE setAlphaChannelEnabled)
 
 public:
     ColorPicker(const QColor& color, QWidget* parent);

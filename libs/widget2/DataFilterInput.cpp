@@ -55,7 +55,7 @@ DataFilterInput::DataFilterInput(QWidget* parent)
     mClearButton->installEventFilter(this);
 
     connect(mInput, &SingleRowInput::sigTextChanged, this, &DataFilterInput::onInputTextChanged);
-    connect(mDebounceTimer, &QTimer::timeout, this, &DataFilterInput::emitCurrentText);
+    connect(mDebounceTimer, &QTimer::timeout, this, [this] { emitCurrentText(); });
     connect(mClearButton, &IconButton::sigClicked, this, [this] { clearAndReport(Qt::MouseFocusReason); });
 
     setFixedHeight(sizeHint().height());

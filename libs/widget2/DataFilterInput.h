@@ -54,10 +54,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void onPixelRatioChanged() override;
 
-private slots:
-    void emitCurrentText();
-
 private:
+    void emitCurrentText();
     void setFocusProgress(double progress);
     void setHoverProgress(double progress);
     void transitionProgress(QPropertyAnimation* animation, double current, double target, bool animate);

@@ -243,7 +243,7 @@ void JuxTooltip::refresh()
 
     const double r = pixelRatio();
     const double padX = 8 * r;
-    const double padY = (mSize == Compact ? 2 : 4) * r;
+    const double padY = (mSize == int(Size::Compact) ? 2 : 4) * r;
     const double gap = 6 * r;
     const double chipSpacing = 3 * r;
     const double widthLimit = qMax(1.0, qMin(area.width() - 16 * r, 480 * r));

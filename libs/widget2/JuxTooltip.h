@@ -23,7 +23,7 @@ class JUXWIDGET2_EXPORT JuxTooltip : public QWidget
 {
     Q_OBJECT
 public:
-    enum Size
+    enum class Size
     {
         Regular = 0,
         Compact = 1,
@@ -90,7 +90,7 @@ private:
     SemanticTheme mTheme;
     QString mText;
     QKeySequence mKeySequence;
-    int mSize = Regular;
+    int mSize = int(Size::Regular);
     QPoint mPos;
     QRect mRect;
     QRect mCursorRect;

@@ -19,7 +19,7 @@ class NumberEditor;
 class JUXWIDGET2_EXPORT NumberInput : public BaseWidget
 {
     Q_OBJECT
-    Q_PROPERTY(double value READ value WRITE setValue)
+    Q_PROPERTY(double value READ value WRITE setValue NOTIFY sigValueChanged)
     Q_PROPERTY(double minimum READ minimum WRITE setMinimum)
     Q_PROPERTY(double maximum READ maximum WRITE setMaximum)
     Q_PROPERTY(double singleStep READ singleStep WRITE setSingleStep)

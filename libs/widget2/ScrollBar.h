@@ -15,9 +15,9 @@ class JUXWIDGET2_EXPORT ScrollBar : public BaseWidget
     Q_OBJECT
     Q_PROPERTY(int minimum READ minimum WRITE setMinimum)
     Q_PROPERTY(int maximum READ maximum WRITE setMaximum)
+    Q_PROPERTY(int value READ value WRITE setValue NOTIFY sigValueChanged)
     Q_PROPERTY(int pageStep READ pageStep WRITE setPageStep)
     Q_PROPERTY(int singleStep READ singleStep WRITE setSingleStep)
-    Q_PROPERTY(int value READ value WRITE setValue NOTIFY sigValueChanged)
     Q_PROPERTY(Qt::Orientation orientation READ orientation WRITE setOrientation NOTIFY sigOrientationChanged)
     Q_PROPERTY(double interactionProgress READ interactionProgress WRITE setInteractionProgress)
 public:

@@ -16,7 +16,7 @@ class FocusBorderAnimator;
 class JUXWIDGET2_EXPORT SearchLineEdit : public BaseWidget
 {
     Q_OBJECT
-    Q_PROPERTY(QString text READ text WRITE setText)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY sigSearchTextChanged)
     Q_PROPERTY(QString placeholderText READ placeholderText WRITE setPlaceholderText)
     Q_PROPERTY(QColor displayBorderColor READ displayBorderColor WRITE setDisplayBorderColor)
 

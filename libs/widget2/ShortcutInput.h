@@ -20,7 +20,7 @@ class ShortcutInputNativeEventFilter;
 class JUXWIDGET2_EXPORT ShortcutInput : public BaseWidget
 {
     Q_OBJECT
-    Q_PROPERTY(QKeySequence keySequence READ keySequence WRITE setKeySequence)
+    Q_PROPERTY(QKeySequence keySequence READ keySequence WRITE setKeySequence NOTIFY sigKeySequenceChanged)
     Q_PROPERTY(bool conflict READ hasConflict WRITE setConflict)
     Q_PROPERTY(bool autoListeningEnabled READ isAutoListeningEnabled WRITE setAutoListeningEnabled)
     Q_PROPERTY(QColor displayBorderColor READ displayBorderColor WRITE setDisplayBorderColor)

@@ -18,7 +18,7 @@ class FocusBorderAnimator;
 class JUXWIDGET2_EXPORT SingleRowInput : public BaseWidget
 {
     Q_OBJECT
-    Q_PROPERTY(QString text READ text WRITE setText)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY sigTextChanged)
     Q_PROPERTY(QString placeholderText READ placeholderText WRITE setPlaceholderText)
     Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly)
     Q_PROPERTY(bool clearIconVisible READ isClearIconVisible WRITE setClearIconVisible)
