@@ -39,6 +39,11 @@ PinWindowMarkEdit::~PinWindowMarkEdit()
     }
 }
 
+ActionsBar* PinWindowMarkEdit::markBar() const
+{
+    return mMarkBar.data();
+}
+
 bool PinWindowMarkEdit::hasMarkLayer() const
 {
     // Animated images repaint every frame under the marks and live window regions have no canvas
@@ -85,6 +90,7 @@ void PinWindowMarkEdit::setMarkEnable(bool enable)
             return;
         }
         mMarkBar = bar;
+        onEditModeEnable(true);
         manage->initMarkBar(bar, 0, true);
         QAbstractButton* save = bar->addButton(QChar(0xE61D), tr("Save"), 0);
         connect(save, &QAbstractButton::clicked, this, [this]() {
@@ -114,6 +120,7 @@ void PinWindowMarkEdit::setMarkEnable(bool enable)
             mMarkBar->deleteLater();
         }
         mMarkBar = nullptr;
+        onEditModeEnable(false);
         saveMarks();
         manage->setEditEnable(false);
         if (auto* pinView = qobject_cast<PinGraphicView*>(view())) {
@@ -129,7 +136,8 @@ void PinWindowMarkEdit::setMarkEnable(bool enable)
 
 void PinWindowMarkEdit::onEditModeEnable(bool enable)
 {
-    if (enable) {
+    // The bar being open is editing too, with a tool or without one.
+    if (enable || isMarkEnable()) {
         cursorModes.insert(PinWindowMarkEditDetail::kEditMode);
         blockingModes.insert(PinWindowMarkEditDetail::kEditMode);
         return;

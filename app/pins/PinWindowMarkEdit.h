@@ -25,7 +25,7 @@ public:
     virtual bool hasMarkLayer() const;
     // The rectangle of a text block of the content at a scene point; the tools snap to it.
     virtual QRectF textRectAt(QPointF scenePoint);
-    ActionsBar* markBar() const { return mMarkBar.data(); }
+    ActionsBar* markBar() const;
     void adjustActionBar();
     // Loads the ".mark" file when there is one; a damaged file leaves the pin without marks and
     // stays on disk until the marks change.

@@ -195,7 +195,8 @@ TEST_F(PinCopySave, QuickSaveSaysSoOnlyWhenAFileIsWritten)
         } else {
             settle();
             EXPECT_NE(tip(p), QStringLiteral("Quick Save"));
-            EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasUrls());
+            const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
+            EXPECT_TRUE(!clip || !clip->hasUrls()) << "nothing saved, nothing to hand on";
         }
         route()->closeAllPin();
     }
@@ -293,14 +294,18 @@ TEST_F(PinCopySave, DropReplacesThePinUnlessItsLockForbids)
     QMimeData dropped;
     dropped.setText(QStringLiteral("dropped text"));
     const auto drop = [&]() {
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(p, &enter);
+        ASSERT_TRUE(enter.isAccepted()) << "every drag is welcome; the drop decides";
         QDropEvent event(QPointF(10, 10), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(p, &event);
     };
 
     p->setLocked(true);
+    p->showTips(QString());
     drop();
     EXPECT_EQ(route()->pins().size(), 1);
-    EXPECT_EQ(tip(p), QStringLiteral("Locked, right click to unlock"));
+    EXPECT_EQ(tip(p), QStringLiteral("Locked, right click to unlock")) << "the lock tip answers the drop";
 
     p->setLocked(false);
     drop();
@@ -326,7 +331,8 @@ TEST_F(PinCopySave, PrintWritesThePinToThePrintersFile)
                 answered = true;
                 dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
                 dialog->printer()->setOutputFileName(pdf);
-                static_cast<QDialog*>(dialog)->accept();
+                // Past the dialog's own set-up, which would put its chosen printer back.
+                dialog->QDialog::done(QDialog::Accepted);
                 return;
             }
         }

@@ -12,6 +12,7 @@
 #include "pins/ScaleOpacityIndicateItem.h"
 #include "pins/kinds/image/PinWindowPixmap.h"
 #include "support/LogCapture.h"
+#include "utils/JuxLocalStorage.h"
 
 #include <QAction>
 #include <QFile>
@@ -87,9 +88,9 @@ TEST_F(PinMarkEdit, DrawingOnThePinKeepsTheMarkAcrossARestart)
     ASSERT_TRUE(p->isMarkEnable());
     ASSERT_NE(p->markBar(), nullptr);
     EXPECT_TRUE(p->actionShowMarkBar()->isChecked());
+    EXPECT_FALSE(p->canTransform()) << "the pin stays put while marking";
     p->switchMarkEditTypeTo(QStringLiteral("Geometry"));
     ASSERT_TRUE(p->getEditManage()->isEditMode());
-    EXPECT_FALSE(p->canTransform()) << "the pin stays put while a tool is in use";
 
     QWidget* viewport = p->view()->viewport();
     sendMouse(viewport, QEvent::MouseButtonPress, QPoint(30, 30), Qt::LeftButton);
@@ -161,6 +162,7 @@ TEST_F(PinMarkEdit, PenetrationAndThumbnailModeEndOrRefuseEditing)
 {
     PinWindowPixmap* p = pin();
     ASSERT_NE(p, nullptr);
+    LocalStorage.set(QStringLiteral("MouseThroughCtrl.NoShowGuide"), true);
     p->setMarkEnable(true);
     p->setMousePenetration(true);
     EXPECT_FALSE(p->isMarkEnable());
@@ -183,7 +185,7 @@ TEST_F(PinMarkEdit, ClearMarkEmptiesTheCanvasAndTheFile)
     const qint64 withMarks = QFileInfo(p->marksFilePath()).size();
 
     p->clearAllMark();
-    EXPECT_TRUE(p->getEditManage()->editItems().isEmpty());
+    EXPECT_TRUE(waitFor([p]() { return p->getEditManage()->editItems().isEmpty(); }));
     EXPECT_LT(QFileInfo(p->marksFilePath()).size(), withMarks) << "rewritten at once, editing off";
 
     restart();
@@ -282,9 +284,7 @@ TEST_F(PinMarkEdit, InterruptedWriteLeavesThePreviousMarksReadable)
     p->destoryPinNoConfirm();
     settle();
 
-    QMimeData mime;
-    mime.setImageData(makeTestImage(20, 20, qRgb(1, 2, 3)));
-    auto* other = qobject_cast<PinWindowPixmap*>(route()->LoadPinWindowFromMimeData(&mime, nullptr));
+    PinWindowPixmap* other = pin();
     ASSERT_NE(other, nullptr);
     EXPECT_TRUE(other->getEditManage()->loadFromBytes(previous));
     EXPECT_EQ(other->getEditManage()->editItems().size(), 1);
