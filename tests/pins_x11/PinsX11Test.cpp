@@ -565,11 +565,6 @@ QImage grabRect(PinProgram& velmo, const QRect& rect, const QString& name)
     return QImage(path);
 }
 
-void xdotool(const QStringList& args)
-{
-    runTool(QStringLiteral("xdotool"), args);
-}
-
 void clickAt(const QPoint& at)
 {
     xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
@@ -602,13 +597,20 @@ TEST_F(PinsOnX11, MarksDrawnOnAPinComeBackUntilClearedAndStayHidden)
         velmo.dataDir() + QLatin1Char('/') + velmo.sql(QStringLiteral("SELECT saveBasename FROM PinItem"));
     const QString markFile = base + QStringLiteral(".mark");
 
-    // Space opens the mark bar; Shift+3 takes the arrow; a drag draws one.
+    // Space opens the mark bar; its arrow tool and a drag draw an arrow.
     clickAt(pin.center());
     xdotool({QStringLiteral("key"), QStringLiteral("space")});
     ASSERT_TRUE(QTest::qWaitFor([&]() { return visibleWindows(velmo.pid()).size() == 2; }, 10000))
         << "the mark bar beside the pin";
-    xdotool({QStringLiteral("key"), QStringLiteral("shift+3")});
-    QTest::qWait(300);
+    QRect bar;
+    for (const QRect& window : visibleWindows(velmo.pid())) {
+        if (window != pin) {
+            bar = window;
+        }
+    }
+    ASSERT_GE(bar.top(), pin.bottom() - 20) << "the bar sits below the pin";
+    // The arrow tool: the third tool button of the bar.
+    clickAt(QPoint(bar.left() + 159, bar.center().y()));
     xdotool({QStringLiteral("mousemove"), QString::number(inner.left() + 20), QString::number(inner.top() + 20),
              QStringLiteral("mousedown"), QStringLiteral("1")});
     for (int step = 1; step <= 6; ++step) {
@@ -666,9 +668,10 @@ TEST_F(PinsOnX11, CopyCarriesOpacityAndPastedTextReplacesThePin)
     // Ctrl + wheel down fades the pin to half; Ctrl+C copies it as shown.
     clickAt(pin.center());
     xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl")});
-    for (int i = 0; i < 5; ++i) {
+    // Ten steps of 5 % each, slower than the wheel's throttle so that every step counts.
+    for (int i = 0; i < 10; ++i) {
         xdotool({QStringLiteral("click"), QStringLiteral("5")});
-        QTest::qWait(150);
+        QTest::qWait(300);
     }
     xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl")});
     QTest::qWait(300);
