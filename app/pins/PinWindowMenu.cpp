@@ -25,7 +25,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QPainter>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QDebug>
@@ -35,6 +34,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 PinWindowMenu::PinWindowMenu(QWidget* parent) : PinWindowMarkEdit(parent)
@@ -410,25 +410,27 @@ bool PinWindowMenu::isDisplayAltered() const
     return displayMode() == 1 || (view() && !view()->transform().isIdentity()) || windowOpacityValue() < 1.0;
 }
 
+QAction* PinWindowMenu::lazyAction(QPointer<QAction>& slot, const char* name, const QString& text, int shortcutId,
+                                   const std::function<void()>& run)
+{
+    if (!slot) {
+        slot = cachedAction(name, text, shortcutId, false);
+        connect(slot, &QAction::triggered, this, [run]() { run(); });
+    }
+    return slot;
+}
+
 QAction* PinWindowMenu::actionCopy()
 {
-    if (!mCopy) {
-        mCopy = cachedAction("Copy", tr("Copy"), -1, false);
-        connect(mCopy, &QAction::triggered, this, [this]() {
-            // Nothing to hand over leaves what the user had on the clipboard.
-            showTips(copyToClipboard() ? tr("Copied") : tr("Copy Failed"));
-        });
-    }
-    return mCopy;
+    return lazyAction(mCopy, "Copy", tr("Copy"), -1, [this]() {
+        // Nothing to hand over leaves what the user had on the clipboard.
+        showTips(copyToClipboard() ? tr("Copied") : tr("Copy Failed"));
+    });
 }
 
 QAction* PinWindowMenu::actionCopyImage()
 {
-    if (!mCopyImage) {
-        mCopyImage = cachedAction("CopyImage", tr("Copy Image"), 2, false);
-        connect(mCopyImage, &QAction::triggered, this, [this]() { onActionCopyImage(false); });
-    }
-    return mCopyImage;
+    return lazyAction(mCopyImage, "CopyImage", tr("Copy Image"), 2, [this]() { onActionCopyImage(false); });
 }
 
 QAction* PinWindowMenu::actionCopyRawSizeImage()
@@ -436,20 +438,13 @@ QAction* PinWindowMenu::actionCopyRawSizeImage()
     if (!isDisplayAltered()) {
         return nullptr;
     }
-    if (!mCopyRawSizeImage) {
-        mCopyRawSizeImage = cachedAction("CopyRawSizeImage", tr("Copy Original Image"), -1, false);
-        connect(mCopyRawSizeImage, &QAction::triggered, this, [this]() { onActionCopyImage(true); });
-    }
-    return mCopyRawSizeImage;
+    return lazyAction(mCopyRawSizeImage, "CopyRawSizeImage", tr("Copy Original Image"), -1,
+                      [this]() { onActionCopyImage(true); });
 }
 
 QAction* PinWindowMenu::actionSaveToFile()
 {
-    if (!mSaveToFile) {
-        mSaveToFile = cachedAction("SaveToFile", tr("Save Image"), 3, false);
-        connect(mSaveToFile, &QAction::triggered, this, [this]() { onActionSaveAsImage(false); });
-    }
-    return mSaveToFile;
+    return lazyAction(mSaveToFile, "SaveToFile", tr("Save Image"), 3, [this]() { onActionSaveAsImage(false); });
 }
 
 QAction* PinWindowMenu::actionSaveRawSizeImage()
@@ -457,11 +452,8 @@ QAction* PinWindowMenu::actionSaveRawSizeImage()
     if (!isDisplayAltered()) {
         return nullptr;
     }
-    if (!mSaveRawSizeImage) {
-        mSaveRawSizeImage = cachedAction("SaveRawSizeImage", tr("Original Image Save As..."), -1, false);
-        connect(mSaveRawSizeImage, &QAction::triggered, this, [this]() { onActionSaveAsImage(true); });
-    }
-    return mSaveRawSizeImage;
+    return lazyAction(mSaveRawSizeImage, "SaveRawSizeImage", tr("Original Image Save As..."), -1,
+                      [this]() { onActionSaveAsImage(true); });
 }
 
 QAction* PinWindowMenu::actionCopyPlainText()
@@ -469,11 +461,7 @@ QAction* PinWindowMenu::actionCopyPlainText()
     if (mimeText().isEmpty()) {
         return nullptr;
     }
-    if (!mCopyPlainText) {
-        mCopyPlainText = cachedAction("CopyPlainText", tr("Copy Plain Text"), 46, false);
-        connect(mCopyPlainText, &QAction::triggered, this, [this]() { copyPlainText(); });
-    }
-    return mCopyPlainText;
+    return lazyAction(mCopyPlainText, "CopyPlainText", tr("Copy Plain Text"), 46, [this]() { copyPlainText(); });
 }
 
 QAction* PinWindowMenu::actionCopyHtml()
@@ -481,11 +469,7 @@ QAction* PinWindowMenu::actionCopyHtml()
     if (mimeHtml().isEmpty()) {
         return nullptr;
     }
-    if (!mCopyHtml) {
-        mCopyHtml = cachedAction("CopyHtml", tr("Copy With Html"), 47, false);
-        connect(mCopyHtml, &QAction::triggered, this, [this]() { copyHtmlText(); });
-    }
-    return mCopyHtml;
+    return lazyAction(mCopyHtml, "CopyHtml", tr("Copy With Html"), 47, [this]() { copyHtmlText(); });
 }
 
 QAction* PinWindowMenu::actionShowMarkBar()
@@ -565,14 +549,15 @@ bool PinWindowMenu::runLayerMouseAction(int code)
 
 // --- images out of the pin ---------------------------------------------------------------------
 
-QPixmap PinWindowMenu::grabPixmap(bool rawSize)
+QPixmap PinWindowMenu::grabPixmap(bool rawSize, double opacity)
 {
     const double ratio = view() ? view()->devicePixelRatioF() : 1.0;
     if (rawSize || !view()) {
         const QRect src = srcGeometry();
-        return RenderSceneToPixmap(scene(), QRect(0, 0, src.width(), src.height()), ratio, 1.0, 0, QTransform());
+        return RenderSceneToPixmap(scene(), QRect(0, 0, src.width(), src.height()), ratio, opacity, 0,
+                                   QTransform());
     }
-    return RenderViewToPixmap(view(), view()->rect(), ratio, 1.0, 0);
+    return RenderViewToPixmap(view(), view()->rect(), ratio, opacity, 0);
 }
 
 QPixmap PinWindowMenu::exportPixmap(bool sourceRequested)
@@ -582,20 +567,8 @@ QPixmap PinWindowMenu::exportPixmap(bool sourceRequested)
         return grabPixmap(true);
     }
     const bool raw = displayMode() != 1 && (!view() || view()->transform().isIdentity());
-    QPixmap out = grabPixmap(raw);
-    const double opacity = windowOpacityValue();
-    if (opacity < 1.0 && !out.isNull()) {
-        // A copy of what the user sees carries the pin's transparency.
-        QPixmap faded(out.size());
-        faded.setDevicePixelRatio(out.devicePixelRatio());
-        faded.fill(Qt::transparent);
-        QPainter painter(&faded);
-        painter.setOpacity(opacity);
-        painter.drawPixmap(0, 0, out);
-        painter.end();
-        out = faded;
-    }
-    return out;
+    // A copy of what the user sees carries the pin's transparency.
+    return grabPixmap(raw, std::min(windowOpacityValue(), 1.0));
 }
 
 QMimeData* PinWindowMenu::toMimeData(const QPixmap* exported)

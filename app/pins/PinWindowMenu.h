@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QPointer>
 
+#include <functional>
+
 class QAction;
 class QDragEnterEvent;
 class QDropEvent;
@@ -50,8 +52,8 @@ public:
 
     // The displayed image differs from the source image (thumbnail, transform or opacity).
     bool isDisplayAltered() const;
-    // The content at its source size (rawSize) or as the view shows it, at full opacity.
-    QPixmap grabPixmap(bool rawSize);
+    // The content at its source size (rawSize) or as the view shows it, at the given opacity.
+    QPixmap grabPixmap(bool rawSize, double opacity = 1.0);
     // The image that copy and save use: the source size when asked or by
     // "Pin.SaveCopyImageType", else as shown, with the pin's opacity in its alpha.
     QPixmap exportPixmap(bool sourceRequested);
@@ -112,6 +114,9 @@ protected:
 
 private:
     QAction* cachedAction(const char* name, const QString& text, int shortcutId, bool checkable);
+    // A plain action made on first use, running `run` when triggered.
+    QAction* lazyAction(QPointer<QAction>& slot, const char* name, const QString& text, int shortcutId,
+                        const std::function<void()>& run);
     void fillMoveToGroupMenu(QMenu* menu);
 
     QPointer<QAction> mPenetration;

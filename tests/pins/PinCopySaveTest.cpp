@@ -7,6 +7,7 @@
 #include "pins/PinWindowRoute.h"
 #include "pins/ScaleOpacityIndicateItem.h"
 #include "pins/kinds/image/PinWindowPixmap.h"
+#include "support/ImageTools.h"
 #include "utils/ClipMetaData.h"
 
 #include <QAction>
@@ -54,6 +55,10 @@ protected:
         const QString after = QStringLiteral("Save.AfterSaveActions");
         if (!store->contains(after)) {
             store->registerConf(after, &GlobalSettings::instance().save.afterSaveActions);
+        }
+        const QString exif = QStringLiteral("Save.WriteExif");
+        if (!store->contains(exif)) {
+            store->registerConf(exif, &GlobalSettings::instance().save.writeExif);
         }
         QGuiApplication::clipboard()->clear();
     }
@@ -179,6 +184,7 @@ TEST_F(PinCopySave, QuickSaveSaysSoOnlyWhenAFileIsWritten)
         GlobalSettings::instance().save.quickSave = c.pattern;
         GlobalSettings::instance().save.quickSaveShowNotification = false;
         GlobalSettings::instance().save.afterSaveActions = 3;
+        GlobalSettings::instance().save.writeExif = true;
         QGuiApplication::clipboard()->clear();
         PinWindowPixmap* p = imagePin();
         ASSERT_NE(p, nullptr);
@@ -192,6 +198,10 @@ TEST_F(PinCopySave, QuickSaveSaysSoOnlyWhenAFileIsWritten)
             ASSERT_NE(clip, nullptr);
             EXPECT_EQ(clip->urls().value(0).toLocalFile(), QFileInfo(path).absoluteFilePath());
             EXPECT_EQ(clip->text(), QDir::toNativeSeparators(path));
+            if (!QStandardPaths::findExecutable(QStringLiteral("exiftool")).isEmpty()) {
+                EXPECT_TRUE(velmo::test::exiftoolTags(path).contains(QStringLiteral("DateTimeOriginal")))
+                    << "\"Save.WriteExif\" is on";
+            }
         } else {
             settle();
             EXPECT_NE(tip(p), QStringLiteral("Quick Save"));
