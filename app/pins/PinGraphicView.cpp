@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGraphicsItem>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QMouseEvent>
@@ -22,29 +23,49 @@ PinGraphicView::PinGraphicView(QGraphicsScene* scene, QWidget* parent) : QGraphi
     setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
-// The content items take no input yet: every event belongs to the window.
+// Outside mark editing the content items take no input: every event belongs to the window.
 void PinGraphicView::mousePressEvent(QMouseEvent* event)
 {
+    if (mSceneInput) {
+        QGraphicsView::mousePressEvent(event);
+        return;
+    }
     event->ignore();
 }
 
 void PinGraphicView::mouseMoveEvent(QMouseEvent* event)
 {
+    if (mSceneInput) {
+        QGraphicsView::mouseMoveEvent(event);
+        return;
+    }
     event->ignore();
 }
 
 void PinGraphicView::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (mSceneInput) {
+        QGraphicsView::mouseReleaseEvent(event);
+        return;
+    }
     event->ignore();
 }
 
 void PinGraphicView::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    if (mSceneInput) {
+        QGraphicsView::mouseDoubleClickEvent(event);
+        return;
+    }
     event->ignore();
 }
 
 void PinGraphicView::wheelEvent(QWheelEvent* event)
 {
+    if (mSceneInput) {
+        QGraphicsView::wheelEvent(event);
+        return;
+    }
     event->ignore();
 }
 
@@ -63,8 +84,20 @@ bool PinGraphicView::runPinShortcut(QKeyEvent* event, bool press)
     return false;
 }
 
+bool PinGraphicView::sceneTakesKeys() const
+{
+    const QGraphicsItem* focus = scene() ? scene()->focusItem() : nullptr;
+    return mSceneInput && focus && (focus->flags() & QGraphicsItem::ItemAcceptsInputMethod);
+}
+
 void PinGraphicView::keyPressEvent(QKeyEvent* event)
 {
+    if (sceneTakesKeys()) {
+        QGraphicsView::keyPressEvent(event);
+        if (event->isAccepted()) {
+            return;
+        }
+    }
     QPointer<PinGraphicView> self(this);
     if (!runPinShortcut(event, true) && self) {
         QGraphicsView::keyPressEvent(event);

@@ -10,6 +10,9 @@ class PinGraphicView : public QGraphicsView
     Q_OBJECT
 public:
     explicit PinGraphicView(QGraphicsScene* scene, QWidget* parent);
+    // While the pin's marks are being edited the scene takes the mouse first.
+    void setSceneInput(bool on) { mSceneInput = on; }
+    bool sceneInput() const { return mSceneInput; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -27,4 +30,8 @@ protected:
 
 private:
     bool runPinShortcut(QKeyEvent* event, bool press);
+    // A text annotation being typed into takes its keys before the pin's shortcuts.
+    bool sceneTakesKeys() const;
+
+    bool mSceneInput = false;
 };

@@ -5,6 +5,7 @@
 #include "config/GlobalSettings.h"
 #include "core/DialogUtils.h"
 #include "core/seams/NotificationSeam.h"
+#include "editor/TrigerGraphicScene.h"
 #include "pins/PinGraphicView.h"
 #include "pins/PinGroupManage.h"
 #include "pins/PinWindowAnimation.h"
@@ -195,10 +196,12 @@ void PinWindowBase::afterDataInit()
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
     }
     const QRect rect = srcGeometry();
-    mScene = new QGraphicsScene(this);
+    // An annotation canvas, so that the pin's marks can live on it.
+    mView = new PinGraphicView(nullptr, this);
+    mScene = new TrigerGraphicScene(mView);
     mScene->setProperty("SceneRect", QRectF(0, 0, rect.width(), rect.height()));
     mScene->setSceneRect(QRectF(0, 0, rect.width(), rect.height()));
-    mView = new PinGraphicView(mScene, this);
+    mView->setScene(mScene);
     setCentralWidget(nullptr);
     mAnimation = new PinWindowAnimation(rect, this, mView, mWindowMargin, mWindowMargin);
     if (!GlobalSettings::instance().pin.showWindowShadow) {

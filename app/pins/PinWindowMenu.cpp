@@ -12,9 +12,19 @@
 #include "pins/PinWindow.h"
 #include "pins/PinWindowAnimation.h"
 #include "pins/PinWindowRoute.h"
+#include "core/ClipboardUtils.h"
+#include "editor/TrigerGraphicEditManage.h"
+#include "saving/PixmapUtils.h"
+#include "saving/SaveDialogEntry.h"
+#include "saving/SettingRead.h"
+#include "utils/ClipMetaData.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QDebug>
@@ -24,6 +34,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 PinWindowMenu::PinWindowMenu(QWidget* parent) : PinWindowMarkEdit(parent)
@@ -271,11 +282,16 @@ QMenu* PinWindowMenu::buildMenu()
     auto* menu = new KeyPassMenu(this);
     menu->setWindowFlags(menu->windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     menu->setAttribute(Qt::WA_TranslucentBackground);
-    const int before = menu->actions().size();
+    insertMenuAction(menu, nullptr, actionCopyImage());
+    insertMenuAction(menu, nullptr, actionCopyRawSizeImage());
+    insertMenuAction(menu, nullptr, actionSaveToFile());
+    insertMenuAction(menu, nullptr, actionSaveRawSizeImage());
+    insertMenuAction(menu, nullptr, actionCopyPlainText());
+    insertMenuAction(menu, nullptr, actionCopyHtml());
+    menu->addSeparator();
     addKindMenuItems(menu);
-    if (menu->actions().size() != before) {
-        menu->addSeparator();
-    }
+    insertMenuAction(menu, nullptr, actionShowMarkBar());
+    insertMenuAction(menu, nullptr, actionHideMark());
     menu->addAction(actionMousePenetration());
     menu->addAction(actionWindowShade());
     menu->addAction(actionStaysOnTop());
@@ -385,4 +401,411 @@ void PinWindowMenu::popupMenu(QContextMenuEvent* event)
     QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus, hideShortcuts);
     // The menu goes with the pin when a command closed it.
     delete menu.data();
+}
+
+// --- copy, save and marks entries ---------------------------------------------------------------
+
+bool PinWindowMenu::isDisplayAltered() const
+{
+    return displayMode() == 1 || (view() && !view()->transform().isIdentity()) || windowOpacityValue() < 1.0;
+}
+
+QAction* PinWindowMenu::lazyAction(QPointer<QAction>& slot, const char* name, const QString& text, int shortcutId,
+                                   const std::function<void()>& run)
+{
+    if (!slot) {
+        slot = cachedAction(name, text, shortcutId, false);
+        connect(slot, &QAction::triggered, this, [run]() { run(); });
+    }
+    return slot;
+}
+
+QAction* PinWindowMenu::actionCopy()
+{
+    return lazyAction(mCopy, "Copy", tr("Copy"), -1, [this]() {
+        // Nothing to hand over leaves what the user had on the clipboard.
+        showTips(copyToClipboard() ? tr("Copied") : tr("Copy Failed"));
+    });
+}
+
+QAction* PinWindowMenu::actionCopyImage()
+{
+    return lazyAction(mCopyImage, "CopyImage", tr("Copy Image"), 2, [this]() { onActionCopyImage(false); });
+}
+
+QAction* PinWindowMenu::actionCopyRawSizeImage()
+{
+    if (!isDisplayAltered()) {
+        return nullptr;
+    }
+    return lazyAction(mCopyRawSizeImage, "CopyRawSizeImage", tr("Copy Original Image"), -1,
+                      [this]() { onActionCopyImage(true); });
+}
+
+QAction* PinWindowMenu::actionSaveToFile()
+{
+    return lazyAction(mSaveToFile, "SaveToFile", tr("Save Image"), 3, [this]() { onActionSaveAsImage(false); });
+}
+
+QAction* PinWindowMenu::actionSaveRawSizeImage()
+{
+    if (!isDisplayAltered()) {
+        return nullptr;
+    }
+    return lazyAction(mSaveRawSizeImage, "SaveRawSizeImage", tr("Original Image Save As..."), -1,
+                      [this]() { onActionSaveAsImage(true); });
+}
+
+QAction* PinWindowMenu::actionCopyPlainText()
+{
+    if (mimeText().isEmpty()) {
+        return nullptr;
+    }
+    return lazyAction(mCopyPlainText, "CopyPlainText", tr("Copy Plain Text"), 46, [this]() { copyPlainText(); });
+}
+
+QAction* PinWindowMenu::actionCopyHtml()
+{
+    if (mimeHtml().isEmpty()) {
+        return nullptr;
+    }
+    return lazyAction(mCopyHtml, "CopyHtml", tr("Copy With Html"), 47, [this]() { copyHtmlText(); });
+}
+
+QAction* PinWindowMenu::actionShowMarkBar()
+{
+    if (!hasMarkLayer()) {
+        return nullptr;
+    }
+    if (!mShowMarkBar) {
+        mShowMarkBar = cachedAction("ShowMarkBar", tr("Mark"), 39, true);
+        mShowMarkBar->setChecked(isMarkEnable());
+        connect(mShowMarkBar, &QAction::triggered, this, [this](bool on) {
+            if (QAction* hide = actionHideMark()) {
+                if (on && hide->isChecked()) {
+                    hide->trigger();
+                }
+                hide->setEnabled(!on);
+            }
+            setMarkEnable(on);
+        });
+        connect(this, &PinWindowMarkEdit::sigDoneBtnClicked, mShowMarkBar, &QAction::trigger);
+    }
+    return mShowMarkBar;
+}
+
+QAction* PinWindowMenu::actionHideMark()
+{
+    if (!hasMarkLayer()) {
+        return nullptr;
+    }
+    if (!mHideMark) {
+        mHideMark = cachedAction("HideMark", tr("Hide Mark"), 75, true);
+        connect(mHideMark, &QAction::toggled, this, [this](bool on) { setHideMark(on); });
+    }
+    mHideMark->setChecked(isHideMark());
+    return mHideMark;
+}
+
+void PinWindowMenu::afterRestoreFromDataItem()
+{
+    PinWindowMarkEdit::afterRestoreFromDataItem();
+    if (hasMarkLayer()) {
+        restoreMarks();
+        actionHideMark();
+    }
+    if (animation()) {
+        animation()->setShadowVisible(isWindowShadow());
+    }
+}
+
+bool PinWindowMenu::runLayerMouseAction(int code)
+{
+    const GlobalSettings::PinMouse& mouse = GlobalSettings::instance().pinMouse;
+    if (code == mouse.markBar) {
+        setMarkEnable(!isMarkEnable());
+        return true;
+    }
+    if (code == mouse.copy) {
+        actionCopy()->trigger();
+        return true;
+    }
+    if (code == mouse.copyAndClose) {
+        QPointer<PinWindowMenu> self(this);
+        actionCopy()->trigger();
+        if (self) {
+            actionClose()->trigger();
+        }
+        return true;
+    }
+    if (code == mouse.copyText) {
+        if (QAction* text = actionCopyPlainText()) {
+            text->trigger();
+        }
+        return true;
+    }
+    return false;
+}
+
+// --- images out of the pin ---------------------------------------------------------------------
+
+QPixmap PinWindowMenu::grabPixmap(bool rawSize, double opacity)
+{
+    const double ratio = view() ? view()->devicePixelRatioF() : 1.0;
+    if (rawSize || !view()) {
+        const QRect src = srcGeometry();
+        return RenderSceneToPixmap(scene(), QRect(0, 0, src.width(), src.height()), ratio, opacity, 0,
+                                   QTransform());
+    }
+    return RenderViewToPixmap(view(), view()->rect(), ratio, opacity, 0);
+}
+
+QPixmap PinWindowMenu::exportPixmap(bool sourceRequested)
+{
+    const bool useSource = sourceRequested || GlobalSettings::instance().pin.saveCopyImageType == 1;
+    if (useSource) {
+        return grabPixmap(true);
+    }
+    const bool raw = displayMode() != 1 && (!view() || view()->transform().isIdentity());
+    // A copy of what the user sees carries the pin's transparency.
+    return grabPixmap(raw, std::min(windowOpacityValue(), 1.0));
+}
+
+QMimeData* PinWindowMenu::toMimeData(const QPixmap* exported)
+{
+    auto* pin = qobject_cast<PinWindow*>(this);
+    QMimeData* mime = pin ? pin->getSpecificMimeData(exported) : nullptr;
+    if (!mime) {
+        return nullptr;
+    }
+    if (!mimeHtml().isEmpty()) {
+        mime->setHtml(mimeHtml());
+    }
+    if (!mimeText().isEmpty()) {
+        mime->setText(mimeText());
+    }
+    return mime;
+}
+
+QString PinWindowMenu::fileNameVariable(const QString& name, bool* found)
+{
+    if (name == QLatin1String("title")) {
+        const QString title = dataItem.title();
+        if (!title.isEmpty()) {
+            if (found) {
+                *found = true;
+            }
+            // The pattern parser keeps a value's path characters out of the path.
+            return title;
+        }
+    }
+    return QString();
+}
+
+bool PinWindowMenu::onActionCopyImage(bool rawSize)
+{
+    const QPixmap pixmap = exportPixmap(rawSize);
+    ClipMetaData meta;
+    meta.borderRadius = data.contains(QStringLiteral("WinBorderRadius"))
+                            ? data.getDouble(QStringLiteral("WinBorderRadius"))
+                            : 0.0;
+    meta.devicePixelRatio = 1.0;
+    const bool ok = ClipboardUtils::ClipSetImage(pixmap, &meta);
+    showTips(ok ? tr("Copied") : tr("Copy Failed"));
+    return ok;
+}
+
+bool PinWindowMenu::copyToClipboard()
+{
+    QPixmap shown;
+    const bool withImage = GlobalSettings::instance().system.copyImageFileFormat != -1;
+    if (withImage) {
+        shown = grabPixmap(false);
+    }
+    QMimeData* mime = toMimeData(shown.isNull() ? nullptr : &shown);
+    if (!mime) {
+        qInfo() << "[PinWindowMenu::copyToClipboard] The pin has nothing to copy; the clipboard is kept";
+        return false;
+    }
+    QGuiApplication::clipboard()->setMimeData(mime, QClipboard::Clipboard);
+    return true;
+}
+
+void PinWindowMenu::onActionSaveAsImage(bool rawSize)
+{
+    const QPixmap pixmap = exportPixmap(rawSize);
+    QPointer<PinWindowMenu> self(this);
+    const FormattedPathResolver resolver = [self](QString name, bool* found) -> QString {
+        if (!self) {
+            if (found) {
+                *found = false;
+            }
+            return QString();
+        }
+        return self->fileNameVariable(name, found);
+    };
+    const ImageSaver saver = MakeImmediateImageSaver(pixmap);
+    if (ReadIntSetting(QStringLiteral("Appearance.SaveDialogStyle"), 1) != 0) {
+        SaveImageWithModernDialog(saver, pixmap, resolver, this, [self](bool ok, const QString&) {
+            if (!self) {
+                qWarning() << "[PinWindowMenu::onActionSaveAsImage] Pin window was destroyed before save dialog "
+                              "completion";
+                return;
+            }
+            self->showTips(ok ? tr("Save Success") : tr("Cancel Save"));
+        });
+        return;
+    }
+    const QString path = SaveImageWithClassicDialog(saver, pixmap, resolver, this);
+    if (!self) {
+        return;
+    }
+    if (path.isEmpty()) {
+        showTips(tr("Cancel Save"));
+        return;
+    }
+    showTips(tr("Save Success"));
+    CopySavedFileAsAsked(path);
+}
+
+void PinWindowMenu::quickSave()
+{
+    const QPixmap pixmap = exportPixmap(false);
+    const GlobalSettings::Save& save = GlobalSettings::instance().save;
+    QPointer<PinWindowMenu> self(this);
+    const FormattedPathResolver resolver = [self](QString name, bool* found) -> QString {
+        return self ? self->fileNameVariable(name, found) : QString();
+    };
+    const QString path =
+        DirectSavePixmap(pixmap, save.quickSave, static_cast<FileSaveConflict>(save.quickSaveWhenConflict),
+                         save.quickSaveShowNotification, resolver, save.quickSaveNotifAction);
+    if (path.isEmpty()) {
+        // DirectSavePixmap has told the user why.
+        return;
+    }
+    CopySavedFileAsAsked(path);
+    if (self) {
+        showTips(tr("Quick Save"));
+    }
+}
+
+void PinWindowMenu::print()
+{
+    PrintPixmap(grabPixmap(false), tr("Print Pin"), this);
+}
+
+void PinWindowMenu::copyPlainText()
+{
+    const QString text = mimeText();
+    if (text.isEmpty()) {
+        showTips(tr("No plain text to copy"));
+        return;
+    }
+    ClipboardUtils::ClipSetText(text);
+    showTips(tr("Plain text copied"));
+}
+
+void PinWindowMenu::copyHtmlText()
+{
+    const QString html = mimeHtml();
+    if (html.isEmpty()) {
+        showTips(tr("No html text to copy"));
+        return;
+    }
+    ClipboardUtils::ClipSetHtml(mimeText(), html);
+}
+
+bool PinWindowMenu::replaceWithNewPin(const QMimeData* mime)
+{
+    if (!mime || !PinWindowRoute::exists()) {
+        return false;
+    }
+    const QPoint centre = centerPos().toPoint();
+    PinWindow* made = PinWindowRoute::instance()->LoadPinWindowFromMimeData(mime, nullptr);
+    if (!made || made == this) {
+        return false;
+    }
+    made->moveWindowCenterBy(centre.x(), centre.y());
+    const int action = GlobalSettings::instance().pin.actionOnReplace;
+    if (action == 2) {
+        destoryPin();
+    } else if (action == 1) {
+        closePin();
+    }
+    return true;
+}
+
+void PinWindowMenu::replaceWithClipboardData()
+{
+    replaceWithNewPin(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard));
+}
+
+void PinWindowMenu::dragEnterEvent(QDragEnterEvent* event)
+{
+    event->acceptProposedAction();
+}
+
+void PinWindowMenu::dropEvent(QDropEvent* event)
+{
+    if (isLockedAgainst(8)) {
+        showLockTip();
+        event->ignore();
+        return;
+    }
+    auto* source = qobject_cast<QWidget*>(event->source());
+    if (!source || source->window() != this) {
+        event->acceptProposedAction();
+        replaceWithNewPin(event->mimeData());
+        return;
+    }
+    event->ignore();
+    if (kindName() == QLatin1String("Image") && event->mimeData()->hasText()) {
+        showTips(tr("Hold down the Alt key to ignore the text and move the pin"));
+    }
+}
+
+// --- script commands ---------------------------------------------------------------------------
+
+namespace PinWindowMenuDetail {
+void triggerIfAny(QAction* action)
+{
+    if (action) {
+        action->trigger();
+    }
+}
+} // namespace PinWindowMenuDetail
+
+void PinWindowMenu::copy()
+{
+    PinWindowMenuDetail::triggerIfAny(actionCopy());
+}
+
+void PinWindowMenu::showMarkBar()
+{
+    PinWindowMenuDetail::triggerIfAny(actionShowMarkBar());
+}
+
+void PinWindowMenu::saveToFile()
+{
+    PinWindowMenuDetail::triggerIfAny(actionSaveToFile());
+}
+
+void PinWindowMenu::hideMark()
+{
+    PinWindowMenuDetail::triggerIfAny(actionHideMark());
+}
+
+void PinWindowMenu::copyImage()
+{
+    PinWindowMenuDetail::triggerIfAny(actionCopyImage());
+}
+
+void PinWindowMenu::copyRawSizeImage()
+{
+    PinWindowMenuDetail::triggerIfAny(actionCopyRawSizeImage());
+}
+
+void PinWindowMenu::saveRawSizeImage()
+{
+    PinWindowMenuDetail::triggerIfAny(actionSaveRawSizeImage());
 }

@@ -842,7 +842,7 @@ bool PinWindowTransfer::runMouseAction(int code)
         PinMutilSelect::instance()->toggle(this);
         return true;
     }
-    return false;
+    return runLayerMouseAction(code);
 }
 
 void PinWindowTransfer::mousePressEvent(QMouseEvent* event)

@@ -126,6 +126,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    // The mouse actions of the later layers (marks, copying); true when the code was theirs.
+    virtual bool runLayerMouseAction(int code)
+    {
+        Q_UNUSED(code);
+        return false;
+    }
 
 private:
     bool runMouseAction(int code);

@@ -338,9 +338,11 @@ TEST_F(PinInteractionTest, MenuHoldsTheCommonEntries)
     }
     EXPECT_LT(texts.indexOf(QStringLiteral("Mouse Penetration")), texts.indexOf(QStringLiteral("Lock")));
     EXPECT_EQ(texts.indexOf(QStringLiteral("Close")) + 1, texts.indexOf(QStringLiteral("Destory")));
-    // Copy, save and marks are not part of this program yet.
-    EXPECT_FALSE(texts.contains(QStringLiteral("Copy Image")));
-    EXPECT_FALSE(texts.contains(QStringLiteral("Mark")));
+    // Copy and save lead, the marks come before the window entries.
+    EXPECT_GE(texts.indexOf(QStringLiteral("Copy Image")), 0);
+    EXPECT_LT(texts.indexOf(QStringLiteral("Copy Image")), texts.indexOf(QStringLiteral("Save Image")));
+    EXPECT_LT(texts.indexOf(QStringLiteral("Save Image")), texts.indexOf(QStringLiteral("Mark")));
+    EXPECT_LT(texts.indexOf(QStringLiteral("Mark")), texts.indexOf(QStringLiteral("Mouse Penetration")));
 
     p->actionLock()->trigger();
     EXPECT_TRUE(p->isLocked());

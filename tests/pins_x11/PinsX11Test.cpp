@@ -540,3 +540,176 @@ TEST_F(PinsOnX11, AnimatedGifPlaysAndComesBack)
     EXPECT_TRUE(waitForOnePin().isValid());
     EXPECT_EQ(velmo.sql(QStringLiteral("SELECT type FROM PinItem")), QStringLiteral("DynamicImage"));
 }
+
+namespace {
+
+// Pixels of a grey pin region that something red was drawn over.
+int redPixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += c.red() > c.green() + 80 && c.red() > c.blue() + 80 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+QImage grabRect(PinProgram& velmo, const QRect& rect, const QString& name)
+{
+    const QString path = velmo.tempFile(name);
+    runTool(QStringLiteral("import"),
+            {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"),
+             QStringLiteral("%1x%2+%3+%4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y()), path});
+    return QImage(path);
+}
+
+void clickAt(const QPoint& at)
+{
+    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+             QStringLiteral("1")});
+    QTest::qWait(300);
+}
+
+QByteArray clipboardBytes(const QString& target)
+{
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                          QStringLiteral("-t"), target, QStringLiteral("-o")});
+    xclip.waitForFinished(10000);
+    return xclip.readAllStandardOutput();
+}
+
+} // namespace
+
+TEST_F(PinsOnX11, MarksDrawnOnAPinComeBackUntilClearedAndStayHidden)
+{
+    const QString png = velmo.tempFile(QStringLiteral("grey.png"));
+    QImage grey(QSize(360, 240), QImage::Format_RGB32);
+    grey.fill(QColor(128, 128, 128));
+    grey.save(png, "PNG");
+    velmo.script(QStringLiteral("velmo.pinFromFiles(['%1'])").arg(png));
+    const QRect pin = waitForOnePin();
+    ASSERT_TRUE(pin.isValid()) << velmo.log().toStdString();
+    const QRect inner = pin.adjusted(40, 40, -40, -40);
+    const QString base =
+        velmo.dataDir() + QLatin1Char('/') + velmo.sql(QStringLiteral("SELECT saveBasename FROM PinItem"));
+    const QString markFile = base + QStringLiteral(".mark");
+
+    // Space opens the mark bar; its arrow tool and a drag draw an arrow.
+    clickAt(pin.center());
+    xdotool({QStringLiteral("key"), QStringLiteral("space")});
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return visibleWindows(velmo.pid()).size() == 2; }, 10000))
+        << "the mark bar beside the pin";
+    QRect bar;
+    for (const QRect& window : visibleWindows(velmo.pid())) {
+        if (window != pin) {
+            bar = window;
+        }
+    }
+    ASSERT_GE(bar.top(), pin.bottom() - 20) << "the bar sits below the pin";
+    // The arrow tool: the third tool button of the bar.
+    clickAt(QPoint(bar.left() + 159, bar.center().y()));
+    xdotool({QStringLiteral("mousemove"), QString::number(inner.left() + 20), QString::number(inner.top() + 20),
+             QStringLiteral("mousedown"), QStringLiteral("1")});
+    for (int step = 1; step <= 6; ++step) {
+        xdotool({QStringLiteral("mousemove"), QString::number(inner.left() + 20 + step * 30),
+                 QString::number(inner.top() + 20 + step * 15)});
+    }
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    QTest::qWait(300);
+    EXPECT_GT(redPixels(grabRect(velmo, inner, QStringLiteral("drawn.png"))), 100);
+    xdotool({QStringLiteral("key"), QStringLiteral("space")});
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return visibleWindows(velmo.pid()).size() == 1; }, 10000));
+    EXPECT_TRUE(QFile::exists(markFile));
+
+    ASSERT_TRUE(velmo.quit());
+    ASSERT_TRUE(velmo.start());
+    ASSERT_EQ(waitForOnePin(), pin);
+    QTest::qWait(500);
+    EXPECT_GT(redPixels(grabRect(velmo, inner, QStringLiteral("restored.png"))), 100) << "the arrow came back";
+
+    // Hide Mark (H) survives a restart.
+    clickAt(pin.center());
+    xdotool({QStringLiteral("key"), QStringLiteral("h")});
+    QTest::qWait(300);
+    EXPECT_EQ(redPixels(grabRect(velmo, inner, QStringLiteral("hidden.png"))), 0);
+    ASSERT_TRUE(velmo.quit());
+    ASSERT_TRUE(velmo.start());
+    ASSERT_EQ(waitForOnePin(), pin);
+    QTest::qWait(500);
+    EXPECT_EQ(redPixels(grabRect(velmo, inner, QStringLiteral("hidden2.png"))), 0);
+    clickAt(pin.center());
+    xdotool({QStringLiteral("key"), QStringLiteral("h")});
+    QTest::qWait(300);
+    EXPECT_GT(redPixels(grabRect(velmo, inner, QStringLiteral("shown.png"))), 100);
+
+    // Clear Mark (Ctrl+Shift+Z) empties it, and a restart shows none.
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+shift+z")});
+    QTest::qWait(300);
+    EXPECT_EQ(redPixels(grabRect(velmo, inner, QStringLiteral("cleared.png"))), 0);
+    ASSERT_TRUE(velmo.quit());
+    ASSERT_TRUE(velmo.start());
+    ASSERT_EQ(waitForOnePin(), pin);
+    QTest::qWait(500);
+    EXPECT_EQ(redPixels(grabRect(velmo, inner, QStringLiteral("cleared2.png"))), 0);
+    EXPECT_TRUE(QFile::exists(markFile));
+}
+
+TEST_F(PinsOnX11, CopyCarriesOpacityAndPastedTextReplacesThePin)
+{
+    const QString png = writeImage(QStringLiteral("copy.png"), QSize(300, 200), 3);
+    velmo.script(QStringLiteral("velmo.pinFromFiles(['%1'])").arg(png));
+    const QRect pin = waitForOnePin();
+    ASSERT_TRUE(pin.isValid()) << velmo.log().toStdString();
+    const QString imageId = velmo.sql(QStringLiteral("SELECT id FROM PinItem"));
+
+    // Ctrl + wheel down fades the pin to half; Ctrl+C copies it as shown.
+    clickAt(pin.center());
+    xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl")});
+    // Ten steps of 5 % each, slower than the wheel's throttle so that every step counts.
+    for (int i = 0; i < 10; ++i) {
+        xdotool({QStringLiteral("click"), QStringLiteral("5")});
+        QTest::qWait(300);
+    }
+    xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl")});
+    QTest::qWait(300);
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+c")});
+    QImage copied;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]() {
+            copied = QImage::fromData(clipboardBytes(QStringLiteral("image/png")), "PNG");
+            return !copied.isNull();
+        },
+        10000));
+    EXPECT_EQ(copied.size(), QSize(300, 200));
+    EXPECT_NEAR(qAlpha(copied.pixel(150, 100)), 128, 3) << "half the pin's opacity in the alpha";
+
+    // Text on the clipboard and Ctrl+V: a text pin in its place, the image pin in the history.
+    QProcess text;
+    text.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i")});
+    text.write("pasted over the pin");
+    text.closeWriteChannel();
+    ASSERT_TRUE(text.waitForFinished(5000));
+    QTest::qWait(300);
+    clickAt(pin.center());
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+v")});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]() { return velmo.sql(QStringLiteral("SELECT COUNT(*) FROM PinItem WHERE type = 'Text'")) == "1"; },
+        10000))
+        << velmo.log().toStdString();
+    // The close question, if the settings ask it.
+    if (visibleWindows(velmo.pid()).size() > 2) {
+        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    }
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]() {
+            return velmo.sql(QStringLiteral("SELECT pinOnScreen FROM PinItem WHERE id = %1").arg(imageId)) ==
+                   QStringLiteral("0");
+        },
+        10000));
+    const QList<QRect> left = visibleWindows(velmo.pid());
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_LE((left.first().center() - pin.center()).manhattanLength(), 2) << "the same centre";
+}

@@ -23,6 +23,8 @@ public:
 
     QString kindName() const override { return QStringLiteral("DynamicImage"); }
     QMimeData* getSpecificMimeData(const QPixmap* exported) override;
+    // Copies the frame as shown ("Copy Image").
+    bool copyToClipboard() override { return onActionCopyImage(false); }
     PinGraphicsDynamicItem* frameItem() const { return mItem; }
     QString mediaPath() const { return mMediaPath; }
     void fillMenu(QMenu* menu);

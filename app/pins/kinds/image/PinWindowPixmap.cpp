@@ -752,6 +752,34 @@ void PinWindowPixmap::setWinBorderRadius(double radius)
     updateTransparentBackground();
 }
 
+bool PinWindowPixmap::copyToClipboard()
+{
+    return onActionCopyImage(false);
+}
+
+QString PinWindowPixmap::fileNameVariable(const QString& name, bool* found)
+{
+    if (!mImageItem) {
+        return PinWindow::fileNameVariable(name, found);
+    }
+    QString value;
+    if (name == QLatin1String("title")) {
+        value = winTitle();
+    } else if (name == QLatin1String("process")) {
+        value = processName();
+    } else if (name == QLatin1String("width")) {
+        value = QString::number(mPixmap.width());
+    } else if (name == QLatin1String("height")) {
+        value = QString::number(mPixmap.height());
+    } else {
+        return PinWindow::fileNameVariable(name, found);
+    }
+    if (found) {
+        *found = true;
+    }
+    return value;
+}
+
 QMimeData* PinWindowPixmap::getSpecificMimeData(const QPixmap* exported)
 {
     const int setting = GlobalSettings::instance().system.copyImageFileFormat;

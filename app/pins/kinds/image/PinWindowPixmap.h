@@ -46,6 +46,10 @@ public:
     void saveData() override;
     void setWinBorderRadius(double radius) override;
     QMimeData* getSpecificMimeData(const QPixmap* exported) override;
+    // Copies the image as shown ("Copy Image").
+    bool copyToClipboard() override;
+    // "title", "process", "width" and "height" of the pinned image.
+    QString fileNameVariable(const QString& name, bool* found) override;
 
     QPixmap pixmap() const { return mPixmap; }
     QPixmap loadSourcePixmap();

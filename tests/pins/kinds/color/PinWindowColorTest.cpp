@@ -91,7 +91,8 @@ TEST_F(ColorPinTest, CopyEntriesPutEachNotationOnTheClipboard)
     std::unique_ptr<QMenu> menu(pin->buildMenu());
     QList<QAction*> copies;
     for (QAction* action : menu->actions()) {
-        if (action->text().startsWith(QStringLiteral("Copy "))) {
+        // The colour's own entries name their notation ("Copy RGB: ...").
+        if (action->text().startsWith(QStringLiteral("Copy ")) && action->text().contains(QLatin1Char(':'))) {
             copies << action;
         }
     }
