@@ -5,7 +5,6 @@
 #include "widget2/JuxFolderTree.h"
 #include "widget2/SweepEffect.h"
 
-#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QSortFilterProxyModel>
@@ -57,16 +56,16 @@ struct OurTree
         }
         tree.setFolders(folders);
         tree.resize(256, 600);
+        tree.show();
     }
     double filterOnce(int round)
     {
         const auto start = Clock::now();
         tree.setSearchText(QString::fromLatin1(kSearches[round % 4]));
-        tree.render(&canvas);
+        tree.repaint();
         return msSince(start);
     }
     JuxWidget2::JuxFolderTree tree;
-    QImage canvas{256, 600, QImage::Format_ARGB32_Premultiplied};
 };
 
 struct QtTree
@@ -81,18 +80,18 @@ struct QtTree
         view.setModel(&proxy);
         view.setHeaderHidden(true);
         view.resize(256, 600);
+        view.show();
     }
     double filterOnce(int round)
     {
         const auto start = Clock::now();
         proxy.setFilterFixedString(QString::fromLatin1(kSearches[round % 4]));
-        view.render(&canvas);
+        view.viewport()->repaint();
         return msSince(start);
     }
     QStandardItemModel model;
     QSortFilterProxyModel proxy;
     QTreeView view;
-    QImage canvas{256, 600, QImage::Format_ARGB32_Premultiplied};
 };
 
 void BM_FolderTreeFilter10000(benchmark::State& state)
@@ -170,18 +169,20 @@ struct OurSweep
         effect = new JuxWidget2::SweepEffect;
         widget.setGraphicsEffect(effect);
         effect->setProgress(0.3);
-        widget.render(&canvas); // the first frame builds the template
+        // The effect takes its source from the shown widget's own painting; the first frame
+        // builds the template.
+        widget.show();
+        widget.repaint();
     }
     double frame(int round)
     {
         const auto start = Clock::now();
         effect->setProgress(0.3 + 0.001 * (round % 400));
-        widget.render(&canvas);
+        widget.repaint();
         return msSince(start);
     }
     Backdrop widget;
     JuxWidget2::SweepEffect* effect;
-    QImage canvas{1920, 1080, QImage::Format_ARGB32_Premultiplied};
 };
 
 void BM_SweepFrame1920x1080(benchmark::State& state)
@@ -201,7 +202,7 @@ void BM_GradientBandFrame1920x1080(benchmark::State& state)
 {
     OurSweep ours;
     GradientBackdrop theirs;
-    QImage canvas(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    theirs.show();
     int round = 0;
     double oursMs = 0;
     double theirsMs = 0;
@@ -209,7 +210,7 @@ void BM_GradientBandFrame1920x1080(benchmark::State& state)
         oursMs += ours.frame(round);
         theirs.progress = 0.3 + 0.001 * (round % 400);
         const auto start = Clock::now();
-        theirs.render(&canvas);
+        theirs.repaint();
         theirsMs += msSince(start);
         ++round;
     }
