@@ -41,14 +41,19 @@ QWidget* folderTree()
                       folder("specs", "work", "Specifications"), folder("home", "", "Home", 3),
                       folder("trips", "home", "Trips"), folder("misc", "", "Miscellaneous")});
     tree->setMinimumHeight(260);
-    QObject::connect(tree, &JuxFolderTree::sigFolderSelected, [](const QString& id) { print("folder selected " + id); });
-    QObject::connect(tree, &JuxFolderTree::sigFolderAdded, [](const QString& id) { print("folder added " + id); });
-    QObject::connect(tree, &JuxFolderTree::sigFolderRemoved, [](const QString& id) { print("folder removed " + id); });
-    QObject::connect(tree, &JuxFolderTree::sigFolderRenamed, [](const QString& id) { print("folder renamed " + id); });
-    QObject::connect(tree, &JuxFolderTree::sigFolderMovedDetailed,
-                     [](const QString& id, const QString& parent, const QString& before) {
-                         print(QStringLiteral("folder moved %1 under '%2' before '%3'").arg(id, parent, before));
-                     });
+    QObject::connect(tree, &JuxFolderTree::sigFolderSelected,
+                     [](const QString& id) { print("folder selected " + id); });
+    QObject::connect(tree, &JuxFolderTree::sigFolderAdded,
+                     [](const QString& id) { print("folder added " + id); });
+    QObject::connect(tree, &JuxFolderTree::sigFolderRemoved,
+                     [](const QString& id) { print("folder removed " + id); });
+    QObject::connect(tree, &JuxFolderTree::sigFolderRenamed,
+                     [](const QString& id) { print("folder renamed " + id); });
+    QObject::connect(
+        tree, &JuxFolderTree::sigFolderMovedDetailed,
+        [](const QString& id, const QString& parent, const QString& before) {
+            print(QStringLiteral("folder moved %1 under '%2' before '%3'").arg(id, parent, before));
+        });
     return tree;
 }
 
@@ -60,10 +65,14 @@ QWidget* sidebar()
     bar->addMainItem(QStringLiteral("general"), QStringLiteral("General"), QChar(0xE6F8));
     bar->addMainItem(QStringLiteral("capture"), QStringLiteral("Screenshots"), QChar(0xE6F8));
     bar->addMainItem(QStringLiteral("pins"), QStringLiteral("Pins"), QChar(0xE6F8));
-    bar->addSubItem(QStringLiteral("language"), QStringLiteral("general"), QStringLiteral("Language"), QString());
-    bar->addSubItem(QStringLiteral("save"), QStringLiteral("capture"), QStringLiteral("Save folder"), QString());
-    QObject::connect(bar, &SidebarNavigation::sigMainItemChecked, [](const QString& key) { print("sidebar " + key); });
-    QObject::connect(bar, &SidebarNavigation::sigSubItemClicked, [](const QString& key) { print("sidebar sub " + key); });
+    bar->addSubItem(QStringLiteral("language"), QStringLiteral("general"), QStringLiteral("Language"),
+                    QString());
+    bar->addSubItem(QStringLiteral("save"), QStringLiteral("capture"), QStringLiteral("Save folder"),
+                    QString());
+    QObject::connect(bar, &SidebarNavigation::sigMainItemChecked,
+                     [](const QString& key) { print("sidebar " + key); });
+    QObject::connect(bar, &SidebarNavigation::sigSubItemClicked,
+                     [](const QString& key) { print("sidebar sub " + key); });
     return bar;
 }
 

@@ -100,7 +100,8 @@ void EdgeSweepEffect::prepareEdges(const QPixmap& source)
     const double ratio = source.devicePixelRatioF();
     if (source.cacheKey() != mSourceKey || ratio != mSourceRatio) {
         QImage image = source.toImage();
-        const double k = std::min(1.0, std::sqrt(1048576.0 / std::max(1.0, double(image.width()) * image.height())));
+        const double k =
+            std::min(1.0, std::sqrt(1048576.0 / std::max(1.0, double(image.width()) * image.height())));
         if (k < 1.0) {
             image = image.scaled(std::max(int(std::floor(image.width() * k)), 1),
                                  std::max(int(std::floor(image.height() * k)), 1), Qt::IgnoreAspectRatio,
@@ -123,9 +124,8 @@ void EdgeSweepEffect::prepareEdges(const QPixmap& source)
         return;
     }
     ++mMaskBuilds;
-    const double radius = mSourceSize.width() > 0
-                              ? mEdgeImage.width() * mSourceRatio / mSourceSize.width() * mGlowRadius
-                              : 0.0;
+    const double radius =
+        mSourceSize.width() > 0 ? mEdgeImage.width() * mSourceRatio / mSourceSize.width() * mGlowRadius : 0.0;
     QImage mask = CreateEdgeGlowMask(mEdgeImage, mEdgeThreshold, mEdgeStrength, radius);
     mMaskDirty = false;
     if (mask.isNull()) {

@@ -63,7 +63,8 @@ void FolderTreeEditController::finish(bool accept)
     mNewFolder = false;
     mEditor->hide();
     if (!isNew) {
-        if (accept && !text.isEmpty() && text != mTree->mModel.folder(id).name && mTree->renameFolder(id, text)) {
+        if (accept && !text.isEmpty() && text != mTree->mModel.folder(id).name &&
+            mTree->renameFolder(id, text)) {
             emit mTree->sigFolderRenamed(id);
         }
     } else if (accept) {

@@ -39,7 +39,8 @@ int FolderTreeGeometry::rowIndexAt(double y) const
 
 int FolderTreeGeometry::rowAt(const QPointF& pos) const
 {
-    if (!rowsVisible || pos.y() < labelH || pos.y() >= height || pos.x() < 0.0 || pos.x() >= width - scrollBarWidth) {
+    if (!rowsVisible || pos.y() < labelH || pos.y() >= height || pos.x() < 0.0 ||
+        pos.x() >= width - scrollBarWidth) {
         return -1;
     }
     const int row = rowIndexAt(pos.y());
@@ -54,7 +55,8 @@ bool FolderTreeGeometry::isDisclosureHit(int depth, const QPointF& pos) const
     return pos.x() >= 16.0 * depth * r && pos.x() < (16.0 * depth + 16.0) * r;
 }
 
-FolderDropPosition FolderTreeGeometry::dropZone(double dy, double r, bool hierarchyChangesAllowed, bool sameParent)
+FolderDropPosition FolderTreeGeometry::dropZone(double dy, double r, bool hierarchyChangesAllowed,
+                                                bool sameParent)
 {
     FolderDropPosition zone = FolderDropPosition::Inside;
     if (dy < 8.0 * r) {

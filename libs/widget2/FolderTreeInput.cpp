@@ -18,26 +18,31 @@ bool FolderTreeInput::mousePress(JuxFolderTree& tree, QMouseEvent* event)
     }
     tree.mFocusVisible = false;
     tree.update();
-    if (!tree.mAnimatingFolderId.isEmpty() && event->pos().y() >= tree.rowRect(tree.mAnimStartRow - 1).bottom()) {
+    if (!tree.mAnimatingFolderId.isEmpty() &&
+        event->pos().y() >= tree.rowRect(tree.mAnimStartRow - 1).bottom()) {
         tree.finishExpandAnimation();
     }
     const int row = tree.rowAt(event->pos());
     if (row < 0) {
         tree.setSelectedFolder(QString());
+        event->accept();
         return true;
     }
     const QString id = tree.mRows.at(row).id;
     if (!tree.mModel.folder(id).enabled) {
+        event->accept();
         return true;
     }
     if (tree.isDisclosureHit(row, event->pos())) {
         tree.setFolderExpanded(id, !tree.isFolderExpanded(id));
+        event->accept();
         return true;
     }
     tree.setFocus(Qt::MouseFocusReason);
     tree.setSelectedFolder(id);
     tree.mPressedId = id;
     tree.mPressPos = event->pos();
+    event->accept();
     return true;
 }
 
@@ -48,11 +53,13 @@ bool FolderTreeInput::mouseDoubleClick(JuxFolderTree& tree, QMouseEvent* event)
     }
     const int row = tree.rowAt(event->pos());
     if (row < 0) {
+        event->accept();
         return true;
     }
     const FolderTreeRow& info = tree.mRows.at(row);
     const QString id = info.id;
     if (!tree.mModel.folder(id).enabled) {
+        event->accept();
         return true;
     }
     if (!tree.isDisclosureHit(row, event->pos())) {
@@ -61,10 +68,12 @@ bool FolderTreeInput::mouseDoubleClick(JuxFolderTree& tree, QMouseEvent* event)
         tree.setFocus(Qt::MouseFocusReason);
         tree.setSelectedFolder(id);
         if (!info.hasChildren) {
+            event->accept();
             return true;
         }
     }
     tree.setFolderExpanded(id, !tree.isFolderExpanded(id));
+    event->accept();
     return true;
 }
 
@@ -100,6 +109,7 @@ bool FolderTreeInput::mouseRelease(JuxFolderTree& tree, QMouseEvent* event)
         return false;
     }
     applyDrop(tree, event->pos());
+    event->accept();
     return true;
 }
 
@@ -119,7 +129,8 @@ void FolderTreeInput::applyDrop(JuxFolderTree& tree, const QPoint& pos)
     if (target.isEmpty() || position == FolderDropPosition::None) {
         return;
     }
-    const QString newParent = position == FolderDropPosition::Inside ? target : tree.mModel.folder(target).parentId;
+    const QString newParent =
+        position == FolderDropPosition::Inside ? target : tree.mModel.folder(target).parentId;
     QString beforeId;
     if (position == FolderDropPosition::Before) {
         beforeId = target;
@@ -150,8 +161,8 @@ void FolderTreeInput::updateDropTarget(JuxFolderTree& tree, const QPoint& pos)
         if (id != tree.mPressedId && !tree.mModel.isDescendantOf(id, tree.mPressedId) && target.enabled) {
             const double dy = pos.y() - tree.rowRect(row).top();
             const bool sameParent = target.parentId == tree.mModel.folder(tree.mPressedId).parentId;
-            const FolderDropPosition zone =
-                FolderTreeGeometry::dropZone(dy, tree.PixelRatio(), tree.mHierarchyChangesAllowed, sameParent);
+            const FolderDropPosition zone = FolderTreeGeometry::dropZone(
+                dy, tree.PixelRatio(), tree.mHierarchyChangesAllowed, sameParent);
             if (zone != FolderDropPosition::None) {
                 tree.mDropTargetId = id;
                 tree.mDropPosition = zone;
@@ -166,6 +177,7 @@ bool FolderTreeInput::keyPress(JuxFolderTree& tree, QKeyEvent* event)
     const int key = event->key();
     if (key == Qt::Key_Escape && tree.mDragging) {
         tree.resetDrag();
+        event->accept();
         return true;
     }
     if (!tree.isEnabled() || !tree.rowsVisible() || tree.mEdit->isEditing()) {
@@ -176,18 +188,23 @@ bool FolderTreeInput::keyPress(JuxFolderTree& tree, QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         tree.beginRenameSelectedFolder();
+        event->accept();
         return true;
     case Qt::Key_Insert:
         tree.triggerAddFolder();
+        event->accept();
         return true;
     case Qt::Key_Delete:
         tree.triggerRemoveSelectedFolder();
+        event->accept();
         return true;
     case Qt::Key_Up:
         stepSelection(tree, -1);
+        event->accept();
         return true;
     case Qt::Key_Down:
         stepSelection(tree, 1);
+        event->accept();
         return true;
     default:
         break;
@@ -211,6 +228,7 @@ bool FolderTreeInput::keyPress(JuxFolderTree& tree, QKeyEvent* event)
     } else {
         tree.setFolderExpanded(id, true);
     }
+    event->accept();
     return true;
 }
 

@@ -20,7 +20,7 @@ namespace JuxWidget2::Internal {
 class JUXWIDGET2_EXPORT FolderTreeInput
 {
 public:
-    // Each returns true when it handled (accepted) the event; false leaves it to the base class.
+    // Each returns true when it handled and accepted the event; false leaves it to the base class.
     static bool mousePress(JuxFolderTree& tree, QMouseEvent* event);
     static bool mouseDoubleClick(JuxFolderTree& tree, QMouseEvent* event);
     static void mouseMove(JuxFolderTree& tree, QMouseEvent* event);

@@ -45,10 +45,12 @@ void FolderTreePainter::paint(const JuxFolderTree& tree, QPainter& p, const QRec
         const int bottom = g.rowIndexAt(updateRect.bottom());
         const int end = bottom < 0 ? tree.mRows.count() : std::min(bottom + 1, tree.mRows.count());
         const int animEnd = tree.mAnimStartRow + tree.mAnimRowCount;
-        const double revealedBottom = (tree.mAnimStartRow + tree.mAnimRowCount * tree.mRowsProgress) * g.rowHeight() +
-                                      labelH - g.scroll;
+        const double revealedBottom =
+            (tree.mAnimStartRow + tree.mAnimRowCount * tree.mRowsProgress) * g.rowHeight() + labelH -
+            g.scroll;
         for (int row = first; row < end; ++row) {
-            if (g.animating && row >= tree.mAnimStartRow && row < animEnd && g.rowRect(row).top() >= revealedBottom) {
+            if (g.animating && row >= tree.mAnimStartRow && row < animEnd &&
+                g.rowRect(row).top() >= revealedBottom) {
                 row = animEnd - 1;
                 continue;
             }
@@ -75,16 +77,19 @@ void FolderTreePainter::paintRow(const JuxFolderTree& tree, QPainter& p, int row
     const QRectF r0 = g.rowRect(row);
     const QRectF s = g.selectionRect(row, info.depth);
     const double cy = r0.center().y();
-    const bool inAnimRange = g.animating && row >= tree.mAnimStartRow && row < tree.mAnimStartRow + tree.mAnimRowCount;
+    const bool inAnimRange =
+        g.animating && row >= tree.mAnimStartRow && row < tree.mAnimStartRow + tree.mAnimRowCount;
 
     p.save();
     QRectF clip = r0.intersected(area);
     if (inAnimRange) {
-        clip = clip.intersected(QRectF(0, tree.mAnimStartRow * g.rowHeight() + g.labelH - g.scroll, tree.width(),
-                                       tree.mAnimRowCount * g.rowHeight() * tree.mRowsProgress));
+        clip =
+            clip.intersected(QRectF(0, tree.mAnimStartRow * g.rowHeight() + g.labelH - g.scroll, tree.width(),
+                                    tree.mAnimRowCount * g.rowHeight() * tree.mRowsProgress));
     }
     p.setClipRect(clip);
-    double opacity = (inAnimRange ? tree.mRowsProgress : 1.0) * tree.mGroupProgress * (folder.enabled ? 1.0 : 0.5);
+    double opacity =
+        (inAnimRange ? tree.mRowsProgress : 1.0) * tree.mGroupProgress * (folder.enabled ? 1.0 : 0.5);
     if (tree.mDragging && info.id == tree.mPressedId) {
         opacity *= 0.4;
     }
@@ -112,10 +117,13 @@ void FolderTreePainter::paintRow(const JuxFolderTree& tree, QPainter& p, int row
     QColor fill;
     if (edited || selected || fadedOut) {
         fill = theme.surfaceActive;
-        fill.setAlphaF(fill.alphaF() * (edited ? 1.0 : selected ? tree.mSelectionProgress : 1.0 - tree.mSelectionProgress));
+        fill.setAlphaF(fill.alphaF() * (edited     ? 1.0
+                                        : selected ? tree.mSelectionProgress
+                                                   : 1.0 - tree.mSelectionProgress));
     } else if (info.id == tree.mHoveredId) {
         fill = theme.surfacePressed;
-        fill.setAlphaF(fill.alphaF() * (tree.mHoverInStart + (1.0 - tree.mHoverInStart) * tree.mHoverProgress));
+        fill.setAlphaF(fill.alphaF() *
+                       (tree.mHoverInStart + (1.0 - tree.mHoverInStart) * tree.mHoverProgress));
     } else if (!tree.mFadingHoverId.isEmpty() && info.id == tree.mFadingHoverId) {
         fill = theme.surfacePressed;
         fill.setAlphaF(fill.alphaF() * (1.0 - tree.mHoverProgress) * tree.mFadeOutStart);
@@ -161,7 +169,8 @@ void FolderTreePainter::paintRow(const JuxFolderTree& tree, QPainter& p, int row
         QFont nameFont = tree.font();
         nameFont.setPixelSize(qMax(qRound(13 * r), 1));
         const QFontMetricsF fm(nameFont);
-        const QRectF box(glyph.right() + 8 * r, r0.top(), std::max(right - glyph.right() - 8 * r, 0.0), r0.height());
+        const QRectF box(glyph.right() + 8 * r, r0.top(), std::max(right - glyph.right() - 8 * r, 0.0),
+                         r0.height());
         const QString name = singleLine(folder.name);
         const QString shown = fm.elidedText(name, Qt::ElideRight, std::floor(box.width()));
         p.setFont(nameFont);
@@ -197,7 +206,8 @@ void FolderTreePainter::paintDragOverlay(const JuxFolderTree& tree, QPainter& p)
             p.setBrush(theme.accentSubtle);
             p.setPen(QPen(theme.accent, r));
             p.drawRoundedRect(s, 4 * r, 4 * r);
-        } else if (tree.mDropPosition == FolderDropPosition::Before || tree.mDropPosition == FolderDropPosition::After) {
+        } else if (tree.mDropPosition == FolderDropPosition::Before ||
+                   tree.mDropPosition == FolderDropPosition::After) {
             const QRectF r0 = tree.rowRect(row);
             const double y = tree.mDropPosition == FolderDropPosition::Before ? r0.top() : r0.bottom();
             p.setPen(QPen(theme.accent, 2 * r));
@@ -215,7 +225,8 @@ void FolderTreePainter::paintDragOverlay(const JuxFolderTree& tree, QPainter& p)
         const QColor over = theme.dangerSubtle;
         const QColor under = theme.surface;
         const double a = over.alphaF();
-        fill = QColor::fromRgbF(over.redF() * a + under.redF() * (1 - a), over.greenF() * a + under.greenF() * (1 - a),
+        fill = QColor::fromRgbF(over.redF() * a + under.redF() * (1 - a),
+                                over.greenF() * a + under.greenF() * (1 - a),
                                 over.blueF() * a + under.blueF() * (1 - a), 1.0);
     }
     p.setBrush(fill);
@@ -223,8 +234,8 @@ void FolderTreePainter::paintDragOverlay(const JuxFolderTree& tree, QPainter& p)
     p.drawRoundedRect(target, std::min(4 * r, side / 2), std::min(4 * r, side / 2));
     const double glyphSize = std::max(std::min(18 * r, side - 2 * r), 0.0);
     if (glyphSize > 0.0) {
-        const QRectF glyph(target.center().x() - glyphSize / 2, target.center().y() - glyphSize / 2, glyphSize,
-                           glyphSize);
+        const QRectF glyph(target.center().x() - glyphSize / 2, target.center().y() - glyphSize / 2,
+                           glyphSize, glyphSize);
         RotatedGlyph::fill(p, QChar(0xE6EB), glyph, 0.0, active ? theme.dangerForeground : theme.danger);
     }
 }

@@ -62,12 +62,13 @@ void JuxFolderDragPreview::paintEvent(QPaintEvent*)
     const QRectF box(0, 0, 212 * r, 36 * r);
     p.drawRoundedRect(box, 4 * r, 4 * r);
     const QRectF glyph(12 * r, (box.height() - 18 * r) / 2, 18 * r, 18 * r);
-    Internal::RotatedGlyph::fill(p, mGlyph.isNull() ? QChar(0xE6F8) : mGlyph, glyph, 0.0, theme.accentForeground);
+    Internal::RotatedGlyph::fill(p, mGlyph.isNull() ? QChar(0xE6F8) : mGlyph, glyph, 0.0,
+                                 theme.accentForeground);
     QFont f = font();
     f.setPixelSize(qMax(qRound(13 * r), 1));
     const QFontMetricsF fm(f);
-    const QRectF textBox(glyph.right() + 8 * r, 0, std::max(box.right() - 12 * r - glyph.right() - 8 * r, 0.0),
-                         box.height());
+    const QRectF textBox(glyph.right() + 8 * r, 0,
+                         std::max(box.right() - 12 * r - glyph.right() - 8 * r, 0.0), box.height());
     p.setFont(f);
     p.setPen(theme.accentForeground);
     p.drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,

@@ -12,8 +12,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QUuid>
 #include <QVariantAnimation>
 #include <QWheelEvent>
@@ -24,10 +24,11 @@
 namespace JuxWidget2 {
 
 JuxFolderTree::JuxFolderTree(QWidget* parent)
-    : BaseWidget(parent), mScrollBar(new ScrollBar(Qt::Vertical, this)), mLabel(new JuxFolderTreeSectionLabel(this)),
-      mExpandAnimation(new QVariantAnimation(this)), mGroupAnimation(new QVariantAnimation(this)),
-      mHoverAnimation(new QVariantAnimation(this)), mSelectionAnimation(new QVariantAnimation(this)),
-      mEditor(new SingleRowInput(this)), mEdit(nullptr), mPreview(new JuxFolderDragPreview(this))
+    : BaseWidget(parent), mScrollBar(new ScrollBar(Qt::Vertical, this)),
+      mLabel(new JuxFolderTreeSectionLabel(this)), mExpandAnimation(new QVariantAnimation(this)),
+      mGroupAnimation(new QVariantAnimation(this)), mHoverAnimation(new QVariantAnimation(this)),
+      mSelectionAnimation(new QVariantAnimation(this)), mEditor(new SingleRowInput(this)), mEdit(nullptr),
+      mPreview(new JuxFolderDragPreview(this))
 {
     setAccessibleName(tr("Folder tree"));
     setFocusPolicy(Qt::StrongFocus);
@@ -76,7 +77,13 @@ JuxFolderTree::JuxFolderTree(QWidget* parent)
     updateScrollBar();
 }
 
-JuxFolderTree::~JuxFolderTree() = default;
+JuxFolderTree::~JuxFolderTree()
+{
+    // The children outlive this object's members: nothing they report may reach back into it.
+    mEditor->disconnect();
+    mScrollBar->disconnect(this);
+    mLabel->disconnect(this);
+}
 
 bool JuxFolderTree::addFolder(const Folder& folder, const QString& beforeId)
 {
@@ -387,7 +394,8 @@ void JuxFolderTree::setHoveredFolder(const QString& id)
     if (id == mHoveredId) {
         return;
     }
-    const double current = mHoveredId.isEmpty() ? 0.0 : mHoverInStart + (1.0 - mHoverInStart) * mHoverProgress;
+    const double current =
+        mHoveredId.isEmpty() ? 0.0 : mHoverInStart + (1.0 - mHoverInStart) * mHoverProgress;
     const double oldFadeOut = mFadeOutStart;
     const bool resumes = !id.isEmpty() && id == mFadingHoverId;
     mFadeOutStart = current;
@@ -417,7 +425,6 @@ QRect JuxFolderTree::rowRectForTest(const QString& id) const
     const int row = mRows.indexOf(id);
     return row < 0 ? QRect() : rowRect(row).toAlignedRect();
 }
-
 
 Internal::FolderTreeGeometry JuxFolderTree::geometryNow() const
 {
@@ -583,7 +590,8 @@ QSize JuxFolderTree::sizeHint() const
 void JuxFolderTree::updateSizePolicy()
 {
     const bool groupRunning = mGroupAnimation->state() == QAbstractAnimation::Running;
-    const bool fixed = mScrollMode == ExternalScroll || (mLabelVisible && !mLabel->isExpanded()) || groupRunning;
+    const bool fixed =
+        mScrollMode == ExternalScroll || (mLabelVisible && !mLabel->isExpanded()) || groupRunning;
     setSizePolicy(QSizePolicy::Preferred, fixed ? QSizePolicy::Fixed : QSizePolicy::Expanding);
 }
 
@@ -765,7 +773,8 @@ QRectF JuxFolderTree::deleteTargetRect() const
         area = QRectF(visibleRegion().boundingRect()).intersected(rect());
     }
     const double sbW = mScrollBar->isVisibleTo(this) ? mScrollBar->width() : 0.0;
-    return Internal::FolderTreeGeometry::deleteTargetRect(area, rect(), groupLabelHeight(), sbW, PixelRatio());
+    return Internal::FolderTreeGeometry::deleteTargetRect(area, rect(), groupLabelHeight(), sbW,
+                                                          PixelRatio());
 }
 
 void JuxFolderTree::resetDrag()
@@ -785,29 +794,23 @@ bool JuxFolderTree::eventFilter(QObject* watched, QEvent* event)
 
 void JuxFolderTree::mousePressEvent(QMouseEvent* event)
 {
-    if (Internal::FolderTreeInput::mousePress(*this, event)) {
-        event->accept();
-        return;
+    if (!Internal::FolderTreeInput::mousePress(*this, event)) {
+        BaseWidget::mousePressEvent(event);
     }
-    BaseWidget::mousePressEvent(event);
 }
 
 void JuxFolderTree::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (Internal::FolderTreeInput::mouseRelease(*this, event)) {
-        event->accept();
-        return;
+    if (!Internal::FolderTreeInput::mouseRelease(*this, event)) {
+        BaseWidget::mouseReleaseEvent(event);
     }
-    BaseWidget::mouseReleaseEvent(event);
 }
 
 void JuxFolderTree::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (Internal::FolderTreeInput::mouseDoubleClick(*this, event)) {
-        event->accept();
-        return;
+    if (!Internal::FolderTreeInput::mouseDoubleClick(*this, event)) {
+        BaseWidget::mouseDoubleClickEvent(event);
     }
-    BaseWidget::mouseDoubleClickEvent(event);
 }
 
 void JuxFolderTree::mouseMoveEvent(QMouseEvent* event)
@@ -831,11 +834,9 @@ void JuxFolderTree::wheelEvent(QWheelEvent* event)
 
 void JuxFolderTree::keyPressEvent(QKeyEvent* event)
 {
-    if (Internal::FolderTreeInput::keyPress(*this, event)) {
-        event->accept();
-        return;
+    if (!Internal::FolderTreeInput::keyPress(*this, event)) {
+        BaseWidget::keyPressEvent(event);
     }
-    BaseWidget::keyPressEvent(event);
 }
 
 void JuxFolderTree::focusInEvent(QFocusEvent* event)

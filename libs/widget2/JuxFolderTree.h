@@ -90,7 +90,10 @@ public:
 
     // For tests and the embedding code's own hit testing.
     int visibleRowCountForTest() const { return mRows.count(); }
-    QString rowIdForTest(int row) const { return row >= 0 && row < mRows.count() ? mRows.at(row).id : QString(); }
+    QString rowIdForTest(int row) const
+    {
+        return row >= 0 && row < mRows.count() ? mRows.at(row).id : QString();
+    }
     QRect rowRectForTest(const QString& id) const;
     QRectF deleteTargetRectForTest() const { return deleteTargetRect(); }
     ScrollBar* scrollBarForTest() const { return mScrollBar; }

@@ -153,7 +153,8 @@ void JuxFolderTreeSectionLabel::updateAddButton()
 {
     const int s = qRound(24 * PixelRatio());
     mAddButton->setGeometry(width() - s, (height() - s) / 2, s, s);
-    const bool wanted = isEnabled() && (underMouse() || hasFocus() || mAddButton->hasFocus() || mAddButton->underMouse());
+    const bool wanted =
+        isEnabled() && (underMouse() || hasFocus() || mAddButton->hasFocus() || mAddButton->underMouse());
     if (wanted == mAddButtonShown) {
         return;
     }

@@ -7,7 +7,8 @@
 
 namespace JuxWidget2::Internal {
 
-void RotatedGlyph::fill(QPainter& painter, QChar glyph, const QRectF& square, double degrees, const QColor& colour)
+void RotatedGlyph::fill(QPainter& painter, QChar glyph, const QRectF& square, double degrees,
+                        const QColor& colour)
 {
     if (glyph.isNull() || square.width() <= 0.0) {
         return;

@@ -14,7 +14,8 @@ namespace JuxWidget2::Internal {
 // one colour (disclosure arrows turn by their expand state).
 struct JUXWIDGET2_EXPORT RotatedGlyph
 {
-    static void fill(QPainter& painter, QChar glyph, const QRectF& square, double degrees, const QColor& colour);
+    static void fill(QPainter& painter, QChar glyph, const QRectF& square, double degrees,
+                     const QColor& colour);
 };
 
 } // namespace JuxWidget2::Internal

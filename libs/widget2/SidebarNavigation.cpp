@@ -84,11 +84,13 @@ void SidebarNavigation::setSelectionProgress(double progress)
 void SidebarNavigation::addMainItem(const QString& key, const QString& title, const QChar& icon)
 {
     if (key.isEmpty() || title.isEmpty() || icon.isNull()) {
-        qWarning().noquote() << "[SidebarNavigation::addMainItem]" << "Key, title and icon are required";
+        qWarning().noquote() << "[SidebarNavigation::addMainItem]"
+                             << "Key, title and icon are required";
         return;
     }
     if (mainIndexForKey(key) >= 0) {
-        qWarning().noquote() << "[SidebarNavigation::addMainItem] Duplicate key" << SidebarMetrics::quoted(key);
+        qWarning().noquote() << "[SidebarNavigation::addMainItem] Duplicate key"
+                             << SidebarMetrics::quoted(key);
         return;
     }
     mMainItems.append({key, title, icon, {}});
@@ -107,20 +109,23 @@ bool SidebarNavigation::addSubItem(const QString& key, const QString& mainKey, c
                                    const QString& keywords)
 {
     if (key.isEmpty() || title.isEmpty()) {
-        qWarning().noquote() << "[SidebarNavigation::addSubItem]" << "Key and title are required";
+        qWarning().noquote() << "[SidebarNavigation::addSubItem]"
+                             << "Key and title are required";
         return false;
     }
     for (const MainItem& main : qAsConst(mMainItems)) {
         for (const SubItem& sub : main.subItems) {
             if (sub.key == key) {
-                qWarning().noquote() << "[SidebarNavigation::addSubItem] Duplicate key" << SidebarMetrics::quoted(key);
+                qWarning().noquote() << "[SidebarNavigation::addSubItem] Duplicate key"
+                                     << SidebarMetrics::quoted(key);
                 return false;
             }
         }
     }
     const int index = mainIndexForKey(mainKey);
     if (index < 0) {
-        qWarning().noquote() << "[SidebarNavigation::addSubItem] Main item not found" << SidebarMetrics::quoted(mainKey);
+        qWarning().noquote() << "[SidebarNavigation::addSubItem] Main item not found"
+                             << SidebarMetrics::quoted(mainKey);
         return false;
     }
     mMainItems[index].subItems.append({key, title, keywords});
@@ -145,7 +150,8 @@ bool SidebarNavigation::setCheckedMainItem(const QString& key)
 
 QString SidebarNavigation::checkedMainItemKey() const
 {
-    return mCheckedIndex >= 0 && mCheckedIndex < mMainItems.size() ? mMainItems.at(mCheckedIndex).key : QString();
+    return mCheckedIndex >= 0 && mCheckedIndex < mMainItems.size() ? mMainItems.at(mCheckedIndex).key
+                                                                   : QString();
 }
 
 void SidebarNavigation::searchByKeyWord(const QString& text)
@@ -256,7 +262,8 @@ double SidebarNavigation::contentWidthHint() const
     const QFontMetricsF checked(rowFont(15, QFont::Medium));
     double widest = 0.0;
     for (const MainItem& item : mMainItems) {
-        widest = std::max({widest, normal.horizontalAdvance(item.title), checked.horizontalAdvance(item.title)});
+        widest =
+            std::max({widest, normal.horizontalAdvance(item.title), checked.horizontalAdvance(item.title)});
     }
     return std::max(kLeftInset * r + kIcon * r + kInset * r + widest, kMinContent * r);
 }
@@ -443,7 +450,8 @@ void SidebarNavigation::updateAccessibleDescription()
         return;
     }
     const QVector<DisplayRow> rows = contentRows();
-    const int subRows = int(std::count_if(rows.cbegin(), rows.cend(), [](const DisplayRow& r) { return r.kind == 1; }));
+    const int subRows =
+        int(std::count_if(rows.cbegin(), rows.cend(), [](const DisplayRow& r) { return r.kind == 1; }));
     setAccessibleDescription(tr("%1 search results").arg(subRows));
 }
 
@@ -452,7 +460,8 @@ QStringList SidebarNavigation::displayRowKeysForTest() const
     QStringList keys;
     for (const DisplayRow& row : contentRows()) {
         const MainItem& main = mMainItems.at(row.mainIndex);
-        keys << (row.kind == 0 ? QStringLiteral("main:") + main.key : QStringLiteral("sub:") + main.subItems.at(row.subIndex).key);
+        keys << (row.kind == 0 ? QStringLiteral("main:") + main.key
+                               : QStringLiteral("sub:") + main.subItems.at(row.subIndex).key);
     }
     return keys;
 }
@@ -659,8 +668,8 @@ void SidebarNavigation::paintEvent(QPaintEvent*)
             const QRectF from = rows.at(previousRow).rect;
             const double t = mSelectionProgress;
             auto lerp = [t](double a, double b) { return a + (b - a) * t; };
-            rect = QRectF(lerp(from.x(), rect.x()), lerp(from.y(), rect.y()), lerp(from.width(), rect.width()),
-                          lerp(from.height(), rect.height()));
+            rect = QRectF(lerp(from.x(), rect.x()), lerp(from.y(), rect.y()),
+                          lerp(from.width(), rect.width()), lerp(from.height(), rect.height()));
         }
         p.setBrush(theme.surfaceActive);
         p.drawRoundedRect(rect, radius, radius);
@@ -673,14 +682,17 @@ void SidebarNavigation::paintEvent(QPaintEvent*)
             continue;
         }
         const MainItem& main = mMainItems.at(row.mainIndex);
-        const QColor colour = isSearchMode() && row.kind == 0 && row.mainIndex != mCheckedIndex ? theme.textSecondary
-                                                                                                 : theme.textPrimary;
-        const QRectF icon(row.rect.left() + kInset * r, row.rect.center().y() - kIcon * r / 2, kIcon * r, kIcon * r);
+        const QColor colour = isSearchMode() && row.kind == 0 && row.mainIndex != mCheckedIndex
+                                  ? theme.textSecondary
+                                  : theme.textPrimary;
+        const QRectF icon(row.rect.left() + kInset * r, row.rect.center().y() - kIcon * r / 2, kIcon * r,
+                          kIcon * r);
         if (row.kind == 0) {
             Internal::InputHelpers::fillGlyph(p, main.icon, icon, colour);
         }
         const double left = icon.right() + kInset * r;
-        const QRectF textRect(left, row.rect.top(), std::max(row.rect.right() - kInset * r - left, 0.0), row.rect.height());
+        const QRectF textRect(left, row.rect.top(), std::max(row.rect.right() - kInset * r - left, 0.0),
+                              row.rect.height());
         const QFont& f = row.kind == 1 ? subFont : (row.mainIndex == mCheckedIndex ? checkedFont : mainFont);
         const QString title = row.kind == 1 ? main.subItems.at(row.subIndex).title : main.title;
         p.setFont(f);

@@ -25,7 +25,8 @@ public:
     ~SidebarNavigation() override;
 
     void addMainItem(const QString& key, const QString& title, const QChar& icon);
-    bool addSubItem(const QString& key, const QString& mainKey, const QString& title, const QString& keywords);
+    bool addSubItem(const QString& key, const QString& mainKey, const QString& title,
+                    const QString& keywords);
     bool setCheckedMainItem(const QString& key);
     QString checkedMainItemKey() const;
     void searchByKeyWord(const QString& text);

@@ -221,7 +221,8 @@ void SweepEffect::stopSuppressed()
 void SweepEffect::start(bool animated)
 {
     stopSuppressed();
-    if (animated && isEnabled() && mAnimation->duration() != 0 && ThemeControl::instance()->animationEnable()) {
+    if (animated && isEnabled() && mAnimation->duration() != 0 &&
+        ThemeControl::instance()->animationEnable()) {
         setProgress(mStartProgress);
         mAnimation->start();
         return;

@@ -17,7 +17,8 @@ QColor mix(const QColor& a, const QColor& b, double t)
 {
     t = std::clamp(t, 0.0, 1.0);
     return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
-                            a.blueF() + (b.blueF() - a.blueF()) * t, a.alphaF() + (b.alphaF() - a.alphaF()) * t);
+                            a.blueF() + (b.blueF() - a.blueF()) * t,
+                            a.alphaF() + (b.alphaF() - a.alphaF()) * t);
 }
 
 QColor faded(const QColor& c, double f)
@@ -33,13 +34,14 @@ constexpr double kCloseEnd = 13.0 / 36.0;
 
 TaskCompletion::TaskCompletion(QWidget* parent) : TaskCompletion(QString(), Incomplete, parent) {}
 
-TaskCompletion::TaskCompletion(const QString& taskName, QWidget* parent) : TaskCompletion(taskName, Incomplete, parent)
+TaskCompletion::TaskCompletion(const QString& taskName, QWidget* parent)
+    : TaskCompletion(taskName, Incomplete, parent)
 {
 }
 
 TaskCompletion::TaskCompletion(const QString& taskName, State state, QWidget* parent)
-    : BaseWidget(parent), mAnimation(new QPropertyAnimation(this, "visualPosition", this)), mTaskName(taskName),
-      mState(state), mVisualPosition(positionOf(state))
+    : BaseWidget(parent), mAnimation(new QPropertyAnimation(this, "visualPosition", this)),
+      mTaskName(taskName), mState(state), mVisualPosition(positionOf(state))
 {
     qRegisterMetaType<JuxWidget2::TaskCompletion::State>("JuxWidget2::TaskCompletion::State");
     setFocusPolicy(Qt::NoFocus);
@@ -378,9 +380,7 @@ void TaskCompletion::drawStatusMark(QPainter& p, const QRectF& square, const Tas
 {
     using TaskCompletionLook::faded;
     const QPointF c = square.center();
-    auto circle = [&](double diameter) {
-        p.drawEllipse(c, diameter / 2, diameter / 2);
-    };
+    auto circle = [&](double diameter) { p.drawEllipse(c, diameter / 2, diameter / 2); };
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(faded(vis.markColor, 0.15 * vis.haloOpacity), vis.haloWidth * r));
     circle(std::max(0.0, 2 * vis.haloRadius * r));
@@ -390,7 +390,8 @@ void TaskCompletion::drawStatusMark(QPainter& p, const QRectF& square, const Tas
         p.setPen(QPen(faded(vis.markColor, (1 - vis.pulse) * 0.28), 2 * r));
         circle(2 * radius);
     }
-    p.setPen(QPen(faded(vis.markColor, vis.circleOpacity), 2 * r, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
+    p.setPen(
+        QPen(faded(vis.markColor, vis.circleOpacity), 2 * r, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
     const double d = std::max(0.0, vis.circleSize * r - 2 * r);
     const QRectF box(c.x() - d / 2, c.y() - d / 2, d, d);
     if (vis.dashClosure < 0.999) {

@@ -55,5 +55,6 @@ TEST(JuxVisionEdges, GlowSpreadsWithItsRadiusAndNeedsStrength)
     EXPECT_TRUE(CreateEdgeGlowMask(edges, 0.08, 0.0, 3.0).isNull());
     EXPECT_TRUE(CreateEdgeGlowMask(edges, 1.0, 3.0, 3.0).isNull());
     EXPECT_TRUE(CreateEdgeGlowMask(edges, 0.08, nan, 3.0).isNull());
-    EXPECT_FALSE(CreateEdgeGlowMask(edges, nan, 3.0, nan).isNull()) << "non-finite threshold and radius count as 0";
+    EXPECT_FALSE(CreateEdgeGlowMask(edges, nan, 3.0, nan).isNull())
+        << "non-finite threshold and radius count as 0";
 }

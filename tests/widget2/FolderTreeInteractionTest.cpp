@@ -3,6 +3,7 @@
 #include "widget2/SingleRowInput.h"
 
 #include "ControlEvents.h"
+#include "FolderTreeTestSupport.h"
 #include "ScreenRatio.h"
 #include "TestAnimations.h"
 
@@ -17,15 +18,7 @@ using Folder = JuxWidget2::JuxFolderTree::Folder;
 
 namespace FolderTreeInteractionTestHelpers {
 
-Folder node(const QString& id, const QString& parent = QString(), bool expanded = false)
-{
-    Folder f;
-    f.id = id;
-    f.parentId = parent;
-    f.name = id.toUpper();
-    f.expanded = expanded;
-    return f;
-}
+using FolderTreeTestSupport::folder;
 
 // A shown tree, animations off: a (a1, a2) expanded, b (b1) collapsed, c.
 struct ShownTree
@@ -33,8 +26,8 @@ struct ShownTree
     ShownTree()
     {
         tree.resize(256, 320);
-        EXPECT_TRUE(tree.setFolders({node("a", {}, true), node("a1", "a"), node("a2", "a"), node("b"), node("b1", "b"),
-                                     node("c")}));
+        EXPECT_TRUE(tree.setFolders({folder("a", {}, true), folder("a1", "a"), folder("a2", "a"), folder("b"),
+                                     folder("b1", "b"), folder("c")}));
         tree.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&tree));
         tree.activateWindow();
@@ -75,10 +68,10 @@ TEST(FolderTreeInteraction, KeysSelectExpandCollapseAndSkipDisabledFolders)
         int key;
         const char* selected;
     } steps[] = {
-        {Qt::Key_Up, ""},      {Qt::Key_Down, "a"},   {Qt::Key_Down, "a2"}, {Qt::Key_Up, "a"},
-        {Qt::Key_Up, "a"},     {Qt::Key_Right, "a"},  {Qt::Key_Left, "a"},  {Qt::Key_Left, ""},
-        {Qt::Key_Down, "a"},   {Qt::Key_Down, "b"},   {Qt::Key_Right, "b"}, {Qt::Key_Right, "b1"},
-        {Qt::Key_Down, "c"},   {Qt::Key_Down, "c"},
+        {Qt::Key_Up, ""},    {Qt::Key_Down, "a"},  {Qt::Key_Down, "a2"}, {Qt::Key_Up, "a"},
+        {Qt::Key_Up, "a"},   {Qt::Key_Right, "a"}, {Qt::Key_Left, "a"},  {Qt::Key_Left, ""},
+        {Qt::Key_Down, "a"}, {Qt::Key_Down, "b"},  {Qt::Key_Right, "b"}, {Qt::Key_Right, "b1"},
+        {Qt::Key_Down, "c"}, {Qt::Key_Down, "c"},
     };
     for (const auto& s : steps) {
         EXPECT_TRUE(ControlEvents::keyPress(&tree, s.key)) << s.key;
@@ -159,7 +152,8 @@ TEST(FolderTreeInteraction, NewFolderKeptOnReturnAndRemovedSilentlyOnEscape)
         const QString id = tree.editingIdForTest();
         ASSERT_EQ(id.size(), 36) << c.what;
         EXPECT_EQ(id, id.toLower());
-        EXPECT_EQ(tree.childIds(QStringLiteral("a")), (QStringList{"a1", id, "a2"})) << "placed after the selection";
+        EXPECT_EQ(tree.childIds(QStringLiteral("a")), (QStringList{"a1", id, "a2"}))
+            << "placed after the selection";
         t.line()->setText(QString::fromLatin1(c.typed));
         QTest::keyClick(t.line(), Qt::Key(c.key));
         EXPECT_EQ(tree.containsFolder(id), c.kept) << c.what;
@@ -228,7 +222,8 @@ TEST(FolderTreeInteraction, DropsBeforeInsideAfterAndOnTheDeleteTarget)
         QSignalSpy detailed(&tree, &JuxFolderTree::sigFolderMovedDetailed);
         QSignalSpy removed(&tree, &JuxFolderTree::sigFolderRemoved);
         const QString target = QString::fromLatin1(c.target);
-        const QPoint to = target.isEmpty() ? tree.deleteTargetRectForTest().center().toPoint() : t.nameAt(target, c.dy);
+        const QPoint to =
+            target.isEmpty() ? tree.deleteTargetRectForTest().center().toPoint() : t.nameAt(target, c.dy);
         drag(&tree, t.nameAt(QString::fromLatin1(c.dragged)), to);
         EXPECT_FALSE(tree.isDraggingForTest()) << c.what;
         EXPECT_FALSE(tree.dragPreviewForTest()->isVisible()) << c.what;
@@ -274,7 +269,8 @@ TEST(FolderTreeInteraction, FocusRingOnlyAfterKeyboardFocus)
 TEST(FolderTreeInteraction, LongNamesWithLineFeedsPaintOnOneLine)
 {
     ShownTree t;
-    ASSERT_TRUE(t.tree.renameFolder(QStringLiteral("c"), QString(5000, QLatin1Char('x')) + QStringLiteral("\nsecond")));
+    ASSERT_TRUE(t.tree.renameFolder(QStringLiteral("c"),
+                                    QString(5000, QLatin1Char('x')) + QStringLiteral("\nsecond")));
     t.tree.setSearchText(QStringLiteral("x"));
     const QImage image = paintedOnly(t.tree);
     const QRect row = t.tree.rowRectForTest(QStringLiteral("c"));

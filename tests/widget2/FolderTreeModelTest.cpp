@@ -35,7 +35,8 @@ QString snapshot(const JuxFolderTree& tree)
     while (!pending.isEmpty()) {
         const QString id = pending.takeLast();
         const Folder f = tree.folder(id);
-        out << QStringLiteral("%1<%2:%3%4").arg(id, f.parentId, f.name, f.expanded ? QStringLiteral("+") : QString());
+        out << QStringLiteral("%1<%2:%3%4")
+                   .arg(id, f.parentId, f.name, f.expanded ? QStringLiteral("+") : QString());
         QStringList children = tree.childIds(id);
         std::reverse(children.begin(), children.end());
         pending << children;
@@ -58,10 +59,16 @@ TEST(FolderTreeModel, SetFoldersRefusesBadListsWholeAndLeavesTheTreeUnchanged)
         const char* warning;
     } cases[] = {
         {"empty id", {make("x"), make("")}, "[JuxFolderTree::setFolders] Invalid or duplicate folder"},
-        {"duplicate id", {make("x"), make("x", "", "other")}, "[JuxFolderTree::setFolders] Invalid or duplicate folder"},
-        {"spaces-only name", {make("x", "", "   ")}, "[JuxFolderTree::setFolders] Invalid or duplicate folder"},
+        {"duplicate id",
+         {make("x"), make("x", "", "other")},
+         "[JuxFolderTree::setFolders] Invalid or duplicate folder"},
+        {"spaces-only name",
+         {make("x", "", "   ")},
+         "[JuxFolderTree::setFolders] Invalid or duplicate folder"},
         {"unknown parent", {make("x", "nobody")}, "[JuxFolderTree::setFolders] Parent not found"},
-        {"two-folder cycle", {make("p", "q"), make("q", "p")}, "[JuxFolderTree::setFolders] Folder cycle detected"},
+        {"two-folder cycle",
+         {make("p", "q"), make("q", "p")},
+         "[JuxFolderTree::setFolders] Folder cycle detected"},
         {"self parent", {make("s", "s")}, "[JuxFolderTree::setFolders] Folder cycle detected"},
         {"long cycle under a good root",
          {make("r"), make("k1", "k3"), make("k2", "k1"), make("k3", "k2"), make("ok", "r")},
@@ -73,7 +80,8 @@ TEST(FolderTreeModel, SetFoldersRefusesBadListsWholeAndLeavesTheTreeUnchanged)
         const QString before = snapshot(tree);
         velmo::test::LogCapture log;
         EXPECT_FALSE(tree.setFolders(c.list)) << c.what;
-        EXPECT_TRUE(log.contains(QString::fromUtf8(c.warning))) << c.what << ": " << log.lines().join('|').toStdString();
+        EXPECT_TRUE(log.contains(QString::fromUtf8(c.warning)))
+            << c.what << ": " << log.lines().join('|').toStdString();
         EXPECT_EQ(snapshot(tree), before) << c.what;
     }
 }
@@ -105,12 +113,15 @@ TEST(FolderTreeModel, AddFolderRules)
         {"append at top", make("n"), "", nullptr, "a<:A b<a:B c<b:C d<a:D e<:E n<:N"},
         {"before a sibling", make("n", "a"), "d", nullptr, "a<:A b<a:B c<b:C n<a:N d<a:D e<:E"},
         {"trimmed name", make("n", "", "  x  "), "", nullptr, "a<:A b<a:B c<b:C d<a:D e<:E n<:x"},
-        {"spaces only", make("n", "", "   "), "", "[JuxFolderTree::addFolder] Invalid or duplicate folder ID/name", ""},
+        {"spaces only", make("n", "", "   "), "",
+         "[JuxFolderTree::addFolder] Invalid or duplicate folder ID/name", ""},
         {"duplicate id", make("a"), "", "[JuxFolderTree::addFolder] Invalid or duplicate folder ID/name", ""},
-        {"unknown parent", make("n", "zz"), "", "[JuxFolderTree::addFolder] Invalid parent or insertion target", ""},
+        {"unknown parent", make("n", "zz"), "",
+         "[JuxFolderTree::addFolder] Invalid parent or insertion target", ""},
         {"before under another parent", make("n"), "b",
          "[JuxFolderTree::addFolder] Invalid parent or insertion target", ""},
-        {"before is case-sensitive", make("n"), "A", "[JuxFolderTree::addFolder] Invalid parent or insertion target", ""},
+        {"before is case-sensitive", make("n"), "A",
+         "[JuxFolderTree::addFolder] Invalid parent or insertion target", ""},
     };
     for (const auto& c : cases) {
         JuxFolderTree tree;
@@ -140,14 +151,18 @@ TEST(FolderTreeModel, MoveFolderRules)
         const char* warning; // null: accepted
         const char* expected;
     } cases[] = {
-        {"into own descendant", true, "a", "c", "", "[JuxFolderTree::moveFolder] Invalid folder relationship", ""},
+        {"into own descendant", true, "a", "c", "", "[JuxFolderTree::moveFolder] Invalid folder relationship",
+         ""},
         {"into itself", true, "a", "a", "", "[JuxFolderTree::moveFolder] Invalid folder relationship", ""},
         {"unknown folder", true, "zz", "", "", "[JuxFolderTree::moveFolder] Invalid folder relationship", ""},
-        {"unknown parent", true, "e", "zz", "", "[JuxFolderTree::moveFolder] Invalid folder relationship", ""},
-        {"re-parent with hierarchy off", false, "e", "a", "", "[JuxFolderTree::moveFolder] Hierarchy changes are disabled",
+        {"unknown parent", true, "e", "zz", "", "[JuxFolderTree::moveFolder] Invalid folder relationship",
          ""},
-        {"bad insertion target", true, "e", "a", "c", "[JuxFolderTree::moveFolder] Invalid insertion target", ""},
-        {"reorder with hierarchy off expands the parent", false, "d", "a", "b", nullptr, "a<:A+ d<a:D b<a:B c<b:C e<:E"},
+        {"re-parent with hierarchy off", false, "e", "a", "",
+         "[JuxFolderTree::moveFolder] Hierarchy changes are disabled", ""},
+        {"bad insertion target", true, "e", "a", "c", "[JuxFolderTree::moveFolder] Invalid insertion target",
+         ""},
+        {"reorder with hierarchy off expands the parent", false, "d", "a", "b", nullptr,
+         "a<:A+ d<a:D b<a:B c<b:C e<:E"},
         {"before itself changes nothing", true, "b", "a", "b", nullptr, "a<:A b<a:B c<b:C d<a:D e<:E"},
         {"into a collapsed folder expands it", true, "e", "b", "", nullptr, "a<:A b<a:B+ c<b:C e<b:E d<a:D"},
         {"to the top before a", true, "c", "", "a", nullptr, "c<:C a<:A b<a:B d<a:D e<:E"},
@@ -158,10 +173,12 @@ TEST(FolderTreeModel, MoveFolderRules)
         tree.setHierarchyChangesAllowed(c.hierarchy);
         const QString before = snapshot(tree);
         velmo::test::LogCapture log;
-        const bool ok = tree.moveFolder(QString::fromUtf8(c.id), QString::fromUtf8(c.parent), QString::fromUtf8(c.before));
+        const bool ok = tree.moveFolder(QString::fromUtf8(c.id), QString::fromUtf8(c.parent),
+                                        QString::fromUtf8(c.before));
         EXPECT_EQ(ok, c.warning == nullptr) << c.what;
         if (c.warning) {
-            EXPECT_TRUE(log.contains(QString::fromUtf8(c.warning))) << c.what << ": " << log.lines().join('|').toStdString();
+            EXPECT_TRUE(log.contains(QString::fromUtf8(c.warning)))
+                << c.what << ": " << log.lines().join('|').toStdString();
             EXPECT_EQ(snapshot(tree), before) << c.what;
         } else {
             EXPECT_EQ(snapshot(tree), QString::fromUtf8(c.expected)) << c.what;
@@ -197,7 +214,8 @@ TEST(FolderTreeModel, UnknownIdsGiveDefaultsAndSelectionRules)
     JuxFolderTree tree;
     ASSERT_TRUE(tree.setFolders(sample()));
     const Folder none = tree.folder(QStringLiteral("zz"));
-    EXPECT_TRUE(none.id.isEmpty() && none.name.isEmpty() && none.enabled && !none.expanded && none.icon.isNull());
+    EXPECT_TRUE(none.id.isEmpty() && none.name.isEmpty() && none.enabled && !none.expanded &&
+                none.icon.isNull());
     EXPECT_TRUE(tree.childIds(QStringLiteral("zz")).isEmpty());
     EXPECT_EQ(tree.childIds(QString()), (QStringList{"a", "e"}));
     tree.setFolderEnabled(QStringLiteral("e"), false);

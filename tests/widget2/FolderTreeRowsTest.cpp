@@ -1,10 +1,11 @@
-#include "widget2/FolderTreeGeometry.h"
 #include "widget2/FolderTreeRows.h"
+#include "widget2/FolderTreeGeometry.h"
 #include "widget2/JuxFolderTree.h"
 #include "widget2/JuxFolderTreeSectionLabel.h"
 #include "widget2/ScrollBar.h"
 
 #include "ControlEvents.h"
+#include "FolderTreeTestSupport.h"
 #include "ScreenRatio.h"
 #include "TestAnimations.h"
 
@@ -19,15 +20,7 @@ using Folder = JuxWidget2::JuxFolderTree::Folder;
 
 namespace FolderTreeRowsTestHelpers {
 
-Folder folder(const QString& id, const QString& parent = QString(), bool expanded = false)
-{
-    Folder f;
-    f.id = id;
-    f.parentId = parent;
-    f.name = id.toUpper();
-    f.expanded = expanded;
-    return f;
-}
+using FolderTreeTestSupport::folder;
 
 QVector<Folder> flat(int n)
 {
@@ -41,7 +34,7 @@ QVector<Folder> flat(int n)
 } // namespace FolderTreeRowsTestHelpers
 
 using FolderTreeRowsTestHelpers::flat;
-using FolderTreeRowsTestHelpers::folder;
+using FolderTreeTestSupport::folder;
 
 TEST(FolderTreeDrop, ZoneByHeightWithinTheRow)
 {
@@ -52,12 +45,12 @@ TEST(FolderTreeDrop, ZoneByHeightWithinTheRow)
         bool sameParent;
         FolderDropPosition zone;
     } cases[] = {
-        {0.0, true, false, FolderDropPosition::Before},    {7.9, true, false, FolderDropPosition::Before},
-        {8.0, true, false, FolderDropPosition::Inside},    {16.0, true, false, FolderDropPosition::Inside},
-        {24.0, true, false, FolderDropPosition::Inside},   {24.1, true, false, FolderDropPosition::After},
-        {31.0, true, true, FolderDropPosition::After},     {4.0, false, true, FolderDropPosition::Before},
-        {16.0, false, true, FolderDropPosition::None},     {28.0, false, true, FolderDropPosition::After},
-        {4.0, false, false, FolderDropPosition::None},     {28.0, false, false, FolderDropPosition::None},
+        {0.0, true, false, FolderDropPosition::Before},  {7.9, true, false, FolderDropPosition::Before},
+        {8.0, true, false, FolderDropPosition::Inside},  {16.0, true, false, FolderDropPosition::Inside},
+        {24.0, true, false, FolderDropPosition::Inside}, {24.1, true, false, FolderDropPosition::After},
+        {31.0, true, true, FolderDropPosition::After},   {4.0, false, true, FolderDropPosition::Before},
+        {16.0, false, true, FolderDropPosition::None},   {28.0, false, true, FolderDropPosition::After},
+        {4.0, false, false, FolderDropPosition::None},   {28.0, false, false, FolderDropPosition::None},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FolderTreeGeometry::dropZone(c.dy, 1.0, c.hierarchy, c.sameParent), c.zone)
@@ -72,8 +65,8 @@ TEST(FolderTreeRows, GuideFlagsComeFromTheAncestorsLaterSiblings)
 {
     // a (b (c, x), d), e  -- everything expanded
     JuxWidget2::Internal::FolderTreeModel model;
-    ASSERT_TRUE(model.setFolders({folder("a", {}, true), folder("b", "a", true), folder("c", "b"), folder("x", "b"),
-                                  folder("d", "a"), folder("e")}));
+    ASSERT_TRUE(model.setFolders({folder("a", {}, true), folder("b", "a", true), folder("c", "b"),
+                                  folder("x", "b"), folder("d", "a"), folder("e")}));
     JuxWidget2::Internal::FolderTreeRows rows;
     rows.rebuild(model, nullptr, [&](const QString& id) { return model.folder(id).expanded; });
     const struct
@@ -83,8 +76,12 @@ TEST(FolderTreeRows, GuideFlagsComeFromTheAncestorsLaterSiblings)
         QVector<bool> flags;
         bool hasChildren;
     } expected[] = {
-        {"a", 0, {}, true},           {"b", 1, {true}, true}, {"c", 2, {true, true}, false},
-        {"x", 2, {true, false}, false}, {"d", 1, {false}, false}, {"e", 0, {}, false},
+        {"a", 0, {}, true},
+        {"b", 1, {true}, true},
+        {"c", 2, {true, true}, false},
+        {"x", 2, {true, false}, false},
+        {"d", 1, {false}, false},
+        {"e", 0, {}, false},
     };
     ASSERT_EQ(rows.count(), 6);
     for (int i = 0; i < 6; ++i) {

@@ -1,5 +1,5 @@
-#include "widget2/IconButton.h"
 #include "widget2/JuxFolderTreeSectionLabel.h"
+#include "widget2/IconButton.h"
 
 #include "ControlEvents.h"
 #include "ScreenRatio.h"

@@ -1,5 +1,5 @@
-#include "widget2/ScrollBar.h"
 #include "widget2/SidebarNavigation.h"
+#include "widget2/ScrollBar.h"
 
 #include "ControlEvents.h"
 #include "ScreenRatio.h"
@@ -20,10 +20,14 @@ void fill(SidebarNavigation& bar)
     bar.addMainItem(QStringLiteral("general"), QStringLiteral("General"), QChar(0xE6F8));
     bar.addMainItem(QStringLiteral("shots"), QStringLiteral("Screenshots"), QChar(0xE6F8));
     bar.addMainItem(QStringLiteral("pins"), QStringLiteral("Pins"), QChar(0xE6F8));
-    bar.addSubItem(QStringLiteral("lang"), QStringLiteral("general"), QStringLiteral("Language"), QStringLiteral("locale"));
-    bar.addSubItem(QStringLiteral("theme"), QStringLiteral("general"), QStringLiteral("Theme"), QStringLiteral("dark"));
-    bar.addSubItem(QStringLiteral("save"), QStringLiteral("shots"), QStringLiteral("Save folder"), QStringLiteral("path"));
-    bar.addSubItem(QStringLiteral("opacity"), QStringLiteral("pins"), QStringLiteral("Opacity"), QStringLiteral("dark fade"));
+    bar.addSubItem(QStringLiteral("lang"), QStringLiteral("general"), QStringLiteral("Language"),
+                   QStringLiteral("locale"));
+    bar.addSubItem(QStringLiteral("theme"), QStringLiteral("general"), QStringLiteral("Theme"),
+                   QStringLiteral("dark"));
+    bar.addSubItem(QStringLiteral("save"), QStringLiteral("shots"), QStringLiteral("Save folder"),
+                   QStringLiteral("path"));
+    bar.addSubItem(QStringLiteral("opacity"), QStringLiteral("pins"), QStringLiteral("Opacity"),
+                   QStringLiteral("dark fade"));
 }
 
 } // namespace SidebarNavigationTestHelpers
@@ -54,13 +58,17 @@ TEST(SidebarNavigation, RefusalsCarryTheirWarnings)
     bar.addMainItem(QStringLiteral("pins"), QStringLiteral("Again"), QChar(0xE6F8));
     bar.addMainItem(QStringLiteral("x"), QString(), QChar(0xE6F8));
     bar.addMainItem(QStringLiteral("y"), QStringLiteral("Y"), QChar());
-    EXPECT_FALSE(bar.addSubItem(QStringLiteral("theme"), QStringLiteral("pins"), QStringLiteral("T"), QString()));
-    EXPECT_FALSE(bar.addSubItem(QStringLiteral("new"), QStringLiteral("none"), QStringLiteral("T"), QString()));
+    EXPECT_FALSE(
+        bar.addSubItem(QStringLiteral("theme"), QStringLiteral("pins"), QStringLiteral("T"), QString()));
+    EXPECT_FALSE(
+        bar.addSubItem(QStringLiteral("new"), QStringLiteral("none"), QStringLiteral("T"), QString()));
     EXPECT_FALSE(bar.addSubItem(QString(), QStringLiteral("pins"), QStringLiteral("T"), QString()));
-    EXPECT_TRUE(bar.addSubItem(QStringLiteral("pins"), QStringLiteral("pins"), QStringLiteral("Pins list"), QString()))
+    EXPECT_TRUE(bar.addSubItem(QStringLiteral("pins"), QStringLiteral("pins"), QStringLiteral("Pins list"),
+                               QString()))
         << "a sub item may share a main item's key";
     EXPECT_TRUE(log.contains(QStringLiteral("[SidebarNavigation::addMainItem] Duplicate key \"pins\"")));
-    EXPECT_EQ(log.count(QStringLiteral("[SidebarNavigation::addMainItem] Key, title and icon are required")), 2);
+    EXPECT_EQ(log.count(QStringLiteral("[SidebarNavigation::addMainItem] Key, title and icon are required")),
+              2);
     EXPECT_TRUE(log.contains(QStringLiteral("[SidebarNavigation::addSubItem] Duplicate key \"theme\"")));
     EXPECT_TRUE(log.contains(QStringLiteral("[SidebarNavigation::addSubItem] Main item not found \"none\"")));
     EXPECT_TRUE(log.contains(QStringLiteral("[SidebarNavigation::addSubItem] Key and title are required")));
@@ -85,7 +93,8 @@ TEST(SidebarNavigation, SearchGroupsAndResultCount)
         bar.searchByKeyWord(QString::fromLatin1(c.keyword));
         EXPECT_TRUE(bar.isSearchMode());
         EXPECT_EQ(bar.displayRowKeysForTest(), c.rows) << c.keyword;
-        EXPECT_EQ(bar.accessibleDescription(), QStringLiteral("%1 search results").arg(c.results)) << c.keyword;
+        EXPECT_EQ(bar.accessibleDescription(), QStringLiteral("%1 search results").arg(c.results))
+            << c.keyword;
     }
     bar.searchByKeyWord(QStringLiteral("   "));
     EXPECT_FALSE(bar.isSearchMode());

@@ -1,5 +1,5 @@
-#include "widget2/EdgeSweepEffect.h"
 #include "widget2/SweepEffect.h"
+#include "widget2/EdgeSweepEffect.h"
 
 #include "TestAnimations.h"
 
@@ -203,7 +203,8 @@ TEST(SweepEffect, StartWithoutAnimationFinishesAtOnceAndStopNeverFinishes)
     effect.setLoopCount(1);
     effect.setDuration(60);
     effect.start(true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, 2000)) << "the last loop's natural end";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, 2000))
+        << "the last loop's natural end";
     effect.start(true);
     effect.setDuration(0);
     EXPECT_EQ(finished.count(), 2) << "a zero duration finishes a running sweep";

@@ -39,7 +39,8 @@ TEST(TaskCompletion, TransitionTimelines)
         int duration;
         double keyAt; // < 0: no key value
     } cases[] = {
-        {"half way to completed", TaskCompletion::Incomplete, 0.5, TaskCompletion::Completed, 680, 360.0 / 680.0},
+        {"half way to completed", TaskCompletion::Incomplete, 0.5, TaskCompletion::Completed, 680,
+         360.0 / 680.0},
         {"full completion", TaskCompletion::Incomplete, 0.0, TaskCompletion::Completed, 1040, 720.0 / 1040.0},
         {"celebrating to completed", TaskCompletion::Celebrating, 1.0, TaskCompletion::Completed, 320, -1},
         {"to celebrating", TaskCompletion::Incomplete, 0.0, TaskCompletion::Celebrating, 720, -1},
@@ -65,8 +66,9 @@ TEST(TaskCompletion, TransitionTimelines)
             }
             EXPECT_TRUE(found) << c.what;
         }
-        EXPECT_TRUE(QTest::qWaitFor([&] { return animation->state() == QAbstractAnimation::Stopped; }, 3000)) << c.what;
-        EXPECT_DOUBLE_EQ(row.visualPositionForTest(), c.to == TaskCompletion::Completed    ? 2.0
+        EXPECT_TRUE(QTest::qWaitFor([&] { return animation->state() == QAbstractAnimation::Stopped; }, 3000))
+            << c.what;
+        EXPECT_DOUBLE_EQ(row.visualPositionForTest(), c.to == TaskCompletion::Completed     ? 2.0
                                                       : c.to == TaskCompletion::Celebrating ? 1.0
                                                                                             : 0.0)
             << c.what;
@@ -122,9 +124,9 @@ TEST(TaskCompletion, StatusTextFollowsThePosition)
         TaskCompletion::State state;
         const char* text;
     } cases[] = {
-        {0.0, TaskCompletion::Incomplete, "To do"},       {0.36, TaskCompletion::Completed, "To do"},
-        {0.37, TaskCompletion::Completed, "Great move"},  {1.0, TaskCompletion::Celebrating, "Great move"},
-        {1.0, TaskCompletion::Completed, "Completed"},    {1.5, TaskCompletion::Incomplete, "Completed"},
+        {0.0, TaskCompletion::Incomplete, "To do"},      {0.36, TaskCompletion::Completed, "To do"},
+        {0.37, TaskCompletion::Completed, "Great move"}, {1.0, TaskCompletion::Celebrating, "Great move"},
+        {1.0, TaskCompletion::Completed, "Completed"},   {1.5, TaskCompletion::Incomplete, "Completed"},
     };
     for (const auto& c : cases) {
         TaskCompletion row(QStringLiteral("t"), c.state);

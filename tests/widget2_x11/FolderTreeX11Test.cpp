@@ -32,7 +32,8 @@ void pointerTo(const QPoint& global)
 
 void dragBetween(const QPoint& from, const QPoint& to)
 {
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("1"), QStringLiteral("1")});
+    xdotool(
+        {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("1"), QStringLiteral("1")});
     pointerTo(from);
     xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
     QTest::qWait(50);
@@ -71,7 +72,8 @@ protected:
         layout->addWidget(field);
         layout->addWidget(tree);
         // a (a1), b (b1) collapsed, c
-        ASSERT_TRUE(tree->setFolders({folder("a"), folder("a1", "a"), folder("b"), folder("b1", "b"), folder("c")}));
+        ASSERT_TRUE(
+            tree->setFolders({folder("a"), folder("a1", "a"), folder("b"), folder("b1", "b"), folder("c")}));
         window.resize(320, 400);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -132,8 +134,8 @@ TEST_F(FolderTreeX11Test, F2TypingAndReturnRename)
     ASSERT_TRUE(QTest::qWaitFor([&] { return tree->selectedFolderId() == QStringLiteral("c"); }, 5000));
     FolderTreeX11::keys({QStringLiteral("F2")});
     ASSERT_TRUE(QTest::qWaitFor([&] { return tree->editingIdForTest() == QStringLiteral("c"); }, 5000));
-    FolderTreeX11::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"),
-                            QStringLiteral("Notes")});
+    FolderTreeX11::xdotool(
+        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("Notes")});
     FolderTreeX11::keys({QStringLiteral("Return")});
     ASSERT_TRUE(QTest::qWaitFor([&] { return renamed.count() == 1; }, 5000));
     EXPECT_EQ(tree->folder(QStringLiteral("c")).name, QStringLiteral("Notes"));
