@@ -5,11 +5,13 @@
 #include "widget2/JuxFolderTree.h"
 #include "widget2/SweepEffect.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTreeView>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -42,6 +44,17 @@ QStringList folderNames()
 
 const char* const kSearches[] = {"ab", "qu", "ze", "mo"};
 
+// Shows a window and waits until it can be painted (repaint() does nothing before).
+void showExposed(QWidget& widget)
+{
+    widget.show();
+    const auto start = Clock::now();
+    while ((!widget.windowHandle() || !widget.windowHandle()->isExposed()) && msSince(start) < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    QCoreApplication::processEvents();
+}
+
 struct OurTree
 {
     OurTree()
@@ -56,7 +69,7 @@ struct OurTree
         }
         tree.setFolders(folders);
         tree.resize(256, 600);
-        tree.show();
+        showExposed(tree);
     }
     double filterOnce(int round)
     {
@@ -80,7 +93,7 @@ struct QtTree
         view.setModel(&proxy);
         view.setHeaderHidden(true);
         view.resize(256, 600);
-        view.show();
+        showExposed(view);
     }
     double filterOnce(int round)
     {
@@ -115,8 +128,14 @@ void BM_QtTreeViewProxyFilter10000(benchmark::State& state)
     double oursMs = 0;
     double theirsMs = 0;
     for (auto _ : state) {
-        oursMs += ours.filterOnce(round);
-        theirsMs += theirs.filterOnce(round);
+        // Each goes first every other round, so neither always finds the caches warm.
+        if (round % 2 == 0) {
+            oursMs += ours.filterOnce(round);
+            theirsMs += theirs.filterOnce(round);
+        } else {
+            theirsMs += theirs.filterOnce(round);
+            oursMs += ours.filterOnce(round);
+        }
         ++round;
     }
     state.counters["ms"] = theirsMs / double(state.iterations());
@@ -171,7 +190,7 @@ struct OurSweep
         effect->setProgress(0.3);
         // The effect takes its source from the shown widget's own painting; the first frame
         // builds the template.
-        widget.show();
+        showExposed(widget);
         widget.repaint();
     }
     double frame(int round)
@@ -202,7 +221,7 @@ void BM_GradientBandFrame1920x1080(benchmark::State& state)
 {
     OurSweep ours;
     GradientBackdrop theirs;
-    theirs.show();
+    showExposed(theirs);
     int round = 0;
     double oursMs = 0;
     double theirsMs = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/kits/VelmoIcon.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 

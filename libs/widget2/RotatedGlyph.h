@@ -4,6 +4,7 @@
 
 #include <QChar>
 #include <QColor>
+#include <QPainterPath>
 #include <QRectF>
 
 class QPainter;

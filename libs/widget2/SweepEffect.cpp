@@ -309,8 +309,8 @@ void SweepEffect::draw(QPainter* painter)
     if (mComposite.size() != source.size() || mComposite.devicePixelRatioF() != ratio) {
         mComposite = QPixmap(source.size());
         mComposite.setDevicePixelRatio(ratio);
+        mComposite.fill(Qt::transparent);
     }
-    mComposite.fill(Qt::transparent);
     {
         QPainter composite(&mComposite);
         composite.setCompositionMode(QPainter::CompositionMode_Source);
