@@ -1,6 +1,7 @@
 #include "Controls2Page.h"
 
 #include "InputsDemo.h"
+#include "NavigationDemo.h"
 
 #include "style/PixelRatio.h"
 #include "widget2/Divider.h"
@@ -294,6 +295,8 @@ int runControls2Page(QApplication& app)
     layout->addWidget(smallControls());
     layout->addWidget(caption(QObject::tr("Text, number, search, filter, shortcut and colour fields"), colours));
     layout->addWidget(createInputControls(&page));
+    layout->addWidget(caption(QObject::tr("Folder tree, sidebar, task rows and sweep"), colours));
+    layout->addWidget(createNavigationControls(&page));
     layout->addStretch();
     page.move(40, 40);
     page.show();

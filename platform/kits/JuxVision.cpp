@@ -5,6 +5,10 @@
 #include <QSize>
 #include <QVector>
 
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -133,4 +137,79 @@ QVector<QImage> SplitImage(const QImage& image, SplitDirection direction, int le
         start = end;
     }
     return bands;
+}
+
+namespace JuxVisionEdges {
+
+// A view of an 8-bit grey image as a matrix (no copy).
+cv::Mat greyMat(QImage& grey)
+{
+    return cv::Mat(grey.height(), grey.width(), CV_8UC1, grey.bits(), size_t(grey.bytesPerLine()));
+}
+
+cv::Mat sobelMagnitude(const cv::Mat& grey)
+{
+    cv::Mat gx;
+    cv::Mat gy;
+    cv::Sobel(grey, gx, CV_32F, 1, 0, 3, 1.0, 0.0, cv::BORDER_REPLICATE);
+    cv::Sobel(grey, gy, CV_32F, 0, 1, 3, 1.0, 0.0, cv::BORDER_REPLICATE);
+    cv::Mat magnitude;
+    cv::magnitude(gx, gy, magnitude);
+    return magnitude;
+}
+
+double finiteOr0(double v)
+{
+    return std::isfinite(v) ? v : 0.0;
+}
+
+} // namespace JuxVisionEdges
+
+QImage DetectImageEdges(const QImage& image)
+{
+    if (image.isNull()) {
+        return {};
+    }
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage brightness = argb.convertToFormat(QImage::Format_Grayscale8);
+    QImage alpha = argb.convertToFormat(QImage::Format_Alpha8);
+    alpha.reinterpretAsFormat(QImage::Format_Grayscale8);
+    const cv::Mat edges = cv::max(JuxVisionEdges::sobelMagnitude(JuxVisionEdges::greyMat(brightness)),
+                                  JuxVisionEdges::sobelMagnitude(JuxVisionEdges::greyMat(alpha)));
+    QImage result(image.size(), QImage::Format_Grayscale8);
+    cv::Mat out = JuxVisionEdges::greyMat(result);
+    // A full black-to-white step gives 4 x 255 with the 3 x 3 Sobel kernel.
+    edges.convertTo(out, CV_8U, 1.0 / 4.0);
+    return result;
+}
+
+QImage CreateEdgeGlowMask(const QImage& edges, double threshold, double strength, double radius)
+{
+    threshold = std::clamp(JuxVisionEdges::finiteOr0(threshold), 0.0, 1.0);
+    strength = std::max(JuxVisionEdges::finiteOr0(strength), 0.0);
+    radius = std::max(JuxVisionEdges::finiteOr0(radius), 0.0);
+    if (edges.isNull() || strength == 0.0 || threshold >= 1.0) {
+        return {};
+    }
+    QImage grey = edges.convertToFormat(QImage::Format_Grayscale8);
+    cv::Mat value;
+    JuxVisionEdges::greyMat(grey).convertTo(value, CV_32F, 1.0 / 255.0);
+    cv::Mat core = cv::max(value - threshold, 0.0) * (strength / (1.0 - threshold));
+    cv::Mat glow = core.clone();
+    if (radius > 0.0) {
+        cv::Mat blurred;
+        cv::GaussianBlur(core, blurred, cv::Size(0, 0), radius, radius, cv::BORDER_REPLICATE);
+        glow = core + blurred;
+    }
+    cv::Mat alpha8;
+    glow.convertTo(alpha8, CV_8U, 255.0);
+    QImage result(grey.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < result.height(); ++y) {
+        const uchar* a = alpha8.ptr<uchar>(y);
+        QRgb* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x) {
+            line[x] = qRgba(a[x], a[x], a[x], a[x]);
+        }
+    }
+    return result;
 }

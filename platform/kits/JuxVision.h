@@ -49,7 +49,20 @@ VELMO_VISION_EXPORT VisionColorMatrix VisionColorMatrixGrayscale();
 VELMO_VISION_EXPORT VisionColorMatrix VisionColorMatrixInvert();
 // Adds `value` (a fraction of full scale) to every colour channel.
 VELMO_VISION_EXPORT VisionColorMatrix VisionColorMatrixBrightness(float value);
-VELMO_VISION_EXPORT VisionColorMatrix VisionColorMatrixProduct(const VisionColorMatrix& a, const VisionColorMatrix& b);
+VELMO_VISION_EXPORT VisionColorMatrix VisionColorMatrixProduct(const VisionColorMatrix& a,
+                                                               const VisionColorMatrix& b);
 // Transforms every pixel in place, results clamped to 0-1; the image becomes ARGB32 (not
 // premultiplied) when it is in another format. A null image stays null.
 VELMO_VISION_EXPORT void VisionImageColorTransform(QImage& image, const VisionColorMatrix& matrix);
+
+// Edge strength of an image for the edge sweep: the gradient magnitude (Sobel) of its
+// brightness and of its alpha, whichever is stronger, as an 8-bit grey image of the same size
+// (255 for the strongest step). A null image gives a null image.
+VELMO_VISION_EXPORT QImage DetectImageEdges(const QImage& image);
+
+// The glow around the edges of a DetectImageEdges result: edge values above `threshold` (0-1)
+// scaled by `strength`, blurred by `radius` pixels and added to the sharp edges, clamped to 1.
+// The result is premultiplied ARGB32 white whose alpha is the glow. A null image, a strength of
+// 0 or a threshold of 1 give a null image; non-finite numbers count as 0.
+VELMO_VISION_EXPORT QImage CreateEdgeGlowMask(const QImage& edges, double threshold, double strength,
+                                              double radius);

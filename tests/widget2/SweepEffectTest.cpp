@@ -1,0 +1,238 @@
+#include "widget2/SweepEffect.h"
+#include "widget2/EdgeSweepEffect.h"
+
+#include "TestAnimations.h"
+
+#include <QPainter>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using JuxWidget2::EdgeSweepEffect;
+using JuxWidget2::SweepEffect;
+
+namespace SweepEffectTestHelpers {
+
+// An opaque black widget with a transparent strip at the right.
+class BlackBox : public QWidget
+{
+public:
+    BlackBox() { resize(120, 60); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(QRect(0, 0, 100, 60), Qt::black);
+    }
+};
+
+// The box inside a blue window, shown: the effect takes its source from the widget's own painting
+// on screen, so the result is read back from the window.
+QImage renderWith(SweepEffect* effect, double progress)
+{
+    QWidget window;
+    window.resize(120, 60);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, QColor(0, 0, 255));
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+    auto* box = new BlackBox;
+    box->setParent(&window);
+    box->setGraphicsEffect(effect);
+    effect->setProgress(progress);
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.repaint();
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// How many pixels of the painted area carry light, and whether the transparent strip stayed so.
+struct Lit
+{
+    int lit = 0;
+    bool stripClear = true;
+};
+
+Lit measure(const QImage& image)
+{
+    Lit out;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb px = image.pixel(x, y);
+            if (x >= 100) {
+                out.stripClear = out.stripClear && px == qRgb(0, 0, 255);
+            } else if (qRed(px) > 8) {
+                ++out.lit;
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace SweepEffectTestHelpers
+
+using SweepEffectTestHelpers::Lit;
+using SweepEffectTestHelpers::measure;
+using SweepEffectTestHelpers::renderWith;
+
+TEST(SweepEffect, ParametersAreBoundedWrappedAndNonFiniteIgnored)
+{
+    SweepEffect effect;
+    QSignalSpy changed(&effect, &SweepEffect::sigParametersChanged);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct
+    {
+        double in;
+        double stored;
+    } angles[] = {{-30, 330}, {720, 0}, {45, 45}, {nan, 45}, {std::numeric_limits<double>::infinity(), 45}};
+    for (const auto& a : angles) {
+        effect.setAngle(a.in);
+        EXPECT_DOUBLE_EQ(effect.angle(), a.stored) << a.in;
+    }
+    effect.setWidthRatio(0);
+    EXPECT_DOUBLE_EQ(effect.widthRatio(), 0.01);
+    effect.setOpacity(3);
+    EXPECT_DOUBLE_EQ(effect.opacity(), 1.0);
+    effect.setSoftness(nan);
+    EXPECT_DOUBLE_EQ(effect.softness(), 1.0);
+    effect.setLoopCount(0);
+    EXPECT_EQ(effect.loopCount(), 1);
+    effect.setLoopCount(-1);
+    EXPECT_EQ(effect.loopCount(), -1);
+    effect.setLoopCount(-5);
+    EXPECT_EQ(effect.loopCount(), 1);
+    effect.setDuration(-10);
+    EXPECT_EQ(effect.duration(), 0);
+    effect.setColor(QColor());
+    EXPECT_EQ(effect.color(), QColor(Qt::white));
+    effect.setMode(SweepEffect::Mode(7));
+    EXPECT_EQ(effect.mode(), SweepEffect::Sweep);
+    EXPECT_GT(changed.count(), 0);
+}
+
+TEST(SweepEffect, ModesAtBothEndsOfTheTravel)
+{
+    const struct
+    {
+        SweepEffect::Mode mode;
+        double progress;
+        bool coloured; // every painted pixel lit, else none
+    } cases[] = {
+        {SweepEffect::Sweep, 0.0, false},  {SweepEffect::Sweep, 1.0, false}, {SweepEffect::Reveal, 0.0, true},
+        {SweepEffect::Reveal, 1.0, false}, {SweepEffect::Cover, 0.0, false}, {SweepEffect::Cover, 1.0, true},
+    };
+    for (const auto& c : cases) {
+        auto* effect = new SweepEffect;
+        effect->setMode(c.mode);
+        effect->setOpacity(1.0);
+        const Lit lit = measure(renderWith(effect, c.progress));
+        EXPECT_EQ(lit.lit, c.coloured ? 100 * 60 : 0) << c.mode << " at " << c.progress;
+        EXPECT_TRUE(lit.stripClear) << c.mode << " at " << c.progress;
+    }
+    auto* middle = new SweepEffect;
+    const Lit lit = measure(renderWith(middle, 0.5));
+    EXPECT_GT(lit.lit, 0);
+    EXPECT_LT(lit.lit, 100 * 60) << "a band, not a cover";
+    EXPECT_TRUE(lit.stripClear) << "transparent areas never receive light";
+    auto* invisible = new SweepEffect;
+    invisible->setColor(QColor(255, 255, 255, 0));
+    EXPECT_EQ(measure(renderWith(invisible, 0.5)).lit, 0);
+}
+
+TEST(SweepEffect, TemplateRebuiltOnlyWhenItsInputsChange)
+{
+    SweepEffect effect;
+    effect.prepareTemplateForTest(QSize(1920, 1080), 1.0);
+    effect.prepareTemplateForTest(QSize(1920, 1080), 1.0);
+    effect.setProgress(0.7);
+    effect.setOpacity(0.3);
+    effect.prepareTemplateForTest(QSize(1920, 1080), 1.0);
+    EXPECT_EQ(effect.templateBuildCountForTest(), 1);
+    effect.setAngle(10);
+    effect.prepareTemplateForTest(QSize(1920, 1080), 1.0);
+    effect.prepareTemplateForTest(QSize(800, 600), 1.0);
+    effect.prepareTemplateForTest(QSize(800, 600), 2.0);
+    EXPECT_EQ(effect.templateBuildCountForTest(), 4);
+    // Huge sources are capped near 2048 x 2048 template pixels.
+    effect.setMode(SweepEffect::Reveal);
+    effect.prepareTemplateForTest(QSize(20000, 20000), 1.0);
+    const QPixmap t = effect.templateForTest();
+    EXPECT_LE(double(t.width()) * t.height(), 4194304.0 * 1.01);
+    effect.prepareTemplateForTest(QSize(0, 0), 1.0);
+    EXPECT_FALSE(effect.templateForTest().isNull());
+}
+
+TEST(SweepEffect, StartWithoutAnimationFinishesAtOnceAndStopNeverFinishes)
+{
+    const struct
+    {
+        const char* what;
+        bool animationsOn;
+        int duration;
+        bool enabled;
+    } cases[] = {
+        {"animations off", false, 4000, true},
+        {"zero duration", true, 0, true},
+        {"disabled effect", true, 4000, false},
+    };
+    for (const auto& c : cases) {
+        JuxWidget2::ThemeControl::instance()->setAnimationEnable(c.animationsOn);
+        SweepEffect effect;
+        effect.setDuration(c.duration);
+        effect.setEnabled(c.enabled);
+        QSignalSpy progress(&effect, &SweepEffect::sigProgressChanged);
+        QSignalSpy finished(&effect, &SweepEffect::sigFinished);
+        effect.start(true);
+        ASSERT_EQ(progress.count(), 1) << c.what;
+        EXPECT_DOUBLE_EQ(progress.at(0).at(0).toDouble(), 1.0) << c.what;
+        EXPECT_EQ(finished.count(), 1) << c.what;
+    }
+    JuxWidget2::ThemeControl::instance()->setAnimationEnable(true);
+    SweepEffect effect;
+    QSignalSpy finished(&effect, &SweepEffect::sigFinished);
+    effect.start(true);
+    EXPECT_EQ(effect.state(), QAbstractAnimation::Running);
+    EXPECT_DOUBLE_EQ(effect.progress(), 0.1);
+    effect.stop();
+    EXPECT_EQ(finished.count(), 0);
+    effect.setLoopCount(1);
+    effect.setDuration(60);
+    effect.start(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, 2000))
+        << "the last loop's natural end";
+    effect.start(true);
+    effect.setDuration(0);
+    EXPECT_EQ(finished.count(), 2) << "a zero duration finishes a running sweep";
+    EXPECT_DOUBLE_EQ(effect.progress(), 1.0);
+}
+
+TEST(EdgeSweepEffect, LightOnlyAlongEdgesAndNothingWithoutStrength)
+{
+    const struct
+    {
+        double strength;
+        double threshold;
+        bool lit;
+    } cases[] = {{3.0, 0.08, true}, {0.0, 0.08, false}, {3.0, 1.0, false}};
+    for (const auto& c : cases) {
+        auto* effect = new EdgeSweepEffect;
+        effect->setOpacity(1.0);
+        effect->setWidthRatio(2.0);
+        effect->setSoftness(0.0);
+        effect->setEdgeStrength(c.strength);
+        effect->setEdgeThreshold(c.threshold);
+        const QImage image = renderWith(effect, 0.5);
+        const Lit lit = measure(image);
+        EXPECT_EQ(lit.lit > 0, c.lit) << c.strength << " " << c.threshold;
+        EXPECT_TRUE(lit.stripClear);
+        if (c.lit) {
+            // The black box's inside has no edge: its centre stays dark.
+            EXPECT_LT(qRed(image.pixel(50, 30)), 8);
+        }
+    }
+}
