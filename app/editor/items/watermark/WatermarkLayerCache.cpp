@@ -4,6 +4,8 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include <cmath>
+
 void WatermarkLayerCache::fill(QPainter* painter, const QBrush& brush, const QRectF& target)
 {
     painter->save();
@@ -18,6 +20,22 @@ void WatermarkLayerCache::clear()
     mValid = false;
 }
 
+bool WatermarkLayerCache::isCurrentFor(quint64 generation, const QRectF& target, const QTransform& transform,
+                                       qreal dpr) const
+{
+    if (!mValid || generation != mGeneration || target != mTarget || dpr != mDpr) {
+        return false;
+    }
+    if (transform.m11() != mTransform.m11() || transform.m12() != mTransform.m12() ||
+        transform.m21() != mTransform.m21() || transform.m22() != mTransform.m22() ||
+        transform.type() > QTransform::TxRotate || mTransform.type() > QTransform::TxRotate) {
+        return false;
+    }
+    // A move by whole device pixels shows the same pixels elsewhere.
+    auto whole = [dpr](qreal moved) { return std::abs(moved * dpr - std::round(moved * dpr)) < 1e-6; };
+    return whole(transform.dx() - mTransform.dx()) && whole(transform.dy() - mTransform.dy());
+}
+
 void WatermarkLayerCache::paint(QPainter* painter, const QBrush& brush, const QRectF& target, quint64 generation)
 {
     QPaintDevice* device = painter->device();
@@ -29,8 +47,10 @@ void WatermarkLayerCache::paint(QPainter* painter, const QBrush& brush, const QR
     }
     const QTransform transform = painter->worldTransform();
     const QRect deviceRect(0, 0, device->width(), device->height());
-    const QRect area = transform.mapRect(target).toAlignedRect() & deviceRect;
-    if (area.isEmpty()) {
+    // The whole area, not only its visible part: scrolling the view then moves the layer instead
+    // of painting it again.
+    const QRect area = transform.mapRect(target).toAlignedRect();
+    if ((area & deviceRect).isEmpty()) {
         return;
     }
     const qreal dpr = device->devicePixelRatioF();
@@ -40,9 +60,7 @@ void WatermarkLayerCache::paint(QPainter* painter, const QBrush& brush, const QR
         fill(painter, brush, target);
         return;
     }
-    const bool current = mValid && generation == mGeneration && target == mTarget && transform == mTransform &&
-                         deviceRect == mDeviceRect && dpr == mDpr;
-    if (!current) {
+    if (!isCurrentFor(generation, target, transform, dpr)) {
         mLayer = QImage(QSize(int(area.width() * dpr + 0.5), int(area.height() * dpr + 0.5)),
                         QImage::Format_ARGB32_Premultiplied);
         mLayer.setDevicePixelRatio(dpr);
@@ -56,14 +74,15 @@ void WatermarkLayerCache::paint(QPainter* painter, const QBrush& brush, const QR
         mOrigin = area.topLeft();
         mTarget = target;
         mTransform = transform;
-        mDeviceRect = deviceRect;
         mDpr = dpr;
         mGeneration = generation;
         mValid = true;
         ++mRenderCount;
     }
+    const QPointF shift(transform.dx() - mTransform.dx(), transform.dy() - mTransform.dy());
     painter->save();
     painter->setWorldTransform(QTransform());
-    painter->drawImage(mOrigin, mLayer);
+    // The layer carries the device's pixel ratio, so it lands one to one on the device pixels.
+    painter->drawImage(QPointF(mOrigin) + shift, mLayer);
     painter->restore();
 }
