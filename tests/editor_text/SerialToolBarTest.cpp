@@ -17,6 +17,7 @@
 #include "widget/JuxFontComboBox.h"
 
 #include <QAbstractButton>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -31,15 +32,7 @@ protected:
     void SetUp() override
     {
         TextKindsFixture::SetUp();
-        for (const QString& key : ConfStorage::instance()->registeredKeys()) {
-            if (key.startsWith(QLatin1String("MarkBar.Serial."))) {
-                ConfStorage::instance()->setToDefault(key, false);
-            }
-        }
-        GlobalSettings::Mark& mark = GlobalSettings::instance().mark;
-        mark.serialStartFromZero = false;
-        mark.serialGlobalCounting = false;
-        EditItemSerial::resetGlobalSerialIndex();
+        restoreSerialDefaults();
         canvas.manage->setEditEnable(true);
         canvas.manage->initMarkBar(&bar, 0, true);
         canvas.manage->switchEditTypeTo(QStringLiteral("Serial"));
@@ -47,11 +40,7 @@ protected:
     }
     void TearDown() override
     {
-        for (const QString& key : ConfStorage::instance()->registeredKeys()) {
-            if (key.startsWith(QLatin1String("MarkBar.Serial."))) {
-                ConfStorage::instance()->setToDefault(key, false);
-            }
-        }
+        restoreSerialDefaults();
         TextKindsFixture::TearDown();
     }
 
@@ -173,6 +162,16 @@ TEST_F(SerialToolBarTest, ArrowButtonsStepTheNumberAndTheBadgeShowsIt)
     for (SerialStyleButton* button : options->badge()->stylePanel()->buttons()) {
         EXPECT_EQ(button->number(), 1) << "the style previews show the next number too";
     }
+}
+
+TEST_F(SerialToolBarTest, AnotherToolTakesTheLabelControlsAway)
+{
+    ASSERT_NE(options, nullptr);
+    QPointer<EmbeddedTextActions> label = options->embeddedTextActions();
+    ASSERT_FALSE(label.isNull());
+    canvas.manage->switchEditTypeTo(QStringLiteral("Text"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(label.isNull());
 }
 
 TEST(SerialStylePanel, OffersFiveStylesWithoutTheTriangle)

@@ -53,6 +53,11 @@ SerialActions::SerialActions(QObject* parent) : EditActions(parent), mCursor(Qt:
     refresh();
 }
 
+SerialActions::~SerialActions()
+{
+    delete mEmbedded;
+}
+
 EditActions* SerialActions::create(QObject* parent)
 {
     return new SerialActions(parent);

@@ -27,6 +27,8 @@ class SerialActions : public EditActions
     Q_OBJECT
 public:
     explicit SerialActions(QObject* parent);
+    // The label controls belong to the bar as a QObject but live only as long as this panel.
+    ~SerialActions() override;
 
     void refreshWidgets() override;
     const QCursor* cursor() const override;
