@@ -10,6 +10,8 @@
 #include <QGraphicsSceneWheelEvent>
 #include <QGraphicsView>
 #include <QLineF>
+#include <QPainter>
+#include <QPen>
 #include <QTimer>
 #include <QUuid>
 
@@ -320,4 +322,23 @@ void handleEditItemZValueChange(QGraphicsItem* item, QGraphicsItem::GraphicsItem
     if (auto* self = dynamic_cast<EditItem*>(item)) {
         self->onBackgroundChanged();
     }
+}
+
+void EditItem::paintPointHandle(QPainter* painter, QPointF centre, double side, double penWidth) const
+{
+    painter->save();
+    painter->setBrush(Qt::NoBrush);
+    if (mBlackWhiteHandles) {
+        painter->setPen(QPen(Qt::black, penWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter->drawRect(QRectF(centre.x() - side / 2, centre.y() - side / 2, side, side));
+        const double inner = side - 2 * penWidth;
+        painter->setPen(QPen(Qt::white, penWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter->drawRect(QRectF(centre.x() - inner / 2, centre.y() - inner / 2, inner, inner));
+    } else {
+        // Inverts what lies below, so the handle shows on any colour.
+        painter->setPen(QPen(Qt::white, penWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter->setCompositionMode(QPainter::RasterOp_SourceAndNotDestination);
+        painter->drawRect(QRectF(centre.x() - side / 2, centre.y() - side / 2, side, side));
+    }
+    painter->restore();
 }

@@ -11,6 +11,7 @@
 class QGraphicsSceneHoverEvent;
 class QGraphicsSceneMouseEvent;
 class QGraphicsSceneWheelEvent;
+class QPainter;
 class QTimer;
 class TrigerGraphicEditManage;
 class TrigerGraphicScene;
@@ -93,6 +94,13 @@ public:
     qint64 creationTime() const { return mCreationTime; }
     int editEnabledState() const { return mEditEnabledState; }
 
+    // Point handles (a pointer tip, an arrow tip) in black and white rather than inverted; the
+    // editor copies its choice onto every item it prepares.
+    bool blackWhiteHandles() const { return mBlackWhiteHandles; }
+    void setBlackWhiteHandles(bool on) { mBlackWhiteHandles = on; }
+    // A square point handle of side `side` centred on `centre`, pen width `penWidth`.
+    void paintPointHandle(QPainter* painter, QPointF centre, double side, double penWidth) const;
+
     void setBaseSize(double size) { mBaseSize = size; }
     void setMinimumSize(double size) { mMinimumSize = size; }
     void setSizeChangedCallback(std::function<void(double)> callback) { mSizeChangedCallback = std::move(callback); }
@@ -111,6 +119,7 @@ private:
     void initFromManage(TrigerGraphicEditManage* manage);
 
     bool mHovered = false;
+    bool mBlackWhiteHandles = false;
     int mEditEnabledState = -1;
     bool mDeletePending = false;
     double mViewScale = 1.0;

@@ -178,6 +178,7 @@ void TrigerGraphicEditManage::prepareItem(QGraphicsItem* item)
         return;
     }
     annotation->setPixelRatio();
+    annotation->setBlackWhiteHandles(mBlackWhiteHandles);
     if (!(annotation->itemFlags() & EditItem::OutsideZOrder)) {
         if (TrigerGraphicScene* s = graphicScene()) {
             s->raiseTopZValue(item->zValue());

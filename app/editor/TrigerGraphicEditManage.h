@@ -55,6 +55,9 @@ public:
     TrigerGraphicScene* graphicScene() const;
     QGraphicsView* view() const { return mView; }
     int canvasType() const { return mCanvasType; }
+    // The handle style prepared items take (see EditItem::blackWhiteHandles).
+    bool blackWhiteHandles() const { return mBlackWhiteHandles; }
+    void setBlackWhiteHandles(bool on) { mBlackWhiteHandles = on; }
     QString canvasTypeName() const;
     double viewScale() const;
     TrigerEditItemUnredo* unredo() const { return mUnredo; }
@@ -184,6 +187,7 @@ private:
     QString mLastCreatedItemId;
     EditItemMeta* mCurrentMeta = nullptr;
     int mCanvasType = UnKnown;
+    bool mBlackWhiteHandles = false;
     bool mDestroying = false;
     QMap<QString, EditItemTypeParams*> mTypeParams;
     EditActions* mCurrentActions = nullptr;

@@ -1,6 +1,7 @@
 // The text kinds on their hot paths: one keystroke into an outlined box of 500 characters with
 // its repaint (the settled outline is a pixmap) beside the outline rebuilt after a pause and
-// beside painting the band as vectors; a watermark over a 4K canvas painted as one brush fill
+// beside painting the band as vectors; a watermark over a 4K canvas repainted from its kept
+// layer, also with the view scrolled, beside a plain copy of as many pixels (the floor) and
 // beside drawing its text once per tile; the marker tool's cursor when it is current and when
 // it is stale.
 #include "configuration/ConfStorage.h"
@@ -120,8 +121,41 @@ void BM_Watermark4KOneFill(benchmark::State& state)
     for (auto _ : state) {
         paintItem(item, image);
     }
+    state.counters["layer_renders"] = item->layerCache().renderCount();
 }
 BENCHMARK(BM_Watermark4KOneFill)->Unit(benchmark::kMillisecond);
+
+// Scrolling the view by whole pixels moves the kept layer instead of filling the pattern again.
+void BM_Watermark4KScrolled(benchmark::State& state)
+{
+    Canvas canvas(QRectF(0, 0, 3840, 2160));
+    WatermarkItem* item = watermark(canvas);
+    QImage image(3840, 2160, QImage::Format_ARGB32_Premultiplied);
+    paintItem(item, image);
+    int step = 0;
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.translate(-(++step % 40), 0);
+        QStyleOptionGraphicsItem option;
+        item->paint(&painter, &option, nullptr);
+    }
+    state.counters["layer_renders"] = item->layerCache().renderCount();
+}
+BENCHMARK(BM_Watermark4KScrolled)->Unit(benchmark::kMillisecond);
+
+// The floor: copying a 4K layer of the same size, with no blending at all.
+void BM_Watermark4KPlainCopyFloor(benchmark::State& state)
+{
+    QImage layer(3840, 2160, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(QColor(10, 20, 30, 255));
+    QImage image(3840, 2160, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPoint(0, 0), layer);
+    }
+}
+BENCHMARK(BM_Watermark4KPlainCopyFloor)->Unit(benchmark::kMillisecond);
 
 // The peer: the same text drawn once per tile position, as a naive watermark would.
 void BM_Watermark4KTextPerTile(benchmark::State& state)

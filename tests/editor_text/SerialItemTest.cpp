@@ -28,16 +28,7 @@ protected:
     void SetUp() override
     {
         TextKindsFixture::SetUp();
-        for (const QString& key : ConfStorage::instance()->registeredKeys()) {
-            if (key.startsWith(QLatin1String("MarkBar.Serial."))) {
-                ConfStorage::instance()->setToDefault(key, false);
-            }
-        }
-        GlobalSettings::Mark& mark = GlobalSettings::instance().mark;
-        mark.serialAutoUpdate = true;
-        mark.serialStartFromZero = false;
-        mark.serialGlobalCounting = false;
-        EditItemSerial::resetGlobalSerialIndex();
+        restoreSerialDefaults();
     }
 
     static void send(EditItem* item, QEvent::Type type, QPointF scenePos)

@@ -6,6 +6,7 @@
 #include "configuration/ConfStorage.h"
 #include "editor/InitMarkEdit.h"
 #include "editor/TrigerEditItemUnredo.h"
+#include "editor/items/serial/EditItemSerial.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QCoreApplication>
@@ -43,6 +44,21 @@ protected:
         mark.useTheSameColorForAllTools = false;
         mark.textAutoLineWrap = 0;
         mark.limitContentToSelection = true;
+    }
+
+    // The marker tool's defaults and numbering settings, and no number kept across canvases.
+    static void restoreSerialDefaults()
+    {
+        for (const QString& key : ConfStorage::instance()->registeredKeys()) {
+            if (key.startsWith(QLatin1String("MarkBar.Serial."))) {
+                ConfStorage::instance()->setToDefault(key, false);
+            }
+        }
+        GlobalSettings::Mark& mark = GlobalSettings::instance().mark;
+        mark.serialAutoUpdate = true;
+        mark.serialStartFromZero = false;
+        mark.serialGlobalCounting = false;
+        EditItemSerial::resetGlobalSerialIndex();
     }
 
     template <class T> static void set(const char* key, const T& value)

@@ -2,6 +2,7 @@
 
 #include "actionsbar/ActionsBar.h"
 #include "editor/items/serial/SerialActions.h"
+#include "editor/items/serial/SerialSytleLabel.h"
 #include "editor/items/text/EditItemText.h"
 #include "editor/items/text/MarkTextConfig.h"
 #include "editor/items/text/TextEditActions.h"
@@ -79,12 +80,12 @@ TEST_F(ToolBarTest, SerialToolShowsTheNextNumber)
     canvas.manage->switchEditTypeTo(QStringLiteral("Serial"));
     auto* options = qobject_cast<SerialActions*>(canvas.manage->currentActions());
     ASSERT_NE(options, nullptr);
-    ASSERT_NE(options->numberButton(), nullptr);
+    ASSERT_NE(options->badge(), nullptr);
     options->setNextIndex(7);
-    EXPECT_EQ(options->numberButton()->text(), QStringLiteral("7"));
+    EXPECT_EQ(options->badge()->number(), 7);
     options->serialTypeBox()->setCurrentIndex(1);
     QCoreApplication::processEvents();
-    EXPECT_EQ(options->numberButton()->text(), QStringLiteral("I")); // recomputed for Roman numerals
+    EXPECT_EQ(options->badge()->number(), 1); // recomputed for Roman numerals, none on the canvas
     EXPECT_NE(options->cursor(), nullptr);
     EXPECT_FALSE(options->isCursorStale());
 }

@@ -548,14 +548,7 @@ void EditItemSerial::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
     }
     if (mCreated && hasFocus() && mHasPointer) {
         const double v = viewScale();
-        const double side = handleSide() * v;
-        const QPointF tip = arrowPos();
-        painter->save();
-        painter->setBrush(Qt::NoBrush);
-        painter->setPen(QPen(Qt::white, v, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-        painter->setCompositionMode(QPainter::RasterOp_SourceAndNotDestination);
-        painter->drawRect(QRectF(tip.x() - side / 2, tip.y() - side / 2, side, side));
-        painter->restore();
+        paintPointHandle(painter, arrowPos(), handleSide() * v, v);
     }
     mCtrl->paint(painter);
 }

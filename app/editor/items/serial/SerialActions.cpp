@@ -5,16 +5,28 @@
 #include "config/GlobalSettings.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/TrigerGraphicScene.h"
+#include "configuration/ConfStorage.h"
+#include "editor/EditCtrlSizeCtrl.h"
 #include "editor/items/serial/EditItemSerial.h"
+#include "editor/items/serial/EmbeddedTextActions.h"
 #include "editor/items/serial/MarkSerialConfig.h"
+#include "editor/items/serial/SerialIndexAdjustWidget.h"
 #include "editor/items/serial/SerialIndexDialog.h"
 #include "editor/items/serial/SerialMarkerDrawing.h"
+#include "editor/items/serial/SerialStylePanel.h"
+#include "editor/items/serial/SerialSytleLabel.h"
+#include "utils/ColorHelpers.h"
+#include "widget/ArrowHeadComboBox.h"
 #include "widget/ComboBoxWheelSwitcher.h"
+#include "widget/JuxComboBox.h"
 
+#include <QAbstractButton>
 #include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -30,9 +42,20 @@ SerialActions::SerialActions(QObject* parent) : EditActions(parent), mCursor(Qt:
     if (TrigerGraphicEditManage* owner = manage()) {
         if (TrigerGraphicScene* scene = owner->graphicScene()) {
             scene->installEventFilter(this);
+            connect(scene, &TrigerGraphicScene::sigSceneMouseUpdate, this, [this]() {
+                TrigerGraphicEditManage* editor = manage();
+                if (editor && !editor->focusedEditItem() && updateAutoColour()) {
+                    editor->updateCursor();
+                }
+            });
         }
     }
     refresh();
+}
+
+SerialActions::~SerialActions()
+{
+    delete mEmbedded;
 }
 
 EditActions* SerialActions::create(QObject* parent)
@@ -50,15 +73,30 @@ void SerialActions::setActionsBar(ActionsBar* bar, int layer)
     if (!bar) {
         return;
     }
+    QWidget* host = bar->getLayer(layer);
+    const int h = bar->buttonHeight();
     bar->addGap(8, layer);
-    mNumberButton = new QPushButton(QString::number(mNextIndex), bar->getLayer(layer));
-    mNumberButton->setObjectName(QStringLiteral("SerialNumberButton"));
-    mNumberButton->setToolTip(tr("Serial number"));
-    bar->addWidget(mNumberButton, layer);
-    connect(mNumberButton, &QPushButton::clicked, this,
-            [this]() { QTimer::singleShot(0, this, &SerialActions::openIndexDialog); });
+    mBadge = new SerialSytleLabel(host);
+    mBadge->setFixedSize(h, h);
+    mBadge->setNumber(mNextIndex);
+    connect(mBadge->stylePanel(), &SerialStylePanel::sigStyleChanged, this, &SerialActions::onStyleChanged);
+    bar->addWidget(mBadge, layer);
+
+    mAdjust = new SerialIndexAdjustWidget(h, bar->getPixelRatio(), host);
+    bar->addWidget(mAdjust, layer, nullptr, true);
+    connect(mAdjust->increaseButton(), &QPushButton::clicked, this, [this]() { adjustNextIndex(1); });
+    connect(mAdjust->decreaseButton(), &QPushButton::clicked, this, [this]() { adjustNextIndex(-1); });
+    connect(mBadge, &SerialSytleLabel::sigPressed, this, [this]() {
+        if (mBadge && mBadge->stylePanel()) {
+            mBadge->stylePanel()->hideManual();
+        }
+        QTimer::singleShot(0, this, &SerialActions::openIndexDialog);
+    });
     bar->addGapLine(layer, 2, 8, 1);
-    mSerialType = new QComboBox(bar->getLayer(layer));
+    refresh();
+
+    auto* typeBox = new JuxComboBox(host, 1, false);
+    mSerialType = typeBox;
     mSerialType->setObjectName(QStringLiteral("SerialTypeCombox"));
     ComboBoxWheelSwitcher::Install(mSerialType, 40);
     for (int i = 0; i < 5; ++i) {
@@ -67,9 +105,49 @@ void SerialActions::setActionsBar(ActionsBar* bar, int layer)
     bar->addWidget(mSerialType, layer);
     connect(mSerialType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &SerialActions::onSerialTypeChanged);
+
+    mSize = new EditCtrl::SizeCtrl(host);
+    SizeCtrlParams size;
+    size.minimum = 1.0;
+    size.maximum = GlobalSettings::instance().mark.maxPencilWidth;
+    size.step = 1.0;
+    size.value = 2.0;
+    size.title = tr("Pencil");
+    size.hint = tr("Can also be adjusted with wheel.");
+    size.mainTitle = tr("Size");
+    size.decimals = 0;
+    size.withFloatPanel = true;
+    mSize->init(size);
+    bar->addWidget(mSize, layer, nullptr, true);
+    connect(bar, &ActionsBar::sigWheelEvent, mSize, &EditCtrl::SizeCtrl::handleWheel);
+    connect(mSize, &EditCtrl::SizeCtrl::sigValueChanged, this, &SerialActions::onSizeChanged);
+
     bar->addGapLine(layer, 2, 8, 1);
     JuxColorPalette* palette = addColorPalette(this, bar, layer, false);
     connect(palette, &JuxColorPalette::sigMainColorChanged, this, &SerialActions::onColorChanged);
+
+    bar->addGapLine(layer, 2, 8, 1);
+    mEmbedded = new EmbeddedTextActions(bar, layer, true, [this, bar, layer]() {
+        mGuideLine = bar->addButton(QChar(0xE659), tr("Text guide line"), layer);
+        mGuideLine->setCheckable(true);
+        bar->setWidgetToAdvanced(mGuideLine, layer, true);
+        connect(mGuideLine, &QAbstractButton::clicked, this, &SerialActions::onGuideLineClicked);
+    });
+    connect(mEmbedded, &EmbeddedTextActions::sigEmbeddedTextFontChanged, this,
+            &SerialActions::onEmbeddedTextFontChanged);
+    connect(mEmbedded, &EmbeddedTextActions::sigEmbeddedTextSizeFactorChanged, this,
+            &SerialActions::onEmbeddedTextSizeFactorChanged);
+    connect(mEmbedded, &EmbeddedTextActions::sigEmbeddedTextOutlineChanged, this,
+            &SerialActions::onEmbeddedTextOutlineChanged);
+
+    mArrowHead = new ArrowHeadComboBox(ArrowHeadComboBox::EndArrow, host, ArrowHeadComboBox::WithPullOutArrow);
+    mArrowHead->setArrowType(ArrowHeadType(MarkSerialConfig::instance().arrowType));
+    bar->addWidget(mArrowHead, layer);
+    bar->setWidgetToAdvanced(mArrowHead, layer, true);
+    connect(mArrowHead, &ArrowHeadComboBox::arrowTypeChanged, this,
+            [this](ArrowHeadType type) { onArrowTypeChanged(int(type)); });
+
+    bar->addAdvancedButton(QChar(0xF303), QChar(0xE658), layer);
     refreshWidgets();
 }
 
@@ -77,12 +155,37 @@ void SerialActions::refreshWidgets()
 {
     const QSignalBlocker block(this);
     const MarkSerialConfig& config = MarkSerialConfig::instance();
+    if (mSize) {
+        const QSignalBlocker sizeBlock(mSize);
+        mSize->setValue(config.penWidth);
+    }
+    if (JuxColorPalette* palette = colorPalette()) {
+        palette->setMainColor(config.currentColor(), false);
+    }
+    if (mBadge) {
+        if (SerialStylePanel* panel = mBadge->stylePanel()) {
+            const QSignalBlocker panelBlock(panel);
+            panel->setStyle(config.styleType);
+        }
+        mBadge->update();
+    }
     if (mSerialType) {
         const QSignalBlocker boxBlock(mSerialType);
         mSerialType->setCurrentIndex(qBound(0, config.serialType, 4));
     }
-    if (JuxColorPalette* palette = colorPalette()) {
-        palette->setMainColor(config.currentColor(), false);
+    if (mGuideLine) {
+        const QSignalBlocker buttonBlock(mGuideLine);
+        mGuideLine->setChecked(config.embeddedTextIndicate == 1);
+    }
+    if (mEmbedded) {
+        const QSignalBlocker embeddedBlock(mEmbedded);
+        mEmbedded->setFont(config.embeddedTextFont);
+        mEmbedded->setSizeFactor(config.embeddedTextSizeFactor);
+        mEmbedded->setOutline(config.embeddedTextOutline);
+    }
+    if (mArrowHead) {
+        const QSignalBlocker arrowBlock(mArrowHead);
+        mArrowHead->setArrowType(ArrowHeadType(config.arrowType));
     }
     refresh();
 }
@@ -113,9 +216,8 @@ void SerialActions::publish(int next, bool refreshCursor, bool byHand)
         mCachedGlobal = byHand ? mNextIndex : std::max(mCachedGlobal, mNextIndex);
         mSeenStored = EditItemSerial::loadGlobalSerialIndex(mNextIndex);
     }
-    if (mNumberButton) {
-        const int type = MarkSerialConfig::instance().serialType;
-        mNumberButton->setText(SerialMarkerDrawing::formatSerialIndex(mNextIndex, type));
+    if (mBadge) {
+        mBadge->setNumber(mNextIndex);
     }
     mCursorStale = true;
     if (refreshCursor) {
@@ -179,7 +281,7 @@ void SerialActions::takeNextIndexFrom(int n)
 
 void SerialActions::openIndexDialog()
 {
-    if (!mNumberButton) {
+    if (!mBadge) {
         return;
     }
     const int minimum = MarkSerialConfig::minimumIndex();
@@ -224,11 +326,99 @@ void SerialActions::onSerialTypeChanged(int index)
     refresh();
 }
 
+void SerialActions::announceChange()
+{
+    mCursorStale = true;
+    emit sigConfigUpdated();
+}
+
 void SerialActions::onColorChanged(const QColor& color)
 {
     MarkSerialConfig::instance().setColor(color);
+    announceChange();
+}
+
+void SerialActions::onStyleChanged(int style)
+{
+    MarkSerialConfig& config = MarkSerialConfig::instance();
+    MarkConfigBase::setIfDifferent(config.key("SytleType"), config.styleType, style);
+    if (mBadge) {
+        mBadge->update();
+    }
+    announceChange();
+}
+
+void SerialActions::onSizeChanged(double size)
+{
+    MarkSerialConfig& config = MarkSerialConfig::instance();
+    MarkConfigBase::setIfDifferent(config.key("PenWidth"), config.penWidth, size);
+    announceChange();
+}
+
+void SerialActions::onGuideLineClicked(bool checked)
+{
+    MarkSerialConfig& config = MarkSerialConfig::instance();
+    MarkConfigBase::setIfDifferent(config.key("EmbeddedTextIndicate"), config.embeddedTextIndicate, checked ? 1 : 0);
+    announceChange();
+}
+
+void SerialActions::onEmbeddedTextFontChanged(const QFont& font)
+{
+    MarkSerialConfig& config = MarkSerialConfig::instance();
+    if (config.embeddedTextFont != font) {
+        ConfStorage::instance()->set(config.key("EmbeddedTextFont"), font);
+    }
+    announceChange();
+}
+
+void SerialActions::onEmbeddedTextSizeFactorChanged(double factor)
+{
+    MarkSerialConfig& config = MarkSerialConfig::instance();
+    MarkConfigBase::setIfDifferent(config.key("EmbeddedTextSizeFactor"), config.embeddedTextSizeFactor, factor);
+    announceChange();
+}
+
+void SerialActions::onEmbeddedTextOutlineChanged(bool outline)
+{
+    MarkSerialConfig& config = MarkSerialConfig::instance();
+    MarkConfigBase::setIfDifferent(config.key("EmbeddedTextOutline"), config.embeddedTextOutline, outline);
+    announceChange();
+}
+
+void SerialActions::onArrowTypeChanged(int type)
+{
+    MarkSerialConfig& config = MarkSerialConfig::instance();
+    MarkConfigBase::setIfDifferent(config.key("ArrowType"), config.arrowType, type);
+    announceChange();
+}
+
+bool SerialActions::updateAutoColour() const
+{
+    const MarkSerialConfig& config = MarkSerialConfig::instance();
+    const GlobalSettings::Mark& mark = GlobalSettings::instance().mark;
+    TrigerGraphicEditManage* editor = manage();
+    TrigerGraphicScene* scene = editor ? editor->graphicScene() : nullptr;
+    QGraphicsView* view = editor ? editor->view() : nullptr;
+    if (mark.serialOutlineColorMode == QLatin1String("color") || config.styleType != 1 || !scene || !view) {
+        return false;
+    }
+    const QPointF scenePoint = view->mapToScene(view->viewport()->mapFromGlobal(QCursor::pos()));
+    const QColor below = scene->colorAt(scenePoint);
+    if (!below.isValid()) {
+        const bool wasValid = mAutoColour.isValid();
+        mAutoColour = QColor();
+        if (wasValid) {
+            mCursorStale = true;
+        }
+        return wasValid;
+    }
+    const QColor ring = clacBackgroudColorAuto(config.currentColor(), mark.serialOutlineColor, below);
+    if (ring == mAutoColour) {
+        return false;
+    }
+    mAutoColour = ring;
     mCursorStale = true;
-    emit sigConfigUpdated();
+    return true;
 }
 
 const QCursor* SerialActions::cursor() const
@@ -236,6 +426,7 @@ const QCursor* SerialActions::cursor() const
     if (!mCursorStale) {
         return &mCursor;
     }
+    updateAutoColour();
     const MarkSerialConfig& config = MarkSerialConfig::instance();
     TrigerGraphicEditManage* owner = manage();
     const double v = owner ? owner->viewScale() : 1.0;
@@ -258,8 +449,14 @@ const QCursor* SerialActions::cursor() const
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     const GlobalSettings::Mark& mark = GlobalSettings::instance().mark;
+    QString mode = mark.serialOutlineColorMode;
+    QColor ring = mark.serialOutlineColor;
+    if (config.styleType == 1 && mode != QLatin1String("color") && mAutoColour.isValid()) {
+        mode = QStringLiteral("color");
+        ring = mAutoColour;
+    }
     SerialMarkerDrawing::paintMarker(s * v, &painter, path, config.currentColor(), config.styleType, text, box, font,
-                                     mark.serialOutlineColorMode, mark.serialOutlineColor, QPainterPath());
+                                     mode, ring, QPainterPath());
     painter.end();
     mCursor = QCursor(pixmap, pixmap.width() / 2, pixmap.height() / 2);
     mCursorStale = false;

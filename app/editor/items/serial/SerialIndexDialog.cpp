@@ -1,7 +1,10 @@
 #include "editor/items/serial/SerialIndexDialog.h"
 
 #include "platform/kits/JuxIconButton.h"
+#include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
+#include "style/ShadowUtils.h"
+#include "utils/ColorHelpers.h"
 #include "systemutils/WindowStateUtils.h"
 
 #include <QCursor>
@@ -92,6 +95,13 @@ SerialIndexDialog::SerialIndexDialog(QWidget* parent) : QDialog(parent)
     actionRow->addWidget(mCancel);
     actionRow->addWidget(mConfirm);
     column->addWidget(actions);
+
+    AddShadowToWindow(container);
+    AppleStyleParams params;
+    params.qssFiles = QStringList{QStringLiteral(":/qss/SerialIndexDialog")};
+    params.pixelRatio = r;
+    JuxStyleTheme::instance()->appleStyleTo(this, params);
+    adjustDialogToCursorCenter(this);
 
     connect(close, &QAbstractButton::clicked, this, &QDialog::reject);
     connect(mCancel, &QPushButton::clicked, this, [this]() {

@@ -1,12 +1,15 @@
 #include "editor/items/serial/SerialMarkerDrawing.h"
 
 #include "config/GlobalSettings.h"
+#include "editor/items/serial/MarkSerialConfig.h"
+#include "style/JuxStyleTheme.h"
 #include "utils/ArrowGeometry.h"
 #include "utils/ColorHelpers.h"
 
 #include <QFontMetrics>
 #include <QLineF>
 #include <QPainter>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -199,6 +202,41 @@ void paintMarker(double size, QPainter* painter, const QPainterPath& markerPath,
     painter->setFont(font);
     painter->drawText(box, Qt::AlignCenter, text);
     painter->restore();
+}
+
+void paintSerialPreview(int number, int style, QWidget* target)
+{
+    if (!target) {
+        return;
+    }
+    QPainter painter(target);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const double height = target->height();
+    double s = height / 4.0;
+    if (style == 0 || style == 3) {
+        s += (s * 0.2) / 2.0;
+    }
+    const MarkSerialConfig& config = MarkSerialConfig::instance();
+    const QString text = formatSerialIndex(number, config.serialType);
+    QFont font = config.embeddedTextFont;
+    QRectF box;
+    const QPainterPath path = buildMarkerPath(s, text, QPointF(), QPointF(), &box, &font, 12, false, nullptr, style);
+    const QPointF centre = path.boundingRect().center();
+    const QPoint widgetCentre = target->rect().center();
+    painter.translate(QPointF(widgetCentre) - centre);
+    painter.translate(0.02 * height, 0.02 * height);
+    const QColor iconColor = JuxStyleTheme::instance()->getColor(QStringLiteral("ColorFgIcon"));
+    if (style == 1) {
+        // A thick ring under the badge, so the outlined style reads as outlined at this size.
+        painter.save();
+        painter.setPen(QPen(iconColor, 3 * markerPenWidth(s), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(path);
+        painter.restore();
+    }
+    const GlobalSettings::Mark& mark = GlobalSettings::instance().mark;
+    paintMarker(s, &painter, path, iconColor, style, text, box, font, mark.serialOutlineColorMode,
+                mark.serialOutlineColor, QPainterPath());
 }
 
 } // namespace SerialMarkerDrawing

@@ -30,5 +30,8 @@ QPainterPath buildMarkerPath(double size, const QString& text, const QPointF& ce
 void paintMarker(double size, QPainter* painter, const QPainterPath& markerPath, const QColor& markerColor,
                  int style, const QString& text, const QRectF& textRect, const QFont& font,
                  const QString& outlineMode, const QColor& outlineColor, const QPainterPath& pointerPath);
+// A preview of the next marker filling a small widget (the tool's badge and style buttons), in
+// the theme's icon colour and the tool's number format and label font.
+void paintSerialPreview(int number, int style, QWidget* target);
 
 } // namespace SerialMarkerDrawing

@@ -495,87 +495,6 @@ double EditItemText::handleSide() const
     return EditItemCtrlRect::kHandleSize * viewScale();
 }
 
-// --- the arrow ----------------------------------------------------------------------------------
-
-void EditItemText::toggleArrow()
-{
-    const QPointF tip = getParam(QStringLiteral("ArrowPos")).toPointF();
-    if (mArrowShown) {
-        mRememberedTip = tip;
-        setArrowPos(QPointF(0, 0));
-    } else {
-        setParam(QStringLiteral("ArrowLineShape"), MarkArrowConfig::instance().lineShape);
-        if (std::hypot(mRememberedTip.x(), mRememberedTip.y()) > 0.1) {
-            setArrowPos(mRememberedTip);
-        } else {
-            const double h = lineHeight();
-            setArrowPos(QPointF(document()->idealWidth() + 2 * h, QGraphicsTextItem::boundingRect().height() / 2));
-        }
-    }
-    updateArrowPath();
-    prepareGeometryChange();
-    update();
-    if (TrigerGraphicEditManage* owner = manage()) {
-        owner->unredo()->commit(this);
-    }
-}
-
-void EditItemText::updateArrowPath()
-{
-    const QPointF tip = getParam(QStringLiteral("ArrowPos")).toPointF();
-    mArrowShown = std::hypot(tip.x(), tip.y()) > 0.1;
-    mTextRect = computeTextRect();
-    if (mArrowShown) {
-        mArrowPath = textArrowPath(mTextRect, tip, arrowWidth(), arrowLineShape(MarkArrowConfig::instance().lineShape),
-                                   mDraggingArrow);
-    } else {
-        mArrowPath = QPainterPath();
-    }
-    prepareGeometryChange();
-    updateBounds();
-}
-
-bool EditItemText::isOnArrowHandle(QPointF p) const
-{
-    if (!mArrowShown) {
-        return false;
-    }
-    const QPointF tip = getParam(QStringLiteral("ArrowPos")).toPointF();
-    return QLineF(p, tip).length() < handleSide() + 5;
-}
-
-void EditItemText::paintArrow(QPainter* painter)
-{
-    if (!mArrowShown || mArrowPath.isEmpty()) {
-        return;
-    }
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, true);
-    const QColor c = textColor();
-    if (arrowLineShape(MarkArrowConfig::instance().lineShape) == 3) {
-        painter->setPen(QPen(c, arrowWidth() * 0.382, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter->setBrush(Qt::NoBrush);
-    } else {
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(c);
-    }
-    painter->drawPath(mArrowPath);
-    painter->restore();
-}
-
-void EditItemText::paintArrowHandle(QPainter* painter)
-{
-    const QPointF tip = getParam(QStringLiteral("ArrowPos")).toPointF();
-    const double s = viewScale();
-    const double side = EditItemCtrlRect::kHandleSize * s;
-    painter->save();
-    painter->setBrush(Qt::NoBrush);
-    painter->setPen(QPen(Qt::white, s, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    painter->setCompositionMode(QPainter::RasterOp_SourceAndNotDestination);
-    painter->drawRect(QRectF(tip.x() - side / 2, tip.y() - side / 2, side, side));
-    painter->restore();
-}
-
 // --- painting -----------------------------------------------------------------------------------
 
 void EditItemText::paintBackground(QPainter* painter)
@@ -768,8 +687,74 @@ void EditItemText::updateInputMethod()
 
 // --- mouse --------------------------------------------------------------------------------------
 
+bool EditItemText::forwardAltDragToManager(QGraphicsSceneMouseEvent* event)
+{
+    TrigerGraphicEditManage* owner = manage();
+    auto* s = qobject_cast<TrigerGraphicScene*>(scene());
+    if (!owner || !s) {
+        return false;
+    }
+    const QEvent::Type type = event->type();
+    const bool release = type == QEvent::GraphicsSceneMouseRelease;
+    if (type == QEvent::GraphicsSceneMousePress) {
+        if (event->button() != Qt::LeftButton || !s->isAltPressed() || isCreating() || !supportsAltDragCopy()) {
+            return false;
+        }
+        setHovered(false);
+        if (!mAltGroupOpen) {
+            owner->unredo()->beginGroup();
+            mAltGroupOpen = true;
+        }
+    } else if (!mAltForwarding) {
+        return false;
+    }
+    auto closeGroup = [this, owner]() {
+        if (mAltGroupOpen) {
+            mAltGroupOpen = false;
+            owner->unredo()->endGroup();
+        }
+    };
+    QGraphicsSceneMouseEvent copy(type);
+    copy.setScenePos(event->scenePos());
+    copy.setLastScenePos(event->lastScenePos());
+    copy.setScreenPos(event->screenPos());
+    copy.setLastScreenPos(event->lastScreenPos());
+    copy.setPos(owner->mapFromScene(event->scenePos()));
+    copy.setLastPos(owner->mapFromScene(event->lastScenePos()));
+    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        copy.setButtonDownScenePos(b, event->buttonDownScenePos(b));
+        copy.setButtonDownScreenPos(b, event->buttonDownScreenPos(b));
+        copy.setButtonDownPos(b, owner->mapFromScene(event->buttonDownScenePos(b)));
+    }
+    copy.setButton(event->button());
+    copy.setButtons(event->buttons());
+    copy.setModifiers(event->modifiers());
+    copy.setWidget(event->widget());
+    // The manager accepts exactly the events that belong to the copy.
+    copy.setAccepted(false);
+    s->sendEvent(owner, &copy);
+    if (copy.isAccepted()) {
+        mAltForwarding = !release;
+        if (release) {
+            closeGroup();
+        }
+        event->accept();
+        return true;
+    }
+    if (type == QEvent::GraphicsSceneMousePress || release) {
+        closeGroup();
+    }
+    if (release) {
+        mAltForwarding = false;
+    }
+    return false;
+}
+
 void EditItemText::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
+    if (forwardAltDragToManager(event)) {
+        return;
+    }
     if (QDateTime::currentMSecsSinceEpoch() - creationTime() < QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
         event->ignore();
         return;
@@ -793,6 +778,9 @@ void EditItemText::mousePressEvent(QGraphicsSceneMouseEvent* event)
 
 void EditItemText::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
+    if (forwardAltDragToManager(event)) {
+        return;
+    }
     if ((event->buttons() & Qt::LeftButton) && scene()) {
         scene()->update(sceneBoundingRect());
     }
@@ -821,6 +809,10 @@ void EditItemText::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 
 void EditItemText::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
+    if (forwardAltDragToManager(event)) {
+        return;
+    }
+    mAltForwarding = false;
     if (mDraggingArrow) {
         mDraggingArrow = false;
         updateArrowPath();

@@ -116,6 +116,9 @@ private:
     double arrowWidth() const;
     double handleSide() const;
     QRectF computeTextRect() const;
+    // An Alt-drag on the box copies it: the press, moves and release go to the edit manager,
+    // which makes and drags the copy; true when the manager took the event.
+    bool forwardAltDragToManager(QGraphicsSceneMouseEvent* event);
 
     std::unique_ptr<TextOutlineCache> mCache;
     std::unique_ptr<EditItemCtrlRect> mCtrl;
@@ -129,4 +132,6 @@ private:
     bool mUpdating = false;
     bool mFontChanging = false;
     bool mLoading = false;
+    bool mAltForwarding = false;
+    bool mAltGroupOpen = false;
 };

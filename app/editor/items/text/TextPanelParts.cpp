@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QVariant>
 
 #include <cmath>
 

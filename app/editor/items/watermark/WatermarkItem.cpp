@@ -200,6 +200,7 @@ void WatermarkItem::refreshBrush()
         mBrush.setTransform(rotation);
     }
     mBrushDirty = false;
+    ++mBrushGeneration;
 }
 
 QRectF WatermarkItem::targetRect()
@@ -243,10 +244,7 @@ void WatermarkItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
         return;
     }
     const QRectF target = targetRect();
-    painter->save();
-    painter->translate(target.topLeft());
-    painter->fillRect(QRectF(QPointF(0, 0), target.size()), mBrush);
-    painter->restore();
+    mLayer.paint(painter, mBrush, target, mBrushGeneration);
 }
 
 namespace WatermarkItemValues {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/EditItem.h"
+#include "editor/items/watermark/WatermarkLayerCache.h"
 #include "editor/items/watermark/WatermarkTimeFormat.h"
 
 #include <QBrush>
@@ -57,6 +58,7 @@ public:
     const QBrush& tileBrush() const { return mBrush; }
     // Where the tile pattern starts and how far it reaches, for the current parameters.
     QRectF targetRect();
+    const WatermarkLayerCache& layerCache() const { return mLayer; }
 
     // The canvas's watermark; with `create` a new one when the configured text is not empty.
     static WatermarkItem* getRelateItem(TrigerGraphicEditManage* manage, bool create);
@@ -78,6 +80,8 @@ private:
     QBrush mBrush;
     QSize mTileSize;
     bool mBrushDirty = true;
+    quint64 mBrushGeneration = 0;
+    WatermarkLayerCache mLayer;
     QRectF mBounds;
     QMetaObject::Connection mAboutToChange;
     QMetaObject::Connection mChanged;

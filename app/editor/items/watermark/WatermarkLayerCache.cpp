@@ -1,0 +1,88 @@
+#include "editor/items/watermark/WatermarkLayerCache.h"
+
+#include <QBrush>
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <cmath>
+
+void WatermarkLayerCache::fill(QPainter* painter, const QBrush& brush, const QRectF& target)
+{
+    painter->save();
+    painter->translate(target.topLeft());
+    painter->fillRect(QRectF(QPointF(0, 0), target.size()), brush);
+    painter->restore();
+}
+
+void WatermarkLayerCache::clear()
+{
+    mLayer = QImage();
+    mValid = false;
+}
+
+bool WatermarkLayerCache::isCurrentFor(quint64 generation, const QRectF& target, const QTransform& transform,
+                                       qreal dpr) const
+{
+    if (!mValid || generation != mGeneration || target != mTarget || dpr != mDpr) {
+        return false;
+    }
+    if (transform.m11() != mTransform.m11() || transform.m12() != mTransform.m12() ||
+        transform.m21() != mTransform.m21() || transform.m22() != mTransform.m22() ||
+        transform.type() > QTransform::TxRotate || mTransform.type() > QTransform::TxRotate) {
+        return false;
+    }
+    // A move by whole device pixels shows the same pixels elsewhere.
+    auto whole = [dpr](qreal moved) { return std::abs(moved * dpr - std::round(moved * dpr)) < 1e-6; };
+    return whole(transform.dx() - mTransform.dx()) && whole(transform.dy() - mTransform.dy());
+}
+
+void WatermarkLayerCache::paint(QPainter* painter, const QBrush& brush, const QRectF& target, quint64 generation)
+{
+    QPaintDevice* device = painter->device();
+    // The layer is kept in the painter's logical device pixels; a window/viewport mapping or a
+    // painter without a device takes the direct path.
+    if (!device || painter->viewTransformEnabled()) {
+        fill(painter, brush, target);
+        return;
+    }
+    const QTransform transform = painter->worldTransform();
+    const QRect deviceRect(0, 0, device->width(), device->height());
+    // The whole area, not only its visible part: scrolling the view then moves the layer instead
+    // of painting it again.
+    const QRect area = transform.mapRect(target).toAlignedRect();
+    if ((area & deviceRect).isEmpty()) {
+        return;
+    }
+    const qreal dpr = device->devicePixelRatioF();
+    const qint64 pixels = qint64(area.width() * dpr) * qint64(area.height() * dpr);
+    if (pixels > kMaxLayerPixels) {
+        clear();
+        fill(painter, brush, target);
+        return;
+    }
+    if (!isCurrentFor(generation, target, transform, dpr)) {
+        mLayer = QImage(QSize(int(area.width() * dpr + 0.5), int(area.height() * dpr + 0.5)),
+                        QImage::Format_ARGB32_Premultiplied);
+        mLayer.setDevicePixelRatio(dpr);
+        mLayer.fill(Qt::transparent);
+        QPainter layer(&mLayer);
+        layer.setRenderHints(painter->renderHints());
+        layer.translate(-area.topLeft());
+        layer.setWorldTransform(transform, true);
+        fill(&layer, brush, target);
+        layer.end();
+        mOrigin = area.topLeft();
+        mTarget = target;
+        mTransform = transform;
+        mDpr = dpr;
+        mGeneration = generation;
+        mValid = true;
+        ++mRenderCount;
+    }
+    const QPointF shift(transform.dx() - mTransform.dx(), transform.dy() - mTransform.dy());
+    painter->save();
+    painter->setWorldTransform(QTransform());
+    // The layer carries the device's pixel ratio, so it lands one to one on the device pixels.
+    painter->drawImage(QPointF(mOrigin) + shift, mLayer);
+    painter->restore();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRectF>
+#include <QTransform>
+
+class QBrush;
+class QPainter;
+
+// The watermark as last painted, in device pixels. Filling a canvas with a rotated, filtered
+// pattern costs tens of milliseconds at 4K; blending the finished pixels again costs about twice
+// a plain copy. The layer is painted afresh only when the pattern, the area or the painter's
+// scale or rotation changed; a view scrolled by whole pixels moves it.
+class WatermarkLayerCache
+{
+public:
+    // Larger layers are not kept; the fill is then painted directly every time.
+    static constexpr qint64 kMaxLayerPixels = qint64(4096) * 4096;
+
+    // Paints `brush` over `target` (item coordinates). `generation` changes whenever the brush
+    // does.
+    void paint(QPainter* painter, const QBrush& brush, const QRectF& target, quint64 generation);
+    void clear();
+    // How often the layer was painted afresh (for tests and benchmarks).
+    int renderCount() const { return mRenderCount; }
+
+private:
+    static void fill(QPainter* painter, const QBrush& brush, const QRectF& target);
+    bool isCurrentFor(quint64 generation, const QRectF& target, const QTransform& transform, qreal dpr) const;
+
+    QImage mLayer;
+    QPoint mOrigin;
+    QRectF mTarget;
+    QTransform mTransform;
+    qreal mDpr = 1.0;
+    quint64 mGeneration = 0;
+    bool mValid = false;
+    int mRenderCount = 0;
+};
