@@ -177,10 +177,17 @@ void LongShotWidget::actionBarInit()
                              .arg(int(mDirection))
                              .arg(mAutoCropEnabled ? "true" : "false");
     bar->prepareReAdjustSize(true);
-    RectUtils::AdjustActionBarByFllowRect(bar, shotRect(), QPoint(), true);
+    placeActionBar(bar);
     bar->show();
     bar->refreshStyleSheet();
     updateActionBarOverlap();
+}
+
+void LongShotWidget::placeActionBar(ActionsBar* bar)
+{
+    // The bar lays its top edge on the last row of the rectangle it follows; X11 grabs would see
+    // that row, so it follows the frame's band instead of the capture rectangle.
+    RectUtils::AdjustActionBarByFllowRect(bar, shotRect().adjusted(-kBand, -kBand, kBand, kBand), QPoint(), true);
 }
 
 void LongShotWidget::applyCropShortcuts()
@@ -283,7 +290,7 @@ void LongShotWidget::onShotRectChanged()
     }
     ActionsBar* bar = actionBar();
     if (bar && bar->getPosMode() == PosModeAuto) {
-        RectUtils::AdjustActionBarByFllowRect(bar, shotRect(), QPoint(), true);
+        placeActionBar(bar);
         updateActionBarOverlap();
     }
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class ActionsBar;
 class CropFloatPanel;
 class JuxStitching;
 class LongImagePreview;
@@ -105,6 +106,7 @@ private:
     // Construction and the bar (LongShotWidget.cpp).
     void actionBarInit();
     void onActionsBarDestroyed();
+    void placeActionBar(ActionsBar* bar);
     void updateActionBarOverlap();
     void moveActionBarForGrowth(int sign);
     void onMoveControlMove(QPoint target);

@@ -240,7 +240,7 @@ void LongShotWidget::createPreview(const QImage& frame)
     if (ActionsBar* bar = actionBar()) {
         bar->prepareReAdjustSize(true);
         if (bar->getPosMode() == PosModeAuto) {
-            RectUtils::AdjustActionBarByFllowRect(bar, shotRect(), QPoint(), true);
+            placeActionBar(bar);
         }
         updateActionBarOverlap();
     }
