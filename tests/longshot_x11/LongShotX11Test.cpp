@@ -4,7 +4,10 @@
 
 #include "support/TestEnvironment.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QDirIterator>
 #include <QPainter>
 #include <QProcess>
@@ -14,6 +17,8 @@
 #include <QTest>
 
 #include <X11/keysym.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -94,9 +99,42 @@ QStringList pngsUnder(const QString& folder)
     return found;
 }
 
-class LongShotProgram : public shotx11::ProgramOnOwnServer
+// The program's log lines of the long-shot window and its shortcuts; the capture's lines would
+// hide them.
+QString longShotLines(const QString& log)
+{
+    QStringList lines = log.split(QLatin1Char('\n'));
+    lines.erase(std::remove_if(lines.begin(), lines.end(),
+                               [](const QString& line) {
+                                   return !line.contains(QLatin1String("LongShot"))
+                                       && !line.contains(QLatin1String("Shortcut"));
+                               }),
+                lines.end());
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Writes one setting into the program's configuration file before it starts.
+void writeSetting(const QString& programDir, const QString& key, int value)
+{
+    QDir().mkpath(programDir + QStringLiteral("/Config"));
+    QFile file(programDir + QStringLiteral("/Config/VelmoConfig.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QJsonObject entry{{"t", QDateTime::currentSecsSinceEpoch()}, {"v", value}};
+    file.write(QJsonDocument(QJsonObject{{key, entry}}).toJson());
+}
+
+struct ScrollCase
+{
+    const char* name;
+    bool horizontal;
+    bool autoScroll;
+};
+
+class LongShotProgram : public ::testing::TestWithParam<ScrollCase>
 {
 protected:
+    static void SetUpTestSuite() { shotx11::useOwnXServer(); }
+
     // Turns the wheel one notch at a time, as a hand does, over the view.
     void wheelNotches(QPoint over, int button, int notches)
     {
@@ -108,18 +146,22 @@ protected:
             QTest::qWait(250);
         }
     }
+    void keys(std::initializer_list<quint32> syms)
+    {
+        for (quint32 sym : syms) {
+            input.key(sym, true);
+        }
+        for (auto it = std::rbegin(syms); it != std::rend(syms); ++it) {
+            input.key(*it, false);
+        }
+        input.sync();
+    }
     // The built-in Quick Save shortcut (Ctrl+Shift+S) reaches the long-shot window.
     QString quickSaveByShortcut()
     {
         QStringList saved;
         for (int attempt = 0; attempt < 5 && saved.isEmpty(); ++attempt) {
-            input.key(XK_Control_L, true);
-            input.key(XK_Shift_L, true);
-            input.key(XK_s, true);
-            input.key(XK_s, false);
-            input.key(XK_Shift_L, false);
-            input.key(XK_Control_L, false);
-            input.sync();
+            keys({XK_Control_L, XK_Shift_L, XK_s});
             if (QTest::qWaitFor([&] { return !(saved = pngsUnder(home())).isEmpty(); }, 4000)) {
                 break;
             }
@@ -132,23 +174,35 @@ protected:
         return saved.first();
     }
     QString home() const { return QFileInfo(velmo.desktop()).path(); }
+    QString programDir() const { return QFileInfo(velmo.localStorageFile()).absolutePath(); }
 
+    XTestInput input;
+    shotx11::VelmoUnderTest velmo;
     QTemporaryDir dir;
 };
 
 } // namespace
 
-TEST_F(LongShotProgram, HandScrolledDocumentIsTheHeaderOnceThenTheWholePage)
+// The saved PNG is the header once, then the whole document, pixel for pixel.
+TEST_P(LongShotProgram, ScrolledDocumentIsTheHeaderOnceThenTheWholePage)
 {
-    const QImage header = numberedNoise(QSize(800, 60), 7);
-    const QImage document = numberedNoise(QSize(800, 12000), 11);
+    const ScrollCase c = GetParam();
+    ASSERT_TRUE(input.isOpen());
+    ASSERT_TRUE(velmo.ok());
+    // 1 starts a vertical, 2 a horizontal capture at once.
+    writeSetting(programDir(), QStringLiteral("Screenshot.Long Screenshot.afterLongShotInitAction"),
+                 c.horizontal ? 2 : 1);
+    ASSERT_TRUE(velmo.start());
+    const QSize crossAndHeader = c.horizontal ? QSize(60, 400) : QSize(800, 60);
+    const QImage header = numberedNoise(crossAndHeader, 7);
+    const QImage document = numberedNoise(c.horizontal ? QSize(12000, 400) : QSize(800, 12000), 11);
     const QString headerPath = dir.filePath(QStringLiteral("header.png"));
     const QString documentPath = dir.filePath(QStringLiteral("document.png"));
     ASSERT_TRUE(header.save(headerPath));
     ASSERT_TRUE(document.save(documentPath));
-    DocumentWindow window(headerPath, documentPath, QPoint(300, 120), 500, false);
+    DocumentWindow window(headerPath, documentPath, QPoint(300, 120), 500, c.horizontal);
     ASSERT_TRUE(window.view.isValid());
-    const QRect capture(window.headerAt, QSize(800, window.view.bottom() - window.headerAt.y() + 1));
+    const QRect capture(window.headerAt, window.view.bottomRight());
     input.moveTo(window.view.center());
     input.sync();
     velmo.script(QStringLiteral("velmo.openLongScreenShot(%1, %2, %3, %4)")
@@ -156,20 +210,32 @@ TEST_F(LongShotProgram, HandScrolledDocumentIsTheHeaderOnceThenTheWholePage)
                      .arg(capture.y())
                      .arg(capture.width())
                      .arg(capture.height()));
-    QTest::qWait(1500);
-    // 40-pixel steps, three to a notch: the document's end after 96 notches.
-    wheelNotches(window.view.center(), 5, 12000 / 120 + 4);
-    QTest::qWait(1000);
+    QTest::qWait(2500);
+    if (c.autoScroll) {
+        keys({XK_Alt_L, XK_1}); // "Auto Scroll Screenshot"
+        QTest::qWait(45000);
+    } else {
+        // 40-pixel steps, three to a notch: the document's end after 96 notches.
+        wheelNotches(window.view.center(), c.horizontal ? 7 : 5, 12000 / 120 + 4);
+        QTest::qWait(1000);
+    }
     const QString saved = quickSaveByShortcut();
-    ASSERT_FALSE(saved.isEmpty()) << qPrintable(velmo.log().right(4000));
-    EXPECT_EQ(shotx11::run(QStringLiteral("pngcheck"), {saved}).contains(QLatin1String("OK")), true);
-    QImage expected(800, 60 + 12000, QImage::Format_RGB32);
+    ASSERT_FALSE(saved.isEmpty()) << qPrintable(longShotLines(velmo.log()).right(4000));
+    EXPECT_TRUE(shotx11::run(QStringLiteral("pngcheck"), {saved}).contains(QLatin1String("OK")));
+    QImage expected(c.horizontal ? QSize(60 + 12000, 400) : QSize(800, 60 + 12000), QImage::Format_RGB32);
     {
         QPainter painter(&expected);
         painter.drawImage(0, 0, header);
-        painter.drawImage(0, 60, document);
+        painter.drawImage(c.horizontal ? QPoint(60, 0) : QPoint(0, 60), document);
     }
     const QImage result = QImage(saved).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(result.size(), expected.size());
     EXPECT_TRUE(result == expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(ByHand, LongShotProgram,
+                         ::testing::Values(ScrollCase{"VerticalByHand", false, false},
+                                           ScrollCase{"HorizontalByHand", true, false}),
+                         [](const ::testing::TestParamInfo<ScrollCase>& info) {
+                             return std::string(info.param.name);
+                         });

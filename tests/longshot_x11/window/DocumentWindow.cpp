@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTextStream>
 #include <QTimer>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -20,7 +21,9 @@ int main(int argc, char** argv)
     const QPixmap document(args.at(2));
     const bool horizontal = args.at(6) == QLatin1String("h");
     QWidget window(nullptr, Qt::FramelessWindowHint);
-    auto* layout = new QVBoxLayout(&window);
+    // Vertical: the header above the view; horizontal: beside it, on the left.
+    QBoxLayout* layout = horizontal ? static_cast<QBoxLayout*>(new QHBoxLayout(&window))
+                                    : static_cast<QBoxLayout*>(new QVBoxLayout(&window));
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     auto* top = new QLabel(&window);
