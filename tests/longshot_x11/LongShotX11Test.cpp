@@ -127,7 +127,6 @@ struct ScrollCase
 {
     const char* name;
     bool horizontal;
-    bool autoScroll;
 };
 
 class LongShotProgram : public ::testing::TestWithParam<ScrollCase>
@@ -211,14 +210,9 @@ TEST_P(LongShotProgram, ScrolledDocumentIsTheHeaderOnceThenTheWholePage)
                      .arg(capture.width())
                      .arg(capture.height()));
     QTest::qWait(2500);
-    if (c.autoScroll) {
-        keys({XK_Alt_L, XK_1}); // "Auto Scroll Screenshot"
-        QTest::qWait(45000);
-    } else {
-        // 40-pixel steps, three to a notch: the document's end after 96 notches.
-        wheelNotches(window.view.center(), c.horizontal ? 7 : 5, 12000 / 120 + 4);
-        QTest::qWait(1000);
-    }
+    // 40-pixel steps, three to a notch: the document's end after 96 notches.
+    wheelNotches(window.view.center(), c.horizontal ? 7 : 5, 12000 / 120 + 4);
+    QTest::qWait(1000);
     const QString saved = quickSaveByShortcut();
     ASSERT_FALSE(saved.isEmpty()) << qPrintable(longShotLines(velmo.log()).right(4000));
     EXPECT_TRUE(shotx11::run(QStringLiteral("pngcheck"), {saved}).contains(QLatin1String("OK")));
@@ -234,8 +228,8 @@ TEST_P(LongShotProgram, ScrolledDocumentIsTheHeaderOnceThenTheWholePage)
 }
 
 INSTANTIATE_TEST_SUITE_P(ByHand, LongShotProgram,
-                         ::testing::Values(ScrollCase{"VerticalByHand", false, false},
-                                           ScrollCase{"HorizontalByHand", true, false}),
+                         ::testing::Values(ScrollCase{"Vertical", false},
+                                           ScrollCase{"Horizontal", true}),
                          [](const ::testing::TestParamInfo<ScrollCase>& info) {
                              return std::string(info.param.name);
                          });
