@@ -19,6 +19,7 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <ostream>
 
 namespace {
 
@@ -128,6 +129,11 @@ struct ScrollCase
     const char* name;
     bool horizontal;
 };
+
+void PrintTo(const ScrollCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class LongShotProgram : public ::testing::TestWithParam<ScrollCase>
 {
