@@ -1,5 +1,7 @@
 #include "longshot/DynamicShotWidget.h"
 
+#include "actionsbar/ActionsBar.h"
+
 #include <QPainter>
 #include <QRegion>
 
@@ -48,4 +50,14 @@ void DynamicShotWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), mBorderColor);
+}
+
+ActionsBar* DynamicShotWidget::actionBar() const
+{
+    return mActionBar.data();
+}
+
+void DynamicShotWidget::setActionBar(ActionsBar* bar)
+{
+    mActionBar = bar;
 }

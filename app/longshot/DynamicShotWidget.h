@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMap>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -8,6 +9,8 @@
 // A frameless, always-on-top frame around a fixed capture rectangle. Grabs read the root window
 // and X11 cannot keep a window out of them, so the frame is only a band: its inner rectangle is
 // cut out of the window's shape and never covers what is captured.
+class ActionsBar;
+
 class DynamicShotWidget : public QWidget
 {
     Q_OBJECT
@@ -21,8 +24,11 @@ public:
     virtual QString fileNameVariable(const QString& name, bool* found) const;
     void setBorderColor(const QColor& color);
     static constexpr int kBand = 3;
+    // The bar of commands beside the frame; null when the window has none or it is gone.
+    ActionsBar* actionBar() const;
 
 protected:
+    void setActionBar(ActionsBar* bar);
     virtual void onShotRectChanged() {}
     void paintEvent(QPaintEvent* event) override;
 
@@ -30,6 +36,7 @@ private:
     void applyGeometry();
 
     QRect mShotRect;
+    QPointer<ActionsBar> mActionBar;
     QMap<QString, QString> mVarMap;
     QColor mBorderColor = QColor(255, 255, 255, 1);
 };

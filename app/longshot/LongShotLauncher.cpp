@@ -1,7 +1,6 @@
 #include "longshot/LongShotLauncher.h"
 
 #include "longshot/LongShotWidget.h"
-#include "saving/SettingRead.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -41,14 +40,11 @@ bool open(const QRect& screenRect, const QMap<QString, QString>& vars)
         window->varMap() = vars;
         return true;
     }
-    const int init = ReadIntSetting(QStringLiteral("Screenshot.Long Screenshot.afterLongShotInitAction"), 1);
-    window = new LongShotWidget(rect, init != 2);
+    // The window reads the start-up choice itself and starts capturing when asked to.
+    window = new LongShotWidget(rect);
     window->varMap() = vars;
     window->show();
     window->activateWindow();
-    if (init == 1 || init == 2) {
-        window->startStop();
-    }
     return true;
 }
 

@@ -1,148 +1,303 @@
 #include "longshot/LongShotWidget.h"
 
-#include "core/AppHelpers.h"
-#include "core/ClipboardUtils.h"
-#include "core/seams/ShotHandoffSeam.h"
-#include "longshot/JuxLongImage.h"
+#include "actionsbar/ActionsBar.h"
+#include "actionsbar/MoveControl.h"
+#include "config/BuiltInShortcutManage.h"
+#include "core/RectUtils.h"
+#include "keymouse/KeyMouseHelpers.h"
+#include "longshot/CropFloatPanel.h"
 #include "longshot/JuxStitching.h"
-#include "longshot/LongShotSavePath.h"
-#include "longshot/LongShotSaveProgressDialog.h"
-#include "saving/PixmapUtils.h"
+#include "longshot/LongImagePreview.h"
+#include "longshot/LongShotDirCtrl.h"
+#include "longshot/LongShotMaskOverlay.h"
+#include "notification/JuxMsgBox.h"
+#include "platform/kits/JuxIconButton.h"
 #include "saving/SettingRead.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "style/PixelRatio.h"
 #include "systemutils/WindowStateUtils.h"
 #include "systemutils/WindowUtils.h"
-#include "utils/LogSafe.h"
+#include "utils/JuxLocalStorage.h"
+#include "widget2/JuxTooltip.h"
+
+#include "configuration/ConfStorage.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QDebug>
-#include <QFileDialog>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMimeData>
-#include <QPushButton>
-#include <QScreen>
-#include <QStandardPaths>
 
-namespace LongShotWidgetGrab {
-LongShotWidget::Grabber& testGrabber()
+namespace LongShotWidgetKeys {
+const QString kInitAction = QStringLiteral("Screenshot.Long Screenshot.afterLongShotInitAction");
+const QString kAutoCrop = QStringLiteral("Screenshot.Long Screenshot.AutoCrop");
+const QString kRespondToShortcuts = QStringLiteral("Screenshot.Long Screenshot.RespondToShortcuts");
+const QString kStopClearNoAsk = QStringLiteral("LongShot.StopClearConfirmNoAsk");
+
+int initAction()
 {
-    static LongShotWidget::Grabber grabber;
-    return grabber;
+    return ReadIntSetting(kInitAction, 1);
 }
-} // namespace LongShotWidgetGrab
+} // namespace LongShotWidgetKeys
 
-void LongShotWidget::setGrabberForTest(Grabber grabber)
-{
-    LongShotWidgetGrab::testGrabber() = std::move(grabber);
-}
-
-LongShotWidget::LongShotWidget(const QRect& captureRect, bool vertical)
-    : DynamicShotWidget(captureRect)
-    , mVertical(vertical)
+LongShotWidget::LongShotWidget(const QRect& captureRect)
+    : DynamicShotWidget(captureRect, false)
 {
     setObjectName(QStringLiteral("LongShotWidget"));
+    mRespondToShortcuts = ReadBoolSetting(LongShotWidgetKeys::kRespondToShortcuts, true);
+    setBorderColor(QColor(255, 255, 255, 1));
     setFocusPolicy(Qt::StrongFocus);
-    mAutoCropEnabled = ReadBoolSetting(QStringLiteral("Screenshot.Long Screenshot.AutoCrop"), true);
-    buildActionsBar();
+    const int init = LongShotWidgetKeys::initAction();
+    mDirection = init == 2 ? LongShotDir::Horizontal : LongShotDir::Vertical;
+    actionBarInit();
+    mMaskOverlay = new LongShotMaskOverlay(captureRect, 3);
+    mMaskOverlay->show();
+    if (ActionsBar* bar = actionBar()) {
+        SetWindowTopmost(bar, true, JuxWindowTypePin);
+        bar->raise();
+    }
     connect(&mCaptureTimer, &QTimer::timeout, this, &LongShotWidget::captureTick);
+    connect(&mFocusTimer, &QTimer::timeout, this, &LongShotWidget::onFocusTimerTimeout);
+    if (mRespondToShortcuts) {
+        mFocusTimer.start(kFocusInterval);
+    }
     updateResultButtons();
+    if ((init == 1 || init == 2) && mStartStopButton) {
+        mStartStopButton->click();
+    }
 }
 
 LongShotWidget::~LongShotWidget()
 {
+    mDestroying = true;
     mCaptureTimer.stop();
-    delete mBar.data();
+    mFocusTimer.stop();
+    qInfo().noquote() << QStringLiteral("[LongShotWidget::~LongShotWidget] Destroying widgets preview=%1 actBar=%2 "
+                                        "maskOverlay=%3 stitching=%4")
+                             .arg(mImagePreview ? "true" : "false", actionBar() ? "true" : "false",
+                                  mMaskOverlay ? "true" : "false", mStitching ? "true" : "false");
+    deletePreview();
+    delete mCropFloatPanel.data();
+    delete actionBar();
+    delete mMaskOverlay.data();
+    mStitching.reset();
+    mLastImage = QImage();
 }
 
-void LongShotWidget::buildActionsBar()
+LongImagePreview* LongShotWidget::preview() const
 {
-    auto* bar = new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    return mImagePreview.data();
+}
+
+LongShotMaskOverlay* LongShotWidget::maskOverlay() const
+{
+    return mMaskOverlay.data();
+}
+
+CropFloatPanel* LongShotWidget::cropPanel() const
+{
+    return mCropFloatPanel.data();
+}
+
+QKeySequence LongShotWidget::shortcutKeys(int id) const
+{
+    if (!mRespondToShortcuts) {
+        return QKeySequence();
+    }
+    return BuiltInShortcutManage::instance()->getShortcut(id);
+}
+
+void LongShotWidget::actionBarInit()
+{
+    const double ratio = getPixelRatio(window());
+    auto* bar = new ActionsBar(ratio, ActionsBarModeIndenpWindow);
     bar->setObjectName(QStringLiteral("LongShotActionsBar"));
-    auto* layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(6, 4, 6, 4);
-    mSizeLabel = new QLabel(bar);
-    layout->addWidget(mSizeLabel);
-    auto addButton = [&](const QString& text, const char* name, void (LongShotWidget::*slot)()) {
-        auto* button = new QPushButton(text, bar);
+    setActionBar(bar);
+    bar->installEventFilter(this);
+    connect(bar, &QObject::destroyed, this, &LongShotWidget::onActionsBarDestroyed);
+    auto addButton = [&](ushort glyph, const QString& tip, const char* name, int shortcutId) {
+        QAbstractButton* button = bar->addButton(QChar(glyph), tip, 0);
         button->setObjectName(QLatin1String(name));
-        button->setFocusPolicy(Qt::NoFocus);
-        connect(button, &QPushButton::clicked, this, slot);
-        layout->addWidget(button);
+        if (shortcutId >= 0) {
+            JuxWidget2::JuxTooltip::setKeySequence(button, shortcutKeys(shortcutId));
+        }
         return button;
     };
-    mAutoScrollButton = addButton(tr("Auto Scroll Screenshot"), "AutoScrollButton", &LongShotWidget::toggleAutoScroll);
+    mSizeLabel = bar->addLabel(QStringLiteral("%1 x %2").arg(shotRect().width()).arg(shotRect().height()), -1, 0);
+    mSizeLabel->setObjectName(QStringLiteral("LongShotSizeLabel"));
+    mMoveControl = bar->addMoveControl(this, 0);
+    mMoveControl->setIconfont(QChar(0xE614), QChar(0xE605), QChar(0xE606));
+    connect(mMoveControl, &MoveControl::sigMove, this, &LongShotWidget::onMoveControlMove);
+    connect(mMoveControl, &MoveControl::sigMoveEnd, this, &LongShotWidget::onShotRectChanged);
+    bar->addGapLine(0, 2, 4, 0.5);
+    mDirCtrl = new LongShotDirCtrl(mDirection, bar->getLayer(0));
+    bar->addWidget(mDirCtrl, 0);
+    connect(mDirCtrl, &LongShotDirCtrl::sigDirChanged, this, &LongShotWidget::onDirChanged);
+    mAutoScrollButton = addButton(0xF408, tr("Auto Scroll Screenshot"), "AutoScrollButton", 91);
     mAutoScrollButton->setCheckable(true);
-    // The button's own click already flipped it; toggleAutoScroll flips it for scripts.
-    disconnect(mAutoScrollButton, &QAbstractButton::clicked, this, nullptr);
-    connect(mAutoScrollButton, &QAbstractButton::clicked, this, [this](bool on) {
-        mAutoScroll = on;
-        if (on) {
-            if (!mCaptureTimer.isActive()) {
-                startCapture();
-            }
-            QCursor::setPos(shotRect().center());
-        }
-    });
-    addButton(tr("Crop top/left"), "CropStartButton", &LongShotWidget::cropStart);
-    addButton(tr("Crop bottom/right"), "CropEndButton", &LongShotWidget::cropEnd);
-    mStartStopButton = addButton(tr("Start/Stop"), "StartStopButton", &LongShotWidget::startStop);
-    mNormalLengthButtons << addButton(tr("Edit"), "EditButton", &LongShotWidget::edit)
-                         << addButton(tr("Ocr and copy"), "OcrButton", &LongShotWidget::copyOcrText);
-    QWidget* pin = addButton(tr("Pin"), "PinButton", &LongShotWidget::pinToScreen);
-    QWidget* save = addButton(tr("Save"), "SaveButton", &LongShotWidget::saveToFile);
-    QWidget* quick = addButton(tr("Quick Save"), "QuickSaveButton", &LongShotWidget::quickSave);
-    addButton(tr("Close"), "CloseButton", &LongShotWidget::closeLongShot);
-    QWidget* copyButton = addButton(tr("Copy and close"), "CopyButton", &LongShotWidget::copy);
-    mResultButtons << pin << save << quick << copyButton;
-    mNormalLengthButtons << pin << copyButton;
-    mBar = bar;
-    updateSizeLabel();
-    placeActionsBar();
+    connect(mAutoScrollButton, &QAbstractButton::clicked, this, &LongShotWidget::onAutoScrollClicked);
+    mCropButton = addButton(0xE745, tr("Crop"), "CropButton", -1);
+    mCropFloatPanel = new CropFloatPanel(mCropButton, bar->getPixelRatio(), mDirection);
+    applyCropShortcuts();
+    mCropFloatPanel->setAutoCropChecked(ReadBoolSetting(LongShotWidgetKeys::kAutoCrop, true));
+    mCropFloatPanel->setAutoCropVisible(true);
+    mAutoCropEnabled = mCropFloatPanel->isAutoCropChecked();
+    connect(mCropFloatPanel, &CropFloatPanel::sigCropTop, this, &LongShotWidget::cropTop);
+    connect(mCropFloatPanel, &CropFloatPanel::sigCropBottom, this, &LongShotWidget::cropBottom);
+    connect(mCropFloatPanel, &CropFloatPanel::sigCropLeft, this, &LongShotWidget::cropLeft);
+    connect(mCropFloatPanel, &CropFloatPanel::sigCropRight, this, &LongShotWidget::cropRight);
+    connect(mCropFloatPanel, &CropFloatPanel::sigAutoCropChanged, this, &LongShotWidget::onAutoCropChanged);
+    mCropFloatPanel->setAttachParentWidget(mCropButton);
+    mCropFloatPanel->setCropButtonsEnabled(false);
+    mStartStopButton = addButton(0xE626, tr("Start/Stop"), "StartStopButton", 94);
+    if (auto* icon = qobject_cast<JuxIconButton*>(mStartStopButton)) {
+        icon->setIconColor(QColor(244, 67, 54));
+    }
+    connect(mStartStopButton, &QAbstractButton::clicked, this, &LongShotWidget::startStop);
+    const int init = LongShotWidgetKeys::initAction();
+    mStartStopButton->setVisible(init == 0 || init == 3);
+    mEditButton = addButton(0xE69F, tr("Edit"), "EditButton", 95);
+    connect(static_cast<QAbstractButton*>(mEditButton), &QAbstractButton::clicked, this, &LongShotWidget::edit);
+    mOcrButton = addButton(0xE9CE, tr("Ocr and copy"), "OcrButton", 59);
+    mOcrButton->setEnabled(false);
+    connect(static_cast<QAbstractButton*>(mOcrButton), &QAbstractButton::clicked, this, &LongShotWidget::copyOcrText);
+    mPinButton = addButton(0xE617, tr("Pin"), "PinButton", 16);
+    connect(static_cast<QAbstractButton*>(mPinButton), &QAbstractButton::clicked, this, &LongShotWidget::pinToScreen);
+    QAbstractButton* save = addButton(0xE61D, tr("Save"), "SaveButton", 3);
+    connect(save, &QAbstractButton::clicked, this, &LongShotWidget::saveToFile);
+    QAbstractButton* quick = addButton(0xE647, tr("Quick Save"), "QuickSaveButton", 4);
+    connect(quick, &QAbstractButton::clicked, this, &LongShotWidget::quickSave);
+    QAbstractButton* close = addButton(0xE62E, tr("Close"), "CloseButton", 0);
+    connect(close, &QAbstractButton::clicked, this, &LongShotWidget::closeLongShot);
+    mCopyButton = addButton(0xE607, tr("Copy and close"), "CopyButton", 2);
+    connect(static_cast<QAbstractButton*>(mCopyButton), &QAbstractButton::clicked, this, &LongShotWidget::copy);
+    mResultButtons << mPinButton << save << quick << mCopyButton;
+    qInfo().noquote() << QStringLiteral("[LongShotWidget::actionBarInit] Crop float panel attached dir=%1 "
+                                        "autoCropEnabled=%2")
+                             .arg(int(mDirection))
+                             .arg(mAutoCropEnabled ? "true" : "false");
+    bar->prepareReAdjustSize(true);
+    placeActionBar(bar);
     bar->show();
+    bar->refreshStyleSheet();
+    updateActionBarOverlap();
 }
 
-void LongShotWidget::placeActionsBar()
+void LongShotWidget::placeActionBar(ActionsBar* bar)
 {
-    if (!mBar) {
+    // The bar lays its top edge on the last row of the rectangle it follows; X11 grabs would see
+    // that row, so it follows the frame's band instead of the capture rectangle.
+    RectUtils::AdjustActionBarByFllowRect(bar, shotRect().adjusted(-kBand, -kBand, kBand, kBand), QPoint(), true);
+}
+
+void LongShotWidget::applyCropShortcuts()
+{
+    if (mCropFloatPanel) {
+        mCropFloatPanel->setCropShortcuts(shortcutKeys(92), shortcutKeys(93));
+    }
+}
+
+void LongShotWidget::onActionsBarDestroyed()
+{
+    mCaptureTimer.stop();
+    mFocusTimer.stop();
+    mAutoScroll = false;
+    mSizeLabel = nullptr;
+    mStartStopButton = nullptr;
+    mEditButton = mOcrButton = mPinButton = mCopyButton = mCropButton = nullptr;
+    mAutoScrollButton = nullptr;
+    mDirCtrl = nullptr;
+    mMoveControl = nullptr;
+    mResultButtons.clear();
+    if (mDestroying) {
         return;
     }
-    mBar->adjustSize();
-    const QRect r = shotRect();
-    QPoint pos(r.right() - mBar->width() + 1, r.bottom() + kBand + 4);
-    const QScreen* screen = QGuiApplication::screenAt(r.center());
-    const QRect area = screen ? screen->availableGeometry() : QRect();
-    if (area.isValid() && pos.y() + mBar->height() > area.bottom()) {
-        pos.setY(r.top() - kBand - 4 - mBar->height()); // above the rectangle, never over it
-        if (pos.y() < area.top()) {
-            pos.setY(r.bottom() - mBar->height()); // no room outside: inside, at the bottom
-        }
+    qWarning() << "[LongShotWidget::actionBarInit] ActionsBar was destroyed before LongShotWidget";
+    mClosing = true;
+    deleteLater();
+}
+
+void LongShotWidget::updateActionBarOverlap()
+{
+    mBarOverlaps = false;
+    mSavedBarPosValid = false;
+    ActionsBar* bar = actionBar();
+    if (!bar) {
+        return;
     }
-    mBar->move(pos);
+    const QRect g = bar->geometryGlobal();
+    const QRect r = shotRect();
+    if (!g.isValid() || r.isEmpty()) {
+        return;
+    }
+    mBarOverlaps = !(r.left() >= g.right() || g.left() >= r.right() || r.top() >= g.bottom() || g.top() >= r.bottom());
+    if (mBarOverlaps) {
+        mSavedBarPos = bar->getPosGlobal();
+        mSavedBarPosValid = true;
+        mBarNearEnd = vertical() ? qAbs(g.top() - r.top()) >= qAbs(r.bottom() - g.bottom())
+                                 : qAbs(g.left() - r.left()) >= qAbs(r.right() - g.right());
+    }
+}
+
+void LongShotWidget::moveActionBarForGrowth(int sign)
+{
+    ActionsBar* bar = actionBar();
+    if (!mBarOverlaps || !bar || (sign == -1) == mBarNearEnd) {
+        return;
+    }
+    QPoint pos = bar->getPosGlobal();
+    const QRect r = shotRect();
+    if (vertical()) {
+        pos.setY(sign == -1 ? mSavedBarPos.y() : r.top());
+    } else {
+        pos.setX(sign == -1 ? mSavedBarPos.x() : r.left());
+    }
+    bar->setPosMode(PosModeManual);
+    bar->setPosGlobal(pos);
+    mBarNearEnd = sign == -1;
+}
+
+void LongShotWidget::onMoveControlMove(QPoint target)
+{
+    ActionsBar* bar = actionBar();
+    if (!bar) {
+        return;
+    }
+    if (bar->getPosMode() != PosModeManual) {
+        bar->setPosMode(PosModeManual);
+    }
+    const QPoint current = bar->getPosGlobal();
+    const int dx = target.x() - current.x();
+    const int dy = target.y() - current.y();
+    QRect whole;
+    if (JuxScreenManager::isInited()) {
+        whole = JuxScreenManager::instance()->wholeRect();
+    }
+    if (qAbs(dx) > qMax(whole.width() / 3, 100) || qAbs(dy) > qMax(whole.height() / 3, 100)) {
+        return; // a jump, not a drag
+    }
+    bar->setPosGlobal(current + QPoint(dx, dy));
+    setShotRect(shotRect().translated(dx, dy));
 }
 
 void LongShotWidget::onShotRectChanged()
 {
-    placeActionsBar();
-}
-
-QImage LongShotWidget::grab() const
-{
-    if (LongShotWidgetGrab::testGrabber()) {
-        return LongShotWidgetGrab::testGrabber()(shotRect());
+    if (mMaskOverlay) {
+        mMaskOverlay->setCaptureRect(shotRect());
     }
-    if (!JuxScreenManager::isInited()) {
-        return QImage();
+    if (mImagePreview) {
+        mImagePreview->initGeometry(geometry());
     }
-    return JuxScreenManager::instance()->grabScreen(shotRect(), false).toImage();
+    ActionsBar* bar = actionBar();
+    if (bar && bar->getPosMode() == PosModeAuto) {
+        placeActionBar(bar);
+        updateActionBarOverlap();
+    }
 }
 
 int LongShotWidget::alongLength(const QRect& rect) const
 {
-    return mVertical ? rect.height() : rect.width();
+    return vertical() ? rect.height() : rect.width();
 }
 
 int LongShotWidget::stitchedLength() const
@@ -175,7 +330,16 @@ QString LongShotWidget::fileNameVariable(const QString& name, bool* found) const
 
 void LongShotWidget::setAutoCropEnabled(bool on)
 {
+    if (mCropFloatPanel) {
+        mCropFloatPanel->setAutoCropChecked(on);
+    }
+    onAutoCropChanged(on);
+}
+
+void LongShotWidget::onAutoCropChanged(bool on)
+{
     mAutoCropEnabled = on;
+    ConfStorage::instance()->set(LongShotWidgetKeys::kAutoCrop, on);
     if (on && mStitching) {
         mCropRefPos = mStitching->mFramePos;
         mGrowthDir = 0;
@@ -184,29 +348,54 @@ void LongShotWidget::setAutoCropEnabled(bool on)
 
 void LongShotWidget::startCapture()
 {
-    mStitching = std::make_unique<JuxStitching>(mVertical ? 1 : 0);
+    mStitching = std::make_unique<JuxStitching>(vertical() ? 1 : 0);
+    mLastImage = QImage();
     mCropRefPos = 0;
     mGrowthDir = 0;
-    mHasFirstFrame = false;
+    mLastVerticalGrowth = 0;
+    mLastHorizontalGrowth = 0;
+    updateActionBarOverlap();
+    mPreviewWindow = PreviewWindow();
+    mCropEnabled = false;
     mLimitReached = false;
+    mSuperLongWarned = false;
+    mMaxLengthWarned = false;
+    mMatchFailWarningArmed = true;
+    mMatchFailuresSince = 0;
     mWheel.reset();
     mCaptureTimer.start(kCaptureInterval);
+    if (auto* icon = qobject_cast<JuxIconButton*>(mStartStopButton)) {
+        icon->setIconChar(QChar(0xE60E));
+    }
+    updateResultButtons();
+    setCropEnabled(false);
+    if (mMoveControl) {
+        mMoveControl->setMoveMode(vertical() ? MoveModeVertical : MoveModeHorizontal);
+    }
     // While capturing the wheel must reach the window under the rectangle.
     SetWindowIgnoreMouse(this, true);
-    updateResultButtons();
+    updateAutoScrollIcon();
 }
 
 void LongShotWidget::stopAndClear()
 {
     SetWindowIgnoreMouse(this, false);
     mCaptureTimer.stop();
-    mStitching.reset();
-    mHasFirstFrame = false;
-    mLimitReached = false;
-    mAutoScroll = false;
-    if (mAutoScrollButton) {
-        mAutoScrollButton->setChecked(false);
+    if (auto* icon = qobject_cast<JuxIconButton*>(mStartStopButton)) {
+        icon->setIconChar(QChar(0xE626));
     }
+    deletePreview();
+    if (mMoveControl) {
+        mMoveControl->setMoveMode(MoveModeFree);
+    }
+    mStitching.reset();
+    mPreviewWindow = PreviewWindow();
+    mLimitReached = false;
+    mMaxLengthWarned = false;
+    mMatchFailWarningArmed = true;
+    mMatchFailuresSince = 0;
+    setAutoScrollOff();
+    setCropEnabled(false);
     updateResultButtons();
     updateSizeLabel();
 }
@@ -215,11 +404,18 @@ void LongShotWidget::stopCaptureForSave()
 {
     SetWindowIgnoreMouse(this, false);
     mCaptureTimer.stop();
+    mMatchFailuresSince = 0;
+    setAutoScrollOff();
+    updateResultButtons();
+}
+
+void LongShotWidget::setAutoScrollOff()
+{
     mAutoScroll = false;
     if (mAutoScrollButton) {
         mAutoScrollButton->setChecked(false);
     }
-    updateResultButtons();
+    updateAutoScrollIcon();
 }
 
 void LongShotWidget::updateResultButtons()
@@ -228,8 +424,10 @@ void LongShotWidget::updateResultButtons()
     for (QWidget* button : mResultButtons) {
         button->setEnabled(result);
     }
-    for (QWidget* button : mNormalLengthButtons) {
-        button->setEnabled(result && !isSuperLong());
+    for (QWidget* button : {mEditButton, mOcrButton, mPinButton, mCopyButton}) {
+        if (button) {
+            button->setEnabled(result && !isSuperLong());
+        }
     }
 }
 
@@ -240,411 +438,281 @@ void LongShotWidget::updateSizeLabel()
     }
 }
 
+void LongShotWidget::setCropEnabled(bool on)
+{
+    mCropEnabled = on;
+    if (mCropFloatPanel) {
+        mCropFloatPanel->setCropButtonsEnabled(on);
+    }
+}
+
+void LongShotWidget::updateAutoScrollIcon()
+{
+    auto* icon = qobject_cast<JuxIconButton*>(mAutoScrollButton);
+    if (!icon) {
+        return;
+    }
+    if (!mAutoScroll || !mCaptureTimer.isActive()) {
+        icon->setIconChar(QChar(0xF408));
+    } else {
+        icon->setIconChar(QChar(vertical() ? 0xE62B : 0xF303));
+    }
+}
+
+bool LongShotWidget::confirmStopClear()
+{
+    if (LocalStorage.get(LongShotWidgetKeys::kStopClearNoAsk, false).toBool()) {
+        return true;
+    }
+    JuxMsgBox box;
+    box.setTitle(tr("Clear current screenshot"));
+    box.setMessage(tr("Do you want to clear the current screenshot?\nTip: To start a new screenshot, please click "
+                      "this button again."));
+    box.setNotAskAgainVisible(true);
+    box.setNotAskAgainText(tr("Don't ask again"));
+    box.setButton(JuxMsgBox::ButtonConfirm, tr("Confirm"), JuxMsgBox::ButtonColorMain);
+    box.setButton(JuxMsgBox::ButtonCancel, tr("Cancel"), JuxMsgBox::ButtonColorNone);
+    box.setDefaultButton(JuxMsgBox::ButtonCancel);
+    const bool confirmed = box.exec() == 1;
+    // "Don't ask again" means "clear without asking": only a Confirm may store that.
+    if (confirmed && box.isNotAskAgain()) {
+        LocalStorage.set(LongShotWidgetKeys::kStopClearNoAsk, true);
+        LocalStorage.save();
+    }
+    return confirmed;
+}
+
 void LongShotWidget::startStop()
 {
-    if (mClosing) {
+    if (mClosing || mDestroying) {
         return;
     }
     if (!mCaptureTimer.isActive() && !mStitching) {
         startCapture();
-    } else {
+        return;
+    }
+    const QPointer<LongShotWidget> self(this);
+    if (confirmStopClear() && self && !mClosing && !mDestroying) {
         stopAndClear();
     }
 }
 
+void LongShotWidget::onDirChanged(LongShotDir dir)
+{
+    if (dir == mDirection) {
+        return;
+    }
+    if (mCaptureTimer.isActive() || mStitching || mImagePreview) {
+        stopAndClear();
+    }
+    mDirection = dir;
+    mGrowthDir = 0;
+    if (mCropFloatPanel) {
+        mCropFloatPanel->setDirection(dir);
+        applyCropShortcuts();
+    }
+    setAutoScrollOff();
+    const int init = LongShotWidgetKeys::initAction();
+    if (init == 1 || init == 2) {
+        startCapture();
+    }
+}
+
+void LongShotWidget::onAutoScrollClicked()
+{
+    if (!mAutoScrollButton) {
+        return;
+    }
+    mAutoScroll = mAutoScrollButton->isChecked();
+    if (mAutoScroll) {
+        if (!mCaptureTimer.isActive()) {
+            startCapture();
+        }
+        // The synthetic wheel goes to the window under the pointer.
+        QCursor::setPos(shotRect().center());
+    }
+    updateAutoScrollIcon();
+}
+
 void LongShotWidget::toggleAutoScroll()
 {
-    if (mAutoScrollButton) {
-        mAutoScrollButton->click();
+    if (!mAutoScrollButton) {
+        return;
     }
+    mAutoScrollButton->setChecked(!mAutoScrollButton->isChecked());
+    onAutoScrollClicked();
 }
 
-void LongShotWidget::captureTick()
-{
-    if (mClosing || !mBar || !mSizeLabel) {
-        mCaptureTimer.stop();
-        return;
-    }
-    if (!mStitching) {
-        return;
-    }
-    const QRect rect = shotRect();
-    if (mAutoScroll && mHasFirstFrame && rect.contains(QCursor::pos())) {
-        const int logical = int(alongLength(rect) / getPixelRatio(rect.center()));
-        const int notches = mWheel.addUnits(LongShotWheelPacer::unitsForViewLength(logical));
-        if (notches > 0) {
-            SimulateMouseScroll(mVertical, true, notches * 120);
-        }
-    }
-    const QImage frame = grab();
-    if (frame.isNull()) {
-        return;
-    }
-    if (!mHasFirstFrame) {
-        mStitching->tryAddImage(frame, 0, 0, false);
-        mHasFirstFrame = mStitching->length() > 0;
-        mGrowthDir = 0;
-        mCropRefPos = mStitching->mFramePos;
-        updateSizeLabel();
-        updateResultButtons();
-        return;
-    }
-    const int result = mStitching->tryAddImage(frame, mAutoScroll ? 2 : 0, kMaxLength, mLimitReached);
-    if (result == JuxStitchResult::LengthLimit) {
-        mLimitReached = true;
-        if (mAutoScroll) {
-            toggleAutoScroll();
-        }
-    }
-    if (result != JuxStitchResult::MatchFailed && mAutoCropEnabled) {
-        applyAutoCrop(result, frame);
-    }
-    mCropRefPos = mStitching ? mStitching->mFramePos : 0;
-    updateSizeLabel();
-    updateResultButtons();
-}
+// --- keyboard -----------------------------------------------------------------------------
 
-void LongShotWidget::applyAutoCrop(int result, const QImage& frame)
+bool LongShotWidget::handleShortcutKey(QKeyEvent* event, bool press)
 {
-    const int length = mStitching->length();
-    const int view = alongLength(shotRect());
-    const int c = mStitching->mFramePos;
-    if (qAbs(length - view) < 5 && mGrowthDir != 0) {
-        mGrowthDir = 0;
-        mCropRefPos = c;
+    if (!mRespondToShortcuts) {
+        return false;
     }
-    if (mGrowthDir == 0) {
-        if (result == JuxStitchResult::AddedAtHead) {
-            mGrowthDir = -1;
-        } else if (result == JuxStitchResult::AddedAtEnd) {
-            mGrowthDir = 1;
-        }
-        return;
+    if (mClosing || mDestroying) {
+        return true;
     }
-    int t = c > mCropRefPos ? 1 : (c < mCropRefPos ? -1 : 0);
-    if (mGrowthDir == 1 && result == JuxStitchResult::AddedAtHead) {
-        t = -1;
-    } else if (mGrowthDir == -1 && result == JuxStitchResult::AddedAtEnd) {
-        t = 1;
+    if (!event || event->isAutoRepeat()) {
+        return false;
     }
-    if (t == 0 || t == mGrowthDir) {
-        return;
+    QKeySequence sequence = GetKeySequence(event);
+    if (sequence.isEmpty() && event->key() == Qt::Key_Alt) {
+        sequence = QKeySequence(Qt::Key_Alt);
     }
-    const int u = mStitching->mFramePos;
-    const int end = view + u;
-    if (mGrowthDir == 1 && t == -1 && end < length) {
-        applyCrop(0, end, frame);
-    } else if (mGrowthDir == -1 && t == 1 && u > 0) {
-        applyCrop(u, 0, frame);
+    if (sequence.isEmpty()) {
+        return false;
     }
-}
-
-void LongShotWidget::applyCrop(int head, int tail, const QImage& reference)
-{
-    if (!mStitching || !mHasFirstFrame || mStitching->length() < 1) {
-        return;
+    if (BuiltInShortcutManage::instance()->onLongShotShortCut(sequence, this, press)) {
+        event->accept();
+        return true;
     }
-    const int length = mStitching->length();
-    int start = 0;
-    int end = length;
-    if (head >= 1 && tail == 0 && head < length) {
-        start = head;
-    } else if (tail >= 1 && head == 0 && tail <= length) {
-        end = tail;
-    } else {
-        return;
-    }
-    const int p = mStitching->mFramePos;
-    if (!mStitching->crop(start, end)) {
-        return;
-    }
-    if (!reference.isNull()) {
-        mStitching->resetReference(reference);
-    }
-    mStitching->mFramePos = head >= 1 ? qMax(p - head, 0) : qMax(tail - alongLength(shotRect()), 0);
-    mCropRefPos = mStitching->mFramePos;
-    mLimitReached = false;
-    updateSizeLabel();
-    updateResultButtons();
-}
-
-void LongShotWidget::cropStart()
-{
-    if (!mStitching || !mHasFirstFrame) {
-        return;
-    }
-    const int length = mStitching->length();
-    const int view = alongLength(shotRect());
-    int a = mStitching->mFramePos;
-    if (a <= 0) {
-        if (view >= length) {
-            return;
-        }
-        a = length - view;
-    }
-    applyCrop(a, 0, grab());
-}
-
-void LongShotWidget::cropEnd()
-{
-    if (!mStitching || !mHasFirstFrame) {
-        return;
-    }
-    const int end = mStitching->mFramePos + alongLength(shotRect());
-    if (end < mStitching->length()) {
-        applyCrop(0, end, grab());
-    }
+    return false;
 }
 
 void LongShotWidget::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && !mClosing) {
+    if (!handleShortcutKey(event, true)) {
+        DynamicShotWidget::keyPressEvent(event);
+    }
+}
+
+void LongShotWidget::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!handleShortcutKey(event, false)) {
+        DynamicShotWidget::keyReleaseEvent(event);
+    }
+}
+
+bool LongShotWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == actionBar() && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        if (mClosing || mDestroying) {
+            return true;
+        }
+        return handleShortcutKey(static_cast<QKeyEvent*>(event), event->type() == QEvent::KeyPress);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool LongShotWidget::isShortcutActionEnabled(int id) const
+{
+    if (mClosing || mDestroying) {
+        return false;
+    }
+    switch (id) {
+    case 0:
+    case 1:
+    case 2:
+    case 17:
+    case 3:
+    case 4:
+    case 16:
+        return true;
+    case 59:
+        return mOcrButton && mOcrButton->isEnabled();
+    default:
+        return false;
+    }
+}
+
+bool LongShotWidget::runShortcutAction(int id)
+{
+    if (mClosing || mDestroying) {
+        return true;
+    }
+    switch (id) {
+    case 0:
+    case 1:
         closeLongShot();
-        return;
-    }
-    DynamicShotWidget::keyPressEvent(event);
-}
-
-QImage LongShotWidget::exportImage() const
-{
-    const int length = stitchedLength();
-    if (length <= 0 || length > kSuperLongLength) {
-        return QImage();
-    }
-    return mStitching->toImage(0, length);
-}
-
-bool LongShotWidget::beginTerminalAction(const char* name)
-{
-    if (mClosing) {
-        qWarning().noquote() << QStringLiteral("[LongShotWidget::%1] Ignore repeated terminal action while closing")
-                                    .arg(QLatin1String(name));
+        return true;
+    case 2:
+    case 17:
+        copy();
+        return true;
+    case 3:
+        saveToFile();
+        return true;
+    case 4:
+        quickSave();
+        return true;
+    case 16:
+        pinToScreen();
+        return true;
+    case 59:
+        copyOcrText();
+        return true;
+    default:
         return false;
     }
-    mClosing = true;
-    return true;
 }
 
-void LongShotWidget::hideAll()
+bool LongShotWidget::activateForShortcut()
 {
-    stopCaptureForSave();
-    if (mBar) {
-        mBar->hide();
-    }
-    hide();
-}
-
-void LongShotWidget::comeBack(const QString& reason)
-{
-    qWarning().noquote() << "[LongShotWidget::comeBack] The capture is kept:" << reason;
-    mClosing = false;
-    show();
-    if (mBar) {
-        mBar->show();
-        mBar->raise();
-    }
-    updateResultButtons();
-    ShowAppNotification(tr("Long Screenshot"), reason, 1, QString(), {});
-}
-
-void LongShotWidget::endWindow()
-{
-    mCaptureTimer.stop();
-    if (mBar) {
-        mBar->hide();
-    }
-    hide();
-    deleteLater();
-}
-
-void LongShotWidget::closeLongShot()
-{
-    if (beginTerminalAction("closeLongShot")) {
-        endWindow();
-    }
-}
-
-void LongShotWidget::copy()
-{
-    const QImage image = exportImage();
-    if (image.isNull()) {
-        qWarning() << "[LongShotWidget::copy] export image is null";
-        return;
-    }
-    if (!beginTerminalAction("copy")) {
-        return;
-    }
-    ClipboardUtils::ClipSetImage(image, nullptr);
-    endWindow();
-}
-
-void LongShotWidget::pinToScreen()
-{
-    // A pin of nothing is refused like a copy of nothing: the capture stays.
-    const QImage image = exportImage();
-    if (image.isNull()) {
-        qWarning() << "[LongShotWidget::pinToScreen] export image is null";
-        return;
-    }
-    if (!beginTerminalAction("pinToScreen")) {
-        return;
-    }
-    QMimeData mime;
-    mime.setImageData(image);
-    if (!ShotHandoffSeam::current().pinFromMimeData(&mime)) {
-        comeBack(tr("Pinning is not available."));
-        return;
-    }
-    endWindow();
-}
-
-void LongShotWidget::edit()
-{
-    const QImage image = exportImage();
-    if (image.isNull()) {
-        qWarning() << "[LongShotWidget::edit] export image is null";
-        return;
-    }
-    if (!beginTerminalAction("edit")) {
-        return;
-    }
-    seamNotAvailable("LongShotWidget::edit", true);
-    comeBack(tr("The image editor is not available."));
-}
-
-void LongShotWidget::copyOcrText()
-{
-    const QImage image = exportImage();
-    if (image.isNull()) {
-        qWarning() << "[LongShotWidget::copyOcrText] export image is null";
-        return;
-    }
-    if (!beginTerminalAction("copyOcrText")) {
-        return;
-    }
-    if (!ShotHandoffSeam::current().recognizeText(QPixmap::fromImage(image))) {
-        comeBack(tr("Text recognition is not available."));
-        return;
-    }
-    endWindow();
-}
-
-QString LongShotWidget::quickSavePath(QString* error) const
-{
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    const QString pattern = ReadStringSetting(QStringLiteral("Save.QuickSave"),
-                                              desktop + QStringLiteral("/Velmo_$yyyy-MM-dd_HH-mm-ss$.png"));
-    const auto conflict = static_cast<FileSaveConflict>(ReadIntSetting(QStringLiteral("Save.QuickSave.whenConflict"), 1));
-    const QPointer<const LongShotWidget> self(this);
-    const QString path = ResolveSavePath(pattern, conflict, [self](QString name, bool* found) {
-        return self ? self->fileNameVariable(name, found) : QString();
-    }, error);
-    return path.isEmpty() ? path : LongShotSavePath::fitSuffix(path, stitchedLength(), conflict == FileSaveConflict(1));
-}
-
-void LongShotWidget::quickSave()
-{
-    if (stitchedLength() <= 0 || !beginTerminalAction("quickSave")) {
-        return;
-    }
-    hideAll();
-    QApplication::processEvents(QEventLoop::AllEvents, 50);
-    QString error;
-    const QString path = quickSavePath(&error);
-    if (path.isEmpty()) {
-        comeBack(error.isEmpty() ? tr("The quick-save path cannot be used.") : error);
-        return;
-    }
-    if (!isSuperLong() && !path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)
-        && !path.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive)
-        && !path.endsWith(QLatin1String(".jpeg"), Qt::CaseInsensitive)) {
-        // Other formats go through the program's image writer.
-        const QImage image = exportImage();
-        QString writeError;
-        if (!SaveQImage(image, path, -1, false, &writeError)) {
-            comeBack(tr("Failed save to %1: %2").arg(QFileInfo(path).fileName(), writeError));
-            emit sigSaveFinished(false, QString());
-            return;
-        }
-        emit sigSaveFinished(true, path);
-        endWindow();
-        return;
-    }
-    if (!startSuperLongSave(path)) {
-        comeBack(tr("Failed save to %1").arg(QFileInfo(path).fileName()));
-        emit sigSaveFinished(false, QString());
-    }
-}
-
-void LongShotWidget::saveToFile()
-{
-    if (stitchedLength() <= 0 || !beginTerminalAction("saveToFile")) {
-        return;
-    }
-    hideAll();
-    QApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (!isSuperLong()) {
-        const QString path = ShotHandoffSeam::current().saveWithDialog(QPixmap::fromImage(exportImage()));
-        if (path.isEmpty()) {
-            comeBack(tr("The image was not saved."));
-            return;
-        }
-        emit sigSaveFinished(true, path);
-        endWindow();
-        return;
-    }
-    const QString start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
-        + QStringLiteral("/Velmo_long.png");
-    const QString chosen = QFileDialog::getSaveFileName(nullptr, tr("Save"), start,
-                                                        QStringLiteral("PNG (*.png);;JPEG (*.jpg *.jpeg)"));
-    if (chosen.isEmpty()) {
-        comeBack(tr("The image was not saved."));
-        return;
-    }
-    QString reason;
-    if (!LongShotSavePath::canWrite(chosen, stitchedLength(), &reason)) {
-        comeBack(reason);
-        return;
-    }
-    if (!startSuperLongSave(chosen)) {
-        comeBack(tr("Failed save to %1").arg(QFileInfo(chosen).fileName()));
-    }
-}
-
-bool LongShotWidget::startSuperLongSave(const QString& path)
-{
-    JuxLongImage* image = mStitching ? mStitching->longImage() : nullptr;
-    if (!image) {
+    if (!mRespondToShortcuts) {
         return false;
     }
-    auto* progress = new LongShotSaveProgressDialog();
-    connect(progress, &LongShotSaveProgressDialog::sigCancel, image, &JuxLongImage::cancelEncode);
-    connect(image, &JuxLongImage::sigEncodeProgress, progress, &LongShotSaveProgressDialog::setProgress);
+    if (mClosing || mDestroying) {
+        qWarning() << "[LongShotWidget::activateForShortcut] Skip activation while closing";
+        return false;
+    }
+    if (mActivating) {
+        qWarning() << "[LongShotWidget::activateForShortcut] Skip reentrant activation";
+        return false;
+    }
+    mActivating = true;
     const QPointer<LongShotWidget> self(this);
-    const QPointer<LongShotSaveProgressDialog> dialog(progress);
-    auto once = std::make_shared<QMetaObject::Connection>();
-    *once = connect(image, &JuxLongImage::sigEncodeFinished, this, [self, dialog, path, once](bool success) {
-        QObject::disconnect(*once);
-        if (dialog) {
-            dialog->deleteLater();
+    if (ActionsBar* bar = actionBar()) {
+        SetWindowTopmost(bar, true, JuxWindowTypePin);
+        bar->raise();
+    }
+    raise();
+    QList<quint64> candidates;
+    if (isVisible()) {
+        candidates << quint64(winId());
+    }
+    ActivateTopmostCandidateWindow(candidates);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (!self || mClosing || mDestroying) {
+        qWarning() << "[LongShotWidget::activateForShortcut] Widget became unavailable while processing activation "
+                      "events";
+        if (self) {
+            mActivating = false;
         }
-        if (!self) {
-            return;
-        }
-        if (!success) {
-            self->comeBack(tr("Failed save to %1").arg(QFileInfo(path).fileName()));
-            emit self->sigSaveFinished(false, QString());
-            return;
-        }
-        qInfo().noquote() << "[LongShotWidget::onSuperLongSaveFinished] saved" << describePathForLog(path);
-        emit self->sigSaveFinished(true, path);
-        self->endWindow();
-    });
-    if (!image->startEncodeToFile(path)) {
-        QObject::disconnect(*once);
-        delete progress;
         return false;
     }
-    progress->show();
+    activateWindow();
+    setFocus(Qt::ShortcutFocusReason);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (!self || mClosing || mDestroying) {
+        qWarning() << "[LongShotWidget::activateForShortcut] Widget became unavailable while processing focus events";
+        if (self) {
+            mActivating = false;
+        }
+        return false;
+    }
+    mActivating = false;
     return true;
+}
+
+// Keeps the window able to take keys while the user works in the window under it. X11 hands the
+// focus over on request (_NET_ACTIVE_WINDOW), so no click is needed: a synthetic click would land
+// on whatever window lies under the point.
+void LongShotWidget::onFocusTimerTimeout()
+{
+    if (!mRespondToShortcuts || mClosing || mDestroying || !isVisible() || QApplication::activeModalWidget()) {
+        return;
+    }
+    if (QGuiApplication::mouseButtons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)) {
+        return;
+    }
+    if (isActiveWindow() || (actionBar() && actionBar()->isActiveWindow())) {
+        return;
+    }
+    if (ActionsBar* bar = actionBar()) {
+        SetWindowTopmost(bar, true, JuxWindowTypePin);
+        bar->raise();
+    }
+    raise();
+    activateForShortcut();
 }

@@ -1,10 +1,13 @@
 #include "longshot/LongShotLauncher.h"
+#include "core/seams/CaptureWindowsSeam.h"
 #include "longshot/LongShotWidget.h"
 
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QTest>
 
 namespace {
 
@@ -54,4 +57,16 @@ TEST_F(LongShotLaunch, SecondOpenMovesTheOneWindow)
     ASSERT_TRUE(LongShotLauncher::open(QRect(40, 30, 220, 160), {}));
     EXPECT_EQ(LongShotLauncher::current(), first);
     EXPECT_EQ(first->shotRect(), QRect(40, 30, 220, 160));
+}
+
+// Commands that must not run beside a long screenshot ask whether one is open.
+TEST_F(LongShotLaunch, OpenWindowIsKnownUntilItIsGone)
+{
+    EXPECT_FALSE(CaptureWindowsSeam::current().isLongShotOpen());
+    ASSERT_TRUE(LongShotLauncher::open(QRect(10, 10, 200, 150), {}));
+    EXPECT_TRUE(CaptureWindowsSeam::current().isLongShotOpen());
+    QPointer<LongShotWidget> window = LongShotLauncher::current();
+    window->closeLongShot();
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return window.isNull(); }, 5000));
+    EXPECT_FALSE(CaptureWindowsSeam::current().isLongShotOpen());
 }

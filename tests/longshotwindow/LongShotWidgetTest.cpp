@@ -1,13 +1,19 @@
 #include "longshot/LongShotWidget.h"
 
+#include "LongShotBoxAnswerer.h"
+#include "actionsbar/ActionsBar.h"
 #include "configuration/ConfStorage.h"
+#include "longshot/CropFloatPanel.h"
+#include "longshot/LongImagePreview.h"
+#include "longshot/LongShotDirCtrl.h"
+#include "utils/JuxLocalStorage.h"
 #include "support/ImageTools.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QPointer>
-#include <QPushButton>
+#include <QAbstractButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +41,13 @@ QString& quickSaveSetting()
     return value;
 }
 
+// 3: "Show Start/Stop Button", so a new window waits for Start/Stop.
+int& initActionSetting()
+{
+    static int value = 3;
+    return value;
+}
+
 // A page under the capture rectangle that the test scrolls; the window's grabs see its view.
 class LongShotWindow : public ::testing::Test
 {
@@ -42,6 +55,10 @@ protected:
     void SetUp() override
     {
         ConfStorage::instance()->registerConf(QStringLiteral("Save.QuickSave"), &quickSaveSetting());
+        initActionSetting() = 3;
+        LocalStorage.init(dir.filePath(QStringLiteral("LocalStorage.data")));
+        ConfStorage::instance()->registerConf(QStringLiteral("Screenshot.Long Screenshot.afterLongShotInitAction"),
+                                              &initActionSetting());
         LongShotWidget::setGrabberForTest([this](const QRect& rect) {
             return document.copy(0, scrollTop, rect.width(), rect.height());
         });
@@ -66,9 +83,9 @@ protected:
         }
         scrollTo(to);
     }
-    QPushButton* button(const char* name) const
+    QAbstractButton* button(const char* name) const
     {
-        return window->actionsBar()->findChild<QPushButton*>(QLatin1String(name));
+        return window->actionBar()->findChild<QAbstractButton*>(QLatin1String(name));
     }
 
     QImage document = documentImage();
@@ -91,7 +108,8 @@ TEST_F(LongShotWindow, HandScrollingBuildsTheWholePage)
     bool found = false;
     EXPECT_EQ(window->fileNameVariable(QStringLiteral("height"), &found), QStringLiteral("1800"));
     EXPECT_TRUE(found);
-    // Stop clears the capture; the next start begins a new one.
+    // Stop clears the capture once confirmed; the next start begins a new one.
+    LongShotBoxAnswerer answer(JuxMsgBox::ButtonConfirm, false);
     window->startStop();
     EXPECT_FALSE(window->isCapturing());
     EXPECT_EQ(window->stitchedLength(), 0);
@@ -190,7 +208,13 @@ TEST_F(LongShotWindow, PastTheSuperLongLengthOnlySavingIsOffered)
 {
     document = documentImage(11);
     window->startStop();
+    window->toggleAutoScroll();
+    LongShotBoxAnswerer answer(JuxMsgBox::ButtonCancel, false);
     scrollThrough(0, 29000, 149);
+    // Warned once, past 28000 rows; "Stop" ends the automatic scroll, not the capture.
+    EXPECT_EQ(answer.messages.size(), 1);
+    EXPECT_FALSE(window->isAutoScrolling());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window->isCapturing(); }, 2000));
     ASSERT_GT(window->stitchedLength(), LongShotWidget::kSuperLongLength);
     EXPECT_TRUE(window->exportImage().isNull());
     EXPECT_FALSE(button("CopyButton")->isEnabled());
@@ -198,4 +222,106 @@ TEST_F(LongShotWindow, PastTheSuperLongLengthOnlySavingIsOffered)
     EXPECT_TRUE(button("SaveButton")->isEnabled());
     window->copy();
     EXPECT_FALSE(window->isClosing());
+}
+
+// "Don't ask again" means "clear without asking": ticked with Cancel it must not be stored.
+TEST_F(LongShotWindow, StopAsksBeforeClearingAndRemembersOnlyAConfirm)
+{
+    window->startStop();
+    scrollThrough(0, 300, 50);
+    {
+        LongShotBoxAnswerer answer(JuxMsgBox::ButtonCancel, true);
+        window->startStop();
+        EXPECT_EQ(answer.messages.size(), 1);
+    }
+    EXPECT_GT(window->stitchedLength(), 0);
+    EXPECT_FALSE(LocalStorage.get(QStringLiteral("LongShot.StopClearConfirmNoAsk"), false).toBool());
+    {
+        LongShotBoxAnswerer answer(JuxMsgBox::ButtonConfirm, true);
+        window->startStop();
+        EXPECT_EQ(answer.messages.size(), 1);
+    }
+    EXPECT_EQ(window->stitchedLength(), 0);
+    EXPECT_TRUE(LocalStorage.get(QStringLiteral("LongShot.StopClearConfirmNoAsk"), false).toBool());
+    window->startStop();
+    scrollThrough(0, 100, 50);
+    LongShotBoxAnswerer answer(JuxMsgBox::ButtonCancel, false);
+    window->startStop();
+    EXPECT_TRUE(answer.messages.isEmpty());
+    EXPECT_EQ(window->stitchedLength(), 0);
+}
+
+TEST_F(LongShotWindow, ChangingTheDirectionDiscardsTheCapture)
+{
+    window->startStop();
+    scrollThrough(0, 300, 50);
+    ASSERT_GT(window->stitchedLength(), 0);
+    window->directionControl()->setCurrentIndex(1);
+    EXPECT_EQ(window->direction(), LongShotDir::Horizontal);
+    EXPECT_EQ(window->stitchedLength(), 0);
+    // "Show Start/Stop Button": the new direction waits for Start/Stop.
+    EXPECT_FALSE(window->isCapturing());
+    EXPECT_EQ(window->cropPanel()->startButton()->toolTip(), QStringLiteral("Crop left"));
+}
+
+TEST_F(LongShotWindow, PreviewShowsTheStripAroundTheView)
+{
+    window->startStop();
+    scrollTo(0);
+    LongImagePreview* preview = window->preview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_FALSE(preview->geometry().intersects(window->shotRect()));
+    scrollThrough(0, 1500, 47);
+    const LongImagePreviewState state = preview->state();
+    EXPECT_TRUE(state.atEnd);
+    EXPECT_FALSE(state.atStart);
+    EXPECT_TRUE(window->isCropEnabled());
+    // Stop and clear takes the preview away.
+    LongShotBoxAnswerer answer(JuxMsgBox::ButtonConfirm, false);
+    window->startStop();
+    EXPECT_EQ(window->preview(), nullptr);
+    EXPECT_FALSE(window->isCropEnabled());
+}
+
+TEST_F(LongShotWindow, FramesThatDoNotMatchDisableCropping)
+{
+    window->startStop();
+    scrollThrough(0, 300, 50);
+    ASSERT_TRUE(window->isCropEnabled());
+    const int length = window->stitchedLength();
+    QImage noise(document.width(), kViewHeight, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x) {
+            noise.setPixel(x, y, qRgb((x * 131 + y * 71) % 251, (x * 17 + y * 193) % 241, (x * y) % 239));
+        }
+    }
+    LongShotWidget::setGrabberForTest([noise](const QRect&) { return noise; });
+    window->captureTick();
+    EXPECT_FALSE(window->isCropEnabled());
+    EXPECT_EQ(window->stitchedLength(), length);
+}
+
+TEST_F(LongShotWindow, ShortcutActionsFollowTheButtons)
+{
+    EXPECT_TRUE(window->isShortcutActionEnabled(2));
+    EXPECT_FALSE(window->isShortcutActionEnabled(59)); // the OCR button is disabled
+    EXPECT_FALSE(window->isShortcutActionEnabled(91)); // not one of the screenshot table's
+    EXPECT_FALSE(window->runShortcutAction(91));
+    EXPECT_TRUE(window->runShortcutAction(0));
+    EXPECT_TRUE(window->isClosing());
+    // Closing: every further id is taken and ignored.
+    EXPECT_FALSE(window->isShortcutActionEnabled(2));
+    EXPECT_TRUE(window->runShortcutAction(2));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window.isNull(); }, 5000));
+}
+
+TEST_F(LongShotWindow, ToggleAutoScrollStartsTheCapture)
+{
+    window->toggleAutoScroll();
+    EXPECT_TRUE(window->isAutoScrolling());
+    EXPECT_TRUE(window->isCapturing());
+    EXPECT_TRUE(button("AutoScrollButton")->isChecked());
+    window->toggleAutoScroll();
+    EXPECT_FALSE(window->isAutoScrolling());
+    EXPECT_TRUE(window->isCapturing());
 }

@@ -1,5 +1,7 @@
 #include "core/seams/CaptureWindowsSeam.h"
 
+#include "longshot/LongShotLauncher.h"
+
 bool CaptureWindowsSeam::isOverlayVisible()
 {
     return false;
@@ -7,7 +9,8 @@ bool CaptureWindowsSeam::isOverlayVisible()
 
 bool CaptureWindowsSeam::isLongShotOpen()
 {
-    return false;
+    // The long-screenshot window has landed: this is the real answer, not a stand-in.
+    return LongShotLauncher::current() != nullptr;
 }
 
 bool CaptureWindowsSeam::isRecordingOpen()

@@ -7,7 +7,7 @@ class QWidget;
 
 // The capture windows of later subsystems as the pin and gesture commands see them: the
 // screenshot overlay, the long-screenshot window and the recording window. The default knows
-// of no open window.
+// of no open overlay or recording window; the long-screenshot window is real and answers truly.
 class CaptureWindowsSeam
 {
 public:

@@ -1,0 +1,241 @@
+// A long screenshot in the real program: another program shows a known document under a fixed
+// header, XTest turns the wheel at a hand's pace, the built-in Quick Save shortcut writes the PNG.
+#include "VelmoX11Session.h"
+
+#include "support/TestEnvironment.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QDirIterator>
+#include <QPainter>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <ostream>
+
+namespace {
+
+// Seeded noise with a number every 40 rows: no two places of the page look alike.
+QImage numberedNoise(QSize size, quint32 seed)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QRandomGenerator random(seed);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            line[x] = 0xFF000000u | (random.generate() & 0x00FFFFFFu);
+        }
+    }
+    QPainter painter(&image);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setPixelSize(24);
+    painter.setFont(font);
+    for (int y = 0; y < image.height(); y += 40) {
+        painter.fillRect(QRect(10, y + 4, 120, 30), Qt::black);
+        painter.drawText(QRect(10, y + 4, 120, 30), Qt::AlignCenter, QString::number(y / 40));
+    }
+    return image;
+}
+
+QPoint absolutePosition(quint64 window)
+{
+    const QString info = shotx11::run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
+    const auto number = [&info](const char* label) {
+        const QRegularExpression rx(QLatin1String(label) + QStringLiteral(":\\s+(-?\\d+)"));
+        return rx.match(info).captured(1).toInt();
+    };
+    return QPoint(number("Absolute upper-left X"), number("Absolute upper-left Y"));
+}
+
+// The other program's window; its line on stdout gives the header's and the view's places.
+class DocumentWindow
+{
+public:
+    DocumentWindow(const QString& header, const QString& document, QPoint at, int viewLength, bool horizontal)
+    {
+        mProcess.start(velmo::test::TestEnvironment::binDir() + QStringLiteral("/longshot_document_window"),
+                       {header, document, QString::number(at.x()), QString::number(at.y()),
+                        QString::number(viewLength), horizontal ? QStringLiteral("h") : QStringLiteral("v")});
+        mProcess.waitForStarted(5000);
+        if (!QTest::qWaitFor([this] { return mProcess.canReadLine(); }, 15000)) {
+            return;
+        }
+        const QStringList parts = QString::fromLatin1(mProcess.readLine().trimmed()).split(QLatin1Char(' '));
+        if (parts.size() != 5) {
+            return;
+        }
+        const QPoint origin = absolutePosition(parts[0].toULongLong());
+        headerAt = origin;
+        view = QRect(origin + QPoint(parts[1].toInt(), parts[2].toInt()), QSize(parts[3].toInt(), parts[4].toInt()));
+    }
+    ~DocumentWindow()
+    {
+        mProcess.kill();
+        mProcess.waitForFinished(3000);
+    }
+
+    QPoint headerAt;
+    QRect view;
+
+private:
+    QProcess mProcess;
+};
+
+QStringList pngsUnder(const QString& folder)
+{
+    QStringList found;
+    QDirIterator it(folder, {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        found << it.next();
+    }
+    return found;
+}
+
+// The program's log lines of the long-shot window and its shortcuts; the capture's lines would
+// hide them.
+QString longShotLines(const QString& log)
+{
+    QStringList lines = log.split(QLatin1Char('\n'));
+    lines.erase(std::remove_if(lines.begin(), lines.end(),
+                               [](const QString& line) {
+                                   return !line.contains(QLatin1String("LongShot"))
+                                       && !line.contains(QLatin1String("Shortcut"));
+                               }),
+                lines.end());
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Writes one setting into the program's configuration file before it starts.
+void writeSetting(const QString& programDir, const QString& key, int value)
+{
+    QDir().mkpath(programDir + QStringLiteral("/Config"));
+    QFile file(programDir + QStringLiteral("/Config/VelmoConfig.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QJsonObject entry{{"t", QDateTime::currentSecsSinceEpoch()}, {"v", value}};
+    file.write(QJsonDocument(QJsonObject{{key, entry}}).toJson());
+}
+
+struct ScrollCase
+{
+    const char* name;
+    bool horizontal;
+};
+
+void PrintTo(const ScrollCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class LongShotProgram : public ::testing::TestWithParam<ScrollCase>
+{
+protected:
+    static void SetUpTestSuite() { shotx11::useOwnXServer(); }
+
+    // Turns the wheel one notch at a time, as a hand does, over the view.
+    void wheelNotches(QPoint over, int button, int notches)
+    {
+        input.moveTo(over);
+        for (int i = 0; i < notches; ++i) {
+            input.button(button, true);
+            input.button(button, false);
+            input.sync();
+            QTest::qWait(250);
+        }
+    }
+    void keys(std::initializer_list<quint32> syms)
+    {
+        for (quint32 sym : syms) {
+            input.key(sym, true);
+        }
+        for (auto it = std::rbegin(syms); it != std::rend(syms); ++it) {
+            input.key(*it, false);
+        }
+        input.sync();
+    }
+    // The built-in Quick Save shortcut (Ctrl+Shift+S) reaches the long-shot window.
+    QString quickSaveByShortcut()
+    {
+        QStringList saved;
+        for (int attempt = 0; attempt < 5 && saved.isEmpty(); ++attempt) {
+            keys({XK_Control_L, XK_Shift_L, XK_s});
+            if (QTest::qWaitFor([&] { return !(saved = pngsUnder(home())).isEmpty(); }, 4000)) {
+                break;
+            }
+        }
+        if (saved.isEmpty()) {
+            return QString();
+        }
+        // The file is written on a thread of its own; wait until it stops growing.
+        QTest::qWait(1500);
+        return saved.first();
+    }
+    QString home() const { return QFileInfo(velmo.desktop()).path(); }
+    QString programDir() const { return QFileInfo(velmo.localStorageFile()).absolutePath(); }
+
+    XTestInput input;
+    shotx11::VelmoUnderTest velmo;
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+// The saved PNG is the header once, then the whole document, pixel for pixel.
+TEST_P(LongShotProgram, ScrolledDocumentIsTheHeaderOnceThenTheWholePage)
+{
+    const ScrollCase c = GetParam();
+    ASSERT_TRUE(input.isOpen());
+    ASSERT_TRUE(velmo.ok());
+    // 1 starts a vertical, 2 a horizontal capture at once.
+    writeSetting(programDir(), QStringLiteral("Screenshot.Long Screenshot.afterLongShotInitAction"),
+                 c.horizontal ? 2 : 1);
+    ASSERT_TRUE(velmo.start());
+    const QSize crossAndHeader = c.horizontal ? QSize(60, 400) : QSize(800, 60);
+    const QImage header = numberedNoise(crossAndHeader, 7);
+    const QImage document = numberedNoise(c.horizontal ? QSize(12000, 400) : QSize(800, 12000), 11);
+    const QString headerPath = dir.filePath(QStringLiteral("header.png"));
+    const QString documentPath = dir.filePath(QStringLiteral("document.png"));
+    ASSERT_TRUE(header.save(headerPath));
+    ASSERT_TRUE(document.save(documentPath));
+    DocumentWindow window(headerPath, documentPath, QPoint(300, 120), 500, c.horizontal);
+    ASSERT_TRUE(window.view.isValid());
+    const QRect capture(window.headerAt, window.view.bottomRight());
+    input.moveTo(window.view.center());
+    input.sync();
+    velmo.script(QStringLiteral("velmo.openLongScreenShot(%1, %2, %3, %4)")
+                     .arg(capture.x())
+                     .arg(capture.y())
+                     .arg(capture.width())
+                     .arg(capture.height()));
+    QTest::qWait(2500);
+    // 40-pixel steps, three to a notch: the document's end after 96 notches.
+    wheelNotches(window.view.center(), c.horizontal ? 7 : 5, 12000 / 120 + 4);
+    QTest::qWait(1000);
+    const QString saved = quickSaveByShortcut();
+    ASSERT_FALSE(saved.isEmpty()) << qPrintable(longShotLines(velmo.log()).right(4000));
+    EXPECT_TRUE(shotx11::run(QStringLiteral("pngcheck"), {saved}).contains(QLatin1String("OK")));
+    QImage expected(c.horizontal ? QSize(60 + 12000, 400) : QSize(800, 60 + 12000), QImage::Format_RGB32);
+    {
+        QPainter painter(&expected);
+        painter.drawImage(0, 0, header);
+        painter.drawImage(c.horizontal ? QPoint(60, 0) : QPoint(0, 60), document);
+    }
+    const QImage result = QImage(saved).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(result.size(), expected.size());
+    EXPECT_TRUE(result == expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByHand, LongShotProgram,
+                         ::testing::Values(ScrollCase{"Vertical", false},
+                                           ScrollCase{"Horizontal", true}),
+                         [](const ::testing::TestParamInfo<ScrollCase>& info) {
+                             return std::string(info.param.name);
+                         });
