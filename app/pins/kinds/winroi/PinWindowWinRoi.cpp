@@ -452,7 +452,9 @@ void PinWindowWinRoi::convertToImagePin()
     transfer->moveWindowCenterBy(qRound(center.x()), qRound(center.y()));
     transfer->showTips(tr("Scale: %1%\nOpacity: %2%")
                            .arg(QString::number(qRound(oldScale * 100)), QString::number(qRound(opacity * 100))));
-    closePin();
+    // The image pin took its place: asking "close?" (key-made commands do) or closing the
+    // other selected pins with it would be wrong here.
+    closePinNoConfirm();
 }
 
 void PinWindowWinRoi::onSourceWindowClosed()
