@@ -10,13 +10,14 @@
 #include "pins/kinds/winroi/PinWindowRoiMap.h"
 #include "pins/kinds/winroi/PinWindowWinRoi.h"
 #include "pins/kinds/winroi/SourceWindowVisibilityGuard.h"
+#include "support/ChildProcess.h"
 #include "support/WindowManagerSession.h"
+#include "support/X11WindowTools.h"
 
 #include <QGraphicsPixmapItem>
 #include <QGraphicsTextItem>
 #include <QGuiApplication>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
@@ -26,29 +27,17 @@ namespace winroi_x11_test {
 
 QString runTool(const QString& program, const QStringList& args)
 {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(10000)) {
-        p.kill();
-        p.waitForFinished();
-    }
-    return QString::fromLocal8Bit(p.readAllStandardOutput());
+    return velmo::test::runChild(program, args).out;
 }
 
-// The window's outer corner as xwininfo reports the window's own corner and size.
 QRect xwininfoGeometry(quint64 window)
 {
-    const QString out = runTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
-    auto value = [&](const char* label) {
-        const QRegularExpression re(QLatin1String(label) + QStringLiteral(":\\s+(-?\\d+)"));
-        return re.match(out).captured(1).toInt();
-    };
-    return QRect(value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height"));
+    return velmo::test::xwininfoGeometry(QString::number(window));
 }
 
-QString netWmState(quint64 window)
+bool skipsTaskbar(quint64 window)
 {
-    return runTool(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_WM_STATE")});
+    return velmo::test::xpropHasWmState(QString::number(window), QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"));
 }
 
 class WindowRegionPinX11 : public PinFixture
@@ -108,7 +97,7 @@ TEST_F(WindowRegionPinX11, PinMirrorsTheRegionParksTheSourceAndClosingPutsItBack
     ASSERT_NE(pin, nullptr);
     EXPECT_EQ(pin->srcGeometry().size(), QSize(300, 150));
     EXPECT_TRUE(QTest::qWaitFor([&]() { return parked(); }, 5000)) << xwininfoGeometry(mWindow).x();
-    EXPECT_TRUE(netWmState(mWindow).contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")));
+    EXPECT_TRUE(skipsTaskbar(mWindow));
     // The live picture is xmessage's light background, not the black behind it.
     ASSERT_TRUE(QTest::qWaitFor([&]() { return !pin->mirrorItem()->pixmap().isNull(); }, 3000));
     const QImage shown = pin->mirrorItem()->pixmap().toImage();
@@ -120,7 +109,7 @@ TEST_F(WindowRegionPinX11, PinMirrorsTheRegionParksTheSourceAndClosingPutsItBack
     delete pin;
     EXPECT_TRUE(QTest::qWaitFor([&]() { return xwininfoGeometry(mWindow) == mBefore; }, 5000))
         << xwininfoGeometry(mWindow).x() << xwininfoGeometry(mWindow).y();
-    EXPECT_FALSE(netWmState(mWindow).contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")));
+    EXPECT_FALSE(skipsTaskbar(mWindow));
 }
 
 TEST_F(WindowRegionPinX11, TurningSwapsTheSidesAndConvertingMakesAnImagePin)
@@ -165,7 +154,7 @@ TEST_F(WindowRegionPinX11, StartAfterAKilledRunPutsTheParkedWindowBack)
     EXPECT_EQ(ParkedWindowJournal::restoreRecordedWindows(), 1);
     EXPECT_TRUE(QTest::qWaitFor([&]() { return xwininfoGeometry(mWindow) == mBefore; }, 5000))
         << xwininfoGeometry(mWindow).x();
-    EXPECT_FALSE(netWmState(mWindow).contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")));
+    EXPECT_FALSE(skipsTaskbar(mWindow));
     EXPECT_FALSE(QFile::exists(ParkedWindowJournal::filePath()));
     delete lost;
 }

@@ -3,10 +3,11 @@
 // key 1, converted by key P (which puts the source back), and a program killed with a source
 // parked puts it back at its next start.
 #include "VelmoX11Session.h"
+#include "support/ChildProcess.h"
+#include "support/X11WindowTools.h"
 
 #include <QDir>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <X11/keysym.h>
@@ -19,29 +20,17 @@ namespace {
 
 QString runTool(const QString& program, const QStringList& args)
 {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(10000)) {
-        p.kill();
-        p.waitForFinished();
-    }
-    return QString::fromLocal8Bit(p.readAllStandardOutput());
+    return velmo::test::runChild(program, args).out;
 }
 
 QRect windowGeometry(const QString& window)
 {
-    const QString out = runTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
-    auto value = [&](const char* label) {
-        const QRegularExpression re(QLatin1String(label) + QStringLiteral(":\\s+(-?\\d+)"));
-        return re.match(out).captured(1).toInt();
-    };
-    return QRect(value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height"));
+    return velmo::test::xwininfoGeometry(window);
 }
 
 bool skipsTaskbar(const QString& window)
 {
-    return runTool(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")})
-        .contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR"));
+    return velmo::test::xpropHasWmState(window, QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"));
 }
 
 class WindowRegionPinProgram : public ProgramOnOwnServer
