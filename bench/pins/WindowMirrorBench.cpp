@@ -47,7 +47,7 @@ SourceWindow* source()
     static SourceWindow* window = [] {
         auto* w = new SourceWindow;
         w->show();
-        QTest::qWaitForWindowExposed(w);
+        (void)QTest::qWaitForWindowExposed(w);
         QTest::qWait(200);
         return w;
     }();

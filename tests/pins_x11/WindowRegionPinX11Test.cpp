@@ -17,6 +17,8 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsTextItem>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QWidget>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
@@ -157,6 +159,43 @@ TEST_F(WindowRegionPinX11, StartAfterAKilledRunPutsTheParkedWindowBack)
     EXPECT_FALSE(skipsTaskbar(mWindow));
     EXPECT_FALSE(QFile::exists(ParkedWindowJournal::filePath()));
     delete lost;
+}
+
+// A window of this process whose colour the test sets.
+class ColourWindow : public QWidget
+{
+public:
+    QColor colour = Qt::red;
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), colour); }
+};
+
+TEST_F(WindowRegionPinX11, MirrorFollowsEveryChangeOfTheSource)
+{
+    ColourWindow source;
+    source.setGeometry(700, 500, 300, 200);
+    source.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&source));
+    QTest::qWait(300);
+    const QRect onScreen(source.mapToGlobal(QPoint(50, 50)), QSize(100, 60));
+    QWidget dest;
+    dest.resize(100, 60);
+    PinWindowRoiMap map(onScreen, nullptr, &dest);
+    ASSERT_TRUE(map.isValid());
+    ASSERT_TRUE(map.start());
+    for (const QColor& c : {QColor(Qt::green), QColor(Qt::blue), QColor(Qt::yellow)}) {
+        source.colour = c;
+        source.update();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&]() {
+                const QImage frame = map.currentFrame();
+                return !frame.isNull() && frame.pixelColor(50, 30).rgb() == c.rgb();
+            },
+            3000))
+            << qPrintable(c.name());
+    }
+    map.stop();
 }
 
 } // namespace winroi_x11_test

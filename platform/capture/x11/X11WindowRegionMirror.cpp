@@ -3,6 +3,7 @@
 #include "platform/capture/x11/X11Connection.h"
 
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <xcb/composite.h>
 
@@ -35,6 +36,8 @@ X11WindowRegionMirror::X11WindowRegionMirror(const QByteArray& displayName, Wind
     m_notifier = std::make_unique<QSocketNotifier>(m_connection->fd(), QSocketNotifier::Read);
     QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this]() { onReadable(); });
     xcb_flush(m_connection->get());
+    // Events that arrived while setting up already wait in xcb's queue.
+    QTimer::singleShot(0, m_notifier.get(), [this]() { onReadable(); });
 }
 
 X11WindowRegionMirror::~X11WindowRegionMirror()
@@ -140,39 +143,45 @@ void X11WindowRegionMirror::onReadable()
         m_notifier->setEnabled(false);
         return;
     }
-    bool damaged = false;
-    bool moved = false;
     const quint8 damageNotify = m_connection->damageEventBase() + XCB_DAMAGE_NOTIFY;
-    while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
-        const quint8 type = event->response_type & 0x7f;
-        if (type == damageNotify) {
-            damaged = true;
-        } else if (type == XCB_CONFIGURE_NOTIFY || type == XCB_MAP_NOTIFY || type == XCB_REPARENT_NOTIFY) {
-            moved = true;
-        } else if (type == XCB_DESTROY_NOTIFY &&
-                   reinterpret_cast<xcb_destroy_notify_event_t*>(event)->window == m_window) {
-            m_gone = true;
+    // Replies read while handling a round pull later events into xcb's queue, where the socket
+    // notifier cannot see them: rounds go on until one finds nothing.
+    for (int round = 0; round < 8; ++round) {
+        bool damaged = false;
+        bool moved = false;
+        while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+            const quint8 type = event->response_type & 0x7f;
+            if (type == damageNotify) {
+                damaged = true;
+            } else if (type == XCB_CONFIGURE_NOTIFY || type == XCB_MAP_NOTIFY || type == XCB_REPARENT_NOTIFY) {
+                moved = true;
+            } else if (type == XCB_DESTROY_NOTIFY &&
+                       reinterpret_cast<xcb_destroy_notify_event_t*>(event)->window == m_window) {
+                m_gone = true;
+            }
+            std::free(event);
         }
-        std::free(event);
+        if (m_gone || (!damaged && !moved)) {
+            return;
+        }
+        if (moved) {
+            releasePixmap(); // a move or a new mapping gives the frame a new pixmap
+            damaged = relayout() || damaged;
+        }
+        if (!damaged) {
+            continue;
+        }
+        if (m_damage != XCB_NONE) {
+            xcb_damage_subtract(c, m_damage, XCB_NONE, XCB_NONE);
+        }
+        readRegion();
+        xcb_flush(c);
+        if (m_changed) {
+            m_changed();
+        }
     }
-    if (m_gone) {
-        return;
-    }
-    if (moved) {
-        releasePixmap(); // a move or a new mapping gives the frame a new pixmap
-        damaged = relayout() || damaged;
-    }
-    if (!damaged) {
-        return;
-    }
-    if (m_damage != XCB_NONE) {
-        xcb_damage_subtract(c, m_damage, XCB_NONE, XCB_NONE);
-    }
-    readRegion();
-    xcb_flush(c);
-    if (m_changed) {
-        m_changed();
-    }
+    // A source that never stops changing: the rest after other events had their turn.
+    QTimer::singleShot(0, m_notifier.get(), [this]() { onReadable(); });
 }
 
 } // namespace velmo::platform
