@@ -26,6 +26,8 @@
 #include "pins/PinWindowRoute.h"
 #include "pins/groups/PinGroupCreateDialog.h"
 #include "pins/groups/PinGroupManageWindow.h"
+#include "pins/kinds/winroi/JuxSyntheticEventFilter.h"
+#include "pins/kinds/winroi/ParkedWindowJournal.h"
 #include "pins/PinDatabaseManage.h"
 #include "pins/PinGroupManage.h"
 #include "pins/PinWindowRoute.h"
@@ -93,6 +95,9 @@ MainApplication::MainApplication()
     AppCoreSettings::initConfiguration();
     PinWindowRoute::groupManage()->restoreCurrentGroup();
     PinDatabaseManage::instance();
+    InstallSyntheticEventFilter();
+    // Windows a previous run left parked off-screen (it crashed or was killed) go back first.
+    ParkedWindowJournal::restoreRecordedWindows();
     // A configured proxy was applied while the configuration loaded; otherwise use the system's.
     if (GlobalSettings::instance().system.networkProxy.isEmpty()) {
         NetworkProxyUtils::ApplyConfigProxyToAppliction();

@@ -18,6 +18,7 @@
 #include "pins/kinds/files/PinWindowFile.h"
 #include "pins/kinds/image/PinWindowPixmap.h"
 #include "pins/kinds/text/PinWindowText.h"
+#include "pins/kinds/winroi/PinWindowWinRoi.h"
 #include "systemutils/WindowStateUtils.h"
 #include "systemutils/WindowUtils.h"
 #include "utils/ClipMetaData.h"
@@ -173,7 +174,7 @@ void PinWindowRoute::registerKinds()
     mKinds << PinWindowText::makeKind();
     mKinds << PinWindowRouteDetail::laterKind("Latex", 16, 3.0);
     mKinds << PinWindowFile::makeKind();
-    mKinds << PinWindowRouteDetail::laterKind("WinRoi", 4, 2.0);
+    mKinds << PinWindowWinRoi::makeKind();
     std::stable_sort(mKinds.begin(), mKinds.end(),
                      [](const PinWindowKind& a, const PinWindowKind& b) { return a.priority < b.priority; });
     for (const PinWindowKind& kind : mKinds) {

@@ -4,10 +4,12 @@
 #include "platform/capture/GraphicsCapture.h"
 #include "platform/capture/MonitorSystem.h"
 #include "platform/capture/QtMonitorSystem.h"
+#include "platform/capture/WindowMirrorSystem.h"
 #include "platform/capture/X11CaptureBackends.h"
 #include "platform/capture/x11/X11CursorSystem.h"
 #include "platform/capture/x11/X11GraphicsCapture.h"
 #include "platform/capture/x11/X11MonitorSystem.h"
+#include "platform/capture/x11/X11WindowMirrorSystem.h"
 
 #include "platform/common/BackendSlot.h"
 #include "platform/desktop/WindowStateService.h"
@@ -103,6 +105,29 @@ BackendSlot<CursorSystem>& cursorSlot()
     return slot;
 }
 
+// Without X11 no other program's window can be mirrored, grabbed or moved.
+class UnsupportedWindowMirrorSystem : public WindowMirrorSystem
+{
+public:
+    bool windowExists(WindowId) override { return false; }
+    std::unique_ptr<WindowRegionMirror> createMirror(WindowId, const QRect&) override { return nullptr; }
+    QImage grabRegion(WindowId, const QRect&) override { return QImage(); }
+    std::optional<ParkedWindowState> readState(WindowId) override { return std::nullopt; }
+    bool moveWindow(WindowId, const QPoint&, const QSize&) override { return false; }
+    bool setWindowStates(WindowId, const ParkedWindowState&) override { return false; }
+};
+
+BackendSlot<WindowMirrorSystem>& mirrorSlot()
+{
+    static BackendSlot<WindowMirrorSystem> slot([]() -> std::unique_ptr<WindowMirrorSystem> {
+        if (captureUsesX11()) {
+            return std::make_unique<X11WindowMirrorSystem>(displayName());
+        }
+        return std::make_unique<UnsupportedWindowMirrorSystem>();
+    });
+    return slot;
+}
+
 BackendSlot<CaptureExclusion>& exclusionSlot()
 {
     static BackendSlot<CaptureExclusion> slot([] { return std::make_unique<WindowStateCaptureExclusion>(); });
@@ -143,6 +168,17 @@ CursorSystem& CursorSystem::instance()
 void CursorSystem::setBackendForTest(CursorSystem* fake)
 {
     cursorSlot().setOverride(fake);
+}
+
+WindowRegionMirror::~WindowRegionMirror() = default;
+WindowMirrorSystem::~WindowMirrorSystem() = default;
+WindowMirrorSystem& WindowMirrorSystem::instance()
+{
+    return mirrorSlot().get();
+}
+void WindowMirrorSystem::setBackendForTest(WindowMirrorSystem* fake)
+{
+    mirrorSlot().setOverride(fake);
 }
 
 CaptureExclusion::~CaptureExclusion() = default;

@@ -3,8 +3,13 @@
 #include "core/AppHelpers.h"
 #include "core/QRCodeTextPick.h"
 #include "core/seams/PinSeam.h"
+#include "pins/kinds/winroi/WindowRoiMimeData.h"
 #include "platform/kits/QRCodeResult.h"
 #include "saving/SaveDialogEntry.h"
+
+#include <QMimeData>
+
+#include <memory>
 
 // Pins are made by the pin manager behind PinSeam, which reports "not available" itself
 // while there is none.
@@ -15,9 +20,13 @@ bool ShotHandoffSeam::pinFromMimeData(const QMimeData* mime)
     return handled;
 }
 
-bool ShotHandoffSeam::pinWindowRegion(QRect)
+// The live window-region pin comes from the pin manager too, from "windowRoi" data.
+bool ShotHandoffSeam::pinWindowRegion(QRect screenRect)
 {
-    return seamNotAvailable("ShotHandoffSeam::pinWindowRegion", true);
+    const std::unique_ptr<QMimeData> mime(CreateWindowRoiMimeData(screenRect));
+    bool handled = false;
+    PinSeam::current().loadFromMimeData(mime.get(), &handled);
+    return handled;
 }
 
 // The classic dialog answers with the saved path; the save window reports its outcome itself

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+
+// Swallows the Ctrl+C that keystroke macros send right after a mouse click (a mouse button up,
+// then Control and C within a few milliseconds), which would otherwise copy a live-region pin's
+// source window under the pin. Ruled by the setting "IgnoreCopyMacros".
+class JuxSyntheticEventFilter : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // The time source, in milliseconds since the epoch; tests replace it.
+    using Clock = qint64 (*)();
+    static void setClockForTest(Clock clock);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    qint64 lastReleaseMs() const { return mLastRelease; }
+    qint64 lastControlMs() const { return mLastControl; }
+    qint64 lastCMs() const { return mLastC; }
+
+private:
+    qint64 mLastRelease = 0;
+    qint64 mLastControl = 0;
+    qint64 mLastC = 0;
+};
+
+// Creates the single filter as a child of the application and installs it; later calls do
+// nothing. Returns the filter.
+JuxSyntheticEventFilter* InstallSyntheticEventFilter();

@@ -1,0 +1,201 @@
+// A live region of xmessage's window pinned under openbox: the source is parked at the desktop
+// edge without a task-bar entry and put back when the pin closes; turning, converting, the
+// source closing and a start after a killed run.
+#include "PinTestSupport.h"
+
+#include "core/seams/ShotHandoffSeam.h"
+#include "pins/PinWindowRoute.h"
+#include "pins/kinds/image/PinWindowPixmap.h"
+#include "pins/kinds/winroi/ParkedWindowJournal.h"
+#include "pins/kinds/winroi/PinWindowRoiMap.h"
+#include "pins/kinds/winroi/PinWindowWinRoi.h"
+#include "pins/kinds/winroi/SourceWindowVisibilityGuard.h"
+#include "support/ChildProcess.h"
+#include "support/WindowManagerSession.h"
+#include "support/X11WindowTools.h"
+
+#include <QGraphicsPixmapItem>
+#include <QGraphicsTextItem>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QWidget>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace winroi_x11_test {
+
+QString runTool(const QString& program, const QStringList& args)
+{
+    return velmo::test::runChild(program, args).out;
+}
+
+QRect xwininfoGeometry(quint64 window)
+{
+    return velmo::test::xwininfoGeometry(QString::number(window));
+}
+
+bool skipsTaskbar(quint64 window)
+{
+    return velmo::test::xpropHasWmState(QString::number(window), QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"));
+}
+
+class WindowRegionPinX11 : public PinFixture
+{
+protected:
+    void SetUp() override
+    {
+        PinFixture::SetUp();
+        ASSERT_TRUE(velmo::test::WindowManagerSession::shared().isRunning())
+            << qPrintable(velmo::test::WindowManagerSession::shared().error());
+        mXmessage.start(QStringLiteral("xmessage"),
+                        {QStringLiteral("-geometry"), QStringLiteral("400x200+100+100"), QStringLiteral("hello")});
+        ASSERT_TRUE(mXmessage.waitForStarted(5000));
+        const QString ids = runTool(QStringLiteral("xdotool"),
+                                    {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                                     QStringLiteral("--class"), QStringLiteral("Xmessage")});
+        mWindow = ids.trimmed().split(QLatin1Char('\n')).last().toULongLong();
+        ASSERT_NE(mWindow, 0u);
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return velmo::test::WindowManagerSession::manages(mWindow); }, 5000));
+        // Drawn and placed before the test looks at it.
+        QTest::qWait(300);
+        mBefore = xwininfoGeometry(mWindow);
+        ASSERT_EQ(mBefore.size(), QSize(400, 200));
+    }
+    void TearDown() override
+    {
+        if (mXmessage.state() != QProcess::NotRunning) {
+            mXmessage.kill();
+            mXmessage.waitForFinished(3000);
+        }
+        PinFixture::TearDown();
+    }
+    PinWindowWinRoi* pinTheWindow()
+    {
+        const int before = route()->pins().size();
+        // The whole client area of xmessage: the pin takes the window inset by three pixels.
+        if (!ShotHandoffSeam::current().pinWindowRegion(QRect(mBefore.x() + 20, mBefore.y() + 20, 300, 150))) {
+            return nullptr;
+        }
+        return route()->pins().size() > before ? qobject_cast<PinWindowWinRoi*>(route()->pins().last()) : nullptr;
+    }
+    bool parked()
+    {
+        const QRect now = xwininfoGeometry(mWindow);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        return now.x() >= screen.right() - 40;
+    }
+
+    QProcess mXmessage;
+    quint64 mWindow = 0;
+    QRect mBefore;
+};
+
+TEST_F(WindowRegionPinX11, PinMirrorsTheRegionParksTheSourceAndClosingPutsItBack)
+{
+    PinWindowWinRoi* pin = pinTheWindow();
+    ASSERT_NE(pin, nullptr);
+    EXPECT_EQ(pin->srcGeometry().size(), QSize(300, 150));
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return parked(); }, 5000)) << xwininfoGeometry(mWindow).x();
+    EXPECT_TRUE(skipsTaskbar(mWindow));
+    // The live picture is xmessage's light background, not the black behind it.
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !pin->mirrorItem()->pixmap().isNull(); }, 3000));
+    const QImage shown = pin->mirrorItem()->pixmap().toImage();
+    EXPECT_GT(qGray(shown.pixel(shown.width() - 5, shown.height() - 5)), 100);
+    // Nothing is stored for it.
+    EXPECT_EQ(countRows(QStringLiteral("1=1")), 0);
+
+    pin->closePinNoConfirm();
+    delete pin;
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return xwininfoGeometry(mWindow) == mBefore; }, 5000))
+        << xwininfoGeometry(mWindow).x() << xwininfoGeometry(mWindow).y();
+    EXPECT_FALSE(skipsTaskbar(mWindow));
+}
+
+TEST_F(WindowRegionPinX11, TurningSwapsTheSidesAndConvertingMakesAnImagePin)
+{
+    PinWindowWinRoi* pin = pinTheWindow();
+    ASSERT_NE(pin, nullptr);
+    QPointer<PinWindowWinRoi> live(pin);
+    pin->rotateToRight();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return pin->srcGeometry().size() == QSize(150, 300); }, 5000))
+        << pin->srcGeometry().width() << "x" << pin->srcGeometry().height();
+    EXPECT_TRUE(pin->isRotatedCaptureRunning());
+    EXPECT_TRUE(parked()) << "the source stays parked while the pin is turned";
+    pin->resetRotation();
+    EXPECT_EQ(pin->srcGeometry().size(), QSize(300, 150));
+
+    pin->convertToImagePin();
+    settle();
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return !live || !live->isVisible(); }, 3000));
+    EXPECT_EQ(countRows(QStringLiteral("type = 'Image'")), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return xwininfoGeometry(mWindow) == mBefore; }, 5000));
+}
+
+TEST_F(WindowRegionPinX11, KillingTheSourceShowsTheClosedMessage)
+{
+    PinWindowWinRoi* pin = pinTheWindow();
+    ASSERT_NE(pin, nullptr);
+    mXmessage.kill();
+    mXmessage.waitForFinished(3000);
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return pin->isSourceClosed(); }, 2500));
+    EXPECT_TRUE(pin->messageItem()->isVisible());
+    EXPECT_FALSE(QFile::exists(ParkedWindowJournal::filePath()));
+}
+
+TEST_F(WindowRegionPinX11, StartAfterAKilledRunPutsTheParkedWindowBack)
+{
+    // A run that parked the window and never restored it.
+    auto* lost = new SourceWindowVisibilityGuard(mWindow);
+    ASSERT_TRUE(lost->hide());
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return parked(); }, 5000));
+    ASSERT_TRUE(QFile::exists(ParkedWindowJournal::filePath()));
+
+    EXPECT_EQ(ParkedWindowJournal::restoreRecordedWindows(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return xwininfoGeometry(mWindow) == mBefore; }, 5000))
+        << xwininfoGeometry(mWindow).x();
+    EXPECT_FALSE(skipsTaskbar(mWindow));
+    EXPECT_FALSE(QFile::exists(ParkedWindowJournal::filePath()));
+    delete lost;
+}
+
+// A window of this process whose colour the test sets.
+class ColourWindow : public QWidget
+{
+public:
+    QColor colour = Qt::red;
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), colour); }
+};
+
+TEST_F(WindowRegionPinX11, MirrorFollowsEveryChangeOfTheSource)
+{
+    ColourWindow source;
+    source.setGeometry(700, 500, 300, 200);
+    source.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&source));
+    QTest::qWait(300);
+    const QRect onScreen(source.mapToGlobal(QPoint(50, 50)), QSize(100, 60));
+    QWidget dest;
+    dest.resize(100, 60);
+    PinWindowRoiMap map(onScreen, nullptr, &dest);
+    ASSERT_TRUE(map.isValid());
+    ASSERT_TRUE(map.start());
+    for (const QColor& c : {QColor(Qt::green), QColor(Qt::blue), QColor(Qt::yellow)}) {
+        source.colour = c;
+        source.update();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&]() {
+                const QImage frame = map.currentFrame();
+                return !frame.isNull() && frame.pixelColor(50, 30).rgb() == c.rgb();
+            },
+            3000))
+            << qPrintable(c.name());
+    }
+    map.stop();
+}
+
+} // namespace winroi_x11_test

@@ -1,0 +1,144 @@
+// The window-region pin in the real program under openbox: xmessage under the pointer pinned
+// by script, parked at the desktop's edge without a task-bar entry, never stored, turned by
+// key 1, converted by key P (which puts the source back), and a program killed with a source
+// parked puts it back at its next start.
+#include "VelmoX11Session.h"
+#include "support/ChildProcess.h"
+#include "support/X11WindowTools.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTest>
+
+#include <X11/keysym.h>
+
+#include <gtest/gtest.h>
+
+using namespace shotx11;
+
+namespace {
+
+QString runTool(const QString& program, const QStringList& args)
+{
+    return velmo::test::runChild(program, args).out;
+}
+
+QRect windowGeometry(const QString& window)
+{
+    return velmo::test::xwininfoGeometry(window);
+}
+
+bool skipsTaskbar(const QString& window)
+{
+    return velmo::test::xpropHasWmState(window, QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"));
+}
+
+class WindowRegionPinProgram : public ProgramOnOwnServer
+{
+protected:
+    void SetUp() override
+    {
+        ProgramOnOwnServer::SetUp();
+        mXmessage.start(QStringLiteral("xmessage"),
+                        {QStringLiteral("-geometry"), QStringLiteral("400x200+100+100"), QStringLiteral("hello")});
+        ASSERT_TRUE(mXmessage.waitForStarted(5000));
+        mWindow = runTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"),
+                                                       QStringLiteral("--onlyvisible"), QStringLiteral("--class"),
+                                                       QStringLiteral("Xmessage")})
+                      .trimmed()
+                      .split(QLatin1Char('\n'))
+                      .last();
+        ASSERT_FALSE(mWindow.isEmpty());
+        QTest::qWait(500);
+        mBefore = windowGeometry(mWindow);
+        ASSERT_EQ(mBefore.size(), QSize(400, 200));
+    }
+    void TearDown() override
+    {
+        mXmessage.kill();
+        mXmessage.waitForFinished(3000);
+    }
+    void pinWindowUnderPointer()
+    {
+        input.moveTo(mBefore.center());
+        input.sync();
+        velmo.script(QStringLiteral(
+            "velmo.directScreenShotSpRect(JuxConst.SpRectWindowUnderMouse, ShotAction.WinRoi)"));
+    }
+    bool parked() { return windowGeometry(mWindow).x() >= 1920 - 40; }
+    int rows(const QString& where)
+    {
+        const QString db = velmo.programDir() + QStringLiteral("/Data/PinWindowd.sqlite");
+        return runTool(QStringLiteral("sqlite3"), {db, QStringLiteral("select count(*) from PinItem where ") + where})
+            .trimmed()
+            .toInt();
+    }
+    QStringList pinFiles()
+    {
+        return QDir(velmo.programDir() + QStringLiteral("/Data")).entryList({QStringLiteral("*.meta")}, QDir::Files);
+    }
+    void tap(quint32 keysym)
+    {
+        input.key(keysym, true);
+        input.key(keysym, false);
+        input.sync();
+    }
+    QString activeWindow()
+    {
+        return runTool(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).trimmed();
+    }
+
+    QProcess mXmessage;
+    QString mWindow;
+    QRect mBefore;
+};
+
+TEST_F(WindowRegionPinProgram, LivePinParksTheSourceTurnsConvertsAndACrashedRunPutsItBack)
+{
+    pinWindowUnderPointer();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return parked(); }, 15000))
+        << windowGeometry(mWindow).x() << qPrintable(velmo.log().right(3000));
+    EXPECT_TRUE(skipsTaskbar(mWindow));
+    EXPECT_EQ(rows(QStringLiteral("1=1")), 0);
+    EXPECT_TRUE(pinFiles().isEmpty());
+
+    // The live pin is the active window where the source was; key 1 turns it.
+    QString pin;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]() {
+            pin = activeWindow();
+            return !pin.isEmpty() && pin != mWindow && windowGeometry(pin).intersects(mBefore);
+        },
+        5000));
+    const QRect upright = windowGeometry(pin);
+    input.moveTo(upright.center());
+    tap(XK_1);
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return windowGeometry(pin).size() == upright.size().transposed(); }, 5000))
+        << windowGeometry(pin).width() << "x" << windowGeometry(pin).height();
+
+    // Key P makes an image pin, closes the live one and so puts the source back.
+    tap(XK_p);
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return rows(QStringLiteral("type = 'Image'")) == 1; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return windowGeometry(mWindow) == mBefore; }, 5000))
+        << windowGeometry(mWindow).x() << "," << windowGeometry(mWindow).y();
+    EXPECT_FALSE(skipsTaskbar(mWindow));
+
+    // Parked again (moved from under the image pin first), then the program is killed: the
+    // next start puts the window back.
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), mWindow, QStringLiteral("900"), QStringLiteral("500")});
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return windowGeometry(mWindow).topLeft() != mBefore.topLeft(); }, 5000));
+    QTest::qWait(300);
+    mBefore = windowGeometry(mWindow);
+    pinWindowUnderPointer();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return parked(); }, 15000));
+    velmo.killHard();
+    QTest::qWait(300);
+    EXPECT_TRUE(parked());
+    ASSERT_TRUE(velmo.start());
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return windowGeometry(mWindow) == mBefore; }, 10000))
+        << windowGeometry(mWindow).x() << "," << windowGeometry(mWindow).y();
+    EXPECT_FALSE(skipsTaskbar(mWindow));
+    EXPECT_FALSE(QFile::exists(velmo.programDir() + QStringLiteral("/Data/ParkedWindows.json")));
+}
+
+} // namespace
