@@ -5,6 +5,8 @@
 #include "ocr/OcrLanguageMenu.h"
 #include "platform/kits/JuxOcrModels.h"
 #include "platform/kits/JuxOcrObject.h"
+#include "style/JuxStyleTheme.h"
+#include "style/PixelRatio.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget/JuxImageView.h"
 
@@ -17,6 +19,7 @@
 #include <QCloseEvent>
 #include <QDebug>
 #include <QEventLoop>
+#include <QFontInfo>
 #include <QFileDialog>
 #include <QGraphicsItemGroup>
 #include <QGraphicsPolygonItem>
@@ -48,6 +51,8 @@ const QString kCloseSourcePin = QStringLiteral("Ocr.CloseSourcePinAfterRecogniti
 const QString kTopmost = QStringLiteral("Ocr.ConfirmedDialogTopmost");
 const QString kSuccessToast = QStringLiteral("Ocr.SuccessToast.ShowToast");
 const QString kNoTextToast = QStringLiteral("Ocr.NoTextToast.ShowToast");
+const QString kTextFontSize = QStringLiteral("Ocr.TextFontSize");
+constexpr int kPointsPerFontStep = 4;
 
 // A stored value of the wrong type or out of range reads as its default.
 int readInt(const QString& key, int fallback, int low, int high)
@@ -80,6 +85,7 @@ OcrConfirmedDialog::OcrConfirmedDialog(const OcrDialogParams& params, QWidget* p
     mParams.layoutType = OcrDialogKeys::readInt(OcrDialogKeys::kLayoutType, params.layoutType, 0, 2);
     mParams.punctuationType = OcrDialogKeys::readInt(OcrDialogKeys::kPunctuationType, params.punctuationType, 0, 2);
     mVerticalOrder = OcrDialogKeys::readInt(OcrDialogKeys::kVerticalReadingOrder, 0, 0, 1);
+    mFontSizeStep = OcrDialogKeys::readInt(OcrDialogKeys::kTextFontSize, 0, -1, 1);
     mHighlightSelectedText = OcrDialogKeys::readBool(OcrDialogKeys::kHighlightSelectedText, false);
     mCopyTextOnClose = OcrDialogKeys::readBool(OcrDialogKeys::kCopyTextOnClose, false);
     mCloseAfterCopyAll = OcrDialogKeys::readBool(OcrDialogKeys::kCloseAfterCopyAll, true);
@@ -90,18 +96,11 @@ OcrConfirmedDialog::OcrConfirmedDialog(const OcrDialogParams& params, QWidget* p
     auto* closeShortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+W")), this);
     connect(closeShortcut, &QShortcut::activated, this, &QWidget::close);
     buildPages();
+    mBaseFontPointSize = baseFontPointSizeOf(mTextEdit);
+    applyTextFontSize();
     showTopmostButton(true);
     showMaximizeButton(true);
 
-    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
-    if (!screen) {
-        screen = QGuiApplication::primaryScreen();
-    }
-    if (screen) {
-        const QRect area = screen->availableGeometry();
-        resize(QSize(qMin(900, area.width()), qMin(560, area.height())));
-        move(area.center() - rect().center());
-    }
     setTopmost(OcrDialogKeys::readBool(OcrDialogKeys::kTopmost, true), false);
     connect(this, &JuxDialog::sigTopmostChanged, this, [](bool on) {
         LocalStorage.set(OcrDialogKeys::kTopmost, on);
@@ -115,11 +114,13 @@ OcrConfirmedDialog::OcrConfirmedDialog(const OcrDialogParams& params, QWidget* p
         mLoadingView->setImage(mParams.image);
         mImageView->setImage(mParams.image);
     }
-    mShowOriginal->setVisible(!mParams.image.isNull());
-    mImageView->parentWidget()->setVisible(!mParams.image.isNull() && mShowOriginal->isChecked());
-
     if (!mParams.presetText.isEmpty()) {
         mTextEdit->setPlainText(mParams.removeSpaces ? removeSpacesFromText(mParams.presetText) : mParams.presetText);
+    }
+    updateImageVisibility();
+    applyInitialGeometry();
+
+    if (!mParams.presetText.isEmpty()) {
         mLanguageBlock->hide();
         mLayoutButton->hide();
         showResultPage();
@@ -222,6 +223,7 @@ void OcrConfirmedDialog::buildPages()
     mTextEdit->installEventFilter(this);
     connect(mTextEdit, &QTextEdit::selectionChanged, this, &OcrConfirmedDialog::onTextSelectionChanged);
     auto* imageFrame = new QWidget(mSplitter);
+    mImageFrame = imageFrame;
     imageFrame->setObjectName(QStringLiteral("imageFrame"));
     auto* imageLayout = new QVBoxLayout(imageFrame);
     imageLayout->setContentsMargins(0, 0, 0, 0);
@@ -229,16 +231,14 @@ void OcrConfirmedDialog::buildPages()
     mImageView->setObjectName(QStringLiteral("originalImageView"));
     mImageView->setDotBackgroundEnabled(true);
     imageLayout->addWidget(mImageView);
-    auto* copyImage = new QPushButton(tr("Copy image"), imageFrame);
-    copyImage->setObjectName(QStringLiteral("ocrImageCopyButton"));
-    copyImage->setFocusPolicy(Qt::NoFocus);
-    connect(copyImage, &QPushButton::clicked, this, &OcrConfirmedDialog::copyImageToClipboard);
-    imageLayout->addWidget(copyImage, 0, Qt::AlignLeft);
+    imageLayout->addWidget(buildImageToolbar(imageFrame));
     mSplitter->addWidget(mTextEdit);
     mSplitter->addWidget(imageFrame);
     resultLayout->addWidget(mSplitter, 1);
-    connect(mShowOriginal, &QCheckBox::toggled, imageFrame,
-            [this, imageFrame](bool on) { imageFrame->setVisible(on && !mParams.image.isNull()); });
+    connect(mShowOriginal, &QCheckBox::toggled, this, [this](bool on) {
+        LocalStorage.set(OcrDialogKeys::kShowOriginalImage, on);
+        updateImageVisibility();
+    });
 
     auto* bottomRow = new QHBoxLayout();
     mCopyDirectly = new QCheckBox(tr("Next time copy the text directly"), mResultPage);
@@ -258,6 +258,8 @@ void OcrConfirmedDialog::buildPages()
     languageLayout->addWidget(mLanguageButton);
     bottomRow->addWidget(mLanguageBlock);
     resultLayout->addLayout(bottomRow);
+    buildSpeech(mResultPage);
+    actionRow->insertWidget(actionRow->count() - 2, mSpeakButton);
 
     bodyLayout->addWidget(mLoadingPage);
     bodyLayout->addWidget(mResultPage);
@@ -299,7 +301,107 @@ QMenu* OcrConfirmedDialog::buildLayoutMenu(QWidget* parent)
         LocalStorage.set(OcrDialogKeys::kHighlightSelectedText, on);
         onTextSelectionChanged();
     });
+    menu->addSeparator();
+    addLayoutChoices(menu, tr("Punctuation"),
+                     {{tr("None"), 0}, {tr("English symbols"), 1}, {tr("Chinese and Japanese symbols"), 2}},
+                     mParams.punctuationType, [this](int value) { setPunctuationType(value); });
+    addLayoutChoices(menu, tr("Vertical Text"), {{tr("Right to Left"), 0}, {tr("Left to Right"), 1}},
+                     mVerticalOrder, [this](int value) { setVerticalReadingOrder(value); });
+    addLayoutChoices(menu, tr("Font Size"), {{tr("Large"), 1}, {tr("Medium"), 0}, {tr("Small"), -1}},
+                     mFontSizeStep, [this](int value) { setFontSizeStep(value); });
     return menu;
+}
+
+void OcrConfirmedDialog::addLayoutChoices(QMenu* menu, const QString& title,
+                                          const QVector<QPair<QString, int>>& choices, int current,
+                                          const std::function<void(int)>& choose)
+{
+    QMenu* sub = menu->addMenu(title);
+    sub->setObjectName(QStringLiteral("ocrLayoutSubMenu"));
+    auto* group = new QActionGroup(sub);
+    for (const auto& choice : choices) {
+        QAction* action = sub->addAction(choice.first);
+        action->setCheckable(true);
+        action->setChecked(choice.second == current);
+        action->setData(choice.second);
+        group->addAction(action);
+        const int value = choice.second;
+        connect(action, &QAction::triggered, this, [choose, value] { choose(value); });
+    }
+}
+
+void OcrConfirmedDialog::rerender()
+{
+    if (!mParams.ocrResult.isEmpty()) {
+        renderText(mParams.ocrResult);
+    }
+}
+
+void OcrConfirmedDialog::setPunctuationType(int punctuation)
+{
+    mParams.punctuationType = punctuation;
+    LocalStorage.set(OcrDialogKeys::kPunctuationType, punctuation);
+    rerender();
+}
+
+void OcrConfirmedDialog::setVerticalReadingOrder(int order)
+{
+    mVerticalOrder = order;
+    LocalStorage.set(OcrDialogKeys::kVerticalReadingOrder, order);
+    LocalStorage.save();
+    rerender();
+}
+
+void OcrConfirmedDialog::setFontSizeStep(int step)
+{
+    mFontSizeStep = step;
+    LocalStorage.set(OcrDialogKeys::kTextFontSize, step);
+    LocalStorage.save();
+    applyTextFontSize();
+}
+
+double OcrConfirmedDialog::baseFontPointSizeOf(QTextEdit* edit)
+{
+    if (!edit) {
+        return -1;
+    }
+    edit->ensurePolished();
+    const QFont font = edit->font();
+    if (font.pointSizeF() > 0) {
+        return font.pointSizeF();
+    }
+    int pixels = font.pixelSize();
+    if (pixels < 1) {
+        pixels = QFontInfo(font).pixelSize();
+    }
+    if (pixels < 1) {
+        return -1;
+    }
+    const double ratio = getPixelRatio(edit);
+    int best = 1;
+    for (int points = 1; points <= 256; ++points) {
+        const int distance = qAbs(JuxStyleTheme::ptToPx(points, ratio) - pixels);
+        if (distance < qAbs(JuxStyleTheme::ptToPx(best, ratio) - pixels)) {
+            best = points;
+        }
+        if (distance == 0) {
+            break;
+        }
+    }
+    return best;
+}
+
+void OcrConfirmedDialog::applyTextFontSize()
+{
+    if (!mTextEdit || mBaseFontPointSize <= 0) {
+        return;
+    }
+    const double points = mBaseFontPointSize + OcrDialogKeys::kPointsPerFontStep * mFontSizeStep;
+    const int pixels = JuxStyleTheme::ptToPx(qMax(points, 1.0), getPixelRatio(this));
+    mTextEdit->setStyleSheet(QStringLiteral("QTextEdit#ocrTextEdit { font-size: %1px; }").arg(pixels));
+    QFont font = mTextEdit->document()->defaultFont();
+    font.setPixelSize(pixels);
+    mTextEdit->document()->setDefaultFont(font);
 }
 
 QMenu* OcrConfirmedDialog::buildCopySettingsMenu(QWidget* parent)
@@ -340,6 +442,12 @@ void OcrConfirmedDialog::showResultPage()
 {
     mLoadingPage->hide();
     mResultPage->show();
+    updateLanguageButton();
+    updateImageVisibility();
+    if (mInitialSizingPending) {
+        sizeToResult();
+    }
+    updateSpeakButton();
 }
 
 void OcrConfirmedDialog::dropRecognition()
@@ -517,7 +625,17 @@ void OcrConfirmedDialog::setRemoveSpaces(bool on)
 
 void OcrConfirmedDialog::updateLanguageButton()
 {
-    mLanguageButton->setText(JuxOcr::getLanguageString(mCurrentLanguage.languageCode));
+    QString name = JuxOcr::getLanguageString(mCurrentLanguage.languageCode);
+    if (name.isEmpty() && JuxOcr::LanguageConfig::isInitialized()) {
+        const JuxOcr::LanguageConfig& config = JuxOcr::LanguageConfig::instance();
+        if (!mParams.language.isEmpty()) {
+            name = JuxOcr::getLanguageString(config.languageInfo(mParams.language).languageCode);
+        }
+        if (name.isEmpty()) {
+            name = JuxOcr::getLanguageString(config.defaultLanguageInfo().languageCode);
+        }
+    }
+    mLanguageButton->setText(tr("Recognition Language:") + QLatin1Char(' ') + name);
 }
 
 void OcrConfirmedDialog::showLanguageMenu()
@@ -669,6 +787,7 @@ int OcrConfirmedDialog::exec()
 
 void OcrConfirmedDialog::accept()
 {
+    stopSpeech();
     copyOnClose();
     if (!mParams.copyDirectly) {
         QDialog::accept();
@@ -679,6 +798,7 @@ void OcrConfirmedDialog::accept()
 
 void OcrConfirmedDialog::reject()
 {
+    stopSpeech();
     copyOnClose();
     if (!mParams.copyDirectly) {
         QDialog::reject();
@@ -689,6 +809,7 @@ void OcrConfirmedDialog::reject()
 
 void OcrConfirmedDialog::closeEvent(QCloseEvent* event)
 {
+    stopSpeech();
     for (QFileDialog* dialog : findChildren<QFileDialog*>()) {
         dialog->reject();
     }
@@ -715,6 +836,9 @@ bool OcrConfirmedDialog::eventFilter(QObject* watched, QEvent* event)
     if (watched == mTextEdit && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         copyByShortcut();
+        return true;
+    }
+    if (filterSpeechEvent(watched, event)) {
         return true;
     }
     return JuxDialog::eventFilter(watched, event);

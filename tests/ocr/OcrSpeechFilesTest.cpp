@@ -132,3 +132,68 @@ TEST(OcrSpeechFiles, MergeFailures)
 }
 
 } // namespace OcrSpeechFilesTest
+
+namespace OcrSpeechFilesTest {
+
+bool endsSentence(const QString& piece)
+{
+    return QStringLiteral(".!?\u3002\uFF01\uFF1F").contains(piece.back());
+}
+
+TEST(OcrSpeechSegments, LightTextIsOneUntouchedPiece)
+{
+    const QString text = QStringLiteral("  Hello there.  ") + QString(584, QLatin1Char('x'));
+    EXPECT_EQ(OcrSpeechFiles::splitSpeechSegments(text, 600), QStringList{text});
+}
+
+TEST(OcrSpeechSegments, HeavyTextIsCutAfterSentenceEndsNearTheLimit)
+{
+    struct SegmentCase
+    {
+        QString sentence; // repeated until the text is heavy
+        int repeat;
+    };
+    const SegmentCase cases[] = {
+        {QString(39, QChar(0x6587)) + QChar(0x3002), 38}, // 1520 CJK units, weight 3002
+        {QStringLiteral("The quick brown fox jumps over the lazy dog. "), 60},
+        {QStringLiteral("Wie geht es dir heute? "), 80},
+    };
+    for (const SegmentCase& c : cases) {
+        const QString text = c.sentence.repeated(c.repeat).trimmed();
+        const QStringList pieces = OcrSpeechFiles::splitSpeechSegments(text, 600);
+        const int weight = OcrSpeechFiles::textWeight(text);
+        EXPECT_GE(pieces.size(), (weight + 599) / 600) << c.sentence.toStdString();
+        QString joined;
+        for (const QString& piece : pieces) {
+            EXPECT_LE(OcrSpeechFiles::textWeight(piece), 600);
+            EXPECT_TRUE(endsSentence(piece)) << piece.right(20).toStdString();
+            joined += piece;
+        }
+        QString compact = text;
+        compact.remove(QLatin1Char(' '));
+        joined.remove(QLatin1Char(' '));
+        EXPECT_EQ(joined, compact) << "no character is lost or repeated";
+    }
+}
+
+TEST(OcrSpeechSegments, TextWithoutSentenceEndsIsCutAtTheHardLimit)
+{
+    const QString text = QString(1300, QLatin1Char('a'));
+    const QStringList pieces = OcrSpeechFiles::splitSpeechSegments(text, 600);
+    EXPECT_EQ(pieces, (QStringList{QString(600, QLatin1Char('a')), QString(600, QLatin1Char('a')),
+                                   QString(100, QLatin1Char('a'))}));
+}
+
+TEST(OcrSpeechSegments, SurrogatePairsStayWholeAndTinyLimitsStillEnd)
+{
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    const QStringList pieces = OcrSpeechFiles::splitSpeechSegments(QStringLiteral("a") + emoji.repeated(5), 2);
+    for (const QString& piece : pieces) {
+        EXPECT_FALSE(piece.back().isHighSurrogate());
+        EXPECT_FALSE(piece.front().isLowSurrogate());
+    }
+    // A wide character heavier than the limit is a piece of its own, not an endless loop.
+    EXPECT_EQ(OcrSpeechFiles::splitSpeechSegments(QString(3, QChar(0x6587)), 1).size(), 3);
+}
+
+} // namespace OcrSpeechFilesTest
