@@ -3,12 +3,14 @@
 #include "notification/JuxToastsMessage.h"
 #include "ocr/LanguageConfig.h"
 #include "ocr/OcrLanguageMenu.h"
+#include "ocr/OcrPopupPlacement.h"
 #include "platform/kits/JuxOcrModels.h"
 #include "platform/kits/JuxOcrObject.h"
 #include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget/JuxImageView.h"
+#include "widget/LayoutHelpers.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -17,6 +19,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDebug>
 #include <QEventLoop>
 #include <QFontInfo>
@@ -35,6 +38,7 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTransform>
 #include <QVBoxLayout>
 
@@ -190,7 +194,8 @@ void OcrConfirmedDialog::buildPages()
     connect(copyButton, &QPushButton::clicked, this, &OcrConfirmedDialog::copyAndClose);
     mLayoutButton = new QPushButton(tr("Layout Settings"), mResultPage);
     mLayoutButton->setObjectName(QStringLiteral("btnLayoutSettings"));
-    mLayoutButton->setMenu(buildLayoutMenu(mLayoutButton));
+    mLayoutMenu = buildLayoutMenu(this);
+    connect(mLayoutButton, &QPushButton::clicked, this, &OcrConfirmedDialog::showLayoutMenu);
     auto* settingsButton = new QPushButton(tr("Settings"), mResultPage);
     settingsButton->setObjectName(QStringLiteral("btnCopySettings"));
     settingsButton->setMenu(buildCopySettingsMenu(settingsButton));
@@ -234,6 +239,8 @@ void OcrConfirmedDialog::buildPages()
     imageLayout->addWidget(buildImageToolbar(imageFrame));
     mSplitter->addWidget(mTextEdit);
     mSplitter->addWidget(imageFrame);
+    mTextEdit->setMinimumWidth(qRound(200 * layoutRatio()));
+    imageFrame->setMinimumWidth(qRound(270 * layoutRatio()));
     resultLayout->addWidget(mSplitter, 1);
     connect(mShowOriginal, &QCheckBox::toggled, this, [this](bool on) {
         LocalStorage.set(OcrDialogKeys::kShowOriginalImage, on);
@@ -436,10 +443,31 @@ void OcrConfirmedDialog::showLoadingPage()
 {
     mResultPage->hide();
     mLoadingPage->show();
+    // The loading page has one fixed size, kept around the window's centre and on its screen.
+    const double r = layoutRatio();
+    QScreen* screen = QGuiApplication::screenAt(frameGeometry().center());
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    const QSize size = JuxWidget::LimitSizeToScreen(QSize(qRound(824 * r), qRound(612 * r)), screen, 0);
+    const QPoint centre = frameGeometry().center();
+    setFixedSize(size);
+    move(JuxWidget::BoundTopLeftToScreen(centre - rect().center(), size, screen, 0));
+    QTimer::singleShot(0, this, [this] { fitImageViews(); });
+}
+
+void OcrConfirmedDialog::leaveLoadingPage()
+{
+    mLoadingPage->hide();
+    setMinimumSize(mMinimumSize);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 void OcrConfirmedDialog::showResultPage()
 {
+    if (mLoadingPage->isVisible()) {
+        leaveLoadingPage();
+    }
     mLoadingPage->hide();
     mResultPage->show();
     updateLanguageButton();
@@ -638,6 +666,21 @@ void OcrConfirmedDialog::updateLanguageButton()
     mLanguageButton->setText(tr("Recognition Language:") + QLatin1Char(' ') + name);
 }
 
+void OcrConfirmedDialog::showLayoutMenu()
+{
+    const QPoint anchor = mLayoutButton ? mLayoutButton->mapToGlobal(mLayoutButton->rect().bottomLeft()) : QCursor::pos();
+    QScreen* screen = QGuiApplication::screenAt(anchor);
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    mLayoutMenu->adjustSize();
+    if (screen) {
+        mLayoutMenu->setMaximumSize(screen->availableGeometry().size());
+    }
+    mLayoutMenu->ensurePolished();
+    mLayoutMenu->popup(OcrPopupPlacement::popupTopLeftOnScreen(anchor, mLayoutMenu->sizeHint(), screen));
+}
+
 void OcrConfirmedDialog::showLanguageMenu()
 {
     auto* menu = new QMenu(this);
@@ -650,7 +693,12 @@ void OcrConfirmedDialog::showLanguageMenu()
         }
         startRecognition(target);
     });
-    menu->popup(mLanguageButton->mapToGlobal(QPoint(0, mLanguageButton->height())));
+    const QPoint cursor = QCursor::pos();
+    QScreen* screen = QGuiApplication::screenAt(cursor);
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    menu->popup(OcrPopupPlacement::popupTopLeftOnScreen(cursor, menu->sizeHint(), screen));
 }
 
 bool OcrConfirmedDialog::isCopyDirectlyChecked() const

@@ -142,6 +142,8 @@ private:
     void renderText(const JuxOcr::TextBlockList& result);
     void updateLanguageButton();
     void showLanguageMenu();
+    void showLayoutMenu();
+    void leaveLoadingPage();
     void dropRecognition();
     void copyOnClose();
     void finishDirect(int result);
@@ -206,6 +208,7 @@ private:
     QWidget* mLanguageBlock = nullptr;
     QPushButton* mLanguageButton = nullptr;
     QPushButton* mLayoutButton = nullptr;
+    QMenu* mLayoutMenu = nullptr;
     JuxIconButton* mSpeakButton = nullptr;
     QMenu* mSpeechPopup = nullptr;
     OcrSpeechOutput* mSpeech = nullptr;

@@ -6,6 +6,7 @@
 #include "ocr/OcrConfirmedDialog.h"
 #include "platform/kits/JuxIconButton.h"
 #include "platform/kits/JuxOcrTextBlockList.h"
+#include "support/OcrTextImage.h"
 #include "widget/JuxImageView.h"
 
 #include <QCheckBox>
@@ -118,6 +119,23 @@ TEST_F(DialogGeometry, ASmallImageOpensAtItsNaturalSizeAndZoomStaysInRange)
     dialog->toggleImageZoomMode();
     EXPECT_FALSE(dialog->isImageAtActualSize());
     EXPECT_EQ(dialog->zoomModeButton()->toolTip(), QStringLiteral("Actual size"));
+}
+
+TEST_F(DialogGeometry, TheLoadingPageHasOneFixedSizeUntilTheResult)
+{
+    OcrDialogParams params;
+    params.image = velmo::test::renderTextImage({QStringLiteral("Loading page text")});
+    params.language = QStringLiteral("en-us");
+    OcrConfirmedDialog dialog(params, nullptr);
+    dialog.show();
+    ASSERT_TRUE(dialog.isRecognizing());
+    const QSize expected = QSize(824, 612).boundedTo(available());
+    EXPECT_EQ(dialog.size(), expected);
+    EXPECT_EQ(dialog.minimumSize(), expected);
+    EXPECT_EQ(dialog.maximumSize(), expected);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isRecognizing(); }, 60000));
+    EXPECT_EQ(dialog.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    EXPECT_LT(dialog.minimumWidth(), expected.width());
 }
 
 } // namespace OcrDialogGeometryTest
