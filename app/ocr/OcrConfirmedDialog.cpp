@@ -757,11 +757,17 @@ void OcrConfirmedDialog::copyImageToClipboard()
         return;
     }
     QGuiApplication::clipboard()->setImage(image);
+    showToast(JuxToastsMessage::ToastSuccess, tr("Copied to clipboard successfully"), 1500, false, this);
+}
+
+void OcrConfirmedDialog::showToast(int type, const QString& text, int displayMs, bool closeButton, QWidget* parent)
+{
     JuxToastsMessage::Params params;
-    params.type = JuxToastsMessage::ToastSuccess;
-    params.text = tr("Copied to clipboard successfully");
-    params.displayTime = 1500;
-    JuxToastsMessage::showMessage(params, this);
+    params.type = JuxToastsMessage::ToastType(type);
+    params.text = text;
+    params.displayTime = displayMs;
+    params.showCloseButton = closeButton;
+    JuxToastsMessage::showMessage(params, parent);
 }
 
 void OcrConfirmedDialog::showCopySuccessToast()
@@ -769,12 +775,7 @@ void OcrConfirmedDialog::showCopySuccessToast()
     if (!OcrDialogKeys::readBool(OcrDialogKeys::kSuccessToast, true)) {
         return;
     }
-    JuxToastsMessage::Params params;
-    params.type = JuxToastsMessage::ToastSuccess;
-    params.text = tr("Text copied successfully");
-    params.displayTime = 3000;
-    params.showCloseButton = true;
-    JuxToastsMessage::showMessage(params, nullptr);
+    showToast(JuxToastsMessage::ToastSuccess, tr("Text copied successfully"), 3000, true, nullptr);
 }
 
 void OcrConfirmedDialog::showNoTextToast()
@@ -782,22 +783,12 @@ void OcrConfirmedDialog::showNoTextToast()
     if (!OcrDialogKeys::readBool(OcrDialogKeys::kNoTextToast, true)) {
         return;
     }
-    JuxToastsMessage::Params params;
-    params.type = JuxToastsMessage::ToastWarning;
-    params.text = tr("No text detected");
-    params.displayTime = 3000;
-    params.showCloseButton = true;
-    JuxToastsMessage::showMessage(params, nullptr);
+    showToast(JuxToastsMessage::ToastWarning, tr("No text detected"), 3000, true, nullptr);
 }
 
 void OcrConfirmedDialog::showRecognitionFailedToast(const QString& reason)
 {
-    JuxToastsMessage::Params params;
-    params.type = JuxToastsMessage::ToastError;
-    params.text = tr("Text recognition failed: %1").arg(reason);
-    params.displayTime = 5000;
-    params.showCloseButton = true;
-    JuxToastsMessage::showMessage(params, nullptr);
+    showToast(JuxToastsMessage::ToastError, tr("Text recognition failed: %1").arg(reason), 5000, true, nullptr);
 }
 
 void OcrConfirmedDialog::copyOnClose()

@@ -147,6 +147,8 @@ private:
     void dropRecognition();
     void copyOnClose();
     void finishDirect(int result);
+    // `type` is a JuxToastsMessage::ToastType.
+    static void showToast(int type, const QString& text, int displayMs, bool closeButton, QWidget* parent);
     void buildSpeech(QWidget* parent);
     double layoutRatio() const;
     void applyImagePlacement();

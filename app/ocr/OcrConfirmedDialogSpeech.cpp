@@ -173,12 +173,7 @@ void OcrConfirmedDialog::onSpeechAudioSaved(bool ok)
         JuxMsgBox::warning(this, tr("Audio Error"), tr("Failed to save speech audio"), QMessageBox::Ok);
         return;
     }
-    JuxToastsMessage::Params params;
-    params.type = JuxToastsMessage::ToastSuccess;
-    params.text = tr("Speech audio saved successfully");
-    params.displayTime = 3000;
-    params.showCloseButton = false;
-    JuxToastsMessage::showMessage(params, nullptr);
+    showToast(JuxToastsMessage::ToastSuccess, tr("Speech audio saved successfully"), 3000, false, nullptr);
 }
 
 void OcrConfirmedDialog::showSpeechPopup()

@@ -2,6 +2,8 @@
 // espeak-ng segments merged into one WAV or converted to MP3, checked with ffprobe.
 #include "ocr/OcrSpeechFiles.h"
 
+#include "OcrTestSupport.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -11,32 +13,12 @@
 
 namespace OcrSpeechFilesTest {
 
-// A segment spoken by espeak-ng to standard output: its header sizes are left open.
-QByteArray spoken(const QString& text, const QStringList& extra = {})
-{
-    QProcess process;
-    process.start(QStringLiteral("espeak-ng"), QStringList{QStringLiteral("--stdout")} + extra + QStringList{text});
-    process.waitForFinished(30000);
-    return process.readAllStandardOutput();
-}
-
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
 {
     QFile file(dir.filePath(name));
     file.open(QIODevice::WriteOnly);
     file.write(bytes);
     return file.fileName();
-}
-
-// ffprobe's format name and duration of a file.
-QStringList probe(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-                                              QStringLiteral("format=format_name,duration"), QStringLiteral("-of"),
-                                              QStringLiteral("csv=p=0"), path});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed().split(QLatin1Char(','));
 }
 
 TEST(OcrSpeechFiles, AudioSuffixes)
@@ -64,7 +46,7 @@ TEST(OcrSpeechFiles, TextWeights)
 
 TEST(OcrSpeechFiles, OpenHeaderSizesAreClosed)
 {
-    QByteArray wav = spoken(QStringLiteral("header"));
+    QByteArray wav = OcrTestSupport::spokenWav(QStringLiteral("header"));
     ASSERT_GT(wav.size(), 44);
     OcrSpeechFiles::fixWavHeaderSizes(&wav);
     EXPECT_EQ(qFromLittleEndian<quint32>(wav.constData() + 4), quint32(wav.size() - 8));
@@ -80,19 +62,19 @@ TEST(OcrSpeechFiles, OpenHeaderSizesAreClosed)
 TEST(OcrSpeechFiles, SegmentsBecomeOneWavOrMp3)
 {
     QTemporaryDir dir;
-    const QStringList segments = {writeFile(dir, "1.wav", spoken(QStringLiteral("first segment"))),
-                                  writeFile(dir, "2.wav", spoken(QStringLiteral("second segment")))};
+    const QStringList segments = {writeFile(dir, "1.wav", OcrTestSupport::spokenWav(QStringLiteral("first segment"))),
+                                  writeFile(dir, "2.wav", OcrTestSupport::spokenWav(QStringLiteral("second segment")))};
     QString error;
     const QString wav = dir.filePath(QStringLiteral("out.wav"));
     ASSERT_TRUE(OcrSpeechFiles::saveSpeechFiles(segments, wav, &error)) << error.toStdString();
-    const QStringList wavProbe = probe(wav);
+    const QStringList wavProbe = OcrTestSupport::probeAudio(wav);
     ASSERT_EQ(wavProbe.size(), 2);
     EXPECT_EQ(wavProbe[0], QStringLiteral("wav"));
     EXPECT_GT(wavProbe[1].toDouble(), 1.0);
 
     const QString mp3 = dir.filePath(QStringLiteral("out.Mp3"));
     ASSERT_TRUE(OcrSpeechFiles::saveSpeechFiles(segments, mp3, &error)) << error.toStdString();
-    const QStringList mp3Probe = probe(mp3);
+    const QStringList mp3Probe = OcrTestSupport::probeAudio(mp3);
     ASSERT_EQ(mp3Probe.size(), 2);
     EXPECT_EQ(mp3Probe[0], QStringLiteral("mp3"));
     EXPECT_NEAR(mp3Probe[1].toDouble(), wavProbe[1].toDouble(), 0.2);
@@ -101,8 +83,8 @@ TEST(OcrSpeechFiles, SegmentsBecomeOneWavOrMp3)
 TEST(OcrSpeechFiles, MergeFailures)
 {
     QTemporaryDir dir;
-    const QString good = writeFile(dir, "good.wav", spoken(QStringLiteral("fine")));
-    QByteArray resampled = spoken(QStringLiteral("rate"));
+    const QString good = writeFile(dir, "good.wav", OcrTestSupport::spokenWav(QStringLiteral("fine")));
+    QByteArray resampled = OcrTestSupport::spokenWav(QStringLiteral("rate"));
     // The sample rate of the format chunk (bytes 24 to 27) becomes 8000.
     resampled.replace(24, 4, QByteArray::fromHex("401f0000"));
     const QString otherRate = writeFile(dir, "rate.wav", resampled);

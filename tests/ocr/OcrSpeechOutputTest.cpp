@@ -58,25 +58,6 @@ QStringList FakeSpeechAudioOutput::played;
 bool FakeSpeechAudioOutput::hold = false;
 bool FakeSpeechAudioOutput::fail = false;
 
-// espeak-ng's own stream output: its header sizes are left open, as a streaming service's are.
-QByteArray spokenWav(const QString& text)
-{
-    QProcess process;
-    process.start(QStringLiteral("espeak-ng"), {QStringLiteral("--stdout"), text});
-    process.waitForFinished(30000);
-    return process.readAllStandardOutput();
-}
-
-QString probeFormat(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-                                              QStringLiteral("format=format_name"), QStringLiteral("-of"),
-                                              QStringLiteral("csv=p=0"), path});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
 class SpeechRun : public ::testing::Test
 {
 protected:
@@ -87,7 +68,7 @@ protected:
         FakeSpeechAudioOutput::fail = false;
         OcrSpeechAudioOutput::setFactory([](QObject* parent) { return new FakeSpeechAudioOutput(parent); });
         useService(true);
-        audio = spokenWav(QStringLiteral("Hello"));
+        audio = OcrTestSupport::spokenWav(QStringLiteral("Hello"));
         ASSERT_GT(audio.size(), 1000);
         server.on("/audio.wav", [this](const HttpRequest&) { return HttpResponse::raw(200, audio, "audio/wav"); });
         answerAudioUrl(server.url(QStringLiteral("/audio.wav")));
@@ -319,14 +300,14 @@ TEST_F(SpeechRun, WithoutAServiceEspeakSpeaksAndSavesLocally)
     ASSERT_TRUE(errors.isEmpty()) << errors.value(0).value(0).toString().toStdString();
     EXPECT_EQ(server.requestCount(), 0);
     ASSERT_EQ(FakeSpeechAudioOutput::played.size(), 1);
-    EXPECT_EQ(probeFormat(FakeSpeechAudioOutput::played[0]), QStringLiteral("wav"));
+    EXPECT_EQ(OcrTestSupport::probeAudio(FakeSpeechAudioOutput::played[0]).value(0), QStringLiteral("wav"));
 
     QSignalSpy saved(&speech, &OcrSpeechOutput::sigAudioSaved);
     const QString mp3 = dir.filePath(QStringLiteral("speech.mp3"));
     speech.saveSpeechAudio(QStringLiteral("Good morning. This is spoken here."), QStringLiteral("en-us"), mp3);
     ASSERT_TRUE(saved.wait(30000) || saved.size() == 1);
     EXPECT_TRUE(saved[0][0].toBool());
-    EXPECT_EQ(probeFormat(mp3), QStringLiteral("mp3"));
+    EXPECT_EQ(OcrTestSupport::probeAudio(mp3).value(0), QStringLiteral("mp3"));
 }
 
 TEST_F(SpeechRun, AFileThatCannotBePlayedEndsTheRun)
@@ -410,7 +391,7 @@ TEST_F(SpeakButton, SavesWithTheSuffixOfTheChosenFormat)
         ASSERT_TRUE(QTest::qWaitFor([&] { return saved.size() == 1; }, 30000)) << c.name;
         EXPECT_TRUE(saved[0][0].toBool());
         EXPECT_EQ(saved[0][1].toString(), dir.filePath(QLatin1String(c.saved)));
-        EXPECT_EQ(probeFormat(dir.filePath(QLatin1String(c.saved))), QLatin1String(c.format));
+        EXPECT_EQ(OcrTestSupport::probeAudio(dir.filePath(QLatin1String(c.saved))).value(0), QLatin1String(c.format));
     }
     EXPECT_EQ(server.requestCount("/tts"), 1) << "later saves reuse the cached speech";
 }
