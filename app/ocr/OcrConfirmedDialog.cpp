@@ -3,10 +3,14 @@
 #include "notification/JuxToastsMessage.h"
 #include "ocr/LanguageConfig.h"
 #include "ocr/OcrLanguageMenu.h"
+#include "ocr/OcrPopupPlacement.h"
 #include "platform/kits/JuxOcrModels.h"
 #include "platform/kits/JuxOcrObject.h"
+#include "style/JuxStyleTheme.h"
+#include "style/PixelRatio.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget/JuxImageView.h"
+#include "widget/LayoutHelpers.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -15,8 +19,10 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDebug>
 #include <QEventLoop>
+#include <QFontInfo>
 #include <QFileDialog>
 #include <QGraphicsItemGroup>
 #include <QGraphicsPolygonItem>
@@ -32,6 +38,7 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTransform>
 #include <QVBoxLayout>
 
@@ -48,6 +55,8 @@ const QString kCloseSourcePin = QStringLiteral("Ocr.CloseSourcePinAfterRecogniti
 const QString kTopmost = QStringLiteral("Ocr.ConfirmedDialogTopmost");
 const QString kSuccessToast = QStringLiteral("Ocr.SuccessToast.ShowToast");
 const QString kNoTextToast = QStringLiteral("Ocr.NoTextToast.ShowToast");
+const QString kTextFontSize = QStringLiteral("Ocr.TextFontSize");
+constexpr int kPointsPerFontStep = 4;
 
 // A stored value of the wrong type or out of range reads as its default.
 int readInt(const QString& key, int fallback, int low, int high)
@@ -80,6 +89,7 @@ OcrConfirmedDialog::OcrConfirmedDialog(const OcrDialogParams& params, QWidget* p
     mParams.layoutType = OcrDialogKeys::readInt(OcrDialogKeys::kLayoutType, params.layoutType, 0, 2);
     mParams.punctuationType = OcrDialogKeys::readInt(OcrDialogKeys::kPunctuationType, params.punctuationType, 0, 2);
     mVerticalOrder = OcrDialogKeys::readInt(OcrDialogKeys::kVerticalReadingOrder, 0, 0, 1);
+    mFontSizeStep = OcrDialogKeys::readInt(OcrDialogKeys::kTextFontSize, 0, -1, 1);
     mHighlightSelectedText = OcrDialogKeys::readBool(OcrDialogKeys::kHighlightSelectedText, false);
     mCopyTextOnClose = OcrDialogKeys::readBool(OcrDialogKeys::kCopyTextOnClose, false);
     mCloseAfterCopyAll = OcrDialogKeys::readBool(OcrDialogKeys::kCloseAfterCopyAll, true);
@@ -90,18 +100,11 @@ OcrConfirmedDialog::OcrConfirmedDialog(const OcrDialogParams& params, QWidget* p
     auto* closeShortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+W")), this);
     connect(closeShortcut, &QShortcut::activated, this, &QWidget::close);
     buildPages();
+    mBaseFontPointSize = baseFontPointSizeOf(mTextEdit);
+    applyTextFontSize();
     showTopmostButton(true);
     showMaximizeButton(true);
 
-    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
-    if (!screen) {
-        screen = QGuiApplication::primaryScreen();
-    }
-    if (screen) {
-        const QRect area = screen->availableGeometry();
-        resize(QSize(qMin(900, area.width()), qMin(560, area.height())));
-        move(area.center() - rect().center());
-    }
     setTopmost(OcrDialogKeys::readBool(OcrDialogKeys::kTopmost, true), false);
     connect(this, &JuxDialog::sigTopmostChanged, this, [](bool on) {
         LocalStorage.set(OcrDialogKeys::kTopmost, on);
@@ -115,11 +118,13 @@ OcrConfirmedDialog::OcrConfirmedDialog(const OcrDialogParams& params, QWidget* p
         mLoadingView->setImage(mParams.image);
         mImageView->setImage(mParams.image);
     }
-    mShowOriginal->setVisible(!mParams.image.isNull());
-    mImageView->parentWidget()->setVisible(!mParams.image.isNull() && mShowOriginal->isChecked());
-
     if (!mParams.presetText.isEmpty()) {
         mTextEdit->setPlainText(mParams.removeSpaces ? removeSpacesFromText(mParams.presetText) : mParams.presetText);
+    }
+    updateImageVisibility();
+    applyInitialGeometry();
+
+    if (!mParams.presetText.isEmpty()) {
         mLanguageBlock->hide();
         mLayoutButton->hide();
         showResultPage();
@@ -189,7 +194,8 @@ void OcrConfirmedDialog::buildPages()
     connect(copyButton, &QPushButton::clicked, this, &OcrConfirmedDialog::copyAndClose);
     mLayoutButton = new QPushButton(tr("Layout Settings"), mResultPage);
     mLayoutButton->setObjectName(QStringLiteral("btnLayoutSettings"));
-    mLayoutButton->setMenu(buildLayoutMenu(mLayoutButton));
+    mLayoutMenu = buildLayoutMenu(this);
+    connect(mLayoutButton, &QPushButton::clicked, this, &OcrConfirmedDialog::showLayoutMenu);
     auto* settingsButton = new QPushButton(tr("Settings"), mResultPage);
     settingsButton->setObjectName(QStringLiteral("btnCopySettings"));
     settingsButton->setMenu(buildCopySettingsMenu(settingsButton));
@@ -222,6 +228,7 @@ void OcrConfirmedDialog::buildPages()
     mTextEdit->installEventFilter(this);
     connect(mTextEdit, &QTextEdit::selectionChanged, this, &OcrConfirmedDialog::onTextSelectionChanged);
     auto* imageFrame = new QWidget(mSplitter);
+    mImageFrame = imageFrame;
     imageFrame->setObjectName(QStringLiteral("imageFrame"));
     auto* imageLayout = new QVBoxLayout(imageFrame);
     imageLayout->setContentsMargins(0, 0, 0, 0);
@@ -229,16 +236,16 @@ void OcrConfirmedDialog::buildPages()
     mImageView->setObjectName(QStringLiteral("originalImageView"));
     mImageView->setDotBackgroundEnabled(true);
     imageLayout->addWidget(mImageView);
-    auto* copyImage = new QPushButton(tr("Copy image"), imageFrame);
-    copyImage->setObjectName(QStringLiteral("ocrImageCopyButton"));
-    copyImage->setFocusPolicy(Qt::NoFocus);
-    connect(copyImage, &QPushButton::clicked, this, &OcrConfirmedDialog::copyImageToClipboard);
-    imageLayout->addWidget(copyImage, 0, Qt::AlignLeft);
+    imageLayout->addWidget(buildImageToolbar(imageFrame));
     mSplitter->addWidget(mTextEdit);
     mSplitter->addWidget(imageFrame);
+    mTextEdit->setMinimumWidth(qRound(200 * layoutRatio()));
+    imageFrame->setMinimumWidth(qRound(270 * layoutRatio()));
     resultLayout->addWidget(mSplitter, 1);
-    connect(mShowOriginal, &QCheckBox::toggled, imageFrame,
-            [this, imageFrame](bool on) { imageFrame->setVisible(on && !mParams.image.isNull()); });
+    connect(mShowOriginal, &QCheckBox::toggled, this, [this](bool on) {
+        LocalStorage.set(OcrDialogKeys::kShowOriginalImage, on);
+        updateImageVisibility();
+    });
 
     auto* bottomRow = new QHBoxLayout();
     mCopyDirectly = new QCheckBox(tr("Next time copy the text directly"), mResultPage);
@@ -258,6 +265,8 @@ void OcrConfirmedDialog::buildPages()
     languageLayout->addWidget(mLanguageButton);
     bottomRow->addWidget(mLanguageBlock);
     resultLayout->addLayout(bottomRow);
+    buildSpeech(mResultPage);
+    actionRow->insertWidget(actionRow->count() - 2, mSpeakButton);
 
     bodyLayout->addWidget(mLoadingPage);
     bodyLayout->addWidget(mResultPage);
@@ -299,7 +308,107 @@ QMenu* OcrConfirmedDialog::buildLayoutMenu(QWidget* parent)
         LocalStorage.set(OcrDialogKeys::kHighlightSelectedText, on);
         onTextSelectionChanged();
     });
+    menu->addSeparator();
+    addLayoutChoices(menu, tr("Punctuation"),
+                     {{tr("None"), 0}, {tr("English symbols"), 1}, {tr("Chinese and Japanese symbols"), 2}},
+                     mParams.punctuationType, [this](int value) { setPunctuationType(value); });
+    addLayoutChoices(menu, tr("Vertical Text"), {{tr("Right to Left"), 0}, {tr("Left to Right"), 1}},
+                     mVerticalOrder, [this](int value) { setVerticalReadingOrder(value); });
+    addLayoutChoices(menu, tr("Font Size"), {{tr("Large"), 1}, {tr("Medium"), 0}, {tr("Small"), -1}},
+                     mFontSizeStep, [this](int value) { setFontSizeStep(value); });
     return menu;
+}
+
+void OcrConfirmedDialog::addLayoutChoices(QMenu* menu, const QString& title,
+                                          const QVector<QPair<QString, int>>& choices, int current,
+                                          const std::function<void(int)>& choose)
+{
+    QMenu* sub = menu->addMenu(title);
+    sub->setObjectName(QStringLiteral("ocrLayoutSubMenu"));
+    auto* group = new QActionGroup(sub);
+    for (const auto& choice : choices) {
+        QAction* action = sub->addAction(choice.first);
+        action->setCheckable(true);
+        action->setChecked(choice.second == current);
+        action->setData(choice.second);
+        group->addAction(action);
+        const int value = choice.second;
+        connect(action, &QAction::triggered, this, [choose, value] { choose(value); });
+    }
+}
+
+void OcrConfirmedDialog::rerender()
+{
+    if (!mParams.ocrResult.isEmpty()) {
+        renderText(mParams.ocrResult);
+    }
+}
+
+void OcrConfirmedDialog::setPunctuationType(int punctuation)
+{
+    mParams.punctuationType = punctuation;
+    LocalStorage.set(OcrDialogKeys::kPunctuationType, punctuation);
+    rerender();
+}
+
+void OcrConfirmedDialog::setVerticalReadingOrder(int order)
+{
+    mVerticalOrder = order;
+    LocalStorage.set(OcrDialogKeys::kVerticalReadingOrder, order);
+    LocalStorage.save();
+    rerender();
+}
+
+void OcrConfirmedDialog::setFontSizeStep(int step)
+{
+    mFontSizeStep = step;
+    LocalStorage.set(OcrDialogKeys::kTextFontSize, step);
+    LocalStorage.save();
+    applyTextFontSize();
+}
+
+double OcrConfirmedDialog::baseFontPointSizeOf(QTextEdit* edit)
+{
+    if (!edit) {
+        return -1;
+    }
+    edit->ensurePolished();
+    const QFont font = edit->font();
+    if (font.pointSizeF() > 0) {
+        return font.pointSizeF();
+    }
+    int pixels = font.pixelSize();
+    if (pixels < 1) {
+        pixels = QFontInfo(font).pixelSize();
+    }
+    if (pixels < 1) {
+        return -1;
+    }
+    const double ratio = getPixelRatio(edit);
+    int best = 1;
+    for (int points = 1; points <= 256; ++points) {
+        const int distance = qAbs(JuxStyleTheme::ptToPx(points, ratio) - pixels);
+        if (distance < qAbs(JuxStyleTheme::ptToPx(best, ratio) - pixels)) {
+            best = points;
+        }
+        if (distance == 0) {
+            break;
+        }
+    }
+    return best;
+}
+
+void OcrConfirmedDialog::applyTextFontSize()
+{
+    if (!mTextEdit || mBaseFontPointSize <= 0) {
+        return;
+    }
+    const double points = mBaseFontPointSize + OcrDialogKeys::kPointsPerFontStep * mFontSizeStep;
+    const int pixels = JuxStyleTheme::ptToPx(qMax(points, 1.0), getPixelRatio(this));
+    mTextEdit->setStyleSheet(QStringLiteral("QTextEdit#ocrTextEdit { font-size: %1px; }").arg(pixels));
+    QFont font = mTextEdit->document()->defaultFont();
+    font.setPixelSize(pixels);
+    mTextEdit->document()->setDefaultFont(font);
 }
 
 QMenu* OcrConfirmedDialog::buildCopySettingsMenu(QWidget* parent)
@@ -334,12 +443,39 @@ void OcrConfirmedDialog::showLoadingPage()
 {
     mResultPage->hide();
     mLoadingPage->show();
+    // The loading page has one fixed size, kept around the window's centre and on its screen.
+    const double r = layoutRatio();
+    QScreen* screen = QGuiApplication::screenAt(frameGeometry().center());
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    const QSize size = JuxWidget::LimitSizeToScreen(QSize(qRound(824 * r), qRound(612 * r)), screen, 0);
+    const QPoint centre = frameGeometry().center();
+    setFixedSize(size);
+    move(JuxWidget::BoundTopLeftToScreen(centre - rect().center(), size, screen, 0));
+    QTimer::singleShot(0, this, [this] { fitImageViews(); });
+}
+
+void OcrConfirmedDialog::leaveLoadingPage()
+{
+    mLoadingPage->hide();
+    setMinimumSize(mMinimumSize);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 void OcrConfirmedDialog::showResultPage()
 {
+    if (mLoadingPage->isVisible()) {
+        leaveLoadingPage();
+    }
     mLoadingPage->hide();
     mResultPage->show();
+    updateLanguageButton();
+    updateImageVisibility();
+    if (mInitialSizingPending) {
+        sizeToResult();
+    }
+    updateSpeakButton();
 }
 
 void OcrConfirmedDialog::dropRecognition()
@@ -517,7 +653,32 @@ void OcrConfirmedDialog::setRemoveSpaces(bool on)
 
 void OcrConfirmedDialog::updateLanguageButton()
 {
-    mLanguageButton->setText(JuxOcr::getLanguageString(mCurrentLanguage.languageCode));
+    QString name = JuxOcr::getLanguageString(mCurrentLanguage.languageCode);
+    if (name.isEmpty() && JuxOcr::LanguageConfig::isInitialized()) {
+        const JuxOcr::LanguageConfig& config = JuxOcr::LanguageConfig::instance();
+        if (!mParams.language.isEmpty()) {
+            name = JuxOcr::getLanguageString(config.languageInfo(mParams.language).languageCode);
+        }
+        if (name.isEmpty()) {
+            name = JuxOcr::getLanguageString(config.defaultLanguageInfo().languageCode);
+        }
+    }
+    mLanguageButton->setText(tr("Recognition Language:") + QLatin1Char(' ') + name);
+}
+
+void OcrConfirmedDialog::showLayoutMenu()
+{
+    const QPoint anchor = mLayoutButton ? mLayoutButton->mapToGlobal(mLayoutButton->rect().bottomLeft()) : QCursor::pos();
+    QScreen* screen = QGuiApplication::screenAt(anchor);
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    mLayoutMenu->adjustSize();
+    if (screen) {
+        mLayoutMenu->setMaximumSize(screen->availableGeometry().size());
+    }
+    mLayoutMenu->ensurePolished();
+    mLayoutMenu->popup(OcrPopupPlacement::popupTopLeftOnScreen(anchor, mLayoutMenu->sizeHint(), screen));
 }
 
 void OcrConfirmedDialog::showLanguageMenu()
@@ -532,7 +693,12 @@ void OcrConfirmedDialog::showLanguageMenu()
         }
         startRecognition(target);
     });
-    menu->popup(mLanguageButton->mapToGlobal(QPoint(0, mLanguageButton->height())));
+    const QPoint cursor = QCursor::pos();
+    QScreen* screen = QGuiApplication::screenAt(cursor);
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    menu->popup(OcrPopupPlacement::popupTopLeftOnScreen(cursor, menu->sizeHint(), screen));
 }
 
 bool OcrConfirmedDialog::isCopyDirectlyChecked() const
@@ -591,11 +757,17 @@ void OcrConfirmedDialog::copyImageToClipboard()
         return;
     }
     QGuiApplication::clipboard()->setImage(image);
+    showToast(JuxToastsMessage::ToastSuccess, tr("Copied to clipboard successfully"), 1500, false, this);
+}
+
+void OcrConfirmedDialog::showToast(int type, const QString& text, int displayMs, bool closeButton, QWidget* parent)
+{
     JuxToastsMessage::Params params;
-    params.type = JuxToastsMessage::ToastSuccess;
-    params.text = tr("Copied to clipboard successfully");
-    params.displayTime = 1500;
-    JuxToastsMessage::showMessage(params, this);
+    params.type = JuxToastsMessage::ToastType(type);
+    params.text = text;
+    params.displayTime = displayMs;
+    params.showCloseButton = closeButton;
+    JuxToastsMessage::showMessage(params, parent);
 }
 
 void OcrConfirmedDialog::showCopySuccessToast()
@@ -603,12 +775,7 @@ void OcrConfirmedDialog::showCopySuccessToast()
     if (!OcrDialogKeys::readBool(OcrDialogKeys::kSuccessToast, true)) {
         return;
     }
-    JuxToastsMessage::Params params;
-    params.type = JuxToastsMessage::ToastSuccess;
-    params.text = tr("Text copied successfully");
-    params.displayTime = 3000;
-    params.showCloseButton = true;
-    JuxToastsMessage::showMessage(params, nullptr);
+    showToast(JuxToastsMessage::ToastSuccess, tr("Text copied successfully"), 3000, true, nullptr);
 }
 
 void OcrConfirmedDialog::showNoTextToast()
@@ -616,22 +783,12 @@ void OcrConfirmedDialog::showNoTextToast()
     if (!OcrDialogKeys::readBool(OcrDialogKeys::kNoTextToast, true)) {
         return;
     }
-    JuxToastsMessage::Params params;
-    params.type = JuxToastsMessage::ToastWarning;
-    params.text = tr("No text detected");
-    params.displayTime = 3000;
-    params.showCloseButton = true;
-    JuxToastsMessage::showMessage(params, nullptr);
+    showToast(JuxToastsMessage::ToastWarning, tr("No text detected"), 3000, true, nullptr);
 }
 
 void OcrConfirmedDialog::showRecognitionFailedToast(const QString& reason)
 {
-    JuxToastsMessage::Params params;
-    params.type = JuxToastsMessage::ToastError;
-    params.text = tr("Text recognition failed: %1").arg(reason);
-    params.displayTime = 5000;
-    params.showCloseButton = true;
-    JuxToastsMessage::showMessage(params, nullptr);
+    showToast(JuxToastsMessage::ToastError, tr("Text recognition failed: %1").arg(reason), 5000, true, nullptr);
 }
 
 void OcrConfirmedDialog::copyOnClose()
@@ -669,6 +826,7 @@ int OcrConfirmedDialog::exec()
 
 void OcrConfirmedDialog::accept()
 {
+    stopSpeech();
     copyOnClose();
     if (!mParams.copyDirectly) {
         QDialog::accept();
@@ -679,6 +837,7 @@ void OcrConfirmedDialog::accept()
 
 void OcrConfirmedDialog::reject()
 {
+    stopSpeech();
     copyOnClose();
     if (!mParams.copyDirectly) {
         QDialog::reject();
@@ -689,6 +848,7 @@ void OcrConfirmedDialog::reject()
 
 void OcrConfirmedDialog::closeEvent(QCloseEvent* event)
 {
+    stopSpeech();
     for (QFileDialog* dialog : findChildren<QFileDialog*>()) {
         dialog->reject();
     }
@@ -715,6 +875,9 @@ bool OcrConfirmedDialog::eventFilter(QObject* watched, QEvent* event)
     if (watched == mTextEdit && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         copyByShortcut();
+        return true;
+    }
+    if (filterSpeechEvent(watched, event)) {
         return true;
     }
     return JuxDialog::eventFilter(watched, event);

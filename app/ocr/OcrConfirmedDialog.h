@@ -7,13 +7,20 @@
 #include "widget/JuxDialog.h"
 
 #include <QPolygonF>
+#include <QPair>
 #include <QVector>
 
+#include <functional>
+
+class JuxIconButton;
 class JuxImageView;
+class OcrSpeechOutput;
 class QCheckBox;
+class QLabel;
 class QGraphicsItemGroup;
 class QMenu;
 class QPushButton;
+class QScreen;
 class QSplitter;
 class QTextEdit;
 class QWidget;
@@ -44,6 +51,26 @@ public:
     void copyImageToClipboard();
     void setLayoutType(int layout);
     void setRemoveSpaces(bool on);
+    void setPunctuationType(int punctuation);
+    // 0 reads vertical columns right to left, 1 left to right.
+    void setVerticalReadingOrder(int order);
+    // 1 large, 0 medium, -1 small: each step is four points on the text's own size.
+    void setFontSizeStep(int step);
+    int punctuationType() const { return mParams.punctuationType; }
+    int verticalReadingOrder() const { return mVerticalOrder; }
+    int fontSizeStep() const { return mFontSizeStep; }
+    double baseFontPointSize() const { return mBaseFontPointSize; }
+
+    // Speech: the Speak button reads the text (or its selection); its popup saves the speech.
+    void speakText(const QString& text);
+    void saveSpeechAudio(const QString& text);
+    // The save run once the target is chosen; `filter` is the file dialog's chosen filter.
+    void saveSpeechAudioTo(const QString& text, const QString& path, const QString& filter);
+    void stopSpeech();
+    QString speechLanguage() const;
+    OcrSpeechOutput* speechOutput() const { return mSpeech; }
+    JuxIconButton* speakButton() const { return mSpeakButton; }
+    QMenu* speechPopup() const { return mSpeechPopup; }
 
     static void showCopySuccessToast();
     static void showNoTextToast();
@@ -62,6 +89,26 @@ public:
     JuxOcr::OcrLanguageInfo currentLanguage() const { return mCurrentLanguage; }
     int directResult() const { return mDirectResult; }
     int layoutType() const { return mParams.layoutType; }
+    // Geometry: 1 when the image sits above the text (a flat image), 0 beside it.
+    int imagePlacement() const;
+    bool isImageShown() const;
+    QSize contentDefaultWindowSize(double ratio) const;
+    QList<int> splitterSizes(bool shown) const;
+    int splitterHandleWidth(bool shown) const;
+    int shadowMargin() const { return outerShadowMargin(); }
+    QSplitter* splitter() const { return mSplitter; }
+    QWidget* imageFrame() const { return mImageFrame; }
+    QCheckBox* showOriginalCheckBox() const { return mShowOriginal; }
+
+    // The image panel's zoom tools.
+    void zoomImageIn();
+    void zoomImageOut();
+    void toggleImageZoomMode();
+    void fitImageViews();
+    bool isImageAtActualSize() const { return mAtActualSize; }
+    QLabel* zoomLabel() const { return mZoomLabel; }
+    JuxIconButton* zoomModeButton() const { return mZoomModeButton; }
+
     // Polygons of the characters marked in the image for the text edit's selection.
     const QVector<QPolygonF>& highlightedPolygons() const { return mHighlighted; }
 
@@ -85,14 +132,46 @@ private:
     void buildPages();
     QMenu* buildLayoutMenu(QWidget* parent);
     QMenu* buildCopySettingsMenu(QWidget* parent);
+    void addLayoutChoices(QMenu* menu, const QString& title, const QVector<QPair<QString, int>>& choices,
+                          int current, const std::function<void(int)>& choose);
+    void rerender();
+    void applyTextFontSize();
+    static double baseFontPointSizeOf(QTextEdit* edit);
     void showLoadingPage();
     void showResultPage();
     void renderText(const JuxOcr::TextBlockList& result);
     void updateLanguageButton();
     void showLanguageMenu();
+    void showLayoutMenu();
+    void leaveLoadingPage();
     void dropRecognition();
     void copyOnClose();
     void finishDirect(int result);
+    // `type` is a JuxToastsMessage::ToastType.
+    static void showToast(int type, const QString& text, int displayMs, bool closeButton, QWidget* parent);
+    void buildSpeech(QWidget* parent);
+    double layoutRatio() const;
+    void applyImagePlacement();
+    int widestTextLine() const;
+    int textPanelHorizontalExtra() const;
+    int textPanelHeightForWidth(int width) const;
+    void restoreSplitterSizes();
+    void updateImageVisibility();
+    void updateMinimumSize(double ratio, QScreen* screen);
+    void applyInitialGeometry();
+    void sizeToResult();
+    QWidget* buildImageToolbar(QWidget* parent);
+    void zoomImageToPercent(int percent);
+    void updateZoomLabel();
+    void updateZoomModeButton();
+    static void fitImageView(JuxImageView* view);
+    void onSpeakClicked();
+    void updateSpeakButton();
+    void onSpeechError(const QString& message);
+    void onSpeechAudioSaved(bool ok);
+    void showSpeechPopup();
+    void startSpeechHoverCheck();
+    bool filterSpeechEvent(QObject* watched, QEvent* event);
 
     OcrDialogParams mParams;
     bool mCloseAfterCopyAll = true;
@@ -101,6 +180,8 @@ private:
     bool mHighlightSelectedText = true;
     bool mTextCopied = false;
     int mVerticalOrder = 0;
+    int mFontSizeStep = 0;
+    double mBaseFontPointSize = -1;
     int mDirectResult = -1;
     JuxOcr::JuxOcrObject* mOcr = nullptr;
     JuxOcr::OcrLanguageInfo mCurrentLanguage;
@@ -115,9 +196,22 @@ private:
     JuxImageView* mImageView = nullptr;
     QTextEdit* mTextEdit = nullptr;
     QSplitter* mSplitter = nullptr;
+    QWidget* mImageFrame = nullptr;
+    int mImageToolbarHeight = 0;
+    QSize mMinimumSize;
+    bool mInitialSizingPending = true;
+    bool mInitialFitPending = true;
+    bool mInitialZoomDecided = false;
+    bool mAtActualSize = false;
+    QLabel* mZoomLabel = nullptr;
+    JuxIconButton* mZoomModeButton = nullptr;
     QCheckBox* mShowOriginal = nullptr;
     QCheckBox* mCopyDirectly = nullptr;
     QWidget* mLanguageBlock = nullptr;
     QPushButton* mLanguageButton = nullptr;
     QPushButton* mLayoutButton = nullptr;
+    QMenu* mLayoutMenu = nullptr;
+    JuxIconButton* mSpeakButton = nullptr;
+    QMenu* mSpeechPopup = nullptr;
+    OcrSpeechOutput* mSpeech = nullptr;
 };

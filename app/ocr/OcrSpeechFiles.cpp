@@ -94,16 +94,87 @@ void fixWavHeaderSizes(QByteArray* wav)
     }
 }
 
+namespace SpeechWeight {
+int unit(QChar c)
+{
+    const ushort u = c.unicode();
+    const bool wide = (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0x3400 && u <= 0x4DBF) || (u >= 0xAC00 && u <= 0xD7AF) ||
+                      (u >= 0x3040 && u <= 0x309F) || (u >= 0x30A0 && u <= 0x30FF);
+    return wide ? 2 : 1;
+}
+
+bool isSentenceEnd(QChar c)
+{
+    static const QString ends = QStringLiteral(".!?\u3002\uFF01\uFF1F");
+    return ends.contains(c);
+}
+} // namespace SpeechWeight
+
 int textWeight(const QString& text)
 {
     int weight = 0;
     for (QChar c : text) {
-        const ushort u = c.unicode();
-        const bool wide = (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0x3400 && u <= 0x4DBF) ||
-                          (u >= 0xAC00 && u <= 0xD7AF) || (u >= 0x3040 && u <= 0x309F) || (u >= 0x30A0 && u <= 0x30FF);
-        weight += wide ? 2 : 1;
+        weight += SpeechWeight::unit(c);
     }
     return weight;
+}
+
+QStringList splitSpeechSegments(const QString& text, int maxWeight)
+{
+    if (textWeight(text) <= maxWeight) {
+        return {text};
+    }
+    QStringList segments;
+    const int length = text.size();
+    int start = 0;
+    while (start < length) {
+        if (textWeight(text.mid(start)) <= maxWeight) {
+            const QString rest = text.mid(start).trimmed();
+            if (!rest.isEmpty()) {
+                segments << rest;
+            }
+            break;
+        }
+        int sum = 0;
+        int end = start;
+        while (end < length && sum + SpeechWeight::unit(text[end]) <= maxWeight) {
+            sum += SpeechWeight::unit(text[end]);
+            ++end;
+            if (sum == maxWeight) {
+                break;
+            }
+        }
+        // A piece never splits a surrogate pair, and always moves on, whatever the limit.
+        if (end < length && end - 1 > start && text[end - 1].isHighSurrogate()) {
+            --end;
+        }
+        if (end == start) {
+            end = start + 1;
+        }
+        int cut = end;
+        if (!(end < length && SpeechWeight::isSentenceEnd(text[end - 1]))) {
+            int low = end;
+            int added = 0;
+            while (low - 1 > start && added < 100) {
+                --low;
+                added += SpeechWeight::unit(text[low]);
+            }
+            for (int m = end - 1; m >= low; --m) {
+                if (SpeechWeight::isSentenceEnd(text[m])) {
+                    if (m + 1 > start) {
+                        cut = m + 1;
+                    }
+                    break;
+                }
+            }
+        }
+        const QString piece = text.mid(start, cut - start).trimmed();
+        if (!piece.isEmpty()) {
+            segments << piece;
+        }
+        start = cut;
+    }
+    return segments;
 }
 
 bool saveSpeechFiles(const QStringList& wavFiles, const QString& targetPath, QString* error)

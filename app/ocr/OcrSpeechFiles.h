@@ -16,6 +16,10 @@ QString ensureAudioSuffix(const QString& path, bool mp3);
 void fixWavHeaderSizes(QByteArray* wav);
 // 2 for each UTF-16 unit of CJK, Hangul or Kana, 1 for any other.
 int textWeight(const QString& text);
+// Cuts a text heavier than `maxWeight` into pieces of at most that weight, each ending after a
+// sentence end when one lies within the last 100 weight units of its limit; a lighter text is
+// its own single piece, untouched.
+QStringList splitSpeechSegments(const QString& text, int maxWeight);
 // Merges WAV files of one format into `targetPath` (an MP3 when it ends with ".mp3").
 bool saveSpeechFiles(const QStringList& wavFiles, const QString& targetPath, QString* error);
 

@@ -21,30 +21,12 @@
 
 namespace OcrBench {
 
-QImage screenPage()
-{
-    QImage image(1920, 1080, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(18);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    for (int row = 0; row < 30; ++row) {
-        painter.drawText(40, 40 + row * 34,
-                         QStringLiteral("Line %1: the quick brown fox jumps over the lazy dog while seven wizards "
-                                        "quickly box the jumping frogs")
-                             .arg(row + 1));
-    }
-    return image;
-}
-
 QStringList gKitWords;
 QStringList gProgramWords;
 
 void BM_Recognize_kit(benchmark::State& state)
 {
-    const QImage image = screenPage();
+    const QImage image = velmo::test::renderScreenPage();
     for (auto _ : state) {
         JuxOcr::JuxOcrError error;
         const JuxOcr::TextBlockList result = JuxOcr::JuxOcrEngine::recognize(
@@ -58,7 +40,7 @@ BENCHMARK(BM_Recognize_kit)->Unit(benchmark::kMillisecond)->Iterations(3);
 // machine; the kit sizes its teams by the load).
 void runProgram(benchmark::State& state, bool oneThread)
 {
-    const QImage image = screenPage();
+    const QImage image = velmo::test::renderScreenPage();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("page.png"));
     image.save(path);

@@ -113,6 +113,12 @@ QString JuxNetwork::signatureKey() const
     return JuxRequestHeaders::signatureKeyToText(m_signatureKey);
 }
 
+QString JuxNetwork::endpointUrl(const QString& name) const
+{
+    auto endpoint = m_endpoints.constFind(name);
+    return endpoint == m_endpoints.cend() ? QString() : resolveUrlVariables(endpoint->url);
+}
+
 QString JuxNetwork::resolveUrlVariables(const QString& urlTemplate) const
 {
     static const QRegularExpression pattern(QStringLiteral("\\{([^}]+)\\}"));

@@ -75,6 +75,8 @@ public:
     void registerEndpoint(const QString& name, const EndpointInfo& info);
     bool hasEndpoint(const QString& name) const;
     const EndpointInfo& getEndpointInfo(const QString& name) const;
+    // The endpoint's URL with its variables resolved as a request would; empty when unknown.
+    QString endpointUrl(const QString& name) const;
     void registerVariableCallback(const QString& name, std::function<QString(const QString&)> callback);
 
     void registerFetchJWTInterface(std::function<JuxNetworkInterfaceFetchJWT*(QObject*)> factory);

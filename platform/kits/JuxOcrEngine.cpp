@@ -9,6 +9,7 @@
 #include <tesseract/ocrclass.h>
 #include <tesseract/resultiterator.h>
 
+#include <cmath>
 #include <memory>
 
 #include <omp.h>
@@ -107,6 +108,12 @@ TextBlockList JuxOcrEngine::recognize(const QImage& image, const QString& modelP
     api->SetVariable("debug_file", "/dev/null");
     api->SetPageSegMode(tesseract::PSM_AUTO);
     api->SetImage(grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
+    // Raw pixels carry no resolution, and tesseract would assume 70 dpi; its page layout and
+    // noise limits scale with it. The image's own resolution is what the program reads from a file.
+    const int dpi = int(std::lround(image.dotsPerMeterX() * 0.0254));
+    if (dpi >= kMinSourceDpi && dpi <= kMaxSourceDpi) {
+        api->SetSourceResolution(dpi);
+    }
     tesseract::ETEXT_DESC monitor;
     monitor.cancel = &OcrEngineRun::cancelRequested;
     monitor.cancel_this = const_cast<std::atomic_bool*>(cancel);

@@ -14,6 +14,10 @@ namespace JuxOcr {
 class VELMOPLATFORMKITS_EXPORT JuxOcrEngine
 {
 public:
+    // Resolutions tesseract accepts from an image; others leave its own assumption in place.
+    static constexpr int kMinSourceDpi = 70;
+    static constexpr int kMaxSourceDpi = 2400;
+
     static TextBlockList recognize(const QImage& image, const QString& modelPath, const QString& languageCode,
                                    const std::atomic_bool* cancel, JuxOcrError* error);
     // The image as tesseract reads it: eight-bit grey, transparency laid over white.

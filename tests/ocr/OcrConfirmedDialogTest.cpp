@@ -104,7 +104,7 @@ TEST(OcrDialog, CopyShortcutCopiesAllAndClosesOrTheSelectionAndStays)
     dialog.show();
     ASSERT_TRUE(waitForResult(dialog));
     EXPECT_TRUE(dialog.resultPage()->isVisible());
-    EXPECT_EQ(dialog.languageButton()->text(), QStringLiteral("English"));
+    EXPECT_EQ(dialog.languageButton()->text(), QStringLiteral("Recognition Language: English"));
 
     QTextCursor cursor = dialog.textEdit()->textCursor();
     cursor.setPosition(6);

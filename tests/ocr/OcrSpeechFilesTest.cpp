@@ -2,6 +2,8 @@
 // espeak-ng segments merged into one WAV or converted to MP3, checked with ffprobe.
 #include "ocr/OcrSpeechFiles.h"
 
+#include "OcrTestSupport.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -11,32 +13,12 @@
 
 namespace OcrSpeechFilesTest {
 
-// A segment spoken by espeak-ng to standard output: its header sizes are left open.
-QByteArray spoken(const QString& text, const QStringList& extra = {})
-{
-    QProcess process;
-    process.start(QStringLiteral("espeak-ng"), QStringList{QStringLiteral("--stdout")} + extra + QStringList{text});
-    process.waitForFinished(30000);
-    return process.readAllStandardOutput();
-}
-
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
 {
     QFile file(dir.filePath(name));
     file.open(QIODevice::WriteOnly);
     file.write(bytes);
     return file.fileName();
-}
-
-// ffprobe's format name and duration of a file.
-QStringList probe(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-                                              QStringLiteral("format=format_name,duration"), QStringLiteral("-of"),
-                                              QStringLiteral("csv=p=0"), path});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed().split(QLatin1Char(','));
 }
 
 TEST(OcrSpeechFiles, AudioSuffixes)
@@ -64,7 +46,7 @@ TEST(OcrSpeechFiles, TextWeights)
 
 TEST(OcrSpeechFiles, OpenHeaderSizesAreClosed)
 {
-    QByteArray wav = spoken(QStringLiteral("header"));
+    QByteArray wav = OcrTestSupport::spokenWav(QStringLiteral("header"));
     ASSERT_GT(wav.size(), 44);
     OcrSpeechFiles::fixWavHeaderSizes(&wav);
     EXPECT_EQ(qFromLittleEndian<quint32>(wav.constData() + 4), quint32(wav.size() - 8));
@@ -80,19 +62,19 @@ TEST(OcrSpeechFiles, OpenHeaderSizesAreClosed)
 TEST(OcrSpeechFiles, SegmentsBecomeOneWavOrMp3)
 {
     QTemporaryDir dir;
-    const QStringList segments = {writeFile(dir, "1.wav", spoken(QStringLiteral("first segment"))),
-                                  writeFile(dir, "2.wav", spoken(QStringLiteral("second segment")))};
+    const QStringList segments = {writeFile(dir, "1.wav", OcrTestSupport::spokenWav(QStringLiteral("first segment"))),
+                                  writeFile(dir, "2.wav", OcrTestSupport::spokenWav(QStringLiteral("second segment")))};
     QString error;
     const QString wav = dir.filePath(QStringLiteral("out.wav"));
     ASSERT_TRUE(OcrSpeechFiles::saveSpeechFiles(segments, wav, &error)) << error.toStdString();
-    const QStringList wavProbe = probe(wav);
+    const QStringList wavProbe = OcrTestSupport::probeAudio(wav);
     ASSERT_EQ(wavProbe.size(), 2);
     EXPECT_EQ(wavProbe[0], QStringLiteral("wav"));
     EXPECT_GT(wavProbe[1].toDouble(), 1.0);
 
     const QString mp3 = dir.filePath(QStringLiteral("out.Mp3"));
     ASSERT_TRUE(OcrSpeechFiles::saveSpeechFiles(segments, mp3, &error)) << error.toStdString();
-    const QStringList mp3Probe = probe(mp3);
+    const QStringList mp3Probe = OcrTestSupport::probeAudio(mp3);
     ASSERT_EQ(mp3Probe.size(), 2);
     EXPECT_EQ(mp3Probe[0], QStringLiteral("mp3"));
     EXPECT_NEAR(mp3Probe[1].toDouble(), wavProbe[1].toDouble(), 0.2);
@@ -101,8 +83,8 @@ TEST(OcrSpeechFiles, SegmentsBecomeOneWavOrMp3)
 TEST(OcrSpeechFiles, MergeFailures)
 {
     QTemporaryDir dir;
-    const QString good = writeFile(dir, "good.wav", spoken(QStringLiteral("fine")));
-    QByteArray resampled = spoken(QStringLiteral("rate"));
+    const QString good = writeFile(dir, "good.wav", OcrTestSupport::spokenWav(QStringLiteral("fine")));
+    QByteArray resampled = OcrTestSupport::spokenWav(QStringLiteral("rate"));
     // The sample rate of the format chunk (bytes 24 to 27) becomes 8000.
     resampled.replace(24, 4, QByteArray::fromHex("401f0000"));
     const QString otherRate = writeFile(dir, "rate.wav", resampled);
@@ -129,6 +111,71 @@ TEST(OcrSpeechFiles, MergeFailures)
     QString error;
     EXPECT_FALSE(OcrSpeechFiles::saveSpeechFiles({good}, dir.filePath("no/such/folder/x.wav"), &error));
     EXPECT_EQ(error, QStringLiteral("Failed to write the selected file"));
+}
+
+} // namespace OcrSpeechFilesTest
+
+namespace OcrSpeechFilesTest {
+
+bool endsSentence(const QString& piece)
+{
+    return QStringLiteral(".!?\u3002\uFF01\uFF1F").contains(piece.back());
+}
+
+TEST(OcrSpeechSegments, LightTextIsOneUntouchedPiece)
+{
+    const QString text = QStringLiteral("  Hello there.  ") + QString(584, QLatin1Char('x'));
+    EXPECT_EQ(OcrSpeechFiles::splitSpeechSegments(text, 600), QStringList{text});
+}
+
+TEST(OcrSpeechSegments, HeavyTextIsCutAfterSentenceEndsNearTheLimit)
+{
+    struct SegmentCase
+    {
+        QString sentence; // repeated until the text is heavy
+        int repeat;
+    };
+    const SegmentCase cases[] = {
+        {QString(39, QChar(0x6587)) + QChar(0x3002), 38}, // 1520 CJK units, weight 3002
+        {QStringLiteral("The quick brown fox jumps over the lazy dog. "), 60},
+        {QStringLiteral("Wie geht es dir heute? "), 80},
+    };
+    for (const SegmentCase& c : cases) {
+        const QString text = c.sentence.repeated(c.repeat).trimmed();
+        const QStringList pieces = OcrSpeechFiles::splitSpeechSegments(text, 600);
+        const int weight = OcrSpeechFiles::textWeight(text);
+        EXPECT_GE(pieces.size(), (weight + 599) / 600) << c.sentence.toStdString();
+        QString joined;
+        for (const QString& piece : pieces) {
+            EXPECT_LE(OcrSpeechFiles::textWeight(piece), 600);
+            EXPECT_TRUE(endsSentence(piece)) << piece.right(20).toStdString();
+            joined += piece;
+        }
+        QString compact = text;
+        compact.remove(QLatin1Char(' '));
+        joined.remove(QLatin1Char(' '));
+        EXPECT_EQ(joined, compact) << "no character is lost or repeated";
+    }
+}
+
+TEST(OcrSpeechSegments, TextWithoutSentenceEndsIsCutAtTheHardLimit)
+{
+    const QString text = QString(1300, QLatin1Char('a'));
+    const QStringList pieces = OcrSpeechFiles::splitSpeechSegments(text, 600);
+    EXPECT_EQ(pieces, (QStringList{QString(600, QLatin1Char('a')), QString(600, QLatin1Char('a')),
+                                   QString(100, QLatin1Char('a'))}));
+}
+
+TEST(OcrSpeechSegments, SurrogatePairsStayWholeAndTinyLimitsStillEnd)
+{
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    const QStringList pieces = OcrSpeechFiles::splitSpeechSegments(QStringLiteral("a") + emoji.repeated(5), 2);
+    for (const QString& piece : pieces) {
+        EXPECT_FALSE(piece.back().isHighSurrogate());
+        EXPECT_FALSE(piece.front().isLowSurrogate());
+    }
+    // A wide character heavier than the limit is a piece of its own, not an endless loop.
+    EXPECT_EQ(OcrSpeechFiles::splitSpeechSegments(QString(3, QChar(0x6587)), 1).size(), 3);
 }
 
 } // namespace OcrSpeechFilesTest

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 namespace OcrTestSupport {
 
@@ -59,6 +60,24 @@ void OcrLanguages::serveGerman(const QByteArray& content)
 OcrLocalStorage::OcrLocalStorage()
 {
     LocalStorage.init(mDir.filePath(QStringLiteral("LocalStorage.data")));
+}
+
+QByteArray spokenWav(const QString& text, const QStringList& extra)
+{
+    QProcess process;
+    process.start(QStringLiteral("espeak-ng"), QStringList{QStringLiteral("--stdout")} + extra + QStringList{text});
+    process.waitForFinished(30000);
+    return process.readAllStandardOutput();
+}
+
+QStringList probeAudio(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                                              QStringLiteral("format=format_name,duration"), QStringLiteral("-of"),
+                                              QStringLiteral("csv=p=0"), path});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed().split(QLatin1Char(','));
 }
 
 } // namespace OcrTestSupport

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -32,6 +33,12 @@ private:
 };
 
 QByteArray readFile(const QString& path);
+
+// A text spoken by espeak-ng to standard output: its header sizes are left open, as a streaming
+// speech service leaves them.
+QByteArray spokenWav(const QString& text, const QStringList& extra = {});
+// ffprobe's format name and duration of a file.
+QStringList probeAudio(const QString& path);
 
 // The local key store in a folder of the test, for the dialog's "Ocr." options.
 class OcrLocalStorage

@@ -35,6 +35,29 @@ QString debianTessdataFile(const QString& tessLanguage)
     return QStringLiteral("/usr/share/tesseract-ocr/5/tessdata/") + tessLanguage + QStringLiteral(".traineddata");
 }
 
+QImage renderScreenPage(int dpi)
+{
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(18);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        for (int row = 0; row < 30; ++row) {
+            painter.drawText(40, 40 + row * 34,
+                             QStringLiteral("Line %1: the quick brown fox jumps over the lazy dog while seven wizards "
+                                            "quickly box the jumping frogs")
+                                 .arg(row + 1));
+        }
+    }
+    const int dotsPerMeter = qRound(dpi / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    return image;
+}
+
 QStringList tesseractProgramWords(const QImage& image, const QString& tessLanguage)
 {
     QTemporaryDir dir;

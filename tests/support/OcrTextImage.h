@@ -10,6 +10,10 @@ namespace velmo::test {
 // read reliably.
 QImage renderTextImage(const QStringList& lines, int pointSize = 28, bool transparent = false);
 
+// A 1920x1080 screen of 30 lines of known text in DejaVu Sans 18 px, carrying `dpi` as its
+// resolution.
+QImage renderScreenPage(int dpi = 96);
+
 // Debian's model of a tesseract language ("eng", "deu"): the file and its folder.
 QString debianTessdataFile(const QString& tessLanguage);
 
