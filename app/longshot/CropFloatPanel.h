@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/kits/JuxIconButton.h"
+
 #include "editor/EditCtrlCheckBox.h"
 #include "longshot/LongShotDir.h"
 #include "widget/FloatPanel.h"
@@ -8,7 +10,6 @@
 #include <QPointer>
 
 class ActionsGapLine;
-class JuxIconButton;
 
 // The float panel of the long screenshot's "Crop" button: crop at the start side and at the end
 // side (top/bottom or left/right by the direction) and the "Auto cropping" check box.

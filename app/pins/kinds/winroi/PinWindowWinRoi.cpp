@@ -562,10 +562,9 @@ void PinWindowWinRoi::showUnsupportedMagnifierToast()
               3000);
 }
 
-bool PinWindowWinRoi::setMarkEnable(bool enb)
+void PinWindowWinRoi::setMarkEnable(bool enb)
 {
     Q_UNUSED(enb);
-    return false;
 }
 
 void PinWindowWinRoi::moveToNewGroup() {}

@@ -62,7 +62,7 @@ public slots:
     void resetRotation();
     void showUnsupportedMagnifierToast();
     // No annotations and no groups for a live region.
-    bool setMarkEnable(bool enb);
+    void setMarkEnable(bool enb) override;
     void moveToNewGroup();
 
 protected:
