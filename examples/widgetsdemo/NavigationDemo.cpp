@@ -82,11 +82,11 @@ QWidget* tasksAndSweep()
     auto* box = new QWidget;
     auto* layout = new QVBoxLayout(box);
     auto* todo = new TaskCompletion(QStringLiteral("Take a screenshot with F1"));
-    auto* done = new TaskCompletion(QStringLiteral("Pin it to the screen"), TaskCompletion::Completed);
+    auto* done = new TaskCompletion(QStringLiteral("Pin it to the screen"), TaskCompletion::State::Completed);
     auto* toggle = new JuxWidget2::PushButton(QStringLiteral("Complete the first task"));
     QObject::connect(toggle, &JuxWidget2::PushButton::sigClicked, todo, [todo] {
-        todo->setState(todo->state() == TaskCompletion::Completed ? TaskCompletion::Incomplete
-                                                                  : TaskCompletion::Completed);
+        todo->setState(todo->state() == TaskCompletion::State::Completed ? TaskCompletion::State::Incomplete
+                                                                  : TaskCompletion::State::Completed);
     });
     auto* swept = new QLabel(QStringLiteral("A band of light sweeps over this text"));
     swept->setStyleSheet(QStringLiteral("QLabel { background: #3a6ea5; color: white; padding: 12px; }"));

@@ -12,9 +12,9 @@ namespace JuxWidget2 {
 class JUXWIDGET2_EXPORT EdgeSweepEffect : public SweepEffect
 {
     Q_OBJECT
-    Q_PROPERTY(double edgeThreshold READ edgeThreshold WRITE setEdgeThreshold)
-    Q_PROPERTY(double edgeStrength READ edgeStrength WRITE setEdgeStrength)
-    Q_PROPERTY(double glowRadius READ glowRadius WRITE setGlowRadius)
+    Q_PROPERTY(double edgeThreshold READ edgeThreshold WRITE setEdgeThreshold NOTIFY sigEdgeParametersChanged)
+    Q_PROPERTY(double edgeStrength READ edgeStrength WRITE setEdgeStrength NOTIFY sigEdgeParametersChanged)
+    Q_PROPERTY(double glowRadius READ glowRadius WRITE setGlowRadius NOTIFY sigEdgeParametersChanged)
 public:
     explicit EdgeSweepEffect(QObject* parent = nullptr);
     ~EdgeSweepEffect() override;

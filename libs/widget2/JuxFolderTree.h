@@ -39,7 +39,6 @@ public:
         InternalScroll = 0,
         ExternalScroll = 1,
     };
-    Q_ENUM(ScrollMode)
 
     explicit JuxFolderTree(QWidget* parent = nullptr);
     ~JuxFolderTree() override;

@@ -16,8 +16,6 @@ class IconButton;
 class JUXWIDGET2_EXPORT JuxFolderTreeSectionLabel : public BaseWidget
 {
     Q_OBJECT
-    Q_PROPERTY(double headerHoverProgress READ headerHoverProgress WRITE setHeaderHoverProgress)
-    Q_PROPERTY(double arrowAngle READ arrowAngle WRITE setArrowAngle)
 public:
     explicit JuxFolderTreeSectionLabel(QWidget* parent = nullptr);
     ~JuxFolderTreeSectionLabel() override;

@@ -22,7 +22,7 @@ constexpr double kMaxTemplatePixels = 4194304.0;
 double profile(SweepEffect::Mode mode, double x, double sigma, double core)
 {
     const double root2Sigma = std::sqrt(2.0) * sigma;
-    if (mode == SweepEffect::Sweep) {
+    if (mode == SweepEffect::Mode::Sweep) {
         if (sigma <= 0.0) {
             return std::abs(x) < core ? 1.0 : 0.0;
         }
@@ -33,7 +33,7 @@ double profile(SweepEffect::Mode mode, double x, double sigma, double core)
         return (std::erf((x + core) / root2Sigma) - std::erf((x - core) / root2Sigma)) / (2.0 * g);
     }
     const double reveal = sigma <= 0.0 ? (x >= 0.0 ? 1.0 : 0.0) : (1.0 + std::erf(x / root2Sigma)) / 2.0;
-    return mode == SweepEffect::Reveal ? reveal : 1.0 - reveal;
+    return mode == SweepEffect::Mode::Reveal ? reveal : 1.0 - reveal;
 }
 
 } // namespace SweepTemplate
@@ -90,7 +90,7 @@ void SweepEffect::markTemplateDirty()
 
 void SweepEffect::setMode(Mode mode)
 {
-    if (mode < Sweep || mode > Cover || mode == mMode) {
+    if (mode < Mode::Sweep || mode > Mode::Cover || mode == mMode) {
         return;
     }
     mMode = mode;
@@ -283,11 +283,11 @@ void SweepEffect::releasePixmaps()
 bool SweepEffect::wantsProgress() const
 {
     switch (mMode) {
-    case Sweep:
+    case Mode::Sweep:
         return mProgress > 0.0 && mProgress < 1.0;
-    case Reveal:
+    case Mode::Reveal:
         return mProgress != 1.0;
-    case Cover:
+    case Mode::Cover:
         return mProgress != 0.0;
     }
     return false;
@@ -361,7 +361,7 @@ void SweepEffect::prepareTemplate(const QSize& size, double ratio)
     const double L = w * std::abs(c) + h * std::abs(s);
     const double band = L * mWidthRatio;
     const double sigma = mSoftness * band / 6.0;
-    const double core = mMode == Sweep ? (1.0 - mSoftness) * band / 2.0 : 0.0;
+    const double core = mMode == Mode::Sweep ? (1.0 - mSoftness) * band / 2.0 : 0.0;
     const double e = std::max(4.0 * sigma + core, 0.5);
     const double D = 2.0 * e;
     const bool horizontal = std::abs(c) >= std::abs(s);
@@ -369,7 +369,7 @@ void SweepEffect::prepareTemplate(const QSize& size, double ratio)
     mTravelY = horizontal ? 0.0 : (L + D) / s / ratio;
     double tw = w;
     double th = h;
-    if (mMode == Sweep) {
+    if (mMode == Mode::Sweep) {
         if (horizontal) {
             tw = (D + h * std::abs(s)) / std::abs(c) + 4.0;
         } else {

@@ -20,20 +20,20 @@ namespace JuxWidget2 {
 class JUXWIDGET2_EXPORT SweepEffect : public QGraphicsEffect
 {
     Q_OBJECT
-    Q_PROPERTY(Mode mode READ mode WRITE setMode)
-    Q_PROPERTY(QColor color READ color WRITE setColor)
-    Q_PROPERTY(double opacity READ opacity WRITE setOpacity)
-    Q_PROPERTY(double angle READ angle WRITE setAngle)
-    Q_PROPERTY(double widthRatio READ widthRatio WRITE setWidthRatio)
-    Q_PROPERTY(double softness READ softness WRITE setSoftness)
-    Q_PROPERTY(double progress READ progress WRITE setProgress)
-    Q_PROPERTY(double startProgress READ startProgress WRITE setStartProgress)
-    Q_PROPERTY(int duration READ duration WRITE setDuration)
-    Q_PROPERTY(int loopCount READ loopCount WRITE setLoopCount)
-    Q_PROPERTY(QEasingCurve easingCurve READ easingCurve WRITE setEasingCurve)
-    Q_PROPERTY(QAbstractAnimation::State state READ state)
+    Q_PROPERTY(Mode mode READ mode WRITE setMode NOTIFY sigParametersChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY sigParametersChanged)
+    Q_PROPERTY(double opacity READ opacity WRITE setOpacity NOTIFY sigParametersChanged)
+    Q_PROPERTY(double angle READ angle WRITE setAngle NOTIFY sigParametersChanged)
+    Q_PROPERTY(double widthRatio READ widthRatio WRITE setWidthRatio NOTIFY sigParametersChanged)
+    Q_PROPERTY(double softness READ softness WRITE setSoftness NOTIFY sigParametersChanged)
+    Q_PROPERTY(double progress READ progress WRITE setProgress NOTIFY sigProgressChanged)
+    Q_PROPERTY(double startProgress READ startProgress WRITE setStartProgress NOTIFY sigParametersChanged)
+    Q_PROPERTY(int duration READ duration WRITE setDuration NOTIFY sigParametersChanged)
+    Q_PROPERTY(int loopCount READ loopCount WRITE setLoopCount NOTIFY sigParametersChanged)
+    Q_PROPERTY(QEasingCurve easingCurve READ easingCurve WRITE setEasingCurve NOTIFY sigParametersChanged)
+    Q_PROPERTY(QAbstractAnimation::State state READ state NOTIFY sigStateChanged)
 public:
-    enum Mode
+    enum class Mode
     {
         Sweep = 0,
         Reveal = 1,
@@ -110,7 +110,7 @@ private:
     double mTravelX = 0.0;
     double mTravelY = 0.0;
     bool mTemplateDirty = true;
-    Mode mMode = Sweep;
+    Mode mMode = Mode::Sweep;
     QColor mColor = Qt::white;
     double mOpacity = 0.65;
     double mAngle = 30.0;

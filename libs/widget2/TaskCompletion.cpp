@@ -32,10 +32,10 @@ constexpr double kCloseEnd = 13.0 / 36.0;
 
 } // namespace TaskCompletionLook
 
-TaskCompletion::TaskCompletion(QWidget* parent) : TaskCompletion(QString(), Incomplete, parent) {}
+TaskCompletion::TaskCompletion(QWidget* parent) : TaskCompletion(QString(), State::Incomplete, parent) {}
 
 TaskCompletion::TaskCompletion(const QString& taskName, QWidget* parent)
-    : TaskCompletion(taskName, Incomplete, parent)
+    : TaskCompletion(taskName, State::Incomplete, parent)
 {
 }
 
@@ -58,9 +58,9 @@ TaskCompletion::~TaskCompletion() = default;
 double TaskCompletion::positionOf(State state)
 {
     switch (state) {
-    case Celebrating:
+    case State::Celebrating:
         return 1.0;
-    case Completed:
+    case State::Completed:
         return 2.0;
     default:
         return 0.0;
@@ -164,23 +164,23 @@ TaskCompletion::State TaskCompletion::displayedState() const
 {
     const double v = mVisualPosition;
     if (v < TaskCompletionLook::kCloseEnd) {
-        return Incomplete;
+        return State::Incomplete;
     }
     if (v < 1.0 && !qFuzzyCompare(v, 1.0)) {
-        return Celebrating;
+        return State::Celebrating;
     }
     if (qFuzzyCompare(v, 1.0)) {
-        return mState == Celebrating ? Celebrating : Completed;
+        return mState == State::Celebrating ? State::Celebrating : State::Completed;
     }
-    return Completed;
+    return State::Completed;
 }
 
 QString TaskCompletion::statusText(State state) const
 {
     switch (state) {
-    case Celebrating:
+    case State::Celebrating:
         return tr("Great move");
-    case Completed:
+    case State::Completed:
         return tr("Completed");
     default:
         return tr("To do");
@@ -256,7 +256,7 @@ double TaskCompletion::layoutText(const QString& text, bool bold, double width, 
 double TaskCompletion::statusHeight(double width) const
 {
     double h = 0.0;
-    for (State s : {Incomplete, Celebrating, Completed}) {
+    for (State s : {State::Incomplete, State::Celebrating, State::Completed}) {
         h = std::max(h, layoutText(statusText(s), false, width));
     }
     return h;

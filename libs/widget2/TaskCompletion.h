@@ -18,7 +18,7 @@ class JUXWIDGET2_EXPORT TaskCompletion : public BaseWidget
     Q_PROPERTY(JuxWidget2::TaskCompletion::State state READ state WRITE setState NOTIFY sigStateChanged)
     Q_PROPERTY(double visualPosition READ visualPosition WRITE setVisualPosition)
 public:
-    enum State
+    enum class State
     {
         Incomplete = 0,
         Celebrating = 1,
@@ -95,7 +95,7 @@ private:
 
     QPropertyAnimation* mAnimation;
     QString mTaskName;
-    State mState = Incomplete;
+    State mState = State::Incomplete;
     double mVisualPosition = 0.0;
     bool mTransitionPaused = false;
     int mMetricsWidth = -1;

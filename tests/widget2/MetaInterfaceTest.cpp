@@ -9,8 +9,11 @@
 #include "widget2/Divider.h"
 #include "widget2/DropdownSelect.h"
 #include "widget2/DropdownSelectPopup.h"
+#include "widget2/EdgeSweepEffect.h"
 #include "widget2/FloatHelpTips.h"
 #include "widget2/IconButton.h"
+#include "widget2/JuxFolderTree.h"
+#include "widget2/JuxFolderTreeSectionLabel.h"
 #include "widget2/JuxTooltip.h"
 #include "widget2/Menu.h"
 #include "widget2/NumberInput.h"
@@ -18,9 +21,12 @@
 #include "widget2/ScrollBar.h"
 #include "widget2/SearchLineEdit.h"
 #include "widget2/ShortcutInput.h"
+#include "widget2/SidebarNavigation.h"
 #include "widget2/SingleRowInput.h"
 #include "widget2/SingleSelect.h"
+#include "widget2/SweepEffect.h"
 #include "widget2/SwitchToggle.h"
+#include "widget2/TaskCompletion.h"
 #include "widget2/ThemeControl.h"
 #include "widget2/WindowTitleBar.h"
 #include "widget2/WindowTitleBarButtonGroup.h"
@@ -263,6 +269,61 @@ const MetaRow kMetaRows[] = {
      "property checked bool rw notify=sigToggled\n"
      "property knobPosition double rw\n"
      "property pressProgress double rw"},
+    {&SweepEffect::staticMetaObject,
+     "JuxWidget2::SweepEffect : QGraphicsEffect\n"
+     "signal sigParametersChanged()\n"
+     "signal sigProgressChanged(double progress)\n"
+     "signal sigStateChanged(QAbstractAnimation::State state)\n"
+     "signal sigFinished()\n"
+     "property mode Mode rw notify=sigParametersChanged\n"
+     "property color QColor rw notify=sigParametersChanged\n"
+     "property opacity double rw notify=sigParametersChanged\n"
+     "property angle double rw notify=sigParametersChanged\n"
+     "property widthRatio double rw notify=sigParametersChanged\n"
+     "property softness double rw notify=sigParametersChanged\n"
+     "property progress double rw notify=sigProgressChanged\n"
+     "property startProgress double rw notify=sigParametersChanged\n"
+     "property duration int rw notify=sigParametersChanged\n"
+     "property loopCount int rw notify=sigParametersChanged\n"
+     "property easingCurve QEasingCurve rw notify=sigParametersChanged\n"
+     "property state QAbstractAnimation::State ro notify=sigStateChanged\n"
+     "enum Mode scoped Sweep=0,Reveal=1,Cover=2"},
+    {&EdgeSweepEffect::staticMetaObject,
+     "JuxWidget2::EdgeSweepEffect : JuxWidget2::SweepEffect\n"
+     "signal sigEdgeParametersChanged()\n"
+     "property edgeThreshold double rw notify=sigEdgeParametersChanged\n"
+     "property edgeStrength double rw notify=sigEdgeParametersChanged\n"
+     "property glowRadius double rw notify=sigEdgeParametersChanged"},
+    {&JuxFolderTree::staticMetaObject,
+     "JuxWidget2::JuxFolderTree : JuxWidget2::BaseWidget\n"
+     "signal sigFolderSelected(QString folderId)\n"
+     "signal sigFolderExpanded(QString folderId)\n"
+     "signal sigFolderCollapsed(QString folderId)\n"
+     "signal sigFolderAdded(QString folderId)\n"
+     "signal sigFolderRemoved(QString folderId)\n"
+     "signal sigFolderRenamed(QString folderId)\n"
+     "signal sigFolderMoved(QString folderId, QString newParentId)\n"
+     "signal sigFolderMovedDetailed(QString folderId, QString newParentId, QString beforeId)\n"
+     "signal sigGroupExpandedChanged(bool expanded)\n"
+     "signal sigEnsureRowVisible(QRect rowRect)"},
+    {&JuxFolderTreeSectionLabel::staticMetaObject,
+     "JuxWidget2::JuxFolderTreeSectionLabel : JuxWidget2::BaseWidget\n"
+     "signal sigExpandedChanged(bool expanded)\n"
+     "signal sigAddRequested()"},
+    {&SidebarNavigation::staticMetaObject,
+     "JuxWidget2::SidebarNavigation : JuxWidget2::BaseWidget\n"
+     "signal sigMainItemChecked(QString key)\n"
+     "signal sigSubItemClicked(QString subItemKey)\n"
+     "property hoverProgress double rw\n"
+     "property selectionProgress double rw"},
+    {&TaskCompletion::staticMetaObject,
+     "JuxWidget2::TaskCompletion : JuxWidget2::BaseWidget\n"
+     "signal sigTaskNameChanged(QString taskName)\n"
+     "signal sigStateChanged(JuxWidget2::TaskCompletion::State state)\n"
+     "property taskName QString rw notify=sigTaskNameChanged\n"
+     "property state State rw notify=sigStateChanged\n"
+     "property visualPosition double rw\n"
+     "enum State scoped Incomplete=0,Celebrating=1,Completed=2"},
 };
 // clang-format on
 

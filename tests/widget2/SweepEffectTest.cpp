@@ -111,7 +111,7 @@ TEST(SweepEffect, ParametersAreBoundedWrappedAndNonFiniteIgnored)
     effect.setColor(QColor());
     EXPECT_EQ(effect.color(), QColor(Qt::white));
     effect.setMode(SweepEffect::Mode(7));
-    EXPECT_EQ(effect.mode(), SweepEffect::Sweep);
+    EXPECT_EQ(effect.mode(), SweepEffect::Mode::Sweep);
     EXPECT_GT(changed.count(), 0);
 }
 
@@ -123,16 +123,16 @@ TEST(SweepEffect, ModesAtBothEndsOfTheTravel)
         double progress;
         bool coloured; // every painted pixel lit, else none
     } cases[] = {
-        {SweepEffect::Sweep, 0.0, false},  {SweepEffect::Sweep, 1.0, false}, {SweepEffect::Reveal, 0.0, true},
-        {SweepEffect::Reveal, 1.0, false}, {SweepEffect::Cover, 0.0, false}, {SweepEffect::Cover, 1.0, true},
+        {SweepEffect::Mode::Sweep, 0.0, false},  {SweepEffect::Mode::Sweep, 1.0, false}, {SweepEffect::Mode::Reveal, 0.0, true},
+        {SweepEffect::Mode::Reveal, 1.0, false}, {SweepEffect::Mode::Cover, 0.0, false}, {SweepEffect::Mode::Cover, 1.0, true},
     };
     for (const auto& c : cases) {
         auto* effect = new SweepEffect;
         effect->setMode(c.mode);
         effect->setOpacity(1.0);
         const Lit lit = measure(renderWith(effect, c.progress));
-        EXPECT_EQ(lit.lit, c.coloured ? 100 * 60 : 0) << c.mode << " at " << c.progress;
-        EXPECT_TRUE(lit.stripClear) << c.mode << " at " << c.progress;
+        EXPECT_EQ(lit.lit, c.coloured ? 100 * 60 : 0) << int(c.mode) << " at " << c.progress;
+        EXPECT_TRUE(lit.stripClear) << int(c.mode) << " at " << c.progress;
     }
     auto* middle = new SweepEffect;
     const Lit lit = measure(renderWith(middle, 0.5));
@@ -159,7 +159,7 @@ TEST(SweepEffect, TemplateRebuiltOnlyWhenItsInputsChange)
     effect.prepareTemplateForTest(QSize(800, 600), 2.0);
     EXPECT_EQ(effect.templateBuildCountForTest(), 4);
     // Huge sources are capped near 2048 x 2048 template pixels.
-    effect.setMode(SweepEffect::Reveal);
+    effect.setMode(SweepEffect::Mode::Reveal);
     effect.prepareTemplateForTest(QSize(20000, 20000), 1.0);
     const QPixmap t = effect.templateForTest();
     EXPECT_LE(double(t.width()) * t.height(), 4194304.0 * 1.01);

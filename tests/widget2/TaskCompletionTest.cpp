@@ -39,12 +39,12 @@ TEST(TaskCompletion, TransitionTimelines)
         int duration;
         double keyAt; // < 0: no key value
     } cases[] = {
-        {"half way to completed", TaskCompletion::Incomplete, 0.5, TaskCompletion::Completed, 680,
+        {"half way to completed", TaskCompletion::State::Incomplete, 0.5, TaskCompletion::State::Completed, 680,
          360.0 / 680.0},
-        {"full completion", TaskCompletion::Incomplete, 0.0, TaskCompletion::Completed, 1040, 720.0 / 1040.0},
-        {"celebrating to completed", TaskCompletion::Celebrating, 1.0, TaskCompletion::Completed, 320, -1},
-        {"to celebrating", TaskCompletion::Incomplete, 0.0, TaskCompletion::Celebrating, 720, -1},
-        {"backwards", TaskCompletion::Completed, 2.0, TaskCompletion::Incomplete, 100, -1},
+        {"full completion", TaskCompletion::State::Incomplete, 0.0, TaskCompletion::State::Completed, 1040, 720.0 / 1040.0},
+        {"celebrating to completed", TaskCompletion::State::Celebrating, 1.0, TaskCompletion::State::Completed, 320, -1},
+        {"to celebrating", TaskCompletion::State::Incomplete, 0.0, TaskCompletion::State::Celebrating, 720, -1},
+        {"backwards", TaskCompletion::State::Completed, 2.0, TaskCompletion::State::Incomplete, 100, -1},
     };
     for (const auto& c : cases) {
         ShownRow shown;
@@ -68,8 +68,8 @@ TEST(TaskCompletion, TransitionTimelines)
         }
         EXPECT_TRUE(QTest::qWaitFor([&] { return animation->state() == QAbstractAnimation::Stopped; }, 3000))
             << c.what;
-        EXPECT_DOUBLE_EQ(row.visualPositionForTest(), c.to == TaskCompletion::Completed     ? 2.0
-                                                      : c.to == TaskCompletion::Celebrating ? 1.0
+        EXPECT_DOUBLE_EQ(row.visualPositionForTest(), c.to == TaskCompletion::State::Completed     ? 2.0
+                                                      : c.to == TaskCompletion::State::Celebrating ? 1.0
                                                                                             : 0.0)
             << c.what;
     }
@@ -81,7 +81,7 @@ TEST(TaskCompletion, PausedStartWaitsForResume)
     ShownRow shown;
     TaskCompletion& row = shown.row;
     row.setTransitionPaused(true);
-    row.setState(TaskCompletion::Completed, true);
+    row.setState(TaskCompletion::State::Completed, true);
     EXPECT_EQ(row.animationForTest()->state(), QAbstractAnimation::Paused);
     QTest::qWait(80);
     EXPECT_DOUBLE_EQ(row.visualPositionForTest(), 0.0);
@@ -95,24 +95,24 @@ TEST(TaskCompletion, HiddenDisabledOrStillRowsJumpToTheEnd)
     ScreenRatio ratio;
     TaskCompletion hidden(QStringLiteral("t"));
     QSignalSpy changed(&hidden, &TaskCompletion::sigStateChanged);
-    hidden.setState(TaskCompletion::Completed);
+    hidden.setState(TaskCompletion::State::Completed);
     EXPECT_DOUBLE_EQ(hidden.visualPositionForTest(), 2.0);
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(hidden.accessibleDescription(), QStringLiteral("Completed"));
     {
         NoAnimations still;
         ShownRow shown;
-        shown.row.setState(TaskCompletion::Completed, true);
+        shown.row.setState(TaskCompletion::State::Completed, true);
         EXPECT_DOUBLE_EQ(shown.row.visualPositionForTest(), 2.0);
     }
     ShownRow disabled;
     disabled.row.setEnabled(false);
-    disabled.row.setState(TaskCompletion::Completed, true);
+    disabled.row.setState(TaskCompletion::State::Completed, true);
     EXPECT_DOUBLE_EQ(disabled.row.visualPositionForTest(), 2.0);
     // Same state, not animated: snaps to that state's position.
     disabled.row.setProperty("visualPosition", 1.3);
     changed.clear();
-    disabled.row.setState(TaskCompletion::Completed, false);
+    disabled.row.setState(TaskCompletion::State::Completed, false);
     EXPECT_DOUBLE_EQ(disabled.row.visualPositionForTest(), 2.0);
 }
 
@@ -124,9 +124,9 @@ TEST(TaskCompletion, StatusTextFollowsThePosition)
         TaskCompletion::State state;
         const char* text;
     } cases[] = {
-        {0.0, TaskCompletion::Incomplete, "To do"},      {0.36, TaskCompletion::Completed, "To do"},
-        {0.37, TaskCompletion::Completed, "Great move"}, {1.0, TaskCompletion::Celebrating, "Great move"},
-        {1.0, TaskCompletion::Completed, "Completed"},   {1.5, TaskCompletion::Incomplete, "Completed"},
+        {0.0, TaskCompletion::State::Incomplete, "To do"},      {0.36, TaskCompletion::State::Completed, "To do"},
+        {0.37, TaskCompletion::State::Completed, "Great move"}, {1.0, TaskCompletion::State::Celebrating, "Great move"},
+        {1.0, TaskCompletion::State::Completed, "Completed"},   {1.5, TaskCompletion::State::Incomplete, "Completed"},
     };
     for (const auto& c : cases) {
         TaskCompletion row(QStringLiteral("t"), c.state);
