@@ -206,6 +206,7 @@ void PinWindowBase::afterDataInit()
     }
     setAcceptDrops(true);
     layoutWindow();
+    registerOwnFiles();
     saveData();
     mSaveTimer.start();
     updateWindowAppearance();

@@ -125,6 +125,9 @@ void PinWindowTransfer::initFromContentSize(const QSize& size, const QPoint* pas
                            std::min(0.95 * g.width() / rect.width(), 0.95 * g.height() / rect.height()));
         }
     }
+    // Set before the window's first save, so a new pin is not written twice.
+    initTransformFromProperties();
+    data.setDouble(PinWindowTransferDetail::kOpacity, settings.defaultTransparency / 100.0);
     initFromSrcGeometry(rect);
     if (initError().isEmpty()) {
         initFromProperties();

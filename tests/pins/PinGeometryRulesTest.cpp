@@ -268,6 +268,17 @@ TEST_F(PinPlacementTest, NewPinLargerThanTheScreenIsFittedAndKeptOnIt)
     EXPECT_TRUE(QRectF(g).contains(p->contentRect()));
 }
 
+// Everything a new pin sets up is in its first data file: closing many fresh pins at once then
+// writes no data file again.
+TEST_F(PinPlacementTest, NewPinIsCompleteInItsFirstDataFile)
+{
+    PinWindowPixmap* p = pin(120, 90);
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(p->pinData().isDirty());
+    EXPECT_TRUE(p->pinData().contains(QStringLiteral("Transform")));
+    EXPECT_EQ(p->relatedFiles().filter(QStringLiteral(".png")).size(), 1);
+}
+
 TEST_F(PinPlacementTest, PinPositionSettingPlacesTheNewPin)
 {
     QScreen* screen = QGuiApplication::primaryScreen();

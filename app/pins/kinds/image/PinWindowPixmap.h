@@ -91,6 +91,7 @@ public slots:
 
 protected:
     void aboutToDeleteFiles() override;
+    void registerOwnFiles() override;
     void addKindMenuItems(QMenu* menu) override;
 
 private:
