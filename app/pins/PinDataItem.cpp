@@ -129,15 +129,23 @@ void PinDataItem::deleteOwnFiles(const QString& base)
     const QString metaPath = QStringLiteral("%1/%2.%3").arg(dataDir, base, QStringLiteral("meta"));
     PinWindowData data;
     QStringList files;
-    if (QFile::exists(metaPath)) {
-        data.load(metaPath);
+    if (QFile::exists(metaPath) && data.load(metaPath) == PinWindowData::LoadResult::Ok) {
         files = data.getStringList(QStringLiteral("PinWindowDataRelateFiles"));
     }
+    const bool listed = !files.isEmpty();
+    // A source still being written carries its temporary name.
+    for (const QString& path : QStringList(files)) {
+        files << path + QStringLiteral(".part");
+    }
     files << metaPath;
-    // Files of the pin that its list misses (a damaged or older data file) go too.
-    const QDir dir(dataDir);
-    for (const QString& name : dir.entryList({base + QStringLiteral(".*")}, QDir::Files | QDir::Hidden)) {
-        files << dir.filePath(name);
+    if (!listed) {
+        // Without a readable list (a damaged or older data file) the folder is searched for the
+        // pin's files; a readable one names them all, and a Data folder of thousands of files
+        // is not read again for every pin of a long history.
+        const QDir dir(dataDir);
+        for (const QString& name : dir.entryList({base + QStringLiteral(".*")}, QDir::Files | QDir::Hidden)) {
+            files << dir.filePath(name);
+        }
     }
     files.removeDuplicates();
     // Only "<Data>/<base>.<ext>" belongs to the pin, whatever a damaged list names.

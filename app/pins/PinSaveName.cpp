@@ -5,6 +5,7 @@
 #include "utils/FormattedPath.h"
 
 #include <QDir>
+#include <QSet>
 
 QString PinSaveName::next()
 {
@@ -20,12 +21,19 @@ QString PinSaveName::nextFrom(const QString& timeName, const QString& dataDir)
     if (!ok) {
         number = 0;
     }
+    // One look at the folder for all candidates: with many pins made in one second, a look per
+    // number read a large Data folder again and again.
+    QSet<QString> used;
     const QDir dir(dataDir);
+    for (const QString& file : dir.entryList({stem + QStringLiteral("*")}, QDir::Files | QDir::Hidden)) {
+        const int dot = file.indexOf(QLatin1Char('.'), stem.size());
+        if (dot > 0) {
+            used.insert(file.left(dot));
+        }
+    }
     for (;; ++number) {
         const QString name = stem + QString::number(number);
-        const bool fileUsed =
-            !dir.entryList({name + QStringLiteral(".*")}, QDir::Files | QDir::Hidden).isEmpty();
-        if (fileUsed) {
+        if (used.contains(name)) {
             continue;
         }
         if (PinDatabaseManage::exists() && PinDatabaseManage::instance()->saveBasenameInUse(name)) {

@@ -1,5 +1,8 @@
 #include "pins/PinWindow.h"
 #include "pins/selection/PinMutilSelect.h"
+#include "pins/PinGraphicView.h"
+
+#include "editor/TrigerGraphicView.h"
 
 #include <QAction>
 #include <QDebug>
@@ -94,4 +97,72 @@ void PinWindow::mouseDoubleClickEvent(QMouseEvent* event)
 void PinWindow::mouseMoveEvent(QMouseEvent* event)
 {
     PinWindowDetail::runAsMouse(this, inMouseEvent, [&]() { PinWindowMenu::mouseMoveEvent(event); });
+}
+
+namespace PinWindowDetail {
+const QString kMagnifierMode = QStringLiteral("EnterMagnifierMode");
+} // namespace PinWindowDetail
+
+TrigerGraphicView* PinWindow::loupeView()
+{
+    return qobject_cast<TrigerGraphicView*>(static_cast<QObject*>(view()));
+}
+
+bool PinWindow::isMagnifierVisible()
+{
+    TrigerGraphicView* loupe = loupeView();
+    return loupe && loupe->isPointInfoVisible();
+}
+
+void PinWindow::setMagnifierVisible(bool enb)
+{
+    TrigerGraphicView* loupe = loupeView();
+    if (!loupe) {
+        qInfo() << "[PinWindow::setMagnifierVisible] the magnifier is not available for this view";
+        return;
+    }
+    if (enb && !loupe->isMouseInside()) {
+        return;
+    }
+    if (enb) {
+        blockingModes.insert(PinWindowDetail::kMagnifierMode);
+    } else {
+        blockingModes.remove(PinWindowDetail::kMagnifierMode);
+    }
+    loupe->setPointInfoVisible(enb);
+}
+
+bool PinWindow::copyMagnifierColor()
+{
+    TrigerGraphicView* loupe = loupeView();
+    if (!loupe || !loupe->copyPointInfoColor()) {
+        return false;
+    }
+    showTips(tr("Color Copied"));
+    return true;
+}
+
+bool PinWindow::copyMagnifierCoordinate()
+{
+    TrigerGraphicView* loupe = loupeView();
+    if (!loupe || !loupe->copyPointInfoCoordinate()) {
+        return false;
+    }
+    showTips(tr("Coordinates Copied"));
+    return true;
+}
+
+bool PinWindow::switchMagnifierColorFormat()
+{
+    TrigerGraphicView* loupe = loupeView();
+    return loupe && loupe->switchPointInfoColorFormat();
+}
+
+void PinWindow::onActivationChanged()
+{
+    if (!isActiveWindow() && isMagnifierVisible()) {
+        blockingModes.remove(PinWindowDetail::kMagnifierMode);
+        loupeView()->setPointInfoVisible(false);
+    }
+    PinWindowMenu::onActivationChanged();
 }

@@ -2,7 +2,7 @@
 
 #include "pins/PinWindowMenu.h"
 
-class QMimeData;
+class TrigerGraphicView;
 
 // The common pin window every content kind derives from.
 class PinWindow : public PinWindowMenu
@@ -11,14 +11,6 @@ class PinWindow : public PinWindowMenu
 public:
     using PinWindowMenu::PinWindowMenu;
     ~PinWindow() override;
-
-    // The kind's own MIME data for copying, with `exported` (when given) offered as a file;
-    // null when the kind has none. The caller owns it.
-    virtual QMimeData* getSpecificMimeData(const QPixmap* exported)
-    {
-        Q_UNUSED(exported);
-        return nullptr;
-    }
 
     // The end of a kind's factory from a record: the pin when it was rebuilt; otherwise null,
     // after deleting the half-built pin. When its files exist but could not be read, the
@@ -37,11 +29,23 @@ public slots:
     bool isWindowShadowOn();
     void destory();
     virtual void copyOcrText();
+    // The loupe of the pin's view: shown only while the mouse is over the content; no menu
+    // opens while it shows, and it goes when the pin loses activation.
+    bool isMagnifierVisible();
+    void setMagnifierVisible(bool enb);
+    bool copyMagnifierColor();
+    bool copyMagnifierCoordinate();
+    bool switchMagnifierColorFormat();
 
 protected:
+    void onActivationChanged() override;
     // Mouse handlers run as mouse-made, so the lock and confirmations know the trigger.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    // The view with the loupe; null while the pin's view has none.
+    TrigerGraphicView* loupeView();
 };

@@ -209,6 +209,7 @@ void PinWindowBase::afterDataInit()
     }
     setAcceptDrops(true);
     layoutWindow();
+    registerOwnFiles();
     saveData();
     mSaveTimer.start();
     updateWindowAppearance();

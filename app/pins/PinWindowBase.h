@@ -118,6 +118,9 @@ protected:
     // The pin's files are about to go for good (destroying); writes still running must not
     // bring a file back.
     virtual void aboutToDeleteFiles() {}
+    // Names the kind's files in the data file before its first save, so that a new pin is
+    // written once.
+    virtual void registerOwnFiles() {}
     bool askConfirmation(const QString& text, int flagBit);
     void updateWindowAppearance();
     void moveEvent(QMoveEvent* event) override;

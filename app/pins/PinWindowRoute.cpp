@@ -336,7 +336,7 @@ void PinWindowRoute::openPinFromDataItem(PinDataItem& item, bool fitToScreen)
     PinWindow* pin = kind->fromDataItem(item);
     if (pin) {
         if (fitToScreen) {
-            pin->makeSureDisplayed();
+            pin->autoFitToScreen(1.0);
         }
         addPin(pin, false);
         return;
@@ -614,7 +614,8 @@ void PinWindowRoute::refreshScreens()
 {
     for (PinWindow* pin : pins()) {
         if (pin->isVisible()) {
-            pin->makeSureDisplayed();
+            pin->MakeSureDisplayed();
+            pin->refreshPixelRatio();
         }
     }
 }
@@ -663,7 +664,7 @@ bool PinWindowRoute::toggleHideOtherPins(PinWindowBase* pin)
     if (isAllPinsHidden()) {
         setAllPinsHidden(false, QList<PinWindow*>());
         for (PinWindow* open : pins()) {
-            open->makeSureDisplayed();
+            open->MakeSureDisplayed();
         }
         return false;
     }

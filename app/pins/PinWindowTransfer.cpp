@@ -10,11 +10,23 @@
 #include "pins/PinGroupManage.h"
 #include "pins/PinTitle.h"
 #include "pins/PinWindowRoute.h"
+#include "pins/PinWheelZoom.h"
+#include "pins/PinThumbnailMode.h"
+#include "pins/PinMouseGesture.h"
+#include "pins/PinScreenRules.h"
 #include "pins/RoiRegionSelectItem.h"
 #include "pins/ScaleOpacityIndicateItem.h"
 #include "saving/PixmapUtils.h"
 
+#include "widget/LoadingLabel.h"
+#include "style/PixelRatio.h"
+
 #include <QContextMenuEvent>
+#include <QDebug>
+#include <QDrag>
+#include <QMimeData>
+#include <QPainter>
+#include <QWindow>
 #include <QGestureEvent>
 #include <QGraphicsScene>
 #include <QMoveEvent>
@@ -39,32 +51,13 @@ const QString kScaleVal = QStringLiteral("WinScaleVal");
 const QString kOpacity = QStringLiteral("WinOpacity");
 const QString kOpacityBeforePenetration = QStringLiteral("WinOpacityBeforePenetration");
 const QString kLockMode = QStringLiteral("EnterLockMode");
-constexpr int kLockTipDistance = 48;
 const QString kRoi = QStringLiteral("ROI");
-const QString kDisplayMode = QStringLiteral("DisplayMode");
-constexpr int kDragThreshold = 16;
-constexpr double kSmallestRegion = 24;
-constexpr int kThumbnailSide = 60;
-// Moves a rectangle (not resizes it) inside the source.
-QRectF keepInside(QRectF r, const QSizeF& source)
-{
-    if (r.left() < 0) {
-        r.moveLeft(0);
-    } else if (r.right() > source.width()) {
-        r.moveRight(source.width());
-    }
-    if (r.top() < 0) {
-        r.moveTop(0);
-    } else if (r.bottom() > source.height()) {
-        r.moveBottom(source.height());
-    }
-    return r;
-}
 constexpr double kMinScale = 0.05;
 constexpr double kMaxScale = 100.0;
 } // namespace PinWindowTransferDetail
 
-PinWindowTransfer::PinWindowTransfer(QWidget* parent) : PinWindowBase(parent)
+PinWindowTransfer::PinWindowTransfer(QWidget* parent)
+    : PinWindowBase(parent), mThumbnail(new PinThumbnailMode(*this)), mGesture(new PinMouseGesture(*this))
 {
     JuxGestureWarpInit(this);
     // Moves without a button reach the pin for its hover cursor.
@@ -90,23 +83,55 @@ void PinWindowTransfer::onActivationChanged()
 
 void PinWindowTransfer::initFromContentSize(const QSize& size, const QPoint* pastePos)
 {
-    QPoint topLeft;
-    if (pastePos) {
-        topLeft = *pastePos;
-    } else {
-        QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
-        if (!screen) {
-            screen = QGuiApplication::primaryScreen();
+    const GlobalSettings::Pin& settings = GlobalSettings::instance().pin;
+    int primary = -1;
+    const QVector<PinScreenRules::Screen> screens = PinScreenRules::currentScreens(&primary);
+    const QPoint cursor = QCursor::pos();
+    QRect rect(QPoint(0, 0), size);
+    // QRect::center() lies half a pixel up and left of the true centre.
+    auto centreAt = [&rect](const QPointF& point) {
+        rect.moveTopLeft((point - QPointF(rect.width() / 2.0, rect.height() / 2.0)).toPoint());
+    };
+    auto centreOn = [&](int screen) {
+        if (screen >= 0) {
+            centreAt(QRectF(screens.at(screen).geometry).center());
         }
-        const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
-        topLeft = area.center() - QPoint(size.width() / 2, size.height() / 2);
+    };
+    switch (settings.pinPosition) {
+    case 0:
+        if (pastePos) {
+            rect.moveTopLeft(*pastePos);
+        } else {
+            centreOn(PinScreenRules::screenAtOrNearest(screens, cursor));
+        }
+        break;
+    case 1:
+        centreAt(cursor);
+        break;
+    case 2:
+        centreOn(primary);
+        break;
+    default:
+        centreOn(PinScreenRules::screenAtOrNearest(screens, cursor));
+        break;
     }
-    const QRect rect(topLeft, size);
     data.setValue(PinWindowTransferDetail::kCenterPos, QRectF(rect).center());
-    data.setValue(PinWindowTransferDetail::kTransform, QTransform());
-    data.setDouble(PinWindowTransferDetail::kOpacity,
-                   GlobalSettings::instance().pin.defaultTransparency / 100.0);
+    data.remove(PinWindowTransferDetail::kTransform);
+    if (!pastePos && settings.fitToScreen) {
+        const int screen = PinScreenRules::screenAtOrNearest(screens, QRectF(rect).center());
+        const QRect g = screen >= 0 ? screens.at(screen).geometry : QRect();
+        if (screen >= 0 && !g.contains(rect)) {
+            data.setDouble(PinWindowTransferDetail::kScaleVal,
+                           std::min(0.95 * g.width() / rect.width(), 0.95 * g.height() / rect.height()));
+        }
+    }
+    // Set before the window's first save, so a new pin is not written twice.
+    initTransformFromProperties();
+    data.setDouble(PinWindowTransferDetail::kOpacity, settings.defaultTransparency / 100.0);
     initFromSrcGeometry(rect);
+    if (initError().isEmpty()) {
+        initFromProperties();
+    }
 }
 
 void PinWindowTransfer::initFromDataItem(PinDataItem& item)
@@ -115,10 +140,66 @@ void PinWindowTransfer::initFromDataItem(PinDataItem& item)
     if (!initError().isEmpty()) {
         return;
     }
+    initFromProperties();
     if (!record().title().isEmpty()) {
         ensureTitle();
         mTitle->setTitle(record().title());
     }
+    if (!isWinLocked()) {
+        return;
+    }
+    PinMutilSelect* selection = PinMutilSelect::instance();
+    if (selection->holdsTogether(this)) {
+        selection->setLockedAll(true);
+        return;
+    }
+    setLockedDirect(true);
+    showLockTip();
+}
+
+void PinWindowTransfer::initFromProperties()
+{
+    const bool hasCenter = data.contains(PinWindowTransferDetail::kCenterPos);
+    mCurrentPixelRatio = hasCenter ? getPixelRatio(centerPos().toPoint()) : getPixelRatio(this);
+    mInitialPixelRatio = mCurrentPixelRatio;
+    initTransformFromProperties();
+    mThumbnail->loadState();
+    if (!data.contains(PinWindowTransferDetail::kOpacity)) {
+        data.setDouble(PinWindowTransferDetail::kOpacity, GlobalSettings::instance().pin.defaultTransparency / 100.0);
+    }
+    setWindowOpacityValue(windowOpacityValue());
+    autoFitToScreen(0.8);
+    layoutWindow();
+}
+
+void PinWindowTransfer::initTransformFromProperties()
+{
+    if (!data.contains(PinWindowTransferDetail::kCenterPos)) {
+        data.setValue(PinWindowTransferDetail::kCenterPos, centerPos());
+    }
+    if (data.contains(PinWindowTransferDetail::kTransform)) {
+        return;
+    }
+    QTransform t;
+    const double s = data.contains(PinWindowTransferDetail::kScaleVal)
+                         ? data.getDouble(PinWindowTransferDetail::kScaleVal)
+                         : 1.0;
+    if (s != 1.0) {
+        t.scale(s, s);
+    }
+    const QPoint flip = data.contains(QStringLiteral("WinFlip")) ? data.value(QStringLiteral("WinFlip")).toPoint()
+                                                                  : QPoint(1, 1);
+    if (flip != QPoint(1, 1)) {
+        t.scale(flip.x(), flip.y());
+    }
+    const int angle = data.getInt(QStringLiteral("WinRotateAngle"));
+    if (angle != 0) {
+        t.rotate(angle, Qt::ZAxis);
+        const QRect src = srcGeometry();
+        const QRect b = t.mapRect(QRect(0, 0, src.width(), src.height()));
+        t *= QTransform::fromTranslate(-b.x(), -b.y());
+    }
+    data.setValue(PinWindowTransferDetail::kTransform, t);
 }
 
 void PinWindowTransfer::ensureTitle()
@@ -165,10 +246,38 @@ void PinWindowTransfer::setVisible(bool visible)
 void PinWindowTransfer::moveEvent(QMoveEvent* event)
 {
     PinWindowBase::moveEvent(event);
+    if (!view()) {
+        return;
+    }
+    repositionMouseThroughCtrl();
+    PinMutilSelect* selection = PinMutilSelect::instance();
+    const bool groupMove = selection->isGroupMoving() && selection->contains(this);
+    if (!groupMove) {
+        int primary = -1;
+        const QVector<PinScreenRules::Screen> screens = PinScreenRules::currentScreens(&primary);
+        const QRectF content = contentRect();
+        const double r = PinScreenRules::pixelRatioAt(screens, primary,
+                                                      PinScreenRules::ratioProbe(screens, content, content.center()));
+        if (std::abs(r - mCurrentPixelRatio) > 1e-9) {
+            updatePixelRatio(r);
+        }
+    }
     if (mTitle) {
         mTitle->updatePosition();
     }
-    repositionMouseThroughCtrl();
+    if (!groupMove && (mPixelRatioChangeRunning || isDisplayRoiMode())) {
+        return;
+    }
+    // A move the pin did not make itself (the window manager's): the centre follows it.
+    const int m = windowMargin();
+    const QRect shown = geometry().adjusted(m, m, -m, -m);
+    const QRectF content = contentRect();
+    if (shown == content.toRect()) {
+        return;
+    }
+    QRectF moved = content;
+    moved.moveTopLeft(shown.topLeft());
+    data.setValue(PinWindowTransferDetail::kCenterPos, moved.center());
 }
 
 bool PinWindowTransfer::event(QEvent* event)
@@ -538,17 +647,26 @@ double PinWindowTransfer::minScale() const
     return side > 0 ? std::min(32.0 / side, 1.0) : 1.0;
 }
 
+
 void PinWindowTransfer::fullContentRectForRoi(QRectF& roi, QRectF& content) const
 {
-    const QTransform t = viewTransform();
-    const QRect src = srcGeometry();
-    const QPointF c = contentRect().center();
-    const QPointF m = t.map(roiRect().center());
-    const QRectF b = t.mapRect(QRectF(0, 0, src.width(), src.height()));
-    content = b;
-    content.moveTopLeft(c - (m - b.topLeft()));
-    roi = t.mapRect(roiRect());
-    roi.moveCenter(c);
+    mThumbnail->fullContentRectForRoi(roi, content);
+}
+
+void PinWindowTransfer::setDisplayMode(int mode, QPoint globalPos)
+{
+    mThumbnail->setDisplayMode(mode, globalPos);
+}
+
+void PinWindowTransfer::zoomThumbnailContent(const QPointF& anchor, double newScale)
+{
+    mThumbnail->zoomThumbnailContent(anchor, newScale);
+}
+
+void PinWindowTransfer::saveData()
+{
+    mThumbnail->saveState();
+    PinWindowBase::saveData();
 }
 
 void PinWindowTransfer::setDisplayRoiMode(bool enable)
@@ -564,130 +682,8 @@ void PinWindowTransfer::setDisplayRoiMode(bool enable)
     }
 }
 
-void PinWindowTransfer::setDisplayMode(int mode, QPoint globalPos)
-{
-    if (!mThumbnailAllowed) {
-        return;
-    }
-    const int current = displayMode();
-    const QRect src = srcGeometry();
-    const QSizeF source(src.width(), src.height());
-    if (mode == 1) {
-        if (current == 0) {
-            mRoiFromSelection = false;
-        }
-        const double side = PinWindowTransferDetail::kThumbnailSide * devicePixelRatioF();
-        const QRectF content = contentRect();
-        const QPointF global = globalPos.x() == INT_MIN ? content.center() : QPointF(globalPos);
-        const QPointF p = globalToScene(global);
-        const QTransform t0 = viewTransform();
-        const QRectF shown0 = t0.mapRect(displayedRegion());
-        if (current == 0) {
-            mNormalSavedScale = scale();
-            if (mRoiSavedScale > 0) {
-                setScale(mRoiSavedScale);
-            }
-        }
-        const QRectF mapped = viewTransform().mapRect(QRectF(QPointF(0, 0), source)).toAlignedRect();
-        if (mapped.width() < side || mapped.height() < side) {
-            setScale(side / std::max(1.0, std::min(source.width(), source.height())));
-        }
-        const double e = scale();
-        const double n = qRound(side / e);
-        const bool hasRoi = data.contains(PinWindowTransferDetail::kRoi);
-        QRectF region;
-        if (!mRememberedRoiSize.isEmpty() && hasRoi && current != 1) {
-            region = QRectF(QPointF(0, 0), mRememberedRoiSize);
-            region.moveCenter(p);
-        } else if (hasRoi && (mRoiFromSelection || !mRememberedRoiSize.isEmpty())) {
-            region = roiRect();
-            region.setWidth(std::max(region.width(), n));
-            region.setHeight(std::max(region.height(), n));
-            if (!mRoiFromSelection && current != 1) {
-                region.moveCenter(p);
-            }
-        } else {
-            region = QRectF(0, 0, n, n);
-            region.moveCenter(p);
-        }
-        region = PinWindowTransferDetail::keepInside(region, source);
-        data.setValue(PinWindowTransferDetail::kCenterPos,
-                      t0.map(region.center()) - shown0.topLeft() + content.topLeft());
-        data.setValue(PinWindowTransferDetail::kRoi, region);
-        if (mRememberedRoiSize.isEmpty() && !mRoiFromSelection) {
-            mRememberedRoiSize = region.size();
-        }
-    } else if (mode == 0 && current == 1) {
-        mRememberedRoiSize = roiRect().size();
-        mRoiSavedScale = scale();
-        if (mNormalSavedScale > 0) {
-            setScale(mNormalSavedScale);
-        }
-        QRectF roi;
-        QRectF full;
-        fullContentRectForRoi(roi, full);
-        data.setValue(PinWindowTransferDetail::kCenterPos, full.center());
-    }
-    data.setValue(PinWindowTransferDetail::kDisplayMode, mode);
-    layoutWindow();
-    updateWindowAppearance();
-}
 
-bool PinWindowTransfer::selectRoiMove(const QPoint& global)
-{
-    if (!mSelectingRoi || !scene()) {
-        return false;
-    }
-    if (!mRoiItem) {
-        if ((global - mRoiPressGlobal).manhattanLength() < PinWindowTransferDetail::kDragThreshold) {
-            return true;
-        }
-        const QColor color = PinWindowRoute::groupManage()
-                                 ? PinWindowRoute::groupManage()->currentGroupColor()
-                                 : QColor(51, 136, 255);
-        mRoiItem = new RoiRegionSelectItem(devicePixelRatioF() / std::max(scale(), 1e-9), color);
-        scene()->addItem(mRoiItem);
-    }
-    const QRect src = srcGeometry();
-    QPointF at = globalToScene(global);
-    at.setX(qBound(0.0, at.x(), double(src.width())));
-    at.setY(qBound(0.0, at.y(), double(src.height())));
-    mRoiItem->setRect(QRectF(mRoiSelectStart, at).normalized());
-    return true;
-}
 
-bool PinWindowTransfer::selectRoiRelease()
-{
-    mSelectingRoi = false;
-    if (!mRoiItem) {
-        return false;
-    }
-    const QRectF r = mRoiItem->rect();
-    delete mRoiItem;
-    mRoiItem = nullptr;
-    if (r.width() < PinWindowTransferDetail::kSmallestRegion ||
-        r.height() < PinWindowTransferDetail::kSmallestRegion) {
-        return false;
-    }
-    const QTransform t = viewTransform();
-    const QRectF shown = t.mapRect(displayedRegion());
-    const QRectF content = contentRect();
-    if (displayMode() == 1) {
-        const QPointF shift = t.map(r.center()) - t.map(roiRect().center());
-        data.setValue(PinWindowTransferDetail::kCenterPos, centerPos() + shift);
-    } else {
-        data.setValue(PinWindowTransferDetail::kCenterPos,
-                      t.map(r.center()) - shown.topLeft() + content.topLeft());
-        mNormalSavedScale = scale();
-        data.setValue(PinWindowTransferDetail::kDisplayMode, 1);
-    }
-    data.setValue(PinWindowTransferDetail::kRoi, r);
-    mRememberedRoiSize = r.size();
-    mRoiFromSelection = true;
-    layoutWindow();
-    updateWindowAppearance();
-    return true;
-}
 
 void PinWindowTransfer::setCenterPos(const QPointF& center)
 {
@@ -695,31 +691,6 @@ void PinWindowTransfer::setCenterPos(const QPointF& center)
     layoutWindow();
 }
 
-void PinWindowTransfer::zoomThumbnailContent(const QPointF& anchor, double newScale)
-{
-    const QRectF r = roiRect();
-    const double s = scale();
-    const QRect src = srcGeometry();
-    if (r.isEmpty() || s <= 1e-12 || src.isEmpty()) {
-        return;
-    }
-    // Zooming out stops once the content would no longer cover the thumbnail.
-    const double next = std::max(newScale, s * std::max(r.width() / src.width(), r.height() / src.height()));
-    if (qFuzzyCompare(next, s)) {
-        return;
-    }
-    const QPointF q = globalToScene(anchor);
-    QRectF region(QPointF(0, 0), r.size() * (s / next));
-    region.moveCenter(r.center());
-    setScale(next);
-    data.setValue(PinWindowTransferDetail::kRoi, region);
-    region.translate(q - globalToScene(anchor));
-    region.moveTopLeft(QPointF(qBound(0.0, region.left(), src.width() - region.width()),
-                               qBound(0.0, region.top(), src.height() - region.height())));
-    data.setValue(PinWindowTransferDetail::kRoi, region);
-    mRememberedRoiSize = region.size();
-    layoutWindow();
-}
 
 void PinWindowTransfer::zoomAt(const QPointF& anchor, double newScale)
 {
@@ -739,19 +710,135 @@ void PinWindowTransfer::zoomAt(const QPointF& anchor, double newScale)
                   viewTransform() * QTransform::fromScale(factor, factor));
     data.setValue(PinWindowTransferDetail::kCenterPos, center);
     layoutWindow();
+    if (isDisplayRoiMode()) {
+        mThumbnail->rememberRoiSize(roiRect().size());
+    }
 }
 
-void PinWindowTransfer::makeSureDisplayed()
+QScreen* PinWindowTransfer::pinScreen() const
 {
-    const QPointF center = centerPos();
-    for (QScreen* screen : QGuiApplication::screens()) {
-        if (screen->geometry().contains(center.toPoint())) {
+    int primary = -1;
+    const QVector<PinScreenRules::Screen> screens = PinScreenRules::currentScreens(&primary);
+    const QList<QScreen*> list = QGuiApplication::screens();
+    const int own = windowHandle() ? list.indexOf(windowHandle()->screen()) : -1;
+    return PinScreenRules::qscreen(PinScreenRules::pinScreen(screens, own, primary, contentRect()));
+}
+
+void PinWindowTransfer::autoFitToScreen(double ratio)
+{
+    const QRectF content = contentRect();
+    if (content.isEmpty()) {
+        return;
+    }
+    const QVector<PinScreenRules::Screen> screens = PinScreenRules::currentScreens(nullptr);
+    const int screen = PinScreenRules::screenAtOrNearest(screens, centerPos());
+    if (screen < 0) {
+        qWarning() << "[PinWindowTransfer::autoFitToScreen] Screen is unavailable";
+        return;
+    }
+    double k = 1;
+    QPointF center;
+    if (!PinScreenRules::fitToScreen(content, centerPos(), screens.at(screen).geometry, ratio, &k, &center)) {
+        return;
+    }
+    const double s = scale();
+    if (s * k != s) {
+        data.setValue(PinWindowTransferDetail::kTransform, viewTransform() * QTransform::fromScale(k, k));
+    }
+    setCenterPos(center);
+}
+
+void PinWindowTransfer::applyPixelRatio(double ratio)
+{
+    mCurrentPixelRatio = ratio;
+    if (mIndicator) {
+        mIndicator->setPixelRatio(ratio);
+    }
+}
+
+void PinWindowTransfer::refreshPixelRatio()
+{
+    int primary = -1;
+    const QVector<PinScreenRules::Screen> screens = PinScreenRules::currentScreens(&primary);
+    const QPointF probe = PinScreenRules::ratioProbe(screens, contentRect(), centerPos());
+    const double r = PinScreenRules::pixelRatioAt(screens, primary, probe);
+    if (std::abs(mCurrentPixelRatio - r) <= 0.01) {
+        return;
+    }
+    const double k = PinScreenRules::pixelRatioFactor(mCurrentPixelRatio, r);
+    data.setValue(PinWindowTransferDetail::kTransform, viewTransform() * QTransform::fromScale(k, k));
+    applyPixelRatio(r);
+}
+
+void PinWindowTransfer::MakeSureDisplayed()
+{
+    QScreen* screen = pinScreen();
+    if (!screen) {
+        qWarning() << "[PinWindowTransfer::MakeSureDisplayed] Current screen is unavailable";
+        screen = QGuiApplication::primaryScreen();
+        if (!screen) {
+            qWarning() << "[PinWindowTransfer::MakeSureDisplayed] Primary screen is unavailable";
             return;
         }
     }
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        setCenterPos(screen->availableGeometry().center());
+    const QRectF before = contentRect();
+    if (!PinScreenRules::needsRecentre(before.toRect(), screen->availableGeometry())) {
+        return;
     }
+    QScreen* primaryScreen = QGuiApplication::primaryScreen();
+    if (!primaryScreen) {
+        qWarning() << "[PinWindowTransfer::MakeSureDisplayed] Cannot center pin without a primary screen";
+        return;
+    }
+    data.setValue(PinWindowTransferDetail::kCenterPos, QPointF(primaryScreen->availableGeometry().center()));
+    int primary = -1;
+    const QVector<PinScreenRules::Screen> screens = PinScreenRules::currentScreens(&primary);
+    // The ratio the pin was laid out for is judged where it was, unless that was off the desktop.
+    const QPointF probe = PinScreenRules::ratioProbe(screens, before, centerPos());
+    const double r = PinScreenRules::pixelRatioAt(screens, primary, probe);
+    if (std::abs(mCurrentPixelRatio - r) > 0.01) {
+        const double k = PinScreenRules::pixelRatioFactor(mCurrentPixelRatio, r);
+        data.setValue(PinWindowTransferDetail::kTransform, viewTransform() * QTransform::fromScale(k, k));
+        applyPixelRatio(r);
+    }
+    autoFitToScreen(0.8);
+    layoutWindow();
+}
+
+void PinWindowTransfer::updatePixelRatio(double ratio)
+{
+    if (std::abs(ratio - mCurrentPixelRatio) < 1e-9 || mPixelRatioChangeRunning) {
+        return;
+    }
+    mPixelRatioChangeRunning = true;
+    const QPoint cursor = QCursor::pos();
+    const QRectF content = contentRect();
+    if (content.toRect().contains(cursor)) {
+        const double k = PinScreenRules::pixelRatioFactor(mCurrentPixelRatio, ratio);
+        const QTransform t = viewTransform();
+        const QRectF shown = displayedRegion();
+        // The content point under the cursor stays under it.
+        const QPointF p = globalToScene(cursor);
+        QTransform m = t;
+        m.scale(k, k);
+        const QRectF mapped = m.mapRect(shown);
+        const QPointF q = (m.map(p) - mapped.topLeft());
+        QRectF next = mapped;
+        next.moveTopLeft(QPointF(cursor) - QPointF(q.toPoint()));
+        int primary = -1;
+        const QVector<PinScreenRules::Screen> screens = PinScreenRules::currentScreens(&primary);
+        const QPointF probe = PinScreenRules::ratioProbe(screens, next, next.center());
+        if (std::abs(PinScreenRules::pixelRatioAt(screens, primary, probe) - ratio) <= 0.01) {
+            applyPixelRatio(ratio);
+            if (std::abs(k - 1) > 0.01) {
+                data.setValue(PinWindowTransferDetail::kCenterPos, next.center());
+                data.setValue(PinWindowTransferDetail::kTransform, m);
+                layoutWindow();
+                mGesture->restartAt(cursor);
+            }
+        }
+    }
+    mPixelRatioChangeRunning = false;
 }
 
 void PinWindowTransfer::layoutWindow()
@@ -797,311 +884,93 @@ bool PinWindowTransfer::confirmEnding(const QString& question, int mouseBit, int
     return true;
 }
 
-bool PinWindowTransfer::runMouseAction(int code)
-{
-    if (code == 0) {
-        return false;
-    }
-    const GlobalSettings::PinMouse& mouse = GlobalSettings::instance().pinMouse;
-    if (code == mouse.close) {
-        inMouseEvent = true;
-        closePin();
-        inMouseEvent = false;
-        return true;
-    }
-    if (code == mouse.destroy) {
-        inMouseEvent = true;
-        destoryPin();
-        inMouseEvent = false;
-        return true;
-    }
-    if (code == mouse.roi) {
-        if (isDisplayRoiMode()) {
-            setDisplayMode(0, QPoint(0, 0));
-        } else {
-            setDisplayMode(1, QCursor::pos());
-        }
-        return true;
-    }
-    if (code == mouse.reset) {
-        if (canTransform() && GlobalSettings::instance().pin.midButtonScaleMode != 0) {
-            toggleResetView(QCursor::pos());
-            if (PinMutilSelect::instance()->holdsTogether(this)) {
-                PinMutilSelect::instance()->syncResetView(this);
-            }
-        }
-        return true;
-    }
-    if (code == mouse.menu) {
-        const QPoint global = QCursor::pos();
-        QContextMenuEvent request(QContextMenuEvent::Keyboard, mapFromGlobal(global), global);
-        QCoreApplication::sendEvent(this, &request);
-        return true;
-    }
-    if (code == mouse.multiSelect) {
-        PinMutilSelect::instance()->toggle(this);
-        return true;
-    }
-    return runLayerMouseAction(code);
-}
-
 void PinWindowTransfer::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
-        mLeftMovedSincePress = false;
-    }
-    if (event->button() == Qt::LeftButton && GetMouseActionButton(event) == GlobalSettings::instance().pinMouse.adjust) {
-        mDragStartGlobal = event->globalPos();
-        mDragRefused = !canTransform();
-        if (mDragRefused) {
-            event->accept();
-            return;
-        }
-        mDragging = true;
-        mDragStartGlobal = event->globalPos();
-        mDragStartCenter = centerPos();
-        // A press on the border band resizes, keeping the aspect ratio; inside it moves.
-        mResizing = false;
-        mSelection.rect = contentRect();
-        mSelection.dragState = 0;
-        mSelection.grabbed = 0;
-        const int part = mSelection.hitTest(event->globalPos());
-        if (GlobalSettings::instance().pin.resizeByMouseOnBorder && !isDisplayRoiMode() &&
-            (part & RectSelection::Edges) && !(part & (RectSelection::Inside | RectSelection::Outside))) {
-            const QRect src = srcGeometry();
-            const QRectF mapped = viewTransform().mapRect(QRectF(0, 0, src.width(), src.height()));
-            mSelection.keptRatio = mapped.height() > 0 ? mapped.width() / mapped.height() : -1;
-            mSelection.minSide = 8;
-            mResizing = mSelection.beginDrag(event->globalPos(), part) != 0;
-            mDragStartTransform = viewTransform();
-        }
-        if (!mResizing && PinMutilSelect::instance()->contains(this)) {
-            PinMutilSelect::instance()->beginGroupMove(this, event);
-        }
-        event->accept();
-        return;
-    }
-    if (mThumbnailAllowed && isDisplayRoiMode() &&
-        GetMouseActionButton(event) == GlobalSettings::instance().pinMouse.moveRoiRegion) {
-        // The content follows the pointer inside the thumbnail.
-        mMovingRoi = true;
-        mRoiMoveInverse = viewTransform().inverted();
-        mRoiMoveStart = roiRect();
-        mRoiPressGlobal = event->globalPos();
-        event->accept();
-        return;
-    }
-    if (mThumbnailAllowed &&
-        GetMouseActionButton(event) == GlobalSettings::instance().pinMouse.selectRoiRegion) {
-        delete mRoiItem;
-        mRoiItem = nullptr;
-        mSelectingRoi = true;
-        mRoiPressGlobal = event->globalPos();
-        const QRect src = srcGeometry();
-        const QPointF start = globalToScene(event->globalPos());
-        mRoiSelectStart = QPointF(qBound(0.0, start.x(), double(src.width())),
-                                  qBound(0.0, start.y(), double(src.height())));
-        event->accept();
-        return;
-    }
-    if (runMouseAction(GetMouseActionButton(event))) {
-        event->accept();
-        return;
-    }
-    PinWindowBase::mousePressEvent(event);
-}
-
-void PinWindowTransfer::updateHoverCursor(const QPoint& global)
-{
-    if (!canTransform()) {
-        mLastHoverHit = 0;
-        return;
-    }
-    mSelection.rect = contentRect();
-    // While the glow shows, the inside wins over the border band.
-    mSelection.preferInterior = animation() && animation()->isShadowVisible() ? 1 : 0;
-    mSelection.disabledParts = GlobalSettings::instance().pin.resizeByMouseOnBorder ? 0 : int(RectSelection::Edges);
-    const int hit = mSelection.hitTest(global);
-    if (hit == mLastHoverHit) {
-        return;
-    }
-    mLastHoverHit = hit;
-    QCursor cursor(Qt::ArrowCursor);
-    switch (hit) {
-    case RectSelection::Left:
-    case RectSelection::Right:
-        cursor = QCursor(Qt::SizeHorCursor);
-        break;
-    case RectSelection::Top:
-    case RectSelection::Bottom:
-        cursor = QCursor(Qt::SizeVerCursor);
-        break;
-    case RectSelection::TopLeft:
-    case RectSelection::BottomRight:
-        cursor = QCursor(Qt::SizeFDiagCursor);
-        break;
-    case RectSelection::TopRight:
-    case RectSelection::BottomLeft:
-        cursor = QCursor(Qt::SizeBDiagCursor);
-        break;
-    case RectSelection::Outside:
-        cursor = JuxCursor::getJuxCursor(JuxCursor::Cross, devicePixelRatioF());
-        break;
-    default:
-        break;
-    }
-    setCursor(cursor);
-    if (view()) {
-        view()->setCursor(cursor);
+    if (!mGesture->press(event)) {
+        PinWindowBase::mousePressEvent(event);
     }
 }
 
 void PinWindowTransfer::mouseMoveEvent(QMouseEvent* event)
 {
-    if (event->buttons() & Qt::LeftButton) {
-        mLeftMovedSincePress = true;
-    }
-    if (event->buttons() == Qt::NoButton) {
-        updateHoverCursor(event->globalPos());
-    }
-    if (mDragging && (event->buttons() & Qt::LeftButton)) {
-        if (mResizing) {
-            mSelection.dragTo(event->globalPos(), QRectF(), false, false, false, false);
-            const QRectF start = mSelection.startRect.normalized();
-            const QRectF now = mSelection.rect.normalized();
-            if (start.width() > 0 && start.height() > 0) {
-                const double k = (now.width() / start.width() + now.height() / start.height()) * 0.5;
-                data.setValue(PinWindowTransferDetail::kTransform,
-                              mDragStartTransform * QTransform::fromScale(k, k));
-            }
-            data.setValue(PinWindowTransferDetail::kCenterPos, now.center());
-            layoutWindow();
-        } else {
-            setCenterPos(mDragStartCenter + QPointF(event->globalPos() - mDragStartGlobal));
-            if (PinMutilSelect::instance()->contains(this)) {
-                PinMutilSelect::instance()->moveGroup(this, event);
-            }
-        }
-        event->accept();
-        return;
-    }
-    if (mMovingRoi && event->buttons() != Qt::NoButton) {
-        const QPoint d = mRoiMoveInverse.map(QPointF(mRoiPressGlobal)).toPoint() -
-                         mRoiMoveInverse.map(QPointF(event->globalPos())).toPoint();
-        const QRect src = srcGeometry();
-        QRectF region = mRoiMoveStart;
-        region.moveTopLeft(QPointF(qBound(0.0, mRoiMoveStart.left() + d.x(), src.width() - region.width()),
-                                   qBound(0.0, mRoiMoveStart.top() + d.y(), src.height() - region.height())));
-        data.setValue(PinWindowTransferDetail::kRoi, region);
-        layoutWindow();
-        event->accept();
-        return;
-    }
-    if (mSelectingRoi && event->buttons() != Qt::NoButton && selectRoiMove(event->globalPos())) {
-        event->accept();
-        return;
-    }
-    PinWindowBase::mouseMoveEvent(event);
-}
-
-void PinWindowTransfer::clearSelectionOnRelease(QMouseEvent* event)
-{
-    PinMutilSelect* selection = PinMutilSelect::instance();
-    const int modifiers = GlobalSettings::instance().pinMouse.multiSelect & int(Qt::KeyboardModifierMask);
-    if (modifiers == 0 || (int(event->modifiers()) & modifiers) == modifiers || selection->count() == 0) {
-        return;
-    }
-    if (!selection->contains(this) || (event->button() == Qt::LeftButton && !mLeftMovedSincePress)) {
-        selection->clear();
+    if (!mGesture->move(event)) {
+        PinWindowBase::mouseMoveEvent(event);
     }
 }
 
 void PinWindowTransfer::mouseReleaseEvent(QMouseEvent* event)
 {
-    clearSelectionOnRelease(event);
-    if (mDragging && event->button() == Qt::LeftButton) {
-        if (!mResizing && PinMutilSelect::instance()->contains(this)) {
-            PinMutilSelect::instance()->endGroupMove();
-        }
-        mDragging = false;
-        mResizing = false;
-        mSelection.dragState = 0;
-        mSelection.grabbed = 0;
-        record().setPos(geometryRect().topLeft());
-        event->accept();
-        return;
+    if (!mGesture->release(event)) {
+        PinWindowBase::mouseReleaseEvent(event);
     }
-    if (mDragRefused && event->button() == Qt::LeftButton) {
-        mDragRefused = false;
-        // The user tried to move a locked pin.
-        if (cursorModes == QSet<QString>{PinWindowTransferDetail::kLockMode} &&
-            (event->globalPos() - mDragStartGlobal).manhattanLength() >
-                PinWindowTransferDetail::kLockTipDistance) {
-            showLockTip();
-        }
-        event->accept();
-        return;
-    }
-    if (mMovingRoi) {
-        mMovingRoi = false;
-        event->accept();
-        return;
-    }
-    // A region too small to use is a click.
-    if (mSelectingRoi && selectRoiRelease()) {
-        event->accept();
-        return;
-    }
-    mSelectingRoi = false;
-    if (runMouseAction(GetMouseActionButton(event))) {
-        event->accept();
-        return;
-    }
-    PinWindowBase::mouseReleaseEvent(event);
 }
 
 void PinWindowTransfer::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    mDragging = false;
-    mDragRefused = false;
-    if (runMouseAction(GetMouseActionButton(event))) {
-        event->accept();
-        return;
+    if (!mGesture->doubleClick(event)) {
+        PinWindowBase::mouseDoubleClickEvent(event);
     }
-    PinWindowBase::mouseDoubleClickEvent(event);
 }
 
 void PinWindowTransfer::wheelEvent(QWheelEvent* event)
 {
-    const GlobalSettings& settings = GlobalSettings::instance();
-    const int code = GetMouseActionButton(event);
-    const int delta = event->angleDelta().y();
-    if (delta == 0) {
-        return;
+    if (!PinWheelZoom::handle(*this, event)) {
+        event->ignore();
     }
-    const double sign = delta > 0 ? 1.0 : -1.0;
-    if (code == settings.pinMouse.scale || code == settings.pinMouse.scaleFineTune) {
-        if (settings.pin.mouseWheelScaleMode == 0 || !canTransform()) {
-            event->accept();
-            return;
-        }
-        const int stepPercent =
-            code == settings.pinMouse.scale ? settings.pin.wheelScaleStep : settings.pin.wheelScaleStepFine;
-        // Selected pins zoom from their top-left corners so they do not run into each other.
-        const bool together = PinMutilSelect::instance()->holdsTogether(this);
-        const QPointF anchor = anchorFor(together ? 3 : settings.pin.mouseWheelScaleMode, event->globalPosition());
-        zoomAt(anchor, StepValue(scale(), sign * stepPercent / 100.0, minScale(), PinWindowTransferDetail::kMaxScale));
-        showTips(tr("Scale: %1%").arg(ScaleOpacityIndicateItem::percentText(scale())));
-        if (together) {
-            PinMutilSelect::instance()->syncZoom(this, sign * stepPercent / 100.0, 3);
-        }
-        event->accept();
-        return;
-    }
-    if (code == settings.pinMouse.opacity) {
-        addOpacity(sign * settings.pin.wheelOpacityStep / 100.0);
-        event->accept();
-        return;
-    }
-    PinWindowBase::wheelEvent(event);
 }
+
+void PinWindowTransfer::setDisplayRoiRect(const QRectF& roi)
+{
+    data.setValue(PinWindowTransferDetail::kRoi, roi);
+}
+
+void PinWindowTransfer::showLoading(bool show, const QString& text)
+{
+    if (!show) {
+        if (mLoadingLabel) {
+            mLoadingLabel->deleteLater();
+            mLoadingLabel = nullptr;
+        }
+        return;
+    }
+    if (mLoadingLabel && mLoadingLabel->isVisible()) {
+        return;
+    }
+    delete mLoadingLabel;
+    mLoadingLabel = new LoadingLabel(text, view() ? static_cast<QWidget*>(view()) : this);
+    mLoadingLabel->show();
+}
+
+bool PinWindowTransfer::isLoadingShown() const
+{
+    return mLoadingLabel != nullptr;
+}
+
+QPixmap PinWindowTransfer::grabPixmap(bool rawSize)
+{
+    if (!scene() || !view()) {
+        return QPixmap();
+    }
+    const double ratio = view()->devicePixelRatioF();
+    if (rawSize) {
+        const QRect src = srcGeometry();
+        return RenderSceneToPixmap(scene(), QRect(0, 0, src.width(), src.height()), ratio, 1.0, 0, QTransform());
+    }
+    return RenderViewToPixmap(view(), view()->rect(), ratio, 1.0, 0);
+}
+
+QMimeData* PinWindowTransfer::toMimeData(const QPixmap* exported)
+{
+    QMimeData* mime = getSpecificMimeData(exported);
+    if (!mime) {
+        return nullptr;
+    }
+    if (data.contains(QStringLiteral("MimeHtml"))) {
+        mime->setHtml(data.value(QStringLiteral("MimeHtml")).toString());
+    }
+    if (data.contains(QStringLiteral("MimeText"))) {
+        mime->setText(data.value(QStringLiteral("MimeText")).toString());
+    }
+    return mime;
+}
+

@@ -4,25 +4,35 @@
 #include "pins/RectSelection.h"
 #include "utils/JuxGestureWarp.h"
 
-#include <QPointer>
-#include <QSet>
-
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
+#include <QSet>
 #include <QTransform>
+
+#include <memory>
+
+class MouseThroughCtrl;
+class PinThumbnailMode;
+class PinMouseGesture;
+class PinTitle;
+class ScaleOpacityIndicateItem;
+class LoadingLabel;
+class QDrag;
+class QMimeData;
+class QScreen;
 
 // The pin's geometry: the content rectangle is the source rectangle under the stored view
 // transform, centred on the stored centre; the window is that rectangle grown by the margin.
-// Moves by mouse, wheel zoom, opacity and the close and destroy gestures with their
-// confirmations.
-class MouseThroughCtrl;
-class RoiRegionSelectItem;
-class PinTitle;
-class ScaleOpacityIndicateItem;
-
+// Zoom, opacity, the screen rules, the close and destroy confirmations; the wheel, the mouse
+// and the thumbnail mode are parts of their own.
 class PinWindowTransfer : public PinWindowBase, public JuxGestureWarp
 {
     Q_OBJECT
+    friend class PinWheelZoom;
+    friend class PinThumbnailMode;
+    friend class PinMouseGesture;
+
 public:
     explicit PinWindowTransfer(QWidget* parent = nullptr);
     ~PinWindowTransfer() override;
@@ -41,8 +51,33 @@ public:
     void setCenterPos(const QPointF& center);
     // Zooms keeping the anchor (global logical point) where it is.
     void zoomAt(const QPointF& anchor, double newScale);
-    // Moves the pin back onto a screen when none shows its centre.
-    void makeSureDisplayed();
+    // Moves the pin back onto a screen when it shows too little of itself; after screen
+    // changes and when hidden pins come back.
+    void MakeSureDisplayed();
+    // Shrinks the pin to at most `ratio` of its screen, keeping it on that screen.
+    void autoFitToScreen(double ratio);
+    // Follows a change of the pixel ratio where the pin is, without re-laying it out.
+    void refreshPixelRatio();
+    // The screen the pin is on (see PinScreenRules::pinScreen); null without screens.
+    QScreen* pinScreen() const;
+    double currentPixelRatio() const { return mCurrentPixelRatio; }
+    double initialPixelRatio() const { return mInitialPixelRatio; }
+    void setDisplayRoiRect(const QRectF& roi);
+    // A loading card over the content (a pending translation, a slow decode).
+    virtual void showLoading(bool show, const QString& text);
+    // A card is up (it hides itself while the pin is too small for it).
+    bool isLoadingShown() const;
+    // The content as pixels: at source size with rawSize, else as the view shows it.
+    virtual QPixmap grabPixmap(bool rawSize);
+    // The kind's copy data (null: nothing to copy) plus the pin's "MimeHtml" and "MimeText".
+    virtual QMimeData* toMimeData(const QPixmap* exported);
+    // The kind's own MIME data for copying, with `exported` (when given) offered as a file;
+    // null when the kind has none. The caller owns it.
+    virtual QMimeData* getSpecificMimeData(const QPixmap* exported)
+    {
+        Q_UNUSED(exported);
+        return nullptr;
+    }
 
     bool confirmClose() override;
     bool confirmDestroy() override;
@@ -56,6 +91,7 @@ public:
     // Back to scale and opacity 1, or to the values before the last reset.
     void toggleResetView(const QPointF& globalPos);
     void showTips(const QString& text) override;
+    void saveData() override;
     ScaleOpacityIndicateItem* indicator() const { return mIndicator; }
     PinTitle* title() const { return mTitle; }
     MouseThroughCtrl* mouseThroughCtrl() const { return mMouseThrough; }
@@ -132,9 +168,14 @@ protected:
         Q_UNUSED(code);
         return false;
     }
+    // Keeps the pin's physical size when it moves onto a screen of another pixel ratio.
+    virtual void updatePixelRatio(double ratio);
 
 private:
-    bool runMouseAction(int code);
+    // Set-up shared by new and restored pins once the window exists.
+    void initFromProperties();
+    void initTransformFromProperties();
+    void applyPixelRatio(double ratio);
     // Stores T moved so that the source's bounds start at the origin, then re-lays out.
     void storeAnchoredTransform(QTransform t);
     bool confirmEnding(const QString& question, int mouseBit, int keyBit);
@@ -143,23 +184,9 @@ private:
     QRectF displayedRegion() const;
     QPointF sceneToGlobal(const QPointF& scenePoint) const;
     QPointF globalToScene(const QPointF& global) const;
-    bool selectRoiMove(const QPoint& global);
-    bool selectRoiRelease();
-    // A plain click (no multi-select modifiers) ends the selection unless it dragged this pin.
-    void clearSelectionOnRelease(QMouseEvent* event);
-    // The cursor over the pin without a button: resize arrows on the border band.
-    void updateHoverCursor(const QPoint& global);
 
     // The content rectangle while a border drag resizes the pin.
     RectSelection mSelection;
-    bool mResizing = false;
-    QTransform mDragStartTransform;
-    bool mDragging = false;
-    bool mDragRefused = false;
-    bool mLeftMovedSincePress = false;
-    int mLastHoverHit = 0;
-    QPoint mDragStartGlobal;
-    QPointF mDragStartCenter;
     double mSavedOpacity = 1;
     double mSavedScale = 1;
     QPointF mPinchAnchor;
@@ -167,15 +194,10 @@ private:
     PinTitle* mTitle = nullptr;
     ScaleOpacityIndicateItem* mIndicator = nullptr;
     MouseThroughCtrl* mMouseThrough = nullptr;
-    double mNormalSavedScale = 0;
-    double mRoiSavedScale = 0;
-    QSizeF mRememberedRoiSize;
-    bool mRoiFromSelection = false;
-    bool mSelectingRoi = false;
-    bool mMovingRoi = false;
-    QTransform mRoiMoveInverse;
-    QRectF mRoiMoveStart;
-    QPoint mRoiPressGlobal;
-    QPointF mRoiSelectStart;
-    RoiRegionSelectItem* mRoiItem = nullptr;
+    std::unique_ptr<PinThumbnailMode> mThumbnail;
+    std::unique_ptr<PinMouseGesture> mGesture;
+    LoadingLabel* mLoadingLabel = nullptr;
+    double mCurrentPixelRatio = 1;
+    double mInitialPixelRatio = 1;
+    bool mPixelRatioChangeRunning = false;
 };

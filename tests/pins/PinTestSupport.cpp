@@ -1,5 +1,7 @@
 #include "PinTestSupport.h"
 
+#include "keymouse/KeyMouseHelpers.h"
+
 #include "configuration/ConfStorage.h"
 #include "core/StreamMetaTypes.h"
 #include "core/ThreadWorker.h"
@@ -31,6 +33,12 @@ bool PinToastRecorder::showToast(int, const QString& text, int)
 void PinFixture::SetUp()
 {
     ASSERT_TRUE(mDir.isValid());
+    // Wheel steps in tests come faster than a hand turns a wheel: each one counts as 100 ms
+    // after the last.
+    setKeyMouseWheelClockForTest([]() {
+        static qint64 now = 0;
+        return now += 100;
+    });
     // As the program does at start: pin properties of our own types can be written.
     RegisterStreamMetaTypes();
     LocalStorage.init(localStoragePath());
@@ -55,6 +63,7 @@ void PinFixture::TearDown()
         PinWindowRoute::instance()->shutdown();
     }
     PinDatabaseManage::destroyInstance();
+    setKeyMouseWheelClockForTest(nullptr);
     PinWindowBase::setConfirmFunction(nullptr);
     PinWindowPixmap::setSourceWriter(nullptr);
     PinWindowPixmap::setQuestionFunction(nullptr);

@@ -259,8 +259,8 @@ PinWindowPixmap::PinWindowPixmap(const QPixmap& pixmap, const QPoint* pastePos)
     const double ratio = qMax(1.0, pixmap.devicePixelRatio());
     const QSize logical(qRound(pixmap.width() / ratio), qRound(pixmap.height() / ratio));
     mPixmap = pixmap;
-    initFromContentSize(logical, pastePos);
     data.setDouble(QStringLiteral("ImageDevicePixelRatio"), pixmap.devicePixelRatio());
+    initFromContentSize(logical, pastePos);
     qInfo() << "[PinWindowPixmap::PinWindowPixmap] Created image pin livePins:" << sLiveImagePins.load()
             << "imageSize:" << pixmap.size();
     writeSourceImage();
@@ -316,6 +316,11 @@ void PinWindowPixmap::aboutToDeleteFiles()
 {
     QMutexLocker lock(&mWriteState->mutex);
     mWriteState->filesWanted = false;
+}
+
+void PinWindowPixmap::registerOwnFiles()
+{
+    getSaveFilePath(QStringLiteral("png"));
 }
 
 void PinWindowPixmap::writeSourceImage()

@@ -95,6 +95,7 @@ public slots:
 
 protected:
     void aboutToDeleteFiles() override;
+    void registerOwnFiles() override;
     void addKindMenuItems(QMenu* menu) override;
 
 private:

@@ -204,6 +204,8 @@ void PinWindowText::updateTextItem()
             scene()->addItem(mTextItem);
         }
     }
+    showLoading(data.getInt(QStringLiteral("TextDisplayMode")) == 1 && translationState() == 1,
+                tr("Translating..."));
 }
 
 bool PinWindowText::isSelectMode() const
@@ -278,8 +280,9 @@ void PinWindowText::translate(bool checked)
     }
     if (data.getInt(QStringLiteral("TextDisplayMode")) != wanted) {
         setTextDisplayMode(wanted);
-        updateTextItem();
     }
+    // Also when the mode stays: a request that just started shows its loading card.
+    updateTextItem();
 }
 
 void PinWindowText::onTranslateFinished(const QString& error, const QString& html, const QString& text)

@@ -2,6 +2,7 @@
 
 #include "config/GlobalSettings.h"
 #include "core/seams/TranslationSeam.h"
+#include "widget/LoadingLabel.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/kinds/text/PinGraphicsTextItem.h"
 #include "pins/kinds/text/PinWindowText.h"
@@ -294,6 +295,32 @@ TEST_F(TextPinTest, FailedOrMissingTranslationShowsThePinnedText)
     ASSERT_NE(back, nullptr);
     EXPECT_FALSE(back->isTranslateState());
     EXPECT_EQ(back->textItem()->toPlainText(), QStringLiteral("Hallo"));
+}
+
+// While a translation is on its way, the pin shows a loading card; the answer or a failure
+// takes it away.
+TEST_F(TextPinTest, PendingTranslationShowsTheLoadingCard)
+{
+    GlobalSettings::instance().system.translationMode = 2;
+    FakeTextTranslator translator;
+    PinWindowText* text = pin(QStringLiteral("Hallo"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_FALSE(text->isLoadingShown());
+    text->translate(true);
+    EXPECT_TRUE(text->isLoadingShown());
+    const QList<LoadingLabel*> cards = text->findChildren<LoadingLabel*>();
+    ASSERT_EQ(cards.size(), 1);
+    translator.pending(QString(), QString(), QStringLiteral("Good day"));
+    EXPECT_FALSE(text->isLoadingShown());
+
+    // Already in the translated mode: a new request still shows the card; a failure ends it.
+    text->pinData().remove(QStringLiteral("TranslatedText"));
+    text->pinData().remove(QStringLiteral("TranslatedHtml"));
+    text->translate(true);
+    EXPECT_TRUE(text->isLoadingShown());
+    translator.pending(QStringLiteral("quota exceeded"), QString(), QString());
+    EXPECT_FALSE(text->isLoadingShown());
+    EXPECT_FALSE(text->isTranslateState());
 }
 
 // A changed text setting reaches the open text pins shortly after.
