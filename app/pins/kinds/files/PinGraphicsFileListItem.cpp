@@ -4,6 +4,7 @@
 #include "pins/kinds/files/PinGraphicsFileItem.h"
 #include "style/JuxStyleTheme.h"
 
+#include <QBrush>
 #include <QCoreApplication>
 #include <QGraphicsSimpleTextItem>
 
