@@ -39,6 +39,9 @@ public:
     QWidget* recycleColumn() const { return mRecycleColumn; }
     QWidget* newColumn() const { return mNewColumn; }
     double pixelRatio() const { return mPixelRatio; }
+    // While a column is dragged: the gap where it will land, and that place in the column order.
+    QWidget* columnPlaceholder() const { return mColumnPlaceholder; }
+    int columnDragTarget() const { return mDragTargetIndex; }
 
     void moveEditItemToColumn(EditItemColumn* column, const QString& name, int insertIndex);
     void moveEditItemToRecycle(const QString& name);
@@ -81,6 +84,10 @@ private:
     void removeEmptyColumns();
     void clearIconDrag();
     int columnIndexAt(const QPoint& globalPos) const;
+    void updateColumnDropPreview(const QPoint& globalPos);
+    void animateColumnTo(QWidget* column, const QPoint& target);
+    void stopColumnAnimations();
+    void relayoutColumns();
 
     QWidget* mColumnsContainer = nullptr;
     QHBoxLayout* mColumnsLayout = nullptr;
@@ -98,6 +105,8 @@ private:
     int mDragStartIndex = -1;
     int mDragTargetIndex = -1;
     QLabel* mDragSnapshot = nullptr;
+    QWidget* mColumnPlaceholder = nullptr;
+    QMap<QWidget*, QPropertyAnimation*> mColumnAnimations;
     QPoint mGrabOffset;
     QPointer<EditItemIconLabel> mDraggedIcon;
     QPointer<EditItemColumn> mDragOriginColumn;

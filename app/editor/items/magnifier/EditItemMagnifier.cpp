@@ -420,8 +420,7 @@ void EditItemMagnifier::repaintImageUncached()
     if (!mImage) {
         return;
     }
-    // The part stays uncached: unfocused it draws one pre-rendered pixmap anyway.
-    mImage->update();
+    mImage->repaintUncached();
 }
 
 void EditItemMagnifier::refreshMagnifiedImage()
