@@ -222,10 +222,16 @@ TEST_F(LineTools, ASpotlightGreysTheOutsideOfAWhiteScreenUntilItIsDeleted)
     }
 }
 
-// The loupe beside the cursor before anything is selected.
+// The loupe beside the cursor before anything is selected, shown from the start ("Always show"
+// auxiliary lines; by default it waits for Alt or the pointer inside a selection).
 class Loupe : public LineTools
 {
 protected:
+    QJsonObject settings() const override
+    {
+        // Escape closes without asking first.
+        return {{"Screenshot.ShowAuxiliaryTiming", 2}, {"Screenshot.ConfirmOnCloseByKey", false}};
+    }
     void openAt(QPoint pointer)
     {
         input.moveTo(pointer);
