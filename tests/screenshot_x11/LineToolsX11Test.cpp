@@ -22,6 +22,7 @@ constexpr quint32 kLineShiftL = 0xffe1;
 constexpr quint32 kLineControlL = 0xffe3;
 constexpr quint32 kLineAltL = 0xffe9;
 constexpr quint32 kLineDelete = 0xffff;
+constexpr quint32 kLineComma = 0x2c;
 constexpr quint32 kLineKey0 = 0x30;
 constexpr quint32 kLineKey3 = 0x33;
 constexpr quint32 kLineKey9 = 0x39;
@@ -220,6 +221,39 @@ TEST_F(LineTools, ASpotlightGreysTheOutsideOfAWhiteScreenUntilItIsDeleted)
             EXPECT_EQ(out.red(), out.blue());
         }
     }
+}
+
+TEST_F(LineTools, AFreeHandEraserFromTheHistoryStillHidesAfterTheModeChanged)
+{
+    const QImage desktop = desktopPicture(QSize(1920, 1080));
+    setRootPicture(input.conn(), input.root(), desktop);
+    const QPoint crossing(450, 500);
+    const QPoint beside(400, 500);
+    shotAndSelect();
+    chord(kLineShiftL, kLineKey3);
+    stroke(QPoint(350, 500), QPoint(650, 500));
+    chord(kLineShiftL, kLineKey9);
+    stroke(QPoint(450, 350), QPoint(450, 650));
+    const QImage first = copied();
+    ASSERT_FALSE(first.isNull());
+    ASSERT_EQ(first.pixelColor(inCopy(crossing)), desktop.pixelColor(crossing));
+
+    // The eraser tool now draws rectangles.
+    velmo.kill();
+    writeLineToolSettings(velmo.configDir(), {{"MarkBar.Eraser.PathMode", 2}});
+    ASSERT_TRUE(velmo.start());
+    input.moveTo(QPoint(20, 20));
+    input.sync();
+    velmo.script(QStringLiteral("velmo.screenShotAndEdit()"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, 15000));
+    QTest::qWait(300);
+    press(kLineComma); // the previous screenshot, with its annotations
+    QTest::qWait(500);
+    const QImage again = copied();
+    ASSERT_FALSE(again.isNull()) << qPrintable(velmo.log().right(3000));
+    ASSERT_EQ(again.size(), first.size());
+    EXPECT_EQ(again.pixelColor(inCopy(crossing)), desktop.pixelColor(crossing)) << "the stroke still erases";
+    EXPECT_EQ(again.pixelColor(inCopy(beside)), QColor(216, 74, 47)) << "the arrow came back";
 }
 
 // The loupe beside the cursor before anything is selected, shown from the start ("Always show"

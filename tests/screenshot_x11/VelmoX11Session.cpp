@@ -59,8 +59,21 @@ VelmoUnderTest::~VelmoUnderTest()
     }
 }
 
+void VelmoUnderTest::kill()
+{
+    if (mPrimary.state() != QProcess::NotRunning) {
+        mPrimary.kill();
+        mPrimary.waitForFinished(5000);
+    }
+    // The socket of the killed instance stays behind; a new one must not be taken for it.
+    for (const QString& name : QDir(mRunDir).entryList({QStringLiteral("single-*.sock")}, QDir::System)) {
+        QFile::remove(mRunDir + QLatin1Char('/') + name);
+    }
+}
+
 bool VelmoUnderTest::start()
 {
+    const int logBefore = log().size();
     mPrimary.setProcessEnvironment(mEnv);
     mPrimary.setProcessChannelMode(QProcess::ForwardedChannels);
     mPrimary.start(mProgram, QStringList());
@@ -77,9 +90,9 @@ bool VelmoUnderTest::start()
         return false;
     }
     return QTest::qWaitFor(
-        [this]() {
+        [this, logBefore]() {
             script(QStringLiteral("console.warn('ready-check')"));
-            return log().contains(QStringLiteral("ready-check"));
+            return log().mid(logBefore).contains(QStringLiteral("ready-check"));
         },
         20000);
 }

@@ -32,6 +32,9 @@ public:
     ~VelmoUnderTest();
 
     bool start();
+    // Ends the program as a crash would (nothing is saved on the way out); start() runs it again
+    // on the same data.
+    void kill();
     // Sends script code to the running program as a second instance does.
     void script(const QString& code);
     QString log() const;
