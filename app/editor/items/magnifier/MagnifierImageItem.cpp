@@ -91,7 +91,8 @@ QRectF MagnifierImageItem::boundingRect() const
     if (mShadow->isEnabled()) {
         e = qMax(std::abs(mShadow->offset().x()), std::abs(mShadow->offset().y())) + mShadow->blurRadius();
     }
-    const double grow = qMax(mState.pen.widthF(), e) + 2;
+    // The outline and the pre-rendered picture around the display (up to its width plus 4).
+    const double grow = qMax(mState.pen.widthF() + 2, e) + 2;
     return mState.displayRect.adjusted(-grow, -grow, grow, grow);
 }
 
@@ -117,7 +118,7 @@ bool MagnifierImageItem::paintFromDeviceCache(QPainter* painter, QWidget* widget
         return false;
     }
     // The display with its outline and the outline's antialiased edge.
-    const double grow = mState.pen.widthF() + 2;
+    const double grow = mState.pen.widthF() + 4;
     const QRectF content = mState.displayRect.adjusted(-grow, -grow, grow, grow);
     const QRect device = world.mapRect(content).toAlignedRect();
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
@@ -152,7 +153,7 @@ bool MagnifierImageItem::paintFromDeviceCache(QPainter* painter, QWidget* widget
 void MagnifierImageItem::paintContent(QPainter* painter)
 {
     if (!mState.live && !mState.prerendered.isNull()) {
-        painter->drawPixmap(mState.displayRect.toRect(), mState.prerendered);
+        painter->drawPixmap(mState.prerenderedRect.topLeft(), mState.prerendered);
         return;
     }
     paintLive(painter);

@@ -23,6 +23,7 @@ public:
         bool smooth = true;
         bool eraseMark = false;
         QPixmap prerendered;
+        QRect prerenderedRect;
     };
 
     explicit MagnifierImageItem(QGraphicsItem* parent);
