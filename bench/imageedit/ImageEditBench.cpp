@@ -48,22 +48,6 @@ QImage largePicture(QSize size)
     return image;
 }
 
-struct Totals
-{
-    double mapped = 0;
-    double painted = 0;
-    int runs = 0;
-
-    void add(const OverlayWatch::Shown& shown)
-    {
-        mapped += shown.mappedMs;
-        painted += shown.paintedMs;
-        ++runs;
-    }
-    double mappedMean() const { return runs ? mapped / runs : 0; }
-    double paintedMean() const { return runs ? painted / runs : 0; }
-};
-
 // Starts the command, waits for its window to be shown and painted, then ends the process.
 bool timeOpening(OverlayWatch& watch, const QString& program, const QStringList& args, const QProcessEnvironment& env,
                  OverlayWatch::Shown* shown)
@@ -140,8 +124,8 @@ void BM_OpenLargePngUntilPainted(benchmark::State& state)
         state.SkipWithError("ksnip's editor did not appear");
         return;
     }
-    Totals velmoTotals;
-    Totals ksnipTotals;
+    OverlayWatch::Totals velmoTotals;
+    OverlayWatch::Totals ksnipTotals;
     for (auto _ : state) {
         OverlayWatch::Shown v;
         OverlayWatch::Shown k;
@@ -163,8 +147,7 @@ void BM_OpenLargePngUntilPainted(benchmark::State& state)
     state.counters["velmo_ms"] = velmoTotals.paintedMean();
     state.counters["ksnip_map_ms"] = ksnipTotals.mappedMean();
     state.counters["ksnip_ms"] = ksnipTotals.paintedMean();
-    state.counters["velmo_per_ksnip"] =
-        ksnipTotals.paintedMean() > 0 ? velmoTotals.paintedMean() / ksnipTotals.paintedMean() : 0;
+    state.counters["velmo_per_ksnip"] = velmoTotals.paintedRatioTo(ksnipTotals);
 }
 
 // One band of 100 rows cut out of the middle of a 1920x20000 image in an open window: the image

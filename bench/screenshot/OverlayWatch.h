@@ -22,6 +22,28 @@ public:
         double paintedMs = 0;
     };
 
+    // The mean times of several shows of one tool.
+    struct Totals
+    {
+        double mapped = 0;
+        double painted = 0;
+        int shows = 0;
+
+        void add(const Shown& shown)
+        {
+            mapped += shown.mappedMs;
+            painted += shown.paintedMs;
+            ++shows;
+        }
+        double mappedMean() const { return shows ? mapped / shows : 0; }
+        double paintedMean() const { return shows ? painted / shows : 0; }
+        // Below 1: this tool is faster than the other.
+        double paintedRatioTo(const Totals& other) const
+        {
+            return other.paintedMean() > 0 ? paintedMean() / other.paintedMean() : 0;
+        }
+    };
+
     OverlayWatch();
     ~OverlayWatch();
     OverlayWatch(const OverlayWatch&) = delete;

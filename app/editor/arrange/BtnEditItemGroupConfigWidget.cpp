@@ -24,7 +24,6 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QMimeData>
-#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -65,7 +64,7 @@ BtnEditItemGroupConfigWidget::BtnEditItemGroupConfigWidget(QWidget* parent, bool
 
 BtnEditItemGroupConfigWidget::~BtnEditItemGroupConfigWidget()
 {
-    stopColumnAnimations();
+    mColumnSlides.stopAll();
     delete mDragSnapshot;
 }
 
@@ -689,7 +688,7 @@ int BtnEditItemGroupConfigWidget::columnIndexAt(const QPoint& globalPos) const
 void BtnEditItemGroupConfigWidget::onColumnDragStarted(EditItemColumn* column)
 {
     const double r = mPixelRatio > 0 ? mPixelRatio : 1.0;
-    stopColumnAnimations();
+    mColumnSlides.stopAll();
     mDraggedColumn = column;
     mDragStartIndex = mDragTargetIndex = mColumns.indexOf(column);
     mGrabOffset = column->mapFromGlobal(QCursor::pos());
@@ -761,50 +760,11 @@ void BtnEditItemGroupConfigWidget::updateColumnDropPreview(const QPoint& globalP
         if (widget == mColumnPlaceholder) {
             mColumnPlaceholder->move(slot);
         } else {
-            animateColumnTo(widget, slot);
+            mColumnSlides.slideTo(widget, slot);
         }
         x = int(x + 64 * r + 8 * r);
     }
     adjustDialogSize();
-}
-
-void BtnEditItemGroupConfigWidget::animateColumnTo(QWidget* column, const QPoint& target)
-{
-    auto running = mColumnAnimations.find(column);
-    if (running != mColumnAnimations.end()) {
-        QPropertyAnimation* animation = running.value();
-        if (animation->state() == QAbstractAnimation::Running && animation->endValue().toPoint() == target) {
-            return;
-        }
-        animation->stop();
-        animation->deleteLater();
-        mColumnAnimations.erase(running);
-    }
-    if (column->pos() == target) {
-        return;
-    }
-    auto* animation = new QPropertyAnimation(column, "pos", this);
-    animation->setDuration(150);
-    animation->setEasingCurve(QEasingCurve::OutCubic);
-    animation->setStartValue(column->pos());
-    animation->setEndValue(target);
-    connect(animation, &QPropertyAnimation::finished, this, [this, column, animation]() {
-        if (mColumnAnimations.value(column) == animation) {
-            mColumnAnimations.remove(column);
-        }
-        animation->deleteLater();
-    });
-    mColumnAnimations.insert(column, animation);
-    animation->start();
-}
-
-void BtnEditItemGroupConfigWidget::stopColumnAnimations()
-{
-    for (QPropertyAnimation* animation : qAsConst(mColumnAnimations)) {
-        animation->stop();
-        animation->deleteLater();
-    }
-    mColumnAnimations.clear();
 }
 
 void BtnEditItemGroupConfigWidget::onColumnDragFinished(EditItemColumn* column)
@@ -812,7 +772,7 @@ void BtnEditItemGroupConfigWidget::onColumnDragFinished(EditItemColumn* column)
     if (column != mDraggedColumn || !mColumnPlaceholder) {
         return;
     }
-    stopColumnAnimations();
+    mColumnSlides.stopAll();
     if (mDragSnapshot) {
         mDragSnapshot->hide();
         mDragSnapshot->deleteLater();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/arrange/SlideAnimations.h"
+
 #include <QFrame>
 #include <QJsonObject>
 #include <QList>
@@ -12,7 +14,6 @@ class EditItemIconLabel;
 class JuxIconLabel;
 class QHBoxLayout;
 class QLabel;
-class QPropertyAnimation;
 class QVBoxLayout;
 
 // "Edit Annotation Toolbar Configuration": the annotation tools in columns (one column is one
@@ -85,8 +86,6 @@ private:
     void clearIconDrag();
     int columnIndexAt(const QPoint& globalPos) const;
     void updateColumnDropPreview(const QPoint& globalPos);
-    void animateColumnTo(QWidget* column, const QPoint& target);
-    void stopColumnAnimations();
     void relayoutColumns();
 
     QWidget* mColumnsContainer = nullptr;
@@ -106,7 +105,7 @@ private:
     int mDragTargetIndex = -1;
     QLabel* mDragSnapshot = nullptr;
     QWidget* mColumnPlaceholder = nullptr;
-    QMap<QWidget*, QPropertyAnimation*> mColumnAnimations;
+    SlideAnimations mColumnSlides{this, 150};
     QPoint mGrabOffset;
     QPointer<EditItemIconLabel> mDraggedIcon;
     QPointer<EditItemColumn> mDragOriginColumn;
