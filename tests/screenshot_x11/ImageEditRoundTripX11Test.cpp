@@ -20,12 +20,6 @@ namespace {
 
 using namespace shotx11;
 
-constexpr quint32 kTripShiftL = 0xffe1;
-constexpr quint32 kTripControlL = 0xffe3;
-constexpr quint32 kTripKey1 = 0x31;
-constexpr quint32 kTripKeyY = 0x79;
-constexpr quint32 kTripKeyZ = 0x7a;
-constexpr quint32 kTripSpace = 0x20;
 
 // The bar area and order the feature-area dialog stores for a button put last on the bar.
 constexpr int kOnTheBarLast = 256 | 90;
@@ -140,15 +134,6 @@ protected:
         file.close();
         ProgramOnOwnServer::SetUp();
     }
-    void chord(quint32 modifier, quint32 key)
-    {
-        input.key(modifier, true);
-        input.key(key, true);
-        input.key(key, false);
-        input.key(modifier, false);
-        input.sync();
-        QTest::qWait(400);
-    }
     void click(QPoint at)
     {
         input.moveTo(at);
@@ -157,22 +142,6 @@ protected:
         input.button(1, true);
         input.button(1, false);
         input.sync();
-    }
-    void stroke(QPoint from, QPoint to)
-    {
-        input.moveTo(from);
-        input.sync();
-        QTest::qWait(100);
-        input.button(1, true);
-        input.sync();
-        for (int i = 1; i <= 20; ++i) {
-            input.moveTo(from + (to - from) * i / 20);
-            input.sync();
-            QTest::qWait(10);
-        }
-        input.button(1, false);
-        input.sync();
-        QTest::qWait(400);
     }
     QRect windowGeometry(const QString& id)
     {
@@ -246,7 +215,7 @@ TEST_F(ImageEditRoundTrip, TheOverlaysEditButtonOpensTheSelectionWhoseStrokeIsUn
     openOverlay(QStringLiteral("Edit"), QPoint(20, 20));
     drag(QPoint(300, 300), QPoint(700, 700));
     QTest::qWait(500);
-    chord(kTripShiftL, kTripKey1);
+    chord(keysym::kShiftL, keysym::digit(1));
     drag(QPoint(400, 420), QPoint(650, 600));
     QTest::qWait(500);
 
@@ -278,16 +247,13 @@ TEST_F(ImageEditRoundTrip, TheOverlaysEditButtonOpensTheSelectionWhoseStrokeIsUn
 
     // Space leaves dragging for the pencil; the stroke runs above the rectangle.
     input.moveTo(window.center());
-    input.key(kTripSpace, true);
-    input.key(kTripSpace, false);
-    input.sync();
-    QTest::qWait(400);
+    press(keysym::kSpace);
     stroke(onScreen(QPointF(30, 60)), onScreen(QPointF(370, 60)));
     const QPoint strokeMiddle = onScreen(QPointF(200, 60));
     EXPECT_TRUE(strokeAt(rootImage(input.conn(), input.root()), strokeMiddle)) << "drawn";
-    chord(kTripControlL, kTripKeyZ);
+    chord(keysym::kControlL, keysym::letter('z'));
     EXPECT_FALSE(strokeAt(rootImage(input.conn(), input.root()), strokeMiddle)) << "undone with Ctrl+Z";
-    chord(kTripControlL, kTripKeyY);
+    chord(keysym::kControlL, keysym::letter('y'));
     EXPECT_TRUE(strokeAt(rootImage(input.conn(), input.root()), strokeMiddle)) << "redone with Ctrl+Y";
 
     // "Copy and close" is the last button of the window's own bar, just below the window.

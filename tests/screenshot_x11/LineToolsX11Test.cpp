@@ -18,16 +18,16 @@ namespace {
 
 using namespace shotx11;
 
-constexpr quint32 kLineShiftL = 0xffe1;
-constexpr quint32 kLineControlL = 0xffe3;
-constexpr quint32 kLineAltL = 0xffe9;
-constexpr quint32 kLineDelete = 0xffff;
-constexpr quint32 kLineComma = 0x2c;
-constexpr quint32 kLineKey0 = 0x30;
-constexpr quint32 kLineKey3 = 0x33;
-constexpr quint32 kLineKey9 = 0x39;
-constexpr quint32 kLineKeyC = 0x63;
-constexpr quint32 kLineKeyZ = 0x7a;
+using keysym::kAltL;
+using keysym::kComma;
+using keysym::kControlL;
+using keysym::kDelete;
+using keysym::kEscape;
+using keysym::kShiftL;
+// The tools' keys with Shift: arrow, eraser, spotlight.
+constexpr quint32 kArrowKey = keysym::digit(3);
+constexpr quint32 kEraserKey = keysym::digit(9);
+constexpr quint32 kSpotlightKey = keysym::digit(0);
 
 // The selection every case uses; pixels of the copy are screen points less its corner.
 constexpr QPoint kSelFrom(300, 300);
@@ -61,22 +61,6 @@ protected:
     }
     virtual QJsonObject settings() const { return {}; }
 
-    void chord(quint32 modifier, quint32 key)
-    {
-        input.key(modifier, true);
-        input.key(key, true);
-        input.key(key, false);
-        input.key(modifier, false);
-        input.sync();
-        QTest::qWait(300);
-    }
-    void press(quint32 key)
-    {
-        input.key(key, true);
-        input.key(key, false);
-        input.sync();
-        QTest::qWait(300);
-    }
     // Opens the overlay as the screenshot command does and selects the test's area.
     void shotAndSelect()
     {
@@ -89,36 +73,9 @@ protected:
         drag(kSelFrom, kSelTo);
         QTest::qWait(500);
     }
-    // A stroke along the straight line, in small steps as a hand draws it.
-    void stroke(QPoint from, QPoint to)
-    {
-        input.moveTo(from);
-        input.sync();
-        QTest::qWait(50);
-        input.button(1, true);
-        input.sync();
-        constexpr int kSteps = 20;
-        for (int i = 1; i <= kSteps; ++i) {
-            input.moveTo(from + (to - from) * i / kSteps);
-            input.sync();
-            QTest::qWait(10);
-        }
-        input.button(1, false);
-        input.sync();
-        QTest::qWait(300);
-    }
     QImage copied()
     {
-        clearClipboard();
-        chord(kLineControlL, kLineKeyC);
-        QImage image;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                image = clipboardPng();
-                return !image.isNull();
-            },
-            5000))
-            << qPrintable(velmo.log().right(3000));
+        const QImage image = copyWithCtrlC();
         EXPECT_TRUE(overlayGone());
         return image;
     }
@@ -145,10 +102,10 @@ TEST_F(LineTools, TheArrowMidpointHasTheSharedColourAndTheBackgroundOnceUndone)
     setRootPicture(input.conn(), input.root(), desktop);
     for (bool undo : {false, true}) {
         shotAndSelect();
-        chord(kLineShiftL, kLineKey3);
+        chord(kShiftL, kArrowKey);
         stroke(QPoint(350, 450), QPoint(650, 450));
         if (undo) {
-            chord(kLineControlL, kLineKeyZ);
+            chord(kControlL, keysym::letter('z'));
         }
         expectArrowAtMidpoint(copied(), desktop, QColor(216, 74, 47), undo);
     }
@@ -158,7 +115,7 @@ TEST_F(ArrowOwnColour, TheMidpointHasTheArrowsOwnColour)
 {
     setRootPicture(input.conn(), input.root(), desktopPicture(QSize(1920, 1080)));
     shotAndSelect();
-    chord(kLineShiftL, kLineKey3);
+    chord(kShiftL, kArrowKey);
     stroke(QPoint(350, 450), QPoint(650, 450));
     expectArrowAtMidpoint(copied(), QImage(), QColor(255, 15, 0), false);
 }
@@ -168,11 +125,11 @@ TEST_F(LineTools, AnEraserStrokeShowsTheScreenBelowTheFirstArrowButNotBelowTheSe
     const QImage desktop = desktopPicture(QSize(1920, 1080));
     setRootPicture(input.conn(), input.root(), desktop);
     shotAndSelect();
-    chord(kLineShiftL, kLineKey3);
+    chord(kShiftL, kArrowKey);
     stroke(QPoint(350, 500), QPoint(650, 500));
-    chord(kLineShiftL, kLineKey9);
+    chord(kShiftL, kEraserKey);
     stroke(QPoint(450, 350), QPoint(450, 650));
-    chord(kLineShiftL, kLineKey3);
+    chord(kShiftL, kArrowKey);
     stroke(QPoint(350, 600), QPoint(650, 600));
     const QImage copy = copied();
     ASSERT_FALSE(copy.isNull());
@@ -204,10 +161,10 @@ TEST_F(LineTools, ASpotlightGreysTheOutsideOfAWhiteScreenUntilItIsDeleted)
     const QPoint outside(650, 650);
     for (bool deleted : {false, true}) {
         shotAndSelect();
-        chord(kLineShiftL, kLineKey0);
+        chord(kShiftL, kSpotlightKey);
         stroke(QPoint(400, 400), QPoint(550, 550));
         if (deleted) {
-            press(kLineDelete);
+            press(kDelete);
         }
         const QImage copy = copied();
         ASSERT_FALSE(copy.isNull());
@@ -230,9 +187,9 @@ TEST_F(LineTools, AFreeHandEraserFromTheHistoryStillHidesAfterTheModeChanged)
     const QPoint crossing(450, 500);
     const QPoint beside(400, 500);
     shotAndSelect();
-    chord(kLineShiftL, kLineKey3);
+    chord(kShiftL, kArrowKey);
     stroke(QPoint(350, 500), QPoint(650, 500));
-    chord(kLineShiftL, kLineKey9);
+    chord(kShiftL, kEraserKey);
     stroke(QPoint(450, 350), QPoint(450, 650));
     const QImage first = copied();
     ASSERT_FALSE(first.isNull());
@@ -247,7 +204,7 @@ TEST_F(LineTools, AFreeHandEraserFromTheHistoryStillHidesAfterTheModeChanged)
     velmo.script(QStringLiteral("velmo.screenShotAndEdit()"));
     ASSERT_TRUE(QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, 15000));
     QTest::qWait(300);
-    press(kLineComma); // the previous screenshot, with its annotations
+    press(kComma); // the previous screenshot, with its annotations
     QTest::qWait(500);
     const QImage again = copied();
     ASSERT_FALSE(again.isNull()) << qPrintable(velmo.log().right(3000));
@@ -315,7 +272,7 @@ TEST_F(Loupe, CCopiesTheColourTextAndAltCTheCoordinatesUnderTheCursor)
 
     openAt(pointer);
     clearClipboard();
-    press(kLineKeyC);
+    press(keysym::letter('c'));
     ASSERT_TRUE(overlayGone());
     const QColor colour = desktop.pixelColor(pointer);
     EXPECT_EQ(clipboardText().trimmed(),
@@ -324,7 +281,7 @@ TEST_F(Loupe, CCopiesTheColourTextAndAltCTheCoordinatesUnderTheCursor)
     openAt(pointer);
     clearClipboard();
     QTest::qWait(300); // an Alt right after the overlay opened would count as the opening hotkey's
-    chord(kLineAltL, kLineKeyC);
+    chord(kAltL, keysym::letter('c'));
     ASSERT_TRUE(overlayGone());
     const QRegularExpressionMatch point =
         QRegularExpression(QStringLiteral("^\\(\\s*(\\d+)\\s*,\\s*(\\d+)\\s*\\)$")).match(clipboardText().trimmed());
@@ -362,7 +319,7 @@ TEST_F(Loupe, SitsBelowRightOfTheCursorAndAboveLeftInTheBottomRightCorner)
             EXPECT_GT(loupe.left(), c.pointer.x()) << c.where;
             EXPECT_GT(loupe.top(), c.pointer.y()) << c.where;
         }
-        press(0xff1b); // Escape ends the shot
+        press(kEscape); // ends the shot
         ASSERT_TRUE(overlayGone()) << c.where;
     }
 }

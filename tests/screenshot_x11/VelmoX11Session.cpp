@@ -281,6 +281,57 @@ void ProgramOnOwnServer::drag(QPoint from, QPoint to)
     input.sync();
 }
 
+void ProgramOnOwnServer::stroke(QPoint from, QPoint to)
+{
+    input.moveTo(from);
+    input.sync();
+    QTest::qWait(50);
+    input.button(1, true);
+    input.sync();
+    constexpr int kSteps = 20;
+    for (int i = 1; i <= kSteps; ++i) {
+        input.moveTo(from + (to - from) * i / kSteps);
+        input.sync();
+        QTest::qWait(10);
+    }
+    input.button(1, false);
+    input.sync();
+    QTest::qWait(300);
+}
+
+void ProgramOnOwnServer::press(quint32 key)
+{
+    input.key(key, true);
+    input.key(key, false);
+    input.sync();
+    QTest::qWait(300);
+}
+
+void ProgramOnOwnServer::chord(quint32 modifier, quint32 key)
+{
+    input.key(modifier, true);
+    input.key(key, true);
+    input.key(key, false);
+    input.key(modifier, false);
+    input.sync();
+    QTest::qWait(300);
+}
+
+QImage ProgramOnOwnServer::copyWithCtrlC()
+{
+    clearClipboard();
+    chord(keysym::kControlL, keysym::letter('c'));
+    QImage image;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            image = clipboardPng();
+            return !image.isNull();
+        },
+        5000))
+        << qPrintable(velmo.log().right(3000));
+    return image;
+}
+
 bool ProgramOnOwnServer::overlayGone()
 {
     return QTest::qWaitFor([this] { return !fullScreenWindowMapped(input.conn(), input.root()); }, 5000);
