@@ -272,13 +272,8 @@ TEST_F(ImageEditRoundTrip, TheOverlaysEditButtonOpensTheSelectionWhoseStrokeIsUn
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return visibleWindows({QStringLiteral("--name"), QStringLiteral("^Image Edit")}).isEmpty(); }, 5000))
         << "Copy and close leaves the window open";
-    QImage copied;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            copied = clipboardPng();
-            return !copied.isNull();
-        },
-        5000));
+    const QImage copied = waitForClipboardPng(5000);
+    ASSERT_FALSE(copied.isNull());
     EXPECT_EQ(copied.size(), QSize(401, 401));
     EXPECT_EQ(copied.pixelColor(101, 200), kTripRectangle);
     EXPECT_TRUE(strokeAt(copied, QPoint(200, 60))) << "the stroke is in the copy";

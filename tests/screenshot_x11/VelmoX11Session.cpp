@@ -183,6 +183,18 @@ QImage clipboardPng(QImage::Format format)
     return QImage::fromData(xclip.readAllStandardOutput(), "PNG").convertToFormat(format);
 }
 
+QImage waitForClipboardPng(int timeoutMs)
+{
+    QImage image;
+    const bool came = QTest::qWaitFor(
+        [&] {
+            image = clipboardPng();
+            return !image.isNull();
+        },
+        timeoutMs);
+    return came ? image : QImage();
+}
+
 void setRootPicture(xcb_connection_t* conn, xcb_window_t root, const QImage& picture)
 {
     if (picture.isNull()) {
@@ -321,14 +333,8 @@ QImage ProgramOnOwnServer::copyWithCtrlC()
 {
     clearClipboard();
     chord(keysym::kControlL, keysym::letter('c'));
-    QImage image;
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            image = clipboardPng();
-            return !image.isNull();
-        },
-        5000))
-        << qPrintable(velmo.log().right(3000));
+    const QImage image = waitForClipboardPng(5000);
+    EXPECT_FALSE(image.isNull()) << qPrintable(velmo.log().right(3000));
     return image;
 }
 

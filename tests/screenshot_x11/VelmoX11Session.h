@@ -88,6 +88,8 @@ QImage rootImage(xcb_connection_t* conn, xcb_window_t root);
 void setRootPicture(xcb_connection_t* conn, xcb_window_t root, const QImage& picture);
 // The clipboard's PNG; null when it holds none.
 QImage clipboardPng(QImage::Format format = QImage::Format_RGB32);
+// The clipboard's PNG once one comes within the time; null when none does.
+QImage waitForClipboardPng(int timeoutMs);
 // The clipboard's plain text.
 QString clipboardText();
 // Empties the clipboard.
