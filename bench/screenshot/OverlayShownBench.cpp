@@ -34,22 +34,6 @@ namespace {
 constexpr quint32 kEscape = 0xff1b;
 constexpr int kShownTimeoutMs = 15000;
 
-struct Totals
-{
-    double mapped = 0;
-    double painted = 0;
-    int shots = 0;
-
-    void add(const OverlayWatch::Shown& shown)
-    {
-        mapped += shown.mappedMs;
-        painted += shown.paintedMs;
-        ++shots;
-    }
-    double mappedMean() const { return shots ? mapped / shots : 0; }
-    double paintedMean() const { return shots ? painted / shots : 0; }
-};
-
 // Times one command until its overlay is shown, then closes it with Escape.
 bool timeShot(OverlayWatch& watch, XTestInput& input, const std::function<void()>& command,
               OverlayWatch::Shown* shown)
@@ -254,8 +238,8 @@ void BM_CommandToOverlayShown(benchmark::State& state)
         state.SkipWithError("an overlay did not appear or did not close");
         return;
     }
-    Totals velmoTotals;
-    Totals flameshotTotals;
+    OverlayWatch::Totals velmoTotals;
+    OverlayWatch::Totals flameshotTotals;
     for (auto _ : state) {
         OverlayWatch::Shown v;
         OverlayWatch::Shown f;
@@ -279,8 +263,7 @@ void BM_CommandToOverlayShown(benchmark::State& state)
     state.counters["velmo_ms"] = velmoTotals.paintedMean();
     state.counters["flameshot_map_ms"] = flameshotTotals.mappedMean();
     state.counters["flameshot_ms"] = flameshotTotals.paintedMean();
-    state.counters["velmo_per_flameshot"] =
-        flameshotTotals.paintedMean() > 0 ? velmoTotals.paintedMean() / flameshotTotals.paintedMean() : 0;
+    state.counters["velmo_per_flameshot"] = velmoTotals.paintedRatioTo(flameshotTotals);
 }
 
 } // namespace

@@ -141,6 +141,17 @@ bool OverlayWatch::coversScreen(xcb_window_t window) const
     return covers;
 }
 
+bool OverlayWatch::counts(xcb_window_t window) const
+{
+    if (m_minWidth <= 0) {
+        return coversScreen(window);
+    }
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(m_conn, xcb_get_geometry(m_conn, window), nullptr);
+    const bool large = g && g->width >= m_minWidth && g->height >= m_minHeight;
+    free(g);
+    return large;
+}
+
 bool OverlayWatch::waitShown(Clock::time_point start, int timeoutMs, Shown* shown)
 {
     const Clock::time_point deadline = start + std::chrono::milliseconds(timeoutMs);
@@ -152,7 +163,7 @@ bool OverlayWatch::waitShown(Clock::time_point start, int timeoutMs, Shown* show
             reinterpret_cast<xcb_map_notify_event_t*>(event)->event == m_root) {
             const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
             const double at = msSince(start);
-            if (coversScreen(map->window)) {
+            if (counts(map->window)) {
                 m_shown = map->window;
                 shown->mappedMs = at;
             }

@@ -22,12 +22,41 @@ public:
         double paintedMs = 0;
     };
 
+    // The mean times of several shows of one tool.
+    struct Totals
+    {
+        double mapped = 0;
+        double painted = 0;
+        int shows = 0;
+
+        void add(const Shown& shown)
+        {
+            mapped += shown.mappedMs;
+            painted += shown.paintedMs;
+            ++shows;
+        }
+        double mappedMean() const { return shows ? mapped / shows : 0; }
+        double paintedMean() const { return shows ? painted / shows : 0; }
+        // Below 1: this tool is faster than the other.
+        double paintedRatioTo(const Totals& other) const
+        {
+            return other.paintedMean() > 0 ? paintedMean() / other.paintedMean() : 0;
+        }
+    };
+
     OverlayWatch();
     ~OverlayWatch();
     OverlayWatch(const OverlayWatch&) = delete;
     OverlayWatch& operator=(const OverlayWatch&) = delete;
 
     bool isOpen() const { return m_open; }
+    // From now on a window of at least this size counts as shown (an editor window), instead of
+    // one covering the screen.
+    void acceptWindowsFrom(int width, int height)
+    {
+        m_minWidth = width;
+        m_minHeight = height;
+    }
     // Forgets every event so far; call just before the command.
     void drain();
     // Time from `start` until a window covering the screen is mapped and painted into; false on
@@ -39,6 +68,7 @@ public:
 private:
     xcb_generic_event_t* nextEvent(Clock::time_point deadline);
     bool coversScreen(xcb_window_t window) const;
+    bool counts(xcb_window_t window) const;
     void track(xcb_window_t window, xcb_window_t parent);
     void trackTree(xcb_window_t window);
     bool isWithin(xcb_window_t window, xcb_window_t top) const;
@@ -49,6 +79,8 @@ private:
     xcb_window_t m_root = 0;
     int m_width = 0;
     int m_height = 0;
+    int m_minWidth = 0;
+    int m_minHeight = 0;
     uint8_t m_damageEvent = 0;
     bool m_open = false;
     std::set<xcb_window_t> m_tracked;

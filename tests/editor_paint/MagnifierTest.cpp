@@ -2,6 +2,7 @@
 
 #include "editor/items/magnifier/EditItemMagnifier.h"
 #include "editor/items/magnifier/MagnifierActions.h"
+#include "editor/items/magnifier/MagnifierImageItem.h"
 #include "editor/items/magnifier/MagnifierLinkLineItem.h"
 #include "editor/items/magnifier/MagnifierShapes.h"
 #include "editor/items/magnifier/MarkMagnifierConfig.h"
@@ -255,6 +256,86 @@ TEST_F(MagnifierTest, OnlyTheShapeLinkOutlinesTheSource)
         EXPECT_EQ(isRed(image.pixel(40, 220)), link == EditItemMagnifier::LinkShape) << link;
         EXPECT_EQ(m->linkPart()->isVisible(), link != EditItemMagnifier::LinkHide) << link;
     }
+}
+
+// A view zoomed in on a magnifier, its display painted in the view's device pixels.
+class MagnifierDeviceCacheTest : public MagnifierTest
+{
+protected:
+    void SetUp() override
+    {
+        MagnifierTest::SetUp();
+        canvas.view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        canvas.view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        canvas.view->resize(800, 600);
+        canvas.view->scale(2, 2);
+        setting("PathMode", 2);
+        made = magnifier(QRectF(150, 100, 100, 50));
+        QCoreApplication::processEvents(); // the cache comes back after the first pictures
+    }
+    QImage grabView() { return canvas.view->viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32); }
+    int builds() const { return made->imagePart()->deviceCacheBuilds(); }
+    // The display's area in the view.
+    QRect displayInView() const
+    {
+        return canvas.view->mapFromScene(made->mapRectToScene(made->displayRect())).boundingRect();
+    }
+
+    EditItemMagnifier* made = nullptr;
+};
+
+TEST_F(MagnifierDeviceCacheTest, AZoomedViewBuildsTheDisplayOnceAndRepaintsItUnchanged)
+{
+    made->imagePart()->repaintUncached();
+    const QImage direct = grabView();
+    EXPECT_EQ(builds(), 0) << "right after a change the display is painted directly";
+    QCoreApplication::processEvents();
+
+    const QImage first = grabView();
+    const QImage second = grabView();
+    EXPECT_EQ(builds(), 1);
+    EXPECT_EQ(differingPixels(first, second), 0);
+    // The cached display lies exactly where the direct painting put it.
+    const QRect area = displayInView().adjusted(-6, -6, 6, 6);
+    EXPECT_EQ(differingPixels(first.copy(area), direct.copy(area)), 0);
+
+    canvas.view->scale(1.5, 1.5);
+    grabView();
+    grabView();
+    EXPECT_EQ(builds(), 2) << "a new zoom builds the display once more";
+}
+
+TEST_F(MagnifierDeviceCacheTest, ADragPaintsDirectlyUntilTheNextEventLoopTurn)
+{
+    grabView();
+    const int before = builds();
+    const QPointF grip = made->mapToScene(made->selectionRect().center());
+    mouse(made, QEvent::GraphicsSceneMousePress, grip);
+    mouse(made, QEvent::GraphicsSceneMouseMove, grip + QPointF(20, 10));
+    grabView();
+    EXPECT_EQ(builds(), before);
+    mouse(made, QEvent::GraphicsSceneMouseRelease, grip + QPointF(20, 10));
+    QCoreApplication::processEvents();
+    grabView();
+    EXPECT_EQ(builds(), before + 1);
+}
+
+TEST_F(MagnifierDeviceCacheTest, RenderingsWithoutTheDisplayLeaveItOutAfterTheViewCachedIt)
+{
+    grabView();
+    ASSERT_EQ(builds(), 1);
+    // The display's left edge carries the outline in the magnifier's colour.
+    const QPoint edge = made->mapToScene(made->displayRect().topLeft() + QPointF(0, 37)).toPoint();
+    EXPECT_TRUE(isRed(exportImage().pixel(edge)));
+    QImage loupe(400, 300, QImage::Format_ARGB32);
+    loupe.fill(Qt::transparent);
+    QPainterFlag::SetPaintFlags(canvas.scene, QPainterFlag::NoMagnifierSubItems);
+    {
+        QPainter painter(&loupe);
+        canvas.scene->render(&painter, QRectF(0, 0, 400, 300), QRectF(0, 0, 400, 300));
+    }
+    QPainterFlag::SetPaintFlags(canvas.scene, 0);
+    EXPECT_EQ(loupe.pixel(edge), kLeft);
 }
 
 TEST(MagnifierShapesTest, LinkEndsFollowTheShapes)

@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -268,6 +269,85 @@ TEST_F(ToolBarDialogTest, ReorderingColumnsStoresOnlyARealChange)
     dialog->moveColumn(0, 2);
     EXPECT_EQ(told.count(), 1);
     EXPECT_EQ(storedLists().at(2), (QStringList{QStringLiteral("Geometry"), QStringLiteral("HighLight")}));
+}
+
+TEST_F(ToolBarDialogTest, ADraggedColumnLeavesAGapThatSlidesWithThePointerAndLandsThere)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.data()));
+    QSignalSpy told(EditItemOrderNotifier::instance(), &EditItemOrderNotifier::sigOrderChanged);
+    const QList<EditItemColumn*> before = dialog->columns();
+    const QList<QStringList> namesBefore = columnNames(dialog);
+    QList<QPoint> places;
+    for (EditItemColumn* column : before) {
+        places.append(column->pos());
+    }
+    EditItemColumn* dragged = before.at(0);
+    QWidget* row = dragged->parentWidget();
+
+    dialog->onColumnDragStarted(dragged);
+    QPointer<QWidget> gap = dialog->columnPlaceholder();
+    ASSERT_TRUE(gap);
+    EXPECT_EQ(gap->pos(), places.at(0));
+    EXPECT_EQ(gap->height(), dragged->height());
+    EXPECT_FALSE(dragged->isVisible());
+
+    // Past the middle of the third column: the second and third slide left, the gap follows them.
+    // The slide's slots come from the pixel ratio, the layout rounds each column's width: they
+    // may differ by a pixel or two per column.
+    constexpr int kRounding = 4;
+    const EditItemColumn* third = before.at(2);
+    dialog->onColumnDragging(dragged, row->mapToGlobal(QPoint(third->x() + third->width() / 2 + 1, third->y() + 10)));
+    EXPECT_EQ(dialog->columnDragTarget(), 2);
+    EXPECT_NEAR(gap->x(), places.at(2).x(), kRounding);
+    QTest::qWait(300); // the slide takes 150 ms
+    EXPECT_NEAR(before.at(1)->x(), places.at(0).x(), kRounding);
+    EXPECT_NEAR(before.at(2)->x(), places.at(1).x(), kRounding);
+    EXPECT_NEAR(before.at(3)->x(), places.at(3).x(), kRounding) << "columns behind the gap stay";
+    EXPECT_EQ(told.count(), 0) << "nothing is stored while dragging";
+
+    dialog->onColumnDragFinished(dragged);
+    EXPECT_EQ(dialog->columnPlaceholder(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(gap.isNull());
+    EXPECT_TRUE(dragged->isVisible());
+    EXPECT_EQ(told.count(), 1);
+    QList<QStringList> expected = namesBefore;
+    expected.move(0, 2);
+    EXPECT_EQ(storedLists(), expected);
+    EXPECT_EQ(columnNames(dialog), expected);
+}
+
+TEST_F(ToolBarDialogTest, AColumnDroppedAtItsOwnPlaceStoresNothingAndReturnsToTheLayout)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.data()));
+    QSignalSpy told(EditItemOrderNotifier::instance(), &EditItemOrderNotifier::sigOrderChanged);
+    const QList<EditItemColumn*> before = dialog->columns();
+    QList<QPoint> places;
+    for (EditItemColumn* column : before) {
+        places.append(column->pos());
+    }
+    EditItemColumn* dragged = before.at(1);
+    QWidget* row = dragged->parentWidget();
+    dialog->onColumnDragStarted(dragged);
+    const QPoint far = row->mapToGlobal(QPoint(before.last()->geometry().right() + 40, 10));
+    dialog->onColumnDragging(dragged, far);
+    EXPECT_EQ(dialog->columnDragTarget(), before.size() - 1);
+    // Back over its own place before the release.
+    dialog->onColumnDragging(dragged, row->mapToGlobal(QPoint(places.at(1).x() + 2, 10)));
+    EXPECT_EQ(dialog->columnDragTarget(), 1);
+    dialog->onColumnDragFinished(dragged);
+    EXPECT_EQ(told.count(), 0);
+    EXPECT_EQ(dialog->columns(), before);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (int i = 0; i < before.size(); ++i) {
+                if (before.at(i)->pos() != places.at(i)) {
+                    return false;
+                }
+            }
+            return true;
+        },
+        2000));
 }
 
 TEST_F(ToolBarDialogTest, ADamagedOrderShowsEveryKnownToolOnce)

@@ -9,25 +9,15 @@ namespace {
 
 using namespace shotx11;
 
-constexpr quint32 kShiftL = 0xffe1;
-constexpr quint32 kControlL = 0xffe3;
-constexpr quint32 kKey1 = 0x31;
-constexpr quint32 kKeyC = 0x63;
-constexpr quint32 kKeyY = 0x79;
-constexpr quint32 kKeyZ = 0x7a;
+using keysym::kControlL;
+using keysym::kShiftL;
+constexpr quint32 kKey1 = keysym::digit(1);
+constexpr quint32 kKeyY = keysym::letter('y');
+constexpr quint32 kKeyZ = keysym::letter('z');
 
 class Annotate : public ProgramOnOwnServer
 {
 protected:
-    void chord(quint32 modifier, quint32 key)
-    {
-        input.key(modifier, true);
-        input.key(key, true);
-        input.key(key, false);
-        input.key(modifier, false);
-        input.sync();
-        QTest::qWait(300);
-    }
     // Selects (300, 300)-(700, 700), picks the geometry tool and draws (400, 420)-(650, 600).
     void drawRectangle()
     {
@@ -37,20 +27,6 @@ protected:
         chord(kShiftL, kKey1);
         drag(QPoint(400, 420), QPoint(650, 600));
         QTest::qWait(300);
-    }
-    QImage copied()
-    {
-        clearClipboard();
-        chord(kControlL, kKeyC);
-        QImage image;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                image = clipboardPng();
-                return !image.isNull();
-            },
-            5000))
-            << qPrintable(velmo.log().right(3000));
-        return image;
     }
 };
 
@@ -73,7 +49,7 @@ TEST_F(Annotate, TheRectangleIsCopiedAndUndoneAndRedone)
         for (quint32 key : c.keysWithCtrl) {
             chord(kControlL, key);
         }
-        const QImage image = copied();
+        const QImage image = copyWithCtrlC();
         ASSERT_FALSE(image.isNull()) << c.name;
         // The left and top edges, 100 and 120 pixels into the selection, and the inside.
         const QColor expected = c.rectangle ? QColor(216, 74, 47) : QColor(Qt::black);

@@ -59,8 +59,21 @@ VelmoUnderTest::~VelmoUnderTest()
     }
 }
 
+void VelmoUnderTest::kill()
+{
+    if (mPrimary.state() != QProcess::NotRunning) {
+        mPrimary.kill();
+        mPrimary.waitForFinished(5000);
+    }
+    // The socket of the killed instance stays behind; a new one must not be taken for it.
+    for (const QString& name : QDir(mRunDir).entryList({QStringLiteral("single-*.sock")}, QDir::System)) {
+        QFile::remove(mRunDir + QLatin1Char('/') + name);
+    }
+}
+
 bool VelmoUnderTest::start()
 {
+    const int logBefore = log().size();
     mPrimary.setProcessEnvironment(mEnv);
     mPrimary.setProcessChannelMode(QProcess::ForwardedChannels);
     mPrimary.start(mProgram, QStringList());
@@ -77,9 +90,9 @@ bool VelmoUnderTest::start()
         return false;
     }
     return QTest::qWaitFor(
-        [this]() {
+        [this, logBefore]() {
             script(QStringLiteral("console.warn('ready-check')"));
-            return log().contains(QStringLiteral("ready-check"));
+            return log().mid(logBefore).contains(QStringLiteral("ready-check"));
         },
         20000);
 }
@@ -178,6 +191,18 @@ QImage clipboardPng(QImage::Format format)
     return QImage::fromData(xclip.readAllStandardOutput(), "PNG").convertToFormat(format);
 }
 
+QImage waitForClipboardPng(int timeoutMs)
+{
+    QImage image;
+    const bool came = QTest::qWaitFor(
+        [&] {
+            image = clipboardPng();
+            return !image.isNull();
+        },
+        timeoutMs);
+    return came ? image : QImage();
+}
+
 void setRootPicture(xcb_connection_t* conn, xcb_window_t root, const QImage& picture)
 {
     if (picture.isNull()) {
@@ -274,6 +299,51 @@ void ProgramOnOwnServer::drag(QPoint from, QPoint to)
     input.moveTo(to);
     input.button(1, false);
     input.sync();
+}
+
+void ProgramOnOwnServer::stroke(QPoint from, QPoint to)
+{
+    input.moveTo(from);
+    input.sync();
+    QTest::qWait(50);
+    input.button(1, true);
+    input.sync();
+    constexpr int kSteps = 20;
+    for (int i = 1; i <= kSteps; ++i) {
+        input.moveTo(from + (to - from) * i / kSteps);
+        input.sync();
+        QTest::qWait(10);
+    }
+    input.button(1, false);
+    input.sync();
+    QTest::qWait(300);
+}
+
+void ProgramOnOwnServer::press(quint32 key)
+{
+    input.key(key, true);
+    input.key(key, false);
+    input.sync();
+    QTest::qWait(300);
+}
+
+void ProgramOnOwnServer::chord(quint32 modifier, quint32 key)
+{
+    input.key(modifier, true);
+    input.key(key, true);
+    input.key(key, false);
+    input.key(modifier, false);
+    input.sync();
+    QTest::qWait(300);
+}
+
+QImage ProgramOnOwnServer::copyWithCtrlC()
+{
+    clearClipboard();
+    chord(keysym::kControlL, keysym::letter('c'));
+    const QImage image = waitForClipboardPng(5000);
+    EXPECT_FALSE(image.isNull()) << qPrintable(velmo.log().right(3000));
+    return image;
 }
 
 bool ProgramOnOwnServer::overlayGone()

@@ -17,6 +17,26 @@
 
 namespace shotx11 {
 
+// The X keysyms the tests type.
+namespace keysym {
+constexpr quint32 kShiftL = 0xffe1;
+constexpr quint32 kControlL = 0xffe3;
+constexpr quint32 kAltL = 0xffe9;
+constexpr quint32 kEscape = 0xff1b;
+constexpr quint32 kDelete = 0xffff;
+constexpr quint32 kSpace = 0x20;
+constexpr quint32 kComma = 0x2c;
+constexpr quint32 digit(int d)
+{
+    return quint32(0x30 + d);
+}
+// A lower-case letter.
+constexpr quint32 letter(char c)
+{
+    return quint32(c);
+}
+} // namespace keysym
+
 // Runs a helper program and returns what it printed.
 QString run(const QString& program, const QStringList& args);
 
@@ -32,6 +52,9 @@ public:
     ~VelmoUnderTest();
 
     bool start();
+    // Ends the program as a crash would (nothing is saved on the way out); start() runs it again
+    // on the same data.
+    void kill();
     // Sends script code to the running program as a second instance does.
     void script(const QString& code);
     QString log() const;
@@ -69,6 +92,8 @@ QImage rootImage(xcb_connection_t* conn, xcb_window_t root);
 void setRootPicture(xcb_connection_t* conn, xcb_window_t root, const QImage& picture);
 // The clipboard's PNG; null when it holds none.
 QImage clipboardPng(QImage::Format format = QImage::Format_RGB32);
+// The clipboard's PNG once one comes within the time; null when none does.
+QImage waitForClipboardPng(int timeoutMs);
 // The clipboard's plain text.
 QString clipboardText();
 // Empties the clipboard.
@@ -85,6 +110,12 @@ protected:
     void openOverlay(const QString& action, QPoint pointer);
     // A left-button drag as a hand makes it, with a step on the way.
     void drag(QPoint from, QPoint to);
+    // A left-button stroke along the straight line, in small steps.
+    void stroke(QPoint from, QPoint to);
+    void press(quint32 key);
+    void chord(quint32 modifier, quint32 key);
+    // Ctrl+C and the PNG it leaves on the clipboard (null, with a failure, when none came).
+    QImage copyWithCtrlC();
     bool overlayGone();
 
     XTestInput input;

@@ -64,6 +64,7 @@ BtnEditItemGroupConfigWidget::BtnEditItemGroupConfigWidget(QWidget* parent, bool
 
 BtnEditItemGroupConfigWidget::~BtnEditItemGroupConfigWidget()
 {
+    mColumnSlides.stopAll();
     delete mDragSnapshot;
 }
 
@@ -454,8 +455,16 @@ void BtnEditItemGroupConfigWidget::moveColumn(int from, int to)
     if (from != to) {
         mColumns.move(from, to);
     }
-    for (int i = 0; i < mColumns.size(); ++i) {
-        mColumnsLayout->removeWidget(mColumns.at(i));
+    relayoutColumns();
+    if (from != to) {
+        saveConfig();
+    }
+}
+
+void BtnEditItemGroupConfigWidget::relayoutColumns()
+{
+    for (EditItemColumn* column : mColumns) {
+        mColumnsLayout->removeWidget(column);
     }
     mColumnsLayout->removeWidget(mNewColumn);
     for (int i = 0; i < mColumns.size(); ++i) {
@@ -463,9 +472,6 @@ void BtnEditItemGroupConfigWidget::moveColumn(int from, int to)
         mColumns.at(i)->setColumnIndex(i);
     }
     mColumnsLayout->addWidget(mNewColumn);
-    if (from != to) {
-        saveConfig();
-    }
 }
 
 void BtnEditItemGroupConfigWidget::removeEmptyColumns()
@@ -681,9 +687,13 @@ int BtnEditItemGroupConfigWidget::columnIndexAt(const QPoint& globalPos) const
 
 void BtnEditItemGroupConfigWidget::onColumnDragStarted(EditItemColumn* column)
 {
+    const double r = mPixelRatio > 0 ? mPixelRatio : 1.0;
+    mColumnSlides.stopAll();
     mDraggedColumn = column;
     mDragStartIndex = mDragTargetIndex = mColumns.indexOf(column);
     mGrabOffset = column->mapFromGlobal(QCursor::pos());
+    // The row keeps its height while its columns are out of the layout.
+    mColumnsContainer->setFixedHeight(mColumnsContainer->height());
     delete mDragSnapshot;
     mDragSnapshot = new QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
     mDragSnapshot->setAttribute(Qt::WA_TranslucentBackground, true);
@@ -691,6 +701,28 @@ void BtnEditItemGroupConfigWidget::onColumnDragStarted(EditItemColumn* column)
     mDragSnapshot->setPixmap(column->grab());
     mDragSnapshot->move(QCursor::pos() - mGrabOffset);
     mDragSnapshot->show();
+
+    delete mColumnPlaceholder;
+    mColumnPlaceholder = new QWidget(mColumnsContainer);
+    mColumnPlaceholder->setObjectName(QStringLiteral("ColumnPlaceholder"));
+    mColumnPlaceholder->setFixedSize(int(64 * r), column->height());
+    mColumnPlaceholder->move(column->pos());
+    mColumnPlaceholder->show();
+    // The other columns and the plus leave the layout where they stand, free to slide aside.
+    QList<QWidget*> others;
+    for (EditItemColumn* other : mColumns) {
+        others.append(other);
+    }
+    others.append(mNewColumn);
+    for (QWidget* other : others) {
+        const QPoint at = other->pos();
+        mColumnsLayout->removeWidget(other);
+        if (other != column) {
+            other->move(at);
+            other->show();
+        }
+    }
+    column->hide();
 }
 
 void BtnEditItemGroupConfigWidget::onColumnDragging(EditItemColumn* column, QPoint globalPos)
@@ -701,21 +733,66 @@ void BtnEditItemGroupConfigWidget::onColumnDragging(EditItemColumn* column, QPoi
     if (mDragSnapshot) {
         mDragSnapshot->move(globalPos - mGrabOffset);
     }
-    mDragTargetIndex = columnIndexAt(globalPos);
+    updateColumnDropPreview(globalPos);
+}
+
+void BtnEditItemGroupConfigWidget::updateColumnDropPreview(const QPoint& globalPos)
+{
+    if (!mDraggedColumn || !mColumnPlaceholder) {
+        return;
+    }
+    const int target = columnIndexAt(globalPos);
+    if (target == mDragTargetIndex) {
+        return;
+    }
+    mDragTargetIndex = target;
+    const double r = mPixelRatio > 0 ? mPixelRatio : 1.0;
+    QList<QWidget*> row;
+    for (EditItemColumn* column : mColumns) {
+        if (column != mDraggedColumn) {
+            row.append(column);
+        }
+    }
+    row.insert(std::min(target, int(row.size())), mColumnPlaceholder);
+    double x = 8 * r;
+    for (QWidget* widget : row) {
+        const QPoint slot(int(x), widget->y());
+        if (widget == mColumnPlaceholder) {
+            mColumnPlaceholder->move(slot);
+        } else {
+            mColumnSlides.slideTo(widget, slot);
+        }
+        x = int(x + 64 * r + 8 * r);
+    }
+    adjustDialogSize();
 }
 
 void BtnEditItemGroupConfigWidget::onColumnDragFinished(EditItemColumn* column)
 {
-    if (column != mDraggedColumn) {
+    if (column != mDraggedColumn || !mColumnPlaceholder) {
         return;
     }
+    mColumnSlides.stopAll();
     if (mDragSnapshot) {
         mDragSnapshot->hide();
         mDragSnapshot->deleteLater();
         mDragSnapshot = nullptr;
     }
-    const int target = std::max(0, std::min(mDragTargetIndex, mColumns.size() - 1));
-    moveColumn(mDragStartIndex, target);
+    mColumnPlaceholder->hide();
+    mColumnPlaceholder->deleteLater();
+    mColumnPlaceholder = nullptr;
+    column->show();
+    const int target = std::max(0, std::min(mDragTargetIndex, int(mColumns.size()) - 1));
+    const bool changed = mDragStartIndex >= 0 && target != mDragStartIndex;
+    if (changed) {
+        mColumns.move(mDragStartIndex, target);
+    }
+    relayoutColumns();
+    mColumnsContainer->setMinimumHeight(0);
+    mColumnsContainer->setMaximumHeight(QWIDGETSIZE_MAX);
+    if (changed) {
+        saveConfig();
+    }
     mDraggedColumn = nullptr;
     mDragStartIndex = -1;
     mDragTargetIndex = -1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/arrange/SlideAnimations.h"
+
 #include <QFrame>
 #include <QJsonObject>
 #include <QList>
@@ -12,7 +14,6 @@ class EditItemIconLabel;
 class JuxIconLabel;
 class QHBoxLayout;
 class QLabel;
-class QPropertyAnimation;
 class QVBoxLayout;
 
 // "Edit Annotation Toolbar Configuration": the annotation tools in columns (one column is one
@@ -39,6 +40,9 @@ public:
     QWidget* recycleColumn() const { return mRecycleColumn; }
     QWidget* newColumn() const { return mNewColumn; }
     double pixelRatio() const { return mPixelRatio; }
+    // While a column is dragged: the gap where it will land, and that place in the column order.
+    QWidget* columnPlaceholder() const { return mColumnPlaceholder; }
+    int columnDragTarget() const { return mDragTargetIndex; }
 
     void moveEditItemToColumn(EditItemColumn* column, const QString& name, int insertIndex);
     void moveEditItemToRecycle(const QString& name);
@@ -81,6 +85,8 @@ private:
     void removeEmptyColumns();
     void clearIconDrag();
     int columnIndexAt(const QPoint& globalPos) const;
+    void updateColumnDropPreview(const QPoint& globalPos);
+    void relayoutColumns();
 
     QWidget* mColumnsContainer = nullptr;
     QHBoxLayout* mColumnsLayout = nullptr;
@@ -98,6 +104,8 @@ private:
     int mDragStartIndex = -1;
     int mDragTargetIndex = -1;
     QLabel* mDragSnapshot = nullptr;
+    QWidget* mColumnPlaceholder = nullptr;
+    SlideAnimations mColumnSlides{this, 150};
     QPoint mGrabOffset;
     QPointer<EditItemIconLabel> mDraggedIcon;
     QPointer<EditItemColumn> mDragOriginColumn;

@@ -6,7 +6,6 @@
 #include <QDebug>
 #include <QDragEnterEvent>
 #include <QMimeData>
-#include <QPropertyAnimation>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -114,10 +113,7 @@ void EditItemColumn::removeEditItemIcon(QWidget* icon)
     }
     mIcons.removeAll(icon);
     mIconsLayout->removeWidget(icon);
-    if (QPointer<QPropertyAnimation> animation = mIconAnimations.take(icon)) {
-        animation->stop();
-        animation->deleteLater();
-    }
+    mIconSlides.stop(icon);
     icon->setParent(nullptr);
 }
 
@@ -240,42 +236,12 @@ void EditItemColumn::updateDropPreview(int index, int slot)
 
 void EditItemColumn::animateIconTo(QWidget* icon, const QPoint& target)
 {
-    QPointer<QPropertyAnimation> running = mIconAnimations.value(icon);
-    if (running && running->state() == QAbstractAnimation::Running && running->endValue().toPoint() == target) {
-        return;
-    }
-    if (running) {
-        running->stop();
-        running->deleteLater();
-        mIconAnimations.remove(icon);
-    }
-    if (icon->pos() == target) {
-        return;
-    }
-    auto* animation = new QPropertyAnimation(icon, "pos", this);
-    animation->setDuration(120);
-    animation->setEasingCurve(QEasingCurve::OutCubic);
-    animation->setStartValue(icon->pos());
-    animation->setEndValue(target);
-    mIconAnimations.insert(icon, animation);
-    connect(animation, &QPropertyAnimation::finished, this, [this, icon, animation]() {
-        if (mIconAnimations.value(icon) == animation) {
-            mIconAnimations.remove(icon);
-        }
-        animation->deleteLater();
-    });
-    animation->start();
+    mIconSlides.slideTo(icon, target);
 }
 
 void EditItemColumn::restoreIconLayout()
 {
-    for (const QPointer<QPropertyAnimation>& animation : mIconAnimations) {
-        if (animation) {
-            animation->stop();
-            animation->deleteLater();
-        }
-    }
-    mIconAnimations.clear();
+    mIconSlides.stopAll();
     for (QWidget* icon : mIcons) {
         if (mIconsLayout->indexOf(icon) < 0) {
             icon->setParent(mIconsContainer);

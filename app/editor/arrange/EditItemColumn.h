@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/arrange/SlideAnimations.h"
+
 #include <QFrame>
 #include <QList>
 #include <QMap>
@@ -7,7 +9,6 @@
 
 class ColumnHandle;
 class EditItemIconLabel;
-class QPropertyAnimation;
 class QVBoxLayout;
 
 // One tool group of the tool-bar dialog: a grip on top and the group's tools below. Tools
@@ -71,6 +72,6 @@ private:
     QList<QWidget*> mIcons;
     QWidget* mDropPlaceholder = nullptr;
     int mDropIndex = -1;
-    QMap<QWidget*, QPointer<QPropertyAnimation>> mIconAnimations;
+    SlideAnimations mIconSlides{this, 120};
     QWidget* mDraggedIcon = nullptr;
 };

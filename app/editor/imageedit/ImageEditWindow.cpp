@@ -50,6 +50,13 @@ QRect availableGeometryAtCursor()
     return screen ? screen->availableGeometry() : QRect();
 }
 
+// Ctrl+Y redoes here as on the screenshot overlay; Qt's redo key outside KDE and GNOME is
+// Ctrl+Shift+Z alone.
+bool isCtrlY(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_Y && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
+
 } // namespace ImageEditWindowParts
 
 ImageEditWindow::ImageEditWindow(const QImage& image)
@@ -604,7 +611,7 @@ bool ImageEditWindow::handleUndoRedoKey(QKeyEvent* event)
         if (unredo->canUndo()) {
             unredo->undo();
         }
-    } else if (event->matches(QKeySequence::Redo)) {
+    } else if (event->matches(QKeySequence::Redo) || ImageEditWindowParts::isCtrlY(event)) {
         if (unredo->canRedo()) {
             unredo->redo();
         }

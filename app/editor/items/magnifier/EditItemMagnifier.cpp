@@ -406,13 +406,18 @@ void EditItemMagnifier::prerenderDisplay()
         !EditItemMagnifierKeys::pixmapSizeUsable(mDisplayRect.size())) {
         return;
     }
-    QPixmap pixmap(mDisplayRect.toRect().size());
+    // The outline lies half outside the display: the picture takes it whole, on whole pixels so
+    // that it lands where the live painting would draw.
+    const int margin = int(std::ceil(itemPen().widthF())) + 2;
+    const QRect area = mDisplayRect.toAlignedRect().adjusted(-margin, -margin, margin, margin);
+    QPixmap pixmap(area.size());
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    painter.translate(-mDisplayRect.toRect().topLeft());
+    painter.translate(-area.topLeft());
     paintDisplay(&painter);
     painter.end();
     mPrerendered = pixmap;
+    mPrerenderedRect = area;
 }
 
 void EditItemMagnifier::repaintImageUncached()
@@ -420,8 +425,7 @@ void EditItemMagnifier::repaintImageUncached()
     if (!mImage) {
         return;
     }
-    // The part stays uncached: unfocused it draws one pre-rendered pixmap anyway.
-    mImage->update();
+    mImage->repaintUncached();
 }
 
 void EditItemMagnifier::refreshMagnifiedImage()
@@ -478,6 +482,7 @@ void EditItemMagnifier::updateParts()
     image.smooth = mZoomType == 1;
     image.eraseMark = mEraseMark;
     image.prerendered = mPrerendered;
+    image.prerenderedRect = mPrerenderedRect;
     mImage->setState(image);
     mImage->setShadowEnabled(mShowShadow);
 

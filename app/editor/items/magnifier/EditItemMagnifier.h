@@ -106,6 +106,7 @@ private:
     // The scene area the source picture holds; less than the source where it leaves the canvas.
     QRectF mSourceRegion;
     QPixmap mPrerendered;
+    QRect mPrerenderedRect; // the display with its outline, in item coordinates
     MagnifierImageItem* mImage = nullptr;
     MagnifierLinkLineItem* mLink = nullptr;
     MagnifierSourceBorderItem* mBorder = nullptr;

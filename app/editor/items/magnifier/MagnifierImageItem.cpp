@@ -6,8 +6,34 @@
 
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>
+#include <QPaintDevice>
+#include <QtMath>
 
 #include <cmath>
+
+namespace MagnifierImageItemCache {
+
+// Larger pictures are painted directly: a cache of their size would cost more memory than the
+// resampling costs time.
+constexpr qint64 kMaxCachePixels = qint64(4096) * 4096;
+
+// The view transform without its whole-pixel offset: equal keys give equal device pictures.
+QTransform keyOf(const QTransform& world)
+{
+    const qreal dx = world.dx() - std::floor(world.dx());
+    const qreal dy = world.dy() - std::floor(world.dy());
+    return QTransform(world.m11(), world.m12(), world.m21(), world.m22(), dx, dy);
+}
+
+bool sameKey(const QTransform& a, const QTransform& b)
+{
+    constexpr qreal kEpsilon = 1e-6;
+    return std::abs(a.m11() - b.m11()) < kEpsilon && std::abs(a.m12() - b.m12()) < kEpsilon &&
+           std::abs(a.m21() - b.m21()) < kEpsilon && std::abs(a.m22() - b.m22()) < kEpsilon &&
+           std::abs(a.dx() - b.dx()) < kEpsilon && std::abs(a.dy() - b.dy()) < kEpsilon;
+}
+
+} // namespace MagnifierImageItemCache
 
 MagnifierImageItem::MagnifierImageItem(QGraphicsItem* parent) : QGraphicsItem(parent)
 {
@@ -22,11 +48,15 @@ MagnifierImageItem::MagnifierImageItem(QGraphicsItem* parent) : QGraphicsItem(pa
     mShadow->setOffset(3, 3);
     mShadow->setEnabled(false);
     setGraphicsEffect(mShadow);
+    mCacheResume.setSingleShot(true);
+    mCacheResume.setInterval(0);
+    QObject::connect(&mCacheResume, &QTimer::timeout, [this]() { mCacheSuspended = false; });
 }
 
 void MagnifierImageItem::setState(const State& state)
 {
     mState = state;
+    mCache = DeviceCache();
     prepareGeometryChange();
     update();
 }
@@ -37,6 +67,14 @@ void MagnifierImageItem::setShadowEnabled(bool on)
         prepareGeometryChange();
         mShadow->setEnabled(on);
     }
+}
+
+void MagnifierImageItem::repaintUncached()
+{
+    mCache = DeviceCache();
+    mCacheSuspended = true;
+    mCacheResume.start();
+    update();
 }
 
 bool MagnifierImageItem::isShadowEnabled() const
@@ -53,17 +91,69 @@ QRectF MagnifierImageItem::boundingRect() const
     if (mShadow->isEnabled()) {
         e = qMax(std::abs(mShadow->offset().x()), std::abs(mShadow->offset().y())) + mShadow->blurRadius();
     }
-    const double grow = qMax(mState.pen.widthF(), e) + 2;
+    // The outline and the pre-rendered picture around the display (up to its width plus 4).
+    const double grow = qMax(mState.pen.widthF() + 2, e) + 2;
     return mState.displayRect.adjusted(-grow, -grow, grow, grow);
 }
 
-void MagnifierImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+void MagnifierImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget* widget)
 {
     if (mState.displayRect.isEmpty() || MagnifierShapes::sceneHasPaintFlag(this, QPainterFlag::NoMagnifierSubItems)) {
         return;
     }
+    if (!paintFromDeviceCache(painter, widget)) {
+        paintContent(painter);
+    }
+}
+
+bool MagnifierImageItem::paintFromDeviceCache(QPainter* painter, QWidget* widget)
+{
+    // Only views get the cache: renderings for export or the loupe are one-off and may leave
+    // parts out through the scene's paint flags, which a cached picture would not know.
+    if (!widget || mCacheSuspended || QPainterFlag::GetPaintFlags(scene()) != 0) {
+        return false;
+    }
+    const QTransform world = painter->worldTransform();
+    if (world.type() > QTransform::TxScale) {
+        return false;
+    }
+    // The display with its outline and the outline's antialiased edge.
+    const double grow = mState.pen.widthF() + 4;
+    const QRectF content = mState.displayRect.adjusted(-grow, -grow, grow, grow);
+    const QRect device = world.mapRect(content).toAlignedRect();
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    if (device.isEmpty() ||
+        qint64(device.width() * ratio) * qint64(device.height() * ratio) > MagnifierImageItemCache::kMaxCachePixels) {
+        return false;
+    }
+    const QTransform key = MagnifierImageItemCache::keyOf(world);
+    if (mCache.pixmap.isNull() || mCache.ratio != ratio || !MagnifierImageItemCache::sameKey(mCache.key, key)) {
+        QPixmap pixmap(QSize(qCeil(device.width() * ratio), qCeil(device.height() * ratio)));
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        {
+            QPainter cachePainter(&pixmap);
+            cachePainter.setRenderHints(painter->renderHints());
+            cachePainter.setWorldTransform(world * QTransform::fromTranslate(-device.x(), -device.y()));
+            paintContent(&cachePainter);
+        }
+        mCache.pixmap = pixmap;
+        mCache.key = key;
+        mCache.ratio = ratio;
+        ++mCacheBuilds;
+    }
+    // Equal keys differ only by whole device pixels, so the picture is drawn unscaled.
+    painter->save();
+    painter->setWorldTransform(QTransform());
+    painter->drawPixmap(device.topLeft(), mCache.pixmap);
+    painter->restore();
+    return true;
+}
+
+void MagnifierImageItem::paintContent(QPainter* painter)
+{
     if (!mState.live && !mState.prerendered.isNull()) {
-        painter->drawPixmap(mState.displayRect.toRect(), mState.prerendered);
+        painter->drawPixmap(mState.prerenderedRect.topLeft(), mState.prerendered);
         return;
     }
     paintLive(painter);

@@ -3,6 +3,8 @@
 #include <QGraphicsItem>
 #include <QPen>
 #include <QPixmap>
+#include <QTimer>
+#include <QTransform>
 
 class QGraphicsDropShadowEffect;
 
@@ -21,6 +23,7 @@ public:
         bool smooth = true;
         bool eraseMark = false;
         QPixmap prerendered;
+        QRect prerenderedRect;
     };
 
     explicit MagnifierImageItem(QGraphicsItem* parent);
@@ -30,12 +33,34 @@ public:
     void setShadowEnabled(bool on);
     bool isShadowEnabled() const;
 
+    // The next paints draw directly; the device cache comes back on the next event-loop turn.
+    // While a drag changes the picture with every move, building a cache per paint would cost
+    // more than it saves.
+    void repaintUncached();
+    // How often the picture was built in device pixels for a view.
+    int deviceCacheBuilds() const { return mCacheBuilds; }
+
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 private:
+    // The picture in a view's device pixels, keyed by the view's scale and the sub-pixel part
+    // of its offset, so that a zoomed or scrolled view draws it without resampling.
+    struct DeviceCache
+    {
+        QPixmap pixmap;
+        QTransform key;
+        qreal ratio = 0;
+    };
+
+    void paintContent(QPainter* painter);
     void paintLive(QPainter* painter);
+    bool paintFromDeviceCache(QPainter* painter, QWidget* widget);
 
     State mState;
+    DeviceCache mCache;
+    bool mCacheSuspended = false;
+    QTimer mCacheResume;
+    int mCacheBuilds = 0;
     QGraphicsDropShadowEffect* mShadow = nullptr;
 };

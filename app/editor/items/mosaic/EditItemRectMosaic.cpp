@@ -155,6 +155,13 @@ void EditItemRectMosaic::focusOutEvent(QFocusEvent* event)
     rebuildBrush();
 }
 
+void EditItemRectMosaic::preparePainter(QPainter* painter)
+{
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    // Enlarged cells keep hard edges, also on painters that smooth (every export).
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
+
 QPen EditItemRectMosaic::pen() const
 {
     QPen p = EditItemCustomShape::pen();

@@ -20,6 +20,7 @@ public:
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     QPen pen() const override;
+    void preparePainter(QPainter* painter) override;
     void applyParams(bool restoring, const QMap<QString, QVariant>& params) override;
 
     void rebuildBrush();

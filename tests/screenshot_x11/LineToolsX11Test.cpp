@@ -1,0 +1,327 @@
+// The line tools, the eraser, the spotlight and the loupe in the real program: keys and strokes
+// through XTest, the result read back from the X11 clipboard with xclip.
+#include "VelmoX11Session.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+using namespace shotx11;
+
+using keysym::kAltL;
+using keysym::kComma;
+using keysym::kControlL;
+using keysym::kDelete;
+using keysym::kEscape;
+using keysym::kShiftL;
+// The tools' keys with Shift: arrow, eraser, spotlight.
+constexpr quint32 kArrowKey = keysym::digit(3);
+constexpr quint32 kEraserKey = keysym::digit(9);
+constexpr quint32 kSpotlightKey = keysym::digit(0);
+
+// The selection every case uses; pixels of the copy are screen points less its corner.
+constexpr QPoint kSelFrom(300, 300);
+constexpr QPoint kSelTo(700, 700);
+
+QPoint inCopy(QPoint screen)
+{
+    return screen - kSelFrom;
+}
+
+// Settings written before the program starts, as a user's saved configuration.
+void writeLineToolSettings(const QString& configDir, const QJsonObject& values)
+{
+    QDir().mkpath(configDir);
+    QFile file(configDir + QStringLiteral("/VelmoConfig.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QJsonObject conf;
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+        conf.insert(it.key(), QJsonObject{{"t", QDateTime::currentSecsSinceEpoch()}, {"v", it.value()}});
+    }
+    file.write(QJsonDocument(conf).toJson());
+}
+
+class LineTools : public ProgramOnOwnServer
+{
+protected:
+    void SetUp() override
+    {
+        writeLineToolSettings(velmo.configDir(), settings());
+        ProgramOnOwnServer::SetUp();
+    }
+    virtual QJsonObject settings() const { return {}; }
+
+    // Opens the overlay as the screenshot command does and selects the test's area.
+    void shotAndSelect()
+    {
+        input.moveTo(QPoint(20, 20));
+        input.sync();
+        velmo.script(QStringLiteral("velmo.screenShotAndEdit()"));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, 15000))
+            << qPrintable(velmo.log().right(4000));
+        QTest::qWait(300);
+        drag(kSelFrom, kSelTo);
+        QTest::qWait(500);
+    }
+    QImage copied()
+    {
+        const QImage image = copyWithCtrlC();
+        EXPECT_TRUE(overlayGone());
+        return image;
+    }
+};
+
+// The arrow's colour at the middle of its shaft with each tool keeping its own colour.
+class ArrowOwnColour : public LineTools
+{
+protected:
+    QJsonObject settings() const override { return {{"Mark.UseTheSameColorForAllTools", false}}; }
+};
+
+void expectArrowAtMidpoint(const QImage& copy, const QImage& desktop, QColor colour, bool undone)
+{
+    const QPoint middle(500, 450);
+    ASSERT_FALSE(copy.isNull());
+    const QColor expected = undone ? desktop.pixelColor(middle) : colour;
+    EXPECT_EQ(copy.pixelColor(inCopy(middle)), expected) << (undone ? "undone" : "drawn");
+}
+
+TEST_F(LineTools, TheArrowMidpointHasTheSharedColourAndTheBackgroundOnceUndone)
+{
+    const QImage desktop = desktopPicture(QSize(1920, 1080));
+    setRootPicture(input.conn(), input.root(), desktop);
+    for (bool undo : {false, true}) {
+        shotAndSelect();
+        chord(kShiftL, kArrowKey);
+        stroke(QPoint(350, 450), QPoint(650, 450));
+        if (undo) {
+            chord(kControlL, keysym::letter('z'));
+        }
+        expectArrowAtMidpoint(copied(), desktop, QColor(216, 74, 47), undo);
+    }
+}
+
+TEST_F(ArrowOwnColour, TheMidpointHasTheArrowsOwnColour)
+{
+    setRootPicture(input.conn(), input.root(), desktopPicture(QSize(1920, 1080)));
+    shotAndSelect();
+    chord(kShiftL, kArrowKey);
+    stroke(QPoint(350, 450), QPoint(650, 450));
+    expectArrowAtMidpoint(copied(), QImage(), QColor(255, 15, 0), false);
+}
+
+TEST_F(LineTools, AnEraserStrokeShowsTheScreenBelowTheFirstArrowButNotBelowTheSecond)
+{
+    const QImage desktop = desktopPicture(QSize(1920, 1080));
+    setRootPicture(input.conn(), input.root(), desktop);
+    shotAndSelect();
+    chord(kShiftL, kArrowKey);
+    stroke(QPoint(350, 500), QPoint(650, 500));
+    chord(kShiftL, kEraserKey);
+    stroke(QPoint(450, 350), QPoint(450, 650));
+    chord(kShiftL, kArrowKey);
+    stroke(QPoint(350, 600), QPoint(650, 600));
+    const QImage copy = copied();
+    ASSERT_FALSE(copy.isNull());
+    const QColor arrow(216, 74, 47);
+    struct Probe
+    {
+        const char* where;
+        QPoint screen;
+        bool arrowShown;
+    };
+    const Probe probes[] = {
+        {"first arrow under the stroke", QPoint(450, 500), false},
+        {"first arrow beside the stroke", QPoint(400, 500), true},
+        {"second arrow over the stroke", QPoint(450, 600), true},
+        {"second arrow beside the stroke", QPoint(400, 600), true},
+    };
+    for (const Probe& p : probes) {
+        const QColor expected = p.arrowShown ? arrow : desktop.pixelColor(p.screen);
+        EXPECT_EQ(copy.pixelColor(inCopy(p.screen)), expected) << p.where;
+    }
+}
+
+TEST_F(LineTools, ASpotlightGreysTheOutsideOfAWhiteScreenUntilItIsDeleted)
+{
+    QImage white(1920, 1080, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    setRootPicture(input.conn(), input.root(), white);
+    const QPoint inside(475, 475);
+    const QPoint outside(650, 650);
+    for (bool deleted : {false, true}) {
+        shotAndSelect();
+        chord(kShiftL, kSpotlightKey);
+        stroke(QPoint(400, 400), QPoint(550, 550));
+        if (deleted) {
+            press(kDelete);
+        }
+        const QImage copy = copied();
+        ASSERT_FALSE(copy.isNull());
+        EXPECT_EQ(copy.pixelColor(inCopy(inside)), QColor(Qt::white)) << "deleted " << deleted;
+        const QColor out = copy.pixelColor(inCopy(outside));
+        if (deleted) {
+            EXPECT_EQ(out, QColor(Qt::white));
+        } else {
+            EXPECT_TRUE(out.red() == 76 || out.red() == 77) << out.red();
+            EXPECT_EQ(out.red(), out.green());
+            EXPECT_EQ(out.red(), out.blue());
+        }
+    }
+}
+
+TEST_F(LineTools, AFreeHandEraserFromTheHistoryStillHidesAfterTheModeChanged)
+{
+    const QImage desktop = desktopPicture(QSize(1920, 1080));
+    setRootPicture(input.conn(), input.root(), desktop);
+    const QPoint crossing(450, 500);
+    const QPoint beside(400, 500);
+    shotAndSelect();
+    chord(kShiftL, kArrowKey);
+    stroke(QPoint(350, 500), QPoint(650, 500));
+    chord(kShiftL, kEraserKey);
+    stroke(QPoint(450, 350), QPoint(450, 650));
+    const QImage first = copied();
+    ASSERT_FALSE(first.isNull());
+    ASSERT_EQ(first.pixelColor(inCopy(crossing)), desktop.pixelColor(crossing));
+
+    // The eraser tool now draws rectangles.
+    velmo.kill();
+    writeLineToolSettings(velmo.configDir(), {{"MarkBar.Eraser.PathMode", 2}});
+    ASSERT_TRUE(velmo.start());
+    input.moveTo(QPoint(20, 20));
+    input.sync();
+    velmo.script(QStringLiteral("velmo.screenShotAndEdit()"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, 15000));
+    QTest::qWait(300);
+    press(kComma); // the previous screenshot, with its annotations
+    QTest::qWait(500);
+    const QImage again = copied();
+    ASSERT_FALSE(again.isNull()) << qPrintable(velmo.log().right(3000));
+    ASSERT_EQ(again.size(), first.size());
+    EXPECT_EQ(again.pixelColor(inCopy(crossing)), desktop.pixelColor(crossing)) << "the stroke still erases";
+    EXPECT_EQ(again.pixelColor(inCopy(beside)), QColor(216, 74, 47)) << "the arrow came back";
+}
+
+// The loupe beside the cursor before anything is selected, shown from the start ("Always show"
+// auxiliary lines; by default it waits for Alt or the pointer inside a selection).
+class Loupe : public LineTools
+{
+protected:
+    QJsonObject settings() const override
+    {
+        // Escape closes without asking first.
+        return {{"Screenshot.ShowAuxiliaryTiming", 2}, {"Screenshot.ConfirmOnCloseByKey", false}};
+    }
+    void openAt(QPoint pointer)
+    {
+        input.moveTo(pointer);
+        input.sync();
+        velmo.script(QStringLiteral("velmo.screenShotAndEdit()"));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, 15000))
+            << qPrintable(velmo.log().right(4000));
+        QTest::qWait(300);
+        // A move makes the loupe follow the pointer as a user's hand would.
+        input.moveTo(pointer + QPoint(1, 1));
+        input.moveTo(pointer);
+        input.sync();
+        QTest::qWait(400);
+    }
+    // The mapped override-redirect windows smaller than the screen: the loupe is a tool tip.
+    std::vector<QRect> smallPopups()
+    {
+        std::vector<QRect> found;
+        xcb_connection_t* conn = input.conn();
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(conn, xcb_query_tree(conn, input.root()), nullptr);
+        if (!tree) {
+            return found;
+        }
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+            xcb_get_window_attributes_reply_t* attrs =
+                xcb_get_window_attributes_reply(conn, xcb_get_window_attributes(conn, children[i]), nullptr);
+            xcb_get_geometry_reply_t* geo =
+                xcb_get_geometry_reply(conn, xcb_get_geometry(conn, children[i]), nullptr);
+            if (attrs && geo && attrs->map_state == XCB_MAP_STATE_VIEWABLE && attrs->override_redirect &&
+                geo->width >= 60 && geo->height >= 60 && geo->width < 1920) {
+                found.emplace_back(geo->x, geo->y, geo->width, geo->height);
+            }
+            free(attrs);
+            free(geo);
+        }
+        free(tree);
+        return found;
+    }
+};
+
+TEST_F(Loupe, CCopiesTheColourTextAndAltCTheCoordinatesUnderTheCursor)
+{
+    const QImage desktop = desktopPicture(QSize(1920, 1080));
+    setRootPicture(input.conn(), input.root(), desktop);
+    const QPoint pointer(1000, 500);
+
+    openAt(pointer);
+    clearClipboard();
+    press(keysym::letter('c'));
+    ASSERT_TRUE(overlayGone());
+    const QColor colour = desktop.pixelColor(pointer);
+    EXPECT_EQ(clipboardText().trimmed(),
+              QStringLiteral("rgb(%1, %2, %3)").arg(colour.red()).arg(colour.green()).arg(colour.blue()));
+
+    openAt(pointer);
+    clearClipboard();
+    QTest::qWait(300); // an Alt right after the overlay opened would count as the opening hotkey's
+    chord(kAltL, keysym::letter('c'));
+    ASSERT_TRUE(overlayGone());
+    const QRegularExpressionMatch point =
+        QRegularExpression(QStringLiteral("^\\(\\s*(\\d+)\\s*,\\s*(\\d+)\\s*\\)$")).match(clipboardText().trimmed());
+    ASSERT_TRUE(point.hasMatch()) << qPrintable(clipboardText());
+    EXPECT_EQ(QPoint(point.captured(1).toInt(), point.captured(2).toInt()), pointer);
+}
+
+TEST_F(Loupe, SitsBelowRightOfTheCursorAndAboveLeftInTheBottomRightCorner)
+{
+    struct Case
+    {
+        const char* where;
+        QPoint pointer;
+        bool aboveLeft;
+    };
+    const Case cases[] = {
+        {"middle", QPoint(900, 500), false},
+        {"bottom-right corner", QPoint(1900, 1065), true},
+    };
+    for (const Case& c : cases) {
+        openAt(c.pointer);
+        std::vector<QRect> popups;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                popups = smallPopups();
+                return popups.size() == 1;
+            },
+            5000))
+            << c.where << ": " << popups.size() << " small windows";
+        const QRect loupe = popups.front();
+        if (c.aboveLeft) {
+            EXPECT_LT(loupe.right(), c.pointer.x()) << c.where;
+            EXPECT_LT(loupe.bottom(), c.pointer.y()) << c.where;
+        } else {
+            EXPECT_GT(loupe.left(), c.pointer.x()) << c.where;
+            EXPECT_GT(loupe.top(), c.pointer.y()) << c.where;
+        }
+        press(kEscape); // ends the shot
+        ASSERT_TRUE(overlayGone()) << c.where;
+    }
+}
+
+} // namespace
