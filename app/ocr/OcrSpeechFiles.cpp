@@ -45,15 +45,18 @@ bool parse(const QByteArray& wav, Parsed* out)
 
 QByteArray build(const QByteArray& format, const QByteArray& data)
 {
+    // RIFF chunks start on even offsets: an odd body is followed by a pad byte.
+    const int formatPad = format.size() & 1;
+    const int dataPad = data.size() & 1;
     QByteArray out("RIFF");
     out.resize(4 + 4);
-    qToLittleEndian<quint32>(quint32(4 + 8 + format.size() + 8 + data.size()), out.data() + 4);
+    qToLittleEndian<quint32>(quint32(4 + 8 + format.size() + formatPad + 8 + data.size() + dataPad), out.data() + 4);
     out += "WAVEfmt ";
     QByteArray size(4, '\0');
     qToLittleEndian<quint32>(quint32(format.size()), size.data());
-    out += size + format + QByteArray("data");
+    out += size + format + QByteArray(formatPad, '\0') + QByteArray("data");
     qToLittleEndian<quint32>(quint32(data.size()), size.data());
-    out += size + data;
+    out += size + data + QByteArray(dataPad, '\0');
     return out;
 }
 
@@ -177,35 +180,46 @@ QStringList splitSpeechSegments(const QString& text, int maxWeight)
     return segments;
 }
 
+QByteArray mergeSpeechWavs(const QList<QByteArray>& segments, QString* error)
+{
+    QByteArray format;
+    QByteArray data;
+    for (QByteArray bytes : segments) {
+        fixWavHeaderSizes(&bytes);
+        SpeechWav::Parsed parsed;
+        if (!SpeechWav::parse(bytes, &parsed)) {
+            *error = QStringLiteral("Generated audio has an invalid WAV format");
+            return QByteArray();
+        }
+        if (!format.isEmpty() && parsed.format != format) {
+            *error = QStringLiteral("Generated audio segments use incompatible formats");
+            return QByteArray();
+        }
+        format = parsed.format;
+        data += parsed.data;
+    }
+    return SpeechWav::build(format, data);
+}
+
 bool saveSpeechFiles(const QStringList& wavFiles, const QString& targetPath, QString* error)
 {
     if (wavFiles.isEmpty()) {
         *error = QStringLiteral("No audio data is available");
         return false;
     }
-    QByteArray format;
-    QByteArray data;
+    QList<QByteArray> segments;
     for (const QString& path : wavFiles) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
             *error = QStringLiteral("Failed to read generated audio");
             return false;
         }
-        QByteArray bytes = file.readAll();
-        fixWavHeaderSizes(&bytes);
-        SpeechWav::Parsed parsed;
-        if (!SpeechWav::parse(bytes, &parsed)) {
-            *error = QStringLiteral("Generated audio has an invalid WAV format");
-            return false;
-        }
-        if (!format.isEmpty() && parsed.format != format) {
-            *error = QStringLiteral("Generated audio segments use incompatible formats");
-            return false;
-        }
-        format = parsed.format;
-        data += parsed.data;
+        segments << file.readAll();
     }
-    const QByteArray merged = SpeechWav::build(format, data);
+    const QByteArray merged = mergeSpeechWavs(segments, error);
+    if (merged.isEmpty()) {
+        return false;
+    }
     const bool mp3 = targetPath.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive);
     QTemporaryDir temp(QDir::tempPath() + QStringLiteral("/velmo_speech_XXXXXX"));
     if (mp3 && !temp.isValid()) {

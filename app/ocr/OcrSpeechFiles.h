@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,9 @@ int textWeight(const QString& text);
 // sentence end when one lies within the last 100 weight units of its limit; a lighter text is
 // its own single piece, untouched.
 QStringList splitSpeechSegments(const QString& text, int maxWeight);
+// One WAV of the segments' samples, which must share one format; empty with `error` set when a
+// segment is not a WAV or its format differs.
+QByteArray mergeSpeechWavs(const QList<QByteArray>& segments, QString* error);
 // Merges WAV files of one format into `targetPath` (an MP3 when it ends with ".mp3").
 bool saveSpeechFiles(const QStringList& wavFiles, const QString& targetPath, QString* error);
 

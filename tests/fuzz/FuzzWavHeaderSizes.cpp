@@ -1,5 +1,6 @@
-// Fuzz target: the header repair of spoken WAV data. Any bytes, bogus chunk sizes included, are
-// walked without reading past the end; a RIFF/WAVE keeps its length and afterwards declares it.
+// Fuzz target: the header repair and the merge of spoken WAV data. Any bytes, bogus chunk sizes
+// included, are walked without reading past the end; a RIFF/WAVE keeps its length and afterwards
+// declares it; a merge that succeeds is a WAV that merges into itself.
 #include "ocr/OcrSpeechFiles.h"
 
 #include <QtEndian>
@@ -21,6 +22,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (riff && qFromLittleEndian<quint32>(fixed.constData() + 4) != quint32(fixed.size() - 8)) {
         __builtin_trap();
+    }
+    QString error;
+    const QByteArray merged = OcrSpeechFiles::mergeSpeechWavs({bytes, bytes}, &error);
+    if (!merged.isEmpty()) {
+        if (!merged.startsWith("RIFF") || qFromLittleEndian<quint32>(merged.constData() + 4) != quint32(merged.size() - 8)) {
+            __builtin_trap();
+        }
+        if (OcrSpeechFiles::mergeSpeechWavs({merged}, &error) != merged) {
+            __builtin_trap();
+        }
     }
     return 0;
 }

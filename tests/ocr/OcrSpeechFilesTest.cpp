@@ -113,6 +113,26 @@ TEST(OcrSpeechFiles, MergeFailures)
     EXPECT_EQ(error, QStringLiteral("Failed to write the selected file"));
 }
 
+// RIFF chunks of odd size carry a pad byte; a merged file without it misplaces every later chunk.
+TEST(OcrSpeechFiles, OddChunksKeepTheirPadByteWhenMerged)
+{
+    QByteArray format = QByteArray::fromHex("01000100401f0000803e00000200100000"); // 17 bytes
+    QByteArray wav("RIFF....WAVEfmt ");
+    QByteArray size(4, '\0');
+    qToLittleEndian<quint32>(quint32(format.size()), size.data());
+    wav += size + format + QByteArray(1, '\0') + "data";
+    qToLittleEndian<quint32>(3, size.data());
+    wav += size + QByteArray("abc") + QByteArray(1, '\0');
+    qToLittleEndian<quint32>(quint32(wav.size() - 8), wav.data() + 4);
+
+    QString error;
+    const QByteArray merged = OcrSpeechFiles::mergeSpeechWavs({wav, wav}, &error);
+    ASSERT_FALSE(merged.isEmpty()) << error.toStdString();
+    EXPECT_EQ(merged.size() % 2, 0);
+    EXPECT_EQ(merged.mid(12 + 8 + 18, 4), QByteArray("data"));
+    EXPECT_EQ(OcrSpeechFiles::mergeSpeechWavs({merged}, &error), merged);
+}
+
 } // namespace OcrSpeechFilesTest
 
 namespace OcrSpeechFilesTest {
