@@ -104,14 +104,6 @@ void VelmoUnderTest::script(const QString& code)
     runChild(mProgram, {QStringLiteral("-r"), code}, env, 15000);
 }
 
-void VelmoUnderTest::killHard()
-{
-    if (mPrimary.state() != QProcess::NotRunning) {
-        mPrimary.kill();
-        mPrimary.waitForFinished(5000);
-    }
-}
-
 QString VelmoUnderTest::log() const
 {
     QFile file(mProgramDir + QStringLiteral("/velmo.log"));

@@ -58,8 +58,6 @@ public:
     // Sends script code to the running program as a second instance does.
     void script(const QString& code);
     QString log() const;
-    // Ends the program at once (SIGKILL), as a crash or `kill -9` does; start() runs it again.
-    void killHard();
     // Where the portable copy keeps its Data and Config folders.
     QString programDir() const { return mProgramDir; }
     QString desktop() const { return mHome + QStringLiteral("/Desktop"); }

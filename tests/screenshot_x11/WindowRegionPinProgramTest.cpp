@@ -131,7 +131,7 @@ TEST_F(WindowRegionPinProgram, LivePinParksTheSourceTurnsConvertsAndACrashedRunP
     mBefore = windowGeometry(mWindow);
     pinWindowUnderPointer();
     ASSERT_TRUE(QTest::qWaitFor([&]() { return parked(); }, 15000));
-    velmo.killHard();
+    velmo.kill();
     QTest::qWait(300);
     EXPECT_TRUE(parked());
     ASSERT_TRUE(velmo.start());
