@@ -141,13 +141,7 @@ void BM_OpenLargePngUntilPainted(benchmark::State& state)
         velmoTotals.add(v);
         ksnipTotals.add(k);
     }
-    state.counters["velmo_first_ms"] = velmoFirst.paintedMs;
-    state.counters["ksnip_first_ms"] = ksnipFirst.paintedMs;
-    state.counters["velmo_map_ms"] = velmoTotals.mappedMean();
-    state.counters["velmo_ms"] = velmoTotals.paintedMean();
-    state.counters["ksnip_map_ms"] = ksnipTotals.mappedMean();
-    state.counters["ksnip_ms"] = ksnipTotals.paintedMean();
-    state.counters["velmo_per_ksnip"] = velmoTotals.paintedRatioTo(ksnipTotals);
+    OverlayWatch::reportAgainstPeer(state, "ksnip", velmoFirst, ksnipFirst, velmoTotals, ksnipTotals);
 }
 
 // One band of 100 rows cut out of the middle of a 1920x20000 image in an open window: the image

@@ -257,13 +257,8 @@ void BM_CommandToOverlayShown(benchmark::State& state)
         velmoTotals.add(v);
         flameshotTotals.add(f);
     }
-    state.counters["velmo_first_ms"] = velmoFirst.paintedMs;
-    state.counters["flameshot_first_ms"] = flameshotFirst.paintedMs;
-    state.counters["velmo_map_ms"] = velmoTotals.mappedMean();
-    state.counters["velmo_ms"] = velmoTotals.paintedMean();
-    state.counters["flameshot_map_ms"] = flameshotTotals.mappedMean();
-    state.counters["flameshot_ms"] = flameshotTotals.paintedMean();
-    state.counters["velmo_per_flameshot"] = velmoTotals.paintedRatioTo(flameshotTotals);
+    OverlayWatch::reportAgainstPeer(state, "flameshot", velmoFirst, flameshotFirst, velmoTotals,
+                                    flameshotTotals);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <string>
 
 // Watches the X server for a full-screen window to be mapped and painted, on a connection of its
 // own: MapNotify of the root's children gives the moment it is mapped, a Damage object on every
@@ -43,6 +44,21 @@ public:
             return other.paintedMean() > 0 ? paintedMean() / other.paintedMean() : 0;
         }
     };
+
+    // Sets the counters of a run of Velmo against a peer: first and mean times, and the ratio.
+    template <class BenchmarkState>
+    static void reportAgainstPeer(BenchmarkState& state, const char* peer, const Shown& velmoFirst,
+                                  const Shown& peerFirst, const Totals& velmo, const Totals& other)
+    {
+        const std::string p(peer);
+        state.counters["velmo_first_ms"] = velmoFirst.paintedMs;
+        state.counters[p + "_first_ms"] = peerFirst.paintedMs;
+        state.counters["velmo_map_ms"] = velmo.mappedMean();
+        state.counters["velmo_ms"] = velmo.paintedMean();
+        state.counters[p + "_map_ms"] = other.mappedMean();
+        state.counters[p + "_ms"] = other.paintedMean();
+        state.counters["velmo_per_" + p] = velmo.paintedRatioTo(other);
+    }
 
     OverlayWatch();
     ~OverlayWatch();
