@@ -42,6 +42,11 @@ protected:
         w2.pid = 60;
         w2.title = QString();
     }
+    void TearDown() override
+    {
+        // Rows the dialog let go while a signal of theirs ran are deleted from the event loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     QStringList selectedRows(JuxProcessSelectDialog& d)
     {
