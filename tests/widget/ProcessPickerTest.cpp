@@ -44,7 +44,9 @@ protected:
     }
     void TearDown() override
     {
-        // Rows the dialog let go while a signal of theirs ran are deleted from the event loop.
+        // Rows the dialog let go while a signal of theirs ran are deleted from the event loop, and
+        // Qt's fade of the search field's clear button frees itself only once it has run.
+        QTest::qWait(300);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
