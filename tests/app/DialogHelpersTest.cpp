@@ -7,6 +7,7 @@
 #include "core/OcrLanguage.h"
 #include "core/Velmo.h"
 #include "core/seams/OcrSeam.h"
+#include "ocr/LanguageConfig.h"
 #include "notification/JuxMsgBox.h"
 #include "support/LogCapture.h"
 
@@ -302,6 +303,8 @@ TEST(OcrLanguage, ConfiguredLanguageOrTheDefault)
 
 TEST(OcrLanguage, WithoutRecognitionNothingIsAvailable)
 {
+    // An application started by an earlier test of the process set up the languages.
+    JuxOcr::LanguageConfig::resetForTest();
     LogCapture log;
     EXPECT_TRUE(GetOcrLanguage().isEmpty());
     EXPECT_EQ(CreateOcrConfirmedDialog(OcrDialogParams(), nullptr), nullptr);
