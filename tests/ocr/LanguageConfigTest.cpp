@@ -152,10 +152,30 @@ TEST(OcrLanguageMenuTest, CurrentLanguageIsCheckedAndCannotBeChosenAgain)
     EXPECT_EQ(languageMenu.actions().at(3)->text(), QStringLiteral("English"));
 }
 
-// Triggers the action of a language; when a download dialog opens, `whileOpen` sees it.
-QList<JuxOcr::OcrLanguageInfo> choose(OcrLanguageMenu& menu, const QString& code,
-                                      std::function<void(LanguageDownloadDialog*)> whileOpen = {})
+// Sees a download dialog at the moment it is shown, however soon it closes again.
+class DownloadDialogShowWatch : public QObject
 {
+public:
+    int progressAtShow = -1;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto* dialog = qobject_cast<LanguageDownloadDialog*>(watched)) {
+                progressAtShow = dialog->progressBar()->value();
+            }
+        }
+        return false;
+    }
+};
+
+// Triggers the action of a language; when a download dialog opens, `whileOpen` sees it, and
+// `progressAtShow` gets its progress as it was shown.
+QList<JuxOcr::OcrLanguageInfo> choose(OcrLanguageMenu& menu, const QString& code,
+                                      std::function<void(LanguageDownloadDialog*)> whileOpen = {},
+                                      int* progressAtShow = nullptr)
+{
+    DownloadDialogShowWatch showWatch;
+    qApp->installEventFilter(&showWatch);
     QList<JuxOcr::OcrLanguageInfo> emitted;
     QObject::connect(&menu, &OcrLanguageMenu::sigLanguageChanged,
                      [&](const JuxOcr::OcrLanguageInfo& info) { emitted << info; });
@@ -174,6 +194,10 @@ QList<JuxOcr::OcrLanguageInfo> choose(OcrLanguageMenu& menu, const QString& code
             action->trigger();
         }
     }
+    qApp->removeEventFilter(&showWatch);
+    if (progressAtShow) {
+        *progressAtShow = showWatch.progressAtShow;
+    }
     return emitted;
 }
 
@@ -183,9 +207,7 @@ TEST(OcrLanguageMenuTest, ChoosingAMissingLanguageDownloadsItFirst)
     QMenu menu;
     OcrLanguageMenu languageMenu(QStringLiteral("en-us"), &menu, nullptr);
     int progressSeen = -1;
-    const QList<JuxOcr::OcrLanguageInfo> emitted =
-        choose(languageMenu, QStringLiteral("de-de"),
-               [&](LanguageDownloadDialog* dialog) { progressSeen = dialog->progressBar()->value(); });
+    const QList<JuxOcr::OcrLanguageInfo> emitted = choose(languageMenu, QStringLiteral("de-de"), {}, &progressSeen);
     ASSERT_EQ(emitted.size(), 1);
     EXPECT_EQ(emitted.first().languageCode, QStringLiteral("de-de"));
     EXPECT_TRUE(emitted.first().isAvailable());
