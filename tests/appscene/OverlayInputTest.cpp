@@ -71,6 +71,14 @@ protected:
         view = newView();
         item = view->selectItem();
     }
+    // Once an earlier test of the process set up the finish buttons, the bar beside the selection
+    // shows; it does not fit this small screen and would take the clicks.
+    void hideMarkBar()
+    {
+        if (view->shotEdit()) {
+            view->shotEdit()->setMarkBarVisible(false);
+        }
+    }
     void select(QRect rect)
     {
         view->setShotRect(rect);
@@ -265,6 +273,7 @@ TEST_F(OverlayInput, TheMiddleClickAndTheLeftDoubleClickRunTheirConfiguredAction
         leftDoubleClickSetting() = ShotAction::NoAction;
         reopen();
         select(area);
+        hideMarkBar();
         mouse(QEvent::MouseButtonPress, inside, Qt::MiddleButton, Qt::MiddleButton);
         mouse(QEvent::MouseButtonRelease, inside, Qt::MiddleButton, Qt::NoButton);
         QCoreApplication::processEvents();
@@ -275,6 +284,7 @@ TEST_F(OverlayInput, TheMiddleClickAndTheLeftDoubleClickRunTheirConfiguredAction
         leftDoubleClickSetting() = c.action;
         reopen();
         select(area);
+        hideMarkBar();
         doubleClick(inside, Qt::LeftButton);
         EXPECT_EQ(handoff.actions, c.ran) << "left double click, action " << c.action;
         EXPECT_EQ(view->getScreenshotStatus() == ScreenShotView::StatusEnded, c.ends) << c.action;
