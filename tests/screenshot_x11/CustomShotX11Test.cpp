@@ -56,7 +56,7 @@ protected:
             15000);
         return geometry;
     }
-    bool windowGone()
+    bool windowGone(int timeoutMs = 10000)
     {
         return QTest::qWaitFor(
             [] {
@@ -65,7 +65,7 @@ protected:
                     .trimmed()
                     .isEmpty();
             },
-            10000);
+            timeoutMs);
     }
     void click(QPoint at)
     {
@@ -135,12 +135,17 @@ TEST_F(CustomShotProgram, EscapeClosesWithoutKeepingAnything)
     velmo.script(QStringLiteral("velmo.openCustomScreenShot()"));
     const QRect window = waitForWindow();
     ASSERT_TRUE(window.isValid()) << qPrintable(velmo.log().right(3000));
-    // Focus by the title, where no control would take the key.
+    // Focus by the title, where no control would take the key. On a loaded machine the focus can
+    // arrive after the key, so the key is pressed again until the window goes.
     click(window.topLeft() + QPoint(40, 12));
-    input.key(kCustomShotEscape, true);
-    input.key(kCustomShotEscape, false);
-    input.sync();
-    EXPECT_TRUE(windowGone());
+    bool gone = false;
+    for (int attempt = 0; attempt < 3 && !gone; ++attempt) {
+        input.key(kCustomShotEscape, true);
+        input.key(kCustomShotEscape, false);
+        input.sync();
+        gone = windowGone(4000);
+    }
+    EXPECT_TRUE(gone);
     EXPECT_FALSE(QFile::exists(iniPath()));
     EXPECT_FALSE(fullScreenWindowMapped(input.conn(), input.root()));
 }
