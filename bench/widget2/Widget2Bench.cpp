@@ -226,9 +226,15 @@ struct OurSweep
         widget.repaint();
         return msSince(start);
     }
-    void report(benchmark::State& state, double totalMs) const
+    // Runs the frames and reports their mean time and what was built or taken again.
+    void measure(benchmark::State& state, double (OurSweep::*frameOf)(int))
     {
-        state.counters["ms"] = totalMs / double(state.iterations());
+        int round = 0;
+        double total = 0;
+        for (auto _ : state) {
+            total += (this->*frameOf)(round++);
+        }
+        state.counters["ms"] = total / double(state.iterations());
         state.counters["template_builds"] = effect->templateBuildCountForTest();
         state.counters["source_renders"] = effect->sourceRenderCountForTest();
     }
@@ -240,12 +246,7 @@ struct OurSweep
 void BM_SweepFrame1920x1080(benchmark::State& state)
 {
     OurSweep ours;
-    int round = 0;
-    double total = 0;
-    for (auto _ : state) {
-        total += ours.frame(round++);
-    }
-    ours.report(state, total);
+    ours.measure(state, &OurSweep::frame);
     // One paint pass per frame, or the figure measured nothing.
     state.counters["paint_passes"] = ours.requests.count;
 }
@@ -254,12 +255,7 @@ BENCHMARK(BM_SweepFrame1920x1080)->Unit(benchmark::kMillisecond);
 void BM_SweepFrameWidgetRepaints1920x1080(benchmark::State& state)
 {
     OurSweep ours;
-    int round = 0;
-    double total = 0;
-    for (auto _ : state) {
-        total += ours.frameWithWidgetRepaint(round++);
-    }
-    ours.report(state, total);
+    ours.measure(state, &OurSweep::frameWithWidgetRepaint);
 }
 BENCHMARK(BM_SweepFrameWidgetRepaints1920x1080)->Unit(benchmark::kMillisecond);
 
