@@ -52,8 +52,7 @@ inline __m128i alphasSse2(__m128i p)
     return _mm_shufflehi_epi16(_mm_shufflelo_epi16(p, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
 }
 
-template <bool Scaled>
-inline __m128i atopSse2(__m128i s, __m128i d, __m128i constAlpha)
+template <bool Scaled> inline __m128i atopSse2(__m128i s, __m128i d, __m128i constAlpha)
 {
     if (Scaled) {
         s = div255Sse2(_mm_mullo_epi16(s, constAlpha));
@@ -82,17 +81,17 @@ void atopRowSse2(quint32* out, const quint32* src, const quint32* light, int n, 
 
 VELMO_SWEEP_AVX2 inline __m256i div255Avx2(__m256i v)
 {
-    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(v, _mm256_srli_epi16(v, 8)), _mm256_set1_epi16(0x80)),
-                             8);
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(v, _mm256_srli_epi16(v, 8)), _mm256_set1_epi16(0x80)), 8);
 }
 
 VELMO_SWEEP_AVX2 inline __m256i alphasAvx2(__m256i p)
 {
-    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(p, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(p, _MM_SHUFFLE(3, 3, 3, 3)),
+                                  _MM_SHUFFLE(3, 3, 3, 3));
 }
 
-template <bool Scaled>
-VELMO_SWEEP_AVX2 inline __m256i atopAvx2(__m256i s, __m256i d, __m256i constAlpha)
+template <bool Scaled> VELMO_SWEEP_AVX2 inline __m256i atopAvx2(__m256i s, __m256i d, __m256i constAlpha)
 {
     if (Scaled) {
         s = div255Avx2(_mm256_mullo_epi16(s, constAlpha));
@@ -103,7 +102,8 @@ VELMO_SWEEP_AVX2 inline __m256i atopAvx2(__m256i s, __m256i d, __m256i constAlph
 
 // Unpacking and packing work within each 128-bit half, so the pixels come back in order.
 template <bool Scaled>
-VELMO_SWEEP_AVX2 void atopRowAvx2(quint32* out, const quint32* src, const quint32* light, int n, int constAlpha)
+VELMO_SWEEP_AVX2 void atopRowAvx2(quint32* out, const quint32* src, const quint32* light, int n,
+                                  int constAlpha)
 {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i alpha = _mm256_set1_epi16(short(constAlpha));
@@ -111,8 +111,10 @@ VELMO_SWEEP_AVX2 void atopRowAvx2(quint32* out, const quint32* src, const quint3
     for (; i + 8 <= n; i += 8) {
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(light + i));
         const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
-        const __m256i lo = atopAvx2<Scaled>(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), alpha);
-        const __m256i hi = atopAvx2<Scaled>(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), alpha);
+        const __m256i lo =
+            atopAvx2<Scaled>(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), alpha);
+        const __m256i hi =
+            atopAvx2<Scaled>(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), alpha);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(lo, hi));
     }
     atopRowSse2<Scaled>(out + i, src + i, light + i, n - i, constAlpha);
@@ -190,10 +192,12 @@ void SweepComposite::restoreSource(const QImage& source, const QRect& lit)
     }
 }
 
-const QImage& SweepComposite::compose(const QImage& source, const QImage& light, QPoint lightAt, int constAlpha)
+const QImage& SweepComposite::compose(const QImage& source, const QImage& light, QPoint lightAt,
+                                      int constAlpha)
 {
     const QRect lit = QRect(lightAt, light.size()) & source.rect();
-    const bool sameSource = mImage.size() == source.size() && mSourceKey != 0 && mSourceKey == source.cacheKey();
+    const bool sameSource =
+        mImage.size() == source.size() && mSourceKey != 0 && mSourceKey == source.cacheKey();
     ensureImage(source.size(), source.devicePixelRatioF());
     if (sameSource && lit == mLit && lightAt == mLightAt && light.cacheKey() == mLightKey &&
         constAlpha == mConstAlpha) {
@@ -211,8 +215,8 @@ const QImage& SweepComposite::compose(const QImage& source, const QImage& light,
         const SweepCompositeKernel::RowFunction row = SweepCompositeKernel::rowFunction(constAlpha);
         for (int y = lit.top(); y <= lit.bottom(); ++y) {
             const quint32* from = reinterpret_cast<const quint32*>(source.constScanLine(y)) + lit.left();
-            const quint32* band =
-                reinterpret_cast<const quint32*>(light.constScanLine(y - lightAt.y())) + (lit.left() - lightAt.x());
+            const quint32* band = reinterpret_cast<const quint32*>(light.constScanLine(y - lightAt.y())) +
+                                  (lit.left() - lightAt.x());
             quint32* to = reinterpret_cast<quint32*>(mImage.scanLine(y)) + lit.left();
             row(to, from, band, lit.width(), constAlpha);
         }

@@ -311,7 +311,8 @@ void SweepEffect::draw(QPainter* painter)
     prepareTemplate(source.size(), ratio);
     // A template scaled down for its size is drawn back up smoothly, which only a painter does.
     const bool unscaled = qFuzzyCompare(mTemplate.devicePixelRatioF(), ratio);
-    const QImage& composite = mComposesWithPainter || !unscaled ? composeWithPainter(source) : composeBand(source);
+    const QImage& composite =
+        mComposesWithPainter || !unscaled ? composeWithPainter(source) : composeBand(source);
     // The source and its offset are in device coordinates: draw without the world transform.
     painter->save();
     painter->setWorldTransform(QTransform());
@@ -325,7 +326,8 @@ QPixmap SweepEffect::currentSource(QPainter* painter, QPoint* offset)
     // QPixmapCache until the widget or one of its children asks for a repaint (a repaint the
     // effect itself asks for does not count). While that entry still shares our copy, the widget
     // looks as it did; a new painter transformation (the widget moved) or pixel ratio asks
-    // again. Should the cache drop the entry for room, the pixels are merely taken again.
+    // again. Should the cache drop the entry for room, the pixels are merely taken again. So
+    // nothing but this member may keep a copy of the source between frames.
     const QTransform transform = painter->worldTransform();
     const double deviceRatio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     if (mSource.isNull() || mSource.isDetached() || transform != mSourceTransform ||

@@ -407,7 +407,10 @@ TEST(SweepEffect, WidgetPixelsTakenAgainWhenTheWidgetChanges)
         QPoint at;
         QRgb expected;
     } cases[] = {
-        {"the widget repaints", [](LitBox& s) { LitBox::colour(s.box, Qt::green); }, {2, 30}, qRgb(0, 255, 0)},
+        {"the widget repaints",
+         [](LitBox& s) { LitBox::colour(s.box, Qt::green); },
+         {2, 30},
+         qRgb(0, 255, 0)},
         {"a child repaints", [](LitBox& s) { LitBox::colour(s.child, Qt::red); }, {110, 5}, qRgb(255, 0, 0)},
         {"the widget moves", [](LitBox& s) { s.box->move(30, 0); }, {2, 30}, qRgb(0, 0, 255)},
         {"the widget moves", [](LitBox& s) { s.box->move(30, 0); }, {32, 30}, qRgb(0, 0, 0)},
