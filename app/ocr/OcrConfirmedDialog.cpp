@@ -128,8 +128,9 @@ OcrConfirmedDialog::OcrConfirmedDialog(const OcrDialogParams& params, QWidget* p
         mTextEdit->setPlainText(mParams.removeSpaces ? removeSpacesFromText(mParams.presetText) : mParams.presetText);
     }
     updateImageVisibility();
-    applyInitialGeometry();
+    // The metrics first: the first window size counts the panels' margins.
     applyPixelRatio(layoutRatio());
+    applyInitialGeometry();
     setMouseTracking(true);
     for (QWidget* child : findChildren<QWidget*>()) {
         child->setMouseTracking(true);
@@ -253,6 +254,7 @@ void OcrConfirmedDialog::buildPages()
     mTextEdit->installEventFilter(this);
     mTextEdit->viewport()->installEventFilter(this);
     connect(mTextEdit, &QTextEdit::selectionChanged, this, &OcrConfirmedDialog::onTextSelectionChanged);
+    connect(mTextEdit, &QTextEdit::textChanged, this, &OcrConfirmedDialog::updateSpeakButton);
     textLayout->addWidget(mTextEdit);
     auto* imageFrame = new QFrame(mSplitter);
     mImageFrame = imageFrame;
