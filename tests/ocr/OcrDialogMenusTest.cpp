@@ -37,16 +37,8 @@ class DialogMenus : public ::testing::Test
 protected:
     std::unique_ptr<OcrConfirmedDialog> openWithResult(const QSize& imageSize = QSize(160, 120))
     {
-        OcrDialogParams params;
-        QImage image(imageSize, QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        params.image = image;
+        OcrDialogParams params = OcrTestSupport::paramsWithResult(imageSize, QStringLiteral("Short text"));
         params.showLanguageMenu = true;
-        JuxOcr::TextLine line;
-        line.text = QStringLiteral("Short text");
-        line.box = JuxOcr::TextBox::fromRect(QRectF(1, 1, 10, 5), false);
-        params.ocrResult = JuxOcr::TextBlockList({JuxOcr::TextBlock({line})}, QStringLiteral("en-us"));
-        params.language = QStringLiteral("en-us");
         auto dialog = std::make_unique<OcrConfirmedDialog>(params, nullptr);
         dialog->show();
         QTest::qWait(50);
@@ -160,10 +152,7 @@ TEST_F(DialogMenus, TheTextEditMenuIsTheStandardOneInTheProgramLook)
 
 TEST_F(DialogMenus, TheSpinnerTurnsWhileTheRecognitionRuns)
 {
-    OcrDialogParams params;
-    params.image = velmo::test::renderTextImage({QStringLiteral("Spinner while reading")});
-    params.language = QStringLiteral("en-us");
-    OcrConfirmedDialog dialog(params, nullptr);
+    OcrConfirmedDialog dialog(OcrTestSupport::paramsToRecognise(QStringLiteral("Spinner while reading")), nullptr);
     dialog.show();
     ASSERT_TRUE(dialog.isRecognizing());
     EXPECT_EQ(dialog.spinnerAnimation()->state(), QAbstractAnimation::Running);

@@ -30,16 +30,8 @@ protected:
 
     std::unique_ptr<OcrConfirmedDialog> openWithResult()
     {
-        OcrDialogParams params;
-        QImage image(QSize(160, 120), QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        params.image = image;
-        JuxOcr::TextLine line;
-        line.text = QStringLiteral("Short text");
-        line.box = JuxOcr::TextBox::fromRect(QRectF(1, 1, 10, 5), false);
-        params.ocrResult = JuxOcr::TextBlockList({JuxOcr::TextBlock({line})}, QStringLiteral("en-us"));
-        params.language = QStringLiteral("en-us");
-        auto dialog = std::make_unique<OcrConfirmedDialog>(params, nullptr);
+        auto dialog = std::make_unique<OcrConfirmedDialog>(
+            OcrTestSupport::paramsWithResult(QSize(160, 120), QStringLiteral("Short text")), nullptr);
         dialog->show();
         QTest::qWait(50);
         return dialog;
@@ -129,10 +121,7 @@ TEST_F(DialogRatio, AWindowThatWouldLandOnYetAnotherRatioStaysAsItIs)
 
 TEST_F(DialogRatio, TheLoadingPageKeepsItsFixedSizeAtTheNewRatio)
 {
-    OcrDialogParams params;
-    params.image = velmo::test::renderTextImage({QStringLiteral("Loading at another ratio")});
-    params.language = QStringLiteral("en-us");
-    OcrConfirmedDialog dialog(params, nullptr);
+    OcrConfirmedDialog dialog(OcrTestSupport::paramsToRecognise(QStringLiteral("Loading at another ratio")), nullptr);
     dialog.show();
     QTest::qWait(20);
     ASSERT_TRUE(dialog.isRecognizing());
@@ -144,6 +133,20 @@ TEST_F(DialogRatio, TheLoadingPageKeepsItsFixedSizeAtTheNewRatio)
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isRecognizing(); }, 60000));
     EXPECT_EQ(dialog.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
+
+TEST_F(DialogRatio, AResultArrivingOnAScreenOfAnotherRatioIsShownAtThatRatio)
+{
+    OcrConfirmedDialog dialog(OcrTestSupport::paramsToRecognise(QStringLiteral("Screen changed meanwhile")), nullptr);
+    dialog.show();
+    QTest::qWait(20);
+    ASSERT_TRUE(dialog.isRecognizing());
+    // The screen's ratio changes while the recognition runs, without any move of the window.
+    OcrConfirmedDialog::setScreenRatioLookup([](const QPoint&) { return 1.25; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isRecognizing(); }, 60000));
+    EXPECT_DOUBLE_EQ(dialog.pixelRatio(), 1.25);
+    EXPECT_EQ(dialog.splitter()->handleWidth(), std::lround(17 * 1.25));
+    EXPECT_TRUE(dialog.resultPage()->isVisible());
 }
 
 } // namespace OcrDialogRatioTest
