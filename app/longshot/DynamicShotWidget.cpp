@@ -1,6 +1,10 @@
 #include "longshot/DynamicShotWidget.h"
 
 #include "actionsbar/ActionsBar.h"
+#include "screenmanager/JuxScreenManager.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <QPainter>
 #include <QRegion>
@@ -60,4 +64,42 @@ ActionsBar* DynamicShotWidget::actionBar() const
 void DynamicShotWidget::setActionBar(ActionsBar* bar)
 {
     mActionBar = bar;
+}
+
+QRect DynamicShotWidget::desktopRect()
+{
+    if (JuxScreenManager::isInited()) {
+        return JuxScreenManager::instance()->wholeRect();
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->virtualGeometry() : QRect();
+}
+
+void DynamicShotWidget::clampMoveTarget(QPoint target)
+{
+    const QRect whole = desktopRect();
+    QPoint at = target;
+    if (whole.isValid()) {
+        // The band may leave the desktop; the capture rectangle itself reaches its last column and
+        // row but never passes them.
+        at.setX(qBound(whole.left() - kBand, at.x(), whole.right() + 1 + kBand - width()));
+        at.setY(qBound(whole.top() - kBand, at.y(), whole.bottom() + 1 + kBand - height()));
+        if (mShotRect.width() > whole.width()) {
+            at.setX(whole.left() - kBand);
+        }
+        if (mShotRect.height() > whole.height()) {
+            at.setY(whole.top() - kBand);
+        }
+    }
+    const QRect moved(at + QPoint(kBand, kBand), mShotRect.size());
+    if (moved == mShotRect) {
+        return;
+    }
+    const QPoint offset = moved.topLeft() - mShotRect.topLeft();
+    mShotRect = moved;
+    move(at);
+    if (ActionsBar* bar = actionBar()) {
+        bar->setPosGlobal(bar->getPosGlobal() + offset);
+    }
+    onShotRectChanged();
 }

@@ -26,6 +26,11 @@ public:
     static constexpr int kBand = 3;
     // The bar of commands beside the frame; null when the window has none or it is gone.
     ActionsBar* actionBar() const;
+    // Moves the frame to the window position `target`, kept so that the capture rectangle stays on
+    // the desktop; the bar travels by the same offset.
+    virtual void clampMoveTarget(QPoint target);
+    // The union of the screens; an empty rectangle when no screen is known.
+    static QRect desktopRect();
 
 protected:
     void setActionBar(ActionsBar* bar);

@@ -16,6 +16,7 @@ class ActionsBar;
 class CropFloatPanel;
 class JuxStitching;
 class LongImagePreview;
+class LongShotHotkeyYield;
 class LongShotDirCtrl;
 class LongShotMaskOverlay;
 class MoveControl;
@@ -157,6 +158,7 @@ private:
     void hideAll();
     void comeBack(const QString& reason);
     void endWindow();
+    void saveSuperLongImageToFile();
     bool startSuperLongSave(const QString& path);
     QString quickSavePath(QString* error) const;
 
@@ -202,4 +204,5 @@ private:
     QString mTerminalAction;
     bool mDestroying = false;
     LongShotWheelPacer mWheel;
+    std::unique_ptr<LongShotHotkeyYield> mHotkeyYield;
 };
