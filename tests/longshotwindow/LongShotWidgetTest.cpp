@@ -9,6 +9,7 @@
 #include "longshot/LongShotDirCtrl.h"
 #include "notification/JuxNotificationWindow.h"
 #include "style/JuxStyleTheme.h"
+#include "style/QssPreprocessor.h"
 #include "utils/JuxLocalStorage.h"
 #include "support/ImageTools.h"
 
@@ -73,10 +74,11 @@ protected:
     void SetUp() override
     {
         ConfStorage::instance()->registerConf(QStringLiteral("Save.QuickSave"), &quickSaveSetting());
-        initActionSetting() = 3;
         LocalStorage.init(dir.filePath(QStringLiteral("LocalStorage.data")));
         ConfStorage::instance()->registerConf(QStringLiteral("Screenshot.Long Screenshot.afterLongShotInitAction"),
                                               &initActionSetting());
+        // Set through the store: another test file may have bound these keys first.
+        ConfStorage::instance()->set(QStringLiteral("Screenshot.Long Screenshot.afterLongShotInitAction"), 3);
         LongShotWidget::setGrabberForTest([this](const QRect& rect) {
             return document.copy(0, scrollTop, rect.width(), rect.height());
         });
@@ -170,7 +172,7 @@ TEST_F(LongShotWindow, CropButtonsKeepTheViewsSide)
 
 TEST_F(LongShotWindow, QuickSaveWritesThePageAndEndsTheWindow)
 {
-    quickSaveSetting() = dir.filePath(QStringLiteral("Long.png"));
+    ConfStorage::instance()->set(QStringLiteral("Save.QuickSave"), dir.filePath(QStringLiteral("Long.png")));
     window->startStop();
     scrollThrough(0, 900, 61);
     QSignalSpy saved(window.data(), &LongShotWidget::sigSaveFinished);
@@ -204,7 +206,8 @@ TEST_P(LongShotUnwritableQuickSave, KeepsTheCaptureAndTellsTheUser)
 {
     ASSERT_TRUE(velmo::test::writeBytes(dir.filePath(QStringLiteral("plain")), QByteArrayLiteral("x")));
     const QString path = QString::fromLatin1(GetParam().path);
-    quickSaveSetting() = path.startsWith(QLatin1Char('/')) ? path : dir.filePath(path);
+    ConfStorage::instance()->set(QStringLiteral("Save.QuickSave"),
+                                 path.startsWith(QLatin1Char('/')) ? path : dir.filePath(path));
     window->startStop();
     scrollThrough(0, 300, 50);
     const int length = window->stitchedLength();
@@ -408,5 +411,7 @@ TEST_F(LongShotWindow, BarStyleMarksStartStopAndMutesTheSize)
     size->ensurePolished();
     EXPECT_EQ(size->palette().color(size->foregroundRole()),
               JuxStyleTheme::instance()->getColor(QStringLiteral("foreground/muted")));
-    EXPECT_EQ(size->font().pointSize(), 15);
+    // 15 pt through the theme's pre-processor at the bar's scale, as every sheet's sizes go.
+    const double ratio = window->actionBar()->getPixelRatio() * ActionsBar::iconSizeScale();
+    EXPECT_EQ(size->font().pixelSize(), velmo::style::roundHalfUp(15 * ratio / 1.0666666666666667));
 }
