@@ -378,13 +378,13 @@ void LongShotWidget::startCapture()
         mMoveControl->setMoveMode(vertical() ? MoveModeVertical : MoveModeHorizontal);
     }
     // While capturing the wheel must reach the window under the rectangle.
-    SetWindowIgnoreMouse(this, true);
+    setInteractionMode(2);
     updateAutoScrollIcon();
 }
 
 void LongShotWidget::stopAndClear()
 {
-    SetWindowIgnoreMouse(this, false);
+    setInteractionMode(0);
     mCaptureTimer.stop();
     if (auto* icon = qobject_cast<JuxIconButton*>(mStartStopButton)) {
         icon->setIconChar(QChar(0xE626));
@@ -407,7 +407,7 @@ void LongShotWidget::stopAndClear()
 
 void LongShotWidget::stopCaptureForSave()
 {
-    SetWindowIgnoreMouse(this, false);
+    setInteractionMode(0);
     mCaptureTimer.stop();
     mMatchFailuresSince = 0;
     setAutoScrollOff();
