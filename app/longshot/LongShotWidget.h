@@ -159,7 +159,7 @@ private:
     void comeBack(const QString& reason);
     void endWindow();
     void saveSuperLongImageToFile();
-    bool startSuperLongSave(const QString& path);
+    bool startSuperLongSave(const QString& path, bool notify);
     QString quickSavePath(QString* error) const;
 
     std::unique_ptr<JuxStitching> mStitching;

@@ -15,6 +15,7 @@
 #include "longshot/LongShotSaveProgressDialog.h"
 #include "saving/PixmapUtils.h"
 #include "saving/SettingRead.h"
+#include "systemutils/ShellIntegration.h"
 #include "utils/LogSafe.h"
 #include "widget/DialogUtils.h"
 
@@ -225,7 +226,7 @@ void LongShotWidget::quickSave()
         endWindow();
         return;
     }
-    if (!startSuperLongSave(path)) {
+    if (!startSuperLongSave(path, ReadBoolSetting(QStringLiteral("Save.QuickSave.showNotification"), true))) {
         comeBack(tr("Failed save to %1").arg(QFileInfo(path).fileName()));
         emit sigSaveFinished(false, QString());
     }
@@ -303,12 +304,12 @@ void LongShotWidget::saveSuperLongImageToFile()
         comeBack(reason);
         return;
     }
-    if (!startSuperLongSave(path)) {
+    if (!startSuperLongSave(path, false)) {
         comeBack(tr("Failed save to %1").arg(QFileInfo(path).fileName()));
     }
 }
 
-bool LongShotWidget::startSuperLongSave(const QString& path)
+bool LongShotWidget::startSuperLongSave(const QString& path, bool notify)
 {
     JuxLongImage* image = mStitching ? mStitching->longImage() : nullptr;
     if (!image) {
@@ -333,7 +334,7 @@ bool LongShotWidget::startSuperLongSave(const QString& path)
     connect(image, &JuxLongImage::sigEncodeProgress, progress,
             [progress, progressText](int value) { progress->setProgress(value, progressText); });
     auto once = std::make_shared<QMetaObject::Connection>();
-    *once = connect(image, &JuxLongImage::sigEncodeFinished, this, [self, dismiss, path, once](bool success) {
+    *once = connect(image, &JuxLongImage::sigEncodeFinished, this, [self, dismiss, path, notify, once](bool success) {
         QObject::disconnect(*once);
         dismiss();
         if (!self) {
@@ -348,6 +349,10 @@ bool LongShotWidget::startSuperLongSave(const QString& path)
             return;
         }
         qInfo().noquote() << "[LongShotWidget::onSuperLongSaveFinished] saved" << describePathForLog(path);
+        if (notify) {
+            ShowAppNotification(tr("Save Image"), tr("Success save to \n %1").arg(path), 0, tr("Locating file"),
+                                [path] { RevealInExplorerView(path); });
+        }
         emit self->sigSaveFinished(true, path);
         self->endWindow();
     });

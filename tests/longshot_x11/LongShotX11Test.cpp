@@ -268,12 +268,15 @@ TEST_P(LongShotProgram, ScrolledDocumentIsTheHeaderOnceThenTheWholePage)
         EXPECT_TRUE(window.atEnd());
     }
     QTest::qWait(1000);
+    // The windows the long shot made: its frame, bar, mask, preview and crop panel.
+    const QSet<QString> longShotWindows = velmoWindows() - before;
+    EXPECT_FALSE(longShotWindows.isEmpty());
     const QString saved = quickSaveByShortcut();
     ASSERT_FALSE(saved.isEmpty()) << qPrintable(longShotLines(velmo.log()).right(4000));
     EXPECT_TRUE(shotx11::run(QStringLiteral("pngcheck"), {saved}).contains(QLatin1String("OK")));
-    // The window, its bar, mask, preview and crop panel are gone with the capture.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return before.contains(velmoWindows()); }, 5000))
-        << qPrintable(QStringList((velmoWindows() - before).values()).join(QLatin1Char(' ')));
+    // They are gone with the capture; a notice of the save may have come.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !velmoWindows().intersects(longShotWindows); }, 5000))
+        << qPrintable(QStringList((velmoWindows() & longShotWindows).values()).join(QLatin1Char(' ')));
     QImage expected(c.horizontal ? QSize(60 + 12000, 400) : QSize(800, 60 + 12000), QImage::Format_RGB32);
     {
         QPainter painter(&expected);

@@ -54,6 +54,17 @@ int visibleNotificationCount()
     return count;
 }
 
+bool noticeShown(const QString& text)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* notice = qobject_cast<JuxNotificationWindow*>(widget);
+        if (notice && notice->isVisible() && notice->textLabel()->text().contains(text)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 QString& quickSaveSetting()
 {
     static QString value;
@@ -182,6 +193,7 @@ TEST_F(LongShotWindow, QuickSaveWritesThePageAndEndsTheWindow)
     const QString path = saved.first().at(1).toString();
     EXPECT_TRUE(velmo::test::pngcheckPasses(path));
     EXPECT_TRUE(QImage(path).convertToFormat(QImage::Format_RGB32) == document.copy(0, 0, 320, 1200));
+    EXPECT_TRUE(QTest::qWaitFor([] { return noticeShown(QStringLiteral("Success save to")); }, 3000));
     EXPECT_TRUE(QTest::qWaitFor([this] { return window.isNull(); }, 5000));
 }
 
