@@ -713,3 +713,139 @@ TEST_F(PinsOnX11, CopyCarriesOpacityAndPastedTextReplacesThePin)
     ASSERT_EQ(left.size(), 1);
     EXPECT_LE((left.first().center() - pin.center()).manhattanLength(), 2) << "the same centre";
 }
+
+namespace {
+
+// The program's windows other than the ones listed (the tray icon docked in trayer).
+QList<QRect> windowsExcept(qint64 pid, const QList<QRect>& known)
+{
+    QList<QRect> rects;
+    for (const QRect& r : visibleWindows(pid)) {
+        if (!known.contains(r)) {
+            rects << r;
+        }
+    }
+    return rects;
+}
+
+QString configText(const PinProgram& velmo)
+{
+    QFile file(velmo.dataDir() + QStringLiteral("/../Config/VelmoConfig.json"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+// A group made from the tray's group menu lands in the configuration file; the switcher opened
+// by the command switches to it after its countdown, taking the pins of the old group off the
+// screen without closing their records, and switching back shows them again.
+TEST_F(PinsOnX11, TrayCreatesAGroupAndTheSwitcherSwapsItsPins)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty()) {
+        GTEST_SKIP() << "trayer missing";
+    }
+    QProcess trayer;
+    trayer.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                                            QStringLiteral("right"), QStringLiteral("--widthtype"),
+                                            QStringLiteral("request")});
+    ASSERT_TRUE(trayer.waitForStarted(5000));
+    struct StopTrayer {
+        QProcess& process;
+        ~StopTrayer()
+        {
+            process.terminate();
+            if (!process.waitForFinished(3000)) {
+                process.kill();
+                process.waitForFinished(3000);
+            }
+        }
+    } stopTrayer{trayer};
+    QTest::qWait(500);
+    // The icon docks only into a notification area that is there when the program starts.
+    ASSERT_TRUE(velmo.quit());
+    ASSERT_TRUE(velmo.start());
+    QList<QRect> tray;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]() {
+            tray = visibleWindows(velmo.pid());
+            return tray.size() == 1;
+        },
+        15000))
+        << "the tray icon in trayer";
+    const QRect icon = tray.first();
+    ASSERT_LT(icon.width(), 100);
+
+    const QString first = writeImage(QStringLiteral("g1.png"), QSize(200, 150), 11);
+    const QString second = writeImage(QStringLiteral("g2.png"), QSize(220, 140), 12);
+    velmo.script(QStringLiteral("velmo.pinFromFiles(['%1', '%2'])").arg(first, second));
+    QList<QRect> pins;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]() {
+            pins = windowsExcept(velmo.pid(), tray);
+            return pins.size() == 2;
+        },
+        15000))
+        << velmo.log().toStdString();
+
+    // Tray menu, from the bottom: Exit, User Guide, Configuration, Clear record, Pin Groups.
+    xdotool({QStringLiteral("mousemove"), QString::number(icon.center().x()), QString::number(icon.center().y()),
+             QStringLiteral("click"), QStringLiteral("3")});
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return windowsExcept(velmo.pid(), tray).size() == 3; }, 10000))
+        << "the tray menu";
+    QTest::qWait(300);
+    for (int i = 0; i < 5; ++i) {
+        xdotool({QStringLiteral("key"), QStringLiteral("Up")});
+    }
+    xdotool({QStringLiteral("key"), QStringLiteral("Right")});
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return windowsExcept(velmo.pid(), tray).size() == 4; }, 10000))
+        << "the group submenu";
+    QTest::qWait(300);
+    // Its first entry is "Create new group".
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return windowsExcept(velmo.pid(), tray).size() == 3; }, 10000))
+        << "the group dialog in place of the menus";
+    QTest::qWait(500);
+    // Name, "Set group color", the colour's preset menu (Red first), then Create.
+    xdotool({QStringLiteral("type"), QStringLiteral("Work")});
+    xdotool({QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("space"), QStringLiteral("Tab"),
+             QStringLiteral("space")});
+    QTest::qWait(500);
+    xdotool({QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Return")});
+    QTest::qWait(300);
+    xdotool({QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("space")});
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return windowsExcept(velmo.pid(), tray).size() == 2; }, 10000))
+        << "the dialog closed";
+    const QRegularExpression workGroup(
+        QStringLiteral("\"(PinGroup\\.[0-9a-f]+)\"\\s*:\\s*\\{[^}]*\"name\"\\s*:\\s*\"Work\"[^}]*\\}"));
+    QRegularExpressionMatch entry;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]() {
+            entry = workGroup.match(configText(velmo));
+            return entry.hasMatch();
+        },
+        10000))
+        << configText(velmo).toStdString();
+    EXPECT_TRUE(entry.captured(0).contains(QStringLiteral("\"color\""))) << entry.captured(0).toStdString();
+    EXPECT_EQ(velmo.sql(QStringLiteral("SELECT COUNT(*) FROM PinItem WHERE pinOnScreen = 1 AND \"group\" = 'default'")),
+              QStringLiteral("2"));
+
+    // The switcher shows beside the pins and moves on to the next group after its countdown.
+    velmo.script(QStringLiteral("velmo.switchPinGroup()"));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return windowsExcept(velmo.pid(), tray + pins).size() == 1; }, 10000))
+        << "the switcher";
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return windowsExcept(velmo.pid(), tray).isEmpty(); }, 10000))
+        << "the pins of the default group left the screen";
+    EXPECT_EQ(velmo.sql(QStringLiteral("SELECT COUNT(*) FROM PinItem WHERE pinOnScreen = 1 AND \"group\" = 'default'")),
+              QStringLiteral("2"))
+        << "their rows stay on screen";
+    EXPECT_TRUE(configText(velmo).contains(entry.captured(1).mid(int(qstrlen("PinGroup.")))));
+
+    velmo.script(QStringLiteral("velmo.switchPinGroup()"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]() {
+            const QList<QRect> now = windowsExcept(velmo.pid(), tray);
+            return now.size() == 2 && now.contains(pins[0]) && now.contains(pins[1]);
+        },
+        10000))
+        << "switching back brings them back in place";
+}
