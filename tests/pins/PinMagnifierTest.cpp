@@ -10,6 +10,8 @@
 #include "pins/kinds/image/PinWindowPixmap.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QCursor>
@@ -82,7 +84,7 @@ TEST_F(PinMagnifierTest, ShowsOnlyWithTheCursorOverTheContent)
     ASSERT_NE(loupe, nullptr);
     EXPECT_TRUE(loupe->isVisible());
     EXPECT_TRUE(p->copyMagnifierCoordinate());
-    EXPECT_TRUE(mToasts.toasts.isEmpty() || mToasts.toasts.last().contains(QStringLiteral("Copied")));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), loupe->coordinateText());
 
     // No menu while the loupe is up.
     QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5), p->mapToGlobal(QPoint(5, 5)));
