@@ -36,7 +36,13 @@ void PointInfoLoupe::setOrigin(QPoint origin, bool global)
 
 void PointInfoLoupe::setViewPos(QPoint viewPos)
 {
+    setViewPos(viewPos, QPointF(viewPos));
+}
+
+void PointInfoLoupe::setViewPos(QPoint viewPos, QPointF canvasPos)
+{
     mCurrentPos = viewPos;
+    mCanvasPos = canvasPos;
     onViewPosChanged(viewPos);
     updateCoordinateText(viewPos);
 }

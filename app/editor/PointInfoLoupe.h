@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -28,8 +29,11 @@ public:
 
     // The owner window's global position and whether coordinates are shown globally.
     void setOrigin(QPoint origin, bool global);
-    // Follows the cursor at a point in the view's coordinates.
+    // Follows the cursor at a point in the view's coordinates; the canvas shown around it is
+    // the view's own point unless a zooming or turning view gives its scene point.
     void setViewPos(QPoint viewPos);
+    void setViewPos(QPoint viewPos, QPointF canvasPos);
+    QPointF canvasPos() const { return mCanvasPos; }
     QPoint origin() const { return mOrigin; }
     bool isGlobalCoordinates() const { return mGlobalCoordinates; }
     QPoint currentPos() const { return mCurrentPos; }
@@ -72,6 +76,7 @@ private:
     QPoint mOrigin;
     bool mGlobalCoordinates = true;
     QPoint mCurrentPos;
+    QPointF mCanvasPos;
     QRect mSelectionRect;
     bool mRelativeMode = false;
 };

@@ -184,7 +184,8 @@ void PointInfoWidget::switchColorFormat()
 
 void PointInfoWidget::onViewPosChanged(QPoint viewPos)
 {
-    mZoom->setCenter(viewPos);
+    Q_UNUSED(viewPos);
+    mZoom->setCenter(canvasPos());
     const QColor colour = mZoom->updateSource();
     mZoom->update();
     mColorBlock->setColor(colour);

@@ -34,13 +34,6 @@ bool isTextEditingKey(const QKeyEvent* event)
     return false;
 }
 
-void putTextOnClipboard(const QString& text)
-{
-    auto* mime = new QMimeData;
-    mime->setText(text);
-    QGuiApplication::clipboard()->setMimeData(mime);
-}
-
 } // namespace
 
 TrigerGraphicView::TrigerGraphicView(QWidget* parent, QGraphicsScene* scene) : QGraphicsView(parent)
@@ -57,6 +50,7 @@ TrigerGraphicView::TrigerGraphicView(QWidget* parent, QGraphicsScene* scene) : Q
         mScene = new TrigerGraphicScene(this);
     }
     setScene(mScene);
+    mPointInfoHost.setScene(mScene);
     mScene->setItemIndexMethod(QGraphicsScene::NoIndex);
     setOptimizationFlag(QGraphicsView::DontAdjustForAntialiasing, true);
     setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
@@ -69,84 +63,47 @@ TrigerGraphicView::TrigerGraphicView(QWidget* parent, QGraphicsScene* scene) : Q
 
 TrigerGraphicView::~TrigerGraphicView()
 {
-    delete mPointInfo.data();
     mKeyCallback = nullptr;
 }
 
 void TrigerGraphicView::setPointInfoVisible(bool visible)
 {
-    mPointInfoPos = viewport()->mapFromGlobal(QCursor::pos());
-    if (visible) {
-        if (mPointInfo) {
-            return;
-        }
-        mPointInfo = PointInfoLoupe::create(window(), mScene);
-        if (!mPointInfo) {
-            return;
-        }
-        mPointInfo->setOrigin(mPointInfoOrigin, mPointInfoGlobal);
-        mPointInfo->setViewPos(mPointInfoPos);
-        mPointInfo->show();
-    } else if (mPointInfo) {
-        mPointInfo->deleteLater();
-        mPointInfo = nullptr;
-    }
+    mPointInfoHost.setVisible(visible);
 }
 
 bool TrigerGraphicView::isPointInfoVisible() const
 {
-    return !mPointInfo.isNull();
+    return mPointInfoHost.isVisible();
 }
 
 void TrigerGraphicView::setPointInfoPos(QPoint viewPos)
 {
-    mPointInfoPos = viewPos;
-    if (mPointInfo) {
-        mPointInfo->setViewPos(viewPos);
-    }
+    mPointInfoHost.setPos(viewPos);
 }
 
 void TrigerGraphicView::refreshPointInfo()
 {
-    if (mPointInfo) {
-        mPointInfo->setViewPos(mPointInfoPos);
-    }
+    mPointInfoHost.refresh();
 }
 
 void TrigerGraphicView::setPointInfoOrigin(QPoint origin, bool global)
 {
-    mPointInfoOrigin = origin;
-    mPointInfoGlobal = global;
-    if (mPointInfo) {
-        mPointInfo->setOrigin(origin, global);
-    }
+    mPointInfoHost.setOrigin(origin, global);
 }
 
 bool TrigerGraphicView::copyPointInfoColor()
 {
-    if (!mPointInfo) {
-        return false;
-    }
-    putTextOnClipboard(mPointInfo->colorText());
-    return true;
+    return mPointInfoHost.copyColor();
 }
 
 bool TrigerGraphicView::copyPointInfoCoordinate()
 {
-    if (!mPointInfo) {
-        return false;
-    }
-    putTextOnClipboard(mPointInfo->coordinateText());
-    return true;
+    return mPointInfoHost.copyCoordinate();
 }
 
 bool TrigerGraphicView::switchPointInfoColorFormat()
 {
-    if (!mPointInfo) {
-        return false;
-    }
-    mPointInfo->switchColorFormat();
-    return true;
+    return mPointInfoHost.switchColorFormat();
 }
 
 void TrigerGraphicView::simulateWheel(int delta)
@@ -365,19 +322,13 @@ void TrigerGraphicView::focusOutEvent(QFocusEvent* event)
 
 void TrigerGraphicView::enterEvent(QEvent* event)
 {
-    mMouseInside = true;
-    if (mPointInfo) {
-        mPointInfo->show();
-    }
+    mPointInfoHost.setMouseInside(true);
     QGraphicsView::enterEvent(event);
 }
 
 void TrigerGraphicView::leaveEvent(QEvent* event)
 {
-    mMouseInside = false;
-    if (mPointInfo) {
-        mPointInfo->hide();
-    }
+    mPointInfoHost.setMouseInside(false);
     QGraphicsView::leaveEvent(event);
 }
 

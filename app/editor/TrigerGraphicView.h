@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/PointInfoHost.h"
 #include "editor/PointInfoLoupe.h"
 
 #include <QGraphicsView>
@@ -32,12 +33,12 @@ public:
     void setPointInfoPos(QPoint viewPos);
     void refreshPointInfo();
     void setPointInfoOrigin(QPoint origin, bool global);
-    QPoint pointInfoOrigin() const { return mPointInfoOrigin; }
+    QPoint pointInfoOrigin() const { return mPointInfoHost.origin(); }
     bool copyPointInfoColor();
     bool copyPointInfoCoordinate();
     bool switchPointInfoColorFormat();
 
-    bool isMouseInside() const { return mMouseInside; }
+    bool isMouseInside() const { return mPointInfoHost.isMouseInside(); }
     void setPassContextMenuToParent(bool pass) { mPassContextMenuToParent = pass; }
 
     bool pressHadFocusItem() const { return mPressHadFocusItem; }
@@ -69,7 +70,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void drawForeground(QPainter* painter, const QRectF& rect) override;
 
-    PointInfoLoupe* pointInfo() const { return mPointInfo; }
+    PointInfoLoupe* pointInfo() const { return mPointInfoHost.loupe(); }
 
 private:
     QKeySequence sequenceOf(const QKeyEvent* event) const;
@@ -80,13 +81,9 @@ private:
     bool mPassContextMenuToParent = false;
     int mPendingKey = 0;
     bool mKeyHandled = false;
-    QPointer<PointInfoLoupe> mPointInfo;
     TrigerGraphicScene* mScene = nullptr;
-    bool mMouseInside = false;
     bool mPressHadFocusItem = false;
     bool mPressHadEditItemFocus = false;
-    QPoint mPointInfoOrigin;
-    bool mPointInfoGlobal = false;
-    QPoint mPointInfoPos;
+    PointInfoHost mPointInfoHost{this};
     qint64 mLastReleaseTime = 0;
 };

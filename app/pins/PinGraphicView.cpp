@@ -11,7 +11,15 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
-PinGraphicView::PinGraphicView(QGraphicsScene* scene, QWidget* parent) : QGraphicsView(scene, parent)
+#include <cmath>
+
+PinGraphicView::PinGraphicView(QGraphicsScene* scene, QWidget* parent)
+    : QGraphicsView(scene, parent), mPointInfoHost(this, [this](QPoint viewPos) {
+          // The loupe renders the scene as this view turns and zooms it, without the view's
+          // scrolling: the pixel under the cursor as the pin shows it.
+          const QPointF at = transform().map(mapToScene(viewPos));
+          return QPointF(std::floor(at.x()), std::floor(at.y()));
+      })
 {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -35,6 +43,7 @@ void PinGraphicView::mousePressEvent(QMouseEvent* event)
 
 void PinGraphicView::mouseMoveEvent(QMouseEvent* event)
 {
+    mPointInfoHost.setPos(event->pos());
     if (mSceneInput) {
         QGraphicsView::mouseMoveEvent(event);
         return;
@@ -120,4 +129,16 @@ void PinGraphicView::dragEnterEvent(QDragEnterEvent* event)
 void PinGraphicView::dropEvent(QDropEvent* event)
 {
     event->ignore();
+}
+
+void PinGraphicView::enterEvent(QEvent* event)
+{
+    mPointInfoHost.setMouseInside(true);
+    QGraphicsView::enterEvent(event);
+}
+
+void PinGraphicView::leaveEvent(QEvent* event)
+{
+    mPointInfoHost.setMouseInside(false);
+    QGraphicsView::leaveEvent(event);
 }

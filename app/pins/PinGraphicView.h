@@ -1,10 +1,13 @@
 #pragma once
 
+#include "editor/PointInfoHost.h"
+
 #include <QGraphicsView>
 
 // The view that shows a pin's content: no frame, no scroll bars, a transparent background.
 // Mouse and wheel input the content does not take goes on to the pin window, which moves,
-// zooms and closes the pin.
+// zooms and closes the pin. It hosts the magnifier's loupe, which enlarges the content under
+// the cursor as the pin shows it, turned and zoomed.
 class PinGraphicView : public QGraphicsView
 {
     Q_OBJECT
@@ -13,6 +16,7 @@ public:
     // While the pin's marks are being edited the scene takes the mouse first.
     void setSceneInput(bool on) { mSceneInput = on; }
     bool sceneInput() const { return mSceneInput; }
+    PointInfoHost* pointInfoHost() { return &mPointInfoHost; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -27,6 +31,8 @@ protected:
     // Drops belong to the pin window.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     bool runPinShortcut(QKeyEvent* event, bool press);
@@ -34,4 +40,5 @@ private:
     bool sceneTakesKeys() const;
 
     bool mSceneInput = false;
+    PointInfoHost mPointInfoHost;
 };

@@ -232,5 +232,8 @@ QString PinGroupManage::createGroup(const QString& name, const QColor& color)
     }
     group.setColor(color);
     mStore->createDynamicConf(group.confKey(), group.json, nullptr);
+    // Creating a key does not start the store's save timer: without it a new group would be
+    // written only at quit, and lost with a crash.
+    mStore->saveToLocalConfFileLater();
     return findGroup(group.id()) ? group.id() : QString();
 }

@@ -2,7 +2,7 @@
 #include "pins/selection/PinMutilSelect.h"
 #include "pins/PinGraphicView.h"
 
-#include "editor/TrigerGraphicView.h"
+#include "editor/PointInfoHost.h"
 
 #include <QAction>
 #include <QDebug>
@@ -103,39 +103,36 @@ namespace PinWindowDetail {
 const QString kMagnifierMode = QStringLiteral("EnterMagnifierMode");
 } // namespace PinWindowDetail
 
-TrigerGraphicView* PinWindow::loupeView()
+PointInfoHost* PinWindow::loupe()
 {
-    return qobject_cast<TrigerGraphicView*>(static_cast<QObject*>(view()));
+    return view() ? view()->pointInfoHost() : nullptr;
 }
 
 bool PinWindow::isMagnifierVisible()
 {
-    TrigerGraphicView* loupe = loupeView();
-    return loupe && loupe->isPointInfoVisible();
+    PointInfoHost* host = loupe();
+    return host && host->isVisible();
 }
 
 void PinWindow::setMagnifierVisible(bool enb)
 {
-    TrigerGraphicView* loupe = loupeView();
-    if (!loupe) {
-        qInfo() << "[PinWindow::setMagnifierVisible] the magnifier is not available for this view";
-        return;
-    }
-    if (enb && !loupe->isMouseInside()) {
+    PointInfoHost* host = loupe();
+    if (!host || (enb && !host->isMouseInside())) {
         return;
     }
     if (enb) {
         blockingModes.insert(PinWindowDetail::kMagnifierMode);
+        host->setOrigin(view()->mapToGlobal(QPoint(0, 0)), true);
     } else {
         blockingModes.remove(PinWindowDetail::kMagnifierMode);
     }
-    loupe->setPointInfoVisible(enb);
+    host->setVisible(enb);
 }
 
 bool PinWindow::copyMagnifierColor()
 {
-    TrigerGraphicView* loupe = loupeView();
-    if (!loupe || !loupe->copyPointInfoColor()) {
+    PointInfoHost* host = loupe();
+    if (!host || !host->copyColor()) {
         return false;
     }
     showTips(tr("Color Copied"));
@@ -144,8 +141,8 @@ bool PinWindow::copyMagnifierColor()
 
 bool PinWindow::copyMagnifierCoordinate()
 {
-    TrigerGraphicView* loupe = loupeView();
-    if (!loupe || !loupe->copyPointInfoCoordinate()) {
+    PointInfoHost* host = loupe();
+    if (!host || !host->copyCoordinate()) {
         return false;
     }
     showTips(tr("Coordinates Copied"));
@@ -154,15 +151,15 @@ bool PinWindow::copyMagnifierCoordinate()
 
 bool PinWindow::switchMagnifierColorFormat()
 {
-    TrigerGraphicView* loupe = loupeView();
-    return loupe && loupe->switchPointInfoColorFormat();
+    PointInfoHost* host = loupe();
+    return host && host->switchColorFormat();
 }
 
 void PinWindow::onActivationChanged()
 {
     if (!isActiveWindow() && isMagnifierVisible()) {
         blockingModes.remove(PinWindowDetail::kMagnifierMode);
-        loupeView()->setPointInfoVisible(false);
+        loupe()->setVisible(false);
     }
     PinWindowMenu::onActivationChanged();
 }

@@ -2,7 +2,7 @@
 
 #include "pins/PinWindowMenu.h"
 
-class TrigerGraphicView;
+class PointInfoHost;
 
 // The common pin window every content kind derives from.
 class PinWindow : public PinWindowMenu
@@ -47,5 +47,5 @@ protected:
 
 private:
     // The view with the loupe; null while the pin's view has none.
-    TrigerGraphicView* loupeView();
+    PointInfoHost* loupe();
 };

@@ -1,4 +1,5 @@
 #include "pins/PinWindowMenu.h"
+#include "pins/PinGraphicView.h"
 #include "pins/selection/PinMutilSelect.h"
 
 #include "config/BuiltInShortcutManage.h"

@@ -778,6 +778,8 @@ void PinWindowRoute::removeGroup(const QString& groupId, const QString& moveToId
         destroyGroupPins(groupId);
     }
     groups->store()->removeDynamicConf(group->confKey());
+    // The store writes only on its timer, which removing a key does not start.
+    groups->store()->saveToLocalConfFileLater();
 }
 
 void PinWindowRoute::updateGroupCounts()

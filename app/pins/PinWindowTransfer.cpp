@@ -262,6 +262,7 @@ void PinWindowTransfer::moveEvent(QMoveEvent* event)
             updatePixelRatio(r);
         }
     }
+    view()->pointInfoHost()->setOrigin(view()->mapToGlobal(QPoint(0, 0)), true);
     if (mTitle) {
         mTitle->updatePosition();
     }
@@ -850,6 +851,8 @@ void PinWindowTransfer::layoutWindow()
         view()->setSceneRect(displayedRegion());
         view()->setTransform(viewTransform());
         view()->setGeometry(m, m, qRound(content.width()), qRound(content.height()));
+        // A zoom or turn changes the content under the resting cursor.
+        view()->pointInfoHost()->refresh();
     }
     if (data.contains(PinWindowTransferDetail::kOpacity)) {
         QWidget::setWindowOpacity(data.getDouble(PinWindowTransferDetail::kOpacity));

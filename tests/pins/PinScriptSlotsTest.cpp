@@ -3,6 +3,7 @@
 
 #include "config/GlobalSettings.h"
 #include "core/VelmoScript.h"
+#include "pins/PinGraphicView.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/kinds/image/PinWindowPixmap.h"
 

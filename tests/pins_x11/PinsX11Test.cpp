@@ -713,3 +713,153 @@ TEST_F(PinsOnX11, CopyCarriesOpacityAndPastedTextReplacesThePin)
     ASSERT_EQ(left.size(), 1);
     EXPECT_LE((left.first().center() - pin.center()).manhattanLength(), 2) << "the same centre";
 }
+
+namespace {
+
+// Docked in trayer, the tray icon and the notification area's own small windows come with the
+// program's windows; pins, menus and dialogs are larger.
+bool isTrayWindow(const QRect& r)
+{
+    return r.width() < 40 && r.height() < 40;
+}
+
+QList<QRect> windowsBesideTray(qint64 pid, const QList<QRect>& known = QList<QRect>())
+{
+    QList<QRect> rects;
+    for (const QRect& r : visibleWindows(pid)) {
+        if (!isTrayWindow(r) && !known.contains(r)) {
+            rects << r;
+        }
+    }
+    return rects;
+}
+
+bool groupDialogShown()
+{
+    return !runTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                               QStringLiteral("--name"), QStringLiteral("^Create Pin Group$")})
+                .isEmpty();
+}
+
+QString configText(const PinProgram& velmo)
+{
+    QFile file(velmo.dataDir() + QStringLiteral("/../Config/VelmoConfig.json"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+// A group made from the tray's group menu lands in the configuration file; the switcher opened
+// by the command switches to it after its countdown, taking the pins of the old group off the
+// screen without closing their records, and switching back shows them again.
+TEST_F(PinsOnX11, TrayCreatesAGroupAndTheSwitcherSwapsItsPins)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty()) {
+        GTEST_SKIP() << "trayer missing";
+    }
+    QProcess trayer;
+    trayer.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                                            QStringLiteral("right"), QStringLiteral("--widthtype"),
+                                            QStringLiteral("request")});
+    ASSERT_TRUE(trayer.waitForStarted(5000));
+    struct StopTrayer {
+        QProcess& process;
+        ~StopTrayer()
+        {
+            process.terminate();
+            if (!process.waitForFinished(3000)) {
+                process.kill();
+                process.waitForFinished(3000);
+            }
+        }
+    } stopTrayer{trayer};
+    QTest::qWait(500);
+    // The icon docks only into a notification area that is there when the program starts.
+    ASSERT_TRUE(velmo.quit());
+    ASSERT_TRUE(velmo.start());
+    // The icon sits in trayer's panel at the top right of the screen.
+    QRect icon;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]() {
+            for (const QRect& r : visibleWindows(velmo.pid())) {
+                if (isTrayWindow(r) && r.width() > 8 && r.x() > 1800 && r.y() < 40) {
+                    icon = r;
+                    return true;
+                }
+            }
+            return false;
+        },
+        15000))
+        << "the tray icon in trayer";
+
+    const QString first = writeImage(QStringLiteral("g1.png"), QSize(200, 150), 11);
+    const QString second = writeImage(QStringLiteral("g2.png"), QSize(220, 140), 12);
+    velmo.script(QStringLiteral("velmo.pinFromFiles(['%1', '%2'])").arg(first, second));
+    QList<QRect> pins;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]() {
+            pins = windowsBesideTray(velmo.pid());
+            return pins.size() == 2;
+        },
+        15000))
+        << velmo.log().toStdString();
+
+    // Tray menu, from the bottom: Exit, User Guide, Configuration, Clear record, Pin Groups.
+    xdotool({QStringLiteral("mousemove"), QString::number(icon.center().x()), QString::number(icon.center().y()),
+             QStringLiteral("click"), QStringLiteral("3")});
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return windowsBesideTray(velmo.pid()).size() >= 3; }, 10000))
+        << "the tray menu";
+    QTest::qWait(300);
+    for (int i = 0; i < 5; ++i) {
+        xdotool({QStringLiteral("key"), QStringLiteral("Up")});
+    }
+    xdotool({QStringLiteral("key"), QStringLiteral("Right")});
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return windowsBesideTray(velmo.pid()).size() >= 4; }, 10000))
+        << "the group submenu";
+    QTest::qWait(300);
+    // Its first entry is "Create new group".
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return groupDialogShown(); }, 10000)) << "the group dialog";
+    QTest::qWait(500);
+    // Name, "Set group color", the colour's preset menu (Red first), then Create.
+    xdotool({QStringLiteral("type"), QStringLiteral("Work")});
+    xdotool({QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("space"), QStringLiteral("Tab"),
+             QStringLiteral("space")});
+    QTest::qWait(500);
+    xdotool({QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Return")});
+    QTest::qWait(300);
+    xdotool({QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("space")});
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !groupDialogShown(); }, 10000)) << "the dialog closed";
+    const QRegularExpression workGroup(
+        QStringLiteral("\"PinGroup\\.[0-9a-f]+\"\\s*:\\s*\\{[^}]*\"name\"\\s*:\\s*\"Work\"[^}]*\\}"));
+    QRegularExpressionMatch entry;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]() {
+            entry = workGroup.match(configText(velmo));
+            return entry.hasMatch();
+        },
+        10000))
+        << configText(velmo).toStdString();
+    EXPECT_TRUE(entry.captured(0).contains(QStringLiteral("\"color\""))) << entry.captured(0).toStdString();
+    EXPECT_EQ(velmo.sql(QStringLiteral("SELECT COUNT(*) FROM PinItem WHERE pinOnScreen = 1 AND \"group\" = 'default'")),
+              QStringLiteral("2"));
+
+    // The switcher shows beside the pins and moves on to the next group after its countdown.
+    velmo.script(QStringLiteral("velmo.switchPinGroup()"));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !windowsBesideTray(velmo.pid(), pins).isEmpty(); }, 10000))
+        << "the switcher";
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return windowsBesideTray(velmo.pid()).isEmpty(); }, 10000))
+        << "the pins of the default group left the screen";
+    EXPECT_EQ(velmo.sql(QStringLiteral("SELECT COUNT(*) FROM PinItem WHERE pinOnScreen = 1 AND \"group\" = 'default'")),
+              QStringLiteral("2"))
+        << "their rows stay on screen";
+
+    velmo.script(QStringLiteral("velmo.switchPinGroup()"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]() {
+            const QList<QRect> now = windowsBesideTray(velmo.pid());
+            return now.size() == 2 && now.contains(pins[0]) && now.contains(pins[1]);
+        },
+        10000))
+        << "switching back brings them back in place";
+}

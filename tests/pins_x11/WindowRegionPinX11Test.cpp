@@ -27,7 +27,7 @@
 
 namespace winroi_x11_test {
 
-QString runTool(const QString& program, const QStringList& args)
+QString runRegionTool(const QString& program, const QStringList& args)
 {
     return velmo::test::runChild(program, args).out;
 }
@@ -53,7 +53,7 @@ protected:
         mXmessage.start(QStringLiteral("xmessage"),
                         {QStringLiteral("-geometry"), QStringLiteral("400x200+100+100"), QStringLiteral("hello")});
         ASSERT_TRUE(mXmessage.waitForStarted(5000));
-        const QString ids = runTool(QStringLiteral("xdotool"),
+        const QString ids = runRegionTool(QStringLiteral("xdotool"),
                                     {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
                                      QStringLiteral("--class"), QStringLiteral("Xmessage")});
         mWindow = ids.trimmed().split(QLatin1Char('\n')).last().toULongLong();

@@ -710,15 +710,20 @@ void PinWindowPixmap::onTransparentLayerTriggered(QAction* action)
 
 void PinWindowPixmap::fillMenu(QMenu* menu)
 {
+    // Everything goes above the menu's first entry, in this order.
     QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().first();
-    addImageProcessingMenu(first, menu);
-    if (mPixmap.hasAlphaChannel() || (mImageItem && mImageItem->radius() > 0)) {
-        addTransparentLayerMenu(first, menu);
-    }
     if (isDisplayRoiMode()) {
         auto* cut = new QAction(tr("Cut out"), menu);
         connect(cut, &QAction::triggered, this, &PinWindowPixmap::cutOut);
         menu->insertAction(first, cut);
+    }
+    if (imageDisplayMode() == 0) {
+        addRecognitionMenu(first, menu);
+    }
+    menu->insertSeparator(first);
+    addImageProcessingMenu(first, menu);
+    if (mPixmap.hasAlphaChannel() || (mImageItem && mImageItem->radius() > 0)) {
+        addTransparentLayerMenu(first, menu);
     }
 }
 

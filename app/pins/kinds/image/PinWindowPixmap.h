@@ -15,6 +15,7 @@
 #include <memory>
 
 class PinGraphicsPixmapItem;
+class PinWindowPixmapOcrTable;
 class PinImageRecord;
 class QAction;
 class QMenu;
@@ -53,6 +54,12 @@ public:
 
     QPixmap pixmap() const { return mPixmap; }
     QPixmap loadSourcePixmap();
+    // The stored source image for recognitions, untouched by turns and colour processing; the
+    // displayed picture when the source cannot be loaded.
+    QPixmap sourcePixmapForRecognition();
+    QImage sourceImageForRecognition();
+    // The "Recognition" submenu, inserted before `before`.
+    void addRecognitionMenu(QAction* before, QMenu* menu);
     void refreshPixmap();
     double imageDevicePixelRatio(double fallback = 1.0) const;
     int imageDisplayMode() const { return data.getInt(QStringLiteral("ImageDisplayMode")); }
@@ -92,6 +99,10 @@ public slots:
     void resetColorMatrix();
     // A new image pin of the region shown in thumbnail mode, in place of this one.
     void cutOut();
+    // Recognition of the source image: tables, formulas and codes.
+    void ocrTable();
+    void latexRecongnition();
+    void qrcodeRecognition();
 
 protected:
     void aboutToDeleteFiles() override;
@@ -118,6 +129,9 @@ private:
     bool mGrayscaleApplied = false;
     QPointer<QMenu> mImageProcessingMenu;
     QPointer<QMenu> mTransparentLayerMenu;
+    PinWindowPixmapOcrTable* mOcrTable = nullptr;
+
+    PinWindowPixmapOcrTable* ocrTableCompanion();
 
     QMenu* secondaryMenu(const QString& title, QWidget* parent);
     void addImageProcessingMenu(QAction* before, QMenu* menu);

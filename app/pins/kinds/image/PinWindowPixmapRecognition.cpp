@@ -1,0 +1,88 @@
+// The image pin's recognition commands: the "Recognition" submenu, tables, formulas and codes,
+// all on the unprocessed source image.
+#include "pins/kinds/image/PinWindowPixmap.h"
+
+#include "core/seams/NotificationSeam.h"
+#include "core/seams/RecognitionDialogSeam.h"
+#include "ocr/OcrLanguageMenu.h"
+#include "pins/kinds/image/PinWindowPixmapOcrTable.h"
+#include "platform/kits/QRCodeResult.h"
+
+#include <QAction>
+#include <QDebug>
+#include <QMenu>
+#include <QPointer>
+
+QPixmap PinWindowPixmap::sourcePixmapForRecognition()
+{
+    QPixmap source = loadSourcePixmap();
+    if (source.isNull()) {
+        qWarning() << "[PinWindowPixmap::sourcePixmapForRecognition] Failed to load source image, fallback to "
+                      "current pixmap";
+        source = mPixmap;
+    }
+    return source;
+}
+
+QImage PinWindowPixmap::sourceImageForRecognition()
+{
+    const QPixmap source = sourcePixmapForRecognition();
+    QImage image = source.toImage();
+    image.setDevicePixelRatio(source.devicePixelRatio());
+    return image;
+}
+
+PinWindowPixmapOcrTable* PinWindowPixmap::ocrTableCompanion()
+{
+    if (!mOcrTable) {
+        mOcrTable = new PinWindowPixmapOcrTable(this);
+    }
+    return mOcrTable;
+}
+
+void PinWindowPixmap::addRecognitionMenu(QAction* before, QMenu* menu)
+{
+    QMenu* recognition = secondaryMenu(tr("Recognition"), menu);
+    menu->insertMenu(before, recognition);
+
+    QMenu* languages = secondaryMenu(tr("Recognition Language"), recognition);
+    recognition->addMenu(languages);
+    auto* languageMenu = new OcrLanguageMenu(QString(), languages, this);
+    connect(languageMenu, &OcrLanguageMenu::sigLanguageChanged, this, [](const JuxOcr::OcrLanguageInfo&) {
+        // Recognising the pin's text in a chosen language belongs to its text layer.
+        qWarning() << "[PinWindowPixmap::addRecognitionMenu] text recognition of image pins is not available";
+    });
+
+    ocrTableCompanion()->addMenuItems(recognition);
+    QAction* formula = recognition->addAction(tr("Formula Recognition"));
+    setBuiltInShortcut(formula, 76);
+    connect(formula, &QAction::triggered, this, &PinWindowPixmap::latexRecongnition);
+    QAction* codes = recognition->addAction(tr("QR Code Recognition"));
+    setBuiltInShortcut(codes, 13, QStringLiteral("Image"));
+    connect(codes, &QAction::triggered, this, &PinWindowPixmap::qrcodeRecognition);
+}
+
+void PinWindowPixmap::ocrTable()
+{
+    ocrTableCompanion()->startTableRecognition();
+}
+
+void PinWindowPixmap::latexRecongnition()
+{
+    QPointer<PinWindowPixmap> self(this);
+    RecognitionDialogSeam::current().openFormulaRecognition(sourceImageForRecognition(), [self]() {
+        if (self) {
+            self->closePinNoConfirm();
+        }
+    });
+}
+
+void PinWindowPixmap::qrcodeRecognition()
+{
+    const QImage image = sourceImageForRecognition();
+    if (DecodeQRCode(image).isEmpty()) {
+        NotificationSeam::current().showToast(2, tr("No QR code content detected"), 2000);
+        return;
+    }
+    RecognitionDialogSeam::current().showCodeResults(image, this);
+}
