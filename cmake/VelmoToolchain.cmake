@@ -30,6 +30,31 @@ if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
 endif()
 
+# moc through a small launcher that leaves out the compiler's own include folders (the standard
+# library, /usr/include): moc reads every header it finds, and those add nothing to what it
+# generates (the same output, byte for byte) but cost about 60 % of its time, the longest
+# steps of a build being moc runs over a whole target.
+find_package(Qt5 5.15 REQUIRED COMPONENTS Core)
+get_target_property(VELMO_QT_MOC Qt5::moc IMPORTED_LOCATION)
+set(moc_skipped)
+foreach(dir ${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES})
+  string(APPEND moc_skipped "    '-I${dir}') ;;\n")
+endforeach()
+set(VELMO_MOC ${CMAKE_BINARY_DIR}/velmo-moc)
+file(WRITE ${VELMO_MOC}.in
+  "#!/bin/sh\n"
+  "for arg do\n"
+  "  shift\n"
+  "  case \"$arg\" in\n"
+  "${moc_skipped}"
+  "    *) set -- \"$@\" \"$arg\" ;;\n"
+  "  esac\n"
+  "done\n"
+  "exec '${VELMO_QT_MOC}' \"$@\"\n")
+file(COPY_FILE ${VELMO_MOC}.in ${VELMO_MOC} ONLY_IF_DIFFERENT)
+file(CHMOD ${VELMO_MOC} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+  WORLD_READ WORLD_EXECUTE)
+
 # mold links the many shared libraries and test programs several times faster than ld.bfd.
 find_program(VELMO_MOLD mold)
 if(VELMO_MOLD)
@@ -41,6 +66,11 @@ endif()
 option(VELMO_UNITY_BUILD "Compile the sources of a target in batches" ON)
 set(CMAKE_UNITY_BUILD ${VELMO_UNITY_BUILD})
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 12)
+
+# A target's moc runs read only headers of the source tree (no target generates a header another
+# one includes), so they need not wait until every library the target links is built: they
+# start with the build and overlap the libraries' compiles.
+set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
 
 # -Wsubobject-linkage fires only for files included into a batch (gcc spares the main file):
 # a class of a file using a type of that file's anonymous namespace is fine.
