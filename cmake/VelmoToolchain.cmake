@@ -10,22 +10,28 @@ endif()
 set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "" FORCE)
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "" FORCE)
 
+# Writes an executable shell script into the build folder, touched only when its text changes.
+function(velmo_write_script path text)
+  file(WRITE ${path}.in "${text}")
+  file(COPY_FILE ${path}.in ${path} ONLY_IF_DIFFERENT)
+  file(CHMOD ${path} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+    WORLD_READ WORLD_EXECUTE)
+endfunction()
+
 # ccache through a small launcher that carries its settings into every compile (settings in
 # the configure step's environment never reach the compiles ninja runs). Paths under the
 # source folder are hashed relative to it, so a clone in another folder hits the same entries.
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   set(launcher ${CMAKE_BINARY_DIR}/velmo-ccache)
-  file(WRITE ${launcher}.in
+  string(CONCAT launcher_text
     "#!/bin/sh\n"
     "export CCACHE_BASEDIR='${CMAKE_SOURCE_DIR}'\n"
     "export CCACHE_NOHASHDIR=1\n"
     "export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime\n"
     "export CCACHE_MAXSIZE=\${CCACHE_MAXSIZE:-8G}\n"
     "exec '${CCACHE_PROGRAM}' \"$@\"\n")
-  file(COPY_FILE ${launcher}.in ${launcher} ONLY_IF_DIFFERENT)
-  file(CHMOD ${launcher} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-    WORLD_READ WORLD_EXECUTE)
+  velmo_write_script(${launcher} "${launcher_text}")
   set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
 endif()
@@ -41,7 +47,7 @@ foreach(dir ${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES})
   string(APPEND moc_skipped "    '-I${dir}') ;;\n")
 endforeach()
 set(VELMO_MOC ${CMAKE_BINARY_DIR}/velmo-moc)
-file(WRITE ${VELMO_MOC}.in
+string(CONCAT moc_text
   "#!/bin/sh\n"
   "for arg do\n"
   "  shift\n"
@@ -51,9 +57,7 @@ file(WRITE ${VELMO_MOC}.in
   "  esac\n"
   "done\n"
   "exec '${VELMO_QT_MOC}' \"$@\"\n")
-file(COPY_FILE ${VELMO_MOC}.in ${VELMO_MOC} ONLY_IF_DIFFERENT)
-file(CHMOD ${VELMO_MOC} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-  WORLD_READ WORLD_EXECUTE)
+velmo_write_script(${VELMO_MOC} "${moc_text}")
 
 # mold links the many shared libraries and test programs several times faster than ld.bfd.
 find_program(VELMO_MOLD mold)
