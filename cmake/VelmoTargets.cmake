@@ -34,6 +34,7 @@ function(velmo_setup_target target)
     $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}/libs>
     $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}>)
   target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_BYTEARRAY QT_USE_QSTRINGBUILDER)
+  set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${VELMO_MOC})
 endfunction()
 
 function(velmo_qt_links out)

@@ -10,25 +10,54 @@ endif()
 set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "" FORCE)
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "" FORCE)
 
+# Writes an executable shell script into the build folder, touched only when its text changes.
+function(velmo_write_script path text)
+  file(WRITE ${path}.in "${text}")
+  file(COPY_FILE ${path}.in ${path} ONLY_IF_DIFFERENT)
+  file(CHMOD ${path} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+    WORLD_READ WORLD_EXECUTE)
+endfunction()
+
 # ccache through a small launcher that carries its settings into every compile (settings in
 # the configure step's environment never reach the compiles ninja runs). Paths under the
 # source folder are hashed relative to it, so a clone in another folder hits the same entries.
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   set(launcher ${CMAKE_BINARY_DIR}/velmo-ccache)
-  file(WRITE ${launcher}.in
+  string(CONCAT launcher_text
     "#!/bin/sh\n"
     "export CCACHE_BASEDIR='${CMAKE_SOURCE_DIR}'\n"
     "export CCACHE_NOHASHDIR=1\n"
     "export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime\n"
     "export CCACHE_MAXSIZE=\${CCACHE_MAXSIZE:-8G}\n"
     "exec '${CCACHE_PROGRAM}' \"$@\"\n")
-  file(COPY_FILE ${launcher}.in ${launcher} ONLY_IF_DIFFERENT)
-  file(CHMOD ${launcher} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-    WORLD_READ WORLD_EXECUTE)
+  velmo_write_script(${launcher} "${launcher_text}")
   set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
 endif()
+
+# moc through a small launcher that leaves out the compiler's own include folders (the standard
+# library, /usr/include): moc reads every header it finds, and those add nothing to what it
+# generates (the same output, byte for byte) but cost about 60 % of its time, the longest
+# steps of a build being moc runs over a whole target.
+find_package(Qt5 5.15 REQUIRED COMPONENTS Core)
+get_target_property(VELMO_QT_MOC Qt5::moc IMPORTED_LOCATION)
+set(moc_skipped)
+foreach(dir ${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES})
+  string(APPEND moc_skipped "    '-I${dir}') ;;\n")
+endforeach()
+set(VELMO_MOC ${CMAKE_BINARY_DIR}/velmo-moc)
+string(CONCAT moc_text
+  "#!/bin/sh\n"
+  "for arg do\n"
+  "  shift\n"
+  "  case \"$arg\" in\n"
+  "${moc_skipped}"
+  "    *) set -- \"$@\" \"$arg\" ;;\n"
+  "  esac\n"
+  "done\n"
+  "exec '${VELMO_QT_MOC}' \"$@\"\n")
+velmo_write_script(${VELMO_MOC} "${moc_text}")
 
 # mold links the many shared libraries and test programs several times faster than ld.bfd.
 find_program(VELMO_MOLD mold)
@@ -41,6 +70,11 @@ endif()
 option(VELMO_UNITY_BUILD "Compile the sources of a target in batches" ON)
 set(CMAKE_UNITY_BUILD ${VELMO_UNITY_BUILD})
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 12)
+
+# A target's moc runs read only headers of the source tree (no target generates a header another
+# one includes), so they need not wait until every library the target links is built: they
+# start with the build and overlap the libraries' compiles.
+set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
 
 # -Wsubobject-linkage fires only for files included into a batch (gcc spares the main file):
 # a class of a file using a type of that file's anonymous namespace is fine.

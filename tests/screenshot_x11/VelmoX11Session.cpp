@@ -24,10 +24,14 @@ QString run(const QString& program, const QStringList& args)
 
 void useOwnXServer()
 {
-    static velmo::test::XvfbServer server(
-        {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1920x1080x24")});
-    if (server.isRunning()) {
-        qputenv("DISPLAY", server.display());
+    // The test main gives every process an X server of its own; only a run on a shared server
+    // (VELMO_TEST_SHARED_X11) needs a private one here.
+    if (!qEnvironmentVariableIsEmpty("VELMO_TEST_SHARED_X11")) {
+        static velmo::test::XvfbServer server(
+            {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1920x1080x24")});
+        if (server.isRunning()) {
+            qputenv("DISPLAY", server.display());
+        }
     }
     velmo::test::WindowManagerSession::shared();
 }

@@ -40,8 +40,8 @@ constexpr quint32 letter(char c)
 // Runs a helper program and returns what it printed.
 QString run(const QString& program, const QStringList& args);
 
-// Starts a private 1920x1080 server with a window manager and points DISPLAY at it; windows of
-// tests running beside this one would spoil the pixels.
+// A window manager on the process's own 1920x1080 server (a private one is started when the
+// tests run on a shared server); windows of tests running beside this one would spoil the pixels.
 void useOwnXServer();
 
 // A program copy with a private home, started as a user would start it.

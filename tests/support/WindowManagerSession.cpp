@@ -1,50 +1,106 @@
 #include "support/WindowManagerSession.h"
 
-#include "support/ChildProcess.h"
-
+#include <QByteArray>
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QTest>
-#include <QWidget>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace velmo::test {
 
 namespace {
 
-QString supportingWindow(const QStringList& target)
+// A connection of its own to the server in DISPLAY: the window manager runs there, which need not
+// be the server the test's Qt application talks to. Read directly (no xprop per poll), the checks
+// below cost next to nothing while a wait polls them.
+class WmConnection
 {
-    const ChildResult r =
-        runChild(QStringLiteral("xprop"), target + QStringList{QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
-                 QProcessEnvironment::systemEnvironment(), 5000);
-    const int hash = r.out.indexOf(QStringLiteral("window id # "));
-    return hash < 0 ? QString() : r.out.mid(hash + 12).trimmed();
-}
-
-QList<quint64> managedWindows()
-{
-    const ChildResult r =
-        runChild(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")},
-                 QProcessEnvironment::systemEnvironment(), 5000);
-    QList<quint64> ids;
-    static const QRegularExpression hex(QStringLiteral("0x[0-9a-f]+"));
-    for (auto it = hex.globalMatch(r.out); it.hasNext();) {
-        ids << it.next().captured().toULongLong(nullptr, 16);
+public:
+    WmConnection()
+    {
+        int screen = 0;
+        m_conn = xcb_connect(nullptr, &screen);
+        if (xcb_connection_has_error(m_conn)) {
+            return;
+        }
+        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(m_conn));
+        for (int i = 0; i < screen && it.rem; ++i) {
+            xcb_screen_next(&it);
+        }
+        m_root = it.data->root;
     }
-    return ids;
+    ~WmConnection() { xcb_disconnect(m_conn); }
+    WmConnection(const WmConnection&) = delete;
+    WmConnection& operator=(const WmConnection&) = delete;
+
+    bool ok() const { return m_root != XCB_NONE; }
+    xcb_connection_t* conn() const { return m_conn; }
+    xcb_window_t root() const { return m_root; }
+
+    xcb_atom_t atom(const char* name) const
+    {
+        xcb_intern_atom_reply_t* reply =
+            xcb_intern_atom_reply(m_conn, xcb_intern_atom(m_conn, 0, uint16_t(qstrlen(name)), name), nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : XCB_NONE;
+        std::free(reply);
+        return atom;
+    }
+
+    // A property of 32-bit window ids (_NET_CLIENT_LIST, _NET_SUPPORTING_WM_CHECK).
+    std::vector<quint32> windows(xcb_window_t window, const char* property) const
+    {
+        std::vector<quint32> ids;
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            m_conn, xcb_get_property(m_conn, 0, window, atom(property), XCB_ATOM_WINDOW, 0, 4096), nullptr);
+        if (reply && reply->format == 32) {
+            const auto* values = static_cast<const quint32*>(xcb_get_property_value(reply));
+            ids.assign(values, values + xcb_get_property_value_length(reply) / 4);
+        }
+        std::free(reply);
+        return ids;
+    }
+
+private:
+    xcb_connection_t* m_conn = nullptr;
+    xcb_window_t m_root = XCB_NONE;
+};
+
+bool wmSessionRunning(const WmConnection& x)
+{
+    // A window manager that has gone leaves the root property behind; its check window goes with it.
+    const std::vector<quint32> check = x.windows(x.root(), "_NET_SUPPORTING_WM_CHECK");
+    return !check.empty() && x.windows(check.front(), "_NET_SUPPORTING_WM_CHECK") == check;
 }
 
-// A window manager that has only just started may not take a window mapped in its first moments;
-// a probe window that it manages shows that it is ready.
-bool managesNewWindows()
+bool wmSessionManages(const WmConnection& x, quint64 window)
 {
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        QWidget probe;
-        probe.setGeometry(0, 0, 16, 16);
-        probe.show();
-        const auto id = static_cast<quint64>(probe.winId());
-        if (QTest::qWaitFor([id] { return managedWindows().contains(id); }, 5000)) {
+    for (quint32 id : x.windows(x.root(), "_NET_CLIENT_LIST")) {
+        if (id == window) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A window manager that has only just started may not take a window mapped in its first moments
+// (and never takes that one later); a probe window that it manages shows that it is ready. A new
+// probe after a short wait, each waited for longer, so a loaded machine gets its time too.
+bool wmSessionTakesNewWindows(const WmConnection& x)
+{
+    for (int waitMs = 250; waitMs <= 8000; waitMs *= 2) {
+        const xcb_window_t probe = xcb_generate_id(x.conn());
+        xcb_create_window(x.conn(), XCB_COPY_FROM_PARENT, probe, x.root(), 0, 0, 16, 16, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_map_window(x.conn(), probe);
+        xcb_flush(x.conn());
+        const bool managed = QTest::qWaitFor([&x, probe] { return wmSessionManages(x, probe); }, waitMs);
+        xcb_destroy_window(x.conn(), probe);
+        xcb_flush(x.conn());
+        if (managed) {
             return true;
         }
     }
@@ -55,14 +111,14 @@ bool managesNewWindows()
 
 bool WindowManagerSession::manages(quint64 window)
 {
-    return managedWindows().contains(window);
+    const WmConnection x;
+    return x.ok() && wmSessionManages(x, window);
 }
 
 bool WindowManagerSession::windowManagerRuns()
 {
-    // A window manager that has gone leaves the root property behind; its check window goes with it.
-    const QString check = supportingWindow({QStringLiteral("-root")});
-    return !check.isEmpty() && supportingWindow({QStringLiteral("-id"), check}) == check;
+    const WmConnection x;
+    return x.ok() && wmSessionRunning(x);
 }
 
 WindowManagerSession& WindowManagerSession::shared()
@@ -77,7 +133,12 @@ WindowManagerSession& WindowManagerSession::shared()
 
 WindowManagerSession::WindowManagerSession()
 {
-    if (windowManagerRuns()) {
+    const WmConnection x;
+    if (!x.ok()) {
+        m_error = QStringLiteral("no X server in DISPLAY");
+        return;
+    }
+    if (wmSessionRunning(x)) {
         m_running = true;
         return;
     }
@@ -87,7 +148,7 @@ WindowManagerSession::WindowManagerSession()
         return;
     }
     // Generous: openbox starts in a moment, but on a loaded machine that moment can be long.
-    m_running = QTest::qWaitFor([] { return windowManagerRuns(); }, 30000) && managesNewWindows();
+    m_running = QTest::qWaitFor([&x] { return wmSessionRunning(x); }, 30000) && wmSessionTakesNewWindows(x);
     if (!m_running) {
         m_error = QStringLiteral("openbox did not take over the screen");
     }
@@ -105,9 +166,11 @@ WindowManagerSession::~WindowManagerSession()
     }
     // Leave the server as it was found, so the next test does not take the stale hint for a
     // running window manager.
-    runChild(QStringLiteral("xprop"),
-             {QStringLiteral("-root"), QStringLiteral("-remove"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
-             QProcessEnvironment::systemEnvironment(), 5000);
+    const WmConnection x;
+    if (x.ok()) {
+        xcb_delete_property(x.conn(), x.root(), x.atom("_NET_SUPPORTING_WM_CHECK"));
+        std::free(xcb_get_input_focus_reply(x.conn(), xcb_get_input_focus(x.conn()), nullptr));
+    }
 }
 
 } // namespace velmo::test

@@ -5,6 +5,7 @@
 #include "configuration/ConfStorage.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QPushButton>
 
 namespace ZuvConf {
