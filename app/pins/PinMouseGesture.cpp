@@ -94,12 +94,26 @@ bool PinMouseGesture::runMouseAction(int code)
     return mPin.runLayerMouseAction(code);
 }
 
+bool PinMouseGesture::isAdjustCode(int code)
+{
+    const GlobalSettings::PinMouse& mouse = GlobalSettings::instance().pinMouse;
+    // Both adjustments move or resize; the second one is meant to work over a text layer too.
+    return code != 0 && (code == mouse.adjust || code == mouse.adjustWithoutFloatLayer);
+}
+
+int PinMouseGesture::runningCode() const
+{
+    return mDragging ? mAdjustCode : 0;
+}
+
 bool PinMouseGesture::press(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         mLeftMovedSincePress = false;
     }
-    if (event->button() == Qt::LeftButton && GetMouseActionButton(event) == GlobalSettings::instance().pinMouse.adjust) {
+    const int pressCode = GetMouseActionButton(event);
+    if (event->button() == Qt::LeftButton && isAdjustCode(pressCode)) {
+        mAdjustCode = pressCode;
         mDragStartGlobal = event->globalPos();
         mDragRefused = !mPin.canTransform();
         if (mDragRefused) {

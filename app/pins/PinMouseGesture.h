@@ -27,6 +27,9 @@ public:
     bool doubleClick(QMouseEvent* event);
 
     bool isAdjusting() const { return mDragging; }
+    // The code of the running adjustment, 0 when none runs.
+    int runningCode() const;
+    static bool isAdjustCode(int code);
     // A move or resize in progress goes on from the cursor (after the pin changed its size).
     void restartAt(const QPoint& global);
     // The picture under the pointer of a content drag: at most 256 pixels a side, faded.
@@ -45,6 +48,7 @@ private:
     bool mResizing = false;
     QTransform mDragStartTransform;
     bool mDragging = false;
+    int mAdjustCode = 0;
     bool mDragRefused = false;
     bool mLeftMovedSincePress = false;
     int mLastHoverHit = 0;

@@ -28,6 +28,7 @@
 #include <QPainter>
 #include <QWindow>
 #include <QGestureEvent>
+#include <QGraphicsSceneMouseEvent>
 #include <QGraphicsScene>
 #include <QMoveEvent>
 #include <QPinchGesture>
@@ -302,6 +303,16 @@ bool PinWindowTransfer::canTransform()
 bool PinWindowTransfer::isLockedAgainst(int flag) const
 {
     return isWinLocked() && (GlobalSettings::instance().pin.lockType & flag);
+}
+
+bool PinWindowTransfer::isReservedMouseAction(QGraphicsSceneMouseEvent* event) const
+{
+    int code = mGesture ? mGesture->runningCode() : 0;
+    if (code == 0 && event) {
+        code = GetMouseActionButton(event);
+    }
+    const GlobalSettings::PinMouse& mouse = GlobalSettings::instance().pinMouse;
+    return code != 0 && (code == mouse.adjustWithoutFloatLayer || code == mouse.roi);
 }
 
 void PinWindowTransfer::showLockTip()

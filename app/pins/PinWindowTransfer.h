@@ -15,6 +15,7 @@
 class MouseThroughCtrl;
 class PinThumbnailMode;
 class PinMouseGesture;
+class QGraphicsSceneMouseEvent;
 class PinTitle;
 class ScaleOpacityIndicateItem;
 class LoadingLabel;
@@ -85,6 +86,9 @@ public:
     // False while the pin is locked against moves (or another mode freezes its geometry).
     bool canTransform();
     bool isLockedAgainst(int flag) const;
+    // Mouse actions a text layer over the picture leaves to the pin: the running gesture's, else
+    // the event's, when it is "Ignore OCR adjustment" or "Thumbnail".
+    bool isReservedMouseAction(QGraphicsSceneMouseEvent* event) const;
     void showLockTip();
     double windowOpacityValue() const;
     void setWindowOpacityValue(double opacity);

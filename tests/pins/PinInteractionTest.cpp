@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QGraphicsSceneMouseEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
@@ -568,4 +569,44 @@ TEST_F(PinInteractionTest, ShiftDragMovesTheRegionInsideTheSource)
     EXPECT_EQ(p->contentRect(), thumbnail);
     dragWith(Qt::LeftButton, p, middle, middle + QPoint(500, -500), Qt::ShiftModifier);
     EXPECT_EQ(p->roiRect(), QRectF(0, 240, 60, 60)) << "never beyond the source";
+}
+
+TEST_F(PinInteractionTest, AltDragMovesThePinAndIsLeftToItOverText)
+{
+    PinWindowPixmap* p = pin(200, 100);
+    ASSERT_NE(p, nullptr);
+    const QRectF before = p->contentRect();
+    const QPoint middle = before.center().toPoint();
+    dragWith(Qt::LeftButton, p, middle, middle + QPoint(60, 30), Qt::AltModifier);
+    EXPECT_NEAR(p->contentRect().left(), before.left() + 60, 1);
+    EXPECT_NEAR(p->contentRect().top(), before.top() + 30, 1);
+    EXPECT_EQ(p->contentRect().size(), before.size()) << "a drag inside moves, it does not resize";
+
+    struct Case
+    {
+        QEvent::Type type;
+        Qt::MouseButton button;
+        Qt::KeyboardModifiers modifiers;
+        bool reserved;
+    };
+    const Case cases[] = {
+        {QEvent::GraphicsSceneMousePress, Qt::LeftButton, Qt::AltModifier, true},
+        {QEvent::GraphicsSceneMousePress, Qt::LeftButton, Qt::NoModifier, false},
+        {QEvent::GraphicsSceneMouseDoubleClick, Qt::LeftButton, Qt::ShiftModifier, true},
+        {QEvent::GraphicsSceneMouseDoubleClick, Qt::LeftButton, Qt::NoModifier, false},
+        {QEvent::GraphicsSceneMousePress, Qt::RightButton, Qt::AltModifier, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.type) * 100 + int(c.modifiers >> 24) + int(c.button));
+        QGraphicsSceneMouseEvent event(c.type);
+        event.setButton(c.button);
+        event.setButtons(c.button);
+        event.setModifiers(c.modifiers);
+        EXPECT_EQ(p->isReservedMouseAction(&event), c.reserved);
+    }
+    GlobalSettings::instance().pinMouse.adjustWithoutFloatLayer = 0;
+    QGraphicsSceneMouseEvent unbound(QEvent::GraphicsSceneMousePress);
+    unbound.setButton(Qt::LeftButton);
+    unbound.setModifiers(Qt::AltModifier);
+    EXPECT_FALSE(p->isReservedMouseAction(&unbound)) << "an unbound action reserves nothing";
 }
