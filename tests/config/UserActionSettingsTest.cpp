@@ -480,19 +480,17 @@ TEST_F(UserActionsPage, TheStateIconFollowsTheHotkeyAndAClickRetries)
     // Recording another key reaches the hotkey through the store.
     // The store applies after a delay; a loaded machine (a sanitized build) can take longer.
     mine->keyEdit()->setKeySequence(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F8));
-    QTest::qWaitFor(
+    EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             return stored(QStringLiteral("Action.Mine")).value("shortCut").toString() == QStringLiteral("Ctrl+Alt+F8");
         },
-        5000);
-    EXPECT_EQ(stored(QStringLiteral("Action.Mine")).value("shortCut").toString(), QStringLiteral("Ctrl+Alt+F8"));
+        5000));
     EXPECT_TRUE(hotkeys.isGrabbed(Qt::Key_F8, Qt::ControlModifier | Qt::AltModifier));
 
     mine->keyEdit()->cleanSetting();
-    QTest::qWaitFor(
+    EXPECT_TRUE(QTest::qWaitFor(
         [&] { return mine->stateAction()->property("HotkeyState").toInt() == int(QxtGlobalShortcut::StateNone); },
-        5000);
-    EXPECT_EQ(mine->stateAction()->property("HotkeyState").toInt(), int(QxtGlobalShortcut::StateNone));
+        5000));
     EXPECT_FALSE(mine->stateAction()->isEnabled());
 }
 

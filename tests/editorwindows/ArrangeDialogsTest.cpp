@@ -301,12 +301,12 @@ TEST_F(ToolBarDialogTest, ADraggedColumnLeavesAGapThatSlidesWithThePointerAndLan
     EXPECT_EQ(dialog->columnDragTarget(), 2);
     EXPECT_NEAR(gap->x(), places.at(2).x(), kRounding);
     // The slide takes 150 ms; a loaded machine (a sanitized build) may take longer.
-    QTest::qWaitFor(
+    EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             return std::abs(before.at(1)->x() - places.at(0).x()) <= kRounding
                 && std::abs(before.at(2)->x() - places.at(1).x()) <= kRounding;
         },
-        3000);
+        3000));
     EXPECT_NEAR(before.at(1)->x(), places.at(0).x(), kRounding);
     EXPECT_NEAR(before.at(2)->x(), places.at(1).x(), kRounding);
     EXPECT_NEAR(before.at(3)->x(), places.at(3).x(), kRounding) << "columns behind the gap stay";
