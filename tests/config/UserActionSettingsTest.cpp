@@ -480,12 +480,9 @@ TEST_F(UserActionsPage, TheStateIconFollowsTheHotkeyAndAClickRetries)
     // Recording another key reaches the hotkey through the store.
     // The store applies after a delay; a loaded machine (a sanitized build) can take longer.
     mine->keyEdit()->setKeySequence(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F8));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            return stored(QStringLiteral("Action.Mine")).value("shortCut").toString() == QStringLiteral("Ctrl+Alt+F8");
-        },
-        5000));
-    EXPECT_TRUE(hotkeys.isGrabbed(Qt::Key_F8, Qt::ControlModifier | Qt::AltModifier));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return hotkeys.isGrabbed(Qt::Key_F8, Qt::ControlModifier | Qt::AltModifier); }, 5000));
+    EXPECT_EQ(stored(QStringLiteral("Action.Mine")).value("shortCut").toString(), QStringLiteral("Ctrl+Alt+F8"));
 
     mine->keyEdit()->cleanSetting();
     EXPECT_TRUE(QTest::qWaitFor(
