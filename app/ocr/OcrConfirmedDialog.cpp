@@ -3,12 +3,15 @@
 #include "notification/JuxToastsMessage.h"
 #include "ocr/LanguageConfig.h"
 #include "ocr/OcrLanguageMenu.h"
+#include "ocr/OcrMenuStyle.h"
+#include "ocr/RotatingLabel.h"
 #include "ocr/OcrPopupPlacement.h"
 #include "platform/kits/JuxOcrModels.h"
 #include "platform/kits/JuxOcrObject.h"
 #include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
 #include "utils/JuxLocalStorage.h"
+#include "widget/JuxFlatButton.h"
 #include "widget/JuxImageView.h"
 #include "widget/LayoutHelpers.h"
 
@@ -22,6 +25,8 @@
 #include <QCursor>
 #include <QDebug>
 #include <QEventLoop>
+#include <QFrame>
+#include <QVariantAnimation>
 #include <QFontInfo>
 #include <QFileDialog>
 #include <QGraphicsItemGroup>
@@ -84,7 +89,8 @@ bool readBool(const QString& key, bool fallback)
 } // namespace OcrDialogKeys
 
 OcrConfirmedDialog::OcrConfirmedDialog(const OcrDialogParams& params, QWidget* parent)
-    : JuxDialog(parent), mParams(params)
+    : JuxDialog(parent, {QStringLiteral(":/JuxWidget/JuxFlatButtonQss"), OcrMenuStyle::confirmedDialogQss()}),
+      mParams(params)
 {
     mParams.layoutType = OcrDialogKeys::readInt(OcrDialogKeys::kLayoutType, params.layoutType, 0, 2);
     mParams.punctuationType = OcrDialogKeys::readInt(OcrDialogKeys::kPunctuationType, params.punctuationType, 0, 2);
@@ -122,7 +128,14 @@ OcrConfirmedDialog::OcrConfirmedDialog(const OcrDialogParams& params, QWidget* p
         mTextEdit->setPlainText(mParams.removeSpaces ? removeSpacesFromText(mParams.presetText) : mParams.presetText);
     }
     updateImageVisibility();
+    // The metrics first: the first window size counts the panels' margins.
+    applyPixelRatio(layoutRatio());
     applyInitialGeometry();
+    setMouseTracking(true);
+    for (QWidget* child : findChildren<QWidget*>()) {
+        child->setMouseTracking(true);
+    }
+    enableSizeAdjustment(true);
 
     if (!mParams.presetText.isEmpty()) {
         mLanguageBlock->hide();
@@ -151,6 +164,9 @@ OcrConfirmedDialog::OcrConfirmedDialog(const OcrDialogParams& params, QWidget* p
         mParams.language = info.languageCode;
         startRecognition(info);
     }
+    if (!mParams.image.isNull() && mParams.presetText.isEmpty() && mParams.showLanguageMenu) {
+        buildLanguageMenu(mParams.language);
+    }
     if (mParams.copyDirectly) {
         hide();
     }
@@ -170,115 +186,136 @@ void OcrConfirmedDialog::buildPages()
     auto* bodyLayout = new QVBoxLayout(body);
     bodyLayout->setContentsMargins(0, 0, 0, 0);
     bodyLayout->setSpacing(0);
-
-    mLoadingPage = new QWidget(body);
-    mLoadingPage->setObjectName(QStringLiteral("loadingWidget"));
-    auto* loadingLayout = new QVBoxLayout(mLoadingPage);
-    loadingLayout->setContentsMargins(0, 0, 0, 0);
-    auto* loadingText = new QLabel(tr("Recognizing text, please wait..."), mLoadingPage);
-    loadingText->setObjectName(QStringLiteral("loadingTextLabel"));
-    loadingText->setAlignment(Qt::AlignCenter);
-    loadingLayout->addWidget(loadingText);
-    mLoadingView = new JuxImageView(mLoadingPage);
-    mLoadingView->setObjectName(QStringLiteral("loadingImageView"));
-    mLoadingView->setDotBackgroundEnabled(true);
-    loadingLayout->addWidget(mLoadingView, 1);
+    buildLoadingPage(body);
 
     mResultPage = new QWidget(body);
     mResultPage->setObjectName(QStringLiteral("contentWidget"));
     auto* resultLayout = new QVBoxLayout(mResultPage);
     resultLayout->setContentsMargins(0, 0, 0, 0);
-    auto* actionRow = new QHBoxLayout();
-    auto* copyButton = new QPushButton(tr("Copy"), mResultPage);
+    auto* actionRow = new QWidget(mResultPage);
+    actionRow->setObjectName(QStringLiteral("contentActionRow"));
+    auto* actionRowLayout = new QHBoxLayout(actionRow);
+    actionRowLayout->setContentsMargins(0, 0, 0, 0);
+    actionRowLayout->setSpacing(0);
+    mActionBlock = new QWidget(actionRow);
+    mActionBlock->setObjectName(QStringLiteral("actionButtonBlock"));
+    auto* actionLayout = new QHBoxLayout(mActionBlock);
+    actionLayout->setContentsMargins(0, 0, 0, 0);
+    auto* copyButton = new JuxFlatButton(QChar(0xE607), tr("Copy"), mActionBlock);
     copyButton->setObjectName(QStringLiteral("btnCopyText"));
-    connect(copyButton, &QPushButton::clicked, this, &OcrConfirmedDialog::copyAndClose);
-    mLayoutButton = new QPushButton(tr("Layout Settings"), mResultPage);
+    copyButton->setPrimary(true);
+    connect(copyButton, &QAbstractButton::clicked, this, &OcrConfirmedDialog::copyAndClose);
+    mLayoutButton = new JuxFlatButton(QChar(0xF307), tr("Layout Settings"), mActionBlock);
     mLayoutButton->setObjectName(QStringLiteral("btnLayoutSettings"));
     mLayoutMenu = buildLayoutMenu(this);
-    connect(mLayoutButton, &QPushButton::clicked, this, &OcrConfirmedDialog::showLayoutMenu);
-    auto* settingsButton = new QPushButton(tr("Settings"), mResultPage);
-    settingsButton->setObjectName(QStringLiteral("btnCopySettings"));
-    settingsButton->setMenu(buildCopySettingsMenu(settingsButton));
-    mShowOriginal = new QCheckBox(tr("Show original image"), mResultPage);
+    connect(mLayoutButton, &QAbstractButton::clicked, this, &OcrConfirmedDialog::showLayoutMenu);
+    mCopySettingsButton = new JuxFlatButton(QChar(0xE695), tr("Settings"), mActionBlock);
+    mCopySettingsButton->setObjectName(QStringLiteral("btnCopySettings"));
+    mCopySettingsMenu = buildCopySettingsMenu(mCopySettingsButton);
+    connect(mCopySettingsButton, &QAbstractButton::clicked, this, &OcrConfirmedDialog::showCopySettingsMenu);
+    buildSpeech(mActionBlock);
+    mActionButtons = {copyButton, mLayoutButton, mCopySettingsButton};
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{copyButton, mSpeakButton, mLayoutButton,
+                                                                      mCopySettingsButton}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        actionLayout->addWidget(b, 0, Qt::AlignVCenter);
+    }
+    mShowOriginal = new QCheckBox(tr("Show original image"), actionRow);
     mShowOriginal->setObjectName(QStringLiteral("showOriginalCheckBox"));
     mShowOriginal->setFocusPolicy(Qt::NoFocus);
+    mShowOriginal->setCursor(Qt::PointingHandCursor);
     mShowOriginal->setChecked(OcrDialogKeys::readBool(OcrDialogKeys::kShowOriginalImage, true));
-    for (QPushButton* b : {copyButton, mLayoutButton, settingsButton}) {
-        b->setFocusPolicy(Qt::NoFocus);
-        actionRow->addWidget(b);
-    }
-    actionRow->addStretch();
-    actionRow->addWidget(mShowOriginal);
-    resultLayout->addLayout(actionRow);
+    actionRowLayout->addWidget(mActionBlock, 0, Qt::AlignVCenter);
+    actionRowLayout->addStretch();
+    actionRowLayout->addWidget(mShowOriginal, 0, Qt::AlignVCenter);
+    resultLayout->addWidget(actionRow);
 
     mSplitter = new QSplitter(Qt::Horizontal, mResultPage);
     mSplitter->setObjectName(QStringLiteral("ocrContentSplitter"));
     mSplitter->setChildrenCollapsible(false);
-    mTextEdit = new QTextEdit(mSplitter);
+    auto* textFrame = new QFrame(mSplitter);
+    mTextFrame = textFrame;
+    textFrame->setObjectName(QStringLiteral("textFrame"));
+    textFrame->setFrameShape(QFrame::NoFrame);
+    auto* textLayout = new QVBoxLayout(textFrame);
+    mTextEdit = new QTextEdit(textFrame);
     mTextEdit->setObjectName(QStringLiteral("ocrTextEdit"));
     mTextEdit->setAcceptRichText(false);
     mTextEdit->setLineWrapMode(QTextEdit::WidgetWidth);
     mTextEdit->setWordWrapMode(QTextOption::WordWrap);
     mTextEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mTextEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mTextEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     QPalette palette = mTextEdit->palette();
     palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
                      palette.color(QPalette::Active, QPalette::HighlightedText));
     mTextEdit->setPalette(palette);
     mTextEdit->installEventFilter(this);
+    mTextEdit->viewport()->installEventFilter(this);
     connect(mTextEdit, &QTextEdit::selectionChanged, this, &OcrConfirmedDialog::onTextSelectionChanged);
-    auto* imageFrame = new QWidget(mSplitter);
+    connect(mTextEdit, &QTextEdit::textChanged, this, &OcrConfirmedDialog::updateSpeakButton);
+    textLayout->addWidget(mTextEdit);
+    auto* imageFrame = new QFrame(mSplitter);
     mImageFrame = imageFrame;
     imageFrame->setObjectName(QStringLiteral("imageFrame"));
+    imageFrame->setFrameShape(QFrame::NoFrame);
     auto* imageLayout = new QVBoxLayout(imageFrame);
-    imageLayout->setContentsMargins(0, 0, 0, 0);
+    imageLayout->setSpacing(0);
     mImageView = new JuxImageView(imageFrame);
     mImageView->setObjectName(QStringLiteral("originalImageView"));
     mImageView->setDotBackgroundEnabled(true);
+    mImageView->setDragMode(QGraphicsView::ScrollHandDrag);
     imageLayout->addWidget(mImageView);
-    imageLayout->addWidget(buildImageToolbar(imageFrame));
-    mSplitter->addWidget(mTextEdit);
+    mImageToolbar = buildImageToolbar(imageFrame);
+    imageLayout->addWidget(mImageToolbar);
+    mSplitter->addWidget(textFrame);
     mSplitter->addWidget(imageFrame);
-    mTextEdit->setMinimumWidth(qRound(200 * layoutRatio()));
-    imageFrame->setMinimumWidth(qRound(270 * layoutRatio()));
     resultLayout->addWidget(mSplitter, 1);
     connect(mShowOriginal, &QCheckBox::toggled, this, [this](bool on) {
         LocalStorage.set(OcrDialogKeys::kShowOriginalImage, on);
         updateImageVisibility();
     });
 
-    auto* bottomRow = new QHBoxLayout();
-    mCopyDirectly = new QCheckBox(tr("Next time copy the text directly"), mResultPage);
+    auto* bottomRow = new QWidget(mResultPage);
+    bottomRow->setObjectName(QStringLiteral("bottomRowWidget"));
+    auto* bottomLayout = new QHBoxLayout(bottomRow);
+    bottomLayout->setContentsMargins(0, 0, 0, 0);
+    bottomLayout->setSpacing(0);
+    mCopyDirectly = new QCheckBox(tr("Next time copy the text directly"), bottomRow);
     mCopyDirectly->setObjectName(QStringLiteral("cboxCopyDirectly"));
     mCopyDirectly->setFocusPolicy(Qt::NoFocus);
-    bottomRow->addWidget(mCopyDirectly);
-    bottomRow->addStretch();
-    mLanguageBlock = new QWidget(mResultPage);
+    mCopyDirectly->setCursor(Qt::PointingHandCursor);
+    bottomLayout->addWidget(mCopyDirectly, 0, Qt::AlignVCenter);
+    bottomLayout->addStretch();
+    mLanguageBlock = new QWidget(bottomRow);
     mLanguageBlock->setObjectName(QStringLiteral("languageBlock"));
     auto* languageLayout = new QHBoxLayout(mLanguageBlock);
     languageLayout->setContentsMargins(0, 0, 0, 0);
+    languageLayout->setSpacing(0);
     mLanguageButton = new QPushButton(mLanguageBlock);
     mLanguageButton->setObjectName(QStringLiteral("btnLanguage"));
     mLanguageButton->setFlat(true);
     mLanguageButton->setFocusPolicy(Qt::NoFocus);
+    mLanguageButton->setCursor(Qt::PointingHandCursor);
     connect(mLanguageButton, &QPushButton::clicked, this, &OcrConfirmedDialog::showLanguageMenu);
     languageLayout->addWidget(mLanguageButton);
-    bottomRow->addWidget(mLanguageBlock);
-    resultLayout->addLayout(bottomRow);
-    buildSpeech(mResultPage);
-    actionRow->insertWidget(actionRow->count() - 2, mSpeakButton);
+    bottomLayout->addWidget(mLanguageBlock, 0, Qt::AlignVCenter);
+    resultLayout->addWidget(bottomRow);
 
     bodyLayout->addWidget(mLoadingPage);
     bodyLayout->addWidget(mResultPage);
     mLoadingPage->hide();
     mResultPage->hide();
     setMainWidget(body);
+    mBodyWidget = body;
 }
 
 QMenu* OcrConfirmedDialog::buildLayoutMenu(QWidget* parent)
 {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("ocrLayoutMenu"));
+    JuxStyleTheme::instance()->preProcess(menu, false);
     auto* layouts = new QActionGroup(menu);
     const QStringList names = {tr("Auto"), tr("Remove Line Breaks"), tr("MultiLine")};
     for (int i = 0; i < names.size(); ++i) {
@@ -316,6 +353,7 @@ QMenu* OcrConfirmedDialog::buildLayoutMenu(QWidget* parent)
                      mVerticalOrder, [this](int value) { setVerticalReadingOrder(value); });
     addLayoutChoices(menu, tr("Font Size"), {{tr("Large"), 1}, {tr("Medium"), 0}, {tr("Small"), -1}},
                      mFontSizeStep, [this](int value) { setFontSizeStep(value); });
+    OcrMenuStyle::applyMenuStyle(menu, layoutRatio());
     return menu;
 }
 
@@ -325,6 +363,7 @@ void OcrConfirmedDialog::addLayoutChoices(QMenu* menu, const QString& title,
 {
     QMenu* sub = menu->addMenu(title);
     sub->setObjectName(QStringLiteral("ocrLayoutSubMenu"));
+    JuxStyleTheme::instance()->preProcess(sub, true);
     auto* group = new QActionGroup(sub);
     for (const auto& choice : choices) {
         QAction* action = sub->addAction(choice.first);
@@ -404,7 +443,7 @@ void OcrConfirmedDialog::applyTextFontSize()
         return;
     }
     const double points = mBaseFontPointSize + OcrDialogKeys::kPointsPerFontStep * mFontSizeStep;
-    const int pixels = JuxStyleTheme::ptToPx(qMax(points, 1.0), getPixelRatio(this));
+    const int pixels = JuxStyleTheme::ptToPx(qMax(points, 1.0), layoutRatio());
     mTextEdit->setStyleSheet(QStringLiteral("QTextEdit#ocrTextEdit { font-size: %1px; }").arg(pixels));
     QFont font = mTextEdit->document()->defaultFont();
     font.setPixelSize(pixels);
@@ -415,8 +454,12 @@ QMenu* OcrConfirmedDialog::buildCopySettingsMenu(QWidget* parent)
 {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("ocrCopySettingsMenu"));
+    JuxStyleTheme::instance()->preProcess(menu, false);
+    OcrMenuStyle::applyMenuStyle(menu, layoutRatio());
     QMenu* sub = menu->addMenu(tr("Auto-close Window"));
     sub->setObjectName(QStringLiteral("ocrCopySettingsSubMenu"));
+    JuxStyleTheme::instance()->preProcess(sub, true);
+    OcrMenuStyle::applyMenuStyle(sub, layoutRatio());
     QAction* all = sub->addAction(tr("Copy All Text"));
     all->setCheckable(true);
     all->setChecked(mCloseAfterCopyAll);
@@ -436,6 +479,7 @@ QMenu* OcrConfirmedDialog::buildCopySettingsMenu(QWidget* parent)
     pin->setCheckable(true);
     pin->setChecked(OcrDialogKeys::readBool(OcrDialogKeys::kCloseSourcePin, false));
     connect(pin, &QAction::toggled, this, [](bool on) { LocalStorage.set(OcrDialogKeys::kCloseSourcePin, on); });
+    OcrMenuStyle::applyMenuStyle(menu, layoutRatio());
     return menu;
 }
 
@@ -443,6 +487,9 @@ void OcrConfirmedDialog::showLoadingPage()
 {
     mResultPage->hide();
     mLoadingPage->show();
+    if (mSpinnerAnimation->state() != QAbstractAnimation::Running) {
+        mSpinnerAnimation->start();
+    }
     // The loading page has one fixed size, kept around the window's centre and on its screen.
     const double r = layoutRatio();
     QScreen* screen = QGuiApplication::screenAt(frameGeometry().center());
@@ -459,6 +506,9 @@ void OcrConfirmedDialog::showLoadingPage()
 void OcrConfirmedDialog::leaveLoadingPage()
 {
     mLoadingPage->hide();
+    if (mSpinnerAnimation->state() == QAbstractAnimation::Running) {
+        mSpinnerAnimation->stop();
+    }
     setMinimumSize(mMinimumSize);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
@@ -476,6 +526,12 @@ void OcrConfirmedDialog::showResultPage()
         sizeToResult();
     }
     updateSpeakButton();
+    // The splitter has its real size only once the layouts have run.
+    QTimer::singleShot(0, this, [this] {
+        restoreSplitterSizes();
+        fitWindowToContent();
+        fitImageViews();
+    });
 }
 
 void OcrConfirmedDialog::dropRecognition()
@@ -519,6 +575,12 @@ void OcrConfirmedDialog::onRecognitionFinished()
     }
     mParams.ocrResult = ocr->getLayoutResult();
     dropRecognition();
+    if (!mParams.copyDirectly) {
+        const double ratio = screenRatioAt(frameGeometry().center());
+        if (qAbs(ratio - layoutRatio()) >= 0.01) {
+            rescaleToPixelRatio(ratio);
+        }
+    }
     QPointer<OcrConfirmedDialog> self(this);
     renderText(mParams.ocrResult);
     emit sigRecognitionFinished(mParams.ocrResult);
@@ -664,41 +726,6 @@ void OcrConfirmedDialog::updateLanguageButton()
         }
     }
     mLanguageButton->setText(tr("Recognition Language:") + QLatin1Char(' ') + name);
-}
-
-void OcrConfirmedDialog::showLayoutMenu()
-{
-    const QPoint anchor = mLayoutButton ? mLayoutButton->mapToGlobal(mLayoutButton->rect().bottomLeft()) : QCursor::pos();
-    QScreen* screen = QGuiApplication::screenAt(anchor);
-    if (!screen) {
-        screen = QGuiApplication::primaryScreen();
-    }
-    mLayoutMenu->adjustSize();
-    if (screen) {
-        mLayoutMenu->setMaximumSize(screen->availableGeometry().size());
-    }
-    mLayoutMenu->ensurePolished();
-    mLayoutMenu->popup(OcrPopupPlacement::popupTopLeftOnScreen(anchor, mLayoutMenu->sizeHint(), screen));
-}
-
-void OcrConfirmedDialog::showLanguageMenu()
-{
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    auto* languages = new OcrLanguageMenu(mParams.language, menu, this);
-    connect(languages, &OcrLanguageMenu::sigLanguageChanged, this, [this](const JuxOcr::OcrLanguageInfo& info) {
-        JuxOcr::OcrLanguageInfo target = info;
-        if (info.languageCode == QLatin1String("follow_software")) {
-            target = JuxOcr::LanguageConfig::instance().languageInfo(JuxOcr::LanguageConfig::resolveCode(info.languageCode));
-        }
-        startRecognition(target);
-    });
-    const QPoint cursor = QCursor::pos();
-    QScreen* screen = QGuiApplication::screenAt(cursor);
-    if (!screen) {
-        screen = QGuiApplication::primaryScreen();
-    }
-    menu->popup(OcrPopupPlacement::popupTopLeftOnScreen(cursor, menu->sizeHint(), screen));
 }
 
 bool OcrConfirmedDialog::isCopyDirectlyChecked() const
@@ -872,9 +899,14 @@ void OcrConfirmedDialog::keyPressEvent(QKeyEvent* event)
 
 bool OcrConfirmedDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == mTextEdit && event->type() == QEvent::KeyPress &&
+    const bool inTextEdit = mTextEdit && (watched == mTextEdit || watched == mTextEdit->viewport());
+    if (inTextEdit && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         copyByShortcut();
+        return true;
+    }
+    if (inTextEdit && event->type() == QEvent::ContextMenu) {
+        showTextEditMenu(static_cast<QContextMenuEvent*>(event));
         return true;
     }
     if (filterSpeechEvent(watched, event)) {

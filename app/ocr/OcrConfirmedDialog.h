@@ -12,14 +12,19 @@
 
 #include <functional>
 
+class JuxFlatButton;
 class JuxIconButton;
 class JuxImageView;
+class RotatingLabel;
 class OcrSpeechOutput;
 class QCheckBox;
 class QLabel;
 class QGraphicsItemGroup;
+class QAbstractButton;
+class QContextMenuEvent;
 class QMenu;
 class QPushButton;
+class QVariantAnimation;
 class QScreen;
 class QSplitter;
 class QTextEdit;
@@ -109,6 +114,25 @@ public:
     QLabel* zoomLabel() const { return mZoomLabel; }
     JuxIconButton* zoomModeButton() const { return mZoomModeButton; }
 
+    // Pixel ratio: every metric follows the ratio of the screen the dialog is on. Moving onto a
+    // screen of another ratio rescales the window about the cursor.
+    double pixelRatio() const { return layoutRatio(); }
+    void applyPixelRatio(double ratio);
+    void rescaleToPixelRatio(double ratio);
+    // The ratio of the screen at a global point. Tests stand in for screens of other ratios,
+    // which the offscreen platform cannot give; an empty function restores the real screens.
+    static void setScreenRatioLookup(std::function<double(const QPoint&)> lookup);
+    static double screenRatioAt(const QPoint& pos);
+    void fitWindowToContent();
+    RotatingLabel* spinner() const { return mSpinner; }
+    QVariantAnimation* spinnerAnimation() const { return mSpinnerAnimation; }
+    QMenu* layoutMenu() const { return mLayoutMenu; }
+    QMenu* copySettingsMenu() const { return mCopySettingsMenu; }
+    QMenu* languageMenu() const { return mLanguageMenu; }
+    void showLanguageMenu();
+    void showLayoutMenu();
+    void showCopySettingsMenu();
+
     // Polygons of the characters marked in the image for the text edit's selection.
     const QVector<QPolygonF>& highlightedPolygons() const { return mHighlighted; }
 
@@ -121,6 +145,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
@@ -130,6 +155,12 @@ private slots:
 
 private:
     void buildPages();
+    void buildLoadingPage(QWidget* body);
+    void buildLanguageMenu(const QString& code);
+    void showTextEditMenu(QContextMenuEvent* event);
+    void followPixelRatioAt(const QRect& frame);
+    void moveCentreTo(const QPoint& centre);
+    QScreen* screenAtFrameCentre() const;
     QMenu* buildLayoutMenu(QWidget* parent);
     QMenu* buildCopySettingsMenu(QWidget* parent);
     void addLayoutChoices(QMenu* menu, const QString& title, const QVector<QPair<QString, int>>& choices,
@@ -141,8 +172,6 @@ private:
     void showResultPage();
     void renderText(const JuxOcr::TextBlockList& result);
     void updateLanguageButton();
-    void showLanguageMenu();
-    void showLayoutMenu();
     void leaveLoadingPage();
     void dropRecognition();
     void copyOnClose();
@@ -153,6 +182,7 @@ private:
     double layoutRatio() const;
     void applyImagePlacement();
     int widestTextLine() const;
+    int imageToolbarHeight() const;
     int textPanelHorizontalExtra() const;
     int textPanelHeightForWidth(int width) const;
     void restoreSplitterSizes();
@@ -190,14 +220,23 @@ private:
     QVector<QPolygonF> mHighlighted;
     QGraphicsItemGroup* mHighlightGroup = nullptr;
 
+    QWidget* mBodyWidget = nullptr;
     QWidget* mLoadingPage = nullptr;
+    QWidget* mLoadingStatusBlock = nullptr;
+    QWidget* mLoadingImageFrame = nullptr;
+    RotatingLabel* mSpinner = nullptr;
+    QVariantAnimation* mSpinnerAnimation = nullptr;
+    QWidget* mActionBlock = nullptr;
+    QList<JuxFlatButton*> mActionButtons;
+    QWidget* mTextFrame = nullptr;
+    QWidget* mImageToolbar = nullptr;
+    bool mRescaling = false;
     QWidget* mResultPage = nullptr;
     JuxImageView* mLoadingView = nullptr;
     JuxImageView* mImageView = nullptr;
     QTextEdit* mTextEdit = nullptr;
     QSplitter* mSplitter = nullptr;
     QWidget* mImageFrame = nullptr;
-    int mImageToolbarHeight = 0;
     QSize mMinimumSize;
     bool mInitialSizingPending = true;
     bool mInitialFitPending = true;
@@ -209,8 +248,11 @@ private:
     QCheckBox* mCopyDirectly = nullptr;
     QWidget* mLanguageBlock = nullptr;
     QPushButton* mLanguageButton = nullptr;
-    QPushButton* mLayoutButton = nullptr;
+    JuxFlatButton* mLayoutButton = nullptr;
+    JuxFlatButton* mCopySettingsButton = nullptr;
     QMenu* mLayoutMenu = nullptr;
+    QMenu* mCopySettingsMenu = nullptr;
+    QMenu* mLanguageMenu = nullptr;
     JuxIconButton* mSpeakButton = nullptr;
     QMenu* mSpeechPopup = nullptr;
     OcrSpeechOutput* mSpeech = nullptr;

@@ -62,15 +62,15 @@ int OcrConfirmedDialog::splitterHandleWidth(bool shown) const
 
 void OcrConfirmedDialog::applyImagePlacement()
 {
-    if (!mSplitter || !mTextEdit || !mImageFrame) {
+    if (!mSplitter || !mTextFrame || !mImageFrame) {
         return;
     }
     const auto placement = JuxWidget::AdaptiveImagePlacement(imagePlacement());
     mSplitter->setOrientation(JuxWidget::SplitterOrientationForImagePlacement(placement));
     if (placement == JuxWidget::AdaptiveImagePlacementStacked && mSplitter->indexOf(mImageFrame) != 0) {
         mSplitter->insertWidget(0, mImageFrame);
-    } else if (placement == JuxWidget::AdaptiveImagePlacementBeside && mSplitter->indexOf(mTextEdit) != 0) {
-        mSplitter->insertWidget(0, mTextEdit);
+    } else if (placement == JuxWidget::AdaptiveImagePlacementBeside && mSplitter->indexOf(mTextFrame) != 0) {
+        mSplitter->insertWidget(0, mTextFrame);
     }
 }
 
@@ -87,13 +87,18 @@ int OcrConfirmedDialog::widestTextLine() const
     return int(std::ceil(widest));
 }
 
+int OcrConfirmedDialog::imageToolbarHeight() const
+{
+    return mImageToolbar ? mImageToolbar->sizeHint().height() : 0;
+}
+
 int OcrConfirmedDialog::textPanelHorizontalExtra() const
 {
     if (!mTextEdit) {
         return 0;
     }
     const QMargins m = mTextEdit->contentsMargins();
-    return m.left() + m.right() + 2 * mTextEdit->frameWidth() +
+    return JuxWidget::HorizontalLayoutMargins(mTextFrame) + m.left() + m.right() + 2 * mTextEdit->frameWidth() +
            OcrDialogGeometry::round(2 * mTextEdit->document()->documentMargin()) +
            mTextEdit->verticalScrollBar()->sizeHint().width();
 }
@@ -103,11 +108,12 @@ int OcrConfirmedDialog::textPanelHeightForWidth(int width) const
     const double r = layoutRatio();
     const int minH = OcrDialogGeometry::round(120 * r);
     const int bottom = qMax(16, OcrDialogGeometry::round(16 * r));
+    int extra = JuxWidget::VerticalLayoutMargins(mTextFrame);
     if (!mTextEdit) {
-        return minH + bottom;
+        return minH + bottom + extra;
     }
     const QMargins m = mTextEdit->contentsMargins();
-    const int extra = m.top() + m.bottom() + 2 * mTextEdit->frameWidth();
+    extra += m.top() + m.bottom() + 2 * mTextEdit->frameWidth();
     QTextDocument document;
     document.setDefaultFont(mTextEdit->font());
     document.setDefaultTextOption(mTextEdit->document()->defaultTextOption());
@@ -142,7 +148,7 @@ QList<int> OcrConfirmedDialog::splitterSizes(bool shown) const
         const int textH = textPanelHeightForWidth(qMax(1, mSplitter->width() - hExtra));
         const double scale = qMin(1.0, qMax(1, innerW) / imgW1);
         const int dispH = OcrDialogGeometry::round(scale * imgH1);
-        if (dispH + 2 * gap + textH + mImageToolbarHeight + imgVM > avail) {
+        if (dispH + 2 * gap + textH + imageToolbarHeight() + imgVM > avail) {
             const int t = qMin(textH, avail / 2);
             return {qMax(1, avail - t), qMax(1, t)};
         }
@@ -158,7 +164,7 @@ QList<int> OcrConfirmedDialog::splitterSizes(bool shown) const
     if (avail < 1) {
         return {want, colW};
     }
-    const int minText = qMax(mTextEdit->minimumWidth(), OcrDialogGeometry::round(200 * r));
+    const int minText = qMax(mTextFrame->minimumWidth(), OcrDialogGeometry::round(200 * r));
     const int minImg = qMax(mImageFrame->minimumWidth(), OcrDialogGeometry::round(270 * r));
     if (want + colW <= avail) {
         return {want, colW};
@@ -276,7 +282,7 @@ QSize OcrConfirmedDialog::contentDefaultWindowSize(double r) const
         const int dispH = OcrDialogGeometry::round(scale * imgH1);
         int colW = 2 * gap + dispW + imgHM;
         const int textH = textPanelHeightForWidth(qMax(1, colW - hExtra));
-        const int fixedH = mImageToolbarHeight + 2 * gap + imgVM;
+        const int fixedH = imageToolbarHeight() + 2 * gap + imgVM;
         int total = qMax(1, dispH) + fixedH + textH;
         if (total > hAvail) {
             const int tt = qMin(textH, hAvail / 2);
@@ -287,7 +293,7 @@ QSize OcrConfirmedDialog::contentDefaultWindowSize(double r) const
         }
         return QSize(qMin(colW + chromeW, maxW), qMin(r17 + total + chromeH, maxH));
     }
-    const int fixedH = imgVM + mImageToolbarHeight + 2 * gap;
+    const int fixedH = imgVM + imageToolbarHeight() + 2 * gap;
     const int colW = imgHM + 2 * gap + OcrDialogGeometry::round(img.width());
     const int colH = OcrDialogGeometry::round(img.height()) + fixedH;
     int tw = t;
@@ -343,9 +349,4 @@ void OcrConfirmedDialog::sizeToResult()
     const QPoint centre = frameGeometry().center();
     resize(contentDefaultWindowSize(layoutRatio()).boundedTo(limit).expandedTo(mMinimumSize));
     move(JuxWidget::BoundTopLeftToScreen(centre - rect().center(), size(), screen, s));
-    // The splitter has its real size only once the layouts have run.
-    QTimer::singleShot(0, this, [this] {
-        restoreSplitterSizes();
-        fitImageViews();
-    });
 }

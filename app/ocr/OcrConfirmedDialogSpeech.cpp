@@ -70,7 +70,6 @@ void OcrConfirmedDialog::buildSpeech(QWidget* parent)
     connect(mSpeech, &OcrSpeechOutput::sigSpeechError, this, &OcrConfirmedDialog::onSpeechError);
     connect(mSpeech, &OcrSpeechOutput::sigAudioSaved, this,
             [this](bool ok, const QString&) { onSpeechAudioSaved(ok); });
-    connect(mTextEdit, &QTextEdit::textChanged, this, &OcrConfirmedDialog::updateSpeakButton);
     updateSpeakButton();
 }
 
@@ -95,7 +94,7 @@ void OcrConfirmedDialog::updateSpeakButton()
     if (!mSpeakButton) {
         return;
     }
-    mSpeakButton->setEnabled(!mTextEdit->toPlainText().trimmed().isEmpty());
+    mSpeakButton->setEnabled(mTextEdit && !mTextEdit->toPlainText().trimmed().isEmpty());
     const bool active = mSpeech && mSpeech->isActive();
     QString type = QStringLiteral("normal");
     if (active && mSpeech->isFetching()) {

@@ -1,13 +1,13 @@
 // Opens one image file in the image edit window and keeps it open until killed: the program's
 // side of bench_imageedit's opening race, started as a process as `ksnip -e` is.
 #include "editor/InitMarkEdit.h"
+#include "editor/imageedit/ImageEditImageOps.h"
 #include "editor/imageedit/ImageEditWindow.h"
 #include "utils/FileUtils.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QImageReader>
 
 #include <cstdio>
 
@@ -23,8 +23,7 @@ int main(int argc, char** argv)
     setAppRootFolder(data);
     LocalStorage.init(data + QStringLiteral("/LocalStorage.data"));
     initMarkEdit();
-    QImageReader reader(QString::fromLocal8Bit(argv[1]));
-    const QImage image = reader.read();
+    const QImage image = ImageEditImageOps::readImageFile(QString::fromLocal8Bit(argv[1]));
     if (image.isNull()) {
         std::fprintf(stderr, "velmo_imageedit_open: the image does not load\n");
         return 1;

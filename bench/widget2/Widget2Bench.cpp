@@ -1,7 +1,8 @@
 // Filtering 10,000 folder names by a two-letter search (the search and one paint) in the folder
 // tree beside QTreeView over QSortFilterProxyModel filtering the same names; one frame of a
-// running sweep over a 1920x1080 widget after the first frame, beside a band drawn as a
-// gradient every frame. Each peer reports ratio = peer time over ours, measured in one run.
+// running sweep over a 1920x1080 widget after the first frame (and, for comparison, a frame in
+// which the widget repaints itself too), beside a band drawn as a gradient every frame. Each
+// peer reports ratio = peer time over ours, measured in one run.
 #include "widget2/JuxFolderTree.h"
 #include "widget2/SweepEffect.h"
 
@@ -181,41 +182,82 @@ protected:
     }
 };
 
+// Counts the update requests a widget receives: each is one paint pass of its window.
+class UpdateRequestCounter : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::UpdateRequest ? 1 : 0;
+        return false;
+    }
+};
+
 struct OurSweep
 {
     OurSweep()
     {
         effect = new JuxWidget2::SweepEffect;
         widget.setGraphicsEffect(effect);
-        effect->setProgress(0.3);
+        effect->setProgress(0.25);
         // The effect takes its source from the shown widget's own painting; the first frame
         // builds the template.
         showExposed(widget);
         widget.repaint();
+        widget.installEventFilter(&requests);
     }
+    // One frame as the running animation makes it: the new progress asks for a repaint through
+    // the effect (the widget itself did not change) and the posted request paints at once.
     double frame(int round)
+    {
+        const auto start = Clock::now();
+        effect->setProgress(0.3 + 0.001 * (round % 400));
+        QCoreApplication::sendPostedEvents(&widget, QEvent::UpdateRequest);
+        return msSince(start);
+    }
+    // A frame in which the widget repaints itself as well, so that its pixels are taken again.
+    double frameWithWidgetRepaint(int round)
     {
         const auto start = Clock::now();
         effect->setProgress(0.3 + 0.001 * (round % 400));
         widget.repaint();
         return msSince(start);
     }
+    // Runs the frames and reports their mean time and what was built or taken again.
+    void measure(benchmark::State& state, double (OurSweep::*frameOf)(int))
+    {
+        int round = 0;
+        double total = 0;
+        for (auto _ : state) {
+            total += (this->*frameOf)(round++);
+        }
+        state.counters["ms"] = total / double(state.iterations());
+        state.counters["template_builds"] = effect->templateBuildCountForTest();
+        state.counters["source_renders"] = effect->sourceRenderCountForTest();
+    }
     Backdrop widget;
     JuxWidget2::SweepEffect* effect;
+    UpdateRequestCounter requests;
 };
 
 void BM_SweepFrame1920x1080(benchmark::State& state)
 {
     OurSweep ours;
-    int round = 0;
-    double total = 0;
-    for (auto _ : state) {
-        total += ours.frame(round++);
-    }
-    state.counters["ms"] = total / double(state.iterations());
-    state.counters["template_builds"] = ours.effect->templateBuildCountForTest();
+    ours.measure(state, &OurSweep::frame);
+    // One paint pass per frame, or the figure measured nothing.
+    state.counters["paint_passes"] = ours.requests.count;
 }
 BENCHMARK(BM_SweepFrame1920x1080)->Unit(benchmark::kMillisecond);
+
+void BM_SweepFrameWidgetRepaints1920x1080(benchmark::State& state)
+{
+    OurSweep ours;
+    ours.measure(state, &OurSweep::frameWithWidgetRepaint);
+}
+BENCHMARK(BM_SweepFrameWidgetRepaints1920x1080)->Unit(benchmark::kMillisecond);
 
 void BM_GradientBandFrame1920x1080(benchmark::State& state)
 {

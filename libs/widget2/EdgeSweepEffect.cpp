@@ -11,6 +11,7 @@ namespace JuxWidget2 {
 
 EdgeSweepEffect::EdgeSweepEffect(QObject* parent) : SweepEffect(parent)
 {
+    setComposesWithPainter(true);
     connect(this, &QGraphicsEffect::enabledChanged, this, [this](bool enabled) {
         if (!enabled) {
             clearCache();

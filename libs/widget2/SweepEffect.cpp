@@ -276,8 +276,11 @@ void SweepEffect::onAnimationValue(const QVariant& value)
 
 void SweepEffect::releasePixmaps()
 {
-    mComposite = QPixmap();
+    mComposite.clear();
     mTemplate = QPixmap();
+    mTemplateImage = QImage();
+    mSource = QPixmap();
+    mSourceImage = QImage();
 }
 
 bool SweepEffect::wantsProgress() const
@@ -300,30 +303,78 @@ void SweepEffect::draw(QPainter* painter)
         return;
     }
     QPoint offset;
-    const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::NoPad);
+    const QPixmap source = currentSource(painter, &offset);
     if (source.isNull()) {
         return;
     }
     const double ratio = source.devicePixelRatioF();
     prepareTemplate(source.size(), ratio);
-    if (mComposite.size() != source.size() || mComposite.devicePixelRatioF() != ratio) {
-        mComposite = QPixmap(source.size());
-        mComposite.setDevicePixelRatio(ratio);
-        mComposite.fill(Qt::transparent);
-    }
-    {
-        QPainter composite(&mComposite);
-        composite.setCompositionMode(QPainter::CompositionMode_Source);
-        composite.drawPixmap(0, 0, source);
-        composite.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-        composite.setOpacity(mOpacity);
-        drawLight(&composite, source);
-    }
+    // A template scaled down for its size is drawn back up smoothly, which only a painter does.
+    const bool unscaled = qFuzzyCompare(mTemplate.devicePixelRatioF(), ratio);
+    const QImage& composite =
+        mComposesWithPainter || !unscaled ? composeWithPainter(source) : composeBand(source);
     // The source and its offset are in device coordinates: draw without the world transform.
     painter->save();
     painter->setWorldTransform(QTransform());
-    painter->drawPixmap(offset, mComposite);
+    painter->drawImage(offset, composite);
     painter->restore();
+}
+
+QPixmap SweepEffect::currentSource(QPainter* painter, QPoint* offset)
+{
+    // Qt renders a widget's pixels afresh on every request, but keeps the last rendering in
+    // QPixmapCache until the widget or one of its children asks for a repaint (a repaint the
+    // effect itself asks for does not count). While that entry still shares our copy, the widget
+    // looks as it did; a new painter transformation (the widget moved) or pixel ratio asks
+    // again. Should the cache drop the entry for room, the pixels are merely taken again. So
+    // nothing but this member may keep a copy of the source between frames.
+    const QTransform transform = painter->worldTransform();
+    const double deviceRatio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    if (mSource.isNull() || mSource.isDetached() || transform != mSourceTransform ||
+        deviceRatio != mSourceDeviceRatio) {
+        ++mSourceRenders;
+        mSource = sourcePixmap(Qt::DeviceCoordinates, &mSourceOffset, QGraphicsEffect::NoPad);
+        mSourceImage = QImage();
+        mSourceTransform = transform;
+        mSourceDeviceRatio = deviceRatio;
+    }
+    *offset = mSourceOffset;
+    return mSource;
+}
+
+const QImage& SweepEffect::composeWithPainter(const QPixmap& source)
+{
+    QImage& target = mComposite.paintTarget(source.size(), source.devicePixelRatioF());
+    QPainter composite(&target);
+    composite.setCompositionMode(QPainter::CompositionMode_Source);
+    composite.drawPixmap(0, 0, source);
+    composite.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    composite.setOpacity(mOpacity);
+    drawLight(&composite, source);
+    return target;
+}
+
+const QImage& SweepEffect::composeBand(const QPixmap& source)
+{
+    if (mSourceImage.isNull()) {
+        mSourceImage = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    if (mTemplateImage.isNull()) {
+        mTemplateImage = mTemplate.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    const double ratio = source.devicePixelRatioF();
+    const QPointF at = templatePosition(QSizeF(source.width() / ratio, source.height() / ratio));
+    const QPoint lightAt(qRound(at.x() * ratio), qRound(at.y() * ratio));
+    return mComposite.compose(mSourceImage, mTemplateImage, lightAt,
+                              Internal::SweepComposite::constAlphaFor(mOpacity));
+}
+
+QPointF SweepEffect::templatePosition(const QSizeF& s) const
+{
+    const double tr = mTemplate.devicePixelRatioF();
+    const QSizeF t(mTemplate.width() / tr, mTemplate.height() / tr);
+    return QPointF((s.width() - t.width()) / 2 + (mProgress - 0.5) * mTravelX,
+                   (s.height() - t.height()) / 2 + (mProgress - 0.5) * mTravelY);
 }
 
 void SweepEffect::drawLight(QPainter* painter, const QPixmap& source)
@@ -335,8 +386,7 @@ void SweepEffect::drawLight(QPainter* painter, const QPixmap& source)
     const QSizeF s(source.width() / ratio, source.height() / ratio);
     const double tr = mTemplate.devicePixelRatioF();
     const QSizeF t(mTemplate.width() / tr, mTemplate.height() / tr);
-    QPointF at((s.width() - t.width()) / 2 + (mProgress - 0.5) * mTravelX,
-               (s.height() - t.height()) / 2 + (mProgress - 0.5) * mTravelY);
+    QPointF at = templatePosition(s);
     if (qFuzzyCompare(tr, ratio)) {
         // Unscaled template: whole device pixels make the move a plain copy.
         at = QPointF(std::round(at.x() * ratio) / ratio, std::round(at.y() * ratio) / ratio);
@@ -405,6 +455,7 @@ void SweepEffect::prepareTemplate(const QSize& size, double ratio)
     }
     image.setDevicePixelRatio(k * ratio);
     mTemplate = QPixmap::fromImage(image);
+    mTemplateImage = QImage();
     mTemplateSourceSize = size;
     mTemplateRatio = ratio;
     mTemplateDirty = false;
@@ -416,6 +467,9 @@ void SweepEffect::sourceChanged(ChangeFlags flags)
         stopSuppressed();
         releasePixmaps();
     }
+    // Any change of the source: its pixels are taken again at the next frame.
+    mSource = QPixmap();
+    mSourceImage = QImage();
     QGraphicsEffect::sourceChanged(flags);
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "widget2/JuxWidget2Global.h"
+#include "widget2/SweepComposite.h"
 
 #include <QAbstractAnimation>
 #include <QColor>
 #include <QEasingCurve>
 #include <QGraphicsEffect>
+#include <QImage>
 #include <QPixmap>
+#include <QTransform>
 
 class QVariantAnimation;
 
@@ -16,7 +19,9 @@ namespace JuxWidget2 {
 // (Reveal) or covers (Cover) it. The band is one template image, rebuilt only when the mode, the
 // colour, the angle, the width, the softness, the source size or the pixel ratio change, and
 // then only moved; the light lands only on pixels the widget paints. With the global animation
-// switch off the sweep jumps to its end.
+// switch off the sweep jumps to its end. The widget's pixels are taken again only when the widget
+// asked for a repaint of its own (or moved), and a frame of a moving band composes only the
+// band's rectangle.
 class JUXWIDGET2_EXPORT SweepEffect : public QGraphicsEffect
 {
     Q_OBJECT
@@ -73,8 +78,11 @@ public:
     void pause();
     void resume();
 
-    // For tests and benchmarks: the band template and how often it was built.
+    // For tests and benchmarks: the band template and how often it was built; the last frame
+    // before it was drawn; how often the widget's pixels were taken.
     QPixmap templateForTest() const { return mTemplate; }
+    QImage compositeForTest() const { return mComposite.image(); }
+    int sourceRenderCountForTest() const { return mSourceRenders; }
     int templateBuildCountForTest() const { return mTemplateBuilds; }
     void prepareTemplateForTest(const QSize& size, double ratio) { prepareTemplate(size, ratio); }
 
@@ -94,6 +102,9 @@ protected:
     bool setBoundedValue(double& field, double value, double min, double max);
     void releasePixmaps();
     void stopSuppressed();
+    // For a subclass whose drawLight() paints more than the bare band template: each frame is
+    // then composed with a painter around drawLight().
+    void setComposesWithPainter(bool on) { mComposesWithPainter = on; }
 
 private:
     bool wantsProgress() const;
@@ -101,10 +112,20 @@ private:
     void finishImmediately();
     void onAnimationValue(const QVariant& value);
     void markTemplateDirty();
+    QPixmap currentSource(QPainter* painter, QPoint* offset);
+    QPointF templatePosition(const QSizeF& source) const;
+    const QImage& composeWithPainter(const QPixmap& source);
+    const QImage& composeBand(const QPixmap& source);
 
     QVariantAnimation* mAnimation;
-    QPixmap mComposite;
+    Internal::SweepComposite mComposite;
     QPixmap mTemplate;
+    QImage mTemplateImage;
+    QPixmap mSource;
+    QImage mSourceImage;
+    QPoint mSourceOffset;
+    QTransform mSourceTransform;
+    double mSourceDeviceRatio = 0.0;
     QSize mTemplateSourceSize;
     double mTemplateRatio = 0.0;
     double mTravelX = 0.0;
@@ -119,7 +140,9 @@ private:
     double mProgress = 0.0;
     double mStartProgress = 0.1;
     bool mSuppressFinish = false;
+    bool mComposesWithPainter = false;
     int mTemplateBuilds = 0;
+    int mSourceRenders = 0;
 };
 
 } // namespace JuxWidget2

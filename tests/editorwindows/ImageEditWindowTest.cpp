@@ -18,6 +18,7 @@
 #include <QGraphicsRectItem>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
 #include <QPushButton>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -261,6 +262,50 @@ TEST_F(ImageEditWindowTest, CuttingFlattensTheAnnotationsAndKeepsTheCutOnTheUndo
     // The flattened stroke moved up with the rows below the cut.
     EXPECT_EQ(window->pixmap().toImage().pixelColor(50, 22), QColor(Qt::green));
     EXPECT_TRUE(window->editManage()->unredo()->canUndo());
+}
+
+// Translucent pixels at ratio 2: the cut holds exactly the pixels outside the band, and undo
+// gives back the very picture the window had.
+TEST_F(ImageEditWindowTest, UndoingACutGivesBackTheExactPicture)
+{
+    QImage source(60, 40, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < source.height(); ++y) {
+        for (int x = 0; x < source.width(); ++x) {
+            source.setPixelColor(x, y, QColor(x * 4, y * 6, 90, 30 + (x * 7 + y) % 200));
+        }
+    }
+    source.setDevicePixelRatio(2.0);
+    open(source);
+    const QImage shown = window->baseImage();
+    window->stripMode()->enterMode(2);
+    ASSERT_TRUE(window->applyStripDelete(QRectF(5, 0, 3, 20)));
+    const QImage cut = window->baseImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(cut.size(), QSize(54, 40));
+    for (int y = 0; y < cut.height(); ++y) {
+        for (int x = 0; x < cut.width(); ++x) {
+            ASSERT_EQ(cut.pixel(x, y), source.pixel(x < 10 ? x : x + 6, y)) << x << "," << y;
+        }
+    }
+    sendKey(Qt::Key_Z, Qt::ControlModifier);
+    const QImage back = window->baseImage();
+    EXPECT_DOUBLE_EQ(back.devicePixelRatio(), 2.0);
+    EXPECT_TRUE(back.convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+                shown.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}
+
+// The window and whoever handed it the picture share no pixels they could change for each other.
+TEST_F(ImageEditWindowTest, PaintingOnTheHandedInPictureLeavesTheWindowsOwn)
+{
+    QImage picture = rowIndexedImage(40, 30).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage original = picture.copy();
+    open(picture);
+    {
+        QPainter painter(&picture);
+        painter.fillRect(picture.rect(), Qt::magenta);
+    }
+    picture.setPixel(0, 0, qRgb(1, 2, 3));
+    EXPECT_TRUE(window->baseImage() == original);
+    EXPECT_EQ(window->renderCurrentImage().pixelColor(5, 7), original.pixelColor(5, 7));
 }
 
 TEST_F(ImageEditWindowTest, ABandOverTheWholeImageIsRefusedAndStays)

@@ -1,6 +1,11 @@
 #include "editor/imageedit/ImageEditImageOps.h"
+#include "support/ImageTools.h"
 
+#include <QBuffer>
 #include <QColor>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +66,58 @@ TEST(StripDeleteImage, CutsWholePixelsAndJoinsTheRest)
     }
 }
 
+// Every pixel of the result is the premultiplied source pixel it came from, whatever the
+// source's format; RGB32 words with stray alpha bytes still come out opaque.
+TEST(StripDeleteImage, GivesThePremultipliedSourcePixelsForEveryFormat)
+{
+    struct Case
+    {
+        const char* name;
+        QImage::Format format;
+        int mode;
+        QRectF band;
+    };
+    const Case cases[] = {
+        {"RGB32 rows", QImage::Format_RGB32, Ops::StripRows, QRectF(0, 3, 13, 4)},
+        {"RGB32 columns", QImage::Format_RGB32, Ops::StripColumns, QRectF(2, 0, 5, 9)},
+        {"ARGB32 rows", QImage::Format_ARGB32, Ops::StripRows, QRectF(0, 0, 13, 2)},
+        {"ARGB32 columns", QImage::Format_ARGB32, Ops::StripColumns, QRectF(10, 0, 3, 9)},
+        {"premultiplied columns", QImage::Format_ARGB32_Premultiplied, Ops::StripColumns, QRectF(0, 0, 4, 9)},
+        {"RGB888 rows", QImage::Format_RGB888, Ops::StripRows, QRectF(0, 8, 13, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage source(13, 9, c.format);
+        for (int y = 0; y < source.height(); ++y) {
+            for (int x = 0; x < source.width(); ++x) {
+                source.setPixelColor(x, y, QColor(x * 19, y * 27, (x * y) % 256, 40 + 20 * ((x + y) % 10)));
+            }
+        }
+        if (c.format == QImage::Format_RGB32) {
+            // What a careless writer may leave in the fourth byte of opaque pixels.
+            for (int y = 0; y < source.height(); ++y) {
+                auto* line = reinterpret_cast<quint32*>(source.scanLine(y));
+                for (int x = 0; x < source.width(); ++x) {
+                    line[x] &= 0x00ffffffu | (quint32(x * 20) << 24);
+                }
+            }
+        }
+        const QImage expected = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QRect cut = Ops::stripPixelRect(source, c.band, c.mode);
+        const QImage result = Ops::stripDeleteImage(source, c.band, c.mode);
+        ASSERT_FALSE(result.isNull());
+        EXPECT_EQ(result.format(), QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < result.height(); ++y) {
+            for (int x = 0; x < result.width(); ++x) {
+                const bool rows = c.mode == Ops::StripRows;
+                const int sx = !rows && x >= cut.left() ? x + cut.width() : x;
+                const int sy = rows && y >= cut.top() ? y + cut.height() : y;
+                ASSERT_EQ(result.pixel(x, y), expected.pixel(sx, sy)) << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(StripDeleteImage, RefusesWhatWouldLeaveNothingOrCutNothing)
 {
     const QImage source = indexedImage(20, 10, false);
@@ -84,6 +141,86 @@ TEST(StripDeleteImage, KeepsTheResolutionOfTheSource)
     const QImage result = Ops::stripDeleteImage(source, QRectF(0, 2, 10, 2), Ops::StripRows);
     EXPECT_EQ(result.dotsPerMeterX(), 5000);
     EXPECT_EQ(result.dotsPerMeterY(), 6000);
+}
+
+// The standard CRC-32 of PNG chunks.
+quint32 pngCrc(const QByteArray& bytes)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char ch : bytes) {
+        crc ^= quint8(ch);
+        for (int k = 0; k < 8; ++k) {
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+        }
+    }
+    return crc ^ 0xffffffffu;
+}
+
+QByteArray pngBytes(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// An RGB file whose colour `key` is transparent: Qt gives alpha where the key stands.
+QByteArray withTransparentColour(QByteArray png, QRgb key)
+{
+    QByteArray body("tRNS");
+    for (const int channel : {qRed(key), qGreen(key), qBlue(key)}) {
+        body.append(char(0)).append(char(channel));
+    }
+    QByteArray chunk(4, 0);
+    qToBigEndian<quint32>(6, chunk.data());
+    chunk.append(body);
+    QByteArray crc(4, 0);
+    qToBigEndian<quint32>(pngCrc(body), crc.data());
+    chunk.append(crc);
+    const QList<velmo::test::PngChunk> chunks = velmo::test::pngChunks(png);
+    // Right behind IHDR: its 8 bytes of length and type, 13 of data, 4 of CRC.
+    png.insert(chunks.first().offset + 25, chunk);
+    return png;
+}
+
+// Whichever decoder reads it, the picture comes out as Qt's own reader gives it.
+TEST(ReadImageFile, GivesWhatQtsReaderGivesForEveryKindOfFile)
+{
+    QImage picture(17, 11, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            picture.setPixel(x, y, qRgba(x * 15, y * 23, 200 - x * y, 255 - (x + y) * 9));
+        }
+    }
+    const QImage opaque = picture.convertToFormat(QImage::Format_RGB32);
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"RGB", pngBytes(opaque)},
+        {"RGBA", pngBytes(picture)},
+        {"RGB with a transparent colour", withTransparentColour(pngBytes(opaque), opaque.pixel(3, 2))},
+        {"grey", pngBytes(opaque.convertToFormat(QImage::Format_Grayscale8))},
+        {"palette", pngBytes(opaque.convertToFormat(QImage::Format_Indexed8))},
+        {"16 bit", pngBytes(picture.convertToFormat(QImage::Format_RGBA64))},
+        {"damaged PNG", pngBytes(opaque).left(60)},
+        {"not an image", QByteArray("plain text")},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".png"));
+        ASSERT_TRUE(velmo::test::writeBytes(path, c.bytes));
+        QImageReader reader(path);
+        const QImage expected = reader.read();
+        const QImage image = Ops::readImageFile(path);
+        EXPECT_EQ(image.isNull(), expected.isNull());
+        EXPECT_EQ(image.format(), expected.format());
+        EXPECT_TRUE(image == expected);
+    }
 }
 
 TEST(ApplyImagePixelRatio, SetsTheRatioAndKeepsAKnownResolution)

@@ -5,11 +5,14 @@
 
 #include "ocr/LanguageConfig.h"
 #include "ocr/OcrConfirmedDialog.h"
+#include "platform/kits/JuxOcrModels.h"
 #include "support/LogCapture.h"
 #include "support/OcrTextImage.h"
 #include "utils/JuxLocalStorage.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
@@ -164,6 +167,34 @@ TEST(OcrDialog, ALanguageChangeOutrunsTheRunningRecognition)
     QTest::qWait(3000);
     EXPECT_EQ(finished.size(), 0);
     EXPECT_TRUE(dialog.textEdit()->toPlainText().isEmpty());
+}
+
+TEST(OcrDialog, ChoosingGermanDownloadsItsModelAndReadsTheGermanText)
+{
+    OcrLanguages languages;
+    OcrLocalStorage storage;
+    const QImage image = renderTextImage({QStringLiteral("Die Straße ist größer"), QStringLiteral("als die Brücke")});
+    OcrDialogParams params = paramsFor(image, false);
+    params.showLanguageMenu = true;
+    OcrConfirmedDialog dialog(params, nullptr);
+    ASSERT_TRUE(waitForResult(dialog));
+    ASSERT_NE(dialog.languageMenu(), nullptr);
+    QAction* german = nullptr;
+    for (QAction* action : dialog.languageMenu()->actions()) {
+        if (action->property("LanguageCode").toString() == QLatin1String("de-de")) {
+            german = action;
+        }
+    }
+    ASSERT_NE(german, nullptr);
+    // The download dialog is modal: the choice returns once the model is in place.
+    german->trigger();
+    EXPECT_EQ(languages.server().requestCount(languages.germanPath()), 1);
+    EXPECT_EQ(dialog.currentLanguage().languageCode, QStringLiteral("de-de"));
+    ASSERT_TRUE(waitForResult(dialog));
+    EXPECT_TRUE(dialog.languageButton()->text().endsWith(JuxOcr::getLanguageString(QStringLiteral("de-de"))));
+    EXPECT_EQ(wordsOf(dialog.textEdit()->toPlainText()),
+              velmo::test::tesseractProgramWords(image, QStringLiteral("deu")));
+    EXPECT_TRUE(dialog.textEdit()->toPlainText().contains(QStringLiteral("Straße")));
 }
 
 TEST(OcrDialog, PresetTextAndNoImage)

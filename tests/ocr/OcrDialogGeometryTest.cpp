@@ -26,16 +26,7 @@ class DialogGeometry : public ::testing::Test
 protected:
     std::unique_ptr<OcrConfirmedDialog> open(const QSize& imageSize, const QString& text = QStringLiteral("Some text"))
     {
-        OcrDialogParams params;
-        QImage image(imageSize, QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        params.image = image;
-        JuxOcr::TextLine line;
-        line.text = text;
-        line.box = JuxOcr::TextBox::fromRect(QRectF(1, 1, 10, 5), false);
-        params.ocrResult = JuxOcr::TextBlockList({JuxOcr::TextBlock({line})}, QStringLiteral("en-us"));
-        params.language = QStringLiteral("en-us");
-        auto dialog = std::make_unique<OcrConfirmedDialog>(params, nullptr);
+        auto dialog = std::make_unique<OcrConfirmedDialog>(OcrTestSupport::paramsWithResult(imageSize, text), nullptr);
         dialog->show();
         QTest::qWait(50);
         return dialog;
@@ -123,10 +114,7 @@ TEST_F(DialogGeometry, ASmallImageOpensAtItsNaturalSizeAndZoomStaysInRange)
 
 TEST_F(DialogGeometry, TheLoadingPageHasOneFixedSizeUntilTheResult)
 {
-    OcrDialogParams params;
-    params.image = velmo::test::renderTextImage({QStringLiteral("Loading page text")});
-    params.language = QStringLiteral("en-us");
-    OcrConfirmedDialog dialog(params, nullptr);
+    OcrConfirmedDialog dialog(OcrTestSupport::paramsToRecognise(QStringLiteral("Loading page text")), nullptr);
     dialog.show();
     ASSERT_TRUE(dialog.isRecognizing());
     const QSize expected = QSize(824, 612).boundedTo(available());

@@ -2,6 +2,7 @@
 
 #include "ocr/LanguageConfig.h"
 #include "platform/kits/JuxOcrModels.h"
+#include "platform/kits/JuxOcrTextBlockList.h"
 #include "support/OcrTextImage.h"
 #include "utils/JuxLocalStorage.h"
 
@@ -15,6 +16,28 @@ QByteArray readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+OcrDialogParams paramsWithResult(const QSize& imageSize, const QString& text)
+{
+    OcrDialogParams params;
+    QImage image(imageSize, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    params.image = image;
+    JuxOcr::TextLine line;
+    line.text = text;
+    line.box = JuxOcr::TextBox::fromRect(QRectF(1, 1, 10, 5), false);
+    params.ocrResult = JuxOcr::TextBlockList({JuxOcr::TextBlock({line})}, QStringLiteral("en-us"));
+    params.language = QStringLiteral("en-us");
+    return params;
+}
+
+OcrDialogParams paramsToRecognise(const QString& line)
+{
+    OcrDialogParams params;
+    params.image = velmo::test::renderTextImage({line});
+    params.language = QStringLiteral("en-us");
+    return params;
 }
 
 OcrLanguages::OcrLanguages(bool brokenEnglish)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/OcrDialogParams.h"
 #include "support/LoopbackHttpServer.h"
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -33,6 +35,12 @@ private:
 };
 
 QByteArray readFile(const QString& path);
+
+// A result dialog's record: a white image of `imageSize` that already carries a one-line English
+// result, so no recognition runs.
+OcrDialogParams paramsWithResult(const QSize& imageSize, const QString& text = QStringLiteral("Some text"));
+// A record that recognises drawn English text.
+OcrDialogParams paramsToRecognise(const QString& line);
 
 // A text spoken by espeak-ng to standard output: its header sizes are left open, as a streaming
 // speech service leaves them.

@@ -236,3 +236,190 @@ TEST(EdgeSweepEffect, LightOnlyAlongEdgesAndNothingWithoutStrength)
         }
     }
 }
+
+namespace SweepEffectTestHelpers {
+
+// A sweep that composes every frame with a painter around drawLight(), as an effect with its own
+// light does: the reference the band composite must match to the bit.
+class PainterSweep : public SweepEffect
+{
+public:
+    PainterSweep() { setComposesWithPainter(true); }
+};
+
+// Content with every kind of pixel the light meets: a gradient from clear to opaque, an opaque
+// block, a half transparent one and a clear strip.
+class Mixed : public QWidget
+{
+public:
+    Mixed() { resize(200, 100); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QLinearGradient g(0, 0, 180, 100);
+        g.setColorAt(0, QColor(255, 0, 0, 0));
+        g.setColorAt(1, QColor(20, 40, 220, 255));
+        p.fillRect(QRect(0, 0, 180, 100), g);
+        p.fillRect(QRect(20, 10, 50, 40), QColor(250, 200, 30));
+        p.fillRect(QRect(90, 50, 60, 40), QColor(10, 120, 60, 128));
+    }
+};
+
+struct SweepSetup
+{
+    SweepEffect::Mode mode;
+    double angle;
+    double opacity;
+    double softness;
+    double widthRatio;
+    double firstProgress;
+    double progress;
+};
+
+void apply(SweepEffect* effect, const SweepSetup& c)
+{
+    effect->setMode(c.mode);
+    effect->setAngle(c.angle);
+    effect->setOpacity(c.opacity);
+    effect->setSoftness(c.softness);
+    effect->setWidthRatio(c.widthRatio);
+    effect->setColor(QColor(255, 240, 200, 230));
+}
+
+// The frame an effect composes over the mixed content, shown in a window; `progress` values one
+// after another, each painted.
+QImage compositeAfter(SweepEffect* effect, std::initializer_list<double> progress)
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto* content = new Mixed;
+    content->setParent(&window);
+    content->setGraphicsEffect(effect);
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const double p : progress) {
+        effect->setProgress(p);
+        window.repaint();
+    }
+    return effect->compositeForTest();
+}
+
+// A black box in a blue window with a narrow hard band across its middle, so that its left
+// edge stays unlit; the box's colour, a child's colour and its place can change.
+struct LitBox
+{
+    LitBox()
+    {
+        window.resize(160, 60);
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, QColor(0, 0, 255));
+        window.setPalette(palette);
+        window.setAutoFillBackground(true);
+        box = new QWidget(&window);
+        box->resize(120, 60);
+        colour(box, Qt::black);
+        child = new QWidget(box);
+        child->setGeometry(100, 0, 20, 20);
+        colour(child, Qt::black);
+        effect = new SweepEffect;
+        effect->setOpacity(1.0);
+        effect->setSoftness(0.0);
+        effect->setWidthRatio(0.1);
+        effect->setAngle(0);
+        box->setGraphicsEffect(effect);
+        effect->setProgress(0.5);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.repaint();
+    }
+    static void colour(QWidget* widget, const QColor& c)
+    {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, c);
+        widget->setPalette(palette);
+        widget->setAutoFillBackground(true);
+    }
+    QRgb pixel(int x, int y)
+    {
+        window.repaint();
+        return window.screen()->grabWindow(window.winId()).toImage().pixel(x, y) | 0xff000000u;
+    }
+    QWidget window;
+    QWidget* box;
+    QWidget* child;
+    SweepEffect* effect;
+};
+
+} // namespace SweepEffectTestHelpers
+
+TEST(SweepEffect, BandCompositeEqualsThePainterComposite)
+{
+    using SweepEffectTestHelpers::SweepSetup;
+    const SweepSetup cases[] = {
+        {SweepEffect::Mode::Sweep, 30, 0.65, 1.0, 0.2, 0.3, 0.6},
+        {SweepEffect::Mode::Sweep, 100, 1.0, 0.0, 0.3, 0.5, 0.4},
+        {SweepEffect::Mode::Sweep, 210, 0.3, 0.5, 0.2, 0.7, 0.2},
+        {SweepEffect::Mode::Reveal, 30, 0.65, 1.0, 0.65, 0.2, 0.5},
+        {SweepEffect::Mode::Cover, 300, 0.999, 0.2, 0.4, 0.8, 0.3},
+        {SweepEffect::Mode::Sweep, 0, 0.01, 0.0, 0.05, 0.45, 0.55},
+    };
+    for (const auto& c : cases) {
+        auto* band = new SweepEffect;
+        auto* painter = new SweepEffectTestHelpers::PainterSweep;
+        SweepEffectTestHelpers::apply(band, c);
+        SweepEffectTestHelpers::apply(painter, c);
+        // The band composite moves from where it was; the reference is painted afresh.
+        const QImage fast = SweepEffectTestHelpers::compositeAfter(band, {c.firstProgress, c.progress});
+        const QImage reference = SweepEffectTestHelpers::compositeAfter(painter, {c.progress});
+        ASSERT_FALSE(reference.isNull());
+        EXPECT_EQ(fast.convertToFormat(QImage::Format_ARGB32_Premultiplied), reference)
+            << int(c.mode) << " at " << c.angle << " degrees, opacity " << c.opacity << ", progress "
+            << c.firstProgress << " then " << c.progress;
+    }
+}
+
+TEST(SweepEffect, WidgetPixelsTakenAgainWhenTheWidgetChanges)
+{
+    using SweepEffectTestHelpers::LitBox;
+    {
+        LitBox scene;
+        const int renders = scene.effect->sourceRenderCountForTest();
+        scene.effect->setProgress(0.55);
+        EXPECT_EQ(scene.pixel(2, 30), qRgb(0, 0, 0));
+        EXPECT_EQ(scene.effect->sourceRenderCountForTest(), renders) << "the band alone moved";
+    }
+    {
+        // Drawn elsewhere (a grab of the widget alone), the widget's pixels sit at its origin.
+        LitBox scene;
+        LitBox::colour(scene.box, Qt::green);
+        scene.box->move(20, 0);
+        EXPECT_EQ(scene.pixel(22, 30), qRgb(0, 255, 0));
+        const QImage grabbed = scene.box->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(grabbed.pixel(2, 30), qRgb(0, 255, 0));
+        EXPECT_EQ(scene.pixel(22, 30), qRgb(0, 255, 0));
+    }
+    const struct
+    {
+        const char* what;
+        void (*change)(LitBox&);
+        QPoint at;
+        QRgb expected;
+    } cases[] = {
+        {"the widget repaints",
+         [](LitBox& s) { LitBox::colour(s.box, Qt::green); },
+         {2, 30},
+         qRgb(0, 255, 0)},
+        {"a child repaints", [](LitBox& s) { LitBox::colour(s.child, Qt::red); }, {110, 5}, qRgb(255, 0, 0)},
+        {"the widget moves", [](LitBox& s) { s.box->move(30, 0); }, {2, 30}, qRgb(0, 0, 255)},
+        {"the widget moves", [](LitBox& s) { s.box->move(30, 0); }, {32, 30}, qRgb(0, 0, 0)},
+        {"the window scrolls it", [](LitBox& s) { s.window.scroll(30, 0); }, {2, 30}, qRgb(0, 0, 255)},
+        {"the window scrolls it", [](LitBox& s) { s.window.scroll(30, 0); }, {32, 30}, qRgb(0, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        LitBox scene;
+        c.change(scene);
+        EXPECT_EQ(scene.pixel(c.at.x(), c.at.y()), c.expected) << c.what;
+    }
+}

@@ -1,11 +1,60 @@
 #include "editor/imageedit/ImageEditImageOps.h"
 
-#include <QPainter>
+#include "utils/QFPng.h"
+
+#include <QFile>
+#include <QImageReader>
 #include <QtMath>
 
 #include <algorithm>
+#include <cstring>
+
+namespace ImageEditImageOpsDetail {
+
+// Turns RGBA bytes into the words of ARGB32 in place. The decoder's buffer is its own (Qt does
+// not convert such images in place), so Qt's conversion would cost a second full-size image.
+bool swapRedAndBlue(QImage& image)
+{
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const quint32 v = line[x];
+            line[x] = (v & 0xff00ff00u) | ((v & 0xffu) << 16) | ((v >> 16) & 0xffu);
+        }
+    }
+    return true;
+#else
+    Q_UNUSED(image);
+    return false;
+#endif
+}
+
+} // namespace ImageEditImageOpsDetail
 
 namespace ImageEditImageOps {
+
+QImage readImageFile(const QString& path)
+{
+    {
+        // Qt names the layout from the header alone: RGB32 for an opaque RGB file, ARGB32 for
+        // RGBA and for RGB with a transparent colour, which the fast decoder leaves out.
+        QImageReader header(path);
+        const QImage::Format layout = header.imageFormat();
+        const bool rgb = layout == QImage::Format_RGB32;
+        QFile file(path);
+        if (header.format() == "png" && (rgb || layout == QImage::Format_ARGB32) && file.open(QIODevice::ReadOnly)) {
+            QImage fast = QFPngLoadImage(file.readAll(), rgb ? 4 : 0);
+            if (fast.format() == QImage::Format_RGBA8888 && ImageEditImageOpsDetail::swapRedAndBlue(fast)) {
+                // The bytes now stand as Qt's 32-bit formats keep them.
+                fast.reinterpretAsFormat(rgb ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+                return fast;
+            }
+        }
+    }
+    QImageReader reader(path);
+    return reader.read();
+}
 
 QImage applyImagePixelRatio(QImage image, double ratio)
 {
@@ -143,30 +192,46 @@ QImage stripDeleteImage(const QImage& source, const QRectF& strip, int mode)
         return {};
     }
     const double d = std::max(1.0, source.devicePixelRatio());
-    QImage work = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    work.setDevicePixelRatio(1.0);
-    const QSize size = mode == StripRows ? QSize(work.width(), work.height() - cut.height())
-                                         : QSize(work.width() - cut.width(), work.height());
+    // Premultiplied and RGB32 rows are copied straight into the result; other formats are
+    // converted first.
+    const bool direct = source.format() == QImage::Format_ARGB32_Premultiplied ||
+                        source.format() == QImage::Format_RGB32;
+    const QImage work = direct ? source : source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int w = work.width();
+    const int h = work.height();
+    const QSize size = mode == StripRows ? QSize(w, h - cut.height()) : QSize(w - cut.width(), h);
+    // Every pixel of the result is written below, so it is not cleared first.
     QImage result(size, QImage::Format_ARGB32_Premultiplied);
-    result.fill(Qt::transparent);
-    {
-        QPainter painter(&result);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        if (mode == StripRows) {
-            const QRect above(0, 0, work.width(), cut.top());
-            const QRect below(0, cut.bottom() + 1, work.width(), work.height() - cut.bottom() - 1);
-            painter.drawImage(above.topLeft(), work, above);
-            painter.drawImage(QPoint(0, cut.top()), work, below);
-        } else {
-            const QRect left(0, 0, cut.left(), work.height());
-            const QRect right(cut.right() + 1, 0, work.width() - cut.right() - 1, work.height());
-            painter.drawImage(left.topLeft(), work, left);
-            painter.drawImage(QPoint(cut.left(), 0), work, right);
+    if (result.isNull()) {
+        qWarning("[ImageEditImageOps::stripDeleteImage] Cannot allocate the result");
+        return {};
+    }
+    // RGB32 promises an alpha of 0xff that its bytes need not hold; the conversion sets it.
+    const bool opaque = work.format() == QImage::Format_RGB32;
+    const auto copyPixels = [opaque](uchar* out, const uchar* in, int count) {
+        if (!opaque) {
+            std::memcpy(out, in, size_t(count) * 4);
+            return;
         }
+        auto* o = reinterpret_cast<quint32*>(out);
+        const auto* i = reinterpret_cast<const quint32*>(in);
+        for (int x = 0; x < count; ++x) {
+            o[x] = i[x] | 0xff000000u;
+        }
+    };
+    for (int y = 0; y < size.height(); ++y) {
+        uchar* out = result.scanLine(y);
+        if (mode == StripRows) {
+            copyPixels(out, work.constScanLine(y < cut.top() ? y : y + cut.height()), w);
+            continue;
+        }
+        const uchar* in = work.constScanLine(y);
+        copyPixels(out, in, cut.left());
+        copyPixels(out + size_t(cut.left()) * 4, in + size_t(cut.right() + 1) * 4, w - cut.right() - 1);
     }
     result.setDotsPerMeterX(source.dotsPerMeterX());
     result.setDotsPerMeterY(source.dotsPerMeterY());
-    return applyImagePixelRatio(result, d);
+    return applyImagePixelRatio(std::move(result), d);
 }
 
 } // namespace ImageEditImageOps

@@ -29,6 +29,11 @@ enum StripEdge
     EdgeBottom = 8,
 };
 
+// Reads an image file for editing: 8-bit RGB and RGBA PNGs through the program's fast decoder,
+// anything else (or a file it refuses) through Qt's readers. Either way the same pixels and
+// format as QImageReader gives; null when the file does not load.
+QImage readImageFile(const QString& path);
+
 // Sets the ratio; above 1 an image without a resolution gets the one that matches it.
 QImage applyImagePixelRatio(QImage image, double ratio);
 double clampScale(double scale);

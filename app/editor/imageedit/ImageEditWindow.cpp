@@ -315,7 +315,13 @@ bool ImageEditWindow::setImage(const QImage& image)
         NotificationSeam::current().showToast(2, tr("The image is too large to edit"), 3000);
         return false;
     }
-    QPixmap pixmap = QPixmap::fromImage(image);
+    // The pixmap shares the image's pixels (its own painters detach): no copy of what may be
+    // hundreds of megabytes. A premultiplied image is what the window renders and cuts itself;
+    // looking for alpha in it would only turn it into an opaque copy.
+    QImage shared = image;
+    const Qt::ImageConversionFlags flags =
+        image.format() == QImage::Format_ARGB32_Premultiplied ? Qt::NoOpaqueDetection : Qt::AutoColor;
+    QPixmap pixmap = QPixmap::fromImage(std::move(shared), flags);
     if (pixmap.isNull()) {
         qWarning() << "[ImageEditWindow::setImage] convert image to pixmap failed";
         return false;
@@ -337,7 +343,9 @@ bool ImageEditWindow::setImage(const QImage& image)
     mImageItem->setZValue(-1000);
     mImageItem->setAcceptedMouseButtons(Qt::NoButton);
     mImageItem->setAcceptHoverEvents(false);
-    QPixmap background = mPixmap.copy();
+    // The scene's colour lookups and brushes want the pixels at ratio 1; only another ratio
+    // needs a copy of its own.
+    QPixmap background = mPixmap;
     background.setDevicePixelRatio(1.0);
     scene->setBackgroundPixmap(background);
     mNeedsFit = true;
@@ -869,7 +877,9 @@ bool ImageEditWindow::applyStripDelete(const QRectF& strip)
     if (strip.isEmpty()) {
         return false;
     }
-    const QImage before = renderCurrentImage();
+    // With nothing drawn over the image the flattened picture is the image itself: rendering
+    // the scene would only repaint the same pixels into a new full-size picture.
+    const QImage before = onlyImagePaints() ? baseImage() : renderCurrentImage();
     if (before.isNull()) {
         qWarning() << "[ImageEditWindow::applyStripDelete] render scene failed";
         return false;
@@ -887,6 +897,26 @@ bool ImageEditWindow::applyStripDelete(const QRectF& strip)
     mEditManage->discardAllItems();
     commitStripDeleteHistory(before, after);
     updateActionsBarPosition();
+    return true;
+}
+
+bool ImageEditWindow::onlyImagePaints() const
+{
+    TrigerGraphicScene* scene = mView ? mView->annotationScene() : nullptr;
+    if (!scene || !mImageItem || mPixmap.isNull() || mPixmap.devicePixelRatio() < 1.0) {
+        return false;
+    }
+    const QRectF image = imageRect();
+    const QGraphicsItem* dots = mView->dotGridItem();
+    for (const QGraphicsItem* item : scene->items()) {
+        if (item == mImageItem || item == dots || !item->isVisible() ||
+            item->flags().testFlag(QGraphicsItem::ItemHasNoContents)) {
+            continue;
+        }
+        if (item->sceneBoundingRect().intersects(image)) {
+            return false;
+        }
+    }
     return true;
 }
 

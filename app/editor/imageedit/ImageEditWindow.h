@@ -43,6 +43,8 @@ public:
     static bool copyImageOcrText(const QImage& image, QObject* parent, bool deferred);
 
     void restoreImageFromHistory(const QImage& image);
+    // True when nothing but the image would show in a rendering of the scene.
+    bool onlyImagePaints() const;
     bool applyStripDelete(const QRectF& strip);
     void commitStripDeleteHistory(const QImage& before, const QImage& after);
 
