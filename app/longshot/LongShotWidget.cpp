@@ -9,6 +9,7 @@
 #include "longshot/JuxStitching.h"
 #include "longshot/LongImagePreview.h"
 #include "longshot/LongShotDirCtrl.h"
+#include "longshot/LongShotHotkeyYield.h"
 #include "longshot/LongShotMaskOverlay.h"
 #include "notification/JuxMsgBox.h"
 #include "platform/kits/JuxIconButton.h"
@@ -25,6 +26,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDebug>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -60,6 +62,11 @@ LongShotWidget::LongShotWidget(const QRect& captureRect)
     connect(&mFocusTimer, &QTimer::timeout, this, &LongShotWidget::onFocusTimerTimeout);
     if (mRespondToShortcuts) {
         mFocusTimer.start(kFocusInterval);
+        QList<QKeySequence> keys;
+        for (int id : {91, 92, 93, 94, 95, 0, 1, 2, 3, 4, 16, 17, 59}) {
+            keys << shortcutKeys(id);
+        }
+        mHotkeyYield = std::make_unique<LongShotHotkeyYield>(keys);
     }
     updateResultButtons();
     if ((init == 1 || init == 2) && mStartStopButton) {
@@ -72,6 +79,7 @@ LongShotWidget::~LongShotWidget()
     mDestroying = true;
     mCaptureTimer.stop();
     mFocusTimer.stop();
+    mHotkeyYield.reset();
     qInfo().noquote() << QStringLiteral("[LongShotWidget::~LongShotWidget] Destroying widgets preview=%1 actBar=%2 "
                                         "maskOverlay=%3 stitching=%4")
                              .arg(mImagePreview ? "true" : "false", actionBar() ? "true" : "false",
@@ -150,9 +158,6 @@ void LongShotWidget::actionBarInit()
     mCropFloatPanel->setAttachParentWidget(mCropButton);
     mCropFloatPanel->setCropButtonsEnabled(false);
     mStartStopButton = addButton(0xE626, tr("Start/Stop"), "StartStopButton", 94);
-    if (auto* icon = qobject_cast<JuxIconButton*>(mStartStopButton)) {
-        icon->setIconColor(QColor(244, 67, 54));
-    }
     connect(mStartStopButton, &QAbstractButton::clicked, this, &LongShotWidget::startStop);
     const int init = LongShotWidgetKeys::initAction();
     mStartStopButton->setVisible(init == 0 || init == 3);
@@ -179,7 +184,10 @@ void LongShotWidget::actionBarInit()
     bar->prepareReAdjustSize(true);
     placeActionBar(bar);
     bar->show();
+    // A style file beside the program (while the style is worked on) wins over the built-in one.
+    const QString local = QStringLiteral("./res/qss/LongShotActionsBar.qss");
     bar->refreshStyleSheet();
+    bar->addQssFile(QFile::exists(local) ? local : QStringLiteral(":/qss/LongShotActionsBar"));
     updateActionBarOverlap();
 }
 
@@ -269,15 +277,12 @@ void LongShotWidget::onMoveControlMove(QPoint target)
     const QPoint current = bar->getPosGlobal();
     const int dx = target.x() - current.x();
     const int dy = target.y() - current.y();
-    QRect whole;
-    if (JuxScreenManager::isInited()) {
-        whole = JuxScreenManager::instance()->wholeRect();
-    }
+    const QRect whole = desktopRect();
     if (qAbs(dx) > qMax(whole.width() / 3, 100) || qAbs(dy) > qMax(whole.height() / 3, 100)) {
         return; // a jump, not a drag
     }
-    bar->setPosGlobal(current + QPoint(dx, dy));
-    setShotRect(shotRect().translated(dx, dy));
+    // The frame stays on the desktop and drags the bar along by the distance it really moved.
+    clampMoveTarget(pos() + QPoint(dx, dy));
 }
 
 void LongShotWidget::onShotRectChanged()
@@ -373,13 +378,13 @@ void LongShotWidget::startCapture()
         mMoveControl->setMoveMode(vertical() ? MoveModeVertical : MoveModeHorizontal);
     }
     // While capturing the wheel must reach the window under the rectangle.
-    SetWindowIgnoreMouse(this, true);
+    setInteractionMode(2);
     updateAutoScrollIcon();
 }
 
 void LongShotWidget::stopAndClear()
 {
-    SetWindowIgnoreMouse(this, false);
+    setInteractionMode(0);
     mCaptureTimer.stop();
     if (auto* icon = qobject_cast<JuxIconButton*>(mStartStopButton)) {
         icon->setIconChar(QChar(0xE626));
@@ -402,7 +407,7 @@ void LongShotWidget::stopAndClear()
 
 void LongShotWidget::stopCaptureForSave()
 {
-    SetWindowIgnoreMouse(this, false);
+    setInteractionMode(0);
     mCaptureTimer.stop();
     mMatchFailuresSince = 0;
     setAutoScrollOff();
@@ -524,6 +529,9 @@ void LongShotWidget::onAutoScrollClicked()
         return;
     }
     mAutoScroll = mAutoScrollButton->isChecked();
+    qInfo().noquote() << QStringLiteral("[LongShotWidget::onAutoScrollClicked] autoScroll=%1 capturing=%2")
+                             .arg(mAutoScroll ? QLatin1String("on") : QLatin1String("off"),
+                                  mCaptureTimer.isActive() ? QLatin1String("true") : QLatin1String("false"));
     if (mAutoScroll) {
         if (!mCaptureTimer.isActive()) {
             startCapture();

@@ -16,6 +16,7 @@ class ActionsBar;
 class CropFloatPanel;
 class JuxStitching;
 class LongImagePreview;
+class LongShotHotkeyYield;
 class LongShotDirCtrl;
 class LongShotMaskOverlay;
 class MoveControl;
@@ -157,7 +158,8 @@ private:
     void hideAll();
     void comeBack(const QString& reason);
     void endWindow();
-    bool startSuperLongSave(const QString& path);
+    void saveSuperLongImageToFile();
+    bool startSuperLongSave(const QString& path, bool notify);
     QString quickSavePath(QString* error) const;
 
     std::unique_ptr<JuxStitching> mStitching;
@@ -202,4 +204,5 @@ private:
     QString mTerminalAction;
     bool mDestroying = false;
     LongShotWheelPacer mWheel;
+    std::unique_ptr<LongShotHotkeyYield> mHotkeyYield;
 };

@@ -15,11 +15,12 @@
 #include "longshot/LongShotSaveProgressDialog.h"
 #include "saving/PixmapUtils.h"
 #include "saving/SettingRead.h"
+#include "systemutils/ShellIntegration.h"
 #include "utils/LogSafe.h"
+#include "widget/DialogUtils.h"
 
 #include <QApplication>
 #include <QDebug>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QMimeData>
@@ -207,6 +208,7 @@ void LongShotWidget::quickSave()
     const QString path = quickSavePath(&error);
     if (path.isEmpty()) {
         comeBack(error.isEmpty() ? tr("The quick-save path cannot be used.") : error);
+        emit sigSaveFinished(false, QString());
         return;
     }
     if (!isSuperLong() && !path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)
@@ -224,7 +226,7 @@ void LongShotWidget::quickSave()
         endWindow();
         return;
     }
-    if (!startSuperLongSave(path)) {
+    if (!startSuperLongSave(path, ReadBoolSetting(QStringLiteral("Save.QuickSave.showNotification"), true))) {
         comeBack(tr("Failed save to %1").arg(QFileInfo(path).fileName()));
         emit sigSaveFinished(false, QString());
     }
@@ -254,61 +256,114 @@ void LongShotWidget::saveToFile()
         endWindow();
         return;
     }
-    const QString start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
-        + QStringLiteral("/Velmo_long.png");
-    const QString chosen = QFileDialog::getSaveFileName(nullptr, tr("Save"), start,
-                                                        QStringLiteral("PNG (*.png);;JPEG (*.jpg *.jpeg)"));
-    if (isWidgetGone(guard, "saveToFile", "file dialog")) {
+    saveSuperLongImageToFile();
+}
+
+void LongShotWidget::saveSuperLongImageToFile()
+{
+    const QPointer<LongShotWidget> guard(this);
+    // The dialog may outlive the window's state: its names come from a snapshot.
+    const QSize size = stitchedSize();
+    const QMap<QString, QString> vars = varMap();
+    const FormattedPathResolver snapshot = [size, vars](QString name, bool* found) {
+        if (name == QLatin1String("width") || name == QLatin1String("height")) {
+            if (found) {
+                *found = true;
+            }
+            return QString::number(name == QLatin1String("width") ? size.width() : size.height());
+        }
+        if (found) {
+            *found = vars.contains(name);
+        }
+        return vars.value(name);
+    };
+    const int length = stitchedLength();
+    const QString start = DefaultSaveDialogPath(nullptr, QStringLiteral("png"), snapshot);
+    const QString png = QStringLiteral("Portable Network Graphics (*.png)");
+    const QString filter = length < kJpegMaxEdge + 1
+                               ? png + QStringLiteral(";;Joint Photographic Experts Group (*.jpg)")
+                               : png;
+    QString selected = png;
+    QString path = GetSaveFileNameByDialog(nullptr, tr("Save Image"), start, filter, &selected, {});
+    if (isWidgetGone(guard, "saveToFile", "save dialog")) {
         return;
     }
-    if (chosen.isEmpty()) {
+    if (path.isEmpty()) {
         comeBack(tr("The image was not saved."));
         return;
     }
+    QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix.isEmpty()) {
+        suffix = selected.contains(QLatin1String("*.jpg")) ? QStringLiteral("jpg") : QStringLiteral("png");
+        path += QLatin1Char('.') + suffix;
+    }
     QString reason;
-    if (!LongShotSavePath::canWrite(chosen, stitchedLength(), &reason)) {
+    if (!LongShotSavePath::canWrite(path, length, &reason)) {
+        qWarning() << "[LongShotWidget::saveSuperLongImageToFile] jpg is not supported for current logical length:"
+                   << length;
         comeBack(reason);
         return;
     }
-    if (!startSuperLongSave(chosen)) {
-        comeBack(tr("Failed save to %1").arg(QFileInfo(chosen).fileName()));
+    if (!startSuperLongSave(path, false)) {
+        comeBack(tr("Failed save to %1").arg(QFileInfo(path).fileName()));
     }
 }
 
-bool LongShotWidget::startSuperLongSave(const QString& path)
+bool LongShotWidget::startSuperLongSave(const QString& path, bool notify)
 {
     JuxLongImage* image = mStitching ? mStitching->longImage() : nullptr;
     if (!image) {
+        qWarning() << "[LongShotWidget::startSuperLongImageSave] logical image is null";
         return false;
     }
+    const QString progressText = tr("Save progress:");
     auto* progress = new LongShotSaveProgressDialog();
-    connect(progress, &LongShotSaveProgressDialog::sigCancel, image, &JuxLongImage::cancelEncode);
-    connect(image, &JuxLongImage::sigEncodeProgress, progress, &LongShotSaveProgressDialog::setProgress);
+    progress->setProgress(0, progressText);
+    progress->show();
     const QPointer<LongShotWidget> self(this);
     const QPointer<LongShotSaveProgressDialog> dialog(progress);
-    auto once = std::make_shared<QMetaObject::Connection>();
-    *once = connect(image, &JuxLongImage::sigEncodeFinished, this, [self, dialog, path, once](bool success) {
-        QObject::disconnect(*once);
+    const auto dismiss = [dialog] {
         if (dialog) {
+            dialog->setFinished();
+            dialog->close();
             dialog->deleteLater();
         }
+    };
+    connect(progress, &LongShotSaveProgressDialog::sigCancelRequested, image, &JuxLongImage::cancelEncode);
+    connect(this, &QObject::destroyed, progress, dismiss);
+    connect(image, &JuxLongImage::sigEncodeProgress, progress,
+            [progress, progressText](int value) { progress->setProgress(value, progressText); });
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = connect(image, &JuxLongImage::sigEncodeFinished, this, [self, dismiss, path, notify, once](bool success) {
+        QObject::disconnect(*once);
+        dismiss();
         if (!self) {
             return;
         }
         if (!success) {
-            self->comeBack(tr("Failed save to %1").arg(QFileInfo(path).fileName()));
+            qWarning() << "[LongShotWidget::startSuperLongImageSave] encode failed or was canceled";
+            UsageTrackSeam::current().trackFailure(QStringLiteral("long_shot"), QStringLiteral("encode_failed"),
+                                                   QStringLiteral("save"));
+            self->comeBack(tr("Failed save to \n %1").arg(QFileInfo(path).fileName()));
             emit self->sigSaveFinished(false, QString());
             return;
         }
         qInfo().noquote() << "[LongShotWidget::onSuperLongSaveFinished] saved" << describePathForLog(path);
+        if (notify) {
+            ShowAppNotification(tr("Save Image"), tr("Success save to \n %1").arg(path), 0, tr("Locating file"),
+                                [path] { RevealInExplorerView(path); });
+        }
         emit self->sigSaveFinished(true, path);
         self->endWindow();
     });
     if (!image->startEncodeToFile(path)) {
         QObject::disconnect(*once);
-        delete progress;
+        dismiss();
+        qWarning().noquote() << "[LongShotWidget::startSuperLongImageSave] failed to start encode for"
+                             << describePathForLog(path);
+        UsageTrackSeam::current().trackFailure(QStringLiteral("long_shot"), QStringLiteral("encode_start_failed"),
+                                               QStringLiteral("save"));
         return false;
     }
-    progress->show();
     return true;
 }

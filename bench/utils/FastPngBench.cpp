@@ -1,16 +1,19 @@
 // PNG writing and reading on real screen content (see ScreenCorpus): Qt's own codec
 // (QImage::save / QImage::loadFromData: libpng and zlib), libspng, and Velmo's codec through
-// QFPngSaveTo / QFPngLoadImage with 1, 2 and all threads. Each row reports MP/s, its speed as a
+// QFPngSaveTo / QFPngLoadImage with 1, 2 and all threads, and Velmo's row filters with libdeflate's
+// fastest level in place of Velmo's deflate. Each row reports MP/s, its speed as a
 // multiple of Qt's on the same picture (qtTime / time) and, for writers, its file size over Qt's.
 #include "ScreenCorpus.h"
 
 #include "platform/kits/FastPng.h"
+#include "platform/kits/FastPngFilter.h"
 #include "utils/QFPng.h"
 
 #include <QBuffer>
 #include <QHash>
 #include <QImage>
 #include <benchmark/benchmark.h>
+#include <libdeflate.h>
 #include <spng.h>
 
 #include <algorithm>
@@ -20,6 +23,7 @@
 #include <vector>
 
 using velmo::kits::FastPng;
+using velmo::kits::FastPngFilter;
 
 namespace {
 
@@ -193,6 +197,37 @@ void encodeWithVelmo(benchmark::State& state, const QString& name, unsigned thre
     report(state, image, secondsPerIteration(state, total), reference.encodeSeconds, bytes, reference.bytes);
 }
 
+// The road not taken: Velmo's row filters with libdeflate's fastest level in place of its own
+// deflate, on one thread. Its size counts the zlib stream alone (the chunks add under 60 bytes).
+void encodeWithLibdeflate(benchmark::State& state, const QString& name)
+{
+    const QImage image = ScreenCorpus::image(name);
+    if (!haveImage(state, image)) {
+        return;
+    }
+    const size_t rowBytes = size_t(image.width()) * 3;
+    const size_t lineBytes = rowBytes + 1;
+    std::vector<uint8_t> rows(rowBytes * 2);
+    std::vector<uint8_t> scratch(rowBytes);
+    std::vector<uint8_t> filtered(lineBytes * size_t(image.height()));
+    libdeflate_compressor* compressor = libdeflate_alloc_compressor(1);
+    std::vector<uint8_t> out(libdeflate_zlib_compress_bound(compressor, filtered.size()));
+    qint64 bytes = 0;
+    const double total = timeLoop(state, [&] {
+        const uint8_t* prev = nullptr;
+        for (int y = 0; y < image.height(); ++y) {
+            uint8_t* cur = rows.data() + rowBytes * size_t(y & 1);
+            FastPngFilter::fromBgr32(image.constScanLine(y), uint32_t(image.width()), 3, cur);
+            FastPngFilter::filterLine(cur, prev, rowBytes, 3, filtered.data() + lineBytes * size_t(y), scratch.data());
+            prev = cur;
+        }
+        bytes = qint64(libdeflate_zlib_compress(compressor, filtered.data(), filtered.size(), out.data(), out.size()));
+    });
+    libdeflate_free_compressor(compressor);
+    const QtReference reference = qtReference().value(name);
+    report(state, image, secondsPerIteration(state, total), reference.encodeSeconds, bytes, reference.bytes);
+}
+
 // Every reader reads the file Velmo writes (what pins, history and the clipboard read back).
 void decodeWithQt(benchmark::State& state, const QString& name)
 {
@@ -251,6 +286,8 @@ const int kRegistered = [] {
         };
         add("Encode/" + n + "/Qt", [name](benchmark::State& s) { encodeWithQt(s, name); });
         add("Encode/" + n + "/libspng", [name](benchmark::State& s) { encodeWithSpng(s, name); });
+        add("Encode/" + n + "/VelmoFilters+libdeflate1",
+            [name](benchmark::State& s) { encodeWithLibdeflate(s, name); });
         for (unsigned threads : {1u, 2u, all}) {
             add("Encode/" + n + "/Velmo/threads:" + std::to_string(threads),
                 [name, threads](benchmark::State& s) { encodeWithVelmo(s, name, threads); });

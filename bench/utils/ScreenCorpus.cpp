@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 
@@ -78,11 +79,18 @@ QHash<QString, QImage> makeCorpus()
     }
     {
         XvfbSession session(3840, 2160);
-        session.startProgram(QStringLiteral("xterm"), terminalArguments({QStringLiteral("-maximized")}));
-        corpus.insert(QStringLiteral("terminal-3840x2160"), session.grabScreen(1500));
-        session.stopPrograms();
+        // On a loaded machine xterm sometimes never shows on a fresh server; a second one does.
+        QImage terminal;
+        for (int attempt = 0; attempt < 2 && terminal.isNull(); ++attempt) {
+            session.startProgram(QStringLiteral("xterm"), terminalArguments({QStringLiteral("-maximized")}));
+            terminal = session.grabScreen(1500);
+            session.stopPrograms();
+        }
+        corpus.insert(QStringLiteral("terminal-3840x2160"), terminal);
         if (QFileInfo::exists(QString::fromLatin1(kWallpaper))) {
             session.startProgram(corpusWindowsProgram(), {QStringLiteral("--wallpaper"), QString::fromLatin1(kWallpaper)});
+            // The wallpaper is shown before the windows, which the window manager then stacks above it.
+            session.grabScreen(500);
         }
         session.startProgram(QStringLiteral("xterm"),
                              terminalArguments({QStringLiteral("-geometry"), QStringLiteral("150x60+120+100")}));
@@ -93,14 +101,46 @@ QHash<QString, QImage> makeCorpus()
         startToolWindows(session, 3200, 1500);
         corpus.insert(QStringLiteral("desktop-3840x2160"), session.grabScreen(2500));
     }
-    const QString keep = qEnvironmentVariable("VELMO_CORPUS_DIR");
     for (auto it = corpus.cbegin(); it != corpus.cend(); ++it) {
-        if (!keep.isEmpty() && !it.value().isNull()) {
-            it.value().save(keep + QLatin1Char('/') + it.key() + QStringLiteral(".png"));
-        }
         if (it.value().isNull()) {
             qWarning() << "[ScreenCorpus::makeCorpus] Could not make" << it.key()
                        << "(needs Xvfb, openbox, xterm, x11-apps, x11-utils, lomiri-wallpapers-20.04)";
+        }
+    }
+    return corpus;
+}
+
+// The corpus is kept as Qt-written PNG files beside the build's programs, so later runs compare on
+// the very same pixels and need no X server; deleting the folder makes it anew.
+QString cacheFolder()
+{
+    const QString fromEnv = qEnvironmentVariable("VELMO_CORPUS_DIR");
+    return fromEnv.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../screen-corpus") : fromEnv;
+}
+
+QHash<QString, QImage> cachedCorpus()
+{
+    const QDir folder(cacheFolder());
+    QHash<QString, QImage> corpus;
+    for (const QString& name : ScreenCorpus::names()) {
+        const QImage image(folder.filePath(name + QStringLiteral(".png")));
+        if (image.isNull()) {
+            corpus.clear();
+            break;
+        }
+        corpus.insert(name, image.convertToFormat(QImage::Format_RGB32));
+    }
+    if (!corpus.isEmpty()) {
+        return corpus;
+    }
+    corpus = makeCorpus();
+    if (!QDir().mkpath(folder.path())) {
+        qWarning("[ScreenCorpus::cachedCorpus] Could not create the corpus folder");
+        return corpus;
+    }
+    for (auto it = corpus.cbegin(); it != corpus.cend(); ++it) {
+        if (!it.value().isNull() && !it.value().save(folder.filePath(it.key() + QStringLiteral(".png")))) {
+            qWarning() << "[ScreenCorpus::cachedCorpus] Could not keep" << it.key();
         }
     }
     return corpus;
@@ -118,6 +158,6 @@ QStringList ScreenCorpus::names()
 
 QImage ScreenCorpus::image(const QString& name)
 {
-    static const QHash<QString, QImage> corpus = makeCorpus();
+    static const QHash<QString, QImage> corpus = cachedCorpus();
     return corpus.value(name);
 }

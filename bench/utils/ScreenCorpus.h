@@ -8,7 +8,8 @@
 // this machine: screenshots of X11 programs (a terminal full of text, settings and file windows of
 // stock Qt widgets, Athena tools, Velmo's own widgets demo) on a private Xvfb at 1920x1080 and
 // 3840x2160, a photograph from a Debian package, and a desktop of windows over a Debian
-// wallpaper. With VELMO_CORPUS_DIR set, the pictures are also saved there for a look.
+// wallpaper. The pictures are kept in the build folder ("screen-corpus" beside bin/, or
+// VELMO_CORPUS_DIR) and read from there while all of them are present.
 class ScreenCorpus
 {
 public:

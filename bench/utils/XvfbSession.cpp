@@ -13,12 +13,15 @@
 
 namespace {
 
-// A display number with neither a socket nor a lock file.
+// A display number with neither a socket nor a lock file, and not used before by this process
+// (a server just ended may still be leaving its number).
 int xvfbFreeDisplay()
 {
-    for (int n = 140; n < 400; ++n) {
+    static int next = 140;
+    for (int n = next; n < 400; ++n) {
         if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) &&
             !QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) {
+            next = n + 1;
             return n;
         }
     }
@@ -49,6 +52,27 @@ bool xvfbIsUniform(const QImage& image)
             if (line[x] != first) {
                 return false;
             }
+        }
+    }
+    return true;
+}
+
+// Two looks at a settled screen: equal but for a few pixels (a blinking text cursor).
+bool xvfbNearlyEqual(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.format() != b.format()) {
+        return false;
+    }
+    const qint64 allowed = qint64(a.width()) * a.height() / 2000;
+    qint64 differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* la = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* lb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            differing += la[x] != lb[x];
+        }
+        if (differing > allowed) {
+            return false;
         }
     }
     return true;
@@ -144,19 +168,24 @@ QImage XvfbSession::grabScreen(int settleMs) const
     }
     QThread::msleep(static_cast<unsigned long>(settleMs));
     // Programs start slowly on a busy machine: wait until the screen shows something and two looks
-    // in a row agree.
+    // in a row agree (but for a blinking cursor).
     QImage last = grabRoot();
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < 30000) {
         QThread::msleep(700);
         QImage now = grabRoot();
-        if (!xvfbIsUniform(now) && now == last) {
+        if (!xvfbIsUniform(now) && xvfbNearlyEqual(now, last)) {
             return now;
         }
         last = std::move(now);
     }
-    return last;
+    // A screen with animations (busy spinners) never holds still: its last look is taken.
+    if (!xvfbIsUniform(last)) {
+        return last;
+    }
+    qWarning("[XvfbSession::grabScreen] Nothing showed on the screen");
+    return {};
 }
 
 QImage XvfbSession::grabRoot() const

@@ -27,7 +27,8 @@ public:
     void startProgram(const QString& program, const QStringList& arguments, const QStringList& env = {});
     void stopPrograms();
     // Waits `settleMs`, then until the screen has content and holds still; the root window's
-    // pixels, or a null image on failure.
+    // pixels (the last look when it never held still), or a null image on failure or when nothing
+    // showed within half a minute.
     QImage grabScreen(int settleMs) const;
 
 private:

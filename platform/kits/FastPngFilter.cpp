@@ -193,7 +193,8 @@ void FastPngFilter::filterLine(const uint8_t* cur, const uint8_t* prev, size_t n
     if (upCost == 0) {
         return;
     }
-    if (fastpngfilter::paethWithCost(cur, prev, n, bpp, scratch) < upCost) {
+    // Paeth must save an eighth of Up's residues: reading Paeth rows is serial, Up rows are not.
+    if (uint64_t(fastpngfilter::paethWithCost(cur, prev, n, bpp, scratch)) * 8 < uint64_t(upCost) * 7) {
         line[0] = 4;
         std::memcpy(line + 1, scratch, n);
     }

@@ -14,7 +14,8 @@ class VELMO_FASTPNG_EXPORT FastPngFilter
 public:
     // Writes the filtered line (filter byte first, then n bytes) of row `cur` below row `prev`
     // (null for the first row): Sub for the first row; else Up when the row repeats the one above,
-    // otherwise whichever of Up and Paeth leaves the smaller sum of residues (libpng's measure).
+    // otherwise Paeth when its sum of residues (libpng's measure) is at least an eighth below
+    // Up's, else Up (Paeth rows read back serially, Up rows do not).
     // `scratch` holds n bytes.
     static void filterLine(const uint8_t* cur, const uint8_t* prev, size_t n, size_t bpp, uint8_t* line,
                            uint8_t* scratch);

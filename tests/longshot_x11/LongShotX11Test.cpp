@@ -1,5 +1,6 @@
 // A long screenshot in the real program: another program shows a known document under a fixed
-// header, XTest turns the wheel at a hand's pace, the built-in Quick Save shortcut writes the PNG.
+// header, XTest turns the wheel at a hand's pace (or the window scrolls by itself), the built-in
+// Quick Save shortcut writes the PNG.
 #include "VelmoX11Session.h"
 
 #include "support/TestEnvironment.h"
@@ -13,6 +14,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -83,12 +85,35 @@ public:
         mProcess.waitForFinished(3000);
     }
 
+    // Whether the view has reached the document's end.
+    bool atEnd()
+    {
+        mOutput += mProcess.readAllStandardOutput();
+        return mOutput.contains("end");
+    }
+
     QPoint headerAt;
     QRect view;
 
 private:
     QProcess mProcess;
+    QByteArray mOutput;
 };
+
+// The ids of the program's windows the server holds, mapped or not.
+QSet<QString> velmoWindows()
+{
+    QSet<QString> ids;
+    const QRegularExpression rx(QStringLiteral("^\\s*(0x[0-9a-f]+) \"Velmo\""));
+    for (const QString& line : shotx11::run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
+                                   .split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = rx.match(line);
+        if (match.hasMatch()) {
+            ids.insert(match.captured(1));
+        }
+    }
+    return ids;
+}
 
 QStringList pngsUnder(const QString& folder)
 {
@@ -128,6 +153,8 @@ struct ScrollCase
 {
     const char* name;
     bool horizontal;
+    // The window turns the wheel itself ("Auto Scroll Screenshot") instead of the hand.
+    bool autoScroll;
 };
 
 void PrintTo(const ScrollCase& c, std::ostream* out)
@@ -178,6 +205,19 @@ protected:
         QTest::qWait(1500);
         return saved.first();
     }
+    // The built-in "Auto Scroll Screenshot" shortcut (Alt+1) switches the automatic scroll on.
+    bool autoScrollByShortcut()
+    {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const int logBefore = velmo.log().size();
+            keys({XK_Alt_L, XK_1});
+            if (QTest::qWaitFor([&] { return velmo.log().mid(logBefore).contains(QLatin1String("autoScroll=on")); },
+                                3000)) {
+                return true;
+            }
+        }
+        return false;
+    }
     QString home() const { return QFileInfo(velmo.desktop()).path(); }
     QString programDir() const { return QFileInfo(velmo.localStorageFile()).absolutePath(); }
 
@@ -210,18 +250,33 @@ TEST_P(LongShotProgram, ScrolledDocumentIsTheHeaderOnceThenTheWholePage)
     const QRect capture(window.headerAt, window.view.bottomRight());
     input.moveTo(window.view.center());
     input.sync();
+    const QSet<QString> before = velmoWindows();
     velmo.script(QStringLiteral("velmo.openLongScreenShot(%1, %2, %3, %4)")
                      .arg(capture.x())
                      .arg(capture.y())
                      .arg(capture.width())
                      .arg(capture.height()));
     QTest::qWait(2500);
-    // 40-pixel steps, three to a notch: the document's end after 96 notches.
-    wheelNotches(window.view.center(), c.horizontal ? 7 : 5, 12000 / 120 + 4);
+    if (c.autoScroll) {
+        ASSERT_TRUE(autoScrollByShortcut()) << qPrintable(longShotLines(velmo.log()).right(4000));
+        // A notch about every third tick over a 500-pixel view: the end after some 30 seconds.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.atEnd(); }, 90000))
+            << qPrintable(longShotLines(velmo.log()).right(4000));
+    } else {
+        // 40-pixel steps, three to a notch: the document's end after 96 notches.
+        wheelNotches(window.view.center(), c.horizontal ? 7 : 5, 12000 / 120 + 4);
+        EXPECT_TRUE(window.atEnd());
+    }
     QTest::qWait(1000);
+    // The windows the long shot made: its frame, bar, mask, preview and crop panel.
+    const QSet<QString> longShotWindows = velmoWindows() - before;
+    EXPECT_FALSE(longShotWindows.isEmpty());
     const QString saved = quickSaveByShortcut();
     ASSERT_FALSE(saved.isEmpty()) << qPrintable(longShotLines(velmo.log()).right(4000));
     EXPECT_TRUE(shotx11::run(QStringLiteral("pngcheck"), {saved}).contains(QLatin1String("OK")));
+    // They are gone with the capture; a notice of the save may have come.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !velmoWindows().intersects(longShotWindows); }, 5000))
+        << qPrintable(QStringList((velmoWindows() & longShotWindows).values()).join(QLatin1Char(' ')));
     QImage expected(c.horizontal ? QSize(60 + 12000, 400) : QSize(800, 60 + 12000), QImage::Format_RGB32);
     {
         QPainter painter(&expected);
@@ -234,8 +289,9 @@ TEST_P(LongShotProgram, ScrolledDocumentIsTheHeaderOnceThenTheWholePage)
 }
 
 INSTANTIATE_TEST_SUITE_P(ByHand, LongShotProgram,
-                         ::testing::Values(ScrollCase{"Vertical", false},
-                                           ScrollCase{"Horizontal", true}),
+                         ::testing::Values(ScrollCase{"Vertical", false, false},
+                                           ScrollCase{"Horizontal", true, false},
+                                           ScrollCase{"VerticalAutoScroll", false, true}),
                          [](const ::testing::TestParamInfo<ScrollCase>& info) {
                              return std::string(info.param.name);
                          });

@@ -2,12 +2,15 @@
 #include "longshot/LongImagePreview.h"
 #include "longshot/LongShotDirCtrl.h"
 #include "longshot/LongShotMaskOverlay.h"
+#include "longshot/LongShotSaveProgressDialog.h"
 
 #include "platform/kits/JuxIconButton.h"
 
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QPushButton>
+#include <QTest>
 #include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
@@ -155,4 +158,39 @@ TEST(LongImagePreview, VisibleLengthScalesWithTheImage)
     EXPECT_GT(once, 0);
     EXPECT_NEAR(preview.visibleImageLength(2.0, QSize(400, 300)), 2 * once, 1);
     EXPECT_EQ(preview.visibleImageLength(1.0, QSize()), 0);
+}
+
+// Every way out of the progress dialog is one cancellation request until the save has finished.
+TEST(LongShotSaveProgressDialog, CancelAndCloseRequestCancellationOnce)
+{
+    LongShotSaveProgressDialog dialog;
+    QSignalSpy cancel(&dialog, &LongShotSaveProgressDialog::sigCancelRequested);
+    dialog.show();
+    // Keys that would reject or press a default button do nothing.
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        QTest::keyClick(&dialog, key);
+    }
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(cancel.count(), 0);
+    dialog.close();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(cancel.count(), 1);
+    EXPECT_EQ(dialog.text(), QStringLiteral("Canceling..."));
+    EXPECT_FALSE(dialog.cancelButton()->isEnabled());
+    dialog.cancelButton()->click();
+    dialog.close();
+    EXPECT_EQ(cancel.count(), 1);
+    dialog.setFinished();
+    dialog.close();
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST(LongShotSaveProgressDialog, ProgressIsClampedToPercent)
+{
+    LongShotSaveProgressDialog dialog;
+    dialog.setProgress(150, QStringLiteral("Save progress:"));
+    EXPECT_EQ(dialog.progress(), 100);
+    EXPECT_EQ(dialog.text(), QStringLiteral("Save progress: (100%)"));
+    dialog.setProgress(-5, QStringLiteral("Save progress:"));
+    EXPECT_EQ(dialog.progress(), 0);
 }

@@ -2,16 +2,26 @@
 
 #include "LongShotBoxAnswerer.h"
 #include "actionsbar/ActionsBar.h"
+#include "actionsbar/MoveControl.h"
 #include "configuration/ConfStorage.h"
 #include "longshot/CropFloatPanel.h"
 #include "longshot/LongImagePreview.h"
 #include "longshot/LongShotDirCtrl.h"
+#include "notification/JuxNotificationWindow.h"
+#include "style/JuxStyleTheme.h"
+#include "style/QssPreprocessor.h"
 #include "utils/JuxLocalStorage.h"
 #include "support/ImageTools.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
 #include <QPointer>
 #include <QAbstractButton>
 #include <QSignalSpy>
@@ -35,6 +45,26 @@ QImage documentImage(int repeats = 1)
     return doc;
 }
 
+int visibleNotificationCount()
+{
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        count += qobject_cast<JuxNotificationWindow*>(widget) && widget->isVisible() ? 1 : 0;
+    }
+    return count;
+}
+
+bool noticeShown(const QString& text)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* notice = qobject_cast<JuxNotificationWindow*>(widget);
+        if (notice && notice->isVisible() && notice->textLabel()->text().contains(text)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 QString& quickSaveSetting()
 {
     static QString value;
@@ -55,10 +85,11 @@ protected:
     void SetUp() override
     {
         ConfStorage::instance()->registerConf(QStringLiteral("Save.QuickSave"), &quickSaveSetting());
-        initActionSetting() = 3;
         LocalStorage.init(dir.filePath(QStringLiteral("LocalStorage.data")));
         ConfStorage::instance()->registerConf(QStringLiteral("Screenshot.Long Screenshot.afterLongShotInitAction"),
                                               &initActionSetting());
+        // Set through the store: another test file may have bound these keys first.
+        ConfStorage::instance()->set(QStringLiteral("Screenshot.Long Screenshot.afterLongShotInitAction"), 3);
         LongShotWidget::setGrabberForTest([this](const QRect& rect) {
             return document.copy(0, scrollTop, rect.width(), rect.height());
         });
@@ -152,7 +183,7 @@ TEST_F(LongShotWindow, CropButtonsKeepTheViewsSide)
 
 TEST_F(LongShotWindow, QuickSaveWritesThePageAndEndsTheWindow)
 {
-    quickSaveSetting() = dir.filePath(QStringLiteral("Long.png"));
+    ConfStorage::instance()->set(QStringLiteral("Save.QuickSave"), dir.filePath(QStringLiteral("Long.png")));
     window->startStop();
     scrollThrough(0, 900, 61);
     QSignalSpy saved(window.data(), &LongShotWidget::sigSaveFinished);
@@ -162,26 +193,53 @@ TEST_F(LongShotWindow, QuickSaveWritesThePageAndEndsTheWindow)
     const QString path = saved.first().at(1).toString();
     EXPECT_TRUE(velmo::test::pngcheckPasses(path));
     EXPECT_TRUE(QImage(path).convertToFormat(QImage::Format_RGB32) == document.copy(0, 0, 320, 1200));
+    EXPECT_TRUE(QTest::qWaitFor([] { return noticeShown(QStringLiteral("Success save to")); }, 3000));
     EXPECT_TRUE(QTest::qWaitFor([this] { return window.isNull(); }, 5000));
 }
 
-// A failed save must not throw the capture away: the window comes back with it.
-TEST_F(LongShotWindow, QuickSaveThatCannotWriteKeepsTheCapture)
+struct UnwritableTarget
 {
-    const QString notAFolder = dir.filePath(QStringLiteral("plain"));
-    ASSERT_TRUE(velmo::test::writeBytes(notAFolder, QByteArrayLiteral("x")));
-    quickSaveSetting() = notAFolder + QStringLiteral("/Long.png");
+    const char* name;
+    // Relative paths lie in the test's folder.
+    const char* path;
+};
+
+void PrintTo(const UnwritableTarget& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class LongShotUnwritableQuickSave : public LongShotWindow, public ::testing::WithParamInterface<UnwritableTarget>
+{
+};
+
+// A failed save must not throw the capture away: the window comes back with it and says why.
+TEST_P(LongShotUnwritableQuickSave, KeepsTheCaptureAndTellsTheUser)
+{
+    ASSERT_TRUE(velmo::test::writeBytes(dir.filePath(QStringLiteral("plain")), QByteArrayLiteral("x")));
+    const QString path = QString::fromLatin1(GetParam().path);
+    ConfStorage::instance()->set(QStringLiteral("Save.QuickSave"),
+                                 path.startsWith(QLatin1Char('/')) ? path : dir.filePath(path));
     window->startStop();
     scrollThrough(0, 300, 50);
     const int length = window->stitchedLength();
+    QSignalSpy saved(window.data(), &LongShotWidget::sigSaveFinished);
     window->quickSave();
-    QTest::qWait(200);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !saved.isEmpty(); }, 10000));
     ASSERT_FALSE(window.isNull());
     EXPECT_FALSE(window->isClosing());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->stitchedLength(), length);
     EXPECT_TRUE(button("QuickSaveButton")->isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([] { return visibleNotificationCount() > 0; }, 3000));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, LongShotUnwritableQuickSave,
+    // /proc takes no new files, not even from root (tests may run as root, whom modes do not stop).
+    ::testing::Values(UnwritableTarget{"FileInPlaceOfTheFolder", "plain/Long.png"},
+                      UnwritableTarget{"ReadOnlyFolder", "/proc/Long.png"}),
+    [](const ::testing::TestParamInfo<UnwritableTarget>& info) { return std::string(info.param.name); });
 
 TEST_F(LongShotWindow, PinWithoutAnImageOrPinWindowsKeepsTheWindow)
 {
@@ -217,9 +275,11 @@ TEST_F(LongShotWindow, PastTheSuperLongLengthOnlySavingIsOffered)
     EXPECT_TRUE(QTest::qWaitFor([this] { return window->isCapturing(); }, 2000));
     ASSERT_GT(window->stitchedLength(), LongShotWidget::kSuperLongLength);
     EXPECT_TRUE(window->exportImage().isNull());
-    EXPECT_FALSE(button("CopyButton")->isEnabled());
-    EXPECT_FALSE(button("PinButton")->isEnabled());
+    for (const char* name : {"CopyButton", "PinButton", "EditButton", "OcrButton"}) {
+        EXPECT_FALSE(button(name)->isEnabled()) << name;
+    }
     EXPECT_TRUE(button("SaveButton")->isEnabled());
+    EXPECT_TRUE(button("QuickSaveButton")->isEnabled());
     window->copy();
     EXPECT_FALSE(window->isClosing());
 }
@@ -324,4 +384,46 @@ TEST_F(LongShotWindow, ToggleAutoScrollStartsTheCapture)
     window->toggleAutoScroll();
     EXPECT_FALSE(window->isAutoScrolling());
     EXPECT_TRUE(window->isCapturing());
+}
+
+// The move control drags the frame; the capture rectangle stays on the desktop and the bar
+// travels by the distance the frame really moved.
+TEST_F(LongShotWindow, MovedFrameStaysOnTheDesktopAndTakesTheBarAlong)
+{
+    auto* control = window->actionBar()->findChild<MoveControl*>();
+    ASSERT_NE(control, nullptr);
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    const auto dragBy = [&](QPoint step) { emit control->sigMove(window->actionBar()->getPosGlobal() + step); };
+    const QPoint barBefore = window->actionBar()->getPosGlobal();
+    dragBy(QPoint(-60, -40));
+    EXPECT_EQ(window->shotRect().topLeft(), QPoint(40, 60));
+    EXPECT_EQ(window->actionBar()->getPosGlobal(), barBefore + QPoint(-60, -40));
+    dragBy(QPoint(-90, -90));
+    EXPECT_EQ(window->shotRect().topLeft(), desktop.topLeft());
+    EXPECT_EQ(window->actionBar()->getPosGlobal(), barBefore - QPoint(100, 100));
+    // The far side: up to the desktop's last column and row, not one short of them.
+    for (int i = 0; i < 20; ++i) {
+        dragBy(QPoint(90, 90));
+    }
+    EXPECT_EQ(window->shotRect().bottomRight(), desktop.bottomRight());
+    EXPECT_EQ(window->shotRect().size(), QSize(document.width(), kViewHeight));
+    // A jump of more than a third of the desktop is not a drag.
+    const QRect before = window->shotRect();
+    dragBy(QPoint(-desktop.width() / 2, 0));
+    EXPECT_EQ(window->shotRect(), before);
+}
+
+TEST_F(LongShotWindow, BarStyleMarksStartStopAndMutesTheSize)
+{
+    QAbstractButton* startStop = button("StartStopButton");
+    startStop->ensurePolished();
+    EXPECT_EQ(startStop->palette().color(startStop->foregroundRole()), QColor(244, 67, 54));
+    auto* size = window->actionBar()->findChild<QLabel*>(QStringLiteral("LongShotSizeLabel"));
+    ASSERT_NE(size, nullptr);
+    size->ensurePolished();
+    EXPECT_EQ(size->palette().color(size->foregroundRole()),
+              JuxStyleTheme::instance()->getColor(QStringLiteral("foreground/muted")));
+    // 15 pt through the theme's pre-processor at the bar's scale, as every sheet's sizes go.
+    const double ratio = window->actionBar()->getPixelRatio() * ActionsBar::iconSizeScale();
+    EXPECT_EQ(size->font().pixelSize(), velmo::style::roundHalfUp(15 * ratio / 1.0666666666666667));
 }

@@ -80,6 +80,8 @@ TEST(FastPngCodec, RoundTripsAndStandardReaders)
     const Case cases[] = {
         {1, 1, 3, 0, 1},      {1, 1, 4, 0, 1},      {7, 3, 3, 5, 1},     {5, 9, 4, 4, 2},
         {1000, 700, 3, 0, 8}, {700, 500, 4, 12, 3}, {640, 900, 3, 1, 4}, {1, 3000, 4, 0, 8},
+        // Rows longer than deflate's 32 KiB window.
+        {12000, 40, 4, 8, 2}, {11000, 3, 3, 0, 1},
     };
     QTemporaryDir dir;
     for (const Case& c : cases) {
@@ -110,6 +112,48 @@ TEST(FastPngCodec, RoundTripsAndStandardReaders)
         ASSERT_TRUE(writeBytes(file, toBytes(png)));
         QString report;
         EXPECT_TRUE(pngcheckPasses(file, &report)) << report.toStdString();
+    }
+}
+
+// Flat screen content is coded as runs and copies of the row above: one colour everywhere, and
+// rows that repeat one row, also wider than deflate's window, read back exactly in every reader.
+TEST(FastPngCodec, FlatAndRepeatedRowsRoundTrip)
+{
+    struct Case
+    {
+        const char* name;
+        uint32_t width, height, channels;
+        bool repeatedRow; // else one colour
+        unsigned threads;
+    };
+    const Case cases[] = {
+        {"one colour, wide", 12000, 60, 4, false, 2}, {"one colour, tall", 1, 5000, 3, false, 1},
+        {"repeated row", 3840, 400, 3, true, 2},       {"repeated wide row", 11500, 30, 4, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ThreadLimit limit(c.threads);
+        const size_t rowBytes = size_t(c.width) * c.channels;
+        std::vector<uint8_t> pixels(rowBytes * c.height, 0x5A);
+        if (c.repeatedRow) {
+            for (uint32_t y = 0; y < c.height; ++y) {
+                for (size_t i = 0; i < rowBytes; ++i) {
+                    pixels[rowBytes * y + i] = uint8_t((i / c.channels / 7) * 13 + i % c.channels);
+                }
+            }
+        }
+        std::vector<uint8_t> png;
+        ASSERT_TRUE(FastPng::encode(pixels.data(), c.width, c.height, c.channels, rowBytes, png));
+        std::vector<uint8_t> decoded;
+        uint32_t w = 0, h = 0, ch = 0;
+        ASSERT_EQ(FastPng::decode(png.data(), png.size(), decoded, w, h, ch, 0), FastPng::Success);
+        EXPECT_TRUE(decoded == pixels);
+        const QImage qt = QImage::fromData(toBytes(png), "PNG");
+        ASSERT_FALSE(qt.isNull());
+        const QImage expected = QImage(pixels.data(), int(c.width), int(c.height), int(rowBytes),
+                                       c.channels == 4 ? QImage::Format_RGBA8888 : QImage::Format_RGB888)
+                                    .convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(qt.convertToFormat(QImage::Format_ARGB32), expected);
     }
 }
 

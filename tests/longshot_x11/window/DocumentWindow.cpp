@@ -1,5 +1,6 @@
 // Shows a header picture above a scroll area holding a document picture, frameless near x y, and
-// prints its window id and the view's place in the window once it is on screen.
+// prints its window id and the view's place in the window once it is on screen, then "end" when the
+// view has reached the document's end.
 #include <QApplication>
 #include <QLabel>
 #include <QScrollArea>
@@ -69,5 +70,11 @@ int main(int argc, char** argv)
             << area->viewport()->height() << Qt::endl;
     });
     poll.start(100);
+    QScrollBar* bar = horizontal ? area->horizontalScrollBar() : area->verticalScrollBar();
+    QObject::connect(bar, &QScrollBar::valueChanged, [bar](int value) {
+        if (value == bar->maximum()) {
+            QTextStream(stdout) << "end" << Qt::endl;
+        }
+    });
     return app.exec();
 }

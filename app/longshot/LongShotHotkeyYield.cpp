@@ -1,0 +1,39 @@
+#include "longshot/LongShotHotkeyYield.h"
+
+#include "core/VelmoAction.h"
+#include "core/VelmoActionManage.h"
+#include "platform/desktop/QxtGlobalShortcut.h"
+
+#include <QDebug>
+
+namespace LongShotHotkeyYieldReason {
+// A reason bit of its own beside the global switch (0) and key capture (4), so that neither of
+// those is switched back on when the window closes.
+constexpr auto kLongShotOpen = static_cast<QxtGlobalShortcut::DisableReason>(5);
+} // namespace LongShotHotkeyYieldReason
+
+LongShotHotkeyYield::LongShotHotkeyYield(const QList<QKeySequence>& keys)
+{
+    if (!VelmoActionManage::exists()) {
+        return;
+    }
+    for (const VelmoActionPtr& action : VelmoActionManage::instance()->getActions()) {
+        QxtGlobalShortcut* hotkey = action ? action->shortcut() : nullptr;
+        if (!hotkey || hotkey->shortcut().isEmpty() || !keys.contains(hotkey->shortcut())) {
+            continue;
+        }
+        hotkey->setEnabled(LongShotHotkeyYieldReason::kLongShotOpen, false);
+        mYielded << hotkey;
+        qInfo().noquote() << "[LongShotHotkeyYield::LongShotHotkeyYield] Hotkey held off while the long shot is open"
+                          << hotkey->shortcut().toString(QKeySequence::PortableText);
+    }
+}
+
+LongShotHotkeyYield::~LongShotHotkeyYield()
+{
+    for (const QPointer<QxtGlobalShortcut>& hotkey : qAsConst(mYielded)) {
+        if (hotkey) {
+            hotkey->setEnabled(LongShotHotkeyYieldReason::kLongShotOpen, true);
+        }
+    }
+}
