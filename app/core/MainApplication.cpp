@@ -163,6 +163,8 @@ MainApplication::~MainApplication()
     if (PinWindowRoute::exists()) {
         PinWindowRoute::instance()->shutdown();
     }
+    // The tray menu does not own the menus added to it.
+    delete mPinGroupMenu;
     delete mPinsMenu;
     delete mTrayMenu;
     if (gMainApp == this) {

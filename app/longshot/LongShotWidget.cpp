@@ -594,7 +594,8 @@ void LongShotWidget::keyReleaseEvent(QKeyEvent* event)
 
 bool LongShotWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == actionBar() && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+    // The type first: the bar's own destructor sends events here, when it is no ActionsBar any more.
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && watched == actionBar()) {
         if (mClosing || mDestroying) {
             return true;
         }

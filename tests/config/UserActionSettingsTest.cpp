@@ -478,14 +478,16 @@ TEST_F(UserActionsPage, TheStateIconFollowsTheHotkeyAndAClickRetries)
     EXPECT_EQ(mine->stateAction()->toolTip(), QStringLiteral("Setup success."));
 
     // Recording another key reaches the hotkey through the store.
+    // The store applies after a delay; a loaded machine (a sanitized build) can take longer.
     mine->keyEdit()->setKeySequence(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F8));
-    settle();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return hotkeys.isGrabbed(Qt::Key_F8, Qt::ControlModifier | Qt::AltModifier); }, 5000));
     EXPECT_EQ(stored(QStringLiteral("Action.Mine")).value("shortCut").toString(), QStringLiteral("Ctrl+Alt+F8"));
-    EXPECT_TRUE(hotkeys.isGrabbed(Qt::Key_F8, Qt::ControlModifier | Qt::AltModifier));
 
     mine->keyEdit()->cleanSetting();
-    settle();
-    EXPECT_EQ(mine->stateAction()->property("HotkeyState").toInt(), int(QxtGlobalShortcut::StateNone));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return mine->stateAction()->property("HotkeyState").toInt() == int(QxtGlobalShortcut::StateNone); },
+        5000));
     EXPECT_FALSE(mine->stateAction()->isEnabled());
 }
 

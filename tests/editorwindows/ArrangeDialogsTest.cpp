@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -299,7 +300,13 @@ TEST_F(ToolBarDialogTest, ADraggedColumnLeavesAGapThatSlidesWithThePointerAndLan
     dialog->onColumnDragging(dragged, row->mapToGlobal(QPoint(third->x() + third->width() / 2 + 1, third->y() + 10)));
     EXPECT_EQ(dialog->columnDragTarget(), 2);
     EXPECT_NEAR(gap->x(), places.at(2).x(), kRounding);
-    QTest::qWait(300); // the slide takes 150 ms
+    // The slide takes 150 ms; a loaded machine (a sanitized build) may take longer.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return std::abs(before.at(1)->x() - places.at(0).x()) <= kRounding
+                && std::abs(before.at(2)->x() - places.at(1).x()) <= kRounding;
+        },
+        3000));
     EXPECT_NEAR(before.at(1)->x(), places.at(0).x(), kRounding);
     EXPECT_NEAR(before.at(2)->x(), places.at(1).x(), kRounding);
     EXPECT_NEAR(before.at(3)->x(), places.at(3).x(), kRounding) << "columns behind the gap stay";
