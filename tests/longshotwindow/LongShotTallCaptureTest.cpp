@@ -172,6 +172,10 @@ TEST_F(LongShotTallCapture, SaveWritesTheChosenPng)
     const QString chosen = dir.filePath(QStringLiteral("Chosen"));
     QObject::connect(&answer, &QTimer::timeout, [&] {
         if (auto* files = visibleTopLevel<QFileDialog>()) {
+            // selectFile leaves the name field alone while it has the focus.
+            if (QWidget* focused = files->focusWidget()) {
+                focused->clearFocus();
+            }
             files->selectFile(chosen);
             static_cast<QDialog*>(files)->accept();
         }

@@ -30,6 +30,7 @@
 namespace {
 
 using savewindowtest::BoxAnswerer;
+using savewindowtest::chooseFileName;
 using savewindowtest::clickButton;
 using savewindowtest::WidgetAnswerer;
 using savingtest::pattern;
@@ -157,7 +158,7 @@ TEST_F(SaveDialogEntry, ClassicDialogAsksBeforeAddingASuffixOverAFile)
     };
     {
         WidgetAnswerer<QFileDialog> fileDialog([&](QFileDialog* d) {
-            d->selectFile(QDir(dir.path()).filePath(QStringLiteral("shot")));
+            chooseFileName(d, QDir(dir.path()).filePath(QStringLiteral("shot")));
             static_cast<QDialog*>(d)->accept();
         });
         BoxAnswerer boxes(clickButton(0));
@@ -168,7 +169,7 @@ TEST_F(SaveDialogEntry, ClassicDialogAsksBeforeAddingASuffixOverAFile)
     EXPECT_EQ(saverCalls, 0);
     {
         WidgetAnswerer<QFileDialog> fileDialog([&](QFileDialog* d) {
-            d->selectFile(QDir(dir.path()).filePath(QStringLiteral("shot")));
+            chooseFileName(d, QDir(dir.path()).filePath(QStringLiteral("shot")));
             static_cast<QDialog*>(d)->accept();
         });
         BoxAnswerer boxes(clickButton(1));
@@ -183,7 +184,7 @@ TEST_F(SaveDialogEntry, ClassicDialogWarnsAboutTransparencyInJpg)
     soft.setPixel(0, 0, qRgba(0, 0, 0, 254));
     int saverCalls = 0;
     WidgetAnswerer<QFileDialog> fileDialog([&](QFileDialog* d) {
-        d->selectFile(QDir(dir.path()).filePath(QStringLiteral("soft.bmp")));
+        chooseFileName(d, QDir(dir.path()).filePath(QStringLiteral("soft.bmp")));
         static_cast<QDialog*>(d)->accept();
     });
     BoxAnswerer boxes(clickButton(0));

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -43,6 +44,14 @@ std::function<void(JuxMsgBox*)> clickButton(int button, bool dontAskAgain)
             box->done(button);
         }
     };
+}
+
+void chooseFileName(QFileDialog* dialog, const QString& path)
+{
+    if (QWidget* focused = dialog->focusWidget()) {
+        focused->clearFocus();
+    }
+    dialog->selectFile(path);
 }
 
 QString boxTitle(JuxMsgBox* box)

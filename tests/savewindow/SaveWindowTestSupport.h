@@ -12,6 +12,8 @@ class JuxMsgBox;
 class JuxSaveDialogWindow;
 class QWidget;
 
+class QFileDialog;
+
 namespace savewindowtest {
 
 // While alive, answers every visible message box with `answer` (which clicks or closes it) and
@@ -42,6 +44,10 @@ public:
 private:
     QTimer mTimer;
 };
+
+// QFileDialog::selectFile leaves the name field alone while it has the focus, which a shown dialog
+// may or may not have been given yet: the name is typed in as a user would.
+void chooseFileName(QFileDialog* dialog, const QString& path);
 
 // "Appearance.SaveDialogStyle", registered once in the settings store and set to `style`.
 void setSaveDialogStyle(int style);
