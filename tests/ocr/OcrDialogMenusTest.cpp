@@ -160,7 +160,9 @@ TEST_F(DialogMenus, TheSpinnerTurnsWhileTheRecognitionRuns)
     EXPECT_EQ(dialog.spinner()->size(), QSize(side, side));
     EXPECT_FALSE(dialog.spinner()->pixmap(Qt::ReturnByValue).isNull());
     const double first = dialog.spinner()->angle();
-    QTest::qWait(150);
+    // A loaded machine may give the animation its first step late: wait for the turn, not a time.
+    static_cast<void>(QTest::qWaitFor(
+        [&] { return dialog.spinner()->angle() != first || !dialog.isRecognizing(); }, 5000));
     if (dialog.isRecognizing()) {
         EXPECT_NE(dialog.spinner()->angle(), first);
     }
