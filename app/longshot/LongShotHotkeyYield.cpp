@@ -6,12 +6,6 @@
 
 #include <QDebug>
 
-namespace LongShotHotkeyYieldReason {
-// A reason bit of its own beside the global switch (0) and key capture (4), so that neither of
-// those is switched back on when the window closes.
-constexpr auto kLongShotOpen = static_cast<QxtGlobalShortcut::DisableReason>(5);
-} // namespace LongShotHotkeyYieldReason
-
 LongShotHotkeyYield::LongShotHotkeyYield(const QList<QKeySequence>& keys)
 {
     if (!VelmoActionManage::exists()) {
@@ -22,7 +16,7 @@ LongShotHotkeyYield::LongShotHotkeyYield(const QList<QKeySequence>& keys)
         if (!hotkey || hotkey->shortcut().isEmpty() || !keys.contains(hotkey->shortcut())) {
             continue;
         }
-        hotkey->setEnabled(LongShotHotkeyYieldReason::kLongShotOpen, false);
+        hotkey->setEnabled(QxtGlobalShortcut::WindowOwnsKeys, false);
         mYielded << hotkey;
         qInfo().noquote() << "[LongShotHotkeyYield::LongShotHotkeyYield] Hotkey held off while the long shot is open"
                           << hotkey->shortcut().toString(QKeySequence::PortableText);
@@ -33,7 +27,7 @@ LongShotHotkeyYield::~LongShotHotkeyYield()
 {
     for (const QPointer<QxtGlobalShortcut>& hotkey : qAsConst(mYielded)) {
         if (hotkey) {
-            hotkey->setEnabled(LongShotHotkeyYieldReason::kLongShotOpen, true);
+            hotkey->setEnabled(QxtGlobalShortcut::WindowOwnsKeys, true);
         }
     }
 }

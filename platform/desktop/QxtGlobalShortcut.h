@@ -18,6 +18,8 @@ public:
     {
         GlobalSwitch = 0,
         KeyCapture = 4,
+        // A window that uses the same keys as its own shortcuts while it is open.
+        WindowOwnsKeys = 5,
     };
     // What the settings pages show of a hotkey.
     enum ShortcutState
