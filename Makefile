@@ -3,7 +3,10 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
-XVFB := xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp"
+# -noreset: without it the shared server resets whenever its last client leaves, and a test that
+# connects during that reset loses its connection on its first write (SIGPIPE). Offscreen tests
+# reach it too, through the platform layer, one short process after another.
+XVFB := xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp -noreset"
 
 .PHONY: all deps configure build test run bench format clean
 

@@ -157,9 +157,11 @@ TEST_F(TextOutlineCacheTest, UnfocusedPaintsTheVectorBandWithoutThePixmap)
 TEST_F(TextOutlineCacheTest, ALongTextTypedFastIsRebuiltOnceAfterSettling)
 {
     item->setFocus();
-    const QString line(200, QLatin1Char('x'));
+    // Many lines, but few enough glyphs that stroking them once stays cheap: what counts is how
+    // often they are rebuilt, not how long one rebuild takes.
+    const QString line(40, QLatin1Char('x'));
     QString text;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 20; ++i) {
         text += line + QLatin1Char('\n');
     }
     const int rebuilds = cache->rebuildCount();

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -164,7 +165,10 @@ TEST(OcrDialog, ALanguageChangeOutrunsTheRunningRecognition)
     dialog.startRecognition(JuxOcr::LanguageConfig::instance().languageInfo(QStringLiteral("de-de")));
     EXPECT_FALSE(dialog.isRecognizing());
     EXPECT_EQ(dialog.currentLanguage().languageCode, QStringLiteral("de-de"));
-    QTest::qWait(3000);
+    // The old run ends on the pool (read to the end or cancelled); had it not been dropped, its
+    // answer would be posted by then and delivered within the short wait after.
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(30000));
+    QTest::qWait(100);
     EXPECT_EQ(finished.size(), 0);
     EXPECT_TRUE(dialog.textEdit()->toPlainText().isEmpty());
 }

@@ -305,7 +305,8 @@ TEST_F(SpeechRun, WithoutAServiceEspeakSpeaksAndSavesLocally)
     QSignalSpy saved(&speech, &OcrSpeechOutput::sigAudioSaved);
     const QString mp3 = dir.filePath(QStringLiteral("speech.mp3"));
     speech.saveSpeechAudio(QStringLiteral("Good morning. This is spoken here."), QStringLiteral("en-us"), mp3);
-    ASSERT_TRUE(saved.wait(30000) || saved.size() == 1);
+    // A cached run saves at once, before any wait could start.
+    ASSERT_TRUE(saved.size() == 1 || saved.wait(30000));
     EXPECT_TRUE(saved[0][0].toBool());
     EXPECT_EQ(OcrTestSupport::probeAudio(mp3).value(0), QStringLiteral("mp3"));
 }

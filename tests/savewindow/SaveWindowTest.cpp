@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -33,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -190,15 +192,31 @@ TEST_F(SaveDialogWindowTest, AFolderThatIsGoneFailsWithItsPath)
 
 TEST_F(SaveDialogWindowTest, ClosingDuringAPreviewDoesNotWaitForIt)
 {
-    open(pattern(1920, 4000), QStringLiteral("slow.avif"));
+    open(pattern(64, 64), QStringLiteral("shot.avif"));
     QPointer<JuxSaveImageEncoder> encoder = window->findChild<JuxSaveImageEncoder*>();
     ASSERT_TRUE(encoder);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isEncodingBusy(); }, 10000));
+    ASSERT_TRUE(savewindowtest::waitForIdlePreview(window));
+    const QByteArray first = encoder->lastEncodedData();
+    ASSERT_FALSE(first.isEmpty());
+    // The next pass is held on the encoder's thread until the window is gone, however fast it
+    // would encode. A window that waited for it would sit here until the hold gives up.
+    auto gate = std::make_shared<QSemaphore>();
+    auto held = std::make_shared<QAtomicInt>(0);
+    QObject::connect(
+        encoder.data(), &JuxSaveImageEncoder::encodeStarted, encoder.data(),
+        [gate, held] {
+            held->storeRelease(1);
+            gate->tryAcquire(1, 30000);
+        },
+        Qt::DirectConnection);
+    panel()->nameInput()->setFormat(QStringLiteral("PNG"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held->loadAcquire() == 1 && window->isEncodingBusy(); }, 10000));
     delete window.data();
-    // The window is gone while the pass still runs (had it waited, the bytes would be there);
+    // The window is gone while the pass still runs (had it waited, the PNG bytes would be there);
     // the encoder ends by itself afterwards.
     ASSERT_FALSE(encoder.isNull());
-    EXPECT_TRUE(encoder->lastEncodedData().isEmpty());
+    EXPECT_EQ(encoder->lastEncodedData(), first);
+    gate->release();
     EXPECT_TRUE(QTest::qWaitFor([&] { return encoder.isNull(); }, 60000));
 }
 

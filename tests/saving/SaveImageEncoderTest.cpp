@@ -8,10 +8,13 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -130,14 +133,25 @@ TEST(SaveImageEncoder, AnUnknownFormatIsAnError)
 
 TEST(SaveImageEncoder, ABurstDuringAPassLeavesOneFollowUpWithTheLatest)
 {
-    // A large AVIF keeps the first pass busy while the burst arrives.
-    JuxSaveImageEncoder encoder(pattern(1600, 1200));
+    // The first pass is held on the encoder's thread until the whole burst has arrived.
+    JuxSaveImageEncoder encoder(pattern(64, 48));
+    auto gate = std::make_shared<QSemaphore>();
+    auto heldOnce = std::make_shared<QAtomicInt>(0);
+    QObject::connect(
+        &encoder, &JuxSaveImageEncoder::encodeStarted, &encoder,
+        [gate, heldOnce] {
+            if (heldOnce->testAndSetOrdered(0, 1)) {
+                gate->tryAcquire(1, 20000);
+            }
+        },
+        Qt::DirectConnection);
     EncoderProbe probe(&encoder);
     encoder.requestEncode({QStringLiteral("avif"), 90, QSize()});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return probe.started.loadAcquire() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heldOnce->loadAcquire() == 1; }, 5000));
     for (int quality : {80, 60, 40}) {
         encoder.requestEncode({QStringLiteral("jpg"), quality, QSize(100, 75)});
     }
+    gate->release();
     ASSERT_TRUE(probe.waitForPasses(2));
     QTest::qWait(300);
     EXPECT_EQ(probe.started.loadAcquire(), 2);
@@ -148,7 +162,7 @@ TEST(SaveImageEncoder, ABurstDuringAPassLeavesOneFollowUpWithTheLatest)
         buffer.open(QIODevice::WriteOnly);
         QImageWriter writer(&buffer, "jpg");
         writer.setQuality(40);
-        QImage scaled = pattern(1600, 1200).scaled(100, 75, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage scaled = pattern(64, 48).scaled(100, 75, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         writer.write(scaled);
         return bytes;
     }();

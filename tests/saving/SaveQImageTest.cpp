@@ -37,6 +37,7 @@ TEST(SaveQImage, WritesEveryFormatWithExifWhereItFits)
 {
     QTemporaryDir dir;
     const QImage image = pattern(320, 200);
+    QStringList paths;
     for (const FormatCase& c : kFormats) {
         const QString path = dir.filePath(QStringLiteral("a.") + QLatin1String(c.suffix));
         QString error;
@@ -44,7 +45,12 @@ TEST(SaveQImage, WritesEveryFormatWithExifWhereItFits)
         QImageReader reader(path);
         EXPECT_EQ(reader.format(), c.readerFormat) << c.suffix;
         EXPECT_EQ(reader.read().size(), QSize(320, 200)) << c.suffix;
-        const QJsonObject tags = velmo::test::exiftoolTags(path);
+        paths << path;
+    }
+    const QHash<QString, QJsonObject> read = velmo::test::exiftoolTags(paths);
+    for (const FormatCase& c : kFormats) {
+        const QJsonObject tags = read.value(dir.filePath(QStringLiteral("a.") + QLatin1String(c.suffix)));
+        EXPECT_FALSE(tags.isEmpty()) << c.suffix << ": exiftool read nothing";
         EXPECT_EQ(tags.contains(QStringLiteral("DateTimeOriginal")), c.takesExif) << c.suffix;
         if (c.takesExif) {
             EXPECT_EQ(tags.value(QStringLiteral("ExifImageWidth")).toInt(), 320) << c.suffix;
@@ -64,11 +70,16 @@ TEST(SaveQImage, WritesEveryFormatWithExifWhereItFits)
 TEST(SaveQImage, WithoutExifNoFileCarriesIt)
 {
     QTemporaryDir dir;
+    QStringList paths;
     for (const FormatCase& c : kFormats) {
         const QString path = dir.filePath(QStringLiteral("plain.") + QLatin1String(c.suffix));
         ASSERT_TRUE(SaveQImage(pattern(30, 20), path, 80, false, nullptr)) << c.suffix;
-        EXPECT_FALSE(velmo::test::exiftoolTags(path).contains(QStringLiteral("DateTimeOriginal")))
-            << c.suffix;
+        paths << path;
+    }
+    const QHash<QString, QJsonObject> read = velmo::test::exiftoolTags(paths);
+    for (const QString& path : paths) {
+        ASSERT_TRUE(read.contains(path)) << "exiftool read nothing of " << path.toStdString();
+        EXPECT_FALSE(read.value(path).contains(QStringLiteral("DateTimeOriginal"))) << path.toStdString();
     }
 }
 

@@ -106,9 +106,16 @@ TEST(SaveWorker, WritesEachKindOfRequest)
         ASSERT_TRUE(result.success) << c.name << ": " << result.errorMessage.toStdString();
         EXPECT_EQ(result.filePath, QDir::toNativeSeparators(r.filePath)) << c.name;
         EXPECT_EQ(QImage(r.filePath).size(), c.expectedSize) << c.name;
-        EXPECT_EQ(velmo::test::exiftoolTags(r.filePath).contains(QStringLiteral("DateTimeOriginal")),
-                  c.expectExif)
-            << c.name;
+    }
+    QStringList written;
+    for (const WorkerCase& c : cases) {
+        written << dir.filePath(c.file);
+    }
+    const QHash<QString, QJsonObject> tags = velmo::test::exiftoolTags(written);
+    for (const WorkerCase& c : cases) {
+        const QString path = dir.filePath(c.file);
+        ASSERT_TRUE(tags.contains(path)) << c.name << ": exiftool read nothing";
+        EXPECT_EQ(tags.value(path).contains(QStringLiteral("DateTimeOriginal")), c.expectExif) << c.name;
     }
     // Reused bytes are written as they are (apart from the EXIF block).
     JuxSaveRequest reuse = request(dir.filePath(QStringLiteral("reuse.png")), QStringLiteral("png"));

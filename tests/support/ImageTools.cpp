@@ -55,4 +55,16 @@ QJsonObject exiftoolTags(const QString& path)
     return QJsonDocument::fromJson(r.out.toUtf8()).array().at(0).toObject();
 }
 
+QHash<QString, QJsonObject> exiftoolTags(const QStringList& paths)
+{
+    const ChildResult r = runChild(QStringLiteral("exiftool"),
+                                   QStringList{QStringLiteral("-j"), QStringLiteral("-n"), QStringLiteral("-EXIF:all")} + paths);
+    QHash<QString, QJsonObject> tags;
+    for (const QJsonValue& file : QJsonDocument::fromJson(r.out.toUtf8()).array()) {
+        const QJsonObject object = file.toObject();
+        tags.insert(object.value(QStringLiteral("SourceFile")).toString(), object);
+    }
+    return tags;
+}
+
 } // namespace velmo::test

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace velmo::test {
 
@@ -26,5 +28,7 @@ bool pngcheckPasses(const QString& path, QString* report = nullptr);
 
 // The EXIF tags that exiftool reads from a file, by tag name, values unformatted (-n).
 QJsonObject exiftoolTags(const QString& path);
+// The same for several files in one exiftool run (it starts slowly), by path as given.
+QHash<QString, QJsonObject> exiftoolTags(const QStringList& paths);
 
 } // namespace velmo::test

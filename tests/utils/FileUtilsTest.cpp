@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <iterator>
 #include <sys/resource.h>
 
 using velmo::test::copyHelperProgram;
@@ -109,8 +110,16 @@ TEST_F(ProgramFolder, FolderKinds)
         {"9", m_prog},
         {"-1", m_prog},
     };
+    // One probe answers every kind: the program folder is found once per process either way.
+    QStringList args{QStringLiteral("dir")};
     for (const auto& c : cases) {
-        EXPECT_EQ(probe({QStringLiteral("dir"), QLatin1String(c.type)}), c.expected) << c.type;
+        args << QLatin1String(c.type);
+    }
+    const QString printed = probe(args);
+    const QStringList answers = printed.split(QLatin1Char('\n'));
+    ASSERT_EQ(answers.size(), int(std::size(cases))) << printed.toStdString();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(answers[int(i)], cases[i].expected) << cases[i].type;
     }
 }
 

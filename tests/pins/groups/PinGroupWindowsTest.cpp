@@ -391,9 +391,12 @@ TEST_F(PinGroupWindowsTest, EscapeClosesTheSwitcherWithoutSwitching)
     ASSERT_FALSE(window.isNull());
     QKeyEvent escape(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &escape);
-    QTest::qWait(1300);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return window.isNull();
+        },
+        5000));
     EXPECT_EQ(groups()->currentGroupId(), groups()->defaultGroupId());
 }
 

@@ -1,5 +1,5 @@
 // Usage:
-//   utils_probe dir <type>                  prints getAppDataPath(type)
+//   utils_probe dir <type>...               prints getAppDataPath(type), one line per type
 //   utils_probe helper <name>               prints getHelpersProgram(name)
 //   utils_probe clean-temp | clean-upgrade  runs the cleaner
 //   utils_probe ls-set <file> <key> <bool|int|text> <value>   sets without save()
@@ -19,7 +19,9 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     const QString cmd = args.value(0);
     if (cmd == QLatin1String("dir")) {
-        out << getAppDataPath(static_cast<AppDirType>(args.value(1).toInt())) << '\n';
+        for (int i = 1; i < qMax(2, args.size()); ++i) {
+            out << getAppDataPath(static_cast<AppDirType>(args.value(i).toInt())) << '\n';
+        }
     } else if (cmd == QLatin1String("helper")) {
         out << getHelpersProgram(args.value(1)) << '\n';
     } else if (cmd == QLatin1String("clean-temp")) {

@@ -21,29 +21,36 @@ namespace {
 class AnimatedPinTest : public PinFixture
 {
 protected:
-    // Frames of solid colours made with ImageMagick (GIF) or img2webp (WebP).
+    // Frames of solid colours made with ImageMagick (GIF) or img2webp (WebP). The frames are written
+    // as palette PNGs: ImageMagick then needs no colour reduction for the GIF, which costs it
+    // seconds per frame.
     QString makeAnimation(const QString& name, int frames, int delayCs, int loop)
     {
         const QStringList colours{QStringLiteral("red"), QStringLiteral("green"), QStringLiteral("blue"),
                                   QStringLiteral("yellow"), QStringLiteral("black"), QStringLiteral("white")};
         const QString out = mDir.filePath(name);
-        if (name.endsWith(QLatin1String(".webp"))) {
-            QStringList args{QStringLiteral("-loop"), QString::number(loop)};
-            for (int i = 0; i < frames; ++i) {
-                const QString png = mDir.filePath(QStringLiteral("f%1.png").arg(i));
-                QImage image(16, 16, QImage::Format_RGB32);
-                image.fill(QColor(colours.at(i % colours.size())));
-                EXPECT_TRUE(image.save(png));
-                args << QStringLiteral("-d") << QString::number(delayCs * 10) << png;
+        const bool webp = name.endsWith(QLatin1String(".webp"));
+        QStringList args;
+        if (webp) {
+            args << QStringLiteral("-loop") << QString::number(loop);
+        } else {
+            args << QStringLiteral("-delay") << QString::number(delayCs);
+        }
+        for (int i = 0; i < frames; ++i) {
+            const QString png = mDir.filePath(QStringLiteral("f%1.png").arg(i));
+            QImage image(16, 16, QImage::Format_Indexed8);
+            image.setColorTable({QColor(colours.at(i % colours.size())).rgb()});
+            image.fill(0);
+            EXPECT_TRUE(image.save(png));
+            if (webp) {
+                args << QStringLiteral("-d") << QString::number(delayCs * 10);
             }
+            args << png;
+        }
+        if (webp) {
             args << QStringLiteral("-o") << out;
             EXPECT_EQ(QProcess::execute(QStringLiteral("img2webp"), args), 0);
         } else {
-            QStringList args{QStringLiteral("-delay"), QString::number(delayCs), QStringLiteral("-size"),
-                             QStringLiteral("16x16")};
-            for (int i = 0; i < frames; ++i) {
-                args << QStringLiteral("xc:%1").arg(colours.at(i % colours.size()));
-            }
             args << QStringLiteral("-loop") << QString::number(loop) << QStringLiteral("GIF:") + out;
             EXPECT_EQ(QProcess::execute(QStringLiteral("convert"), args), 0);
         }
