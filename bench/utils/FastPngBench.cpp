@@ -85,7 +85,8 @@ size_t spngEncode(const PackedRgb& rgb)
     spng_set_ihdr(ctx, &ihdr);
     size_t size = 0;
     const size_t bytes = size_t(rgb.image.sizeInBytes());
-    if (rgb.image.bytesPerLine() == rgb.image.width() * (rgb.colorType == SPNG_COLOR_TYPE_TRUECOLOR ? 3 : 4) &&
+    if (rgb.image.bytesPerLine() ==
+            rgb.image.width() * (rgb.colorType == SPNG_COLOR_TYPE_TRUECOLOR ? 3 : 4) &&
         spng_encode_image(ctx, rgb.image.constBits(), bytes, SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE) == 0) {
         int error = 0;
         void* png = spng_get_png_buffer(ctx, &size, &error);
@@ -120,7 +121,8 @@ void report(benchmark::State& state, const QImage& image, double seconds, double
             qint64 qtBytes)
 {
     const double pixels = double(image.width()) * image.height();
-    state.counters["MP/s"] = benchmark::Counter(pixels * double(state.iterations()) / 1e6, benchmark::Counter::kIsRate);
+    state.counters["MP/s"] =
+        benchmark::Counter(pixels * double(state.iterations()) / 1e6, benchmark::Counter::kIsRate);
     if (qtSeconds > 0 && seconds > 0) {
         state.counters["xQtSpeed"] = qtSeconds / seconds;
     }
@@ -133,14 +135,14 @@ void report(benchmark::State& state, const QImage& image, double seconds, double
 }
 
 // Wall time of each iteration, added up: the writers with threads are measured as a user waits.
-template <typename Work>
-double timeLoop(benchmark::State& state, Work&& work)
+template <typename Work> double timeLoop(benchmark::State& state, Work&& work)
 {
     double total = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         work();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
         total += seconds;
     }
@@ -215,13 +217,17 @@ void encodeWithLibdeflate(benchmark::State& state, const QString& name)
     qint64 bytes = 0;
     const double total = timeLoop(state, [&] {
         const uint8_t* prev = nullptr;
+        uint8_t filter = 2;
         for (int y = 0; y < image.height(); ++y) {
             uint8_t* cur = rows.data() + rowBytes * size_t(y & 1);
             FastPngFilter::fromBgr32(image.constScanLine(y), uint32_t(image.width()), 3, cur);
-            FastPngFilter::filterLine(cur, prev, rowBytes, 3, filtered.data() + lineBytes * size_t(y), scratch.data());
+            filter =
+                FastPngFilter::filterLine(cur, prev, rowBytes, 3, filtered.data() + lineBytes * size_t(y),
+                                          scratch.data(), filter == 4 || (y & 15) == 0);
             prev = cur;
         }
-        bytes = qint64(libdeflate_zlib_compress(compressor, filtered.data(), filtered.size(), out.data(), out.size()));
+        bytes = qint64(
+            libdeflate_zlib_compress(compressor, filtered.data(), filtered.size(), out.data(), out.size()));
     });
     libdeflate_free_compressor(compressor);
     const QtReference reference = qtReference().value(name);

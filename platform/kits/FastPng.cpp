@@ -137,14 +137,20 @@ void compressBand(const EncodeJob& job, Band& band)
 
     const uint8_t* prev = nullptr;
     if (band.firstRow > 0) {
-        prev = sourceRow(job, band.firstRow - 1, rows ? rows + job.rowBytes * ((band.firstRow - 1) & 1) : nullptr);
+        prev = sourceRow(job, band.firstRow - 1,
+                         rows ? rows + job.rowBytes * ((band.firstRow - 1) & 1) : nullptr);
     }
     uint32_t adler = 1;
+    uint8_t filter = 2;
     for (uint32_t r = 0; r < band.rowCount; ++r) {
         const uint32_t y = band.firstRow + r;
         const uint8_t* cur = sourceRow(job, y, rows ? rows + job.rowBytes * (y & 1) : nullptr);
         uint8_t* line = deflater.nextLine();
-        FastPngFilter::filterLine(cur, y == 0 ? nullptr : prev, job.rowBytes, job.channels, line, filterScratch);
+        // Paeth rarely wins by enough on screen content: it is tried on every sixteenth row, and
+        // on the rows after one where it won.
+        const bool tryPaeth = filter == 4 || (y & 15) == 0;
+        filter = FastPngFilter::filterLine(cur, y == 0 ? nullptr : prev, job.rowBytes, job.channels, line,
+                                           filterScratch, tryPaeth);
         adler = libdeflate_adler32(adler, line, lineBytes);
         deflater.commitLine();
         prev = cur;
@@ -338,9 +344,8 @@ bool FastPng::encode(const void* pixels, uint32_t width, uint32_t height, uint32
     for (size_t i = 0; i < bands.size(); ++i) {
         const bool first = i == 0;
         const bool last = i + 1 == bands.size();
-        appendIdat(out, {{zlibHeader, first ? 2 : 0},
-                         {bands[i].out, bands[i].outSize},
-                         {trailer, last ? 4 : 0}});
+        appendIdat(out,
+                   {{zlibHeader, first ? 2 : 0}, {bands[i].out, bands[i].outSize}, {trailer, last ? 4 : 0}});
     }
     appendChunk(out, "IEND", nullptr, 0);
     for (Band& band : bands) {

@@ -29,14 +29,14 @@ constexpr size_t kLazyLimit = 32;
 constexpr size_t kMissesBeforeSkipping = 64;
 constexpr size_t kSparseShare = 4;
 
-
 constexpr uint16_t kLengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
                                       31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
 constexpr uint8_t kLengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
                                       2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-constexpr uint16_t kDistBase[30] = {1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,    65,    97,    129,
-                                    193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
-constexpr uint8_t kDistExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6,
+constexpr uint16_t kDistBase[30] = {1,    2,    3,    4,    5,    7,    9,    13,    17,    25,
+                                    33,   49,   65,   97,   129,  193,  257,  385,   513,   769,
+                                    1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+constexpr uint8_t kDistExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
                                     6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 constexpr uint8_t kCodeLengthOrder[kCodeLengthSymbols] = {16, 17, 18, 0, 8,  7, 9,  6, 10, 5,
                                                           11, 4,  12, 3, 13, 2, 14, 1, 15};
@@ -89,6 +89,19 @@ inline uint64_t load64(const uint8_t* p)
 inline uint32_t hash64(uint64_t v)
 {
     return uint32_t((v * 0x9E3779B97F4A7C15ull) >> (64 - kHashBits));
+}
+
+inline uint32_t load32(const uint8_t* p)
+{
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+// Whether the 4 bytes at `p` all repeat the byte before them.
+inline bool byteRunAt(const uint8_t* p)
+{
+    return load32(p) == uint32_t(p[-1]) * 0x01010101u;
 }
 
 // How many bytes of `a` equal those of `b`, from `known` (already equal) up to `limit`.
@@ -247,11 +260,11 @@ struct FastPngDeflate::State
 
     std::unique_ptr<uint8_t[]> window;
     size_t windowCapacity = 0;
-    size_t windowUsed = 0;  // bytes in `window`: history, then the lines of this chunk
-    size_t chunkStart = 0;  // where this chunk's lines begin in `window`
+    size_t windowUsed = 0; // bytes in `window`: history, then the lines of this chunk
+    size_t chunkStart = 0; // where this chunk's lines begin in `window`
     uint32_t windowBase = fastpngdeflate::kFirstPosition; // stream position of window[0]
     size_t linesInChunk = 0;
-    size_t misses = 0;      // literal steps since the last hashed match
+    size_t misses = 0;       // literal steps since the last hashed match
     size_t hashedBytes = 0;  // bytes of the last line that hashed matches covered
     size_t literalBytes = 0; // and that were literals
     size_t lineNumber = 0;
@@ -400,14 +413,11 @@ struct FastPngDeflate::State
         size_t length = 0;
         uint32_t distance = 0;
     };
-    template <size_t Bpp>
-    Candidate probe(size_t i, size_t end);
-    template <size_t Bpp>
-    void remember(size_t i, size_t end);
+    template <size_t Bpp> Candidate probe(size_t i, size_t end);
+    template <size_t Bpp> void remember(size_t i, size_t end);
 
     void compressLine(size_t start);
-    template <size_t Bpp>
-    void compressLineOf(size_t start);
+    template <size_t Bpp> void compressLineOf(size_t start);
     void flushBlock(bool final);
     uint64_t dynamicBlock(bool final, bool write, const uint8_t* litLenLengths, const uint8_t* distLengths);
     void storedBlocks(bool final, const uint8_t* data, size_t size);
@@ -488,8 +498,7 @@ void FastPngDeflate::State::compressLine(size_t start)
     }
 }
 
-template <size_t Bpp>
-void FastPngDeflate::State::compressLineOf(size_t start)
+template <size_t Bpp> void FastPngDeflate::State::compressLineOf(size_t start)
 {
     using namespace fastpngdeflate;
     uint8_t* const w = window.get();
@@ -525,13 +534,27 @@ void FastPngDeflate::State::compressLineOf(size_t start)
             if (n >= here.length) {
                 here = {n, uint32_t(Bpp)};
             }
+        } else if (!sparse && here.length < kSureMatch && i > firstPixel && i + 4 <= end &&
+                   byteRunAt(w + i)) {
+            // A run of one byte: the zeros around a residue in one channel of a smooth gradient.
+            const size_t n = matchLength(w + i, w + i - 1, end - i, 4);
+            if (n > here.length) {
+                here = {n, 1};
+            }
         }
-        if (here.length && here.length < kSureMatch && here.distance != Bpp &&
+        if (here.length && here.length < kSureMatch && here.distance != Bpp && here.distance != 1 &&
             !worthMatching(w + i, here.length, here.distance)) {
             here.length = 0;
         }
         if (!here.length) {
-            const size_t n = std::min(Bpp, end - i);
+            // Literals stop where a run of one byte begins inside the pixel.
+            size_t n = std::min(Bpp, end - i);
+            for (size_t k = 1; !sparse && k < n; ++k) {
+                if (i + k + 4 <= end && byteRunAt(w + i + k)) {
+                    n = k;
+                    break;
+                }
+            }
             literals(w + i, n);
             literalsBefore += n;
             literalBytes += n;
@@ -539,8 +562,30 @@ void FastPngDeflate::State::compressLineOf(size_t start)
             // Where nothing has matched for a while (photos), only every fourth step is looked up.
             ++misses;
             next = !sparse && (misses < kMissesBeforeSkipping || (misses & 3) == 0) ? probe<Bpp>(i, end)
-                                                                                   : Candidate();
+                                                                                    : Candidate();
             continue;
+        }
+        // A run of one byte that starts within the next pixel and reaches as far as a match from
+        // further away is cheaper: a literal or two and a near distance. Smooth gradients leave
+        // zeros with a residue in one channel now and then, whose copies lie anywhere.
+        if (here.distance != Bpp && here.distance != 1) {
+            bool runFollows = false;
+            for (size_t k = 1; k <= Bpp && i + k + 4 <= end; ++k) {
+                if (byteRunAt(w + i + k)) {
+                    const size_t run = matchLength(w + i + k, w + i + k - 1, end - i - k, 4);
+                    if (k + run >= here.length) {
+                        literals(w + i, k);
+                        literalsBefore += k;
+                        i += k;
+                        next = {run, 1};
+                        runFollows = true;
+                    }
+                    break;
+                }
+            }
+            if (runFollows) {
+                continue;
+            }
         }
         // One step of lazy matching: a longer match one step later wins over this one.
         if (here.length < kLazyLimit && i + Bpp < end) {
@@ -553,7 +598,7 @@ void FastPngDeflate::State::compressLineOf(size_t start)
             }
         }
         // Matches are looked for at steps only: grow the match back over the literals before it.
-        if (here.distance != Bpp) {
+        if (here.distance != Bpp && here.distance != 1) {
             const uint8_t* from = w + i - here.distance;
             while (literalsBefore && here.length < kMaxMatch && from > w && from[-1] == w[i - 1]) {
                 dropLiteral(w[i - 1]);
@@ -565,7 +610,7 @@ void FastPngDeflate::State::compressLineOf(size_t start)
         }
         matches(here.length, here.distance);
         literalsBefore = 0;
-        if (here.distance != Bpp) {
+        if (here.distance != Bpp && here.distance != 1) {
             misses = 0;
             hashedBytes += here.length;
         }
@@ -574,8 +619,7 @@ void FastPngDeflate::State::compressLineOf(size_t start)
     }
 }
 
-template <size_t Bpp>
-void FastPngDeflate::State::remember(size_t i, size_t end)
+template <size_t Bpp> void FastPngDeflate::State::remember(size_t i, size_t end)
 {
     using namespace fastpngdeflate;
     constexpr size_t kKey = Bpp;
@@ -593,8 +637,7 @@ void FastPngDeflate::State::remember(size_t i, size_t end)
 
 // The longest whole-pixel match for the pixel at `i` among the hash's candidates, which then
 // remember `i`; length 0 when there is none of at least two pixels.
-template <size_t Bpp>
-FastPngDeflate::State::Candidate FastPngDeflate::State::probe(size_t i, size_t end)
+template <size_t Bpp> FastPngDeflate::State::Candidate FastPngDeflate::State::probe(size_t i, size_t end)
 {
     using namespace fastpngdeflate;
     constexpr size_t kKey = Bpp;

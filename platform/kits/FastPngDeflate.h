@@ -10,7 +10,8 @@ namespace velmo::kits {
 
 // A single-pass deflate encoder built for filtered PNG rows of screen content. Lines go in one by
 // one; each line is either a copy of the line before it, or pixels that repeat the pixel to their
-// left, or pixels found earlier through a one-entry hash of their bytes, or literals. Every chunk
+// left, or runs of one byte, or pixels found earlier through a two-way hash of their bytes, or
+// literals. Every chunk
 // of lines becomes one block with Huffman codes made for it (or stored blocks when that is
 // smaller). The stream is raw deflate: it ends on a byte boundary either with a final block or
 // with an empty stored block (a sync flush), so streams of consecutive bands join into one.

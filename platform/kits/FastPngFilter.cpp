@@ -121,8 +121,10 @@ uint32_t paethWithCost(const uint8_t* __restrict cur, const uint8_t* __restrict 
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cur + i - bpp));
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(prev + i));
         const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(prev + i - bpp));
-        const __m128i lo = paeth8(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), _mm_unpacklo_epi8(c, zero));
-        const __m128i hi = paeth8(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), _mm_unpackhi_epi8(c, zero));
+        const __m128i lo =
+            paeth8(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), _mm_unpacklo_epi8(c, zero));
+        const __m128i hi =
+            paeth8(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), _mm_unpackhi_epi8(c, zero));
         const __m128i d = _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(cur + i)),
                                        _mm_packus_epi16(lo, hi));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), d);
@@ -178,26 +180,28 @@ bool hasSsse3()
 
 } // namespace fastpngfilter
 
-void FastPngFilter::filterLine(const uint8_t* cur, const uint8_t* prev, size_t n, size_t bpp, uint8_t* line,
-                               uint8_t* scratch)
+uint8_t FastPngFilter::filterLine(const uint8_t* cur, const uint8_t* prev, size_t n, size_t bpp,
+                                  uint8_t* line, uint8_t* scratch, bool tryPaeth)
 {
     if (!prev) {
         line[0] = 1;
         for (size_t i = 0; i < n; ++i) {
             line[1 + i] = uint8_t(cur[i] - (i >= bpp ? cur[i - bpp] : 0));
         }
-        return;
+        return 1;
     }
     line[0] = 2;
     const uint32_t upCost = fastpngfilter::upWithCost(cur, prev, n, line + 1);
-    if (upCost == 0) {
-        return;
+    if (upCost == 0 || !tryPaeth) {
+        return 2;
     }
-    // Paeth must save an eighth of Up's residues: reading Paeth rows is serial, Up rows are not.
-    if (uint64_t(fastpngfilter::paethWithCost(cur, prev, n, bpp, scratch)) * 8 < uint64_t(upCost) * 7) {
+    // Paeth must leave at most a quarter of Up's residues: reading Paeth rows is serial and several
+    // times slower than reading Up rows, which are added as vectors.
+    if (uint64_t(fastpngfilter::paethWithCost(cur, prev, n, bpp, scratch)) * 4 <= uint64_t(upCost)) {
         line[0] = 4;
         std::memcpy(line + 1, scratch, n);
     }
+    return line[0];
 }
 
 bool FastPngFilter::unfilterRow(uint8_t filter, const uint8_t* __restrict in, uint8_t* __restrict out,

@@ -13,12 +13,11 @@ class VELMO_FASTPNG_EXPORT FastPngFilter
 {
 public:
     // Writes the filtered line (filter byte first, then n bytes) of row `cur` below row `prev`
-    // (null for the first row): Sub for the first row; else Up when the row repeats the one above,
-    // otherwise Paeth when its sum of residues (libpng's measure) is at least an eighth below
-    // Up's, else Up (Paeth rows read back serially, Up rows do not).
-    // `scratch` holds n bytes.
-    static void filterLine(const uint8_t* cur, const uint8_t* prev, size_t n, size_t bpp, uint8_t* line,
-                           uint8_t* scratch);
+    // (null for the first row) and returns its filter: Sub for the first row; else Up, or, when
+    // `tryPaeth`, Paeth if its sum of residues (libpng's measure) is at most a quarter of Up's
+    // (Paeth rows read back serially, Up rows do not). `scratch` holds n bytes.
+    static uint8_t filterLine(const uint8_t* cur, const uint8_t* prev, size_t n, size_t bpp, uint8_t* line,
+                              uint8_t* scratch, bool tryPaeth);
 
     // Reverses `filter` (0..4) for one row: `out` gets the pixels of the filtered bytes `in` below
     // the pixels `prior` (a row of zeros for the first row). False for an unknown filter.

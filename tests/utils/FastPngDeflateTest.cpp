@@ -47,8 +47,8 @@ std::vector<uint8_t> libdeflateInflate(const std::vector<uint8_t>& stream, size_
 using LineMaker = std::function<void(size_t line, uint8_t* bytes, size_t lineBytes, QRandomGenerator& rng)>;
 
 // Feeds `lines` lines to a deflater and returns its stream; the raw lines go to `raw`.
-std::vector<uint8_t> deflateLines(size_t lineBytes, size_t bpp, size_t lines, bool last, const LineMaker& make,
-                                  std::vector<uint8_t>& raw, quint32 seed)
+std::vector<uint8_t> deflateLines(size_t lineBytes, size_t bpp, size_t lines, bool last,
+                                  const LineMaker& make, std::vector<uint8_t>& raw, quint32 seed)
 {
     QRandomGenerator rng(seed);
     FastPngDeflate deflater(lineBytes, bpp, lines);
@@ -75,6 +75,22 @@ LineMaker textLike()
         bytes[0] = uint8_t(rng.bounded(5));
         for (size_t x = 1 + rng.bounded(7); x + 9 < lineBytes; x += 9 + rng.bounded(20)) {
             std::memcpy(bytes + x, words[rng.bounded(4)], 9);
+        }
+    };
+}
+
+// Up-filtered rows of a smooth gradient: zeros, with a step of +1 or -1 in one channel of a pixel
+// here and there (runs of one byte between them, which often end near the end of the line).
+LineMaker gradientSteps(size_t bpp)
+{
+    return [bpp](size_t, uint8_t* bytes, size_t lineBytes, QRandomGenerator& rng) {
+        std::memset(bytes, 0, lineBytes);
+        bytes[0] = 2;
+        for (size_t x = 1 + rng.bounded(40) * bpp; x < lineBytes; x += (1 + rng.bounded(60)) * bpp) {
+            const size_t at = x + rng.bounded(int(bpp));
+            if (at < lineBytes) {
+                bytes[at] = rng.bounded(2) ? 1 : 255;
+            }
         }
     };
 }
@@ -176,6 +192,8 @@ TEST(FastPngDeflate, StreamsInflateToTheirLines)
         {"one-pixel rows", 4, 3, 5000, smooth},
         {"rows wider than the window", 4 * 9000 + 1, 4, 40, repeatedRow},
         {"wide text rows", 3 * 12000 + 1, 3, 30, textLike()},
+        {"gradient steps", 3 * 1920 + 1, 3, 300, gradientSteps(3)},
+        {"gradient steps, 4 bytes", 4 * 333 + 1, 4, 300, gradientSteps(4)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -219,5 +237,23 @@ TEST(FastPngDeflate, StreamWithoutLines)
         bool complete = !last;
         EXPECT_TRUE(zlibInflate(std::vector<uint8_t>(data, data + size), 0, complete).empty());
         EXPECT_EQ(complete, last);
+    }
+}
+
+// The steps of a smooth gradient lie anywhere, so copies of them from far away cost more than a
+// literal and a run of zeros: the stream stays within a tenth of zlib's default level.
+TEST(FastPngDeflate, GradientStepsCostNoMoreThanZlib)
+{
+    for (size_t bpp : {size_t(3), size_t(4)}) {
+        SCOPED_TRACE(bpp);
+        std::vector<uint8_t> raw;
+        const std::vector<uint8_t> stream =
+            deflateLines(bpp * 1920 + 1, bpp, 400, true, gradientSteps(bpp), raw, 5);
+        uLongf zlibSize = compressBound(uLong(raw.size()));
+        std::vector<uint8_t> zlibStream(zlibSize);
+        ASSERT_EQ(
+            compress2(zlibStream.data(), &zlibSize, raw.data(), uLong(raw.size()), Z_DEFAULT_COMPRESSION),
+            Z_OK);
+        EXPECT_LE(double(stream.size()), 1.1 * double(zlibSize));
     }
 }

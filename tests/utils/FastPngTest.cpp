@@ -10,6 +10,9 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstring>
 
 using velmo::kits::FastPng;
 using velmo::test::pngcheckPasses;
@@ -78,10 +81,17 @@ TEST(FastPngCodec, RoundTripsAndStandardReaders)
         unsigned threads;
     };
     const Case cases[] = {
-        {1, 1, 3, 0, 1},      {1, 1, 4, 0, 1},      {7, 3, 3, 5, 1},     {5, 9, 4, 4, 2},
-        {1000, 700, 3, 0, 8}, {700, 500, 4, 12, 3}, {640, 900, 3, 1, 4}, {1, 3000, 4, 0, 8},
+        {1, 1, 3, 0, 1},
+        {1, 1, 4, 0, 1},
+        {7, 3, 3, 5, 1},
+        {5, 9, 4, 4, 2},
+        {1000, 700, 3, 0, 8},
+        {700, 500, 4, 12, 3},
+        {640, 900, 3, 1, 4},
+        {1, 3000, 4, 0, 8},
         // Rows longer than deflate's 32 KiB window.
-        {12000, 40, 4, 8, 2}, {11000, 3, 3, 0, 1},
+        {12000, 40, 4, 8, 2},
+        {11000, 3, 3, 0, 1},
     };
     QTemporaryDir dir;
     for (const Case& c : cases) {
@@ -127,8 +137,10 @@ TEST(FastPngCodec, FlatAndRepeatedRowsRoundTrip)
         unsigned threads;
     };
     const Case cases[] = {
-        {"one colour, wide", 12000, 60, 4, false, 2}, {"one colour, tall", 1, 5000, 3, false, 1},
-        {"repeated row", 3840, 400, 3, true, 2},       {"repeated wide row", 11500, 30, 4, true, 1},
+        {"one colour, wide", 12000, 60, 4, false, 2},
+        {"one colour, tall", 1, 5000, 3, false, 1},
+        {"repeated row", 3840, 400, 3, true, 2},
+        {"repeated wide row", 11500, 30, 4, true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -177,6 +189,58 @@ TEST(FastPngCodec, Bgr32SourceIsSwizzled)
                 : image.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_ARGB32);
         EXPECT_EQ(back, expected) << channels;
     }
+}
+
+// Screen rows are written with Up; rows of one random colour each, which Up leaves with large
+// residues and Paeth with none, are written with Paeth (tried on every sixteenth row, and kept
+// on the rows after one where it won) and read back exactly.
+TEST(FastPngCodec, RowsThatPaethPredictsTakePaeth)
+{
+    const uint32_t width = 300;
+    const uint32_t height = 64;
+    const uint32_t channels = 3;
+    QRandomGenerator rng(3);
+    std::vector<uint8_t> pixels(size_t(width) * channels * height);
+    for (uint32_t y = 0; y < height; ++y) {
+        const uint8_t colour[3] = {uint8_t(rng.bounded(256)), uint8_t(rng.bounded(256)),
+                                   uint8_t(rng.bounded(256))};
+        for (uint32_t x = 0; x < width; ++x) {
+            std::memcpy(pixels.data() + (size_t(y) * width + x) * channels, colour, channels);
+        }
+    }
+    ThreadLimit limit(1);
+    std::vector<uint8_t> png;
+    ASSERT_TRUE(FastPng::encode(pixels.data(), width, height, channels, size_t(width) * channels, png));
+
+    QByteArray stream;
+    for (const auto& chunk : pngChunks(toBytes(png))) {
+        if (chunk.type == "IDAT") {
+            stream += chunk.data;
+        }
+    }
+    const size_t lineBytes = size_t(width) * channels + 1;
+    std::vector<uint8_t> lines(lineBytes * height);
+    uLongf size = uLongf(lines.size());
+    ASSERT_EQ(uncompress(lines.data(), &size, reinterpret_cast<const Bytef*>(stream.constData()),
+                         uLong(stream.size())),
+              Z_OK);
+    ASSERT_EQ(size, lines.size());
+    // Paeth is first tried on row 16, and kept from there on.
+    int paethRows = 0;
+    for (uint32_t y = 16; y < height; ++y) {
+        paethRows += lines[lineBytes * y] == 4 ? 1 : 0;
+    }
+    EXPECT_EQ(paethRows, int(height) - 16);
+
+    std::vector<uint8_t> decoded;
+    uint32_t w = 0, h = 0, ch = 0;
+    ASSERT_EQ(FastPng::decode(png.data(), png.size(), decoded, w, h, ch, 0), FastPng::Success);
+    EXPECT_TRUE(decoded == pixels);
+    const QImage qt = QImage::fromData(toBytes(png), "PNG");
+    const QImage expected =
+        QImage(pixels.data(), int(width), int(height), int(width * channels), QImage::Format_RGB888)
+            .convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(qt.convertToFormat(QImage::Format_ARGB32), expected);
 }
 
 TEST(FastPngCodec, RefusesBadEncodeArguments)
@@ -355,7 +419,8 @@ TEST(FastPngCorpus, FilesAreStandardAndExact)
         for (unsigned threads : {1u, 2u, 8u}) {
             SCOPED_TRACE(testing::Message() << picture.name << ", threads " << threads);
             ThreadLimit limit(threads);
-            const QString file = dir.filePath(QStringLiteral("%1-%2.png").arg(QLatin1String(picture.name)).arg(threads));
+            const QString file =
+                dir.filePath(QStringLiteral("%1-%2.png").arg(QLatin1String(picture.name)).arg(threads));
             ASSERT_TRUE(QFPngSaveTo(picture.image, file));
             QString report;
             EXPECT_TRUE(pngcheckPasses(file, &report)) << report.toStdString();
