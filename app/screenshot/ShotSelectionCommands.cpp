@@ -1,5 +1,6 @@
 #include "screenshot/ShotSelectionCommands.h"
 
+#include "core/RectUtils.h"
 #include "editor/TrigerGraphicScene.h"
 #include "screenshot/ScreenShotView.h"
 #include "screenshot/ShortcutTipsWidget.h"
@@ -140,21 +141,7 @@ void ShotSelectionCommands::moveBy(int x, int y)
     if (item->status() != TrigerGraphicRectSelectItem::StatusCustom) {
         return;
     }
-    QRectF r = item->rect().translated(dx, dy);
-    const QRectF bounds = item->boundingRect();
-    if (r.left() < bounds.left()) {
-        r.moveLeft(bounds.left());
-    }
-    if (r.right() > bounds.right()) {
-        r.moveRight(bounds.right());
-    }
-    if (r.top() < bounds.top()) {
-        r.moveTop(bounds.top());
-    }
-    if (r.bottom() > bounds.bottom()) {
-        r.moveBottom(bounds.bottom());
-    }
-    applyKeyboardRect(r);
+    applyKeyboardRect(RectUtils::MoveInside(item->rect().translated(dx, dy), item->boundingRect()));
 }
 
 void ShotSelectionCommands::adjustBy(int x1, int y1, int x2, int y2)
