@@ -51,6 +51,23 @@ QRect TransformRectBoundsInt(const QTransform& transform, const QRect& rect)
 
 namespace RectUtils {
 
+QRectF MoveInside(QRectF rect, const QRectF& bounds)
+{
+    if (rect.left() < bounds.left()) {
+        rect.moveLeft(bounds.left());
+    }
+    if (rect.right() > bounds.right()) {
+        rect.moveRight(bounds.right());
+    }
+    if (rect.top() < bounds.top()) {
+        rect.moveTop(bounds.top());
+    }
+    if (rect.bottom() > bounds.bottom()) {
+        rect.moveBottom(bounds.bottom());
+    }
+    return rect;
+}
+
 QRectF NormalizeRect(const QRectF& rect)
 {
     QRectF r = rect;

@@ -17,6 +17,9 @@ QRect TransformRectBoundsInt(const QTransform& transform, const QRect& rect);
 namespace RectUtils {
 
 QRectF NormalizeRect(const QRectF& rect);
+// The rectangle moved by the least amount that puts it inside `bounds`; one larger than the
+// bounds ends with its right and bottom edges on theirs.
+QRectF MoveInside(QRectF rect, const QRectF& bounds);
 QRectF RectFromCenter(const QPointF& center, double width, double height);
 QRectF SquareFromCenter(const QPointF& center, double side);
 QRectF RectFromCorners(double x1, double y1, double x2, double y2);

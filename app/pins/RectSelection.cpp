@@ -1,5 +1,6 @@
 #include "pins/RectSelection.h"
 
+#include "core/RectUtils.h"
 #include "style/PixelRatio.h"
 
 #include <QtMath>
@@ -271,18 +272,7 @@ void RectSelection::dragTo(QPointF p, QRectF bounds, bool axisLock, bool square,
             }
         }
 
-        if (rect.left() < b.left()) {
-            rect.moveLeft(b.left());
-        }
-        if (rect.right() > b.right()) {
-            rect.moveRight(b.right());
-        }
-        if (rect.top() < b.top()) {
-            rect.moveTop(b.top());
-        }
-        if (rect.bottom() > b.bottom()) {
-            rect.moveBottom(b.bottom());
-        }
+        rect = RectUtils::MoveInside(rect, b);
     } else {
         rect = s;
     }

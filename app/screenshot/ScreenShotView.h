@@ -4,6 +4,12 @@
 #include "core/QuickShotParams.h"
 #include "editor/TrigerGraphicView.h"
 #include "screenshot/JuxAbstractShot.h"
+#include "screenshot/ShotHandoffs.h"
+#include "screenshot/ShotHistoryBrowser.h"
+#include "screenshot/ShotKeyInput.h"
+#include "screenshot/ShotQRCodeControl.h"
+#include "screenshot/ShotSelectionCommands.h"
+#include "screenshot/ShotShortcutTipsHost.h"
 
 #include <QByteArray>
 #include <QJsonDocument>
@@ -17,12 +23,10 @@
 class QRCodeLayer;
 class ScreenShotBgLayer;
 class ScreenShotModeSwitch;
-class ScreenShotQRCodeAction;
 class ShortcutTipsWidget;
 class ShotInfoButtonBar;
 class ShotEditHook;
 class TrigerGraphicRectSelectItem;
-class TrigerGraphicsProxyWidget;
 
 // The full-desktop view of one interactive screenshot: frozen screens, the selection over them
 // and the image source of the finish actions. Its states follow the selection; entering
@@ -68,7 +72,7 @@ public:
     bool switchSelectModeBy(int step);
     void commitPendingSelectMode();
     QString nextSelectModeText() const;
-    void beginCaptureAreaEdit(bool remove);
+    void beginCaptureAreaEdit(bool remove) { mSelectionCommands.beginCaptureAreaEdit(remove); }
     // The key sequence of the built-in shortcut that switches the select mode.
     static QKeySequence GetSwitchSelectModeShortcut();
     ScreenShotBgLayer* bgLayer() const { return mBgLayer; }
@@ -97,14 +101,15 @@ public:
     void setQRPopupVisible(bool visible);
     void setPreviewShadowBoard(bool enable);
     bool isPreviewShadowShown() const { return mPreviewShadowShown; }
-    int historyIndex() const { return mHistoryIndex; }
-    int historyRectIndex() const { return mHistoryRectIndex; }
-    bool loadFromHistory();
+    ShotHistoryBrowser& history() { return mHistory; }
+    int historyIndex() const { return mHistory.shotIndex(); }
+    int historyRectIndex() const { return mHistory.areaIndex(); }
+    bool loadFromHistory() { return mHistory.loadShot(); }
     bool restoreShotRect(const QByteArray& bytes);
-    ShortcutTipsWidget* shortcutTips() const;
+    ShortcutTipsWidget* shortcutTips() const { return mShortcutTips.tips(); }
     // Starts QR-code detection of the shot once, as the settings allow.
-    void initQRCodeDetect();
-    QRCodeLayer* qrCodeLayer() const;
+    void initQRCodeDetect() { mQRCode.start(); }
+    QRCodeLayer* qrCodeLayer() const { return mQRCode.layer(); }
     // The button bar beside the selection, made with its buttons on first use; null before the
     // info bar exists.
     ShotInfoButtonBar* ensureShotInfoButtonBar();
@@ -131,47 +136,47 @@ signals:
 public slots:
     void close();
     void runAction(int action) override;
-    void longShot();
-    void gifShot();
-    void copyOcrText();
+    void longShot() { mHandoffs.longShot(); }
+    void gifShot() { mHandoffs.gifShot(); }
+    void copyOcrText() { mHandoffs.copyOcrText(); }
     void refreshPreview(bool enable) override;
     void resetStatus();
     QRect getShotScreenRect();
     void setShotScreenRect(QRect shotRect);
     QRect getShotRect();
-    void setShotRect(QRect shotRect);
+    void setShotRect(QRect rect) { mSelectionCommands.setRect(rect); }
     double getShotRectRatio();
-    void setShotRectRatio(double ratio);
+    void setShotRectRatio(double ratio) { mSelectionCommands.setKeptRatio(ratio); }
     double getShotRectRoundRadius();
-    void setShotRectRoundRadius(double radius);
-    void selectScreenOrAll();
+    void setShotRectRoundRadius(double radius) { mSelectionCommands.setRoundRadius(radius); }
+    void selectScreenOrAll() { mSelectionCommands.selectScreenOrAll(); }
     void switchDetWinOrEle();
     bool isShowAuxiliary() { return mShowAuxiliary; }
     void setShowAuxiliary(bool showAuxiliary);
     bool isPathSelectMode();
     int getScreenshotStatus() { return mStatus; }
     void onSectionChangeEnd();
-    bool switchSelectModeFromShortcut();
-    bool switchPreviousSelectModeFromShortcut();
-    void addCaptureArea();
-    void removeCaptureArea();
-    void moveSelectBy(int x, int y);
-    void adjustSelectBy(int x1, int y1, int x2, int y2);
+    bool switchSelectModeFromShortcut() { return switchSelectModeBy(1); }
+    bool switchPreviousSelectModeFromShortcut() { return switchSelectModeBy(-1); }
+    void addCaptureArea() { beginCaptureAreaEdit(false); }
+    void removeCaptureArea() { beginCaptureAreaEdit(true); }
+    void moveSelectBy(int x, int y) { mSelectionCommands.moveBy(x, y); }
+    void adjustSelectBy(int x1, int y1, int x2, int y2) { mSelectionCommands.adjustBy(x1, y1, x2, y2); }
     void setCursorVisible(bool visible);
     bool isCursorVisible();
     void copyColor();
     void copyMouseCoordinate();
-    void switchColorFormat();
-    void undoMark();
-    void redoMark();
+    void switchColorFormat() { switchPointInfoColorFormat(); }
+    void undoMark() { emit sigUndo(); }
+    void redoMark() { emit sigRedo(); }
     void refreshCurrentArea();
     void onShadowPreviewPanelVisibleChanged(bool visible);
-    void setHistoryShot(int step);
-    void setHistoryShotRect(int step);
+    void setHistoryShot(int step) { mHistory.stepShot(step); }
+    void setHistoryShotRect(int step) { mHistory.stepArea(step); }
     void showAdjustRectDialog();
-    void setQRCodeDetectEnable(bool enable);
-    bool qrCodeDetectEnable();
-    QJsonDocument getQRCodeResultJson();
+    void setQRCodeDetectEnable(bool enable) { mQRCode.setDetectEnable(enable); }
+    bool qrCodeDetectEnable() { return mQRCode.detectEnabled(); }
+    QJsonDocument getQRCodeResultJson() { return mQRCode.resultJson(); }
     void startRefreshFromShortcut();
     void stopRefreshFromShortcut();
     void switchCoordinateMode();
@@ -191,14 +196,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void configureShortcutTips();
-    void recordHistory();
-    QByteArray recordShotRect();
-    QPixmap renderPathSelection(const QRect& area, const QPainterPath& path);
-    // Sets a rectangle changed by the keyboard and repaints around it.
-    void applyKeyboardRect(const QRectF& rect);
-    // The QR marks show over the selection while one is offered or made.
-    void updateQRCodeDisplayRect();
     bool warnIfGone(const QPointer<ScreenShotView>& self, const char* op, const char* step, int action);
     // The selection item sees a key before the view when nothing in the scene has focus.
     bool offerKeyToSelection(QKeyEvent* event, bool press);
@@ -206,31 +203,23 @@ private:
     TrigerGraphicRectSelectItem* mSelectItem = nullptr;
     ScreenShotModeSwitch* mModeSwitch = nullptr;
     ScreenShotBgLayer* mBgLayer = nullptr;
-    QByteArray mLiveBgData;
     int mStatus = StatusInit;
     bool mShowAuxiliary = false;
     bool mPreviewing = false;
     QPoint mOrigin;
     int mAfterSelectAction = 0;
-    qint64 mRefreshTime = 0;
     bool mExiting = false;
-    bool mHistoryRecorded = false;
     bool mQRPopupVisible = false;
     bool mPointInfoWanted = false;
     bool mPreviewShadowShown = false;
     bool mPreviewShadowPanelVisible = false;
-    int mHistoryIndex = 0;
-    int mHistoryRectIndex = 0;
-    QByteArray mHistoryMark;
-    QByteArray mHistorySect;
-    QPointer<ShortcutTipsWidget> mShortcutTips;
-    QPointer<ScreenShotQRCodeAction> mQRCodeAction;
-    QPointer<QRCodeLayer> mQRCodeLayer;
-    QPointer<TrigerGraphicsProxyWidget> mShortcutTipsProxy;
     ShotEditHook* mShotEdit = nullptr;
     QuickShotParams mQuickShot;
     std::function<QVector<quint64>()> mOwnWindowIds;
+    ShotHandoffs mHandoffs{this};
+    ShotHistoryBrowser mHistory{this};
+    ShotKeyInput mKeyInput{this};
+    ShotQRCodeControl mQRCode{this};
+    ShotSelectionCommands mSelectionCommands{this};
+    ShotShortcutTipsHost mShortcutTips{this};
 };
-
-// A previous screenshot area in global coordinates (-1 the newest); null when there is none.
-QRect GetHistoryShotRect(int step);

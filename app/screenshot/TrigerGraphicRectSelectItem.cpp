@@ -1266,15 +1266,24 @@ void TrigerGraphicRectSelectItem::mousePressEvent(QGraphicsSceneMouseEvent* even
     event->accept();
 }
 
+bool TrigerGraphicRectSelectItem::dropsDetachedMouseEvent(QGraphicsSceneMouseEvent* event, const char* method,
+                                                          const char* what) const
+{
+    if (scene() && mView) {
+        return false;
+    }
+    qWarning().noquote()
+        << QStringLiteral("[TrigerGraphicRectSelectItem::%1] Invalid mouse %2 state status=%3 curRect=%4")
+               .arg(QLatin1String(method), QLatin1String(what))
+               .arg(mStatus)
+               .arg(rectText(mCurRect));
+    event->ignore();
+    return true;
+}
+
 void TrigerGraphicRectSelectItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (!scene() || !mView) {
-        qWarning().noquote() << QStringLiteral(
-                                    "[TrigerGraphicRectSelectItem::mouseMoveEvent] Invalid mouse move "
-                                    "state status=%1 curRect=%2")
-                                    .arg(mStatus)
-                                    .arg(rectText(mCurRect));
-        event->ignore();
+    if (dropsDetachedMouseEvent(event, "mouseMoveEvent", "move")) {
         return;
     }
     if (event->buttons() & selectingButton()) {
@@ -1284,13 +1293,7 @@ void TrigerGraphicRectSelectItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event
 
 void TrigerGraphicRectSelectItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (!scene() || !mView) {
-        qWarning().noquote() << QStringLiteral(
-                                    "[TrigerGraphicRectSelectItem::mouseReleaseEvent] Invalid mouse "
-                                    "release state status=%1 curRect=%2")
-                                    .arg(mStatus)
-                                    .arg(rectText(mCurRect));
-        event->ignore();
+    if (dropsDetachedMouseEvent(event, "mouseReleaseEvent", "release")) {
         return;
     }
     if (event->button() == selectingButton()) {

@@ -179,6 +179,8 @@ protected:
 private:
     bool guardOk(const QPointer<TrigerGraphicRectSelectItem>& self, qint64 serial, const char* op,
                  const char* step) const;
+    // A mouse event that comes after the item lost its scene or view is ignored and noted.
+    bool dropsDetachedMouseEvent(QGraphicsSceneMouseEvent* event, const char* method, const char* what) const;
     void stopDetector();
     void clearShapeState();
     void clearRadiusHandleHover();

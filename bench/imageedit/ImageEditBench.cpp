@@ -8,6 +8,7 @@
 #include "editor/imageedit/ImageEditImageOps.h"
 #include "editor/imageedit/ImageEditStripMode.h"
 #include "editor/imageedit/ImageEditWindow.h"
+#include "support/ChildProcess.h"
 #include "support/PrivateBus.h"
 #include "utils/JuxLocalStorage.h"
 
@@ -68,22 +69,6 @@ bool timeOpening(OverlayWatch& watch, const QString& program, const QStringList&
     return ok;
 }
 
-QProcessEnvironment privateEnv(const QTemporaryDir& root, const QString& name)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    const QString home = root.filePath(name + QStringLiteral("-home"));
-    const QString run = root.filePath(name + QStringLiteral("-run"));
-    QDir().mkpath(home + QStringLiteral("/.config"));
-    QDir().mkpath(run);
-    QFile::setPermissions(run, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    env.insert(QStringLiteral("HOME"), home);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), run);
-    // This process paints offscreen; the tools it starts show their windows on the X server.
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    return env;
-}
-
 void BM_OpenLargePngUntilPainted(benchmark::State& state)
 {
     OverlayWatch watch;
@@ -104,10 +89,12 @@ void BM_OpenLargePngUntilPainted(benchmark::State& state)
         state.SkipWithError("the picture could not be written");
         return;
     }
-    const QProcessEnvironment velmoEnv = privateEnv(root, QStringLiteral("velmo"));
+    const QProcessEnvironment velmoEnv = velmo::test::envWithPrivateHome(
+        QProcessEnvironment::systemEnvironment(), root.path(), QStringLiteral("velmo"));
     const QStringList velmoArgs{file, root.filePath(QStringLiteral("velmo-data"))};
     velmo::test::PrivateBus bus;
-    QProcessEnvironment ksnipEnv = privateEnv(root, QStringLiteral("ksnip"));
+    QProcessEnvironment ksnipEnv = velmo::test::envWithPrivateHome(QProcessEnvironment::systemEnvironment(),
+                                                                   root.path(), QStringLiteral("ksnip"));
     if (bus.isRunning()) {
         ksnipEnv.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
     }

@@ -56,21 +56,6 @@ bool timeShot(OverlayWatch& watch, XTestInput& input, const std::function<void()
     return false;
 }
 
-QProcessEnvironment privateEnv(const QTemporaryDir& root, const QString& name)
-{
-    QProcessEnvironment env = velmo::test::envForCopiedProgram();
-    const QString home = root.filePath(name + QStringLiteral("-home"));
-    const QString run = root.filePath(name + QStringLiteral("-run"));
-    QDir().mkpath(home + QStringLiteral("/.config"));
-    QDir().mkpath(run);
-    QFile::setPermissions(run, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    env.insert(QStringLiteral("HOME"), home);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), run);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    return env;
-}
-
 void startDetached(const QString& program, const QStringList& args, const QProcessEnvironment& env)
 {
     QProcess process;
@@ -98,7 +83,9 @@ void closeWithoutQuestion(const QString& programDir)
 class VelmoUnderTest
 {
 public:
-    explicit VelmoUnderTest(const QTemporaryDir& root) : m_env(privateEnv(root, QStringLiteral("velmo")))
+    explicit VelmoUnderTest(const QTemporaryDir& root)
+        : m_env(velmo::test::envWithPrivateHome(velmo::test::envForCopiedProgram(), root.path(),
+                                                QStringLiteral("velmo")))
     {
         const QString other = qEnvironmentVariable("VELMO_BENCH_PROGRAM");
         m_program = other.isEmpty() ? velmo::test::copyHelperProgram(QStringLiteral("Velmo"),
@@ -160,7 +147,8 @@ class FlameshotUnderTest
 {
 public:
     explicit FlameshotUnderTest(const QTemporaryDir& root)
-        : m_env(privateEnv(root, QStringLiteral("flameshot")))
+        : m_env(velmo::test::envWithPrivateHome(velmo::test::envForCopiedProgram(), root.path(),
+                                                QStringLiteral("flameshot")))
     {
         m_program = QStandardPaths::findExecutable(QStringLiteral("flameshot"));
         if (m_program.isEmpty()) {

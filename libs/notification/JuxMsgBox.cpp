@@ -399,90 +399,90 @@ QString standardButtonName(QMessageBox::StandardButton button)
 
 } // namespace
 
-QMessageBox::StandardButton JuxMsgBox::information(QWidget* parent, const QString& title, const QString& text,
-                                                   QMessageBox::StandardButtons buttons,
-                                                   QMessageBox::StandardButton)
+namespace JuxMsgBoxAsk {
+
+// Yes (else OK) and No (else Cancel) as `buttons` offer them; `otherwise` when the box is closed
+// another way.
+QMessageBox::StandardButton askYesOrNo(QWidget* parent, const QString& title, const QString& text,
+                                       QMessageBox::StandardButtons buttons,
+                                       QMessageBox::StandardButton otherwise)
+{
+    JuxMsgBox box(parent);
+    box.setTitle(title);
+    box.setMessage(text);
+    if (buttons & QMessageBox::Yes) {
+        box.setButton(JuxMsgBox::ButtonConfirm, JuxMsgBox::tr("Yes"), JuxMsgBox::ButtonColorMain);
+    } else if (buttons & QMessageBox::Ok) {
+        box.setButton(JuxMsgBox::ButtonConfirm, JuxMsgBox::tr("OK"), JuxMsgBox::ButtonColorMain);
+    }
+    if (buttons & QMessageBox::No) {
+        box.setButton(JuxMsgBox::ButtonCancel, JuxMsgBox::tr("No"), JuxMsgBox::ButtonColorNone);
+    } else if (buttons & QMessageBox::Cancel) {
+        box.setButton(JuxMsgBox::ButtonCancel, JuxMsgBox::tr("Cancel"), JuxMsgBox::ButtonColorNone);
+    }
+    const int result = box.exec();
+    if (result == 1) {
+        return (buttons & QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+    }
+    if (result == 0) {
+        return (buttons & QMessageBox::No) ? QMessageBox::No : QMessageBox::Cancel;
+    }
+    return otherwise;
+}
+
+// OK and Cancel as `buttons` offer them, OK in `okColor`; `otherwise` when the box is closed
+// another way.
+QMessageBox::StandardButton askOkOrCancel(QWidget* parent, const QString& title, const QString& text,
+                                          QMessageBox::StandardButtons buttons, JuxMsgBox::ButtonTypeColor okColor,
+                                          QMessageBox::StandardButton otherwise)
 {
     JuxMsgBox box(parent);
     box.setTitle(title);
     box.setMessage(text);
     if (buttons & QMessageBox::Ok) {
-        box.setButton(ButtonConfirm, tr("OK"), ButtonColorMain);
+        box.setButton(JuxMsgBox::ButtonConfirm, JuxMsgBox::tr("OK"), okColor);
     }
     if (buttons & QMessageBox::Cancel) {
-        box.setButton(ButtonCancel, tr("Cancel"), ButtonColorNone);
+        box.setButton(JuxMsgBox::ButtonCancel, JuxMsgBox::tr("Cancel"), JuxMsgBox::ButtonColorNone);
     }
-    return box.exec() == 0 ? QMessageBox::Cancel : QMessageBox::Ok;
+    const int result = box.exec();
+    if (result == 1) {
+        return QMessageBox::Ok;
+    }
+    if (result == 0) {
+        return QMessageBox::Cancel;
+    }
+    return otherwise;
+}
+
+} // namespace JuxMsgBoxAsk
+
+QMessageBox::StandardButton JuxMsgBox::information(QWidget* parent, const QString& title, const QString& text,
+                                                   QMessageBox::StandardButtons buttons,
+                                                   QMessageBox::StandardButton)
+{
+    return JuxMsgBoxAsk::askOkOrCancel(parent, title, text, buttons, ButtonColorMain, QMessageBox::Ok);
 }
 
 QMessageBox::StandardButton JuxMsgBox::warning(QWidget* parent, const QString& title, const QString& text,
                                                QMessageBox::StandardButtons buttons,
                                                QMessageBox::StandardButton)
 {
-    JuxMsgBox box(parent);
-    box.setTitle(title);
-    box.setMessage(text);
-    if (buttons & QMessageBox::Yes) {
-        box.setButton(ButtonConfirm, tr("Yes"), ButtonColorMain);
-    } else if (buttons & QMessageBox::Ok) {
-        box.setButton(ButtonConfirm, tr("OK"), ButtonColorMain);
-    }
-    if (buttons & QMessageBox::No) {
-        box.setButton(ButtonCancel, tr("No"), ButtonColorNone);
-    } else if (buttons & QMessageBox::Cancel) {
-        box.setButton(ButtonCancel, tr("Cancel"), ButtonColorNone);
-    }
-    const int result = box.exec();
-    if (result == 1) {
-        return (buttons & QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
-    }
-    if (result == 0) {
-        return (buttons & QMessageBox::No) ? QMessageBox::No : QMessageBox::Cancel;
-    }
-    return QMessageBox::Cancel;
+    return JuxMsgBoxAsk::askYesOrNo(parent, title, text, buttons, QMessageBox::Cancel);
 }
 
 QMessageBox::StandardButton JuxMsgBox::critical(QWidget* parent, const QString& title, const QString& text,
                                                 QMessageBox::StandardButtons buttons,
                                                 QMessageBox::StandardButton)
 {
-    JuxMsgBox box(parent);
-    box.setTitle(title);
-    box.setMessage(text);
-    if (buttons & QMessageBox::Ok) {
-        box.setButton(ButtonConfirm, tr("OK"), ButtonColorDanger);
-    }
-    if (buttons & QMessageBox::Cancel) {
-        box.setButton(ButtonCancel, tr("Cancel"), ButtonColorNone);
-    }
-    return box.exec() == 1 ? QMessageBox::Ok : QMessageBox::Cancel;
+    return JuxMsgBoxAsk::askOkOrCancel(parent, title, text, buttons, ButtonColorDanger, QMessageBox::Cancel);
 }
 
 QMessageBox::StandardButton JuxMsgBox::question(QWidget* parent, const QString& title, const QString& text,
                                                 QMessageBox::StandardButtons buttons,
                                                 QMessageBox::StandardButton)
 {
-    JuxMsgBox box(parent);
-    box.setTitle(title);
-    box.setMessage(text);
-    if (buttons & QMessageBox::Yes) {
-        box.setButton(ButtonConfirm, tr("Yes"), ButtonColorMain);
-    } else if (buttons & QMessageBox::Ok) {
-        box.setButton(ButtonConfirm, tr("OK"), ButtonColorMain);
-    }
-    if (buttons & QMessageBox::No) {
-        box.setButton(ButtonCancel, tr("No"), ButtonColorNone);
-    } else if (buttons & QMessageBox::Cancel) {
-        box.setButton(ButtonCancel, tr("Cancel"), ButtonColorNone);
-    }
-    const int result = box.exec();
-    if (result == 1) {
-        return (buttons & QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
-    }
-    if (result == 0) {
-        return (buttons & QMessageBox::No) ? QMessageBox::No : QMessageBox::Cancel;
-    }
-    return QMessageBox::No;
+    return JuxMsgBoxAsk::askYesOrNo(parent, title, text, buttons, QMessageBox::No);
 }
 
 int JuxMsgBox::warning(QWidget* parent, const QString& title, const QString& text,

@@ -193,40 +193,27 @@ double clamp01(double v)
     return qBound(0.0, v, 1.0);
 }
 
-bool parseRgbComponent(const QString& text, double* out)
+// A number out of `whole`, or a percentage, as a fraction from 0 to 1.
+bool parseBackgroundFraction(const QString& text, double whole, double* out)
 {
     const QString t = text.trimmed();
+    const bool percent = t.endsWith(QLatin1Char('%'));
     double v = 0;
-    if (t.endsWith(QLatin1Char('%'))) {
-        if (!parseNumber(t.chopped(1), &v)) {
-            return false;
-        }
-        *out = clamp01(v / 100.0);
-        return true;
-    }
-    if (!parseNumber(t, &v)) {
+    if (!parseNumber(percent ? t.chopped(1) : t, &v)) {
         return false;
     }
-    *out = clamp01(v / 255.0);
+    *out = clamp01(v / (percent ? 100.0 : whole));
     return true;
+}
+
+bool parseRgbComponent(const QString& text, double* out)
+{
+    return parseBackgroundFraction(text, 255.0, out);
 }
 
 bool parseAlpha(const QString& text, double* out)
 {
-    const QString t = text.trimmed();
-    double v = 0;
-    if (t.endsWith(QLatin1Char('%'))) {
-        if (!parseNumber(t.chopped(1), &v)) {
-            return false;
-        }
-        *out = clamp01(v / 100.0);
-        return true;
-    }
-    if (!parseNumber(t, &v)) {
-        return false;
-    }
-    *out = clamp01(v);
-    return true;
+    return parseBackgroundFraction(text, 1.0, out);
 }
 
 bool parseHue(const QString& text, double* out)

@@ -35,6 +35,14 @@ void SetWindowTopmost(QWidget* widget, bool topmost, JuxWindowType type)
     applyTopmost(widget, topmost);
 }
 
+void RaiseWindowAboveTopmost(QWidget* widget)
+{
+    WindowStateService& service = WindowStateService::instance();
+    const WindowStateService::WindowId window = nativeId(widget);
+    service.setKeepAbove(window, true);
+    service.raiseWindow(window);
+}
+
 bool IsWindowsTopmost(QWidget* widget, JuxWindowType type)
 {
     Q_UNUSED(type)

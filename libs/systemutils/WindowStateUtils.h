@@ -26,6 +26,9 @@ enum JuxWindowType
 // later (nothing happens when it is destroyed before).
 JUXSYSTEMUTILS_EXPORT void SetWindowTopmost(QWidget* widget, bool topmost,
                                             JuxWindowType type = JuxWindowTypeDefault);
+// Puts a shown window on the always-on-top layer and above the other windows there (the
+// stay-on-top pins too).
+JUXSYSTEMUTILS_EXPORT void RaiseWindowAboveTopmost(QWidget* widget);
 JUXSYSTEMUTILS_EXPORT bool IsWindowsTopmost(QWidget* widget, JuxWindowType type = JuxWindowTypeDefault);
 // Flips the always-on-top state of the top-level window under a global position, whichever
 // program it belongs to; true when that window is on top now.

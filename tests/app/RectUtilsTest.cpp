@@ -26,6 +26,24 @@ TEST(RectUtils, RectangleArithmetic)
     EXPECT_EQ(RectUtils::RectFromCorners(5, 5, 1, 2), QRectF(5, 5, -4, -3));
 }
 
+TEST(RectUtils, MoveInsideShiftsOnlyAsFarAsTheBoundsNeed)
+{
+    const QRectF bounds(0, 0, 100, 50);
+    const struct
+    {
+        QRectF rect;
+        QRectF moved;
+    } cases[] = {
+        {{10, 10, 20, 20}, {10, 10, 20, 20}},       // inside: unchanged
+        {{-5, 10, 20, 20}, {0, 10, 20, 20}},        // over the left edge
+        {{90, 40, 20, 20}, {80, 30, 20, 20}},       // over the right and bottom edges
+        {{-10, -10, 120, 60}, {-20, -10, 120, 60}}, // larger: right and bottom edges on the bounds'
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RectUtils::MoveInside(c.rect, bounds), c.moved);
+    }
+}
+
 TEST(RectUtils, TransformBounds)
 {
     QTransform rotate;

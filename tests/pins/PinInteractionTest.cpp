@@ -9,6 +9,7 @@
 #include "pins/PinWindowAnimation.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/ScaleOpacityIndicateItem.h"
+#include "pins/groups/PinGroupCreateDialog.h"
 #include "pins/kinds/image/PinWindowPixmap.h"
 #include "platform/desktop/JuxWindowNotify.h"
 #include "support/fakes/FakeWindowStateService.h"
@@ -448,6 +449,29 @@ TEST_F(PinInteractionTest, StaysOnTopPinsAreRaisedWhenTheActiveWindowChanges)
     route()->shutdown();
     settle();
     EXPECT_EQ(JuxWindowNotify::instance()->reraisePinTopmost(), 0);
+}
+
+// The pins are raised again when a window becomes active; the group dialog's own activation must
+// not leave it beneath them.
+TEST_F(PinInteractionTest, CreateGroupDialogStaysAboveTheStayOnTopPins)
+{
+    velmo::test::FakeWindowStateService windows;
+    PinWindowBase::setStaysOnTopQuestion([](QWidget*, const QString&, const QString&) { return false; });
+    PinWindowPixmap* top = pin();
+    ASSERT_NE(top, nullptr);
+    const quint64 pinId = quint64(top->winId());
+    ASSERT_TRUE(route()->topmostPinWindows().contains(pinId));
+    PinGroupCreateDialog dialog;
+    dialog.show();
+    const quint64 dialogId = quint64(dialog.winId());
+    emit JuxWindowNotify::instance()->sigActiveWindowChanged(dialogId);
+    ASSERT_TRUE(windows.raised().contains(pinId));
+    EXPECT_EQ(windows.raised().last(), dialogId) << "raised after the pins";
+    EXPECT_TRUE(windows.state(dialogId).above);
+
+    dialog.hide();
+    emit JuxWindowNotify::instance()->sigActiveWindowChanged(0x1234);
+    EXPECT_EQ(windows.raised().last(), pinId) << "a closed dialog is left alone";
 }
 
 TEST(PinShakeTest, RunsCountMovesOfAtLeastTheThreshold)

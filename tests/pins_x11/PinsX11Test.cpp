@@ -734,11 +734,50 @@ QList<QRect> windowsBesideTray(qint64 pid, const QList<QRect>& known = QList<QRe
     return rects;
 }
 
+quint64 groupDialogId()
+{
+    return runTool(QStringLiteral("xdotool"),
+                   {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                    QStringLiteral("^Create Pin Group$")})
+        .section(QLatin1Char('\n'), 0, 0)
+        .toULongLong();
+}
+
 bool groupDialogShown()
 {
-    return !runTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                               QStringLiteral("--name"), QStringLiteral("^Create Pin Group$")})
-                .isEmpty();
+    return groupDialogId() != 0;
+}
+
+// The managed windows from the bottom of the stack to its top, as the window manager keeps them.
+QList<quint64> stackingOrder()
+{
+    const QString out = runTool(QStringLiteral("xprop"),
+                                {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    QList<quint64> ids;
+    const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
+    for (QRegularExpressionMatchIterator it = hex.globalMatch(out); it.hasNext();) {
+        ids << it.next().captured(0).toULongLong(nullptr, 16);
+    }
+    return ids;
+}
+
+// The visible windows of a process stacked above `window`.
+QList<quint64> ownWindowsAbove(quint64 window, qint64 pid)
+{
+    const QList<quint64> stack = stackingOrder();
+    const int at = stack.indexOf(window);
+    QList<quint64> above;
+    const QStringList own =
+        runTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                            QStringLiteral("--pid"), QString::number(pid)})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& id : own) {
+        const int index = stack.indexOf(id.toULongLong());
+        if (index > at) {
+            above << id.toULongLong();
+        }
+    }
+    return above;
 }
 
 QString configText(const PinProgram& velmo)
@@ -820,7 +859,14 @@ TEST_F(PinsOnX11, TrayCreatesAGroupAndTheSwitcherSwapsItsPins)
     // Its first entry is "Create new group".
     xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     ASSERT_TRUE(QTest::qWaitFor([&]() { return groupDialogShown(); }, 10000)) << "the group dialog";
+    // Once it is active the stay-on-top pins are put on top again; the dialog stays above them.
+    const quint64 dialog = groupDialogId();
+    const auto dialogActive = [dialog]() {
+        return runTool(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).toULongLong() == dialog;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(dialogActive, 10000)) << "the dialog is active";
     QTest::qWait(500);
+    EXPECT_TRUE(ownWindowsAbove(dialog, velmo.pid()).isEmpty()) << "no pin covers the group dialog";
     // Name, "Set group color", the colour's preset menu (Red first), then Create.
     xdotool({QStringLiteral("type"), QStringLiteral("Work")});
     xdotool({QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("space"), QStringLiteral("Tab"),

@@ -56,4 +56,18 @@ QProcessEnvironment envForCopiedProgram()
     return env;
 }
 
+QProcessEnvironment envWithPrivateHome(QProcessEnvironment env, const QString& root, const QString& name)
+{
+    const QString home = root + QLatin1Char('/') + name + QStringLiteral("-home");
+    const QString run = root + QLatin1Char('/') + name + QStringLiteral("-run");
+    QDir().mkpath(home + QStringLiteral("/.config"));
+    QDir().mkpath(run);
+    QFile::setPermissions(run, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), run);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return env;
+}
+
 } // namespace velmo::test

@@ -24,4 +24,9 @@ ChildResult runChild(const QString& program, const QStringList& args,
 QString copyHelperProgram(const QString& name, const QString& folder);
 QProcessEnvironment envForCopiedProgram();
 
+// `env` for a program that must share no settings and no runtime folder with another: HOME and
+// XDG_CONFIG_HOME in "<name>-home", XDG_RUNTIME_DIR in "<name>-run" (user-only) under `root`,
+// and its windows on the X server (QT_QPA_PLATFORM xcb), whatever platform the caller paints on.
+QProcessEnvironment envWithPrivateHome(QProcessEnvironment env, const QString& root, const QString& name);
+
 } // namespace velmo::test

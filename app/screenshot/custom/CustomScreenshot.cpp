@@ -12,10 +12,13 @@
 #include "screenshot/custom/CustomShotLastParameters.h"
 #include "screenshot/custom/CustomShotRectUtils.h"
 #include "screenshot/custom/ScreenshotParameters.h"
+#include "utils/GeometryUtils.h"
 #include "widget2/WindowTitleBar.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QLayout>
+#include <QScreen>
 
 namespace CustomScreenshotWindow {
 
@@ -36,6 +39,29 @@ void CustomScreenshot::open()
     }
     window->raise();
     window->activateWindow();
+}
+
+void CustomScreenshot::openOverShot(ScreenShotView* shotView)
+{
+    auto* dialog = new CustomScreenshot(shotView);
+    dialog->setWindowModality(Qt::WindowModal);
+    QPointer<CustomScreenshot> guard(dialog);
+    auto centre = [guard] {
+        if (!guard) {
+            return;
+        }
+        if (QScreen* screen = JuxScreenAt(QCursor::pos())) {
+            QRect frame = guard->frameGeometry();
+            frame.moveCenter(screen->geometry().center());
+            guard->move(frame.topLeft());
+        }
+    };
+    centre();
+    dialog->show();
+    centre();
+    connect(dialog, &JuxWidget2::BaseWindow::sigPixelRatioChanged, dialog, centre);
+    dialog->raise();
+    dialog->activateWindow();
 }
 
 CustomScreenshot* CustomScreenshot::standAloneWindow()

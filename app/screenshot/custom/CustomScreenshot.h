@@ -40,6 +40,9 @@ public:
     // Opens the stand-alone window, or brings the one open to the front.
     static void open();
     static CustomScreenshot* standAloneWindow();
+    // Opens a window bound to a running overlay's view, window-modal, in the middle of the
+    // screen under the cursor (again after a change of pixel ratio).
+    static void openOverShot(ScreenShotView* shotView);
 
     explicit CustomScreenshot(ScreenShotView* shotView);
     ~CustomScreenshot() override;

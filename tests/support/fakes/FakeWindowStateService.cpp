@@ -36,6 +36,15 @@ bool FakeWindowStateService::setKeepAbove(WindowId window, bool above)
     return s != nullptr;
 }
 
+bool FakeWindowStateService::raiseWindow(WindowId window)
+{
+    if (!writable(window)) {
+        return false;
+    }
+    m_raised << window;
+    return true;
+}
+
 bool FakeWindowStateService::isKeepAbove(WindowId window)
 {
     return m_states.value(window).above;

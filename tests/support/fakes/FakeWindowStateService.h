@@ -39,9 +39,12 @@ public:
     // The id of the hidden owner window (stable for the life of the fake).
     static constexpr WindowId kHiddenOwner = 0x7fff0001;
     int calls() const { return m_calls; }
+    // The windows raiseWindow was asked for, oldest first.
+    QList<WindowId> raised() const { return m_raised; }
 
     bool setKeepAbove(WindowId window, bool above) override;
     bool isKeepAbove(WindowId window) override;
+    bool raiseWindow(WindowId window) override;
     WindowId topLevelWindowAt(const QPoint& globalPos) override;
     bool setSkipTaskbar(WindowId window, bool skip) override;
     bool setInputTransparent(WindowId window, bool transparent) override;
@@ -57,6 +60,7 @@ private:
 
     QHash<WindowId, State> m_states;
     QList<QPair<WindowId, QRect>> m_areas;
+    QList<WindowId> m_raised;
     bool m_refuseUnknown = false;
     int m_calls = 0;
 };

@@ -1,0 +1,73 @@
+#include "screenshot/ShotHandoffs.h"
+
+#include "core/seams/ShotHandoffSeam.h"
+#include "editor/imageedit/ImageEditWindow.h"
+#include "longshot/LongShotLauncher.h"
+#include "ocr/OcrStartup.h"
+#include "screenshot/ScreenShotView.h"
+
+#include <QDebug>
+#include <QPointer>
+
+void ShotHandoffs::handOffArea(const char* op, AreaSignal announce, AreaTaker take)
+{
+    ScreenShotView* view = mView;
+    QPointer<ScreenShotView> self(view);
+    const QRect rect = view->shotRect();
+    const QMap<QString, QString> properties = view->shotProperties();
+    if (!self) {
+        qWarning() << "[ShotHandoffs::" << op << "] View was destroyed while preparing shot metadata";
+        return;
+    }
+    emit(view->*announce)(rect, properties);
+    if (!self) {
+        qWarning() << "[ShotHandoffs::" << op << "] View was destroyed while announcing the area";
+        return;
+    }
+    if (take(rect, properties)) {
+        view->history().recordArea();
+        view->exitShot();
+    }
+}
+
+void ShotHandoffs::longShot()
+{
+    handOffArea("longShot", &ScreenShotView::sigLongScreenShot,
+                [](const QRect& rect, const QMap<QString, QString>& properties) {
+                    return LongShotLauncher::open(rect, properties);
+                });
+}
+
+void ShotHandoffs::gifShot()
+{
+    handOffArea("gifShot", &ScreenShotView::sigGifScreenShot,
+                [](const QRect& rect, const QMap<QString, QString>& properties) {
+                    return ShotHandoffSeam::current().gifScreenShot(rect, properties);
+                });
+}
+
+void ShotHandoffs::copyOcrText()
+{
+    const QPixmap image = mView->exportProcessedImage(true);
+    if (image.isNull()) {
+        mView->reportShotFailure(QStringLiteral("image_export_failed"), QStringLiteral("ocr"));
+        return;
+    }
+    mView->saveAutomatically(image, JuxAbstractShot::kMomentRecognize);
+    if (OcrStartup::recognizeScreenshot(image)) {
+        mView->exitShot();
+    }
+}
+
+void ShotHandoffs::imageEdit()
+{
+    const QPixmap image = mView->exportProcessedImage(true);
+    if (image.isNull()) {
+        qWarning() << "[ShotHandoffs::imageEdit] Export image is null for image edit";
+        return;
+    }
+    mView->saveAutomatically(image, JuxAbstractShot::kMomentImageEdit);
+    // The window lives on its own and deletes itself when closed.
+    new ImageEditWindow(image.toImage());
+    mView->exitShot();
+}

@@ -1,0 +1,161 @@
+#include "screenshot/ShotHistoryBrowser.h"
+
+#include "editor/TrigerGraphicScene.h"
+#include "pins/ScreenshotHistory.h"
+#include "pins/ShotRectHistory.h"
+#include "screenmanager/JuxScreenManager.h"
+#include "screenshot/ScreenShotBgLayer.h"
+#include "screenshot/ScreenShotView.h"
+#include "screenshot/ShotEditHook.h"
+#include "screenshot/TrigerGraphicRectSelectItem.h"
+#include "utils/QFPng.h"
+
+#include <QBuffer>
+#include <QDebug>
+#include <QGraphicsPixmapItem>
+#include <QVariantMap>
+
+ShotHistoryBrowser::Step ShotHistoryBrowser::stepIndex(int& index, int step, int count)
+{
+    if (step == 0) {
+        return Step::Stay;
+    }
+    index += step;
+    if (index >= 0) {
+        index = 0;
+        return Step::Live;
+    }
+    if (index < -count) {
+        index = -count;
+        return Step::Stay;
+    }
+    return Step::Load;
+}
+
+void ShotHistoryBrowser::stepShot(int step)
+{
+    switch (stepIndex(mShotIndex, step, ScreenshotHistory::instance().count())) {
+    case Step::Live:
+        mView->resetStatus();
+        break;
+    case Step::Load:
+        loadShot();
+        break;
+    case Step::Stay:
+        break;
+    }
+}
+
+void ShotHistoryBrowser::stepArea(int step)
+{
+    ShotRectHistory* history = ShotRectHistory::instance();
+    if (stepIndex(mAreaIndex, step, history ? history->count() : 0) != Step::Load) {
+        return;
+    }
+    if (!mView->restoreShotRect(history->at(mAreaIndex))) {
+        qWarning() << "[ShotHistoryBrowser::stepArea] Failed to load screenshot area"
+                   << "index:" << mAreaIndex;
+    }
+}
+
+bool ShotHistoryBrowser::loadShot()
+{
+    ScreenShotBgLayer* layer = mView->bgLayer();
+    const QVariantMap entry = ScreenshotHistory::instance().load(mShotIndex);
+    if (entry.isEmpty() || !layer) {
+        qCritical() << "loadFromHistory error";
+        return false;
+    }
+    if (entry.contains(QStringLiteral("image"))) {
+        auto* image =
+            new QGraphicsPixmapItem(QFPngLoadPixmap(entry.value(QStringLiteral("image")).toByteArray(), 0));
+        image->setPos(0, 0);
+        layer->setHistoryItem(image);
+    } else if (entry.contains(QStringLiteral("BgLayer"))) {
+        if (mLiveScreens.isEmpty()) {
+            mLiveScreens = layer->dump();
+        }
+        layer->load(entry.value(QStringLiteral("BgLayer")).toByteArray());
+    } else {
+        qCritical() << "loadFromHistory error";
+        return false;
+    }
+    mView->graphicScene()->clearBackgroundPixmap();
+    mMark = entry.value(QStringLiteral("mark")).toByteArray();
+    mArea = entry.value(QStringLiteral("sect")).toByteArray();
+    mView->setAfterSelectAction(0);
+    mRecorded = false;
+    if (!mView->restoreShotRect(mArea)) {
+        qWarning() << "[ShotHistoryBrowser::loadShot] Failed to load screenshot area"
+                   << "index:" << mShotIndex;
+        return false;
+    }
+    // Restoring the area selected it, which runs the after-select action Edit; an editor bound
+    // already takes the entry's annotations now, a new one when it is made.
+    ShotEditHook* edit = mView->shotEdit();
+    if (edit && !edit->loadFromHistory(mMark) && !mMark.isEmpty()) {
+        qWarning() << "[ShotHistoryBrowser::loadShot] The annotations of the history entry are damaged";
+    }
+    return true;
+}
+
+void ShotHistoryBrowser::recordShot()
+{
+    ScreenShotBgLayer* layer = mView->bgLayer();
+    if (mRecorded || !layer) {
+        return;
+    }
+    // Without an editor bound the shot has no annotations: "mark" stays empty.
+    ShotEditHook* edit = mView->shotEdit();
+    const QByteArray mark = edit ? edit->saveToHistory() : QByteArray();
+    const QByteArray area = recordArea();
+    if (mShotIndex != 0 && (mView->afterSelectAction() != 0 || (mark == mMark && area == mArea))) {
+        return;
+    }
+    mRecorded = true;
+    QVariantMap entry;
+    entry.insert(QStringLiteral("BgLayer"), layer->dump());
+    entry.insert(QStringLiteral("mark"), mark);
+    entry.insert(QStringLiteral("sect"), area);
+    ScreenshotHistory::instance().add(entry);
+}
+
+QByteArray ShotHistoryBrowser::recordArea()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    mView->selectItem()->saveSelection(&buffer);
+    buffer.close();
+    if (ShotRectHistory* history = ShotRectHistory::instance()) {
+        history->add(bytes);
+    }
+    return bytes;
+}
+
+void ShotHistoryBrowser::restoreLiveScreens()
+{
+    if (mView->bgLayer() && !mLiveScreens.isEmpty()) {
+        mView->bgLayer()->load(mLiveScreens);
+    }
+}
+
+void ShotHistoryBrowser::dropLiveScreens(bool release)
+{
+    mLiveScreens.clear();
+    if (release) {
+        mLiveScreens.squeeze();
+    }
+}
+
+QRect GetHistoryShotRect(int step)
+{
+    ShotRectHistory* history = ShotRectHistory::instance();
+    const int count = history ? history->count() : 0;
+    if (step < -count || step >= 0) {
+        return QRect();
+    }
+    const QRect r = TrigerGraphicRectSelectItem::readSelectionRect(history->at(step), nullptr);
+    JuxScreenManager* manager = JuxScreenManager::instance();
+    return manager ? r.translated(manager->wholeRect().topLeft()) : r;
+}
