@@ -846,14 +846,14 @@ TEST_F(PinsOnX11, TrayCreatesAGroupAndTheSwitcherSwapsItsPins)
     // Tray menu, from the bottom: Exit, User Guide, Configuration, Clear record, Pin Groups.
     xdotool({QStringLiteral("mousemove"), QString::number(icon.center().x()), QString::number(icon.center().y()),
              QStringLiteral("click"), QStringLiteral("3")});
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return windowsBesideTray(velmo.pid()).size() >= 3; }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return windowsBesideTray(velmo.pid()).size() >= 3; }, 30000))
         << "the tray menu";
     QTest::qWait(300);
     for (int i = 0; i < 5; ++i) {
         xdotool({QStringLiteral("key"), QStringLiteral("Up")});
     }
     xdotool({QStringLiteral("key"), QStringLiteral("Right")});
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return windowsBesideTray(velmo.pid()).size() >= 4; }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return windowsBesideTray(velmo.pid()).size() >= 4; }, 30000))
         << "the group submenu";
     QTest::qWait(300);
     // Its first entry is "Create new group".
@@ -890,22 +890,28 @@ TEST_F(PinsOnX11, TrayCreatesAGroupAndTheSwitcherSwapsItsPins)
     EXPECT_EQ(velmo.sql(QStringLiteral("SELECT COUNT(*) FROM PinItem WHERE pinOnScreen = 1 AND \"group\" = 'default'")),
               QStringLiteral("2"));
 
-    // The switcher shows beside the pins and moves on to the next group after its countdown.
+    // Opened while Control is held, the switcher stays beside the pins until the key is let go
+    // (its one-second countdown could come and go between two looks at a busy screen), then
+    // moves on to the next group.
+    xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl")});
     velmo.script(QStringLiteral("velmo.switchPinGroup()"));
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return !windowsBesideTray(velmo.pid(), pins).isEmpty(); }, 10000))
-        << "the switcher";
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return windowsBesideTray(velmo.pid()).isEmpty(); }, 10000))
+    const bool switcherShown =
+        QTest::qWaitFor([&]() { return !windowsBesideTray(velmo.pid(), pins).isEmpty(); }, 30000);
+    xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl")});
+    ASSERT_TRUE(switcherShown) << "the switcher";
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return windowsBesideTray(velmo.pid()).isEmpty(); }, 30000))
         << "the pins of the default group left the screen";
     EXPECT_EQ(velmo.sql(QStringLiteral("SELECT COUNT(*) FROM PinItem WHERE pinOnScreen = 1 AND \"group\" = 'default'")),
               QStringLiteral("2"))
         << "their rows stay on screen";
 
+    // Without a key held it moves on by itself once its countdown ends.
     velmo.script(QStringLiteral("velmo.switchPinGroup()"));
     EXPECT_TRUE(QTest::qWaitFor(
         [&]() {
             const QList<QRect> now = windowsBesideTray(velmo.pid());
             return now.size() == 2 && now.contains(pins[0]) && now.contains(pins[1]);
         },
-        10000))
+        30000))
         << "switching back brings them back in place";
 }

@@ -77,6 +77,24 @@ class Overlay : public ProgramOnOwnServer
 {
 };
 
+// The root window's pixels once they hold still: a window that has just come up may still be
+// painting under load.
+QImage overlayTestStillRoot(XTestInput& input)
+{
+    QImage root = rootImage(input.conn(), input.root());
+    const bool still = QTest::qWaitFor(
+        [&] {
+            QTest::qWait(100);
+            const QImage again = rootImage(input.conn(), input.root());
+            const bool same = again == root;
+            root = again;
+            return same;
+        },
+        30000);
+    EXPECT_TRUE(still) << "the screen kept changing";
+    return root;
+}
+
 // Both corners of a drag are inside the selection.
 QRect dragRect(QPoint a, QPoint b)
 {
@@ -87,17 +105,7 @@ TEST_F(Overlay, DraggedAreaIsCopiedPixelForPixelWithTheProgramsData)
 {
     TargetWindow target(QRect(400, 300, 500, 360));
     ASSERT_NE(target.id, 0u);
-    // The window may still be painting under load: compare with the screen once it holds still.
-    QImage root = rootImage(input.conn(), input.root());
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            QTest::qWait(100);
-            const QImage again = rootImage(input.conn(), input.root());
-            const bool still = again == root;
-            root = again;
-            return still;
-        },
-        10000));
+    const QImage root = overlayTestStillRoot(input);
     openOverlay(QStringLiteral("Copy"), QPoint(20, 20));
     const QPoint from(300, 250);
     const QPoint to(799, 549);
@@ -158,14 +166,31 @@ TEST_F(Overlay, ClickOnAHoveredWindowCopiesExactlyThatWindow)
     TargetWindow target(QRect(350, 220, 420, 300));
     ASSERT_NE(target.id, 0u);
     const QRect frame = clientOf(target.id);
-    const QImage root = rootImage(input.conn(), input.root());
+    const QImage root = overlayTestStillRoot(input);
     const QPoint inside = frame.center();
     // The pointer stays off the window while the screens freeze: the captured cursor is part of the shot.
     openOverlay(QStringLiteral("Copy"), QPoint(20, 20));
     input.moveTo(inside);
     input.moveTo(inside + QPoint(1, 1));
     input.sync();
-    QTest::qWait(500); // the detector answers the hover asynchronously
+    // The detector answers the hover asynchronously: click once the overlay shows exactly the
+    // window, clear up to its corners and framed just outside them (the loupe sits below right
+    // of the pointer, so the corners above right and below left are read).
+    const QPoint corners[] = {frame.topRight(), frame.bottomLeft()};
+    const QPoint outward[] = {QPoint(1, -1), QPoint(-1, 1)};
+    const bool framed = QTest::qWaitFor(
+        [&] {
+            const QImage shown = rootImage(input.conn(), input.root());
+            for (int i = 0; i < 2; ++i) {
+                const QPoint out = corners[i] + outward[i];
+                if (shown.pixel(corners[i]) != root.pixel(corners[i]) || shown.pixel(out) == root.pixel(out)) {
+                    return false;
+                }
+            }
+            return true;
+        },
+        30000);
+    ASSERT_TRUE(framed) << "the overlay never framed the hovered window";
     input.button(1, true);
     input.button(1, false);
     input.sync();
@@ -175,7 +200,7 @@ TEST_F(Overlay, ClickOnAHoveredWindowCopiesExactlyThatWindow)
             copied = clipboardPng();
             return !copied.isNull();
         },
-        5000));
+        30000));
     EXPECT_EQ(copied.size(), frame.size());
     EXPECT_EQ(copied, root.copy(frame));
 }

@@ -337,14 +337,15 @@ QImage ProgramOnOwnServer::copyWithCtrlC()
 {
     clearClipboard();
     chord(keysym::kControlL, keysym::letter('c'));
-    const QImage image = waitForClipboardPng(5000);
+    // Generous: it only runs out when the copy is missing.
+    const QImage image = waitForClipboardPng(30000);
     EXPECT_FALSE(image.isNull()) << qPrintable(velmo.log().right(3000));
     return image;
 }
 
 bool ProgramOnOwnServer::overlayGone()
 {
-    return QTest::qWaitFor([this] { return !fullScreenWindowMapped(input.conn(), input.root()); }, 5000);
+    return QTest::qWaitFor([this] { return !fullScreenWindowMapped(input.conn(), input.root()); }, 30000);
 }
 
 } // namespace shotx11

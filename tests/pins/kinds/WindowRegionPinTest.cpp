@@ -526,6 +526,52 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{"control held long before C", 1000, 1010, 1250, true, false},
                       FilterCase{"no click at all", 0, 1100, 1150, true, false}));
 
+// Events of the window system carry the time they were made: a program that stalls and then
+// handles a click and a Ctrl+C typed well apart in one go must still copy, and a macro handled
+// late is still a macro.
+struct StampedCase
+{
+    const char* name;
+    ulong releaseStamp;
+    ulong controlStamp;
+    ulong cStamp;
+    bool swallowed;
+};
+
+class SyntheticFilterStampTest : public ::testing::TestWithParam<StampedCase>
+{
+protected:
+    static qint64 clock() { return 1700000000000; } // every event handled at the same moment
+};
+
+TEST_P(SyntheticFilterStampTest, TheEventsOwnTimesDecide)
+{
+    const StampedCase& c = GetParam();
+    const bool saved = GlobalSettings::instance().system.ignoreCopyMacros;
+    GlobalSettings::instance().system.ignoreCopyMacros = true;
+    JuxSyntheticEventFilter::setClockForTest(&SyntheticFilterStampTest::clock);
+    JuxSyntheticEventFilter filter;
+    QObject target;
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    release.setTimestamp(c.releaseStamp);
+    EXPECT_FALSE(filter.eventFilter(&target, &release));
+    QKeyEvent control(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+    control.setTimestamp(c.controlStamp);
+    EXPECT_FALSE(filter.eventFilter(&target, &control));
+    QKeyEvent keyC(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+    keyC.setTimestamp(c.cStamp);
+    EXPECT_EQ(filter.eventFilter(&target, &keyC), c.swallowed) << c.name;
+    JuxSyntheticEventFilter::setClockForTest(nullptr);
+    GlobalSettings::instance().system.ignoreCopyMacros = saved;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HandledTogether, SyntheticFilterStampTest,
+    ::testing::Values(StampedCase{"typed half a second after the click", 5000, 5500, 5550, false},
+                      StampedCase{"macro right after the click", 5000, 5100, 5150, true},
+                      StampedCase{"click without a time of its own", 0, 5100, 5150, false}));
+
 TEST(SyntheticFilterInstallTest, InstalledOnceOnTheApplication)
 {
     JuxSyntheticEventFilter* first = InstallSyntheticEventFilter();

@@ -22,6 +22,15 @@ void JuxSyntheticEventFilter::setClockForTest(Clock clock)
     JuxSyntheticEventFilterDetail::gClock = clock ? clock : &JuxSyntheticEventFilterDetail::systemClock;
 }
 
+qint64 JuxSyntheticEventFilter::inputTime(const QEvent* event)
+{
+    // When the input happened, not when a busy program got round to it: a click and a Ctrl+C
+    // typed well apart reach a stalled event loop together. Events of the window system carry
+    // its time; comparing it with the clock's never looks like a macro.
+    const ulong stamp = static_cast<const QInputEvent*>(event)->timestamp();
+    return stamp != 0 ? qint64(stamp) : JuxSyntheticEventFilterDetail::gClock();
+}
+
 bool JuxSyntheticEventFilter::eventFilter(QObject* watched, QEvent* event)
 {
     if (!GlobalSettings::instance().system.ignoreCopyMacros) {
@@ -29,17 +38,19 @@ bool JuxSyntheticEventFilter::eventFilter(QObject* watched, QEvent* event)
     }
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonRelease) {
-        mLastRelease = JuxSyntheticEventFilterDetail::gClock();
+        mLastRelease = inputTime(event);
     } else if (type == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const qint64 t = JuxSyntheticEventFilterDetail::gClock();
+        const qint64 t = inputTime(event);
         if (key->key() == Qt::Key_Control) {
             mLastControl = t;
         } else if (key->key() == Qt::Key_C) {
             mLastC = t;
-            if ((key->modifiers() & Qt::ControlModifier) && mLastRelease != 0 && t - mLastRelease <= 300 &&
-                mLastControl != 0 && qAbs(t - mLastControl) <= 100 && mLastControl - mLastRelease <= 300) {
-                qWarning() << "[JuxSyntheticEventFilter::eventFilter] Synthetic Ctrl+C event detected and filtered";
+            if ((key->modifiers() & Qt::ControlModifier) && mLastRelease != 0 && t >= mLastRelease &&
+                t - mLastRelease <= 300 && mLastControl != 0 && qAbs(t - mLastControl) <= 100 &&
+                mLastControl - mLastRelease <= 300) {
+                qWarning()
+                    << "[JuxSyntheticEventFilter::eventFilter] Synthetic Ctrl+C event detected and filtered";
                 return true;
             }
         }

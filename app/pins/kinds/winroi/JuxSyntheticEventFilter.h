@@ -3,8 +3,8 @@
 #include <QObject>
 
 // Swallows the Ctrl+C that keystroke macros send right after a mouse click (a mouse button up,
-// then Control and C within a few milliseconds), which would otherwise copy a live-region pin's
-// source window under the pin. Ruled by the setting "IgnoreCopyMacros".
+// then Control and C within a few milliseconds of input time), which would otherwise copy a
+// live-region pin's source window under the pin. Ruled by the setting "IgnoreCopyMacros".
 class JuxSyntheticEventFilter : public QObject
 {
     Q_OBJECT
@@ -22,6 +22,9 @@ public:
     qint64 lastCMs() const { return mLastC; }
 
 private:
+    // The event's own time from the window system, or the clock's for events without one.
+    static qint64 inputTime(const QEvent* event);
+
     qint64 mLastRelease = 0;
     qint64 mLastControl = 0;
     qint64 mLastC = 0;
