@@ -224,7 +224,8 @@ QByteArray QFPngSave(const QPixmap& pixmap)
 
 namespace QFPngDetail {
 
-// Decodes into memory the image then owns; `format` names the layout the decoder writes.
+// Decodes into memory the image then owns; `rgbFormat` and `rgbaFormat` name the layout the
+// decoder writes for RGB and for RGBA files.
 QImage decodeImage(const QByteArray& data, unsigned desiredChannels, uint32_t flags, QImage::Format rgbFormat,
                    QImage::Format rgbaFormat)
 {
