@@ -1,5 +1,6 @@
 #include "utils/QFPng.h"
 
+#include "utils/LargePixelBuffer.h"
 #include "utils/LogSafe.h"
 
 #include "platform/kits/FastPng.h"
@@ -124,11 +125,6 @@ bool writeAll(QIODevice* device, const void* data, size_t size)
     return size == 0 || device->write(static_cast<const char*>(data), qint64(size)) == qint64(size);
 }
 
-void freeDecoded(void* buffer)
-{
-    free(buffer);
-}
-
 } // namespace
 
 void QFApplyHiDpiSaveMetadata(QImage& target, const QImage& source, bool applyHiDpiScaling)
@@ -226,12 +222,14 @@ QByteArray QFPngSave(const QPixmap& pixmap)
     return bytes;
 }
 
-QImage QFPngLoadImage(const QByteArray& data, unsigned desiredChannels)
+namespace QFPngDetail {
+
+// Decodes into memory the image then owns; `rgbFormat` and `rgbaFormat` name the layout the
+// decoder writes for RGB and for RGBA files.
+QImage decodeImage(const QByteArray& data, unsigned desiredChannels, uint32_t flags, QImage::Format rgbFormat,
+                   QImage::Format rgbaFormat)
 {
     FastPng::init();
-    if (desiredChannels != 0 && desiredChannels != 3 && desiredChannels != 4) {
-        return {};
-    }
     uint32_t width = 0;
     uint32_t height = 0;
     uint32_t fileChannels = 0;
@@ -247,32 +245,82 @@ QImage QFPngLoadImage(const QByteArray& data, unsigned desiredChannels)
         return {};
     }
     // The codec decodes in place into the image's own memory, which the image then owns.
-    auto* buffer = static_cast<uint8_t*>(malloc(bufferSize));
+    auto* buffer = static_cast<uint8_t*>(LargePixelBuffer::allocate(bufferSize));
     if (!buffer) {
         qWarning("[QFPng::QFPngLoadImage] Cannot allocate decoded image");
         return {};
     }
     int result = FastPng::NotPng;
     try {
-        result =
-            FastPng::decodeInto(data.constData(), size_t(data.size()), buffer, bufferSize, stride, channels);
+        result = FastPng::decodeInto(data.constData(), size_t(data.size()), buffer, bufferSize, stride, channels,
+                                     flags);
     } catch (const std::bad_alloc&) {
-        free(buffer);
+        LargePixelBuffer::release(buffer);
         qWarning("[QFPng::QFPngLoadImage] Cannot allocate decoded image");
         return {};
     }
     if (result != FastPng::Success) {
-        free(buffer);
+        LargePixelBuffer::release(buffer);
         return {};
     }
-    QImage image(buffer, int(width), int(height), int(stride),
-                 channels == 4 ? QImage::Format_RGBA8888 : QImage::Format_RGB888, freeDecoded, buffer);
+    QImage image(buffer, int(width), int(height), int(stride), fileChannels == 4 ? rgbaFormat : rgbFormat,
+                 LargePixelBuffer::release, buffer);
     if (image.isNull()) {
-        free(buffer);
+        LargePixelBuffer::release(buffer);
         qWarning("[QFPng::QFPngLoadImage] Cannot allocate decoded image");
         return {};
     }
     return image;
+}
+
+// Whether a chunk of `type` stands before the image data. Damaged files are left to the decoder.
+bool hasChunkBeforeData(const QByteArray& data, const char* type)
+{
+    qsizetype pos = 8;
+    while (pos + 8 <= data.size()) {
+        const char* chunk = data.constData() + pos;
+        const quint32 length = (quint32(uchar(chunk[0])) << 24) | (quint32(uchar(chunk[1])) << 16) |
+                               (quint32(uchar(chunk[2])) << 8) | quint32(uchar(chunk[3]));
+        if (memcmp(chunk + 4, "IDAT", 4) == 0) {
+            return false;
+        }
+        if (memcmp(chunk + 4, type, 4) == 0) {
+            return true;
+        }
+        if (quint64(length) + 12 > quint64(data.size() - pos)) {
+            return false;
+        }
+        pos += qsizetype(length) + 12;
+    }
+    return false;
+}
+
+} // namespace QFPngDetail
+
+QImage QFPngLoadImage(const QByteArray& data, unsigned desiredChannels)
+{
+    if (desiredChannels != 0 && desiredChannels != 3 && desiredChannels != 4) {
+        return {};
+    }
+    if (desiredChannels != 0) {
+        const QImage::Format format = desiredChannels == 4 ? QImage::Format_RGBA8888 : QImage::Format_RGB888;
+        return QFPngDetail::decodeImage(data, desiredChannels, 0, format, format);
+    }
+    return QFPngDetail::decodeImage(data, 0, 0, QImage::Format_RGB888, QImage::Format_RGBA8888);
+}
+
+QImage QFPngLoadImage32(const QByteArray& data)
+{
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    // A transparent colour, which the decoder leaves out, makes Qt read an RGB file with alpha.
+    if (QFPngDetail::hasChunkBeforeData(data, "tRNS")) {
+        return {};
+    }
+    return QFPngDetail::decodeImage(data, 4, FastPng::DestBgr32, QImage::Format_RGB32, QImage::Format_ARGB32);
+#else
+    Q_UNUSED(data);
+    return {};
+#endif
 }
 
 QPixmap QFPngLoadPixmap(const QByteArray& data, unsigned desiredChannels)

@@ -26,6 +26,10 @@ JUXUTILS_EXPORT QByteArray QFPngSave(const QPixmap& pixmap);
 // `desiredChannels` 0 keeps the file's layout (Format_RGB888 or Format_RGBA8888), 3 or 4 force
 // one. A null image for data the codec does not read.
 JUXUTILS_EXPORT QImage QFPngLoadImage(const QByteArray& data, unsigned desiredChannels);
+// The file decoded straight into Qt's 32-bit layouts: Format_RGB32 for an RGB file, Format_ARGB32
+// for RGBA. Null where QFPngLoadImage() is, for an RGB file with a transparent colour (Qt reads it
+// with alpha), and on big-endian machines.
+JUXUTILS_EXPORT QImage QFPngLoadImage32(const QByteArray& data);
 JUXUTILS_EXPORT QPixmap QFPngLoadPixmap(const QByteArray& data, unsigned desiredChannels);
 
 // Copies the pixel ratio and resolution of `source` to `target`; with `applyHiDpiScaling` and a

@@ -484,10 +484,11 @@ size_t FastPng::decodeBufferSize(uint32_t width, uint32_t height, uint32_t chann
 }
 
 int FastPng::decodeInto(const void* data, size_t size, uint8_t* buffer, size_t bufferSize, size_t stride,
-                        uint32_t outChannels)
+                        uint32_t outChannels, uint32_t flags)
 {
     init();
-    if ((outChannels != 3 && outChannels != 4) || !buffer) {
+    const bool bgr32 = (flags & DestBgr32) != 0;
+    if ((outChannels != 3 && outChannels != 4) || !buffer || (bgr32 && outChannels != 4)) {
         return BadArgument;
     }
     ParsedPng png;
@@ -537,7 +538,9 @@ int FastPng::decodeInto(const void* data, size_t size, uint8_t* buffer, size_t b
             return BadData;
         }
         uint8_t* target = buffer + stride * y;
-        if (outChannels == png.channels) {
+        if (bgr32) {
+            FastPngFilter::toBgr32(row, png.width, png.channels, target);
+        } else if (outChannels == png.channels) {
             std::memcpy(target, row, rowBytes);
         } else {
             convertRow(row, png.channels, target, png.width);

@@ -39,6 +39,12 @@ public:
         SourceBgr32 = 1,
     };
 
+    enum DecodeFlags : uint32_t
+    {
+        // With 4 output channels each pixel is written as the 32-bit word B, G, R, A in memory
+        // (QImage's RGB32 and ARGB32 on little-endian machines), alpha 255 for an RGB file.
+        DestBgr32 = 1,
+    };
     // Once per process before the first encode or decode; safe to call from any thread, again and again.
     static void init();
 
@@ -58,9 +64,10 @@ public:
                                    uint32_t outChannels, size_t stride);
 
     // Decodes into `buffer` (of at least decodeBufferSize() bytes), rows of width x outChannels
-    // bytes `stride` bytes apart; `outChannels` is 3 or 4. Returns Success or the refusal's reason.
+    // bytes `stride` bytes apart; `outChannels` is 3 or 4 (4 with DestBgr32). Returns Success or the
+    // refusal's reason.
     static int decodeInto(const void* data, size_t size, uint8_t* buffer, size_t bufferSize, size_t stride,
-                          uint32_t outChannels);
+                          uint32_t outChannels, uint32_t flags = 0);
 
     // Decodes a PNG file into tightly packed rows of width x channels bytes, where channels is
     // `desiredChannels` when it is 3 or 4 and the file's own count when it is 0 (alpha is added

@@ -171,6 +171,31 @@ __attribute__((target("ssse3"))) void fromBgr32Ssse3(const uint8_t* __restrict s
     }
 }
 
+__attribute__((target("ssse3"))) void toBgr32Ssse3(const uint8_t* __restrict src, uint32_t width,
+                                                   uint32_t channels, uint8_t* __restrict out)
+{
+    uint32_t x = 0;
+    if (channels == 3) {
+        const __m128i order = _mm_setr_epi8(2, 1, 0, -1, 5, 4, 3, -1, 8, 7, 6, -1, 11, 10, 9, -1);
+        const __m128i alpha = _mm_set1_epi32(int(0xff000000u));
+        // Each step loads 16 bytes of which 12 are pixels: stop while the spare 4 lie in the row.
+        for (; x + 6 <= width; x += 4) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + size_t(x) * 3));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + size_t(x) * 4),
+                             _mm_or_si128(_mm_shuffle_epi8(v, order), alpha));
+        }
+        for (; x < width; ++x) {
+            out[x * 4] = src[x * 3 + 2];
+            out[x * 4 + 1] = src[x * 3 + 1];
+            out[x * 4 + 2] = src[x * 3];
+            out[x * 4 + 3] = 0xff;
+        }
+        return;
+    }
+    // Swapping the first and third byte of each word is its own inverse.
+    fromBgr32Ssse3(src, width, 4, out);
+}
+
 bool hasSsse3()
 {
     static const bool has = __builtin_cpu_supports("ssse3");
@@ -269,6 +294,23 @@ void FastPngFilter::fromBgr32(const uint8_t* __restrict src, uint32_t width, uin
         if (channels == 4) {
             out[x * 4 + 3] = src[x * 4 + 3];
         }
+    }
+}
+
+void FastPngFilter::toBgr32(const uint8_t* __restrict src, uint32_t width, uint32_t channels,
+                            uint8_t* __restrict out)
+{
+#ifdef VELMO_FASTPNG_X86
+    if (fastpngfilter::hasSsse3()) {
+        fastpngfilter::toBgr32Ssse3(src, width, channels, out);
+        return;
+    }
+#endif
+    for (uint32_t x = 0; x < width; ++x) {
+        out[x * 4] = src[x * channels + 2];
+        out[x * 4 + 1] = src[x * channels + 1];
+        out[x * 4 + 2] = src[x * channels];
+        out[x * 4 + 3] = channels == 4 ? src[x * 4 + 3] : 0xff;
     }
 }
 

@@ -26,6 +26,8 @@ public:
 
     // Rows of 32-bit B, G, R, X/A words in memory to R, G, B (3 channels) or R, G, B, A (4).
     static void fromBgr32(const uint8_t* src, uint32_t width, uint32_t channels, uint8_t* out);
+    // The reverse: R, G, B (3 channels, alpha 255) or R, G, B, A (4) to 32-bit B, G, R, A words.
+    static void toBgr32(const uint8_t* src, uint32_t width, uint32_t channels, uint8_t* out);
 };
 
 } // namespace velmo::kits

@@ -291,6 +291,28 @@ TEST_F(ImageEditWindowTest, UndoingACutGivesBackTheExactPicture)
     EXPECT_DOUBLE_EQ(back.devicePixelRatio(), 2.0);
     EXPECT_TRUE(back.convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
                 shown.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    // Redo makes the cut again: the same pixels at the same ratio.
+    sendKey(Qt::Key_Y, Qt::ControlModifier);
+    const QImage redone = window->baseImage();
+    EXPECT_DOUBLE_EQ(redone.devicePixelRatio(), 2.0);
+    EXPECT_TRUE(redone.convertToFormat(QImage::Format_ARGB32_Premultiplied) == cut);
+}
+
+// A window built before its picture is read stays hidden until the picture comes; a refused
+// picture leaves it hidden.
+TEST_F(ImageEditWindowTest, AWindowBuiltAheadShowsThePictureWhenItComes)
+{
+    window = new ImageEditWindow();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->showImage(QImage()));
+    EXPECT_FALSE(window->isVisible());
+    const QImage picture = rowIndexedImage(100, 50);
+    ASSERT_TRUE(window->showImage(picture));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->pixmap().size(), QSize(100, 50));
+    EXPECT_TRUE(window->baseImage().convertToFormat(QImage::Format_ARGB32) == picture);
 }
 
 // The window and whoever handed it the picture share no pixels they could change for each other.

@@ -1,5 +1,5 @@
-// Fuzz target: the PNG decoder and its chunk reader, through both entry points (FastPng's
-// vector decode and QFPngLoadImage). Inputs without the PNG signature become an image to encode
+// Fuzz target: the PNG decoder and its chunk reader, through its entry points (FastPng's
+// vector decode, QFPngLoadImage and QFPngLoadImage32). Inputs without the PNG signature become an image to encode
 // and decode again. Checks: both entry points agree, a decoded image has the size and layout its
 // header says, and re-encoding a decoded image gives back the same pixels.
 #include "FuzzSupport.h"
@@ -93,6 +93,13 @@ void checkDecode(const QByteArray& png)
     const int decoded = FastPng::decode(png.constData(), size_t(png.size()), pixels, w, h, c, 0);
     const QImage image = QFPngLoadImage(png, 0);
     VELMO_FUZZ_CHECK((decoded == FastPng::Success) == !image.isNull());
+    // Straight into Qt's 32-bit layouts: the same pixels, or nothing (a transparent colour).
+    const QImage words = QFPngLoadImage32(png);
+    VELMO_FUZZ_CHECK(words.isNull() || !image.isNull());
+    if (!words.isNull()) {
+        VELMO_FUZZ_CHECK(words.format() == (channels == 4 ? QImage::Format_ARGB32 : QImage::Format_RGB32));
+        VELMO_FUZZ_CHECK(words == image.convertToFormat(words.format()));
+    }
     if (header != FastPng::Success) {
         VELMO_FUZZ_CHECK(image.isNull());
         return;

@@ -243,6 +243,39 @@ TEST(FastPngCodec, RowsThatPaethPredictsTakePaeth)
     EXPECT_EQ(qt.convertToFormat(QImage::Format_ARGB32), expected);
 }
 
+// Decoding into 32-bit B, G, R, A words (Qt's ARGB32 on little-endian machines), from files of
+// both layouts and widths that leave the vector steps a tail; 3 output channels are refused.
+TEST(FastPngCodec, Bgr32DestinationIsSwizzled)
+{
+    QImage image(301, 7, QImage::Format_ARGB32);
+    QRandomGenerator rng(11);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            image.setPixel(x, y, rng.generate());
+        }
+    }
+    for (const bool alpha : {false, true}) {
+        SCOPED_TRACE(alpha ? "RGBA file" : "RGB file");
+        const QImage source = alpha ? image : image.convertToFormat(QImage::Format_RGB32);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(source.save(&buffer, "PNG"));
+        const size_t stride = size_t(image.width()) * 4;
+        const size_t size = FastPng::decodeBufferSize(uint32_t(image.width()), uint32_t(image.height()),
+                                                      alpha ? 4 : 3, 4, stride);
+        std::vector<uint8_t> out(size);
+        ASSERT_EQ(FastPng::decodeInto(png.constData(), size_t(png.size()), out.data(), out.size(), stride, 4,
+                                      FastPng::DestBgr32),
+                  FastPng::Success);
+        const QImage decoded(out.data(), image.width(), image.height(), int(stride), QImage::Format_ARGB32);
+        EXPECT_EQ(decoded, source.convertToFormat(QImage::Format_ARGB32));
+        EXPECT_EQ(FastPng::decodeInto(png.constData(), size_t(png.size()), out.data(), out.size(), stride, 3,
+                                      FastPng::DestBgr32),
+                  FastPng::BadArgument);
+    }
+}
+
 TEST(FastPngCodec, RefusesBadEncodeArguments)
 {
     const std::vector<uint8_t> pixels(64, 1);

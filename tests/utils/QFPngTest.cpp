@@ -189,6 +189,29 @@ TEST(QFPngRoundTrip, LayoutFollowsAlpha)
               pixmap.toImage().convertToFormat(QImage::Format_ARGB32));
 }
 
+// Straight into Qt's 32-bit layouts, as Qt's reader gives them; an RGB file with a transparent
+// colour, which Qt reads with alpha, is left to Qt.
+TEST(QFPngLoad32, GivesQtsLayoutsAndLeavesTransparentColoursToQt)
+{
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32}) {
+        SCOPED_TRACE(int(format));
+        const QByteArray png = saved(sample(format, QSize(37, 23)));
+        const QImage qt = QImage::fromData(png, "PNG");
+        const QImage loaded = QFPngLoadImage32(png);
+        EXPECT_EQ(loaded.format(), qt.format());
+        EXPECT_EQ(loaded, qt);
+    }
+    QByteArray png = saved(sample(QImage::Format_RGB32));
+    // tRNS right behind IHDR (8 bytes of signature, 25 of IHDR): the colour 0, 0, 0 is transparent.
+    QByteArray chunk = QByteArray::fromHex("00000006") + QByteArray("tRNS") + QByteArray(6, '\0');
+    QByteArray crc(4, '\0');
+    qToBigEndian<quint32>(velmo::kits::FastPng::crc32(chunk.constData() + 4, 10), crc.data());
+    png.insert(33, chunk + crc);
+    ASSERT_EQ(QImage::fromData(png, "PNG").format(), QImage::Format_ARGB32);
+    EXPECT_TRUE(QFPngLoadImage32(png).isNull());
+    EXPECT_TRUE(QFPngLoadImage32(QByteArray("not a png")).isNull());
+}
+
 // A large image uses several bands on several threads; the file is still one standard stream.
 TEST(QFPngRoundTrip, LargeImageFile)
 {

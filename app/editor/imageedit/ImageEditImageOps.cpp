@@ -1,5 +1,6 @@
 #include "editor/imageedit/ImageEditImageOps.h"
 
+#include "utils/LargePixelBuffer.h"
 #include "utils/QFPng.h"
 
 #include <QFile>
@@ -9,47 +10,18 @@
 #include <algorithm>
 #include <cstring>
 
-namespace ImageEditImageOpsDetail {
-
-// Turns RGBA bytes into the words of ARGB32 in place. The decoder's buffer is its own (Qt does
-// not convert such images in place), so Qt's conversion would cost a second full-size image.
-bool swapRedAndBlue(QImage& image)
-{
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const quint32 v = line[x];
-            line[x] = (v & 0xff00ff00u) | ((v & 0xffu) << 16) | ((v >> 16) & 0xffu);
-        }
-    }
-    return true;
-#else
-    Q_UNUSED(image);
-    return false;
-#endif
-}
-
-} // namespace ImageEditImageOpsDetail
-
 namespace ImageEditImageOps {
 
 QImage readImageFile(const QString& path)
 {
-    {
-        // Qt names the layout from the header alone: RGB32 for an opaque RGB file, ARGB32 for
-        // RGBA and for RGB with a transparent colour, which the fast decoder leaves out.
-        QImageReader header(path);
-        const QImage::Format layout = header.imageFormat();
-        const bool rgb = layout == QImage::Format_RGB32;
-        QFile file(path);
-        if (header.format() == "png" && (rgb || layout == QImage::Format_ARGB32) && file.open(QIODevice::ReadOnly)) {
-            QImage fast = QFPngLoadImage(file.readAll(), rgb ? 4 : 0);
-            if (fast.format() == QImage::Format_RGBA8888 && ImageEditImageOpsDetail::swapRedAndBlue(fast)) {
-                // The bytes now stand as Qt's 32-bit formats keep them.
-                fast.reinterpretAsFormat(rgb ? QImage::Format_RGB32 : QImage::Format_ARGB32);
-                return fast;
-            }
+    QFile file(path);
+    // Qt's reader is not asked first: finding the file's layout would load every image format
+    // plug-in, which costs more than reading a small file.
+    if (file.open(QIODevice::ReadOnly) && file.peek(8) == QByteArray("\x89PNG\r\n\x1a\n", 8)) {
+        // Decoded straight into the layout Qt's reader gives and the window paints.
+        QImage fast = QFPngLoadImage32(file.readAll());
+        if (!fast.isNull()) {
+            return fast;
         }
     }
     QImageReader reader(path);
@@ -201,7 +173,7 @@ QImage stripDeleteImage(const QImage& source, const QRectF& strip, int mode)
     const int h = work.height();
     const QSize size = mode == StripRows ? QSize(w, h - cut.height()) : QSize(w - cut.width(), h);
     // Every pixel of the result is written below, so it is not cleared first.
-    QImage result(size, QImage::Format_ARGB32_Premultiplied);
+    QImage result = LargePixelBuffer::image(size, QImage::Format_ARGB32_Premultiplied);
     if (result.isNull()) {
         qWarning("[ImageEditImageOps::stripDeleteImage] Cannot allocate the result");
         return {};
@@ -215,7 +187,19 @@ QImage stripDeleteImage(const QImage& source, const QRectF& strip, int mode)
         }
         auto* o = reinterpret_cast<quint32*>(out);
         const auto* i = reinterpret_cast<const quint32*>(in);
-        for (int x = 0; x < count; ++x) {
+        int x = 0;
+        // Four loads before four stores: the compiler may then move them as one vector.
+        for (; x + 4 <= count; x += 4) {
+            const quint32 a = i[x];
+            const quint32 b = i[x + 1];
+            const quint32 c = i[x + 2];
+            const quint32 d = i[x + 3];
+            o[x] = a | 0xff000000u;
+            o[x + 1] = b | 0xff000000u;
+            o[x + 2] = c | 0xff000000u;
+            o[x + 3] = d | 0xff000000u;
+        }
+        for (; x < count; ++x) {
             o[x] = i[x] | 0xff000000u;
         }
     };

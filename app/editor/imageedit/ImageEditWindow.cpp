@@ -59,12 +59,26 @@ bool isCtrlY(const QKeyEvent* event)
 
 } // namespace ImageEditWindowParts
 
-ImageEditWindow::ImageEditWindow(const QImage& image)
-    : JuxDialog(nullptr, {QStringLiteral(":/qss/ImageEditWindow")})
+ImageEditWindow::ImageEditWindow(const QImage& image) : ImageEditWindow()
 {
-    setupWindow();
     setImage(image);
     showInitially();
+}
+
+ImageEditWindow::ImageEditWindow() : JuxDialog(nullptr, {QStringLiteral(":/qss/ImageEditWindow")})
+{
+    setupWindow();
+}
+
+bool ImageEditWindow::showImage(const QImage& image)
+{
+    if (!setImage(image)) {
+        return false;
+    }
+    if (!mShownInitially) {
+        showInitially();
+    }
+    return true;
 }
 
 ImageEditWindow::~ImageEditWindow()
@@ -240,6 +254,7 @@ void ImageEditWindow::initActionsBar()
 
 void ImageEditWindow::showInitially()
 {
+    mShownInitially = true;
     refreshStyleSheet(mPixelRatio);
     mView->rebuildDotBackgroundBrush();
     mView->refreshDotBackground();
@@ -884,7 +899,8 @@ bool ImageEditWindow::applyStripDelete(const QRectF& strip)
         qWarning() << "[ImageEditWindow::applyStripDelete] render scene failed";
         return false;
     }
-    const QImage after = ImageEditImageOps::stripDeleteImage(before, strip, mStrip->mode());
+    const int mode = mStrip->mode();
+    const QImage after = ImageEditImageOps::stripDeleteImage(before, strip, mode);
     if (after.isNull()) {
         qWarning() << "[ImageEditWindow::applyStripDelete] strip delete result is null";
         return false;
@@ -895,7 +911,7 @@ bool ImageEditWindow::applyStripDelete(const QRectF& strip)
     }
     mEditManage->exitEditMode();
     mEditManage->discardAllItems();
-    commitStripDeleteHistory(before, after);
+    commitStripDeleteHistory(before, strip, mode);
     updateActionsBarPosition();
     return true;
 }
@@ -920,14 +936,16 @@ bool ImageEditWindow::onlyImagePaints() const
     return true;
 }
 
-void ImageEditWindow::commitStripDeleteHistory(const QImage& before, const QImage& after)
+void ImageEditWindow::commitStripDeleteHistory(const QImage& before, const QRectF& strip, int mode)
 {
     TrigerEditItemUnredo* unredo = mEditManage ? mEditManage->unredo() : nullptr;
-    if (!unredo || before.isNull() || after.isNull()) {
+    if (!unredo || before.isNull()) {
         return;
     }
     const QString id = QStringLiteral("ImageEditWindow.StripDelete.%1").arg(QDateTime::currentMSecsSinceEpoch());
     QPointer<ImageEditWindow> self(this);
+    // The record keeps the picture before the cut only: the cut is made again on redo, giving
+    // the same pixels, so a second full-size picture is not held for as long as the history.
     unredo->commitCustom(
         id,
         [self, before]() {
@@ -935,9 +953,9 @@ void ImageEditWindow::commitStripDeleteHistory(const QImage& before, const QImag
                 self->restoreImageFromHistory(before);
             }
         },
-        [self, after]() {
+        [self, before, strip, mode]() {
             if (self) {
-                self->restoreImageFromHistory(after);
+                self->restoreImageFromHistory(ImageEditImageOps::stripDeleteImage(before, strip, mode));
             }
         });
 }

@@ -27,7 +27,14 @@ class ImageEditWindow : public JuxDialog
     Q_OBJECT
 public:
     explicit ImageEditWindow(const QImage& image);
+    // Builds the window without a picture and without showing it, so that a picture still being
+    // read can follow through showImage().
+    ImageEditWindow();
     ~ImageEditWindow() override;
+
+    // Sets the picture and shows the window; false, with the window left hidden, when the
+    // picture is refused.
+    bool showImage(const QImage& image);
 
     bool setImage(const QImage& image);
     // After a strip deletion or its undo: the same zoom, the same spot at the centre if possible.
@@ -46,7 +53,8 @@ public:
     // True when nothing but the image would show in a rendering of the scene.
     bool onlyImagePaints() const;
     bool applyStripDelete(const QRectF& strip);
-    void commitStripDeleteHistory(const QImage& before, const QImage& after);
+    // Undo shows `before` again; redo cuts `strip` (in `mode`) out of it again.
+    void commitStripDeleteHistory(const QImage& before, const QRectF& strip, int mode);
 
     ImageEditGraphicsView* view() const { return mView; }
     TrigerGraphicEditManage* editManage() const { return mEditManage; }
@@ -126,6 +134,7 @@ private:
     double mPixelRatio = 1.0;
     bool mAppFilterInstalled = false;
     bool mNeedsFit = true;
+    bool mShownInitially = false;
     bool mSnapshotShown = false;
     int mSavedViewportUpdateMode = 0;
     bool mPanning = false;
