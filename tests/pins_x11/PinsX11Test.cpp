@@ -5,6 +5,7 @@
 #include "support/WindowManagerSession.h"
 #include "support/XvfbServer.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -147,10 +148,14 @@ class PinsOnX11 : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        static velmo::test::XvfbServer server(
-            {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1920x1080x24")});
-        if (server.isRunning()) {
-            qputenv("DISPLAY", server.display());
+        // The test main gives the process a 1920x1080 server of its own; only a run on a shared
+        // server (VELMO_TEST_SHARED_X11) needs a private one, where other tests' windows stay away.
+        if (!qEnvironmentVariableIsEmpty("VELMO_TEST_SHARED_X11")) {
+            static velmo::test::XvfbServer server(
+                {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1920x1080x24")});
+            if (server.isRunning()) {
+                qputenv("DISPLAY", server.display());
+            }
         }
         velmo::test::WindowManagerSession::shared();
     }
@@ -219,6 +224,18 @@ protected:
     QProcess mClipboard;
 };
 
+// The properties a pin keeps in its .meta file.
+QVariantMap savedPinData(const QString& path)
+{
+    QFile file(path);
+    QVariantMap properties;
+    if (file.open(QIODevice::ReadOnly)) {
+        QDataStream in(&file);
+        in >> properties;
+    }
+    return properties;
+}
+
 QStringList pinRows(const PinProgram& velmo)
 {
     return velmo
@@ -253,6 +270,8 @@ TEST_F(PinsOnX11, ClipboardImageIsPinnedRecordedAndComesBack)
     EXPECT_EQ(compared.err.trimmed(), QStringLiteral("0"));
 
     // Drag it and zoom it.
+    const QString meta = base + QStringLiteral(".meta");
+    const QVariantMap savedBefore = savedPinData(meta);
     const QPoint grab = pinned.center();
     runTool(QStringLiteral("xdotool"),
             {QStringLiteral("mousemove"), QString::number(grab.x()), QString::number(grab.y()),
@@ -271,16 +290,24 @@ TEST_F(PinsOnX11, ClipboardImageIsPinnedRecordedAndComesBack)
         },
         10000));
 
+    // A kill 10 s after the last change loses nothing: by then the pin has saved its new place
+    // and zoom.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]() {
+            const QVariantMap saved = savedPinData(meta);
+            return saved.value(QStringLiteral("CenterPos")) != savedBefore.value(QStringLiteral("CenterPos")) &&
+                   saved.value(QStringLiteral("Transform")) != savedBefore.value(QStringLiteral("Transform"));
+        },
+        10500))
+        << "the moved pin was not saved within 10 s";
+    velmo.kill();
+    ASSERT_TRUE(velmo.start());
+    EXPECT_EQ(waitForOnePin(), moved);
+
     ASSERT_TRUE(velmo.quit());
     ASSERT_TRUE(velmo.start());
     EXPECT_EQ(waitForOnePin(), moved);
     EXPECT_EQ(pinRows(velmo).first().split(QLatin1Char('|')).first(), id);
-
-    // A kill 10 s after the last change loses nothing.
-    QTest::qWait(10500);
-    velmo.kill();
-    ASSERT_TRUE(velmo.start());
-    EXPECT_EQ(waitForOnePin(), moved);
 
     // A double click asks; yes closes it to the history.
     const QRect shown = waitForOnePin();
