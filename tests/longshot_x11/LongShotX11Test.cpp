@@ -7,9 +7,9 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QDirIterator>
 #include <QPainter>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -50,7 +50,8 @@ QImage numberedNoise(QSize size, quint32 seed)
 
 QPoint absolutePosition(quint64 window)
 {
-    const QString info = shotx11::run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
+    const QString info =
+        shotx11::run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
     const auto number = [&info](const char* label) {
         const QRegularExpression rx(QLatin1String(label) + QStringLiteral(":\\s+(-?\\d+)"));
         return rx.match(info).captured(1).toInt();
@@ -77,7 +78,8 @@ public:
         }
         const QPoint origin = absolutePosition(parts[0].toULongLong());
         headerAt = origin;
-        view = QRect(origin + QPoint(parts[1].toInt(), parts[2].toInt()), QSize(parts[3].toInt(), parts[4].toInt()));
+        view = QRect(origin + QPoint(parts[1].toInt(), parts[2].toInt()),
+                     QSize(parts[3].toInt(), parts[4].toInt()));
     }
     ~DocumentWindow()
     {
@@ -105,8 +107,9 @@ QSet<QString> velmoWindows()
 {
     QSet<QString> ids;
     const QRegularExpression rx(QStringLiteral("^\\s*(0x[0-9a-f]+) \"Velmo\""));
-    for (const QString& line : shotx11::run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
-                                   .split(QLatin1Char('\n'))) {
+    for (const QString& line :
+         shotx11::run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
+             .split(QLatin1Char('\n'))) {
         const QRegularExpressionMatch match = rx.match(line);
         if (match.hasMatch()) {
             ids.insert(match.captured(1));
@@ -132,8 +135,8 @@ QString longShotLines(const QString& log)
     QStringList lines = log.split(QLatin1Char('\n'));
     lines.erase(std::remove_if(lines.begin(), lines.end(),
                                [](const QString& line) {
-                                   return !line.contains(QLatin1String("LongShot"))
-                                       && !line.contains(QLatin1String("Shortcut"));
+                                   return !line.contains(QLatin1String("LongShot")) &&
+                                          !line.contains(QLatin1String("Shortcut"));
                                }),
                 lines.end());
     return lines.join(QLatin1Char('\n'));
@@ -209,8 +212,9 @@ protected:
         for (int attempt = 0; attempt < 5; ++attempt) {
             const int logBefore = velmo.log().size();
             keys({XK_Alt_L, XK_1});
-            if (QTest::qWaitFor([&] { return velmo.log().mid(logBefore).contains(QLatin1String("autoScroll=on")); },
-                                3000)) {
+            if (QTest::qWaitFor(
+                    [&] { return velmo.log().mid(logBefore).contains(QLatin1String("autoScroll=on")); },
+                    3000)) {
                 return true;
             }
         }
@@ -280,7 +284,8 @@ TEST_P(LongShotProgram, ScrolledDocumentIsTheHeaderOnceThenTheWholePage)
         c.horizontal ? QSize(60 + kDocumentLength, 400) : QSize(800, 60 + kDocumentLength);
     // The file is written on a thread of its own: wait until pngcheck finds it whole.
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return shotx11::run(QStringLiteral("pngcheck"), {saved}).contains(QLatin1String("OK")); }, 15000));
+        [&] { return shotx11::run(QStringLiteral("pngcheck"), {saved}).contains(QLatin1String("OK")); },
+        15000));
     QImage expected(expectedSize, QImage::Format_RGB32);
     {
         QPainter painter(&expected);

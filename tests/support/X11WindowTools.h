@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QRect>
 #include <QString>
 
@@ -10,5 +11,10 @@ namespace velmo::test {
 // its _NET_WM_STATE.
 QRect xwininfoGeometry(const QString& window);
 bool xpropHasWmState(const QString& window, const QString& state);
+
+// The pixels of an area of the root window of the server in DISPLAY, as the server holds them
+// (24-bit depth); null when there is no server or the area is off the screen. What
+// `import -window root -crop` reads, without starting a program for each look.
+QImage rootArea(const QRect& area);
 
 } // namespace velmo::test
