@@ -128,21 +128,7 @@ private:
 QList<QRect> visibleWindows(qint64 pid)
 {
     QList<QRect> rects;
-    const QStringList ids = runTool(QStringLiteral("xdotool"),
-                                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                     QStringLiteral("--pid"), QString::number(pid), QStringLiteral(".*")})
-                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    const QRegularExpression pos(QStringLiteral("Position: (-?\\d+),(-?\\d+)"));
-    const QRegularExpression size(QStringLiteral("Geometry: (\\d+)x(\\d+)"));
-    for (const QString& id : ids) {
-        const QString info = runTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), id});
-        const auto p = pos.match(info);
-        const auto s = size.match(info);
-        if (!p.hasMatch() || !s.hasMatch()) {
-            continue;
-        }
-        const QRect rect(p.captured(1).toInt(), p.captured(2).toInt(), s.captured(1).toInt(),
-                         s.captured(2).toInt());
+    for (const QRect& rect : velmo::test::viewableWindowsOfProcess(pid)) {
         // Qt's 1x1 helper window and the program's full-screen window made ready ahead are not
         // pins; the several X windows of one top-level count once.
         const bool helper =

@@ -51,4 +51,61 @@ QImage rootArea(const QRect& area)
     return image;
 }
 
+namespace {
+
+void collectViewableWindowsOfProcess(xcb_connection_t* conn, xcb_window_t root, xcb_window_t window,
+                                     xcb_atom_t pidAtom, quint32 pid, QList<QRect>* found)
+{
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(conn, xcb_query_tree(conn, window), nullptr);
+    if (!tree) {
+        return;
+    }
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+        const xcb_window_t child = children[i];
+        xcb_get_window_attributes_reply_t* attrs =
+            xcb_get_window_attributes_reply(conn, xcb_get_window_attributes(conn, child), nullptr);
+        xcb_get_property_reply_t* prop = xcb_get_property_reply(
+            conn, xcb_get_property(conn, 0, child, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+        const bool viewable = attrs && attrs->map_state == XCB_MAP_STATE_VIEWABLE;
+        const bool ofProcess = prop && prop->format == 32 && xcb_get_property_value_length(prop) >= 4 &&
+                               *static_cast<const quint32*>(xcb_get_property_value(prop)) == pid;
+        std::free(attrs);
+        std::free(prop);
+        if (viewable && ofProcess) {
+            xcb_get_geometry_reply_t* geo =
+                xcb_get_geometry_reply(conn, xcb_get_geometry(conn, child), nullptr);
+            xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
+                conn, xcb_translate_coordinates(conn, child, root, 0, 0), nullptr);
+            if (geo && at) {
+                found->append(QRect(at->dst_x, at->dst_y, geo->width, geo->height));
+            }
+            std::free(geo);
+            std::free(at);
+        }
+        collectViewableWindowsOfProcess(conn, root, child, pidAtom, pid, found);
+    }
+    std::free(tree);
+}
+
+} // namespace
+
+QList<QRect> viewableWindowsOfProcess(qint64 pid)
+{
+    QList<QRect> found;
+    xcb_connection_t* conn = xcb_connect(nullptr, nullptr);
+    if (!xcb_connection_has_error(conn)) {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(conn)).data->root;
+        static const char kName[] = "_NET_WM_PID";
+        xcb_intern_atom_reply_t* atom =
+            xcb_intern_atom_reply(conn, xcb_intern_atom(conn, 1, sizeof kName - 1, kName), nullptr);
+        if (atom && atom->atom != XCB_NONE) {
+            collectViewableWindowsOfProcess(conn, root, root, atom->atom, quint32(pid), &found);
+        }
+        std::free(atom);
+    }
+    xcb_disconnect(conn);
+    return found;
+}
+
 } // namespace velmo::test

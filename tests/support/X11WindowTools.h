@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QRect>
 #include <QString>
 
@@ -16,5 +17,10 @@ bool xpropHasWmState(const QString& window, const QString& state);
 // (24-bit depth); null when there is no server or the area is off the screen. What
 // `import -window root -crop` reads, without starting a program for each look.
 QImage rootArea(const QRect& area);
+
+// The places on the screen of the viewable windows whose _NET_WM_PID is `pid`, anywhere in the
+// window tree of the server in DISPLAY: what `xdotool search --onlyvisible --pid` and
+// `xdotool getwindowgeometry` report, read without starting the tool twice for every look.
+QList<QRect> viewableWindowsOfProcess(qint64 pid);
 
 } // namespace velmo::test
