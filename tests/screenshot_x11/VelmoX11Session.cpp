@@ -327,28 +327,39 @@ void ProgramOnOwnServer::stroke(QPoint from, QPoint to)
     QTest::qWait(300);
 }
 
-void ProgramOnOwnServer::press(quint32 key)
+void ProgramOnOwnServer::sendKey(quint32 key)
 {
     input.key(key, true);
     input.key(key, false);
     input.sync();
-    QTest::qWait(300);
 }
 
-void ProgramOnOwnServer::chord(quint32 modifier, quint32 key)
+void ProgramOnOwnServer::sendChord(quint32 modifier, quint32 key)
 {
     input.key(modifier, true);
     input.key(key, true);
     input.key(key, false);
     input.key(modifier, false);
     input.sync();
+}
+
+void ProgramOnOwnServer::press(quint32 key)
+{
+    sendKey(key);
+    QTest::qWait(300);
+}
+
+void ProgramOnOwnServer::chord(quint32 modifier, quint32 key)
+{
+    sendChord(modifier, key);
     QTest::qWait(300);
 }
 
 QImage ProgramOnOwnServer::copyWithCtrlC()
 {
     clearClipboard();
-    chord(keysym::kControlL, keysym::letter('c'));
+    // The clipboard is waited for.
+    sendChord(keysym::kControlL, keysym::letter('c'));
     const QImage image = waitForClipboardPng(5000);
     EXPECT_FALSE(image.isNull()) << qPrintable(velmo.log().right(3000));
     return image;
