@@ -217,6 +217,16 @@ protected:
         return found;
     }
 
+    // Answers the program's question once it has the keyboard: a key sent the moment its window
+    // maps would go to the window that had it before.
+    void answerQuestion(const QString& key)
+    {
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this]() { return velmo::test::focusOnOrdinaryWindowOfProcess(velmo.pid()); }, 10000))
+            << "the question does not have the keyboard";
+        runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+    }
+
     PinProgram velmo;
     QProcess mClipboard;
 };
@@ -314,7 +324,7 @@ TEST_F(PinsOnX11, ClipboardImageIsPinnedRecordedAndComesBack)
              QString::number(shown.center().y()), QStringLiteral("click"), QStringLiteral("--repeat"),
              QStringLiteral("2"), QStringLiteral("1")});
     ASSERT_TRUE(QTest::qWaitFor([&]() { return visibleWindows(velmo.pid()).size() == 2; }, 10000));
-    runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+    answerQuestion(QStringLiteral("Return"));
     ASSERT_TRUE(QTest::qWaitFor([&]() { return visibleWindows(velmo.pid()).isEmpty(); }, 10000));
     EXPECT_EQ(velmo.sql(QStringLiteral("SELECT pinOnScreen FROM PinItem WHERE id = %1").arg(id)),
               QStringLiteral("0"));
@@ -330,7 +340,7 @@ TEST_F(PinsOnX11, ClipboardImageIsPinnedRecordedAndComesBack)
     QTest::qWait(300);
     runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+d")});
     ASSERT_TRUE(QTest::qWaitFor([&]() { return visibleWindows(velmo.pid()).size() == 2; }, 10000));
-    runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+    answerQuestion(QStringLiteral("Return"));
     ASSERT_TRUE(QTest::qWaitFor([&]() { return pinRows(velmo).isEmpty(); }, 10000));
     EXPECT_FALSE(QFile::exists(base + QStringLiteral(".png")));
     EXPECT_FALSE(QFile::exists(base + QStringLiteral(".meta")));
@@ -467,7 +477,7 @@ TEST_F(PinsOnX11, SelectedPinsMoveAndCloseTogether)
     // Escape on one of them asks once for all three; yes closes them to the history.
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     ASSERT_TRUE(QTest::qWaitFor([&]() { return visibleWindows(velmo.pid()).size() == 4; }, 10000));
-    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    answerQuestion(QStringLiteral("Return"));
     ASSERT_TRUE(QTest::qWaitFor([&]() { return visibleWindows(velmo.pid()).isEmpty(); }, 10000));
     EXPECT_TRUE(QTest::qWaitFor(
         [&]() {
@@ -737,16 +747,22 @@ TEST_F(PinsOnX11, CopyCarriesOpacityAndPastedTextReplacesThePin)
         },
         10000))
         << velmo.log().toStdString();
-    // The close question, if the settings ask it.
-    if (visibleWindows(velmo.pid()).size() > 2) {
-        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-    }
+    const auto imageClosed = [&]() {
+        return velmo.sql(QStringLiteral("SELECT pinOnScreen FROM PinItem WHERE id = %1").arg(imageId)) ==
+               QStringLiteral("0");
+    };
+    // The close question, if the settings ask it, comes before the image pin goes.
+    bool asked = false;
     EXPECT_TRUE(QTest::qWaitFor(
         [&]() {
-            return velmo.sql(QStringLiteral("SELECT pinOnScreen FROM PinItem WHERE id = %1").arg(imageId)) ==
-                   QStringLiteral("0");
+            asked = visibleWindows(velmo.pid()).size() > 2;
+            return asked || imageClosed();
         },
         10000));
+    if (asked) {
+        answerQuestion(QStringLiteral("Return"));
+    }
+    EXPECT_TRUE(QTest::qWaitFor(imageClosed, 10000));
     const QList<QRect> left = visibleWindows(velmo.pid());
     ASSERT_EQ(left.size(), 1);
     EXPECT_LE((left.first().center() - pin.center()).manhattanLength(), 2) << "the same centre";

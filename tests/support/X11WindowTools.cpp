@@ -2,6 +2,7 @@
 
 #include "ChildProcess.h"
 
+#include <QPair>
 #include <QRegularExpression>
 
 #include <xcb/xcb.h>
@@ -54,7 +55,7 @@ QImage rootArea(const QRect& area)
 namespace {
 
 void collectViewableWindowsOfProcess(xcb_connection_t* conn, xcb_window_t root, xcb_window_t window,
-                                     xcb_atom_t pidAtom, quint32 pid, QList<QRect>* found)
+                                     xcb_atom_t pidAtom, quint32 pid, QList<QPair<quint32, QRect>>* found)
 {
     xcb_query_tree_reply_t* tree = xcb_query_tree_reply(conn, xcb_query_tree(conn, window), nullptr);
     if (!tree) {
@@ -78,7 +79,7 @@ void collectViewableWindowsOfProcess(xcb_connection_t* conn, xcb_window_t root, 
             xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
                 conn, xcb_translate_coordinates(conn, child, root, 0, 0), nullptr);
             if (geo && at) {
-                found->append(QRect(at->dst_x, at->dst_y, geo->width, geo->height));
+                found->append({child, QRect(at->dst_x, at->dst_y, geo->width, geo->height)});
             }
             std::free(geo);
             std::free(at);
@@ -92,7 +93,7 @@ void collectViewableWindowsOfProcess(xcb_connection_t* conn, xcb_window_t root, 
 
 QList<QRect> viewableWindowsOfProcess(qint64 pid)
 {
-    QList<QRect> found;
+    QList<QPair<quint32, QRect>> found;
     xcb_connection_t* conn = xcb_connect(nullptr, nullptr);
     if (!xcb_connection_has_error(conn)) {
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(conn)).data->root;
@@ -105,7 +106,51 @@ QList<QRect> viewableWindowsOfProcess(qint64 pid)
         std::free(atom);
     }
     xcb_disconnect(conn);
-    return found;
+    QList<QRect> rects;
+    for (const auto& window : found) {
+        rects << window.second;
+    }
+    return rects;
+}
+
+bool focusOnOrdinaryWindowOfProcess(qint64 pid)
+{
+    bool ordinary = false;
+    xcb_connection_t* conn = xcb_connect(nullptr, nullptr);
+    if (!xcb_connection_has_error(conn)) {
+        const auto atom = [conn](const char* name) {
+            xcb_intern_atom_reply_t* reply =
+                xcb_intern_atom_reply(conn, xcb_intern_atom(conn, 1, uint16_t(qstrlen(name)), name), nullptr);
+            const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_NONE);
+            std::free(reply);
+            return found;
+        };
+        const auto values = [conn](xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
+            QList<quint32> list;
+            xcb_get_property_reply_t* reply = xcb_get_property_reply(
+                conn, xcb_get_property(conn, 0, window, property, type, 0, 64), nullptr);
+            if (reply && reply->format == 32) {
+                const auto* data = static_cast<const quint32*>(xcb_get_property_value(reply));
+                for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i) {
+                    list << data[i];
+                }
+            }
+            std::free(reply);
+            return list;
+        };
+        const xcb_atom_t pidAtom = atom("_NET_WM_PID");
+        const xcb_atom_t state = atom("_NET_WM_STATE");
+        const xcb_atom_t above = atom("_NET_WM_STATE_ABOVE");
+        xcb_get_input_focus_reply_t* focus =
+            xcb_get_input_focus_reply(conn, xcb_get_input_focus(conn), nullptr);
+        if (focus && focus->focus > XCB_INPUT_FOCUS_POINTER_ROOT && pidAtom != XCB_NONE) {
+            ordinary = values(focus->focus, pidAtom, XCB_ATOM_CARDINAL) == QList<quint32>{quint32(pid)} &&
+                       !values(focus->focus, state, XCB_ATOM_ATOM).contains(above);
+        }
+        std::free(focus);
+    }
+    xcb_disconnect(conn);
+    return ordinary;
 }
 
 } // namespace velmo::test

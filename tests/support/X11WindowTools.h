@@ -23,4 +23,9 @@ QImage rootArea(const QRect& area);
 // `xdotool getwindowgeometry` report, read without starting the tool twice for every look.
 QList<QRect> viewableWindowsOfProcess(qint64 pid);
 
+// Whether the keyboard focus of the server in DISPLAY is on a window whose _NET_WM_PID is `pid`
+// and that is not kept above the others (_NET_WM_STATE_ABOVE, as pins are): a question the
+// program asks has become ready for its answer.
+bool focusOnOrdinaryWindowOfProcess(qint64 pid);
+
 } // namespace velmo::test
