@@ -25,7 +25,7 @@ using ZuvConf::ConfWidgetTranslateKey;
 namespace {
 
 const QString kTranslateKeyRowKey = QStringLiteral("System.Translate.TranslateKey");
-// Several animation ticks (16 ms each), well within the fade's own 160 ms.
+// Several of the animation timer's 16 ms ticks.
 constexpr int kClearButtonFadeSettleMs = 100;
 const QString kTranslateKeyRowDontAsk = QStringLiteral("Translate.CustomApiKeyScopeTip.DontAskAgain");
 
