@@ -45,6 +45,7 @@ public:
     void processPendingShortcutTriggers();
     void applyConf();
     void scheduleApplyConf();
+    bool isApplyPending() const { return mApplyScheduled; }
     void retranslate();
     void markDeletedAndDeleteLater();
 

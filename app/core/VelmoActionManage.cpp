@@ -7,6 +7,7 @@
 #include "utils/FileUtils.h"
 #include "utils/JuxLocalStorage.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QDebug>
 #include <QJsonArray>
@@ -172,6 +173,11 @@ void VelmoActionManage::onCreateByConfStore(const QString& key, const QJsonValue
         }
     });
     emit sigNewActionAdded(action);
+}
+
+bool VelmoActionManage::hasPendingApply() const
+{
+    return std::any_of(mActions.begin(), mActions.end(), [](VelmoActionPtr a) { return a->isApplyPending(); });
 }
 
 void VelmoActionManage::onRemoveByConfStore(const QString& key)

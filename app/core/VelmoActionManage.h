@@ -39,6 +39,7 @@ public:
     void onRemoveByConfStore(const QString& key);
 
     std::vector<VelmoActionPtr> getActions() const { return mActions; }
+    bool hasPendingApply() const;
     QStringList getConflictActionTitles() const;
     void setTrayMenu(QMenu* menu);
     void restoreDefaultConf();

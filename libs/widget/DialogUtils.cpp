@@ -49,7 +49,10 @@ QString runFileDialog(QFileDialog* raw, QString* selectedFilter, const char* whe
         const QStringList files = dialog->selectedFiles();
         path = files.isEmpty() ? QString() : files.first();
     }
-    dialog->deleteLater();
+    // Deleted now, not later: the dialog's file model reads folders on a thread of its own that
+    // its destructor ends. A deferred delete never runs when the program quits right after the
+    // dialog closes, and that thread would then outlive the application.
+    delete dialog.data();
     return path;
 }
 
@@ -131,9 +134,7 @@ QString GetSaveFileNameByDialog(QWidget* parent, const QString& caption, const Q
         dialog->move(frame.topLeft());
     }
     const QString path = runFileDialog(dialog, selectedFilter, "GetSaveFileNameByDialog");
-    if (anchor) {
-        anchor->deleteLater();
-    }
+    delete anchor.data();
     return path;
 }
 

@@ -13,6 +13,7 @@
 #include "support/fakes/FakeHotkeyService.h"
 #include "utils/FileUtils.h"
 #include "utils/JuxLocalStorage.h"
+#include "support/ActionsApplied.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -66,7 +67,7 @@ protected:
         settle();
     }
 
-    static void settle() { QTest::qWait(VelmoAction::kApplyDelayMs + 50); }
+    static void settle() { ASSERT_TRUE(velmo::test::waitForActionsApplied()); }
 
     VelmoActionPtr find(const QString& title) const
     {

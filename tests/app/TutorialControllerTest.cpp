@@ -18,6 +18,7 @@
 #include "support/LogCapture.h"
 #include "support/fakes/FakeDesktopModel.h"
 #include "support/fakes/FakeHotkeyService.h"
+#include "support/ActionsApplied.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -87,7 +88,7 @@ protected:
     void startUp()
     {
         store.loadPresetDynamicConf();
-        QTest::qWait(VelmoAction::kApplyDelayMs + 50);
+        ASSERT_TRUE(velmo::test::waitForActionsApplied());
         controller = new TutorialController;
     }
 
@@ -171,7 +172,7 @@ TEST_P(SetFeatureShortcut, ChangesTheActionOnlyWhenTheKeyIsFree)
         hotkeys.takenByOthers.insert(keyId(QKeySequence(QString::fromLatin1(c.takenByOthers))));
     }
     EXPECT_EQ(tutorial.shortcutSet(c.feature, QKeySequence(QString::fromLatin1(c.key))), c.accepted);
-    QTest::qWait(VelmoAction::kApplyDelayMs + 50); // a changed record is applied again
+    ASSERT_TRUE(velmo::test::waitForActionsApplied()); // a changed record is applied again
     const QKeySequence expected(QString::fromLatin1(c.screenshotKey));
     EXPECT_EQ(action("Screenshot")->keySequence(), expected);
     EXPECT_TRUE(hotkeys.grabbed.contains(keyId(expected)));

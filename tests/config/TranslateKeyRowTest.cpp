@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -24,6 +25,8 @@ using ZuvConf::ConfWidgetTranslateKey;
 namespace {
 
 const QString kTranslateKeyRowKey = QStringLiteral("System.Translate.TranslateKey");
+// Several of the animation timer's 16 ms ticks.
+constexpr int kClearButtonFadeSettleMs = 100;
 const QString kTranslateKeyRowDontAsk = QStringLiteral("Translate.CustomApiKeyScopeTip.DontAskAgain");
 
 TranslateKeyData translateKeyOf(const char* service, const char* id, const char* secret, qint64 flags)
@@ -91,6 +94,10 @@ protected:
     void TearDown() override
     {
         row.reset();
+        // Typing into an empty field fades its clear button in with an animation that deletes
+        // itself only on the event loop, at its first tick after the button is gone. The running
+        // program turns the loop; a test has to, or the animation outlives the process.
+        QTest::qWait(kClearButtonFadeSettleMs);
         ConfWidgetTranslateKey::setScopeTipForTest(nullptr);
         ConfStorage::instance()->setToDefault(kTranslateKeyRowKey, false);
         LocalStorage.remove(kTranslateKeyRowDontAsk);

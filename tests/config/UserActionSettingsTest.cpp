@@ -17,6 +17,7 @@
 #include "platform/desktop/QxtGlobalShortcut.h"
 #include "support/fakes/FakeDesktopModel.h"
 #include "support/fakes/FakeHotkeyService.h"
+#include "support/ActionsApplied.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -130,7 +131,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    static void settle() { QTest::qWait(VelmoAction::kApplyDelayMs + 50); }
+    static void settle() { ASSERT_TRUE(velmo::test::waitForActionsApplied()); }
 
     ConfWidgetActions* openPage()
     {

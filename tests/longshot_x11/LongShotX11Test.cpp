@@ -7,9 +7,9 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QDirIterator>
 #include <QPainter>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -50,7 +50,8 @@ QImage numberedNoise(QSize size, quint32 seed)
 
 QPoint absolutePosition(quint64 window)
 {
-    const QString info = shotx11::run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
+    const QString info =
+        shotx11::run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
     const auto number = [&info](const char* label) {
         const QRegularExpression rx(QLatin1String(label) + QStringLiteral(":\\s+(-?\\d+)"));
         return rx.match(info).captured(1).toInt();
@@ -77,7 +78,8 @@ public:
         }
         const QPoint origin = absolutePosition(parts[0].toULongLong());
         headerAt = origin;
-        view = QRect(origin + QPoint(parts[1].toInt(), parts[2].toInt()), QSize(parts[3].toInt(), parts[4].toInt()));
+        view = QRect(origin + QPoint(parts[1].toInt(), parts[2].toInt()),
+                     QSize(parts[3].toInt(), parts[4].toInt()));
     }
     ~DocumentWindow()
     {
@@ -105,8 +107,9 @@ QSet<QString> velmoWindows()
 {
     QSet<QString> ids;
     const QRegularExpression rx(QStringLiteral("^\\s*(0x[0-9a-f]+) \"Velmo\""));
-    for (const QString& line : shotx11::run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
-                                   .split(QLatin1Char('\n'))) {
+    for (const QString& line :
+         shotx11::run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
+             .split(QLatin1Char('\n'))) {
         const QRegularExpressionMatch match = rx.match(line);
         if (match.hasMatch()) {
             ids.insert(match.captured(1));
@@ -132,8 +135,8 @@ QString longShotLines(const QString& log)
     QStringList lines = log.split(QLatin1Char('\n'));
     lines.erase(std::remove_if(lines.begin(), lines.end(),
                                [](const QString& line) {
-                                   return !line.contains(QLatin1String("LongShot"))
-                                       && !line.contains(QLatin1String("Shortcut"));
+                                   return !line.contains(QLatin1String("LongShot")) &&
+                                          !line.contains(QLatin1String("Shortcut"));
                                }),
                 lines.end());
     return lines.join(QLatin1Char('\n'));
@@ -148,6 +151,9 @@ void writeSetting(const QString& programDir, const QString& key, int value)
     const QJsonObject entry{{"t", QDateTime::currentSecsSinceEpoch()}, {"v", value}};
     file.write(QJsonDocument(QJsonObject{{key, entry}}).toJson());
 }
+
+// Long enough for some twenty wheel steps past the 500-pixel view, each stitched to the last.
+constexpr int kDocumentLength = 3000;
 
 struct ScrollCase
 {
@@ -198,12 +204,7 @@ protected:
                 break;
             }
         }
-        if (saved.isEmpty()) {
-            return QString();
-        }
-        // The file is written on a thread of its own; wait until it stops growing.
-        QTest::qWait(1500);
-        return saved.first();
+        return saved.isEmpty() ? QString() : saved.first();
     }
     // The built-in "Auto Scroll Screenshot" shortcut (Alt+1) switches the automatic scroll on.
     bool autoScrollByShortcut()
@@ -211,8 +212,9 @@ protected:
         for (int attempt = 0; attempt < 5; ++attempt) {
             const int logBefore = velmo.log().size();
             keys({XK_Alt_L, XK_1});
-            if (QTest::qWaitFor([&] { return velmo.log().mid(logBefore).contains(QLatin1String("autoScroll=on")); },
-                                3000)) {
+            if (QTest::qWaitFor(
+                    [&] { return velmo.log().mid(logBefore).contains(QLatin1String("autoScroll=on")); },
+                    3000)) {
                 return true;
             }
         }
@@ -240,11 +242,13 @@ TEST_P(LongShotProgram, ScrolledDocumentIsTheHeaderOnceThenTheWholePage)
     ASSERT_TRUE(velmo.start());
     const QSize crossAndHeader = c.horizontal ? QSize(60, 400) : QSize(800, 60);
     const QImage header = numberedNoise(crossAndHeader, 7);
-    const QImage document = numberedNoise(c.horizontal ? QSize(12000, 400) : QSize(800, 12000), 11);
+    const QImage document =
+        numberedNoise(c.horizontal ? QSize(kDocumentLength, 400) : QSize(800, kDocumentLength), 11);
     const QString headerPath = dir.filePath(QStringLiteral("header.png"));
     const QString documentPath = dir.filePath(QStringLiteral("document.png"));
-    ASSERT_TRUE(header.save(headerPath));
-    ASSERT_TRUE(document.save(documentPath));
+    // Noise does not compress: written uncompressed, the pictures cost no time.
+    ASSERT_TRUE(header.save(headerPath, "PNG", 100));
+    ASSERT_TRUE(document.save(documentPath, "PNG", 100));
     DocumentWindow window(headerPath, documentPath, QPoint(300, 120), 500, c.horizontal);
     ASSERT_TRUE(window.view.isValid());
     const QRect capture(window.headerAt, window.view.bottomRight());
@@ -259,12 +263,12 @@ TEST_P(LongShotProgram, ScrolledDocumentIsTheHeaderOnceThenTheWholePage)
     QTest::qWait(2500);
     if (c.autoScroll) {
         ASSERT_TRUE(autoScrollByShortcut()) << qPrintable(longShotLines(velmo.log()).right(4000));
-        // A notch about every third tick over a 500-pixel view: the end after some 30 seconds.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.atEnd(); }, 90000))
+        // A notch about every third tick over a 500-pixel view: the end after some 8 seconds.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.atEnd(); }, 60000))
             << qPrintable(longShotLines(velmo.log()).right(4000));
     } else {
-        // 40-pixel steps, three to a notch: the document's end after 96 notches.
-        wheelNotches(window.view.center(), c.horizontal ? 7 : 5, 12000 / 120 + 4);
+        // 40-pixel steps, three to a notch: the document's end after 21 notches.
+        wheelNotches(window.view.center(), c.horizontal ? 7 : 5, kDocumentLength / 120 + 4);
         EXPECT_TRUE(window.atEnd());
     }
     QTest::qWait(1000);
@@ -273,11 +277,16 @@ TEST_P(LongShotProgram, ScrolledDocumentIsTheHeaderOnceThenTheWholePage)
     EXPECT_FALSE(longShotWindows.isEmpty());
     const QString saved = quickSaveByShortcut();
     ASSERT_FALSE(saved.isEmpty()) << qPrintable(longShotLines(velmo.log()).right(4000));
-    EXPECT_TRUE(shotx11::run(QStringLiteral("pngcheck"), {saved}).contains(QLatin1String("OK")));
     // They are gone with the capture; a notice of the save may have come.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !velmoWindows().intersects(longShotWindows); }, 5000))
         << qPrintable(QStringList((velmoWindows() & longShotWindows).values()).join(QLatin1Char(' ')));
-    QImage expected(c.horizontal ? QSize(60 + 12000, 400) : QSize(800, 60 + 12000), QImage::Format_RGB32);
+    const QSize expectedSize =
+        c.horizontal ? QSize(60 + kDocumentLength, 400) : QSize(800, 60 + kDocumentLength);
+    // The file is written on a thread of its own: wait until pngcheck finds it whole.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return shotx11::run(QStringLiteral("pngcheck"), {saved}).contains(QLatin1String("OK")); },
+        15000));
+    QImage expected(expectedSize, QImage::Format_RGB32);
     {
         QPainter painter(&expected);
         painter.drawImage(0, 0, header);

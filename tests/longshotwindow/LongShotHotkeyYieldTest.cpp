@@ -7,6 +7,7 @@
 #include "core/VelmoActionManage.h"
 #include "platform/desktop/QxtGlobalShortcut.h"
 #include "support/fakes/FakeHotkeyService.h"
+#include "support/ActionsApplied.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -25,7 +26,7 @@ protected:
         VelmoActionManage::useStore(&store);
         VelmoActionManage::instance();
         store.loadPresetDynamicConf();
-        QTest::qWait(VelmoAction::kApplyDelayMs + 50);
+        ASSERT_TRUE(velmo::test::waitForActionsApplied());
     }
     void TearDown() override
     {

@@ -3,9 +3,12 @@
 // with Ctrl + click move and close together.
 #include "support/ChildProcess.h"
 #include "support/WindowManagerSession.h"
+#include "support/X11WindowTools.h"
 #include "support/XvfbServer.h"
 
+#include <QDataStream>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -17,6 +20,8 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -57,12 +62,19 @@ public:
         if (!mPrimary.waitForStarted(10000)) {
             return false;
         }
+        // Scripts wait in the program until its delayed start-up has run: one check is enough, and
+        // one sent on every poll would only start launchers that take the starting program's
+        // processor time. Another goes out now and then in case one went astray.
+        QElapsedTimer sinceSent;
         return QTest::qWaitFor(
-            [this]() {
+            [this, &sinceSent]() {
                 if (QDir(mRunDir).entryList({QStringLiteral("single-*.sock")}, QDir::System).isEmpty()) {
                     return false;
                 }
-                script(QStringLiteral("console.warn('ready-check')"));
+                if (!sinceSent.isValid() || sinceSent.hasExpired(3000)) {
+                    script(QStringLiteral("console.warn('ready-check')"));
+                    sinceSent.start();
+                }
                 return log().contains(QStringLiteral("ready-check"));
             },
             30000);
@@ -116,21 +128,7 @@ private:
 QList<QRect> visibleWindows(qint64 pid)
 {
     QList<QRect> rects;
-    const QStringList ids = runTool(QStringLiteral("xdotool"),
-                                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                     QStringLiteral("--pid"), QString::number(pid), QStringLiteral(".*")})
-                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    const QRegularExpression pos(QStringLiteral("Position: (-?\\d+),(-?\\d+)"));
-    const QRegularExpression size(QStringLiteral("Geometry: (\\d+)x(\\d+)"));
-    for (const QString& id : ids) {
-        const QString info = runTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), id});
-        const auto p = pos.match(info);
-        const auto s = size.match(info);
-        if (!p.hasMatch() || !s.hasMatch()) {
-            continue;
-        }
-        const QRect rect(p.captured(1).toInt(), p.captured(2).toInt(), s.captured(1).toInt(),
-                         s.captured(2).toInt());
+    for (const QRect& rect : velmo::test::viewableWindowsOfProcess(pid)) {
         // Qt's 1x1 helper window and the program's full-screen window made ready ahead are not
         // pins; the several X windows of one top-level count once.
         const bool helper =
@@ -147,10 +145,14 @@ class PinsOnX11 : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        static velmo::test::XvfbServer server(
-            {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1920x1080x24")});
-        if (server.isRunning()) {
-            qputenv("DISPLAY", server.display());
+        // The test main gives the process a 1920x1080 server of its own; only a run on a shared
+        // server (VELMO_TEST_SHARED_X11) needs a private one, where other tests' windows stay away.
+        if (!qEnvironmentVariableIsEmpty("VELMO_TEST_SHARED_X11")) {
+            static velmo::test::XvfbServer server(
+                {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1920x1080x24")});
+            if (server.isRunning()) {
+                qputenv("DISPLAY", server.display());
+            }
         }
         velmo::test::WindowManagerSession::shared();
     }
@@ -215,9 +217,32 @@ protected:
         return found;
     }
 
+    // Answers the program's question once it has the keyboard: a key sent the moment its window
+    // maps would go to the window that had it before. Where the focus cannot be told apart (a
+    // question kept above with its pin), the key goes after two seconds, as a hand's would.
+    void answerQuestion(const QString& key)
+    {
+        const bool focused = QTest::qWaitFor(
+            [this]() { return velmo::test::focusOnOrdinaryWindowOfProcess(velmo.pid()); }, 2000);
+        Q_UNUSED(focused)
+        runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+    }
+
     PinProgram velmo;
     QProcess mClipboard;
 };
+
+// The properties a pin keeps in its .meta file.
+QVariantMap savedPinData(const QString& path)
+{
+    QFile file(path);
+    QVariantMap properties;
+    if (file.open(QIODevice::ReadOnly)) {
+        QDataStream in(&file);
+        in >> properties;
+    }
+    return properties;
+}
 
 QStringList pinRows(const PinProgram& velmo)
 {
@@ -253,6 +278,8 @@ TEST_F(PinsOnX11, ClipboardImageIsPinnedRecordedAndComesBack)
     EXPECT_EQ(compared.err.trimmed(), QStringLiteral("0"));
 
     // Drag it and zoom it.
+    const QString meta = base + QStringLiteral(".meta");
+    const QVariantMap savedBefore = savedPinData(meta);
     const QPoint grab = pinned.center();
     runTool(QStringLiteral("xdotool"),
             {QStringLiteral("mousemove"), QString::number(grab.x()), QString::number(grab.y()),
@@ -271,16 +298,25 @@ TEST_F(PinsOnX11, ClipboardImageIsPinnedRecordedAndComesBack)
         },
         10000));
 
+    // A kill 10 s after the last change loses nothing: by then the pin has saved its new place
+    // and zoom.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]() {
+            const QVariantMap saved = savedPinData(meta);
+            return saved.value(QStringLiteral("CenterPos")) !=
+                       savedBefore.value(QStringLiteral("CenterPos")) &&
+                   saved.value(QStringLiteral("Transform")) != savedBefore.value(QStringLiteral("Transform"));
+        },
+        10500))
+        << "the moved pin was not saved within 10 s";
+    velmo.kill();
+    ASSERT_TRUE(velmo.start());
+    EXPECT_EQ(waitForOnePin(), moved);
+
     ASSERT_TRUE(velmo.quit());
     ASSERT_TRUE(velmo.start());
     EXPECT_EQ(waitForOnePin(), moved);
     EXPECT_EQ(pinRows(velmo).first().split(QLatin1Char('|')).first(), id);
-
-    // A kill 10 s after the last change loses nothing.
-    QTest::qWait(10500);
-    velmo.kill();
-    ASSERT_TRUE(velmo.start());
-    EXPECT_EQ(waitForOnePin(), moved);
 
     // A double click asks; yes closes it to the history.
     const QRect shown = waitForOnePin();
@@ -289,7 +325,7 @@ TEST_F(PinsOnX11, ClipboardImageIsPinnedRecordedAndComesBack)
              QString::number(shown.center().y()), QStringLiteral("click"), QStringLiteral("--repeat"),
              QStringLiteral("2"), QStringLiteral("1")});
     ASSERT_TRUE(QTest::qWaitFor([&]() { return visibleWindows(velmo.pid()).size() == 2; }, 10000));
-    runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+    answerQuestion(QStringLiteral("Return"));
     ASSERT_TRUE(QTest::qWaitFor([&]() { return visibleWindows(velmo.pid()).isEmpty(); }, 10000));
     EXPECT_EQ(velmo.sql(QStringLiteral("SELECT pinOnScreen FROM PinItem WHERE id = %1").arg(id)),
               QStringLiteral("0"));
@@ -305,7 +341,7 @@ TEST_F(PinsOnX11, ClipboardImageIsPinnedRecordedAndComesBack)
     QTest::qWait(300);
     runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+d")});
     ASSERT_TRUE(QTest::qWaitFor([&]() { return visibleWindows(velmo.pid()).size() == 2; }, 10000));
-    runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+    answerQuestion(QStringLiteral("Return"));
     ASSERT_TRUE(QTest::qWaitFor([&]() { return pinRows(velmo).isEmpty(); }, 10000));
     EXPECT_FALSE(QFile::exists(base + QStringLiteral(".png")));
     EXPECT_FALSE(QFile::exists(base + QStringLiteral(".meta")));
@@ -353,8 +389,8 @@ void dragOnScreen(const QPoint& from, const QPoint& to)
              QStringLiteral("mousedown"), QStringLiteral("1")});
     const QPoint middle = (from + to) / 2;
     xdotool({QStringLiteral("mousemove"), QString::number(middle.x()), QString::number(middle.y())});
-    xdotool({QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y()), QStringLiteral("mouseup"),
-             QStringLiteral("1")});
+    xdotool({QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y()),
+             QStringLiteral("mouseup"), QStringLiteral("1")});
 }
 
 // Serves text of one MIME type on the clipboard with xclip.
@@ -374,8 +410,8 @@ void serveClipboard(QProcess& clipboard, const QString& type, const QByteArray& 
 
 QString clipboardText()
 {
-    return runTool(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                                             QStringLiteral("-o")});
+    return runTool(QStringLiteral("xclip"),
+                   {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o")});
 }
 
 } // namespace
@@ -417,9 +453,10 @@ TEST_F(PinsOnX11, SelectedPinsMoveAndCloseTogether)
         pins << placed;
     }
     for (const QRect& pin : pins) {
-        xdotool({QStringLiteral("mousemove"), QString::number(pin.center().x()), QString::number(pin.center().y()),
-                 QStringLiteral("keydown"), QStringLiteral("ctrl"), QStringLiteral("click"), QStringLiteral("1"),
-                 QStringLiteral("keyup"), QStringLiteral("ctrl")});
+        xdotool({QStringLiteral("mousemove"), QString::number(pin.center().x()),
+                 QString::number(pin.center().y()), QStringLiteral("keydown"), QStringLiteral("ctrl"),
+                 QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("keyup"),
+                 QStringLiteral("ctrl")});
         QTest::qWait(200);
     }
 
@@ -441,7 +478,7 @@ TEST_F(PinsOnX11, SelectedPinsMoveAndCloseTogether)
     // Escape on one of them asks once for all three; yes closes them to the history.
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     ASSERT_TRUE(QTest::qWaitFor([&]() { return visibleWindows(velmo.pid()).size() == 4; }, 10000));
-    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    answerQuestion(QStringLiteral("Return"));
     ASSERT_TRUE(QTest::qWaitFor([&]() { return visibleWindows(velmo.pid()).isEmpty(); }, 10000));
     EXPECT_TRUE(QTest::qWaitFor(
         [&]() {
@@ -462,13 +499,14 @@ TEST_F(PinsOnX11, ColourTextAndFilePinsComeBack)
     EXPECT_EQ(velmo.sql(QStringLiteral("SELECT type || '|' || mimeText FROM PinItem")),
               QStringLiteral("Color|255,0,0,128"));
     // An entry of the context menu puts the colour on the clipboard in its notation.
-    runTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(colour.center().x()),
-                                        QString::number(colour.center().y()), QStringLiteral("click"),
-                                        QStringLiteral("3")});
+    runTool(QStringLiteral("xdotool"),
+            {QStringLiteral("mousemove"), QString::number(colour.center().x()),
+             QString::number(colour.center().y()), QStringLiteral("click"), QStringLiteral("3")});
     ASSERT_TRUE(QTest::qWaitFor([&]() { return visibleWindows(velmo.pid()).size() == 2; }, 10000));
     // The menu opens at the pointer: its first entry is just below and to the right.
     QTest::qWait(500);
-    runTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove_relative"), QStringLiteral("40"), QStringLiteral("16")});
+    runTool(QStringLiteral("xdotool"),
+            {QStringLiteral("mousemove_relative"), QStringLiteral("40"), QStringLiteral("16")});
     QTest::qWait(200);
     runTool(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
     const QStringList notations{QStringLiteral("255,0,0,0.502"), QStringLiteral("1.000,0.000,0.000,0.502"),
@@ -482,17 +520,21 @@ TEST_F(PinsOnX11, ColourTextAndFilePinsComeBack)
     velmo.script(QStringLiteral("velmo.pinFromClipBoard()"));
     // The command is handed over to the running program: it must have read this clipboard
     // before the next one is served.
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return pinRows(velmo).size() == 2; }, 15000)) << velmo.log().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return pinRows(velmo).size() == 2; }, 15000))
+        << velmo.log().toStdString();
     const QString listed = velmo.tempFile(QStringLiteral("notes.txt"));
     {
         QFile file(listed);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("notes");
     }
-    serveClipboard(mClipboard, QStringLiteral("text/uri-list"), QUrl::fromLocalFile(listed).toEncoded() + "\r\n");
+    serveClipboard(mClipboard, QStringLiteral("text/uri-list"),
+                   QUrl::fromLocalFile(listed).toEncoded() + "\r\n");
     velmo.script(QStringLiteral("velmo.pinFromClipBoard()"));
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return pinRows(velmo).size() == 3; }, 15000)) << velmo.log().toStdString();
-    const QString kinds = QStringLiteral("SELECT type || '|' || replace(mimeText, char(10), ' ') FROM PinItem ORDER BY id");
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return pinRows(velmo).size() == 3; }, 15000))
+        << velmo.log().toStdString();
+    const QString kinds =
+        QStringLiteral("SELECT type || '|' || replace(mimeText, char(10), ' ') FROM PinItem ORDER BY id");
     const QString before = velmo.sql(kinds);
     EXPECT_EQ(before, QStringLiteral("Color|255,0,0,128\nText|Pinned words second line\nFile|notes.txt"));
     QTest::qWait(500);
@@ -506,32 +548,26 @@ TEST_F(PinsOnX11, ColourTextAndFilePinsComeBack)
 TEST_F(PinsOnX11, AnimatedGifPlaysAndComesBack)
 {
     const QString gif = velmo.tempFile(QStringLiteral("blink.gif"));
-    const auto made = velmo::test::runChild(
-        QStringLiteral("convert"),
-        {QStringLiteral("-delay"), QStringLiteral("10"), QStringLiteral("-size"), QStringLiteral("200x150"),
-         QStringLiteral("xc:red"), QStringLiteral("xc:blue"), QStringLiteral("-loop"), QStringLiteral("0"), gif},
-        QProcessEnvironment::systemEnvironment(), 15000);
+    const auto made =
+        velmo::test::runChild(QStringLiteral("convert"),
+                              {QStringLiteral("-delay"), QStringLiteral("10"), QStringLiteral("-size"),
+                               QStringLiteral("200x150"), QStringLiteral("xc:red"), QStringLiteral("xc:blue"),
+                               QStringLiteral("-loop"), QStringLiteral("0"), gif},
+                              QProcessEnvironment::systemEnvironment(), 15000);
     ASSERT_TRUE(QFile::exists(gif)) << made.err.toStdString();
     velmo.script(QStringLiteral("velmo.pinFromFiles(['%1'])").arg(gif));
     const QRect pin = waitForOnePin();
     ASSERT_TRUE(pin.isValid()) << velmo.log().toStdString();
     EXPECT_EQ(velmo.sql(QStringLiteral("SELECT type FROM PinItem")), QStringLiteral("DynamicImage"));
-    const auto grabAt = [&](const QString& name) {
-        const QString path = velmo.tempFile(name);
-        runTool(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"),
-                                           QStringLiteral("%1x%2+%3+%4")
-                                               .arg(pin.width() / 2)
-                                               .arg(pin.height() / 2)
-                                               .arg(pin.x() + pin.width() / 4)
-                                               .arg(pin.y() + pin.height() / 4),
-                                           path});
-        return QImage(path);
-    };
+    const QRect middle(pin.x() + pin.width() / 4, pin.y() + pin.height() / 4, pin.width() / 2,
+                       pin.height() / 2);
     bool differ = false;
-    const QImage first = grabAt(QStringLiteral("grab0.png"));
+    const QImage first = velmo::test::rootArea(middle);
+    ASSERT_FALSE(first.isNull());
+    // Frames of 100 ms: within a second the picture has changed several times.
     for (int i = 1; i < 10 && !differ; ++i) {
-        QTest::qWait(60);
-        differ = grabAt(QStringLiteral("grab%1.png").arg(i)) != first;
+        QTest::qWait(100);
+        differ = velmo::test::rootArea(middle) != first;
     }
     EXPECT_TRUE(differ);
     QTest::qWait(500);
@@ -556,19 +592,24 @@ int redPixels(const QImage& image)
     return count;
 }
 
-QImage grabRect(PinProgram& velmo, const QRect& rect, const QString& name)
+// Pixels of the grey picture (128, 128, 128) itself.
+int greyPixels(const QImage& image)
 {
-    const QString path = velmo.tempFile(name);
-    runTool(QStringLiteral("import"),
-            {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"),
-             QStringLiteral("%1x%2+%3+%4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y()), path});
-    return QImage(path);
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += std::abs(c.red() - 128) <= 8 && std::abs(c.green() - 128) <= 8 &&
+                     std::abs(c.blue() - 128) <= 8;
+        }
+    }
+    return count;
 }
 
 void clickAt(const QPoint& at)
 {
-    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-             QStringLiteral("1")});
+    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+             QStringLiteral("click"), QStringLiteral("1")});
     QTest::qWait(300);
 }
 
@@ -596,6 +637,14 @@ TEST_F(PinsOnX11, MarksDrawnOnAPinComeBackUntilClearedAndStayHidden)
     const QString base =
         velmo.dataDir() + QLatin1Char('/') + velmo.sql(QStringLiteral("SELECT saveBasename FROM PinItem"));
     const QString markFile = base + QStringLiteral(".mark");
+    const auto redShown = [&]() { return redPixels(velmo::test::rootArea(inner)) > 100; };
+    const auto noRed = [&]() { return redPixels(velmo::test::rootArea(inner)) == 0; };
+    // After a start the marks are looked for only once the pin shows its grey picture.
+    const auto pinPainted = [&]() {
+        return QTest::qWaitFor(
+            [&]() { return greyPixels(velmo::test::rootArea(inner)) > inner.width() * inner.height() / 2; },
+            10000);
+    };
 
     // Space opens the mark bar; its arrow tool and a drag draw an arrow.
     clickAt(pin.center());
@@ -611,15 +660,14 @@ TEST_F(PinsOnX11, MarksDrawnOnAPinComeBackUntilClearedAndStayHidden)
     ASSERT_GE(bar.top(), pin.bottom() - 20) << "the bar sits below the pin";
     // The arrow tool: the third tool button of the bar.
     clickAt(QPoint(bar.left() + 159, bar.center().y()));
-    xdotool({QStringLiteral("mousemove"), QString::number(inner.left() + 20), QString::number(inner.top() + 20),
-             QStringLiteral("mousedown"), QStringLiteral("1")});
+    xdotool({QStringLiteral("mousemove"), QString::number(inner.left() + 20),
+             QString::number(inner.top() + 20), QStringLiteral("mousedown"), QStringLiteral("1")});
     for (int step = 1; step <= 6; ++step) {
         xdotool({QStringLiteral("mousemove"), QString::number(inner.left() + 20 + step * 30),
                  QString::number(inner.top() + 20 + step * 15)});
     }
     xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-    QTest::qWait(300);
-    EXPECT_GT(redPixels(grabRect(velmo, inner, QStringLiteral("drawn.png"))), 100);
+    EXPECT_TRUE(QTest::qWaitFor(redShown, 5000));
     xdotool({QStringLiteral("key"), QStringLiteral("space")});
     ASSERT_TRUE(QTest::qWaitFor([&]() { return visibleWindows(velmo.pid()).size() == 1; }, 10000));
     EXPECT_TRUE(QFile::exists(markFile));
@@ -627,33 +675,31 @@ TEST_F(PinsOnX11, MarksDrawnOnAPinComeBackUntilClearedAndStayHidden)
     ASSERT_TRUE(velmo.quit());
     ASSERT_TRUE(velmo.start());
     ASSERT_EQ(waitForOnePin(), pin);
-    QTest::qWait(500);
-    EXPECT_GT(redPixels(grabRect(velmo, inner, QStringLiteral("restored.png"))), 100) << "the arrow came back";
+    EXPECT_TRUE(QTest::qWaitFor(redShown, 5000)) << "the arrow came back";
 
     // Hide Mark (H) survives a restart.
     clickAt(pin.center());
     xdotool({QStringLiteral("key"), QStringLiteral("h")});
-    QTest::qWait(300);
-    EXPECT_EQ(redPixels(grabRect(velmo, inner, QStringLiteral("hidden.png"))), 0);
+    EXPECT_TRUE(QTest::qWaitFor(noRed, 5000));
     ASSERT_TRUE(velmo.quit());
     ASSERT_TRUE(velmo.start());
     ASSERT_EQ(waitForOnePin(), pin);
+    ASSERT_TRUE(pinPainted());
     QTest::qWait(500);
-    EXPECT_EQ(redPixels(grabRect(velmo, inner, QStringLiteral("hidden2.png"))), 0);
+    EXPECT_TRUE(noRed());
     clickAt(pin.center());
     xdotool({QStringLiteral("key"), QStringLiteral("h")});
-    QTest::qWait(300);
-    EXPECT_GT(redPixels(grabRect(velmo, inner, QStringLiteral("shown.png"))), 100);
+    EXPECT_TRUE(QTest::qWaitFor(redShown, 5000));
 
     // Clear Mark (Ctrl+Shift+Z) empties it, and a restart shows none.
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+shift+z")});
-    QTest::qWait(300);
-    EXPECT_EQ(redPixels(grabRect(velmo, inner, QStringLiteral("cleared.png"))), 0);
+    EXPECT_TRUE(QTest::qWaitFor(noRed, 5000));
     ASSERT_TRUE(velmo.quit());
     ASSERT_TRUE(velmo.start());
     ASSERT_EQ(waitForOnePin(), pin);
+    ASSERT_TRUE(pinPainted());
     QTest::qWait(500);
-    EXPECT_EQ(redPixels(grabRect(velmo, inner, QStringLiteral("cleared2.png"))), 0);
+    EXPECT_TRUE(noRed());
     EXPECT_TRUE(QFile::exists(markFile));
 }
 
@@ -688,7 +734,8 @@ TEST_F(PinsOnX11, CopyCarriesOpacityAndPastedTextReplacesThePin)
 
     // Text on the clipboard and Ctrl+V: a text pin in its place, the image pin in the history.
     QProcess text;
-    text.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i")});
+    text.start(QStringLiteral("xclip"),
+               {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i")});
     text.write("pasted over the pin");
     text.closeWriteChannel();
     ASSERT_TRUE(text.waitForFinished(5000));
@@ -696,19 +743,27 @@ TEST_F(PinsOnX11, CopyCarriesOpacityAndPastedTextReplacesThePin)
     clickAt(pin.center());
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+v")});
     ASSERT_TRUE(QTest::qWaitFor(
-        [&]() { return velmo.sql(QStringLiteral("SELECT COUNT(*) FROM PinItem WHERE type = 'Text'")) == "1"; },
+        [&]() {
+            return velmo.sql(QStringLiteral("SELECT COUNT(*) FROM PinItem WHERE type = 'Text'")) == "1";
+        },
         10000))
         << velmo.log().toStdString();
-    // The close question, if the settings ask it.
-    if (visibleWindows(velmo.pid()).size() > 2) {
-        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-    }
+    const auto imageClosed = [&]() {
+        return velmo.sql(QStringLiteral("SELECT pinOnScreen FROM PinItem WHERE id = %1").arg(imageId)) ==
+               QStringLiteral("0");
+    };
+    // The close question, if the settings ask it, comes before the image pin goes.
+    bool asked = false;
     EXPECT_TRUE(QTest::qWaitFor(
         [&]() {
-            return velmo.sql(QStringLiteral("SELECT pinOnScreen FROM PinItem WHERE id = %1").arg(imageId)) ==
-                   QStringLiteral("0");
+            asked = visibleWindows(velmo.pid()).size() > 2;
+            return asked || imageClosed();
         },
         10000));
+    if (asked) {
+        answerQuestion(QStringLiteral("Return"));
+    }
+    EXPECT_TRUE(QTest::qWaitFor(imageClosed, 10000));
     const QList<QRect> left = visibleWindows(velmo.pid());
     ASSERT_EQ(left.size(), 1);
     EXPECT_LE((left.first().center() - pin.center()).manhattanLength(), 2) << "the same centre";
@@ -797,11 +852,12 @@ TEST_F(PinsOnX11, TrayCreatesAGroupAndTheSwitcherSwapsItsPins)
         GTEST_SKIP() << "trayer missing";
     }
     QProcess trayer;
-    trayer.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
-                                            QStringLiteral("right"), QStringLiteral("--widthtype"),
-                                            QStringLiteral("request")});
+    trayer.start(QStringLiteral("trayer"),
+                 {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                  QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request")});
     ASSERT_TRUE(trayer.waitForStarted(5000));
-    struct StopTrayer {
+    struct StopTrayer
+    {
         QProcess& process;
         ~StopTrayer()
         {
@@ -844,8 +900,8 @@ TEST_F(PinsOnX11, TrayCreatesAGroupAndTheSwitcherSwapsItsPins)
         << velmo.log().toStdString();
 
     // Tray menu, from the bottom: Exit, User Guide, Configuration, Clear record, Pin Groups.
-    xdotool({QStringLiteral("mousemove"), QString::number(icon.center().x()), QString::number(icon.center().y()),
-             QStringLiteral("click"), QStringLiteral("3")});
+    xdotool({QStringLiteral("mousemove"), QString::number(icon.center().x()),
+             QString::number(icon.center().y()), QStringLiteral("click"), QStringLiteral("3")});
     ASSERT_TRUE(QTest::qWaitFor([&]() { return windowsBesideTray(velmo.pid()).size() >= 3; }, 30000))
         << "the tray menu";
     QTest::qWait(300);
@@ -887,7 +943,8 @@ TEST_F(PinsOnX11, TrayCreatesAGroupAndTheSwitcherSwapsItsPins)
         10000))
         << configText(velmo).toStdString();
     EXPECT_TRUE(entry.captured(0).contains(QStringLiteral("\"color\""))) << entry.captured(0).toStdString();
-    EXPECT_EQ(velmo.sql(QStringLiteral("SELECT COUNT(*) FROM PinItem WHERE pinOnScreen = 1 AND \"group\" = 'default'")),
+    EXPECT_EQ(velmo.sql(QStringLiteral(
+                  "SELECT COUNT(*) FROM PinItem WHERE pinOnScreen = 1 AND \"group\" = 'default'")),
               QStringLiteral("2"));
 
     // Opened while Control is held, the switcher stays beside the pins until the key is let go
@@ -901,7 +958,8 @@ TEST_F(PinsOnX11, TrayCreatesAGroupAndTheSwitcherSwapsItsPins)
     ASSERT_TRUE(switcherShown) << "the switcher";
     ASSERT_TRUE(QTest::qWaitFor([&]() { return windowsBesideTray(velmo.pid()).isEmpty(); }, 30000))
         << "the pins of the default group left the screen";
-    EXPECT_EQ(velmo.sql(QStringLiteral("SELECT COUNT(*) FROM PinItem WHERE pinOnScreen = 1 AND \"group\" = 'default'")),
+    EXPECT_EQ(velmo.sql(QStringLiteral(
+                  "SELECT COUNT(*) FROM PinItem WHERE pinOnScreen = 1 AND \"group\" = 'default'")),
               QStringLiteral("2"))
         << "their rows stay on screen";
 

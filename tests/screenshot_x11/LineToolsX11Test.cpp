@@ -67,7 +67,8 @@ protected:
         input.moveTo(QPoint(20, 20));
         input.sync();
         velmo.script(QStringLiteral("velmo.screenShotAndEdit()"));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, 15000))
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, 15000))
             << qPrintable(velmo.log().right(4000));
         QTest::qWait(300);
         drag(kSelFrom, kSelTo);
@@ -202,7 +203,8 @@ TEST_F(LineTools, AFreeHandEraserFromTheHistoryStillHidesAfterTheModeChanged)
     input.moveTo(QPoint(20, 20));
     input.sync();
     velmo.script(QStringLiteral("velmo.screenShotAndEdit()"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, 15000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, 15000));
     QTest::qWait(300);
     press(kComma); // the previous screenshot, with its annotations
     QTest::qWait(500);
@@ -228,7 +230,8 @@ protected:
         input.moveTo(pointer);
         input.sync();
         velmo.script(QStringLiteral("velmo.screenShotAndEdit()"));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, 15000))
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, 15000))
             << qPrintable(velmo.log().right(4000));
         QTest::qWait(300);
         // A move makes the loupe follow the pointer as a user's hand would.
@@ -242,7 +245,8 @@ protected:
     {
         std::vector<QRect> found;
         xcb_connection_t* conn = input.conn();
-        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(conn, xcb_query_tree(conn, input.root()), nullptr);
+        xcb_query_tree_reply_t* tree =
+            xcb_query_tree_reply(conn, xcb_query_tree(conn, input.root()), nullptr);
         if (!tree) {
             return found;
         }
@@ -272,8 +276,10 @@ TEST_F(Loupe, CCopiesTheColourTextAndAltCTheCoordinatesUnderTheCursor)
 
     openAt(pointer);
     clearClipboard();
-    press(keysym::letter('c'));
+    sendKey(keysym::letter('c'));
     ASSERT_TRUE(overlayGone());
+    // The copy may land on the clipboard a moment after the overlay went.
+    EXPECT_TRUE(QTest::qWaitFor([] { return !clipboardText().trimmed().isEmpty(); }, 5000));
     const QColor colour = desktop.pixelColor(pointer);
     EXPECT_EQ(clipboardText().trimmed(),
               QStringLiteral("rgb(%1, %2, %3)").arg(colour.red()).arg(colour.green()).arg(colour.blue()));
@@ -281,10 +287,12 @@ TEST_F(Loupe, CCopiesTheColourTextAndAltCTheCoordinatesUnderTheCursor)
     openAt(pointer);
     clearClipboard();
     QTest::qWait(300); // an Alt right after the overlay opened would count as the opening hotkey's
-    chord(kAltL, keysym::letter('c'));
+    sendChord(kAltL, keysym::letter('c'));
     ASSERT_TRUE(overlayGone());
+    EXPECT_TRUE(QTest::qWaitFor([] { return !clipboardText().trimmed().isEmpty(); }, 5000));
     const QRegularExpressionMatch point =
-        QRegularExpression(QStringLiteral("^\\(\\s*(\\d+)\\s*,\\s*(\\d+)\\s*\\)$")).match(clipboardText().trimmed());
+        QRegularExpression(QStringLiteral("^\\(\\s*(\\d+)\\s*,\\s*(\\d+)\\s*\\)$"))
+            .match(clipboardText().trimmed());
     ASSERT_TRUE(point.hasMatch()) << qPrintable(clipboardText());
     EXPECT_EQ(QPoint(point.captured(1).toInt(), point.captured(2).toInt()), pointer);
 }
@@ -319,7 +327,7 @@ TEST_F(Loupe, SitsBelowRightOfTheCursorAndAboveLeftInTheBottomRightCorner)
             EXPECT_GT(loupe.left(), c.pointer.x()) << c.where;
             EXPECT_GT(loupe.top(), c.pointer.y()) << c.where;
         }
-        press(kEscape); // ends the shot
+        sendKey(kEscape); // ends the shot
         ASSERT_TRUE(overlayGone()) << c.where;
     }
 }

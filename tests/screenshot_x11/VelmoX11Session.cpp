@@ -6,6 +6,7 @@
 #include "support/XvfbServer.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -16,6 +17,10 @@
 using velmo::test::runChild;
 
 namespace shotx11 {
+
+namespace {
+constexpr qint64 kReadyCheckRepeatMs = 3000;
+}
 
 QString run(const QString& program, const QStringList& args)
 {
@@ -93,9 +98,16 @@ bool VelmoUnderTest::start()
     if (!listening) {
         return false;
     }
+    // The program holds scripts back until its delayed start-up has run: one check is enough, and
+    // a check sent on every poll would only start launchers that take the starting program's
+    // processor time. Another goes out now and then in case one went astray.
+    QElapsedTimer sinceSent;
     return QTest::qWaitFor(
-        [this, logBefore]() {
-            script(QStringLiteral("console.warn('ready-check')"));
+        [this, logBefore, &sinceSent]() {
+            if (!sinceSent.isValid() || sinceSent.hasExpired(kReadyCheckRepeatMs)) {
+                script(QStringLiteral("console.warn('ready-check')"));
+                sinceSent.start();
+            }
             return log().mid(logBefore).contains(QStringLiteral("ready-check"));
         },
         20000);
@@ -315,29 +327,39 @@ void ProgramOnOwnServer::stroke(QPoint from, QPoint to)
     QTest::qWait(300);
 }
 
-void ProgramOnOwnServer::press(quint32 key)
+void ProgramOnOwnServer::sendKey(quint32 key)
 {
     input.key(key, true);
     input.key(key, false);
     input.sync();
-    QTest::qWait(300);
 }
 
-void ProgramOnOwnServer::chord(quint32 modifier, quint32 key)
+void ProgramOnOwnServer::sendChord(quint32 modifier, quint32 key)
 {
     input.key(modifier, true);
     input.key(key, true);
     input.key(key, false);
     input.key(modifier, false);
     input.sync();
+}
+
+void ProgramOnOwnServer::press(quint32 key)
+{
+    sendKey(key);
+    QTest::qWait(300);
+}
+
+void ProgramOnOwnServer::chord(quint32 modifier, quint32 key)
+{
+    sendChord(modifier, key);
     QTest::qWait(300);
 }
 
 QImage ProgramOnOwnServer::copyWithCtrlC()
 {
     clearClipboard();
-    chord(keysym::kControlL, keysym::letter('c'));
-    // Generous: it only runs out when the copy is missing.
+    // The clipboard is waited for, generously: the wait only runs out when the copy is missing.
+    sendChord(keysym::kControlL, keysym::letter('c'));
     const QImage image = waitForClipboardPng(30000);
     EXPECT_FALSE(image.isNull()) << qPrintable(velmo.log().right(3000));
     return image;

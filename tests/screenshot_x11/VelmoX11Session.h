@@ -110,8 +110,12 @@ protected:
     void drag(QPoint from, QPoint to);
     // A left-button stroke along the straight line, in small steps.
     void stroke(QPoint from, QPoint to);
+    // A key or a chord, then a pause for the program to take it in before more input comes.
     void press(quint32 key);
     void chord(quint32 modifier, quint32 key);
+    // The same without the pause, where a wait for the outcome follows.
+    void sendKey(quint32 key);
+    void sendChord(quint32 modifier, quint32 key);
     // Ctrl+C and the PNG it leaves on the clipboard (null, with a failure, when none came).
     QImage copyWithCtrlC();
     bool overlayGone();

@@ -42,8 +42,10 @@ bool OwnXServer::start(QString* error)
         ::dup2(devnull, STDOUT_FILENO);
         ::dup2(devnull, STDERR_FILENO);
         const QByteArray fd = QByteArray::number(fds[1]);
-        ::execlp("Xvfb", "Xvfb", "-displayfd", fd.constData(), "-noreset", "-nolisten", "tcp", "-screen", "0",
-                 "1920x1080x24", static_cast<char*>(nullptr));
+        // Without GLX: loading Mesa's software driver is half of the server's start, and no test
+        // draws with OpenGL.
+        ::execlp("Xvfb", "Xvfb", "-displayfd", fd.constData(), "-noreset", "-nolisten", "tcp", "-extension", "GLX",
+                 "-screen", "0", "1920x1080x24", static_cast<char*>(nullptr));
         ::_exit(127);
     }
     m_pid = pid;

@@ -2,7 +2,12 @@
 
 #include "ChildProcess.h"
 
+#include <QPair>
 #include <QRegularExpression>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 
 namespace velmo::test {
 
@@ -13,14 +18,139 @@ QRect xwininfoGeometry(const QString& window)
         const QRegularExpression re(QLatin1String(label) + QStringLiteral(":\\s+(-?\\d+)"));
         return re.match(out).captured(1).toInt();
     };
-    return QRect(value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height"));
+    return QRect(value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
+                 value("Height"));
 }
 
 bool xpropHasWmState(const QString& window, const QString& state)
 {
     const QString out =
-        runChild(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")}).out;
+        runChild(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")})
+            .out;
     return out.contains(state);
+}
+
+QImage rootArea(const QRect& area)
+{
+    xcb_connection_t* conn = xcb_connect(nullptr, nullptr);
+    QImage image;
+    if (!xcb_connection_has_error(conn) && !area.isEmpty()) {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(conn)).data->root;
+        xcb_get_image_reply_t* reply = xcb_get_image_reply(
+            conn,
+            xcb_get_image(conn, XCB_IMAGE_FORMAT_Z_PIXMAP, root, int16_t(area.x()), int16_t(area.y()),
+                          uint16_t(area.width()), uint16_t(area.height()), ~0u),
+            nullptr);
+        if (reply && xcb_get_image_data_length(reply) >= area.width() * area.height() * 4) {
+            image = QImage(xcb_get_image_data(reply), area.width(), area.height(), area.width() * 4,
+                           QImage::Format_RGB32)
+                        .copy();
+        }
+        std::free(reply);
+    }
+    xcb_disconnect(conn);
+    return image;
+}
+
+namespace {
+
+void collectViewableWindowsOfProcess(xcb_connection_t* conn, xcb_window_t root, xcb_window_t window,
+                                     xcb_atom_t pidAtom, quint32 pid, QList<QPair<quint32, QRect>>* found)
+{
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(conn, xcb_query_tree(conn, window), nullptr);
+    if (!tree) {
+        return;
+    }
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+        const xcb_window_t child = children[i];
+        xcb_get_window_attributes_reply_t* attrs =
+            xcb_get_window_attributes_reply(conn, xcb_get_window_attributes(conn, child), nullptr);
+        xcb_get_property_reply_t* prop = xcb_get_property_reply(
+            conn, xcb_get_property(conn, 0, child, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+        const bool viewable = attrs && attrs->map_state == XCB_MAP_STATE_VIEWABLE;
+        const bool ofProcess = prop && prop->format == 32 && xcb_get_property_value_length(prop) >= 4 &&
+                               *static_cast<const quint32*>(xcb_get_property_value(prop)) == pid;
+        std::free(attrs);
+        std::free(prop);
+        if (viewable && ofProcess) {
+            xcb_get_geometry_reply_t* geo =
+                xcb_get_geometry_reply(conn, xcb_get_geometry(conn, child), nullptr);
+            xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
+                conn, xcb_translate_coordinates(conn, child, root, 0, 0), nullptr);
+            if (geo && at) {
+                found->append({child, QRect(at->dst_x, at->dst_y, geo->width, geo->height)});
+            }
+            std::free(geo);
+            std::free(at);
+        }
+        collectViewableWindowsOfProcess(conn, root, child, pidAtom, pid, found);
+    }
+    std::free(tree);
+}
+
+} // namespace
+
+QList<QRect> viewableWindowsOfProcess(qint64 pid)
+{
+    QList<QPair<quint32, QRect>> found;
+    xcb_connection_t* conn = xcb_connect(nullptr, nullptr);
+    if (!xcb_connection_has_error(conn)) {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(conn)).data->root;
+        static const char kName[] = "_NET_WM_PID";
+        xcb_intern_atom_reply_t* atom =
+            xcb_intern_atom_reply(conn, xcb_intern_atom(conn, 1, sizeof kName - 1, kName), nullptr);
+        if (atom && atom->atom != XCB_NONE) {
+            collectViewableWindowsOfProcess(conn, root, root, atom->atom, quint32(pid), &found);
+        }
+        std::free(atom);
+    }
+    xcb_disconnect(conn);
+    QList<QRect> rects;
+    for (const auto& window : found) {
+        rects << window.second;
+    }
+    return rects;
+}
+
+bool focusOnOrdinaryWindowOfProcess(qint64 pid)
+{
+    bool ordinary = false;
+    xcb_connection_t* conn = xcb_connect(nullptr, nullptr);
+    if (!xcb_connection_has_error(conn)) {
+        const auto atom = [conn](const char* name) {
+            xcb_intern_atom_reply_t* reply =
+                xcb_intern_atom_reply(conn, xcb_intern_atom(conn, 1, uint16_t(qstrlen(name)), name), nullptr);
+            const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_NONE);
+            std::free(reply);
+            return found;
+        };
+        const auto values = [conn](xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
+            QList<quint32> list;
+            xcb_get_property_reply_t* reply = xcb_get_property_reply(
+                conn, xcb_get_property(conn, 0, window, property, type, 0, 64), nullptr);
+            if (reply && reply->format == 32) {
+                const auto* data = static_cast<const quint32*>(xcb_get_property_value(reply));
+                for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i) {
+                    list << data[i];
+                }
+            }
+            std::free(reply);
+            return list;
+        };
+        const xcb_atom_t pidAtom = atom("_NET_WM_PID");
+        const xcb_atom_t state = atom("_NET_WM_STATE");
+        const xcb_atom_t above = atom("_NET_WM_STATE_ABOVE");
+        xcb_get_input_focus_reply_t* focus =
+            xcb_get_input_focus_reply(conn, xcb_get_input_focus(conn), nullptr);
+        if (focus && focus->focus > XCB_INPUT_FOCUS_POINTER_ROOT && pidAtom != XCB_NONE) {
+            ordinary = values(focus->focus, pidAtom, XCB_ATOM_CARDINAL) == QList<quint32>{quint32(pid)} &&
+                       !values(focus->focus, state, XCB_ATOM_ATOM).contains(above);
+        }
+        std::free(focus);
+    }
+    xcb_disconnect(conn);
+    return ordinary;
 }
 
 } // namespace velmo::test

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+#include <QList>
 #include <QRect>
 #include <QString>
 
@@ -10,5 +12,20 @@ namespace velmo::test {
 // its _NET_WM_STATE.
 QRect xwininfoGeometry(const QString& window);
 bool xpropHasWmState(const QString& window, const QString& state);
+
+// The pixels of an area of the root window of the server in DISPLAY, as the server holds them
+// (24-bit depth); null when there is no server or the area is off the screen. What
+// `import -window root -crop` reads, without starting a program for each look.
+QImage rootArea(const QRect& area);
+
+// The places on the screen of the viewable windows whose _NET_WM_PID is `pid`, anywhere in the
+// window tree of the server in DISPLAY: what `xdotool search --onlyvisible --pid` and
+// `xdotool getwindowgeometry` report, read without starting the tool twice for every look.
+QList<QRect> viewableWindowsOfProcess(qint64 pid);
+
+// Whether the keyboard focus of the server in DISPLAY is on a window whose _NET_WM_PID is `pid`
+// and that is not kept above the others (_NET_WM_STATE_ABOVE, as pins are): a question the
+// program asks has become ready for its answer.
+bool focusOnOrdinaryWindowOfProcess(qint64 pid);
 
 } // namespace velmo::test

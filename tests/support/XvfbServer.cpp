@@ -7,8 +7,10 @@ namespace velmo::test {
 XvfbServer::XvfbServer(const QStringList& serverArgs)
 {
     // -displayfd picks a free display number and writes it to our stdout once it accepts clients.
+    // Without GLX, as the test main's server (see OwnXServer).
     QStringList args = {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
-                        QStringLiteral("-nolisten"), QStringLiteral("tcp")};
+                        QStringLiteral("-nolisten"),  QStringLiteral("tcp"), QStringLiteral("-extension"),
+                        QStringLiteral("GLX")};
     args += serverArgs;
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.start(QStringLiteral("Xvfb"), args);
