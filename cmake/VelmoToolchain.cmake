@@ -59,6 +59,18 @@ string(CONCAT moc_text
   "exec '${VELMO_QT_MOC}' \"$@\"\n")
 velmo_write_script(${VELMO_MOC} "${moc_text}")
 
+# rcc through a small launcher that gives every resource the same modification time: rcc
+# stores each file's time in the generated source, and a fresh clone's files are as new as the
+# clone, so no compile of a resource would ever hit the cache of another clone. Nothing of ours
+# reads a resource's time. Replacing Qt5::rcc's location covers AUTORCC and qt5_add_resources.
+get_target_property(VELMO_QT_RCC Qt5::rcc IMPORTED_LOCATION)
+if(NOT VELMO_QT_RCC MATCHES "velmo-rcc$")
+  set(VELMO_RCC ${CMAKE_BINARY_DIR}/velmo-rcc)
+  velmo_write_script(${VELMO_RCC}
+    "#!/bin/sh\nQT_RCC_SOURCE_DATE_OVERRIDE=1 exec '${VELMO_QT_RCC}' \"$@\"\n")
+  set_target_properties(Qt5::rcc PROPERTIES IMPORTED_LOCATION ${VELMO_RCC})
+endif()
+
 # mold links the many shared libraries and test programs several times faster than ld.bfd.
 find_program(VELMO_MOLD mold)
 if(VELMO_MOLD)
@@ -66,7 +78,8 @@ if(VELMO_MOLD)
 endif()
 
 # Sources of one target compile together in batches; a source that cannot join one is marked
-# with SKIP_UNITY_BUILD_INCLUSION where its target is declared.
+# with SKIP_UNITY_BUILD_INCLUSION where its target is declared. The batch files are ours
+# (cmake/VelmoUnity.cmake), written once every target is declared.
 option(VELMO_UNITY_BUILD "Compile the sources of a target in batches" ON)
 set(CMAKE_UNITY_BUILD ${VELMO_UNITY_BUILD})
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 12)
