@@ -21,6 +21,9 @@ endfunction()
 # ccache through a small launcher that carries its settings into every compile (settings in
 # the configure step's environment never reach the compiles ninja runs). Paths under the
 # source folder are hashed relative to it, so a clone in another folder hits the same entries.
+# The cache keeps its own size limit (ccache's 5 GB unless configured): a whole build without
+# debug information takes well under 100 MB of it, and one limit for every user of the cache
+# keeps a compile with another limit from trimming what this one keeps.
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   set(launcher ${CMAKE_BINARY_DIR}/velmo-ccache)
@@ -29,7 +32,6 @@ if(CCACHE_PROGRAM)
     "export CCACHE_BASEDIR='${CMAKE_SOURCE_DIR}'\n"
     "export CCACHE_NOHASHDIR=1\n"
     "export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime\n"
-    "export CCACHE_MAXSIZE=\${CCACHE_MAXSIZE:-8G}\n"
     "exec '${CCACHE_PROGRAM}' \"$@\"\n")
   velmo_write_script(${launcher} "${launcher_text}")
   set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
