@@ -22,7 +22,7 @@ endfunction()
 # the configure step's environment never reach the compiles ninja runs). Paths under the
 # source folder are hashed relative to it, so a clone in another folder hits the same entries.
 # The cache keeps its own size limit (ccache's 5 GB unless configured): a whole build without
-# debug information takes well under 100 MB of it, and one limit for every user of the cache
+# debug information takes about 50 MB of it, and one limit for every user of the cache
 # keeps a compile with another limit from trimming what this one keeps.
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
