@@ -21,6 +21,9 @@ endfunction()
 # ccache through a small launcher that carries its settings into every compile (settings in
 # the configure step's environment never reach the compiles ninja runs). Paths under the
 # source folder are hashed relative to it, so a clone in another folder hits the same entries.
+# The cache keeps its own size limit (ccache's 5 GB unless configured): a whole build without
+# debug information takes about 50 MB of it, and one limit for every user of the cache
+# keeps a compile with another limit from trimming what this one keeps.
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   set(launcher ${CMAKE_BINARY_DIR}/velmo-ccache)
@@ -29,7 +32,6 @@ if(CCACHE_PROGRAM)
     "export CCACHE_BASEDIR='${CMAKE_SOURCE_DIR}'\n"
     "export CCACHE_NOHASHDIR=1\n"
     "export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime\n"
-    "export CCACHE_MAXSIZE=\${CCACHE_MAXSIZE:-8G}\n"
     "exec '${CCACHE_PROGRAM}' \"$@\"\n")
   velmo_write_script(${launcher} "${launcher_text}")
   set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
@@ -59,6 +61,18 @@ string(CONCAT moc_text
   "exec '${VELMO_QT_MOC}' \"$@\"\n")
 velmo_write_script(${VELMO_MOC} "${moc_text}")
 
+# rcc through a small launcher that gives every resource the same modification time: rcc
+# stores each file's time in the generated source, and a fresh clone's files are as new as the
+# clone, so no compile of a resource would ever hit the cache of another clone. Nothing of ours
+# reads a resource's time. Replacing Qt5::rcc's location covers AUTORCC and qt5_add_resources.
+get_target_property(VELMO_QT_RCC Qt5::rcc IMPORTED_LOCATION)
+if(NOT VELMO_QT_RCC MATCHES "velmo-rcc$")
+  set(VELMO_RCC ${CMAKE_BINARY_DIR}/velmo-rcc)
+  velmo_write_script(${VELMO_RCC}
+    "#!/bin/sh\nQT_RCC_SOURCE_DATE_OVERRIDE=1 exec '${VELMO_QT_RCC}' \"$@\"\n")
+  set_target_properties(Qt5::rcc PROPERTIES IMPORTED_LOCATION ${VELMO_RCC})
+endif()
+
 # mold links the many shared libraries and test programs several times faster than ld.bfd.
 find_program(VELMO_MOLD mold)
 if(VELMO_MOLD)
@@ -66,7 +80,8 @@ if(VELMO_MOLD)
 endif()
 
 # Sources of one target compile together in batches; a source that cannot join one is marked
-# with SKIP_UNITY_BUILD_INCLUSION where its target is declared.
+# with SKIP_UNITY_BUILD_INCLUSION where its target is declared. The batch files are ours
+# (cmake/VelmoUnity.cmake), written once every target is declared.
 option(VELMO_UNITY_BUILD "Compile the sources of a target in batches" ON)
 set(CMAKE_UNITY_BUILD ${VELMO_UNITY_BUILD})
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 12)

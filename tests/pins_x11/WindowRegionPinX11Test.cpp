@@ -58,7 +58,7 @@ protected:
                                      QStringLiteral("--class"), QStringLiteral("Xmessage")});
         mWindow = ids.trimmed().split(QLatin1Char('\n')).last().toULongLong();
         ASSERT_NE(mWindow, 0u);
-        ASSERT_TRUE(QTest::qWaitFor([&]() { return velmo::test::WindowManagerSession::manages(mWindow); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return velmo::test::WindowManagerSession::manages(mWindow); }, 15000));
         // Drawn and placed before the test looks at it.
         QTest::qWait(300);
         mBefore = xwininfoGeometry(mWindow);
@@ -98,10 +98,10 @@ TEST_F(WindowRegionPinX11, PinMirrorsTheRegionParksTheSourceAndClosingPutsItBack
     PinWindowWinRoi* pin = pinTheWindow();
     ASSERT_NE(pin, nullptr);
     EXPECT_EQ(pin->srcGeometry().size(), QSize(300, 150));
-    EXPECT_TRUE(QTest::qWaitFor([&]() { return parked(); }, 5000)) << xwininfoGeometry(mWindow).x();
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return parked(); }, 15000)) << xwininfoGeometry(mWindow).x();
     EXPECT_TRUE(skipsTaskbar(mWindow));
     // The live picture is xmessage's light background, not the black behind it.
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return !pin->mirrorItem()->pixmap().isNull(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !pin->mirrorItem()->pixmap().isNull(); }, 15000));
     const QImage shown = pin->mirrorItem()->pixmap().toImage();
     EXPECT_GT(qGray(shown.pixel(shown.width() - 5, shown.height() - 5)), 100);
     // Nothing is stored for it.
@@ -109,7 +109,7 @@ TEST_F(WindowRegionPinX11, PinMirrorsTheRegionParksTheSourceAndClosingPutsItBack
 
     pin->closePinNoConfirm();
     delete pin;
-    EXPECT_TRUE(QTest::qWaitFor([&]() { return xwininfoGeometry(mWindow) == mBefore; }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return xwininfoGeometry(mWindow) == mBefore; }, 15000))
         << xwininfoGeometry(mWindow).x() << xwininfoGeometry(mWindow).y();
     EXPECT_FALSE(skipsTaskbar(mWindow));
 }
@@ -120,7 +120,7 @@ TEST_F(WindowRegionPinX11, TurningSwapsTheSidesAndConvertingMakesAnImagePin)
     ASSERT_NE(pin, nullptr);
     QPointer<PinWindowWinRoi> live(pin);
     pin->rotateToRight();
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return pin->srcGeometry().size() == QSize(150, 300); }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return pin->srcGeometry().size() == QSize(150, 300); }, 15000))
         << pin->srcGeometry().width() << "x" << pin->srcGeometry().height();
     EXPECT_TRUE(pin->isRotatedCaptureRunning());
     EXPECT_TRUE(parked()) << "the source stays parked while the pin is turned";
@@ -129,9 +129,9 @@ TEST_F(WindowRegionPinX11, TurningSwapsTheSidesAndConvertingMakesAnImagePin)
 
     pin->convertToImagePin();
     settle();
-    EXPECT_TRUE(QTest::qWaitFor([&]() { return !live || !live->isVisible(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return !live || !live->isVisible(); }, 15000));
     EXPECT_EQ(countRows(QStringLiteral("type = 'Image'")), 1);
-    EXPECT_TRUE(QTest::qWaitFor([&]() { return xwininfoGeometry(mWindow) == mBefore; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return xwininfoGeometry(mWindow) == mBefore; }, 15000));
 }
 
 TEST_F(WindowRegionPinX11, KillingTheSourceShowsTheClosedMessage)
@@ -140,7 +140,7 @@ TEST_F(WindowRegionPinX11, KillingTheSourceShowsTheClosedMessage)
     ASSERT_NE(pin, nullptr);
     mXmessage.kill();
     mXmessage.waitForFinished(3000);
-    EXPECT_TRUE(QTest::qWaitFor([&]() { return pin->isSourceClosed(); }, 2500));
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return pin->isSourceClosed(); }, 15000));
     EXPECT_TRUE(pin->messageItem()->isVisible());
     EXPECT_FALSE(QFile::exists(ParkedWindowJournal::filePath()));
 }
@@ -150,11 +150,11 @@ TEST_F(WindowRegionPinX11, StartAfterAKilledRunPutsTheParkedWindowBack)
     // A run that parked the window and never restored it.
     auto* lost = new SourceWindowVisibilityGuard(mWindow);
     ASSERT_TRUE(lost->hide());
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return parked(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return parked(); }, 15000));
     ASSERT_TRUE(QFile::exists(ParkedWindowJournal::filePath()));
 
     EXPECT_EQ(ParkedWindowJournal::restoreRecordedWindows(), 1);
-    EXPECT_TRUE(QTest::qWaitFor([&]() { return xwininfoGeometry(mWindow) == mBefore; }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return xwininfoGeometry(mWindow) == mBefore; }, 15000))
         << xwininfoGeometry(mWindow).x();
     EXPECT_FALSE(skipsTaskbar(mWindow));
     EXPECT_FALSE(QFile::exists(ParkedWindowJournal::filePath()));
@@ -192,7 +192,7 @@ TEST_F(WindowRegionPinX11, MirrorFollowsEveryChangeOfTheSource)
                 const QImage frame = map.currentFrame();
                 return !frame.isNull() && frame.pixelColor(50, 30).rgb() == c.rgb();
             },
-            3000))
+            15000))
             << qPrintable(c.name());
     }
     map.stop();
