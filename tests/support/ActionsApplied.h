@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/VelmoAction.h"
 #include "core/VelmoActionManage.h"
 
 #include <QCoreApplication>
@@ -7,11 +8,12 @@
 
 namespace velmo::test {
 
-// Actions apply a changed record a little later; waits for that instead of for a fixed time,
-// which a loaded machine can outlast before the timer ever runs.
+// Actions apply a changed record a little later. The apply delay lets records that arrive by
+// the event loop make their actions; then the wait lasts until every scheduled apply has run,
+// which on a loaded machine can be well after the delay.
 inline bool waitForActionsApplied(int timeoutMs = 15000)
 {
-    QCoreApplication::processEvents();
+    QTest::qWait(VelmoAction::kApplyDelayMs + 50);
     return QTest::qWaitFor([] { return !VelmoActionManage::instance()->hasPendingApply(); }, timeoutMs);
 }
 
