@@ -71,6 +71,9 @@ protected:
         hotkeys.install();
         desktop.install();
         VelmoActionManage::setGlobalShortcutEnabled(true);
+        // A manager that an earlier program test left (made again while it shut down) works on
+        // the process-wide store, not on this one.
+        VelmoActionManage::release();
         VelmoActionManage::useStore(&store);
         manage = VelmoActionManage::instance();
         BuiltInShortcutManage::instance()->restoreAllDefault();
