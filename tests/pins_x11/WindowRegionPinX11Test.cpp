@@ -177,7 +177,18 @@ TEST_F(WindowRegionPinX11, MirrorFollowsEveryChangeOfTheSource)
     source.setGeometry(700, 500, 300, 200);
     source.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&source));
-    QTest::qWait(300);
+    // A loaded window manager may still be placing the window; the region must be taken where
+    // the window finally stands.
+    QPoint placed = source.mapToGlobal(QPoint());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]() {
+            QTest::qWait(300);
+            const QPoint now = source.mapToGlobal(QPoint());
+            const bool still = now == placed;
+            placed = now;
+            return still;
+        },
+        15000));
     const QRect onScreen(source.mapToGlobal(QPoint(50, 50)), QSize(100, 60));
     QWidget dest;
     dest.resize(100, 60);
