@@ -204,7 +204,8 @@ TEST_F(WindowRegionPinX11, MirrorFollowsEveryChangeOfTheSource)
                 return !frame.isNull() && frame.pixelColor(50, 30).rgb() == c.rgb();
             },
             15000))
-            << qPrintable(c.name());
+            << qPrintable(c.name()) << " mirrored, "
+            << qPrintable(map.captureRoiImage(true).toImage().pixelColor(50, 30).name()) << " on the window";
     }
     map.stop();
 }

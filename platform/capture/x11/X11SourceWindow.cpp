@@ -69,14 +69,32 @@ std::optional<X11SourceLayout> X11SourceWindow::layout(xcb_window_t window) cons
         return std::nullopt;
     }
     xcb_connection_t* c = m_connection.get();
+    X11SourceLayout layout;
+    layout.frame = topLevelOf(window);
+    if (layout.frame == XCB_NONE) {
+        return std::nullopt;
+    }
+    // Every request is sent before the first reply is read, and the client's place is taken
+    // inside its frame: a window manager moving the frame meanwhile cannot tear the layout
+    // into a client from before the move and a frame from after it.
+    const auto geometryCookie = xcb_get_geometry(c, window);
+    const auto inFrameCookie = xcb_translate_coordinates(c, window, layout.frame, 0, 0);
+    const auto frameGeometryCookie = xcb_get_geometry(c, layout.frame);
+    const auto frameOriginCookie = xcb_translate_coordinates(c, layout.frame, m_connection.root(), 0, 0);
     xcb_generic_error_t* error = nullptr;
-    XcbReply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), &error));
+    XcbReply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, geometryCookie, &error));
     std::free(error);
     error = nullptr;
-    XcbReply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(
-        c, xcb_translate_coordinates(c, window, m_connection.root(), 0, 0), &error));
+    XcbReply<xcb_translate_coordinates_reply_t> inFrame(xcb_translate_coordinates_reply(c, inFrameCookie, &error));
     std::free(error);
-    if (!geometry || !origin) {
+    error = nullptr;
+    XcbReply<xcb_get_geometry_reply_t> frameGeometry(xcb_get_geometry_reply(c, frameGeometryCookie, &error));
+    std::free(error);
+    error = nullptr;
+    XcbReply<xcb_translate_coordinates_reply_t> frameOrigin(
+        xcb_translate_coordinates_reply(c, frameOriginCookie, &error));
+    std::free(error);
+    if (!geometry || !inFrame || !frameGeometry || !frameOrigin) {
         return std::nullopt;
     }
     xcb_ewmh_get_extents_reply_t extents{};
@@ -88,31 +106,16 @@ std::optional<X11SourceLayout> X11SourceWindow::layout(xcb_window_t window) cons
         }
         std::free(error);
     }
-    X11SourceLayout layout;
     layout.clientSize = QSize(geometry->width, geometry->height);
     layout.clientOffset = QPoint(int(extents.left), int(extents.top));
-    layout.outer = QRect(origin->dst_x - int(extents.left), origin->dst_y - int(extents.top),
-                         geometry->width + int(extents.left + extents.right),
-                         geometry->height + int(extents.top + extents.bottom));
-    layout.frame = topLevelOf(window);
-    if (layout.frame == XCB_NONE) {
-        return std::nullopt;
-    }
-    error = nullptr;
-    XcbReply<xcb_get_geometry_reply_t> frameGeometry(
-        xcb_get_geometry_reply(c, xcb_get_geometry(c, layout.frame), &error));
-    std::free(error);
-    error = nullptr;
-    XcbReply<xcb_translate_coordinates_reply_t> frameOrigin(xcb_translate_coordinates_reply(
-        c, xcb_translate_coordinates(c, layout.frame, m_connection.root(), 0, 0), &error));
-    std::free(error);
-    if (!frameGeometry || !frameOrigin) {
-        return std::nullopt;
-    }
+    // Translating into the frame gives the client's place inside the frame's border.
+    const QPoint outerInFrame(inFrame->dst_x - int(extents.left), inFrame->dst_y - int(extents.top));
+    layout.outer = QRect(QPoint(frameOrigin->dst_x, frameOrigin->dst_y) + outerInFrame,
+                         QSize(geometry->width + int(extents.left + extents.right),
+                               geometry->height + int(extents.top + extents.bottom)));
     const int border = frameGeometry->border_width;
     // The window's pixmap holds its border too.
-    layout.outerInFramePixmap =
-        layout.outer.topLeft() - QPoint(frameOrigin->dst_x, frameOrigin->dst_y) + QPoint(border, border);
+    layout.outerInFramePixmap = outerInFrame + QPoint(border, border);
     layout.framePixmapSize = QSize(frameGeometry->width + 2 * border, frameGeometry->height + 2 * border);
     layout.frameDepth = frameGeometry->depth;
     return layout;

@@ -81,7 +81,7 @@ bool X11WindowRegionMirror::relayout()
     if (m_gone) {
         return false;
     }
-    const std::optional<X11SourceLayout> layout = m_source->layout(m_window);
+    std::optional<X11SourceLayout> layout = m_source->layout(m_window);
     if (!layout) {
         m_gone = !m_source->exists(m_window);
         return false;
@@ -111,6 +111,12 @@ bool X11WindowRegionMirror::relayout()
             return false;
         }
         m_damage = damage;
+        // Changes from before the frame's events were selected are in no event: read it again.
+        layout = m_source->layout(m_window);
+        if (!layout || layout->frame != m_redirected) {
+            m_gone = !m_source->exists(m_window);
+            return false;
+        }
     }
     if (m_pixmap == XCB_NONE || layout->framePixmapSize != m_layout.framePixmapSize) {
         releasePixmap();

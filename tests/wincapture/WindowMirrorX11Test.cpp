@@ -1,0 +1,72 @@
+// Live mirrors of a window's region on the test's own X server, where no window manager moves
+// anything unless the test does.
+#include "platform/capture/WindowMirrorSystem.h"
+
+#include "support/PatternWindow.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <random>
+#include <thread>
+
+using velmo::platform::WindowMirrorSystem;
+using velmo::platform::WindowRegionMirror;
+using velmo::test::PatternWindow;
+
+namespace {
+
+// Another client moving the window, as a window manager does at a moment of its own choosing.
+class Mover
+{
+public:
+    Mover() : m_connection(xcb_connect(nullptr, nullptr)) {}
+    ~Mover() { xcb_disconnect(m_connection); }
+    bool ok() const { return xcb_connection_has_error(m_connection) == 0; }
+    void move(xcb_window_t window, QPoint to)
+    {
+        const uint32_t values[] = {uint32_t(to.x()), uint32_t(to.y())};
+        xcb_configure_window(m_connection, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+        std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    }
+
+private:
+    xcb_connection_t* m_connection;
+};
+
+} // namespace
+
+// A move landing while the mirror reads where the window is must not leave the mirror reading
+// another part of the window (or nothing) until the next change.
+TEST(X11WindowMirror, AWindowMovedWhileTheMirrorStartsIsMirroredWhereItIs)
+{
+    const QRect geometry(120, 90, 150, 100);
+    PatternWindow window(geometry, PatternWindow::makePattern(geometry.size(), 5));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto id = xcb_window_t(window.winId());
+    const QRect region(10, 20, 40, 30);
+    const QImage expected = window.picture().copy(region);
+    Mover mover;
+    ASSERT_TRUE(mover.ok());
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 600);
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        const QPoint to = attempt % 2 ? geometry.topLeft() : geometry.topLeft() + QPoint(300, 200);
+        const int delay = delayMicroseconds(random);
+        std::thread moving([&]() {
+            std::this_thread::sleep_for(std::chrono::microseconds(delay));
+            mover.move(id, to);
+        });
+        std::unique_ptr<WindowRegionMirror> mirror = WindowMirrorSystem::instance().createMirror(window.winId(), region);
+        moving.join();
+        ASSERT_NE(mirror, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&]() { return mirror->frame().convertToFormat(QImage::Format_RGB32) == expected; }, 3000))
+            << "attempt " << attempt << ", move after " << delay << " us";
+    }
+}
