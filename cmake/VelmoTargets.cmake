@@ -85,8 +85,11 @@ function(velmo_add_test)
     set(main velmo_test_main)
   endif()
   target_link_libraries(${ARG_NAME} PRIVATE ${main} velmo_test_support ${ARG_LINKS} ${qtlibs})
-  # Every test prints Qt values readably in its failure messages.
-  target_compile_options(${ARG_NAME} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/support/QtPrinters.h)
+  # Every test prints Qt values readably in its failure messages. Tests compile unoptimised:
+  # their own code is thin (the work is in the optimised libraries they link) and they are
+  # about half of a cold build's compiling, which -O0 halves.
+  target_compile_options(${ARG_NAME} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/support/QtPrinters.h
+    $<$<CONFIG:Release>:-O0>)
   if(ARG_X11)
     # Each x11 test process starts its own Xvfb (the test main) and sees only its own windows;
     # with the programs they start, count them as two processors each.
