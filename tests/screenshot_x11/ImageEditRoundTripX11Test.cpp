@@ -257,14 +257,25 @@ TEST_F(ImageEditRoundTrip, TheOverlaysEditButtonOpensTheSelectionWhoseStrokeIsUn
     EXPECT_TRUE(strokeAt(rootImage(input.conn(), input.root()), strokeMiddle)) << "redone with Ctrl+Y";
 
     // "Copy and close" is the last button of the window's own bar, just below the window.
+    // Where the window stands now: a loaded window manager may have placed it again meanwhile.
     QRect bar;
-    for (const QString& id : visibleWindows({QStringLiteral("--class"), QStringLiteral("Velmo")})) {
-        const QRect r = windowGeometry(id);
-        if (r.height() < 200 && r.width() > 300 && std::abs(r.top() - window.bottom()) < 80) {
-            bar = r;
-        }
-    }
-    ASSERT_TRUE(bar.isValid()) << "no bar below the image edit window";
+    QRect editWindow;
+    QString seen;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            editWindow = windowGeometry(found.first());
+            seen.clear();
+            for (const QString& id : visibleWindows({QStringLiteral("--class"), QStringLiteral("Velmo")})) {
+                const QRect r = windowGeometry(id);
+                seen += QStringLiteral(" %1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+                if (r.height() < 200 && r.width() > 300 && std::abs(r.top() - editWindow.bottom()) < 80) {
+                    bar = r;
+                }
+            }
+            return bar.isValid();
+        },
+        10000))
+        << "no bar below the image edit window at " << editWindow.bottom() << "; windows:" << qPrintable(seen);
     const QPoint copyClose = lastButtonIn(rootImage(input.conn(), input.root()), bar);
     ASSERT_FALSE(copyClose.isNull());
     clearClipboard();
