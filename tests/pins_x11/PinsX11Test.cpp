@@ -107,12 +107,15 @@ public:
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
     QString dataDir() const { return mProgramDir + QStringLiteral("/Data"); }
+    // The program may be writing the database as it is read: wait for its lock instead of
+    // answering nothing.
     QString sql(const QString& statement) const
     {
-        return runTool(QStringLiteral("sqlite3"),
-                       {dataDir() + QStringLiteral("/PinWindowd.sqlite"), statement});
+        return runTool(QStringLiteral("sqlite3"), {QStringLiteral("-cmd"), QStringLiteral(".timeout 10000"),
+                                                   dataDir() + QStringLiteral("/PinWindowd.sqlite"), statement});
     }
     qint64 pid() const { return mPrimary.processId(); }
+    bool running() const { return mPrimary.state() == QProcess::Running; }
     QString tempFile(const QString& name) const { return mRoot.filePath(name); }
 
 private:
@@ -872,17 +875,27 @@ TEST_F(PinsOnX11, TrayCreatesAGroupAndTheSwitcherSwapsItsPins)
     // The icon docks only into a notification area that is there when the program starts.
     ASSERT_TRUE(velmo.quit());
     ASSERT_TRUE(velmo.start());
-    // The icon sits in trayer's panel at the top right of the screen.
+    // The icon sits in trayer's panel at the top right of the screen. The panel grows to the left
+    // as the icon docks, so the icon counts once it is wholly on the screen and has stayed put.
+    const auto dockedIcon = [&]() {
+        for (const QRect& r : visibleWindows(velmo.pid())) {
+            if (isTrayWindow(r) && r.width() > 8 && r.x() > 1800 && r.right() < 1920 && r.y() < 40) {
+                return r;
+            }
+        }
+        return QRect();
+    };
     QRect icon;
+    QElapsedTimer iconStill;
     ASSERT_TRUE(QTest::qWaitFor(
         [&]() {
-            for (const QRect& r : visibleWindows(velmo.pid())) {
-                if (isTrayWindow(r) && r.width() > 8 && r.x() > 1800 && r.y() < 40) {
-                    icon = r;
-                    return true;
-                }
+            const QRect seen = dockedIcon();
+            if (seen.isNull() || seen != icon) {
+                icon = seen;
+                iconStill.start();
+                return false;
             }
-            return false;
+            return iconStill.hasExpired(300);
         },
         15000))
         << "the tray icon in trayer";
@@ -903,7 +916,10 @@ TEST_F(PinsOnX11, TrayCreatesAGroupAndTheSwitcherSwapsItsPins)
     xdotool({QStringLiteral("mousemove"), QString::number(icon.center().x()),
              QString::number(icon.center().y()), QStringLiteral("click"), QStringLiteral("3")});
     ASSERT_TRUE(QTest::qWaitFor([&]() { return windowsBesideTray(velmo.pid()).size() >= 3; }, 30000))
-        << "the tray menu";
+        << "the tray menu; clicked at " << icon.center().x() << "," << icon.center().y()
+        << ", the icon now at " << dockedIcon().x() << "," << dockedIcon().y()
+        << ", program running: " << (velmo.running() ? "yes" : "no") << "\n"
+        << velmo.log().toStdString();
     QTest::qWait(300);
     for (int i = 0; i < 5; ++i) {
         xdotool({QStringLiteral("key"), QStringLiteral("Up")});

@@ -69,7 +69,9 @@ protected:
     int rows(const QString& where)
     {
         const QString db = velmo.programDir() + QStringLiteral("/Data/PinWindowd.sqlite");
-        return runTool(QStringLiteral("sqlite3"), {db, QStringLiteral("select count(*) from PinItem where ") + where})
+        // A wait for the program's lock, should it be writing as the rows are counted.
+        return runTool(QStringLiteral("sqlite3"), {QStringLiteral("-cmd"), QStringLiteral(".timeout 10000"), db,
+                                                   QStringLiteral("select count(*) from PinItem where ") + where})
             .trimmed()
             .toInt();
     }
