@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iostream>
 
 namespace {
 
@@ -65,9 +66,11 @@ public:
         // Scripts wait in the program until its delayed start-up has run: one check is enough, and
         // one sent on every poll would only start launchers that take the starting program's
         // processor time. Another goes out now and then in case one went astray.
+        // The log goes on from the last run; only this run's answer counts.
+        const int logBefore = log().size();
         QElapsedTimer sinceSent;
         return QTest::qWaitFor(
-            [this, &sinceSent]() {
+            [this, &sinceSent, logBefore]() {
                 if (QDir(mRunDir).entryList({QStringLiteral("single-*.sock")}, QDir::System).isEmpty()) {
                     return false;
                 }
@@ -75,7 +78,7 @@ public:
                     script(QStringLiteral("console.warn('ready-check')"));
                     sinceSent.start();
                 }
-                return log().contains(QStringLiteral("ready-check"));
+                return log().mid(logBefore).contains(QStringLiteral("ready-check"));
             },
             30000);
     }
@@ -875,27 +878,20 @@ TEST_F(PinsOnX11, TrayCreatesAGroupAndTheSwitcherSwapsItsPins)
     // The icon docks only into a notification area that is there when the program starts.
     ASSERT_TRUE(velmo.quit());
     ASSERT_TRUE(velmo.start());
-    // The icon sits in trayer's panel at the top right of the screen. The panel grows to the left
-    // as the icon docks, so the icon counts once it is wholly on the screen and has stayed put.
+    // The icon sits in trayer's panel at the top right of the screen.
     const auto dockedIcon = [&]() {
         for (const QRect& r : visibleWindows(velmo.pid())) {
-            if (isTrayWindow(r) && r.width() > 8 && r.x() > 1800 && r.right() < 1920 && r.y() < 40) {
+            if (isTrayWindow(r) && r.width() > 8 && r.x() > 1800 && r.y() < 40) {
                 return r;
             }
         }
         return QRect();
     };
     QRect icon;
-    QElapsedTimer iconStill;
     ASSERT_TRUE(QTest::qWaitFor(
         [&]() {
-            const QRect seen = dockedIcon();
-            if (seen.isNull() || seen != icon) {
-                icon = seen;
-                iconStill.start();
-                return false;
-            }
-            return iconStill.hasExpired(300);
+            icon = dockedIcon();
+            return !icon.isNull();
         },
         15000))
         << "the tray icon in trayer";
@@ -913,12 +909,22 @@ TEST_F(PinsOnX11, TrayCreatesAGroupAndTheSwitcherSwapsItsPins)
         << velmo.log().toStdString();
 
     // Tray menu, from the bottom: Exit, User Guide, Configuration, Clear record, Pin Groups.
-    xdotool({QStringLiteral("mousemove"), QString::number(icon.center().x()),
-             QString::number(icon.center().y()), QStringLiteral("click"), QStringLiteral("3")});
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return windowsBesideTray(velmo.pid()).size() >= 3; }, 30000))
-        << "the tray menu; clicked at " << icon.center().x() << "," << icon.center().y()
-        << ", the icon now at " << dockedIcon().x() << "," << dockedIcon().y()
-        << ", program running: " << (velmo.running() ? "yes" : "no") << "\n"
+    // A right click on the icon once brought no menu (in CI; never in a hundred runs here, cause
+    // not found); as a person would, the test clicks once more after a while and says so.
+    const auto rightClickIcon = [&]() {
+        xdotool({QStringLiteral("mousemove"), QString::number(icon.center().x()),
+                 QString::number(icon.center().y()), QStringLiteral("click"), QStringLiteral("3")});
+    };
+    const auto menuShown = [&]() { return windowsBesideTray(velmo.pid()).size() >= 3; };
+    rightClickIcon();
+    if (!QTest::qWaitFor(menuShown, 10000)) {
+        std::cerr << "no tray menu 10 s after a right click at " << icon.center().x() << ","
+                  << icon.center().y() << " (the icon now at " << dockedIcon().x() << ","
+                  << dockedIcon().y() << "); clicking again\n";
+        rightClickIcon();
+    }
+    ASSERT_TRUE(QTest::qWaitFor(menuShown, 20000))
+        << "the tray menu; program running: " << (velmo.running() ? "yes" : "no") << "\n"
         << velmo.log().toStdString();
     QTest::qWait(300);
     for (int i = 0; i < 5; ++i) {
