@@ -214,8 +214,10 @@ void ScreenShotView::refreshScreenShot()
     if (ShotSettings::getInt(QStringLiteral("Screenshot.ShowAuxiliaryTiming"), 0) == 2) {
         mShowAuxiliary = true;
         mSelectItem->setShowAuxiliary(true);
-        setPointInfoPos(QCursor::pos() - mOrigin);
+        // The place comes after the loupe is made: before the window is first shown its viewport is
+        // not laid out yet, and a loupe made then maps the cursor one pixel off.
         updatePointInfoVisible();
+        setPointInfoPos(QCursor::pos() - mOrigin);
     }
     stage("selectionAndAuxiliaryReset");
     ShotHandoffSeam::current().playShutterSound(1);
@@ -533,8 +535,8 @@ void ScreenShotView::setShowAuxiliary(bool showAuxiliary)
 {
     mShowAuxiliary = showAuxiliary;
     mSelectItem->setShowAuxiliary(showAuxiliary);
-    setPointInfoPos(QCursor::pos() - mOrigin);
     updatePointInfoVisible();
+    setPointInfoPos(QCursor::pos() - mOrigin);
 }
 
 bool ScreenShotView::isPathSelectMode()

@@ -225,7 +225,7 @@ protected:
         // Escape closes without asking first.
         return {{"Screenshot.ShowAuxiliaryTiming", 2}, {"Screenshot.ConfirmOnCloseByKey", false}};
     }
-    void openAt(QPoint pointer)
+    void openAt(QPoint pointer, bool thenMove = true)
     {
         input.moveTo(pointer);
         input.sync();
@@ -234,10 +234,12 @@ protected:
             QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, 15000))
             << qPrintable(velmo.log().right(4000));
         QTest::qWait(300);
-        // A move makes the loupe follow the pointer as a user's hand would.
-        input.moveTo(pointer + QPoint(1, 1));
-        input.moveTo(pointer);
-        input.sync();
+        if (thenMove) {
+            // A move makes the loupe follow the pointer as a user's hand would.
+            input.moveTo(pointer + QPoint(1, 1));
+            input.moveTo(pointer);
+            input.sync();
+        }
         QTest::qWait(400);
     }
     // The mapped override-redirect windows smaller than the screen: the loupe is a tool tip.
@@ -274,15 +276,19 @@ TEST_F(Loupe, CCopiesTheColourTextAndAltCTheCoordinatesUnderTheCursor)
     setRootPicture(input.conn(), input.root(), desktop);
     const QPoint pointer(1000, 500);
 
-    openAt(pointer);
-    clearClipboard();
-    sendKey(keysym::letter('c'));
-    ASSERT_TRUE(overlayGone());
-    // The copy may land on the clipboard a moment after the overlay went.
-    EXPECT_TRUE(QTest::qWaitFor([] { return !clipboardText().trimmed().isEmpty(); }, 5000));
-    const QColor colour = desktop.pixelColor(pointer);
-    EXPECT_EQ(clipboardText().trimmed(),
-              QStringLiteral("rgb(%1, %2, %3)").arg(colour.red()).arg(colour.green()).arg(colour.blue()));
+    // A hotkey pressed with the hand off the mouse opens the overlay under a pointer that never moves.
+    for (const bool moved : {false, true}) {
+        openAt(pointer, moved);
+        clearClipboard();
+        sendKey(keysym::letter('c'));
+        ASSERT_TRUE(overlayGone());
+        // The copy may land on the clipboard a moment after the overlay went.
+        EXPECT_TRUE(QTest::qWaitFor([] { return !clipboardText().trimmed().isEmpty(); }, 5000));
+        const QColor colour = desktop.pixelColor(pointer);
+        EXPECT_EQ(clipboardText().trimmed(),
+                  QStringLiteral("rgb(%1, %2, %3)").arg(colour.red()).arg(colour.green()).arg(colour.blue()))
+            << (moved ? "after a move" : "still pointer");
+    }
 
     openAt(pointer);
     clearClipboard();
