@@ -909,8 +909,8 @@ TEST_F(PinsOnX11, TrayCreatesAGroupAndTheSwitcherSwapsItsPins)
         << velmo.log().toStdString();
 
     // Tray menu, from the bottom: Exit, User Guide, Configuration, Clear record, Pin Groups.
-    // A right click on the icon once brought no menu (in CI; never in a hundred runs here, cause
-    // not found); as a person would, the test clicks once more after a while and says so.
+    // A right click on the icon has been seen to bring no menu, cause unknown; as a person would,
+    // the test clicks once more after a while, and says so.
     const auto rightClickIcon = [&]() {
         xdotool({QStringLiteral("mousemove"), QString::number(icon.center().x()),
                  QString::number(icon.center().y()), QStringLiteral("click"), QStringLiteral("3")});
