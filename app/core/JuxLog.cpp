@@ -100,6 +100,17 @@ bool hasFileLogger()
     return installedLogger() != nullptr;
 }
 
+QStringList logFiles(const QString& path, int backups)
+{
+    QStringList files{path};
+    const spdlog::filename_t base = path.toLocal8Bit().toStdString();
+    for (int i = 1; i <= backups; ++i) {
+        files << QString::fromLocal8Bit(
+            spdlog::sinks::rotating_file_sink_mt::calc_filename(base, static_cast<std::size_t>(i)).c_str());
+    }
+    return files;
+}
+
 void flushAll()
 {
     if (auto logger = installedLogger()) {
