@@ -326,8 +326,10 @@ TEST_F(ReadOnlyQuickSaveFolder, TheOverlayStaysWithItsNoticeUntilTheFileIsWritte
     EXPECT_TRUE(velmo.log().mid(logBefore).contains(QStringLiteral("Shown title=Save Image")));
     const QStringList stack = stackedClients();
     EXPECT_GT(stack.indexOf(notice), stack.indexOf(overlay)) << "the notice shows above the overlay";
-    if (!qEnvironmentVariableIsEmpty("VELMO_TEST_SHOT_DIR")) {
-        rootImage(input.conn(), input.root()).save(qEnvironmentVariable("VELMO_TEST_SHOT_DIR") + QStringLiteral("/readonly-quicksave.png"));
+    // With VELMO_SCREENSHOT_DIR set, a picture of the screen to look at.
+    if (!qEnvironmentVariableIsEmpty("VELMO_SCREENSHOT_DIR")) {
+        rootImage(input.conn(), input.root())
+            .save(qEnvironmentVariable("VELMO_SCREENSHOT_DIR") + QStringLiteral("/overlay-quick-save-refused.png"));
     }
     EXPECT_TRUE(fullScreenWindowMapped(input.conn(), input.root())) << "the shot is still there";
     EXPECT_TRUE(savedFiles().isEmpty());
