@@ -91,7 +91,8 @@ void set_rotating_log(const QString& path, int maxFileSize, int maxFiles)
     }
     spdlog::set_default_logger(logger);
     logger->flush_on(spdlog::level::warn);
-    spdlog::flush_every(std::chrono::seconds(60));
+    // A killed or crashed run loses at most the last second of lines.
+    spdlog::flush_every(std::chrono::seconds(1));
     std::atexit(FlushLogAtExit);
 }
 
