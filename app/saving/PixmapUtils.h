@@ -103,8 +103,8 @@ void ReportAutoSaveFailure(const QString& location, const QString& reason);
 QString DirectSavePixmap(const ImageSaver& saver, const QString& pathTemplate, FileSaveConflict conflict,
                          bool notify, const FormattedPathResolver& resolver, int action);
 // The image forms write in the background: the path that will be written is returned at once,
-// the notification and `done` follow once the file is committed or has failed. The notices
-// belong to `noticeOwner` (the window the save was asked from), when given.
+// the notification and `done` follow once the file is committed or has failed. The failure
+// notices belong to `noticeOwner` (the window the save was asked from), when given.
 QString DirectSavePixmap(const QImage& image, const QString& pathTemplate, FileSaveConflict conflict,
                          bool notify, const FormattedPathResolver& resolver, int action,
                          SaveDoneCallback done = {}, QWidget* noticeOwner = nullptr);

@@ -458,10 +458,11 @@ QString DirectSavePixmap(const QImage& image, const QString& pathTemplate, FileS
     }
     PixmapUtilsSave::SaveJob job = PixmapUtilsSave::makeSaveJob(image, path, reserved);
     // The outcome is told once the file is committed, never before; the owner may be gone by then.
+    // Only a failure keeps the owner open: a success notice outlives it and belongs to no window.
     QPointer<QWidget> owner(noticeOwner);
     PixmapUtilsSave::postSaveJob(
         std::move(job), [notify, action, done, owner](bool saved, const QString& written, const QString& error) {
-            PixmapUtilsSave::notifySaveOutcome(saved, notify, written, error, action, owner);
+            PixmapUtilsSave::notifySaveOutcome(saved, notify, written, error, action, saved ? nullptr : owner);
             if (done) {
                 done(saved, written, error);
             }

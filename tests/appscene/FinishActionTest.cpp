@@ -355,7 +355,8 @@ TEST_F(FinishActions, AShownShotEndsOnlyOnceItsQuickSaveIsWritten)
         ASSERT_FALSE(notes.texts.isEmpty());
         for (int i = 0; i < notes.texts.size(); ++i) {
             EXPECT_TRUE(notes.texts.at(i).startsWith(QLatin1String(c.notice))) << notes.texts.at(i).toStdString();
-            EXPECT_EQ(notes.causes.at(i), &windowShot.window);
+            // A failure notice belongs to the shot that stays; a success notice outlives it.
+            EXPECT_EQ(notes.causes.at(i), c.exits ? nullptr : &windowShot.window);
         }
         EXPECT_EQ(handoff.failures.contains(QStringLiteral("save_failed/save")), c.exits == 0);
     }
