@@ -3,6 +3,7 @@
 # scripts/deps/*.txt (one per line, '#' comments), grouped by the area that needs them.
 # With --bench it adds scripts/deps/bench/*.txt (tools the benchmarks compare with; never
 # needed to build or test). Idempotent: when everything is present it only runs dpkg-query.
+# Then the one import that is no Debian package: ONNX Runtime (scripts/install-onnxruntime.sh).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
@@ -21,12 +22,14 @@ done
 
 if [ ${#missing[@]} -eq 0 ]; then
   echo "[install-deps] all ${#wanted[@]} packages present"
-  exit 0
+else
+  echo "[install-deps] installing ${#missing[@]} packages: ${missing[*]}"
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get -o DPkg::Lock::Timeout=900 update -qq
+  $SUDO apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-echo "[install-deps] installing ${#missing[@]} packages: ${missing[*]}"
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get -o DPkg::Lock::Timeout=900 update -qq
-$SUDO apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}"
+# Not from Debian: ONNX Runtime from the npm registry (scripts/third-party/onnxruntime.txt).
+"$here/install-onnxruntime.sh"
