@@ -40,11 +40,20 @@ const void* address(const void* p)
 
 } // namespace
 
-JuxModelRunnerPrivate::JuxModelRunnerPrivate()
+namespace {
+
+QByteArray randomSalt()
+{
+    QByteArray salt(32, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), salt.size() / 4);
+    return salt;
+}
+
+} // namespace
+
+JuxModelRunnerPrivate::JuxModelRunnerPrivate() : cacheKeys(randomSalt())
 {
     qInfo() << "[JuxModelRunnerPrivate::JuxModelRunnerPrivate] Creating private runner.";
-    cacheKeySalt.resize(32);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(cacheKeySalt.data()), cacheKeySalt.size() / 4);
     env = createOnnxRuntimeEnv();
     if (!env) {
         throw std::runtime_error("ONNX Runtime environment is null.");
@@ -147,7 +156,7 @@ QByteArray JuxModelRunnerPrivate::loadModelBytes(const JuxModelRunner::Params& p
 std::shared_ptr<Ort::Session> JuxModelRunnerPrivate::obtainSession(const JuxModelRunner::Params& params)
 {
     const bool caching = sessionCache.capacity() > 0;
-    QString key = caching ? ModelSource::fileCacheKey(params, cacheKeySalt) : QString();
+    QString key = caching ? cacheKeys.fileCacheKey(params) : QString();
     if (std::shared_ptr<Ort::Session> cached = sessionCache.findCachedSession(key)) {
         qInfo().noquote() << "[JuxModelRunnerPrivate::inference] Using cached ONNX Runtime session." << "cacheKey:" << key;
         return cached;
@@ -161,7 +170,7 @@ std::shared_ptr<Ort::Session> JuxModelRunnerPrivate::obtainSession(const JuxMode
         ModelSource::descramble(bytes, params.modelKey);
     }
     if (key.isEmpty() && caching) {
-        key = ModelSource::dataCacheKey(bytes);
+        key = ModelCacheKeys::dataCacheKey(bytes);
     }
     if (std::shared_ptr<Ort::Session> cached = sessionCache.findCachedSession(key)) {
         qInfo().noquote() << "[JuxModelRunnerPrivate::inference] Using cached ONNX Runtime session after loading model data."

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modelrunner/JuxModelRunner.h"
+#include "modelrunner/ModelCacheKeys.h"
 #include "modelrunner/ModelSessionCache.h"
 
 #include <QByteArray>
@@ -47,5 +48,5 @@ private:
     void* statsSource = nullptr; // no allocator statistics are reported
     QMutex mutex;
     ModelSessionCache sessionCache;
-    QByteArray cacheKeySalt; // per process: key digests in cache keys mean nothing elsewhere
+    ModelCacheKeys cacheKeys; // its key digests use a per-process salt: they mean nothing elsewhere
 };

@@ -1,11 +1,5 @@
 #include "modelrunner/ModelSource.h"
 
-#include <QCryptographicHash>
-#include <QDateTime>
-#include <QDir>
-#include <QFileInfo>
-#include <QMessageAuthenticationCode>
-
 #include <cstdint>
 #include <cstring>
 
@@ -14,36 +8,6 @@ namespace ModelSource {
 namespace {
 constexpr int KeyBytes = 16;
 } // namespace
-
-QString fileCacheKey(const JuxModelRunner::Params& params, const QByteArray& keySalt)
-{
-    if (!params.modelData.isEmpty() || params.modelPath.isEmpty()) {
-        return QString();
-    }
-    const QFileInfo info(params.modelPath);
-    if (!info.exists()) {
-        return QString();
-    }
-    QString path = info.canonicalFilePath();
-    if (path.isEmpty()) {
-        path = QDir::cleanPath(info.absoluteFilePath());
-    }
-    const QString keyDigest = params.modelKey.isEmpty()
-        ? QString()
-        : QString::fromLatin1(
-              QMessageAuthenticationCode::hash(params.modelKey.toUtf8(), keySalt, QCryptographicHash::Sha256).toHex());
-    return QStringLiteral("path:%1:%2:%3:%4")
-        .arg(path, QString::number(info.size()), QString::number(info.lastModified().toMSecsSinceEpoch()), keyDigest);
-}
-
-QString dataCacheKey(const QByteArray& bytes)
-{
-    if (bytes.isEmpty()) {
-        return QString();
-    }
-    return QStringLiteral("data:") +
-        QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
-}
 
 void descramble(QByteArray& bytes, const QString& modelKey)
 {

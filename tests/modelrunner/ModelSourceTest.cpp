@@ -1,6 +1,7 @@
 // Model source: the de-scrambling of the model's head and the two kinds of cache key.
 #include "ModelFixtures.h"
 
+#include "modelrunner/ModelCacheKeys.h"
 #include "modelrunner/ModelSource.h"
 
 #include <QDateTime>
@@ -65,8 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ModelSourceKeys, DataKeyIsTheMd5OfTheBytes)
 {
-    EXPECT_EQ(ModelSource::dataCacheKey(QByteArrayLiteral("abc")), QStringLiteral("data:900150983cd24fb0d6963f7d28e17f72"));
-    EXPECT_TRUE(ModelSource::dataCacheKey(QByteArray()).isEmpty());
+    EXPECT_EQ(ModelCacheKeys::dataCacheKey(QByteArrayLiteral("abc")), QStringLiteral("data:900150983cd24fb0d6963f7d28e17f72"));
+    EXPECT_TRUE(ModelCacheKeys::dataCacheKey(QByteArray()).isEmpty());
 }
 
 class ModelSourceFileKey : public modelrunner_test::ModelRunnerTest
@@ -79,7 +80,9 @@ protected:
         params.modelKey = key;
         return params;
     }
-    const QByteArray salt = QByteArrayLiteral("per-process salt");
+    QString fileKey(const QString& path, const QString& key = QString()) { return keys.fileCacheKey(fileRequest(path, key)); }
+
+    ModelCacheKeys keys{QByteArrayLiteral("per-process salt")};
 };
 
 TEST_F(ModelSourceFileKey, NamesTheFileItsSizeAndItsTime)
@@ -95,48 +98,61 @@ TEST_F(ModelSourceFileKey, NamesTheFileItsSizeAndItsTime)
     ASSERT_TRUE(QFile::link(path, link));
 
     const QString expected = QStringLiteral("path:%1:100:1600000000123:").arg(QFileInfo(path).canonicalFilePath());
-    EXPECT_EQ(ModelSource::fileCacheKey(fileRequest(path), salt), expected);
-    EXPECT_EQ(ModelSource::fileCacheKey(fileRequest(link), salt), expected) << "a link names its target";
+    EXPECT_EQ(fileKey(path), expected);
+    EXPECT_EQ(fileKey(link), expected) << "a link names its target";
+}
+
+TEST_F(ModelSourceFileKey, FollowsALinkPointedElsewhere)
+{
+    const QString first = writeFile(QStringLiteral("first.onnx"), QByteArray(10, 'a'));
+    const QString second = writeFile(QStringLiteral("second.onnx"), QByteArray(10, 'b'));
+    const QString link = dir.filePath(QStringLiteral("current.onnx"));
+    ASSERT_TRUE(QFile::link(first, link));
+    EXPECT_TRUE(fileKey(link).startsWith(QStringLiteral("path:") + QFileInfo(first).canonicalFilePath() + QLatin1Char(':')));
+
+    ASSERT_TRUE(QFile::remove(link));
+    ASSERT_TRUE(QFile::link(second, link));
+    EXPECT_TRUE(fileKey(link).startsWith(QStringLiteral("path:") + QFileInfo(second).canonicalFilePath() + QLatin1Char(':')));
 }
 
 TEST_F(ModelSourceFileKey, IsEmptyWithoutAFileToRead)
 {
-    EXPECT_TRUE(ModelSource::fileCacheKey(fileRequest(dir.filePath(QStringLiteral("missing.onnx"))), salt).isEmpty());
-    EXPECT_TRUE(ModelSource::fileCacheKey(fileRequest(QString()), salt).isEmpty());
+    EXPECT_TRUE(fileKey(dir.filePath(QStringLiteral("missing.onnx"))).isEmpty());
+    EXPECT_TRUE(fileKey(QString()).isEmpty());
     JuxModelRunner::Params inMemory = fileRequest(writeFile(QStringLiteral("m.onnx"), "m"));
     inMemory.modelData = QByteArrayLiteral("model bytes");
-    EXPECT_TRUE(ModelSource::fileCacheKey(inMemory, salt).isEmpty()) << "bytes in memory win over the path";
+    EXPECT_TRUE(keys.fileCacheKey(inMemory).isEmpty()) << "bytes in memory win over the path";
 }
 
 TEST_F(ModelSourceFileKey, CarriesADigestOfTheKeyNeverTheKey)
 {
     const QString path = writeFile(QStringLiteral("model.onnx"), QByteArray(10, 'm'));
-    const QString first = ModelSource::fileCacheKey(fileRequest(path, kKey), salt);
-    const QString again = ModelSource::fileCacheKey(fileRequest(path, kKey), salt);
-    const QString other = ModelSource::fileCacheKey(fileRequest(path, QStringLiteral("fedcba9876543210")), salt);
-    const QString plain = ModelSource::fileCacheKey(fileRequest(path), salt);
+    const QString first = fileKey(path, kKey);
+    const QString again = fileKey(path, kKey);
+    const QString other = fileKey(path, QStringLiteral("fedcba9876543210"));
+    const QString plain = fileKey(path);
 
     EXPECT_FALSE(first.contains(kKey));
     EXPECT_FALSE(first.contains(QString::fromLatin1(kKey.toUtf8().toHex())));
     EXPECT_EQ(first, again);
     EXPECT_NE(first, other);
     EXPECT_NE(first, plain);
-    EXPECT_NE(first, ModelSource::fileCacheKey(fileRequest(path, kKey), QByteArrayLiteral("another process")));
+    EXPECT_NE(first, ModelCacheKeys(QByteArrayLiteral("another process")).fileCacheKey(fileRequest(path, kKey)));
 }
 
 TEST_F(ModelSourceFileKey, ChangesWhenTheFileIsTouchedOrReplaced)
 {
     const QString path = writeFile(QStringLiteral("model.onnx"), QByteArray(10, 'm'));
-    const QString before = ModelSource::fileCacheKey(fileRequest(path), salt);
+    const QString before = fileKey(path);
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         ASSERT_TRUE(file.setFileTime(QFileInfo(path).lastModified().addSecs(5), QFileDevice::FileModificationTime));
     }
-    const QString touched = ModelSource::fileCacheKey(fileRequest(path), salt);
+    const QString touched = fileKey(path);
     EXPECT_NE(touched, before);
     writeFile(QStringLiteral("model.onnx"), QByteArray(11, 'm'));
-    EXPECT_NE(ModelSource::fileCacheKey(fileRequest(path), salt), touched);
+    EXPECT_NE(fileKey(path), touched);
 }
 
 } // namespace modelrunner_source_test

@@ -65,8 +65,8 @@ def bench_model():
     c = numpy_helper.from_array(rng.standard_normal(1024).astype(np.float32), "c")
     return model(
         [helper.make_node("MatMul", ["x", "w"], ["xw"]), helper.make_node("Add", ["xw", "c"], ["y"])],
-        [helper.make_tensor_value_info("x", TensorProto.FLOAT, [1, 512])],
-        [helper.make_tensor_value_info("y", TensorProto.FLOAT, [1, 1024])], initializers=[w, c])
+        [helper.make_tensor_value_info("x", TensorProto.FLOAT, ["batch", 512])],
+        [helper.make_tensor_value_info("y", TensorProto.FLOAT, ["batch", 1024])], initializers=[w, c])
 
 
 def write(path, m):
