@@ -20,6 +20,10 @@ velmo::test::ChildResult runProbe(bool withoutTables)
     const QString bin = velmo::test::TestEnvironment::binDir();
     if (withoutTables) {
         env.insert(QStringLiteral("LD_PRELOAD"), bin + QStringLiteral("/libvelmo_fake_ortapibase.so"));
+        // In a sanitizer build the preloaded library comes before the sanitizer's runtime.
+        const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+                   (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) + QStringLiteral("verify_asan_link_order=0"));
     }
     return velmo::test::runChild(bin + QStringLiteral("/modelrunner_probe"),
                                  {modelrunner_test::modelPath(QStringLiteral("add.onnx"))}, env, 60000);
