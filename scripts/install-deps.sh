@@ -11,6 +11,10 @@ lists=("$here"/deps/*.txt)
 if [ "${1:-}" = "--bench" ]; then
   lists+=("$here"/deps/bench/*.txt)
 fi
+# Debian's npm (for the ONNX Runtime import below) only where the machine has no npm at all.
+if ! command -v npm >/dev/null; then
+  lists+=("$here"/deps/npm/*.txt)
+fi
 
 mapfile -t wanted < <(cat "${lists[@]}" | sed -e 's/#.*//' -e 's/[[:space:]]//g' | grep -v '^$' | sort -u)
 

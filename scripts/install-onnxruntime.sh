@@ -19,13 +19,8 @@ if [ -f "$dest/INTEGRITY" ] && [ "$(cat "$dest/INTEGRITY")" = "${pin[integrity]}
 fi
 
 if ! command -v npm >/dev/null; then
-  mapfile -t npm_pkgs < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' "$here/deps/npm/npm.txt" | grep -v '^$')
-  echo "[install-onnxruntime] no npm on this machine: installing ${npm_pkgs[*]}"
-  SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get -o DPkg::Lock::Timeout=900 update -qq
-  $SUDO apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${npm_pkgs[@]}"
+  echo "[install-onnxruntime] no npm: run ./scripts/install-deps.sh (it installs Debian's npm)" >&2
+  exit 1
 fi
 
 mkdir -p "$third_party"
