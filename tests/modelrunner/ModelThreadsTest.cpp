@@ -71,17 +71,17 @@ TEST_F(ModelThreads, TurningTheCacheOffWaitsForTheRunningInference)
     std::promise<void> inside;
     JuxModelRunner::Params slow = addRequest(path);
     std::atomic<int> polls{0};
+    // The poll notes itself while the runner still holds its mutex: a note made after
+    // inference() returned could land after a capacity change that rightly waited.
     slow.isCanceled = [&] {
         if (polls++ == 1) { // before the group, with the session built and cached
             inside.set_value();
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            note(QStringLiteral("inference still running"));
         }
         return false;
     };
-    auto inference = std::async(std::launch::async, [&] {
-        runner->inference(slow);
-        note(QStringLiteral("inference returned"));
-    });
+    auto inference = std::async(std::launch::async, [&] { runner->inference(slow); });
     inside.get_future().wait();
     auto change = std::async(std::launch::async, [&] {
         JuxModelRunner::setSessionCacheCount(0);
@@ -90,7 +90,7 @@ TEST_F(ModelThreads, TurningTheCacheOffWaitsForTheRunningInference)
     inference.get();
     change.get();
 
-    EXPECT_EQ(events, (QStringList{QStringLiteral("inference returned"), QStringLiteral("capacity changed")}));
+    EXPECT_EQ(events, (QStringList{QStringLiteral("inference still running"), QStringLiteral("capacity changed")}));
     EXPECT_EQ(modelrunner_test::loggedValue(log, QStringLiteral("Finished inference."), QStringLiteral("cachedSessionCount:")),
               QStringLiteral("1"));
     JuxModelRunner::setSessionCacheCount(2);
