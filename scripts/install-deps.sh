@@ -11,7 +11,7 @@ lists=("$here"/deps/*.txt)
 if [ "${1:-}" = "--bench" ]; then
   lists+=("$here"/deps/bench/*.txt)
 fi
-# Debian's npm (for the ONNX Runtime import below) only where the machine has no npm at all.
+# Debian's npm only where the machine has no npm at all (a Node.js from elsewhere brings its own).
 if ! command -v npm >/dev/null; then
   lists+=("$here"/deps/npm/*.txt)
 fi
@@ -26,14 +26,13 @@ done
 
 if [ ${#missing[@]} -eq 0 ]; then
   echo "[install-deps] all ${#wanted[@]} packages present"
-else
-  echo "[install-deps] installing ${#missing[@]} packages: ${missing[*]}"
-  SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get -o DPkg::Lock::Timeout=900 update -qq
-  $SUDO apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}"
+  exec "$here/install-onnxruntime.sh"
 fi
 
-# Not from Debian: ONNX Runtime from the npm registry (scripts/third-party/onnxruntime.txt).
+echo "[install-deps] installing ${#missing[@]} packages: ${missing[*]}"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get -o DPkg::Lock::Timeout=900 update -qq
+$SUDO apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}"
 "$here/install-onnxruntime.sh"
