@@ -3,23 +3,16 @@
 // PNG. Scrolling changes only the narrow column of the numbers: every line must come out once, in
 // order. The picture is read back by matching each digit's cell with the cells the screen showed
 // before the scroll.
+#include "LongShotX11Support.h"
 #include "VelmoX11Session.h"
 #include "XTestInput.h"
 
 #include "support/TestEnvironment.h"
 
-#include <QDateTime>
 #include <QHash>
-#include <QDir>
-#include <QDirIterator>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
-
-#include <X11/keysym.h>
 
 #include <gtest/gtest.h>
 
@@ -101,16 +94,6 @@ QList<int> numbersIn(const QImage& image, const QHash<QByteArray, int>& digits)
     return numbers;
 }
 
-QStringList pngsUnder(const QString& folder)
-{
-    QStringList found;
-    QDirIterator it(folder, {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        found << it.next();
-    }
-    return found;
-}
-
 // The capture's width: the terminal's whole text area, or a narrow strip over the numbers.
 class LongShotTerminal : public ::testing::TestWithParam<int>
 {
@@ -142,13 +125,8 @@ TEST_P(LongShotTerminal, ScrolledBackLinesComeOutOnceEachAndInOrder)
     ASSERT_TRUE(input.isOpen());
     ASSERT_TRUE(velmo.ok());
     // 1: a vertical capture starts as soon as the window opens.
-    QDir().mkpath(velmo.configDir());
-    QFile config(velmo.configDir() + QStringLiteral("/VelmoConfig.json"));
-    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-    config.write(QJsonDocument(QJsonObject{{QStringLiteral("Screenshot.Long Screenshot.afterLongShotInitAction"),
-                                            QJsonObject{{"t", QDateTime::currentSecsSinceEpoch()}, {"v", 1}}}})
-                     .toJson());
-    config.close();
+    ASSERT_TRUE(longshotx11::writeSetting(velmo.configDir(),
+                                          QStringLiteral("Screenshot.Long Screenshot.afterLongShotInitAction"), 1));
     ASSERT_TRUE(velmo.start());
     mTerminal.start(QStringLiteral("xterm"), {QStringLiteral("-geometry"), QStringLiteral("80x40+200+100"),
                                               QStringLiteral("-e"), QStringLiteral("sh"), QStringLiteral("-c"),
@@ -180,21 +158,7 @@ TEST_P(LongShotTerminal, ScrolledBackLinesComeOutOnceEachAndInOrder)
         QTest::qWait(150);
     }
     QTest::qWait(1500);
-    QString saved;
-    for (int attempt = 0; attempt < 5 && saved.isEmpty(); ++attempt) {
-        for (quint32 key : {quint32(XK_Control_L), quint32(XK_Shift_L), quint32(XK_s)}) {
-            input.key(key, true);
-        }
-        for (quint32 key : {quint32(XK_s), quint32(XK_Shift_L), quint32(XK_Control_L)}) {
-            input.key(key, false);
-        }
-        input.sync();
-        QStringList found;
-        if (QTest::qWaitFor([&] { return !(found = LongShotTerminalX11::pngsUnder(QFileInfo(velmo.desktop()).path())).isEmpty(); },
-                            4000)) {
-            saved = found.first();
-        }
-    }
+    const QString saved = longshotx11::quickSaveByShortcut(input, QFileInfo(velmo.desktop()).path());
     ASSERT_FALSE(saved.isEmpty()) << qPrintable(velmo.log().right(3000));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return shotx11::run(QStringLiteral("pngcheck"), {saved}).contains(QLatin1String("OK")); }, 15000));
