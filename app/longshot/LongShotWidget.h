@@ -55,6 +55,9 @@ public:
     bool isAutoScrolling() const { return mAutoScroll; }
     bool isCropEnabled() const { return mCropEnabled; }
     QString sizeText() const;
+    // Frames of this capture left out because no movement fitted them with certainty; the bar
+    // shows a notice from the first one on.
+    int skippedFrames() const { return mSkippedFrames; }
     void setAutoCropEnabled(bool on);
     LongImagePreview* preview() const;
     LongShotMaskOverlay* maskOverlay() const;
@@ -145,6 +148,8 @@ private:
     void showMaxLengthWarning();
     void showMatchFailWarning();
     bool checkSuperLongWarning();
+    void noteSkippedFrame();
+    void updateSkipNotice();
     void resumeCaptureLater();
     void raiseTopmostLater(QWidget* widget);
     double exportPixelRatio(const QImage& image, const QRect& rect) const;
@@ -169,6 +174,8 @@ private:
     bool mRespondToShortcuts = false;
     bool mActivating = false;
     QPointer<QLabel> mSizeLabel;
+    QPointer<QLabel> mSkipNotice;
+    int mSkippedFrames = 0;
     QAbstractButton* mStartStopButton = nullptr;
     QWidget* mEditButton = nullptr;
     QWidget* mOcrButton = nullptr;

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 #include <QApplication>
@@ -426,4 +427,68 @@ TEST_F(LongShotWindow, BarStyleMarksStartStopAndMutesTheSize)
     // 15 pt through the theme's pre-processor at the bar's scale, as every sheet's sizes go.
     const double ratio = window->actionBar()->getPixelRatio() * ActionsBar::iconSizeScale();
     EXPECT_EQ(size->font().pixelSize(), velmo::style::roundHalfUp(15 * ratio / 1.0666666666666667));
+}
+
+namespace {
+
+// Rows repeating every 20 pixels: any multiple of the period fits a step as well as the true one.
+QImage periodicDocument(int width, int height)
+{
+    QImage doc(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            doc.setPixel(x, y, qRgb((x * 37 + (y % 20) * 11) % 256, (x * 5) % 256, ((y % 20) * 13) % 256));
+        }
+    }
+    return doc;
+}
+
+} // namespace
+
+// Frames the engine leaves out (no match, or more than one movement fits) are counted, and the bar
+// tells the user from the first one on, without placing anything.
+TEST_F(LongShotWindow, SkippedFramesAreShownInTheBar)
+{
+    auto* notice = window->actionBar()->findChild<QLabel*>(QStringLiteral("LongShotSkipNotice"));
+    ASSERT_NE(notice, nullptr);
+    QImage noise(document.width(), kViewHeight, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x) {
+            noise.setPixel(x, y, qRgb((x * 131 + y * 71) % 251, (x * 17 + y * 193) % 241, (x * y) % 239));
+        }
+    }
+    struct Case
+    {
+        const char* name;
+        QImage page;
+        std::function<void()> skip;
+    };
+    const Case cases[] = {
+        {"a frame that matches nothing", documentImage(),
+         [&] {
+             document = noise;
+             scrollTo(0);
+         }},
+        {"a step in periodic rows", periodicDocument(document.width(), 2000), [&] { scrollTo(scrollTop + 7); }},
+    };
+    for (const Case& c : cases) {
+        document = c.page;
+        window->startStop();
+        scrollTo(0);
+        const int length = window->stitchedLength();
+        ASSERT_GT(length, 0) << c.name;
+        EXPECT_EQ(window->skippedFrames(), 0) << c.name;
+        EXPECT_FALSE(notice->isVisibleTo(window->actionBar())) << c.name;
+        c.skip();
+        EXPECT_EQ(window->skippedFrames(), 1) << c.name;
+        EXPECT_EQ(window->stitchedLength(), length) << c.name;
+        EXPECT_TRUE(notice->isVisibleTo(window->actionBar())) << c.name;
+        EXPECT_EQ(notice->text(), QStringLiteral("\u26A0 1 frame skipped")) << c.name;
+        c.skip();
+        EXPECT_EQ(notice->text(), QStringLiteral("\u26A0 2 frames skipped")) << c.name;
+        LongShotBoxAnswerer answer(JuxMsgBox::ButtonConfirm, false);
+        window->startStop();
+        EXPECT_EQ(window->skippedFrames(), 0) << c.name;
+        EXPECT_FALSE(notice->isVisibleTo(window->actionBar())) << c.name;
+    }
 }
