@@ -60,6 +60,8 @@ const QString kCloseSourcePin = QStringLiteral("Ocr.CloseSourcePinAfterRecogniti
 const QString kTopmost = QStringLiteral("Ocr.ConfirmedDialogTopmost");
 const QString kSuccessToast = QStringLiteral("Ocr.SuccessToast.ShowToast");
 const QString kNoTextToast = QStringLiteral("Ocr.NoTextToast.ShowToast");
+const QString kSuccessToastDontAsk = QStringLiteral("Ocr.SuccessToast.DontAskAgain");
+const QString kNoTextToastDontAsk = QStringLiteral("Ocr.NoTextToast.DontAskAgain");
 const QString kTextFontSize = QStringLiteral("Ocr.TextFontSize");
 constexpr int kPointsPerFontStep = 4;
 
@@ -797,20 +799,46 @@ void OcrConfirmedDialog::showToast(int type, const QString& text, int displayMs,
     JuxToastsMessage::showMessage(params, parent);
 }
 
+OptOutToast OcrConfirmedDialog::copySuccessToast()
+{
+    return {OcrDialogKeys::kSuccessToast, OcrDialogKeys::kSuccessToastDontAsk,
+            tr("Do you want to stop showing text copy success notifications in the future?")};
+}
+
+OptOutToast OcrConfirmedDialog::noTextToast()
+{
+    return {OcrDialogKeys::kNoTextToast, OcrDialogKeys::kNoTextToastDontAsk,
+            tr("Do you want to stop showing notifications when no text is detected?")};
+}
+
 void OcrConfirmedDialog::showCopySuccessToast()
 {
-    if (!OcrDialogKeys::readBool(OcrDialogKeys::kSuccessToast, true)) {
-        return;
-    }
-    showToast(JuxToastsMessage::ToastSuccess, tr("Text copied successfully"), 3000, true, nullptr);
+    JuxToastsMessage::Params params;
+    params.type = JuxToastsMessage::ToastSuccess;
+    params.text = tr("Text copied successfully");
+    params.displayTime = 3000;
+    params.showCloseButton = true;
+    copySuccessToast().show(params);
 }
 
 void OcrConfirmedDialog::showNoTextToast()
 {
-    if (!OcrDialogKeys::readBool(OcrDialogKeys::kNoTextToast, true)) {
-        return;
-    }
-    showToast(JuxToastsMessage::ToastWarning, tr("No text detected"), 3000, true, nullptr);
+    JuxToastsMessage::Params params;
+    params.type = JuxToastsMessage::ToastWarning;
+    params.text = tr("No text detected");
+    params.displayTime = 3000;
+    params.showCloseButton = true;
+    noTextToast().show(params);
+}
+
+void OcrConfirmedDialog::askHideCopySuccessToast()
+{
+    copySuccessToast().askToStop();
+}
+
+void OcrConfirmedDialog::askHideNoTextToast()
+{
+    noTextToast().askToStop();
 }
 
 void OcrConfirmedDialog::showRecognitionFailedToast(const QString& reason)

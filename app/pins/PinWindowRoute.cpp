@@ -2,6 +2,7 @@
 
 #include "config/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
+#include "core/seams/UsageTrackSeam.h"
 #include "pins/DownloadImageWindow.h"
 #include "pins/PinDatabaseBatch.h"
 #include "pins/PinDatabaseManage.h"
@@ -11,6 +12,7 @@
 #include "pins/groups/PinGroupWindow.h"
 #include "pins/selection/PinMutilSelect.h"
 #include "pins/PinTitle.h"
+#include "pins/PinWindowAnimation.h"
 #include "pins/PinWindow.h"
 #include "platform/desktop/JuxWindowNotify.h"
 #include "pins/kinds/animation/PinWindowDynamicPicture.h"
@@ -232,20 +234,34 @@ PinWindow* PinWindowRoute::LoadPinWindowFromMimeData(const QMimeData* data, bool
                 continue;
             }
             const int action = settings.actionOnRepeatPin;
+            const auto report = [pin](const char* name) {
+                UsageTrackSeam::current().trackEvent(QStringLiteral("RepeatPin"),
+                                                     {{QStringLiteral("Action"), QLatin1String(name)},
+                                                      {QStringLiteral("PinType"), pin->kindName()}});
+            };
             if (action == 0) {
+                report("None");
                 return nullptr;
             }
             if (action == 1) {
+                // The pin that holds this content already says so by shaking where it is.
+                qInfo() << "[PinWindowRoute::LoadPinWindowFromMimeData] Repeated content, the pin shakes";
+                if (PinWindowAnimation* animation = pin->animation()) {
+                    animation->shake();
+                }
                 pin->show();
                 pin->raise();
                 pin->activateWindow();
+                report("Shake");
                 return nullptr;
             }
             if (action == 2) {
                 restoreLastClosedPin();
+                report("RestoreLastClose");
                 return nullptr;
             }
             if (action == 3) {
+                report("PinAgain");
                 break;
             }
         }
@@ -295,12 +311,17 @@ void PinWindowRoute::addPin(PinWindow* pin, bool showWhileHidden)
         }
     });
     mPins << QPointer<PinWindow>(pin);
-    if (isAllPinsHidden() && !showWhileHidden) {
-        if (!mHiddenIds.contains(pin->recordId())) {
-            mHiddenIds << pin->recordId();
+    if (isAllPinsHidden()) {
+        if (!mHiddenZOrder.contains(pin)) {
+            mHiddenZOrder << pin;
         }
-        pin->hide();
-        return;
+        if (!showWhileHidden) {
+            if (!mHiddenPins.contains(pin)) {
+                mHiddenPins << pin;
+            }
+            pin->hide();
+            return;
+        }
     }
     pin->show();
 }
@@ -319,7 +340,8 @@ void PinWindowRoute::onPinClosed(PinWindow* pin)
     if (mDestroying) {
         return;
     }
-    mHiddenIds.removeAll(pin->recordId());
+    mHiddenZOrder.removeAll(pin);
+    mHiddenPins.removeAll(pin);
     forgetPin(pin);
     removeExcessClosedPins();
     if (!mClosingAll) {
@@ -510,24 +532,60 @@ void PinWindowRoute::setAllPinsHidden(bool hide, const QList<PinWindow*>& except
     }
     LocalStorage.set(PinWindowRouteDetail::kHideAll, hide);
     if (hide) {
-        mHiddenIds.clear();
-        for (PinWindow* pin : pins()) {
+        mHiddenZOrder.clear();
+        mHiddenPins.clear();
+        for (PinWindow* pin : visiblePinsTopmostFirst()) {
+            mHiddenZOrder << pin;
             if (exceptions.contains(pin)) {
                 pin->show();
-            } else if (pin->isVisible()) {
+            } else {
                 pin->hide();
-                mHiddenIds << pin->recordId();
+                mHiddenPins << pin;
             }
         }
         return;
     }
-    for (PinWindow* pin : pins()) {
-        if (mHiddenIds.contains(pin->recordId())) {
+    // Shown again as they were stacked, the topmost active.
+    QList<quint64> stack;
+    for (const QPointer<PinWindow>& pin : qAsConst(mHiddenZOrder)) {
+        if (!pin || !mPins.contains(pin)) {
+            continue;
+        }
+        if (mHiddenPins.contains(pin)) {
             pin->show();
-            pin->raise();
+        }
+        if (pin->isVisible()) {
+            stack << quint64(pin->winId());
         }
     }
-    mHiddenIds.clear();
+    mHiddenZOrder.clear();
+    mHiddenPins.clear();
+    RestoreCandidateWindowZOrder(stack);
+}
+
+QList<PinWindow*> PinWindowRoute::visiblePinsTopmostFirst() const
+{
+    QMap<quint64, PinWindow*> byWindow;
+    QList<quint64> windows;
+    for (PinWindow* pin : pins()) {
+        if (pin->isVisible()) {
+            byWindow.insert(quint64(pin->winId()), pin);
+            windows << quint64(pin->winId());
+        }
+    }
+    QList<PinWindow*> ordered;
+    for (quint64 window : GetCandidateWindowZOrder(windows)) {
+        if (PinWindow* pin = byWindow.take(window)) {
+            ordered << pin;
+        }
+    }
+    // Visible pins the desktop did not report follow in list order.
+    for (quint64 window : windows) {
+        if (PinWindow* pin = byWindow.value(window)) {
+            ordered << pin;
+        }
+    }
+    return ordered;
 }
 
 void PinWindowRoute::setAllPinsHidden(bool hidden, const QList<QObject*>& except)

@@ -100,13 +100,18 @@ private:
     void onPinClosed(PinWindow* pin);
     void refreshScreens();
     void forgetPin(PinWindow* pin);
+    // The visible pins in the desktop's stacking order, topmost first.
+    QList<PinWindow*> visiblePinsTopmostFirst() const;
     // Pages of records deleted until a page is empty or nothing more could be deleted.
     bool deletePages(const std::function<QList<PinDataItem>()>& page);
 
     QList<PinWindowKind> mKinds;
     QMap<QString, PinWindowKind> mKindsByName;
     QList<QPointer<PinWindow>> mPins;
-    QList<int> mHiddenIds;
+    // While all pins are hidden: the pins that were visible, topmost first (a show-all stacks them
+    // so again), and those the hiding hid (a show-all shows them again).
+    QList<QPointer<PinWindow>> mHiddenZOrder;
+    QList<QPointer<PinWindow>> mHiddenPins;
     bool mActivateScheduled = false;
     bool mScreensRefreshScheduled = false;
     bool mTextRefreshScheduled = false;

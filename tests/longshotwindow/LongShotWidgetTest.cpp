@@ -1,6 +1,6 @@
 #include "longshot/LongShotWidget.h"
 
-#include "LongShotBoxAnswerer.h"
+#include "support/MsgBoxAnswerer.h"
 #include "actionsbar/ActionsBar.h"
 #include "actionsbar/MoveControl.h"
 #include "configuration/ConfStorage.h"
@@ -140,7 +140,7 @@ TEST_F(LongShotWindow, HandScrollingBuildsTheWholePage)
     EXPECT_EQ(window->fileNameVariable(QStringLiteral("height"), &found), QStringLiteral("1800"));
     EXPECT_TRUE(found);
     // Stop clears the capture once confirmed; the next start begins a new one.
-    LongShotBoxAnswerer answer(JuxMsgBox::ButtonConfirm, false);
+    MsgBoxAnswerer answer(JuxMsgBox::ButtonConfirm, false);
     window->startStop();
     EXPECT_FALSE(window->isCapturing());
     EXPECT_EQ(window->stitchedLength(), 0);
@@ -267,7 +267,7 @@ TEST_F(LongShotWindow, PastTheSuperLongLengthOnlySavingIsOffered)
     document = documentImage(11);
     window->startStop();
     window->toggleAutoScroll();
-    LongShotBoxAnswerer answer(JuxMsgBox::ButtonCancel, false);
+    MsgBoxAnswerer answer(JuxMsgBox::ButtonCancel, false);
     scrollThrough(0, 29000, 149);
     // Warned once, past 28000 rows; "Stop" ends the automatic scroll, not the capture.
     EXPECT_EQ(answer.messages.size(), 1);
@@ -290,14 +290,14 @@ TEST_F(LongShotWindow, StopAsksBeforeClearingAndRemembersOnlyAConfirm)
     window->startStop();
     scrollThrough(0, 300, 50);
     {
-        LongShotBoxAnswerer answer(JuxMsgBox::ButtonCancel, true);
+        MsgBoxAnswerer answer(JuxMsgBox::ButtonCancel, true);
         window->startStop();
         EXPECT_EQ(answer.messages.size(), 1);
     }
     EXPECT_GT(window->stitchedLength(), 0);
     EXPECT_FALSE(LocalStorage.get(QStringLiteral("LongShot.StopClearConfirmNoAsk"), false).toBool());
     {
-        LongShotBoxAnswerer answer(JuxMsgBox::ButtonConfirm, true);
+        MsgBoxAnswerer answer(JuxMsgBox::ButtonConfirm, true);
         window->startStop();
         EXPECT_EQ(answer.messages.size(), 1);
     }
@@ -305,7 +305,7 @@ TEST_F(LongShotWindow, StopAsksBeforeClearingAndRemembersOnlyAConfirm)
     EXPECT_TRUE(LocalStorage.get(QStringLiteral("LongShot.StopClearConfirmNoAsk"), false).toBool());
     window->startStop();
     scrollThrough(0, 100, 50);
-    LongShotBoxAnswerer answer(JuxMsgBox::ButtonCancel, false);
+    MsgBoxAnswerer answer(JuxMsgBox::ButtonCancel, false);
     window->startStop();
     EXPECT_TRUE(answer.messages.isEmpty());
     EXPECT_EQ(window->stitchedLength(), 0);
@@ -337,7 +337,7 @@ TEST_F(LongShotWindow, PreviewShowsTheStripAroundTheView)
     EXPECT_FALSE(state.atStart);
     EXPECT_TRUE(window->isCropEnabled());
     // Stop and clear takes the preview away.
-    LongShotBoxAnswerer answer(JuxMsgBox::ButtonConfirm, false);
+    MsgBoxAnswerer answer(JuxMsgBox::ButtonConfirm, false);
     window->startStop();
     EXPECT_EQ(window->preview(), nullptr);
     EXPECT_FALSE(window->isCropEnabled());

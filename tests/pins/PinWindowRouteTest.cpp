@@ -8,6 +8,7 @@
 #include "pins/PinGroup.h"
 #include "pins/PinGroupManage.h"
 #include "pins/PinRecordClearing.h"
+#include "pins/PinWindowAnimation.h"
 #include "pins/PinWindowData.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/kinds/image/PinWindowPixmap.h"
@@ -74,15 +75,23 @@ TEST_F(PinRouteTest, RepeatedDataFollowsThePolicy)
     {
         int action;
         int pins;
+        bool shakes;
     };
-    const Case cases[] = {{0, 1}, {1, 1}, {3, 2}, {7, 2}};
+    const Case cases[] = {{0, 1, false}, {1, 1, true}, {3, 2, false}, {7, 2, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
         GlobalSettings::instance().pin.actionOnRepeatPin = c.action;
         const QImage image = makeTestImage(40, 40, qRgb(c.action, 1, 2));
-        pinImage(image);
+        PinWindowPixmap* first = pinImage(image);
+        ASSERT_NE(first, nullptr);
+        settle();
+        const QPoint place = first->pos();
         pinImage(image);
         EXPECT_EQ(route()->pinCount(), c.pins);
+        EXPECT_EQ(first->animation()->isShaking(), c.shakes);
+        // A shake ends where the pin stood.
+        EXPECT_TRUE(QTest::qWaitFor([first] { return !first->animation()->isShaking(); }, 3000));
+        EXPECT_EQ(first->pos(), place);
         route()->clearPinsOnScreen();
         settle();
     }

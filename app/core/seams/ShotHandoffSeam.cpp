@@ -56,11 +56,6 @@ bool ShotHandoffSeam::recognizeFormula(const QPixmap&)
     return seamNotAvailable("ShotHandoffSeam::recognizeFormula", true);
 }
 
-bool ShotHandoffSeam::recognizeText(const QPixmap&)
-{
-    return seamNotAvailable("ShotHandoffSeam::recognizeText", true);
-}
-
 QString ShotHandoffSeam::decodeQRCode(const QPixmap& image, bool* available)
 {
     // Decoding needs no later subsystem; tests replace it to steer the finishing.

@@ -10,8 +10,8 @@
 class QMimeData;
 
 // What a finished screenshot hands to subsystems built later: pins, the save dialog, printing,
-// translation, table and formula recognition, text recognition, animated screenshots,
-// the shutter sound and usage statistics.
+// translation, table and formula recognition, animated screenshots, the shutter sound and usage
+// statistics.
 class ShotHandoffSeam
 {
 public:
@@ -29,7 +29,6 @@ public:
     virtual bool translateImage(const QPixmap& image, int mode);
     virtual bool recognizeTable(const QPixmap& image);
     virtual bool recognizeFormula(const QPixmap& image);
-    virtual bool recognizeText(const QPixmap& image);
     // The text of the topmost (then leftmost) QR code; empty when none or unavailable.
     virtual QString decodeQRCode(const QPixmap& image, bool* available);
     virtual bool gifScreenShot(QRect screenRect, const QMap<QString, QString>& vars);
