@@ -4,7 +4,7 @@
 #include "core/ClipboardUtils.h"
 #include "platform/kits/JuxIconButton.h"
 #include "platform/kits/QRCodeResult.h"
-#include "style/JuxStyleTheme.h"
+#include "screenshot/QRCodeWidget.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QHBoxLayout>
@@ -122,10 +122,7 @@ QRCodePopupWidget::QRCodePopupWidget(const QString& text, double ratio, int code
     mLinkButton->setVisible(isWebAddress(text));
     card->addWidget(buttons);
 
-    AppleStyleParams style;
-    style.qssFiles = QStringList{QStringLiteral(":/qss/QRCodeWidget")};
-    style.pixelRatio = mRatio;
-    JuxStyleTheme::instance()->appleStyleTo(this, style);
+    QRCodeWidget::applyStyle(this, mRatio);
     updateTextHeight();
 }
 

@@ -10,6 +10,25 @@
 #include <QPainter>
 #include <QScreen>
 
+// The style sheet lives in the program's resources, which a static link keeps only when asked for.
+static void initAppResourcesOnce()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(app);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+void QRCodeWidget::applyStyle(QWidget* widget, double ratio)
+{
+    initAppResourcesOnce();
+    AppleStyleParams style;
+    style.qssFiles = QStringList{QStringLiteral(":/qss/QRCodeWidget")};
+    style.pixelRatio = ratio;
+    JuxStyleTheme::instance()->appleStyleTo(widget, style);
+}
+
 QRCodeWidget::QRCodeWidget(const QRect& codeRect, const QString& text, double ratio, int codeType, QWidget* parent)
     : QWidget(parent), mCodeRect(codeRect), mText(text), mRatio(ratio > 0 ? ratio : 1.0), mCodeType(codeType)
 {
@@ -22,10 +41,7 @@ QRCodeWidget::QRCodeWidget(const QRect& codeRect, const QString& text, double ra
     mHideTimer.setSingleShot(true);
     mHideTimer.setInterval(kHideDelayMs);
     connect(&mHideTimer, &QTimer::timeout, this, &QRCodeWidget::hidePopup);
-    AppleStyleParams style;
-    style.qssFiles = QStringList{QStringLiteral(":/qss/QRCodeWidget")};
-    style.pixelRatio = mRatio;
-    JuxStyleTheme::instance()->appleStyleTo(this, style);
+    applyStyle(this, mRatio);
     ensurePolished();
 }
 

@@ -47,6 +47,9 @@ public:
     void setDirectMode(bool on);
     bool isDirectMode() const { return mDirectMode; }
 
+    // The marks' and cards' style sheet at a pixel ratio.
+    static void applyStyle(QWidget* widget, double ratio);
+
     QColor indicatorColor() const { return mIndicatorColor; }
     void setIndicatorColor(const QColor& color);
     QColor indicatorBorderColor() const { return mIndicatorBorderColor; }
