@@ -34,6 +34,7 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <exception>
@@ -546,7 +547,7 @@ void PinWindowRoute::setAllPinsHidden(bool hide, const QList<PinWindow*>& except
         return;
     }
     // Shown again as they were stacked, the topmost active.
-    QList<quint64> stack;
+    QList<QPointer<PinWindow>> stack;
     for (const QPointer<PinWindow>& pin : qAsConst(mHiddenZOrder)) {
         if (!pin || !mPins.contains(pin)) {
             continue;
@@ -554,13 +555,34 @@ void PinWindowRoute::setAllPinsHidden(bool hide, const QList<PinWindow*>& except
         if (mHiddenPins.contains(pin)) {
             pin->show();
         }
-        if (pin->isVisible()) {
-            stack << quint64(pin->winId());
-        }
+        stack << pin;
     }
     mHiddenZOrder.clear();
     mHiddenPins.clear();
-    RestoreCandidateWindowZOrder(stack);
+    restackWhenShown(stack, kRestackTries);
+}
+
+void PinWindowRoute::restackWhenShown(const QList<QPointer<PinWindow>>& stack, int triesLeft)
+{
+    // The window manager stacks a window it maps on top: the old order is put back only once it
+    // has mapped them all.
+    if (isAllPinsHidden()) {
+        return;
+    }
+    bool mapped = true;
+    QList<quint64> windows;
+    for (const QPointer<PinWindow>& pin : stack) {
+        if (!pin || !pin->isVisible()) {
+            continue;
+        }
+        mapped = mapped && pin->windowHandle() && pin->windowHandle()->isExposed();
+        windows << quint64(pin->winId());
+    }
+    if (!mapped && triesLeft > 0) {
+        QTimer::singleShot(kRestackPollMs, this, [this, stack, triesLeft] { restackWhenShown(stack, triesLeft - 1); });
+        return;
+    }
+    RestoreCandidateWindowZOrder(windows);
 }
 
 QList<PinWindow*> PinWindowRoute::visiblePinsTopmostFirst() const

@@ -102,6 +102,10 @@ private:
     void forgetPin(PinWindow* pin);
     // The visible pins in the desktop's stacking order, topmost first.
     QList<PinWindow*> visiblePinsTopmostFirst() const;
+    // Stacks the pins in this order (first on top) and activates the first, once they are mapped.
+    void restackWhenShown(const QList<QPointer<PinWindow>>& stack, int triesLeft);
+    static constexpr int kRestackPollMs = 20;
+    static constexpr int kRestackTries = 50;
     // Pages of records deleted until a page is empty or nothing more could be deleted.
     bool deletePages(const std::function<QList<PinDataItem>()>& page);
 
