@@ -721,6 +721,19 @@ QObject* PinWindowRoute::pinAtPos(const QPoint& globalPos)
     return pinAt(globalPos);
 }
 
+void PinWindowRoute::setDisplayMode(QObject* pin, int mode)
+{
+    if (auto* window = qobject_cast<PinWindow*>(pin)) {
+        window->setDisplayMode(mode, QPoint(0, 0));
+    }
+}
+
+QPixmap PinWindowRoute::grabPixmap(QObject* pin)
+{
+    auto* window = qobject_cast<PinWindow*>(pin);
+    return window ? window->grabPixmap(true) : QPixmap();
+}
+
 bool PinWindowRoute::isMousePenetration(QObject* pin)
 {
     auto* window = qobject_cast<PinWindow*>(pin);

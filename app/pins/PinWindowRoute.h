@@ -93,6 +93,8 @@ public:
     bool isMousePenetration(QObject* pin) override;
     void setMousePenetration(QObject* pin, bool on) override;
     QObject* loadFromMimeData(const QMimeData* data, bool* handled) override;
+    void setDisplayMode(QObject* pin, int mode) override;
+    QPixmap grabPixmap(QObject* pin) override;
 
 private:
     PinWindowRoute();

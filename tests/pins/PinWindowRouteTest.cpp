@@ -2,6 +2,7 @@
 
 #include "config/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
+#include "core/PinCommands.h"
 #include "core/seams/PinSeam.h"
 #include "core/seams/ShotHandoffSeam.h"
 #include "pins/PinDatabaseManage.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <stdexcept>
@@ -371,6 +373,19 @@ TEST_F(PinRouteTest, ScreenshotHandOffAndPinCommandsReachTheManager)
     QMimeData empty;
     empty.setData(QStringLiteral("application/x-velmo-unknown"), "no image");
     EXPECT_FALSE(ShotHandoffSeam::current().pinFromMimeData(&empty));
+    // The commands on all pins: their images saved, their display mode switched.
+    QTemporaryDir folder;
+    PinCommands::setSaveFileNameFunction([](const QString& suffix) { return QStringLiteral("all.") + suffix; });
+    PinCommands::saveAllPinImageTo(folder.path());
+    PinCommands::setSaveFileNameFunction({});
+    const QImage saved(folder.filePath(QStringLiteral("all_(0).png")));
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_ARGB32), makeTestImage(50, 30, qRgb(4, 4, 4)));
+    PinWindow* pin = route()->pins().value(0);
+    ASSERT_NE(pin, nullptr);
+    PinCommands::setAllPinToRoiMode();
+    EXPECT_EQ(pin->displayMode(), 1);
+    PinCommands::unsetAllPinToRoiMode();
+    EXPECT_EQ(pin->displayMode(), 0);
 }
 
 // Rows of a group lost with a reset configuration come back in the default group.
