@@ -813,22 +813,12 @@ OptOutToast OcrConfirmedDialog::noTextToast()
 
 void OcrConfirmedDialog::showCopySuccessToast()
 {
-    JuxToastsMessage::Params params;
-    params.type = JuxToastsMessage::ToastSuccess;
-    params.text = tr("Text copied successfully");
-    params.displayTime = 3000;
-    params.showCloseButton = true;
-    copySuccessToast().show(params);
+    copySuccessToast().show({JuxToastsMessage::ToastSuccess, tr("Text copied successfully"), 3000, true});
 }
 
 void OcrConfirmedDialog::showNoTextToast()
 {
-    JuxToastsMessage::Params params;
-    params.type = JuxToastsMessage::ToastWarning;
-    params.text = tr("No text detected");
-    params.displayTime = 3000;
-    params.showCloseButton = true;
-    noTextToast().show(params);
+    noTextToast().show({JuxToastsMessage::ToastWarning, tr("No text detected"), 3000, true});
 }
 
 void OcrConfirmedDialog::askHideCopySuccessToast()

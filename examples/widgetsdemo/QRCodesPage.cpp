@@ -1,5 +1,7 @@
 #include "QRCodesPage.h"
 
+#include "DemoShot.h"
+
 #include "editor/TrigerGraphicScene.h"
 #include "platform/kits/QRCodeResult.h"
 #include "screenshot/QRCodeLayer.h"
@@ -99,13 +101,6 @@ int runQRCodesPage(QApplication& app)
         }
     });
 
-    const int shotIndex = args.indexOf(QStringLiteral("--shot"));
-    if (shotIndex > 0 && shotIndex + 1 < args.size()) {
-        const QString path = args.at(shotIndex + 1);
-        QTimer::singleShot(1200, &app, [path] {
-            QGuiApplication::primaryScreen()->grabWindow(0).save(path);
-            QApplication::quit();
-        });
-    }
+    scheduleScreenShot(app);
     return app.exec();
 }

@@ -50,19 +50,6 @@ void xdotool(const QStringList& args)
     run(QStringLiteral("xdotool"), args);
 }
 
-// Settings written before the program starts, as a user's saved configuration.
-void writeSettings(const QString& configDir, const QJsonObject& values)
-{
-    QDir().mkpath(configDir);
-    QFile file(configDir + QStringLiteral("/VelmoConfig.json"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    QJsonObject conf;
-    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
-        conf.insert(it.key(), QJsonObject{{"t", QDateTime::currentSecsSinceEpoch()}, {"v", it.value()}});
-    }
-    file.write(QJsonDocument(conf).toJson());
-}
-
 class CaptureWiring : public ProgramOnOwnServer
 {
 protected:

@@ -30,12 +30,7 @@ class ImageEditRoundTrip : public ProgramOnOwnServer
 protected:
     void SetUp() override
     {
-        QDir().mkpath(velmo.configDir());
-        QFile file(velmo.configDir() + QStringLiteral("/VelmoConfig.json"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        const QJsonObject entry{{"t", QDateTime::currentSecsSinceEpoch()}, {"v", kOnTheBarLast}};
-        file.write(QJsonDocument(QJsonObject{{"ScreenShot.ActBarFlag.ImageEdit", entry}}).toJson());
-        file.close();
+        writeSettings(velmo.configDir(), {{"ScreenShot.ActBarFlag.ImageEdit", kOnTheBarLast}});
         ProgramOnOwnServer::SetUp();
     }
     // The image's rectangle on screen: the picture (black, with the red rectangle) is the dark area

@@ -6,6 +6,8 @@
 #include "support/XvfbServer.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
@@ -280,6 +282,18 @@ void clearClipboard()
             << "xclip did not take the clipboard";
     }
     xcb_disconnect(conn);
+}
+
+void writeSettings(const QString& configDir, const QJsonObject& values)
+{
+    QDir().mkpath(configDir);
+    QFile file(configDir + QStringLiteral("/VelmoConfig.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QJsonObject conf;
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+        conf.insert(it.key(), QJsonObject{{"t", QDateTime::currentSecsSinceEpoch()}, {"v", it.value()}});
+    }
+    file.write(QJsonDocument(conf).toJson());
 }
 
 int brightnessOf(QRgb c)

@@ -5,6 +5,7 @@
 #include "XTestInput.h"
 
 #include <QImage>
+#include <QJsonObject>
 #include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -96,6 +97,9 @@ QImage waitForClipboardPng(int timeoutMs);
 QString clipboardText();
 // Empties the clipboard.
 void clearClipboard();
+
+// Settings written before the program starts, as a user's saved configuration.
+void writeSettings(const QString& configDir, const QJsonObject& values);
 
 int brightnessOf(QRgb c);
 // The last real button of a bar's first row: the bar is the first band of light rows inside

@@ -41,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 
 namespace StartupWiringX11Test {
 
@@ -122,6 +123,8 @@ protected:
         const QStringList unexpected = unexpectedNotAvailable(mLog->lines());
         EXPECT_TRUE(unexpected.isEmpty()) << "built subsystems said \"not available\":\n"
                                           << qPrintable(unexpected.join(QLatin1Char('\n')));
+        std::cout << mUsed << " entry points used; stand-ins that answered: "
+                  << mLog->lines().filter(QStringLiteral("not available")).size() << std::endl;
         delete mApp;
         if (Velmo::exists()) {
             delete Velmo::instance();
@@ -157,7 +160,7 @@ protected:
     // Ends what an entry point opened: the overlay, the long shot, pins, dialogs and notices.
     void closeNewWindows(const QSet<QWidget*>& before)
     {
-        for (int round = 0; round < 3; ++round) {
+        for (int round = 0; round < 4; ++round) {
             if (ScreenShotWindow* overlay = ScreenShotLauncher::instance()->window(); overlay && overlay->isVisible()) {
                 overlay->closeAndRestoreActiveWindow();
             }
@@ -177,7 +180,10 @@ protected:
                     w->close();
                 }
             }
-            QTest::qWait(150);
+            QTest::qWait(100);
+            if ((visibleWindows() - before).isEmpty() && !LongShotLauncher::current()) {
+                return;
+            }
         }
     }
 
@@ -185,6 +191,7 @@ protected:
     void use(const QString& what, const std::function<void()>& entry, int settleMs = 400)
     {
         SCOPED_TRACE(what.toStdString());
+        ++mUsed;
         const QSet<QWidget*> before = visibleWindows();
         const int linesBefore = mLog->lines().size();
         entry();
@@ -195,6 +202,27 @@ protected:
     }
 
     QJSValue script(const QString& text) { return runScript(VelmoScript::instance(), text); }
+
+    // Clicks each button of a bar once, on a window opened anew for every click (a button may end
+    // it); `open` opens one and returns its bar.
+    void useEachButton(const QString& what, const std::function<QWidget*()>& open, int settleMs)
+    {
+        QWidget* first = open();
+        ASSERT_NE(first, nullptr) << qPrintable(what);
+        const int buttons = first->findChildren<QAbstractButton*>().size();
+        ASSERT_GT(buttons, 0) << qPrintable(what);
+        closeNewWindows({});
+        for (int i = 0; i < buttons; ++i) {
+            use(QStringLiteral("%1 button %2").arg(what).arg(i), [&open, i] {
+                QWidget* bar = open();
+                const QList<QAbstractButton*> all =
+                    bar ? bar->findChildren<QAbstractButton*>() : QList<QAbstractButton*>();
+                if (i < all.size() && all[i]->isEnabled()) {
+                    all[i]->click();
+                }
+            }, settleMs);
+        }
+    }
 
     // The overlay open on a selection, its annotation editor with its bar bound.
     ScreenShotView* overlayWithSelection()
@@ -238,6 +266,7 @@ protected:
     MainApplication* mApp = nullptr;
     QTimer mAnswerer;
     QTemporaryDir mDir;
+    int mUsed = 0;
 };
 
 // Every action of a menu and its submenus, filled as they are when they open.
@@ -385,7 +414,7 @@ TEST_F(Wiring, CommandApi)
         if (signature == QLatin1String("quit()")) {
             continue;
         }
-        use(QStringLiteral("velmo.") + signature, [this, &calls, signature] { script(calls.value(signature)); }, 700);
+        use(QStringLiteral("velmo.") + signature, [this, &calls, signature] { script(calls.value(signature)); }, 500);
     }
     // The quit shuts text recognition down on its way.
     Velmo::instance()->quit();
@@ -413,28 +442,17 @@ TEST_F(Wiring, GlobalMouseGestures)
     }
 }
 
-TEST_F(Wiring, OverlayButtonsAndShortcuts)
+TEST_F(Wiring, OverlayButtons)
 {
-    ScreenShotView* first = overlayWithSelection();
-    ASSERT_NE(first, nullptr);
-    auto* edit = dynamic_cast<ScreenShotEdit*>(first->shotEdit());
-    ASSERT_NE(edit, nullptr);
-    ASSERT_NE(edit->actionBar(), nullptr);
-    const int buttons = edit->actionBar()->findChildren<QAbstractButton*>().size();
-    ASSERT_GT(buttons, 0);
-    closeNewWindows({});
-    for (int i = 0; i < buttons; ++i) {
-        use(QStringLiteral("overlay button %1").arg(i), [this, i] {
-            ScreenShotView* view = overlayWithSelection();
-            auto* bound = view ? dynamic_cast<ScreenShotEdit*>(view->shotEdit()) : nullptr;
-            const QList<QAbstractButton*> all =
-                bound && bound->actionBar() ? bound->actionBar()->findChildren<QAbstractButton*>()
-                                            : QList<QAbstractButton*>();
-            if (i < all.size() && all[i]->isEnabled()) {
-                all[i]->click();
-            }
-        }, 1000);
-    }
+    useEachButton(QStringLiteral("overlay"), [this]() -> QWidget* {
+        ScreenShotView* view = overlayWithSelection();
+        auto* edit = view ? dynamic_cast<ScreenShotEdit*>(view->shotEdit()) : nullptr;
+        return edit ? edit->actionBar() : nullptr;
+    }, 600);
+}
+
+TEST_F(Wiring, OverlayShortcuts)
+{
     BuiltInShortcutManage* shortcuts = BuiltInShortcutManage::instance();
     for (BuiltInShortcutItem* item : shortcuts->getShotItems() + shortcuts->getShotAndPinItems()) {
         if (item->shortcut.isEmpty()) {
@@ -445,29 +463,16 @@ TEST_F(Wiring, OverlayButtonsAndShortcuts)
                 shortcuts->onScreenShotShortCut(item->shortcut, view, true);
                 shortcuts->onScreenShotShortCut(item->shortcut, view, false);
             }
-        }, 1000);
+        }, 400);
     }
 }
 
 TEST_F(Wiring, LongShotButtonsAndShortcuts)
 {
-    LongShotWidget* first = longShotCapturing();
-    ASSERT_NE(first, nullptr);
-    ASSERT_NE(first->actionBar(), nullptr);
-    const int buttons = first->actionBar()->findChildren<QAbstractButton*>().size();
-    ASSERT_GT(buttons, 0);
-    closeNewWindows({});
-    for (int i = 0; i < buttons; ++i) {
-        use(QStringLiteral("long-shot button %1").arg(i), [this, i] {
-            LongShotWidget* window = longShotCapturing();
-            const QList<QAbstractButton*> all = window && window->actionBar()
-                                                    ? window->actionBar()->findChildren<QAbstractButton*>()
-                                                    : QList<QAbstractButton*>();
-            if (i < all.size() && all[i]->isEnabled()) {
-                all[i]->click();
-            }
-        }, 1500);
-    }
+    useEachButton(QStringLiteral("long-shot"), [this]() -> QWidget* {
+        LongShotWidget* window = longShotCapturing();
+        return window ? window->actionBar() : nullptr;
+    }, 800);
     BuiltInShortcutManage* shortcuts = BuiltInShortcutManage::instance();
     for (BuiltInShortcutItem* item : shortcuts->getLongShotItems()) {
         if (item->shortcut.isEmpty()) {
@@ -478,11 +483,11 @@ TEST_F(Wiring, LongShotButtonsAndShortcuts)
                 shortcuts->onLongShotShortCut(item->shortcut, window, true);
                 shortcuts->onLongShotShortCut(item->shortcut, window, false);
             }
-        }, 1500);
+        }, 800);
     }
 }
 
-TEST_F(Wiring, PinMenusAndShortcuts)
+TEST_F(Wiring, PinMenus)
 {
     int seed = 1;
     PinWindow* first = imagePin(seed++);
@@ -509,8 +514,13 @@ TEST_F(Wiring, PinMenusAndShortcuts)
                 }
             }
             built->deleteLater();
-        }, 700);
+        }, 400);
     }
+}
+
+TEST_F(Wiring, PinShortcuts)
+{
+    int seed = 1;
     BuiltInShortcutManage* shortcuts = BuiltInShortcutManage::instance();
     QList<BuiltInShortcutItem*> items = shortcuts->getPinItems() + shortcuts->getShotAndPinItems();
     items += shortcuts->getClassItems(QStringLiteral("Image"));
@@ -523,7 +533,7 @@ TEST_F(Wiring, PinMenusAndShortcuts)
                 shortcuts->onPinWindowShortCut(item->shortcut, pin, true);
                 shortcuts->onPinWindowShortCut(item->shortcut, pin, false);
             }
-        }, 700);
+        }, 400);
     }
 }
 
@@ -531,24 +541,11 @@ TEST_F(Wiring, ImageEditWindowButtons)
 {
     QImage picture(480, 320, QImage::Format_RGB32);
     picture.fill(QColor(200, 180, 90));
-    QPointer<ImageEditWindow> first = new ImageEditWindow(picture);
-    QTest::qWait(300);
-    ASSERT_NE(first->actionsBar(), nullptr);
-    const int buttons = first->actionsBar()->findChildren<QAbstractButton*>().size();
-    ASSERT_GT(buttons, 0);
-    closeNewWindows({});
-    for (int i = 0; i < buttons; ++i) {
-        use(QStringLiteral("image edit button %1").arg(i), [i, picture] {
-            auto* window = new ImageEditWindow(picture);
-            QTest::qWait(200);
-            const QList<QAbstractButton*> all = window->actionsBar()
-                                                    ? window->actionsBar()->findChildren<QAbstractButton*>()
-                                                    : QList<QAbstractButton*>();
-            if (i < all.size() && all[i]->isEnabled()) {
-                all[i]->click();
-            }
-        }, 1000);
-    }
+    useEachButton(QStringLiteral("image edit window"), [picture]() -> QWidget* {
+        auto* window = new ImageEditWindow(picture);
+        QTest::qWait(200);
+        return window->actionsBar();
+    }, 600);
 }
 
 } // namespace StartupWiringX11Test

@@ -9,9 +9,11 @@
 
 class QMimeData;
 
-// What a finished screenshot hands to subsystems built later: pins, the save dialog, printing,
+// What a finished screenshot hands to other subsystems: pins, the save dialog, printing,
 // translation, table and formula recognition, animated screenshots, the shutter sound and usage
 // statistics.
+// Stand-in until translation, table and formula recognition and recording are built: those four
+// hand-offs log "not available"; the others are real.
 class ShotHandoffSeam
 {
 public:
