@@ -437,8 +437,8 @@ void ProgramOnOwnServer::click(QPoint at)
 
 QImage ProgramOnOwnServer::copyAndCloseImageEdit(const QString& windowId)
 {
-    // The bar lies just below the window. Where the window stands now: a loaded window manager
-    // may have placed it again meanwhile.
+    // The bar lies at the window's foot. Where the window stands now: a loaded window manager may
+    // have placed it again meanwhile.
     QRect bar;
     QRect editWindow;
     QString seen;
@@ -449,7 +449,10 @@ QImage ProgramOnOwnServer::copyAndCloseImageEdit(const QString& windowId)
             for (const QString& id : visibleWindows({QStringLiteral("--class"), QStringLiteral("Velmo")})) {
                 const QRect r = windowGeometry(id);
                 seen += QStringLiteral(" %1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-                if (r.height() < 200 && r.width() > 300 && std::abs(r.top() - editWindow.bottom()) < 80) {
+                // Its top lies in the window's lower half or just below it (the window manager may
+                // still be placing the window when the bar follows it).
+                if (r.height() < 200 && r.width() > 300 && r.top() > editWindow.center().y() &&
+                    r.top() < editWindow.bottom() + 80) {
                     bar = r;
                 }
             }
