@@ -5,6 +5,7 @@
 #include "actionsbar/MoveControl.h"
 #include "configuration/ConfStorage.h"
 #include "core/seams/ShotHandoffSeam.h"
+#include "saving/JuxSaveDialogWindow.h"
 #include "longshot/CropFloatPanel.h"
 #include "longshot/LongImagePreview.h"
 #include "longshot/LongShotDirCtrl.h"
@@ -601,4 +602,33 @@ TEST_F(LongShotWindow, TheBorderSettingFramesTheSavedImage)
     EXPECT_EQ(framed.pixelColor(3, framed.height() / 2), QColor(200, 20, 30));
     EXPECT_EQ(framed.copy(6, 6, stitched.width(), stitched.height()).convertToFormat(QImage::Format_RGB32),
               document.copy(0, 0, stitched.width(), stitched.height()));
+}
+
+// With the program's save window (the default style) the long shot waits, hidden, for the window
+// to end: closed without saving, the capture comes back.
+TEST_F(LongShotWindow, SaveWaitsForTheSaveWindowAndComesBackWhenItIsClosed)
+{
+    window->startStop();
+    scrollThrough(0, 200, 50);
+    const int length = window->stitchedLength();
+    window->saveToFile();
+    JuxSaveDialogWindow* saveWindow = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* found = qobject_cast<JuxSaveDialogWindow*>(w); found && found->isVisible()) {
+                    saveWindow = found;
+                }
+            }
+            return saveWindow != nullptr;
+        },
+        5000));
+    QTest::qWait(200);
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isClosing());
+    EXPECT_FALSE(window->isVisible()) << "the capture stays out of the way while the save window is open";
+    saveWindow->close();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window.isNull() && window->isVisible(); }, 5000));
+    EXPECT_FALSE(window->isClosing());
+    EXPECT_EQ(window->stitchedLength(), length);
 }
