@@ -559,7 +559,7 @@ TEST_F(LongShotWindow, SkippedFramesAreShownInTheBar)
         EXPECT_EQ(notice->text(), QStringLiteral("\u26A0 1 frame skipped")) << c.name;
         c.skip();
         EXPECT_EQ(notice->text(), QStringLiteral("\u26A0 2 frames skipped")) << c.name;
-        LongShotBoxAnswerer answer(JuxMsgBox::ButtonConfirm, false);
+        MsgBoxAnswerer answer(JuxMsgBox::ButtonConfirm, false);
         window->startStop();
         EXPECT_EQ(window->skippedFrames(), 0) << c.name;
         EXPECT_FALSE(notice->isVisibleTo(window->actionBar())) << c.name;
