@@ -1,6 +1,7 @@
 #include "notification/JuxNotification.h"
 
 #include "notification/JuxNotificationWindow.h"
+#include "notification/NoticeStacking.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QThread>
@@ -17,8 +18,12 @@ void JuxNotificationShow(JuxNotificationParams params)
         window = new JuxNotificationWindow;
         JuxNotificationWindow::setSharedWindow(window);
     }
+    if (!window->isVisible()) {
+        NoticeStacking::placeAboveCause(window);
+    }
     window->applyParams(params);
     window->show();
+    NoticeStacking::keepRaised(window);
 }
 
 void JuxNotificationClear()
