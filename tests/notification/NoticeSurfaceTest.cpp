@@ -9,9 +9,9 @@
 #include "notification/NotificationSound.h"
 #include "style/JuxStyleTheme.h"
 
+#include "support/Readability.h"
 #include "support/fakes/FakeWindowStateService.h"
 
-#include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QPointer>
@@ -21,43 +21,6 @@
 #include <memory>
 
 namespace {
-
-// The colour most pixels of the area have.
-QColor dominantColour(const QImage& image, const QRect& area)
-{
-    QHash<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            ++counts[image.pixel(x, y)];
-        }
-    }
-    QRgb best = 0;
-    int most = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > most) {
-            most = it.value();
-            best = it.key();
-        }
-    }
-    return QColor::fromRgba(best);
-}
-
-int luminance(const QColor& c)
-{
-    return (c.red() * 299 + c.green() * 587 + c.blue() * 114) / 1000;
-}
-
-// Pixels of the area whose luminance lies far from the background's: the text.
-int contrastingPixels(const QImage& image, const QRect& area, const QColor& background)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            count += std::abs(luminance(image.pixelColor(x, y)) - luminance(background)) > 100 ? 1 : 0;
-        }
-    }
-    return count;
-}
 
 struct Notice
 {
@@ -130,9 +93,9 @@ TEST_F(NoticeSurface, TextStandsOutFromAnOpaqueCardInBothModes)
             ASSERT_TRUE(notice.window && notice.text) << kind.name;
             const QImage image = notice.window->grab().toImage();
             const QRect text(notice.text->mapTo(notice.window, QPoint()), notice.text->size());
-            const QColor background = dominantColour(image, text);
-            EXPECT_EQ(background.alpha(), 255) << kind.name << " in mode " << mode;
-            EXPECT_GT(contrastingPixels(image, text, background), 60) << kind.name << " in mode " << mode;
+            const velmo::test::AreaColours colours = velmo::test::areaColours(image, text);
+            EXPECT_EQ(colours.background.alpha(), 255) << kind.name << " in mode " << mode;
+            EXPECT_GT(colours.contrasting, 60) << kind.name << " in mode " << mode;
             notice.discard();
         }
     }

@@ -5,11 +5,11 @@
 #include "VelmoX11Session.h"
 
 #include "support/OcrTextImage.h"
+#include "support/Readability.h"
 #include "support/TestEnvironment.h"
 #include "support/X11Stacking.h"
 
 #include <QDir>
-#include <QHash>
 #include <QTest>
 
 namespace {
@@ -20,48 +20,16 @@ using velmo::test::ManagedWindow;
 constexpr quint32 kKey1 = keysym::digit(1);
 constexpr quint32 kReturn = 0xff0d;
 
-int luminance(QRgb c)
+// The share of the area's pixels that equal the pixels there before: what shows through.
+double sameAsBefore(const QImage& screen, const QImage& before, const QRect& area)
 {
-    return (qRed(c) * 299 + qGreen(c) * 587 + qBlue(c) * 114) / 1000;
-}
-
-struct CardPixels
-{
-    QRgb background = 0;
-    double backgroundShare = 0;
-    double sameAsBelowShare = 0;
-    int textPixels = 0;
-};
-
-// What the card shows over `area` of the screen, against what lay there before it opened.
-CardPixels measure(const QImage& screen, const QImage& before, const QRect& area)
-{
-    QHash<QRgb, int> counts;
     int same = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
-            const QRgb pixel = screen.pixel(x, y) | 0xff000000u;
-            ++counts[pixel];
-            same += pixel == (before.pixel(x, y) | 0xff000000u) ? 1 : 0;
+            same += (screen.pixel(x, y) | 0xff000000u) == (before.pixel(x, y) | 0xff000000u) ? 1 : 0;
         }
     }
-    CardPixels result;
-    int most = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > most) {
-            most = it.value();
-            result.background = it.key();
-        }
-    }
-    const double total = double(area.width()) * area.height();
-    result.backgroundShare = most / total;
-    result.sameAsBelowShare = same / total;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            result.textPixels += std::abs(luminance(screen.pixel(x, y)) - luminance(result.background)) > 100;
-        }
-    }
-    return result;
+    return same / (double(area.width()) * area.height());
 }
 
 // The mean difference per channel of two pictures of one size, 255 when the sizes differ.
@@ -144,10 +112,10 @@ TEST_F(CloseQuestion, ReadableAndAboveTheOverlayWithAndWithoutACompositor)
         const QImage screen = rootImage(input.conn(), input.root());
         // Inside the card, clear of a see-through margin and of rounded corners.
         const QRect card = question.geometry.adjusted(14, 14, -14, -14);
-        const CardPixels pixels = measure(screen, before, card);
-        EXPECT_GT(pixels.backgroundShare, 0.6) << "no even background";
-        EXPECT_LT(pixels.sameAsBelowShare, 0.02) << "the desktop shows through";
-        EXPECT_GT(pixels.textPixels, 300) << "no text stands out from the background";
+        const velmo::test::AreaColours colours = velmo::test::areaColours(screen, card);
+        EXPECT_GT(colours.backgroundShare, 0.6) << "no even background";
+        EXPECT_LT(sameAsBefore(screen, before, card), 0.02) << "the desktop shows through";
+        EXPECT_GT(colours.contrasting, 300) << "no text stands out from the background";
 
         const QImage shot = screen.copy(question.geometry);
         const QStringList words = velmo::test::tesseractProgramWords(
