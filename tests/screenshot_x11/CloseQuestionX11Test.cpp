@@ -51,24 +51,6 @@ double meanDifference(const QImage& a, const QImage& b)
 
 class CloseQuestion : public ProgramOnOwnServer
 {
-protected:
-    // The modal question of the program once the window manager shows it.
-    static ManagedWindow waitForQuestion()
-    {
-        ManagedWindow question;
-        (void)QTest::qWaitFor(
-            [&] {
-                for (const ManagedWindow& w : velmo::test::managedWindowsBottomToTop()) {
-                    if (w.modal && w.viewable) {
-                        question = w;
-                        return true;
-                    }
-                }
-                return false;
-            },
-            15000);
-        return question;
-    }
 };
 
 TEST_F(CloseQuestion, ReadableAndAboveTheOverlayWithAndWithoutACompositor)
@@ -98,7 +80,7 @@ TEST_F(CloseQuestion, ReadableAndAboveTheOverlayWithAndWithoutACompositor)
         press(keysym::kEscape);
         const QImage before = rootImage(input.conn(), input.root());
         sendKey(keysym::kEscape);
-        const ManagedWindow question = waitForQuestion();
+        const ManagedWindow question = velmo::test::waitForModalWindow(15000);
         ASSERT_NE(question.id, 0u) << qPrintable(velmo.log().right(3000));
         QTest::qWait(800);
 

@@ -68,19 +68,8 @@ TEST_F(QuestionOverPins, TheCloseQuestionStaysAboveEveryPin)
         input.sync();
         QTest::qWait(500);
         chord(keysym::kControlL, keysym::letter('d'));
-        ManagedWindow question;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                for (const ManagedWindow& w : velmo::test::managedWindowsBottomToTop()) {
-                    if (w.modal && w.viewable) {
-                        question = w;
-                        return true;
-                    }
-                }
-                return false;
-            },
-            15000))
-            << qPrintable(velmo.log().right(3000));
+        const ManagedWindow question = velmo::test::waitForModalWindow(15000);
+        ASSERT_NE(question.id, 0u) << qPrintable(velmo.log().right(3000));
         // The pins are raised again a moment after the question takes the focus.
         QTest::qWait(1500);
         const QList<ManagedWindow> stacking = velmo::test::managedWindowsBottomToTop();

@@ -1,5 +1,7 @@
 #include "support/X11Stacking.h"
 
+#include "support/XcbClient.h"
+
 #include <QTest>
 
 #include <xcb/xcb.h>
@@ -8,71 +10,10 @@
 
 namespace velmo::test {
 
-namespace {
-
-class Connection
-{
-public:
-    Connection() : m_conn(xcb_connect(nullptr, nullptr))
-    {
-        if (!xcb_connection_has_error(m_conn)) {
-            m_root = xcb_setup_roots_iterator(xcb_get_setup(m_conn)).data->root;
-        }
-    }
-    ~Connection() { xcb_disconnect(m_conn); }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-
-    bool ok() const { return m_root != XCB_NONE; }
-    xcb_connection_t* conn() const { return m_conn; }
-    xcb_window_t root() const { return m_root; }
-
-    xcb_atom_t atom(const char* name) const
-    {
-        xcb_intern_atom_reply_t* reply =
-            xcb_intern_atom_reply(m_conn, xcb_intern_atom(m_conn, 0, uint16_t(qstrlen(name)), name), nullptr);
-        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_NONE);
-        std::free(reply);
-        return found;
-    }
-    QList<quint32> values(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) const
-    {
-        QList<quint32> list;
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(
-            m_conn, xcb_get_property(m_conn, 0, window, property, type, 0, 4096), nullptr);
-        if (reply && reply->format == 32) {
-            const auto* data = static_cast<const quint32*>(xcb_get_property_value(reply));
-            for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i) {
-                list << data[i];
-            }
-        }
-        std::free(reply);
-        return list;
-    }
-    QString text(xcb_window_t window, xcb_atom_t property) const
-    {
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(
-            m_conn, xcb_get_property(m_conn, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr);
-        QString value;
-        if (reply && reply->format == 8) {
-            value = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply)),
-                                      xcb_get_property_value_length(reply));
-        }
-        std::free(reply);
-        return value;
-    }
-
-private:
-    xcb_connection_t* m_conn;
-    xcb_window_t m_root = XCB_NONE;
-};
-
-} // namespace
-
 QList<ManagedWindow> managedWindowsBottomToTop()
 {
     QList<ManagedWindow> list;
-    Connection c;
+    const XcbClient c;
     if (!c.ok()) {
         return list;
     }
@@ -118,6 +59,23 @@ int stackingIndex(const QList<ManagedWindow>& stacking, quint32 id)
     return -1;
 }
 
+ManagedWindow waitForModalWindow(int timeoutMs)
+{
+    ManagedWindow modal;
+    (void)QTest::qWaitFor(
+        [&modal] {
+            for (const ManagedWindow& w : managedWindowsBottomToTop()) {
+                if (w.modal && w.viewable) {
+                    modal = w;
+                    return true;
+                }
+            }
+            return false;
+        },
+        timeoutMs);
+    return modal;
+}
+
 CompositorSession::~CompositorSession()
 {
     if (m_process.state() != QProcess::NotRunning) {
@@ -131,7 +89,7 @@ CompositorSession::~CompositorSession()
 
 bool CompositorSession::compositorRuns()
 {
-    Connection c;
+    const XcbClient c;
     if (!c.ok()) {
         return false;
     }

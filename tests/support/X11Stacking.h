@@ -25,6 +25,9 @@ struct ManagedWindow
 QList<ManagedWindow> managedWindowsBottomToTop();
 // Where the window stands in that list (-1 when it is not there).
 int stackingIndex(const QList<ManagedWindow>& stacking, quint32 id);
+// The first shown modal window (a question) once the manager lists one within the time; a window
+// with id 0 when none comes.
+ManagedWindow waitForModalWindow(int timeoutMs);
 
 // A compositing manager (xcompmgr) on the server in DISPLAY while the object lives; it has taken
 // over once the screen's _NET_WM_CM_S0 selection has an owner.
