@@ -117,11 +117,17 @@ void NoticeStacking::keepRaised(QWidget* notice)
     }
 }
 
-void NoticeStacking::raiseShown()
+void NoticeStacking::raiseShown(quint64 activeWindow)
 {
     mShown.removeAll(nullptr);
+    bool ours = false;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        ours = ours || (window->isVisible() && window->internalWinId() == activeWindow);
+    }
     for (const QPointer<QWidget>& notice : qAsConst(mShown)) {
-        if (notice->isVisible()) {
+        // A notice among ordinary windows comes forward only while the program is active, not
+        // over another program the user turned to; one kept on top stays above the pins.
+        if (notice->isVisible() && (ours || IsWindowsTopmost(notice))) {
             notice->raise();
         }
     }

@@ -32,7 +32,7 @@ public:
 private:
     NoticeStacking();
     static NoticeStacking* instance();
-    void raiseShown();
+    void raiseShown(quint64 activeWindow);
 
     QList<QPointer<QWidget>> mShown;
 };
