@@ -10,6 +10,10 @@ lists=("$here"/deps/*.txt)
 if [ "${1:-}" = "--bench" ]; then
   lists+=("$here"/deps/bench/*.txt)
 fi
+# Debian's npm only where the machine has no npm at all (a Node.js from elsewhere brings its own).
+if ! command -v npm >/dev/null; then
+  lists+=("$here"/deps/npm/*.txt)
+fi
 
 mapfile -t wanted < <(cat "${lists[@]}" | sed -e 's/#.*//' -e 's/[[:space:]]//g' | grep -v '^$' | sort -u)
 

@@ -1,0 +1,161 @@
+#include "MathJaxWorker.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+
+namespace velmo::kits {
+
+namespace {
+
+// An answer holds the picture three times over; a formula's SVG stays far below this.
+constexpr int kMaxAnswerBytes = 64 * 1024 * 1024;
+
+} // namespace
+
+MathJaxWorker::MathJaxWorker() : MathJaxWorker(findNode(), defaultScript()) {}
+
+MathJaxWorker::MathJaxWorker(const QString& nodeProgram, const QString& script)
+    : m_node(nodeProgram), m_script(script)
+{
+}
+
+MathJaxWorker::~MathJaxWorker() = default;
+
+QString MathJaxWorker::defaultScript()
+{
+    // Only beside the program: never a folder relative to the working directory.
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/formula-worker/formula-worker.js");
+}
+
+QString MathJaxWorker::findNode()
+{
+    // PATH's absolute folders only: a relative entry would depend on the working directory.
+    const QStringList dirs = qEnvironmentVariable("PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    QStringList absolute;
+    for (const QString& d : dirs) {
+        if (QFileInfo(d).isAbsolute()) {
+            absolute << d;
+        }
+    }
+    absolute << QStringLiteral("/usr/bin");
+    for (const QString& name : {QStringLiteral("node"), QStringLiteral("nodejs")}) {
+        const QString found = QStandardPaths::findExecutable(name, absolute);
+        if (!found.isEmpty()) {
+            return found;
+        }
+    }
+    return {};
+}
+
+void MathJaxWorker::setTimeouts(int answerMs, int startGraceMs)
+{
+    m_answerMs = answerMs;
+    m_startGraceMs = startGraceMs;
+}
+
+bool MathJaxWorker::isRunning() const
+{
+    return m_process.isRunning();
+}
+
+bool MathJaxWorker::start()
+{
+    if (m_process.isRunning()) {
+        return true;
+    }
+    if (m_node.isEmpty() || !QFileInfo(m_script).isFile()) {
+        return false;
+    }
+    m_ready = false;
+    // Options and modules of the user's own Node.js set-up stay out of the worker.
+    return m_process.start(m_node, {QStringLiteral("--max-old-space-size=1024"), m_script},
+                           {QStringLiteral("NODE_OPTIONS"), QStringLiteral("NODE_PATH")});
+}
+
+TypesetResult MathJaxWorker::call(const QByteArray& request)
+{
+    TypesetResult result;
+    if (!m_process.isRunning()) {
+        return result;
+    }
+    if (!m_process.writeLine(request)) {
+        m_process.kill();
+        return result;
+    }
+    const qint64 id = m_nextId - 1;
+    for (;;) {
+        bool ok = false;
+        const QByteArray line = m_process.readLine(m_answerMs + (m_ready ? 0 : m_startGraceMs), kMaxAnswerBytes, &ok);
+        if (!ok) {
+            // Silent, gone or flooding: a stuck worker is replaced at once, a dead one waits for
+            // the next start.
+            const bool wasAlive = m_process.isRunning();
+            m_process.kill();
+            if (wasAlive) {
+                start();
+            }
+            return result;
+        }
+        const QJsonObject answer = QJsonDocument::fromJson(line).object();
+        if (answer.value(QStringLiteral("ready")).toBool()) {
+            m_ready = true;
+            continue;
+        }
+        if (answer.value(QStringLiteral("id")).toDouble(-1) != double(id)) {
+            continue; // an answer to a request that timed out earlier
+        }
+        if (!answer.value(QStringLiteral("ok")).toBool()) {
+            result.status = TypesetResult::Status::FormulaError;
+            result.error = answer.value(QStringLiteral("error")).toString();
+            return result;
+        }
+        result.status = TypesetResult::Status::Done;
+        result.mathml = answer.value(QStringLiteral("mathml")).toString().toUtf8();
+        TypesetPicture& pic = result.picture;
+        pic.width = answer.value(QStringLiteral("width")).toInt();
+        pic.height = answer.value(QStringLiteral("height")).toInt();
+        pic.svg = answer.value(QStringLiteral("svg")).toString().toUtf8();
+        pic.main = answer.value(QStringLiteral("main")).toString().toUtf8();
+        const QJsonArray pieces = answer.value(QStringLiteral("pieces")).toArray();
+        for (const QJsonValue& v : pieces) {
+            const QJsonObject o = v.toObject();
+            const QJsonArray c = o.value(QStringLiteral("clip")).toArray();
+            TypesetPicture::Piece piece;
+            if (c.size() == 4) {
+                piece.clip = QRectF(c[0].toDouble(), c[1].toDouble(), c[2].toDouble(), c[3].toDouble());
+            }
+            piece.svg = o.value(QStringLiteral("svg")).toString().toUtf8();
+            pic.pieces.push_back(piece);
+        }
+        return result;
+    }
+}
+
+TypesetResult MathJaxWorker::typeset(const TypesetRequest& request)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("id"), double(m_nextId++));
+    o.insert(QStringLiteral("op"), QStringLiteral("svg"));
+    o.insert(QStringLiteral("latex"), request.latex);
+    o.insert(QStringLiteral("em"), request.em);
+    o.insert(QStringLiteral("width"), request.width);
+    o.insert(QStringLiteral("lineSpace"), request.lineSpace);
+    o.insert(QStringLiteral("inset"), request.inset);
+    o.insert(QStringLiteral("maxSide"), request.maxSide);
+    return call(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+TypesetResult MathJaxWorker::toMathML(const QString& latex)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("id"), double(m_nextId++));
+    o.insert(QStringLiteral("op"), QStringLiteral("mathml"));
+    o.insert(QStringLiteral("latex"), latex);
+    return call(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+} // namespace velmo::kits
