@@ -121,48 +121,50 @@ bool JsonLineProcess::writeLine(const QByteArray& line)
     return true;
 }
 
-QByteArray JsonLineProcess::readLine(int timeoutMs, int maxLength, bool* ok)
+JsonLineProcess::ReadStatus JsonLineProcess::readLine(int timeoutMs, int maxLength, QByteArray* line)
 {
-    *ok = false;
+    line->clear();
     QElapsedTimer clock;
     clock.start();
     while (m_out >= 0) {
         const int newline = m_buffer.indexOf('\n');
         if (newline >= 0) {
-            QByteArray line = m_buffer.left(newline);
+            *line = m_buffer.left(newline);
             m_buffer.remove(0, newline + 1);
-            *ok = true;
-            return line;
+            return ReadStatus::Line;
         }
         if (m_buffer.size() > maxLength) {
-            return {};
+            return ReadStatus::TooLong;
         }
         const qint64 left = timeoutMs - clock.elapsed();
         if (left <= 0) {
-            return {};
+            return ReadStatus::TimedOut;
         }
         pollfd p{m_out, POLLIN, 0};
         const int ready = ::poll(&p, 1, int(left));
         if (ready < 0 && errno == EINTR) {
             continue;
         }
-        if (ready <= 0) {
-            return {};
+        if (ready < 0) {
+            return ReadStatus::Closed;
+        }
+        if (ready == 0) {
+            return ReadStatus::TimedOut;
         }
         char chunk[65536];
         const ssize_t n = ::read(m_out, chunk, sizeof chunk);
         if (n == 0) {
-            return {}; // the process closed its output
+            return ReadStatus::Closed;
         }
         if (n < 0) {
             if (errno == EINTR || errno == EAGAIN) {
                 continue;
             }
-            return {};
+            return ReadStatus::Closed;
         }
         m_buffer.append(chunk, int(n));
     }
-    return {};
+    return ReadStatus::Closed;
 }
 
 void JsonLineProcess::closeSockets()

@@ -25,9 +25,16 @@ public:
     pid_t pid() const { return m_pid; }
 
     bool writeLine(const QByteArray& line);
-    // The next whole line (without its line feed) within `timeoutMs`; empty with `ok` false on a
-    // time-out, a closed stream or a line longer than `maxLength`.
-    QByteArray readLine(int timeoutMs, int maxLength, bool* ok);
+
+    enum class ReadStatus
+    {
+        Line,
+        TimedOut,
+        Closed,  // the process closed its output (it ended, most likely)
+        TooLong, // a line longer than the limit
+    };
+    // The next whole line (without its line feed) within `timeoutMs`.
+    ReadStatus readLine(int timeoutMs, int maxLength, QByteArray* line);
 
     // Ends the process at once (SIGKILL) and reaps it.
     void kill();

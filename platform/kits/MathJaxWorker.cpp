@@ -88,14 +88,14 @@ TypesetResult MathJaxWorker::call(const QByteArray& request)
     }
     const qint64 id = m_nextId - 1;
     for (;;) {
-        bool ok = false;
-        const QByteArray line = m_process.readLine(m_answerMs + (m_ready ? 0 : m_startGraceMs), kMaxAnswerBytes, &ok);
-        if (!ok) {
-            // Silent, gone or flooding: a stuck worker is replaced at once, a dead one waits for
-            // the next start.
-            const bool wasAlive = m_process.isRunning();
+        QByteArray line;
+        const JsonLineProcess::ReadStatus status =
+            m_process.readLine(m_answerMs + (m_ready ? 0 : m_startGraceMs), kMaxAnswerBytes, &line);
+        if (status != JsonLineProcess::ReadStatus::Line) {
+            // A stuck or flooding worker is replaced at once; one that ended stays down until the
+            // next start.
             m_process.kill();
-            if (wasAlive) {
+            if (status != JsonLineProcess::ReadStatus::Closed) {
                 start();
             }
             return result;
