@@ -165,7 +165,11 @@ Node parseGroupUntil(ParseState& state, QChar terminator)
     return group;
 }
 
-Node parseArgument(ParseState& state)
+namespace {
+
+// A command's bare argument takes its own scripts (\frac a^2 b), a script's does not: in
+// «x^2_i» the "_i" belongs to x, and «x_1_2» replaces the subscript.
+Node parseArgumentWithScripts(ParseState& state, bool withScripts)
 {
     skipSpaces(state);
     if (atEnd(state)) {
@@ -176,8 +180,17 @@ Node parseArgument(ParseState& state)
         return parseGroupUntil(state, QLatin1Char('}'));
     }
     Node node = parseAtom(state);
-    parseScripts(state, node);
+    if (withScripts) {
+        parseScripts(state, node);
+    }
     return node;
+}
+
+} // namespace
+
+Node parseArgument(ParseState& state)
+{
+    return parseArgumentWithScripts(state, true);
 }
 
 void parseScripts(ParseState& state, Node& node)
@@ -196,7 +209,7 @@ void parseScripts(ParseState& state, Node& node)
             break;
         }
         ++state.pos;
-        Node a = parseArgument(state);
+        Node a = parseArgumentWithScripts(state, false);
         if (c == QLatin1Char('_')) {
             hasSub = true;
             sub = QSharedPointer<Node>::create(std::move(a));

@@ -98,7 +98,11 @@ function number(el, name, fallback) {
 function inlineSheetStyles(root) {
   for (const el of elements(root)) {
     const kind = adaptor.kind(el);
-    if (kind === 'path' && adaptor.getAttribute(el, 'data-c') && !adaptor.getAttribute(el, 'stroke-width')) {
+    if (kind === 'rect' && adaptor.getAttribute(el, 'data-bgcolor') && adaptor.getAttribute(el, 'fill') === 'black' &&
+        adaptor.getAttribute(adaptor.parent(el), 'data-mml-node') === 'mspace') {
+      // An uncoloured \rule is drawn in the text colour, like every glyph beside it.
+      adaptor.setAttribute(el, 'fill', 'currentColor');
+    } else if (kind === 'path' && adaptor.getAttribute(el, 'data-c') && !adaptor.getAttribute(el, 'stroke-width')) {
       adaptor.setAttribute(el, 'stroke-width', '3');
     } else if ((kind === 'line' && adaptor.getAttribute(el, 'data-line')) ||
                (kind === 'rect' && adaptor.getAttribute(el, 'data-frame'))) {
