@@ -1,8 +1,9 @@
 #include "MathJaxWorker.h"
 
+#include "platform/kits/TypesetAnswer.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
@@ -76,7 +77,7 @@ bool MathJaxWorker::start()
                            {QStringLiteral("NODE_OPTIONS"), QStringLiteral("NODE_PATH")});
 }
 
-TypesetResult MathJaxWorker::call(const QByteArray& request)
+TypesetResult MathJaxWorker::call(const QByteArray& request, int maxSide)
 {
     TypesetResult result;
     if (!m_process.isRunning()) {
@@ -100,38 +101,15 @@ TypesetResult MathJaxWorker::call(const QByteArray& request)
             }
             return result;
         }
-        const QJsonObject answer = QJsonDocument::fromJson(line).object();
-        if (answer.value(QStringLiteral("ready")).toBool()) {
+        switch (TypesetAnswer::read(line, id, maxSide, &result)) {
+        case TypesetAnswer::Kind::Ready:
             m_ready = true;
             continue;
-        }
-        if (answer.value(QStringLiteral("id")).toDouble(-1) != double(id)) {
+        case TypesetAnswer::Kind::Other:
             continue; // an answer to a request that timed out earlier
-        }
-        if (!answer.value(QStringLiteral("ok")).toBool()) {
-            result.status = TypesetResult::Status::FormulaError;
-            result.error = answer.value(QStringLiteral("error")).toString();
+        case TypesetAnswer::Kind::Answer:
             return result;
         }
-        result.status = TypesetResult::Status::Done;
-        result.mathml = answer.value(QStringLiteral("mathml")).toString().toUtf8();
-        TypesetPicture& pic = result.picture;
-        pic.width = answer.value(QStringLiteral("width")).toInt();
-        pic.height = answer.value(QStringLiteral("height")).toInt();
-        pic.svg = answer.value(QStringLiteral("svg")).toString().toUtf8();
-        pic.main = answer.value(QStringLiteral("main")).toString().toUtf8();
-        const QJsonArray pieces = answer.value(QStringLiteral("pieces")).toArray();
-        for (const QJsonValue& v : pieces) {
-            const QJsonObject o = v.toObject();
-            const QJsonArray c = o.value(QStringLiteral("clip")).toArray();
-            TypesetPicture::Piece piece;
-            if (c.size() == 4) {
-                piece.clip = QRectF(c[0].toDouble(), c[1].toDouble(), c[2].toDouble(), c[3].toDouble());
-            }
-            piece.svg = o.value(QStringLiteral("svg")).toString().toUtf8();
-            pic.pieces.push_back(piece);
-        }
-        return result;
     }
 }
 
@@ -146,7 +124,7 @@ TypesetResult MathJaxWorker::typeset(const TypesetRequest& request)
     o.insert(QStringLiteral("lineSpace"), request.lineSpace);
     o.insert(QStringLiteral("inset"), request.inset);
     o.insert(QStringLiteral("maxSide"), request.maxSide);
-    return call(QJsonDocument(o).toJson(QJsonDocument::Compact));
+    return call(QJsonDocument(o).toJson(QJsonDocument::Compact), request.maxSide);
 }
 
 TypesetResult MathJaxWorker::toMathML(const QString& latex)
@@ -155,7 +133,7 @@ TypesetResult MathJaxWorker::toMathML(const QString& latex)
     o.insert(QStringLiteral("id"), double(m_nextId++));
     o.insert(QStringLiteral("op"), QStringLiteral("mathml"));
     o.insert(QStringLiteral("latex"), latex);
-    return call(QJsonDocument(o).toJson(QJsonDocument::Compact));
+    return call(QJsonDocument(o).toJson(QJsonDocument::Compact), TypesetRequest().maxSide);
 }
 
 } // namespace velmo::kits

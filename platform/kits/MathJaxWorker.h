@@ -30,7 +30,7 @@ public:
     static QString findNode();
 
 private:
-    TypesetResult call(const QByteArray& request);
+    TypesetResult call(const QByteArray& request, int maxSide);
 
     QString m_node;
     QString m_script;
