@@ -38,8 +38,13 @@ TypesetAnswer::Kind TypesetAnswer::read(const QByteArray& line, qint64 id, int m
         return Kind::Answer;
     }
     if (answer.contains(QStringLiteral("mathml"))) {
-        result->status = TypesetResult::Status::Done;
         result->mathml = answer.value(QStringLiteral("mathml")).toString().toUtf8();
+        if (result->mathml.isEmpty()) {
+            result->status = TypesetResult::Status::FormulaError;
+            result->error = QStringLiteral("no MathML");
+        } else {
+            result->status = TypesetResult::Status::Done;
+        }
         return Kind::Answer;
     }
     const double width = answer.value(QStringLiteral("width")).toDouble(-1);

@@ -38,6 +38,8 @@ TEST(TypesetAnswer, ReadsWhoseAnswerAndWhatItSays)
         {R"({"id":7,"ok":true,"width":"53","height":20})", Kind::Answer, Status::FormulaError, 0, 0},
         {R"({"id":7,"ok":true,"svg":"<svg/>"})", Kind::Answer, Status::FormulaError, 0, 0},
         {R"({"id":7,"ok":true,"mathml":"<math><mi>x</mi></math>"})", Kind::Answer, Status::Done, 0, 0},
+        {R"({"id":7,"ok":true,"mathml":true,"width":0})", Kind::Answer, Status::FormulaError, 0, 0},
+        {R"({"id":7,"ok":true,"mathml":""})", Kind::Answer, Status::FormulaError, 0, 0},
     };
     for (const Row& r : rows) {
         TypesetResult result;
