@@ -169,13 +169,7 @@ private:
         int count = 1;
         while (!atEnd() && count >= 1) {
             if (token().kind == LatexTokenKind::GroupOpen) {
-                out += QLatin1Char('{');
-                ++m_index;
-                parseSequence(mode, true, out);
-                if (!atEnd() && token().kind == LatexTokenKind::GroupClose) {
-                    out += QLatin1Char('}');
-                    ++m_index;
-                }
+                parseGroup(mode, out);
                 continue;
             }
             if (token().kind == LatexTokenKind::Char && token().text == QLatin1String("[")) {
@@ -245,13 +239,7 @@ private:
                 break;
             }
             if (token().kind == LatexTokenKind::GroupOpen) {
-                out += QLatin1Char('{');
-                ++m_index;
-                parseSequence(m, true, out);
-                if (!atEnd() && token().kind == LatexTokenKind::GroupClose) {
-                    out += QLatin1Char('}');
-                    ++m_index;
-                }
+                parseGroup(m, out);
             } else {
                 parseElement(m, out);
             }
