@@ -396,6 +396,7 @@ Worksheet parseWorksheet(const QByteArray& part, const QStringList& sharedString
 {
     Worksheet sheet;
     if (!isReadable(part)) {
+        sheet.refused = true;
         return sheet;
     }
     QXmlStreamReader reader(part);

@@ -30,6 +30,8 @@ struct Worksheet
     QList<CellRecord> cells;
     QList<MergedRegion> merges;
     QList<double> columnWidths;
+    // The part declared a DTD and was not read.
+    bool refused = false;
 };
 
 // True when the part may be read: no DTD before its first element.
