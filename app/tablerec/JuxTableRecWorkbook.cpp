@@ -129,8 +129,27 @@ bool JuxTableRecWorkbook::loadFromDevice(QIODevice* device, bool stripHeaders)
         return false;
     }
     clear();
-    // A package larger than the zip limits is refused anyway; reading stops just past them.
-    const QByteArray bytes = device->read(XlsxZipPackage::kMaxTotalBytes + 1);
+    // A package larger than the zip limits is refused anyway. QIODevice::read(max) reserves
+    // max bytes up front, so the limit is only a bound for the pieces read.
+    const qint64 limit = XlsxZipPackage::kMaxTotalBytes;
+    const qint64 left = device->isSequential() ? -1 : device->size() - device->pos();
+    if (left > limit) {
+        qWarning() << "[JuxTableRecWorkbook::loadFromDevice] Refused a package over" << limit << "bytes";
+        return false;
+    }
+    QByteArray bytes;
+    if (left >= 0) {
+        bytes = device->read(left);
+    } else {
+        constexpr qint64 kPiece = 1 << 20;
+        while (bytes.size() <= limit) {
+            const QByteArray piece = device->read(kPiece);
+            if (piece.isEmpty()) {
+                break;
+            }
+            bytes += piece;
+        }
+    }
     if (!readPackage(bytes, stripHeaders)) {
         clear();
         return false;
@@ -193,6 +212,10 @@ bool JuxTableRecWorkbook::readSheet(const QString& name, const QStringList& shar
         return true;
     }
     XlsxPartReader::Worksheet sheet = XlsxPartReader::parseWorksheet(part, sharedStrings);
+    if (sheet.refused) {
+        qWarning() << "[JuxTableRecWorkbook::readSheet] Refused a sheet part that declares a DTD";
+        return true;
+    }
     int rows = 0;
     int columns = sheet.columnWidths.size();
     for (const XlsxPartReader::CellRecord& cell : qAsConst(sheet.cells)) {
