@@ -87,14 +87,19 @@ void NoticeStacking::placeAbove(QWidget* notice, QWidget* cause)
         return;
     }
     QWidget* causeWindow = cause->window();
-    if (!notice->parentWidget() && causeWindow != notice) {
+    const bool onTop = staysOnTop(causeWindow);
+    // Under some window managers (openbox) raising a transient raises its owner too: a question
+    // over a pin would reorder the pins. Over a window that stays on top, and is not full-screen,
+    // the notice only joins its layer and is raised after it.
+    const bool transient = !onTop || coversAScreen(causeWindow);
+    if (transient && !notice->parentWidget() && causeWindow != notice) {
         notice->winId();
         causeWindow->winId();
         if (QWindow* handle = notice->windowHandle()) {
             handle->setTransientParent(causeWindow->windowHandle());
         }
     }
-    if (staysOnTop(causeWindow)) {
+    if (onTop) {
         SetWindowTopmost(notice, true, JuxWindowTypeMessage);
     }
 }
