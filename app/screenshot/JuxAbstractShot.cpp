@@ -390,15 +390,11 @@ void JuxAbstractShot::recognizeTable()
         return;
     }
     saveAutomatically(image, kMomentRecognize);
-    if (image.height() > 30000 || image.width() > 8000) {
+    // The table window's own size check tells the user; the shot ends either way.
+    if (!ShotHandoffSeam::current().recognizeTable(image)) {
         reportShotFailure(QStringLiteral("image_not_supported"), QStringLiteral("table_recognition"));
-        NotificationSeam::current().showWarningBox(tr("Table"), tr("The image is too large to recognise"));
-        return;
     }
-    // Without a recogniser the overlay stays, so the area is not lost.
-    if (ShotHandoffSeam::current().recognizeTable(image)) {
-        exitShot();
-    }
+    exitShot();
 }
 
 void JuxAbstractShot::recognizeFormula()

@@ -7,6 +7,8 @@
 #include "saving/JuxSaveDialogWindow.h"
 #include "saving/JuxSaveSettingsPanel.h"
 #include "style/JuxStyleTheme.h"
+#include "tablerec/JuxTableRecDialog.h"
+#include "tablerec/XlsxZipPackage.h"
 #include "utils/FileUtils.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget2/ThemeControl.h"
@@ -14,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -170,5 +173,92 @@ int runImageEditPage(QApplication& app)
         saveScreenArea(page, name, area);
     };
     runSteps({[] {}, [] {}, [shoot] { shoot(QStringLiteral("imageedit")); }}, 700);
+    return app.exec();
+}
+
+namespace {
+
+// A small recognised table: a header row, a merged cell, numbers and East Asian text.
+QByteArray sampleTable()
+{
+    const QStringList rows = {"Item|Qty|Price|Note", "Apple|3|1.5|fresh", "Pear|10|0.25|", "Plum|7|2|\u674e\u5b50",
+                              "Total|20||"};
+    QString data;
+    for (int r = 0; r < rows.size(); ++r) {
+        data += QStringLiteral("<row r=\"%1\">").arg(r + 1);
+        const QStringList cells = rows.at(r).split(QLatin1Char('|'));
+        for (int c = 0; c < cells.size(); ++c) {
+            if (!cells.at(c).isEmpty()) {
+                data += QStringLiteral("<c r=\"%1%2\" t=\"inlineStr\"><is><t>%3</t></is></c>")
+                            .arg(QChar('A' + c))
+                            .arg(r + 1)
+                            .arg(cells.at(c).toHtmlEscaped());
+            }
+        }
+        data += QStringLiteral("</row>");
+    }
+    const QByteArray rels = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+    QList<QPair<QString, QByteArray>> parts;
+    parts.append({QStringLiteral("xl/workbook.xml"),
+                  "<workbook xmlns:r=\"" + rels + "\"><sheets><sheet name=\"Table\" r:id=\"rId1\"/></sheets></workbook>"});
+    parts.append({QStringLiteral("xl/_rels/workbook.xml.rels"),
+                  "<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/></Relationships>"});
+    parts.append({QStringLiteral("xl/worksheets/sheet1.xml"),
+                  QStringLiteral("<worksheet><sheetData>%1</sheetData><mergeCells><mergeCell ref=\"C5:D5\"/></mergeCells>"
+                                 "</worksheet>")
+                      .arg(data)
+                      .toUtf8()});
+    return XlsxZipPackage::write(parts);
+}
+
+} // namespace
+
+int runTableRecPage(QApplication& app)
+{
+    const PageArgs page = readArgs();
+    applyTheme(page.dark);
+    static QTemporaryDir data;
+    setAppRootFolder(data.path());
+    LocalStorage.init(data.filePath(QStringLiteral("LocalStorage.data")));
+    TableRecParams shown;
+    shown.image = samplePicture(QSize(900, 420));
+    shown.tableData = sampleTable();
+    shown.tableFilePath = data.filePath(QStringLiteral("shown.xlsx"));
+    auto* window = new JuxTableRecDialog(shown);
+    window->show();
+    // A table file that cannot be read shows the error face.
+    const QString damaged = data.filePath(QStringLiteral("damaged.xlsx"));
+    QFile file(damaged);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write("not a table");
+        file.close();
+    }
+    TableRecParams broken;
+    broken.image = shown.image;
+    broken.tableFilePath = damaged;
+    auto* failed = new JuxTableRecDialog(broken);
+    if (page.shotDir.isEmpty()) {
+        failed->show();
+        return app.exec();
+    }
+    QPointer<JuxTableRecDialog> first(window);
+    QPointer<JuxTableRecDialog> second(failed);
+    runSteps({[] {}, [] {},
+              [page, first, second] {
+                  if (first) {
+                      saveScreenArea(page, QStringLiteral("tablerec"), first->frameGeometry());
+                      first->hide();
+                  }
+                  if (second) {
+                      second->show();
+                  }
+              },
+              [] {},
+              [page, second] {
+                  if (second) {
+                      saveScreenArea(page, QStringLiteral("tablerec-error"), second->frameGeometry());
+                  }
+              }},
+             700);
     return app.exec();
 }

@@ -12,3 +12,5 @@ class QApplication;
 // --shot-dir reads each state from the screen into <folder>/<name>-<light|dark>.png and quits.
 int runSaveWindowPage(QApplication& app);
 int runImageEditPage(QApplication& app);
+// The table window with a recognised table, and its error face.
+int runTableRecPage(QApplication& app);

@@ -7,7 +7,7 @@
 //   velmo_widgets_demo --qrcodes [--dark] [--shot <file.png>]
 //   velmo_widgets_demo --notices [--dark] [--shot-dir <folder>]
 //   velmo_widgets_demo --formulas [--dark] [--ratio <r>] [--shot <file.png>]
-//   velmo_widgets_demo --savewindow|--imageedit [--dark] [--shot-dir <folder>]
+//   velmo_widgets_demo --savewindow|--imageedit|--tablerec [--dark] [--shot-dir <folder>]
 //
 // --popup-list opens the list of the shape tools instead of showing the slider's value bubble.
 // --dialogs adds a colour palette, a toast, a notification card and a countdown.
@@ -129,6 +129,9 @@ int main(int argc, char** argv)
     }
     if (QCoreApplication::arguments().contains(QStringLiteral("--imageedit"))) {
         return runImageEditPage(app);
+    }
+    if (QCoreApplication::arguments().contains(QStringLiteral("--tablerec"))) {
+        return runTableRecPage(app);
     }
 
     QScreen* screen = QGuiApplication::primaryScreen();

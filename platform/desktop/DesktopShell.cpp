@@ -15,6 +15,11 @@ BackendSlot<DesktopShell>& desktopShellSlot()
 
 DesktopShell::~DesktopShell() = default;
 
+QString DesktopShell::defaultApplicationName(const QString&)
+{
+    return {};
+}
+
 DesktopShell& DesktopShell::instance()
 {
     return desktopShellSlot().get();

@@ -22,6 +22,8 @@ public:
     // Opens the file manager on the file's folder, the file selected where the file manager can.
     virtual bool revealFile(const QString& absolutePath) = 0;
     virtual bool userIsAdministrator() = 0;
+    // The display name of the desktop's default application for a MIME type; empty when none.
+    virtual QString defaultApplicationName(const QString& mimeType);
 };
 
 } // namespace velmo::platform

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -61,14 +62,14 @@ QString LinuxDesktopShell::imagePinEntryName()
     return QStringLiteral("velmo-pin-image.desktop");
 }
 
-bool LinuxDesktopShell::runTool(const QString& tool, const QStringList& args) const
+bool LinuxDesktopShell::runTool(const QString& tool, const QStringList& args, QByteArray* output) const
 {
     const QString program = QStandardPaths::findExecutable(tool);
     if (program.isEmpty()) {
         return false;
     }
     QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setProcessChannelMode(output ? QProcess::SeparateChannels : QProcess::ForwardedErrorChannel);
     process.start(program, args);
     if (!process.waitForFinished(m_options.toolTimeoutMs)) {
         process.kill();
@@ -81,7 +82,64 @@ bool LinuxDesktopShell::runTool(const QString& tool, const QStringList& args) co
                    << "exitCode=" << process.exitCode();
         return false;
     }
+    if (output) {
+        *output = process.readAllStandardOutput();
+    }
     return true;
+}
+
+QString LinuxDesktopShell::desktopEntryName(const QString& text, const QString& locale)
+{
+    // Name[ll_CC], then Name[ll], then Name, inside the [Desktop Entry] group only.
+    const QString language = locale.section(QLatin1Char('_'), 0, 0);
+    QString plain, byLanguage, byLocale;
+    bool inGroup = false;
+    for (const QString& raw : text.split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inGroup = line == QLatin1String("[Desktop Entry]");
+            continue;
+        }
+        const int equals = line.indexOf(QLatin1Char('='));
+        if (!inGroup || equals <= 0) {
+            continue;
+        }
+        const QString key = line.left(equals).trimmed();
+        const QString value = line.mid(equals + 1).trimmed();
+        if (key == QLatin1String("Name")) {
+            plain = value;
+        } else if (!locale.isEmpty() && key == QStringLiteral("Name[%1]").arg(locale)) {
+            byLocale = value;
+        } else if (!language.isEmpty() && key == QStringLiteral("Name[%1]").arg(language)) {
+            byLanguage = value;
+        }
+    }
+    return !byLocale.isEmpty() ? byLocale : !byLanguage.isEmpty() ? byLanguage : plain;
+}
+
+QString LinuxDesktopShell::defaultApplicationName(const QString& mimeType)
+{
+    QByteArray answer;
+    if (!runTool(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), mimeType}, &answer)) {
+        return {};
+    }
+    const QString id = QString::fromUtf8(answer).trimmed().section(QLatin1Char('\n'), 0, 0);
+    // A desktop id names a file under an applications folder, never a path of its own.
+    if (!id.endsWith(QLatin1String(".desktop")) || id.contains(QLatin1Char('/')) || id.startsWith(QLatin1Char('.'))) {
+        return {};
+    }
+    QString file = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, id);
+    if (file.isEmpty()) {
+        // "vendor-app.desktop" may live as "vendor/app.desktop".
+        QString nested = id;
+        nested.replace(QLatin1Char('-'), QLatin1Char('/'));
+        file = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, nested);
+    }
+    QFile entry(file);
+    if (file.isEmpty() || !entry.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return desktopEntryName(QString::fromUtf8(entry.read(1 << 20)), QLocale().name());
 }
 
 bool LinuxDesktopShell::registerUrlScheme(const QString& scheme, const QString& description,

@@ -29,13 +29,18 @@ public:
     bool setImagePinEntry(const QString& caption, const QString& programPath, bool add) override;
     bool revealFile(const QString& absolutePath) override;
     bool userIsAdministrator() override;
+    // The Name of the desktop entry that xdg-mime reports as the type's default, in the
+    // user's language where the entry has one.
+    QString defaultApplicationName(const QString& mimeType) override;
+    // The Name (localised for `locale`, e.g. "de_DE") of a desktop entry's text.
+    static QString desktopEntryName(const QString& text, const QString& locale);
 
     QString applicationsFolder() const;
     static QString urlSchemeEntryName(const QString& scheme);
     static QString imagePinEntryName();
 
 private:
-    bool runTool(const QString& tool, const QStringList& args) const;
+    bool runTool(const QString& tool, const QStringList& args, QByteArray* output = nullptr) const;
     bool showItemOverDBus(const QUrl& file) const;
 
     Options m_options;

@@ -205,7 +205,8 @@ TEST_F(FinishActions, EachActionDoesItsOwnPartAndEndsTheShotOnlyWhenItSucceeded)
         {ShotAction::Translate, true, QStringLiteral("translate1"), 1, false},
         {ShotAction::Translate, false, QStringLiteral("translate1"), 0, false},
         {ShotAction::OcrTable, true, QStringLiteral("table"), 1, false},
-        {ShotAction::OcrTable, false, QStringLiteral("table"), 0, false},
+        // A table refused for its size was told by the table window's check; the shot ends.
+        {ShotAction::OcrTable, false, QStringLiteral("table"), 1, false},
         {ShotAction::LatexRecognition, true, QStringLiteral("formula"), 1, false},
         {ShotAction::WinRoi, true, QStringLiteral("winroi"), 1, false},
         {ShotAction::WinRoi, false, QStringLiteral("winroi"), 0, false},

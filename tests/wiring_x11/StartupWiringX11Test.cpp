@@ -54,7 +54,6 @@ struct NotBuiltYet
 };
 const NotBuiltYet kNotBuiltYet[] = {
     {"translation", {"[TranslationSeam::", "[ShotHandoffSeam::translateImage]"}},
-    {"table recognition", {"[RecognitionDialogSeam::openTableRecognition]", "[ShotHandoffSeam::recognizeTable]"}},
     {"formula recognition",
      {"[RecognitionDialogSeam::openFormulaRecognition]", "[ShotHandoffSeam::recognizeFormula]"}},
     {"text and codes in image pins",

@@ -1,9 +1,15 @@
 #include "core/seams/RecognitionDialogSeam.h"
 
+#include "tablerec/TableRecWindows.h"
+
 bool RecognitionDialogSeam::openTableRecognition(const TableRequest& request)
 {
-    Q_UNUSED(request);
-    return seamNotAvailable("RecognitionDialogSeam::openTableRecognition", true);
+    TableRecParams params;
+    params.image = request.image;
+    params.tableFilePath = request.tablePath;
+    params.autoRecognize = request.recognise;
+    TableRecWindows::open(params, request.closeSource);
+    return true;
 }
 
 bool RecognitionDialogSeam::openFormulaRecognition(const QImage& image, std::function<void()> closeSource)

@@ -10,8 +10,8 @@
 class QWidget;
 
 // The windows that recognise tables, formulas and codes in an image, opened from image pins.
-// Stand-in until table and formula recognition and the image pins' code list are built: each
-// request logs "not available" and answers false.
+// The table window is real. Stand-in until formula recognition and the image pins' code list are
+// built: those requests log "not available" and answer false.
 class RecognitionDialogSeam
 {
 public:

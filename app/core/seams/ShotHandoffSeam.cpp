@@ -7,6 +7,7 @@
 #include "pins/kinds/winroi/WindowRoiMimeData.h"
 #include "platform/kits/QRCodeResult.h"
 #include "saving/SaveDialogEntry.h"
+#include "tablerec/TableRecWindows.h"
 
 #include <QMimeData>
 
@@ -47,9 +48,9 @@ bool ShotHandoffSeam::translateImage(const QPixmap&, int)
     return seamNotAvailable("ShotHandoffSeam::translateImage", true);
 }
 
-bool ShotHandoffSeam::recognizeTable(const QPixmap&)
+bool ShotHandoffSeam::recognizeTable(const QPixmap& image)
 {
-    return seamNotAvailable("ShotHandoffSeam::recognizeTable", true);
+    return TableRecWindows::recognizeImage(image.toImage(), nullptr);
 }
 
 bool ShotHandoffSeam::recognizeFormula(const QPixmap&)

@@ -42,4 +42,10 @@ bool FakeDesktopShell::userIsAdministrator()
     return administrator;
 }
 
+QString FakeDesktopShell::defaultApplicationName(const QString& mimeType)
+{
+    applicationQueries << mimeType;
+    return defaultApplication;
+}
+
 } // namespace velmo::test

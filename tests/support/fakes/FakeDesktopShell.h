@@ -40,6 +40,11 @@ public:
     bool setImagePinEntry(const QString& caption, const QString& programPath, bool add) override;
     bool revealFile(const QString& absolutePath) override;
     bool userIsAdministrator() override;
+    QString defaultApplicationName(const QString& mimeType) override;
+
+    // The default application's name for every MIME type; empty: none.
+    QString defaultApplication;
+    QStringList applicationQueries;
 
 private:
     bool m_installed = false;

@@ -2,6 +2,7 @@
 
 #include "core/seams/RecognitionDialogSeam.h"
 #include "pins/kinds/image/PinWindowPixmap.h"
+#include "tablerec/JuxTableRecDialog.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -31,5 +32,8 @@ void PinWindowPixmapOcrTable::startTableRecognition()
     }
     // A table recognised before is shown from its file, without the size check of a new one.
     request.recognise = request.tablePath.isEmpty() || !QFileInfo::exists(request.tablePath);
+    if (request.recognise && !JuxTableRecDialog::checkImageSize(request.image, mPin)) {
+        return;
+    }
     RecognitionDialogSeam::current().openTableRecognition(request);
 }

@@ -5,6 +5,7 @@
 #include "core/seams/RecognitionDialogSeam.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/kinds/image/PinWindowPixmap.h"
+#include "support/MsgBoxAnswerer.h"
 #include "support/QrCodeImage.h"
 
 #include <QAction>
@@ -176,3 +177,44 @@ TEST_F(PinImageRecognition, ASecondTableRequestShowsTheStoredTable)
 }
 
 } // namespace
+
+TEST_F(PinImageRecognition, ANewTableRecognitionRefusesAnImageTooLargeForTheService)
+{
+    struct Case
+    {
+        QSize size;
+        const char* message; // empty: the request goes out
+    };
+    const Case cases[] = {
+        {QSize(8001, 8), "The current image is over 8000 pixels wide and cannot be recognized."},
+        {QSize(8, 30001), "The current image is over 30000 pixels high and cannot be recognized."},
+        {QSize(8000, 8), ""},
+    };
+    for (const Case& c : cases) {
+        QImage image(c.size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        // Pinning so long an image asks first; that answer is yes too.
+        MsgBoxAnswerer answerer(JuxMsgBox::ButtonConfirm, false);
+        PinWindowPixmap* pin = pinImage(image);
+        ASSERT_NE(pin, nullptr);
+        answerer.messages.clear();
+        const int before = mDialogs.tables.size();
+        pin->ocrTable();
+        const bool refused = *c.message != '\0';
+        EXPECT_EQ(mDialogs.tables.size(), before + (refused ? 0 : 1)) << c.size.width() << "x" << c.size.height();
+        EXPECT_EQ(answerer.messages, refused ? QStringList{QLatin1String(c.message)} : QStringList());
+        if (!refused) {
+            continue;
+        }
+        // A table recognised before is shown from its file whatever the image's size.
+        const QString path = pin->getSaveFilePath(QStringLiteral("xlsx"));
+        QFile table(path);
+        ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+        table.write("PK");
+        table.close();
+        pin->ocrTable();
+        ASSERT_EQ(mDialogs.tables.size(), before + 1);
+        EXPECT_FALSE(mDialogs.tables.last().recognise);
+        EXPECT_EQ(answerer.messages.size(), 1);
+    }
+}

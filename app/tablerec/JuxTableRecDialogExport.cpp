@@ -1,0 +1,241 @@
+#include "tablerec/JuxTableRecDialog.h"
+
+#include "notification/JuxMsgBox.h"
+#include "notification/JuxToastsMessage.h"
+#include "platform/desktop/DesktopShell.h"
+#include "tablerec/JuxTableRecExcelTableView.h"
+#include "tablerec/JuxTableRecWorkbook.h"
+#include "tablerec/TableExportFormat.h"
+#include "utils/FileUtils.h"
+#include "utils/JuxLocalStorage.h"
+#include "widget/DialogUtils.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QTextDocument>
+#include <QUrl>
+
+namespace {
+
+const QString kSaveDirKey = QStringLiteral("TableRec.SaveDir");
+const QString kXlsxMimeType = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
+
+int normalized(int value, int high)
+{
+    return value >= 0 && value <= high ? value : 0;
+}
+
+} // namespace
+
+QString JuxTableRecDialog::buildTableText(bool selectionOnly) const
+{
+    if (!mTableView || !mTableView->model()) {
+        return {};
+    }
+    return TableExportFormat::buildText(mTableView->model(), selectedRange(mTableView, selectionOnly));
+}
+
+QString JuxTableRecDialog::buildTableHtml(bool selectionOnly) const
+{
+    if (!mTableView || !mTableView->model()) {
+        return {};
+    }
+    const QList<MergedRegion> regions = mWorkbook ? mWorkbook->mergedRegions() : QList<MergedRegion>();
+    QTableView* view = mTableView;
+    return TableExportFormat::buildHtml(
+        mTableView->model(), selectedRange(mTableView, selectionOnly), regions,
+        [view](int column) { return view->columnWidth(column); }, normalized(mBorderStyle, 2),
+        normalized(mContentAlignment, 3));
+}
+
+bool JuxTableRecDialog::copyTableToClipboard(bool selectionOnly)
+{
+    if (!mTableView || !mTableView->model()) {
+        return false;
+    }
+    QClipboard* clipboard = QApplication::clipboard();
+    if (!clipboard) {
+        qWarning() << "[JuxTableRecDialog::copyTableToClipboard] Clipboard is not available";
+        return false;
+    }
+    auto* mime = new QMimeData;
+    mime->setText(buildTableText(selectionOnly));
+    mime->setHtml(buildTableHtml(selectionOnly));
+    clipboard->setMimeData(mime);
+    JuxToastsMessage::Params params;
+    params.type = JuxToastsMessage::ToastSuccess;
+    params.text = tr("Copied successfully. You can paste it into WPS or Word.");
+    params.displayTime = 2000;
+    auto* toast = new JuxToastsMessage(params, nullptr);
+    toast->popup();
+    return true;
+}
+
+bool JuxTableRecDialog::saveTableToFile(const QString& path)
+{
+    if (path.isEmpty() || !mWorkbook || mWorkbook->isEmpty()) {
+        return false;
+    }
+    return mWorkbook->saveToFile(path, normalized(mBorderStyle, 2), normalized(mContentAlignment, 3));
+}
+
+bool JuxTableRecDialog::saveTableRange(const QString& path, bool selectionOnly)
+{
+    if (!mTableView || !mTableView->model()) {
+        return false;
+    }
+    if (!selectionOnly) {
+        return saveTableToFile(path);
+    }
+    const TableEditRange range = selectedRange(mTableView, true);
+    if (!range.isValid() || !mWorkbook) {
+        return false;
+    }
+    return mWorkbook->saveCurrentRangeToFile(path, range.firstRow, range.lastRow, range.firstColumn, range.lastColumn,
+                                             normalized(mBorderStyle, 2), normalized(mContentAlignment, 3));
+}
+
+void JuxTableRecDialog::saveRangeThroughDialog(bool selectionOnly)
+{
+    const QString path =
+        GetSaveFileNameByDialog(this, tr("Save Excel File"), defaultSavePath(), tr("XLSX (*.xlsx)"), nullptr, {});
+    if (path.isEmpty()) {
+        return;
+    }
+    if (!saveTableRange(path, selectionOnly)) {
+        showTableMessage(this, tr("Save Excel File"), tr("Failed to save the Excel file."));
+        return;
+    }
+    rememberSaveDir(path);
+    if (!selectionOnly) {
+        mTableFilePath = path;
+        accept();
+    }
+}
+
+void JuxTableRecDialog::saveTableAs()
+{
+    saveRangeThroughDialog(false);
+}
+
+void JuxTableRecDialog::saveSelectionAs()
+{
+    saveRangeThroughDialog(true);
+}
+
+void JuxTableRecDialog::openRangeInSpreadsheet(bool selectionOnly)
+{
+    QString path;
+    if (selectionOnly) {
+        path = defaultTableFilePath();
+    } else {
+        if (mTableFilePath.isEmpty()) {
+            mTableFilePath = defaultTableFilePath();
+        }
+        path = mTableFilePath;
+    }
+    if (path.isEmpty() || !saveTableRange(path, selectionOnly)) {
+        showTableMessage(this, openInSpreadsheetTitle(mSpreadsheetName), tr("Failed to prepare the Excel file."));
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+        showTableMessage(this, openInSpreadsheetTitle(mSpreadsheetName), tr("Failed to open the Excel file."));
+    }
+}
+
+void JuxTableRecDialog::openTableInSpreadsheet()
+{
+    openRangeInSpreadsheet(false);
+}
+
+void JuxTableRecDialog::openSelectionInSpreadsheet()
+{
+    openRangeInSpreadsheet(true);
+}
+
+void JuxTableRecDialog::printHtml(const QString& html)
+{
+    if (html.isEmpty()) {
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(tr("Print Table"));
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    QTextDocument document;
+    document.setHtml(html);
+    document.print(&printer);
+}
+
+void JuxTableRecDialog::printTable()
+{
+    if (!mWorkbook || mWorkbook->isEmpty()) {
+        return;
+    }
+    printHtml(buildTableHtml(false));
+}
+
+void JuxTableRecDialog::printSelection()
+{
+    printHtml(buildTableHtml(true));
+}
+
+QString JuxTableRecDialog::defaultSavePath() const
+{
+    QString folder = LocalStorage.get(kSaveDirKey, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).toString();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        folder = QDir::homePath();
+    }
+    return QDir(folder).filePath(QStringLiteral("VelmoTable.xlsx"));
+}
+
+QString JuxTableRecDialog::defaultTableFilePath()
+{
+    // The program's own temporary folder: in the shared one, a link planted under the
+    // predictable name would redirect the write.
+    return QDir(getAppDataPath(AppDirTemp))
+        .filePath(QStringLiteral("velmo_table_rec_%1.xlsx").arg(QDateTime::currentMSecsSinceEpoch()));
+}
+
+void JuxTableRecDialog::rememberSaveDir(const QString& path)
+{
+    LocalStorage.set(kSaveDirKey, QFileInfo(path).absolutePath());
+    LocalStorage.save();
+}
+
+QString JuxTableRecDialog::spreadsheetAppName()
+{
+    const QString name = velmo::platform::DesktopShell::instance().defaultApplicationName(kXlsxMimeType).trimmed();
+    return name.isEmpty() ? QStringLiteral("Excel") : name;
+}
+
+QString JuxTableRecDialog::openInSpreadsheetTitle()
+{
+    return openInSpreadsheetTitle(spreadsheetAppName());
+}
+
+QString JuxTableRecDialog::openInSpreadsheetTitle(const QString& applicationName)
+{
+    return tr("Open in Excel").replace(QLatin1String("Excel"), applicationName);
+}
+
+void JuxTableRecDialog::showTableMessage(QWidget* parent, const QString& title, const QString& message)
+{
+    JuxMsgBox box(parent);
+    box.setTitle(title);
+    box.setMsgType(JuxMsgBox::MsgTypeWarning);
+    box.setMessage(message);
+    box.setButton(JuxMsgBox::ButtonConfirm, QObject::tr("OK"), JuxMsgBox::ButtonColorMain);
+    box.exec();
+}
