@@ -140,7 +140,6 @@ MainApplication::MainApplication()
     PinSeam::current().restoreOnStartup();
     Velmo* velmo = Velmo::instance();
     velmo->initGlobalMouse();
-    velmo->registerUrlScheme();
     LaterServicesSeam::current().applyDesktopBar();
     mTutorial = new TutorialController(this);
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this]() {
@@ -521,6 +520,8 @@ void MainApplication::onSessionUnlocked()
 void MainApplication::delayInit()
 {
     LaterServicesSeam& later = LaterServicesSeam::current();
+    // Only a browser handing a "velmo://" link over needs it.
+    Velmo::instance()->registerUrlScheme();
     installContextMenu();
     JuxUpgrade::CheckUpgradeSuccess();
     later.fetchUserInfo(false);

@@ -10,11 +10,8 @@
 namespace {
 
 constexpr int kPingIntervalMs = 4;
-// A ping without an answer for this long is taken as a stall of at least this long; the window
-// is looked for again, since it may have gone.
-constexpr int kPingWaitMs = 15000;
-constexpr double kNoAnswer = -1;
-constexpr double kWindowGone = -2;
+// A ping without an answer for this long is taken as a stall of at least this long.
+constexpr int kPingWaitMs = 5000;
 
 double msSince(EventLoopProbe::Clock::time_point from)
 {
@@ -35,8 +32,8 @@ EventLoopProbe::EventLoopProbe()
         xcb_screen_next(&screens);
     }
     m_root = screens.data->root;
-    // The answers go to the root window, to whoever listens to its children's structure.
-    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    // Qt sends its answers to the root window, to whoever listens to its structure.
+    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     xcb_change_window_attributes(m_conn, m_root, XCB_CW_EVENT_MASK, &mask);
     m_protocols = atom("WM_PROTOCOLS");
     m_ping = atom("_NET_WM_PING");
@@ -87,21 +84,21 @@ bool EventLoopProbe::answersPing(xcb_window_t window)
     return found;
 }
 
-xcb_window_t EventLoopProbe::findPingable(const ProcessFilter& program)
+std::vector<xcb_window_t> EventLoopProbe::pingable(const ProcessFilter& program)
 {
+    std::vector<xcb_window_t> windows;
     xcb_query_tree_reply_t* tree = xcb_query_tree_reply(m_conn, xcb_query_tree(m_conn, m_root), nullptr);
-    xcb_window_t found = 0;
     if (tree) {
         const xcb_window_t* children = xcb_query_tree_children(tree);
         const int count = xcb_query_tree_children_length(tree);
-        for (int i = 0; i < count && !found; ++i) {
+        for (int i = 0; i < count; ++i) {
             if (answersPing(children[i]) && program(windowPid(children[i]))) {
-                found = children[i];
+                windows.push_back(children[i]);
             }
         }
     }
     std::free(tree);
-    return found;
+    return windows;
 }
 
 int EventLoopProbe::viewableWindows(const ProcessFilter& program)
@@ -125,42 +122,41 @@ int EventLoopProbe::viewableWindows(const ProcessFilter& program)
     return viewable;
 }
 
-double EventLoopProbe::ping(xcb_window_t window, int waitMs)
+double EventLoopProbe::ping(const std::vector<xcb_window_t>& windows, int waitMs)
 {
     while (xcb_generic_event_t* stale = xcb_poll_for_event(m_conn)) {
         std::free(stale);
     }
-    xcb_client_message_event_t event;
-    std::memset(&event, 0, sizeof(event));
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = window;
-    event.type = m_protocols;
-    event.data.data32[0] = m_ping;
-    event.data.data32[1] = XCB_CURRENT_TIME;
-    event.data.data32[2] = window;
+    const uint32_t round = ++m_round;
     const Clock::time_point sent = Clock::now();
-    xcb_send_event(m_conn, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    for (xcb_window_t window : windows) {
+        xcb_client_message_event_t event;
+        std::memset(&event, 0, sizeof(event));
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = window;
+        event.type = m_protocols;
+        event.data.data32[0] = m_ping;
+        event.data.data32[1] = XCB_CURRENT_TIME;
+        event.data.data32[2] = window;
+        event.data.data32[3] = round;
+        xcb_send_event(m_conn, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    }
     xcb_flush(m_conn);
     pollfd fd{xcb_get_file_descriptor(m_conn), POLLIN, 0};
     for (;;) {
         while (xcb_generic_event_t* next = xcb_poll_for_event(m_conn)) {
             const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(next);
             const bool answer = (next->response_type & 0x7f) == XCB_CLIENT_MESSAGE &&
-                                message->data.data32[0] == m_ping && message->data.data32[2] == window;
-            const bool gone = next->response_type == 0 &&
-                              reinterpret_cast<const xcb_generic_error_t*>(next)->resource_id == window;
+                                message->data.data32[0] == m_ping && message->data.data32[3] == round;
             std::free(next);
             if (answer) {
                 return msSince(sent);
             }
-            if (gone) {
-                return kWindowGone;
-            }
         }
         const int left = waitMs - int(msSince(sent));
         if (left <= 0 || xcb_connection_has_error(m_conn)) {
-            return kNoAnswer;
+            return -1;
         }
         ::poll(&fd, 1, left);
     }
@@ -171,7 +167,6 @@ EventLoopProbe::Result EventLoopProbe::watch(const ProcessFilter& program, Clock
                                              int timeoutMs)
 {
     Result result;
-    xcb_window_t window = 0;
     Clock::time_point finishedAt{};
     while (msSince(start) < timeoutMs) {
         if (!result.done && finished()) {
@@ -181,21 +176,18 @@ EventLoopProbe::Result EventLoopProbe::watch(const ProcessFilter& program, Clock
         if (result.done && msSince(finishedAt) >= afterMs) {
             break;
         }
-        if (!window) {
-            window = findPingable(program);
-        }
-        if (window) {
-            const double answered = ping(window, kPingWaitMs);
-            if (answered == kWindowGone) {
-                window = 0;
-            } else if (answered == kNoAnswer) {
-                result.longestMs = std::max(result.longestMs, double(kPingWaitMs));
-                window = 0;
-            } else {
+        // Every window is pinged: some never answer (a window kept hidden), the first answer
+        // of any shows the loop ran. Before any window has answered, silence proves nothing.
+        const std::vector<xcb_window_t> windows = pingable(program);
+        if (!windows.empty()) {
+            const double answered = ping(windows, kPingWaitMs);
+            if (answered >= 0) {
                 if (result.answers++ == 0) {
                     result.firstAnswerMs = msSince(start);
                 }
                 result.longestMs = std::max(result.longestMs, answered);
+            } else if (result.answers > 0) {
+                result.longestMs = std::max(result.longestMs, double(kPingWaitMs));
             }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(kPingIntervalMs));

@@ -3,12 +3,15 @@
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 // Measures how long a program's event loop leaves the X server waiting, from outside, as a
 // window manager does: it sends _NET_WM_PING to one of the program's windows and times the
-// answer, which Qt sends from the program's GUI thread. One ping is out at a time, a new one
-// every few milliseconds, so the longest answer bounds the longest stall of the loop.
+// answer, which Qt sends from the program's GUI thread. One round of pings (one to each of the
+// program's windows) is out at a time, a new one every few milliseconds, so the longest wait for
+// an answer bounds the longest stall of the loop.
 class EventLoopProbe
 {
 public:
@@ -44,15 +47,15 @@ private:
     xcb_atom_t atom(const char* name);
     long windowPid(xcb_window_t window);
     bool answersPing(xcb_window_t window);
-    xcb_window_t findPingable(const ProcessFilter& program);
-    // Time from the ping to its answer; negative when it does not come within `waitMs` or the
-    // window has gone.
-    double ping(xcb_window_t window, int waitMs);
+    std::vector<xcb_window_t> pingable(const ProcessFilter& program);
+    // Time from pinging `windows` to the first answer; negative when none comes within `waitMs`.
+    double ping(const std::vector<xcb_window_t>& windows, int waitMs);
 
     xcb_connection_t* m_conn = nullptr;
     xcb_window_t m_root = 0;
     xcb_atom_t m_protocols = 0;
     xcb_atom_t m_ping = 0;
     xcb_atom_t m_pid = 0;
+    uint32_t m_round = 0;
     bool m_open = false;
 };

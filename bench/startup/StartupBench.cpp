@@ -341,8 +341,9 @@ void BM_StartWith30PinsToRestore(benchmark::State& state)
         return;
     }
     // One pin per file.
-    velmo.startDetached({QStringLiteral("-r"),
-                         QStringLiteral("for (const f of [%1]) velmo.pinFromFiles([f])").arg(quoted.join(','))});
+    velmo.startDetached(
+        {QStringLiteral("-r"),
+         QStringLiteral("for (const f of [%1]) velmo.pinFromFiles([f])").arg(quoted.join(','))});
     auto isVelmo = [&](long candidate) { return processesOf(velmo.program()).contains(candidate); };
     if (!waitFor([&] { return probe.viewableWindows(isVelmo) >= kPins; }, kStartTimeoutMs)) {
         state.SkipWithError("the pins were not shown");

@@ -1,69 +1,15 @@
 #include "platform/kits/JuxOcrEngine.h"
 
 #include "platform/kits/JuxOcrModels.h"
+#include "platform/kits/OnDemandLibrary.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 
-#include <tesseract/baseapi.h>
-#include <tesseract/ocrclass.h>
-#include <tesseract/resultiterator.h>
-
 #include <cmath>
-#include <memory>
-
-#include <omp.h>
 
 namespace JuxOcr {
-
-namespace OcrEngineRun {
-
-bool cancelRequested(void* flag, int)
-{
-    return flag && static_cast<const std::atomic_bool*>(flag)->load();
-}
-
-QString takeText(char* text)
-{
-    const QString s = text ? QString::fromUtf8(text) : QString();
-    delete[] text;
-    return s;
-}
-
-struct LineBuilder
-{
-    QRectF rect;
-    bool vertical = false;
-    TextLine line;
-    double lastEdge = -1;
-
-    void addSymbol(const QString& text, const QRectF& box, bool startsWord)
-    {
-        const double low = vertical ? box.top() - rect.top() : box.left() - rect.left();
-        const double high = vertical ? box.bottom() - rect.top() : box.right() - rect.left();
-        if (startsWord && !line.text.isEmpty()) {
-            // The gap between two words becomes a space character of its own.
-            const double from = lastEdge < 0 ? low : lastEdge;
-            append(QLatin1Char(' '), from, std::max(from, low));
-        }
-        const int n = std::max(1, int(text.size()));
-        const double step = (high - low) / n;
-        for (int i = 0; i < text.size(); ++i) {
-            append(text[i], low + i * step, low + (i + 1) * step);
-        }
-        lastEdge = high;
-    }
-
-    void append(QChar c, double low, double high)
-    {
-        line.text.append(c);
-        line.charLefts.append(float(low));
-        line.charRights.append(float(high));
-        line.charCenters.append(float((low + high) / 2));
-    }
-};
-
-} // namespace OcrEngineRun
 
 QImage JuxOcrEngine::prepareImage(const QImage& image)
 {
@@ -78,8 +24,9 @@ QImage JuxOcrEngine::prepareImage(const QImage& image)
     return flat.convertToFormat(QImage::Format_Grayscale8);
 }
 
-TextBlockList JuxOcrEngine::recognize(const QImage& image, const QString& modelPath, const QString& languageCode,
-                                      const std::atomic_bool* cancel, JuxOcrError* error)
+TextBlockList JuxOcrEngine::recognize(const QImage& image, const QString& modelPath,
+                                      const QString& languageCode, const std::atomic_bool* cancel,
+                                      JuxOcrError* error)
 {
     *error = JuxOcrError();
     if (image.isNull()) {
@@ -95,88 +42,27 @@ TextBlockList JuxOcrEngine::recognize(const QImage& image, const QString& modelP
     if (image.width() < 3 || image.height() < 3) {
         return TextBlockList({}, languageCode, image.devicePixelRatio() != 1.0);
     }
-    // Tesseract's network runs on OpenMP threads that spin while they wait: on a busy machine
-    // they starve each other. Dynamic teams size themselves by the load average.
-    omp_set_dynamic(1);
-    const QImage grey = prepareImage(image);
-    auto api = std::make_unique<tesseract::TessBaseAPI>();
-    const QByteArray dataPath = QFile::encodeName(QFileInfo(modelPath).absolutePath() + QLatin1Char('/'));
-    if (api->Init(dataPath.constData(), tessLanguage.toUtf8().constData(), tesseract::OEM_DEFAULT) != 0) {
+    using Recognize = void (*)(const TesseractRun&, TextBlockList*, JuxOcrError*);
+    const auto recognizer =
+        reinterpret_cast<Recognize>(OnDemandLibrary::resolve("VelmoOcrTesseract", "velmoTesseractRecognize"));
+    if (!recognizer) {
         *error = JuxOcrError(JuxOcrError::EngineInitFailed, languageCode);
         return {};
     }
-    api->SetVariable("debug_file", "/dev/null");
-    api->SetPageSegMode(tesseract::PSM_AUTO);
-    api->SetImage(grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
+    TesseractRun run;
+    run.grey = prepareImage(image);
+    run.dataPath = QFile::encodeName(QFileInfo(modelPath).absolutePath() + QLatin1Char('/'));
+    run.language = tessLanguage.toUtf8();
     // Raw pixels carry no resolution, and tesseract would assume 70 dpi; its page layout and
     // noise limits scale with it. The image's own resolution is what the program reads from a file.
     const int dpi = int(std::lround(image.dotsPerMeterX() * 0.0254));
-    if (dpi >= kMinSourceDpi && dpi <= kMaxSourceDpi) {
-        api->SetSourceResolution(dpi);
-    }
-    tesseract::ETEXT_DESC monitor;
-    monitor.cancel = &OcrEngineRun::cancelRequested;
-    monitor.cancel_this = const_cast<std::atomic_bool*>(cancel);
-    const int status = api->Recognize(&monitor);
-    if (cancel && cancel->load()) {
-        *error = JuxOcrError(JuxOcrError::Cancelled, QString());
-        return {};
-    }
-    if (status != 0) {
-        *error = JuxOcrError(JuxOcrError::RecognitionFailed, QString());
-        return {};
-    }
-    const double ratio = image.devicePixelRatio() > 0 ? image.devicePixelRatio() : 1.0;
-    QList<TextBlock> blocks;
-    QList<TextLine> lines;
-    std::unique_ptr<OcrEngineRun::LineBuilder> current;
-    auto finishLine = [&] {
-        if (current && !current->line.text.trimmed().isEmpty()) {
-            lines << current->line;
-        }
-        current.reset();
-    };
-    auto finishBlock = [&] {
-        finishLine();
-        if (!lines.isEmpty()) {
-            blocks << TextBlock(lines);
-        }
-        lines.clear();
-    };
-    std::unique_ptr<tesseract::ResultIterator> it(api->GetIterator());
-    if (it) {
-        do {
-            if (it->Empty(tesseract::RIL_SYMBOL)) {
-                continue;
-            }
-            if (it->IsAtBeginningOf(tesseract::RIL_PARA)) {
-                finishBlock();
-            }
-            if (it->IsAtBeginningOf(tesseract::RIL_TEXTLINE) || !current) {
-                finishLine();
-                int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-                it->BoundingBox(tesseract::RIL_TEXTLINE, &x1, &y1, &x2, &y2);
-                tesseract::Orientation orientation;
-                tesseract::WritingDirection direction;
-                tesseract::TextlineOrder order;
-                float deskew = 0;
-                it->Orientation(&orientation, &direction, &order, &deskew);
-                current = std::make_unique<OcrEngineRun::LineBuilder>();
-                current->vertical = direction == tesseract::WRITING_DIRECTION_TOP_TO_BOTTOM;
-                current->rect = QRectF(x1 / ratio, y1 / ratio, (x2 - x1) / ratio, (y2 - y1) / ratio);
-                current->line.vertical = current->vertical;
-                current->line.box = TextBox::fromRect(current->rect, current->vertical);
-            }
-            int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-            it->BoundingBox(tesseract::RIL_SYMBOL, &x1, &y1, &x2, &y2);
-            const QString text = OcrEngineRun::takeText(it->GetUTF8Text(tesseract::RIL_SYMBOL));
-            current->addSymbol(text, QRectF(x1 / ratio, y1 / ratio, (x2 - x1) / ratio, (y2 - y1) / ratio),
-                               it->IsAtBeginningOf(tesseract::RIL_WORD));
-        } while (it->Next(tesseract::RIL_SYMBOL));
-    }
-    finishBlock();
-    api->End();
-    return TextBlockList(blocks, languageCode, ratio != 1.0);
+    run.sourceDpi = dpi >= kMinSourceDpi && dpi <= kMaxSourceDpi ? dpi : 0;
+    run.ratio = image.devicePixelRatio() > 0 ? image.devicePixelRatio() : 1.0;
+    run.languageCode = languageCode;
+    run.cancel = cancel;
+    TextBlockList result;
+    recognizer(run, &result, error);
+    return result;
 }
 
 } // namespace JuxOcr

@@ -206,6 +206,27 @@ TEST(VelmoProgram, ASecondStartHandsOverAndTheFirstShowsRepeatRun)
     EXPECT_TRUE(velmo.log().contains(QStringLiteral("[info] Qt: [main] Velmo")));
 }
 
+// What only some commands need stays out of the start: the text-recognition engine with the 29
+// libraries it links, and OpenGL (Mesa and LLVM), which no window of the program uses.
+TEST(VelmoProgram, AStartLoadsNeitherTheRecognitionEngineNorOpenGL)
+{
+    VelmoCopy velmo;
+    ASSERT_TRUE(velmo.ok());
+    ASSERT_TRUE(velmo.start());
+    ASSERT_TRUE(velmo.waitRunning());
+    // A window is shown: the "Repeat run" notice.
+    velmo.second({});
+    ASSERT_TRUE(velmo.waitLog(QStringLiteral("Shown title=Repeat run")));
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(velmo.primary().processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QString mapped = QString::fromUtf8(maps.readAll());
+    ASSERT_TRUE(mapped.contains(QStringLiteral("libVelmoMain.so")));
+    for (const char* library :
+         {"libtesseract", "libVelmoOcrTesseract", "libGLX_mesa", "swrast_dri", "libLLVM"}) {
+        EXPECT_FALSE(mapped.contains(QLatin1String(library))) << library;
+    }
+}
+
 TEST(VelmoProgram, AQuitScriptEndsTheFirstInOrderWithBothStoresWritten)
 {
     VelmoCopy velmo;
