@@ -9,6 +9,7 @@
 #include "core/InstanceMessage.h"
 #include "core/ProgramConfDialogs.h"
 #include "core/StreamMetaTypes.h"
+#include "core/SubsystemSeams.h"
 #include "core/SystemTheme.h"
 #include "core/TrayIconEngine.h"
 #include "core/TutorialController.h"
@@ -31,7 +32,6 @@
 #include "pins/kinds/winroi/ParkedWindowJournal.h"
 #include "platform/desktop/SystemEventWatcher.h"
 #include "screenmanager/JuxScreenManager.h"
-#include "screenshot/ScreenShotLauncher.h"
 #include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
 #include "upgrade/JuxUpgrade.h"
@@ -104,7 +104,7 @@ MainApplication::MainApplication()
     InitBugReport(false);
     LaterServicesSeam::current().collectInterruptedRecordings();
     JuxScreenManager::init({});
-    ScreenshotSeam::install(ScreenShotLauncher::instance());
+    InstallSubsystemSeams();
     OcrStartup::initialize();
 
     mTrayIcon = new QSystemTrayIcon(this);

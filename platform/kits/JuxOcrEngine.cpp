@@ -53,10 +53,14 @@ TextBlockList JuxOcrEngine::recognize(const QImage& image, const QString& modelP
     run.grey = prepareImage(image);
     run.dataPath = QFile::encodeName(QFileInfo(modelPath).absolutePath() + QLatin1Char('/'));
     run.language = tessLanguage.toUtf8();
-    // Raw pixels carry no resolution, and tesseract would assume 70 dpi; its page layout and
-    // noise limits scale with it. The image's own resolution is what the program reads from a file.
+    // Tesseract's page layout and noise limits scale with the resolution. A file's own
+    // resolution is passed on, as the program reads it; a grab carries none (Qt gives every
+    // image the same default), and tesseract keeps its own assumption, as the program does.
+    static const int defaultDotsPerMeter = QImage(1, 1, QImage::Format_RGB32).dotsPerMeterX();
     const int dpi = int(std::lround(image.dotsPerMeterX() * 0.0254));
-    run.sourceDpi = dpi >= kMinSourceDpi && dpi <= kMaxSourceDpi ? dpi : 0;
+    run.sourceDpi = image.dotsPerMeterX() != defaultDotsPerMeter && dpi >= kMinSourceDpi && dpi <= kMaxSourceDpi
+                        ? dpi
+                        : 0;
     run.ratio = image.devicePixelRatio() > 0 ? image.devicePixelRatio() : 1.0;
     run.languageCode = languageCode;
     run.cancel = cancel;
