@@ -80,17 +80,9 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
-// The processes running `program`, whoever started them.
 QList<qint64> processesOf(const QString& program)
 {
-    QList<qint64> pids;
-    for (const QString& pid :
-         QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs)) {
-        if (QFileInfo(QStringLiteral("/proc/") + pid + QStringLiteral("/exe")).symLinkTarget() == program) {
-            pids << pid.toLongLong();
-        }
-    }
-    return pids;
+    return velmo::test::processesRunning(program);
 }
 
 bool waitFor(const std::function<bool()>& condition, int timeoutMs)

@@ -156,18 +156,7 @@ public:
     }
 
     // Processes running this copy of the program, whoever started them.
-    int copiesRunning() const
-    {
-        int count = 0;
-        const QStringList pids =
-            QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs);
-        for (const QString& pid : pids) {
-            const QString exe =
-                QFileInfo(QStringLiteral("/proc/") + pid + QStringLiteral("/exe")).symLinkTarget();
-            count += exe == mProgram ? 1 : 0;
-        }
-        return count;
-    }
+    int copiesRunning() const { return int(velmo::test::processesRunning(mProgram).size()); }
 
 private:
     QTemporaryDir mRoot;
@@ -324,7 +313,9 @@ TEST(VelmoProgram, StartsFiredTogetherLeaveOneCopyThatRunsEveryCommandOnce)
             EXPECT_EQ(start->exitCode(), 0) << qPrintable(QString::fromUtf8(start->readAllStandardError()));
         }
         ASSERT_NE(resident, nullptr);
-        EXPECT_EQ(velmo.copiesRunning(), 1);
+        // A process the program forks shows its file until it runs another: wait that out, a
+        // second copy of the program stays.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return velmo.copiesRunning() == 1; }, 5000)) << velmo.copiesRunning();
 
         auto lines = [&] {
             QFile file(markers);
@@ -340,7 +331,7 @@ TEST(VelmoProgram, StartsFiredTogetherLeaveOneCopyThatRunsEveryCommandOnce)
 
         velmo.second({QStringLiteral("-r"), QStringLiteral("velmo.quit()")});
         ASSERT_TRUE(resident->waitForFinished(30000));
-        EXPECT_EQ(velmo.copiesRunning(), 0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return velmo.copiesRunning() == 0; }, 5000)) << velmo.copiesRunning();
     }
 }
 
