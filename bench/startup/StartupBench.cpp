@@ -10,7 +10,7 @@
 // Stalls: `EventLoopProbe` pings the program's windows (_NET_WM_PING, answered by Qt from the GUI
 // thread) every 4 ms from its first window until 1 s after the last pin is shown.
 // Counters are medians of the iterations; *_per_flameshot below 1: Velmo is faster or smaller.
-// VELMO_BENCH_PROGRAM=<path of another build's Velmo> measures that build instead.
+// VELMO_TEST_BINARY_DIR=<another build folder> measures that build (program and libraries) instead.
 #include "support/ChildProcess.h"
 #include "support/PrivateBus.h"
 
@@ -106,10 +106,7 @@ public:
         : m_env(velmo::test::envWithPrivateHome(velmo::test::envForCopiedProgram(), root.path(),
                                                 QStringLiteral("velmo")))
     {
-        const QString other = qEnvironmentVariable("VELMO_BENCH_PROGRAM");
-        m_program = other.isEmpty() ? velmo::test::copyHelperProgram(QStringLiteral("Velmo"),
-                                                                     root.filePath(QStringLiteral("velmo")))
-                                    : QFileInfo(other).canonicalFilePath();
+        m_program = velmo::test::copyHelperProgram(QStringLiteral("Velmo"), root.filePath(QStringLiteral("velmo")));
         m_markers = root.filePath(QStringLiteral("markers"));
         QDir().mkpath(m_markers);
     }
