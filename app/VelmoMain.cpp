@@ -16,6 +16,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QtPlugin>
 
 #include <memory>
@@ -63,7 +64,8 @@ void shutdownBackgroundWork()
 // AVIF for every image reader and writer of the process.
 Q_IMPORT_PLUGIN(JuxImageFormatsPlugin)
 
-extern "C" Q_DECL_EXPORT int velmoMain(int argc, char** argv)
+// `instanceLock`: the single-instance lock the launcher took for this process.
+extern "C" Q_DECL_EXPORT int velmoMain(int argc, char** argv, QLockFile* instanceLock)
 {
     if (UpgradeHandoff::isUpgradeRunning()) {
         UpgradeHandoff::NotifyUpgradeProcessToShowDialog();
@@ -73,10 +75,13 @@ extern "C" Q_DECL_EXPORT int velmoMain(int argc, char** argv)
     prepareEnvironment();
     QCoreApplication::setApplicationName(QStringLiteral("Velmo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELMO_VERSION));
+    // No window of ours draws with OpenGL. Without this the first window loads Qt's GLX
+    // integration, and with it Mesa and LLVM: about 45 MB and up to half a second.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     WindowUtilsInit();
 
     auto app = std::make_unique<SingleApplication>(argc, argv, true, SingleApplication::Mode::User,
-                                                   kSingleInstanceTimeoutMs);
+                                                   kSingleInstanceTimeoutMs, QString(), instanceLock);
     qunsetenv("QT_QPA_PLATFORM_PLUGIN_PATH");
     QObject::connect(app.get(), &QCoreApplication::aboutToQuit, app.get(), &shutdownBackgroundWork,
                      Qt::DirectConnection);
@@ -115,6 +120,8 @@ extern "C" Q_DECL_EXPORT int velmoMain(int argc, char** argv)
     if (argc > 1) {
         HandleArgumentsMessage(EncodeArgumentsMessage(argc, argv));
     }
+    // Messages that came while the program was starting, then every later one.
+    app->startDelivery();
 
     const int result = app->exec();
 

@@ -7,6 +7,8 @@
 #       A GoogleTest executable; tests are discovered at build time without a display.
 #       X11 tests get the ctest label "x11"; each test process runs under an Xvfb of its own.
 #   velmo_add_benchmark(NAME <exe> [SOURCES ...] [LINKS ...])
+#   velmo_add_on_demand_library(NAME <lib> SOURCES ... [QT ...] [LINKS ...])
+#       A library the program loads when first needed (OnDemandLibrary), never links.
 
 include(GoogleTest OPTIONAL)
 
@@ -85,6 +87,7 @@ function(velmo_add_test)
     set(main velmo_test_main)
   endif()
   target_link_libraries(${ARG_NAME} PRIVATE ${main} velmo_test_support ${ARG_LINKS} ${qtlibs})
+  add_dependencies(${ARG_NAME} VelmoOnDemandLibraries)
   # Every test prints Qt values readably in its failure messages. Tests compile unoptimised:
   # their own code is thin (the work is in the optimised libraries they link) and they are
   # about half of a cold build's compiling, which -O0 halves.
@@ -121,6 +124,20 @@ function(velmo_add_benchmark)
   velmo_setup_target(${ARG_NAME})
   velmo_qt_links(qtlibs Core Gui Widgets ${ARG_QT})
   target_link_libraries(${ARG_NAME} PRIVATE velmo_bench_main ${ARG_LINKS} ${qtlibs})
+  add_dependencies(${ARG_NAME} VelmoOnDemandLibraries)
+endfunction()
+
+# What only some commands need, with the libraries it links, stays out of the program's start:
+# such a library is loaded by name at its first use (platform/kits/OnDemandLibrary) from the
+# folder of the other libraries. Whatever runs the program's code is built after all of them
+# (the target VelmoOnDemandLibraries).
+function(velmo_add_on_demand_library)
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;QT;LINKS" ${ARGN})
+  add_library(${ARG_NAME} MODULE ${ARG_SOURCES})
+  velmo_setup_target(${ARG_NAME})
+  velmo_qt_links(qtlibs Core ${ARG_QT})
+  target_link_libraries(${ARG_NAME} PRIVATE ${qtlibs} ${ARG_LINKS})
+  add_dependencies(VelmoOnDemandLibraries ${ARG_NAME})
 endfunction()
 
 # A library of the platform layer: shared, so that each service has one backend slot per

@@ -6,17 +6,24 @@
 #include "core/VelmoScript.h"
 
 #include <QCoreApplication>
+#include <QList>
 #include <QString>
 
 namespace {
 
-QString gPendingScript;
-QString gPendingScriptFile;
+struct PendingScript
+{
+    bool isFile = false;
+    QString textOrPath;
+};
+
+// Every script that came before the program was ready, in the order it came.
+QList<PendingScript> gPendingScripts;
 
 bool scriptReady()
 {
     MainApplication* app = MainApplication::current();
-    return app && app->isDelayInitDone();
+    return app && app->isReadyForCommands();
 }
 
 } // namespace
@@ -39,7 +46,7 @@ void HandleArgumentsMessage(QByteArray message)
         if (scriptReady()) {
             runScript(VelmoScript::instance(), script);
         } else {
-            gPendingScript = script;
+            gPendingScripts.append({false, script});
         }
         return;
     }
@@ -48,7 +55,7 @@ void HandleArgumentsMessage(QByteArray message)
         if (scriptReady()) {
             runScriptFile(VelmoScript::instance(), path);
         } else {
-            gPendingScriptFile = path;
+            gPendingScripts.append({true, path});
         }
         return;
     }
@@ -74,14 +81,14 @@ void HandleArgumentsMessage(QByteArray message)
 
 void RunPendingCommandLineScripts()
 {
-    if (!gPendingScript.isEmpty()) {
-        const QString script = gPendingScript;
-        gPendingScript.clear();
-        runScript(VelmoScript::instance(), script);
-    }
-    if (!gPendingScriptFile.isEmpty()) {
-        const QString path = gPendingScriptFile;
-        gPendingScriptFile.clear();
-        runScriptFile(VelmoScript::instance(), path);
+    // A script may open an event loop in which more scripts arrive: each is taken off the list
+    // before it runs.
+    while (!gPendingScripts.isEmpty()) {
+        const PendingScript next = gPendingScripts.takeFirst();
+        if (next.isFile) {
+            runScriptFile(VelmoScript::instance(), next.textOrPath);
+        } else {
+            runScript(VelmoScript::instance(), next.textOrPath);
+        }
     }
 }

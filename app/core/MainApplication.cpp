@@ -3,7 +3,6 @@
 #include "config/GlobalSettings.h"
 #include "config/NetworkProxyUtils.h"
 #include "configuration/ConfStorage.h"
-#include "ocr/OcrStartup.h"
 #include "configuration/ZuvConfManage.h"
 #include "contextmenu/VelmoRightMenuManage.h"
 #include "core/AppCoreSettings.h"
@@ -22,16 +21,15 @@
 #include "core/seams/NotificationSeam.h"
 #include "core/seams/PinSeam.h"
 #include "notification/JuxMsgBox.h"
+#include "ocr/OcrStartup.h"
 #include "pins/ClearRecordDialog.h"
+#include "pins/PinDatabaseManage.h"
 #include "pins/PinGroupManage.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/groups/PinGroupCreateDialog.h"
 #include "pins/groups/PinGroupManageWindow.h"
 #include "pins/kinds/winroi/JuxSyntheticEventFilter.h"
 #include "pins/kinds/winroi/ParkedWindowJournal.h"
-#include "pins/PinDatabaseManage.h"
-#include "pins/PinGroupManage.h"
-#include "pins/PinWindowRoute.h"
 #include "platform/desktop/SystemEventWatcher.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "style/JuxStyleTheme.h"
@@ -142,7 +140,6 @@ MainApplication::MainApplication()
     PinSeam::current().restoreOnStartup();
     Velmo* velmo = Velmo::instance();
     velmo->initGlobalMouse();
-    velmo->registerUrlScheme();
     LaterServicesSeam::current().applyDesktopBar();
     mTutorial = new TutorialController(this);
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this]() {
@@ -150,7 +147,14 @@ MainApplication::MainApplication()
         mTutorial = nullptr;
     });
 
+    QTimer::singleShot(0, this, &MainApplication::onEventLoopStarted);
     QTimer::singleShot(kDelayInitMs, this, &MainApplication::delayInit);
+}
+
+void MainApplication::onEventLoopStarted()
+{
+    mReadyForCommands = true;
+    RunPendingCommandLineScripts();
 }
 
 MainApplication::~MainApplication()
@@ -516,6 +520,8 @@ void MainApplication::onSessionUnlocked()
 void MainApplication::delayInit()
 {
     LaterServicesSeam& later = LaterServicesSeam::current();
+    // Only a browser handing a "velmo://" link over needs it.
+    Velmo::instance()->registerUrlScheme();
     installContextMenu();
     JuxUpgrade::CheckUpgradeSuccess();
     later.fetchUserInfo(false);
@@ -535,5 +541,4 @@ void MainApplication::delayInit()
     checkShortcutConflict();
     mDelayInitDone = true;
     qInfo() << "[MainApplication::delayInit] Delayed start-up finished";
-    RunPendingCommandLineScripts();
 }

@@ -12,7 +12,8 @@ class QMenu;
 class QTimer;
 
 // The application controller: brings the process-wide services up in order, owns the tray icon
-// and its menu, and runs a delayed start-up 500 ms after construction.
+// and its menu, takes commands from the first turn of the event loop and runs a delayed start-up
+// 500 ms after construction.
 class MainApplication : public QObject
 {
     Q_OBJECT
@@ -24,6 +25,8 @@ public:
     static MainApplication* current();
 
     bool isDelayInitDone() const { return mDelayInitDone; }
+    // Scripts from the command line run at once from here on; before, they wait in order.
+    bool isReadyForCommands() const { return mReadyForCommands; }
     void onRepeatedStart();
     void checkShortcutConflict();
     void refreshTrayIcon();
@@ -58,6 +61,7 @@ private:
     void onTrayActivated(QSystemTrayIcon::ActivationReason reason);
     void onExit();
     void delayInit();
+    void onEventLoopStarted();
     void startUpgradeClient();
     void watchSystemEvents();
     void onDisplayChanged();
@@ -71,6 +75,7 @@ private:
     QTimer* mTrayClickTimer = nullptr;
     int mPendingClickAction = 0;
     bool mDelayInitDone = false;
+    bool mReadyForCommands = false;
     double mPixelRatio = 0;
     QAction* mDisableShortcutAction = nullptr;
     QAction* mDisableInGameAction = nullptr;

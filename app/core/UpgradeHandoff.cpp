@@ -6,17 +6,25 @@
 #include <QLocalSocket>
 #include <QLockFile>
 
+#include <cerrno>
+
+#include <signal.h>
+
 namespace UpgradeHandoff {
 
 bool isUpgradeRunning()
 {
+    // Only looked at, never taken: a start that took it to look would make another start
+    // beginning at the same moment believe an upgrade runs, and end.
     QLockFile lock(SingleApplication::channelFolder() + QStringLiteral("/VelmoUpdater.lock"));
-    lock.setStaleLockTime(0);
-    if (lock.tryLock(0)) {
-        lock.unlock();
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    if (!lock.getLockInfo(&pid, &host, &program) || pid <= 0) {
         return false;
     }
-    return lock.error() == QLockFile::LockFailedError;
+    // Left behind by an upgrader that did not end normally.
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
 bool NotifyUpgradeProcessToShowDialog()

@@ -5,15 +5,21 @@
 #include "platform/kits/InstanceChannel.h"
 
 #include <QCoreApplication>
+#include <QLockFile>
 
 #include <cstdio>
+#include <memory>
 
 #include <dlfcn.h>
 #include <unistd.h>
 
 namespace {
 
-int runProgram(int argc, char** argv)
+// How long a start waits for an instance that holds the lock but does not listen yet: loading
+// the program under a heavy load can take seconds.
+constexpr int kStartingInstanceWaitMs = 30000;
+
+int runProgram(int argc, char** argv, QLockFile* instanceLock)
 {
     // Found beside this program (its run path) or where the library path says.
     void* handle = dlopen("libVelmoMain.so", RTLD_NOW | RTLD_GLOBAL);
@@ -21,13 +27,13 @@ int runProgram(int argc, char** argv)
         std::fprintf(stderr, "Velmo cannot load its program library: %s\n", dlerror());
         return 1;
     }
-    using Entry = int (*)(int, char**);
+    using Entry = int (*)(int, char**, QLockFile*);
     auto entry = reinterpret_cast<Entry>(dlsym(handle, "velmoMain"));
     if (!entry) {
         std::fprintf(stderr, "Velmo's program library has no entry point\n");
         return 1;
     }
-    return entry(argc, argv);
+    return entry(argc, argv, instanceLock);
 }
 
 } // namespace
@@ -35,16 +41,19 @@ int runProgram(int argc, char** argv)
 int main(int argc, char** argv)
 {
     QCoreApplication::setApplicationName(QStringLiteral("Velmo"));
-    switch (InstanceChannel::send(InstanceChannel::serverName(), static_cast<quint32>(getpid()),
-                                  EncodeArgumentsMessage(argc, argv), kArgumentsSendTimeoutMs)) {
-    case InstanceChannel::Delivered:
+    std::unique_ptr<QLockFile> instanceLock;
+    switch (InstanceChannel::sendOrClaim(InstanceChannel::serverName(), static_cast<quint32>(getpid()),
+                                         EncodeArgumentsMessage(argc, argv), kArgumentsSendTimeoutMs,
+                                         kStartingInstanceWaitMs, &instanceLock)) {
+    case InstanceChannel::HandedOver:
         return 0;
-    case InstanceChannel::NoAnswer:
-        // Sent already: starting the program now could run the command a second time.
+    case InstanceChannel::NotHandedOver:
+        // Perhaps sent already: starting the program now could run the command a second time.
         ReportArgumentsNotDelivered();
         return 1;
-    case InstanceChannel::NoInstance:
+    case InstanceChannel::Claimed:
         break;
     }
-    return runProgram(argc, argv);
+    // The lock is held until this process ends, after the program's own teardown.
+    return runProgram(argc, argv, instanceLock.get());
 }

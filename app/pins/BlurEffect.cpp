@@ -27,6 +27,9 @@ void BlurEffect::setColor(const QColor& color)
 
 void BlurEffect::setBlurRadius(double radius)
 {
+    if (radius == mBlurRadius) {
+        return;
+    }
     mBlurRadius = radius;
     buildShadow(mLastContentSize);
     updateBoundingRect();
@@ -162,18 +165,12 @@ void BlurEffect::drawBlur(QPainter* painter)
         drawSource(painter);
         return;
     }
-    QPoint offset;
-    const QPixmap pixmap = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
-    const double ratio = pixmap.devicePixelRatioF();
-    if (pixmap.isNull() || !std::isfinite(ratio) || !(ratio > 0)) {
-        qWarning() << "[BlurEffect::drawBlur] Skip invalid source pixmap; size:" << pixmap.size()
-                   << "devicePixelRatio:" << ratio;
-        drawSource(painter);
-        return;
-    }
-    const QSize full(static_cast<int>(pixmap.width() / ratio), static_cast<int>(pixmap.height() / ratio));
+    // The content is drawn straight onto the painter (drawSource) after the halo, instead of
+    // through a copy of the whole window made at every paint.
+    const QRect device = sourceBoundingRect(Qt::DeviceCoordinates).toAlignedRect();
+    const QSize content = bounds.size().toSize();
     const int m = margin();
-    const QSize content = full - QSize(2 * m, 2 * m);
+    const QSize full = content + QSize(2 * m, 2 * m);
     if (mCornerRadius > 0 && content != mLastContentSize) {
         mLastContentSize = content;
         buildShadow(content);
@@ -181,7 +178,7 @@ void BlurEffect::drawBlur(QPainter* painter)
 
     const QTransform restore = painter->worldTransform();
     painter->setWorldTransform(QTransform());
-    painter->translate(offset.x() + m, offset.y() + m);
+    painter->translate(device.topLeft());
     const QPixmap& p = mShadow;
     if (!p.isNull()) {
         const int cw = static_cast<int>(std::ceil(p.width() / 2.0));
@@ -206,8 +203,8 @@ void BlurEffect::drawBlur(QPainter* painter)
         }
     }
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter->drawPixmap(-m, -m, pixmap);
     painter->setWorldTransform(restore);
+    drawSource(painter);
 }
 
 void BlurEffect::drawFrame(QPainter* painter)

@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
 
@@ -56,6 +57,16 @@ PinDatabaseManage::PinDatabaseManage(const QString& path) : mPath(path)
     if (!mOpen) {
         reportFailure(QStringLiteral("open"), db.lastError().text());
         return;
+    }
+    // Rows are written on the GUI thread, a pin at a time: with a rollback journal every write
+    // waited for three syncs to the disk (a start reopening 30 pins stalled for seconds on a busy
+    // disk). A write-ahead log synced only at its checkpoints keeps every committed row through
+    // a crash of the program; only a power cut can take the last ones back.
+    QSqlQuery pragma(db);
+    if (!pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL")) ||
+        !pragma.exec(QStringLiteral("PRAGMA synchronous=NORMAL"))) {
+        qWarning() << "[PinDatabaseManage::PinDatabaseManage] write-ahead log not available:"
+                   << pragma.lastError().text();
     }
     createSchema();
 }

@@ -84,14 +84,21 @@ QString PinWindowBase::getSaveFilePath(const QString& extension)
         qWarning() << "[PinWindowBase::getSaveFilePath] PinWindowBase::getSaveFilePath() baseName is empty";
         return QString();
     }
-    if (!PinDataItem::isSafeBasename(base)) {
+    const QString path = dataFilePath(base, extension);
+    if (path.isEmpty()) {
         qWarning() << "[PinWindowBase::getSaveFilePath] unsafe base name" << describeTextForLog(base);
         return QString();
     }
-    const QString path =
-        QStringLiteral("%1/%2.%3").arg(QDir::cleanPath(getAppDataPath(AppDirData)), base, extension);
     addRelatedFile(path);
     return path;
+}
+
+QString PinWindowBase::dataFilePath(const QString& basename, const QString& extension)
+{
+    if (!PinDataItem::isSafeBasename(basename)) {
+        return QString();
+    }
+    return QStringLiteral("%1/%2.%3").arg(QDir::cleanPath(getAppDataPath(AppDirData)), basename, extension);
 }
 
 void PinWindowBase::addRelatedFile(const QString& path)

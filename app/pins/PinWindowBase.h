@@ -37,6 +37,9 @@ public:
 
     // Files of the pin: "<Data>/<saveBasename>.<extension>", listed so they go with the pin.
     QString getSaveFilePath(const QString& extension);
+    // The file "<basename>.<extension>" in the Data folder; empty for a base name that could
+    // name a file elsewhere.
+    static QString dataFilePath(const QString& basename, const QString& extension);
     void addRelatedFile(const QString& path);
     QStringList relatedFiles() const;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 
@@ -18,4 +19,9 @@ struct PinWindowKind
     std::function<PinWindow*(const QMimeData*)> fromMimeData;
     // Empty for a kind that cannot be rebuilt from its record.
     std::function<PinWindow*(PinDataItem&)> fromDataItem;
+    // Optional, both or neither. What a rebuild can read without a window (the pin's picture),
+    // run on the background pool while the GUI thread goes on; the window is then made from
+    // its result, which may be invalid (the window reads for itself then).
+    std::function<QVariant(const PinDataItem&)> prepareDataItem;
+    std::function<PinWindow*(PinDataItem&, const QVariant&)> fromPreparedDataItem;
 };

@@ -1,5 +1,7 @@
 #include "pins/PinWindowRoute.h"
 
+#include "pins/PinRestoreQueue.h"
+
 #include "config/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "core/seams/UsageTrackSeam.h"
@@ -141,6 +143,7 @@ void PinWindowRoute::scheduleTextPinsRefresh()
 
 PinWindowRoute::~PinWindowRoute()
 {
+    stopRestore();
     mDestroying = true;
     JuxWindowNotify::instance()->setEnhancePinTopmost(nullptr);
     const QList<QPointer<PinWindow>> pins = mPins;
@@ -352,11 +355,18 @@ void PinWindowRoute::onPinClosed(PinWindow* pin)
 
 void PinWindowRoute::openPinFromDataItem(PinDataItem& item, bool fitToScreen)
 {
+    openPinFromDataItem(item, QVariant(), fitToScreen);
+}
+
+void PinWindowRoute::openPinFromDataItem(PinDataItem& item, const QVariant& prepared, bool fitToScreen)
+{
     const auto kind = mKindsByName.constFind(item.type());
     if (kind == mKindsByName.cend()) {
         return;
     }
-    PinWindow* pin = kind->fromDataItem(item);
+    PinWindow* pin = prepared.isValid() && kind->fromPreparedDataItem
+                         ? kind->fromPreparedDataItem(item, prepared)
+                         : kind->fromDataItem(item);
     if (pin) {
         if (fitToScreen) {
             pin->autoFitToScreen(1.0);
@@ -372,42 +382,112 @@ void PinWindowRoute::openPinFromDataItem(PinDataItem& item, bool fitToScreen)
     item.deleteItself();
 }
 
-void PinWindowRoute::loadOnScreenPins(bool fitToScreen)
+bool PinWindowRoute::beginReload(const QString& group, QList<PinDataItem>* items)
 {
-    const QString group = currentGroupId();
     if (LocalStorage.get(PinWindowRouteDetail::kLoadGuard, false).toBool()) {
         qWarning()
             << "[PinWindowRoute::loadOnScreenPins] the last reload did not finish, pins left in the history";
         LocalStorage.remove(PinWindowRouteDetail::kLoadGuard);
         LocalStorage.save();
         PinDatabaseManage::instance()->setCloseAllPinWindow(group);
-        return;
+        return false;
     }
     // Stored before the reload: a crash while reloading leaves it set for the next start.
     LocalStorage.set(PinWindowRouteDetail::kLoadGuard, true);
     LocalStorage.save();
     try {
-        QSet<int> open;
-        for (PinWindow* pin : pins()) {
-            open.insert(pin->recordId());
-        }
-        QList<PinDataItem> items = PinDatabaseManage::instance()->queryOnScreenPins(group);
-        for (PinDataItem& item : items) {
-            if (!open.contains(item.id())) {
-                openPinFromDataItem(item, fitToScreen);
-            }
-        }
+        *items = PinDatabaseManage::instance()->queryOnScreenPins(group);
     } catch (const std::exception& e) {
         qCritical() << "[PinWindowRoute::loadOnScreenPins] reload failed:" << e.what();
         PinDatabaseManage::instance()->setCloseAllPinWindow(group);
-        return;
+        return false;
     } catch (...) {
         qCritical() << "[PinWindowRoute::loadOnScreenPins] reload failed";
         PinDatabaseManage::instance()->setCloseAllPinWindow(group);
-        return;
+        return false;
     }
+    return true;
+}
+
+bool PinWindowRoute::reopenPin(const QString& group, PinDataItem& item, const QVariant& prepared,
+                               bool fitToScreen)
+{
+    for (PinWindow* pin : pins()) {
+        if (pin->recordId() == item.id()) {
+            return true;
+        }
+    }
+    try {
+        openPinFromDataItem(item, prepared, fitToScreen);
+        return true;
+    } catch (const std::exception& e) {
+        qCritical() << "[PinWindowRoute::loadOnScreenPins] reload failed:" << e.what();
+    } catch (...) {
+        qCritical() << "[PinWindowRoute::loadOnScreenPins] reload failed";
+    }
+    PinDatabaseManage::instance()->setCloseAllPinWindow(group);
+    return false;
+}
+
+void PinWindowRoute::endReload()
+{
     LocalStorage.remove(PinWindowRouteDetail::kLoadGuard);
     LocalStorage.save();
+}
+
+void PinWindowRoute::loadOnScreenPins(bool fitToScreen)
+{
+    stopRestore();
+    const QString group = currentGroupId();
+    QList<PinDataItem> items;
+    if (!beginReload(group, &items)) {
+        return;
+    }
+    for (PinDataItem& item : items) {
+        if (!reopenPin(group, item, QVariant(), fitToScreen)) {
+            return;
+        }
+    }
+    endReload();
+}
+
+void PinWindowRoute::loadOnScreenPinsInTurns(bool fitToScreen)
+{
+    stopRestore();
+    const QString group = currentGroupId();
+    QList<PinDataItem> items;
+    if (!beginReload(group, &items)) {
+        return;
+    }
+    mRestore = new PinRestoreQueue(
+        items,
+        [this](const QString& type) -> const PinWindowKind* {
+            const auto kind = mKindsByName.constFind(type);
+            return kind == mKindsByName.cend() ? nullptr : &kind.value();
+        },
+        [this, group, fitToScreen](PinDataItem& item, const QVariant& prepared) {
+            return reopenPin(group, item, prepared, fitToScreen);
+        },
+        this);
+    connect(mRestore, &PinRestoreQueue::sigFinished, this, [this](bool ok) {
+        if (ok) {
+            endReload();
+        }
+        mRestore->deleteLater();
+        mRestore = nullptr;
+    });
+    mRestore->start();
+}
+
+void PinWindowRoute::stopRestore()
+{
+    if (!mRestore) {
+        return;
+    }
+    // Not a crash: the pins not reopened yet stay on screen in their rows, for the next start.
+    delete mRestore;
+    mRestore = nullptr;
+    endReload();
 }
 
 void PinWindowRoute::restoreOnStartup()
@@ -425,7 +505,7 @@ void PinWindowRoute::restoreOnStartup()
             }
         });
     if (GlobalSettings::instance().pin.restoreUnclosedOnStartup) {
-        loadOnScreenPins(true);
+        loadOnScreenPinsInTurns(true);
     } else {
         db->setCloseAllPinWindow(currentGroupId());
     }

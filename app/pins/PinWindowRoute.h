@@ -12,6 +12,7 @@
 #include <QSet>
 
 class PinGroupManage;
+class PinRestoreQueue;
 class PinWindow;
 class PinWindowBase;
 class QAction;
@@ -41,7 +42,15 @@ public:
     PinWindow* LoadPinWindowFromMimeData(const QMimeData* data, bool* handled);
     void addPin(PinWindow* pin, bool showWhileHidden);
     void openPinFromDataItem(PinDataItem& item, bool fitToScreen);
+    // `prepared`: what the kind read ahead (PinWindowKind::prepareDataItem), or invalid.
+    void openPinFromDataItem(PinDataItem& item, const QVariant& prepared, bool fitToScreen);
+    // Reopens the current group's pins that were on screen, all at once.
     void loadOnScreenPins(bool fitToScreen);
+    // The same one pin per turn of the event loop, their pictures read on the background pool;
+    // isRestoring() until done. A reload or the end of the manager stops it.
+    void loadOnScreenPinsInTurns(bool fitToScreen);
+    bool isRestoring() const { return mRestore != nullptr; }
+    // Reopens the pins of the last run in turns (loadOnScreenPinsInTurns).
     void restoreOnStartup() override;
     bool restoreLastClosedPin() override;
     void closeAllPin();
@@ -99,6 +108,12 @@ public:
 private:
     PinWindowRoute();
     void registerKinds();
+    // The steps of a reload: the guard that a crash while reopening leaves set, the records,
+    // each pin (false when it threw: the group's pins are then closed), the guard removed.
+    bool beginReload(const QString& group, QList<PinDataItem>* items);
+    bool reopenPin(const QString& group, PinDataItem& item, const QVariant& prepared, bool fitToScreen);
+    void endReload();
+    void stopRestore();
     void onPinClosed(PinWindow* pin);
     void refreshScreens();
     void forgetPin(PinWindow* pin);
@@ -124,4 +139,5 @@ private:
     bool mDestroying = false;
     bool mClosingAll = false;
     QPointer<QWidget> mGroupSwitchWindow;
+    PinRestoreQueue* mRestore = nullptr;
 };

@@ -20,8 +20,7 @@
 JuxNetwork* JuxNetwork::sInstance = nullptr;
 
 JuxNetwork::JuxNetwork(QObject* parent)
-    : QObject(parent), m_manager(new QNetworkAccessManager(this)),
-      m_signatureKey(JuxRequestHeaders::defaultSignatureKey())
+    : QObject(parent), m_signatureKey(JuxRequestHeaders::defaultSignatureKey())
 {
 }
 
@@ -44,11 +43,20 @@ JuxNetwork* JuxNetwork::instance()
 
 QNetworkAccessManager* JuxNetwork::networkAccessManager()
 {
+    // Made at the first request: the access manager loads Qt's bearer plug-ins, which cost the
+    // start time while it only registers endpoints.
+    if (!m_manager) {
+        m_manager = new QNetworkAccessManager(this);
+        if (m_proxy) {
+            m_manager->setProxy(*m_proxy);
+        }
+    }
     return m_manager;
 }
 
 void JuxNetwork::setProxy(const QNetworkProxy& proxy)
 {
+    m_proxy = std::make_unique<QNetworkProxy>(proxy);
     if (m_manager) {
         m_manager->setProxy(proxy);
     }

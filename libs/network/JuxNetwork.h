@@ -10,6 +10,7 @@
 #include <QUrlQuery>
 
 #include <functional>
+#include <memory>
 
 class QHttpMultiPart;
 class QNetworkAccessManager;
@@ -110,6 +111,7 @@ private:
     static JuxNetwork* sInstance;
 
     QNetworkAccessManager* m_manager = nullptr;
+    std::unique_ptr<QNetworkProxy> m_proxy; // set before the manager was made
     std::function<JuxNetworkInterfaceFetchJWT*(QObject*)> m_jwtFactory;
     QMap<QString, EndpointInfo> m_endpoints;
     QMap<QString, std::function<QString(const QString&)>> m_variableCallbacks;

@@ -7,7 +7,9 @@
 
 #include <QBuffer>
 #include <QDebug>
+#include <QFile>
 #include <QIODevice>
+#include <QImageReader>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -326,4 +328,19 @@ QImage QFPngLoadImage32(const QByteArray& data)
 QPixmap QFPngLoadPixmap(const QByteArray& data, unsigned desiredChannels)
 {
     return QPixmap::fromImage(QFPngLoadImage(data, desiredChannels));
+}
+
+QImage QFPngReadImageFile(const QString& path)
+{
+    QFile file(path);
+    // Qt's reader is not asked first: finding the file's layout would load every image format
+    // plug-in, which costs more than reading a small file.
+    if (file.open(QIODevice::ReadOnly) && file.peek(8) == QByteArray("\x89PNG\r\n\x1a\n", 8)) {
+        QImage fast = QFPngLoadImage32(file.readAll());
+        if (!fast.isNull()) {
+            return fast;
+        }
+    }
+    QImageReader reader(path);
+    return reader.read();
 }

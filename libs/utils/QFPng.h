@@ -31,6 +31,10 @@ JUXUTILS_EXPORT QImage QFPngLoadImage(const QByteArray& data, unsigned desiredCh
 // with alpha), and on big-endian machines.
 JUXUTILS_EXPORT QImage QFPngLoadImage32(const QByteArray& data);
 JUXUTILS_EXPORT QPixmap QFPngLoadPixmap(const QByteArray& data, unsigned desiredChannels);
+// An image file: 8-bit RGB and RGBA PNGs through QFPngLoadImage32, anything else (or a file it
+// refuses) through Qt's readers; either way the pixels and format QImageReader gives. Null when
+// the file does not load. Safe on any thread.
+JUXUTILS_EXPORT QImage QFPngReadImageFile(const QString& path);
 
 // Copies the pixel ratio and resolution of `source` to `target`; with `applyHiDpiScaling` and a
 // ratio above 1 the resolution is multiplied by the ratio (72 dpi times the ratio when unset).

@@ -79,4 +79,18 @@ bool DesktopEntry::write(const QString& filePath) const
     return file.commit();
 }
 
+QString DesktopEntry::defaultApplication(const QString& mimeappsList, const QString& mimeType)
+{
+    bool inDefaults = false;
+    for (const QString& raw : mimeappsList.split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inDefaults = line == QLatin1String("[Default Applications]");
+        } else if (inDefaults && line.section(QLatin1Char('='), 0, 0).trimmed() == mimeType) {
+            return line.section(QLatin1Char('='), 1).section(QLatin1Char(';'), 0, 0).trimmed();
+        }
+    }
+    return QString();
+}
+
 } // namespace velmo::platform

@@ -28,6 +28,10 @@ public:
     // A value as the file stores it: backslash, newline, tab and carriage return escaped, and a
     // leading blank kept.
     static QString escapeValue(const QString& value);
+
+    // The entry a mimeapps.list text (what xdg-mime and the desktops write) names first for
+    // `mimeType` in its [Default Applications] group; empty when none.
+    static QString defaultApplication(const QString& mimeappsList, const QString& mimeType);
 };
 
 } // namespace velmo::platform

@@ -37,6 +37,21 @@ bool isValidScheme(const QString& scheme)
     return pattern.match(scheme).hasMatch();
 }
 
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Whether the user's mimeapps.list, where xdg-mime records it, names `entryName` first as the
+// default handler of `mimeType`.
+bool isDefaultHandler(const QString& mimeType, const QString& entryName)
+{
+    const QString list = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                         QStringLiteral("/mimeapps.list");
+    return DesktopEntry::defaultApplication(QString::fromUtf8(fileBytes(list)), mimeType) == entryName;
+}
+
 } // namespace
 
 LinuxDesktopShell::LinuxDesktopShell() : LinuxDesktopShell(Options{}) {}
@@ -161,12 +176,19 @@ bool LinuxDesktopShell::registerUrlScheme(const QString& scheme, const QString& 
     const QString mimeType = QStringLiteral("x-scheme-handler/") + scheme.toLower();
     entry.mimeTypes = QStringList{mimeType};
     const QString name = urlSchemeEntryName(scheme);
-    if (!entry.write(folder + QLatin1Char('/') + name)) {
+    const QString path = folder + QLatin1Char('/') + name;
+    // Desktops without xdg-utils find the handler through the entry's MimeType alone.
+    const bool hasXdgMime = !QStandardPaths::findExecutable(QStringLiteral("xdg-mime")).isEmpty();
+    // Every start registers again; one that finds it all in place changes nothing (xdg-mime and
+    // the programs it runs take a tenth of a second).
+    if (fileBytes(path) == entry.toText().toUtf8() && (!hasXdgMime || isDefaultHandler(mimeType, name))) {
+        return true;
+    }
+    if (!entry.write(path)) {
         qWarning() << "[LinuxDesktopShell::registerUrlScheme] cannot write the desktop entry";
         return false;
     }
-    // Desktops without xdg-utils find the handler through the entry's MimeType alone.
-    if (!QStandardPaths::findExecutable(QStringLiteral("xdg-mime")).isEmpty()) {
+    if (hasXdgMime) {
         return runTool(QStringLiteral("xdg-mime"), {QStringLiteral("default"), name, mimeType});
     }
     return true;

@@ -4,13 +4,19 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <unistd.h>
 
 namespace {
+
+// How often a start looks again for an instance that is still starting.
+constexpr int kStartPollMs = 10;
 
 QString appKey(const QString& userData)
 {
@@ -36,6 +42,11 @@ QString InstanceChannel::channelFolder()
 QString InstanceChannel::serverName(const QString& userData)
 {
     return channelFolder() + QStringLiteral("/single-") + appKey(userData) + QStringLiteral(".sock");
+}
+
+QString InstanceChannel::lockPath(const QString& serverName)
+{
+    return serverName + QStringLiteral(".lock");
 }
 
 bool InstanceChannel::isListening(const QString& serverName)
@@ -70,6 +81,36 @@ InstanceChannel::SendResult InstanceChannel::send(const QString& serverName, qui
         socket.waitForDisconnected(-1);
     }
     return Delivered;
+}
+
+InstanceChannel::StartResult InstanceChannel::sendOrClaim(const QString& serverName, quint32 senderId,
+                                                          const QByteArray& message, int timeoutMs,
+                                                          int startWaitMs,
+                                                          std::unique_ptr<QLockFile>* claimed)
+{
+    QElapsedTimer waited;
+    waited.start();
+    auto lock = std::make_unique<QLockFile>(lockPath(serverName));
+    lock->setStaleLockTime(0); // stale only when its process is gone
+    for (;;) {
+        switch (send(serverName, senderId, message, timeoutMs)) {
+        case Delivered:
+            return HandedOver;
+        case NoAnswer:
+            return NotHandedOver;
+        case NoInstance:
+            break;
+        }
+        if (claimed && lock->tryLock(0)) {
+            *claimed = std::move(lock);
+            return Claimed;
+        }
+        const bool heldByAnother = !claimed || lock->error() == QLockFile::LockFailedError;
+        if (!heldByAnother || waited.hasExpired(startWaitMs)) {
+            return NotHandedOver;
+        }
+        QThread::msleep(kStartPollMs);
+    }
 }
 
 QByteArray InstanceChannel::encodeFrame(quint32 senderId, const QByteArray& message)

@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
+class QLockFile;
+
 #if defined(VELMOPLATFORMKITS_LIBRARY)
 #define VELMO_INSTANCECHANNEL_EXPORT Q_DECL_EXPORT
 #elif defined(VELMO_INSTANCECHANNEL_BUILTIN)
@@ -22,6 +26,10 @@ public:
     // The socket of the program named by QCoreApplication::applicationName() and `userData`.
     static QString serverName(const QString& userData = QString());
 
+    // The lock the running instance holds for its whole life; whoever takes it becomes the one
+    // running instance.
+    static QString lockPath(const QString& serverName);
+
     // True when a running instance accepts connections on `serverName` now.
     static bool isListening(const QString& serverName);
 
@@ -36,6 +44,20 @@ public:
     // step. With `waitForClose` a delivered message then waits until that instance closes the channel.
     static SendResult send(const QString& serverName, quint32 senderId, const QByteArray& message,
                            int timeoutMs, bool waitForClose = false);
+
+    enum StartResult
+    {
+        HandedOver,    // the running instance took the message
+        NotHandedOver, // sent without an answer, or no instance came to listen in time
+        Claimed,       // nobody runs: this process holds the lock and is to become the instance
+    };
+
+    // What a starting process does: hands `message` to the running instance or, when there is
+    // none, takes the lock into `claimed`. An instance that holds the lock but does not listen
+    // yet is still starting: the message waits for it, up to `startWaitMs` (it may also die,
+    // leaving the lock to this process). Without `claimed` the lock is never taken.
+    static StartResult sendOrClaim(const QString& serverName, quint32 senderId, const QByteArray& message,
+                                   int timeoutMs, int startWaitMs, std::unique_ptr<QLockFile>* claimed);
 
     // The frame of one message: magic, sender id, length, bytes; the reader acknowledges it.
     static constexpr quint32 kMagic = 0x564c4d31; // "VLM1"

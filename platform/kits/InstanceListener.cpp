@@ -81,7 +81,8 @@ void InstanceListener::readFrom(QLocalSocket* socket)
     socket->read(kHeader);
     const QByteArray message = socket->read(length);
     socket->setProperty("done", true);
+    // Answered once the message is on its way to the program's thread, where it waits until run.
+    emit sigReceived(id, message);
     socket->write(&InstanceChannel::kAck, 1);
     socket->flush();
-    emit sigReceived(id, message);
 }

@@ -3,14 +3,29 @@
 #include "platform/kits/JuxOcrError.h"
 #include "platform/kits/JuxOcrTextBlockList.h"
 
+#include <QByteArray>
 #include <QImage>
+#include <QString>
 
 #include <atomic>
 
 namespace JuxOcr {
 
+// One recognition as the engine library (VelmoOcrTesseract, loaded at the first one) takes it.
+struct TesseractRun
+{
+    QImage grey;          // prepareImage()
+    QByteArray dataPath;  // the model's folder, with a trailing slash
+    QByteArray language;  // tesseract's name of the model
+    int sourceDpi = 0;    // 0: unknown
+    double ratio = 1.0;   // the image's pixel ratio: boxes are in its logical pixels
+    QString languageCode; // as the caller named it
+    const std::atomic_bool* cancel = nullptr;
+};
+
 // One tesseract run over an image, on the calling thread. `cancel` is polled while tesseract
-// works; a cancelled run ends with the error Cancelled.
+// works; a cancelled run ends with the error Cancelled. Tesseract itself lives in a library of
+// its own, loaded by the first run.
 class VELMOPLATFORMKITS_EXPORT JuxOcrEngine
 {
 public:

@@ -18,20 +18,23 @@ QString SingleApplication::serverName(const QString& userData)
 }
 
 SingleApplication::SingleApplication(int& argc, char** argv, bool allowSecondary, Options options,
-                                     int timeout, const QString& userData)
-    : QApplication(argc, argv)
+                                     int timeout, const QString& userData, QLockFile* heldLock)
+    : QApplication(argc, argv), m_timeout(qMax(0, timeout))
 {
     Q_UNUSED(allowSecondary);
     Q_UNUSED(options); // always per user: the channel lives in the user's own runtime folder
     m_serverName = serverName(userData);
-    m_lock = std::make_unique<QLockFile>(m_serverName + QStringLiteral(".lock"));
-    m_lock->setStaleLockTime(0); // a lock is stale only when its process is gone
-    // A primary that already listens answers at once; only one that is still starting (lock
-    // taken, socket not yet open) is worth waiting for.
-    m_primary = m_lock->tryLock(0) ||
-                (!InstanceChannel::isListening(m_serverName) && m_lock->tryLock(qMax(0, timeout)));
+    if (heldLock && heldLock->isLocked()) {
+        m_primary = true;
+    } else {
+        m_lock = std::make_unique<QLockFile>(InstanceChannel::lockPath(m_serverName));
+        m_lock->setStaleLockTime(0); // a lock is stale only when its process is gone
+        m_primary = m_lock->tryLock(0);
+    }
     if (m_primary) {
         startPrimary();
+        // A message taken while quitting would never run: a later start waits for the lock.
+        connect(this, &QCoreApplication::aboutToQuit, this, &SingleApplication::stopListening);
     } else {
         m_instanceId = static_cast<quint32>(QCoreApplication::applicationPid());
     }
@@ -39,11 +42,7 @@ SingleApplication::SingleApplication(int& argc, char** argv, bool allowSecondary
 
 SingleApplication::~SingleApplication()
 {
-    if (m_listener) {
-        QMetaObject::invokeMethod(
-            m_listener, [listener = m_listener]() { delete listener; }, Qt::BlockingQueuedConnection);
-        m_listener = nullptr;
-    }
+    stopListening();
     if (m_listenerThread) {
         m_listenerThread->quit();
         m_listenerThread->wait();
@@ -53,15 +52,24 @@ SingleApplication::~SingleApplication()
     }
 }
 
+void SingleApplication::stopListening()
+{
+    if (m_listener) {
+        QMetaObject::invokeMethod(
+            m_listener, [listener = m_listener]() { delete listener; }, Qt::BlockingQueuedConnection);
+        m_listener = nullptr;
+    }
+}
+
 void SingleApplication::startPrimary()
 {
     m_listenerThread = std::make_unique<QThread>();
     m_listenerThread->setObjectName(QStringLiteral("InstanceListener"));
     m_listener = new InstanceListener;
     m_listener->moveToThread(m_listenerThread.get());
-    // Queued: a message that arrives before the event loop runs waits for it, and so for the
-    // connections the program makes before starting the loop.
-    connect(m_listener, &InstanceListener::sigReceived, this, &SingleApplication::receivedMessage,
+    // Queued: messages reach this thread in the order they came, and wait in the inbox until the
+    // program is ready for them.
+    connect(m_listener, &InstanceListener::sigReceived, this, &SingleApplication::onListenerMessage,
             Qt::QueuedConnection);
     m_listenerThread->start();
     bool listening = false;
@@ -79,8 +87,35 @@ void SingleApplication::startPrimary()
     }
 }
 
+void SingleApplication::onListenerMessage(quint32 instanceId, const QByteArray& message)
+{
+    m_inbox.append({instanceId, message});
+    if (m_delivering) {
+        startDelivery();
+    }
+}
+
+void SingleApplication::startDelivery()
+{
+    m_delivering = true;
+    // A receiver may run an event loop of its own, in which further messages arrive: each is
+    // taken from the inbox before it is emitted, so every one is emitted once, in order.
+    while (!m_inbox.isEmpty()) {
+        const QPair<quint32, QByteArray> next = m_inbox.takeFirst();
+        emit receivedMessage(next.first, next.second);
+    }
+}
+
 bool SingleApplication::sendMessage(const QByteArray& message, int timeoutMs, SendMode mode)
 {
-    return !m_primary && InstanceChannel::send(m_serverName, m_instanceId, message, timeoutMs,
-                                               mode == BlockUntilPrimaryExit) == InstanceChannel::Delivered;
+    if (m_primary) {
+        return false;
+    }
+    if (mode == BlockUntilPrimaryExit) {
+        return InstanceChannel::send(m_serverName, m_instanceId, message, timeoutMs, true) ==
+               InstanceChannel::Delivered;
+    }
+    // The primary may still be starting: it holds the lock but does not listen yet.
+    return InstanceChannel::sendOrClaim(m_serverName, m_instanceId, message, timeoutMs, m_timeout, nullptr) ==
+           InstanceChannel::HandedOver;
 }

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 #include <memory>
@@ -18,7 +20,8 @@ class QThread;
 
 // The application object of a program that runs once per user. The first process takes a lock
 // file in the user's runtime folder and listens on a local socket beside it (readable by the
-// user only); every later process is secondary and can hand the first one a message.
+// user only); every later process is secondary and can hand the first one a message. Messages
+// that arrive before the program asks for them (`startDelivery`) wait in order, none is lost.
 class VELMO_SINGLEAPP_EXPORT SingleApplication : public QApplication
 {
     Q_OBJECT
@@ -36,9 +39,11 @@ public:
         BlockUntilPrimaryExit = 1,
     };
 
-    // `timeout` bounds the wait for a lock held by a process that is still starting.
+    // `timeout` bounds a secondary's wait for a primary that is still starting. `heldLock`: the
+    // instance lock, already taken by this process (InstanceChannel::sendOrClaim) and kept by
+    // the caller until after this object is gone; without it the lock is tried here.
     SingleApplication(int& argc, char** argv, bool allowSecondary = false, Options options = Mode::User,
-                      int timeout = 1000, const QString& userData = QString());
+                      int timeout = 1000, const QString& userData = QString(), QLockFile* heldLock = nullptr);
     ~SingleApplication() override;
 
     bool isPrimary() const { return m_primary; }
@@ -50,6 +55,10 @@ public:
     // `timeoutMs`; with BlockUntilPrimaryExit it also waits for the primary to close the channel.
     bool sendMessage(const QByteArray& message, int timeoutMs = 100, SendMode mode = NonBlocking);
 
+    // Primary: from now on each message is emitted as `receivedMessage`, those that came earlier
+    // first, in the order they came.
+    void startDelivery();
+
     // The folder of the lock and the socket; exposed for tests.
     static QString channelFolder();
     static QString serverName(const QString& userData = QString());
@@ -59,10 +68,15 @@ signals:
 
 private:
     void startPrimary();
+    void stopListening();
+    void onListenerMessage(quint32 instanceId, const QByteArray& message);
 
     bool m_primary = false;
+    bool m_delivering = false;
+    int m_timeout = 0;
     quint32 m_instanceId = 0;
     QString m_serverName;
+    QList<QPair<quint32, QByteArray>> m_inbox;
     std::unique_ptr<QLockFile> m_lock;
     std::unique_ptr<QThread> m_listenerThread;
     InstanceListener* m_listener = nullptr;

@@ -1,5 +1,5 @@
 // Second-instance messages: the encoding, the branch the first argument picks, and the scripts
-// that wait for the delayed start-up (the newest of each kind, once).
+// that wait until the program is ready (every one, once, in order).
 #include "AppTestSupport.h"
 
 #include "core/InstanceMessage.h"
@@ -97,16 +97,23 @@ TEST_F(InstanceMessage, BytesThatAreNotAnArrayStoreAnEmptyCommandLine)
     EXPECT_EQ(qApp->property("CommandLine"), QVariant(QString()));
 }
 
-TEST_F(InstanceMessage, ScriptsBeforeTheDelayedStartRunOnlyTheNewestOnce)
+TEST_F(InstanceMessage, ScriptsBeforeTheProgramIsReadyRunEachOnceInTheOrderTheyCame)
 {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("run.js"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("velmo.screenShot(ShotAction.Pin)");
+    file.close();
     HandleArgumentsMessage(message({QStringLiteral("-r"), QStringLiteral("velmo.screenShot(5)")}));
+    HandleArgumentsMessage(message({QStringLiteral("-f"), path}));
     HandleArgumentsMessage(
         message({QStringLiteral("-r"), QStringLiteral("velmo.screenShot("), QStringLiteral("7)")}));
     EXPECT_TRUE(screenshots.actions.isEmpty());
     RunPendingCommandLineScripts();
-    EXPECT_EQ(screenshots.actions, QList<int>{7});
+    EXPECT_EQ(screenshots.actions, (QList<int>{5, 2, 7}));
     RunPendingCommandLineScripts();
-    EXPECT_EQ(screenshots.actions, QList<int>{7});
+    EXPECT_EQ(screenshots.actions, (QList<int>{5, 2, 7}));
 }
 
 TEST_F(InstanceMessage, AScriptTextEndsWithABlankAfterEachArgument)

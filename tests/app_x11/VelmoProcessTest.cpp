@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,6 +17,10 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
 #include <signal.h>
 
 using velmo::test::ChildResult;
@@ -139,6 +144,19 @@ public:
     }
 
     QProcess& primary() { return mPrimary; }
+    QString runFolder() const { return mRunDir; }
+
+    // A start that is not waited for, as a login script or a hotkey tool fires it.
+    std::unique_ptr<QProcess> launch(const QStringList& args)
+    {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(mEnv);
+        process->start(mProgram, args);
+        return process;
+    }
+
+    // Processes running this copy of the program, whoever started them.
+    int copiesRunning() const { return int(velmo::test::processesRunning(mProgram).size()); }
 
 private:
     QTemporaryDir mRoot;
@@ -177,6 +195,27 @@ TEST(VelmoProgram, ASecondStartHandsOverAndTheFirstShowsRepeatRun)
     EXPECT_TRUE(velmo.log().contains(QStringLiteral("[info] Qt: [main] Velmo")));
 }
 
+// What only some commands need stays out of the start: the text-recognition engine with the 29
+// libraries it links, and OpenGL (Mesa and LLVM), which no window of the program uses.
+TEST(VelmoProgram, AStartLoadsNeitherTheRecognitionEngineNorOpenGL)
+{
+    VelmoCopy velmo;
+    ASSERT_TRUE(velmo.ok());
+    ASSERT_TRUE(velmo.start());
+    ASSERT_TRUE(velmo.waitRunning());
+    // A window is shown: the "Repeat run" notice.
+    velmo.second({});
+    ASSERT_TRUE(velmo.waitLog(QStringLiteral("Shown title=Repeat run")));
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(velmo.primary().processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QString mapped = QString::fromUtf8(maps.readAll());
+    ASSERT_TRUE(mapped.contains(QStringLiteral("libVelmoMain.so")));
+    for (const char* library :
+         {"libtesseract", "libVelmoOcrTesseract", "libGLX_mesa", "swrast_dri", "libLLVM"}) {
+        EXPECT_FALSE(mapped.contains(QLatin1String(library))) << library;
+    }
+}
+
 TEST(VelmoProgram, AQuitScriptEndsTheFirstInOrderWithBothStoresWritten)
 {
     VelmoCopy velmo;
@@ -204,13 +243,13 @@ TEST(VelmoProgram, AQuitScriptEndsTheFirstInOrderWithBothStoresWritten)
     EXPECT_TRUE(velmo.waitListening());
 }
 
-TEST(VelmoProgram, ScriptsBeforeTheDelayedStartRunOnlyTheNewestOnce)
+TEST(VelmoProgram, ScriptsBeforeTheProgramIsReadyRunEachOnceInOrder)
 {
     VelmoCopy velmo;
     ASSERT_TRUE(velmo.ok());
     // The first start's own arguments wait like a second instance's message. The first instance
     // is held (SIGSTOP) from the moment it listens until both messages are in its channel, so
-    // they arrive before its delayed start-up whatever the machine's load.
+    // they arrive before it is ready whatever the machine's load.
     ASSERT_TRUE(velmo.start({QStringLiteral("-r"), QStringLiteral("console.warn('first-script')")}));
     ASSERT_TRUE(velmo.waitListening());
     ::kill(pid_t(velmo.primary().processId()), SIGSTOP);
@@ -223,9 +262,77 @@ TEST(VelmoProgram, ScriptsBeforeTheDelayedStartRunOnlyTheNewestOnce)
     ASSERT_TRUE(velmo.waitLog(QStringLiteral("second-script")));
     velmo.second({QStringLiteral("-r"), QStringLiteral("console.warn('after-start')")});
     ASSERT_TRUE(velmo.waitLog(QStringLiteral("after-start")));
-    EXPECT_EQ(velmo.log().count(QStringLiteral("second-script")), 1);
-    EXPECT_FALSE(velmo.log().contains(QStringLiteral("first-script")));
-    EXPECT_FALSE(velmo.log().contains(QStringLiteral("middle-script")));
+    const QString log = velmo.log();
+    int at = -1;
+    for (const char* script : {"first-script", "middle-script", "second-script", "after-start"}) {
+        EXPECT_EQ(log.count(QLatin1String(script)), 1) << script;
+        const int next = log.indexOf(QLatin1String(script));
+        EXPECT_GT(next, at) << script;
+        at = next;
+    }
+}
+
+// A login script or a hotkey tool fires commands while the program is only starting: every
+// start either becomes the one running copy or hands its command to it, and every command runs
+// exactly once.
+TEST(VelmoProgram, StartsFiredTogetherLeaveOneCopyThatRunsEveryCommandOnce)
+{
+    VelmoCopy velmo;
+    ASSERT_TRUE(velmo.ok());
+    constexpr int kRounds = 6;
+    constexpr int kCommands = 2;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        const QString markers = velmo.runFolder() + QStringLiteral("/markers-%1").arg(round);
+        std::vector<std::unique_ptr<QProcess>> starts;
+        starts.push_back(velmo.launch({}));
+        for (int i = 0; i < kCommands; ++i) {
+            starts.push_back(
+                velmo.launch({QStringLiteral("-r"),
+                              QStringLiteral("velmo.runSystemSync('sh -c \"echo command-%1 >> %2\"')")
+                                  .arg(i)
+                                  .arg(markers)}));
+        }
+        // Every start but one ends, having handed its command over.
+        QProcess* resident = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                int running = 0;
+                for (const auto& start : starts) {
+                    running += start->state() != QProcess::NotRunning ? 1 : 0;
+                }
+                return running <= 1;
+            },
+            60000));
+        for (const auto& start : starts) {
+            if (start->state() != QProcess::NotRunning) {
+                resident = start.get();
+                continue;
+            }
+            EXPECT_EQ(start->exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(start->exitCode(), 0) << qPrintable(QString::fromUtf8(start->readAllStandardError()));
+        }
+        ASSERT_NE(resident, nullptr);
+        // A process the program forks shows its file until it runs another: wait that out, a
+        // second copy of the program stays.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return velmo.copiesRunning() == 1; }, 5000)) << velmo.copiesRunning();
+
+        auto lines = [&] {
+            QFile file(markers);
+            return file.open(QIODevice::ReadOnly)
+                       ? QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                       : QStringList();
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lines().size() >= kCommands; }, 30000));
+        QTest::qWait(300); // a command run twice would show by now
+        QStringList seen = lines();
+        seen.sort();
+        EXPECT_EQ(seen, (QStringList{QStringLiteral("command-0"), QStringLiteral("command-1")}));
+
+        velmo.second({QStringLiteral("-r"), QStringLiteral("velmo.quit()")});
+        ASSERT_TRUE(resident->waitForFinished(30000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return velmo.copiesRunning() == 0; }, 5000)) << velmo.copiesRunning();
+    }
 }
 
 TEST(VelmoProgram, AHotkeyTypedThroughXTestRunsItsAction)

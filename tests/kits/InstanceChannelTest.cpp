@@ -2,16 +2,23 @@
 #include "platform/kits/InstanceListener.h"
 
 #include <QDataStream>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -142,8 +149,13 @@ namespace {
 class ListenerOnThread
 {
 public:
-    explicit ListenerOnThread(const QString& name)
+    // `received` is told of each message from the first one on.
+    explicit ListenerOnThread(const QString& name, std::function<void(const QByteArray&)> received = nullptr)
     {
+        if (received) {
+            QObject::connect(listener, &InstanceListener::sigReceived, qApp,
+                             [received](quint32, const QByteArray& message) { received(message); });
+        }
         listener->moveToThread(&thread);
         thread.start();
         QMetaObject::invokeMethod(
@@ -200,6 +212,91 @@ TEST_F(InstanceChannelTest, ListenerDropsAFrameWithoutTheMarker)
 
     EXPECT_EQ(InstanceChannel::send(socketPath(), 2, "valid", 2000), InstanceChannel::Delivered);
     ASSERT_TRUE(QTest::qWaitFor([&] { return received == 1; }, 5000));
+}
+
+} // namespace
+
+namespace {
+
+// Starts: who becomes the one instance, and a command that waits for an instance still starting.
+class InstanceClaim : public InstanceChannelTest
+{
+protected:
+    QString lockPath() const { return InstanceChannel::lockPath(socketPath()); }
+
+    // The lock as another process leaves it: its id, name and host, nothing else.
+    void writeLockOf(qint64 pid)
+    {
+        QFile file(lockPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::number(pid) + "\nVelmo\n\n");
+    }
+};
+
+TEST_F(InstanceClaim, AStartThatFindsNobodyTakesTheLockAndALaterOneWaitsForItToListen)
+{
+    std::unique_ptr<QLockFile> first;
+    ASSERT_EQ(InstanceChannel::sendOrClaim(socketPath(), 1, "first", 100, 0, &first),
+              InstanceChannel::Claimed);
+    ASSERT_TRUE(first && first->isLocked());
+
+    // The first is still starting: it listens only a while later. The second start neither
+    // takes the lock nor gives up; its message reaches the first once that listens.
+    std::unique_ptr<ListenerOnThread> running;
+    QList<QByteArray> received;
+    QTimer::singleShot(300, qApp, [&] {
+        running = std::make_unique<ListenerOnThread>(
+            socketPath(), [&](const QByteArray& message) { received.append(message); });
+    });
+    std::unique_ptr<QLockFile> second;
+    std::atomic<int> result{-1};
+    std::thread sender(
+        [&] { result = InstanceChannel::sendOrClaim(socketPath(), 2, "second", 1000, 30000, &second); });
+    const bool answered = QTest::qWaitFor([&] { return result >= 0; }, 40000);
+    sender.join();
+    ASSERT_TRUE(answered);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received.size() == 1; }, 10000));
+    EXPECT_EQ(result, InstanceChannel::HandedOver);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(received, QList<QByteArray>{"second"});
+}
+
+TEST_F(InstanceClaim, AStartGivesUpOnAnInstanceThatNeverListens)
+{
+    std::unique_ptr<QLockFile> first;
+    ASSERT_EQ(InstanceChannel::sendOrClaim(socketPath(), 1, "first", 100, 0, &first),
+              InstanceChannel::Claimed);
+    std::unique_ptr<QLockFile> second;
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_EQ(InstanceChannel::sendOrClaim(socketPath(), 2, "second", 100, 300, &second),
+              InstanceChannel::NotHandedOver);
+    EXPECT_GE(waited.elapsed(), 300);
+    EXPECT_FALSE(second);
+    // Without a claim the lock is never taken, even when nobody holds it.
+    first.reset();
+    EXPECT_EQ(InstanceChannel::sendOrClaim(socketPath(), 3, "third", 100, 100, nullptr),
+              InstanceChannel::NotHandedOver);
+    EXPECT_FALSE(QFileInfo::exists(lockPath()));
+}
+
+TEST_F(InstanceClaim, TheLockOfAnInstanceThatIsGoneIsTakenOver)
+{
+    QProcess gone;
+    gone.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("echo $$")});
+    ASSERT_TRUE(gone.waitForFinished(5000));
+    const qint64 gonePid = gone.readAllStandardOutput().trimmed().toLongLong();
+    ASSERT_GT(gonePid, 0);
+    writeLockOf(gonePid);
+    std::unique_ptr<QLockFile> claimed;
+    EXPECT_EQ(InstanceChannel::sendOrClaim(socketPath(), 1, "again", 100, 1000, &claimed),
+              InstanceChannel::Claimed);
+    ASSERT_TRUE(claimed);
+    qint64 pid = 0;
+    QString host;
+    QString app;
+    ASSERT_TRUE(claimed->getLockInfo(&pid, &host, &app));
+    EXPECT_EQ(pid, QCoreApplication::applicationPid());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "support/LoopbackProxy.h"
 
 #include <QHostAddress>
+#include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QTcpServer>
 #include <QTest>
@@ -151,4 +152,19 @@ TEST(ProxyTest, TheCallbackRunsInTheContextsThread)
     worker.wait();
     EXPECT_TRUE(result.ok);
     EXPECT_EQ(result.thread, &worker);
+}
+
+// The access manager is made at the first request (it loads Qt's bearer plug-ins, which a start
+// need not wait for): a proxy chosen before that is the one it uses.
+TEST(ProxyTest, AProxyChosenBeforeTheFirstRequestIsUsed)
+{
+    JuxNetwork network;
+    network.setProxy(httpProxyAt(3128));
+    EXPECT_TRUE(network.findChildren<QNetworkAccessManager*>().isEmpty());
+    QNetworkAccessManager* manager = network.networkAccessManager();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->proxy(), httpProxyAt(3128));
+    EXPECT_EQ(network.networkAccessManager(), manager);
+    network.setProxy(httpProxyAt(8080));
+    EXPECT_EQ(manager->proxy(), httpProxyAt(8080));
 }

@@ -95,6 +95,8 @@ PinWindowRoute* PinFixture::restart()
     PinDatabaseManage::openAt(dbPath());
     PinWindowRoute* fresh = PinWindowRoute::instance();
     fresh->restoreOnStartup();
+    // The pins come back one per turn of the event loop.
+    EXPECT_TRUE(QTest::qWaitFor([fresh]() { return !fresh->isRestoring(); }, 30000));
     return fresh;
 }
 

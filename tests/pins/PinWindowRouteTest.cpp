@@ -15,11 +15,13 @@
 #include "pins/kinds/image/PinWindowPixmap.h"
 #include "utils/JuxLocalStorage.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMimeData>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -154,6 +156,63 @@ TEST_F(PinRouteTest, PinComesBackInPlaceAfterRestart)
     EXPECT_EQ(back->recordId(), id);
     EXPECT_EQ(back->geometry(), geometry);
     EXPECT_DOUBLE_EQ(back->scale(), 1.5);
+}
+
+// A start reopens its pins one per turn of the event loop, their pictures read on the pool, so
+// a command or input waiting in the loop is served between two pins, not after all of them.
+TEST_F(PinRouteTest, AStartReopensItsPinsOnePerTurnOfTheEventLoop)
+{
+    constexpr int kPins = 6;
+    for (int i = 0; i < kPins; ++i) {
+        ASSERT_NE(pinImage(makeTestImage(40 + i, 30, qRgb(i * 40, 10, 20))), nullptr);
+    }
+    settle();
+    PinWindowRoute::instance()->shutdown();
+    settle();
+    PinDatabaseManage::openAt(dbPath());
+    PinWindowRoute* next = PinWindowRoute::instance();
+    next->restoreOnStartup();
+    EXPECT_TRUE(next->isRestoring());
+    EXPECT_LT(next->pins().size(), kPins);
+    EXPECT_TRUE(LocalStorage.get(QStringLiteral("LoadOnScreenPinError"), false).toBool());
+
+    QList<int> openAtEachTurn;
+    QTimer turns;
+    turns.setInterval(0);
+    QObject::connect(&turns, &QTimer::timeout, [&] { openAtEachTurn << next->pins().size(); });
+    turns.start();
+    ASSERT_TRUE(QTest::qWaitFor([next] { return !next->isRestoring(); }, 30000));
+    turns.stop();
+    for (int i = 1; i < openAtEachTurn.size(); ++i) {
+        EXPECT_LE(openAtEachTurn.at(i) - openAtEachTurn.at(i - 1), 1) << i;
+    }
+    EXPECT_EQ(next->pins().size(), kPins);
+    EXPECT_FALSE(LocalStorage.contains(QStringLiteral("LoadOnScreenPinError")));
+}
+
+// Ending the program while its pins come back is no crash: the pins not reopened yet stay on
+// screen in their rows and all come back at the next start.
+TEST_F(PinRouteTest, PinsNotReopenedWhenTheProgramEndsComeBackAtTheNextStart)
+{
+    constexpr int kPins = 6;
+    for (int i = 0; i < kPins; ++i) {
+        ASSERT_NE(pinImage(makeTestImage(40 + i, 30, qRgb(10, i * 40, 20))), nullptr);
+    }
+    settle();
+    PinWindowRoute::instance()->shutdown();
+    settle();
+    PinDatabaseManage::openAt(dbPath());
+    PinWindowRoute* next = PinWindowRoute::instance();
+    next->restoreOnStartup();
+    QElapsedTimer waited;
+    waited.start();
+    while (next->pins().size() < 2 && !waited.hasExpired(30000)) {
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(next->isRestoring());
+    next->shutdown();
+    EXPECT_FALSE(LocalStorage.contains(QStringLiteral("LoadOnScreenPinError")));
+    EXPECT_EQ(restart()->pins().size(), kPins);
 }
 
 // Pins made in one second keep their own files across a restart.

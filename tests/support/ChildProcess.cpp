@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace velmo::test {
@@ -68,6 +69,18 @@ QProcessEnvironment envWithPrivateHome(QProcessEnvironment env, const QString& r
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), run);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     return env;
+}
+
+QList<qint64> processesRunning(const QString& program)
+{
+    QList<qint64> pids;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs);
+    for (const QString& pid : entries) {
+        if (QFileInfo(QStringLiteral("/proc/") + pid + QStringLiteral("/exe")).symLinkTarget() == program) {
+            pids << pid.toLongLong();
+        }
+    }
+    return pids;
 }
 
 } // namespace velmo::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -28,5 +29,9 @@ QProcessEnvironment envForCopiedProgram();
 // XDG_CONFIG_HOME in "<name>-home", XDG_RUNTIME_DIR in "<name>-run" (user-only) under `root`,
 // and its windows on the X server (QT_QPA_PLATFORM xcb), whatever platform the caller paints on.
 QProcessEnvironment envWithPrivateHome(QProcessEnvironment env, const QString& root, const QString& name);
+
+// The ids of the processes running the program file `program` (a canonical path), whoever
+// started them.
+QList<qint64> processesRunning(const QString& program);
 
 } // namespace velmo::test

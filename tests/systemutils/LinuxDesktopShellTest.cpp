@@ -74,6 +74,30 @@ TEST(DesktopEntryQuoting, ValuesKeepLineBreaksOutOfTheFile)
     EXPECT_EQ(entry.toText().count(QStringLiteral("\nExec=")), 1);
 }
 
+// Whether Velmo is the default handler already, as every desktop records it in mimeapps.list.
+TEST(MimeappsList, TheDefaultIsTheFirstEntryOfTheDefaultsGroup)
+{
+    const QString type = QStringLiteral("x-scheme-handler/velmo");
+    const std::pair<const char*, const char*> cases[] = {
+        {"[Default Applications]\nx-scheme-handler/velmo=velmo-url-velmo.desktop\n",
+         "velmo-url-velmo.desktop"},
+        {"[Default Applications]\nx-scheme-handler/velmo=a.desktop;b.desktop;\n", "a.desktop"},
+        {"[Default Applications]\r\n x-scheme-handler/velmo = a.desktop \r\n", "a.desktop"},
+        {"[Added Associations]\nx-scheme-handler/velmo=a.desktop;\n", ""},
+        {"[Default Applications]\nx-scheme-handler/velmox=a.desktop\n", ""},
+        {"x-scheme-handler/velmo=a.desktop\n[Default Applications]\n", ""},
+        {"[Default Applications]\nimage/png=b.desktop\n[Added "
+         "Associations]\nx-scheme-handler/velmo=a.desktop\n",
+         ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DesktopEntry::defaultApplication(QString::fromUtf8(c.first), type),
+                  QString::fromUtf8(c.second))
+            << c.first;
+    }
+}
+
 class DesktopShellEntries : public ::testing::Test
 {
 protected:
@@ -105,6 +129,42 @@ TEST_F(DesktopShellEntries, UrlSchemeHandlerIsRegisteredWithXdgMime)
                                      QStringLiteral("/mimeapps.list"));
     EXPECT_TRUE(defaults.contains(QStringLiteral("x-scheme-handler/velmo=velmo-url-velmo.desktop")))
         << defaults.toStdString();
+}
+
+// Every start registers the scheme; xdg-mime (with the programs it runs) costs about a tenth of
+// a second, so it runs only when the entry or the default changed.
+TEST_F(DesktopShellEntries, AnUnchangedRegistrationRunsNoTool)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdg-mime")).isEmpty());
+    LinuxDesktopShell shell;
+    ASSERT_TRUE(shell.registerUrlScheme(QStringLiteral("velmo"), QStringLiteral("Velmo"),
+                                        QStringLiteral("/usr/bin/velmo")));
+
+    // From here xdg-mime is a stand-in that records each call.
+    QTemporaryDir tools;
+    ASSERT_TRUE(QFile::link(TestEnvironment::binDir() + QStringLiteral("/velmo_arg_recorder"),
+                            tools.filePath(QStringLiteral("xdg-mime"))));
+    const QString record = tools.filePath(QStringLiteral("record"));
+    ScopedEnv path("PATH", tools.path().toUtf8().constData());
+    ScopedEnv recordTo("VELMO_ARG_RECORD", record.toUtf8().constData());
+    struct Case
+    {
+        const char* program;
+        bool toolRuns;
+    };
+    const Case cases[] = {{"/usr/bin/velmo", false}, {"/opt/velmo/velmo", true}};
+    for (const Case& c : cases) {
+        QFile::remove(record);
+        EXPECT_TRUE(shell.registerUrlScheme(QStringLiteral("velmo"), QStringLiteral("Velmo"),
+                                            QString::fromLatin1(c.program)));
+        EXPECT_EQ(QFile::exists(record), c.toolRuns) << c.program;
+        EXPECT_EQ(keyOf(readAll(applications() + QStringLiteral("/velmo-url-velmo.desktop")),
+                        QStringLiteral("Exec")),
+                  QStringLiteral("\"%1\" %u").arg(QString::fromLatin1(c.program)));
+    }
+    EXPECT_EQ(readAll(record).split(QLatin1Char('\n')).mid(1, 3),
+              (QStringList{QStringLiteral("default"), QStringLiteral("velmo-url-velmo.desktop"),
+                           QStringLiteral("x-scheme-handler/velmo")}));
 }
 
 TEST_F(DesktopShellEntries, WithoutXdgMimeTheEntryAloneServes)

@@ -3,8 +3,6 @@
 #include "utils/LargePixelBuffer.h"
 #include "utils/QFPng.h"
 
-#include <QFile>
-#include <QImageReader>
 #include <QtMath>
 
 #include <algorithm>
@@ -14,18 +12,7 @@ namespace ImageEditImageOps {
 
 QImage readImageFile(const QString& path)
 {
-    QFile file(path);
-    // Qt's reader is not asked first: finding the file's layout would load every image format
-    // plug-in, which costs more than reading a small file.
-    if (file.open(QIODevice::ReadOnly) && file.peek(8) == QByteArray("\x89PNG\r\n\x1a\n", 8)) {
-        // Decoded straight into the layout Qt's reader gives and the window paints.
-        QImage fast = QFPngLoadImage32(file.readAll());
-        if (!fast.isNull()) {
-            return fast;
-        }
-    }
-    QImageReader reader(path);
-    return reader.read();
+    return QFPngReadImageFile(path);
 }
 
 QImage applyImagePixelRatio(QImage image, double ratio)

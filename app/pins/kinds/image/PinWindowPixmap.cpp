@@ -34,6 +34,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <utility>
+
 std::atomic<int> PinWindowPixmap::sLiveImagePins{0};
 
 // Shared with the pool task that writes the source file: once the pin's files are gone (or
@@ -99,6 +101,13 @@ bool isReadableImageFile(const QString& path)
     QImageReader reader(path);
     return reader.canRead();
 }
+// A stored source picture, unless its header names more pixels than a pin takes.
+QImage readSourceWithinCap(const QString& path, bool* aboveCap)
+{
+    const QSize size = QImageReader(path).size();
+    *aboveCap = size.isValid() && qint64(size.width()) * size.height() > MimeDataImageHelper::kMaxPixels;
+    return *aboveCap ? QImage() : QFPngReadImageFile(path);
+}
 } // namespace PinWindowPixmapDetail
 
 void PinWindowPixmap::setQuestionFunction(QuestionFunction function)
@@ -124,6 +133,10 @@ PinWindowKind PinWindowPixmap::makeKind()
     kind.priority = 0.0;
     kind.fromMimeData = [](const QMimeData* mime) -> PinWindow* { return fromQMimeData(mime); };
     kind.fromDataItem = [](PinDataItem& item) -> PinWindow* { return fromDataItem(item); };
+    kind.prepareDataItem = [](const PinDataItem& item) -> QVariant { return readStoredSource(item); };
+    kind.fromPreparedDataItem = [](PinDataItem& item, const QVariant& prepared) -> PinWindow* {
+        return finishRestore(new PinWindowPixmap(item, prepared.value<QImage>()), item);
+    };
     return kind;
 }
 
@@ -273,7 +286,8 @@ PinWindowPixmap::PinWindowPixmap(const QPixmap& pixmap, const QPoint* pastePos)
     updateTransparentBackground();
 }
 
-PinWindowPixmap::PinWindowPixmap(PinDataItem& item) : mWriteState(std::make_shared<SourceWriteState>())
+PinWindowPixmap::PinWindowPixmap(PinDataItem& item, const QImage& prepared)
+    : mWriteState(std::make_shared<SourceWriteState>()), mPreparedSource(prepared)
 {
     ++sLiveImagePins;
     initFromDataItem(item);
@@ -456,13 +470,17 @@ QPixmap PinWindowPixmap::loadSourcePixmap()
             return QPixmap();
         }
     }
-    QImageReader reader(path);
-    if (reader.size().isValid() &&
-        qint64(reader.size().width()) * reader.size().height() > MimeDataImageHelper::kMaxPixels) {
-        setInitError(QStringLiteral("image file %1 above the pixel cap").arg(describePathForLog(path)), true);
-        return QPixmap();
+    QImage image = std::exchange(mPreparedSource, QImage());
+    if (image.isNull()) {
+        bool aboveCap = false;
+        image = PinWindowPixmapDetail::readSourceWithinCap(path, &aboveCap);
+        if (aboveCap) {
+            setInitError(QStringLiteral("image file %1 above the pixel cap").arg(describePathForLog(path)),
+                         true);
+            return QPixmap();
+        }
     }
-    QPixmap pixmap = QPixmap::fromImageReader(&reader);
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
     if (pixmap.isNull()) {
         // The file is there: keep it and the record rather than deleting what may be the only copy.
         setInitError(QStringLiteral("Can't load image %1").arg(describePathForLog(path)), true);
@@ -470,6 +488,19 @@ QPixmap PinWindowPixmap::loadSourcePixmap()
     }
     pixmap.setDevicePixelRatio(imageDevicePixelRatio(1.0));
     return pixmap;
+}
+
+QImage PinWindowPixmap::readStoredSource(const PinDataItem& item)
+{
+    QString path = dataFilePath(item.saveBasename(), QStringLiteral("png"));
+    if (!path.isEmpty() && !QFile::exists(path)) {
+        path = dataFilePath(item.saveBasename(), QStringLiteral("webp"));
+    }
+    if (path.isEmpty() || !QFile::exists(path)) {
+        return QImage();
+    }
+    bool aboveCap = false;
+    return PinWindowPixmapDetail::readSourceWithinCap(path, &aboveCap);
 }
 
 void PinWindowPixmap::refreshPixmap()

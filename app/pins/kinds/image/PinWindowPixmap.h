@@ -27,12 +27,17 @@ class PinWindowPixmap : public PinWindow
     Q_OBJECT
 public:
     PinWindowPixmap(const QPixmap& pixmap, const QPoint* pastePos);
-    explicit PinWindowPixmap(PinDataItem& item);
+    // `prepared`: the stored source picture, read ahead by readStoredSource(); null when the
+    // pin is to read it itself.
+    explicit PinWindowPixmap(PinDataItem& item, const QImage& prepared = QImage());
     ~PinWindowPixmap() override;
 
     static PinWindowKind makeKind();
     static PinWindowPixmap* fromQMimeData(const QMimeData* mime);
     static PinWindow* fromDataItem(PinDataItem& item);
+    // The stored source picture of a pin's record as the pin loads it; null when it is missing,
+    // above the pixel cap or does not load. Safe on any thread.
+    static QImage readStoredSource(const PinDataItem& item);
 
     // Asks a question with a "Remember my choice" box; true to go on. *remember is set when
     // the box was ticked. Tests replace it.
@@ -126,6 +131,8 @@ private:
     bool mSourcePending = false;
     // The pinned pixels while their file is being written or waits for a retry.
     QPixmap mUnwrittenSource;
+    // The source read ahead by a restore, until the first load takes it.
+    QImage mPreparedSource;
     bool mGrayscaleApplied = false;
     QPointer<QMenu> mImageProcessingMenu;
     QPointer<QMenu> mTransparentLayerMenu;

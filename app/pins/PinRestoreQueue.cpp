@@ -1,0 +1,104 @@
+#include "pins/PinRestoreQueue.h"
+
+#include "core/ThreadWorker.h"
+#include "pins/PinWindowKind.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+PinRestoreQueue::PinRestoreQueue(QList<PinDataItem> items, KindOf kindOf, Open open, QObject* parent)
+    : QObject(parent), m_kindOf(std::move(kindOf)), m_open(std::move(open))
+{
+    m_entries.reserve(size_t(items.size()));
+    for (PinDataItem& item : items) {
+        m_entries.push_back(Entry{std::move(item), nullptr, false, QVariant()});
+    }
+    // A zero timer fires once the window system's events are handled: input and painting go
+    // before the next pin.
+    m_turn.setSingleShot(true);
+    m_turn.setInterval(0);
+    connect(&m_turn, &QTimer::timeout, this, &PinRestoreQueue::openNext);
+}
+
+void PinRestoreQueue::start()
+{
+    m_running = true;
+    prepareAhead();
+    scheduleNext();
+}
+
+void PinRestoreQueue::prepareAhead()
+{
+    const int end = qMin(int(m_entries.size()), m_next + kAhead);
+    for (; m_ahead < end; ++m_ahead) {
+        Entry& entry = m_entries[size_t(m_ahead)];
+        entry.kind = m_kindOf(entry.item.type());
+        if (!entry.kind || !entry.kind->prepareDataItem || !entry.kind->fromPreparedDataItem ||
+            ThreadWorker::isShutDown()) {
+            entry.ready = true;
+            continue;
+        }
+        const int index = m_ahead;
+        QPointer<PinRestoreQueue> self(this);
+        ThreadWorker::instance()->run(
+            [self, index, prepare = entry.kind->prepareDataItem, item = entry.item]() {
+                const QVariant prepared = prepare(item);
+                QMetaObject::invokeMethod(
+                    qApp,
+                    [self, index, prepared]() {
+                        if (self) {
+                            self->onPrepared(index, prepared);
+                        }
+                    },
+                    Qt::QueuedConnection);
+            });
+    }
+}
+
+void PinRestoreQueue::onPrepared(int index, const QVariant& prepared)
+{
+    Entry& entry = m_entries[size_t(index)];
+    entry.prepared = prepared;
+    entry.ready = true;
+    if (index == m_next) {
+        scheduleNext();
+    }
+}
+
+void PinRestoreQueue::scheduleNext()
+{
+    if (!m_running) {
+        return;
+    }
+    if (m_next >= int(m_entries.size())) {
+        finish(true);
+        return;
+    }
+    // Otherwise its picture is still being read: onPrepared() comes back here.
+    if (m_entries[size_t(m_next)].ready) {
+        m_turn.start();
+    }
+}
+
+void PinRestoreQueue::openNext()
+{
+    if (!m_running) {
+        return;
+    }
+    Entry& entry = m_entries[size_t(m_next)];
+    const QVariant prepared = std::exchange(entry.prepared, QVariant());
+    if (!m_open(entry.item, prepared)) {
+        finish(false);
+        return;
+    }
+    ++m_next;
+    prepareAhead();
+    scheduleNext();
+}
+
+void PinRestoreQueue::finish(bool ok)
+{
+    m_running = false;
+    m_turn.stop();
+    emit sigFinished(ok);
+}

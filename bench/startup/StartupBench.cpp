@@ -1,0 +1,390 @@
+// From a start to the first command served, and the memory of the program idle, for Velmo and
+// for the flameshot daemon in the same run under the same X server; then Velmo's start with 30
+// pins to restore, with the longest stall of its event loop meanwhile.
+//
+// Velmo: the program starts, and at the same moment a command `Velmo -r
+// "velmo.runSystem('touch <marker>')"` (as a login script or a hotkey tool fires it); the clock
+// stops when the marker exists. flameshot: the daemon starts on a session bus of its own and is
+// asked over D-Bus (attachTextToClipboard, run on its GUI thread) every few milliseconds until
+// it answers. Idle memory: RSS (and PSS) of the resident process 3 s after its first answer.
+// Stalls: `EventLoopProbe` pings the program's windows (_NET_WM_PING, answered by Qt from the GUI
+// thread) every 4 ms from its first window until 1 s after the last pin is shown.
+// Counters are medians of the iterations; *_per_flameshot below 1: Velmo is faster or smaller.
+// VELMO_TEST_BINARY_DIR=<another build folder> measures that build (program and libraries) instead.
+#include "support/ChildProcess.h"
+#include "support/PrivateBus.h"
+
+#include "EventLoopProbe.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+#include <signal.h>
+
+namespace {
+
+constexpr int kStartTimeoutMs = 30000;
+constexpr int kIdleAfterMs = 3000;
+constexpr int kPins = 30;
+
+struct Memory
+{
+    double rssMb = 0;
+    double pssMb = 0;
+};
+
+double readKb(const QString& file, const QByteArray& key)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (const QByteArray& line : in.readAll().split('\n')) {
+        if (line.startsWith(key)) {
+            return line.mid(key.size()).trimmed().split(' ').value(0).toDouble();
+        }
+    }
+    return 0;
+}
+
+Memory memoryOf(qint64 pid)
+{
+    const QString proc = QStringLiteral("/proc/%1/").arg(pid);
+    return {readKb(proc + QStringLiteral("status"), "VmRSS:") / 1024,
+            readKb(proc + QStringLiteral("smaps_rollup"), "Pss:") / 1024};
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    const size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+QList<qint64> processesOf(const QString& program)
+{
+    return velmo::test::processesRunning(program);
+}
+
+bool waitFor(const std::function<bool()>& condition, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.hasExpired(timeoutMs)) {
+            return false;
+        }
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+// A copy of Velmo with a private home and data folder, started and ended by the benchmark.
+class VelmoCopy
+{
+public:
+    explicit VelmoCopy(const QTemporaryDir& root)
+        : m_env(velmo::test::envWithPrivateHome(velmo::test::envForCopiedProgram(), root.path(),
+                                                QStringLiteral("velmo")))
+    {
+        m_program = velmo::test::copyHelperProgram(QStringLiteral("Velmo"), root.filePath(QStringLiteral("velmo")));
+        m_markers = root.filePath(QStringLiteral("markers"));
+        QDir().mkpath(m_markers);
+    }
+    ~VelmoCopy() { end(); }
+
+    bool ok() const { return !m_program.isEmpty(); }
+    QString program() const { return m_program; }
+
+    // Starts the program with a command fired at the same moment; the time until the command
+    // has run, or a negative value. `pid`: the copy that stays.
+    double startAndServe(const QStringList& args, qint64* pid)
+    {
+        const QString marker = QStringLiteral("%1/served-%2").arg(m_markers).arg(++m_starts);
+        QElapsedTimer timer;
+        timer.start();
+        startDetached(args);
+        startDetached({QStringLiteral("-r"), QStringLiteral("velmo.runSystem('touch %1')").arg(marker)});
+        if (!waitFor([&] { return QFileInfo::exists(marker); }, kStartTimeoutMs)) {
+            return -1;
+        }
+        const double served = timer.nsecsElapsed() / 1e6;
+        // The launcher of the command ends once it has handed the command over.
+        waitFor([&] { return processesOf(m_program).size() == 1; }, kStartTimeoutMs);
+        *pid = processesOf(m_program).value(0);
+        return served;
+    }
+
+    void startDetached(const QStringList& args)
+    {
+        QProcess process;
+        process.setProgram(m_program);
+        process.setArguments(args);
+        process.setProcessEnvironment(m_env);
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        process.startDetached();
+    }
+
+    // Quits every copy through a command, as a user would; what does not end is killed.
+    void end()
+    {
+        if (m_program.isEmpty() || processesOf(m_program).isEmpty()) {
+            return;
+        }
+        startDetached({QStringLiteral("-r"), QStringLiteral("velmo.quit()")});
+        if (!waitFor([&] { return processesOf(m_program).isEmpty(); }, 15000)) {
+            for (qint64 pid : processesOf(m_program)) {
+                ::kill(pid_t(pid), SIGKILL);
+            }
+        }
+    }
+
+    QProcessEnvironment environment() const { return m_env; }
+
+private:
+    QProcessEnvironment m_env;
+    QString m_program;
+    QString m_markers;
+    int m_starts = 0;
+};
+
+// The flameshot daemon in a private home (no tray, no help, no notices) on a bus of its own.
+class FlameshotDaemon
+{
+public:
+    explicit FlameshotDaemon(const QTemporaryDir& root)
+        : m_env(velmo::test::envWithPrivateHome(velmo::test::envForCopiedProgram(), root.path(),
+                                                QStringLiteral("flameshot")))
+    {
+        m_program = QStandardPaths::findExecutable(QStringLiteral("flameshot"));
+        const QString config = m_env.value(QStringLiteral("XDG_CONFIG_HOME")) + QStringLiteral("/flameshot");
+        QDir().mkpath(config);
+        QFile ini(config + QStringLiteral("/flameshot.ini"));
+        if (ini.open(QIODevice::WriteOnly)) {
+            ini.write("[General]\nshowHelp=false\nshowStartupLaunchMessage=false\ndisabledTrayIcon=true\n"
+                      "showDesktopNotification=false\nstartupLaunch=false\n");
+        }
+        m_env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
+    }
+    ~FlameshotDaemon() { stop(); }
+
+    bool isInstalled() const { return !m_program.isEmpty(); }
+    bool hasBus() const { return m_bus.isRunning(); }
+
+    // Starts the daemon; the time until it answers a call on its GUI thread, or a negative value.
+    double startAndServe(qint64* pid)
+    {
+        QDBusConnection bus =
+            QDBusConnection::connectToBus(m_bus.address(), QStringLiteral("bench-flameshot"));
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("org.flameshot.Flameshot"), QStringLiteral("/"),
+            QStringLiteral("org.flameshot.Flameshot"), QStringLiteral("attachTextToClipboard"));
+        call << QString() << QString();
+        call.setAutoStartService(false);
+        QElapsedTimer timer;
+        timer.start();
+        m_daemon.setProcessEnvironment(m_env);
+        m_daemon.setStandardOutputFile(QProcess::nullDevice());
+        m_daemon.setStandardErrorFile(QProcess::nullDevice());
+        m_daemon.start(m_program, QStringList());
+        const bool answered =
+            waitFor([&] { return bus.call(call, QDBus::Block, 1000).type() == QDBusMessage::ReplyMessage; },
+                    kStartTimeoutMs);
+        QDBusConnection::disconnectFromBus(QStringLiteral("bench-flameshot"));
+        *pid = m_daemon.processId();
+        return answered ? timer.nsecsElapsed() / 1e6 : -1;
+    }
+
+    void stop()
+    {
+        if (m_daemon.state() != QProcess::NotRunning) {
+            m_daemon.terminate();
+            if (!m_daemon.waitForFinished(5000)) {
+                m_daemon.kill();
+                m_daemon.waitForFinished(5000);
+            }
+        }
+    }
+
+private:
+    QProcessEnvironment m_env;
+    QString m_program;
+    velmo::test::PrivateBus m_bus;
+    QProcess m_daemon;
+};
+
+void BM_StartToFirstCommandAndIdleMemory(benchmark::State& state)
+{
+    QTemporaryDir root;
+    VelmoCopy velmo(root);
+    FlameshotDaemon flameshot(root);
+    if (!velmo.ok()) {
+        state.SkipWithError("Velmo could not be copied");
+        return;
+    }
+    if (!flameshot.isInstalled() || !flameshot.hasBus()) {
+        state.SkipWithError("flameshot or dbus-daemon is missing (make bench installs them)");
+        return;
+    }
+    // The first start writes the settings and data folders; a start at log-on finds them.
+    qint64 pid = 0;
+    if (velmo.startAndServe({}, &pid) < 0) {
+        state.SkipWithError("Velmo did not serve its first command");
+        return;
+    }
+    velmo.end();
+    std::vector<double> velmoMs, flameshotMs, velmoRss, flameshotRss, velmoPss, flameshotPss;
+    for (auto _ : state) {
+        const double v = velmo.startAndServe({}, &pid);
+        QThread::msleep(kIdleAfterMs);
+        const Memory vm = memoryOf(pid);
+        velmo.end();
+        const double f = flameshot.startAndServe(&pid);
+        QThread::msleep(kIdleAfterMs);
+        const Memory fm = memoryOf(pid);
+        flameshot.stop();
+        if (v < 0 || f < 0) {
+            state.SkipWithError(v < 0 ? "Velmo did not serve the command" : "flameshot did not answer");
+            return;
+        }
+        state.SetIterationTime(v / 1000);
+        velmoMs.push_back(v);
+        flameshotMs.push_back(f);
+        velmoRss.push_back(vm.rssMb);
+        flameshotRss.push_back(fm.rssMb);
+        velmoPss.push_back(vm.pssMb);
+        flameshotPss.push_back(fm.pssMb);
+    }
+    state.counters["velmo_ms"] = median(velmoMs);
+    state.counters["flameshot_ms"] = median(flameshotMs);
+    state.counters["velmo_per_flameshot"] = median(velmoMs) / median(flameshotMs);
+    state.counters["velmo_rss_mb"] = median(velmoRss);
+    state.counters["flameshot_rss_mb"] = median(flameshotRss);
+    state.counters["rss_per_flameshot"] = median(velmoRss) / median(flameshotRss);
+    state.counters["velmo_pss_mb"] = median(velmoPss);
+    state.counters["flameshot_pss_mb"] = median(flameshotPss);
+}
+
+// Pictures of a desktop's size with some detail, as screenshots are.
+QStringList writePinPictures(const QString& folder)
+{
+    QStringList files;
+    for (int i = 0; i < kPins; ++i) {
+        QImage image(1280, 720, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv((i * 37) % 360, 60, 230));
+        QPainter painter(&image);
+        for (int line = 0; line < 40; ++line) {
+            painter.drawText(20, 20 + line * 17,
+                             QStringLiteral("Pin %1, line %2: the quick brown fox").arg(i).arg(line));
+        }
+        painter.end();
+        const QString file = QStringLiteral("%1/pin-%2.png").arg(folder).arg(i);
+        image.save(file);
+        files << file;
+    }
+    return files;
+}
+
+void BM_StartWith30PinsToRestore(benchmark::State& state)
+{
+    EventLoopProbe probe;
+    if (!probe.isOpen()) {
+        state.SkipWithError("needs an X server (DISPLAY)");
+        return;
+    }
+    QTemporaryDir root;
+    VelmoCopy velmo(root);
+    if (!velmo.ok()) {
+        state.SkipWithError("Velmo could not be copied");
+        return;
+    }
+    // One run pins the pictures; they are restored at every later start.
+    const QStringList files = writePinPictures(root.path());
+    qint64 pid = 0;
+    QStringList quoted;
+    for (const QString& file : files) {
+        quoted << QLatin1Char('\'') + file + QLatin1Char('\'');
+    }
+    if (velmo.startAndServe({}, &pid) < 0) {
+        state.SkipWithError("Velmo did not start");
+        return;
+    }
+    // One pin per file.
+    velmo.startDetached(
+        {QStringLiteral("-r"),
+         QStringLiteral("for (const f of [%1]) velmo.pinFromFiles([f])").arg(quoted.join(','))});
+    auto isVelmo = [&](long candidate) { return processesOf(velmo.program()).contains(candidate); };
+    if (!waitFor([&] { return probe.viewableWindows(isVelmo) >= kPins; }, kStartTimeoutMs)) {
+        state.SkipWithError("the pins were not shown");
+        return;
+    }
+    QThread::msleep(3000); // their files and rows are written
+    velmo.end();
+
+    std::vector<double> servedMs, restoredMs, stallMs, rss;
+    for (auto _ : state) {
+        const auto start = EventLoopProbe::Clock::now();
+        QElapsedTimer timer;
+        timer.start();
+        // The command is fired with the start; the probe runs meanwhile on this thread, so the
+        // start and its command go first.
+        qint64 resident = 0;
+        double served = -1;
+        double restored = -1;
+        QThread* starter = QThread::create([&] { served = velmo.startAndServe({}, &resident); });
+        starter->start();
+        const EventLoopProbe::Result loop = probe.watch(
+            isVelmo, start,
+            [&] {
+                if (restored < 0 && probe.viewableWindows(isVelmo) >= kPins) {
+                    restored = timer.nsecsElapsed() / 1e6;
+                }
+                return restored >= 0;
+            },
+            1000, kStartTimeoutMs);
+        starter->wait();
+        delete starter;
+        QThread::msleep(kIdleAfterMs);
+        const Memory memory = memoryOf(resident);
+        velmo.end();
+        if (served < 0 || !loop.done) {
+            state.SkipWithError(served < 0 ? "the command was not served" : "the pins were not restored");
+            return;
+        }
+        state.SetIterationTime(restored / 1000);
+        servedMs.push_back(served);
+        restoredMs.push_back(restored);
+        stallMs.push_back(loop.longestMs);
+        rss.push_back(memory.rssMb);
+    }
+    state.counters["first_command_ms"] = median(servedMs);
+    state.counters["all_pins_shown_ms"] = median(restoredMs);
+    state.counters["longest_stall_ms"] = median(stallMs);
+    state.counters["worst_stall_ms"] = *std::max_element(stallMs.begin(), stallMs.end());
+    state.counters["rss_mb"] = median(rss);
+}
+
+} // namespace
+
+BENCHMARK(BM_StartToFirstCommandAndIdleMemory)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartWith30PinsToRestore)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
