@@ -14,6 +14,7 @@
 class QGraphicsScene;
 class QGraphicsView;
 class QPainter;
+class QWidget;
 
 // Rendering of annotation canvases for export, saving images to files, and small geometry and
 // text helpers.
@@ -102,17 +103,25 @@ void ReportAutoSaveFailure(const QString& location, const QString& reason);
 QString DirectSavePixmap(const ImageSaver& saver, const QString& pathTemplate, FileSaveConflict conflict,
                          bool notify, const FormattedPathResolver& resolver, int action);
 // The image forms write in the background: the path that will be written is returned at once,
-// the notification and `done` follow once the file is committed or has failed.
+// the notification and `done` follow once the file is committed or has failed. The failure
+// notices belong to `noticeOwner` (the window the save was asked from), when given.
 QString DirectSavePixmap(const QImage& image, const QString& pathTemplate, FileSaveConflict conflict,
                          bool notify, const FormattedPathResolver& resolver, int action,
-                         SaveDoneCallback done = {});
+                         SaveDoneCallback done = {}, QWidget* noticeOwner = nullptr);
 QString DirectSavePixmap(const QPixmap& pixmap, const QString& pathTemplate, FileSaveConflict conflict,
                          bool notify, const FormattedPathResolver& resolver, int action,
-                         SaveDoneCallback done = {});
+                         SaveDoneCallback done = {}, QWidget* noticeOwner = nullptr);
 // The expanded "Save.ManualSave" template (the default template when it fails), with the
 // extension put in place of the template's when one is given.
 QString BuildSaveFileName(const QString& extension, QString* error, const FormattedPathResolver& resolver);
-// Start path of a save dialog: the last manual-save folder (else the desktop) and the built name.
+// The folder a save window starts in when it remembers none: the desktop folder, else the
+// pictures folder, whichever exists; with neither the pictures folder is made (the home folder
+// when even that fails).
+QString DefaultSaveFolder();
+// The folder when it exists, else DefaultSaveFolder(): a remembered folder may have gone.
+QString ExistingSaveFolder(const QString& folder);
+// Start path of a save dialog: the last manual-save folder (else the default one) and the
+// built name.
 QString DefaultSaveDialogPath(QString* suffix, const QString& extension,
                               const FormattedPathResolver& resolver);
 // The template with `extension` (trimmed, lower case, "jpeg" as "jpg") in place of its own.

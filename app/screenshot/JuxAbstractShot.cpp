@@ -324,7 +324,10 @@ bool JuxAbstractShot::pinToScreen()
 
 QString JuxAbstractShot::saveImage(const QString& pathPattern)
 {
-    ShotGuard guard(this, "saveImage");
+    if (!pathPattern.isEmpty() && mQuickSaving) {
+        qInfo() << "[JuxAbstractShot::saveImage] A quick save is still being written; the repeat is ignored";
+        return {};
+    }
     const QPixmap image = exportProcessedImage(true);
     if (image.isNull()) {
         reportShotFailure(QStringLiteral("image_export_failed"), QStringLiteral("save"));
@@ -332,44 +335,56 @@ QString JuxAbstractShot::saveImage(const QString& pathPattern)
         return {};
     }
     saveAutomatically(image, kMomentSave);
-    // The file or its path goes to the clipboard only once the file exists.
-    const auto copyAfterSave = [](const QString& path) { CopySavedFileAsAsked(path); };
-    QString result;
     if (!pathPattern.isEmpty()) {
-        const auto conflict = static_cast<FileSaveConflict>(
-            ShotSettings::getInt(QStringLiteral("Save.QuickSave.whenConflict"), 1));
-        // The write runs in the background; success or failure is told once the file is committed.
-        result = DirectSavePixmap(
-            image.toImage(), pathPattern, conflict,
-            ShotSettings::getBool(QStringLiteral("Save.QuickSave.showNotification"), true),
-            [this](QString name, bool* known) { return resolveVariable(name, known); },
-            ShotSettings::getInt(QStringLiteral("Save.QuickSave.notifAction"), 0),
-            [copyAfterSave](bool saved, const QString& path, const QString&) {
-                if (saved) {
-                    copyAfterSave(path);
-                }
-            });
-        if (result.isEmpty()) {
-            reportShotFailure(QStringLiteral("save_failed"), QStringLiteral("save"));
-            return {};
-        }
-    } else {
-        refreshPreview(true);
-        exitShot();
-        processEventsFor(100);
-        result = ShotHandoffSeam::current().saveWithDialog(image);
-        if (result.isEmpty()) {
-            return {};
-        }
-        copyAfterSave(result);
+        return quickSave(image, pathPattern);
     }
-    if (!pathPattern.isEmpty()) {
-        if (guard.alive("quick save")) {
-            exitShot();
+    refreshPreview(true);
+    exitShot();
+    processEventsFor(100);
+    const QString result = ShotHandoffSeam::current().saveWithDialog(image);
+    if (result.isEmpty()) {
+        return {};
+    }
+    // The file or its path goes to the clipboard only once the file exists.
+    CopySavedFileAsAsked(result);
+    ShotHandoffSeam::current().playShutterSound(4);
+    return result;
+}
+
+QString JuxAbstractShot::quickSave(const QPixmap& image, const QString& pathPattern)
+{
+    const auto conflict =
+        static_cast<FileSaveConflict>(ShotSettings::getInt(QStringLiteral("Save.QuickSave.whenConflict"), 1));
+    // The shot stays until the file is really written, so a failed write loses nothing. A shot that
+    // is no QObject (a direct shot on the stack) cannot be followed: it ends at once, as before.
+    QPointer<QObject> object(shotObject());
+    JuxAbstractShot* shot = object ? this : nullptr;
+    const auto done = [object, shot](bool saved, const QString& path, const QString&) {
+        if (saved) {
+            CopySavedFileAsAsked(path);
+            ShotHandoffSeam::current().playShutterSound(8);
+        } else {
+            reportShotFailure(QStringLiteral("save_failed"), QStringLiteral("save"));
         }
-        ShotHandoffSeam::current().playShutterSound(8);
-    } else {
-        ShotHandoffSeam::current().playShutterSound(4);
+        if (!shot || !object) {
+            return;
+        }
+        shot->mQuickSaving = false;
+        if (saved) {
+            shot->finishQuickSave();
+        }
+    };
+    mQuickSaving = shot != nullptr;
+    const QString result = DirectSavePixmap(
+        image.toImage(), pathPattern, conflict,
+        ShotSettings::getBool(QStringLiteral("Save.QuickSave.showNotification"), true),
+        [this](QString name, bool* known) { return resolveVariable(name, known); },
+        ShotSettings::getInt(QStringLiteral("Save.QuickSave.notifAction"), 0), done, noticeWindow());
+    if (result.isEmpty()) {
+        mQuickSaving = false;
+        reportShotFailure(QStringLiteral("save_failed"), QStringLiteral("save"));
+    } else if (!shot) {
+        exitShot();
     }
     return result;
 }

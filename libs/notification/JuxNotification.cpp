@@ -4,6 +4,7 @@
 #include "utils/JuxLocalStorage.h"
 
 #include <QThread>
+#include <QWindow>
 
 void JuxNotificationShow(JuxNotificationParams params)
 {
@@ -17,8 +18,19 @@ void JuxNotificationShow(JuxNotificationParams params)
         window = new JuxNotificationWindow;
         JuxNotificationWindow::setSharedWindow(window);
     }
+    // The owner is set before the card maps, so the window manager keeps it above its owner.
+    QWindow* owner = nullptr;
+    if (params.cause) {
+        QWidget* top = params.cause->window();
+        owner = top->isVisible() ? top->windowHandle() : nullptr;
+    }
+    window->winId();
+    window->windowHandle()->setTransientParent(owner);
     window->applyParams(params);
     window->show();
+    if (owner) {
+        window->raise();
+    }
 }
 
 void JuxNotificationClear()

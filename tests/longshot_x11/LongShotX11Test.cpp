@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
@@ -142,6 +143,24 @@ QString longShotLines(const QString& log)
     return lines.join(QLatin1Char('\n'));
 }
 
+// The log line that comes back most often, with its count: its time stamp and every number left
+// out, so that a line written once per captured frame counts once per frame.
+QPair<QString, int> mostRepeatedLine(const QString& log)
+{
+    QHash<QString, int> counts;
+    const QRegularExpression stamp(QStringLiteral(R"(^\[[^\]]*\] \[[^\]]*\] )"));
+    const QRegularExpression number(QStringLiteral(R"(\d+)"));
+    QPair<QString, int> most;
+    for (QString line : log.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        line.remove(stamp).replace(number, QStringLiteral("#"));
+        const int count = ++counts[line];
+        if (count > most.second) {
+            most = {line, count};
+        }
+    }
+    return most;
+}
+
 // Writes one setting into the program's configuration file before it starts.
 void writeSetting(const QString& programDir, const QString& key, int value)
 {
@@ -255,6 +274,7 @@ TEST_P(LongShotProgram, ScrolledDocumentIsTheHeaderOnceThenTheWholePage)
     input.moveTo(window.view.center());
     input.sync();
     const QSet<QString> before = velmoWindows();
+    const int logBefore = velmo.log().size();
     velmo.script(QStringLiteral("velmo.openLongScreenShot(%1, %2, %3, %4)")
                      .arg(capture.x())
                      .arg(capture.y())
@@ -272,6 +292,10 @@ TEST_P(LongShotProgram, ScrolledDocumentIsTheHeaderOnceThenTheWholePage)
         EXPECT_TRUE(window.atEnd());
     }
     QTest::qWait(1000);
+    // Frames are not logged one by one: a long capture must not push the start of the run out of
+    // the log.
+    const QPair<QString, int> repeated = mostRepeatedLine(velmo.log().mid(logBefore));
+    EXPECT_LT(repeated.second, 10) << qPrintable(repeated.first);
     // The windows the long shot made: its frame, bar, mask, preview and crop panel.
     const QSet<QString> longShotWindows = velmoWindows() - before;
     EXPECT_FALSE(longShotWindows.isEmpty());

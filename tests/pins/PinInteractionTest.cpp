@@ -394,19 +394,41 @@ TEST_F(PinInteractionTest, MenuCloseCountsAsMouseAndMouseReasonOpensNothing)
     EXPECT_FALSE(byMouse.isAccepted());
 }
 
-TEST_F(PinInteractionTest, KeysInTheMenuReachThePin)
+// The pin's own keys pass through its open menu; the keys that close and walk the menu stay
+// with it, so Escape closes only the menu.
+TEST_F(PinInteractionTest, KeysInTheMenuReachThePinExceptTheMenusOwn)
 {
-    PinWindowPixmap* p = pin();
-    ASSERT_NE(p, nullptr);
-    QPointer<KeyPassMenu> menu(static_cast<KeyPassMenu*>(p->buildMenu()));
-    ASSERT_EQ(menu->targetView(), p->view());
-    menu->popup(p->mapToGlobal(QPoint(10, 10)));
-    QPointer<PinWindowPixmap> guard(p);
-    QTest::keyClick(menu, Qt::Key_Escape);
-    settle();
-    EXPECT_TRUE(menu.isNull() || !menu->isVisible());
-    EXPECT_TRUE(guard.isNull()) << "Esc is the pins' close key";
-    delete menu.data();
+    struct Case
+    {
+        const char* name;
+        Qt::Key key;
+        bool menuOpen;
+        bool locked;
+    };
+    const Case cases[] = {
+        {"Escape closes the menu only", Qt::Key_Escape, false, false},
+        {"an arrow walks the menu", Qt::Key_Down, true, false},
+        {"the pin's lock key", Qt::Key_L, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PinWindowPixmap* p = pin();
+        ASSERT_NE(p, nullptr);
+        const QRect before = p->geometry();
+        QPointer<KeyPassMenu> menu(static_cast<KeyPassMenu*>(p->buildMenu()));
+        ASSERT_EQ(menu->targetView(), p->view());
+        menu->popup(p->mapToGlobal(QPoint(10, 10)));
+        QPointer<PinWindowPixmap> guard(p);
+        QTest::keyClick(menu, c.key);
+        settle();
+        ASSERT_FALSE(guard.isNull()) << "the pin stays";
+        EXPECT_EQ(!menu.isNull() && menu->isVisible(), c.menuOpen);
+        EXPECT_EQ(p->isWinLocked(), c.locked);
+        EXPECT_EQ(p->geometry(), before);
+        delete menu.data();
+        p->closePinNoConfirm();
+        settle();
+    }
 }
 
 TEST_F(PinInteractionTest, StaysOnTopQuestionIsAskedOnce)

@@ -494,6 +494,35 @@ TEST_F(PinsOnX11, SelectedPinsMoveAndCloseTogether)
         10000));
 }
 
+// A move is written at once, the pin's data file and its record together: a crash two seconds
+// after the move brings the pin back where it was moved to.
+TEST_F(PinsOnX11, AMovedPinComesBackAtItsNewPlaceAfterACrashSoonAfter)
+{
+    putOnClipboard(writeImage(QStringLiteral("moved.png"), QSize(240, 160), 21));
+    velmo.script(QStringLiteral("velmo.pinFromClipBoard()"));
+    const QRect pinned = waitForOnePin();
+    ASSERT_TRUE(pinned.isValid()) << velmo.log().toStdString();
+    const auto recordPos = [this]() {
+        const QStringList xy = velmo.sql(QStringLiteral("SELECT posX, posY FROM PinItem")).split(QLatin1Char('|'));
+        return xy.size() == 2 ? QPoint(xy.at(0).toInt(), xy.at(1).toInt()) : QPoint(-99999, -99999);
+    };
+    const QPoint before = recordPos();
+    const QPoint target(700, 500);
+    dragOnScreen(pinned.center(), target);
+    QRect moved;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]() {
+            moved = waitForOnePin();
+            return moved.center() == target;
+        },
+        10000));
+    QTest::qWait(2000);
+    velmo.kill();
+    EXPECT_EQ(recordPos() - before, moved.topLeft() - pinned.topLeft()) << "the record follows the move";
+    ASSERT_TRUE(velmo.start());
+    EXPECT_EQ(waitForOnePin(), moved);
+}
+
 // Colour, text and file-list pins from the clipboard are recorded with their kind and text and
 // come back after a restart; a colour pin's first copy entry puts the colour on the clipboard.
 TEST_F(PinsOnX11, ColourTextAndFilePinsComeBack)

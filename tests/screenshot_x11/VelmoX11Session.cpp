@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <unistd.h>
+
 using velmo::test::runChild;
 
 namespace shotx11 {
@@ -85,7 +87,14 @@ bool VelmoUnderTest::start()
     const int logBefore = log().size();
     mPrimary.setProcessEnvironment(mEnv);
     mPrimary.setProcessChannelMode(QProcess::ForwardedChannels);
-    mPrimary.start(mProgram, QStringList());
+    if (mObeyPermissions && ::geteuid() == 0) {
+        // Without the capabilities that pass over file permissions; setpriv execs the program itself.
+        mPrimary.start(QStringLiteral("setpriv"), {QStringLiteral("--bounding-set"),
+                                                   QStringLiteral("-dac_override,-dac_read_search"),
+                                                   QStringLiteral("--"), mProgram});
+    } else {
+        mPrimary.start(mProgram, QStringList());
+    }
     if (!mPrimary.waitForStarted(10000)) {
         return false;
     }

@@ -52,6 +52,9 @@ public:
     ~VelmoUnderTest();
 
     bool start();
+    // Later starts run the program bound by file permissions even for the superuser (the tests may
+    // run as root, who writes into any folder): a read-only folder is then one for the program too.
+    void obeyFilePermissions() { mObeyPermissions = true; }
     // Ends the program as a crash would (nothing is saved on the way out); start() runs it again
     // on the same data.
     void kill();
@@ -75,6 +78,7 @@ private:
     QString mRunDir;
     QProcessEnvironment mEnv;
     QProcess mPrimary;
+    bool mObeyPermissions = false;
 };
 
 QSize rootSize(xcb_connection_t* conn, xcb_window_t root);
