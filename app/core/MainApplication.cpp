@@ -21,6 +21,7 @@
 #include "core/seams/NotificationSeam.h"
 #include "core/seams/PinSeam.h"
 #include "notification/JuxMsgBox.h"
+#include "notification/JuxNotificationWindow.h"
 #include "ocr/OcrStartup.h"
 #include "pins/ClearRecordDialog.h"
 #include "pins/PinDatabaseManage.h"
@@ -110,6 +111,10 @@ MainApplication::MainApplication()
     mTrayIcon = new QSystemTrayIcon(this);
     buildTrayMenu();
     refreshTrayIcon();
+    // Notices rest at the screen's top corner when the panel there reserves no room: never over
+    // the icon, or a click meant for its menu closes the notice instead.
+    JuxNotificationWindow::setKeepClearArea(
+        [this]() { return mTrayIcon && mTrayIcon->isVisible() ? mTrayIcon->geometry() : QRect(); });
     QString tip = QStringLiteral("Velmo v%1").arg(JuxVersion3Part(QString()));
     mTrayIcon->setToolTip(tip);
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
@@ -159,6 +164,7 @@ void MainApplication::onEventLoopStarted()
 
 MainApplication::~MainApplication()
 {
+    JuxNotificationWindow::setKeepClearArea({});
     delete mTutorial;
     mTutorial = nullptr;
     VelmoScript::release();

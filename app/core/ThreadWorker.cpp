@@ -9,12 +9,37 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <memory>
 
 namespace {
 
 QMutex gMutex;
 ThreadWorker* gInstance = nullptr;
 std::atomic_bool gShutDown{false};
+// Tasks given to the pool that have not started yet.
+std::atomic_int gWaiting{0};
+
+// Counted as waiting until a pool thread takes it up or the pool drops it.
+class PoolTask final : public CommonRunnable
+{
+public:
+    explicit PoolTask(std::function<void()> task) : CommonRunnable(std::move(task)) { ++gWaiting; }
+    ~PoolTask() override
+    {
+        if (!mStarted) {
+            --gWaiting;
+        }
+    }
+    void run() override
+    {
+        mStarted = true;
+        --gWaiting;
+        CommonRunnable::run();
+    }
+
+private:
+    bool mStarted = false;
+};
 
 } // namespace
 
@@ -42,15 +67,20 @@ ThreadWorker::~ThreadWorker()
         }
     }
     // The toolkit deletes its global pool with the application object, before the application's
-    // children (this object among them): then there is nothing left to clear or wait for.
-    if (!mPool) {
-        return;
+    // children (this object among them): then there is nothing left to wait for.
+    finishTasks(kExitWaitMs, "[ThreadWorker::~ThreadWorker]");
+}
+
+bool ThreadWorker::finishTasks(int timeoutMs, const char* caller)
+{
+    if (!mPool || mPool->waitForDone(timeoutMs)) {
+        return true;
     }
+    const int waiting = gWaiting.load();
     mPool->clear();
-    if (!mPool->waitForDone(kExitWaitMs)) {
-        qWarning().noquote() << "[ThreadWorker::~ThreadWorker] Background tasks still running after"
-                             << kExitWaitMs << "ms";
-    }
+    qWarning().noquote() << caller << "Background tasks not finished after" << timeoutMs << "ms;" << waiting
+                         << "not started are dropped";
+    return false;
 }
 
 void ThreadWorker::run(std::function<void()> task)
@@ -58,7 +88,7 @@ void ThreadWorker::run(std::function<void()> task)
     if (gShutDown.load() || !task || !mPool) {
         return;
     }
-    mPool->start(new CommonRunnable(std::move(task)), 0);
+    mPool->start(new PoolTask(std::move(task)), 0);
 }
 
 void ThreadWorker::start(QRunnable* runnable)
@@ -72,7 +102,13 @@ void ThreadWorker::start(QRunnable* runnable)
         }
         return;
     }
-    mPool->start(runnable, 0);
+    // Deleted with the task whether it ran or was dropped, as the pool would have.
+    std::shared_ptr<QRunnable> held(runnable, [](QRunnable* r) {
+        if (r->autoDelete()) {
+            delete r;
+        }
+    });
+    mPool->start(new PoolTask([held]() { held->run(); }), 0);
 }
 
 bool ThreadWorker::shutdown(int timeoutMs)
@@ -86,12 +122,7 @@ bool ThreadWorker::shutdown(int timeoutMs)
     if (!worker) {
         return true;
     }
-    if (worker->mPool) {
-        worker->mPool->clear();
-    }
-    if (worker->mPool && !worker->mPool->waitForDone(timeoutMs)) {
-        qWarning().noquote() << "[ThreadWorker::shutdown] Timed out waiting for background tasks after"
-                             << timeoutMs << "ms";
+    if (!worker->finishTasks(timeoutMs, "[ThreadWorker::shutdown]")) {
         return false;
     }
     {
@@ -120,4 +151,9 @@ void ThreadWorker::release()
 bool ThreadWorker::isShutDown()
 {
     return gShutDown.load();
+}
+
+void ThreadWorker::reopenForTest()
+{
+    gShutDown.store(false);
 }

@@ -19,6 +19,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
+#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -80,6 +81,28 @@ void openWebAddress(const QString& url)
     QDesktopServices::openUrl(QUrl(url));
 }
 
+// Plain http would let anyone on the way change the answer (and the package it points to);
+// only this machine is trusted without TLS.
+QString serviceRootFromEnvironment()
+{
+    const QString value = qEnvironmentVariable("VELMO_UPGRADE_ROOT");
+    if (value.isEmpty()) {
+        return {};
+    }
+    const QUrl url(value, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    const QString host = url.host();
+    const bool loopback =
+        host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback();
+    if (url.isValid() && !host.isEmpty() &&
+        (scheme == QLatin1String("https") || (scheme == QLatin1String("http") && loopback))) {
+        return value;
+    }
+    qWarning()
+        << "[JuxUpgrade::serviceRoot] VELMO_UPGRADE_ROOT is neither https nor on this machine, ignored";
+    return {};
+}
+
 QString uniqueCopyName(const QString& name)
 {
     const QFileInfo info(name);
@@ -119,7 +142,11 @@ void JuxUpgrade::setServiceRoot(const QString& root)
 
 QString JuxUpgrade::serviceRoot()
 {
-    return sServiceRoot.isEmpty() ? QStringLiteral(VELMO_UPGRADE_ROOT) : sServiceRoot;
+    if (!sServiceRoot.isEmpty()) {
+        return sServiceRoot;
+    }
+    const QString configured = serviceRootFromEnvironment();
+    return configured.isEmpty() ? QStringLiteral(VELMO_UPGRADE_ROOT) : configured;
 }
 
 void JuxUpgrade::setPackageFolder(const QString& folder)

@@ -51,7 +51,9 @@ public:
     static bool RunUpgrade(const QString& filePath, const QString& expectedMd5);
     static bool clearPendingUpgrade(bool removeFile, bool clearAll);
 
-    // The service's address (scheme and host, no path); a build-time default otherwise.
+    // The service's address (scheme and host, no path). Unset: the environment variable
+    // VELMO_UPGRADE_ROOT when it names an https address or an http one on this machine (a test
+    // environment's loopback server), else the build-time default.
     static void setServiceRoot(const QString& root);
     static QString serviceRoot();
     // Where the auxiliary program is taken from; empty: the program's own folders.

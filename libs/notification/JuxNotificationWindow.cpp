@@ -24,6 +24,7 @@
 
 namespace {
 QPointer<JuxNotificationWindow> gShared;
+std::function<QRect()> gKeepClear;
 
 QString noAskAgainStorageKey(const QString& key)
 {
@@ -39,6 +40,11 @@ JuxNotificationWindow* JuxNotificationWindow::sharedWindow()
 void JuxNotificationWindow::setSharedWindow(JuxNotificationWindow* window)
 {
     gShared = window;
+}
+
+void JuxNotificationWindow::setKeepClearArea(std::function<QRect()> area)
+{
+    gKeepClear = std::move(area);
 }
 
 JuxNotificationWindow::JuxNotificationWindow(QWidget* parent) : QMainWindow(parent)
@@ -184,8 +190,7 @@ QRect JuxNotificationWindow::slideRect(bool end) const
     const QRect a = screen->availableGeometry();
     const QRect g = screen->geometry();
     const bool hangDown = g.bottom() == a.bottom();
-    const QPoint anchor =
-        hangDown ? QPoint(a.right() - m, a.top() + m) : QPoint(a.right() - m, a.bottom() - m);
+    QPoint anchor = hangDown ? QPoint(a.right() - m, a.top() + m) : QPoint(a.right() - m, a.bottom() - m);
     // The text wraps at the card's width: its height follows from that width.
     const int width = int(mRatio * 350);
     int height = sizeHint().height();
@@ -193,21 +198,21 @@ QRect JuxNotificationWindow::slideRect(bool end) const
         height = std::max(height, mCentral->heightForWidth(width));
     }
     const QSize size(width, height);
-    QRect r(QPoint(), size);
-    if (end) {
+    // At rest the card's corner is at the anchor; it slides in from beside it.
+    const auto placed = [&](bool atRest) {
+        QRect r(QPoint(), size);
         if (hangDown) {
-            r.moveTopRight(anchor);
+            atRest ? r.moveTopRight(anchor) : r.moveTopLeft(anchor);
         } else {
-            r.moveBottomRight(anchor);
+            atRest ? r.moveBottomRight(anchor) : r.moveBottomLeft(anchor);
         }
-    } else {
-        if (hangDown) {
-            r.moveTopLeft(anchor);
-        } else {
-            r.moveBottomLeft(anchor);
-        }
+        return r;
+    };
+    const QRect clear = gKeepClear ? gKeepClear() : QRect();
+    if (clear.isValid() && placed(true).intersects(clear)) {
+        anchor.setY(hangDown ? clear.bottom() + 1 + m : clear.top() - 1 - m);
     }
-    return r;
+    return placed(end);
 }
 
 QRect JuxNotificationWindow::endRect() const

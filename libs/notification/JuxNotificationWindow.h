@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
+
 class QCheckBox;
 class QLabel;
 class QPropertyAnimation;
@@ -29,6 +31,9 @@ public:
     // The shared window, if any.
     static JuxNotificationWindow* sharedWindow();
     static void setSharedWindow(JuxNotificationWindow* window);
+    // A screen area the card rests clear of: the program's tray icon, whose panel may reserve no
+    // room in the work area (a card over it takes the clicks meant for the icon).
+    static void setKeepClearArea(std::function<QRect()> area);
 
     QCheckBox* noAskAgainBox() const { return mCheck; }
     QPushButton* mainButton() const { return mMain; }

@@ -1,11 +1,14 @@
 // The background pool: bounded, and closed for good once shut down.
 #include "core/ThreadWorker.h"
+#include "support/LogCapture.h"
 
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
 #include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -13,6 +16,7 @@ namespace {
 // run into the process's static teardown. Its end therefore waits for the running task.
 TEST(ThreadWorker, ReleaseWaitsForARunningTask)
 {
+    ThreadWorker::reopenForTest();
     QSemaphore started;
     std::atomic_bool finished{false};
     ThreadWorker::instance()->run([&]() {
@@ -29,10 +33,58 @@ TEST(ThreadWorker, ReleaseWaitsForARunningTask)
     EXPECT_TRUE(done.tryAcquire(1, 5000));
 }
 
-// Every case below ends with the pool shut down, which lasts for the rest of the process; the
-// cases that need an open pool run first in one test.
+// The pool's tasks are mostly writes a user asked for: both ends of the pool (the quit's shutdown
+// and the object's deletion) let every queued task run while the running ones take their time.
+TEST(ThreadWorker, BothEndsRunTheQueuedTasksFirst)
+{
+    struct EndCase
+    {
+        const char* name;
+        std::function<bool()> end;
+    };
+    const EndCase ends[] = {
+        {"shutdown", [] { return ThreadWorker::shutdown(10000); }},
+        {"release",
+         [] {
+             ThreadWorker::release();
+             return true;
+         }},
+    };
+    for (const EndCase& c : ends) {
+        ThreadWorker::reopenForTest();
+        QSemaphore started;
+        QSemaphore gate;
+        std::atomic_int ran{0};
+        for (int i = 0; i < ThreadWorker::kMaxThreads; ++i) {
+            ThreadWorker::instance()->run([&]() {
+                started.release();
+                gate.acquire();
+                ++ran;
+            });
+        }
+        ASSERT_TRUE(started.tryAcquire(ThreadWorker::kMaxThreads, 5000)) << c.name;
+        constexpr int kQueued = 8;
+        for (int i = 0; i < kQueued; ++i) {
+            ThreadWorker::instance()->run([&ran]() { ++ran; });
+        }
+        // The running tasks end a while after the end began.
+        std::thread opener([&gate]() {
+            QThread::msleep(200);
+            gate.release(ThreadWorker::kMaxThreads);
+        });
+        velmo::test::LogCapture log;
+        EXPECT_TRUE(c.end()) << c.name;
+        opener.join();
+        EXPECT_EQ(ran.load(), ThreadWorker::kMaxThreads + kQueued) << c.name;
+        EXPECT_FALSE(log.contains(QStringLiteral("dropped"))) << c.name;
+    }
+}
+
+// Every case below ends with the pool shut down; the cases that need an open pool run first in
+// one test.
 TEST(ThreadWorker, RunsTasksUntilShutdownThenDropsQueuedAndNewOnes)
 {
+    ThreadWorker::reopenForTest();
     EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount() > 0, true);
     ThreadWorker* worker = ThreadWorker::instance();
     EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), ThreadWorker::kMaxThreads);
@@ -57,7 +109,14 @@ TEST(ThreadWorker, RunsTasksUntilShutdownThenDropsQueuedAndNewOnes)
     std::atomic_bool queuedRan{false};
     worker->run([&]() { queuedRan = true; });
 
-    EXPECT_FALSE(ThreadWorker::shutdown(50)); // the long tasks still run
+    {
+        // The wait has a bound: what has not started by then is dropped, and the log says so.
+        velmo::test::LogCapture log;
+        EXPECT_FALSE(ThreadWorker::shutdown(50)); // the long tasks still run
+        EXPECT_TRUE(log.contains(QStringLiteral(
+            "[ThreadWorker::shutdown] Background tasks not finished after 50 ms; 1 not started are dropped")))
+            << log.lines().join(QLatin1Char('\n')).toStdString();
+    }
     gate.release(ThreadWorker::kMaxThreads);
     EXPECT_TRUE(ThreadWorker::shutdown(5000));
     EXPECT_EQ(ran.load(), ThreadWorker::kMaxThreads);

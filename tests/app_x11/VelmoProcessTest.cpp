@@ -1,19 +1,14 @@
 // The Velmo program as a user starts it: one instance per user, messages from a second start,
 // the ordered quit, a hotkey typed through XTest and a hotkey another X client holds. Each test
 // runs its own copy of the program with a private home, runtime folder and data folder.
+#include "VelmoCopy.h"
 #include "support/ChildProcess.h"
 
 #include "XTestInput.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -23,6 +18,7 @@
 
 #include <signal.h>
 
+using appx11::VelmoCopy;
 using velmo::test::ChildResult;
 
 namespace {
@@ -31,141 +27,6 @@ constexpr quint32 kControlL = 0xffe3;
 constexpr quint32 kShiftL = 0xffe1;
 constexpr quint32 kF9 = 0xffc6;
 constexpr quint32 kF10 = 0xffc7;
-
-class VelmoCopy
-{
-public:
-    VelmoCopy()
-    {
-        mProgramDir = mRoot.filePath(QStringLiteral("program"));
-        mProgram = velmo::test::copyHelperProgram(QStringLiteral("Velmo"), mProgramDir);
-        const QString home = mRoot.filePath(QStringLiteral("home"));
-        const QString run = mRoot.filePath(QStringLiteral("run"));
-        QDir().mkpath(home);
-        QDir().mkpath(run);
-        QFile::setPermissions(run, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        mEnv = velmo::test::envForCopiedProgram();
-        mEnv.insert(QStringLiteral("HOME"), home);
-        mEnv.insert(QStringLiteral("XDG_RUNTIME_DIR"), run);
-        mEnv.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-        mEnv.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
-        mEnv.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
-        mEnv.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        mRunDir = run;
-    }
-
-    ~VelmoCopy()
-    {
-        if (mPrimary.state() != QProcess::NotRunning) {
-            mPrimary.kill();
-            mPrimary.waitForFinished(5000);
-        }
-    }
-
-    bool ok() const { return !mProgram.isEmpty(); }
-
-    // An action file of an earlier version: imported on the first start.
-    void seedAction(const QString& title, const QString& script, const QString& key)
-    {
-        QJsonObject action{{"title", title}, {"script", script}, {"shortCut", key}};
-        QJsonObject legacy{{"customActions", QJsonArray{action}}};
-        QDir().mkpath(mProgramDir + QStringLiteral("/Config"));
-        QFile file(mProgramDir + QStringLiteral("/Config/actionConfig.json"));
-        file.open(QIODevice::WriteOnly);
-        file.write(QJsonDocument(legacy).toJson());
-    }
-
-    bool start(const QStringList& args = {})
-    {
-        mPrimary.setProcessEnvironment(mEnv);
-        mPrimary.setProcessChannelMode(QProcess::ForwardedChannels);
-        mPrimary.start(mProgram, args);
-        return mPrimary.waitForStarted(10000);
-    }
-
-    // The first instance listens for others.
-    bool waitListening()
-    {
-        return QTest::qWaitFor(
-            [this]() {
-                return !QDir(mRunDir).entryList({QStringLiteral("single-*.sock")}, QDir::System).isEmpty();
-            },
-            15000);
-    }
-
-    // The first instance has finished its delayed start-up and answers messages at once.
-    bool waitRunning()
-    {
-        if (!waitListening()) {
-            return false;
-        }
-        return QTest::qWaitFor(
-            [this]() {
-                second({QStringLiteral("-r"), QStringLiteral("console.warn('ready-check')")});
-                return waitLog(QStringLiteral("ready-check"), 500);
-            },
-            15000);
-    }
-
-    ChildResult second(const QStringList& args)
-    {
-        QProcessEnvironment env = mEnv;
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        return velmo::test::runChild(mProgram, args, env, 15000);
-    }
-
-    QString log() const
-    {
-        QFile file(mProgramDir + QStringLiteral("/velmo.log"));
-        if (!file.open(QIODevice::ReadOnly)) {
-            return {};
-        }
-        return QString::fromUtf8(file.readAll());
-    }
-
-    // Information lines reach the disk at the latest when the program ends.
-    QString quitAndReadLog()
-    {
-        second({QStringLiteral("-r"), QStringLiteral("velmo.quit()")});
-        mPrimary.waitForFinished(15000);
-        return log();
-    }
-
-    bool waitLog(const QString& fragment, int timeoutMs = 15000)
-    {
-        return QTest::qWaitFor([&]() { return log().contains(fragment); }, timeoutMs);
-    }
-
-    QString dataFile(const QString& name) const
-    {
-        QFile file(mProgramDir + QLatin1Char('/') + name);
-        file.open(QIODevice::ReadOnly);
-        return QString::fromUtf8(file.readAll());
-    }
-
-    QProcess& primary() { return mPrimary; }
-    QString runFolder() const { return mRunDir; }
-
-    // A start that is not waited for, as a login script or a hotkey tool fires it.
-    std::unique_ptr<QProcess> launch(const QStringList& args)
-    {
-        auto process = std::make_unique<QProcess>();
-        process->setProcessEnvironment(mEnv);
-        process->start(mProgram, args);
-        return process;
-    }
-
-    // Processes running this copy of the program, whoever started them.
-    int copiesRunning() const { return int(velmo::test::processesRunning(mProgram).size()); }
-
-private:
-    QTemporaryDir mRoot;
-    QString mProgramDir;
-    QString mProgram;
-    QString mRunDir;
-    QProcessEnvironment mEnv;
-    QProcess mPrimary;
-};
 
 TEST(VelmoProgram, ASecondStartHandsOverAndTheFirstShowsRepeatRun)
 {

@@ -45,8 +45,9 @@ run_one() {
 failed=0
 grep -E "^[^ ]*($pattern)" "$list" > "$build/fuzz-selected.txt" || true
 while read -r line; do
-    # Keeps at most `parallel` runs going at once.
-    while [ "$(jobs -p | wc -l)" -ge "$parallel" ]; do
+    # Keeps at most `parallel` runs going at once; only running ones count (a finished run stays
+    # in the job list until waited for, so one at a time stopped after the first).
+    while [ "$(jobs -pr | wc -l)" -ge "$parallel" ]; do
         sleep 1
     done
     # shellcheck disable=SC2086

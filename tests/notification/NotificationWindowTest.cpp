@@ -146,6 +146,49 @@ TEST_F(NotificationTest, CardRestsAtTheWorkAreaCorner)
     QTRY_COMPARE_WITH_TIMEOUT(window->geometry(), end, 2000);
 }
 
+// A tray icon in a panel that reserves no room sits where the card would rest: the card moves
+// past it along the screen's edge instead of covering it.
+TEST_F(NotificationTest, CardRestsClearOfTheTrayIcon)
+{
+    JuxNotificationShow(textParams(QStringLiteral("icon")));
+    JuxNotificationWindow* window = JuxNotificationWindow::sharedWindow();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const bool hangDown = screen->geometry().bottom() == screen->availableGeometry().bottom();
+    const int m = int(window->pixelRatio() * 8);
+    const QRect corner = window->endRect();
+    const QSize icon(24, 26);
+    struct Case
+    {
+        const char* name;
+        QRect area;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"over the corner",
+         QRect(hangDown ? corner.topRight() - QPoint(icon.width(), m)
+                        : corner.bottomRight() - QPoint(icon.width(), icon.height() - m),
+               icon),
+         true},
+        {"beside the card", QRect(corner.topLeft() - QPoint(icon.width() + 1, 0), icon), false},
+        {"none", QRect(), false},
+    };
+    for (const Case& c : cases) {
+        JuxNotificationWindow::setKeepClearArea([&c]() { return c.area; });
+        const QRect end = window->endRect();
+        EXPECT_FALSE(end.intersects(c.area)) << c.name;
+        EXPECT_EQ(end.size(), corner.size()) << c.name;
+        EXPECT_EQ(end.right(), corner.right()) << c.name;
+        if (!c.moves) {
+            EXPECT_EQ(end, corner) << c.name;
+        } else if (hangDown) {
+            EXPECT_EQ(end.top(), c.area.bottom() + 1 + m) << c.name;
+        } else {
+            EXPECT_EQ(end.bottom(), c.area.top() - 1 - m) << c.name;
+        }
+    }
+    JuxNotificationWindow::setKeepClearArea({});
+}
+
 TEST_F(NotificationTest, HoverPausesTheTimer)
 {
     JuxNotificationShow(textParams(QStringLiteral("hover"), 300));

@@ -25,7 +25,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <iostream>
 
 namespace {
 
@@ -84,6 +83,13 @@ public:
                 return log().mid(logBefore).contains(QStringLiteral("ready-check"));
             },
             30000);
+    }
+    // A start without arguments, as a user's second start: the running program says it runs.
+    void startAgain()
+    {
+        QProcessEnvironment env = mEnv;
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        velmo::test::runChild(mProgram, {}, env, 15000);
     }
     void script(const QString& code)
     {
@@ -181,6 +187,13 @@ protected:
             mClipboard.kill();
             mClipboard.waitForFinished(3000);
         }
+        if (mTrayer.state() != QProcess::NotRunning) {
+            mTrayer.terminate();
+            if (!mTrayer.waitForFinished(3000)) {
+                mTrayer.kill();
+                mTrayer.waitForFinished(3000);
+            }
+        }
     }
 
     // Puts the PNG on the clipboard as a user's program would, with xclip serving it.
@@ -239,6 +252,8 @@ protected:
 
     PinProgram velmo;
     QProcess mClipboard;
+    // trayer's panel at the top right, for the tests of the tray icon.
+    QProcess mTrayer;
 };
 
 // The properties a pin keeps in its .meta file.
@@ -827,6 +842,48 @@ QList<QRect> windowsBesideTray(qint64 pid, const QList<QRect>& known = QList<QRe
     return rects;
 }
 
+QRect dockedIcon(qint64 pid)
+{
+    for (const QRect& r : visibleWindows(pid)) {
+        if (isTrayWindow(r) && r.width() > 8 && r.x() > 1800 && r.y() < 40) {
+            return r;
+        }
+    }
+    return QRect();
+}
+
+// Starts trayer's panel at the top right of the screen (it reserves no room there) and the
+// program again: its icon docks only into a notification area that is there when it starts.
+// The docked icon, or a null rectangle.
+QRect restartInTray(PinProgram& velmo, QProcess& trayer)
+{
+    trayer.start(QStringLiteral("trayer"),
+                 {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                  QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request")});
+    if (!trayer.waitForStarted(5000)) {
+        return QRect();
+    }
+    QTest::qWait(500);
+    if (!velmo.quit() || !velmo.start()) {
+        return QRect();
+    }
+    QRect icon;
+    const bool docked = QTest::qWaitFor(
+        [&]() {
+            icon = dockedIcon(velmo.pid());
+            return !icon.isNull();
+        },
+        15000);
+    return docked ? icon : QRect();
+}
+
+void rightClick(const QRect& r)
+{
+    runTool(QStringLiteral("xdotool"),
+            {QStringLiteral("mousemove"), QString::number(r.center().x()), QString::number(r.center().y()),
+             QStringLiteral("click"), QStringLiteral("3")});
+}
+
 quint64 groupDialogId()
 {
     return runTool(QStringLiteral("xdotool"),
@@ -889,44 +946,8 @@ TEST_F(PinsOnX11, TrayCreatesAGroupAndTheSwitcherSwapsItsPins)
     if (QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty()) {
         GTEST_SKIP() << "trayer missing";
     }
-    QProcess trayer;
-    trayer.start(QStringLiteral("trayer"),
-                 {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
-                  QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request")});
-    ASSERT_TRUE(trayer.waitForStarted(5000));
-    struct StopTrayer
-    {
-        QProcess& process;
-        ~StopTrayer()
-        {
-            process.terminate();
-            if (!process.waitForFinished(3000)) {
-                process.kill();
-                process.waitForFinished(3000);
-            }
-        }
-    } stopTrayer{trayer};
-    QTest::qWait(500);
-    // The icon docks only into a notification area that is there when the program starts.
-    ASSERT_TRUE(velmo.quit());
-    ASSERT_TRUE(velmo.start());
-    // The icon sits in trayer's panel at the top right of the screen.
-    const auto dockedIcon = [&]() {
-        for (const QRect& r : visibleWindows(velmo.pid())) {
-            if (isTrayWindow(r) && r.width() > 8 && r.x() > 1800 && r.y() < 40) {
-                return r;
-            }
-        }
-        return QRect();
-    };
-    QRect icon;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&]() {
-            icon = dockedIcon();
-            return !icon.isNull();
-        },
-        15000))
-        << "the tray icon in trayer";
+    const QRect icon = restartInTray(velmo, mTrayer);
+    ASSERT_FALSE(icon.isNull()) << "the tray icon in trayer";
 
     const QString first = writeImage(QStringLiteral("g1.png"), QSize(200, 150), 11);
     const QString second = writeImage(QStringLiteral("g2.png"), QSize(220, 140), 12);
@@ -941,22 +962,11 @@ TEST_F(PinsOnX11, TrayCreatesAGroupAndTheSwitcherSwapsItsPins)
         << velmo.log().toStdString();
 
     // Tray menu, from the bottom: Exit, User Guide, Configuration, Clear record, Pin Groups.
-    // A right click on the icon has been seen to bring no menu, cause unknown; as a person would,
-    // the test clicks once more after a while, and says so.
-    const auto rightClickIcon = [&]() {
-        xdotool({QStringLiteral("mousemove"), QString::number(icon.center().x()),
-                 QString::number(icon.center().y()), QStringLiteral("click"), QStringLiteral("3")});
-    };
-    const auto menuShown = [&]() { return windowsBesideTray(velmo.pid()).size() >= 3; };
-    rightClickIcon();
-    if (!QTest::qWaitFor(menuShown, 10000)) {
-        std::cerr << "no tray menu 10 s after a right click at " << icon.center().x() << ","
-                  << icon.center().y() << " (the icon now at " << dockedIcon().x() << ","
-                  << dockedIcon().y() << "); clicking again\n";
-        rightClickIcon();
-    }
-    ASSERT_TRUE(QTest::qWaitFor(menuShown, 20000))
-        << "the tray menu; program running: " << (velmo.running() ? "yes" : "no") << "\n"
+    rightClick(icon);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return windowsBesideTray(velmo.pid()).size() >= 3; }, 30000))
+        << "the tray menu; clicked at " << icon.center().x() << "," << icon.center().y()
+        << ", the icon now at " << dockedIcon(velmo.pid()).x() << "," << dockedIcon(velmo.pid()).y()
+        << "; program running: " << (velmo.running() ? "yes" : "no") << "\n"
         << velmo.log().toStdString();
     QTest::qWait(300);
     for (int i = 0; i < 5; ++i) {
@@ -1026,6 +1036,37 @@ TEST_F(PinsOnX11, TrayCreatesAGroupAndTheSwitcherSwapsItsPins)
         },
         30000))
         << "switching back brings them back in place";
+}
+
+// trayer's panel reserves no room at the top of the screen, so a notice resting at the top corner
+// would lie over the icon and take the right click meant for its menu (the click only closed the
+// notice). The notice rests below the icon, and the menu comes while it shows.
+TEST_F(PinsOnX11, ANoticeLeavesTheTrayIconsMenuWithinReach)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty()) {
+        GTEST_SKIP() << "trayer missing";
+    }
+    const QRect icon = restartInTray(velmo, mTrayer);
+    ASSERT_FALSE(icon.isNull()) << "the tray icon in trayer";
+    velmo.startAgain();
+    // The "Repeat run" notice slides in from the screen's edge and comes to rest.
+    QRect notice;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]() {
+            const QList<QRect> shown = windowsBesideTray(velmo.pid());
+            const QRect now = shown.size() == 1 ? shown.first() : QRect();
+            const bool resting = !now.isNull() && now == notice && now.right() < 1920;
+            notice = now;
+            return resting;
+        },
+        15000))
+        << velmo.log().toStdString();
+    EXPECT_FALSE(notice.intersects(icon))
+        << "notice " << notice.x() << "," << notice.y() << " " << notice.width() << "x" << notice.height();
+    rightClick(icon);
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return !windowsBesideTray(velmo.pid(), {notice}).isEmpty(); }, 5000))
+        << "the tray menu while the notice shows";
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
 }
 
 namespace {

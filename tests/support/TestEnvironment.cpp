@@ -41,6 +41,10 @@ void TestEnvironment::isolateHome()
     }
     QFile::setPermissions(root + QStringLiteral("/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                               QFileDevice::ExeOwner);
+    // Tests never leave the machine: the program's upgrade service (the only one it calls by
+    // itself) is a loopback port where nothing listens, for this process and the programs it
+    // starts. Tests that talk to the service point it at their own loopback server.
+    qputenv("VELMO_UPGRADE_ROOT", "http://127.0.0.1:9");
 }
 
 QString TestEnvironment::home()

@@ -1,0 +1,106 @@
+// The program started as a user starts it, with the test environment's service address: every
+// connection it opens stays on this machine (loopback or a local socket), watched with strace, and
+// its start-up upgrade check reaches the loopback server it was pointed at.
+#include "VelmoCopy.h"
+#include "support/LoopbackHttpServer.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using appx11::VelmoCopy;
+
+namespace {
+
+// strace cannot watch a process that something else already traces.
+bool tracedAlready()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QRegularExpression tracer(QStringLiteral("^TracerPid:\\s*(\\d+)"),
+                                    QRegularExpression::MultilineOption);
+    return tracer.match(QString::fromLatin1(status.readAll())).captured(1).toInt() != 0;
+}
+
+// The addresses of strace's lines that go to the network, as "family address".
+QStringList networkAddresses(const QString& trace)
+{
+    QStringList found;
+    const QRegularExpression inet(
+        QStringLiteral(R"re(sa_family=AF_INET, sin_port=htons\(\d+\), sin_addr=inet_addr\("([^"]+)"\))re"));
+    const QRegularExpression inet6(
+        QStringLiteral(R"re(sa_family=AF_INET6, .*inet_pton\(AF_INET6, "([^"]+)")re"));
+    const QRegularExpression family(QStringLiteral("sa_family=(AF_[A-Z0-9]+)"));
+    for (const QString& line : trace.split(QLatin1Char('\n'))) {
+        const QString kind = family.match(line).captured(1);
+        if (kind.isEmpty() || kind == QLatin1String("AF_UNIX") || kind == QLatin1String("AF_UNSPEC") ||
+            kind == QLatin1String("AF_NETLINK")) {
+            continue; // local sockets, a socket's disconnect, the kernel
+        }
+        if (kind == QLatin1String("AF_INET")) {
+            found << QStringLiteral("AF_INET ") + inet.match(line).captured(1);
+        } else if (kind == QLatin1String("AF_INET6")) {
+            found << QStringLiteral("AF_INET6 ") + inet6.match(line).captured(1);
+        } else {
+            found << kind + QLatin1Char(' ') + line;
+        }
+    }
+    return found;
+}
+
+bool isLoopback(const QString& address)
+{
+    return address.startsWith(QLatin1String("AF_INET 127.")) || address == QLatin1String("AF_INET6 ::1") ||
+           address == QLatin1String("AF_INET6 ::ffff:127.0.0.1");
+}
+
+TEST(VelmoProgram, AStartConnectsToNothingButThisMachine)
+{
+    if (tracedAlready()) {
+        GTEST_SKIP() << "this test is itself traced; strace cannot watch the program";
+    }
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    ASSERT_FALSE(strace.isEmpty()) << "strace (scripts/deps) is missing";
+    velmo::test::LoopbackHttpServer server;
+    ASSERT_TRUE(server.isListening());
+    VelmoCopy velmo;
+    ASSERT_TRUE(velmo.ok());
+    velmo.setEnv(QStringLiteral("VELMO_UPGRADE_ROOT"), server.url(QString()));
+    const QString traceFile = velmo.tempPath(QStringLiteral("connections.trace"));
+    ASSERT_TRUE(velmo.start({}, {strace, QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"),
+                                 traceFile, QStringLiteral("-e"),
+                                 QStringLiteral("trace=connect,sendto,sendmsg"), QStringLiteral("--")}));
+    ASSERT_TRUE(velmo.waitRunning()) << velmo.log().toStdString();
+    // The delayed start-up asks the upgrade service for a new version.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]() {
+            for (const velmo::test::HttpRequest& request : server.requests()) {
+                if (request.path().startsWith("/api/check/")) {
+                    return true;
+                }
+            }
+            return false;
+        },
+        30000))
+        << velmo.log().toStdString();
+    velmo.quitAndReadLog();
+    ASSERT_EQ(velmo.primary().state(), QProcess::NotRunning);
+
+    QFile file(traceFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString trace = QString::fromUtf8(file.readAll());
+    // The watch saw the program at work: its X server and the loopback server.
+    EXPECT_TRUE(trace.contains(QStringLiteral("sa_family=AF_UNIX"))) << trace.left(4000).toStdString();
+    const QStringList addresses = networkAddresses(trace);
+    EXPECT_TRUE(addresses.contains(QStringLiteral("AF_INET 127.0.0.1")));
+    for (const QString& address : addresses) {
+        EXPECT_TRUE(isLoopback(address)) << address.toStdString();
+    }
+}
+
+} // namespace

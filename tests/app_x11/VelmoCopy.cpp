@@ -1,0 +1,118 @@
+#include "VelmoCopy.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+namespace appx11 {
+
+VelmoCopy::VelmoCopy()
+{
+    mProgramDir = mRoot.filePath(QStringLiteral("program"));
+    mProgram = velmo::test::copyHelperProgram(QStringLiteral("Velmo"), mProgramDir);
+    const QString home = mRoot.filePath(QStringLiteral("home"));
+    const QString run = mRoot.filePath(QStringLiteral("run"));
+    QDir().mkpath(home);
+    QDir().mkpath(run);
+    QFile::setPermissions(run, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    mEnv = velmo::test::envForCopiedProgram();
+    mEnv.insert(QStringLiteral("HOME"), home);
+    mEnv.insert(QStringLiteral("XDG_RUNTIME_DIR"), run);
+    mEnv.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    mEnv.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    mEnv.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+    mEnv.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    mRunDir = run;
+}
+
+VelmoCopy::~VelmoCopy()
+{
+    if (mPrimary.state() != QProcess::NotRunning) {
+        mPrimary.kill();
+        mPrimary.waitForFinished(5000);
+    }
+}
+
+void VelmoCopy::seedAction(const QString& title, const QString& script, const QString& key)
+{
+    QJsonObject action{{"title", title}, {"script", script}, {"shortCut", key}};
+    QJsonObject legacy{{"customActions", QJsonArray{action}}};
+    QDir().mkpath(mProgramDir + QStringLiteral("/Config"));
+    QFile file(mProgramDir + QStringLiteral("/Config/actionConfig.json"));
+    file.open(QIODevice::WriteOnly);
+    file.write(QJsonDocument(legacy).toJson());
+}
+
+bool VelmoCopy::start(const QStringList& args, const QStringList& wrapper)
+{
+    mPrimary.setProcessEnvironment(mEnv);
+    mPrimary.setProcessChannelMode(QProcess::ForwardedChannels);
+    if (wrapper.isEmpty()) {
+        mPrimary.start(mProgram, args);
+    } else {
+        mPrimary.start(wrapper.first(), wrapper.mid(1) + QStringList{mProgram} + args);
+    }
+    return mPrimary.waitForStarted(10000);
+}
+
+bool VelmoCopy::waitListening()
+{
+    return QTest::qWaitFor(
+        [this]() {
+            return !QDir(mRunDir).entryList({QStringLiteral("single-*.sock")}, QDir::System).isEmpty();
+        },
+        15000);
+}
+
+bool VelmoCopy::waitRunning()
+{
+    if (!waitListening()) {
+        return false;
+    }
+    return QTest::qWaitFor(
+        [this]() {
+            second({QStringLiteral("-r"), QStringLiteral("console.warn('ready-check')")});
+            return waitLog(QStringLiteral("ready-check"), 500);
+        },
+        15000);
+}
+
+velmo::test::ChildResult VelmoCopy::second(const QStringList& args)
+{
+    QProcessEnvironment env = mEnv;
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return velmo::test::runChild(mProgram, args, env, 15000);
+}
+
+QString VelmoCopy::log() const
+{
+    QFile file(mProgramDir + QStringLiteral("/velmo.log"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+QString VelmoCopy::quitAndReadLog()
+{
+    second({QStringLiteral("-r"), QStringLiteral("velmo.quit()")});
+    mPrimary.waitForFinished(15000);
+    return log();
+}
+
+bool VelmoCopy::waitLog(const QString& fragment, int timeoutMs)
+{
+    return QTest::qWaitFor([&]() { return log().contains(fragment); }, timeoutMs);
+}
+
+QString VelmoCopy::dataFile(const QString& name) const
+{
+    QFile file(mProgramDir + QLatin1Char('/') + name);
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace appx11

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "support/ChildProcess.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace appx11 {
+
+// A copy of the Velmo program with a private home, runtime folder and data folder (beside the
+// copy), started as a user starts it, on the test's X server.
+class VelmoCopy
+{
+public:
+    VelmoCopy();
+    ~VelmoCopy();
+
+    bool ok() const { return !mProgram.isEmpty(); }
+
+    // An action file of an earlier version: imported on the first start.
+    void seedAction(const QString& title, const QString& script, const QString& key);
+    // For the first instance and every later start.
+    void setEnv(const QString& name, const QString& value) { mEnv.insert(name, value); }
+
+    // `wrapper` (a program and its arguments) starts the copy, e.g. under strace.
+    bool start(const QStringList& args = {}, const QStringList& wrapper = {});
+    // The first instance listens for others.
+    bool waitListening();
+    // The first instance has finished its delayed start-up and answers messages at once.
+    bool waitRunning();
+
+    velmo::test::ChildResult second(const QStringList& args);
+    QString log() const;
+    // Information lines reach the disk at the latest when the program ends.
+    QString quitAndReadLog();
+    bool waitLog(const QString& fragment, int timeoutMs = 15000);
+    QString dataFile(const QString& name) const;
+    QString programDir() const { return mProgramDir; }
+    QString tempPath(const QString& name) const { return mRoot.filePath(name); }
+
+    QProcess& primary() { return mPrimary; }
+    QString runFolder() const { return mRunDir; }
+
+    // A start that is not waited for, as a login script or a hotkey tool fires it.
+    std::unique_ptr<QProcess> launch(const QStringList& args)
+    {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(mEnv);
+        process->start(mProgram, args);
+        return process;
+    }
+
+    // Processes running this copy of the program, whoever started them.
+    int copiesRunning() const { return int(velmo::test::processesRunning(mProgram).size()); }
+
+private:
+    QTemporaryDir mRoot;
+    QString mProgramDir;
+    QString mProgram;
+    QString mRunDir;
+    QProcessEnvironment mEnv;
+    QProcess mPrimary;
+};
+
+} // namespace appx11
