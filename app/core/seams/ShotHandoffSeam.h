@@ -26,6 +26,8 @@ public:
     // The saved path, or empty when cancelled or unavailable.
     virtual QString saveWithDialog(const QPixmap& image);
     virtual bool printImage(const QPixmap& image);
+    // Mode 1 ("Image to Text") opens the translation window on the image; mode 2 goes to the
+    // image pin that translates itself.
     virtual bool translateImage(const QPixmap& image, int mode);
     virtual bool recognizeTable(const QPixmap& image);
     virtual bool recognizeFormula(const QPixmap& image);
