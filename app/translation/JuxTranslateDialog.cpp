@@ -40,10 +40,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace TranslateDialogSetup {
-
-
-void registerResources()
+// Outside any namespace: the resource's initialiser is declared where it is called.
+static void registerTranslationResources()
 {
     static const bool registered = [] {
         Q_INIT_RESOURCE(translation);
@@ -51,6 +49,9 @@ void registerResources()
     }();
     Q_UNUSED(registered);
 }
+
+namespace TranslateDialogSetup {
+
 
 QString resolveLanguage(const QString& code)
 {
@@ -91,11 +92,6 @@ QTextEdit* textEdit(QWidget* parent, const QString& name, const QString& placeho
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    QPalette palette = edit->palette();
-    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
-        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
-    }
-    edit->setPalette(palette);
     return edit;
 }
 
@@ -148,10 +144,8 @@ JuxTranslateDialog::JuxTranslateDialog(const TranslateResultParams& params, QWid
         refreshRequestBlocks(mResult);
     }
     showEarlierResult();
-    mAutoFitTextHeights = true;
-    fitTextEditHeight(mSourceTextEdit);
-    fitTextEditHeight(mTranslatedTextEdit);
-    fitToContent(this);
+    // The text panes take the height of their text once they are laid out, at the first show.
+    mTextFitOnShow = !mContentWidget->isHidden();
 }
 
 JuxTranslateDialog::~JuxTranslateDialog()
@@ -168,7 +162,7 @@ JuxTranslateDialog::~JuxTranslateDialog()
 void JuxTranslateDialog::initCommon(const QString& targetLanguage, const QString& fallbackLanguage,
                                     SpeechAudioCache* sourceCache, SpeechAudioCache* translatedCache)
 {
-    TranslateDialogSetup::registerResources();
+    registerTranslationResources();
     setAttribute(Qt::WA_DeleteOnClose);
     const QString target = TranslateDialogSetup::resolveLanguage(targetLanguage);
     mTargetLanguage = target.isEmpty() ? QStringLiteral("zh-CN") : target;
@@ -404,6 +398,8 @@ QWidget* JuxTranslateDialog::setupTextGroup(bool source, QWidget* parent)
     mRatingWidget = TranslateDialogSetup::box(mTranslatedBottomBlock, QStringLiteral("ratingWidget"), QBoxLayout::LeftToRight);
     auto* ratingLabel = new QLabel(tr("Please rate this translation:"), mRatingWidget);
     ratingLabel->setObjectName(QStringLiteral("ratingLabel"));
+    // Read whole or not at all: the pane is never narrower than the question.
+    ratingLabel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     mRatingIconsBlock = TranslateDialogSetup::box(mRatingWidget, QStringLiteral("ratingIconsBlock"), QBoxLayout::LeftToRight);
     mThumbsUpButton = TranslateDialogSetup::iconButton(mRatingIconsBlock, QStringLiteral("thumbsUpButton"), TranslateGlyph::kThumbsUp, QString());
     mThumbsDownButton =

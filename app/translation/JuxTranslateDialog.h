@@ -190,6 +190,7 @@ private:
     void initZoomModeButton();
     void updateAutoDetectItemText(const QString& detectedLanguage);
     void runImageFit();
+    void fitTextPanesToContent();
     int findLanguageIndex(QComboBox* box, const QString& code) const;
     static void checkActionsByData(QWidget* menu, int value);
 
@@ -206,6 +207,7 @@ private:
     void applyPixelRatioLayout(double ratio);
     void onContentSplitterMoved();
     void invalidateTextLayouts();
+    void updatePaneMinimumWidths();
     double ratioAtCentre() const;
     QScreen* screenAtFrameCentre() const;
 
@@ -257,6 +259,7 @@ private:
     bool mShowOriginalText = true;
     bool mWindowFittedToImage = false;
     bool mFitOnShow = false;
+    bool mTextFitOnShow = false;
     QSize mSavedSize;
     QSizeF mSavedLogicalSize;
     QImage mSourceImage;

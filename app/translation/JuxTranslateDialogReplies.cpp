@@ -205,6 +205,8 @@ void JuxTranslateDialog::showTranslationResult(const QJsonObject& result, bool f
         mRatingWidget->show();
         mThumbsUpButton->setEnabled(true);
         mThumbsDownButton->setEnabled(true);
+        updatePaneMinimumWidths();
+        updateMinimumSize(mPixelRatio, nullptr);
     }
     const QString src = result.value(QStringLiteral("srcLang")).toString();
     const QString target = result.value(QStringLiteral("targetLang")).toString();
@@ -224,7 +226,7 @@ void JuxTranslateDialog::showFallbackLanguageTip(const QString& sourceLanguage, 
     box.setMessage(tr("Detected that the source language (%1) is the same as the target language. \nIt has been "
                       "translated to the fallback language (%2) for you.\n\nYou can set the fallback language in the "
                       "settings page.")
-                       .arg(languageDisplayName(sourceLanguage), languageDisplayName(fallbackLanguage)));
+                       .arg(detectedLanguageDisplayName(sourceLanguage), detectedLanguageDisplayName(fallbackLanguage)));
     box.setNotAskAgainVisible(true);
     box.setNotAskAgainText(tr("Don't remind again"));
     box.setButton(JuxMsgBox::ButtonConfirm, tr("OK"), JuxMsgBox::ButtonColorMain);
@@ -284,17 +286,7 @@ void JuxTranslateDialog::leaveWaitingState(bool keepSavedSize)
         mAutoFitTextHeights = false;
         releaseTextEditHeights();
     } else {
-        mAutoFitTextHeights = true;
-        fitTextEditHeight(mSourceTextEdit);
-        fitTextEditHeight(mTranslatedTextEdit);
-        fitToContent(this);
-        mAutoFitTextHeights = false;
-        releaseTextEditHeights();
-        applySourcePaneSplit();
-        if (mShowOriginalText && mContentSplitter) {
-            mSavedContentSizes = mContentSplitter->sizes();
-        }
-        restoreSplitterSizesAtMinimum();
+        fitTextPanesToContent();
     }
     if (layout()) {
         layout()->activate();
@@ -307,6 +299,22 @@ void JuxTranslateDialog::leaveWaitingState(bool keepSavedSize)
     if (!mWaitingCentre.isNull()) {
         moveCenteredOn(mWaitingCentre);
     }
+}
+
+void JuxTranslateDialog::fitTextPanesToContent()
+{
+    mAutoFitTextHeights = true;
+    fitTextEditHeight(mSourceTextEdit);
+    fitTextEditHeight(mTranslatedTextEdit);
+    fitToContent(this);
+    // From here on the panes are the user's to size.
+    mAutoFitTextHeights = false;
+    releaseTextEditHeights();
+    // The panes keep the heights their texts were given; an even split would scroll the longer.
+    if (mShowOriginalText && mContentSplitter) {
+        mSavedContentSizes = mContentSplitter->sizes();
+    }
+    restoreSplitterSizesAtMinimum();
 }
 
 void JuxTranslateDialog::clearLastRequest()

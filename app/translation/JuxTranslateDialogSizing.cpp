@@ -99,7 +99,9 @@ int groupContentHeight(QWidget* group, QWidget* edit, QWidget* bottom)
     }
     const QMargins m = layout->contentsMargins();
     const int b = bottom ? std::max(bottom->sizeHint().height(), bottom->height()) : 0;
-    return m.top() + edit->height() + layout->spacing() + m.bottom() + b;
+    // A height the edit was just fixed to counts before the layout has moved it there.
+    const int h = edit->minimumHeight() == edit->maximumHeight() ? edit->minimumHeight() : edit->height();
+    return m.top() + h + layout->spacing() + m.bottom() + b;
 }
 
 } // namespace TranslateDialogSizing
@@ -160,6 +162,12 @@ void JuxTranslateDialog::updateMinimumSize(double ratio, QScreen* screen)
     if (!screen) {
         screen = QGuiApplication::primaryScreen();
     }
+    // Never narrower than the tool bar and panes need: longer language names than the design
+    // width allows would otherwise overlap.
+    if (layout()) {
+        layout()->invalidate();
+        size.setWidth(std::max(size.width(), layout()->minimumSize().width()));
+    }
     if (screen) {
         size = size.boundedTo(screen->availableGeometry().size());
     }
@@ -201,7 +209,7 @@ void JuxTranslateDialog::releaseTextEditHeights()
 
 void JuxTranslateDialog::distributePaneHeights()
 {
-    if (!mAutoFitTextHeights || !mContentSplitter || mContentSplitter->count() != 2 || !mContentWidget->isVisible() ||
+    if (!mAutoFitTextHeights || !mContentSplitter || mContentSplitter->count() != 2 || mContentWidget->isHidden() ||
         !mTranslatedGroup || !mTranslatedTextEdit || !mTranslatedSection ||
         !qobject_cast<QVBoxLayout*>(mTranslatedGroup->layout()) ||
         !qobject_cast<QVBoxLayout*>(mTranslatedSection->layout())) {
@@ -310,7 +318,7 @@ void JuxTranslateDialog::fitToContent(QWidget* target)
 
 void JuxTranslateDialog::refreshTextLayout(bool keepSize)
 {
-    if (!mContentWidget || !mContentWidget->isVisible()) {
+    if (!mContentWidget || mContentWidget->isHidden()) {
         return;
     }
     QSize remembered;
@@ -362,7 +370,7 @@ void JuxTranslateDialog::refreshTextLayout(bool keepSize)
 void JuxTranslateDialog::fitWindowToImage()
 {
     if (mWindowFittedToImage || !mImageMode || mSourceImage.isNull() || !mImageSection ||
-        !mImageSection->isVisible() || !mResultView || !mResultView->viewport()) {
+        !mImageSection->isVisibleTo(this) || !mResultView || !mResultView->viewport()) {
         return;
     }
     TranslateDialogSizing::activate(mBody);
@@ -388,7 +396,7 @@ void JuxTranslateDialog::fitWindowToImage()
         }
     }
     int textSide = 0;
-    if (mContentSplitter && mContentSplitter->isVisible() && mImageSplitter) {
+    if (mContentSplitter && mContentSplitter->isVisibleTo(this) && mImageSplitter) {
         const QList<int> sizes = mImageSplitter->sizes();
         textSide = sizes.isEmpty() ? mContentSplitter->width() : sizes.first();
     }
@@ -396,7 +404,7 @@ void JuxTranslateDialog::fitWindowToImage()
     TranslateDialogSizing::activate(mBody);
     TranslateDialogSizing::activate(this);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    if (textSide > 0 && mContentSplitter->isVisible()) {
+    if (textSide > 0 && mContentSplitter->isVisibleTo(this)) {
         const int room = std::max(1, mImageSplitter->width() - mImageSplitter->handleWidth());
         const int text = std::max(mContentSplitter->minimumWidth(), std::min(room, textSide));
         mImageSplitter->setSizes({text, std::max(1, room - text)});
@@ -468,10 +476,7 @@ void JuxTranslateDialog::applyPixelRatioLayout(double ratio)
     }
     updateCharacterCounts();
     TranslateMenuStyle::applyTranslateMenuStyleTree(mSettingsMenu, r, false);
-    if (mImageMode && mContentSplitter && mImageSection) {
-        mContentSplitter->setMinimumWidth(TranslateDialogSizing::scaled(300, r));
-        mImageSection->setMinimumWidth(TranslateDialogSizing::scaled(300, r));
-    }
+    updatePaneMinimumWidths();
     updateRetranslateMaskGeometry();
     updateMinimumSize(r, nullptr);
     if (!mApplyingPixelRatio) {
@@ -481,10 +486,25 @@ void JuxTranslateDialog::applyPixelRatioLayout(double ratio)
         } else {
             releaseTextEditHeights();
         }
-        if ((mContentWidget && mContentWidget->isVisible()) || (mErrorWidget && mErrorWidget->isVisible())) {
+        if ((mContentWidget && !mContentWidget->isHidden()) || (mErrorWidget && !mErrorWidget->isHidden())) {
             fitToContent(this);
         }
     }
+}
+
+void JuxTranslateDialog::updatePaneMinimumWidths()
+{
+    if (!mImageMode || !mContentSplitter || !mImageSection) {
+        return;
+    }
+    const double r = std::max(mPixelRatio, 0.01);
+    // Never narrower than the text side's own rows need (the rating question is read whole).
+    ensurePolished();
+    invalidateTextLayouts();
+    mContentSplitter->setMinimumWidth(0);
+    mContentSplitter->setMinimumWidth(
+        std::max(TranslateDialogSizing::scaled(300, r), mContentSplitter->minimumSizeHint().width()));
+    mImageSection->setMinimumWidth(TranslateDialogSizing::scaled(300, r));
 }
 
 void JuxTranslateDialog::changePixelRatio(double x)
@@ -503,7 +523,7 @@ void JuxTranslateDialog::changePixelRatio(double x)
         mApplyingPixelRatio = false;
         return;
     }
-    const bool waitingOnly = mWaitingFrame->isVisible() && !mContentWidget->isVisible();
+    const bool waitingOnly = !mWaitingFrame->isHidden() && mContentWidget->isHidden();
     const int w = std::max(1, int(std::lround(frame.width() / a * x)));
     const int h = std::max(1, int(std::lround(frame.height() / a * x)));
     const QPoint c = QCursor::pos();

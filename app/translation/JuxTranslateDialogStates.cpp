@@ -279,7 +279,7 @@ void JuxTranslateDialog::onThumbsDownClicked()
 
 void JuxTranslateDialog::fadeOutRating()
 {
-    if (!mRatingWidget->isVisible()) {
+    if (mRatingWidget->isHidden()) {
         return;
     }
     mThumbsUpButton->setEnabled(false);
@@ -384,8 +384,8 @@ void JuxTranslateDialog::updateCharacterCounts()
 void JuxTranslateDialog::setRetranslateMaskVisible(bool show)
 {
     updateRetranslateMaskGeometry();
-    mRetranslateMask->setVisible(show && mContentWidget->isVisible() && mTranslatedGroup->isVisible());
-    if (mRetranslateMask->isVisible()) {
+    mRetranslateMask->setVisible(show && !mContentWidget->isHidden() && mTranslatedGroup->isVisibleTo(this));
+    if (!mRetranslateMask->isHidden()) {
         mRetranslateMask->raise();
     }
 }
@@ -396,7 +396,7 @@ void JuxTranslateDialog::updateRetranslateMaskGeometry()
         return;
     }
     mRetranslateMask->setGeometry(mTranslatedGroup->rect());
-    if (mRetranslateMask->isVisible()) {
+    if (!mRetranslateMask->isHidden()) {
         mRetranslateMask->raise();
     }
 }
@@ -475,7 +475,8 @@ void JuxTranslateDialog::updateAutoDetectItemText(const QString& detectedLanguag
     QString text = tr("Auto Detect");
     if (mSourceCombo->currentData().toString() == QLatin1String("auto") && !detectedLanguage.isEmpty() &&
         detectedLanguage != QLatin1String("auto")) {
-        const QString name = languageDisplayName(detectedLanguage);
+        // The service reports short codes ("en"): named as the offered language they stand for.
+        const QString name = detectedLanguageDisplayName(detectedLanguage);
         if (!name.isEmpty()) {
             text += QStringLiteral("(%1)").arg(name);
         }
@@ -483,6 +484,7 @@ void JuxTranslateDialog::updateAutoDetectItemText(const QString& detectedLanguag
     if (mSourceCombo->itemText(index) != text) {
         mSourceCombo->setItemText(index, text);
         TranslateToolbarComboBox::updateComboWidths(mSourceCombo, mTargetCombo, mDisplayModeCombo, mPixelRatio);
+        updateMinimumSize(mPixelRatio, nullptr);
     }
 }
 
@@ -539,6 +541,15 @@ bool JuxTranslateDialog::eventFilter(QObject* watched, QEvent* event)
 void JuxTranslateDialog::showEvent(QShowEvent* event)
 {
     JuxDialog::showEvent(event);
+    updatePaneMinimumWidths();
+    if (mTextFitOnShow) {
+        mTextFitOnShow = false;
+        fitTextPanesToContent();
+        QScreen* screen = screenAtFrameCentre();
+        if (screen && !mImageMode) {
+            moveCenteredOn(screen->availableGeometry().center());
+        }
+    }
     if (mFitOnShow) {
         mFitOnShow = false;
         runImageFit();

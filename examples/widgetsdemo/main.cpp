@@ -4,6 +4,7 @@
 //   velmo_widgets_demo [--popup-list] [--dialogs] [--quit-after <ms>]
 //   velmo_widgets_demo --views [--dark] [--open arrows|fonts|programs] [--shot <file.png>]
 //   velmo_widgets_demo --controls2 [--dark] [--ratio <r>] [--shot <file.png>] [--print-geometry]
+//   velmo_widgets_demo --translation text|image|error|waiting [--dark] [--zoom <percent>] [--shot <file.png>]
 //
 // --popup-list opens the list of the shape tools instead of showing the slider's value bubble.
 // --dialogs adds a colour palette, a toast, a notification card and a countdown.
@@ -11,6 +12,7 @@
 // --controls2 shows the buttons and fields of the second control set instead.
 
 #include "Controls2Page.h"
+#include "TranslationDemo.h"
 #include "DemoBackdrop.h"
 #include "DialogsPage.h"
 #include "ViewsPage.h"
@@ -99,6 +101,9 @@ int main(int argc, char** argv)
     JuxWidget2::JuxTooltip::registerApplicationTooltip();
     if (QCoreApplication::arguments().contains(QStringLiteral("--views"))) {
         return runViewsPage(app);
+    }
+    if (QCoreApplication::arguments().contains(QStringLiteral("--translation"))) {
+        return runTranslationDemo(app);
     }
     if (QCoreApplication::arguments().contains(QStringLiteral("--controls2"))) {
         return runControls2Page(app);
