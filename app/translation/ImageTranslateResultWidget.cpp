@@ -24,8 +24,6 @@ double finiteOr(double value, double fallback)
 
 } // namespace ImageTranslateResultImpl
 
-using namespace ImageTranslateResultImpl;
-
 ImageTranslateResultWidget::ImageTranslateResultWidget(QWidget* parent) : JuxImageView(parent)
 {
     setTextSelectable(true);
@@ -82,11 +80,11 @@ void ImageTranslateResultWidget::setTranslationResult(const QJsonObject& result)
         const double height = mSourceImage.height() / r;
         for (ImageTranslateBlock& block : mBlocks) {
             for (QPointF& p : block.polygon) {
-                p.setX(std::clamp(finiteOr(p.x(), 0.0), 0.0, width));
-                p.setY(std::clamp(finiteOr(p.y(), 0.0), 0.0, height));
+                p.setX(std::clamp(ImageTranslateResultImpl::finiteOr(p.x(), 0.0), 0.0, width));
+                p.setY(std::clamp(ImageTranslateResultImpl::finiteOr(p.y(), 0.0), 0.0, height));
             }
             block.averageLineThickness =
-                std::clamp(finiteOr(block.averageLineThickness, 0.0), 0.0, std::max(width, height));
+                std::clamp(ImageTranslateResultImpl::finiteOr(block.averageLineThickness, 0.0), 0.0, std::max(width, height));
         }
     }
     rebuildAll();
@@ -347,13 +345,13 @@ void ImageTranslateResultWidget::renderDetailTiles()
     const double renderRatio = f * scale;
     double visibleArea = 0;
     for (int index : listed) {
-        visibleArea += areaOf(grownBounds(mBlocks[index]).intersected(visible));
+        visibleArea += ImageTranslateResultImpl::areaOf(grownBounds(mBlocks[index]).intersected(visible));
     }
     double remaining = std::max(double(budget) - visibleArea * renderRatio * renderRatio, 0.0);
     for (int index : listed) {
         const QRect whole = grownBounds(mBlocks[index]);
         const QRect shown = whole.intersected(visible);
-        const double extra = std::max(areaOf(whole) - areaOf(shown), 0.0) * renderRatio * renderRatio;
+        const double extra = std::max(ImageTranslateResultImpl::areaOf(whole) - ImageTranslateResultImpl::areaOf(shown), 0.0) * renderRatio * renderRatio;
         QRect limit = shown;
         if (remaining >= extra) {
             limit = whole;

@@ -14,7 +14,6 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QJsonArray>
-#include <QLineF>
 #include <QTimer>
 
 #include <algorithm>
@@ -27,104 +26,14 @@ constexpr int kMaxImageWidth = 8000;
 constexpr int kPartHeight = 4000;
 constexpr float kSplitTolerance = 0.05f;
 
-bool hasLetter(const QString& text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
-}
-
-QJsonArray pointArray(const QPolygonF& points, double yOffset)
-{
-    QJsonArray array;
-    for (const QPointF& p : points) {
-        array.append(QJsonArray{p.x(), p.y() + yOffset});
-    }
-    return array;
-}
-
-// The mean thickness of the lines (the shorter of the box's two mean edge lengths).
-double averageLineThickness(const JuxOcr::TextBlock& block)
-{
-    double sum = 0;
-    int counted = 0;
-    for (const JuxOcr::TextLine& line : block.lines()) {
-        const QPolygonF& p = line.box.corners();
-        if (p.size() < 4) {
-            continue;
-        }
-        const double along = (QLineF(p[0], p[1]).length() + QLineF(p[3], p[2]).length()) / 2;
-        const double across = (QLineF(p[1], p[2]).length() + QLineF(p[0], p[3]).length()) / 2;
-        const double thickness = std::min(along, across);
-        if (thickness > 0) {
-            sum += thickness;
-            ++counted;
-        }
-    }
-    return counted ? sum / counted : 0.0;
-}
-
-OcrBlockRecord buildOcrBlockRecord(const QString& id, const JuxOcr::TextBlock& logical, const JuxOcr::TextBlock& pixels,
-                                   const QImage& part, double yOffset, const QString& text)
-{
-    OcrBlockRecord record;
-    const bool recognised = logical.isTextRegion() && !text.isEmpty() && hasLetter(text);
-    QJsonObject& json = record.json;
-    json.insert(QStringLiteral("id"), id);
-    json.insert(QStringLiteral("box"), pointArray(logical.outline(), yOffset));
-    json.insert(QStringLiteral("sourceText"), text);
-    json.insert(QStringLiteral("textDirection"), logical.textDirection());
-    json.insert(QStringLiteral("textAlignment"), logical.textAlignment());
-    json.insert(QStringLiteral("averageLineThickness"), averageLineThickness(logical));
-    json.insert(QStringLiteral("recognitionSucceeded"), recognised);
-    if (recognised) {
-        QJsonArray lines;
-        for (JuxOcr::TextLine line : logical.getTextLinesInReadingOrder(0)) {
-            if (line.text.isEmpty() || line.charLefts.size() != line.text.size() ||
-                line.charRights.size() != line.text.size()) {
-                continue;
-            }
-            QPolygonF corners = line.box.corners();
-            for (QPointF& p : corners) {
-                p.ry() += yOffset;
-            }
-            line.box = JuxOcr::TextBox(corners);
-            lines.append(line.toJson());
-        }
-        if (!lines.isEmpty()) {
-            json.insert(QStringLiteral("sourceTextLines"), lines);
-        }
-    }
-    if (logical.textColor().isValid()) {
-        json.insert(QStringLiteral("foregroundColor"), logical.textColor().name(QColor::HexArgb));
-    }
-    if (logical.backgroundColor().isValid()) {
-        json.insert(QStringLiteral("backgroundColor"), logical.backgroundColor().name(QColor::HexArgb));
-    }
-    if (recognised) {
-        json.insert(QStringLiteral("type"), QStringLiteral("text"));
-        json.insert(QStringLiteral("text"), text);
-        return record;
-    }
-    json.insert(QStringLiteral("type"), QStringLiteral("image"));
-    record.isImageBlock = true;
-    record.polygon = pixels.outline();
-    record.cropRect = record.polygon.boundingRect().toAlignedRect().intersected(part.rect());
-    record.cropColor = pixels.backgroundColor().isValid() ? pixels.backgroundColor() : QColor(Qt::white);
-    if (!record.cropRect.isEmpty()) {
-        record.crop = part.copy(record.cropRect);
-    }
-    return record;
-}
-
 } // namespace TranslateImageRecognition
-
-using namespace TranslateImageRecognition;
 
 bool JuxTranslateDialog::checkImageSize(const QImage& image, QWidget* parent)
 {
     QString message;
-    if (image.height() > kMaxImageHeight) {
+    if (image.height() > TranslateImageRecognition::kMaxImageHeight) {
         message = tr("The current image is over 30000 pixels high and cannot be translated.");
-    } else if (image.width() > kMaxImageWidth) {
+    } else if (image.width() > TranslateImageRecognition::kMaxImageWidth) {
         message = tr("The current image is over 8000 pixels wide and cannot be translated.");
     }
     if (message.isEmpty()) {
@@ -151,10 +60,10 @@ QList<QImage> JuxTranslateDialog::splitImageForRecognition(const QImage& image)
     if (image.isNull()) {
         return {};
     }
-    if (image.height() < kPartHeight) {
+    if (image.height() < TranslateImageRecognition::kPartHeight) {
         return {image};
     }
-    const QVector<QImage> parts = SplitImage(image, SplitHorizontal, kPartHeight, kSplitTolerance);
+    const QVector<QImage> parts = SplitImage(image, SplitHorizontal, TranslateImageRecognition::kPartHeight, TranslateImageRecognition::kSplitTolerance);
     return parts.isEmpty() ? QList<QImage>{image} : parts.toList();
 }
 
@@ -257,17 +166,8 @@ void JuxTranslateDialog::onPartRecognized()
         records << buildOcrBlockRecord(id, logical, pixelBlocks.blocks()[i], part, yOffset, text);
     }
     maskOverlappingCrops(records);
-    for (OcrBlockRecord& record : records) {
-        if (record.isImageBlock) {
-            if (record.crop.isNull()) {
-                // Its outline lies outside the part: nothing to send, and the rest still goes.
-                qWarning().noquote() << "[JuxTranslateDialog::onPartRecognized] Block left out, its region is empty. id=" +
-                                            record.json.value(QStringLiteral("id")).toString();
-                continue;
-            }
-            record.json.insert(QStringLiteral("image"), JuxNetwork::imageToBase64(record.crop));
-        }
-        mRequestBlocks.append(record.json);
+    for (const QJsonValue& block : requestBlocksOf(records)) {
+        mRequestBlocks.append(block);
     }
     dropRecognition();
     recognizeNextPart();

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace ToolbarComboWidths {
 
 int scaled(double value, double ratio)
 {
@@ -26,7 +26,7 @@ int widestItem(const QComboBox* box, const QFont& font)
     return widest;
 }
 
-} // namespace
+} // namespace ToolbarComboWidths
 
 TranslateToolbarComboBox::TranslateToolbarComboBox(QWidget* parent) : QComboBox(parent)
 {
@@ -71,10 +71,10 @@ int TranslateToolbarComboBox::comboContentWidth(const QList<QComboBox*>& boxes, 
             continue;
         }
         box->ensurePolished();
-        widest = std::max(widest, widestItem(box, box->font()));
+        widest = std::max(widest, ToolbarComboWidths::widestItem(box, box->font()));
     }
-    return widest + scaled(12, ratio) + scaled(8, ratio) + scaled(28, ratio) + scaled(8, ratio) +
-           std::max(2, scaled(2, ratio));
+    return widest + ToolbarComboWidths::scaled(12, ratio) + ToolbarComboWidths::scaled(8, ratio) + ToolbarComboWidths::scaled(28, ratio) + ToolbarComboWidths::scaled(8, ratio) +
+           std::max(2, ToolbarComboWidths::scaled(2, ratio));
 }
 
 int TranslateToolbarComboBox::comboPopupWidth(QComboBox* box, double ratio)
@@ -85,7 +85,7 @@ int TranslateToolbarComboBox::comboPopupWidth(QComboBox* box, double ratio)
         list->ensurePolished();
         font = list->font();
     }
-    int width = widestItem(box, font) + 2 * scaled(12, ratio) + 2 * scaled(4, ratio) + std::max(2, scaled(2, ratio));
+    int width = ToolbarComboWidths::widestItem(box, font) + 2 * ToolbarComboWidths::scaled(12, ratio) + 2 * ToolbarComboWidths::scaled(4, ratio) + std::max(2, ToolbarComboWidths::scaled(2, ratio));
     if (list && (list->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn || box->count() > box->maxVisibleItems())) {
         width += list->verticalScrollBar()->sizeHint().width();
     }
