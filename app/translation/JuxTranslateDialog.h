@@ -72,6 +72,8 @@ public:
     // which one X server cannot give; an empty function restores the real screens.
     static void setScreenRatioLookup(std::function<double(const QPoint&)> lookup);
     static double screenRatioAt(const QPoint& pos);
+    // Tests shorten the service's time-outs (0: the real ones); the requests keep theirs.
+    static void setRequestTimeoutForTest(int timeoutMs);
 
     // The state the tests and the openers read.
     TranslateDialogKind kind() const { return mKind; }

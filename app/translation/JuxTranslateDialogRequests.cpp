@@ -23,7 +23,18 @@ namespace TranslateDialogRequests {
 const char* const kTextEndpoint = "TranslateTextAI";
 const char* const kImageEndpoint = "TranslateImageAI";
 
+int& timeoutForTest()
+{
+    static int timeoutMs = 0;
+    return timeoutMs;
+}
+
 } // namespace TranslateDialogRequests
+
+void JuxTranslateDialog::setRequestTimeoutForTest(int timeoutMs)
+{
+    TranslateDialogRequests::timeoutForTest() = timeoutMs;
+}
 
 QString JuxTranslateDialog::sourceLanguageCode() const
 {
@@ -132,7 +143,8 @@ void JuxTranslateDialog::sendTranslationRequest()
     JuxNetwork::PostParams params;
     params.api = mLastRequest.endpoint;
     params.body = mLastRequest.body;
-    params.timeoutMs = mLastRequest.timeoutMs;
+    params.timeoutMs = TranslateDialogRequests::timeoutForTest() > 0 ? TranslateDialogRequests::timeoutForTest()
+                                                                      : mLastRequest.timeoutMs;
     params.checkJsonError = true;
     params.ignoreSslErrors = false;
     params.followRedirects = false;
