@@ -198,7 +198,7 @@ void LongShotWidget::placeActionBar(ActionsBar* bar)
 {
     // The bar lays its top edge on the last row of the rectangle it follows; X11 grabs would see
     // that row, so it follows the frame's band instead of the capture rectangle.
-    RectUtils::AdjustActionBarByFllowRect(bar, shotRect().adjusted(-kBand, -kBand, kBand, kBand), QPoint(), true);
+    RectUtils::AdjustActionBarByFllowRect(bar, shotRect().adjusted(-band(), -band(), band(), band()), QPoint(), true);
 }
 
 void LongShotWidget::applyCropShortcuts()

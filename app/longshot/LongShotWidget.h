@@ -4,6 +4,8 @@
 #include "longshot/DynamicShotWidget.h"
 #include "longshot/LongShotDir.h"
 #include "longshot/LongShotWheelPacer.h"
+#include "utils/ClipMetaData.h"
+#include "utils/FormattedPath.h"
 
 #include <QImage>
 #include <QPointer>
@@ -37,6 +39,8 @@ public:
     static constexpr int kSuperLongWarningLength = 28000;
     static constexpr int kMatchFailWarningMs = 3000;
     static constexpr int kJpegMaxEdge = 65000;
+    // The long screenshot's bit of "Save.AutoSave.saveTypes".
+    static constexpr int kAutoSaveMoment = 32;
 
     explicit LongShotWidget(const QRect& captureRect);
     ~LongShotWidget() override;
@@ -164,8 +168,17 @@ private:
     void comeBack(const QString& reason);
     void endWindow();
     void saveSuperLongImageToFile();
-    bool startSuperLongSave(const QString& path, bool notify);
+    // `copyFile`: the file or its path goes to the clipboard as "Save.AfterSaveActions" asks.
+    bool startSuperLongSave(const QString& path, bool notify, bool copyFile);
+    void finishSaved(const QString& path, bool notify, bool copyFile);
     QString quickSavePath(QString* error) const;
+    // File-name variables of a size and the capture's variables as they are now.
+    FormattedPathResolver snapshotResolver(const QSize& size) const;
+    // The export with the shadow or border the settings ask for.
+    QImage exportPostProcessed() const;
+    // Once per window, when the automatic save includes long screenshots.
+    void tryAutoSave(const QImage& image);
+    ClipMetaData buildClipMetaData(const QImage& image) const;
 
     std::unique_ptr<JuxStitching> mStitching;
     QPointer<LongImagePreview> mImagePreview;
@@ -208,6 +221,7 @@ private:
     bool mMatchFailWarningArmed = true;
     qint64 mMatchFailuresSince = 0;
     bool mClosing = false;
+    bool mAutoSaved = false;
     QString mTerminalAction;
     bool mDestroying = false;
     LongShotWheelPacer mWheel;

@@ -22,6 +22,8 @@ class QGraphicsScene;
 class PinWindowBase : public QMainWindow, public BuiltInShortcutTarget
 {
     Q_OBJECT
+    // The commands on all pins read it by name, as the pin's stored "DisplayMode".
+    Q_PROPERTY(int DisplayMode READ displayMode)
 public:
     static constexpr int kSaveIntervalMs = 10000;
     // A move or resize is written this long after the pin came to rest.

@@ -90,6 +90,12 @@ QString AutoSaveImage(const QImage& image, const QString& pathTemplate, FileSave
                       const FormattedPathResolver& resolver);
 QString AutoSaveImage(const QPixmap& pixmap, const QString& pathTemplate, FileSaveConflict conflict,
                       const FormattedPathResolver& resolver);
+// The automatic save of a finished shot, when "Save.AutoSave.enable" is on and its "saveTypes"
+// hold `moment` (1 copy, 2 pin, 4 recognition, 8 translation, 16 save, 32 long screenshot,
+// 64 image edit). True when it was asked for (the save then happens or its failure is told);
+// `path` gets the path that will be written.
+bool AutoSaveShotIfAsked(const QImage& image, int moment, const FormattedPathResolver& resolver,
+                         QString* path = nullptr);
 // With "Save.AutoSave.autoCleanupEnabled", deletes in the background the files of the saved
 // file's folder and suffix older than "Save.AutoSave.cleanupDays" days, but only those whose
 // names the automatic-save template gives (never a user's own file of that folder).

@@ -404,6 +404,24 @@ QString AutoSaveImage(const QPixmap& pixmap, const QString& pathTemplate, FileSa
     return AutoSaveImage(pixmap.toImage(), pathTemplate, conflict, resolver);
 }
 
+bool AutoSaveShotIfAsked(const QImage& image, int moment, const FormattedPathResolver& resolver, QString* path)
+{
+    if (image.isNull() || !ReadBoolSetting(QStringLiteral("Save.AutoSave.enable"), false) ||
+        !(ReadIntSetting(QStringLiteral("Save.AutoSave.saveTypes"), 127) & moment)) {
+        return false;
+    }
+    const QString pattern = ReadStringSetting(
+        QStringLiteral("Save.AutoSave"),
+        QDir::homePath() + QStringLiteral("/Pictures/VelmoAutoSave/Velmo_$yyyy-MM-dd_HH-mm-ss$.png"));
+    const auto conflict = static_cast<FileSaveConflict>(ReadIntSetting(QStringLiteral("Save.AutoSave.whenConflict"), 1));
+    // A failure is told by the saving functions ("Auto Save Failed"), also when the write fails later.
+    const QString written = AutoSaveImage(image, pattern, conflict, resolver);
+    if (path) {
+        *path = written;
+    }
+    return true;
+}
+
 void CleanupOldImageFiles(const QString& savedFilePath, const QString& pathTemplate)
 {
     PixmapUtilsSave::postCleanup(savedFilePath, pathTemplate,

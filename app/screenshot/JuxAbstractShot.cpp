@@ -8,17 +8,16 @@
 #include "core/seams/ShotHandoffSeam.h"
 #include "translation/JuxTranslateDialog.h"
 #include "saving/PixmapUtils.h"
+#include "saving/PostImageProcess.h"
 #include "saving/SaveDialogEntry.h"
 #include "screenshot/ShotSettings.h"
 #include "style/PixelRatio.h"
 #include "utils/JuxFocusUtils.h"
 #include "utils/LogSafe.h"
-#include "utils/PixmapDecoration.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDir>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMetaEnum>
@@ -96,21 +95,7 @@ ClipMetaData JuxAbstractShot::createClipMetaData(const QPixmap& pixmap)
     if (!hasShotArea()) {
         return meta;
     }
-    if (ShotSettings::getBool(QStringLiteral("PostProcess.Shot.Enable"), false)) {
-        if (ShotSettings::getInt(QStringLiteral("PostProcess.Shot.Modules"), 1) == 1) {
-            meta.borderParams.setModule(PostImageProcessShadow);
-            meta.borderParams.setStrength(
-                ShotSettings::getDouble(QStringLiteral("PostProcess.blur.strength"), 10));
-            meta.borderParams.setColor(
-                ShotSettings::getColor(QStringLiteral("PostProcess.blur.color"), Qt::black));
-        } else {
-            meta.borderParams.setModule(PostImageProcessBorder);
-            meta.borderParams.setStrength(
-                ShotSettings::getDouble(QStringLiteral("PostProcess.border.strength"), 4));
-            meta.borderParams.setColor(
-                ShotSettings::getColor(QStringLiteral("PostProcess.border.color"), Qt::black));
-        }
-    }
+    meta.borderParams = PostImageProcess::currentParams();
     return meta;
 }
 
@@ -161,37 +146,16 @@ void JuxAbstractShot::runAction(int action)
 
 QPixmap JuxAbstractShot::exportProcessedImage(bool recordHistory)
 {
-    QPixmap image = getRawPixmap(recordHistory);
-    if (image.isNull() || !hasShotArea() ||
-        !ShotSettings::getBool(QStringLiteral("PostProcess.Shot.Enable"), false)) {
-        return image;
-    }
-    if (ShotSettings::getInt(QStringLiteral("PostProcess.Shot.Modules"), 1) == 1) {
-        return PixmapProcessAddShadow(
-            image, shotPath(), ShotSettings::getDouble(QStringLiteral("PostProcess.blur.strength"), 10),
-            ShotSettings::getColor(QStringLiteral("PostProcess.blur.color"), Qt::black));
-    }
-    return PixmapProcessAddBoard(
-        image, shotPath(), ShotSettings::getDouble(QStringLiteral("PostProcess.border.strength"), 4),
-        ShotSettings::getColor(QStringLiteral("PostProcess.border.color"), Qt::black));
+    const QPixmap image = getRawPixmap(recordHistory);
+    return hasShotArea() ? PostImageProcess::apply(image, shotPath()) : image;
 }
 
 void JuxAbstractShot::saveAutomatically(const QPixmap& image, int moment)
 {
-    if (mAutoSaved || image.isNull() ||
-        !ShotSettings::getBool(QStringLiteral("Save.AutoSave.enable"), false) ||
-        !(ShotSettings::getInt(QStringLiteral("Save.AutoSave.saveTypes"), 127) & moment)) {
-        return;
+    if (!mAutoSaved) {
+        mAutoSaved = AutoSaveShotIfAsked(image.toImage(), moment,
+                                         [this](QString name, bool* known) { return resolveVariable(name, known); });
     }
-    const QString pattern = ShotSettings::getString(
-        QStringLiteral("Save.AutoSave"),
-        QDir::homePath() + QStringLiteral("/Pictures/VelmoAutoSave/Velmo_$yyyy-MM-dd_HH-mm-ss$.png"));
-    const auto conflict =
-        static_cast<FileSaveConflict>(ShotSettings::getInt(QStringLiteral("Save.AutoSave.whenConflict"), 1));
-    // A failure is told by the saving functions ("Auto Save Failed"), also when the write fails later.
-    AutoSaveImage(image.toImage(), pattern, conflict,
-                  [this](QString name, bool* known) { return resolveVariable(name, known); });
-    mAutoSaved = true;
 }
 
 void JuxAbstractShot::reportShotAction(int action, const QString& runFrom)

@@ -58,6 +58,7 @@ public:
     void setAfterSelectAction(int action) { mAfterSelectAction = action; }
     int afterSelectAction() const { return mAfterSelectAction; }
     void setQuickShot(const QuickShotParams& params) { mQuickShot = params; }
+    void setQuickShotRelease(const QPoint& releasePos) { mQuickShot.releasePos = releasePos; }
     const QuickShotParams& quickShot() const { return mQuickShot; }
     bool isQuickShot() const { return mQuickShot.active; }
     void endQuickShot() { mQuickShot.active = false; }

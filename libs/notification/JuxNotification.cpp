@@ -1,6 +1,7 @@
 #include "notification/JuxNotification.h"
 
 #include "notification/JuxNotificationWindow.h"
+#include "notification/NoticeStacking.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QThread>
@@ -18,19 +19,17 @@ void JuxNotificationShow(JuxNotificationParams params)
         window = new JuxNotificationWindow;
         JuxNotificationWindow::setSharedWindow(window);
     }
-    // The owner is set before the card maps, so the window manager keeps it above its owner.
-    QWindow* owner = nullptr;
-    if (params.cause) {
-        QWidget* top = params.cause->window();
-        owner = top->isVisible() ? top->windowHandle() : nullptr;
+    // A notice that names its cause stacks above that window; otherwise above the window that
+    // caused it as far as it can be told now.
+    QWidget* cause = params.cause ? params.cause->window() : nullptr;
+    if (cause && cause->isVisible()) {
+        NoticeStacking::placeAbove(window, cause);
+    } else if (!window->isVisible()) {
+        NoticeStacking::placeAboveCause(window);
     }
-    window->winId();
-    window->windowHandle()->setTransientParent(owner);
     window->applyParams(params);
     window->show();
-    if (owner) {
-        window->raise();
-    }
+    NoticeStacking::keepRaised(window);
 }
 
 void JuxNotificationClear()

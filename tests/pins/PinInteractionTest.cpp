@@ -12,6 +12,7 @@
 #include "pins/groups/PinGroupCreateDialog.h"
 #include "pins/kinds/image/PinWindowPixmap.h"
 #include "platform/desktop/JuxWindowNotify.h"
+#include "support/fakes/FakeDesktopModel.h"
 #include "support/fakes/FakeWindowStateService.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget/JuxSlider.h"
@@ -23,6 +24,8 @@
 #include <QMimeData>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -471,6 +474,28 @@ TEST_F(PinInteractionTest, StaysOnTopPinsAreRaisedWhenTheActiveWindowChanges)
     route()->shutdown();
     settle();
     EXPECT_EQ(JuxWindowNotify::instance()->reraisePinTopmost(), 0);
+}
+
+// Raising the pins again when another window becomes active keeps their order among themselves:
+// the lowest goes up first.
+TEST_F(PinInteractionTest, RaisingThePinsAgainKeepsTheirStacking)
+{
+    velmo::test::FakeWindowStateService windows;
+    velmo::test::FakeDesktopModel desktop;
+    desktop.install();
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_NE(pin(), nullptr);
+    }
+    // Stacked, from the bottom, in the reverse of the order the manager happens to list them in.
+    const QSet<quint64> listed = route()->topmostPinWindows();
+    ASSERT_EQ(listed.size(), 4);
+    QList<quint64> bottomFirst(listed.cbegin(), listed.cend());
+    std::reverse(bottomFirst.begin(), bottomFirst.end());
+    for (quint64 id : bottomFirst) {
+        desktop.addWindow(id, QRect(10, 10, 100, 80));
+    }
+    emit JuxWindowNotify::instance()->sigActiveWindowChanged(0x1234);
+    EXPECT_EQ(windows.raised(), bottomFirst);
 }
 
 // The pins are raised again when a window becomes active; the group dialog's own activation must

@@ -19,7 +19,8 @@ struct AppNotice
     QPointer<QWidget> cause;
 };
 
-// Notifications, toasts and message boxes of the widget set.
+// Notifications, toasts and message boxes of the widget set. Start-up installs the real ones
+// (WidgetNotifications); the default logs what it would have shown, for tests.
 class NotificationSeam
 {
 public:
