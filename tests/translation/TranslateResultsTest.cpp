@@ -66,6 +66,51 @@ TEST(TranslateResults, AnEmittedTextResultReopensWithoutARequestWhileItsLanguage
     }
 }
 
+TEST(TranslateResults, AReopenedPictureResultWhoseLanguagesNoLongerFitIsSentAsBlocksAgain)
+{
+    LoopbackService service;
+    service.answerImage([](const QString& text) { return QStringLiteral("ja:") + text; }, "en", "ja-jp");
+    service.answerText([](const QString& text) { return text; }, "en", "ja-jp");
+    const QJsonArray box{QJsonArray{10, 10}, QJsonArray{150, 10}, QJsonArray{150, 40}, QJsonArray{10, 40}};
+    const QJsonObject result{
+        {"version", "v3"}, {"sourceLang", "auto"}, {"targetLang", "fr-fr"}, {"srcLang", "en"}, {"dstLang", "fr-fr"},
+        {"coordinateSpace", "logical"}, {"sourceText", "Hello world"}, {"translatedText", "Bonjour le monde"},
+        {"blocks", QJsonArray{QJsonObject{{"id", "part-0-block-0"}, {"type", "text"}, {"status", "ok"}, {"box", box},
+                                          {"textDirection", 0}, {"sourceText", "Hello world"},
+                                          {"translatedText", "Bonjour le monde"}}}}};
+    QImage image(200, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+
+    struct ReopenCase
+    {
+        const char* name;
+        QString target;
+        int imageRequests;
+    };
+    const ReopenCase cases[] = {{"same target", "fr-fr", 0}, {"another target", "ja-jp", 1}};
+    for (const ReopenCase& c : cases) {
+        const int before = service.server().requestCount(LoopbackService::kImagePath);
+        TranslateResultParams params;
+        params.result = result;
+        params.image = image;
+        params.targetLanguage = c.target;
+        JuxTranslateDialog reopened(params);
+        ASSERT_TRUE(waitUntilSettled(reopened)) << c.name;
+        QTest::qWait(200);
+        EXPECT_FALSE(TranslationTestSupport::showsError(reopened))
+            << c.name << ": " << TranslationTestSupport::errorText(reopened).toStdString();
+        EXPECT_EQ(service.server().requestCount(LoopbackService::kTextPath), 0) << c.name;
+        EXPECT_EQ(service.server().requestCount(LoopbackService::kImagePath) - before, c.imageRequests) << c.name;
+        if (c.imageRequests > 0) {
+            const QJsonArray blocks = service.requestBodies(LoopbackService::kImagePath).last().value("blocks").toArray();
+            ASSERT_EQ(blocks.size(), 1) << c.name;
+            EXPECT_EQ(blocks[0].toObject().value("type").toString(), QStringLiteral("text")) << c.name;
+            EXPECT_EQ(blocks[0].toObject().value("text").toString(), QStringLiteral("Hello world")) << c.name;
+            EXPECT_EQ(reopened.result().value("translatedText").toString(), QStringLiteral("ja:Hello world")) << c.name;
+        }
+    }
+}
+
 TEST(TranslateResults, PicturesTooLargeAreRefusedWithAMessage)
 {
     struct SizeCase
