@@ -3,12 +3,17 @@
 # scripts/deps/*.txt (one per line, '#' comments), grouped by the area that needs them.
 # With --bench it adds scripts/deps/bench/*.txt (tools the benchmarks compare with; never
 # needed to build or test). Idempotent: when everything is present it only runs dpkg-query.
+# Then the one import that is no Debian package: ONNX Runtime (scripts/install-onnxruntime.sh).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
 lists=("$here"/deps/*.txt)
 if [ "${1:-}" = "--bench" ]; then
   lists+=("$here"/deps/bench/*.txt)
+fi
+# Debian's npm only where the machine has no npm at all (a Node.js from elsewhere brings its own).
+if ! command -v npm >/dev/null; then
+  lists+=("$here"/deps/npm/*.txt)
 fi
 
 mapfile -t wanted < <(cat "${lists[@]}" | sed -e 's/#.*//' -e 's/[[:space:]]//g' | grep -v '^$' | sort -u)
@@ -21,7 +26,7 @@ done
 
 if [ ${#missing[@]} -eq 0 ]; then
   echo "[install-deps] all ${#wanted[@]} packages present"
-  exit 0
+  exec "$here/install-onnxruntime.sh"
 fi
 
 echo "[install-deps] installing ${#missing[@]} packages: ${missing[*]}"
@@ -30,3 +35,4 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get -o DPkg::Lock::Timeout=900 update -qq
 $SUDO apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}"
+"$here/install-onnxruntime.sh"

@@ -1,0 +1,118 @@
+// Typesetting a list of recognised-style formulas one after another. Counters: the 95th
+// percentile and the share under 30 ms with the worker up, the first typesetting after a fresh
+// start, and KaTeX's 95th percentile over the same list with the ratio (KaTeX makes HTML, not
+// outlines to paint: a reference, not a goal).
+#include "formularec/JuxFormulaRender.h"
+#include "platform/kits/MathJaxWorker.h"
+#include "platform/kits/TypesetEngine.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const char* const kFormulas[] = {
+    "x=\\frac{-b\\pm\\sqrt{b^2-4ac}}{2a}", "e^{i\\pi}+1=0", "\\sum_{n=1}^{\\infty}\\frac{1}{n^2}=\\frac{\\pi^2}{6}",
+    "\\int_{0}^{1}x^{2}\\,dx=\\frac{1}{3}", "\\lim_{x\\to 0}\\frac{\\sin x}{x}=1", "a^2+b^2=c^2",
+    "\\nabla\\cdot\\vec{E}=\\frac{\\rho}{\\varepsilon_0}", "\\frac{\\partial u}{\\partial t}=\\alpha\\nabla^2u",
+    "\\binom{n}{k}=\\frac{n!}{k!(n-k)!}", "\\det\\begin{pmatrix}a&b\\\\c&d\\end{pmatrix}=ad-bc",
+    "f(x)=\\begin{cases}x^2&x\\ge0\\\\-x&x<0\\end{cases}", "\\left\\lfloor\\frac{n}{2}\\right\\rfloor",
+    "\\sqrt[3]{x^3+y^3}", "\\prod_{i=1}^{n}(1+x_i)", "\\overline{AB}\\perp\\overline{CD}",
+    "\\mathbb{R}^n\\to\\mathbb{R}", "P(A|B)=\\frac{P(B|A)P(A)}{P(B)}", "\\sigma=\\sqrt{\\frac{1}{N}\\sum_{i=1}^N(x_i-\\mu)^2}",
+    "\\hat{\\beta}=(X^TX)^{-1}X^Ty", "F=G\\frac{m_1m_2}{r^2}", "E=mc^2", "\\oint_C\\vec{B}\\cdot d\\vec{l}=\\mu_0I",
+    "\\begin{aligned}a&=b+c\\\\d&=e-f\\end{aligned}", "\\log_a b=\\frac{\\ln b}{\\ln a}",
+    "\\sin^2\\theta+\\cos^2\\theta=1", "\\tan\\alpha=\\frac{\\sin\\alpha}{\\cos\\alpha}",
+    "\\sum_{k=0}^{n}\\binom{n}{k}x^ky^{n-k}=(x+y)^n", "\\int_{-\\infty}^{\\infty}e^{-x^2}dx=\\sqrt{\\pi}",
+    "\\frac{d}{dx}\\left(\\frac{u}{v}\\right)=\\frac{u'v-uv'}{v^2}", "x_{n+1}=x_n-\\frac{f(x_n)}{f'(x_n)}",
+    "\\mathbf{A}\\mathbf{x}=\\mathbf{b}", "|z|=\\sqrt{a^2+b^2}", "\\forall\\varepsilon>0\\,\\exists\\delta>0",
+    "\\{x\\in\\mathbb{Z}\\mid x>0\\}", "\\left(\\begin{array}{cc}1&2\\\\3&4\\end{array}\\right)",
+    "\\vec{a}\\times\\vec{b}=|\\vec{a}||\\vec{b}|\\sin\\theta\\,\\hat{n}", "\\text{area}=\\pi r^2",
+    "\\Delta x\\,\\Delta p\\ge\\frac{\\hbar}{2}", "\\zeta(s)=\\sum_{n=1}^\\infty n^{-s}",
+    "\\underbrace{1+1+\\cdots+1}_{n}=n",
+};
+
+double percentile95(std::vector<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    return ms.empty() ? 0.0 : ms[std::min(ms.size() - 1, size_t(ms.size() * 0.95))];
+}
+
+// KaTeX from Debian in one Node.js process, one formula per line in, one line out.
+const char* const kKatexScript = R"(
+const katex = require('/usr/share/nodejs/katex');
+require('readline').createInterface({input: process.stdin}).on('line', (line) => {
+  let out = '';
+  try { out = katex.renderToString(JSON.parse(line), {displayMode: true, throwOnError: true}).length; }
+  catch (e) { out = 'error'; }
+  process.stdout.write(out + '\n');
+});
+)";
+
+std::vector<double> katexTimes()
+{
+    QProcess node;
+    node.start(velmo::kits::MathJaxWorker::findNode(), {QStringLiteral("-e"), QString::fromUtf8(kKatexScript)});
+    std::vector<double> ms;
+    if (!node.waitForStarted(10000)) {
+        return ms;
+    }
+    for (int round = 0; round < 2; ++round) { // the first round warms KaTeX up
+        ms.clear();
+        for (const char* formula : kFormulas) {
+            QElapsedTimer t;
+            t.start();
+            node.write(QByteArray("\"") + QByteArray(formula).replace("\\", "\\\\") + "\"\n");
+            while (!node.canReadLine() && node.waitForReadyRead(5000)) {
+            }
+            node.readLine();
+            ms.push_back(t.nsecsElapsed() / 1e6);
+        }
+    }
+    node.closeWriteChannel();
+    node.waitForFinished(5000);
+    return ms;
+}
+
+void BM_FormulaList(benchmark::State& state)
+{
+    velmo::kits::TypesetEngine::instance().start();
+    JuxFormulaRender warm;
+    warm.setLatexFormula(QStringLiteral("x"));
+    std::vector<double> ms;
+    for (auto _ : state) {
+        ms.clear();
+        for (const char* formula : kFormulas) {
+            JuxFormulaRender render;
+            QElapsedTimer t;
+            t.start();
+            benchmark::DoNotOptimize(render.setLatexFormula(QString::fromUtf8(formula)));
+            ms.push_back(t.nsecsElapsed() / 1e6);
+        }
+    }
+    const double p95 = percentile95(ms);
+    const double under30 = double(std::count_if(ms.begin(), ms.end(), [](double v) { return v < 30.0; })) / ms.size();
+    const double katex = percentile95(katexTimes());
+    state.counters["mathjax_p95_ms"] = p95;
+    state.counters["share_under_30ms"] = under30;
+    state.counters["katex_p95_ms"] = katex;
+    state.counters["mathjax_over_katex"] = katex > 0 ? p95 / katex : 0.0;
+}
+BENCHMARK(BM_FormulaList)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_FirstTypesettingAfterStart(benchmark::State& state)
+{
+    for (auto _ : state) {
+        velmo::kits::MathJaxWorker worker;
+        worker.start();
+        velmo::kits::TypesetRequest request;
+        request.latex = QString::fromUtf8(kFormulas[0]);
+        benchmark::DoNotOptimize(worker.typeset(request));
+    }
+}
+BENCHMARK(BM_FirstTypesettingAfterStart)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

@@ -1,0 +1,9 @@
+#pragma once
+
+class QApplication;
+
+// Typeset formulas stacked with dividers in the formula view, each with its AsciiMath and Typst
+// forms beside it. The view zooms by the wheel, pans by dragging; an item's menu copies it.
+//
+//   velmo_widgets_demo --formulas [--dark] [--ratio <r>] [--shot <file.png>]
+int runFormulasPage(QApplication& app);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/kits/Graphics2D.h"
+
+class QPainter;
+
+namespace tex {
+
+// Draws typeset formulas on a QPainter through Qt SVG, in the painter's current coordinates.
+class VELMO_TEX_EXPORT Graphics2D_qt : public Graphics2D
+{
+public:
+    explicit Graphics2D_qt(QPainter* painter);
+    ~Graphics2D_qt() override;
+
+    void drawPicture(const velmo::kits::TypesetPicture& picture, double x, double y, color fg) override;
+
+private:
+    QPainter* m_painter;
+};
+
+} // namespace tex

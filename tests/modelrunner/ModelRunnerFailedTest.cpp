@@ -1,0 +1,60 @@
+// A runtime without the API table the runner asks for leaves the runner Failed for good: one
+// construction, and every inference refused with a warning.
+#include "support/ChildProcess.h"
+#include "support/TestEnvironment.h"
+
+#include "ModelFixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace modelrunner_failed_test {
+
+QStringList linesWith(const QString& out, const QString& fragment)
+{
+    return out.split(QLatin1Char('\n')).filter(fragment);
+}
+
+velmo::test::ChildResult runProbe(bool withoutTables)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString bin = velmo::test::TestEnvironment::binDir();
+    if (withoutTables) {
+        env.insert(QStringLiteral("LD_PRELOAD"), bin + QStringLiteral("/libvelmo_fake_ortapibase.so"));
+        // In a sanitizer build the preloaded library comes before the sanitizer's runtime.
+        const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+                   (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) + QStringLiteral("verify_asan_link_order=0"));
+    }
+    return velmo::test::runChild(bin + QStringLiteral("/modelrunner_probe"),
+                                 {modelrunner_test::modelPath(QStringLiteral("add.onnx"))}, env, 60000);
+}
+
+TEST(ModelRunnerStart, RuntimeWithTheTableRuns)
+{
+    const velmo::test::ChildResult probe = runProbe(false);
+    ASSERT_EQ(probe.exitCode, 0) << probe.err.toStdString();
+    EXPECT_EQ(linesWith(probe.out, QStringLiteral("ONNX Runtime runner initialized.")).size(), 1) << probe.out.toStdString();
+    EXPECT_EQ(linesWith(probe.out, QStringLiteral("result: 3.5")).size(), 2) << probe.out.toStdString();
+    EXPECT_TRUE(linesWith(probe.out, QStringLiteral("same instance: yes")).size() == 1);
+}
+
+TEST(ModelRunnerStart, RuntimeWithoutTheTableLeavesTheRunnerFailed)
+{
+    const velmo::test::ChildResult probe = runProbe(true);
+    ASSERT_EQ(probe.exitCode, 0) << probe.err.toStdString();
+    const QString& out = probe.out;
+    EXPECT_EQ(linesWith(out, QStringLiteral("[JuxModelRunner::JuxModelRunner] Initializing ONNX Runtime runner.")).size(), 1)
+        << "built once, never retried:\n" << out.toStdString();
+    EXPECT_EQ(linesWith(out, QStringLiteral("[JuxModelRunner::JuxModelRunner] Failed to initialize: ONNX Runtime "
+                                            "0.0.0-without-tables offers no API version 23."))
+                  .size(),
+              1)
+        << out.toStdString();
+    EXPECT_EQ(linesWith(out, QStringLiteral("[JuxModelRunner::setSessionCacheCount] JuxModelRunner is not initialized.")).size(), 1);
+    EXPECT_EQ(linesWith(out, QStringLiteral("[JuxModelRunner::inference] JuxModelRunner is not initialized.")).size(), 2);
+    EXPECT_EQ(linesWith(out, QStringLiteral("error: JuxModelRunner is not initialized.")).size(), 2);
+    EXPECT_EQ(linesWith(out, QStringLiteral("same instance: yes")).size(), 1);
+    EXPECT_TRUE(linesWith(out, QStringLiteral("result:")).isEmpty());
+}
+
+} // namespace modelrunner_failed_test
