@@ -6,6 +6,7 @@
 #include "core/Velmo.h"
 #include "core/seams/NotificationSeam.h"
 #include "core/seams/ShotHandoffSeam.h"
+#include "translation/JuxTranslateDialog.h"
 #include "saving/PixmapUtils.h"
 #include "saving/PostImageProcess.h"
 #include "saving/SaveDialogEntry.h"
@@ -370,10 +371,8 @@ void JuxAbstractShot::translateImage()
         }
         return;
     }
-    if (image.height() > 30000 || image.width() > 8000) {
+    if (!JuxTranslateDialog::checkImageSize(image.toImage(), nullptr)) {
         reportShotFailure(QStringLiteral("image_not_supported"), QStringLiteral("translate"));
-        NotificationSeam::current().showWarningBox(tr("Translate"),
-                                                   tr("The image is too large to translate"));
         return;
     }
     if (ShotHandoffSeam::current().translateImage(image, 1)) {

@@ -116,6 +116,16 @@ QString normalizeTranslateLanguage(const QString& code)
     return TranslateLanguagesImpl::normalisation().value(key, key);
 }
 
+QString detectedLanguageDisplayName(const QString& code)
+{
+    for (const QString& offered : translateLanguageCodes()) {
+        if (offered != QLatin1String("follow_software") && isSameTranslateLanguage(offered, code)) {
+            return languageDisplayName(offered);
+        }
+    }
+    return languageDisplayName(code);
+}
+
 bool isSameTranslateLanguage(const QString& a, const QString& b)
 {
     return normalizeTranslateLanguage(a) == normalizeTranslateLanguage(b);

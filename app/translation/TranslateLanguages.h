@@ -16,6 +16,9 @@ QStringList defaultTranslateLanguageCodes();
 
 // The translated display name; "Unknown" for a code outside the table.
 QString languageDisplayName(const QString& code);
+// The name of a language the service reports ("en", "ZH_TW"): the display name of the offered
+// code it normalises like, else of the code itself.
+QString detectedLanguageDisplayName(const QString& code);
 // A form for comparing codes from different places ("ZH_TW" and "zh-cht" meet); never shown.
 QString normalizeTranslateLanguage(const QString& code);
 bool isSameTranslateLanguage(const QString& a, const QString& b);

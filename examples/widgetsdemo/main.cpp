@@ -4,6 +4,7 @@
 //   velmo_widgets_demo [--popup-list] [--dialogs] [--quit-after <ms>]
 //   velmo_widgets_demo --views [--dark] [--open arrows|fonts|programs] [--shot <file.png>]
 //   velmo_widgets_demo --controls2 [--dark] [--ratio <r>] [--shot <file.png>] [--print-geometry]
+//   velmo_widgets_demo --translation text|image|error|waiting [--dark] [--zoom <percent>] [--shot <file.png>]
 //   velmo_widgets_demo --qrcodes [--dark] [--shot <file.png>]
 //   velmo_widgets_demo --notices [--dark] [--shot-dir <folder>]
 //   velmo_widgets_demo --formulas [--dark] [--ratio <r>] [--shot <file.png>]
@@ -20,6 +21,7 @@
 
 #include "AppWindowsPage.h"
 #include "Controls2Page.h"
+#include "TranslationDemo.h"
 #include "DemoBackdrop.h"
 #include "DialogsPage.h"
 #include "FormulasPage.h"
@@ -111,6 +113,9 @@ int main(int argc, char** argv)
     JuxWidget2::JuxTooltip::registerApplicationTooltip();
     if (QCoreApplication::arguments().contains(QStringLiteral("--views"))) {
         return runViewsPage(app);
+    }
+    if (QCoreApplication::arguments().contains(QStringLiteral("--translation"))) {
+        return runTranslationDemo(app);
     }
     if (QCoreApplication::arguments().contains(QStringLiteral("--controls2"))) {
         return runControls2Page(app);

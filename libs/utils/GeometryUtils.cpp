@@ -106,3 +106,18 @@ double clamp(double value, double low, double high)
     }
     return value;
 }
+
+double polygonArea(const QPolygonF& polygon)
+{
+    const int n = polygon.size();
+    if (n < 3) {
+        return 0.0;
+    }
+    double twice = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const QPointF& a = polygon[i];
+        const QPointF& b = polygon[(i + 1) % n];
+        twice += a.x() * b.y() - a.y() * b.x();
+    }
+    return std::abs(twice) / 2.0;
+}

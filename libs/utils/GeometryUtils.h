@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPoint>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRect>
 #include <QString>
 #include <QTransform>
@@ -37,3 +38,7 @@ JUXUTILS_EXPORT double calculateDistance(QPointF a, QPointF b);
 
 // low is tested first: with low > high a value below low still gives low.
 JUXUTILS_EXPORT double clamp(double value, double low, double high);
+
+// The area a polygon encloses (shoelace formula over its points, the last joined to the first);
+// 0 for fewer than three points.
+JUXUTILS_EXPORT double polygonArea(const QPolygonF& polygon);

@@ -51,6 +51,7 @@ TextBlockList JuxOcrEngine::recognize(const QImage& image, const QString& modelP
     }
     TesseractRun run;
     run.grey = prepareImage(image);
+    run.rgb = image.convertToFormat(QImage::Format_RGB32);
     run.dataPath = QFile::encodeName(QFileInfo(modelPath).absolutePath() + QLatin1Char('/'));
     run.language = tessLanguage.toUtf8();
     // Tesseract's page layout and noise limits scale with the resolution. A file's own

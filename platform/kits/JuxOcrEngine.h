@@ -15,6 +15,7 @@ namespace JuxOcr {
 struct TesseractRun
 {
     QImage grey;          // prepareImage()
+    QImage rgb;           // the image in RGB32, for the colours of the blocks
     QByteArray dataPath;  // the model's folder, with a trailing slash
     QByteArray language;  // tesseract's name of the model
     int sourceDpi = 0;    // 0: unknown

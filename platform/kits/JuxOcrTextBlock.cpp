@@ -1,5 +1,7 @@
 #include "platform/kits/JuxOcrTextBlock.h"
 
+#include "platform/kits/JuxOcrTextBlockList.h"
+
 #include <algorithm>
 
 namespace JuxOcr {
@@ -21,6 +23,10 @@ TextBlock::TextBlock(const QList<TextLine>& lines) : m_lines(lines)
 {
     for (const TextLine& line : m_lines) {
         m_rect = m_rect.isNull() ? line.box.boundingRect() : m_rect.united(line.box.boundingRect());
+    }
+    m_direction = isVertical() ? TextVertical : TextHorizontal;
+    if (!m_lines.isEmpty()) {
+        m_outline = TextBox::fromRect(m_rect, m_direction == TextVertical).corners();
     }
 }
 
@@ -73,9 +79,56 @@ QVector<TextLineRow> TextBlock::getTextLineRowsInReadingOrder(int verticalOrder)
     return rows;
 }
 
+QList<TextLine> TextBlock::getTextLinesInReadingOrder(int verticalOrder) const
+{
+    QList<TextLine> lines;
+    for (const TextLineRow& row : getTextLineRowsInReadingOrder(verticalOrder)) {
+        lines += row;
+    }
+    return lines;
+}
+
+QString TextBlock::textForLayout(int layout, int verticalOrder) const
+{
+    QString text;
+    bool first = true;
+    QString previous;
+    for (const TextLine& line : getTextLinesInReadingOrder(verticalOrder)) {
+        const QString shown = lineTextForLayout(layout, line.text);
+        if (layout == LayoutAuto && shown.isEmpty()) {
+            continue;
+        }
+        if (!first) {
+            text += lineSeparator(layout, previous, shown);
+        }
+        text += shown;
+        previous = shown;
+        first = false;
+    }
+    return text;
+}
+
+QString TextBlock::getConcatenatedTextInReadingOrder(bool joinLines, int verticalOrder) const
+{
+    return textForLayout(joinLines ? LayoutAuto : LayoutMultiLine, verticalOrder);
+}
+
+void TextBlock::scaleCoordinates(double factor)
+{
+    for (TextLine& line : m_lines) {
+        line.scaleCoordinates(factor);
+    }
+    m_rect = QRectF(m_rect.topLeft() * factor, m_rect.size() * factor);
+    for (QPointF& p : m_outline) {
+        p *= factor;
+    }
+}
+
 bool TextBlock::operator==(const TextBlock& other) const
 {
-    return m_lines == other.m_lines;
+    return m_lines == other.m_lines && m_outline == other.m_outline && m_textRegion == other.m_textRegion &&
+           m_direction == other.m_direction && m_alignment == other.m_alignment &&
+           m_textColor == other.m_textColor && m_backgroundColor == other.m_backgroundColor;
 }
 
 } // namespace JuxOcr

@@ -9,10 +9,17 @@ namespace JuxOcr {
 namespace TextBlockListStream {
 
 constexpr quint32 kMagic = 0x4A4F4352; // "JOCR"
-constexpr quint16 kVersion = 1;
-// Smallest stored size of a block, a line and a character, so a count can be checked against
-// the bytes that are left before anything is allocated for it.
-constexpr qint64 kMinBlockBytes = 4;
+// 1: lines only; 2: each block also keeps its outline, region flag, direction, alignment and
+// colours after its lines.
+constexpr quint16 kLinesOnlyVersion = 1;
+constexpr quint16 kVersion = 2;
+// Smallest stored size of a block, a line, a character and an outline point, so a count can be
+// checked against the bytes that are left before anything is allocated for it.
+constexpr qint64 kMinLinesOnlyBlockBytes = 4;
+constexpr qint64 kMinBlockBytes = 4 + 4 + 1 + 1 + 1 + 1 + 4 + 4;
+constexpr qint64 kPointBytes = 16;
+constexpr quint8 kTextColorValid = 1;
+constexpr quint8 kBackgroundColorValid = 2;
 constexpr qint64 kMinLineBytes = 4 + 1 + 4 * 16 + 4;
 constexpr qint64 kCharBytes = 12;
 constexpr quint32 kMaxTextBytes = 16 * 1024 * 1024;
@@ -86,6 +93,39 @@ public:
         line->vertical = vertical != 0;
         line->box = TextBox(corners);
         return floats(&line->charLefts, n) && floats(&line->charCenters, n) && floats(&line->charRights, n);
+    }
+
+    bool blockFields(TextBlock* block)
+    {
+        quint32 points = 0;
+        if (!count(&points, kPointBytes)) {
+            return false;
+        }
+        QPolygonF outline;
+        outline.reserve(int(points));
+        for (quint32 i = 0; i < points && ok(); ++i) {
+            double x = 0;
+            double y = 0;
+            m_in >> x >> y;
+            outline << QPointF(x, y);
+        }
+        quint8 textRegion = 0;
+        qint8 direction = 0;
+        qint8 alignment = 0;
+        quint8 colours = 0;
+        quint32 text = 0;
+        quint32 background = 0;
+        m_in >> textRegion >> direction >> alignment >> colours >> text >> background;
+        if (!ok()) {
+            return false;
+        }
+        block->setOutline(outline);
+        block->setTextRegion(textRegion != 0);
+        block->setTextDirection(direction);
+        block->setTextAlignment(alignment);
+        block->setTextColor((colours & kTextColorValid) ? QColor::fromRgba(text) : QColor());
+        block->setBackgroundColor((colours & kBackgroundColorValid) ? QColor::fromRgba(background) : QColor());
+        return true;
     }
 
 private:
@@ -171,23 +211,7 @@ QString TextBlockList::getText(int layout, int punctuation, int verticalOrder) c
 {
     QStringList blockTexts;
     for (const TextBlock& block : m_blocks) {
-        QString text;
-        bool first = true;
-        QString previous;
-        for (const TextLineRow& row : block.getTextLineRowsInReadingOrder(verticalOrder)) {
-            for (const TextLine& line : row) {
-                const QString shown = lineTextForLayout(layout, line.text);
-                if (layout == LayoutAuto && shown.isEmpty()) {
-                    continue;
-                }
-                if (!first) {
-                    text += lineSeparator(layout, previous, shown);
-                }
-                text += shown;
-                previous = shown;
-                first = false;
-            }
-        }
+        const QString text = block.textForLayout(layout, verticalOrder);
         if (!text.isEmpty()) {
             blockTexts << text;
         }
@@ -195,6 +219,13 @@ QString TextBlockList::getText(int layout, int punctuation, int verticalOrder) c
     const QString joined = blockTexts.join(layout == LayoutRemoveLineBreaks ? QStringLiteral(" ")
                                                                             : QStringLiteral("\n"));
     return convertPunctuation(joined, punctuation);
+}
+
+void TextBlockList::scaleCoordinates(double factor)
+{
+    for (TextBlock& block : m_blocks) {
+        block.scaleCoordinates(factor);
+    }
 }
 
 bool TextBlockList::operator==(const TextBlockList& other) const
@@ -224,6 +255,14 @@ QDataStream& operator<<(QDataStream& out, const TextBlockList& list)
                 }
             }
         }
+        out << quint32(block.outline().size());
+        for (const QPointF& p : block.outline()) {
+            out << p.x() << p.y();
+        }
+        const quint8 colours = (block.textColor().isValid() ? TextBlockListStream::kTextColorValid : 0) |
+                               (block.backgroundColor().isValid() ? TextBlockListStream::kBackgroundColorValid : 0);
+        out << quint8(block.isTextRegion() ? 1 : 0) << qint8(block.textDirection()) << qint8(block.textAlignment())
+            << colours << quint32(block.textColor().rgba()) << quint32(block.backgroundColor().rgba());
     }
     return out;
 }
@@ -235,7 +274,8 @@ QDataStream& operator>>(QDataStream& in, TextBlockList& list)
     quint32 magic = 0;
     quint16 version = 0;
     in >> magic >> version;
-    if (!reader.ok() || magic != TextBlockListStream::kMagic || version != TextBlockListStream::kVersion) {
+    if (!reader.ok() || magic != TextBlockListStream::kMagic ||
+        (version != TextBlockListStream::kVersion && version != TextBlockListStream::kLinesOnlyVersion)) {
         reader.fail();
         return in;
     }
@@ -246,7 +286,9 @@ QDataStream& operator>>(QDataStream& in, TextBlockList& list)
         return in;
     }
     in >> logical;
-    if (!reader.count(&blockCount, TextBlockListStream::kMinBlockBytes)) {
+    const bool withBlockFields = version == TextBlockListStream::kVersion;
+    if (!reader.count(&blockCount, withBlockFields ? TextBlockListStream::kMinBlockBytes
+                                                   : TextBlockListStream::kMinLinesOnlyBlockBytes)) {
         return in;
     }
     QList<TextBlock> blocks;
@@ -264,7 +306,12 @@ QDataStream& operator>>(QDataStream& in, TextBlockList& list)
             }
             lines << line;
         }
-        blocks << TextBlock(lines);
+        TextBlock block(lines);
+        if (withBlockFields && !reader.blockFields(&block)) {
+            reader.fail();
+            return in;
+        }
+        blocks << block;
     }
     list = TextBlockList(blocks, language, logical != 0);
     return in;

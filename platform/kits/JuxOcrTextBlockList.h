@@ -34,6 +34,10 @@ public:
     // line breaks are removed), punctuation converted as asked.
     QString getText(int layout, int punctuation, int verticalOrder) const;
 
+    // Every coordinate of every block and line times the factor (1 / ratio turns image pixels
+    // into logical ones).
+    void scaleCoordinates(double factor);
+
     bool operator==(const TextBlockList& other) const;
     bool operator!=(const TextBlockList& other) const { return !(*this == other); }
 
@@ -58,7 +62,8 @@ VELMOPLATFORMKITS_EXPORT QString convertPunctuation(const QString& text, int pun
 VELMOPLATFORMKITS_EXPORT bool isCjkCharacter(QChar c);
 
 // Stream form kept with pins: a version, then the blocks; a damaged or truncated stream reads
-// as an empty result with the stream's status set to ReadCorruptData.
+// as an empty result with the stream's status set to ReadCorruptData. Streams of the first
+// version (lines only) still read: their blocks take what TextBlock makes of their lines.
 VELMOPLATFORMKITS_EXPORT QDataStream& operator<<(QDataStream& out, const TextBlockList& list);
 VELMOPLATFORMKITS_EXPORT QDataStream& operator>>(QDataStream& in, TextBlockList& list);
 

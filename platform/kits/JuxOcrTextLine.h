@@ -2,6 +2,7 @@
 
 #include "platform/kits/JuxOcrTextBox.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -22,6 +23,16 @@ struct VELMOPLATFORMKITS_EXPORT TextLine
     // The per-character lists and the text agree in length.
     bool isConsistent() const;
     bool operator==(const TextLine& other) const;
+
+    // Every coordinate times the factor.
+    void scaleCoordinates(double factor);
+
+    // The JSON form kept in translation results: "text", "box" (the four corners as [x, y]),
+    // "leftPos", "centerPos", "rightPos" (numbers) and "vertical".
+    QJsonObject toJson() const;
+    // Reads that form back; members that are missing or of another type read as empty, a box
+    // of other than four points as no box.
+    static TextLine fromJson(const QJsonObject& object);
 };
 
 } // namespace JuxOcr

@@ -2,6 +2,7 @@
 // first recognition (tesseract and what it links are about a fifth of the program's libraries).
 #include "platform/kits/JuxOcrEngine.h"
 
+#include <QColor>
 #include <QFile>
 #include <QRect>
 
@@ -162,6 +163,99 @@ bool cutIntoCells(const std::vector<QRect>& lines)
     return tableRows >= kMinTableRows && tableRows > kMinTableShare * double(rows.size());
 }
 
+// What a paragraph's block takes from tesseract besides its lines.
+struct BlockInfo
+{
+    QRect pixels;
+    bool textRegion = true;
+    int alignment = AlignStart;
+};
+
+BlockInfo blockInfoAt(const tesseract::ResultIterator& it)
+{
+    BlockInfo info;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (it.BoundingBox(tesseract::RIL_PARA, &x1, &y1, &x2, &y2)) {
+        info.pixels = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+    }
+    info.textRegion = PTIsTextType(it.BlockType());
+    tesseract::ParagraphJustification justification = tesseract::JUSTIFICATION_UNKNOWN;
+    bool listItem = false;
+    bool crown = false;
+    int indent = 0;
+    it.ParagraphInfo(&justification, &listItem, &crown, &indent);
+    info.alignment = justification == tesseract::JUSTIFICATION_CENTER  ? AlignCentre
+                     : justification == tesseract::JUSTIFICATION_RIGHT ? AlignEnd
+                                                                        : AlignStart;
+    return info;
+}
+
+// A colour reduced to 4 bits a channel, so that the anti-aliased edge of a glyph or a slightly
+// noisy background still counts as one colour.
+int colourBin(QRgb c)
+{
+    return ((qRed(c) >> 4) << 8) | ((qGreen(c) >> 4) << 4) | (qBlue(c) >> 4);
+}
+
+// The background (the commonest colour of the block) and the text colour (the commonest among
+// the pixels that stand well apart from the background), each as the mean of its pixels.
+void measureColours(const QImage& rgb, const QRect& area, QColor* text, QColor* background)
+{
+    const QRect r = area.intersected(rgb.rect());
+    if (r.isEmpty()) {
+        return;
+    }
+    struct Sum
+    {
+        long long n = 0, red = 0, green = 0, blue = 0;
+        void add(QRgb c)
+        {
+            ++n;
+            red += qRed(c);
+            green += qGreen(c);
+            blue += qBlue(c);
+        }
+        QColor mean() const { return n ? QColor(int(red / n), int(green / n), int(blue / n)) : QColor(); }
+    };
+    std::vector<Sum> bins(4096);
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x) {
+            bins[size_t(colourBin(row[x]))].add(row[x]);
+        }
+    }
+    const auto commonest = [](const std::vector<Sum>& sums) {
+        return std::max_element(sums.begin(), sums.end(),
+                                [](const Sum& a, const Sum& b) { return a.n < b.n; });
+    };
+    const QColor back = commonest(bins)->mean();
+    const auto distance = [&back](QRgb c) {
+        return std::abs(qRed(c) - back.red()) + std::abs(qGreen(c) - back.green()) + std::abs(qBlue(c) - back.blue());
+    };
+    int farthest = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x) {
+            farthest = std::max(farthest, distance(row[x]));
+        }
+    }
+    *background = back;
+    // A block of one colour shows no text colour to measure.
+    if (farthest < 48) {
+        return;
+    }
+    std::vector<Sum> ink(4096);
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (distance(row[x]) * 3 >= farthest * 2) {
+                ink[size_t(colourBin(row[x]))].add(row[x]);
+            }
+        }
+    }
+    *text = commonest(ink)->mean();
+}
+
 } // namespace OcrEngineRun
 
 void recognizeWithTesseract(const TesseractRun& run, TextBlockList* result, JuxOcrError* error)
@@ -208,6 +302,7 @@ void recognizeWithTesseract(const TesseractRun& run, TextBlockList* result, JuxO
     const double ratio = run.ratio;
     QList<TextBlock> blocks;
     QList<TextLine> lines;
+    OcrEngineRun::BlockInfo info;
     std::unique_ptr<OcrEngineRun::LineBuilder> current;
     auto finishLine = [&] {
         if (current && !current->line.text.trimmed().isEmpty()) {
@@ -218,7 +313,20 @@ void recognizeWithTesseract(const TesseractRun& run, TextBlockList* result, JuxO
     auto finishBlock = [&] {
         finishLine();
         if (!lines.isEmpty()) {
-            blocks << TextBlock(lines);
+            TextBlock block(lines);
+            if (!info.pixels.isEmpty()) {
+                const QRectF logical(info.pixels.x() / ratio, info.pixels.y() / ratio, info.pixels.width() / ratio,
+                                     info.pixels.height() / ratio);
+                block.setOutline(TextBox::fromRect(logical, block.textDirection() == TextVertical).corners());
+            }
+            block.setTextRegion(info.textRegion);
+            block.setTextAlignment(info.alignment);
+            QColor text;
+            QColor background;
+            OcrEngineRun::measureColours(run.rgb, info.pixels, &text, &background);
+            block.setTextColor(text);
+            block.setBackgroundColor(background);
+            blocks << block;
         }
         lines.clear();
     };
@@ -230,6 +338,7 @@ void recognizeWithTesseract(const TesseractRun& run, TextBlockList* result, JuxO
             }
             if (it->IsAtBeginningOf(tesseract::RIL_PARA)) {
                 finishBlock();
+                info = OcrEngineRun::blockInfoAt(*it);
             }
             if (it->IsAtBeginningOf(tesseract::RIL_TEXTLINE) || !current) {
                 finishLine();

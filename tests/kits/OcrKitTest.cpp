@@ -91,6 +91,49 @@ TEST(OcrKit, HighDpiImagesGiveLogicalPixels)
     EXPECT_NEAR(result.blocks().first().boundingRect().left(), 20, 4);
 }
 
+// A block tells the colours of its text and background as drawn, and its outline holds its lines.
+TEST(OcrKit, BlocksCarryTheirColoursAndOutline)
+{
+    struct ColourCase
+    {
+        const char* name;
+        QColor text;
+        QColor background;
+    };
+    const ColourCase cases[] = {
+        {"dark red on pale yellow", QColor(150, 20, 30), QColor(250, 240, 170)},
+        {"white on navy", QColor(255, 255, 255), QColor(20, 30, 90)},
+    };
+    for (const ColourCase& c : cases) {
+        QImage image = renderTextImage({QStringLiteral("Coloured words here")}, 36);
+        for (int y = 0; y < image.height(); ++y) {
+            QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                // Black ink on white becomes the text colour on the background, edges blended.
+                const double ink = 1.0 - qGray(row[x]) / 255.0;
+                const auto mix = [ink](int a, int b) { return int(a * ink + b * (1 - ink) + 0.5); };
+                row[x] = qRgb(mix(c.text.red(), c.background.red()), mix(c.text.green(), c.background.green()),
+                              mix(c.text.blue(), c.background.blue()));
+            }
+        }
+        JuxOcr::JuxOcrError error;
+        const JuxOcr::TextBlockList result = JuxOcr::JuxOcrEngine::recognize(
+            image, debianTessdataFile(QStringLiteral("eng")), QStringLiteral("en-us"), nullptr, &error);
+        ASSERT_EQ(result.size(), 1) << c.name;
+        const JuxOcr::TextBlock& block = result.blocks().first();
+        const auto near = [](const QColor& a, const QColor& b) {
+            return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) <= 24;
+        };
+        EXPECT_TRUE(near(block.backgroundColor(), c.background)) << c.name << " " << qPrintable(block.backgroundColor().name());
+        EXPECT_TRUE(near(block.textColor(), c.text)) << c.name << " " << qPrintable(block.textColor().name());
+        EXPECT_TRUE(block.isTextRegion());
+        EXPECT_EQ(block.textDirection(), JuxOcr::TextHorizontal);
+        const QRectF outline = block.outline().boundingRect();
+        EXPECT_TRUE(outline.adjusted(-1, -1, 1, 1).contains(block.boundingRect())) << c.name;
+        EXPECT_EQ(block.getConcatenatedTextInReadingOrder(true, 0), QStringLiteral("Coloured words here"));
+    }
+}
+
 TEST(OcrKit, ImagesWithoutTextOrWithTransparency)
 {
     struct ImageCase

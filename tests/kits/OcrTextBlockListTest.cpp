@@ -4,6 +4,8 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -149,6 +151,170 @@ TEST(OcrTextBlockList, DamagedStreamsReadAsEmpty)
         EXPECT_TRUE(readBack(c.bytes, &status).isEmpty()) << c.name;
         EXPECT_NE(status, QDataStream::Ok) << c.name;
     }
+}
+
+TEST(OcrTextBlockList, BlockTextAgreesWithTheListText)
+{
+    const QList<JuxOcr::TextBlock> blocks = {
+        JuxOcr::TextBlock({line(" first line ", 0, 0), line("second", 0, 30)}),
+        JuxOcr::TextBlock({line(QString::fromUtf8("中文"), 0, 100), line(QString::fromUtf8("文字"), 0, 130)}),
+        JuxOcr::TextBlock({line("right", 100, 2), line("left", 0, 0), line("below", 0, 40)}),
+        JuxOcr::TextBlock({verticalLine(QString::fromUtf8("一列"), 0, 0), verticalLine(QString::fromUtf8("二列"), 40, 0)}),
+        JuxOcr::TextBlock({line("   ", 0, 0), line("only", 0, 30)}),
+    };
+    for (int order : {0, 1}) {
+        for (const JuxOcr::TextBlock& block : blocks) {
+            const JuxOcr::TextBlockList single({block}, "en-us");
+            EXPECT_EQ(block.getConcatenatedTextInReadingOrder(true, order),
+                      single.getText(JuxOcr::LayoutAuto, JuxOcr::PunctuationNone, order));
+            EXPECT_EQ(block.getConcatenatedTextInReadingOrder(false, order),
+                      single.getText(JuxOcr::LayoutMultiLine, JuxOcr::PunctuationNone, order));
+            QStringList rows;
+            for (const JuxOcr::TextLineRow& row : block.getTextLineRowsInReadingOrder(order)) {
+                for (const JuxOcr::TextLine& l : row) {
+                    rows << l.text;
+                }
+            }
+            QStringList flat;
+            for (const JuxOcr::TextLine& l : block.getTextLinesInReadingOrder(order)) {
+                flat << l.text;
+            }
+            EXPECT_EQ(flat, rows);
+        }
+    }
+    EXPECT_EQ(blocks[2].getConcatenatedTextInReadingOrder(true, 0), QStringLiteral("left right below"));
+    EXPECT_EQ(blocks[3].getConcatenatedTextInReadingOrder(false, 0), QString::fromUtf8("二列\n一列"));
+}
+
+TEST(OcrTextBlockList, BlocksMadeFromLinesTakeTheirFrame)
+{
+    const JuxOcr::TextBlock horizontal({line("ab", 10, 20), line("cde", 10, 50)});
+    EXPECT_EQ(horizontal.outline(), QPolygonF({QPointF(10, 20), QPointF(40, 20), QPointF(40, 70), QPointF(10, 70)}));
+    EXPECT_EQ(horizontal.textDirection(), JuxOcr::TextHorizontal);
+    EXPECT_TRUE(horizontal.isTextRegion());
+    EXPECT_EQ(horizontal.textAlignment(), JuxOcr::AlignStart);
+    EXPECT_FALSE(horizontal.textColor().isValid());
+    EXPECT_FALSE(horizontal.backgroundColor().isValid());
+    // Vertical text starts reading at the top right and runs down.
+    const JuxOcr::TextBlock vertical({verticalLine(QString::fromUtf8("縦"), 0, 0)});
+    EXPECT_EQ(vertical.textDirection(), JuxOcr::TextVertical);
+    EXPECT_EQ(vertical.outline(), QPolygonF({QPointF(20, 0), QPointF(20, 10), QPointF(0, 10), QPointF(0, 0)}));
+}
+
+TEST(OcrTextBlockList, ScalingMovesEveryCoordinate)
+{
+    JuxOcr::TextBlock block({line("ab", 10, 20), verticalLine("c", 100, 40)});
+    block.setOutline(QPolygonF({QPointF(8, 18), QPointF(200, 18), QPointF(200, 90), QPointF(8, 90)}));
+    JuxOcr::TextBlockList list({block}, "en-us", false);
+    list.scaleCoordinates(0.5);
+    const JuxOcr::TextBlock& scaled = list.blocks().first();
+    EXPECT_EQ(scaled.outline(), QPolygonF({QPointF(4, 9), QPointF(100, 9), QPointF(100, 45), QPointF(4, 45)}));
+    EXPECT_EQ(scaled.lines()[0].box.corners().first(), QPointF(5, 10));
+    EXPECT_EQ(scaled.lines()[0].charLefts, QList<float>({0.f, 5.f}));
+    EXPECT_EQ(scaled.lines()[0].charRights, QList<float>({5.f, 10.f}));
+    EXPECT_EQ(scaled.lines()[1].charCenters, QList<float>({2.5f}));
+    EXPECT_EQ(scaled.boundingRect(), QRectF(5, 10, 55, 15));
+}
+
+TEST(OcrTextBlockList, LineJsonRoundTrip)
+{
+    JuxOcr::TextLine turned = line(QString::fromUtf8("Grüße"), 5, 5);
+    turned.box = JuxOcr::TextBox(QPolygonF({QPointF(0, 0), QPointF(30.5, 10), QPointF(27, 19), QPointF(-3, 9)}));
+    const JuxOcr::TextLine cases[] = {line("a b", 0, 0), turned, verticalLine(QString::fromUtf8("縦書き"), 50, 50),
+                                      JuxOcr::TextLine()};
+    for (const JuxOcr::TextLine& l : cases) {
+        const QJsonObject json = l.toJson();
+        EXPECT_EQ(JuxOcr::TextLine::fromJson(json), l) << l.text.toStdString();
+        EXPECT_EQ(json.value("leftPos").toArray().size(), l.charLefts.size());
+        EXPECT_EQ(json.value("rightPos").toArray().size(), l.charRights.size());
+        EXPECT_EQ(json.value("centerPos").toArray().size(), l.charCenters.size());
+    }
+    const QJsonObject box = line("ab", 10, 20).toJson();
+    EXPECT_EQ(box.value("box").toArray().at(2).toArray(), QJsonArray({30.0, 40.0}));
+    // Damaged forms read as empty parts, never as stray values.
+    struct DamagedCase
+    {
+        const char* name;
+        QJsonObject json;
+        int corners;
+        int lefts;
+    };
+    const DamagedCase damaged[] = {
+        {"nothing", QJsonObject(), 0, 0},
+        {"three corners", QJsonObject{{"box", QJsonArray{QJsonArray{0, 0}, QJsonArray{1, 0}, QJsonArray{1, 1}}}}, 0, 0},
+        {"box not an array", QJsonObject{{"box", "0,0"}, {"leftPos", QJsonArray{1, "x"}}}, 0, 2},
+        {"short points", QJsonObject{{"box", QJsonArray{QJsonArray{0}, QJsonArray{1, 0}, QJsonArray{1, 1}, QJsonArray{0, 1},
+                                                        QJsonArray{0, 0}}}}, 4, 0},
+    };
+    for (const DamagedCase& c : damaged) {
+        const JuxOcr::TextLine read = JuxOcr::TextLine::fromJson(c.json);
+        EXPECT_EQ(read.box.corners().size(), c.corners) << c.name;
+        EXPECT_EQ(read.charLefts.size(), c.lefts) << c.name;
+    }
+}
+
+// The first stream version, as results kept with pins before blocks had fields of their own.
+QByteArray linesOnlyStream(const QList<QList<JuxOcr::TextLine>>& blocks)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    const auto text = [&out](const QString& s) {
+        const QByteArray utf8 = s.toUtf8();
+        out << quint32(utf8.size());
+        out.writeRawData(utf8.constData(), utf8.size());
+    };
+    out << quint32(0x4A4F4352) << quint16(1);
+    text("en-us");
+    out << quint8(0) << quint32(blocks.size());
+    for (const auto& lines : blocks) {
+        out << quint32(lines.size());
+        for (const JuxOcr::TextLine& l : lines) {
+            text(l.text);
+            out << quint8(l.vertical ? 1 : 0);
+            for (const QPointF& p : l.box.corners()) {
+                out << p.x() << p.y();
+            }
+            out << quint32(l.charCenters.size());
+            for (const QList<float>* values : {&l.charLefts, &l.charCenters, &l.charRights}) {
+                for (float v : *values) {
+                    out << v;
+                }
+            }
+        }
+    }
+    return bytes;
+}
+
+TEST(OcrTextBlockList, StreamsOfTheFirstVersionStillRead)
+{
+    const QList<JuxOcr::TextLine> first = {line("kept", 0, 0), line("with a pin", 0, 30)};
+    const QList<JuxOcr::TextLine> second = {verticalLine(QString::fromUtf8("縦"), 50, 50)};
+    QDataStream::Status status;
+    const JuxOcr::TextBlockList read = readBack(linesOnlyStream({first, second}), &status);
+    EXPECT_EQ(status, QDataStream::Ok);
+    EXPECT_EQ(read, JuxOcr::TextBlockList({JuxOcr::TextBlock(first), JuxOcr::TextBlock(second)}, "en-us"));
+    EXPECT_EQ(read.blocks()[1].textDirection(), JuxOcr::TextVertical);
+    EXPECT_EQ(readBack(linesOnlyStream({first}).left(30), &status), JuxOcr::TextBlockList());
+    EXPECT_NE(status, QDataStream::Ok);
+}
+
+TEST(OcrTextBlockList, BlockFieldsSurviveTheStream)
+{
+    JuxOcr::TextBlock block({line("a b", 0, 0)});
+    block.setOutline(QPolygonF({QPointF(1, 2), QPointF(3, 4), QPointF(5, 6), QPointF(7, 8)}));
+    block.setTextRegion(false);
+    block.setTextDirection(JuxOcr::TextVertical);
+    block.setTextAlignment(JuxOcr::AlignEnd);
+    block.setTextColor(QColor(10, 20, 30, 40));
+    block.setBackgroundColor(QColor(250, 240, 230));
+    JuxOcr::TextBlock plain({line("c", 0, 50)});
+    plain.setBackgroundColor(QColor(1, 2, 3));
+    const JuxOcr::TextBlockList list({block, plain}, "en-us");
+    QDataStream::Status status;
+    const JuxOcr::TextBlockList read = readBack(streamed(list), &status);
+    EXPECT_EQ(status, QDataStream::Ok);
+    EXPECT_EQ(read, list);
+    EXPECT_FALSE(read.blocks()[1].textColor().isValid());
 }
 
 } // namespace

@@ -53,7 +53,9 @@ struct NotBuiltYet
     QStringList marks;
 };
 const NotBuiltYet kNotBuiltYet[] = {
-    {"translation", {"[TranslationSeam::", "[ShotHandoffSeam::translateImage]"}},
+    {"translation in pins, in text and of the own key",
+     {"[TranslationSeam::translateClipboardInPin]", "[TranslationSeam::verifyOwnKey]",
+      "[TranslationSeam::translateText]", "[ShotHandoffSeam::translateImageInPin]"}},
     {"formula recognition",
      {"[RecognitionDialogSeam::openFormulaRecognition]", "[ShotHandoffSeam::recognizeFormula]"}},
     {"text and codes in image pins",

@@ -8,6 +8,7 @@
 #include "platform/kits/QRCodeResult.h"
 #include "saving/SaveDialogEntry.h"
 #include "tablerec/TableRecWindows.h"
+#include "translation/TranslateDialogLauncher.h"
 
 #include <QMimeData>
 
@@ -43,9 +44,14 @@ bool ShotHandoffSeam::printImage(const QPixmap& image)
     return PrintPixmap(image, QObject::tr("Print Image"), nullptr);
 }
 
-bool ShotHandoffSeam::translateImage(const QPixmap&, int)
+bool ShotHandoffSeam::translateImage(const QPixmap& image, int mode)
 {
-    return seamNotAvailable("ShotHandoffSeam::translateImage", true);
+    if (mode == 2) {
+        return seamNotAvailable("ShotHandoffSeam::translateImageInPin", true);
+    }
+    QImage picture = image.toImage();
+    picture.setDevicePixelRatio(image.devicePixelRatio());
+    return TranslateDialogLauncher::openImageTranslation(picture, nullptr) != nullptr;
 }
 
 bool ShotHandoffSeam::recognizeTable(const QPixmap& image)

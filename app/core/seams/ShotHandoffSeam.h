@@ -28,6 +28,8 @@ public:
     // The saved path, or empty when cancelled or unavailable.
     virtual QString saveWithDialog(const QPixmap& image);
     virtual bool printImage(const QPixmap& image);
+    // Mode 1 ("Image to Text") opens the translation window on the image; mode 2 goes to the
+    // image pin that translates itself.
     virtual bool translateImage(const QPixmap& image, int mode);
     // False when the image is too large (the user was told); the table window opens next turn.
     virtual bool recognizeTable(const QPixmap& image);

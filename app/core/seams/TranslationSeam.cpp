@@ -1,12 +1,25 @@
 #include "core/seams/TranslationSeam.h"
 
+#include "translation/TranslateDialogLauncher.h"
+
 #include <QMimeData>
 
 bool TranslationSeam::translateClipboard(const QMimeData* data, int mode)
 {
+    if (mode != 2) {
+        bool handled = false;
+        const bool opened = TranslateDialogLauncher::translateClipboardData(data, &handled);
+        if (handled) {
+            return opened;
+        }
+    }
+    return translateClipboardInPin(data);
+}
+
+bool TranslationSeam::translateClipboardInPin(const QMimeData* data)
+{
     Q_UNUSED(data);
-    Q_UNUSED(mode);
-    return seamNotAvailable("TranslationSeam::translateClipboard", true);
+    return seamNotAvailable("TranslationSeam::translateClipboardInPin", true);
 }
 
 bool TranslationSeam::verifyOwnKey(QObject* context, std::function<void(const QString& error)> finished)
@@ -30,8 +43,5 @@ bool TranslationSeam::translateText(QObject* context, const QString& html, const
 
 bool TranslationSeam::openTextTranslateDialog(const QString& text, const QString& to, const QString& fallback)
 {
-    Q_UNUSED(text);
-    Q_UNUSED(to);
-    Q_UNUSED(fallback);
-    return seamNotAvailable("TranslationSeam::openTextTranslateDialog", true);
+    return TranslateDialogLauncher::openTextTranslation(text, to, fallback) != nullptr;
 }

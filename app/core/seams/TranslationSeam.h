@@ -18,7 +18,11 @@ public:
     static TranslationSeam& current() { return SeamSlot<TranslationSeam>::get(); }
     static void install(TranslationSeam* impl) { SeamSlot<TranslationSeam>::install(impl); }
 
+    // "Image to Text" (mode 1) opens the translation window on the clipboard's image or text;
+    // anything else goes to a pin that translates itself.
     virtual bool translateClipboard(const QMimeData* data, int mode);
+    // A pin made from the clipboard translates its image in place; false when none does.
+    virtual bool translateClipboardInPin(const QMimeData* data);
     // Translates a small test picture with the user's own key as stored in the settings;
     // `finished` gets the service's error text, empty on success, unless `context` is gone.
     // False when no translator is there; nothing follows then.
@@ -30,6 +34,6 @@ public:
     using TextFinished = std::function<void(const QString& error, const QString& html, const QString& text)>;
     virtual bool translateText(QObject* context, const QString& html, const QString& text, const QString& to,
                                const QString& from, TextFinished finished);
-    // Opens the text translation dialog on `text`; false when no translator is there.
+    // Opens the translation window on `text`.
     virtual bool openTextTranslateDialog(const QString& text, const QString& to, const QString& fallback);
 };

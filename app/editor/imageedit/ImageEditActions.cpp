@@ -10,6 +10,7 @@
 #include "core/seams/OcrSeam.h"
 #include "core/seams/ShotHandoffSeam.h"
 #include "editor/imageedit/ImageEditWindow.h"
+#include "translation/JuxTranslateDialog.h"
 #include "saving/PixmapUtils.h"
 #include "saving/SaveDialogEntry.h"
 #include "saving/SettingRead.h"
@@ -82,7 +83,9 @@ void translate(ImageEditWindow* window)
         qWarning() << "[ImageEditWindow::translateCurrentImage] source image is null";
         return;
     }
-    ShotHandoffSeam::current().translateImage(QPixmap::fromImage(image), 1);
+    if (JuxTranslateDialog::checkImageSize(image, window)) {
+        ShotHandoffSeam::current().translateImage(QPixmap::fromImage(image), 1);
+    }
 }
 
 void recognizeTable(ImageEditWindow* window)

@@ -1,0 +1,9 @@
+#include "translation/TranslateFallback.h"
+
+#include "config/GlobalSettings.h"
+
+QString translateFallbackLanguage()
+{
+    const GlobalSettings::System& system = GlobalSettings::instance().system;
+    return system.enableFallbackLanguage ? system.fallbackLanguage : QString();
+}

@@ -1,0 +1,126 @@
+#include "TranslationTestSupport.h"
+
+#include "network/JuxNetwork.h"
+#include "translation/JuxTranslateDialog.h"
+#include "translation/TranslateLanguages.h"
+#include "utils/JuxLocalStorage.h"
+
+#include <QJsonDocument>
+#include <QLabel>
+#include <QTest>
+
+namespace TranslationTestSupport {
+
+QList<QJsonObject> RecordingUsage::eventsNamed(const QString& name) const
+{
+    QList<QJsonObject> found;
+    for (const auto& event : events) {
+        if (event.first == name) {
+            found << event.second;
+        }
+    }
+    return found;
+}
+
+namespace {
+
+// Endpoints are registered once a process; they reach the service of the running test.
+QString& serviceRoot()
+{
+    static QString root;
+    return root;
+}
+
+} // namespace
+
+LoopbackService::LoopbackService()
+{
+    LocalStorage.init(mDir.filePath(QStringLiteral("LocalStorage.data")));
+    setTranslateLanguageCodes(defaultTranslateLanguageCodes());
+    JuxNetwork* network = JuxNetwork::instance();
+    serviceRoot() = mServer.url(QString());
+    network->registerVariableCallback(QStringLiteral("TRANSLATION_TEST_SERVICE"),
+                                      [](const QString&) { return serviceRoot(); });
+    for (const auto& endpoint : {qMakePair(QStringLiteral("TranslateTextAI"), QString::fromLatin1(kTextPath)),
+                                 qMakePair(QStringLiteral("TranslateImageAI"), QString::fromLatin1(kImagePath))}) {
+        if (!network->hasEndpoint(endpoint.first)) {
+            JuxNetwork::EndpointInfo info;
+            info.url = QStringLiteral("{TRANSLATION_TEST_SERVICE}") + endpoint.second;
+            network->registerEndpoint(endpoint.first, info);
+        }
+    }
+}
+
+LoopbackService::~LoopbackService()
+{
+    JuxTranslateDialog::setRequestTimeoutForTest(0);
+}
+
+void LoopbackService::answerText(const std::function<QString(const QString&)>& translate, const QString& srcLang,
+                                 const QString& dstLang)
+{
+    mServer.on(kTextPath, [=](const velmo::test::HttpRequest& request) {
+        const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+        return velmo::test::HttpResponse::json(
+            QJsonObject{{"translatedText", translate(body.value("text").toString())}, {"srcLang", srcLang}, {"dstLang", dstLang}});
+    });
+}
+
+void LoopbackService::answerImage(const std::function<QString(const QString&)>& translate, const QString& srcLang,
+                                  const QString& dstLang)
+{
+    mServer.on(kImagePath, [=](const velmo::test::HttpRequest& request) {
+        const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+        return velmo::test::HttpResponse::json(v3Reply(body.value("blocks").toArray(), translate, srcLang, dstLang));
+    });
+}
+
+QList<QJsonObject> LoopbackService::requestBodies(const char* path) const
+{
+    QList<QJsonObject> bodies;
+    for (const velmo::test::HttpRequest& request : mServer.requests(path)) {
+        bodies << QJsonDocument::fromJson(request.body).object();
+    }
+    return bodies;
+}
+
+bool waitUntilSettled(JuxTranslateDialog& dialog, int timeoutMs)
+{
+    return QTest::qWaitFor(
+        [&dialog] {
+            return !dialog.isRequestInFlight() && !dialog.isRecognizing() &&
+                   (!dialog.contentWidget()->isHidden() || !dialog.errorWidget()->isHidden()) &&
+                   dialog.waitingFrame()->isHidden();
+        },
+        timeoutMs);
+}
+
+bool showsError(const JuxTranslateDialog& dialog)
+{
+    return !dialog.errorWidget()->isHidden() && dialog.contentWidget()->isHidden();
+}
+
+QString errorText(const JuxTranslateDialog& dialog)
+{
+    return dialog.errorTextLabel()->text();
+}
+
+QJsonObject v3Reply(const QJsonArray& requestBlocks, const std::function<QString(const QString&)>& translate,
+                    const QString& srcLang, const QString& dstLang)
+{
+    QJsonArray blocks;
+    for (const QJsonValue& value : requestBlocks) {
+        const QJsonObject request = value.toObject();
+        const QString type = request.value("type").toString();
+        // A picture is "recognised" by the loopback service as the words it was told.
+        const QString source = type == QLatin1String("text") ? request.value("text").toString() : QStringLiteral("picture");
+        blocks.append(QJsonObject{{"id", request.value("id")},
+                                  {"type", type},
+                                  {"status", "ok"},
+                                  {"sourceText", source},
+                                  {"translatedText", translate(source)}});
+    }
+    return QJsonObject{{"version", "v3"}, {"srcLang", srcLang}, {"dstLang", dstLang}, {"blocks", blocks}};
+}
+
+} // namespace TranslationTestSupport
