@@ -147,17 +147,27 @@ QPixmap TrigerGraphicScene::renderMosaicSource(double zLimit, QSize size, QRectF
     return renderBelow(zLimit, size, region, MagnifierPaintFlags() | QPainterFlag::NoToolTips | extraFlags);
 }
 
+QImage TrigerGraphicScene::blurSource(double zLimit, QRectF region)
+{
+    const int flags = MagnifierPaintFlags() | QPainterFlag::NoToolTips | QPainterFlag::NoRectSelection;
+    return renderBelow(zLimit, QSize(), region, flags).toImage();
+}
+
+int TrigerGraphicScene::blurKernelSize(double radius)
+{
+    return qRound(2 * radius) | 1;
+}
+
 QBrush TrigerGraphicScene::blurBrush(double radius, double zLimit, QRectF region)
 {
     if (radius <= 0) {
         return QBrush();
     }
-    const int flags = MagnifierPaintFlags() | QPainterFlag::NoToolTips | QPainterFlag::NoRectSelection;
-    QImage image = renderBelow(zLimit, QSize(), region, flags).toImage();
+    QImage image = blurSource(zLimit, region);
     if (image.isNull()) {
         return QBrush();
     }
-    BlurImage(image, qRound(2 * radius) | 1);
+    BlurImage(image, blurKernelSize(radius));
     return QBrush(image);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/kits/JuxVision.h"
 
+#include <QDebug>
 #include <QImage>
 #include <QRect>
 #include <QSize>
@@ -11,52 +12,24 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace JuxVisionBlur {
 
-QVector<double> gaussianKernel(int size)
+// The kernel a draft blurs with: the picture is shrunk until the kernel is about this size.
+constexpr int kDraftKernel = 5;
+
+// The usual sigma for a kernel of this size, as image libraries pick it.
+double sigmaForKernel(int size)
 {
-    // The usual sigma for a kernel of this size, as image libraries pick it.
-    const double sigma = 0.3 * ((size - 1) * 0.5 - 1) + 0.8;
-    QVector<double> kernel(size);
-    const int half = size / 2;
-    double sum = 0;
-    for (int i = 0; i < size; ++i) {
-        const double x = i - half;
-        kernel[i] = std::exp(-(x * x) / (2 * sigma * sigma));
-        sum += kernel[i];
-    }
-    for (double& k : kernel) {
-        k /= sum;
-    }
-    return kernel;
+    return 0.3 * ((size - 1) * 0.5 - 1) + 0.8;
 }
 
-// One pass along rows (horizontal) or columns, edges clamped.
-void blurPass(const QImage& src, QImage& dst, const QVector<double>& kernel, bool horizontal)
+// A view of a 32-bit image as a four-channel matrix (no copy).
+cv::Mat argbMat(QImage& image)
 {
-    const int w = src.width();
-    const int h = src.height();
-    const int half = kernel.size() / 2;
-    for (int y = 0; y < h; ++y) {
-        auto* out = reinterpret_cast<QRgb*>(dst.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            double a = 0, r = 0, g = 0, b = 0;
-            for (int k = 0; k < kernel.size(); ++k) {
-                const int sx = horizontal ? qBound(0, x + k - half, w - 1) : x;
-                const int sy = horizontal ? y : qBound(0, y + k - half, h - 1);
-                const QRgb p = reinterpret_cast<const QRgb*>(src.constScanLine(sy))[sx];
-                const double f = kernel[k];
-                a += qAlpha(p) * f;
-                r += qRed(p) * f;
-                g += qGreen(p) * f;
-                b += qBlue(p) * f;
-            }
-            out[x] = qRgba(qRound(r), qRound(g), qRound(b), qRound(a));
-        }
-    }
+    return cv::Mat(image.height(), image.width(), CV_8UC4, image.bits(), size_t(image.bytesPerLine()));
 }
 
-} // namespace
+} // namespace JuxVisionBlur
 
 void BlurImage(QImage& image, int kernelSize)
 {
@@ -67,12 +40,42 @@ void BlurImage(QImage& image, int kernelSize)
     if (kernelSize < 3) {
         return;
     }
-    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QVector<double> kernel = gaussianKernel(kernelSize);
-    QImage pass(image.size(), image.format());
-    pass.setDevicePixelRatio(image.devicePixelRatio());
-    blurPass(image, pass, kernel, true);
-    blurPass(pass, image, kernel, false);
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    QImage blurred(image.size(), image.format());
+    if (blurred.isNull()) {
+        qWarning() << "[JuxVision::BlurImage] Out of memory for" << image.size();
+        return;
+    }
+    blurred.setDevicePixelRatio(image.devicePixelRatio());
+    const double sigma = JuxVisionBlur::sigmaForKernel(kernelSize);
+    // OpenCV's separable fixed-point filter spreads the rows over its threads; edges are clamped.
+    cv::GaussianBlur(JuxVisionBlur::argbMat(image), JuxVisionBlur::argbMat(blurred), cv::Size(kernelSize, kernelSize),
+                     sigma, sigma, cv::BORDER_REPLICATE);
+    image = blurred;
+}
+
+void BlurImageDraft(QImage& image, int kernelSize)
+{
+    if (image.isNull()) {
+        return;
+    }
+    kernelSize |= 1;
+    if (kernelSize < 3) {
+        return;
+    }
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const int factor = qMax(1, kernelSize / JuxVisionBlur::kDraftKernel);
+    if (factor < 2 || image.width() < 2 * factor || image.height() < 2 * factor) {
+        BlurImage(image, kernelSize);
+        return;
+    }
+    cv::Mat small;
+    cv::resize(JuxVisionBlur::argbMat(image), small, cv::Size(image.width() / factor, image.height() / factor), 0, 0,
+               cv::INTER_AREA);
+    const double sigma = JuxVisionBlur::sigmaForKernel(kernelSize) / factor;
+    const int smallKernel = qMax(3, (kernelSize / factor) | 1);
+    cv::GaussianBlur(small, small, cv::Size(smallKernel, smallKernel), sigma, sigma, cv::BORDER_REPLICATE);
+    cv::resize(small, JuxVisionBlur::argbMat(image), JuxVisionBlur::argbMat(image).size(), 0, 0, cv::INTER_LINEAR);
 }
 
 void ResizeImage(QImage& image, const QSize& size, int method)

@@ -18,8 +18,14 @@ class QSize;
 // Image operations of the image-analysis kit, done with Qt on Linux.
 
 // Gaussian blur in place with an odd kernel size (an even one is made odd; below 3 nothing
-// happens). The image becomes premultiplied ARGB32.
+// happens), sigma 0.3 x ((size - 1) / 2 - 1) + 0.8, edges clamped. The image becomes
+// premultiplied ARGB32. Runs on several threads.
 VELMO_VISION_EXPORT void BlurImage(QImage& image, int kernelSize);
+
+// About the look of BlurImage with the same kernel at a small part of its work (the picture is
+// blurred shrunk and enlarged again): something to show while the exact blur is made. Small
+// kernels are blurred exactly.
+VELMO_VISION_EXPORT void BlurImageDraft(QImage& image, int kernelSize);
 
 // Resizes in place to exactly `size`. Methods: 0 nearest, 1 bilinear, 3 area averaging (the
 // one to use for shrinking); others resize smoothly.

@@ -78,7 +78,7 @@ void EditItemMosaicCustom::rebuildBrush()
     request.rect = mapRectToScene(storedPath().boundingRect().adjusted(-w, -w, w, w)).toAlignedRect();
     request.zValue = zValue();
     request.focused = hasFocus();
-    mBrush = buildMosaicBrush(request, scene());
+    mBrush = buildMosaicBrush(request, scene(), &mBlurJob);
     if (request.mode == MarkMosaicConfig::SmartErase && !isCreating()) {
         smartErase();
     }
@@ -105,6 +105,7 @@ void EditItemMosaicCustom::smartErase()
     if (!result.isNull()) {
         QBrush brush(result);
         brush.setTransform(QTransform::fromTranslate(area.x(), area.y()));
+        mBlurJob.cancel();
         mBrush = brush;
         mErased = true;
         update();
@@ -116,6 +117,24 @@ void EditItemMosaicCustom::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     EditItemCustom::mouseReleaseEvent(event);
     if (mosaicMode() == MarkMosaicConfig::SmartErase && !mErased) {
         smartErase();
+    }
+}
+
+void EditItemMosaicCustom::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    if (mBlurJob.isPending() && MosaicBrush::paintsForExport(this, painter, widget)) {
+        mBlurJob.settle();
+    }
+    EditItemCustom::paint(painter, option, widget);
+}
+
+void EditItemMosaicCustom::takeBlurredBrush(const QBrush& brush, bool settled)
+{
+    mBrush = brush;
+    update();
+    // Settled inside a paint: the scene is being rendered, so nothing else may render it now.
+    if (!settled) {
+        MosaicBrush::refreshAnnotationsAbove(this);
     }
 }
 

@@ -1,0 +1,122 @@
+// The blur of the image kit: a Gaussian whose sigma follows the kernel size, edges clamped,
+// premultiplied output; and its draft, which looks about the same at a fraction of the work.
+#include "platform/kits/JuxVision.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace JuxVisionBlurTestHelpers {
+
+// White left of column `edge`, black from it on.
+QImage step(int width, int height, int edge)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter(&image).fillRect(QRect(0, 0, edge, height), Qt::white);
+    return image;
+}
+
+// What a Gaussian of this kernel size makes of the step at column x: 255 times the weight of
+// the taps that still reach the white part (edges clamped).
+double expectedAcrossStep(int kernel, int width, int edge, int x)
+{
+    const double sigma = 0.3 * ((kernel - 1) * 0.5 - 1) + 0.8;
+    const int half = kernel / 2;
+    double white = 0;
+    double sum = 0;
+    for (int i = -half; i <= half; ++i) {
+        const double w = std::exp(-(i * i) / (2 * sigma * sigma));
+        const int sx = std::min(std::max(x + i, 0), width - 1);
+        white += sx < edge ? w : 0;
+        sum += w;
+    }
+    return 255 * white / sum;
+}
+
+} // namespace JuxVisionBlurTestHelpers
+
+using JuxVisionBlurTestHelpers::expectedAcrossStep;
+using JuxVisionBlurTestHelpers::step;
+
+TEST(JuxVisionBlur, AStepTakesTheProfileOfTheKernelsGaussian)
+{
+    // Kernel sizes of the editor's strengths 1, 10 and 50, and one wider than the image.
+    for (int kernel : {3, 21, 101, 301}) {
+        const int width = 240;
+        const int edge = 120;
+        QImage image = step(width, 8, edge);
+        BlurImage(image, kernel);
+        ASSERT_EQ(image.size(), QSize(width, 8));
+        EXPECT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied);
+        for (int x = 0; x < width; ++x) {
+            const double expected = expectedAcrossStep(kernel, width, edge, x);
+            for (int y : {0, 4, 7}) {
+                const QRgb p = image.pixel(x, y);
+                ASSERT_NEAR(qRed(p), expected, 1.5) << "kernel " << kernel << " at " << x << "," << y;
+                ASSERT_EQ(qRed(p), qBlue(p));
+                ASSERT_EQ(qAlpha(p), 255);
+            }
+        }
+    }
+}
+
+TEST(JuxVisionBlur, EvenKernelsAreMadeOddAndTinyOnesChangeNothing)
+{
+    QImage even = step(60, 4, 30);
+    QImage odd = step(60, 4, 30);
+    BlurImage(even, 20);
+    BlurImage(odd, 21);
+    EXPECT_EQ(even, odd);
+
+    for (int kernel : {-5, 0, 1}) {
+        QImage image = step(60, 4, 30);
+        const QImage before = image;
+        BlurImage(image, kernel);
+        EXPECT_EQ(image, before) << kernel;
+    }
+    QImage null;
+    BlurImage(null, 21);
+    EXPECT_TRUE(null.isNull());
+}
+
+TEST(JuxVisionBlur, TransparencyIsBlurredPremultiplied)
+{
+    QImage image(40, 4, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter(&image).fillRect(QRect(0, 0, 20, 4), QColor(255, 0, 0, 255));
+    BlurImage(image, 21);
+    EXPECT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied);
+    const QRgb p = image.pixel(20, 2);
+    EXPECT_GT(qAlpha(p), 40);
+    EXPECT_LT(qAlpha(p), 215);
+    EXPECT_LE(qRed(p), qAlpha(p)) << "premultiplied channels never exceed alpha";
+    EXPECT_EQ(qGreen(p), 0);
+}
+
+TEST(JuxVisionBlur, TheDraftLooksAboutTheSame)
+{
+    for (int kernel : {5, 21, 101}) {
+        QImage exact = step(400, 40, 200);
+        QImage draft = exact;
+        BlurImage(exact, kernel);
+        BlurImageDraft(draft, kernel);
+        ASSERT_EQ(draft.size(), exact.size());
+        EXPECT_EQ(draft.format(), QImage::Format_ARGB32_Premultiplied);
+        double total = 0;
+        int worst = 0;
+        for (int x = 0; x < exact.width(); ++x) {
+            const int d = std::abs(qRed(exact.pixel(x, 20)) - qRed(draft.pixel(x, 20)));
+            total += d;
+            worst = std::max(worst, d);
+        }
+        EXPECT_LT(total / exact.width(), 3.0) << kernel;
+        EXPECT_LT(worst, 40) << kernel;
+        EXPECT_GT(qRed(draft.pixel(200 - kernel / 4, 20)), 128) << "blurred, not sharp " << kernel;
+        EXPECT_LT(qRed(draft.pixel(200 - kernel / 4, 20)), 255) << "blurred, not sharp " << kernel;
+    }
+}
