@@ -128,13 +128,18 @@ QColor TrigerGraphicScene::colorAt(QPointF p)
     return mBackgroundImage.pixelColor(x, y);
 }
 
-QPixmap TrigerGraphicScene::renderBelow(double zLimit, QSize size, QRectF region, int flags)
+template <class Render> auto TrigerGraphicScene::withRenderZLimit(double zLimit, Render render)
 {
     const double saved = mRenderZLimit;
     mRenderZLimit = zLimit;
-    QPixmap pixmap = RenderSceneImage(this, size, region, flags);
+    auto picture = render();
     mRenderZLimit = saved;
-    return pixmap;
+    return picture;
+}
+
+QPixmap TrigerGraphicScene::renderBelow(double zLimit, QSize size, QRectF region, int flags)
+{
+    return withRenderZLimit(zLimit, [&] { return RenderSceneImage(this, size, region, flags); });
 }
 
 QPixmap TrigerGraphicScene::renderMagnifierSource(double zLimit, QSize size, QRectF region)
@@ -150,7 +155,7 @@ QPixmap TrigerGraphicScene::renderMosaicSource(double zLimit, QSize size, QRectF
 QImage TrigerGraphicScene::blurSource(double zLimit, QRectF region)
 {
     const int flags = MagnifierPaintFlags() | QPainterFlag::NoToolTips | QPainterFlag::NoRectSelection;
-    return renderBelow(zLimit, QSize(), region, flags).toImage();
+    return withRenderZLimit(zLimit, [&] { return RenderSceneToImage(this, region, flags); });
 }
 
 int TrigerGraphicScene::blurKernelSize(double radius)

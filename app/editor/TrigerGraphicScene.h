@@ -92,6 +92,7 @@ private:
     void takeModifiers(Qt::KeyboardModifiers modifiers);
     bool keepWhenRendering(QGraphicsItem* item) const;
     QPixmap renderBelow(double zLimit, QSize size, QRectF region, int flags);
+    template <class Render> auto withRenderZLimit(double zLimit, Render render);
     QRectF canvasRect() const;
 
     QPointF mMousePos;

@@ -74,11 +74,11 @@ void BM_Blur(benchmark::State& state)
         theirs.push_back(msSince(start));
         benchmark::DoNotOptimize(out.data);
 
-        QImage draft = source;
-        draft.detach();
+        int scale = 1;
         start = Clock::now();
-        BlurImageDraft(draft, kernel);
+        const QImage draft = BlurImageDraft(source, kernel, &scale);
         drafts.push_back(msSince(start));
+        benchmark::DoNotOptimize(draft.constBits());
         state.SetIterationTime(ours.back() / 1000.0);
     }
     state.counters["velmo_ms"] = median(ours);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace JuxVisionBlur {
 
@@ -31,51 +32,142 @@ cv::Mat argbMat(QImage& image)
 
 } // namespace JuxVisionBlur
 
+bool BlurImageInto(const QImage& source, QImage& target, int kernelSize)
+{
+    kernelSize |= 1;
+    if (source.isNull() || kernelSize < 3 || target.size() != source.size()
+        || target.format() != QImage::Format_ARGB32_Premultiplied) {
+        return false;
+    }
+    QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const double sigma = JuxVisionBlur::sigmaForKernel(kernelSize);
+    // OpenCV's separable fixed-point filter spreads the rows over its threads; edges are clamped.
+    cv::GaussianBlur(JuxVisionBlur::argbMat(image), JuxVisionBlur::argbMat(target), cv::Size(kernelSize, kernelSize),
+                     sigma, sigma, cv::BORDER_REPLICATE);
+    target.setDevicePixelRatio(source.devicePixelRatio());
+    return true;
+}
+
 void BlurImage(QImage& image, int kernelSize)
 {
-    if (image.isNull()) {
+    if (image.isNull() || (kernelSize | 1) < 3) {
         return;
     }
-    kernelSize |= 1;
-    if (kernelSize < 3) {
-        return;
-    }
-    image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    QImage blurred(image.size(), image.format());
+    QImage blurred(image.size(), QImage::Format_ARGB32_Premultiplied);
     if (blurred.isNull()) {
         qWarning() << "[JuxVision::BlurImage] Out of memory for" << image.size();
         return;
     }
-    blurred.setDevicePixelRatio(image.devicePixelRatio());
-    const double sigma = JuxVisionBlur::sigmaForKernel(kernelSize);
-    // OpenCV's separable fixed-point filter spreads the rows over its threads; edges are clamped.
-    cv::GaussianBlur(JuxVisionBlur::argbMat(image), JuxVisionBlur::argbMat(blurred), cv::Size(kernelSize, kernelSize),
-                     sigma, sigma, cv::BORDER_REPLICATE);
-    image = blurred;
+    if (BlurImageInto(image, blurred, kernelSize)) {
+        image = blurred;
+    }
 }
 
-void BlurImageDraft(QImage& image, int kernelSize)
+namespace JuxVisionBlur {
+
+// Each pixel of `out` is the mean of the (up to) factor x factor pixels of `in` it stands for.
+void shrinkByMean(const QImage& in, int factor, QImage& out)
 {
-    if (image.isNull()) {
-        return;
+    const int w = in.width();
+    const int h = in.height();
+    std::vector<uint32_t> sums(size_t(out.width()) * 4);
+    for (int sy = 0; sy < out.height(); ++sy) {
+        std::fill(sums.begin(), sums.end(), 0u);
+        const int y0 = sy * factor;
+        const int rows = qMin(factor, h - y0);
+        for (int y = y0; y < y0 + rows; ++y) {
+            const uchar* p = in.constScanLine(y);
+            for (int sx = 0, x = 0; sx < out.width(); ++sx) {
+                uint32_t* s = &sums[size_t(sx) * 4];
+                for (const int end = qMin(w, x + factor); x < end; ++x, p += 4) {
+                    s[0] += p[0];
+                    s[1] += p[1];
+                    s[2] += p[2];
+                    s[3] += p[3];
+                }
+            }
+        }
+        uchar* o = out.scanLine(sy);
+        for (int sx = 0; sx < out.width(); ++sx) {
+            const uint32_t count = uint32_t(rows * qMin(factor, w - sx * factor));
+            for (int c = 0; c < 4; ++c) {
+                o[sx * 4 + c] = uchar((sums[size_t(sx) * 4 + c] + count / 2) / count);
+            }
+        }
     }
+}
+
+// A separable Gaussian in floating point on a small picture, edges clamped.
+void smallGaussian(QImage& image, int kernelSize, double sigma)
+{
+    const int half = kernelSize / 2;
+    std::vector<float> weights(static_cast<size_t>(kernelSize));
+    float sum = 0;
+    for (int i = 0; i < kernelSize; ++i) {
+        weights[size_t(i)] = float(std::exp(-double((i - half) * (i - half)) / (2 * sigma * sigma)));
+        sum += weights[size_t(i)];
+    }
+    for (float& weight : weights) {
+        weight /= sum;
+    }
+    const int w = image.width();
+    const int h = image.height();
+    std::vector<float> across(size_t(w) * size_t(h) * 4);
+    for (int y = 0; y < h; ++y) {
+        const uchar* in = image.constScanLine(y);
+        float* out = &across[size_t(y) * size_t(w) * 4];
+        for (int x = 0; x < w; ++x) {
+            float acc[4] = {0, 0, 0, 0};
+            for (int k = 0; k < kernelSize; ++k) {
+                const uchar* p = in + qBound(0, x + k - half, w - 1) * 4;
+                for (int c = 0; c < 4; ++c) {
+                    acc[c] += weights[size_t(k)] * p[c];
+                }
+            }
+            std::copy(acc, acc + 4, out + size_t(x) * 4);
+        }
+    }
+    for (int y = 0; y < h; ++y) {
+        uchar* out = image.scanLine(y);
+        for (int x = 0; x < w; ++x) {
+            float acc[4] = {0, 0, 0, 0};
+            for (int k = 0; k < kernelSize; ++k) {
+                const float* p = &across[(size_t(qBound(0, y + k - half, h - 1)) * size_t(w) + size_t(x)) * 4];
+                for (int c = 0; c < 4; ++c) {
+                    acc[c] += weights[size_t(k)] * p[c];
+                }
+            }
+            for (int c = 0; c < 4; ++c) {
+                out[x * 4 + c] = uchar(qBound(0, int(acc[c] + 0.5f), 255));
+            }
+        }
+    }
+}
+
+} // namespace JuxVisionBlur
+
+QImage BlurImageDraft(const QImage& source, int kernelSize, int* scale)
+{
+    *scale = 1;
+    if (source.isNull()) {
+        return {};
+    }
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     kernelSize |= 1;
     if (kernelSize < 3) {
-        return;
+        return image;
     }
-    image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    const int factor = qMax(1, kernelSize / JuxVisionBlur::kDraftKernel);
-    if (factor < 2 || image.width() < 2 * factor || image.height() < 2 * factor) {
-        BlurImage(image, kernelSize);
-        return;
+    const int factor = qMax(2, kernelSize / JuxVisionBlur::kDraftKernel);
+    QImage small((image.width() + factor - 1) / factor, (image.height() + factor - 1) / factor,
+                 QImage::Format_ARGB32_Premultiplied);
+    if (small.isNull()) {
+        return {};
     }
-    cv::Mat small;
-    cv::resize(JuxVisionBlur::argbMat(image), small, cv::Size(image.width() / factor, image.height() / factor), 0, 0,
-               cv::INTER_AREA);
-    const double sigma = JuxVisionBlur::sigmaForKernel(kernelSize) / factor;
-    const int smallKernel = qMax(3, (kernelSize / factor) | 1);
-    cv::GaussianBlur(small, small, cv::Size(smallKernel, smallKernel), sigma, sigma, cv::BORDER_REPLICATE);
-    cv::resize(small, JuxVisionBlur::argbMat(image), JuxVisionBlur::argbMat(image).size(), 0, 0, cv::INTER_LINEAR);
+    JuxVisionBlur::shrinkByMean(image, factor, small);
+    const int smallKernel = qMax(3, qRound(double(kernelSize) / factor) | 1);
+    JuxVisionBlur::smallGaussian(small, smallKernel, JuxVisionBlur::sigmaForKernel(kernelSize) / factor);
+    *scale = factor;
+    return small;
 }
 
 void ResizeImage(QImage& image, const QSize& size, int method)

@@ -68,10 +68,12 @@ TEST_F(MosaicBlurLaterTest, ALargeBlurShowsADraftThenTheExactBlur)
     ASSERT_NE(item, nullptr);
     ASSERT_TRUE(item->hasFocus());
     EXPECT_TRUE(item->isBlurPending());
-    const QImage draft = item->mosaicBrush().textureImage();
-    EXPECT_EQ(draft.size(), kWhole.size().toSize());
+    // The draft is smaller and enlarged by its brush to cover the canvas.
+    const QBrush draft = item->mosaicBrush();
+    ASSERT_EQ(draft.style(), Qt::TexturePattern);
+    EXPECT_LT(draft.textureImage().width(), int(kWhole.width()));
+    EXPECT_GE(draft.transform().mapRect(QRectF(QPointF(0, 0), draft.textureImage().size())).width(), kWhole.width());
     const QImage exact = exactWholeBlur(item, 50);
-    EXPECT_NE(draft, exact);
     ASSERT_TRUE(settles(item));
     EXPECT_EQ(item->mosaicBrush().textureImage(), exact);
     EXPECT_EQ(item->mosaicBrush().transform(), QTransform());

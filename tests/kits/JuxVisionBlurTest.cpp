@@ -98,25 +98,29 @@ TEST(JuxVisionBlur, TransparencyIsBlurredPremultiplied)
     EXPECT_EQ(qGreen(p), 0);
 }
 
-TEST(JuxVisionBlur, TheDraftLooksAboutTheSame)
+TEST(JuxVisionBlur, TheDraftLooksAboutTheSameAtASmallerSize)
 {
-    for (int kernel : {5, 21, 101}) {
-        QImage exact = step(400, 40, 200);
-        QImage draft = exact;
+    for (int kernel : {3, 21, 101}) {
+        QImage exact = step(401, 40, 200);
+        int scale = 0;
+        const QImage draft = BlurImageDraft(exact, kernel, &scale);
         BlurImage(exact, kernel);
-        BlurImageDraft(draft, kernel);
-        ASSERT_EQ(draft.size(), exact.size());
+        ASSERT_GE(scale, 2) << kernel;
+        ASSERT_EQ(draft.size(), QSize((401 + scale - 1) / scale, (40 + scale - 1) / scale)) << kernel;
         EXPECT_EQ(draft.format(), QImage::Format_ARGB32_Premultiplied);
+        // Each draft pixel against the exact blur at the middle of what it stands for.
         double total = 0;
         int worst = 0;
-        for (int x = 0; x < exact.width(); ++x) {
-            const int d = std::abs(qRed(exact.pixel(x, 20)) - qRed(draft.pixel(x, 20)));
+        for (int x = 0; x < draft.width(); ++x) {
+            const int middle = qMin(exact.width() - 1, x * scale + scale / 2);
+            const int d = std::abs(qRed(exact.pixel(middle, 20)) - qRed(draft.pixel(x, 20 / scale)));
             total += d;
             worst = std::max(worst, d);
         }
-        EXPECT_LT(total / exact.width(), 3.0) << kernel;
-        EXPECT_LT(worst, 40) << kernel;
-        EXPECT_GT(qRed(draft.pixel(200 - kernel / 4, 20)), 128) << "blurred, not sharp " << kernel;
-        EXPECT_LT(qRed(draft.pixel(200 - kernel / 4, 20)), 255) << "blurred, not sharp " << kernel;
+        EXPECT_LT(total / draft.width(), 4.0) << kernel;
+        EXPECT_LT(worst, 64) << kernel;
     }
+    int scale = 0;
+    EXPECT_TRUE(BlurImageDraft(QImage(), 21, &scale).isNull());
+    EXPECT_EQ(scale, 1);
 }

@@ -148,8 +148,9 @@ QPen EditItemMosaicCustom::pen() const
 void EditItemMosaicCustom::preparePainter(QPainter* painter)
 {
     painter->setRenderHint(QPainter::Antialiasing, true);
-    // Enlarged cells keep hard edges.
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // Enlarged cells keep hard edges, also on painters that smooth (every export); a blur's
+    // draft is enlarged smoothly.
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, mBlurJob.isPending());
 }
 
 

@@ -159,8 +159,9 @@ void EditItemRectMosaic::focusOutEvent(QFocusEvent* event)
 void EditItemRectMosaic::preparePainter(QPainter* painter)
 {
     painter->setRenderHint(QPainter::Antialiasing, true);
-    // Enlarged cells keep hard edges, also on painters that smooth (every export).
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // Enlarged cells keep hard edges, also on painters that smooth (every export); a blur's
+    // draft is enlarged smoothly.
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, mBlurJob.isPending());
 }
 
 void EditItemRectMosaic::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)

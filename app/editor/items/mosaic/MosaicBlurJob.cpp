@@ -1,6 +1,7 @@
 #include "editor/items/mosaic/MosaicBlurJob.h"
 
 #include "platform/kits/JuxVision.h"
+#include "utils/LargePixelBuffer.h"
 
 #include <QMetaObject>
 #include <QMutex>
@@ -9,10 +10,14 @@
 #include <QThreadPool>
 #include <QWaitCondition>
 
+#include <atomic>
+
 namespace {
 
 // About 20 ms of blurring on one core of a desktop processor (pixels times kernel taps).
 constexpr qint64 kLargeBlurWork = 24'000'000;
+
+std::atomic<int> g_running{0};
 
 // One blur at a time (BlurImage spreads over the cores itself); stale runs skip their work.
 QThreadPool& blurPool()
@@ -48,6 +53,11 @@ MosaicBlurJob::~MosaicBlurJob()
     cancel();
 }
 
+bool MosaicBlurJob::isBusy()
+{
+    return g_running.load() > 0;
+}
+
 bool MosaicBlurJob::isLarge(QSize size, int kernelSize)
 {
     return qint64(size.width()) * qint64(size.height()) * qint64(kernelSize) > kLargeBlurWork;
@@ -62,16 +72,24 @@ void MosaicBlurJob::start(const QImage& image, int kernelSize, const QTransform&
     run->transform = transform;
     run->receiver = &mReceiver;
     mRun = run;
+    ++g_running;
     blurPool().start(QRunnable::create([this, run] {
-        QImage blurred;
+        QImage source;
         {
             QMutexLocker lock(&run->mutex);
             if (!run->receiver) {
+                --g_running;
                 return;
             }
-            blurred = run->image;
+            source = run->image;
         }
-        BlurImage(blurred, run->kernelSize);
+        // Memory kept for large pictures: a 4K canvas is 33 MB of pages to fault in otherwise.
+        QImage blurred = LargePixelBuffer::image(source.size(), QImage::Format_ARGB32_Premultiplied);
+        if (blurred.isNull() || !BlurImageInto(source, blurred, run->kernelSize)) {
+            blurred = source;
+            BlurImage(blurred, run->kernelSize);
+        }
+        --g_running;
         QMutexLocker lock(&run->mutex);
         run->image = blurred;
         run->done = true;

@@ -32,6 +32,9 @@ public:
 
     // Whether blurring this much on the GUI thread would keep it from the next event for long.
     static bool isLarge(QSize size, int kernelSize);
+    // Whether a blur runs on the worker: another blur started now on the GUI thread would wait
+    // for the processor threads that one holds.
+    static bool isBusy();
 
 private:
     struct Run;

@@ -124,12 +124,14 @@ QBrush buildMosaicBrush(const MosaicBrushRequest& request, QGraphicsScene* scene
     }
     const int kernel = TrigerGraphicScene::blurKernelSize(request.blurStrength);
     const QTransform atArea = QTransform::fromTranslate(area.x(), area.y());
-    if (MosaicBlurJob::isLarge(image.size(), kernel)) {
+    if (MosaicBlurJob::isLarge(image.size(), kernel) || MosaicBlurJob::isBusy()) {
         later->start(image, kernel, atArea);
-        BlurImageDraft(image, kernel);
-    } else {
-        BlurImage(image, kernel);
+        int scale = 1;
+        QBrush draft(BlurImageDraft(image, kernel, &scale));
+        draft.setTransform(QTransform::fromScale(scale, scale) * atArea);
+        return draft;
     }
+    BlurImage(image, kernel);
     QBrush brush(image);
     brush.setTransform(atArea);
     return brush;
