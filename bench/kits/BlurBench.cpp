@@ -1,8 +1,10 @@
-// BlurImage (the editor's blur brush) against cv::GaussianBlur with the same kernel size and
-// sigma, edges clamped, on the same 32-bit picture (the Debian photograph "Kleiber", scaled to the
-// size), each writing a new picture. Each iteration runs both, one after the other; counters: velmo_ms, opencv_ms and
-// velmo_per_opencv (the ratio of the medians; at most 1.2 is the goal). BlurImageDraft, what the
-// editor shows while a large blur is made, is timed beside them (draft_ms).
+// BlurImageInto (the editor's blur brush, which blurs onto memory it keeps) against
+// cv::GaussianBlur with the same kernel size and sigma, edges clamped, on the same 32-bit picture
+// (the Debian photograph "Kleiber", scaled to the size), each writing into a picture made before
+// the loop. Each iteration runs both, one after the other; counters: velmo_ms, opencv_ms and
+// velmo_per_opencv (the ratio of the medians; at most 1.2 is the goal). fresh_ms is BlurImage,
+// which writes onto new memory (first writes to fresh pages are slow on virtual machines), and
+// draft_ms BlurImageDraft, what the editor shows while a large blur is made.
 // Run pinned, e.g. `taskset -c 5 build/bin/bench_kits` for one core.
 #include "platform/kits/JuxVision.h"
 
@@ -58,21 +60,29 @@ void BM_Blur(benchmark::State& state)
     std::vector<double> ours;
     std::vector<double> theirs;
     std::vector<double> drafts;
+    std::vector<double> fresh;
+    QImage target(source.size(), QImage::Format_ARGB32_Premultiplied);
+    target.fill(Qt::black);
+    const cv::Mat in(source.height(), source.width(), CV_8UC4, const_cast<uchar*>(source.constBits()),
+                     size_t(source.bytesPerLine()));
+    cv::Mat out(source.height(), source.width(), CV_8UC4, cv::Scalar::all(0));
     for (auto _ : state) {
-        QImage image = source;
-        image.detach();
         auto start = Clock::now();
-        BlurImage(image, kernel);
+        BlurImageInto(source, target, kernel);
         ours.push_back(msSince(start));
-        benchmark::DoNotOptimize(image.constBits());
+        benchmark::DoNotOptimize(target.constBits());
 
-        const cv::Mat in(source.height(), source.width(), CV_8UC4, const_cast<uchar*>(source.constBits()),
-                         size_t(source.bytesPerLine()));
-        cv::Mat out;
         start = Clock::now();
         cv::GaussianBlur(in, out, cv::Size(kernel, kernel), sigma, sigma, cv::BORDER_REPLICATE);
         theirs.push_back(msSince(start));
         benchmark::DoNotOptimize(out.data);
+
+        QImage image = source;
+        image.detach();
+        start = Clock::now();
+        BlurImage(image, kernel);
+        fresh.push_back(msSince(start));
+        benchmark::DoNotOptimize(image.constBits());
 
         int scale = 1;
         start = Clock::now();
@@ -84,6 +94,7 @@ void BM_Blur(benchmark::State& state)
     state.counters["velmo_ms"] = median(ours);
     state.counters["opencv_ms"] = median(theirs);
     state.counters["draft_ms"] = median(drafts);
+    state.counters["fresh_ms"] = median(fresh);
     state.counters["velmo_per_opencv"] = median(ours) / median(theirs);
     state.counters["threads"] = cv::getNumThreads();
 }

@@ -30,6 +30,13 @@ cv::Mat argbMat(QImage& image)
     return cv::Mat(image.height(), image.width(), CV_8UC4, image.bits(), size_t(image.bytesPerLine()));
 }
 
+// A read-only view: bits() would detach a shared picture, a full copy onto fresh memory.
+cv::Mat constArgbMat(const QImage& image)
+{
+    return cv::Mat(image.height(), image.width(), CV_8UC4, const_cast<uchar*>(image.constBits()),
+                   size_t(image.bytesPerLine()));
+}
+
 } // namespace JuxVisionBlur
 
 bool BlurImageInto(const QImage& source, QImage& target, int kernelSize)
@@ -39,10 +46,10 @@ bool BlurImageInto(const QImage& source, QImage& target, int kernelSize)
         || target.format() != QImage::Format_ARGB32_Premultiplied) {
         return false;
     }
-    QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const double sigma = JuxVisionBlur::sigmaForKernel(kernelSize);
     // OpenCV's separable fixed-point filter spreads the rows over its threads; edges are clamped.
-    cv::GaussianBlur(JuxVisionBlur::argbMat(image), JuxVisionBlur::argbMat(target), cv::Size(kernelSize, kernelSize),
+    cv::GaussianBlur(JuxVisionBlur::constArgbMat(image), JuxVisionBlur::argbMat(target), cv::Size(kernelSize, kernelSize),
                      sigma, sigma, cv::BORDER_REPLICATE);
     target.setDevicePixelRatio(source.devicePixelRatio());
     return true;
