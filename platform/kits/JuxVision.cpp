@@ -17,6 +17,8 @@ namespace JuxVisionBlur {
 
 // The kernel a draft blurs with: the picture is shrunk until the kernel is about this size.
 constexpr int kDraftKernel = 5;
+// The most pixels a draft holds (a 4K picture's draft is a quarter of its size on each side).
+constexpr qint64 kDraftPixels = 540 * 960;
 
 // The usual sigma for a kernel of this size, as image libraries pick it.
 double sigmaForKernel(int size)
@@ -104,7 +106,9 @@ void shrinkByMean(const QImage& in, int factor, QImage& out)
     }
 }
 
-// A separable Gaussian in floating point on a small picture, edges clamped.
+// A separable Gaussian in floating point on a small picture, edges clamped. The rows filtered
+// across are kept in a ring of kernelSize rows: a whole picture of floats would be fresh memory
+// on every call, slower to fault in than the filtering.
 void smallGaussian(QImage& image, int kernelSize, double sigma)
 {
     const int half = kernelSize / 2;
@@ -119,10 +123,11 @@ void smallGaussian(QImage& image, int kernelSize, double sigma)
     }
     const int w = image.width();
     const int h = image.height();
-    std::vector<float> across(size_t(w) * size_t(h) * 4);
-    for (int y = 0; y < h; ++y) {
+    const size_t rowFloats = size_t(w) * 4;
+    std::vector<float> ring(rowFloats * size_t(kernelSize));
+    auto filterAcross = [&](int y) {
         const uchar* in = image.constScanLine(y);
-        float* out = &across[size_t(y) * size_t(w) * 4];
+        float* out = &ring[size_t(y % kernelSize) * rowFloats];
         for (int x = 0; x < w; ++x) {
             float acc[4] = {0, 0, 0, 0};
             for (int k = 0; k < kernelSize; ++k) {
@@ -133,13 +138,19 @@ void smallGaussian(QImage& image, int kernelSize, double sigma)
             }
             std::copy(acc, acc + 4, out + size_t(x) * 4);
         }
-    }
+    };
+    // Rows are filtered across before any row at or above them is written back.
+    int filtered = 0;
     for (int y = 0; y < h; ++y) {
+        for (const int last = qMin(h - 1, y + half); filtered <= last; ++filtered) {
+            filterAcross(filtered);
+        }
         uchar* out = image.scanLine(y);
         for (int x = 0; x < w; ++x) {
             float acc[4] = {0, 0, 0, 0};
             for (int k = 0; k < kernelSize; ++k) {
-                const float* p = &across[(size_t(qBound(0, y + k - half, h - 1)) * size_t(w) + size_t(x)) * 4];
+                const int row = qBound(0, y + k - half, h - 1);
+                const float* p = &ring[size_t(row % kernelSize) * rowFloats + size_t(x) * 4];
                 for (int c = 0; c < 4; ++c) {
                     acc[c] += weights[size_t(k)] * p[c];
                 }
@@ -164,7 +175,11 @@ QImage BlurImageDraft(const QImage& source, int kernelSize, int* scale)
     if (kernelSize < 3) {
         return image;
     }
-    const int factor = qMax(2, kernelSize / JuxVisionBlur::kDraftKernel);
+    int factor = qMax(2, kernelSize / JuxVisionBlur::kDraftKernel);
+    // However small the kernel, a draft of a large picture stays small enough to be made at once.
+    while (qint64(image.width()) * image.height() > JuxVisionBlur::kDraftPixels * factor * factor) {
+        ++factor;
+    }
     QImage small((image.width() + factor - 1) / factor, (image.height() + factor - 1) / factor,
                  QImage::Format_ARGB32_Premultiplied);
     if (small.isNull()) {
