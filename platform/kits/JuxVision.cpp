@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace JuxVisionBlur {
@@ -43,6 +44,11 @@ cv::Mat constArgbMat(const QImage& image)
 
 bool BlurImageInto(const QImage& source, QImage& target, int kernelSize)
 {
+    return BlurImageInto(source, target, kernelSize, {});
+}
+
+bool BlurImageInto(const QImage& source, QImage& target, int kernelSize, const std::function<bool()>& stopped)
+{
     kernelSize |= 1;
     if (source.isNull() || kernelSize < 3 || target.size() != source.size()
         || target.format() != QImage::Format_ARGB32_Premultiplied) {
@@ -50,9 +56,34 @@ bool BlurImageInto(const QImage& source, QImage& target, int kernelSize)
     }
     const QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const double sigma = JuxVisionBlur::sigmaForKernel(kernelSize);
-    // OpenCV's separable fixed-point filter spreads the rows over its threads; edges are clamped.
-    cv::GaussianBlur(JuxVisionBlur::constArgbMat(image), JuxVisionBlur::argbMat(target), cv::Size(kernelSize, kernelSize),
-                     sigma, sigma, cv::BORDER_REPLICATE);
+    const cv::Size kernel(kernelSize, kernelSize);
+    if (!stopped) {
+        // OpenCV's separable fixed-point filter spreads the rows over its threads; edges clamped.
+        cv::GaussianBlur(JuxVisionBlur::constArgbMat(image), JuxVisionBlur::argbMat(target), kernel, sigma, sigma,
+                         cv::BORDER_REPLICATE);
+    } else {
+        // A band is blurred with the rows its kernel reaches beyond it, as a picture of its own:
+        // OpenCV takes another arithmetic for a part of a larger matrix, off by a few levels.
+        const int height = image.height();
+        const int half = kernelSize / 2;
+        const int band = std::max(512, 8 * kernelSize);
+        const size_t rowBytes = size_t(image.width()) * 4;
+        cv::Mat blurred;
+        for (int top = 0; top < height; top += band) {
+            if (stopped()) {
+                return false;
+            }
+            const int bottom = std::min(height, top + band);
+            const int from = std::max(0, top - half);
+            const int to = std::min(height, bottom + half);
+            const cv::Mat rows(to - from, image.width(), CV_8UC4, const_cast<uchar*>(image.constScanLine(from)),
+                               size_t(image.bytesPerLine()));
+            cv::GaussianBlur(rows, blurred, kernel, sigma, sigma, cv::BORDER_REPLICATE);
+            for (int y = top; y < bottom; ++y) {
+                std::memcpy(target.scanLine(y), blurred.ptr(y - from), rowBytes);
+            }
+        }
+    }
     target.setDevicePixelRatio(source.devicePixelRatio());
     return true;
 }

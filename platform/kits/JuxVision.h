@@ -11,6 +11,7 @@
 #include <QVector>
 
 #include <array>
+#include <functional>
 
 class QImage;
 class QSize;
@@ -25,6 +26,11 @@ VELMO_VISION_EXPORT void BlurImage(QImage& image, int kernelSize);
 // ARGB32 format (memory the caller keeps for large pictures, say); false, with the target
 // untouched, when it does not or when the kernel is below 3.
 VELMO_VISION_EXPORT bool BlurImageInto(const QImage& source, QImage& target, int kernelSize);
+// The same in bands of rows, asking `stopped` before each band: when it answers true the rest is
+// left undone (the target part-written) and the result is false. A stale blur on a worker so
+// gives the cores back soon.
+VELMO_VISION_EXPORT bool BlurImageInto(const QImage& source, QImage& target, int kernelSize,
+                                       const std::function<bool()>& stopped);
 
 // About the look of BlurImage with the same kernel at a small part of its work, to show while
 // the exact blur is made: the picture blurred at 1/`*scale` of its size (each pixel stands for

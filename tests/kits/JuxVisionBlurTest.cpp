@@ -124,3 +124,65 @@ TEST(JuxVisionBlur, TheDraftLooksAboutTheSameAtASmallerSize)
     EXPECT_TRUE(BlurImageDraft(QImage(), 21, &scale).isNull());
     EXPECT_EQ(scale, 1);
 }
+
+namespace JuxVisionBlurTestHelpers {
+
+// A picture whose every row and column differ, so a band that read clamped rows at its seams
+// instead of its neighbours' would show.
+QImage texture(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            line[x] = qRgb((x * 7 + y * 13) % 256, (x * x + y * 3) % 256, (y * y / 7 + x) % 256);
+        }
+    }
+    return image;
+}
+
+} // namespace JuxVisionBlurTestHelpers
+
+using JuxVisionBlurTestHelpers::texture;
+
+TEST(JuxVisionBlur, BlurringInBandsMatchesTheWholeBlur)
+{
+    for (int kernel : {3, 21, 101}) {
+        const QImage source = texture(97, 1900);
+        QImage whole = source;
+        BlurImage(whole, kernel);
+        QImage banded(source.size(), QImage::Format_ARGB32_Premultiplied);
+        int asked = 0;
+        ASSERT_TRUE(BlurImageInto(source, banded, kernel, [&asked] {
+            ++asked;
+            return false;
+        }));
+        EXPECT_GE(asked, 2) << kernel;
+        int differing = 0;
+        int firstRow = -1;
+        for (int y = 0; y < source.height(); ++y) {
+            for (int x = 0; x < source.width(); ++x) {
+                if (banded.pixel(x, y) != whole.pixel(x, y)) {
+                    firstRow = firstRow < 0 ? y : firstRow;
+                    ++differing;
+                }
+            }
+        }
+        EXPECT_EQ(differing, 0) << "kernel " << kernel << ", first at row " << firstRow;
+    }
+}
+
+TEST(JuxVisionBlur, AStoppedBlurLeavesTheLaterBandsAndFails)
+{
+    const QImage source = texture(64, 2000);
+    QImage whole = source;
+    BlurImage(whole, 21);
+    QImage target(source.size(), QImage::Format_ARGB32_Premultiplied);
+    const QRgb untouched = qRgb(1, 2, 3);
+    target.fill(untouched);
+    int asked = 0;
+    EXPECT_FALSE(BlurImageInto(source, target, 21, [&asked] { return ++asked > 1; }));
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(target.pixel(10, 0), whole.pixel(10, 0));
+    EXPECT_EQ(target.pixel(10, target.height() - 1), untouched);
+}

@@ -40,6 +40,7 @@ struct MosaicBlurJob::Run
     int kernelSize = 0;
     QTransform transform;
     QObject* receiver = nullptr; // null once the run is dropped
+    std::atomic<bool> dropped{false}; // read between bands of the blur, without the lock
     bool done = false;
     bool delivered = false;
 };
@@ -85,7 +86,13 @@ void MosaicBlurJob::start(const QImage& image, int kernelSize, const QTransform&
         }
         // Memory kept for large pictures: a 4K canvas is 33 MB of pages to fault in otherwise.
         QImage blurred = LargePixelBuffer::image(source.size(), QImage::Format_ARGB32_Premultiplied);
-        if (blurred.isNull() || !BlurImageInto(source, blurred, run->kernelSize)) {
+        const auto dropped = [&run] { return run->dropped.load(); };
+        if (blurred.isNull() || !BlurImageInto(source, blurred, run->kernelSize, dropped)) {
+            if (run->dropped) {
+                // Stopped half-way: a newer stroke wants the cores.
+                --g_running;
+                return;
+            }
             blurred = source;
             BlurImage(blurred, run->kernelSize);
         }
@@ -108,6 +115,7 @@ void MosaicBlurJob::cancel()
     if (!mRun) {
         return;
     }
+    mRun->dropped = true;
     QMutexLocker lock(&mRun->mutex);
     mRun->receiver = nullptr;
     mRun->finished.wakeAll();
