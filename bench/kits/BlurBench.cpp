@@ -3,8 +3,9 @@
 // (the Debian photograph "Kleiber", scaled to the size), each writing into a picture made before
 // the loop. Each iteration runs both, one after the other; counters: velmo_ms, opencv_ms and
 // velmo_per_opencv (the ratio of the medians; at most 1.2 is the goal). fresh_ms is BlurImage,
-// which writes onto new memory (first writes to fresh pages are slow on virtual machines), and
-// draft_ms BlurImageDraft, what the editor shows while a large blur is made.
+// which writes onto new memory (first writes to fresh pages are slow on virtual machines),
+// banded_ms the blur in bands that can be stopped (the editor's worker), and draft_ms
+// BlurImageDraft, what the editor shows while a large blur is made.
 // Run pinned, e.g. `taskset -c 5 build/bin/bench_kits` for one core.
 #include "platform/kits/JuxVision.h"
 
@@ -61,6 +62,7 @@ void BM_Blur(benchmark::State& state)
     std::vector<double> theirs;
     std::vector<double> drafts;
     std::vector<double> fresh;
+    std::vector<double> banded;
     QImage target(source.size(), QImage::Format_ARGB32_Premultiplied);
     target.fill(Qt::black);
     const cv::Mat in(source.height(), source.width(), CV_8UC4, const_cast<uchar*>(source.constBits()),
@@ -76,6 +78,10 @@ void BM_Blur(benchmark::State& state)
         cv::GaussianBlur(in, out, cv::Size(kernel, kernel), sigma, sigma, cv::BORDER_REPLICATE);
         theirs.push_back(msSince(start));
         benchmark::DoNotOptimize(out.data);
+
+        start = Clock::now();
+        BlurImageInto(source, target, kernel, [] { return false; });
+        banded.push_back(msSince(start));
 
         QImage image = source;
         image.detach();
@@ -95,6 +101,7 @@ void BM_Blur(benchmark::State& state)
     state.counters["opencv_ms"] = median(theirs);
     state.counters["draft_ms"] = median(drafts);
     state.counters["fresh_ms"] = median(fresh);
+    state.counters["banded_ms"] = median(banded);
     state.counters["velmo_per_opencv"] = median(ours) / median(theirs);
     state.counters["threads"] = cv::getNumThreads();
 }

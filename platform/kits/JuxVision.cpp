@@ -68,7 +68,12 @@ bool BlurImageInto(const QImage& source, QImage& target, int kernelSize, const s
         const int half = kernelSize / 2;
         const int band = std::max(512, 8 * kernelSize);
         const size_t rowBytes = size_t(image.width()) * 4;
-        cv::Mat blurred;
+        // Kept per thread: fresh pages for every stroke's bands cost more than the blur.
+        thread_local cv::Mat kept;
+        const int tallest = std::min(height, band + 2 * half);
+        if (kept.rows < tallest || kept.cols != image.width()) {
+            kept.create(tallest, image.width(), CV_8UC4);
+        }
         for (int top = 0; top < height; top += band) {
             if (stopped()) {
                 return false;
@@ -78,6 +83,7 @@ bool BlurImageInto(const QImage& source, QImage& target, int kernelSize, const s
             const int to = std::min(height, bottom + half);
             const cv::Mat rows(to - from, image.width(), CV_8UC4, const_cast<uchar*>(image.constScanLine(from)),
                                size_t(image.bytesPerLine()));
+            cv::Mat blurred = kept.rowRange(0, to - from);
             cv::GaussianBlur(rows, blurred, kernel, sigma, sigma, cv::BORDER_REPLICATE);
             for (int y = top; y < bottom; ++y) {
                 std::memcpy(target.scanLine(y), blurred.ptr(y - from), rowBytes);
