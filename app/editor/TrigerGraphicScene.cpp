@@ -128,13 +128,18 @@ QColor TrigerGraphicScene::colorAt(QPointF p)
     return mBackgroundImage.pixelColor(x, y);
 }
 
-QPixmap TrigerGraphicScene::renderBelow(double zLimit, QSize size, QRectF region, int flags)
+template <class Render> auto TrigerGraphicScene::withRenderZLimit(double zLimit, Render render)
 {
     const double saved = mRenderZLimit;
     mRenderZLimit = zLimit;
-    QPixmap pixmap = RenderSceneImage(this, size, region, flags);
+    auto picture = render();
     mRenderZLimit = saved;
-    return pixmap;
+    return picture;
+}
+
+QPixmap TrigerGraphicScene::renderBelow(double zLimit, QSize size, QRectF region, int flags)
+{
+    return withRenderZLimit(zLimit, [&] { return RenderSceneImage(this, size, region, flags); });
 }
 
 QPixmap TrigerGraphicScene::renderMagnifierSource(double zLimit, QSize size, QRectF region)
@@ -147,17 +152,27 @@ QPixmap TrigerGraphicScene::renderMosaicSource(double zLimit, QSize size, QRectF
     return renderBelow(zLimit, size, region, MagnifierPaintFlags() | QPainterFlag::NoToolTips | extraFlags);
 }
 
+QImage TrigerGraphicScene::blurSource(double zLimit, QRectF region)
+{
+    const int flags = MagnifierPaintFlags() | QPainterFlag::NoToolTips | QPainterFlag::NoRectSelection;
+    return withRenderZLimit(zLimit, [&] { return RenderSceneToImage(this, region, flags); });
+}
+
+int TrigerGraphicScene::blurKernelSize(double radius)
+{
+    return qRound(2 * radius) | 1;
+}
+
 QBrush TrigerGraphicScene::blurBrush(double radius, double zLimit, QRectF region)
 {
     if (radius <= 0) {
         return QBrush();
     }
-    const int flags = MagnifierPaintFlags() | QPainterFlag::NoToolTips | QPainterFlag::NoRectSelection;
-    QImage image = renderBelow(zLimit, QSize(), region, flags).toImage();
+    QImage image = blurSource(zLimit, region);
     if (image.isNull()) {
         return QBrush();
     }
-    BlurImage(image, qRound(2 * radius) | 1);
+    BlurImage(image, blurKernelSize(radius));
     return QBrush(image);
 }
 

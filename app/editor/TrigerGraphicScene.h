@@ -59,6 +59,11 @@ public:
     QPixmap renderMagnifierSource(double zLimit, QSize size, QRectF region);
     QPixmap renderMosaicSource(double zLimit, QSize size, QRectF region, int extraFlags);
     QBrush blurBrush(double radius, double zLimit, QRectF region);
+    // What blurBrush blurs: the canvas below zLimit over region (premultiplied); null when
+    // nothing renders.
+    QImage blurSource(double zLimit, QRectF region);
+    // The blur kernel of a radius: round(2 x radius) made odd.
+    static int blurKernelSize(double radius);
     QBrush mosaicBrush(double cellSize, double zLimit, QRectF region);
 
     void updateItemCursor();
@@ -87,6 +92,7 @@ private:
     void takeModifiers(Qt::KeyboardModifiers modifiers);
     bool keepWhenRendering(QGraphicsItem* item) const;
     QPixmap renderBelow(double zLimit, QSize size, QRectF region, int flags);
+    template <class Render> auto withRenderZLimit(double zLimit, Render render);
     QRectF canvasRect() const;
 
     QPointF mMousePos;

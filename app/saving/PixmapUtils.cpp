@@ -2,6 +2,7 @@
 
 #include "saving/PaintFlags.h"
 #include "saving/SettingRead.h"
+#include "utils/LargePixelBuffer.h"
 
 #include <QDebug>
 #include <QGraphicsScene>
@@ -126,7 +127,10 @@ QPixmap RenderViewToPixmap(QGraphicsView* view, const QRect& source, double pixe
                           QTransform());
 }
 
-QPixmap RenderSceneImage(QGraphicsScene* scene, QSize size, QRectF region, int flags)
+namespace PixmapUtilsRender {
+
+// The region of a RenderSceneImage and its picture's size (empty sizes replaced).
+void resolveRegion(QGraphicsScene* scene, QSize& size, QRectF& region)
 {
     if (region.isEmpty() && scene) {
         region = scene->property("SceneRect").toRectF();
@@ -134,24 +138,54 @@ QPixmap RenderSceneImage(QGraphicsScene* scene, QSize size, QRectF region, int f
     if (size.isEmpty()) {
         size = region.size().toSize();
     }
+}
+
+// Paints the region of the scene into a device of the size, cleared to transparency first.
+template <class Device> void paintRegion(Device& device, QGraphicsScene* scene, QRectF region, int flags)
+{
+    device.fill(Qt::transparent);
+    if (!scene) {
+        return;
+    }
+    QPainterFlag::SetPaintFlags(scene, flags | QPainterFlag::NoToolTips);
+    {
+        QPainter painter(&device);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        scene->render(&painter, QRectF(0, 0, device.width(), device.height()), region, Qt::KeepAspectRatio);
+    }
+    QPainterFlag::SetPaintFlags(scene, 0);
+}
+
+} // namespace PixmapUtilsRender
+
+QPixmap RenderSceneImage(QGraphicsScene* scene, QSize size, QRectF region, int flags)
+{
+    PixmapUtilsRender::resolveRegion(scene, size, region);
     if (size.isEmpty()) {
         qWarning() << "[PixmapUtils::RenderSceneImage] nothing to render, size" << size;
         return QPixmap();
     }
     QPixmap pixmap(size);
     pixmap.setDevicePixelRatio(1.0);
-    pixmap.fill(Qt::transparent);
-    if (!scene) {
-        return pixmap;
-    }
-    QPainterFlag::SetPaintFlags(scene, flags | QPainterFlag::NoToolTips);
-    {
-        QPainter painter(&pixmap);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        scene->render(&painter, QRectF(0, 0, size.width(), size.height()), region, Qt::KeepAspectRatio);
-    }
-    QPainterFlag::SetPaintFlags(scene, 0);
+    PixmapUtilsRender::paintRegion(pixmap, scene, region, flags);
     return pixmap;
+}
+
+QImage RenderSceneToImage(QGraphicsScene* scene, QRectF region, int flags)
+{
+    QSize size;
+    PixmapUtilsRender::resolveRegion(scene, size, region);
+    if (size.isEmpty()) {
+        qWarning() << "[PixmapUtils::RenderSceneToImage] nothing to render, size" << size;
+        return QImage();
+    }
+    QImage image = LargePixelBuffer::image(size, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) {
+        qWarning() << "[PixmapUtils::RenderSceneToImage] out of memory for" << size;
+        return QImage();
+    }
+    PixmapUtilsRender::paintRegion(image, scene, region, flags);
+    return image;
 }
 
 QPixmap RenderMagnifierSource(QGraphicsScene* scene, const QRect& region)

@@ -37,6 +37,9 @@ QPixmap RenderViewToPixmap(QGraphicsView* view, const QRect& source, double pixe
                            double cornerRadius);
 // An empty region means the scene's "SceneRect" property, an empty size the region's size.
 QPixmap RenderSceneImage(QGraphicsScene* scene, QSize size, QRectF region, int flags);
+// The same at the region's own size as a premultiplied image, on the memory kept for large
+// pictures (a canvas rendered again and again faults in no fresh pages).
+QImage RenderSceneToImage(QGraphicsScene* scene, QRectF region, int flags);
 // The loupe's picture of `region` (in the first view's coordinates when the scene has a view).
 QPixmap RenderMagnifierSource(QGraphicsScene* scene, const QRect& region);
 

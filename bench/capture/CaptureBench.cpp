@@ -166,6 +166,8 @@ void BM_ContinuousCapture_FullMonitor(benchmark::State& state)
         frames += taken;
     }
     state.counters["fps"] = static_cast<double>(frames) * 1000.0 / wallMs;
+    // The peer is the display: 60 frames a second when every frame is new (goal 1).
+    state.counters["fps_per_display"] = static_cast<double>(frames) * 1000.0 / wallMs / 60.0;
     state.counters["cpu_ms_per_frame"] = frames ? cpuMs / static_cast<double>(frames) : 0.0;
     state.SetLabel(QStringLiteral("%1x%2").arg(frame.width()).arg(frame.height()).toStdString());
 }

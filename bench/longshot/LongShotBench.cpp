@@ -8,8 +8,10 @@
 //   document pixel for pixel).
 // - OpenCvStitcherScans/<width>/<height>/<page>: the same frames through cv::Stitcher in SCANS mode
 //   (counters: ms for the whole run, equal, ratio = its time over ours for the same frames).
-// - EncodePng1920x100000, EncodeJpeg1920x65000: the streamed writer (MB/s of pixels, per-row µs,
-//   peak memory beside the tiles); QtPng1920x20000: Qt's PNG writer on one whole image (per-row µs).
+// - EncodePng1920x100000: the streamed writer against Qt's PNG writer on the same pixels as one
+//   whole image (velmo_ms, qt_ms, velmo_per_qt, size_per_qt, pngcheck = 1 when pngcheck passes the
+//   file, peak memory beside the tiles); EncodeJpeg1920x65000: the streamed JPEG writer (MB/s of
+//   pixels, per-row µs, peak memory beside the tiles). Pin it (taskset -c N) to see one core.
 #include "longshot/DetectDisplacement.h"
 #include "longshot/DisplacementJudge.h"
 #include "longshot/FrameSignature.h"
@@ -29,6 +31,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -259,73 +262,84 @@ std::unique_ptr<JuxLongImage> longImage(int width, int rows)
     return image;
 }
 
-void encodeRun(benchmark::State& state, int width, int rows, const char* fileName)
+struct EncodeRun
 {
-    QTemporaryDir dir;
-    auto image = longImage(width, rows);
-    const QString path = dir.filePath(QString::fromLatin1(fileName));
     double ms = 0;
     long peakBesideTilesKb = 0;
     bool ok = false;
-    for (auto _ : state) {
-        const long before = statusKb("VmRSS");
-        resetPeak();
-        QEventLoop loop;
-        QObject::connect(image.get(), &JuxLongImage::sigEncodeFinished, &loop, [&](bool success) {
-            ok = success;
-            loop.quit();
-        });
-        const auto start = Clock::now();
-        if (!image->startEncodeToFile(path)) {
-            state.SkipWithError("encode did not start");
-            return;
-        }
-        loop.exec();
-        ms = msSince(start);
-        peakBesideTilesKb = statusKb("VmHWM") - before;
-        QObject::disconnect(image.get(), &JuxLongImage::sigEncodeFinished, &loop, nullptr);
+};
+
+EncodeRun encodeToFile(JuxLongImage& image, const QString& path)
+{
+    EncodeRun run;
+    const long before = statusKb("VmRSS");
+    resetPeak();
+    QEventLoop loop;
+    QObject::connect(&image, &JuxLongImage::sigEncodeFinished, &loop, [&](bool success) {
+        run.ok = success;
+        loop.quit();
+    });
+    const auto start = Clock::now();
+    if (!image.startEncodeToFile(path)) {
+        return run;
     }
+    loop.exec();
+    run.ms = msSince(start);
+    run.peakBesideTilesKb = statusKb("VmHWM") - before;
+    QObject::disconnect(&image, &JuxLongImage::sigEncodeFinished, &loop, nullptr);
+    return run;
+}
+
+void encodeCounters(benchmark::State& state, const EncodeRun& run, int width, int rows, const QString& path)
+{
     const double pixelsMb = double(width) * rows * 4 / 1e6;
-    state.counters["ok"] = ok ? 1 : 0;
-    state.counters["MB_per_s"] = pixelsMb / (ms / 1000.0);
-    state.counters["us_per_row"] = ms * 1000.0 / rows;
-    state.counters["peak_beside_tiles_mb"] = double(peakBesideTilesKb) / 1024.0;
+    state.counters["ok"] = run.ok ? 1 : 0;
+    state.counters["MB_per_s"] = pixelsMb / (run.ms / 1000.0);
+    state.counters["us_per_row"] = run.ms * 1000.0 / rows;
+    state.counters["peak_beside_tiles_mb"] = double(run.peakBesideTilesKb) / 1024.0;
     state.counters["file_mb"] = double(QFile(path).size()) / 1e6;
 }
 
 void EncodePng1920x100000(benchmark::State& state)
 {
-    encodeRun(state, 1920, 100000, "long.png");
+    const int width = 1920;
+    const int rows = 100000;
+    QTemporaryDir dir;
+    auto image = longImage(width, rows);
+    const QString path = dir.filePath(QStringLiteral("long.png"));
+    const QString qtPath = dir.filePath(QStringLiteral("qt.png"));
+    EncodeRun run;
+    double qtMs = 0;
+    for (auto _ : state) {
+        run = encodeToFile(*image, path);
+        state.SetIterationTime(run.ms / 1000.0);
+        const QImage whole = image->toImage(0, rows);
+        const auto start = Clock::now();
+        QImageWriter writer(qtPath, "png");
+        benchmark::DoNotOptimize(writer.write(whole));
+        qtMs = msSince(start);
+    }
+    encodeCounters(state, run, width, rows, path);
+    state.counters["velmo_ms"] = run.ms;
+    state.counters["qt_ms"] = qtMs;
+    state.counters["velmo_per_qt"] = run.ms / qtMs;
+    state.counters["size_per_qt"] = double(QFile(path).size()) / double(QFile(qtPath).size());
+    const int pngcheck = QProcess::execute(QStringLiteral("pngcheck"), {QStringLiteral("-q"), path});
+    state.counters["pngcheck"] = pngcheck == 0 ? 1 : 0;
 }
-BENCHMARK(EncodePng1920x100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(EncodePng1920x100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void EncodeJpeg1920x65000(benchmark::State& state)
 {
-    encodeRun(state, 1920, 65000, "long.jpg");
+    QTemporaryDir dir;
+    auto image = longImage(1920, 65000);
+    const QString path = dir.filePath(QStringLiteral("long.jpg"));
+    EncodeRun run;
+    for (auto _ : state) {
+        run = encodeToFile(*image, path);
+    }
+    encodeCounters(state, run, 1920, 65000, path);
 }
 BENCHMARK(EncodeJpeg1920x65000)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-void EncodePng1920x20000(benchmark::State& state)
-{
-    encodeRun(state, 1920, 20000, "same.png");
-}
-BENCHMARK(EncodePng1920x20000)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-void QtPng1920x20000(benchmark::State& state)
-{
-    QTemporaryDir dir;
-    const QImage whole = longImage(1920, 20000)->toImage(0, 20000);
-    const QString path = dir.filePath(QStringLiteral("qt.png"));
-    double ms = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        QImageWriter writer(path, "png");
-        benchmark::DoNotOptimize(writer.write(whole));
-        ms = msSince(start);
-    }
-    state.counters["us_per_row"] = ms * 1000.0 / 20000;
-    state.counters["file_mb"] = double(QFile(path).size()) / 1e6;
-}
-BENCHMARK(QtPng1920x20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

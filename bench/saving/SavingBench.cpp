@@ -3,10 +3,12 @@
 //   `velmo.directScreenShotAndSaveTo` (sent to the running program as a second instance does)
 //   against `flameshot full -p DIR` in the same run; counter velmo_per_flameshot (below 1: Velmo
 //   is faster). Needs an X server (DISPLAY) and flameshot (scripts/deps/bench/screenshot.txt).
-// - BM_AvifEncode/velmo and /avifenc: a 1920x1080 screenshot-like image at quality 80 through
-//   QImageWriter (the program's AVIF handler) and through `avifenc -s 6 -j 4` with the matching
-//   quantizers on the same pixels (its PNG decode included); counter velmo_per_avifenc (below 1:
-//   the program is faster).
+// - BM_AvifEncode/<quality>: a 1920x1080 screenshot of text (the GPL in a window) at the default quality 100
+//   (lossless) and at 80 through QImageWriter (the program's AVIF handler), and through avifenc
+//   with the same settings (speed 6 on every core, a 2x2 grid tuned for screen content, the
+//   quality's quantizers) on the same pixels, its PNG decode included; counters velmo_ms,
+//   avifenc_ms, velmo_per_avifenc (below 1: the program is faster), bytes_per_avifenc, and for
+//   size the one-image file avifenc writes with the settings the program used before.
 // - BM_AutoSaveReturn: how long AutoSaveImage of a 3840x2160 image keeps its caller (goal: under
 //   10 ms); the write itself runs on the pool and is waited for outside the timing.
 // - BM_LongPdf: writePdfDocument of a 1920x50000 image on A4 pages; counter peak_rss_mb growth
@@ -26,15 +28,19 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageWriter>
+#include <QPainter>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QThreadPool>
 
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+
+#include <functional>
 
 namespace {
 
@@ -52,6 +58,29 @@ QImage screenshotLike(int width, int height)
     return image;
 }
 
+// A text editor's window of the GPL over a plain desktop, drawn with Qt's fonts: what a screenshot
+// of text is made of (repeating glyphs, flat areas), unlike a synthetic pattern.
+QImage textScreen(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(58, 110, 165));
+    QFile file(QStringLiteral("/usr/share/common-licenses/GPL-3"));
+    const QStringList lines =
+        file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')) : QStringList();
+    QPainter p(&image);
+    const QRect window(120, 60, width - 360, height - 140);
+    p.fillRect(window, QColor(252, 252, 250));
+    p.fillRect(QRect(window.topLeft(), QSize(window.width(), 30)), QColor(222, 226, 230));
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setPixelSize(14);
+    p.setFont(font);
+    p.setPen(QColor(30, 30, 30));
+    for (int i = 0, y = window.top() + 52; y < window.bottom() && i < lines.size(); ++i, y += 17) {
+        p.drawText(QPoint(window.left() + 14, y), lines[i]);
+    }
+    return image;
+}
+
 double peakRssMb()
 {
     rusage usage{};
@@ -59,59 +88,88 @@ double peakRssMb()
     return usage.ru_maxrss / 1024.0;
 }
 
-double gVelmoAvifMs = 0;
-
-void BM_AvifEncode_Velmo(benchmark::State& state)
+// avifenc's arguments for what the program's encoder does at a quality: lossless at 100, the
+// quality's quantizers else; speed 6 on every core; a 2x2 grid (the program's cells) tuned for
+// screen content, or one image as the program wrote before.
+QStringList avifencArgs(int quality, bool grid)
 {
-    const QImage image = screenshotLike(1920, 1080);
-    qint64 bytes = 0;
-    QElapsedTimer timer;
-    timer.start();
-    for (auto _ : state) {
-        QByteArray out;
-        QBuffer buffer(&out);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, "avif");
-        writer.setQuality(80);
-        if (!writer.write(image)) {
-            state.SkipWithError("the AVIF writer failed");
-            return;
-        }
-        bytes = out.size();
+    QStringList args;
+    if (quality >= 100) {
+        args << QStringLiteral("-l");
+    } else {
+        args << QStringLiteral("--min") << QStringLiteral("0") << QStringLiteral("--max")
+             << QString::number(AvifMaxQuantizerForQuality(quality)) << QStringLiteral("-y") << QStringLiteral("444");
     }
-    gVelmoAvifMs = double(timer.elapsed()) / double(state.iterations());
-    state.counters["bytes"] = double(bytes);
+    args << QStringLiteral("-s") << QStringLiteral("6") << QStringLiteral("-j")
+         << QString::number(QThread::idealThreadCount());
+    if (grid) {
+        args << QStringLiteral("-g") << QStringLiteral("2x2") << QStringLiteral("-a")
+             << QStringLiteral("tune-content=screen");
+    }
+    return args;
 }
 
-void BM_AvifEncode_Avifenc(benchmark::State& state)
+double msOf(const std::function<bool()>& run, bool* ok)
 {
+    QElapsedTimer timer;
+    timer.start();
+    *ok = run();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+void BM_AvifEncode(benchmark::State& state)
+{
+    const int quality = int(state.range(0));
     const QString avifenc = QStandardPaths::findExecutable(QStringLiteral("avifenc"));
     if (avifenc.isEmpty()) {
         state.SkipWithError("avifenc is not installed (scripts/deps/saving.txt)");
         return;
     }
+    const QImage image = textScreen(1920, 1080);
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("in.png"));
     const QString out = dir.filePath(QStringLiteral("out.avif"));
-    screenshotLike(1920, 1080).save(png);
-    const QString maxQ = QString::number(AvifMaxQuantizerForQuality(80));
-    QElapsedTimer timer;
-    timer.start();
+    const QString single = dir.filePath(QStringLiteral("single.avif"));
+    image.save(png);
+    double velmoMs = 0;
+    double avifencMs = 0;
+    qint64 velmoBytes = 0;
     for (auto _ : state) {
-        const velmo::test::ChildResult result = velmo::test::runChild(
-            avifenc, {QStringLiteral("-s"), QStringLiteral("6"), QStringLiteral("-j"), QStringLiteral("4"),
-                      QStringLiteral("--min"), QStringLiteral("0"), QStringLiteral("--max"), maxQ,
-                      QStringLiteral("-y"), QStringLiteral("444"), png, out});
-        if (result.exitCode != 0) {
-            state.SkipWithError("avifenc failed");
+        bool ok = false;
+        QByteArray bytes;
+        const double before = velmoMs;
+        velmoMs += msOf(
+            [&] {
+                QBuffer buffer(&bytes);
+                buffer.open(QIODevice::WriteOnly);
+                QImageWriter writer(&buffer, "avif");
+                writer.setQuality(quality);
+                return writer.write(image);
+            },
+            &ok);
+        velmoBytes = bytes.size();
+        // avifenc's time includes its PNG decode (a few milliseconds).
+        bool peerOk = false;
+        avifencMs += msOf(
+            [&] {
+                return velmo::test::runChild(avifenc, avifencArgs(quality, true) << png << out).exitCode == 0;
+            },
+            &peerOk);
+        if (!ok || !peerOk) {
+            state.SkipWithError("an encoder failed");
             return;
         }
+        state.SetIterationTime((velmoMs - before) / 1000.0);
     }
-    const double avifencMs = double(timer.elapsed()) / double(state.iterations());
-    state.counters["bytes"] = double(QFile(out).size());
-    if (gVelmoAvifMs > 0 && avifencMs > 0) {
-        state.counters["velmo_per_avifenc"] = gVelmoAvifMs / avifencMs;
-    }
+    const double n = double(state.iterations());
+    velmo::test::runChild(avifenc, avifencArgs(quality, false) << png << single);
+    state.counters["velmo_ms"] = velmoMs / n;
+    state.counters["avifenc_ms"] = avifencMs / n;
+    state.counters["velmo_per_avifenc"] = velmoMs / avifencMs;
+    state.counters["bytes"] = double(velmoBytes);
+    state.counters["bytes_per_avifenc"] = double(velmoBytes) / double(QFile(out).size());
+    state.counters["avifenc_single_image_bytes"] = double(QFile(single).size());
+    state.counters["png_bytes"] = double(QFile(png).size());
 }
 
 void BM_AutoSaveReturn(benchmark::State& state)
@@ -229,7 +287,7 @@ void BM_CommandToPng(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_CommandToPng)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
-BENCHMARK(BM_AvifEncode_Velmo)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_AvifEncode_Avifenc)->Unit(benchmark::kMillisecond)->Iterations(5);
+// The saving settings' default quality (100, lossless) and 80.
+BENCHMARK(BM_AvifEncode)->Arg(100)->Arg(80)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_AutoSaveReturn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_LongPdf)->Unit(benchmark::kMillisecond)->Iterations(1);

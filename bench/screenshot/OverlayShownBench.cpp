@@ -7,9 +7,12 @@
 // next shot. Counters: *_map_ms and *_ms (painted) as means per shot after each tool's first
 // shot (*_first_ms), and velmo_per_flameshot, the ratio of the painted means (below 1: Velmo is
 // faster).
+// BM_CommandToOverlayShown/0 runs without a window manager, /1 under openbox (started by the
+// benchmark), which maps, stacks and focuses both tools' overlays.
 // VELMO_BENCH_PROGRAM=<path of another build's Velmo> measures that build instead.
 #include "support/ChildProcess.h"
 #include "support/PrivateBus.h"
+#include "support/WindowManagerSession.h"
 
 #include "OverlayWatch.h"
 #include "XTestInput.h"
@@ -28,6 +31,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -193,6 +197,14 @@ private:
 
 void BM_CommandToOverlayShown(benchmark::State& state)
 {
+    std::unique_ptr<velmo::test::WindowManagerSession> windowManager;
+    if (state.range(0) == 1) {
+        windowManager = std::make_unique<velmo::test::WindowManagerSession>();
+        if (!windowManager->isRunning()) {
+            state.SkipWithError("openbox did not start");
+            return;
+        }
+    }
     OverlayWatch watch;
     XTestInput input;
     if (!watch.isOpen() || !input.isOpen()) {
@@ -251,4 +263,4 @@ void BM_CommandToOverlayShown(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_CommandToOverlayShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_CommandToOverlayShown)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -119,6 +119,13 @@ xcb_window_t OverlayWatch::follow(const xcb_generic_event_t* event)
         track(create->window, create->parent);
         return 0;
     }
+    case XCB_REPARENT_NOTIFY: {
+        // A window manager puts a new window into a frame of its own: its drawing then counts
+        // for the frame that is mapped.
+        const auto* reparent = reinterpret_cast<const xcb_reparent_notify_event_t*>(event);
+        track(reparent->window, reparent->parent);
+        return 0;
+    }
     case XCB_DESTROY_NOTIFY: {
         const xcb_window_t window = reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window;
         m_tracked.erase(window);

@@ -1,6 +1,7 @@
 #include "longshot/JuxLongImageFileEncodeThread.h"
 
 #include "longshot/LongImageRows.h"
+#include "platform/kits/FastPngWriter.h"
 #include "utils/LogSafe.h"
 
 #include <QDebug>
@@ -16,7 +17,6 @@ extern "C" {
 #include <jerror.h>
 #include <jpeglib.h>
 }
-#include <png.h>
 
 // Hands out the output rows in order: straight from the tile memory for a vertical image (one
 // tile converted at a time when its format is not the coder's), assembled across the rotated
@@ -123,19 +123,6 @@ void jpegTerm(j_compress_ptr cinfo)
         ERREXIT(cinfo, JERR_FILE_WRITE);
     }
 }
-
-void pngWrite(png_structp png, png_bytep data, png_size_t length)
-{
-    auto* file = static_cast<QSaveFile*>(png_get_io_ptr(png));
-    if (!file) {
-        png_error(png, "Missing PNG write context");
-    }
-    if (file->write(reinterpret_cast<const char*>(data), qint64(length)) != qint64(length)) {
-        png_error(png, "Failed to write PNG data");
-    }
-}
-
-void pngFlush(png_structp) {}
 
 bool isBgraMemory(QImage::Format format)
 {
@@ -380,10 +367,10 @@ bool JuxLongImageFileEncodeThread::encodePng()
 {
     static const char tag[] = "[JuxLongImageFileEncodeThread::encodePng]";
     const int channels = mSnapshot.channels;
-    const QImage::Format format = channels == 1 ? QImage::Format_Grayscale8
-        : channels == 3                       ? QImage::Format_RGB888
-                                              : QImage::Format_RGBA8888;
-    // Screen frames are B,G,R,A in memory: libpng swaps them itself, so no tile is converted.
+    // The writer takes RGB or RGBA rows; grey frames are written as RGB.
+    const QImage::Format format = channels == 4 ? QImage::Format_RGBA8888 : QImage::Format_RGB888;
+    // Screen frames are B,G,R,A words in memory: the writer swaps them itself, so no tile is
+    // converted.
     const QImage::Format stored = mSnapshot.tiles.front().image.format();
     const bool bgra = channels == 4 && mSnapshot.vertical && JuxLongImageEncodeIo::isBgraMemory(stored);
     // An RGB32 frame is opaque by definition: its fourth byte is dropped rather than written as an
@@ -403,58 +390,34 @@ bool JuxLongImageFileEncodeThread::encodePng()
         qWarning().noquote() << tag << "Failed to open output file:" << describePathForLog(mFilePath);
         return false;
     }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (!png) {
-        qWarning().noquote() << tag << "Failed to create png_struct.";
-        return false;
-    }
-    png_infop info = png_create_info_struct(png);
-    if (!info) {
-        png_destroy_write_struct(&png, nullptr);
-        qWarning().noquote() << tag << "Failed to create png_info.";
-        return false;
-    }
     LongImageEncodeRows rows{*this, format, bgra, tag};
-    rows.buffer.resize(size_t(w) * size_t(channels));
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        qWarning().noquote() << tag << "libpng reported an encoding failure.";
-        return false;
-    }
-    png_set_write_fn(png, &file, JuxLongImageEncodeIo::pngWrite, JuxLongImageEncodeIo::pngFlush);
-    png_set_user_limits(png, png_uint_32(w), png_uint_32(h));
-    const int colorType = channels == 1 ? PNG_COLOR_TYPE_GRAY
-        : (channels == 3 || opaque)     ? PNG_COLOR_TYPE_RGB
-                                        : PNG_COLOR_TYPE_RGB_ALPHA;
-    png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 8, colorType, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    if (bgra) {
-        png_set_bgr(png);
-    }
-    if (opaque) {
-        png_set_filler(png, 0, PNG_FILLER_AFTER);
-    }
+    rows.buffer.resize(size_t(w) * size_t(QImage(1, 1, format).depth() / 8));
+    const uint32_t pngChannels = (channels == 4 && !opaque) ? 4 : 3;
+    velmo::kits::FastPngWriter writer(uint32_t(w), uint32_t(h), pngChannels,
+                                      bgra ? uint32_t(velmo::kits::FastPng::SourceBgr32) : 0u,
+                                      [&file](const uint8_t* data, size_t size) {
+                                          return file.write(reinterpret_cast<const char*>(data), qint64(size))
+                                              == qint64(size);
+                                      });
     for (qint64 r = 0; r < h; ++r) {
         if (mCancel.load()) {
-            png_destroy_write_struct(&png, &info);
             qWarning().noquote() << tag << "Encoding cancelled.";
             return false;
         }
         const uchar* line = rows.row(r);
         if (!line) {
-            png_destroy_write_struct(&png, &info);
             return false;
         }
-        png_write_row(png, const_cast<png_bytep>(line));
-        if (mCancel.load()) {
-            png_destroy_write_struct(&png, &info);
+        if (!writer.writeRow(line)) {
+            qWarning().noquote() << tag << "PNG encoding failure: the file took only part of the data.";
             return false;
         }
         reportProgress(r + 1, h);
     }
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
+    if (!writer.finish()) {
+        qWarning().noquote() << tag << "PNG encoding failure: the file took only part of the data.";
+        return false;
+    }
     if (!file.commit()) {
         qWarning().noquote() << tag << "Failed to commit output file:" << describePathForLog(mFilePath);
         return false;

@@ -25,8 +25,8 @@ struct EncodeSnapshot
     bool vertical = true;
 };
 
-// Writes a long image into a PNG (libpng) or JPEG (libjpeg) file row by row from its tiles, so the
-// whole picture never exists as one image. The file is replaced only by a complete image.
+// Writes a long image into a PNG (the kits' FastPng writer) or JPEG (libjpeg) file row by row from
+// its tiles, so the whole picture never exists as one image. The file is replaced only by a complete image.
 class JUXLONGSHOT_EXPORT JuxLongImageFileEncodeThread : public QThread
 {
     Q_OBJECT

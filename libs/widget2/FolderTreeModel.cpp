@@ -2,7 +2,34 @@
 
 #include <QDebug>
 
+#include <string_view>
+
 namespace JuxWidget2::Internal {
+
+namespace {
+
+// Whether `folded` holds `needle`: a plain search, for the short names and texts of the tree.
+bool holds(const QString& folded, const QString& needle)
+{
+    const std::u16string_view hay(reinterpret_cast<const char16_t*>(folded.constData()), size_t(folded.size()));
+    const std::u16string_view part(reinterpret_cast<const char16_t*>(needle.constData()), size_t(needle.size()));
+    return hay.find(part) != std::u16string_view::npos;
+}
+
+} // namespace
+
+const QVector<FolderTreeModel::SearchEntry>& FolderTreeModel::searchIndex() const
+{
+    if (!mSearchIndexValid) {
+        mSearchIndex.clear();
+        mSearchIndex.reserve(mNodes.size());
+        for (auto it = mNodes.constBegin(); it != mNodes.constEnd(); ++it) {
+            mSearchIndex.append({it.key(), it->folder.name.toCaseFolded()});
+        }
+        mSearchIndexValid = true;
+    }
+    return mSearchIndex;
+}
 
 bool FolderTreeModel::addFolder(const JuxFolderRecord& folder, const QString& beforeId)
 {
@@ -24,6 +51,7 @@ bool FolderTreeModel::addFolder(const JuxFolderRecord& folder, const QString& be
         list->insert(list->indexOf(beforeId), folder.id);
     }
     mNodes.insert(folder.id, node);
+    mSearchIndexValid = false;
     return true;
 }
 
@@ -77,6 +105,7 @@ bool FolderTreeModel::setFolders(const QVector<JuxFolderRecord>& folders)
         reachesTop.unite(walk);
     }
     mNodes.swap(nodes);
+    mSearchIndexValid = false;
     mRootIds.swap(roots);
     return true;
 }
@@ -103,6 +132,7 @@ bool FolderTreeModel::renameFolder(const QString& id, const QString& name)
         return false;
     }
     n->folder.name = trimmed;
+    mSearchIndexValid = false;
     return true;
 }
 
@@ -151,6 +181,7 @@ bool FolderTreeModel::moveFolder(const QString& id, const QString& newParentId, 
 void FolderTreeModel::clear()
 {
     mNodes.clear();
+    mSearchIndexValid = false;
     mRootIds.clear();
 }
 
@@ -200,12 +231,13 @@ QSet<QString> FolderTreeModel::searchMatches(const QString& text) const
     if (text.isEmpty()) {
         return matches;
     }
-    for (auto it = mNodes.constBegin(); it != mNodes.constEnd(); ++it) {
-        if (!it->folder.name.contains(text, Qt::CaseInsensitive)) {
+    const QString folded = text.toCaseFolded();
+    for (const SearchEntry& entry : searchIndex()) {
+        if (!holds(entry.foldedName, folded)) {
             continue;
         }
         // Upward from each match until an id already listed: each id is added once.
-        QString id = it.key();
+        QString id = entry.id;
         while (!id.isEmpty() && !matches.contains(id)) {
             matches.insert(id);
             const Node* n = node(id);
@@ -235,6 +267,7 @@ void FolderTreeModel::removeSubtree(const QString& id)
         }
         pending.append(it->childIds);
         mNodes.erase(it);
+        mSearchIndexValid = false;
     }
 }
 

@@ -53,12 +53,22 @@ public:
     QList<QString> ids() const { return mNodes.keys(); }
 
 private:
+    // Every name case-folded once, in one flat list: a search then compares exactly instead of
+    // folding every character of every name again, and walks no hash buckets.
+    struct SearchEntry
+    {
+        QString id;
+        QString foldedName;
+    };
+    const QVector<SearchEntry>& searchIndex() const;
     // The list holding a parent's children; null for an unknown parent.
     QStringList* siblings(const QString& parentId);
     void removeSubtree(const QString& id);
 
     QHash<QString, Node> mNodes;
     QStringList mRootIds;
+    mutable QVector<SearchEntry> mSearchIndex;
+    mutable bool mSearchIndexValid = false; // cleared by every change of ids or names
 };
 
 } // namespace JuxWidget2::Internal

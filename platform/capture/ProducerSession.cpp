@@ -1,5 +1,7 @@
 #include "platform/capture/ProducerSession.h"
 
+#include "platform/capture/FrameCadence.h"
+
 #include <QDebug>
 
 #include <chrono>
@@ -66,7 +68,7 @@ void ProducerSession::close()
 
 void ProducerSession::run()
 {
-    using Clock = std::chrono::steady_clock;
+    using Clock = FrameCadence::Clock;
     try {
         m_producer->open();
     } catch (const CaptureError& e) {
@@ -75,7 +77,7 @@ void ProducerSession::run()
     }
     bool wanted = true; // the first frame follows the start at once
     bool demanded = true;
-    Clock::time_point lastFrame;
+    FrameCadence cadence(kFrameInterval);
     while (!m_stop) {
         int timeoutMs = m_producer->detectsChanges() ? -1 : kSteadyIntervalMs;
         {
@@ -87,11 +89,13 @@ void ProducerSession::run()
                 wanted = demanded = true;
             }
             if (wanted) {
-                const auto sinceLast =
-                    std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - lastFrame).count();
-                if (!demanded && sinceLast < kFrameIntervalMs) {
-                    timeoutMs = static_cast<int>(kFrameIntervalMs - sinceLast);
+                const Clock::time_point now = Clock::now();
+                const auto wait = cadence.waitFrom(now);
+                if (!demanded && wait > Clock::duration::zero()) {
+                    // Whole milliseconds, rounded up: the cadence absorbs the part of one.
+                    timeoutMs = int(std::chrono::ceil<std::chrono::milliseconds>(wait).count());
                 } else if (auto storage = pool->acquireBuffer()) {
+                    cadence.frameStarted(now);
                     FrameInfo info;
                     bool drawn = false;
                     try {
@@ -101,7 +105,6 @@ void ProducerSession::run()
                     }
                     wanted = demanded = false;
                     if (drawn) {
-                        lastFrame = Clock::now();
                         pool->deliver(std::move(storage), std::move(info));
                     } else {
                         pool->returnStorage(std::move(storage));

@@ -5,6 +5,7 @@
 #include "platform/capture/FrameProducer.h"
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 
@@ -27,8 +28,8 @@ public:
     void setDirtyRegionMode(DirtyRegionMode mode) override;
     void close() override;
 
-    // Shortest time between two frames that follow changes (a display's refresh).
-    static constexpr int kFrameIntervalMs = 16;
+    // Cadence of frames that follow changes: a 60 Hz display's refresh.
+    static constexpr std::chrono::microseconds kFrameInterval{16667};
     // Frame interval of producers that cannot see changes.
     static constexpr int kSteadyIntervalMs = 33;
 

@@ -2,6 +2,7 @@
 
 #include "platform/kits/FastPngDeflate.h"
 #include "platform/kits/FastPngFilter.h"
+#include "platform/kits/FastPngParts.h"
 
 #include <libdeflate.h>
 #include <zlib.h>
@@ -19,7 +20,7 @@ namespace velmo::kits {
 
 namespace {
 
-constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+using fastpngparts::kSignature;
 constexpr size_t kMinBandBytes = size_t(1) << 19;
 constexpr size_t kMaxBandBytes = size_t(1) << 30;
 // Keeps every size below fits in 32-bit chunk lengths and in what a QImage can hold.
@@ -34,14 +35,6 @@ unsigned defaultThreads()
 {
     const unsigned hw = std::thread::hardware_concurrency();
     return std::clamp(hw, 1u, kDefaultThreadCap);
-}
-
-void putU32(uint8_t* p, uint32_t v)
-{
-    p[0] = uint8_t(v >> 24);
-    p[1] = uint8_t(v >> 16);
-    p[2] = uint8_t(v >> 8);
-    p[3] = uint8_t(v);
 }
 
 uint32_t getU32(const uint8_t* p)
@@ -84,128 +77,29 @@ const uint8_t* sourceRow(const EncodeJob& job, uint32_t y, uint8_t* __restrict s
     return scratch;
 }
 
-// Coders of earlier encodes, kept so that a new encode touches no fresh memory (page faults cost
-// about as much as the compression of what the pages hold).
-namespace fastpngpool {
-
-constexpr size_t kMaxIdle = 8;
-constexpr size_t kMaxKeptBytes = size_t(64) << 20;
-std::mutex g_mutex;
-std::vector<std::unique_ptr<FastPngDeflate>> g_idle;
-
-std::unique_ptr<FastPngDeflate> take(size_t lineBytes, size_t bpp, size_t lines)
-{
-    std::unique_ptr<FastPngDeflate> deflater;
-    {
-        std::lock_guard<std::mutex> lock(g_mutex);
-        if (!g_idle.empty()) {
-            deflater = std::move(g_idle.back());
-            g_idle.pop_back();
-        }
-    }
-    if (deflater) {
-        deflater->restart(lineBytes, bpp, lines);
-        return deflater;
-    }
-    return std::make_unique<FastPngDeflate>(lineBytes, bpp, lines);
-}
-
-void giveBack(std::unique_ptr<FastPngDeflate> deflater)
-{
-    if (!deflater || deflater->capacity() > kMaxKeptBytes) {
-        return;
-    }
-    std::lock_guard<std::mutex> lock(g_mutex);
-    if (g_idle.size() < kMaxIdle) {
-        g_idle.push_back(std::move(deflater));
-    }
-}
-
-} // namespace fastpngpool
-
 // One band becomes a raw deflate stream that ends byte-aligned on a sync flush (or, for the last
 // band, a final block), so the bands join into one valid stream.
 void compressBand(const EncodeJob& job, Band& band)
 {
-    band.deflater = fastpngpool::take(job.rowBytes + 1, job.channels, band.rowCount);
+    band.deflater = fastpngparts::takeDeflater(job.rowBytes + 1, job.channels, band.rowCount);
     FastPngDeflate& deflater = *band.deflater;
-    const size_t lineBytes = job.rowBytes + 1;
-    band.rawSize = lineBytes * band.rowCount;
-    std::unique_ptr<uint8_t[]> scratch(new uint8_t[job.rowBytes * (job.bgr32 ? 3 : 1)]);
-    uint8_t* const filterScratch = scratch.get();
-    uint8_t* const rows = job.bgr32 ? scratch.get() + job.rowBytes : nullptr;
+    band.rawSize = (job.rowBytes + 1) * band.rowCount;
+    std::unique_ptr<uint8_t[]> rows(job.bgr32 ? new uint8_t[job.rowBytes * 2] : nullptr);
+    fastpngparts::RowCoder coder(job.rowBytes, job.channels);
 
     const uint8_t* prev = nullptr;
     if (band.firstRow > 0) {
-        prev = sourceRow(job, band.firstRow - 1,
-                         rows ? rows + job.rowBytes * ((band.firstRow - 1) & 1) : nullptr);
+        prev = sourceRow(job, band.firstRow - 1, rows ? rows.get() + job.rowBytes * ((band.firstRow - 1) & 1) : nullptr);
     }
-    uint32_t adler = 1;
-    uint8_t filter = 2;
     for (uint32_t r = 0; r < band.rowCount; ++r) {
         const uint32_t y = band.firstRow + r;
-        const uint8_t* cur = sourceRow(job, y, rows ? rows + job.rowBytes * (y & 1) : nullptr);
-        uint8_t* line = deflater.nextLine();
-        // Paeth rarely wins by enough on screen content: it is tried on every sixteenth row, and
-        // on the rows after one where it won.
-        const bool tryPaeth = filter == 4 || (y & 15) == 0;
-        filter = FastPngFilter::filterLine(cur, y == 0 ? nullptr : prev, job.rowBytes, job.channels, line,
-                                           filterScratch, tryPaeth);
-        adler = libdeflate_adler32(adler, line, lineBytes);
-        deflater.commitLine();
+        const uint8_t* cur = sourceRow(job, y, rows ? rows.get() + job.rowBytes * (y & 1) : nullptr);
+        coder.add(deflater, cur, prev, y);
         prev = cur;
     }
     band.out = deflater.finish(band.last, band.outSize);
-    band.adler = adler;
+    band.adler = coder.adler();
     band.ok = true;
-}
-
-void appendBytes(std::vector<uint8_t>& out, const void* data, size_t size)
-{
-    const auto* p = static_cast<const uint8_t*>(data);
-    out.insert(out.end(), p, p + size);
-}
-
-void appendChunk(std::vector<uint8_t>& out, const char type[4], const uint8_t* data, uint32_t size)
-{
-    uint8_t head[8];
-    putU32(head, size);
-    std::memcpy(head + 4, type, 4);
-    appendBytes(out, head, 8);
-    if (size) {
-        appendBytes(out, data, size);
-    }
-    uint32_t crc = libdeflate_crc32(0, type, 4);
-    if (size) {
-        // libdeflate answers a null buffer with the initial value instead of the CRC so far.
-        crc = libdeflate_crc32(crc, data, size);
-    }
-    uint8_t tail[4];
-    putU32(tail, crc);
-    appendBytes(out, tail, 4);
-}
-
-// Writes one IDAT chunk whose data is the given pieces, back to back.
-void appendIdat(std::vector<uint8_t>& out, std::initializer_list<std::pair<const uint8_t*, size_t>> pieces)
-{
-    size_t size = 0;
-    for (const auto& piece : pieces) {
-        size += piece.second;
-    }
-    const size_t start = out.size();
-    uint8_t head[8];
-    putU32(head, uint32_t(size));
-    std::memcpy(head + 4, "IDAT", 4);
-    appendBytes(out, head, 8);
-    for (const auto& piece : pieces) {
-        if (piece.second) {
-            appendBytes(out, piece.first, piece.second);
-        }
-    }
-    const uint32_t crc = libdeflate_crc32(0, out.data() + start + 4, size + 4);
-    uint8_t tail[4];
-    putU32(tail, crc);
-    appendBytes(out, tail, 4);
 }
 
 // RGB to RGBA with an opaque alpha, or RGBA to RGB.
@@ -328,28 +222,23 @@ bool FastPng::encode(const void* pixels, uint32_t width, uint32_t height, uint32
 
     out.clear();
     out.reserve(8 + 25 + compressed + 12 * bands.size() + 6 + 12);
-    appendBytes(out, kSignature, sizeof kSignature);
+    fastpngparts::appendBytes(out, kSignature, sizeof kSignature);
     uint8_t ihdr[13];
-    putU32(ihdr, width);
-    putU32(ihdr + 4, height);
-    ihdr[8] = 8;
-    ihdr[9] = channels == 4 ? 6 : 2;
-    ihdr[10] = ihdr[11] = ihdr[12] = 0;
-    appendChunk(out, "IHDR", ihdr, sizeof ihdr);
+    fastpngparts::headerFields(ihdr, width, height, channels);
+    fastpngparts::appendChunk(out, "IHDR", ihdr, sizeof ihdr);
 
-    // zlib header: deflate with a 32 KiB window, fastest level, no dictionary.
-    static const uint8_t zlibHeader[2] = {0x78, 0x01};
     uint8_t trailer[4];
-    putU32(trailer, adler);
+    fastpngparts::putU32(trailer, adler);
     for (size_t i = 0; i < bands.size(); ++i) {
         const bool first = i == 0;
         const bool last = i + 1 == bands.size();
-        appendIdat(out,
-                   {{zlibHeader, first ? 2 : 0}, {bands[i].out, bands[i].outSize}, {trailer, last ? 4 : 0}});
+        fastpngparts::appendIdat(out, {{fastpngparts::kZlibHeader, first ? 2 : 0},
+                                       {bands[i].out, bands[i].outSize},
+                                       {trailer, last ? 4 : 0}});
     }
-    appendChunk(out, "IEND", nullptr, 0);
+    fastpngparts::appendChunk(out, "IEND", nullptr, 0);
     for (Band& band : bands) {
-        fastpngpool::giveBack(std::move(band.deflater));
+        fastpngparts::giveBackDeflater(std::move(band.deflater));
     }
     return true;
 }

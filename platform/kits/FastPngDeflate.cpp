@@ -891,6 +891,15 @@ void FastPngDeflate::State::flushBlock(bool final)
     chunkStart = keep;
 }
 
+const uint8_t* FastPngDeflate::takeOutput(size_t& size)
+{
+    d->reserveOut(16);
+    d->drain();
+    size = d->outSize;
+    d->outSize = 0;
+    return d->out.get();
+}
+
 const uint8_t* FastPngDeflate::finish(bool last, size_t& size)
 {
     if (d->linesInChunk > 0) {

@@ -34,8 +34,11 @@ public:
     // Compresses the line written at nextLine().
     void commitLine();
     // Ends the stream: with a final block when `last`, else with a sync flush. Returns the
-    // compressed bytes, valid until this object is destroyed.
+    // compressed bytes (those not taken by takeOutput), valid until this object is destroyed.
     const uint8_t* finish(bool last, size_t& size);
+    // The whole bytes coded so far and not taken before, for a stream handed out in parts; the
+    // bits of a byte not yet full stay for the next part. Valid until the next line is committed.
+    const uint8_t* takeOutput(size_t& size);
 
     // Code lengths of a Huffman code for `count` symbols with the given frequencies, none longer than
     // `maxLength`; unused symbols get 0. When fewer than two symbols are used, two symbols get length 1

@@ -1,5 +1,6 @@
 #include "platform/kits/JuxVision.h"
 
+#include <QDebug>
 #include <QImage>
 #include <QRect>
 #include <QSize>
@@ -10,69 +11,222 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
-namespace {
+namespace JuxVisionBlur {
 
-QVector<double> gaussianKernel(int size)
+// The kernel a draft blurs with: the picture is shrunk until the kernel is about this size.
+constexpr int kDraftKernel = 5;
+// The most pixels a draft holds (a 4K picture's draft is a quarter of its size on each side).
+constexpr qint64 kDraftPixels = 540 * 960;
+
+// The usual sigma for a kernel of this size, as image libraries pick it.
+double sigmaForKernel(int size)
 {
-    // The usual sigma for a kernel of this size, as image libraries pick it.
-    const double sigma = 0.3 * ((size - 1) * 0.5 - 1) + 0.8;
-    QVector<double> kernel(size);
-    const int half = size / 2;
-    double sum = 0;
-    for (int i = 0; i < size; ++i) {
-        const double x = i - half;
-        kernel[i] = std::exp(-(x * x) / (2 * sigma * sigma));
-        sum += kernel[i];
-    }
-    for (double& k : kernel) {
-        k /= sum;
-    }
-    return kernel;
+    return 0.3 * ((size - 1) * 0.5 - 1) + 0.8;
 }
 
-// One pass along rows (horizontal) or columns, edges clamped.
-void blurPass(const QImage& src, QImage& dst, const QVector<double>& kernel, bool horizontal)
+// A view of a 32-bit image as a four-channel matrix (no copy).
+cv::Mat argbMat(QImage& image)
 {
-    const int w = src.width();
-    const int h = src.height();
-    const int half = kernel.size() / 2;
-    for (int y = 0; y < h; ++y) {
-        auto* out = reinterpret_cast<QRgb*>(dst.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            double a = 0, r = 0, g = 0, b = 0;
-            for (int k = 0; k < kernel.size(); ++k) {
-                const int sx = horizontal ? qBound(0, x + k - half, w - 1) : x;
-                const int sy = horizontal ? y : qBound(0, y + k - half, h - 1);
-                const QRgb p = reinterpret_cast<const QRgb*>(src.constScanLine(sy))[sx];
-                const double f = kernel[k];
-                a += qAlpha(p) * f;
-                r += qRed(p) * f;
-                g += qGreen(p) * f;
-                b += qBlue(p) * f;
+    return cv::Mat(image.height(), image.width(), CV_8UC4, image.bits(), size_t(image.bytesPerLine()));
+}
+
+// A read-only view: bits() would detach a shared picture, a full copy onto fresh memory.
+cv::Mat constArgbMat(const QImage& image)
+{
+    return cv::Mat(image.height(), image.width(), CV_8UC4, const_cast<uchar*>(image.constBits()),
+                   size_t(image.bytesPerLine()));
+}
+
+} // namespace JuxVisionBlur
+
+bool BlurImageInto(const QImage& source, QImage& target, int kernelSize)
+{
+    return BlurImageInto(source, target, kernelSize, {});
+}
+
+bool BlurImageInto(const QImage& source, QImage& target, int kernelSize, const std::function<bool()>& stopped)
+{
+    kernelSize |= 1;
+    if (source.isNull() || kernelSize < 3 || target.size() != source.size()
+        || target.format() != QImage::Format_ARGB32_Premultiplied) {
+        return false;
+    }
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const double sigma = JuxVisionBlur::sigmaForKernel(kernelSize);
+    const cv::Size kernel(kernelSize, kernelSize);
+    if (!stopped) {
+        // OpenCV's separable fixed-point filter spreads the rows over its threads; edges clamped.
+        cv::GaussianBlur(JuxVisionBlur::constArgbMat(image), JuxVisionBlur::argbMat(target), kernel, sigma, sigma,
+                         cv::BORDER_REPLICATE);
+    } else {
+        // A band is blurred with the rows its kernel reaches beyond it, as a picture of its own:
+        // OpenCV takes another arithmetic for a part of a larger matrix, off by a few levels.
+        const int height = image.height();
+        const int half = kernelSize / 2;
+        const int band = std::max(512, 8 * kernelSize);
+        const size_t rowBytes = size_t(image.width()) * 4;
+        // Kept per thread: fresh pages for every stroke's bands cost more than the blur.
+        thread_local cv::Mat kept;
+        const int tallest = std::min(height, band + 2 * half);
+        if (kept.rows < tallest || kept.cols != image.width()) {
+            kept.create(tallest, image.width(), CV_8UC4);
+        }
+        for (int top = 0; top < height; top += band) {
+            if (stopped()) {
+                return false;
             }
-            out[x] = qRgba(qRound(r), qRound(g), qRound(b), qRound(a));
+            const int bottom = std::min(height, top + band);
+            const int from = std::max(0, top - half);
+            const int to = std::min(height, bottom + half);
+            const cv::Mat rows(to - from, image.width(), CV_8UC4, const_cast<uchar*>(image.constScanLine(from)),
+                               size_t(image.bytesPerLine()));
+            cv::Mat blurred = kept.rowRange(0, to - from);
+            cv::GaussianBlur(rows, blurred, kernel, sigma, sigma, cv::BORDER_REPLICATE);
+            for (int y = top; y < bottom; ++y) {
+                std::memcpy(target.scanLine(y), blurred.ptr(y - from), rowBytes);
+            }
+        }
+    }
+    target.setDevicePixelRatio(source.devicePixelRatio());
+    return true;
+}
+
+void BlurImage(QImage& image, int kernelSize)
+{
+    if (image.isNull() || (kernelSize | 1) < 3) {
+        return;
+    }
+    QImage blurred(image.size(), QImage::Format_ARGB32_Premultiplied);
+    if (blurred.isNull()) {
+        qWarning() << "[JuxVision::BlurImage] Out of memory for" << image.size();
+        return;
+    }
+    if (BlurImageInto(image, blurred, kernelSize)) {
+        image = blurred;
+    }
+}
+
+namespace JuxVisionBlur {
+
+// Each pixel of `out` is the mean of the (up to) factor x factor pixels of `in` it stands for.
+void shrinkByMean(const QImage& in, int factor, QImage& out)
+{
+    const int w = in.width();
+    const int h = in.height();
+    std::vector<uint32_t> sums(size_t(out.width()) * 4);
+    for (int sy = 0; sy < out.height(); ++sy) {
+        std::fill(sums.begin(), sums.end(), 0u);
+        const int y0 = sy * factor;
+        const int rows = qMin(factor, h - y0);
+        for (int y = y0; y < y0 + rows; ++y) {
+            const uchar* p = in.constScanLine(y);
+            for (int sx = 0, x = 0; sx < out.width(); ++sx) {
+                uint32_t* s = &sums[size_t(sx) * 4];
+                for (const int end = qMin(w, x + factor); x < end; ++x, p += 4) {
+                    s[0] += p[0];
+                    s[1] += p[1];
+                    s[2] += p[2];
+                    s[3] += p[3];
+                }
+            }
+        }
+        uchar* o = out.scanLine(sy);
+        for (int sx = 0; sx < out.width(); ++sx) {
+            const uint32_t count = uint32_t(rows * qMin(factor, w - sx * factor));
+            for (int c = 0; c < 4; ++c) {
+                o[sx * 4 + c] = uchar((sums[size_t(sx) * 4 + c] + count / 2) / count);
+            }
         }
     }
 }
 
-} // namespace
-
-void BlurImage(QImage& image, int kernelSize)
+// A separable Gaussian in floating point on a small picture, edges clamped. The rows filtered
+// across are kept in a ring of kernelSize rows: a whole picture of floats would be fresh memory
+// on every call, slower to fault in than the filtering.
+void smallGaussian(QImage& image, int kernelSize, double sigma)
 {
-    if (image.isNull()) {
-        return;
+    const int half = kernelSize / 2;
+    std::vector<float> weights(static_cast<size_t>(kernelSize));
+    float sum = 0;
+    for (int i = 0; i < kernelSize; ++i) {
+        weights[size_t(i)] = float(std::exp(-double((i - half) * (i - half)) / (2 * sigma * sigma)));
+        sum += weights[size_t(i)];
     }
+    for (float& weight : weights) {
+        weight /= sum;
+    }
+    const int w = image.width();
+    const int h = image.height();
+    const size_t rowFloats = size_t(w) * 4;
+    std::vector<float> ring(rowFloats * size_t(kernelSize));
+    auto filterAcross = [&](int y) {
+        const uchar* in = image.constScanLine(y);
+        float* out = &ring[size_t(y % kernelSize) * rowFloats];
+        for (int x = 0; x < w; ++x) {
+            float acc[4] = {0, 0, 0, 0};
+            for (int k = 0; k < kernelSize; ++k) {
+                const uchar* p = in + qBound(0, x + k - half, w - 1) * 4;
+                for (int c = 0; c < 4; ++c) {
+                    acc[c] += weights[size_t(k)] * p[c];
+                }
+            }
+            std::copy(acc, acc + 4, out + size_t(x) * 4);
+        }
+    };
+    // Rows are filtered across before any row at or above them is written back.
+    int filtered = 0;
+    for (int y = 0; y < h; ++y) {
+        for (const int last = qMin(h - 1, y + half); filtered <= last; ++filtered) {
+            filterAcross(filtered);
+        }
+        uchar* out = image.scanLine(y);
+        for (int x = 0; x < w; ++x) {
+            float acc[4] = {0, 0, 0, 0};
+            for (int k = 0; k < kernelSize; ++k) {
+                const int row = qBound(0, y + k - half, h - 1);
+                const float* p = &ring[size_t(row % kernelSize) * rowFloats + size_t(x) * 4];
+                for (int c = 0; c < 4; ++c) {
+                    acc[c] += weights[size_t(k)] * p[c];
+                }
+            }
+            for (int c = 0; c < 4; ++c) {
+                out[x * 4 + c] = uchar(qBound(0, int(acc[c] + 0.5f), 255));
+            }
+        }
+    }
+}
+
+} // namespace JuxVisionBlur
+
+QImage BlurImageDraft(const QImage& source, int kernelSize, int* scale)
+{
+    *scale = 1;
+    if (source.isNull()) {
+        return {};
+    }
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     kernelSize |= 1;
     if (kernelSize < 3) {
-        return;
+        return image;
     }
-    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QVector<double> kernel = gaussianKernel(kernelSize);
-    QImage pass(image.size(), image.format());
-    pass.setDevicePixelRatio(image.devicePixelRatio());
-    blurPass(image, pass, kernel, true);
-    blurPass(pass, image, kernel, false);
+    int factor = qMax(2, kernelSize / JuxVisionBlur::kDraftKernel);
+    // However small the kernel, a draft of a large picture stays small enough to be made at once.
+    while (qint64(image.width()) * image.height() > JuxVisionBlur::kDraftPixels * factor * factor) {
+        ++factor;
+    }
+    QImage small((image.width() + factor - 1) / factor, (image.height() + factor - 1) / factor,
+                 QImage::Format_ARGB32_Premultiplied);
+    if (small.isNull()) {
+        return {};
+    }
+    JuxVisionBlur::shrinkByMean(image, factor, small);
+    const int smallKernel = qMax(3, qRound(double(kernelSize) / factor) | 1);
+    JuxVisionBlur::smallGaussian(small, smallKernel, JuxVisionBlur::sigmaForKernel(kernelSize) / factor);
+    *scale = factor;
+    return small;
 }
 
 void ResizeImage(QImage& image, const QSize& size, int method)

@@ -11,6 +11,7 @@
 #include <QVector>
 
 #include <array>
+#include <functional>
 
 class QImage;
 class QSize;
@@ -18,8 +19,24 @@ class QSize;
 // Image operations of the image-analysis kit, done with Qt on Linux.
 
 // Gaussian blur in place with an odd kernel size (an even one is made odd; below 3 nothing
-// happens). The image becomes premultiplied ARGB32.
+// happens), sigma 0.3 x ((size - 1) / 2 - 1) + 0.8, edges clamped. The image becomes
+// premultiplied ARGB32. Runs on several threads.
 VELMO_VISION_EXPORT void BlurImage(QImage& image, int kernelSize);
+// The same from `source` into `target`, which must have the source's size and the premultiplied
+// ARGB32 format (memory the caller keeps for large pictures, say); false, with the target
+// untouched, when it does not or when the kernel is below 3.
+VELMO_VISION_EXPORT bool BlurImageInto(const QImage& source, QImage& target, int kernelSize);
+// The same in bands of rows, asking `stopped` before each band: when it answers true the rest is
+// left undone (the target part-written) and the result is false. A stale blur on a worker so
+// gives the cores back soon.
+VELMO_VISION_EXPORT bool BlurImageInto(const QImage& source, QImage& target, int kernelSize,
+                                       const std::function<bool()>& stopped);
+
+// About the look of BlurImage with the same kernel at a small part of its work, to show while
+// the exact blur is made: the picture blurred at 1/`*scale` of its size (each pixel stands for
+// scale x scale pixels), to be enlarged smoothly; premultiplied ARGB32. Plain loops on the
+// calling thread, so it never waits for the threads of a blur running elsewhere.
+VELMO_VISION_EXPORT QImage BlurImageDraft(const QImage& image, int kernelSize, int* scale);
 
 // Resizes in place to exactly `size`. Methods: 0 nearest, 1 bilinear, 3 area averaging (the
 // one to use for shrinking); others resize smoothly.

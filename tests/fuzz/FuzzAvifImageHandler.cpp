@@ -1,6 +1,8 @@
 // Fuzz target: the AVIF format test and reader must answer any bytes with an image or a refusal,
-// never crash, hang, read out of bounds or allocate without limit.
+// never crash, hang, read out of bounds or allocate without limit. The same bytes go through the
+// grid encoder's reader of libavif's files, whose picture lies within the bytes it was given.
 #include "imageformats/AvifImageHandler.h"
+#include "utils/AvifGrid.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -38,5 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         __builtin_trap();
     }
     Q_UNUSED(avif);
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size));
+    AvifCodedImage coded;
+    if (ReadAvifCodedImage(bytes, &coded)
+        && (coded.payload.isEmpty() || coded.payload.size() > bytes.size() || coded.av1C.mid(4, 4) != "av1C")) {
+        __builtin_trap();
+    }
     return 0;
 }

@@ -1,10 +1,11 @@
 // Fuzz target: the PNG decoder and its chunk reader, through its entry points (FastPng's
 // vector decode, QFPngLoadImage and QFPngLoadImage32). Inputs without the PNG signature become an image to encode
 // and decode again. Checks: both entry points agree, a decoded image has the size and layout its
-// header says, and re-encoding a decoded image gives back the same pixels.
+// header says, and re-encoding a decoded image, whole or row by row, gives back the same pixels.
 #include "FuzzSupport.h"
 
 #include "platform/kits/FastPng.h"
+#include "platform/kits/FastPngWriter.h"
 #include "utils/QFPng.h"
 
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <vector>
 
 using velmo::kits::FastPng;
+using velmo::kits::FastPngWriter;
 
 namespace {
 
@@ -75,6 +77,24 @@ QByteArray encodeBgr32(const QImage& image, uint32_t channels)
     VELMO_FUZZ_CHECK(FastPng::encode(source.constBits(), uint32_t(source.width()), uint32_t(source.height()),
                                      channels, size_t(source.bytesPerLine()), encoded, FastPng::SourceBgr32));
     return QByteArray(reinterpret_cast<const char*>(encoded.data()), int(encoded.size()));
+}
+
+// The same through the row-by-row writer.
+QByteArray writeRows(const QImage& image, uint32_t channels)
+{
+    const QImage source = image.convertToFormat(channels == 4 ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    QByteArray out;
+    FastPngWriter writer(uint32_t(source.width()), uint32_t(source.height()), channels, FastPng::SourceBgr32,
+                         [&out](const uint8_t* data, size_t size) {
+                             out.append(reinterpret_cast<const char*>(data), int(size));
+                             return true;
+                         });
+    for (int y = 0; y < source.height(); ++y) {
+        VELMO_FUZZ_CHECK(writer.writeRow(source.constScanLine(y)));
+    }
+    VELMO_FUZZ_CHECK(!writer.writeRow(source.constScanLine(0)));
+    VELMO_FUZZ_CHECK(writer.finish());
+    return out;
 }
 
 void checkDecode(const QByteArray& png)
@@ -153,6 +173,7 @@ void checkEncode(const uint8_t* data, size_t size)
         }
     }
     VELMO_FUZZ_CHECK(samePixels(QFPngLoadImage(encodeBgr32(image, channels), 0), image));
+    VELMO_FUZZ_CHECK(samePixels(QFPngLoadImage(writeRows(image, channels), 0), image));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -183,15 +184,21 @@ TEST(AvifHandlerWrite, QualityHundredDecodesPixelForPixel)
     QTemporaryDir dir;
     const QString avifPath = dir.filePath(QStringLiteral("lossless.avif"));
     const QString pngPath = dir.filePath(QStringLiteral("decoded.png"));
-    for (bool alpha : {false, true}) {
-        const QImage source = pattern(67, 41, alpha);
+    struct Case
+    {
+        QSize size;
+        bool alpha;
+    };
+    // Small pictures are one coded image; large opaque ones a grid of cells, here of sizes that
+    // leave the last cells partly beyond the picture.
+    for (const Case& c : {Case{{67, 41}, false}, Case{{67, 41}, true}, Case{{611, 523}, false}, Case{{611, 523}, true}}) {
+        SCOPED_TRACE(testing::Message() << c.size.width() << "x" << c.size.height() << " alpha " << c.alpha);
+        const QImage source = pattern(c.size.width(), c.size.height(), c.alpha);
         ASSERT_TRUE(velmo::test::writeBytes(avifPath, encodeAvif(source, 100)));
         tool(QStringLiteral("avifdec"), {avifPath, pngPath});
         const QImage decoded(pngPath);
         ASSERT_FALSE(decoded.isNull());
-        EXPECT_EQ(decoded.convertToFormat(QImage::Format_ARGB32),
-                  source.convertToFormat(QImage::Format_ARGB32))
-            << "alpha " << alpha;
+        EXPECT_EQ(decoded.convertToFormat(QImage::Format_ARGB32), source.convertToFormat(QImage::Format_ARGB32));
         // Our own reader gives the same pixels.
         EXPECT_EQ(QImage(avifPath).convertToFormat(QImage::Format_ARGB32),
                   source.convertToFormat(QImage::Format_ARGB32));
@@ -202,12 +209,17 @@ TEST(AvifHandlerWrite, ExifTravelsInTheTextKeyOnly)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("exif.avif"));
-    QImage with = pattern(40, 30);
     const QDateTime time(QDate(2024, 2, 3), QTime(4, 5, 6), Qt::UTC);
-    with.setText(QString::fromLatin1(kImageOutputExifTextKey),
-                 QString::fromLatin1(BuildImageOutputExif(with.size(), time).toBase64()));
-    ASSERT_TRUE(velmo::test::writeBytes(path, encodeAvif(with, 80)));
-    EXPECT_EQ(velmo::test::exiftoolTags(path).value(QStringLiteral("ExifImageWidth")).toInt(), 40);
+    // One coded image, and a grid.
+    for (const QSize size : {QSize(40, 30), QSize(640, 520)}) {
+        QImage with = pattern(size.width(), size.height());
+        with.setText(QString::fromLatin1(kImageOutputExifTextKey),
+                     QString::fromLatin1(BuildImageOutputExif(with.size(), time).toBase64()));
+        ASSERT_TRUE(velmo::test::writeBytes(path, encodeAvif(with, 80)));
+        const QJsonObject tags = velmo::test::exiftoolTags(path);
+        EXPECT_EQ(tags.value(QStringLiteral("ExifImageWidth")).toInt(), size.width());
+        EXPECT_EQ(QImage(path).size(), size);
+    }
 
     for (const QString& text : {QString(), QStringLiteral("")}) {
         QImage without = pattern(40, 30);

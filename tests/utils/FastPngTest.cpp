@@ -1,4 +1,5 @@
 #include "platform/kits/FastPng.h"
+#include "platform/kits/FastPngWriter.h"
 
 #include "support/ImageTools.h"
 #include "utils/QFPng.h"
@@ -15,8 +16,10 @@
 #include <cstring>
 
 using velmo::kits::FastPng;
+using velmo::kits::FastPngWriter;
 using velmo::test::pngcheckPasses;
 using velmo::test::pngChunks;
+using velmo::test::pngChunkTypes;
 using velmo::test::writeBytes;
 
 namespace {
@@ -463,4 +466,126 @@ TEST(FastPngCorpus, FilesAreStandardAndExact)
             EXPECT_EQ(QFPngLoadImage(saved.readAll(), 0).convertToFormat(QImage::Format_ARGB32), expected);
         }
     }
+}
+
+namespace {
+
+// A file written row by row, gathered in memory; `refuseAfter` bytes on, the sink says no.
+struct RowWritten
+{
+    QByteArray file;
+    bool rowsTaken = true;
+    bool finished = false;
+};
+
+QByteArray idatStream(const QByteArray& png)
+{
+    QByteArray stream;
+    for (const velmo::test::PngChunk& chunk : velmo::test::pngChunks(png)) {
+        if (chunk.type == "IDAT") {
+            stream += chunk.data;
+        }
+    }
+    return stream;
+}
+
+RowWritten writeByRows(const QImage& image, uint32_t channels, uint32_t flags, qint64 refuseAfter = -1)
+{
+    RowWritten result;
+    FastPngWriter writer(uint32_t(image.width()), uint32_t(image.height()), channels, flags,
+                         [&result, refuseAfter](const uint8_t* data, size_t size) {
+                             if (refuseAfter >= 0 && result.file.size() + qint64(size) > refuseAfter) {
+                                 return false;
+                             }
+                             result.file.append(reinterpret_cast<const char*>(data), int(size));
+                             return true;
+                         });
+    for (int y = 0; y < image.height() && result.rowsTaken; ++y) {
+        result.rowsTaken = writer.writeRow(image.constScanLine(y));
+    }
+    result.finished = writer.finish();
+    return result;
+}
+
+} // namespace
+
+// Tall pictures go through several bands of the row-by-row writer: standard files, the same
+// pixels, and about the size of the whole-image encoder's.
+TEST(FastPngWriter, RowByRowFilesAreStandardAndExact)
+{
+    struct Case
+    {
+        const char* name;
+        QImage image;
+        uint32_t channels;
+        uint32_t flags;
+    };
+    const QImage text = corpusText(1400, 1800);
+    const QImage desktop = corpusDesktop(true);
+    ASSERT_FALSE(text.isNull() || desktop.isNull()) << "the corpus needs base-files and the wallpapers";
+    const Case cases[] = {
+        {"text from 32-bit words", text, 3, FastPng::SourceBgr32},
+        {"text from packed RGB", text.convertToFormat(QImage::Format_RGB888), 3, 0},
+        {"window with alpha", desktop.convertToFormat(QImage::Format_ARGB32), 4, FastPng::SourceBgr32},
+        {"one row", text.copy(0, 0, 1400, 1), 3, FastPng::SourceBgr32},
+    };
+    QTemporaryDir dir;
+    ThreadLimit oneThread(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RowWritten written = writeByRows(c.image, c.channels, c.flags);
+        ASSERT_TRUE(written.rowsTaken && written.finished);
+        const QString file = dir.filePath(QStringLiteral("rows.png"));
+        ASSERT_TRUE(writeBytes(file, written.file));
+        QString report;
+        EXPECT_TRUE(pngcheckPasses(file, &report)) << report.toStdString();
+        const QImage::Format compare = c.channels == 4 ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+        EXPECT_EQ(QImage(file).convertToFormat(compare), c.image.convertToFormat(compare));
+        const QImage whole = c.image.convertToFormat(compare);
+        std::vector<uint8_t> encoded;
+        ASSERT_TRUE(FastPng::encode(whole.constBits(), uint32_t(whole.width()), uint32_t(whole.height()), c.channels,
+                                    size_t(whole.bytesPerLine()), encoded, FastPng::SourceBgr32));
+        // One stream across the chunks: the very bytes of the whole-image encoder on one thread.
+        EXPECT_EQ(idatStream(written.file), idatStream(toBytes(encoded)));
+        EXPECT_GT(pngChunkTypes(written.file).count("IDAT"), c.image.height() > 1000 ? 1 : 0);
+    }
+}
+
+TEST(FastPngWriter, ASinkThatRefusesStopsTheWriter)
+{
+    const QImage text = corpusText(800, 1200);
+    ASSERT_FALSE(text.isNull());
+    // At the header, and part-way through the rows.
+    for (qint64 refuseAfter : {qint64(10), qint64(20000)}) {
+        const RowWritten written = writeByRows(text, 3, FastPng::SourceBgr32, refuseAfter);
+        EXPECT_FALSE(written.rowsTaken) << refuseAfter;
+        EXPECT_FALSE(written.finished) << refuseAfter;
+        EXPECT_LE(written.file.size(), refuseAfter);
+    }
+}
+
+TEST(FastPngWriter, MissingRowsAndBadArgumentsFail)
+{
+    const QImage rows = corpusText(64, 40);
+    ASSERT_FALSE(rows.isNull());
+    auto sink = [](const uint8_t*, size_t) { return true; };
+    FastPngWriter shortOfRows(64, 40, 3, FastPng::SourceBgr32, sink);
+    for (int y = 0; y < 39; ++y) {
+        ASSERT_TRUE(shortOfRows.writeRow(rows.constScanLine(y)));
+    }
+    EXPECT_FALSE(shortOfRows.finish());
+
+    struct Bad
+    {
+        uint32_t width;
+        uint32_t height;
+        uint32_t channels;
+    };
+    for (const Bad& bad : {Bad{0, 40, 3}, Bad{64, 0, 3}, Bad{64, 40, 2}, Bad{64, 40, 1}}) {
+        FastPngWriter writer(bad.width, bad.height, bad.channels, FastPng::SourceBgr32, sink);
+        EXPECT_FALSE(writer.writeRow(rows.constScanLine(0))) << bad.width << "x" << bad.height << "x" << bad.channels;
+        EXPECT_FALSE(writer.finish());
+    }
+    FastPngWriter noSink(64, 40, 3, FastPng::SourceBgr32, nullptr);
+    EXPECT_FALSE(noSink.writeRow(rows.constScanLine(0)));
 }

@@ -285,6 +285,30 @@ TEST(FolderTreeModel, SearchMatchesCaseInsensitivelyAndRestoresStateAfterwards)
     EXPECT_EQ(tree.selectedFolderId(), QStringLiteral("t5"));
 }
 
+TEST(FolderTreeModel, SearchFollowsRenamesAndFoldsEveryAlphabetsCase)
+{
+    NoAnimations still;
+    JuxFolderTree tree;
+    tree.resize(256, 200);
+    ASSERT_TRUE(tree.setFolders({make("a", "", "Ärger"), make("b", "", "ΣΟΦΙΑ"), make("c", "", "Other")}));
+    struct Case
+    {
+        const char* search;
+        const char* firstRow;
+    };
+    for (const Case& c : {Case{"äR", "a"}, Case{"σοφ", "b"}, Case{"OTH", "c"}}) {
+        tree.setSearchText(QString::fromUtf8(c.search));
+        ASSERT_EQ(tree.visibleRowCountForTest(), 1) << c.search;
+        EXPECT_EQ(tree.rowIdForTest(0), QString::fromLatin1(c.firstRow)) << c.search;
+    }
+    tree.setSearchText(QString());
+    ASSERT_TRUE(tree.renameFolder(QStringLiteral("c"), QStringLiteral("Ärmel")));
+    tree.setSearchText(QStringLiteral("är"));
+    EXPECT_EQ(tree.visibleRowCountForTest(), 2) << "the renamed folder is found by its new name";
+    tree.setSearchText(QStringLiteral("oth"));
+    EXPECT_EQ(tree.visibleRowCountForTest(), 0) << "nor by its old one";
+}
+
 TEST(FolderTreeModel, DeepChainAndFlatListLoadSearchMoveAndDelete)
 {
     NoAnimations still;

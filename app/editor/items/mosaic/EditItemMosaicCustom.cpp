@@ -78,7 +78,7 @@ void EditItemMosaicCustom::rebuildBrush()
     request.rect = mapRectToScene(storedPath().boundingRect().adjusted(-w, -w, w, w)).toAlignedRect();
     request.zValue = zValue();
     request.focused = hasFocus();
-    mBrush = buildMosaicBrush(request, scene());
+    mBrush = buildMosaicBrush(request, scene(), &mBlurJob);
     if (request.mode == MarkMosaicConfig::SmartErase && !isCreating()) {
         smartErase();
     }
@@ -105,6 +105,7 @@ void EditItemMosaicCustom::smartErase()
     if (!result.isNull()) {
         QBrush brush(result);
         brush.setTransform(QTransform::fromTranslate(area.x(), area.y()));
+        mBlurJob.cancel();
         mBrush = brush;
         mErased = true;
         update();
@@ -119,6 +120,24 @@ void EditItemMosaicCustom::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     }
 }
 
+void EditItemMosaicCustom::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    if (mBlurJob.isPending() && MosaicBrush::paintsForExport(this, painter, widget)) {
+        mBlurJob.settle();
+    }
+    EditItemCustom::paint(painter, option, widget);
+}
+
+void EditItemMosaicCustom::takeBlurredBrush(const QBrush& brush, bool settled)
+{
+    mBrush = brush;
+    update();
+    // Settled inside a paint: the scene is being rendered, so nothing else may render it now.
+    if (!settled) {
+        MosaicBrush::refreshAnnotationsAbove(this);
+    }
+}
+
 QPen EditItemMosaicCustom::pen() const
 {
     QPen p = penParam();
@@ -129,8 +148,9 @@ QPen EditItemMosaicCustom::pen() const
 void EditItemMosaicCustom::preparePainter(QPainter* painter)
 {
     painter->setRenderHint(QPainter::Antialiasing, true);
-    // Enlarged cells keep hard edges.
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // Enlarged cells keep hard edges, also on painters that smooth (every export); a blur's
+    // draft is enlarged smoothly.
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, mBlurJob.isPending());
 }
 
 

@@ -86,7 +86,7 @@ void EditItemRectMosaic::rebuildBrush()
     request.rect = mapRectToScene(outlinePath().boundingRect()).toAlignedRect();
     request.zValue = zValue();
     request.focused = hasFocus();
-    mBrush = buildMosaicBrush(request, scene());
+    mBrush = buildMosaicBrush(request, scene(), &mBlurJob);
     if (request.mode == MarkMosaicConfig::SmartErase && !isCreating()) {
         smartErase();
     }
@@ -115,6 +115,7 @@ void EditItemRectMosaic::smartErase()
     }
     QBrush brush(result);
     brush.setTransform(QTransform::fromTranslate(area.x(), area.y()));
+    mBlurJob.cancel();
     mBrush = brush;
     mErased = true;
     update();
@@ -158,8 +159,27 @@ void EditItemRectMosaic::focusOutEvent(QFocusEvent* event)
 void EditItemRectMosaic::preparePainter(QPainter* painter)
 {
     painter->setRenderHint(QPainter::Antialiasing, true);
-    // Enlarged cells keep hard edges, also on painters that smooth (every export).
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // Enlarged cells keep hard edges, also on painters that smooth (every export); a blur's
+    // draft is enlarged smoothly.
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, mBlurJob.isPending());
+}
+
+void EditItemRectMosaic::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    if (mBlurJob.isPending() && MosaicBrush::paintsForExport(this, painter, widget)) {
+        mBlurJob.settle();
+    }
+    EditItemCustomShape::paint(painter, option, widget);
+}
+
+void EditItemRectMosaic::takeBlurredBrush(const QBrush& brush, bool settled)
+{
+    mBrush = brush;
+    update();
+    // Settled inside a paint: the scene is being rendered, so nothing else may render it now.
+    if (!settled) {
+        MosaicBrush::refreshAnnotationsAbove(this);
+    }
 }
 
 QPen EditItemRectMosaic::pen() const

@@ -1,10 +1,17 @@
 #include "editor/items/mosaic/MosaicBrush.h"
 
 #include "core/seams/SmartEditSeam.h"
+#include "editor/EditItem.h"
 #include "editor/TrigerGraphicScene.h"
 #include "editor/items/mosaic/MarkMosaicConfig.h"
+#include "editor/items/mosaic/MosaicBlurJob.h"
+#include "platform/kits/JuxVision.h"
+#include "saving/PaintFlags.h"
 
 #include <QDebug>
+#include <QGraphicsItem>
+#include <QPainter>
+#include <QWidget>
 
 #include <cmath>
 #include <exception>
@@ -31,6 +38,24 @@ double blurStrength(const QVariant& value)
     return boundedStrength(value, MarkMosaicConfig::kMaxBlurStrength);
 }
 
+bool paintsForExport(const QGraphicsItem* item, const QPainter* painter, const QWidget* widget)
+{
+    if (widget && painter && painter->device() == widget) {
+        return false;
+    }
+    return !(QPainterFlag::GetPaintFlags(item ? item->scene() : nullptr) & QPainterFlag::NoMagnifierSubItems);
+}
+
+void refreshAnnotationsAbove(QGraphicsItem* item)
+{
+    for (QGraphicsItem* other : item->collidingItems(Qt::IntersectsItemBoundingRect)) {
+        auto* annotation = dynamic_cast<EditItem*>(other);
+        if (annotation && other->zValue() > item->zValue()) {
+            annotation->refreshSource();
+        }
+    }
+}
+
 QBrush toItemCoordinates(const QBrush& brush, QPointF scenePos)
 {
     QBrush b = brush;
@@ -52,8 +77,11 @@ QImage inpaint(const QImage& image, const QImage& mask)
 
 } // namespace MosaicBrush
 
-QBrush buildMosaicBrush(const MosaicBrushRequest& request, QGraphicsScene* scene)
+QBrush buildMosaicBrush(const MosaicBrushRequest& request, QGraphicsScene* scene, MosaicBlurJob* later)
 {
+    if (later) {
+        later->cancel();
+    }
     auto* canvas = qobject_cast<TrigerGraphicScene*>(scene);
     if (!canvas) {
         return QBrush();
@@ -80,9 +108,31 @@ QBrush buildMosaicBrush(const MosaicBrushRequest& request, QGraphicsScene* scene
         brush.setTransform(t);
         return brush;
     }
-    QBrush brush = canvas->blurBrush(request.blurStrength, zLimit, area);
-    if (brush.style() != Qt::NoBrush) {
-        brush.setTransform(QTransform::fromTranslate(area.x(), area.y()));
+    if (!later) {
+        QBrush brush = canvas->blurBrush(request.blurStrength, zLimit, area);
+        if (brush.style() != Qt::NoBrush) {
+            brush.setTransform(QTransform::fromTranslate(area.x(), area.y()));
+        }
+        return brush;
     }
+    if (request.blurStrength <= 0) {
+        return QBrush();
+    }
+    QImage image = canvas->blurSource(zLimit, area);
+    if (image.isNull()) {
+        return QBrush();
+    }
+    const int kernel = TrigerGraphicScene::blurKernelSize(request.blurStrength);
+    const QTransform atArea = QTransform::fromTranslate(area.x(), area.y());
+    if (MosaicBlurJob::isLarge(image.size(), kernel) || MosaicBlurJob::isBusy()) {
+        later->start(image, kernel, atArea);
+        int scale = 1;
+        QBrush draft(BlurImageDraft(image, kernel, &scale));
+        draft.setTransform(QTransform::fromScale(scale, scale) * atArea);
+        return draft;
+    }
+    BlurImage(image, kernel);
+    QBrush brush(image);
+    brush.setTransform(atArea);
     return brush;
 }

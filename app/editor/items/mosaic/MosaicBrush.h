@@ -7,7 +7,11 @@
 #include <QString>
 #include <QVariant>
 
+class MosaicBlurJob;
+class QGraphicsItem;
 class QGraphicsScene;
+class QPainter;
+class QWidget;
 
 // What a mosaic item asks the scene for: its mode and strengths, the area it covers (scene
 // coordinates), its z value and whether it has the focus.
@@ -24,13 +28,20 @@ struct MosaicBrushRequest
 // The brush that shows the canvas below a mosaic item pixelated, blurred or as the red smart
 // erase placeholder, in scene coordinates. Focused, it covers the whole canvas, so the item can
 // move without a rebuild; else only the request's rectangle. Empty outside a canvas scene.
-QBrush buildMosaicBrush(const MosaicBrushRequest& request, QGraphicsScene* scene);
+// With a job, a large blur comes as a draft at once and exactly later through the job (which
+// any new brush of the item's supersedes); without one it is made exactly here.
+QBrush buildMosaicBrush(const MosaicBrushRequest& request, QGraphicsScene* scene, MosaicBlurJob* later = nullptr);
 
 namespace MosaicBrush {
 
 // The saved strengths held to what the panel offers; not-a-number reads as 0 (no effect).
 double mosaicStrength(const QVariant& value);
 double blurStrength(const QVariant& value);
+// Whether a paint of the item is for a picture that leaves the editor (an export), which must not
+// show a draft; the views and the loupe may show it for the moment the exact blur takes.
+bool paintsForExport(const QGraphicsItem* item, const QPainter* painter, const QWidget* widget);
+// The annotations above `item` that show it (mosaics, magnifiers) read it again.
+void refreshAnnotationsAbove(QGraphicsItem* item);
 // A scene-coordinate brush for painting in the coordinates of an item at scenePos.
 QBrush toItemCoordinates(const QBrush& brush, QPointF scenePos);
 // Inpaints image where mask is white through the smart editing tools; null on failure (logged).

@@ -17,7 +17,44 @@ void WatermarkLayerCache::fill(QPainter* painter, const QBrush& brush, const QRe
 void WatermarkLayerCache::clear()
 {
     mLayer = QImage();
+    mInked.clear();
     mValid = false;
+}
+
+void WatermarkLayerCache::findInkedParts()
+{
+    // Blocks small enough to leave the clear gaps between a pattern's glyphs out, large enough
+    // that drawing the runs costs little beside the blending.
+    constexpr int kBlock = 32;
+    mInked.clear();
+    const int width = mLayer.width();
+    const int height = mLayer.height();
+    for (int top = 0; top < height; top += kBlock) {
+        const int rows = qMin(kBlock, height - top);
+        int runStart = -1;
+        // One step past the last block closes a run that reaches the right edge.
+        for (int left = 0; left < width + kBlock; left += kBlock) {
+            bool inked = false;
+            if (left < width) {
+                const int columns = qMin(kBlock, width - left);
+                for (int y = top; y < top + rows && !inked; ++y) {
+                    const auto* line = reinterpret_cast<const QRgb*>(mLayer.constScanLine(y)) + left;
+                    for (int x = 0; x < columns; ++x) {
+                        if (line[x] != 0) {
+                            inked = true;
+                            break;
+                        }
+                    }
+                }
+            }
+            if (inked && runStart < 0) {
+                runStart = left;
+            } else if (!inked && runStart >= 0) {
+                mInked.append(QRect(runStart, top, qMin(left, width) - runStart, rows));
+                runStart = -1;
+            }
+        }
+    }
 }
 
 bool WatermarkLayerCache::isCurrentFor(quint64 generation, const QRectF& target, const QTransform& transform,
@@ -71,6 +108,7 @@ void WatermarkLayerCache::paint(QPainter* painter, const QBrush& brush, const QR
         layer.setWorldTransform(transform, true);
         fill(&layer, brush, target);
         layer.end();
+        findInkedParts();
         mOrigin = area.topLeft();
         mTarget = target;
         mTransform = transform;
@@ -83,6 +121,9 @@ void WatermarkLayerCache::paint(QPainter* painter, const QBrush& brush, const QR
     painter->save();
     painter->setWorldTransform(QTransform());
     // The layer carries the device's pixel ratio, so it lands one to one on the device pixels.
-    painter->drawImage(QPointF(mOrigin) + shift, mLayer);
+    const QPointF at = QPointF(mOrigin) + shift;
+    for (const QRect& part : qAsConst(mInked)) {
+        painter->drawImage(at + QPointF(part.topLeft()) / mDpr, mLayer, part);
+    }
     painter->restore();
 }

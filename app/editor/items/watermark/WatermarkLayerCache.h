@@ -4,13 +4,15 @@
 #include <QPoint>
 #include <QRectF>
 #include <QTransform>
+#include <QVector>
 
 class QBrush;
 class QPainter;
 
 // The watermark as last painted, in device pixels. Filling a canvas with a rotated, filtered
 // pattern costs tens of milliseconds at 4K; blending the finished pixels again costs about twice
-// a plain copy. The layer is painted afresh only when the pattern, the area or the painter's
+// a plain copy, so only the parts of the layer that hold any pixel are blended (a watermark is
+// mostly clear). The layer is painted afresh only when the pattern, the area or the painter's
 // scale or rotation changed; a view scrolled by whole pixels moves it.
 class WatermarkLayerCache
 {
@@ -27,9 +29,12 @@ public:
 
 private:
     static void fill(QPainter* painter, const QBrush& brush, const QRectF& target);
+    // The rectangles of the layer (its pixels) that hold anything: runs of non-clear blocks.
+    void findInkedParts();
     bool isCurrentFor(quint64 generation, const QRectF& target, const QTransform& transform, qreal dpr) const;
 
     QImage mLayer;
+    QVector<QRect> mInked;
     QPoint mOrigin;
     QRectF mTarget;
     QTransform mTransform;

@@ -1,7 +1,9 @@
 #include "pins/kinds/animation/DynamicImageDecodeThread.h"
 
+#include "pins/kinds/animation/AnimatedGifReader.h"
 #include "pins/kinds/animation/AnimatedWebPReader.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -31,7 +33,14 @@ void DynamicImageDecodeThread::run()
 {
     if (QFileInfo(mFileName).suffix().compare(QLatin1String("webp"), Qt::CaseInsensitive) == 0) {
         runWebP();
+        return;
+    }
+    QFile file(mFileName);
+    if (file.open(QIODevice::ReadOnly) && file.peek(4) == QByteArrayLiteral("GIF8")) {
+        file.close();
+        runGif();
     } else {
+        file.close();
         runReader();
     }
 }
@@ -92,6 +101,32 @@ void DynamicImageDecodeThread::runWebP()
         [&reader](int, QImage* out, int* delayMs, QString* error) {
             int frameNumber = 0;
             if (!reader.readFrame(out, delayMs, &frameNumber)) {
+                *error = reader.errorString();
+                return false;
+            }
+            return true;
+        },
+        [&reader]() { return reader.loopCount(); }, [&reader]() { reader.reset(); });
+}
+
+void DynamicImageDecodeThread::runGif()
+{
+    AnimatedGifReader reader;
+    if (!reader.open(mFileName)) {
+        emit sigDecodingFailed(mGeneration, reader.errorString());
+        return;
+    }
+    QImage image;
+    int delay = 0;
+    for (int i = 0; i < mStartFrame; ++i) {
+        if (!reader.readFrame(&image, &delay)) {
+            emit sigDecodingFailed(mGeneration, reader.errorString());
+            return;
+        }
+    }
+    runPasses(
+        [&reader](int, QImage* out, int* delayMs, QString* error) {
+            if (!reader.readFrame(out, delayMs)) {
                 *error = reader.errorString();
                 return false;
             }

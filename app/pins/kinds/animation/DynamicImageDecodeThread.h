@@ -40,6 +40,8 @@ private:
     void runPasses(const FrameReader& readFrame, const std::function<int()>& loopCount,
                    const std::function<void()>& rewind);
     void runWebP();
+    // GIF files by their signature, whatever their name: AnimatedGifReader.
+    void runGif();
     void runReader();
 
     QString mFileName;

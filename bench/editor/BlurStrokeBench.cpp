@@ -1,0 +1,138 @@
+// One blur stroke of the mosaic tool on a 3840x2160 canvas (the Debian photograph "Kleiber"):
+// the pointer pressed, moved 40 times and released, then the focus given away, as the manager
+// forwards them. Counters: gui_max_ms, the longest the GUI thread was held by any one of these
+// events or by a delivery of the blurred brush (goal: at most 100 ms); exact_ms, from the press
+// until the exact blur is shown; opencv_ms, cv::GaussianBlur of the same kernel over the whole
+// canvas in the same run (the work of the exact blur, one thread per core OpenCV takes).
+#include "configuration/ConfStorage.h"
+#include "editor/InitMarkEdit.h"
+#include "editor/TrigerGraphicEditManage.h"
+#include "editor/TrigerGraphicScene.h"
+#include "editor/TrigerGraphicView.h"
+#include "editor/items/mosaic/EditItemMosaicCustom.h"
+#include "editor/items/mosaic/MarkMosaicConfig.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsSceneMouseEvent>
+#include <QThread>
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace BlurStrokeBench {
+
+const QRectF kCanvas(0, 0, 3840, 2160);
+
+struct Canvas
+{
+    Canvas()
+    {
+        initMarkEdit();
+        view = std::make_unique<TrigerGraphicView>(nullptr);
+        scene = view->graphicScene();
+        scene->setSceneRect(kCanvas);
+        scene->setProperty("SceneRect", kCanvas);
+        manage = new TrigerGraphicEditManage(kCanvas, view.get(), TrigerGraphicEditManage::PinWindow);
+        scene->addItem(manage);
+        manage->setEditEnable(true);
+        photo = QImage(QStringLiteral("/usr/share/backgrounds/Kleiber_by_Lukas_Baubkus.jpg"))
+                    .scaled(kCanvas.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        auto* background = scene->addPixmap(QPixmap::fromImage(photo));
+        background->setZValue(-1);
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(scene, &activate);
+    }
+    std::unique_ptr<TrigerGraphicView> view;
+    TrigerGraphicScene* scene = nullptr;
+    TrigerGraphicEditManage* manage = nullptr;
+    QImage photo;
+};
+
+void BM_BlurStroke4K(benchmark::State& state)
+{
+    const double strength = double(state.range(0));
+    Canvas canvas;
+    if (canvas.photo.isNull()) {
+        state.SkipWithError("the photograph is missing (desktop-base)");
+        return;
+    }
+    ConfStorage::instance()->set(QStringLiteral("MarkBar.Mosaic.PathMode"), int(MarkMosaicConfig::Stroke));
+    ConfStorage::instance()->set(QStringLiteral("MarkBar.Mosaic.MosaicMode"), int(MarkMosaicConfig::Blur));
+    ConfStorage::instance()->set(QStringLiteral("MarkBar.Mosaic.BlurStrength"), strength);
+    canvas.manage->switchEditTypeTo(QStringLiteral("Mosaic"));
+    double guiMax = 0;
+    double exactTotal = 0;
+    double opencvTotal = 0;
+    double y = 300;
+    QElapsedTimer step;
+    auto held = [&step, &guiMax] { guiMax = std::max(guiMax, step.nsecsElapsed() / 1e6); };
+    auto send = [&](QEvent::Type type, QPointF at) {
+        QGraphicsSceneMouseEvent event(type);
+        event.setScenePos(at);
+        event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
+        event.setButtons(Qt::LeftButton);
+        step.start();
+        QCoreApplication::sendEvent(canvas.scene, &event);
+        held();
+    };
+    // Everything queued for the GUI thread, each event timed.
+    auto drain = [&] {
+        step.start();
+        QCoreApplication::processEvents();
+        held();
+    };
+    for (auto _ : state) {
+        QElapsedTimer stroke;
+        stroke.start();
+        send(QEvent::GraphicsSceneMousePress, QPointF(400, y));
+        for (int i = 1; i <= 40; ++i) {
+            send(QEvent::GraphicsSceneMouseMove, QPointF(400 + i * 60, y + i * 10));
+            drain();
+        }
+        send(QEvent::GraphicsSceneMouseRelease, QPointF(2800, y + 400));
+        const QList<EditItem*> items = canvas.manage->editItems();
+        auto* item = items.isEmpty() ? nullptr : dynamic_cast<EditItemMosaicCustom*>(items.last());
+        if (!item) {
+            state.SkipWithError("no mosaic stroke was made");
+            return;
+        }
+        while (item->isBlurPending()) {
+            QThread::msleep(1);
+            drain();
+        }
+        exactTotal += stroke.nsecsElapsed() / 1e6;
+        step.start();
+        item->asGraphicsItem()->clearFocus();
+        held();
+        while (item->isBlurPending()) {
+            QThread::msleep(1);
+            drain();
+        }
+        y += 40;
+
+        const cv::Mat in(canvas.photo.height(), canvas.photo.width(), CV_8UC4,
+                         const_cast<uchar*>(canvas.photo.constBits()), size_t(canvas.photo.bytesPerLine()));
+        const int kernel = TrigerGraphicScene::blurKernelSize(strength);
+        const double sigma = 0.3 * ((kernel - 1) * 0.5 - 1) + 0.8;
+        cv::Mat out;
+        QElapsedTimer peer;
+        peer.start();
+        cv::GaussianBlur(in, out, cv::Size(kernel, kernel), sigma, sigma, cv::BORDER_REPLICATE);
+        opencvTotal += peer.nsecsElapsed() / 1e6;
+    }
+    const double n = double(state.iterations());
+    state.counters["gui_max_ms"] = guiMax;
+    state.counters["exact_ms"] = exactTotal / n;
+    state.counters["opencv_ms"] = opencvTotal / n;
+}
+BENCHMARK(BM_BlurStroke4K)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace BlurStrokeBench

@@ -1,0 +1,116 @@
+// Large blurs of the mosaic kinds are made on a worker thread: the item shows a draft at once,
+// takes the exact blur when it is ready, and never lets a draft into an export.
+#include "PaintTestFixture.h"
+
+#include "editor/items/mosaic/EditItemRectMosaic.h"
+#include "editor/items/mosaic/MarkMosaicConfig.h"
+
+#include <QTest>
+
+using velmo::test::PaintTestFixture;
+using velmo::test::TestCanvas;
+
+namespace {
+
+class MosaicBlurLaterTest : public PaintTestFixture
+{
+protected:
+    static constexpr QRectF kWhole{0, 0, 1600, 1000};
+
+    void SetUp() override
+    {
+        PaintTestFixture::SetUp();
+        // A picture with edges everywhere, so that a draft differs from the exact blur.
+        QImage stripes(kWhole.size().toSize(), QImage::Format_RGB32);
+        for (int y = 0; y < stripes.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(stripes.scanLine(y));
+            for (int x = 0; x < stripes.width(); ++x) {
+                line[x] = ((x / 7 + y / 11) % 2) ? qRgb(230, 40, 40) : qRgb(20, 60, 200);
+            }
+        }
+        auto* picture = big.scene->addPixmap(QPixmap::fromImage(stripes));
+        picture->setZValue(-1);
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(big.scene, &activate);
+        set(QStringLiteral("MarkBar.Mosaic.PathMode"), int(MarkMosaicConfig::Rectangle));
+        set(QStringLiteral("MarkBar.Mosaic.MosaicMode"), int(MarkMosaicConfig::Blur));
+        set(QStringLiteral("MarkBar.Mosaic.BlurStrength"), 50.0);
+    }
+
+    // A new rectangle keeps the focus, so its brush covers the whole canvas.
+    EditItemRectMosaic* newRectangle()
+    {
+        EditItem* item = EditItemMeta::get(QStringLiteral("Mosaic"))->createInRect(QRectF(300, 200, 500, 400), big.manage);
+        if (item) {
+            big.manage->setupNewItem(item);
+        }
+        return dynamic_cast<EditItemRectMosaic*>(item);
+    }
+    QImage exactWholeBlur(const EditItemRectMosaic* item, double strength)
+    {
+        return big.scene->blurBrush(strength, item->zValue() - 0.01, kWhole).textureImage();
+    }
+    QImage exported()
+    {
+        return RenderSceneImage(big.scene, QSize(), kWhole, QPainterFlag::NoItemBoard).toImage();
+    }
+    static bool settles(const EditItemRectMosaic* item)
+    {
+        return QTest::qWaitFor([item] { return !item->isBlurPending(); }, 20000);
+    }
+
+    TestCanvas big{kWhole};
+};
+
+TEST_F(MosaicBlurLaterTest, ALargeBlurShowsADraftThenTheExactBlur)
+{
+    EditItemRectMosaic* item = newRectangle();
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->hasFocus());
+    EXPECT_TRUE(item->isBlurPending());
+    // The draft is smaller and enlarged by its brush to cover the canvas.
+    const QBrush draft = item->mosaicBrush();
+    ASSERT_EQ(draft.style(), Qt::TexturePattern);
+    EXPECT_LT(draft.textureImage().width(), int(kWhole.width()));
+    EXPECT_GE(draft.transform().mapRect(QRectF(QPointF(0, 0), draft.textureImage().size())).width(), kWhole.width());
+    const QImage exact = exactWholeBlur(item, 50);
+    ASSERT_TRUE(settles(item));
+    EXPECT_EQ(item->mosaicBrush().textureImage(), exact);
+    EXPECT_EQ(item->mosaicBrush().transform(), QTransform());
+}
+
+TEST_F(MosaicBlurLaterTest, AnExportRightAwayHasTheExactBlur)
+{
+    EditItemRectMosaic* item = newRectangle();
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isBlurPending());
+    const QImage atOnce = exported();
+    EXPECT_FALSE(item->isBlurPending()) << "the export waited for the blur";
+    ASSERT_TRUE(settles(item));
+    EXPECT_EQ(atOnce, exported());
+}
+
+TEST_F(MosaicBlurLaterTest, ANewerStrengthReplacesAPendingBlur)
+{
+    EditItemRectMosaic* item = newRectangle();
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isBlurPending());
+    item->setParam(QStringLiteral("BlurStrength"), 30.0);
+    item->rebuildBrush();
+    ASSERT_TRUE(settles(item));
+    // Wait as long again: a late delivery of the first blur would land now.
+    QTest::qWait(200);
+    EXPECT_EQ(item->mosaicBrush().textureImage(), exactWholeBlur(item, 30));
+}
+
+TEST_F(MosaicBlurLaterTest, AnItemDeletedWhileItsBlurRunsIsLeftAlone)
+{
+    EditItemRectMosaic* item = newRectangle();
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isBlurPending());
+    big.manage->deleteItem(item);
+    QTest::qWait(1500);
+    EXPECT_TRUE(big.manage->editItems().isEmpty());
+}
+
+} // namespace
