@@ -66,6 +66,8 @@ public:
     // Its configuration folder, beside it as well.
     QString configDir() const { return mProgramDir + QStringLiteral("/Config"); }
     bool ok() const { return !mProgram.isEmpty(); }
+    // Whether the copy started by start() still runs (a crash ends it).
+    bool running() const { return mPrimary.state() == QProcess::Running; }
 
 private:
     QTemporaryDir mRoot;
