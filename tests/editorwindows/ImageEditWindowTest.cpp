@@ -1,3 +1,4 @@
+#include "actionsbar/ActionsBar.h"
 #include "configuration/ConfStorage.h"
 #include "core/seams/NotificationSeam.h"
 #include "editor/BtnActionGroup.h"
@@ -466,3 +467,22 @@ TEST_F(ImageEditWindowTest, TheBarCarriesTheSixFeatureButtonsAndTheStripToggles)
 }
 
 } // namespace
+
+// The bar, with the strip buttons on it, goes at the first close; a second close (or anything
+// else that syncs the strip buttons) must not reach for them.
+TEST_F(ImageEditWindowTest, ClosingAgainAfterTheBarWentLeavesTheWindowWhole)
+{
+    open(rowIndexedImage(100, 50));
+    ImageEditStripMode* strip = window->stripMode();
+    window->deleteRowsButton()->click();
+    strip->setSelection(QRectF(0, 10, 100, 10), true);
+    QPointer<ActionsBar> bar = window->actionsBar();
+    ASSERT_TRUE(bar);
+    window->close();
+    delete bar.data();
+    EXPECT_EQ(window->deleteRowsButton(), nullptr);
+    EXPECT_EQ(window->buttonGroup(), nullptr);
+    window->close();
+    strip->enterMode(2);
+    EXPECT_EQ(strip->mode(), 2);
+}

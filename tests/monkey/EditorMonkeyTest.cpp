@@ -24,9 +24,9 @@
 
 #include <gtest/gtest.h>
 
-using namespace velmo::monkey;
+namespace editormonkey {
 
-namespace {
+using namespace velmo::monkey;
 
 // The overlay's tool keys (with Shift) and the kinds the bar offers.
 const int kToolKeys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6,      Qt::Key_7,
@@ -351,8 +351,6 @@ bool EditorMonkey::undoAllRedoAll()
     return after == before;
 }
 
-} // namespace
-
 TEST_F(EditorMonkey, RandomAnnotatingKeepsTheOverlayWhole)
 {
     const Plan plan = planFromEnvironment(3, 400);
@@ -371,3 +369,5 @@ TEST_F(EditorMonkey, RandomAnnotatingKeepsTheOverlayWhole)
     });
     EXPECT_GT(totals.steps, 0);
 }
+
+} // namespace editormonkey

@@ -261,8 +261,8 @@ Totals run(const char* monkey, const Plan& plan, const std::function<bool(quint3
     clock.start();
     gRunning.store(true);
     for (quint32 seed = plan.firstSeed;; ++seed) {
-        const bool inRange = seed <= plan.lastSeed;
-        if (!inRange && (plan.budgetMs == 0 || clock.elapsed() >= plan.budgetMs)) {
+        const bool done = plan.budgetMs > 0 ? clock.elapsed() >= plan.budgetMs : seed > plan.lastSeed;
+        if (done) {
             break;
         }
         SCOPED_TRACE(testing::Message() << "monkey " << monkey << ", seed " << seed);

@@ -6,7 +6,7 @@
 //
 // VELMO_MONKEY_SEEDS    "7" or "1-500": the seeds to run (each monkey has a short default range)
 // VELMO_MONKEY_STEPS    steps per seed
-// VELMO_MONKEY_MINUTES  keep running further seeds after the range until the time is up
+// VELMO_MONKEY_MINUTES  run seeds from the range's first one until the time is up
 // VELMO_MONKEY_VERBOSE  1: print every step as it runs
 #include <QPointF>
 #include <QRectF>
@@ -23,7 +23,7 @@ struct Plan
     quint32 firstSeed = 1;
     quint32 lastSeed = 1;
     int steps = 100;
-    qint64 budgetMs = 0; // 0: the seed range only
+    qint64 budgetMs = 0; // 0: the seed range; else seeds from the first until the time is up
     bool verbose = false;
 };
 

@@ -846,6 +846,11 @@ void ImageEditWindow::changeEvent(QEvent* event)
     }
 }
 
+BtnActionGroup* ImageEditWindow::buttonGroup() const
+{
+    return mButtonGroup.data();
+}
+
 void ImageEditWindow::closeEvent(QCloseEvent* event)
 {
     mStrip->exitMode();
