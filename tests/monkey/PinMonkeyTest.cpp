@@ -261,28 +261,38 @@ bool PinMonkey::checkAfterSettle(const char* after)
 bool PinMonkey::restartKeepsThePins()
 {
     settle();
-    QMap<int, int> marks;
-    for (PinWindow* pin : route()->pins()) {
-        auto* image = qobject_cast<PinWindowPixmap*>(pin);
-        TrigerGraphicEditManage* manage = image ? image->existingEditManage() : nullptr;
-        int count = 0;
-        if (manage) {
-            for (EditItem* item : manage->editItems()) {
-                count += item->asGraphicsItem()->isVisible() ? 1 : 0;
+    // pin id -> the kinds of the marks it shows
+    const auto shownMarks = [this] {
+        QMap<int, QStringList> marks;
+        for (PinWindow* pin : route()->pins()) {
+            auto* image = qobject_cast<PinWindowPixmap*>(pin);
+            TrigerGraphicEditManage* manage = image ? image->existingEditManage() : nullptr;
+            QStringList kinds;
+            if (manage) {
+                for (EditItem* item : manage->editItems()) {
+                    if (item->asGraphicsItem()->isVisible()) {
+                        kinds << item->editTypeName();
+                    }
+                }
             }
+            kinds.sort();
+            marks.insert(pin->recordId(), kinds);
         }
-        marks.insert(pin->recordId(), count);
-    }
+        return marks;
+    };
+    const QMap<int, QStringList> marks = shownMarks();
     restart();
     settle();
-    QMap<int, int> back;
-    for (PinWindow* pin : route()->pins()) {
-        auto* image = qobject_cast<PinWindowPixmap*>(pin);
-        TrigerGraphicEditManage* manage = image ? image->existingEditManage() : nullptr;
-        back.insert(pin->recordId(), manage ? manage->editItems().size() : 0);
-    }
+    const QMap<int, QStringList> back = shownMarks();
+    const auto text = [](const QMap<int, QStringList>& map) {
+        QStringList parts;
+        for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+            parts << QStringLiteral("#%1: %2").arg(it.key()).arg(it.value().join(QLatin1Char(' ')));
+        }
+        return parts.join(QStringLiteral("; "));
+    };
     EXPECT_EQ(back.keys(), marks.keys()) << "the pins after a restart";
-    EXPECT_EQ(back, marks) << "the marks of each pin after a restart";
+    EXPECT_EQ(text(back), text(marks)) << "the marks of each pin after a restart";
     return !::testing::Test::HasFailure();
 }
 
