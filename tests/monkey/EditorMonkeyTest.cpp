@@ -3,6 +3,7 @@
 // overlay view with its scene, edit manager and bars (only the screens are fakes).
 #include "MonkeyInput.h"
 #include "MonkeyRun.h"
+#include "EditorTestKinds.h"
 #include "OverlayTestSupport.h"
 
 #include "actionsbar/ActionsBar.h"
@@ -24,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace editormonkey {
 
 using namespace velmo::monkey;
@@ -41,6 +44,19 @@ const int kPlainKeys[] = {Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Left, Qt::K
                           Qt::Key_Home,   Qt::Key_End,       Qt::Key_A,     Qt::Key_B,      Qt::Key_X,
                           Qt::Key_Z,      Qt::Key_E,         Qt::Key_1,     Qt::Key_5,      Qt::Key_Period,
                           Qt::Key_Comma,  Qt::Key_Equal,     Qt::Key_Minus, Qt::Key_R,      Qt::Key_C};
+
+// The annotations a canvas shows, by kind and id.
+QStringList shownAnnotations(TrigerGraphicEditManage* manage)
+{
+    QStringList list;
+    for (EditItem* annotation : manage->editItems()) {
+        if (annotation->asGraphicsItem()->isVisible()) {
+            list << annotation->editTypeName() + QLatin1Char(':') + annotation->itemId();
+        }
+    }
+    list.sort();
+    return list;
+}
 
 class EditorMonkey : public velmo::test::OverlayFixture
 {
@@ -98,6 +114,17 @@ protected:
         item = view->selectItem();
         QEvent activate(QEvent::WindowActivate);
         QCoreApplication::sendEvent(view->scene(), &activate);
+        if (mCopied && rng.chance(50)) {
+            // The last copy is the newest screenshot of the history, annotations and all.
+            journal::step(QStringLiteral("new overlay, previous screenshot ,"));
+            keyClick(view, Qt::Key_Comma, Qt::NoModifier);
+            QCoreApplication::processEvents();
+            TrigerGraphicEditManage* m = manage();
+            EXPECT_EQ(m ? shownAnnotations(m) : QStringList(), *mCopied) << "the copied shot from the history";
+            mCopied.reset();
+            return;
+        }
+        mCopied.reset();
         const QRect area = viewRect().adjusted(10, 10, -10, -10);
         const QPoint from(rng.between(area.left(), area.center().x() - 40),
                           rng.between(area.top(), area.center().y() - 40));
@@ -110,6 +137,22 @@ protected:
                           .arg(to.y()));
         mouseDrag(viewport(), from, to, 4, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::processEvents();
+    }
+
+    // Saved and read into a canvas of its own, the annotations and their undo steps are the same.
+    void roundTrip()
+    {
+        TrigerGraphicEditManage* m = manage();
+        if (!m || view->getScreenshotStatus() == ScreenShotView::StatusEnded) {
+            return;
+        }
+        m->exitEditMode();
+        const QByteArray bytes = m->saveToBytes();
+        velmo::test::TestCanvas copy(view->scene()->sceneRect(), TrigerGraphicEditManage::ScreenShot);
+        EXPECT_TRUE(copy.manage->loadFromBytes(bytes)) << "the saved canvas does not read";
+        EXPECT_EQ(shownAnnotations(copy.manage), shownAnnotations(m)) << "the annotations read back";
+        EXPECT_EQ(copy.manage->unredo()->records().size(), m->unredo()->records().size()) << "the undo steps read back";
+        EXPECT_EQ(copy.manage->unredo()->index(), m->unredo()->index());
     }
 
     TrigerGraphicEditManage* manage() const
@@ -166,6 +209,8 @@ protected:
 
     ModalCloser closer;
     QPointer<TrigerGraphicEditManage> mClockedManage;
+    // What the last copy that ended a shot showed.
+    std::optional<QStringList> mCopied;
 };
 
 void EditorMonkey::step(Rng& rng)
@@ -259,7 +304,11 @@ void EditorMonkey::step(Rng& rng)
                           .arg(shot.x())
                           .arg(shot.y())
                           .arg(view->getScreenshotStatus()));
+        const QStringList shown = manage() ? shownAnnotations(manage()) : QStringList();
         keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        if (view->getScreenshotStatus() == ScreenShotView::StatusEnded) {
+            mCopied = shown;
+        }
         break;
     }
     case 11: {
@@ -288,8 +337,13 @@ void EditorMonkey::step(Rng& rng)
         keyClick(view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         break;
     case 15:
-        journal::step(QStringLiteral("undo all, redo all"));
-        undoAllRedoAll();
+        if (rng.chance(50)) {
+            journal::step(QStringLiteral("undo all, redo all"));
+            undoAllRedoAll();
+        } else {
+            journal::step(QStringLiteral("save and read the canvas"));
+            roundTrip();
+        }
         break;
     default:
         journal::step(QStringLiteral("close the overlay"));
@@ -325,18 +379,8 @@ bool EditorMonkey::undoAllRedoAll()
     // A text still being typed or a line still being drawn ends first, as a tool change ends it.
     m->exitEditMode();
     QCoreApplication::processEvents();
-    const auto shown = [m] {
-        QStringList list;
-        for (EditItem* annotation : m->editItems()) {
-            if (annotation->asGraphicsItem()->isVisible()) {
-                list << annotation->editTypeName() + QLatin1Char(':') + annotation->itemId();
-            }
-        }
-        list.sort();
-        return list;
-    };
     TrigerEditItemUnredo* unredo = m->unredo();
-    const QStringList before = shown();
+    const QStringList before = shownAnnotations(m);
     const int mark = unredo->index();
     for (int guard = 0; unredo->canUndo() && guard < 10000; ++guard) {
         unredo->undo();
@@ -346,7 +390,7 @@ bool EditorMonkey::undoAllRedoAll()
     }
     QCoreApplication::processEvents();
     EXPECT_EQ(unredo->index(), mark) << "redo did not come back to the same record";
-    const QStringList after = shown();
+    const QStringList after = shownAnnotations(m);
     EXPECT_EQ(after, before) << "undo all and redo all changed the annotations";
     return after == before;
 }

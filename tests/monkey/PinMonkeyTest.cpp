@@ -16,6 +16,7 @@
 #include "pins/kinds/image/PinWindowPixmap.h"
 
 #include <QCursor>
+#include <QGraphicsTextItem>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QScreen>
@@ -89,6 +90,9 @@ void PinMonkey::draw(Rng& rng, PinWindowPixmap* pin)
         journal::note(QStringLiteral("(marking refused)"));
         return;
     }
+    // As when the pin's window is active: a press beside a mark lets go of it.
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(pin->scene(), &activate);
     const char* tool = kPinTools[rng.below(int(std::size(kPinTools)))];
     journal::note(QStringLiteral("(tool %1)").arg(QLatin1String(tool)));
     pin->switchMarkEditTypeTo(QString::fromLatin1(tool));
@@ -270,7 +274,9 @@ bool PinMonkey::restartKeepsThePins()
             QStringList kinds;
             if (manage) {
                 for (EditItem* item : manage->editItems()) {
-                    if (item->asGraphicsItem()->isVisible()) {
+                    // A text box nobody typed into is no mark: it goes when editing ends.
+                    auto* text = dynamic_cast<QGraphicsTextItem*>(item->asGraphicsItem());
+                    if (item->asGraphicsItem()->isVisible() && !(text && text->toPlainText().isEmpty())) {
                         kinds << item->editTypeName();
                     }
                 }
