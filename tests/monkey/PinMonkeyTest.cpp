@@ -274,9 +274,10 @@ bool PinMonkey::restartKeepsThePins()
             QStringList kinds;
             if (manage) {
                 for (EditItem* item : manage->editItems()) {
-                    // A text box nobody typed into is no mark: it goes when editing ends.
+                    // A line still being drawn, or a text box nobody typed into, is no mark yet.
                     auto* text = dynamic_cast<QGraphicsTextItem*>(item->asGraphicsItem());
-                    if (item->asGraphicsItem()->isVisible() && !(text && text->toPlainText().isEmpty())) {
+                    const bool unfinished = item->isCreating() || (text && text->toPlainText().isEmpty());
+                    if (item->asGraphicsItem()->isVisible() && !unfinished) {
                         kinds << item->editTypeName();
                     }
                 }
