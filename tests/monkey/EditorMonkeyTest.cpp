@@ -1,6 +1,7 @@
 // The screenshot overlay's editor under random input: tool keys and bar buttons, drags, clicks,
 // double clicks, wheels, keys, undo, redo, copy and steps through earlier screenshots, on the real
 // overlay view with its scene, edit manager and bars (only the screens are fakes).
+#include "MonkeyCanvas.h"
 #include "MonkeyInput.h"
 #include "MonkeyRun.h"
 #include "EditorTestKinds.h"
@@ -44,19 +45,6 @@ const int kPlainKeys[] = {Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Left, Qt::K
                           Qt::Key_Home,   Qt::Key_End,       Qt::Key_A,     Qt::Key_B,      Qt::Key_X,
                           Qt::Key_Z,      Qt::Key_E,         Qt::Key_1,     Qt::Key_5,      Qt::Key_Period,
                           Qt::Key_Comma,  Qt::Key_Equal,     Qt::Key_Minus, Qt::Key_R,      Qt::Key_C};
-
-// The annotations a canvas shows, by kind and id.
-QStringList shownAnnotations(TrigerGraphicEditManage* manage)
-{
-    QStringList list;
-    for (EditItem* annotation : manage->editItems()) {
-        if (annotation->asGraphicsItem()->isVisible()) {
-            list << annotation->editTypeName() + QLatin1Char(':') + annotation->itemId();
-        }
-    }
-    list.sort();
-    return list;
-}
 
 class EditorMonkey : public velmo::test::OverlayFixture
 {
@@ -240,23 +228,13 @@ void EditorMonkey::step(Rng& rng)
         const QPoint to = rng.chance(80) ? from + QPoint(rng.between(-200, 200), rng.between(-150, 150))
                                          : somewhere(rng);
         const Qt::KeyboardModifiers modifiers = someModifiers(rng, 15);
-        const int moves = rng.between(1, 12);
-        journal::step(QStringLiteral("drag %1(%2,%3)-(%4,%5) in %6 moves")
-                          .arg(describeModifiers(modifiers))
-                          .arg(from.x())
-                          .arg(from.y())
-                          .arg(to.x())
-                          .arg(to.y())
-                          .arg(moves));
-        mouseDrag(viewport(), from, to, moves, Qt::LeftButton, modifiers);
+        stepDrag(viewport(), from, to, rng.between(1, 12), modifiers);
         break;
     }
     case 3: {
         const QPoint at = somewhere(rng);
         const Qt::KeyboardModifiers modifiers = someModifiers(rng, 10);
-        journal::step(QStringLiteral("click %1(%2,%3)").arg(describeModifiers(modifiers)).arg(at.x()).arg(at.y()));
-        mousePress(viewport(), at, Qt::LeftButton, modifiers);
-        mouseRelease(viewport(), at, Qt::LeftButton, modifiers);
+        stepClick(viewport(), at, modifiers);
         break;
     }
     case 4: {
@@ -379,20 +357,7 @@ bool EditorMonkey::undoAllRedoAll()
     // A text still being typed or a line still being drawn ends first, as a tool change ends it.
     m->exitEditMode();
     QCoreApplication::processEvents();
-    TrigerEditItemUnredo* unredo = m->unredo();
-    const QStringList before = shownAnnotations(m);
-    const int mark = unredo->index();
-    for (int guard = 0; unredo->canUndo() && guard < 10000; ++guard) {
-        unredo->undo();
-    }
-    for (int guard = 0; unredo->canRedo() && unredo->index() < mark && guard < 10000; ++guard) {
-        unredo->redo();
-    }
-    QCoreApplication::processEvents();
-    EXPECT_EQ(unredo->index(), mark) << "redo did not come back to the same record";
-    const QStringList after = shownAnnotations(m);
-    EXPECT_EQ(after, before) << "undo all and redo all changed the annotations";
-    return after == before;
+    return undoAllAndRedoBack(m->unredo(), [m] { return shownAnnotations(m).join(QLatin1Char(' ')); });
 }
 
 TEST_F(EditorMonkey, RandomAnnotatingKeepsTheOverlayWhole)

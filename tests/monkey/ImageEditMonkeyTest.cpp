@@ -1,6 +1,7 @@
 // The image edit window under random use: tools by key and button, drawing, clicks, the wheel's
 // zoom, keys, undo and redo, cutting rows and columns out, copy and close, on the real window
 // (offscreen).
+#include "MonkeyCanvas.h"
 #include "MonkeyInput.h"
 #include "MonkeyRun.h"
 
@@ -141,14 +142,7 @@ QString state(ImageEditWindow* window)
                                                              int(base.sizeInBytes())),
                                      QCryptographicHash::Md5)
                                      .toHex());
-    QStringList items;
-    for (EditItem* item : window->editManage()->editItems()) {
-        if (item->asGraphicsItem()->isVisible()) {
-            items << item->editTypeName() + QLatin1Char(':') + item->itemId();
-        }
-    }
-    items.sort();
-    return (parts + items).join(QLatin1Char(' '));
+    return (parts + shownAnnotations(window->editManage())).join(QLatin1Char(' '));
 }
 
 // Undoing everything and redoing up to where the window stood gives back the same picture and
@@ -161,20 +155,7 @@ bool ImageEditMonkey::undoAllRedoAll()
         mWindow->stripMode()->enterMode(0);
     }
     QCoreApplication::processEvents();
-    TrigerEditItemUnredo* unredo = manage->unredo();
-    const QString before = state(mWindow);
-    const int mark = unredo->index();
-    for (int guard = 0; unredo->canUndo() && guard < 10000; ++guard) {
-        unredo->undo();
-    }
-    for (int guard = 0; unredo->canRedo() && unredo->index() < mark && guard < 10000; ++guard) {
-        unredo->redo();
-    }
-    QCoreApplication::processEvents();
-    EXPECT_EQ(unredo->index(), mark) << "redo did not come back to the same record";
-    const QString after = state(mWindow);
-    EXPECT_EQ(after, before) << "undo all and redo all changed the picture or its annotations";
-    return after == before;
+    return undoAllAndRedoBack(manage->unredo(), [this] { return state(mWindow); });
 }
 
 void ImageEditMonkey::step(Rng& rng)
@@ -200,22 +181,11 @@ void ImageEditMonkey::step(Rng& rng)
         const QPoint to = rng.chance(80) ? from + QPoint(rng.between(-250, 250), rng.between(-200, 200))
                                          : somewhere(rng);
         const Qt::KeyboardModifiers modifiers = rng.chance(15) ? Qt::ShiftModifier : Qt::NoModifier;
-        const int moves = rng.between(1, 10);
-        journal::step(QStringLiteral("drag %1(%2,%3)-(%4,%5) in %6 moves")
-                          .arg(describeModifiers(modifiers))
-                          .arg(from.x())
-                          .arg(from.y())
-                          .arg(to.x())
-                          .arg(to.y())
-                          .arg(moves));
-        mouseDrag(viewport(), from, to, moves, Qt::LeftButton, modifiers);
+        stepDrag(viewport(), from, to, rng.between(1, 10), modifiers);
         break;
     }
     case 3: {
-        const QPoint at = somewhere(rng);
-        journal::step(QStringLiteral("click (%1,%2)").arg(at.x()).arg(at.y()));
-        mousePress(viewport(), at, Qt::LeftButton, Qt::NoModifier);
-        mouseRelease(viewport(), at, Qt::LeftButton, Qt::NoModifier);
+        stepClick(viewport(), somewhere(rng), Qt::NoModifier);
         break;
     }
     case 4: {

@@ -77,6 +77,25 @@ void mouseDrag(QWidget* target, QPoint from, QPoint to, int moves, Qt::MouseButt
     mouseRelease(target, to, button, modifiers);
 }
 
+void stepDrag(QWidget* target, QPoint from, QPoint to, int moves, Qt::KeyboardModifiers modifiers)
+{
+    journal::step(QStringLiteral("drag %1(%2,%3)-(%4,%5) in %6 moves")
+                      .arg(describeModifiers(modifiers))
+                      .arg(from.x())
+                      .arg(from.y())
+                      .arg(to.x())
+                      .arg(to.y())
+                      .arg(moves));
+    mouseDrag(target, from, to, moves, Qt::LeftButton, modifiers);
+}
+
+void stepClick(QWidget* target, QPoint at, Qt::KeyboardModifiers modifiers)
+{
+    journal::step(QStringLiteral("click %1(%2,%3)").arg(describeModifiers(modifiers)).arg(at.x()).arg(at.y()));
+    mousePress(target, at, Qt::LeftButton, modifiers);
+    mouseRelease(target, at, Qt::LeftButton, modifiers);
+}
+
 void wheel(QWidget* target, QPoint local, int delta, Qt::KeyboardModifiers modifiers)
 {
     if (!target) {

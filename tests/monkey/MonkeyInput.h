@@ -18,6 +18,9 @@ void mouseDoubleClick(QWidget* target, QPoint local, Qt::MouseButton button, Qt:
 // A press, `moves` moves along the straight line and a release.
 void mouseDrag(QWidget* target, QPoint from, QPoint to, int moves, Qt::MouseButton button,
                Qt::KeyboardModifiers modifiers);
+// A left-button drag or click, written to the journal as a step first.
+void stepDrag(QWidget* target, QPoint from, QPoint to, int moves, Qt::KeyboardModifiers modifiers);
+void stepClick(QWidget* target, QPoint at, Qt::KeyboardModifiers modifiers);
 void wheel(QWidget* target, QPoint local, int delta, Qt::KeyboardModifiers modifiers);
 // Press and release; the text of a printable key goes with it.
 void keyClick(QWidget* target, int key, Qt::KeyboardModifiers modifiers);

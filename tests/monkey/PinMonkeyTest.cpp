@@ -1,6 +1,7 @@
 // The pins under random use: made from pictures, moved, zoomed, drawn on, put into groups, closed,
 // brought back and the program restarted, on the real pin manager, windows and database
 // (offscreen).
+#include "MonkeyCanvas.h"
 #include "MonkeyInput.h"
 #include "MonkeyRun.h"
 #include "PinTestSupport.h"
@@ -16,7 +17,6 @@
 #include "pins/kinds/image/PinWindowPixmap.h"
 
 #include <QCursor>
-#include <QGraphicsTextItem>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QScreen>
@@ -45,15 +45,7 @@ protected:
     }
     void TearDown() override
     {
-        PinGroupManage* groups = PinWindowRoute::groupManage();
-        if (PinWindowRoute::exists() && groups->currentGroupId() != groups->defaultGroupId()) {
-            PinWindowRoute::instance()->switchGroup(groups->defaultGroupId());
-        }
-        for (const QString& id : groups->groupIds()) {
-            if (id != groups->defaultGroupId()) {
-                groups->store()->removeDynamicConf(QStringLiteral("PinGroup.") + id);
-            }
-        }
+        removeGroupsButTheDefault();
         GlobalSettings::instance().pin = mSavedPin;
         PinFixture::TearDown();
     }
@@ -272,17 +264,9 @@ bool PinMonkey::restartKeepsThePins()
             auto* image = qobject_cast<PinWindowPixmap*>(pin);
             TrigerGraphicEditManage* manage = image ? image->existingEditManage() : nullptr;
             QStringList kinds;
-            if (manage) {
-                for (EditItem* item : manage->editItems()) {
-                    // A line still being drawn, or a text box nobody typed into, is no mark yet.
-                    auto* text = dynamic_cast<QGraphicsTextItem*>(item->asGraphicsItem());
-                    const bool unfinished = item->isCreating() || (text && text->toPlainText().isEmpty());
-                    if (item->asGraphicsItem()->isVisible() && !unfinished) {
-                        kinds << item->editTypeName();
-                    }
-                }
+            for (const QString& shown : shownAnnotations(manage)) {
+                kinds << shown.section(QLatin1Char(':'), 0, 0);
             }
-            kinds.sort();
             marks.insert(pin->recordId(), kinds);
         }
         return marks;

@@ -45,19 +45,6 @@ bool darkened(QColor shown, QColor desktop)
 
 class StrokeSequence : public ProgramOnOwnServer
 {
-protected:
-    void shotAndSelect()
-    {
-        input.moveTo(QPoint(20, 20));
-        input.sync();
-        velmo.script(QStringLiteral("velmo.screenShotAndEdit()"));
-        ASSERT_TRUE(
-            QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, 15000))
-            << qPrintable(velmo.log().right(4000));
-        QTest::qWait(300);
-        drag(kSelFrom, kSelTo);
-        QTest::qWait(500);
-    }
 };
 
 TEST_F(StrokeSequence, MosaicThenEraserThenSpotlightKeepsTheProgramAndEveryAnnotation)
@@ -78,7 +65,7 @@ TEST_F(StrokeSequence, MosaicThenEraserThenSpotlightKeepsTheProgramAndEveryAnnot
     const Case cases[] = {{0, true, true}, {2, true, false}, {3, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "undos " << c.undos);
-        shotAndSelect();
+        shotAndSelect(kSelFrom, kSelTo);
         chord(kShiftL, kMosaicKey);
         stroke(QPoint(120, 320), QPoint(400, 330));
         chord(kShiftL, kEraserKey);
