@@ -55,6 +55,8 @@ public:
     bool applyStripDelete(const QRectF& strip);
     // Undo shows `before` again; redo cuts `strip` (in `mode`) out of it again.
     void commitStripDeleteHistory(const QImage& before, const QRectF& strip, int mode);
+    // Undo shows `plain` (the picture under the annotations a cut flattened), redo `flattened`.
+    void commitFlattenHistory(const QImage& plain, const QImage& flattened);
 
     ImageEditGraphicsView* view() const { return mView; }
     TrigerGraphicEditManage* editManage() const { return mEditManage; }
