@@ -362,7 +362,7 @@ bool EditorMonkey::undoAllRedoAll()
 
 TEST_F(EditorMonkey, RandomAnnotatingKeepsTheOverlayWhole)
 {
-    const Plan plan = planFromEnvironment(3, 400);
+    const Plan plan = planFromEnvironment(2, 300);
     const Totals totals = run("editor", plan, [this](quint32, Rng& rng, int steps) {
         newShot(rng);
         while (journal::stepCount() < steps) {

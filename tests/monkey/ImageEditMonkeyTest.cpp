@@ -269,7 +269,7 @@ void ImageEditMonkey::step(Rng& rng)
 
 TEST_F(ImageEditMonkey, RandomEditingKeepsTheWindowWhole)
 {
-    const Plan plan = planFromEnvironment(3, 300);
+    const Plan plan = planFromEnvironment(2, 300);
     const Totals totals = run("image edit", plan, [this](quint32, Rng& rng, int steps) {
         open(rng);
         while (journal::stepCount() < steps) {

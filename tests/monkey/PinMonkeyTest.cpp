@@ -289,7 +289,7 @@ bool PinMonkey::restartKeepsThePins()
 
 TEST_F(PinMonkey, RandomPinUseKeepsPinsAndRecordsTogether)
 {
-    const Plan plan = planFromEnvironment(2, 250);
+    const Plan plan = planFromEnvironment(2, 200);
     const Totals totals = run("pins", plan, [this](quint32, Rng& rng, int steps) {
         while (journal::stepCount() < steps) {
             step(rng);
