@@ -298,6 +298,29 @@ TEST_F(ShotEdit, AnnotationsComeBackWithTheHistoryWithTheirUndo)
     EXPECT_TRUE(restored->editItems().isEmpty());
 }
 
+// An action that keeps the overlay open (a save the user cancels, a copy the clipboard refused)
+// records the shot; what is drawn after it must reach that entry, not be lost from the history.
+TEST_F(ShotEdit, AnnotationsDrawnAfterTheShotWasRecordedReachItsEntry)
+{
+    view->setShotRect(QRect(4, 4, 56, 40));
+    TrigerGraphicEditManage* manage = bound();
+    ASSERT_NE(manage, nullptr);
+    markRect(manage, QRectF(10, 10, 30, 20));
+    ASSERT_FALSE(view->getRawPixmap(true).isNull());
+    markRect(manage, QRectF(12, 30, 20, 8));
+    ASSERT_FALSE(view->getRawPixmap(true).isNull());
+    ASSERT_FALSE(view->getRawPixmap(true).isNull()); // nothing new: nothing written
+    EXPECT_EQ(ScreenshotHistory::instance().count(), 1) << "one shot, one entry";
+
+    delete view;
+    view = newView();
+    item = view->selectItem();
+    view->setHistoryShot(-1);
+    TrigerGraphicEditManage* restored = bound();
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->editItems().size(), 2);
+}
+
 namespace {
 
 // Tool defaults the overlay drawing tests change.
