@@ -155,7 +155,11 @@ void ConfWidgetSaveCommon::initPathEdit(QLineEdit* edit, QLineEdit* preview, QWi
     mFileNameOnly = fileNameOnly;
     mSuffixEdit->setSuffixes({QStringLiteral(".png"), QStringLiteral(".bmp"), QStringLiteral(".jpg"),
                               QStringLiteral(".webp"), QStringLiteral(".avif")});
+    mSettledPattern = mItem->getValue<QString>();
+    // A keystroke is told (textEdited) just before the change itself (textChanged).
+    connect(mPathEdit, &QLineEdit::textEdited, this, [this] { mTyped = true; });
     connect(mPathEdit, &QLineEdit::textChanged, this, &ConfWidgetSaveCommon::onPathTextChanged);
+    connect(mPathEdit, &QLineEdit::editingFinished, this, &ConfWidgetSaveCommon::onEditingFinished);
     connect(mSuffixEdit, &JuxSuffixComboLineEdit::sigSuffixSelected, this, &ConfWidgetSaveCommon::onSuffixSelected);
     updateCurrentSuffix(mPathEdit->text());
 }
@@ -222,8 +226,24 @@ void ConfWidgetSaveCommon::setOpenFolderEnabled(bool enabled)
     }
 }
 
+void ConfWidgetSaveCommon::storePattern(const QString& text)
+{
+    if (mItem->getValue<QString>() != text) {
+        ConfStorage::instance()->set(mItem->getFullName(), text);
+    }
+}
+
+void ConfWidgetSaveCommon::onEditingFinished()
+{
+    if (!mShowingError) {
+        mSettledPattern = mItem->getValue<QString>();
+    }
+}
+
 void ConfWidgetSaveCommon::onPathTextChanged(const QString& text)
 {
+    const bool typed = mTyped;
+    mTyped = false;
     setOpenFolderEnabled(false);
     updateCurrentSuffix(text);
     QString error;
@@ -246,13 +266,17 @@ void ConfWidgetSaveCommon::onPathTextChanged(const QString& text)
     }
     if (!refusal.isEmpty()) {
         showPathError(refusal);
+        // A valid prefix stored on the way to this text must not stay.
+        storePattern(mSettledPattern);
+        refreshLabelState();
         return;
     }
     showPathError(QString());
     mPreviewEdit->setText(preview);
     mLastGoodPreview = preview;
-    if (mItem->getValue<QString>() != text) {
-        ConfStorage::instance()->set(mItem->getFullName(), text);
+    storePattern(text);
+    if (!typed) {
+        mSettledPattern = text;
     }
     refreshLabelState();
     setOpenFolderEnabled(true);

@@ -23,7 +23,9 @@ namespace ZuvConf {
 // preview (the expanded pattern or why it is refused), validation before the pattern is stored,
 // "Open Folder" and "Change Folder", the "Variable Reference" link and the bold group while the
 // setting differs from its default. A pattern is stored only when it expands and passes the
-// validators; the folder buttons work on the last good expansion, never on an error text.
+// validators; a refused text puts back the value that stood before the user began typing, so
+// no half-typed pattern stays stored. The folder buttons work on the last good expansion, never
+// on an error text.
 class ConfWidgetSaveCommon : public ConfigItemWidget
 {
     Q_OBJECT
@@ -114,10 +116,16 @@ protected:
 private:
     void setOpenFolderEnabled(bool enabled);
     QString folderStart() const;
+    void storePattern(const QString& text);
+    void onEditingFinished();
 
     QLabel* mHelpLink = nullptr;
     QString mLastGoodPreview;
     bool mShowingError = false;
+    // The stored pattern a refused text falls back to: set by whole changes (loading, the folder
+    // and suffix buttons) and by a finished edit, never by single keystrokes.
+    QString mSettledPattern;
+    bool mTyped = false;
 };
 
 } // namespace ZuvConf

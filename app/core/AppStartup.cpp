@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int kLogMaxBytes = 524288;
-
 struct EndpointPath
 {
     const char* name;
@@ -42,7 +40,8 @@ const EndpointPath kEndpoints[] = {
 
 void InitAppServices()
 {
-    JuxLog::set_rotating_log(getAppRootPath(QStringLiteral("velmo.log")), kLogMaxBytes, 0);
+    JuxLog::set_rotating_log(getAppRootPath(QStringLiteral("velmo.log")), JuxLog::kProgramLogMaxBytes,
+                             JuxLog::kProgramLogBackups);
     qInstallMessageHandler(QtLogOutputMessage);
     VelmoIcon::ensureFontLoaded();
     fileUtilsInit();

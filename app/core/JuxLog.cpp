@@ -91,13 +91,25 @@ void set_rotating_log(const QString& path, int maxFileSize, int maxFiles)
     }
     spdlog::set_default_logger(logger);
     logger->flush_on(spdlog::level::warn);
-    spdlog::flush_every(std::chrono::seconds(60));
+    // A killed or crashed run loses at most the last second of lines.
+    spdlog::flush_every(std::chrono::seconds(1));
     std::atexit(FlushLogAtExit);
 }
 
 bool hasFileLogger()
 {
     return installedLogger() != nullptr;
+}
+
+QStringList logFiles(const QString& path, int backups)
+{
+    QStringList files{path};
+    const spdlog::filename_t base = path.toLocal8Bit().toStdString();
+    for (int i = 1; i <= backups; ++i) {
+        files << QString::fromLocal8Bit(
+            spdlog::sinks::rotating_file_sink_mt::calc_filename(base, static_cast<std::size_t>(i)).c_str());
+    }
+    return files;
 }
 
 void flushAll()

@@ -10,6 +10,7 @@
 #include "core/InstanceMessage.h"
 #include "core/ProgramConfDialogs.h"
 #include "core/StreamMetaTypes.h"
+#include "core/SubsystemSeams.h"
 #include "core/SystemTheme.h"
 #include "core/TrayIconEngine.h"
 #include "core/TutorialController.h"
@@ -33,7 +34,6 @@
 #include "pins/PinWindowRoute.h"
 #include "platform/desktop/SystemEventWatcher.h"
 #include "screenmanager/JuxScreenManager.h"
-#include "screenshot/ScreenShotLauncher.h"
 #include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
 #include "upgrade/JuxUpgrade.h"
@@ -106,7 +106,7 @@ MainApplication::MainApplication()
     InitBugReport(false);
     LaterServicesSeam::current().collectInterruptedRecordings();
     JuxScreenManager::init({});
-    ScreenshotSeam::install(ScreenShotLauncher::instance());
+    InstallSubsystemSeams();
     OcrStartup::initialize();
 
     mTrayIcon = new QSystemTrayIcon(this);

@@ -3,6 +3,8 @@
 #include "configuration/ConfStorage.h"
 #include "editor/EditItemMeta.h"
 
+#include <QDebug>
+#include <QJsonDocument>
 #include <QSet>
 
 namespace EditItemOrderState {
@@ -31,6 +33,51 @@ struct Addition
     const char* added[4]; // null-terminated
 };
 const Addition kAdditions[] = {{"Mosaic", {"AutoMosaic", nullptr}}};
+
+bool namesUsableKind(const QJsonArray& kinds)
+{
+    for (const QJsonValue& kind : kinds) {
+        const EditItemMeta* meta = EditItemMeta::get(kind.toString());
+        if (meta && meta->canCreate()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the order names at least one kind that gives a tool, in its groups or recycled.
+bool namesUsableKind(const QJsonObject& order)
+{
+    for (const QJsonValue& group : order.value(kValid).toArray()) {
+        if (namesUsableKind(group.toObject().value(kList).toArray())) {
+            return true;
+        }
+    }
+    return namesUsableKind(order.value(kRecycle).toArray());
+}
+
+// The stored order, or the default one when the stored order names no tool at all (a damaged
+// or foreign setting), which would leave the bar without tools and their keys dead.
+const QJsonObject& effectiveOrder()
+{
+    const QJsonObject& stored = object();
+    if (namesUsableKind(stored)) {
+        return stored;
+    }
+    static QJsonObject fallback;
+    fallback = EditItemMeta::defaultEditItemOrder();
+    if (!namesUsableKind(fallback)) {
+        return stored; // no kind is registered yet
+    }
+    static QByteArray warnedFor;
+    const QByteArray text = QJsonDocument(stored).toJson(QJsonDocument::Compact);
+    if (text != warnedFor) {
+        warnedFor = text;
+        qWarning().noquote() << "[EditItemOrder::effectiveOrder] The stored tool order names no known tool;"
+                                " the default order is used";
+    }
+    return fallback;
+}
 
 } // namespace EditItemOrderState
 
@@ -112,13 +159,13 @@ void upgradeEditItemOrder()
 QJsonArray getEditItemOrderValid()
 {
     upgradeEditItemOrder();
-    return EditItemOrderState::object().value(EditItemOrderState::kValid).toArray();
+    return EditItemOrderState::effectiveOrder().value(EditItemOrderState::kValid).toArray();
 }
 
 QJsonArray getEditItemOrderRecycle()
 {
     upgradeEditItemOrder();
-    return EditItemOrderState::object().value(EditItemOrderState::kRecycle).toArray();
+    return EditItemOrderState::effectiveOrder().value(EditItemOrderState::kRecycle).toArray();
 }
 
 void setEditItemOrder(const QJsonArray& valid, const QJsonArray& recycle)

@@ -2,6 +2,7 @@
 
 #include "actionsbar/ActionsBar.h"
 #include "screenmanager/JuxScreenManager.h"
+#include "style/PixelRatio.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -16,6 +17,7 @@
 DynamicShotWidget::DynamicShotWidget(const QRect& shotRect, bool normalWindow, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | (normalWindow ? Qt::Window : Qt::Tool))
     , mShotRect(shotRect)
+    , mBand(bandWidthFor(getPixelRatio(shotRect.center())))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setMouseTracking(true);
@@ -47,19 +49,33 @@ void DynamicShotWidget::setBorderColor(const QColor& color)
     update();
 }
 
+int DynamicShotWidget::bandWidthFor(double pixelRatio)
+{
+    return qMax(1, int(4 * pixelRatio));
+}
+
+void DynamicShotWidget::setContentWidget(QWidget* widget)
+{
+    mContentWidget = widget;
+    applyGeometry();
+}
+
 void DynamicShotWidget::applyGeometry()
 {
-    const QRect outer = mShotRect.adjusted(-kBand, -kBand, kBand, kBand);
+    const QRect outer = mShotRect.adjusted(-mBand, -mBand, mBand, mBand);
     setGeometry(outer);
     // The shape leaves the capture rectangle itself uncovered, unless the inner area is to take
-    // the mouse.
+    // the mouse or shows a content widget.
     const QRegion whole(QRect(QPoint(0, 0), outer.size()));
-    setMask(mInteractionMode == 1 ? whole : whole - QRegion(innerRect()));
+    setMask(mInteractionMode == 1 || mContentWidget ? whole : whole - QRegion(innerRect()));
+    if (mContentWidget) {
+        mContentWidget->setGeometry(innerRect());
+    }
 }
 
 QRect DynamicShotWidget::innerRect() const
 {
-    return QRect(QPoint(kBand, kBand), mShotRect.size());
+    return QRect(QPoint(mBand, mBand), mShotRect.size());
 }
 
 void DynamicShotWidget::setInteractionMode(int mode)
@@ -213,7 +229,7 @@ void DynamicShotWidget::resizeBy(QPoint delta, QPoint globalPos)
         h += delta.y();
     }
     // Too small: the step is dropped and the frame waits for the pointer to come back.
-    const int minimum = 2 * kBand + 16;
+    const int minimum = 2 * mBand + 16;
     if (qAbs(w) < minimum || qAbs(h) < minimum) {
         return;
     }
@@ -229,7 +245,7 @@ void DynamicShotWidget::resizeBy(QPoint delta, QPoint globalPos)
         row = row == 1 ? 3 : 1;
     }
     mHitArea = column | row;
-    setShotRect(QRect(x + kBand, y + kBand, w - 2 * kBand, h - 2 * kBand));
+    setShotRect(QRect(x + mBand, y + mBand, w - 2 * mBand, h - 2 * mBand));
     mLastGlobalPos = globalPos;
 }
 
@@ -259,16 +275,16 @@ void DynamicShotWidget::clampMoveTarget(QPoint target)
     if (whole.isValid()) {
         // The band may leave the desktop; the capture rectangle itself reaches its last column and
         // row but never passes them.
-        at.setX(qBound(whole.left() - kBand, at.x(), whole.right() + 1 + kBand - width()));
-        at.setY(qBound(whole.top() - kBand, at.y(), whole.bottom() + 1 + kBand - height()));
+        at.setX(qBound(whole.left() - mBand, at.x(), whole.right() + 1 + mBand - width()));
+        at.setY(qBound(whole.top() - mBand, at.y(), whole.bottom() + 1 + mBand - height()));
         if (mShotRect.width() > whole.width()) {
-            at.setX(whole.left() - kBand);
+            at.setX(whole.left() - mBand);
         }
         if (mShotRect.height() > whole.height()) {
-            at.setY(whole.top() - kBand);
+            at.setY(whole.top() - mBand);
         }
     }
-    const QRect moved(at + QPoint(kBand, kBand), mShotRect.size());
+    const QRect moved(at + QPoint(mBand, mBand), mShotRect.size());
     if (moved == mShotRect) {
         return;
     }

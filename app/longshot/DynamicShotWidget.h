@@ -10,7 +10,7 @@
 // and X11 cannot keep a window out of them, so the frame is only a band: its inner rectangle is
 // cut out of the window's shape and never covers what is captured (except in interaction mode 1,
 // where the inner area takes the mouse). Dragging the band resizes the rectangle, dragging with
-// Ctrl held moves it.
+// Ctrl held moves it. The band is 4 pixels times the pixel ratio where the first rectangle lies.
 class ActionsBar;
 
 class DynamicShotWidget : public QWidget
@@ -28,9 +28,16 @@ public:
     void setShotRect(const QRect& rect);
     // The variables of file-name patterns ("title", "process", the size ...).
     QMap<QString, QString>& varMap() { return mVarMap; }
+    const QMap<QString, QString>& varMap() const { return mVarMap; }
     virtual QString fileNameVariable(const QString& name, bool* found) const;
     void setBorderColor(const QColor& color);
-    static constexpr int kBand = 3;
+    // The band's width at a pixel ratio: 4 pixels scaled, cut to whole pixels.
+    static int bandWidthFor(double pixelRatio);
+    int band() const { return mBand; }
+    // A widget of the subclass over the capture rectangle, kept there when it changes (not owned).
+    // With one the window's shape keeps the inner area, so the widget shows and takes the mouse.
+    void setContentWidget(QWidget* widget);
+    QWidget* contentWidget() const { return mContentWidget; }
     // The bar of commands beside the frame; null when the window has none or it is gone.
     ActionsBar* actionBar() const;
     // Moves the frame to the window position `target`, kept so that the capture rectangle stays on
@@ -64,6 +71,8 @@ private:
     QColor bandColor() const;
 
     QRect mShotRect;
+    int mBand = 4;
+    QPointer<QWidget> mContentWidget;
     QPointer<ActionsBar> mActionBar;
     QMap<QString, QString> mVarMap;
     // Invalid: the theme colour.

@@ -133,6 +133,9 @@ void LongShotWidget::actionBarInit()
     };
     mSizeLabel = bar->addLabel(QStringLiteral("%1 x %2").arg(shotRect().width()).arg(shotRect().height()), -1, 0);
     mSizeLabel->setObjectName(QStringLiteral("LongShotSizeLabel"));
+    mSkipNotice = bar->addLabel(QString(), -1, 0);
+    mSkipNotice->setObjectName(QStringLiteral("LongShotSkipNotice"));
+    mSkipNotice->setVisible(false);
     mMoveControl = bar->addMoveControl(this, 0);
     mMoveControl->setIconfont(QChar(0xE614), QChar(0xE605), QChar(0xE606));
     connect(mMoveControl, &MoveControl::sigMove, this, &LongShotWidget::onMoveControlMove);
@@ -195,7 +198,7 @@ void LongShotWidget::placeActionBar(ActionsBar* bar)
 {
     // The bar lays its top edge on the last row of the rectangle it follows; X11 grabs would see
     // that row, so it follows the frame's band instead of the capture rectangle.
-    RectUtils::AdjustActionBarByFllowRect(bar, shotRect().adjusted(-kBand, -kBand, kBand, kBand), QPoint(), true);
+    RectUtils::AdjustActionBarByFllowRect(bar, shotRect().adjusted(-band(), -band(), band(), band()), QPoint(), true);
 }
 
 void LongShotWidget::applyCropShortcuts()
@@ -367,6 +370,8 @@ void LongShotWidget::startCapture()
     mMaxLengthWarned = false;
     mMatchFailWarningArmed = true;
     mMatchFailuresSince = 0;
+    mSkippedFrames = 0;
+    updateSkipNotice();
     mWheel.reset();
     mCaptureTimer.start(kCaptureInterval);
     if (auto* icon = qobject_cast<JuxIconButton*>(mStartStopButton)) {
@@ -399,10 +404,12 @@ void LongShotWidget::stopAndClear()
     mMaxLengthWarned = false;
     mMatchFailWarningArmed = true;
     mMatchFailuresSince = 0;
+    mSkippedFrames = 0;
     setAutoScrollOff();
     setCropEnabled(false);
     updateResultButtons();
     updateSizeLabel();
+    updateSkipNotice();
 }
 
 void LongShotWidget::stopCaptureForSave()

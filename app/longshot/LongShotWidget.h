@@ -4,6 +4,8 @@
 #include "longshot/DynamicShotWidget.h"
 #include "longshot/LongShotDir.h"
 #include "longshot/LongShotWheelPacer.h"
+#include "utils/ClipMetaData.h"
+#include "utils/FormattedPath.h"
 
 #include <QImage>
 #include <QPointer>
@@ -37,6 +39,8 @@ public:
     static constexpr int kSuperLongWarningLength = 28000;
     static constexpr int kMatchFailWarningMs = 3000;
     static constexpr int kJpegMaxEdge = 65000;
+    // The long screenshot's bit of "Save.AutoSave.saveTypes".
+    static constexpr int kAutoSaveMoment = 32;
 
     explicit LongShotWidget(const QRect& captureRect);
     ~LongShotWidget() override;
@@ -55,6 +59,9 @@ public:
     bool isAutoScrolling() const { return mAutoScroll; }
     bool isCropEnabled() const { return mCropEnabled; }
     QString sizeText() const;
+    // Frames of this capture left out because no movement fitted them with certainty; the bar
+    // shows a notice from the first one on.
+    int skippedFrames() const { return mSkippedFrames; }
     void setAutoCropEnabled(bool on);
     LongImagePreview* preview() const;
     LongShotMaskOverlay* maskOverlay() const;
@@ -145,6 +152,8 @@ private:
     void showMaxLengthWarning();
     void showMatchFailWarning();
     bool checkSuperLongWarning();
+    void noteSkippedFrame();
+    void updateSkipNotice();
     void resumeCaptureLater();
     void raiseTopmostLater(QWidget* widget);
     double exportPixelRatio(const QImage& image, const QRect& rect) const;
@@ -159,8 +168,17 @@ private:
     void comeBack(const QString& reason);
     void endWindow();
     void saveSuperLongImageToFile();
-    bool startSuperLongSave(const QString& path, bool notify);
+    // `copyFile`: the file or its path goes to the clipboard as "Save.AfterSaveActions" asks.
+    bool startSuperLongSave(const QString& path, bool notify, bool copyFile);
+    void finishSaved(const QString& path, bool notify, bool copyFile);
     QString quickSavePath(QString* error) const;
+    // File-name variables of a size and the capture's variables as they are now.
+    FormattedPathResolver snapshotResolver(const QSize& size) const;
+    // The export with the shadow or border the settings ask for.
+    QImage exportPostProcessed() const;
+    // Once per window, when the automatic save includes long screenshots.
+    void tryAutoSave(const QImage& image);
+    ClipMetaData buildClipMetaData(const QImage& image) const;
 
     std::unique_ptr<JuxStitching> mStitching;
     QPointer<LongImagePreview> mImagePreview;
@@ -169,6 +187,8 @@ private:
     bool mRespondToShortcuts = false;
     bool mActivating = false;
     QPointer<QLabel> mSizeLabel;
+    QPointer<QLabel> mSkipNotice;
+    int mSkippedFrames = 0;
     QAbstractButton* mStartStopButton = nullptr;
     QWidget* mEditButton = nullptr;
     QWidget* mOcrButton = nullptr;
@@ -201,6 +221,7 @@ private:
     bool mMatchFailWarningArmed = true;
     qint64 mMatchFailuresSince = 0;
     bool mClosing = false;
+    bool mAutoSaved = false;
     QString mTerminalAction;
     bool mDestroying = false;
     LongShotWheelPacer mWheel;

@@ -122,7 +122,8 @@ void LongShotWidget::captureTick()
                 return;
             }
         }
-        if (result == JuxStitchResult::MatchFailed) {
+        if (result == JuxStitchResult::MatchFailed || result == JuxStitchResult::Ambiguous) {
+            noteSkippedFrame();
             mCropRefPos = c;
             updateSizeLabel();
             if (mMatchFailWarningArmed) {
@@ -439,6 +440,34 @@ void LongShotWidget::cropEnd()
 }
 
 // --- warnings ---------------------------------------------------------------------------
+
+void LongShotWidget::noteSkippedFrame()
+{
+    ++mSkippedFrames;
+    updateSkipNotice();
+}
+
+void LongShotWidget::updateSkipNotice()
+{
+    if (!mSkipNotice) {
+        return;
+    }
+    const bool shown = mSkippedFrames > 0;
+    if (shown) {
+        mSkipNotice->setText(QStringLiteral("\u26A0 ")
+                             + (mSkippedFrames == 1 ? tr("1 frame skipped")
+                                                    : tr("%1 frames skipped").arg(mSkippedFrames)));
+        mSkipNotice->setToolTip(
+            tr("These frames could not be matched with certainty and were left out, so nothing was placed out "
+               "of order. If part of the page is missing from the preview, scroll back slowly over it."));
+    }
+    if (mSkipNotice->isVisible() != shown) {
+        mSkipNotice->setVisible(shown);
+        if (ActionsBar* bar = actionBar()) {
+            bar->prepareReAdjustSize(true);
+        }
+    }
+}
 
 namespace LongShotWidgetCaptureKeys {
 // A warning box with the "Don't prompt again" choice; returns exec's answer.

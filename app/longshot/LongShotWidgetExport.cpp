@@ -7,6 +7,7 @@
 #include "core/ClipboardUtils.h"
 #include "core/seams/ShotHandoffSeam.h"
 #include "core/seams/UsageTrackSeam.h"
+#include "editor/imageedit/ImageEditWindow.h"
 #include "longshot/JuxLongImage.h"
 #include "longshot/JuxStitching.h"
 #include "longshot/LongImagePreview.h"
@@ -14,6 +15,8 @@
 #include "longshot/LongShotSavePath.h"
 #include "longshot/LongShotSaveProgressDialog.h"
 #include "saving/PixmapUtils.h"
+#include "saving/PostImageProcess.h"
+#include "saving/SaveDialogEntry.h"
 #include "saving/SettingRead.h"
 #include "systemutils/ShellIntegration.h"
 #include "utils/LogSafe.h"
@@ -32,7 +35,62 @@ QImage LongShotWidget::exportImage() const
     if (length <= 0 || length > kSuperLongLength) {
         return QImage();
     }
-    return mStitching->toImage(0, length);
+    QImage image = mStitching->toImage(0, length);
+    if (!image.isNull()) {
+        image.setDevicePixelRatio(exportPixelRatio(image, shotRect()));
+    }
+    return image;
+}
+
+QImage LongShotWidget::exportPostProcessed() const
+{
+    const QImage image = exportImage();
+    if (image.isNull() || !PostImageProcess::enabled()) {
+        return image;
+    }
+    const QPixmap pixmap = QPixmap::fromImage(image);
+    if (pixmap.isNull()) {
+        qWarning() << "[LongShotWidget::ApplyPostImageProcess] Failed to convert image to pixmap";
+        UsageTrackSeam::current().trackFailure(QStringLiteral("long_shot"), QStringLiteral("post_process_failed"),
+                                               QStringLiteral("post_process"));
+        return image;
+    }
+    const double r = pixmap.devicePixelRatio();
+    QPainterPath path;
+    path.addRect(QRectF(0, 0, pixmap.width() / r, pixmap.height() / r));
+    return PostImageProcess::apply(pixmap, path).toImage();
+}
+
+void LongShotWidget::tryAutoSave(const QImage& image)
+{
+    if (mAutoSaved) {
+        return;
+    }
+    const QPointer<const LongShotWidget> self(this);
+    QString path;
+    mAutoSaved = AutoSaveShotIfAsked(image, kAutoSaveMoment, [self](QString name, bool* found) {
+        if (self && !self->mDestroying) {
+            return self->fileNameVariable(name, found);
+        }
+        if (found) {
+            *found = false;
+        }
+        return QString();
+    }, &path);
+    if (mAutoSaved) {
+        qInfo().noquote() << "[LongShotWidget::tryAutoSave] Scheduled long shot image save path="
+                          << describePathForLog(path);
+    }
+}
+
+ClipMetaData LongShotWidget::buildClipMetaData(const QImage& image) const
+{
+    ClipMetaData meta;
+    meta.winTitle = varMap().value(QStringLiteral("title"));
+    meta.processName = varMap().value(QStringLiteral("process"));
+    meta.devicePixelRatio = image.devicePixelRatio();
+    meta.borderParams = PostImageProcess::currentParams();
+    return meta;
 }
 
 bool LongShotWidget::beginTerminalAction(const char* name)
@@ -117,7 +175,7 @@ void LongShotWidget::closeLongShot()
 
 void LongShotWidget::copy()
 {
-    const QImage image = exportImage();
+    const QImage image = exportPostProcessed();
     if (image.isNull()) {
         qWarning() << "[LongShotWidget::copy] export image is null";
         return;
@@ -125,14 +183,24 @@ void LongShotWidget::copy()
     if (!beginTerminalAction("copy")) {
         return;
     }
-    ClipboardUtils::ClipSetImage(image, nullptr);
+    const QPointer<LongShotWidget> guard(this);
+    tryAutoSave(image);
+    if (isWidgetGone(guard, "copy", "automatic save")) {
+        return;
+    }
+    const ClipMetaData meta = buildClipMetaData(image);
+    ClipboardUtils::ClipSetImage(image, &meta);
     endWindow();
 }
 
 void LongShotWidget::pinToScreen()
 {
+    if (isSuperLong()) {
+        qWarning() << "[LongShotWidget::pinToScreen] pin is disabled in super long mode";
+        return;
+    }
     // A pin of nothing is refused like a copy of nothing: the capture stays.
-    const QImage image = exportImage();
+    const QImage image = exportPostProcessed();
     if (image.isNull()) {
         qWarning() << "[LongShotWidget::pinToScreen] export image is null";
         return;
@@ -140,32 +208,54 @@ void LongShotWidget::pinToScreen()
     if (!beginTerminalAction("pinToScreen")) {
         return;
     }
+    const QPointer<LongShotWidget> guard(this);
+    tryAutoSave(image);
+    if (isWidgetGone(guard, "pinToScreen", "automatic save")) {
+        return;
+    }
+    const ClipMetaData meta = buildClipMetaData(image);
     QMimeData mime;
     mime.setImageData(image);
-    if (!ShotHandoffSeam::current().pinFromMimeData(&mime)) {
-        comeBack(tr("Pinning is not available."));
+    SetClipMetaDataToMimeData(&mime, &meta);
+    const bool pinned = ShotHandoffSeam::current().pinFromMimeData(&mime);
+    if (isWidgetGone(guard, "pinToScreen", "pin window loading")) {
         return;
+    }
+    if (!pinned) {
+        comeBack(tr("No pin could be made of the long screenshot."));
+        return;
+    }
+    if (ReadBoolSetting(QStringLiteral("Screenshot.SaveAndCopy"), false)) {
+        ClipboardUtils::ClipSetImage(image, &meta);
     }
     endWindow();
 }
 
 void LongShotWidget::edit()
 {
-    const QImage image = exportImage();
+    const QImage image = exportPostProcessed();
     if (image.isNull()) {
         qWarning() << "[LongShotWidget::edit] export image is null";
+        UsageTrackSeam::current().trackFailure(QStringLiteral("long_shot"), QStringLiteral("image_export_failed"),
+                                               QStringLiteral("edit"));
         return;
     }
     if (!beginTerminalAction("edit")) {
         return;
     }
-    seamNotAvailable("LongShotWidget::edit", true);
-    comeBack(tr("The image editor is not available."));
+    const QPointer<LongShotWidget> guard(this);
+    tryAutoSave(image);
+    if (isWidgetGone(guard, "edit", "automatic save")) {
+        return;
+    }
+    // The window lives on its own, shows itself and deletes itself when closed.
+    new ImageEditWindow(image);
+    endWindow();
 }
 
 void LongShotWidget::copyOcrText()
 {
-    const QImage image = exportImage();
+    const QImage image = exportPostProcessed();
     if (image.isNull()) {
         qWarning() << "[LongShotWidget::copyOcrText] export image is null";
         return;
@@ -173,8 +263,16 @@ void LongShotWidget::copyOcrText()
     if (!beginTerminalAction("copyOcrText")) {
         return;
     }
-    if (!ShotHandoffSeam::current().recognizeText(QPixmap::fromImage(image))) {
-        comeBack(tr("Text recognition is not available."));
+    const QPointer<LongShotWidget> guard(this);
+    tryAutoSave(image);
+    if (isWidgetGone(guard, "copyOcrText", "automatic save")) {
+        return;
+    }
+    // Recognition and its dialog run later, detached from this window.
+    if (!ImageEditWindow::copyImageOcrText(image, nullptr, true)) {
+        UsageTrackSeam::current().trackFailure(QStringLiteral("long_shot"), QStringLiteral("ocr_copy_failed"),
+                                               QStringLiteral("copy_ocr"));
+        comeBack(tr("Text recognition could not start."));
         return;
     }
     endWindow();
@@ -198,8 +296,17 @@ void LongShotWidget::quickSave()
     if (stitchedLength() <= 0 || !beginTerminalAction("quickSave")) {
         return;
     }
-    hideAll();
     const QPointer<LongShotWidget> guard(this);
+    const bool superLong = isSuperLong();
+    QImage image;
+    if (!superLong) {
+        image = exportPostProcessed();
+        tryAutoSave(image);
+        if (isWidgetGone(guard, "quickSave", "automatic save")) {
+            return;
+        }
+    }
+    hideAll();
     QApplication::processEvents(QEventLoop::AllEvents, 50);
     if (isWidgetGone(guard, "quickSave", "hide")) {
         return;
@@ -211,61 +318,45 @@ void LongShotWidget::quickSave()
         emit sigSaveFinished(false, QString());
         return;
     }
-    if (!isSuperLong() && !path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)
-        && !path.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive)
-        && !path.endsWith(QLatin1String(".jpeg"), Qt::CaseInsensitive)) {
-        // Other formats go through the program's image writer.
-        const QImage image = exportImage();
+    const bool notify = ReadBoolSetting(QStringLiteral("Save.QuickSave.showNotification"), true);
+    const bool streamable = path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ||
+                            path.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive) ||
+                            path.endsWith(QLatin1String(".jpeg"), Qt::CaseInsensitive);
+    if (!superLong && (!streamable || PostImageProcess::enabled())) {
+        // Other formats, and a shadow or border, go through the program's image writer.
         QString writeError;
         if (!SaveQImage(image, path, -1, false, &writeError)) {
             comeBack(tr("Failed save to %1: %2").arg(QFileInfo(path).fileName(), writeError));
             emit sigSaveFinished(false, QString());
             return;
         }
-        emit sigSaveFinished(true, path);
-        endWindow();
+        finishSaved(path, notify, true);
         return;
     }
-    if (!startSuperLongSave(path, ReadBoolSetting(QStringLiteral("Save.QuickSave.showNotification"), true))) {
+    if (!startSuperLongSave(path, notify, !superLong)) {
         comeBack(tr("Failed save to %1").arg(QFileInfo(path).fileName()));
         emit sigSaveFinished(false, QString());
     }
 }
 
-void LongShotWidget::saveToFile()
+void LongShotWidget::finishSaved(const QString& path, bool notify, bool copyFile)
 {
-    if (stitchedLength() <= 0 || !beginTerminalAction("saveToFile")) {
-        return;
+    qInfo().noquote() << "[LongShotWidget::finishSaved] saved" << describePathForLog(path);
+    if (notify) {
+        ShowAppNotification(tr("Save Image"), tr("Success save to \n %1").arg(path), 0, tr("Locating file"),
+                            [path] { RevealInExplorerView(path); });
     }
-    hideAll();
-    const QPointer<LongShotWidget> guard(this);
-    QApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (isWidgetGone(guard, "saveToFile", "hide")) {
-        return;
+    if (copyFile) {
+        CopySavedFileAsAsked(path);
     }
-    if (!isSuperLong()) {
-        const QString path = ShotHandoffSeam::current().saveWithDialog(QPixmap::fromImage(exportImage()));
-        if (isWidgetGone(guard, "saveToFile", "save dialog")) {
-            return;
-        }
-        if (path.isEmpty()) {
-            comeBack(tr("The image was not saved."));
-            return;
-        }
-        emit sigSaveFinished(true, path);
-        endWindow();
-        return;
-    }
-    saveSuperLongImageToFile();
+    emit sigSaveFinished(true, path);
+    endWindow();
 }
 
-void LongShotWidget::saveSuperLongImageToFile()
+FormattedPathResolver LongShotWidget::snapshotResolver(const QSize& size) const
 {
-    const QPointer<LongShotWidget> guard(this);
-    // The dialog may outlive the window's state: its names come from a snapshot.
-    const QSize size = stitchedSize();
     const QMap<QString, QString> vars = varMap();
-    const FormattedPathResolver snapshot = [size, vars](QString name, bool* found) {
+    return [size, vars](QString name, bool* found) {
         if (name == QLatin1String("width") || name == QLatin1String("height")) {
             if (found) {
                 *found = true;
@@ -277,6 +368,70 @@ void LongShotWidget::saveSuperLongImageToFile()
         }
         return vars.value(name);
     };
+}
+
+void LongShotWidget::saveToFile()
+{
+    if (stitchedLength() <= 0 || !beginTerminalAction("saveToFile")) {
+        return;
+    }
+    const QPointer<LongShotWidget> guard(this);
+    QImage image;
+    if (!isSuperLong()) {
+        image = exportPostProcessed();
+        tryAutoSave(image);
+        if (isWidgetGone(guard, "saveToFile", "automatic save")) {
+            return;
+        }
+    }
+    hideAll();
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (isWidgetGone(guard, "saveToFile", "hide")) {
+        return;
+    }
+    if (isSuperLong()) {
+        saveSuperLongImageToFile();
+        return;
+    }
+    const QPixmap pixmap = QPixmap::fromImage(image);
+    if (pixmap.isNull()) {
+        qWarning() << "[LongShotWidget::saveToFile] convert image to pixmap failed";
+        comeBack(tr("The image was not saved."));
+        return;
+    }
+    // The save window answers later through the completion, the classic dialog at once with the
+    // path; either way the window ends once the file exists, and comes back when nothing was saved.
+    const auto finished = [guard](bool saved, const QString& path) {
+        if (!guard || guard->mDestroying) {
+            qWarning() << "[LongShotWidget::saveToFile] Widget became unavailable during asynchronous save dialog";
+            return;
+        }
+        if (!saved || path.isEmpty()) {
+            UsageTrackSeam::current().trackFailure(QStringLiteral("long_shot"), QStringLiteral("save_failed"),
+                                                   QStringLiteral("save"));
+            guard->comeBack(tr("The image was not saved."));
+            return;
+        }
+        emit guard->sigSaveFinished(true, path);
+        guard->endWindow();
+    };
+    const QString path = SaveImageWithDialog(MakeImmediateImageSaver(pixmap), pixmap,
+                                             snapshotResolver(image.size() / image.devicePixelRatio()), nullptr,
+                                             finished);
+    if (isWidgetGone(guard, "saveToFile", "save dialog")) {
+        return;
+    }
+    if (!path.isEmpty()) {
+        CopySavedFileAsAsked(path);
+        finished(true, path);
+    }
+}
+
+void LongShotWidget::saveSuperLongImageToFile()
+{
+    const QPointer<LongShotWidget> guard(this);
+    // The dialog may outlive the window's state: its names come from a snapshot.
+    const FormattedPathResolver snapshot = snapshotResolver(stitchedSize());
     const int length = stitchedLength();
     const QString start = DefaultSaveDialogPath(nullptr, QStringLiteral("png"), snapshot);
     const QString png = QStringLiteral("Portable Network Graphics (*.png)");
@@ -304,12 +459,12 @@ void LongShotWidget::saveSuperLongImageToFile()
         comeBack(reason);
         return;
     }
-    if (!startSuperLongSave(path, false)) {
+    if (!startSuperLongSave(path, false, false)) {
         comeBack(tr("Failed save to %1").arg(QFileInfo(path).fileName()));
     }
 }
 
-bool LongShotWidget::startSuperLongSave(const QString& path, bool notify)
+bool LongShotWidget::startSuperLongSave(const QString& path, bool notify, bool copyFile)
 {
     JuxLongImage* image = mStitching ? mStitching->longImage() : nullptr;
     if (!image) {
@@ -334,7 +489,8 @@ bool LongShotWidget::startSuperLongSave(const QString& path, bool notify)
     connect(image, &JuxLongImage::sigEncodeProgress, progress,
             [progress, progressText](int value) { progress->setProgress(value, progressText); });
     auto once = std::make_shared<QMetaObject::Connection>();
-    *once = connect(image, &JuxLongImage::sigEncodeFinished, this, [self, dismiss, path, notify, once](bool success) {
+    *once = connect(image, &JuxLongImage::sigEncodeFinished, this,
+                    [self, dismiss, path, notify, copyFile, once](bool success) {
         QObject::disconnect(*once);
         dismiss();
         if (!self) {
@@ -348,13 +504,7 @@ bool LongShotWidget::startSuperLongSave(const QString& path, bool notify)
             emit self->sigSaveFinished(false, QString());
             return;
         }
-        qInfo().noquote() << "[LongShotWidget::onSuperLongSaveFinished] saved" << describePathForLog(path);
-        if (notify) {
-            ShowAppNotification(tr("Save Image"), tr("Success save to \n %1").arg(path), 0, tr("Locating file"),
-                                [path] { RevealInExplorerView(path); });
-        }
-        emit self->sigSaveFinished(true, path);
-        self->endWindow();
+        self->finishSaved(path, notify, copyFile);
     });
     if (!image->startEncodeToFile(path)) {
         QObject::disconnect(*once);

@@ -60,6 +60,8 @@ const QString kCloseSourcePin = QStringLiteral("Ocr.CloseSourcePinAfterRecogniti
 const QString kTopmost = QStringLiteral("Ocr.ConfirmedDialogTopmost");
 const QString kSuccessToast = QStringLiteral("Ocr.SuccessToast.ShowToast");
 const QString kNoTextToast = QStringLiteral("Ocr.NoTextToast.ShowToast");
+const QString kSuccessToastDontAsk = QStringLiteral("Ocr.SuccessToast.DontAskAgain");
+const QString kNoTextToastDontAsk = QStringLiteral("Ocr.NoTextToast.DontAskAgain");
 const QString kTextFontSize = QStringLiteral("Ocr.TextFontSize");
 constexpr int kPointsPerFontStep = 4;
 
@@ -797,20 +799,36 @@ void OcrConfirmedDialog::showToast(int type, const QString& text, int displayMs,
     JuxToastsMessage::showMessage(params, parent);
 }
 
+OptOutToast OcrConfirmedDialog::copySuccessToast()
+{
+    return {OcrDialogKeys::kSuccessToast, OcrDialogKeys::kSuccessToastDontAsk,
+            tr("Do you want to stop showing text copy success notifications in the future?")};
+}
+
+OptOutToast OcrConfirmedDialog::noTextToast()
+{
+    return {OcrDialogKeys::kNoTextToast, OcrDialogKeys::kNoTextToastDontAsk,
+            tr("Do you want to stop showing notifications when no text is detected?")};
+}
+
 void OcrConfirmedDialog::showCopySuccessToast()
 {
-    if (!OcrDialogKeys::readBool(OcrDialogKeys::kSuccessToast, true)) {
-        return;
-    }
-    showToast(JuxToastsMessage::ToastSuccess, tr("Text copied successfully"), 3000, true, nullptr);
+    copySuccessToast().show({JuxToastsMessage::ToastSuccess, tr("Text copied successfully"), 3000, true});
 }
 
 void OcrConfirmedDialog::showNoTextToast()
 {
-    if (!OcrDialogKeys::readBool(OcrDialogKeys::kNoTextToast, true)) {
-        return;
-    }
-    showToast(JuxToastsMessage::ToastWarning, tr("No text detected"), 3000, true, nullptr);
+    noTextToast().show({JuxToastsMessage::ToastWarning, tr("No text detected"), 3000, true});
+}
+
+void OcrConfirmedDialog::askHideCopySuccessToast()
+{
+    copySuccessToast().askToStop();
+}
+
+void OcrConfirmedDialog::askHideNoTextToast()
+{
+    noTextToast().askToStop();
 }
 
 void OcrConfirmedDialog::showRecognitionFailedToast(const QString& reason)

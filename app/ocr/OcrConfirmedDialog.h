@@ -2,6 +2,7 @@
 
 #include "core/OcrDialogParams.h"
 #include "core/OcrLanguageInfo.h"
+#include "core/OptOutToast.h"
 #include "ocr/OcrTextMapping.h"
 #include "platform/kits/JuxOcrError.h"
 #include "widget/JuxDialog.h"
@@ -79,6 +80,9 @@ public:
 
     static void showCopySuccessToast();
     static void showNoTextToast();
+    // The questions that switch the two toasts off; closing either toast by hand asks its own.
+    static void askHideCopySuccessToast();
+    static void askHideNoTextToast();
     // A failed recognition is told whatever the toast settings say: it is no "nothing found".
     static void showRecognitionFailedToast(const QString& reason);
 
@@ -154,6 +158,8 @@ private slots:
     void onTextSelectionChanged();
 
 private:
+    static OptOutToast copySuccessToast();
+    static OptOutToast noTextToast();
     void buildPages();
     void buildLoadingPage(QWidget* body);
     void buildLanguageMenu(const QString& code);

@@ -6,6 +6,7 @@
 #include "ocr/LanguageConfig.h"
 #include "ocr/OcrConfirmedDialog.h"
 #include "platform/kits/JuxOcrModels.h"
+#include "platform/kits/JuxOcrObject.h"
 #include "utils/FileUtils.h"
 
 #include <QCoreApplication>
@@ -52,6 +53,20 @@ void initialize()
         QStringLiteral("System.Text Recognition.Language"), [](const QString&, const ConfValue*) {
             JuxOcr::LanguageConfig::instance().downloadLanguageIfMissing(GlobalSettings::instance().system.ocrLanguage);
         });
+}
+
+void shutdown()
+{
+    constexpr int kShutdownWaitMs = 2000;
+    // The quit and the application's last moments both ask for it.
+    static bool done = false;
+    if (done) {
+        return;
+    }
+    done = true;
+    const bool ended = JuxOcr::JuxOcrObject::shutdown(kShutdownWaitMs);
+    qInfo().noquote() << QStringLiteral("[OcrStartup::shutdown] Text recognition shut down allRunsEnded=%1")
+                             .arg(ended ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 bool recognizeScreenshot(const QPixmap& image)

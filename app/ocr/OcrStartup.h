@@ -13,6 +13,9 @@ void registerMetaTypes();
 // "OcrModel") with the language setting as default, and follows later changes of that setting.
 void initialize();
 
+// At quit: recognitions still running are cancelled and awaited a moment, later ones refused.
+void shutdown();
+
 // The screenshot's "Copy text": the dialog, or a silent copy when the user switched the dialog
 // off for screenshots. False when recognition is not available.
 bool recognizeScreenshot(const QPixmap& image);

@@ -45,9 +45,29 @@ bool KeyPassMenu::passToView(QKeyEvent* event)
     return copy.isAccepted();
 }
 
+bool KeyPassMenu::isMenuKey(const QKeyEvent* event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        return false;
+    }
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool KeyPassMenu::passedToView(QKeyEvent* event)
 {
-    if (!mTargetView) {
+    // The keys that close and walk the menu are the menu's own: Escape must not close the pin.
+    if (!mTargetView || isMenuKey(event)) {
         return false;
     }
     QPointer<KeyPassMenu> self(this);

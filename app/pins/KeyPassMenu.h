@@ -7,7 +7,8 @@ class PinGraphicView;
 class PinWindowBase;
 
 // The menu of the pins: keys go on to the pin's view first, so the pin's shortcuts keep
-// working while its menu is open; the menu closes when the view used the key.
+// working while its menu is open; the menu closes when the view used the key. Escape, the
+// arrows and Return stay with the menu.
 class KeyPassMenu : public QMenu
 {
     Q_OBJECT
@@ -17,6 +18,8 @@ public:
     explicit KeyPassMenu(PinWindowBase* pinWindow);
 
     PinGraphicView* targetView() const;
+    // A key that closes, walks or picks in the menu, never passed on.
+    static bool isMenuKey(const QKeyEvent* event);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -290,6 +290,7 @@ bool PinMouseGesture::release(QMouseEvent* event)
         mPin.mSelection.dragState = 0;
         mPin.mSelection.grabbed = 0;
         mPin.record().setPos(mPin.geometryRect().topLeft());
+        mPin.saveSoon();
         event->accept();
         return true;
     }

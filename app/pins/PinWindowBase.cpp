@@ -6,6 +6,7 @@
 #include "core/DialogUtils.h"
 #include "core/seams/NotificationSeam.h"
 #include "editor/TrigerGraphicScene.h"
+#include "keymouse/KeyMouseHelpers.h"
 #include "pins/PinGraphicView.h"
 #include "pins/PinGroupManage.h"
 #include "pins/PinWindowAnimation.h"
@@ -50,11 +51,19 @@ PinWindowBase::PinWindowBase(QWidget* parent) : QMainWindow(parent)
 {
     mSaveTimer.setInterval(kSaveIntervalMs);
     connect(&mSaveTimer, &QTimer::timeout, this, &PinWindowBase::saveData);
+    mPromptSave.setSingleShot(true);
+    mPromptSave.setInterval(kPromptSaveMs);
+    connect(&mPromptSave, &QTimer::timeout, this, [this] {
+        if (mSaveTimer.isActive()) {
+            saveData();
+        }
+    });
 }
 
 PinWindowBase::~PinWindowBase()
 {
     mSaveTimer.stop();
+    mPromptSave.stop();
     if (!mFilesDeleted && mInitError.isEmpty()) {
         dataItem.saveChanges();
         if (data.isDirty()) {
@@ -238,6 +247,14 @@ void PinWindowBase::saveData()
     }
 }
 
+void PinWindowBase::saveSoon()
+{
+    // Only a pin that saves at all: not before its data is set up nor after it has ended.
+    if (mSaveTimer.isActive()) {
+        mPromptSave.start();
+    }
+}
+
 void PinWindowBase::setWinBorderRadius(double radius)
 {
     data.setDouble(QStringLiteral("WinBorderRadius"), radius);
@@ -398,6 +415,7 @@ void PinWindowBase::endPin(bool markClosed, bool destroy)
     }
     saveData();
     mSaveTimer.stop();
+    mPromptSave.stop();
     close();
     if (destroy) {
         aboutToDeleteFiles();
@@ -428,7 +446,12 @@ bool PinWindowBase::runShortcutKey(QKeyEvent* event, bool press)
     }
     QPointer<PinWindowBase> self(this);
     inKeyEvent = true;
-    const QKeySequence key(event->key() | static_cast<int>(event->modifiers()));
+    // Shift+1 arrives as "!": the shortcuts name the key, not the symbol it types. A modifier
+    // alone (Alt, Shift) is a shortcut of its own here.
+    QKeySequence key = GetKeySequence(event);
+    if (key.isEmpty()) {
+        key = QKeySequence(event->key() | static_cast<int>(event->modifiers()));
+    }
     const bool handled = BuiltInShortcutManage::instance()->onPinWindowShortCut(key, this, press);
     if (self) {
         inKeyEvent = false;
@@ -454,9 +477,16 @@ void PinWindowBase::keyReleaseEvent(QKeyEvent* event)
     QMainWindow::keyReleaseEvent(event);
 }
 
+void PinWindowBase::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    saveSoon();
+}
+
 void PinWindowBase::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
+    saveSoon();
     const PinMutilSelect* selection = PinMutilSelect::instance();
     // While a group moves, only the pin under the mouse watches for the shake.
     if (GlobalSettings::instance().pin.hideOthersOnShake &&

@@ -22,8 +22,12 @@ class QGraphicsScene;
 class PinWindowBase : public QMainWindow, public BuiltInShortcutTarget
 {
     Q_OBJECT
+    // The commands on all pins read it by name, as the pin's stored "DisplayMode".
+    Q_PROPERTY(int DisplayMode READ displayMode)
 public:
     static constexpr int kSaveIntervalMs = 10000;
+    // A move or resize is written this long after the pin came to rest.
+    static constexpr int kPromptSaveMs = 300;
 
     explicit PinWindowBase(QWidget* parent = nullptr);
     ~PinWindowBase() override;
@@ -56,6 +60,9 @@ public:
     bool isPersistenceDisabled() const { return mPersistenceDisabled; }
 
     virtual void saveData();
+    // Writes the record and the data file together once the pin has been still for a moment, so a
+    // crash soon after a move does not bring the pin back at its old place.
+    void saveSoon();
     virtual void updateTransparentBackground() {}
     virtual bool confirmClose() { return true; }
     virtual bool confirmDestroy() { return true; }
@@ -124,6 +131,7 @@ protected:
     bool askConfirmation(const QString& text, int flagBit);
     void updateWindowAppearance();
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
     PinWindowData data;
     PinDataItem dataItem;
@@ -137,6 +145,7 @@ private:
 
     QByteArray mContentHash;
     QTimer mSaveTimer;
+    QTimer mPromptSave;
     QString mInitError;
     bool mInitKeepsRecord = false;
     bool mPersistenceDisabled = false;

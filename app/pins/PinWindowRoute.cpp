@@ -2,6 +2,7 @@
 
 #include "config/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
+#include "core/seams/UsageTrackSeam.h"
 #include "pins/DownloadImageWindow.h"
 #include "pins/PinDatabaseBatch.h"
 #include "pins/PinDatabaseManage.h"
@@ -11,6 +12,7 @@
 #include "pins/groups/PinGroupWindow.h"
 #include "pins/selection/PinMutilSelect.h"
 #include "pins/PinTitle.h"
+#include "pins/PinWindowAnimation.h"
 #include "pins/PinWindow.h"
 #include "platform/desktop/JuxWindowNotify.h"
 #include "pins/kinds/animation/PinWindowDynamicPicture.h"
@@ -32,6 +34,7 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <exception>
@@ -232,20 +235,34 @@ PinWindow* PinWindowRoute::LoadPinWindowFromMimeData(const QMimeData* data, bool
                 continue;
             }
             const int action = settings.actionOnRepeatPin;
+            const auto report = [pin](const char* name) {
+                UsageTrackSeam::current().trackEvent(QStringLiteral("RepeatPin"),
+                                                     {{QStringLiteral("Action"), QLatin1String(name)},
+                                                      {QStringLiteral("PinType"), pin->kindName()}});
+            };
             if (action == 0) {
+                report("None");
                 return nullptr;
             }
             if (action == 1) {
+                // The pin that holds this content already says so by shaking where it is.
+                qInfo() << "[PinWindowRoute::LoadPinWindowFromMimeData] Repeated content, the pin shakes";
+                if (PinWindowAnimation* animation = pin->animation()) {
+                    animation->shake();
+                }
                 pin->show();
                 pin->raise();
                 pin->activateWindow();
+                report("Shake");
                 return nullptr;
             }
             if (action == 2) {
                 restoreLastClosedPin();
+                report("RestoreLastClose");
                 return nullptr;
             }
             if (action == 3) {
+                report("PinAgain");
                 break;
             }
         }
@@ -295,12 +312,17 @@ void PinWindowRoute::addPin(PinWindow* pin, bool showWhileHidden)
         }
     });
     mPins << QPointer<PinWindow>(pin);
-    if (isAllPinsHidden() && !showWhileHidden) {
-        if (!mHiddenIds.contains(pin->recordId())) {
-            mHiddenIds << pin->recordId();
+    if (isAllPinsHidden()) {
+        if (!mHiddenZOrder.contains(pin)) {
+            mHiddenZOrder << pin;
         }
-        pin->hide();
-        return;
+        if (!showWhileHidden) {
+            if (!mHiddenPins.contains(pin)) {
+                mHiddenPins << pin;
+            }
+            pin->hide();
+            return;
+        }
     }
     pin->show();
 }
@@ -319,7 +341,8 @@ void PinWindowRoute::onPinClosed(PinWindow* pin)
     if (mDestroying) {
         return;
     }
-    mHiddenIds.removeAll(pin->recordId());
+    mHiddenZOrder.removeAll(pin);
+    mHiddenPins.removeAll(pin);
     forgetPin(pin);
     removeExcessClosedPins();
     if (!mClosingAll) {
@@ -510,24 +533,81 @@ void PinWindowRoute::setAllPinsHidden(bool hide, const QList<PinWindow*>& except
     }
     LocalStorage.set(PinWindowRouteDetail::kHideAll, hide);
     if (hide) {
-        mHiddenIds.clear();
-        for (PinWindow* pin : pins()) {
+        mHiddenZOrder.clear();
+        mHiddenPins.clear();
+        for (PinWindow* pin : visiblePinsTopmostFirst()) {
+            mHiddenZOrder << pin;
             if (exceptions.contains(pin)) {
                 pin->show();
-            } else if (pin->isVisible()) {
+            } else {
                 pin->hide();
-                mHiddenIds << pin->recordId();
+                mHiddenPins << pin;
             }
         }
         return;
     }
-    for (PinWindow* pin : pins()) {
-        if (mHiddenIds.contains(pin->recordId())) {
+    // Shown again as they were stacked, the topmost active.
+    QList<QPointer<PinWindow>> stack;
+    for (const QPointer<PinWindow>& pin : qAsConst(mHiddenZOrder)) {
+        if (!pin || !mPins.contains(pin)) {
+            continue;
+        }
+        if (mHiddenPins.contains(pin)) {
             pin->show();
-            pin->raise();
+        }
+        stack << pin;
+    }
+    mHiddenZOrder.clear();
+    mHiddenPins.clear();
+    restackWhenShown(stack, kRestackTries);
+}
+
+void PinWindowRoute::restackWhenShown(const QList<QPointer<PinWindow>>& stack, int triesLeft)
+{
+    // The window manager stacks a window it maps on top: the old order is put back only once it
+    // has mapped them all.
+    if (isAllPinsHidden()) {
+        return;
+    }
+    bool mapped = true;
+    QList<quint64> windows;
+    for (const QPointer<PinWindow>& pin : stack) {
+        if (!pin || !pin->isVisible()) {
+            continue;
+        }
+        mapped = mapped && pin->windowHandle() && pin->windowHandle()->isExposed();
+        windows << quint64(pin->winId());
+    }
+    if (!mapped && triesLeft > 0) {
+        QTimer::singleShot(kRestackPollMs, this, [this, stack, triesLeft] { restackWhenShown(stack, triesLeft - 1); });
+        return;
+    }
+    RestoreCandidateWindowZOrder(windows);
+}
+
+QList<PinWindow*> PinWindowRoute::visiblePinsTopmostFirst() const
+{
+    QMap<quint64, PinWindow*> byWindow;
+    QList<quint64> windows;
+    for (PinWindow* pin : pins()) {
+        if (pin->isVisible()) {
+            byWindow.insert(quint64(pin->winId()), pin);
+            windows << quint64(pin->winId());
         }
     }
-    mHiddenIds.clear();
+    QList<PinWindow*> ordered;
+    for (quint64 window : GetCandidateWindowZOrder(windows)) {
+        if (PinWindow* pin = byWindow.take(window)) {
+            ordered << pin;
+        }
+    }
+    // Visible pins the desktop did not report follow in list order.
+    for (quint64 window : windows) {
+        if (PinWindow* pin = byWindow.value(window)) {
+            ordered << pin;
+        }
+    }
+    return ordered;
 }
 
 void PinWindowRoute::setAllPinsHidden(bool hidden, const QList<QObject*>& except)
@@ -639,6 +719,19 @@ void PinWindowRoute::destroyPin(QObject* pin)
 QObject* PinWindowRoute::pinAtPos(const QPoint& globalPos)
 {
     return pinAt(globalPos);
+}
+
+void PinWindowRoute::setDisplayMode(QObject* pin, int mode)
+{
+    if (auto* window = qobject_cast<PinWindow*>(pin)) {
+        window->setDisplayMode(mode, QPoint(0, 0));
+    }
+}
+
+QPixmap PinWindowRoute::grabPixmap(QObject* pin)
+{
+    auto* window = qobject_cast<PinWindow*>(pin);
+    return window ? window->grabPixmap(true) : QPixmap();
 }
 
 bool PinWindowRoute::isMousePenetration(QObject* pin)

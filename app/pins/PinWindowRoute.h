@@ -93,6 +93,8 @@ public:
     bool isMousePenetration(QObject* pin) override;
     void setMousePenetration(QObject* pin, bool on) override;
     QObject* loadFromMimeData(const QMimeData* data, bool* handled) override;
+    void setDisplayMode(QObject* pin, int mode) override;
+    QPixmap grabPixmap(QObject* pin) override;
 
 private:
     PinWindowRoute();
@@ -100,13 +102,22 @@ private:
     void onPinClosed(PinWindow* pin);
     void refreshScreens();
     void forgetPin(PinWindow* pin);
+    // The visible pins in the desktop's stacking order, topmost first.
+    QList<PinWindow*> visiblePinsTopmostFirst() const;
+    // Stacks the pins in this order (first on top) and activates the first, once they are mapped.
+    void restackWhenShown(const QList<QPointer<PinWindow>>& stack, int triesLeft);
+    static constexpr int kRestackPollMs = 20;
+    static constexpr int kRestackTries = 50;
     // Pages of records deleted until a page is empty or nothing more could be deleted.
     bool deletePages(const std::function<QList<PinDataItem>()>& page);
 
     QList<PinWindowKind> mKinds;
     QMap<QString, PinWindowKind> mKindsByName;
     QList<QPointer<PinWindow>> mPins;
-    QList<int> mHiddenIds;
+    // While all pins are hidden: the pins that were visible, topmost first (a show-all stacks them
+    // so again), and those the hiding hid (a show-all shows them again).
+    QList<QPointer<PinWindow>> mHiddenZOrder;
+    QList<QPointer<PinWindow>> mHiddenPins;
     bool mActivateScheduled = false;
     bool mScreensRefreshScheduled = false;
     bool mTextRefreshScheduled = false;

@@ -1,5 +1,6 @@
 #include "saving/JuxEditSavePath.h"
 
+#include "saving/PixmapUtils.h"
 #include "saving/SaveWindowScale.h"
 #include "widget/DialogUtils.h"
 
@@ -9,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 
 JuxEditSavePath::JuxEditSavePath(QWidget* parent) : QWidget(parent)
 {
@@ -63,7 +63,7 @@ void JuxEditSavePath::onChangeButtonClicked()
     emit changeButtonClicked();
     QString folder = mEdit->text();
     if (folder.isEmpty()) {
-        folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        folder = DefaultSaveFolder();
     }
     const QFileInfo start(folder);
     if (mMode == 1) {

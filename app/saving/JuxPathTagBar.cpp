@@ -3,6 +3,7 @@
 #include "notification/JuxMsgBox.h"
 #include "platform/kits/JuxIconButton.h"
 #include "saving/JuxPathTag.h"
+#include "saving/SaveWindowResources.h"
 #include "saving/SaveWindowScale.h"
 #include "style/JuxStyleTheme.h"
 
@@ -230,7 +231,7 @@ void JuxPathTagBar::runContextMenu(JuxPathTag* tag, const QPoint& globalPos)
     menu.setWindowFlag(Qt::NoDropShadowWindowHint);
     menu.setAttribute(Qt::WA_TranslucentBackground);
     AppleStyleParams params;
-    params.qssFiles = QStringList{QStringLiteral(":/JuxSaveDialog/JuxSaveDialogWindowQss")};
+    params.qssFiles = QStringList(SaveWindowStyleSheets());
     params.pixelRatio = mScale;
     JuxStyleTheme::instance()->appleStyleTo(&menu, params);
     QAction* edit = menu.addAction(tr("Edit"));

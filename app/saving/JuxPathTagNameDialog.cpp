@@ -1,6 +1,7 @@
 #include "saving/JuxPathTagNameDialog.h"
 
 #include "saving/JuxEditSavePath.h"
+#include "saving/SaveWindowResources.h"
 #include "style/PixelRatio.h"
 
 #include <QCursor>
@@ -13,7 +14,7 @@
 #include <cmath>
 
 JuxPathTagNameDialog::JuxPathTagNameDialog(const QString& name, const QString& path, QWidget* parent)
-    : JuxDialog(parent, {QStringLiteral(":/JuxSaveDialog/JuxSaveDialogWindowQss")}), mInitialPath(path)
+    : JuxDialog(parent, SaveWindowStyleSheets()), mInitialPath(path)
 {
     mScale = parent ? parent->window()->property("pixelRatio").toDouble() : 0.0;
     if (mScale <= 0) {

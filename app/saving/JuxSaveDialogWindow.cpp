@@ -1,5 +1,6 @@
 #include "saving/JuxSaveDialogWindow.h"
 
+#include "saving/JuxEditSavePath.h"
 #include "saving/JuxImageNameInput.h"
 #include "saving/JuxImagePreview.h"
 #include "saving/JuxImageQualityControl.h"
@@ -10,7 +11,7 @@
 #include "saving/JuxPdfSettings.h"
 #include "saving/JuxSaveImageStatusBar.h"
 #include "saving/JuxSaveSettingsPanel.h"
-#include "saving/JuxEditSavePath.h"
+#include "saving/SaveWindowResources.h"
 #include "style/PixelRatio.h"
 #include "widget/JuxToggleButton.h"
 
@@ -38,8 +39,7 @@ int roundScaled(double n, double ratio)
 
 JuxSaveDialogWindow::JuxSaveDialogWindow(const QImage& image, QWidget* parent, const QString& savePathTemplate,
                                          int quality)
-    : JuxDialog(parent,
-                {QStringLiteral(":/JuxWidget/JuxToggleButtonQss"), QStringLiteral(":/JuxSaveDialog/JuxSaveDialogWindowQss")}),
+    : JuxDialog(parent, QList<QString>{QStringLiteral(":/JuxWidget/JuxToggleButtonQss")} + SaveWindowStyleSheets()),
       mSource(image)
 {
     qRegisterMetaType<JuxSaveResult>("JuxSaveResult");

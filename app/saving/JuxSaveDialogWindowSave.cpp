@@ -6,6 +6,8 @@
 #include "saving/JuxImageSizeMode.h"
 #include "saving/JuxPdfSettings.h"
 #include "saving/JuxSaveDialogWindow.h"
+
+#include "core/OptOutToast.h"
 #include "saving/JuxSaveSettingsPanel.h"
 #include "notification/JuxMsgBox.h"
 #include "notification/JuxToastsMessage.h"
@@ -43,43 +45,14 @@ bool storedBool(const char* key, bool fallback)
     return LocalStorage.get(QLatin1String(key), fallback).toBool();
 }
 
-void askStopSuccessToasts()
-{
-    QPointer<JuxMsgBox> box = new JuxMsgBox(nullptr);
-    box->setTitle(JuxSaveDialogWindow::tr("Tip"));
-    box->setMessage(JuxSaveDialogWindow::tr("Do you want to stop showing save success notifications in the future?"));
-    box->setButton(JuxMsgBox::ButtonCancel, JuxSaveDialogWindow::tr("Continue to show"), JuxMsgBox::ButtonColorNone);
-    box->setButton(JuxMsgBox::ButtonConfirm, JuxSaveDialogWindow::tr("Don't show again"), JuxMsgBox::ButtonColorDanger);
-    box->setNotAskAgainVisible(true);
-    box->setNotAskAgainText(JuxSaveDialogWindow::tr("Don't ask again"));
-    const int result = box->exec();
-    if (!box) {
-        return;
-    }
-    LocalStorage.set(QLatin1String(kShowToast), result == 0);
-    if (box->isNotAskAgain()) {
-        LocalStorage.set(QLatin1String(kToastDontAsk), true);
-    }
-    box->deleteLater();
-}
-
-void showToast(const QString& text, bool closeButton, QObject* manualCloseReceiver = nullptr)
+void showToast(const QString& text, bool closeButton)
 {
     JuxToastsMessage::Params params;
     params.type = JuxToastsMessage::ToastSuccess;
     params.text = text;
     params.displayTime = 3000;
     params.showCloseButton = closeButton;
-    auto* toast = new JuxToastsMessage(params, nullptr);
-    if (manualCloseReceiver) {
-        QObject::connect(toast, &JuxToastsMessage::sigMessageManuallyClosed, qApp, [] {
-            if (!storedBool(kToastDontAsk, false)) {
-                // Owned by the application: it also runs when the window has gone.
-                QTimer::singleShot(100, qApp, [] { askStopSuccessToasts(); });
-            }
-        });
-    }
-    toast->popup();
+    JuxToastsMessage::showMessage(params, nullptr);
 }
 } // namespace JuxSaveDialogWindowSaveDetail
 
@@ -228,9 +201,14 @@ void JuxSaveDialogWindow::onSaveFinished(int generation, const JuxSaveResult& re
 void JuxSaveDialogWindow::showSaveSuccessToast()
 {
     using namespace JuxSaveDialogWindowSaveDetail;
-    if (storedBool(kShowToast, true)) {
-        showToast(tr("Save successful"), true, qApp);
-    }
+    JuxToastsMessage::Params params;
+    params.type = JuxToastsMessage::ToastSuccess;
+    params.text = tr("Save successful");
+    params.displayTime = 3000;
+    params.showCloseButton = true;
+    OptOutToast{QLatin1String(kShowToast), QLatin1String(kToastDontAsk),
+                tr("Do you want to stop showing save success notifications in the future?")}
+        .show(params);
 }
 
 QString JuxSaveDialogWindow::wrappablePath(const QString& path)

@@ -8,6 +8,7 @@
 #include "saving/JuxPathTagBar.h"
 #include "saving/JuxPathTagNameDialog.h"
 #include "saving/JuxPdfSettings.h"
+#include "saving/PixmapUtils.h"
 #include "saving/SaveWindowScale.h"
 #include "utils/FormattedPath.h"
 #include "utils/JuxLocalStorage.h"
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -123,8 +123,7 @@ JuxSaveSettingsPanel::JuxSaveSettingsPanel(QWidget* parent) : QWidget(parent)
     layout->addStretch();
     layout->addWidget(saveBlock);
 
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    mSavePathEdit->setPath(desktop);
+    mSavePathEdit->setPath(DefaultSaveFolder());
     mTagBar->setCurrentPath(mSavePathEdit->path());
     mNameInput->setSaveDirectory(mSavePathEdit->path());
     mNameInput->nameEdit()->setText(QStringLiteral("Velmo_") +

@@ -14,6 +14,7 @@
 class QGraphicsScene;
 class QGraphicsView;
 class QPainter;
+class QWidget;
 
 // Rendering of annotation canvases for export, saving images to files, and small geometry and
 // text helpers.
@@ -89,6 +90,12 @@ QString AutoSaveImage(const QImage& image, const QString& pathTemplate, FileSave
                       const FormattedPathResolver& resolver);
 QString AutoSaveImage(const QPixmap& pixmap, const QString& pathTemplate, FileSaveConflict conflict,
                       const FormattedPathResolver& resolver);
+// The automatic save of a finished shot, when "Save.AutoSave.enable" is on and its "saveTypes"
+// hold `moment` (1 copy, 2 pin, 4 recognition, 8 translation, 16 save, 32 long screenshot,
+// 64 image edit). True when it was asked for (the save then happens or its failure is told);
+// `path` gets the path that will be written.
+bool AutoSaveShotIfAsked(const QImage& image, int moment, const FormattedPathResolver& resolver,
+                         QString* path = nullptr);
 // With "Save.AutoSave.autoCleanupEnabled", deletes in the background the files of the saved
 // file's folder and suffix older than "Save.AutoSave.cleanupDays" days, but only those whose
 // names the automatic-save template gives (never a user's own file of that folder).
@@ -102,17 +109,25 @@ void ReportAutoSaveFailure(const QString& location, const QString& reason);
 QString DirectSavePixmap(const ImageSaver& saver, const QString& pathTemplate, FileSaveConflict conflict,
                          bool notify, const FormattedPathResolver& resolver, int action);
 // The image forms write in the background: the path that will be written is returned at once,
-// the notification and `done` follow once the file is committed or has failed.
+// the notification and `done` follow once the file is committed or has failed. The failure
+// notices belong to `noticeOwner` (the window the save was asked from), when given.
 QString DirectSavePixmap(const QImage& image, const QString& pathTemplate, FileSaveConflict conflict,
                          bool notify, const FormattedPathResolver& resolver, int action,
-                         SaveDoneCallback done = {});
+                         SaveDoneCallback done = {}, QWidget* noticeOwner = nullptr);
 QString DirectSavePixmap(const QPixmap& pixmap, const QString& pathTemplate, FileSaveConflict conflict,
                          bool notify, const FormattedPathResolver& resolver, int action,
-                         SaveDoneCallback done = {});
+                         SaveDoneCallback done = {}, QWidget* noticeOwner = nullptr);
 // The expanded "Save.ManualSave" template (the default template when it fails), with the
 // extension put in place of the template's when one is given.
 QString BuildSaveFileName(const QString& extension, QString* error, const FormattedPathResolver& resolver);
-// Start path of a save dialog: the last manual-save folder (else the desktop) and the built name.
+// The folder a save window starts in when it remembers none: the desktop folder, else the
+// pictures folder, whichever exists; with neither the pictures folder is made (the home folder
+// when even that fails).
+QString DefaultSaveFolder();
+// The folder when it exists, else DefaultSaveFolder(): a remembered folder may have gone.
+QString ExistingSaveFolder(const QString& folder);
+// Start path of a save dialog: the last manual-save folder (else the default one) and the
+// built name.
 QString DefaultSaveDialogPath(QString* suffix, const QString& extension,
                               const FormattedPathResolver& resolver);
 // The template with `extension` (trimmed, lower case, "jpeg" as "jpg") in place of its own.

@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QMetaObject>
+#include <QPointer>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
@@ -124,21 +125,23 @@ void postSaveJob(SaveJob job, SaveDoneCallback done)
     runInBackground([job = std::move(job), done = std::move(done)] { runSaveJob(job, done); });
 }
 
-void showSaveNotice(const QString& title, const QString& text, const QString& actionText = QString(),
-                    std::function<void()> action = {})
+void showSaveNotice(QWidget* cause, const QString& title, const QString& text,
+                    const QString& actionText = QString(), std::function<void()> action = {})
 {
     AppNotice notice;
     notice.title = title;
     notice.text = text;
     notice.actionText = actionText;
     notice.action = std::move(action);
+    notice.cause = cause;
     NotificationSeam::current().showNotification(notice);
 }
 
-// ResolveSavePath; with `reserve` a numbered name stays taken until release().
+// ResolveSavePath; with `reserve` a numbered name stays taken until release(). Its notices
+// belong to `cause`.
 QString resolvePath(const QString& pathTemplate, FileSaveConflict conflict,
                     const FormattedPathResolver& resolver, QString* error, const QString& title, bool reserve,
-                    bool* reserved)
+                    bool* reserved, QWidget* cause = nullptr)
 {
     const QString noticeTitle = title.isEmpty() ? tr("Save Image") : title;
     QString expansionError;
@@ -150,7 +153,7 @@ QString resolvePath(const QString& pathTemplate, FileSaveConflict conflict,
         if (error) {
             *error = tr("The save path is invalid: %1").arg(expansionError);
         }
-        showSaveNotice(noticeTitle, tr("Wrong save path \n %1").arg(expansionError));
+        showSaveNotice(cause, noticeTitle, tr("Wrong save path \n %1").arg(expansionError));
         return {};
     }
     const QDir folder = QFileInfo(path).absoluteDir();
@@ -159,7 +162,7 @@ QString resolvePath(const QString& pathTemplate, FileSaveConflict conflict,
             *error =
                 tr("The destination folder could not be created. Check that the path is valid and writable.");
         }
-        showSaveNotice(noticeTitle,
+        showSaveNotice(cause, noticeTitle,
                        tr("Failed create dir \n %1").arg(QDir::toNativeSeparators(folder.absolutePath())));
         return {};
     }
@@ -259,13 +262,15 @@ std::function<void()> successAction(int action, const QString& path, QString* te
     return [path] { RevealInExplorerView(path); };
 }
 
-void notifySaveOutcome(bool saved, bool notifySuccess, const QString& path, const QString& reason, int action)
+void notifySaveOutcome(bool saved, bool notifySuccess, const QString& path, const QString& reason, int action,
+                       QWidget* cause = nullptr)
 {
     if (saved) {
         if (notifySuccess) {
             QString actionText;
             std::function<void()> run = successAction(action, path, &actionText);
-            showSaveNotice(tr("Save Image"), tr("Success save to \n %1").arg(QDir::toNativeSeparators(path)),
+            showSaveNotice(cause, tr("Save Image"),
+                           tr("Success save to \n %1").arg(QDir::toNativeSeparators(path)),
                            actionText, std::move(run));
         }
         return;
@@ -274,7 +279,7 @@ void notifySaveOutcome(bool saved, bool notifySuccess, const QString& path, cons
     if (!reason.isEmpty()) {
         text += QLatin1Char('\n') + reason;
     }
-    showSaveNotice(tr("Save Image"), text);
+    showSaveNotice(cause, tr("Save Image"), text);
 }
 
 } // namespace PixmapUtilsSave
@@ -399,6 +404,24 @@ QString AutoSaveImage(const QPixmap& pixmap, const QString& pathTemplate, FileSa
     return AutoSaveImage(pixmap.toImage(), pathTemplate, conflict, resolver);
 }
 
+bool AutoSaveShotIfAsked(const QImage& image, int moment, const FormattedPathResolver& resolver, QString* path)
+{
+    if (image.isNull() || !ReadBoolSetting(QStringLiteral("Save.AutoSave.enable"), false) ||
+        !(ReadIntSetting(QStringLiteral("Save.AutoSave.saveTypes"), 127) & moment)) {
+        return false;
+    }
+    const QString pattern = ReadStringSetting(
+        QStringLiteral("Save.AutoSave"),
+        QDir::homePath() + QStringLiteral("/Pictures/VelmoAutoSave/Velmo_$yyyy-MM-dd_HH-mm-ss$.png"));
+    const auto conflict = static_cast<FileSaveConflict>(ReadIntSetting(QStringLiteral("Save.AutoSave.whenConflict"), 1));
+    // A failure is told by the saving functions ("Auto Save Failed"), also when the write fails later.
+    const QString written = AutoSaveImage(image, pattern, conflict, resolver);
+    if (path) {
+        *path = written;
+    }
+    return true;
+}
+
 void CleanupOldImageFiles(const QString& savedFilePath, const QString& pathTemplate)
 {
     PixmapUtilsSave::postCleanup(savedFilePath, pathTemplate,
@@ -434,11 +457,11 @@ QString DirectSavePixmap(const ImageSaver& saver, const QString& pathTemplate, F
 
 QString DirectSavePixmap(const QImage& image, const QString& pathTemplate, FileSaveConflict conflict,
                          bool notify, const FormattedPathResolver& resolver, int action,
-                         SaveDoneCallback done)
+                         SaveDoneCallback done, QWidget* noticeOwner)
 {
     bool reserved = false;
-    const QString path =
-        PixmapUtilsSave::resolvePath(pathTemplate, conflict, resolver, nullptr, QString(), true, &reserved);
+    const QString path = PixmapUtilsSave::resolvePath(pathTemplate, conflict, resolver, nullptr, QString(), true,
+                                                      &reserved, noticeOwner);
     if (path.isEmpty()) {
         return {};
     }
@@ -448,14 +471,16 @@ QString DirectSavePixmap(const QImage& image, const QString& pathTemplate, FileS
         }
         PixmapUtilsSave::notifySaveOutcome(
             false, notify, path, PixmapUtilsSave::tr("The source image is empty and cannot be saved."),
-            action);
+            action, noticeOwner);
         return {};
     }
     PixmapUtilsSave::SaveJob job = PixmapUtilsSave::makeSaveJob(image, path, reserved);
-    // The outcome is told once the file is committed, never before.
+    // The outcome is told once the file is committed, never before; the owner may be gone by then.
+    // Only a failure keeps the owner open: a success notice outlives it and belongs to no window.
+    QPointer<QWidget> owner(noticeOwner);
     PixmapUtilsSave::postSaveJob(
-        std::move(job), [notify, action, done](bool saved, const QString& written, const QString& error) {
-            PixmapUtilsSave::notifySaveOutcome(saved, notify, written, error, action);
+        std::move(job), [notify, action, done, owner](bool saved, const QString& written, const QString& error) {
+            PixmapUtilsSave::notifySaveOutcome(saved, notify, written, error, action, saved ? nullptr : owner);
             if (done) {
                 done(saved, written, error);
             }
@@ -465,10 +490,10 @@ QString DirectSavePixmap(const QImage& image, const QString& pathTemplate, FileS
 
 QString DirectSavePixmap(const QPixmap& pixmap, const QString& pathTemplate, FileSaveConflict conflict,
                          bool notify, const FormattedPathResolver& resolver, int action,
-                         SaveDoneCallback done)
+                         SaveDoneCallback done, QWidget* noticeOwner)
 {
     return DirectSavePixmap(pixmap.toImage(), pathTemplate, conflict, notify, resolver, action,
-                            std::move(done));
+                            std::move(done), noticeOwner);
 }
 
 QString ReplaceTemplateExtension(const QString& nameTemplate, const QString& extension)
@@ -512,6 +537,29 @@ QString BuildSaveFileName(const QString& extension, QString* error, const Format
     return name;
 }
 
+QString DefaultSaveFolder()
+{
+    for (const auto location : {QStandardPaths::DesktopLocation, QStandardPaths::PicturesLocation}) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+            return folder;
+        }
+    }
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty() && QDir().mkpath(pictures)) {
+        qInfo() << "[PixmapUtils::DefaultSaveFolder] Neither a desktop nor a pictures folder: made the pictures "
+                   "folder";
+        return pictures;
+    }
+    qWarning() << "[PixmapUtils::DefaultSaveFolder] No pictures folder could be made; the home folder is used";
+    return QDir::homePath();
+}
+
+QString ExistingSaveFolder(const QString& folder)
+{
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : DefaultSaveFolder();
+}
+
 QString DefaultSaveDialogPath(QString* suffix, const QString& extension,
                               const FormattedPathResolver& resolver)
 {
@@ -520,10 +568,8 @@ QString DefaultSaveDialogPath(QString* suffix, const QString& extension,
     if (suffix) {
         *suffix = QFileInfo(name).suffix();
     }
-    QString folder = LocalStorage.get(QStringLiteral("SaveInfoPath"), QString()).toString();
-    if (folder.isEmpty()) {
-        folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    }
+    const QString folder =
+        ExistingSaveFolder(LocalStorage.get(QStringLiteral("SaveInfoPath"), QString()).toString());
     return folder + QLatin1Char('/') + name;
 }
 

@@ -308,8 +308,11 @@ QList<QPair<QString, QString>> StoredSavePathTags()
     QList<QPair<QString, QString>> tags;
     const QStringList stored = LocalStorage.get(QLatin1String(SaveDialogEntryDetail::kPathTags), QStringList()).toStringList();
     if (stored.isEmpty()) {
-        tags.append({QApplication::translate("PixmapUtils", "Desktop"),
-                     QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)});
+        const QString folder = DefaultSaveFolder();
+        const bool desktop = folder == QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        tags.append({desktop ? QApplication::translate("PixmapUtils", "Desktop")
+                             : QApplication::translate("PixmapUtils", "Pictures"),
+                     folder});
         return tags;
     }
     return ParseSavePathTags(stored);
@@ -347,11 +350,7 @@ QString SaveImageWithModernDialog(const ImageSaver& saver, const QPixmap& pixmap
     window->outputExif = ReadBoolSetting(QStringLiteral("Save.WriteExif"), false);
     window->setAttribute(Qt::WA_DeleteOnClose);
     context->window = window;
-    QString folder = LocalStorage.get(QLatin1String(kLastSavePath), QString()).toString();
-    if (folder.isEmpty()) {
-        folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    }
-    window->setSavePath(folder);
+    window->setSavePath(ExistingSaveFolder(LocalStorage.get(QLatin1String(kLastSavePath), QString()).toString()));
     for (const auto& tag : StoredSavePathTags()) {
         window->addPathTag(tag.first, tag.second);
     }

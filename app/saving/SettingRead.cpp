@@ -37,3 +37,13 @@ QString ReadStringSetting(const QString& key, const QString& fallback)
 {
     return SettingReadDetail::readSetting<QString>(key, fallback);
 }
+
+double ReadDoubleSetting(const QString& key, double fallback)
+{
+    return SettingReadDetail::readSetting<double>(key, fallback);
+}
+
+QColor ReadColorSetting(const QString& key, const QColor& fallback)
+{
+    return SettingReadDetail::readSetting<QColor>(key, fallback);
+}

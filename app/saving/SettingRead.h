@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 // Settings of the configuration schema, read live. Until the schema has registered a key the
@@ -7,3 +8,5 @@
 int ReadIntSetting(const QString& key, int fallback);
 bool ReadBoolSetting(const QString& key, bool fallback);
 QString ReadStringSetting(const QString& key, const QString& fallback);
+double ReadDoubleSetting(const QString& key, double fallback);
+QColor ReadColorSetting(const QString& key, const QColor& fallback);

@@ -7,17 +7,16 @@
 #include "core/seams/NotificationSeam.h"
 #include "core/seams/ShotHandoffSeam.h"
 #include "saving/PixmapUtils.h"
+#include "saving/PostImageProcess.h"
 #include "saving/SaveDialogEntry.h"
 #include "screenshot/ShotSettings.h"
 #include "style/PixelRatio.h"
 #include "utils/JuxFocusUtils.h"
 #include "utils/LogSafe.h"
-#include "utils/PixmapDecoration.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDir>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMetaEnum>
@@ -95,21 +94,7 @@ ClipMetaData JuxAbstractShot::createClipMetaData(const QPixmap& pixmap)
     if (!hasShotArea()) {
         return meta;
     }
-    if (ShotSettings::getBool(QStringLiteral("PostProcess.Shot.Enable"), false)) {
-        if (ShotSettings::getInt(QStringLiteral("PostProcess.Shot.Modules"), 1) == 1) {
-            meta.borderParams.setModule(PostImageProcessShadow);
-            meta.borderParams.setStrength(
-                ShotSettings::getDouble(QStringLiteral("PostProcess.blur.strength"), 10));
-            meta.borderParams.setColor(
-                ShotSettings::getColor(QStringLiteral("PostProcess.blur.color"), Qt::black));
-        } else {
-            meta.borderParams.setModule(PostImageProcessBorder);
-            meta.borderParams.setStrength(
-                ShotSettings::getDouble(QStringLiteral("PostProcess.border.strength"), 4));
-            meta.borderParams.setColor(
-                ShotSettings::getColor(QStringLiteral("PostProcess.border.color"), Qt::black));
-        }
-    }
+    meta.borderParams = PostImageProcess::currentParams();
     return meta;
 }
 
@@ -160,37 +145,16 @@ void JuxAbstractShot::runAction(int action)
 
 QPixmap JuxAbstractShot::exportProcessedImage(bool recordHistory)
 {
-    QPixmap image = getRawPixmap(recordHistory);
-    if (image.isNull() || !hasShotArea() ||
-        !ShotSettings::getBool(QStringLiteral("PostProcess.Shot.Enable"), false)) {
-        return image;
-    }
-    if (ShotSettings::getInt(QStringLiteral("PostProcess.Shot.Modules"), 1) == 1) {
-        return PixmapProcessAddShadow(
-            image, shotPath(), ShotSettings::getDouble(QStringLiteral("PostProcess.blur.strength"), 10),
-            ShotSettings::getColor(QStringLiteral("PostProcess.blur.color"), Qt::black));
-    }
-    return PixmapProcessAddBoard(
-        image, shotPath(), ShotSettings::getDouble(QStringLiteral("PostProcess.border.strength"), 4),
-        ShotSettings::getColor(QStringLiteral("PostProcess.border.color"), Qt::black));
+    const QPixmap image = getRawPixmap(recordHistory);
+    return hasShotArea() ? PostImageProcess::apply(image, shotPath()) : image;
 }
 
 void JuxAbstractShot::saveAutomatically(const QPixmap& image, int moment)
 {
-    if (mAutoSaved || image.isNull() ||
-        !ShotSettings::getBool(QStringLiteral("Save.AutoSave.enable"), false) ||
-        !(ShotSettings::getInt(QStringLiteral("Save.AutoSave.saveTypes"), 127) & moment)) {
-        return;
+    if (!mAutoSaved) {
+        mAutoSaved = AutoSaveShotIfAsked(image.toImage(), moment,
+                                         [this](QString name, bool* known) { return resolveVariable(name, known); });
     }
-    const QString pattern = ShotSettings::getString(
-        QStringLiteral("Save.AutoSave"),
-        QDir::homePath() + QStringLiteral("/Pictures/VelmoAutoSave/Velmo_$yyyy-MM-dd_HH-mm-ss$.png"));
-    const auto conflict =
-        static_cast<FileSaveConflict>(ShotSettings::getInt(QStringLiteral("Save.AutoSave.whenConflict"), 1));
-    // A failure is told by the saving functions ("Auto Save Failed"), also when the write fails later.
-    AutoSaveImage(image.toImage(), pattern, conflict,
-                  [this](QString name, bool* known) { return resolveVariable(name, known); });
-    mAutoSaved = true;
 }
 
 void JuxAbstractShot::reportShotAction(int action, const QString& runFrom)
@@ -324,7 +288,10 @@ bool JuxAbstractShot::pinToScreen()
 
 QString JuxAbstractShot::saveImage(const QString& pathPattern)
 {
-    ShotGuard guard(this, "saveImage");
+    if (!pathPattern.isEmpty() && mQuickSaving) {
+        qInfo() << "[JuxAbstractShot::saveImage] A quick save is still being written; the repeat is ignored";
+        return {};
+    }
     const QPixmap image = exportProcessedImage(true);
     if (image.isNull()) {
         reportShotFailure(QStringLiteral("image_export_failed"), QStringLiteral("save"));
@@ -332,44 +299,56 @@ QString JuxAbstractShot::saveImage(const QString& pathPattern)
         return {};
     }
     saveAutomatically(image, kMomentSave);
-    // The file or its path goes to the clipboard only once the file exists.
-    const auto copyAfterSave = [](const QString& path) { CopySavedFileAsAsked(path); };
-    QString result;
     if (!pathPattern.isEmpty()) {
-        const auto conflict = static_cast<FileSaveConflict>(
-            ShotSettings::getInt(QStringLiteral("Save.QuickSave.whenConflict"), 1));
-        // The write runs in the background; success or failure is told once the file is committed.
-        result = DirectSavePixmap(
-            image.toImage(), pathPattern, conflict,
-            ShotSettings::getBool(QStringLiteral("Save.QuickSave.showNotification"), true),
-            [this](QString name, bool* known) { return resolveVariable(name, known); },
-            ShotSettings::getInt(QStringLiteral("Save.QuickSave.notifAction"), 0),
-            [copyAfterSave](bool saved, const QString& path, const QString&) {
-                if (saved) {
-                    copyAfterSave(path);
-                }
-            });
-        if (result.isEmpty()) {
-            reportShotFailure(QStringLiteral("save_failed"), QStringLiteral("save"));
-            return {};
-        }
-    } else {
-        refreshPreview(true);
-        exitShot();
-        processEventsFor(100);
-        result = ShotHandoffSeam::current().saveWithDialog(image);
-        if (result.isEmpty()) {
-            return {};
-        }
-        copyAfterSave(result);
+        return quickSave(image, pathPattern);
     }
-    if (!pathPattern.isEmpty()) {
-        if (guard.alive("quick save")) {
-            exitShot();
+    refreshPreview(true);
+    exitShot();
+    processEventsFor(100);
+    const QString result = ShotHandoffSeam::current().saveWithDialog(image);
+    if (result.isEmpty()) {
+        return {};
+    }
+    // The file or its path goes to the clipboard only once the file exists.
+    CopySavedFileAsAsked(result);
+    ShotHandoffSeam::current().playShutterSound(4);
+    return result;
+}
+
+QString JuxAbstractShot::quickSave(const QPixmap& image, const QString& pathPattern)
+{
+    const auto conflict =
+        static_cast<FileSaveConflict>(ShotSettings::getInt(QStringLiteral("Save.QuickSave.whenConflict"), 1));
+    // The shot stays until the file is really written, so a failed write loses nothing. A shot that
+    // is no QObject (a direct shot on the stack) cannot be followed: it ends at once, as before.
+    QPointer<QObject> object(shotObject());
+    JuxAbstractShot* shot = object ? this : nullptr;
+    const auto done = [object, shot](bool saved, const QString& path, const QString&) {
+        if (saved) {
+            CopySavedFileAsAsked(path);
+            ShotHandoffSeam::current().playShutterSound(8);
+        } else {
+            reportShotFailure(QStringLiteral("save_failed"), QStringLiteral("save"));
         }
-        ShotHandoffSeam::current().playShutterSound(8);
-    } else {
-        ShotHandoffSeam::current().playShutterSound(4);
+        if (!shot || !object) {
+            return;
+        }
+        shot->mQuickSaving = false;
+        if (saved) {
+            shot->finishQuickSave();
+        }
+    };
+    mQuickSaving = shot != nullptr;
+    const QString result = DirectSavePixmap(
+        image.toImage(), pathPattern, conflict,
+        ShotSettings::getBool(QStringLiteral("Save.QuickSave.showNotification"), true),
+        [this](QString name, bool* known) { return resolveVariable(name, known); },
+        ShotSettings::getInt(QStringLiteral("Save.QuickSave.notifAction"), 0), done, noticeWindow());
+    if (result.isEmpty()) {
+        mQuickSaving = false;
+        reportShotFailure(QStringLiteral("save_failed"), QStringLiteral("save"));
+    } else if (!shot) {
+        exitShot();
     }
     return result;
 }

@@ -9,6 +9,7 @@
 #include <QString>
 
 class QObject;
+class QWidget;
 
 // The finishing of a screenshot, shared by every source of a shot image: a ShotAction value
 // becomes copy, pin, save, translate, print ... on the image the source supplies.
@@ -32,10 +33,17 @@ public:
 
     // The shot as a QObject when it is one, so that the finishing can notice its deletion.
     virtual QObject* shotObject() { return nullptr; }
+    // The window the shot is shown in: its notices belong to it. Null without one.
+    virtual QWidget* noticeWindow() { return nullptr; }
+    // A quick save's file is written: the shot ends. A failed one leaves the shot for another try.
+    virtual void finishQuickSave() { exitShot(); }
+    // A quick save's file is still being written.
+    bool quickSavePending() const { return mQuickSaving; }
 
     bool copyImage();
     bool pinToScreen();
-    // Empty path: through the save dialog; otherwise a quick save to that pattern.
+    // Empty path: through the save dialog; otherwise a quick save to that pattern, written in the
+    // background: the path that will be written.
     QString saveImage(const QString& path);
     void translateImage();
     void recognizeTable();
@@ -58,5 +66,8 @@ public:
     static constexpr int kMomentImageEdit = 64;
 
 private:
+    QString quickSave(const QPixmap& image, const QString& pathPattern);
+
     bool mAutoSaved = false;
+    bool mQuickSaving = false;
 };

@@ -56,18 +56,12 @@ void QRCodeLayer::setResultJson(const QString& json)
         record.indicatorProxy->setPos(mark.topLeft());
 
         record.popup = new QRCodePopupWidget(mResult.texts.at(i), ratio, type);
-        record.popup->prepareForScene();
+        record.popup->adjustHeights();
         record.popup->setGeometry(QRect(QPoint(0, 0), record.popup->size()));
         record.popupProxy = createTrigerGraphicsProxyWidget(scene, record.popup, Qt::WindowFlags());
         record.popupProxy->hide();
         record.popupProxy->setZValue(kPopupZ);
-        // The popup's corner sits on the top-right corner of a 32 px square over the code.
-        QRect square(0, 0, qRound(32 * ratio), qRound(32 * ratio));
-        square.moveCenter(r.center());
-        const int m = record.popup->margin();
-        record.popupProxy->setPos(square.left() + square.width() - m, square.top() - m);
-
-        record.indicator->linkPopup(record.popup, record.popupProxy);
+        record.indicator->setPopup(record.popup, record.popupProxy);
         connect(record.indicator, &QRCodeWidget::sigActionFinish, this, &QRCodeLayer::sigActionFinish);
         connect(record.indicator, &QRCodeWidget::sigPopupVisibleChanged, this,
                 &QRCodeLayer::updatePopupVisible);
@@ -121,15 +115,17 @@ void QRCodeLayer::layoutIndicators()
         if (record.indicatorProxy) {
             record.indicatorProxy->setVisible(markShown);
         }
-        if (!record.indicator || !record.popupProxy) {
+        if (!record.indicator) {
+            if (record.popupProxy && (!mDetectEnabled || !inside)) {
+                record.popupProxy->hide();
+            }
             continue;
         }
-        const bool contentShown =
-            showContent && mDetectEnabled && inside && !record.indicator->popupBlocked();
-        if (contentShown) {
-            record.popupProxy->show();
-        } else if (!markShown || showContent) {
-            record.popupProxy->hide();
+        record.indicator->setDirectMode(showContent);
+        if (!mDetectEnabled || !inside) {
+            record.indicator->hidePopup();
+        } else if (showContent && !record.indicator->popupBlocked()) {
+            record.indicator->showPopup();
         }
     }
     if (mToggleButton) {
@@ -178,9 +174,13 @@ void QRCodeLayer::onHover(const QPointF& p)
             continue;
         }
         if (i == found) {
-            indicator->stopHideTimer();
-            indicator->showPopup();
+            // A card closed by its button stays closed until the cursor has left the code.
+            if (!indicator->popupBlocked()) {
+                indicator->stopHideTimer();
+                indicator->showPopup();
+            }
         } else {
+            indicator->setPopupBlocked(false);
             indicator->startHideTimer();
         }
     }

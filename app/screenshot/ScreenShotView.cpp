@@ -410,12 +410,7 @@ void ScreenShotView::runAction(int action)
     static const QList<int> keepModeQuestion{1, 2, 6, 7, 9};
     const int mode = mSelectItem ? mSelectItem->selectMode() : 0;
     const bool ask = mModeSwitch->selectModeChanged() && mode != 0 && keepModeQuestion.contains(action);
-    // Asked from the application's loop, after the overlay has gone.
-    const auto queueQuestion = [ask, mode]() {
-        if (ask) {
-            QTimer::singleShot(0, qApp, [mode]() { ScreenShotModeSwitch::askKeepSelectMode(mode); });
-        }
-    };
+    const auto queueQuestion = [ask, mode]() { queueKeepModeQuestion(ask, mode); };
     if (forgetWindow.contains(action)) {
         ClearActiveWindow();
     }
@@ -481,6 +476,27 @@ void ScreenShotView::runAction(int action)
         mModeSwitch->setSelectModeChanged(false);
         queueQuestion();
     }
+}
+
+void ScreenShotView::queueKeepModeQuestion(bool ask, int mode)
+{
+    if (ask) {
+        QTimer::singleShot(0, qApp, [mode]() { ScreenShotModeSwitch::askKeepSelectMode(mode); });
+    }
+}
+
+void ScreenShotView::finishQuickSave()
+{
+    if (mStatus == StatusEnded) {
+        return;
+    }
+    const int mode = mSelectItem ? mSelectItem->selectMode() : 0;
+    const bool ask = mModeSwitch->selectModeChanged() && mode != 0;
+    exitShot();
+    if (ask) {
+        mModeSwitch->setSelectModeChanged(false);
+    }
+    queueKeepModeQuestion(ask, mode);
 }
 
 void ScreenShotView::onSectionChangeEnd()

@@ -58,6 +58,7 @@ public:
     void setAfterSelectAction(int action) { mAfterSelectAction = action; }
     int afterSelectAction() const { return mAfterSelectAction; }
     void setQuickShot(const QuickShotParams& params) { mQuickShot = params; }
+    void setQuickShotRelease(const QPoint& releasePos) { mQuickShot.releasePos = releasePos; }
     const QuickShotParams& quickShot() const { return mQuickShot; }
     bool isQuickShot() const { return mQuickShot.active; }
     void endQuickShot() { mQuickShot.active = false; }
@@ -91,6 +92,8 @@ public:
     QMap<QString, QString> shotProperties() override;
     void exitShot() override;
     QObject* shotObject() override { return this; }
+    QWidget* noticeWindow() override { return window(); }
+    void finishQuickSave() override;
 
     // BuiltInShortcutTarget: the overlay's keys run the registry's "ScreenShot" scripts.
     QObject* scriptObject() override { return this; }
@@ -196,6 +199,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Asks from the application's loop, after the overlay has gone, whether to keep the mode.
+    static void queueKeepModeQuestion(bool ask, int mode);
     bool warnIfGone(const QPointer<ScreenShotView>& self, const char* op, const char* step, int action);
     // The selection item sees a key before the view when nothing in the scene has focus.
     bool offerKeyToSelection(QKeyEvent* event, bool press);

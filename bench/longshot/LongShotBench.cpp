@@ -1,11 +1,18 @@
-// Long screenshots, one run, peers side by side:
-// - Stitch/<width>: JuxStitching::tryAddImage per frame over a document scrolled under a view of
-//   1920x1080 or 800x600 (counters: median and worst ms per frame, equal = the result is the
+// Long screenshots, one run, peers side by side, our side on one core (OpenCV's pool set to one
+// thread; run the program under `taskset -c N` to keep Qt's pool there too):
+// - Match/<width>/<height>/<page>: the frame matcher alone per frame (grey frame, cell fingerprints,
+//   the judge against the last frame), page 0 a photograph document, 1 a terminal-like page of text
+//   lines (counters: median and worst ms, right = every offset found).
+// - Stitch/<width>/<height>/<page>: JuxStitching::tryAddImage per frame, the matcher and the writes
+//   into the long image (counters: median and worst ms per frame, equal = the result is the
 //   document pixel for pixel).
-// - OpenCvStitcherScans/<width>: the same frames through cv::Stitcher in SCANS mode (counters: ms for
-//   the whole run, equal, ratio = its time over ours for the same frames).
+// - OpenCvStitcherScans/<width>/<height>/<page>: the same frames through cv::Stitcher in SCANS mode
+//   (counters: ms for the whole run, equal, ratio = its time over ours for the same frames).
 // - EncodePng1920x100000, EncodeJpeg1920x65000: the streamed writer (MB/s of pixels, per-row µs,
 //   peak memory beside the tiles); QtPng1920x20000: Qt's PNG writer on one whole image (per-row µs).
+#include "longshot/DetectDisplacement.h"
+#include "longshot/DisplacementJudge.h"
+#include "longshot/FrameSignature.h"
 #include "longshot/JuxLongImage.h"
 #include "longshot/JuxStitching.h"
 
@@ -13,7 +20,11 @@
 
 #include <opencv2/stitching.hpp>
 
+#include <opencv2/core/utility.hpp>
+
 #include <QCoreApplication>
+#include <QFont>
+#include <QPainter>
 #include <QEventLoop>
 #include <QFile>
 #include <QImage>
@@ -53,19 +64,50 @@ QImage documentFor(int width, int minHeight)
     return doc;
 }
 
+// A terminal-like page: numbered log lines of a few repeated words in a monospace font.
+QImage textDocumentFor(int width, int minHeight)
+{
+    constexpr int kLine = 17;
+    QImage doc(width, minHeight, QImage::Format_RGB32);
+    doc.fill(Qt::white);
+    QPainter p(&doc);
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setPixelSize(14);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    const char* const words[] = {"INFO", "worker", "heartbeat", "ok", "queue", "flushed", "WARN", "retry"};
+    for (int n = 0; n * kLine < minHeight; ++n) {
+        p.drawText(4, 13 + n * kLine,
+                   QStringLiteral("%1 %2 %3 %4 %5").arg(100000 + n).arg(QLatin1String(words[n % 3 == 0 ? 6 : 0]))
+                       .arg(QLatin1String(words[1 + n % 2])).arg(QLatin1String(words[2 + n % 5])).arg(n * 37 % 1000));
+    }
+    return doc;
+}
+
+// OpenCV's pool at one thread while it lives.
+struct OneCore
+{
+    int before = cv::getNumThreads();
+    OneCore() { cv::setNumThreads(1); }
+    ~OneCore() { cv::setNumThreads(before); }
+};
+
 struct ScrollSet
 {
     QImage document;
     std::vector<QImage> frames;
     int covered = 0; // rows of the document the frames show
+    int step = 0;
 };
 
 // A hand's pace: three wheel notches (about a tenth of the view) per capture tick.
-ScrollSet scrollSet(int width, int height, int frameCount)
+ScrollSet scrollSet(int width, int height, int frameCount, int page = 0)
 {
     ScrollSet set;
     const int step = height / 10 + 1;
-    set.document = documentFor(width, height + step * frameCount);
+    set.step = step;
+    set.document = page == 0 ? documentFor(width, height + step * frameCount)
+                             : textDocumentFor(width, height + step * frameCount);
     for (int i = 0; i < frameCount; ++i) {
         set.frames.push_back(set.document.copy(0, i * step, width, height));
     }
@@ -73,11 +115,43 @@ ScrollSet scrollSet(int width, int height, int frameCount)
     return set;
 }
 
+void Match(benchmark::State& state)
+{
+    const int width = int(state.range(0));
+    const int height = int(state.range(1));
+    const ScrollSet set = scrollSet(width, height, 40, int(state.range(2)));
+    const OneCore oneCore;
+    std::vector<double> times;
+    bool right = true;
+    for (auto _ : state) {
+        cv::Mat previous;
+        FrameSignature previousCells;
+        for (const QImage& frame : set.frames) {
+            const auto start = Clock::now();
+            const cv::Mat grey = DetectDisplacement::QImage2MatGray(frame, false, 512);
+            FrameSignature cells(grey);
+            if (!previous.empty()) {
+                const DisplacementVerdict verdict = DisplacementJudge::judge(previous, previousCells, grey, cells, 2);
+                times.push_back(msSince(start));
+                right = right && verdict.kind == DisplacementVerdict::Moved && verdict.offset == -set.step;
+            }
+            previous = grey;
+            previousCells = std::move(cells);
+        }
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["worst_ms"] = times.back();
+    state.counters["right"] = right ? 1 : 0;
+}
+BENCHMARK(Match)->Args({1920, 1080, 0})->Args({1920, 1080, 1})->Args({800, 600, 0})->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void Stitch(benchmark::State& state)
 {
     const int width = int(state.range(0));
     const int height = int(state.range(1));
-    const ScrollSet set = scrollSet(width, height, 40);
+    const ScrollSet set = scrollSet(width, height, 40, int(state.range(2)));
+    const OneCore oneCore;
     std::vector<double> times;
     bool equal = false;
     for (auto _ : state) {
@@ -95,7 +169,7 @@ void Stitch(benchmark::State& state)
     state.counters["equal"] = equal ? 1 : 0;
     state.counters["total_ms"] = std::accumulate(times.begin(), times.end(), 0.0) / double(state.iterations());
 }
-BENCHMARK(Stitch)->Args({1920, 1080})->Args({800, 600})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Stitch)->Args({1920, 1080, 0})->Args({1920, 1080, 1})->Args({800, 600, 0})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 cv::Mat bgrOf(const QImage& image)
 {
@@ -108,13 +182,14 @@ void OpenCvStitcherScans(benchmark::State& state)
 {
     const int width = int(state.range(0));
     const int height = int(state.range(1));
-    const ScrollSet set = scrollSet(width, height, 40);
+    const ScrollSet set = scrollSet(width, height, 40, int(state.range(2)));
     std::vector<cv::Mat> mats;
     for (const QImage& frame : set.frames) {
         mats.push_back(bgrOf(frame));
     }
     double oursMs = 0;
     {
+        const OneCore oneCore;
         const auto start = Clock::now();
         JuxStitching engine(1);
         for (const QImage& frame : set.frames) {
@@ -144,7 +219,12 @@ void OpenCvStitcherScans(benchmark::State& state)
     state.counters["equal"] = equal ? 1 : 0;
     state.counters["ratio"] = oursMs > 0 ? theirsMs / oursMs : 0;
 }
-BENCHMARK(OpenCvStitcherScans)->Args({1920, 1080})->Args({800, 600})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(OpenCvStitcherScans)
+    ->Args({1920, 1080, 0})
+    ->Args({1920, 1080, 1})
+    ->Args({800, 600, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 long statusKb(const char* field)
 {

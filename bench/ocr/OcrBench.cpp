@@ -3,13 +3,19 @@
 //   through JuxOcrEngine (the kit's tesseract run, model loading included) and through the
 //   `tesseract` program on the same PNG (its decode and process start included). Goal: the kit
 //   at most 1.2 times the program; the counter words_equal is 1 when both read the same words.
+// - BM_Listing_kit and BM_Listing_tesseract_program_one_thread: the same for a terminal listing
+//   of the recognition corpus (columns of dates and times, which the kit reads row by row after a
+//   look at tesseract's page layout); counters: words right of each, ratio = kit time over the
+//   program's.
 // - BM_MapSelection: mapSelectionToCharacters for a 200-character selection in a 10,000-character
 //   result, as the result dialog runs it at each selection change (goal: at most 10 ms).
 #include "ocr/OcrTextMapping.h"
 #include "platform/kits/JuxOcrEngine.h"
 
+#include "support/OcrCorpus.h"
 #include "support/OcrTextImage.h"
 
+#include <QElapsedTimer>
 #include <QFont>
 #include <QPainter>
 #include <QProcess>
@@ -81,6 +87,44 @@ void BM_Recognize_tesseract_program_one_thread(benchmark::State& state)
     runProgram(state, true);
 }
 BENCHMARK(BM_Recognize_tesseract_program_one_thread)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+double gListingKitMs = 0;
+int gListingKitRight = 0;
+
+void BM_Listing_kit(benchmark::State& state)
+{
+    const velmo::test::OcrCorpusImage listing = velmo::test::ocrCorpusImage(QStringLiteral("terminal listing"));
+    QElapsedTimer timer;
+    timer.start();
+    for (auto _ : state) {
+        JuxOcr::JuxOcrError error;
+        const JuxOcr::TextBlockList result = JuxOcr::JuxOcrEngine::recognize(
+            listing.image, velmo::test::debianTessdataFile(QStringLiteral("eng")), QStringLiteral("en-us"), nullptr,
+            &error);
+        gListingKitRight =
+            velmo::test::wordsRight(listing.words, velmo::test::wordsOf(result.getText(JuxOcr::LayoutMultiLine, 0, 0)));
+    }
+    gListingKitMs = double(timer.elapsed()) / double(state.iterations());
+    state.counters["words_right"] = gListingKitRight;
+    state.counters["words"] = listing.words.size();
+}
+BENCHMARK(BM_Listing_kit)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Listing_tesseract_program_one_thread(benchmark::State& state)
+{
+    const velmo::test::OcrCorpusImage listing = velmo::test::ocrCorpusImage(QStringLiteral("terminal listing"));
+    QStringList words;
+    QElapsedTimer timer;
+    timer.start();
+    for (auto _ : state) {
+        words = velmo::test::tesseractProgramWords(listing.image);
+    }
+    const double ms = double(timer.elapsed()) / double(state.iterations());
+    state.counters["words_right"] = velmo::test::wordsRight(listing.words, words);
+    state.counters["kit_words_right"] = gListingKitRight;
+    state.counters["ratio"] = ms > 0 ? gListingKitMs / ms : 0;
+}
+BENCHMARK(BM_Listing_tesseract_program_one_thread)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_MapSelection(benchmark::State& state)
 {

@@ -1,5 +1,7 @@
 #include "ViewsPage.h"
 
+#include "DemoShot.h"
+
 #include "style/JuxStyleTheme.h"
 #include "widget/ArrowHeadComboBox.h"
 #include "widget/AttachScrollWhenHover.h"
@@ -336,14 +338,7 @@ int runViewsPage(QApplication& app)
         }
     });
 
-    const int shotIndex = args.indexOf(QStringLiteral("--shot"));
-    if (shotIndex > 0 && shotIndex + 1 < args.size()) {
-        const QString path = args.at(shotIndex + 1);
-        QTimer::singleShot(1200, &app, [path] {
-            QGuiApplication::primaryScreen()->grabWindow(0).save(path);
-            QApplication::quit();
-        });
-    }
+    scheduleScreenShot(app);
     const int quitIndex = args.indexOf(QStringLiteral("--quit-after"));
     if (quitIndex > 0 && quitIndex + 1 < args.size()) {
         QTimer::singleShot(args.at(quitIndex + 1).toInt(), &app, &QApplication::quit);

@@ -4,15 +4,24 @@
 //   velmo_widgets_demo [--popup-list] [--dialogs] [--quit-after <ms>]
 //   velmo_widgets_demo --views [--dark] [--open arrows|fonts|programs] [--shot <file.png>]
 //   velmo_widgets_demo --controls2 [--dark] [--ratio <r>] [--shot <file.png>] [--print-geometry]
+//   velmo_widgets_demo --qrcodes [--dark] [--shot <file.png>]
+//   velmo_widgets_demo --notices [--dark] [--shot-dir <folder>]
+//   velmo_widgets_demo --savewindow|--imageedit [--dark] [--shot-dir <folder>]
 //
 // --popup-list opens the list of the shape tools instead of showing the slider's value bubble.
 // --dialogs adds a colour palette, a toast, a notification card and a countdown.
 // --views shows the image view, combo boxes, bubble menu, toggles and QR card instead.
 // --controls2 shows the buttons and fields of the second control set instead.
+// --qrcodes shows the screenshot overlay's QR-code marks and cards instead.
+// --notices shows a message box, the notice card, toasts and the feature guide instead;
+// --savewindow and --imageedit the program's save window and image edit window.
 
+#include "AppWindowsPage.h"
 #include "Controls2Page.h"
 #include "DemoBackdrop.h"
 #include "DialogsPage.h"
+#include "NoticesPage.h"
+#include "QRCodesPage.h"
 #include "ViewsPage.h"
 
 #include "actionsbar/ActionsBar.h"
@@ -102,6 +111,18 @@ int main(int argc, char** argv)
     }
     if (QCoreApplication::arguments().contains(QStringLiteral("--controls2"))) {
         return runControls2Page(app);
+    }
+    if (QCoreApplication::arguments().contains(QStringLiteral("--qrcodes"))) {
+        return runQRCodesPage(app);
+    }
+    if (QCoreApplication::arguments().contains(QStringLiteral("--notices"))) {
+        return runNoticesPage(app);
+    }
+    if (QCoreApplication::arguments().contains(QStringLiteral("--savewindow"))) {
+        return runSaveWindowPage(app);
+    }
+    if (QCoreApplication::arguments().contains(QStringLiteral("--imageedit"))) {
+        return runImageEditPage(app);
     }
 
     QScreen* screen = QGuiApplication::primaryScreen();

@@ -1,5 +1,7 @@
 #include "longshot/DetectDisplacement.h"
 
+#include "longshot/DisplacementJudge.h"
+
 #include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 
@@ -259,19 +261,16 @@ void clearOffsetMaskByScore(cv::Mat& offsetMask, const cv::Mat& scores, double r
     }
 }
 
-int detectDisplacement(const cv::Mat& reference, const cv::Mat& current, int mode)
+std::vector<std::pair<int, float>> searchCoarseToFine(const cv::Mat& reference, const cv::Mat& current, int mode)
 {
-    cv::Mat ref = reference;
-    cv::Mat cur = current;
-    prepareGray(ref);
-    prepareGray(cur);
+    std::vector<std::pair<int, float>> finalists;
     cv::Mat change;
-    const cv::Rect box = findChangedRegion(ref, cur, &change);
-    if (double(ref.cols) * ref.rows * 0.3 > double(box.width) * box.height) {
-        return 0;
+    const cv::Rect box = findChangedRegion(reference, current, &change);
+    if (box.empty()) {
+        return finalists;
     }
-    const cv::Mat a = ref(box);
-    const cv::Mat c = cur(box);
+    const cv::Mat a = reference(box);
+    const cv::Mat c = current(box);
     const int rows = box.height;
     const int cols = box.width;
     cv::Mat offsets = cv::Mat::zeros(2 * rows, 1, CV_8U);
@@ -293,12 +292,38 @@ int detectDisplacement(const cv::Mat& reference, const cv::Mat& current, int mod
             if (bestScore < 0.3f) {
                 best = breakScoreTie(a, c, change, offsets, scores, best, bestScore);
             }
+            finalists.emplace_back(best, bestScore);
+            for (int k = -rows; k < rows; ++k) {
+                const float s = scores.at<float>(rows + k);
+                if (k != best && offsets.at<uchar>(rows + k) != 0 && s != FLT_MAX) {
+                    finalists.emplace_back(k, s);
+                }
+            }
             break;
         }
         w = std::min(cols, 2 * w);
         height = std::min(rows, 2 * height);
     }
-    return bestScore < 0.3f ? best : reference.rows;
+    std::stable_sort(finalists.begin() + 1, finalists.end(),
+                     [](const std::pair<int, float>& x, const std::pair<int, float>& y) { return x.second < y.second; });
+    return finalists;
+}
+
+int detectDisplacement(const cv::Mat& reference, const cv::Mat& current, int mode)
+{
+    cv::Mat ref = reference;
+    cv::Mat cur = current;
+    prepareGray(ref);
+    prepareGray(cur);
+    const DisplacementVerdict verdict = DisplacementJudge::judge(ref, cur, mode);
+    switch (verdict.kind) {
+    case DisplacementVerdict::Moved:
+        return verdict.offset;
+    case DisplacementVerdict::Still:
+        return 0;
+    default:
+        return reference.rows;
+    }
 }
 
 bool makeHalfFrameContactInput(int direction, int edge, const QImage& frame, int startPos, int endPos,

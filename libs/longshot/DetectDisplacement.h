@@ -6,6 +6,9 @@
 
 #include <QImage>
 
+#include <utility>
+#include <vector>
+
 // How far the content of one grab moved against the previous one, in grey rows. Offset k means
 // that row r of the reference shows what row r + k of the current frame shows; scrolling forward
 // gives a negative k.
@@ -14,9 +17,14 @@ namespace DetectDisplacement {
 // Grey, optionally rotated 90° clockwise (a frame's x axis becomes the rows), at most `maxWidth`
 // columns wide with the rows kept. Empty for an invalid image.
 JUXLONGSHOT_EXPORT cv::Mat QImage2MatGray(const QImage& image, bool rotateClockwise, int maxWidth);
-// Mode 2 admits offsets of both signs, 1 only positive, 0 only negative ones. The reference's row
-// count when no acceptable offset exists.
+// Mode 2 admits offsets of both signs, 1 only positive, 0 only negative ones. 0 when nothing
+// moved; the reference's row count when no offset is clearly best (see DisplacementJudge).
 JUXLONGSHOT_EXPORT int detectDisplacement(const cv::Mat& reference, const cv::Mat& current, int mode);
+// Coarse to fine inside the changed region (width 1/32 doubling to full, the better half of the
+// candidates kept per pass): the last pass's candidates and scores, its best first. Empty when
+// nothing changed.
+JUXLONGSHOT_EXPORT std::vector<std::pair<int, float>> searchCoarseToFine(const cv::Mat& reference,
+                                                                         const cv::Mat& current, int mode);
 // Bounding box of the pixels that differ by more than 10; `mask` receives them inside it.
 JUXLONGSHOT_EXPORT cv::Rect findChangedRegion(const cv::Mat& a, const cv::Mat& b, cv::Mat* mask = nullptr);
 JUXLONGSHOT_EXPORT void prepareGray(cv::Mat& mat);

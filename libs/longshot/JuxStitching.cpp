@@ -1,6 +1,7 @@
 #include "longshot/JuxStitching.h"
 
 #include "longshot/DetectDisplacement.h"
+#include "longshot/FrameSignature.h"
 #include "longshot/JuxLongImage.h"
 
 #include <QDebug>
@@ -11,6 +12,13 @@
 struct JuxStitching::Reference
 {
     cv::Mat grey;
+    FrameSignature cells;
+
+    void set(const cv::Mat& g, FrameSignature c = FrameSignature())
+    {
+        grey = g;
+        cells = c.isEmpty() ? FrameSignature(g) : std::move(c);
+    }
 };
 
 namespace JuxStitchingGrey {
@@ -42,8 +50,9 @@ int JuxStitching::matchFailure(int maxLength, bool limitReached, int length) con
 int JuxStitching::tryAddImage(const QImage& frame, int, int maxLength, bool limitReached)
 {
     const int length = this->length();
+    mLastVerdict = DisplacementVerdict();
     if (!mLongImage || length <= 0) {
-        mReference->grey = JuxStitchingGrey::greyOf(frame, mDirection);
+        mReference->set(JuxStitchingGrey::greyOf(frame, mDirection));
         mReferenceFrameSize = frame.size();
         delete mLongImage;
         mLongImage = nullptr;
@@ -56,7 +65,7 @@ int JuxStitching::tryAddImage(const QImage& frame, int, int maxLength, bool limi
             if (!mLongImage->contactImage(frame, 0)) {
                 delete mLongImage;
                 mLongImage = nullptr;
-                mReference->grey = cv::Mat();
+                mReference->set(cv::Mat());
             }
         }
         return JuxStitchResult::NoNewContent;
@@ -71,10 +80,19 @@ int JuxStitching::tryAddImage(const QImage& frame, int, int maxLength, bool limi
     if (reference.empty() || grey.empty() || grey.rows != reference.rows || grey.cols != reference.cols) {
         return matchFailure(maxLength, limitReached, length);
     }
-    const int k = DetectDisplacement::detectDisplacement(mReference->grey, grey, 2);
-    if (k != 0 && std::abs(double(k)) > double(mReference->grey.rows) * 2.0 / 3.0) {
+    FrameSignature cells(grey);
+    mLastVerdict = DisplacementJudge::judge(reference, mReference->cells, grey, cells, 2);
+    qDebug().nospace() << "[JuxStitching::tryAddImage] verdict " << int(mLastVerdict.kind) << " offset "
+                       << mLastVerdict.offset << " score " << mLastVerdict.score << " runner-up "
+                       << mLastVerdict.runnerUp << " confidence " << mLastVerdict.confidence;
+    if (mLastVerdict.kind == DisplacementVerdict::Ambiguous) {
+        const int failure = matchFailure(maxLength, limitReached, length);
+        return failure == JuxStitchResult::LengthLimit ? failure : int(JuxStitchResult::Ambiguous);
+    }
+    if (mLastVerdict.kind == DisplacementVerdict::NoMatch) {
         return matchFailure(maxLength, limitReached, length);
     }
+    const int k = mLastVerdict.kind == DisplacementVerdict::Moved ? mLastVerdict.offset : 0;
     const int extent = mDirection == 1 ? frame.height() : frame.width();
     const float x = float(extent) / float(grey.rows) * float(-k);
     const int shift = x >= 0 ? int(std::trunc(x + 0.5f)) : int(std::floor(x + 0.5f));
@@ -86,7 +104,7 @@ int JuxStitching::tryAddImage(const QImage& frame, int, int maxLength, bool limi
         edge = 0;
         newLength = length - pos;
     } else if (end <= length) {
-        mReference->grey = grey;
+        mReference->set(grey, std::move(cells));
         mFramePos = pos;
         return JuxStitchResult::NoNewContent;
     }
@@ -106,7 +124,7 @@ int JuxStitching::tryAddImage(const QImage& frame, int, int maxLength, bool limi
         qWarning() << "[JuxStitching::tryAddImage] The long image refused the frame; it is not placed.";
         return matchFailure(maxLength, limitReached, length);
     }
-    mReference->grey = grey;
+    mReference->set(grey, std::move(cells));
     mFramePos = edge == 1 ? pos : 0;
     return edge == 1 ? JuxStitchResult::AddedAtEnd : JuxStitchResult::AddedAtHead;
 }
@@ -154,6 +172,6 @@ bool JuxStitching::crop(int start, int end)
 
 void JuxStitching::resetReference(const QImage& frame)
 {
-    mReference->grey = JuxStitchingGrey::greyOf(frame, mDirection);
+    mReference->set(JuxStitchingGrey::greyOf(frame, mDirection));
     mReferenceFrameSize = frame.size();
 }

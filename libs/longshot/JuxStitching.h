@@ -2,6 +2,8 @@
 
 #include "longshot/JuxLongShotGlobal.h"
 
+#include "longshot/DisplacementVerdict.h"
+
 #include <QImage>
 #include <QSize>
 
@@ -16,6 +18,8 @@ enum Value : int {
     NoNewContent = 2, // the first frame, or one lying wholly inside the long image
     LengthLimit = 3,  // the frame would pass the maximum length
     MatchFailed = 4,  // the frame does not match the last accepted one (or could not be written)
+    Ambiguous = 5,    // more than one movement fits the frame: it is left out rather than risk a wrong
+                      // join, and the next frame is matched against the last accepted one again
 };
 }
 
@@ -38,6 +42,8 @@ public:
     bool crop(int start, int end);
     void resetReference(const QImage& frame);
     JuxLongImage* longImage() const { return mLongImage; }
+    // How the last compared frame was judged (its offset, score and confidence).
+    const DisplacementVerdict& lastVerdict() const { return mLastVerdict; }
     int direction() const { return mDirection; }
 
     // Leading edge of the last accepted frame in long-image rows; the window sets it after a crop.
@@ -50,6 +56,7 @@ private:
     struct Reference;
     std::unique_ptr<Reference> mReference;
     QSize mReferenceFrameSize;
+    DisplacementVerdict mLastVerdict;
     JuxLongImage* mLongImage = nullptr;
     int mDirection = 1;
 };

@@ -1,5 +1,7 @@
 #include "notification/JuxMsgBox.h"
 
+#include "notification/NoticeCardSurface.h"
+#include "notification/NoticeStacking.h"
 #include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
 #include "systemutils/WindowStateUtils.h"
@@ -87,7 +89,7 @@ JuxMsgBox::JuxMsgBox(QWidget* parent) : QDialog(parent)
 
     setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
     setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
-    setAttribute(Qt::WA_TranslucentBackground);
+    mTranslucent = NoticeCardSurface::setUp(this);
 
     connect(mConfirm, &QPushButton::clicked, this, [this] {
         mClosedByCancel = false;
@@ -231,13 +233,16 @@ int JuxMsgBox::exec()
         const int side = int(mRatio * 20);
         mIcon->setPixmap(appIcon.pixmap(side, side));
         mIcon->show();
+    } else if (mIcon->pixmap(Qt::ReturnByValue).isNull()) {
+        mIcon->hide();
     }
     if (mTopmost && !parentWidget()) {
         SetWindowTopmost(this, true, JuxWindowTypeMessage);
     }
+    NoticeStacking::placeAboveCause(this);
     mClosedByCancel = false;
     QTimer::singleShot(0, this, [this] {
-        raise();
+        NoticeStacking::keepRaised(this);
         activateWindow();
         QPushButton* target = nullptr;
         QPushButton* preferred = button(mDefaultButton);
@@ -272,7 +277,8 @@ void JuxMsgBox::updateQSS()
     mIcon->setFixedSize(int(r * 20), int(r * 20));
     mCloseIcon->setText(QString(QChar(0xE62E)));
     mCloseIcon->setIconSize(QSize(int(r * 16), int(r * 16)));
-    const int m = int(r * 6);
+    // The margin is see-through: only with a compositor to blend it.
+    const int m = mTranslucent ? int(r * 6) : 0;
     mOuterLayout->setContentsMargins(m, m, m, m);
     mOuterLayout->setSpacing(int(r * 4));
     const int W = int(r * 400);

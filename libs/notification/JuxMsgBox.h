@@ -53,6 +53,8 @@ public:
     bool isNotAskAgain() const { return mNotAskAgain; }
     bool isClosedByCancel() const { return mClosedByCancel; }
     double pixelRatio() const { return mRatio; }
+    // Rounded on a see-through window (a compositor runs), else square and opaque.
+    bool isTranslucent() const { return mTranslucent; }
 
     QPushButton* button(ButtonType type) const;
     QPushButton* closeGlyph() const { return mCloseIcon; }
@@ -99,6 +101,7 @@ private:
     QPoint mPressPoint;
     QPoint mPressWindowPos;
     bool mTopmost = true;
+    bool mTranslucent = false;
     bool mClosedByCancel = false;
     double mRatio = 1.0;
     bool mNotAskAgain = false;

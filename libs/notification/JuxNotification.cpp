@@ -1,9 +1,11 @@
 #include "notification/JuxNotification.h"
 
 #include "notification/JuxNotificationWindow.h"
+#include "notification/NoticeStacking.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QThread>
+#include <QWindow>
 
 void JuxNotificationShow(JuxNotificationParams params)
 {
@@ -17,8 +19,17 @@ void JuxNotificationShow(JuxNotificationParams params)
         window = new JuxNotificationWindow;
         JuxNotificationWindow::setSharedWindow(window);
     }
+    // A notice that names its cause stacks above that window; otherwise above the window that
+    // caused it as far as it can be told now.
+    QWidget* cause = params.cause ? params.cause->window() : nullptr;
+    if (cause && cause->isVisible()) {
+        NoticeStacking::placeAbove(window, cause);
+    } else if (!window->isVisible()) {
+        NoticeStacking::placeAboveCause(window);
+    }
     window->applyParams(params);
     window->show();
+    NoticeStacking::keepRaised(window);
 }
 
 void JuxNotificationClear()

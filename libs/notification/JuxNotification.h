@@ -4,7 +4,9 @@
 
 #include <QObject>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 
@@ -24,6 +26,9 @@ struct JUXNOTIFICATION_EXPORT JuxNotificationParams
     std::function<void()> onTimeout;
     // Not empty: a "Don't ask again" box; once ticked, notifications with this key are suppressed.
     QString noAskAgainKey;
+    // The window whose action the notification answers: the card is its transient and stays
+    // above it. Null: no owner.
+    QPointer<QWidget> cause;
 };
 
 enum NotificationCloseType

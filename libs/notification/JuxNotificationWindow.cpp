@@ -1,5 +1,6 @@
 #include "notification/JuxNotificationWindow.h"
 
+#include "notification/NoticeCardSurface.h"
 #include "notification/NotificationSound.h"
 #include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 QPointer<JuxNotificationWindow> gShared;
@@ -82,6 +85,7 @@ JuxNotificationWindow::JuxNotificationWindow(QWidget* parent) : QMainWindow(pare
     mCardLayout->addLayout(mButtonRow);
     setCentralWidget(mCentral);
     mCheck = new QCheckBox(tr("Don't ask again"), this);
+    mCheck->setObjectName(QStringLiteral("chkNoAskAgain"));
     mCheck->setFocusPolicy(Qt::NoFocus);
     mCheck->hide();
     mButtonRow->insertWidget(0, mCheck);
@@ -100,7 +104,7 @@ JuxNotificationWindow::JuxNotificationWindow(QWidget* parent) : QMainWindow(pare
 
     setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_TranslucentBackground);
+    NoticeCardSurface::setUp(this);
     setAttribute(Qt::WA_DeleteOnClose);
     connect(&mTimer, &QTimer::timeout, this, [this] { closeAnimated(NotificationCloseByTimeout); });
     updateQSS();
@@ -182,7 +186,13 @@ QRect JuxNotificationWindow::slideRect(bool end) const
     const bool hangDown = g.bottom() == a.bottom();
     const QPoint anchor =
         hangDown ? QPoint(a.right() - m, a.top() + m) : QPoint(a.right() - m, a.bottom() - m);
-    const QSize size(int(mRatio * 350), sizeHint().height());
+    // The text wraps at the card's width: its height follows from that width.
+    const int width = int(mRatio * 350);
+    int height = sizeHint().height();
+    if (mCentral->hasHeightForWidth()) {
+        height = std::max(height, mCentral->heightForWidth(width));
+    }
+    const QSize size(width, height);
     QRect r(QPoint(), size);
     if (end) {
         if (hangDown) {

@@ -1,5 +1,7 @@
 #include "notification/JuxToastsMessage.h"
 
+#include "notification/NoticeCardSurface.h"
+#include "notification/NoticeStacking.h"
 #include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
 #include "utils/GeometryUtils.h"
@@ -73,11 +75,17 @@ JuxToastsMessage::JuxToastsMessage(Params params, QWidget* parent)
         connect(mClose, &QPushButton::clicked, this, &JuxToastsMessage::closeToast);
     }
 
-    setAttribute(Qt::WA_TranslucentBackground);
-    if (!parent) {
+    if (parent) {
+        // Inside a window: nothing of its own around the strip.
+        setAttribute(Qt::WA_TranslucentBackground);
+    } else {
         setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                        Qt::WindowDoesNotAcceptFocus);
         setAttribute(Qt::WA_ShowWithoutActivating);
+        if (!NoticeCardSurface::setUp(this)) {
+            // An opaque window: the strip fills it.
+            outer->setContentsMargins(0, 0, 0, 0);
+        }
     }
     mTimer = new QTimer(this);
     mTimer->setSingleShot(true);
@@ -169,7 +177,13 @@ void JuxToastsMessage::setDisplayScreen(QScreen* screen)
 
 void JuxToastsMessage::popup()
 {
+    if (isWindow() && !isVisible()) {
+        NoticeStacking::placeAboveCause(this);
+    }
     show();
+    if (isWindow()) {
+        NoticeStacking::keepRaised(this);
+    }
     fadeIn();
     if (mParams.displayTime > 0) {
         mTimer->start(mParams.displayTime);

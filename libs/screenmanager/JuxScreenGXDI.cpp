@@ -67,12 +67,13 @@ QImage JuxScreenGXDI::captureToImage(const QSize& fallbackSize)
     return image;
 }
 
+// Every frame of a long screenshot comes through here: the routine steps log at debug level only.
 QImage JuxScreenGXDI::grabWindowImage(int x, int y, int width, int height)
 {
-    qInfo() << "[JuxScreenGXDI::grabWindowImage] Full-screen image capture started"
+    qDebug() << "[JuxScreenGXDI::grabWindowImage] Full-screen image capture started"
             << "screenGeometry=" << mGeometry;
     const QImage image = captureToImage(mGeometry.size());
-    qInfo() << "[JuxScreenGXDI::grabWindowImage] Full-screen image capture finished"
+    qDebug() << "[JuxScreenGXDI::grabWindowImage] Full-screen image capture finished"
             << "imageSize=" << image.size() << "isNull=" << image.isNull();
     if (image.isNull()) {
         qWarning() << "[JuxScreenGXDI::grabWindowImage] High-performance capture failed, using compatibility "
@@ -81,7 +82,7 @@ QImage JuxScreenGXDI::grabWindowImage(int x, int y, int width, int height)
     }
     const QRect requested(x, y, width, height);
     if (requested.isEmpty()) {
-        qInfo() << "[JuxScreenGXDI::grabWindowImage] Image capture finished without cropping";
+        qDebug() << "[JuxScreenGXDI::grabWindowImage] Image capture finished without cropping";
         return image;
     }
     const QRect part = requested.intersected(image.rect());
@@ -89,27 +90,27 @@ QImage JuxScreenGXDI::grabWindowImage(int x, int y, int width, int height)
         return QImage();
     }
     if (part.size() == image.size()) {
-        qInfo() << "[JuxScreenGXDI::grabWindowImage] Image capture finished without cropping";
+        qDebug() << "[JuxScreenGXDI::grabWindowImage] Image capture finished without cropping";
         return image;
     }
-    qInfo() << "[JuxScreenGXDI::grabWindowImage] Image crop started"
+    qDebug() << "[JuxScreenGXDI::grabWindowImage] Image crop started"
             << "cropRect=" << part;
     const QImage cropped = image.copy(part);
-    qInfo() << "[JuxScreenGXDI::grabWindowImage] Image crop finished"
+    qDebug() << "[JuxScreenGXDI::grabWindowImage] Image crop finished"
             << "imageSize=" << cropped.size() << "isNull=" << cropped.isNull();
     return cropped;
 }
 
 QPixmap JuxScreenGXDI::grabWindow(int x, int y, int width, int height)
 {
-    qInfo() << "[JuxScreenGXDI::grabWindow] Capture started"
+    qDebug() << "[JuxScreenGXDI::grabWindow] Capture started"
             << "screenGeometry=" << mGeometry << "region=" << QRect(x, y, width, height);
     try {
         QImage image = grabWindowImage(x, y, width, height);
-        qInfo() << "[JuxScreenGXDI::grabWindow] Pixmap conversion started"
+        qDebug() << "[JuxScreenGXDI::grabWindow] Pixmap conversion started"
                 << "imageSize=" << image.size() << "isNull=" << image.isNull();
         const QPixmap pixmap = QPixmap::fromImage(std::move(image)); // takes the memory over
-        qInfo() << "[JuxScreenGXDI::grabWindow] Capture finished"
+        qDebug() << "[JuxScreenGXDI::grabWindow] Capture finished"
                 << "pixmapSize=" << pixmap.size() << "isNull=" << pixmap.isNull();
         return pixmap;
     } catch (const std::exception& e) {

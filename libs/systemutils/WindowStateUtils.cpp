@@ -49,6 +49,11 @@ bool IsWindowsTopmost(QWidget* widget, JuxWindowType type)
     return WindowStateService::instance().isKeepAbove(nativeId(widget));
 }
 
+bool IsCompositingManagerRunning()
+{
+    return WindowStateService::instance().compositorRunning();
+}
+
 bool toggleWindowTopmostAtPoint(const QPoint& globalPos)
 {
     WindowStateService& service = WindowStateService::instance();

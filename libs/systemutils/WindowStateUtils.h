@@ -45,5 +45,8 @@ JUXSYSTEMUTILS_EXPORT void SetWindowShowInTaskbar(QWidget* widget, bool show);
 // Mouse input passes through the window (true) or not.
 JUXSYSTEMUTILS_EXPORT void SetWindowIgnoreMouse(QWidget* widget, bool ignore);
 JUXSYSTEMUTILS_EXPORT void SetWindowCanBeFocus(QWidget* widget, bool canFocus);
+// Whether a compositing manager runs: only then do see-through parts of a window show what lies
+// below (without one they are black).
+JUXSYSTEMUTILS_EXPORT bool IsCompositingManagerRunning();
 // Dark (true) or light colours for the window's system title bar.
 JUXSYSTEMUTILS_EXPORT void SetWindowDarkTitlebar(QWidget* widget, bool dark);

@@ -11,6 +11,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QRegion>
 #include <QComboBox>
 #include <QCursor>
 #include <QGuiApplication>
@@ -40,6 +41,10 @@ JuxDialog::JuxDialog(QWidget* parent, QList<QString> extraStyleSheets, Qt::Windo
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowModality(parent ? Qt::WindowModal : Qt::NonModal);
+    // Without a compositing manager the see-through shadow margin would be black: the window
+    // is cut to its body, which is square then (the sheets see "squareWindow").
+    mCutToBody = !IsCompositingManagerRunning();
+    setProperty("squareWindow", mCutToBody);
 
     mOuterLayout = new QVBoxLayout(this);
     mOuterLayout->setContentsMargins(0, 0, 0, 0);
@@ -143,6 +148,7 @@ void JuxDialog::refreshStyleSheet(double ratio)
     mAppliedRatio = ratio;
     const int shadow = int(std::floor(std::max(ratio, 0.01) * 24 + 0.5));
     mOuterLayout->setContentsMargins(shadow, shadow, shadow, shadow);
+    cutToBody();
     const int icon = int(ratio * 20);
     for (JuxIconButton* b :
          {mCloseButton, mMinimizeButton.data(), mMaximizeButton.data(), mTopmostButton.data()}) {
@@ -362,6 +368,14 @@ void JuxDialog::paintEvent(QPaintEvent* event)
 void JuxDialog::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
+    cutToBody();
+}
+
+void JuxDialog::cutToBody()
+{
+    if (mCutToBody && mOuterLayout) {
+        setMask(QRegion(rect().marginsRemoved(mOuterLayout->contentsMargins())));
+    }
 }
 
 void JuxDialog::showEvent(QShowEvent* event)

@@ -52,6 +52,8 @@ public:
     bool sizeAdjustmentEnabled() const { return mSizeAdjustment; }
 
     QWidget* container() const { return mContainer; }
+    // Cut to its body, without the see-through shadow margin (no compositing manager runs).
+    bool isCutToBody() const { return mCutToBody; }
     QWidget* titleBar() const { return mTitleBar; }
 
 signals:
@@ -81,6 +83,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void cutToBody();
     int hitTestResizeEdge(const QPoint& pos) const;
     void updateCursorForResizeEdge(int edge);
     void toggleMaximizeRestore();
@@ -108,6 +111,7 @@ private:
     bool mTopmost = false;
     bool mWindowTypeFlag = false;
     bool mSizeAdjustment = false;
+    bool mCutToBody = false;
     bool mDragging = false;
     bool mResizing = false;
     QPoint mDragOffset;

@@ -120,7 +120,8 @@ QGraphicsItem* JuxImageView::imageGraphicsItem() const
 
 int JuxImageView::zoomLevel() const
 {
-    return static_cast<int>(mCurrentScale * 100);
+    // Rounded: 1.15 x 100 lies just below 115.
+    return qRound(mCurrentScale * 100);
 }
 
 void JuxImageView::setScaleRange(double a, double b)

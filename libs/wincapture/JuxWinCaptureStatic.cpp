@@ -155,7 +155,7 @@ bool JuxWinCaptureStatic::captureToBuffer(ImageBuffer* buffer)
         return false;
     }
     QMutexLocker lock(&mCaptureMutex);
-    qInfo().noquote() << "[JuxWinCaptureStatic::captureToBuffer] Capture mutex acquired";
+    qDebug().noquote() << "[JuxWinCaptureStatic::captureToBuffer] Capture mutex acquired";
     if (mDestroying) {
         qWarning().noquote() << "[JuxWinCaptureStatic::captureToBuffer] Capture is destroying";
         return false;
@@ -194,7 +194,7 @@ bool JuxWinCaptureStatic::captureToBuffer(ImageBuffer* buffer)
 bool JuxWinCaptureStatic::captureBufferOnce(ImageBuffer* buffer, const QString& name)
 {
     try {
-        qInfo().noquote() << "[JuxWinCaptureStatic::captureBufferOnce] Capture core buffer request started";
+        qDebug().noquote() << "[JuxWinCaptureStatic::captureBufferOnce] Capture core buffer request started";
         JuxWin32CaptureCoreStatic::ImageBuffer coreBuffer;
         coreBuffer.width = buffer->width;
         coreBuffer.height = buffer->height;
@@ -202,7 +202,7 @@ bool JuxWinCaptureStatic::captureBufferOnce(ImageBuffer* buffer, const QString& 
         coreBuffer.bytesPerPixel = buffer->bytesPerPixel;
         coreBuffer.data = buffer->data;
         mCore->captureToBuffer(&coreBuffer);
-        qInfo().noquote() << "[JuxWinCaptureStatic::captureBufferOnce] Capture core buffer request finished";
+        qDebug().noquote() << "[JuxWinCaptureStatic::captureBufferOnce] Capture core buffer request finished";
         return true;
     } catch (const std::exception& e) {
         logException(name, e);
@@ -273,7 +273,8 @@ void JuxWinCaptureStatic::onPrepareTimeout()
 
 bool JuxWinCaptureStatic::captureToQImage(QImage& image)
 {
-    qInfo().noquote() << QStringLiteral(
+    // Once per frame of a long screenshot: the routine steps log at debug level only.
+    qDebug().noquote() << QStringLiteral(
                              "[JuxWinCaptureStatic::captureToQImage] Capture requested image=%1x%2 "
                              "format=%3")
                              .arg(image.width())
@@ -281,7 +282,7 @@ bool JuxWinCaptureStatic::captureToQImage(QImage& image)
                              .arg(static_cast<int>(image.format()));
     if (image.format() != QImage::Format_ARGB32_Premultiplied) {
         image = QImage(image.size(), QImage::Format_ARGB32_Premultiplied);
-        qInfo().noquote() << "[JuxWinCaptureStatic::captureToQImage] Image format normalized";
+        qDebug().noquote() << "[JuxWinCaptureStatic::captureToQImage] Image format normalized";
     }
     if (image.isNull()) {
         qWarning().noquote() << "[JuxWinCaptureStatic::captureToQImage] Image is null";
@@ -302,9 +303,9 @@ bool JuxWinCaptureStatic::captureToQImage(QImage& image)
 
 void JuxWinCaptureStatic::getExpectedImageSize(int* width, int* height, int* stride, int* bytesPerPixel)
 {
-    qInfo().noquote() << "[JuxWinCaptureStatic::getExpectedImageSize] Image size query requested";
+    qDebug().noquote() << "[JuxWinCaptureStatic::getExpectedImageSize] Image size query requested";
     QMutexLocker lock(&mCaptureMutex);
-    qInfo().noquote() << "[JuxWinCaptureStatic::getExpectedImageSize] Capture mutex acquired";
+    qDebug().noquote() << "[JuxWinCaptureStatic::getExpectedImageSize] Capture mutex acquired";
     if (mDestroying) {
         qWarning().noquote() << "[JuxWinCaptureStatic::getExpectedImageSize] Capture is destroying";
         return;
@@ -315,7 +316,7 @@ void JuxWinCaptureStatic::getExpectedImageSize(int* width, int* height, int* str
     }
     try {
         mCore->getExpectedImageSize(width, height, stride, bytesPerPixel);
-        qInfo().noquote() << QStringLiteral(
+        qDebug().noquote() << QStringLiteral(
                                  "[JuxWinCaptureStatic::getExpectedImageSize] Capture core image size "
                                  "query finished image=%1x%2 stride=%3 bpp=%4")
                                  .arg(width ? *width : 0)

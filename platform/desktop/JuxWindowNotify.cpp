@@ -51,9 +51,20 @@ int JuxWindowNotify::reraisePinTopmost()
     if (!callback) {
         return 0;
     }
+    // Raised from the lowest to the highest as they are stacked now, so that the pins keep their
+    // order among themselves; those the desktop does not list go first.
+    QSet<quint64> pins = callback();
+    QList<quint64> ordered;
+    const QList<velmo::platform::DesktopWindow> stack = DesktopModel::instance().windows();
+    for (auto it = stack.crbegin(); it != stack.crend(); ++it) {
+        if (pins.remove(it->id)) {
+            ordered << it->id;
+        }
+    }
+    ordered = QList<quint64>(pins.cbegin(), pins.cend()) + ordered;
     int raised = 0;
     velmo::platform::WindowStateService& service = velmo::platform::WindowStateService::instance();
-    for (const quint64 window : callback()) {
+    for (const quint64 window : qAsConst(ordered)) {
         if (window != 0 && service.setKeepAbove(window, true)) {
             service.raiseWindow(window);
             ++raised;

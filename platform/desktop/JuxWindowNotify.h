@@ -37,7 +37,8 @@ public:
     // the always-on-top layer again. An empty callback turns it off.
     using TopmostWindows = std::function<QSet<quint64>()>;
     void setEnhancePinTopmost(TopmostWindows callback);
-    // Puts the windows the callback names on top again; the number of windows raised.
+    // Puts the windows the callback names on top again, in the order they are stacked in now;
+    // the number of windows raised.
     int reraisePinTopmost();
 
 signals:

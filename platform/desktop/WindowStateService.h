@@ -49,6 +49,10 @@ public:
 
     virtual bool setDarkTitleBar(WindowId window, bool dark) = 0;
     virtual bool isDarkTitleBar(WindowId window) = 0;
+
+    // A compositing manager blends see-through windows with what lies below; without one their
+    // transparent pixels show black.
+    virtual bool compositorRunning() { return false; }
 };
 
 } // namespace velmo::platform

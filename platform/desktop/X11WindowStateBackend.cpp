@@ -461,6 +461,12 @@ bool X11WindowStateBackend::isDarkTitleBar(WindowId window)
     return it != m_records.constEnd() && it->darkTitleBar;
 }
 
+bool X11WindowStateBackend::compositorRunning()
+{
+    // The owner of the screen's _NET_WM_CM_Sn selection, as the manager announces itself.
+    return QX11Info::isPlatformX11() && QX11Info::isCompositingManagerRunning();
+}
+
 void X11WindowStateBackend::reapply(quint32 window)
 {
     Record record;

@@ -36,6 +36,7 @@ public:
     bool isExcludedFromCapture(WindowId window) override;
     bool setDarkTitleBar(WindowId window, bool dark) override;
     bool isDarkTitleBar(WindowId window) override;
+    bool compositorRunning() override;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, long* result) override;
 

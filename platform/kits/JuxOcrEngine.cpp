@@ -3,13 +3,18 @@
 #include "platform/kits/JuxOcrModels.h"
 
 #include <QFileInfo>
+#include <QRect>
 #include <QPainter>
 
 #include <tesseract/baseapi.h>
 #include <tesseract/ocrclass.h>
 #include <tesseract/resultiterator.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <utility>
+#include <vector>
 #include <memory>
 
 #include <omp.h>
@@ -63,6 +68,101 @@ struct LineBuilder
     }
 };
 
+constexpr double kMinLineInkCoverage = 0.9;
+// A line this many times its height wide or narrower is a table cell, not a column of prose.
+constexpr int kCellWidthInHeights = 8;
+constexpr int kMinTableRows = 3;
+constexpr double kMinTableShare = 0.3;
+
+struct LayoutLines
+{
+    std::vector<QRect> lines;
+    double inkCoverage = 1.0;
+};
+
+// The text lines of tesseract's page layout, and the share of the ink in their rows they cover.
+LayoutLines analyseLayout(tesseract::TessBaseAPI& api, const QImage& grey)
+{
+    LayoutLines layout;
+    std::unique_ptr<tesseract::PageIterator> it(api.AnalyseLayout());
+    if (!it) {
+        return layout;
+    }
+    const int w = grey.width();
+    const int h = grey.height();
+    std::vector<std::vector<std::pair<int, int>>> spans(static_cast<size_t>(h));
+    do {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (!it->BoundingBox(tesseract::RIL_TEXTLINE, &x1, &y1, &x2, &y2)) {
+            continue;
+        }
+        layout.lines.push_back(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+        for (int y = std::max(0, y1); y < std::min(h, y2); ++y) {
+            spans[size_t(y)].emplace_back(std::max(0, x1), std::min(w, x2));
+        }
+    } while (it->Next(tesseract::RIL_TEXTLINE));
+    // The background is the commonest grey; ink stands well apart from it.
+    std::vector<long long> histogram(256, 0);
+    for (int y = 0; y < h; ++y) {
+        const uchar* row = grey.constScanLine(y);
+        for (int x = 0; x < w; ++x) {
+            ++histogram[row[x]];
+        }
+    }
+    const int background = int(std::max_element(histogram.begin(), histogram.end()) - histogram.begin());
+    long long ink = 0;
+    long long covered = 0;
+    for (int y = 0; y < h; ++y) {
+        const auto& row = spans[size_t(y)];
+        if (row.empty()) {
+            continue;
+        }
+        const uchar* pixels = grey.constScanLine(y);
+        for (int x = 0; x < w; ++x) {
+            if (std::abs(int(pixels[x]) - background) < 64) {
+                continue;
+            }
+            ++ink;
+            for (const auto& span : row) {
+                if (x >= span.first && x < span.second) {
+                    ++covered;
+                    break;
+                }
+            }
+        }
+    }
+    layout.inkCoverage = ink == 0 ? 1.0 : double(covered) / double(ink);
+    return layout;
+}
+
+// Whether the layout cut the rows of a table or listing into cells: rows of three lines or more,
+// short ones among them, make up a good part of the page (a form's label and field, or a row of
+// buttons, is not a table).
+bool cutIntoCells(const std::vector<QRect>& lines)
+{
+    std::vector<std::vector<QRect>> rows;
+    for (const QRect& line : lines) {
+        auto row = std::find_if(rows.begin(), rows.end(), [&line](const std::vector<QRect>& r) {
+            const QRect& first = r.front();
+            const int overlap = std::min(line.bottom(), first.bottom()) - std::max(line.top(), first.top());
+            return overlap * 2 >= std::min(line.height(), first.height());
+        });
+        if (row == rows.end()) {
+            rows.push_back({line});
+        } else {
+            row->push_back(line);
+        }
+    }
+    int tableRows = 0;
+    for (const auto& row : rows) {
+        const auto cells = std::count_if(row.begin(), row.end(), [](const QRect& line) {
+            return line.width() <= kCellWidthInHeights * line.height();
+        });
+        tableRows += row.size() >= 3 && cells >= 2 ? 1 : 0;
+    }
+    return tableRows >= kMinTableRows && tableRows > kMinTableShare * double(rows.size());
+}
+
 } // namespace OcrEngineRun
 
 QImage JuxOcrEngine::prepareImage(const QImage& image)
@@ -106,13 +206,27 @@ TextBlockList JuxOcrEngine::recognize(const QImage& image, const QString& modelP
         return {};
     }
     api->SetVariable("debug_file", "/dev/null");
-    api->SetPageSegMode(tesseract::PSM_AUTO);
-    api->SetImage(grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
-    // Raw pixels carry no resolution, and tesseract would assume 70 dpi; its page layout and
-    // noise limits scale with it. The image's own resolution is what the program reads from a file.
-    const int dpi = int(std::lround(image.dotsPerMeterX() * 0.0254));
-    if (dpi >= kMinSourceDpi && dpi <= kMaxSourceDpi) {
-        api->SetSourceResolution(dpi);
+    static const int defaultDotsPerMeter = QImage(1, 1, QImage::Format_RGB32).dotsPerMeterX();
+    const auto setPage = [&](tesseract::PageSegMode mode) {
+        api->SetPageSegMode(mode);
+        api->SetImage(grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
+        // Tesseract's page layout and noise limits scale with the resolution. A file's own
+        // resolution is passed on, as the program reads it; a grab carries none (Qt gives every
+        // image the same default), and tesseract keeps its own assumption, as the program does.
+        const int dpi = int(std::lround(image.dotsPerMeterX() * 0.0254));
+        if (image.dotsPerMeterX() != defaultDotsPerMeter && dpi >= kMinSourceDpi && dpi <= kMaxSourceDpi) {
+            api->SetSourceResolution(dpi);
+        }
+    };
+    setPage(tesseract::PSM_AUTO);
+    // The page layout splits text into blocks at the gaps between them. On a listing or a table
+    // of screen text it cuts every row into cells, reads the narrow ones badly or leaves whole
+    // columns (a listing's day and time) out. When its lines leave much of the ink in their rows
+    // uncovered, or most are cells beside others, the page is read as one column of lines, which
+    // keeps each screen row whole; columns of prose keep the layout's reading order.
+    const OcrEngineRun::LayoutLines layout = OcrEngineRun::analyseLayout(*api, grey);
+    if (layout.inkCoverage < OcrEngineRun::kMinLineInkCoverage || OcrEngineRun::cutIntoCells(layout.lines)) {
+        setPage(tesseract::PSM_SINGLE_COLUMN);
     }
     tesseract::ETEXT_DESC monitor;
     monitor.cancel = &OcrEngineRun::cancelRequested;

@@ -7,9 +7,12 @@
 #include <QMetaObject>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QDeadlineTimer>
 #include <QThreadPool>
+#include <QWaitCondition>
 
 #include <atomic>
+#include <list>
 
 namespace JuxOcr {
 
@@ -21,6 +24,45 @@ struct JuxOcrObjectShared
     QMutex lock;
     JuxOcrObject* owner = nullptr;
 };
+
+namespace {
+
+// The runs whose workers have not ended yet, so that a shutdown can cancel and await them.
+struct RunningRuns
+{
+    QMutex lock;
+    QWaitCondition ended;
+    std::list<std::shared_ptr<JuxOcrObjectShared>> runs;
+    bool shutDown = false;
+};
+
+RunningRuns& runningRuns()
+{
+    static RunningRuns* runs = new RunningRuns;
+    return *runs;
+}
+
+// False once the kit was shut down: the run must not start.
+bool registerRun(const std::shared_ptr<JuxOcrObjectShared>& shared)
+{
+    RunningRuns& running = runningRuns();
+    QMutexLocker locker(&running.lock);
+    if (running.shutDown) {
+        return false;
+    }
+    running.runs.push_back(shared);
+    return true;
+}
+
+void unregisterRun(const std::shared_ptr<JuxOcrObjectShared>& shared)
+{
+    RunningRuns& running = runningRuns();
+    QMutexLocker locker(&running.lock);
+    running.runs.remove(shared);
+    running.ended.wakeAll();
+}
+
+} // namespace
 
 JuxOcrObject::JuxOcrObject(const QImage& image, const JuxOcrParams& params, int mode, QObject* parent)
     : QObject(parent), m_shared(std::make_shared<JuxOcrObjectShared>()), m_mode(mode)
@@ -35,6 +77,10 @@ JuxOcrObject::JuxOcrObject(const QImage& image, const JuxOcrParams& params, int 
         m_error = JuxOcrError(JuxOcrError::ModelMissing, params.languageCode);
         return;
     }
+    if (!registerRun(m_shared)) {
+        m_error = JuxOcrError(JuxOcrError::Cancelled, QStringLiteral("text recognition was shut down"));
+        return;
+    }
     m_shared->owner = this;
     m_running = true;
     std::shared_ptr<JuxOcrObjectShared> shared = m_shared;
@@ -43,12 +89,15 @@ JuxOcrObject::JuxOcrObject(const QImage& image, const JuxOcrParams& params, int 
     QThreadPool::globalInstance()->start([shared, image, model, language] {
         JuxOcrError error;
         const TextBlockList result = JuxOcrEngine::recognize(image, model, language, &shared->cancelled, &error);
-        QMutexLocker locker(&shared->lock);
-        if (shared->owner && !shared->cancelled.load()) {
-            JuxOcrObject* owner = shared->owner;
-            QMetaObject::invokeMethod(
-                owner, [owner, result, error] { owner->deliver(result, error); }, Qt::QueuedConnection);
+        {
+            QMutexLocker locker(&shared->lock);
+            if (shared->owner && !shared->cancelled.load()) {
+                JuxOcrObject* owner = shared->owner;
+                QMetaObject::invokeMethod(
+                    owner, [owner, result, error] { owner->deliver(result, error); }, Qt::QueuedConnection);
+            }
         }
+        unregisterRun(shared);
     });
 }
 
@@ -62,6 +111,23 @@ JuxOcrObject::~JuxOcrObject()
 void JuxOcrObject::cancel()
 {
     m_shared->cancelled = true;
+}
+
+bool JuxOcrObject::shutdown(int timeoutMs)
+{
+    RunningRuns& running = runningRuns();
+    QMutexLocker locker(&running.lock);
+    running.shutDown = true;
+    for (const std::shared_ptr<JuxOcrObjectShared>& run : running.runs) {
+        run->cancelled = true;
+    }
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!running.runs.empty()) {
+        if (!running.ended.wait(&running.lock, deadline)) {
+            break;
+        }
+    }
+    return running.runs.empty();
 }
 
 void JuxOcrObject::deliver(const TextBlockList& result, const JuxOcrError& error)

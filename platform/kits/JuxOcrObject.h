@@ -31,6 +31,10 @@ public:
     // Safe at any time; a cancelled run reports nothing.
     void cancel();
 
+    // At quit: every run still going is cancelled and waited for (at most `timeoutMs`), and
+    // later objects fail at construction with Cancelled. True when no run is left.
+    static bool shutdown(int timeoutMs);
+
 signals:
     void sigJuxOcrRecFinished();
     void sigError(JuxOcr::JuxOcrError error);

@@ -1,11 +1,12 @@
-// The process log: line form, warnings on disk at once, debug dropped, rotation without backups,
-// and a repeated installation that only warns. The logger is installed once per process, so the
+// The process log: line form, warnings on disk at once, debug dropped, rotation into older files
+// that keep the start of the run, and a repeated installation that only warns. The logger is installed once per process, so the
 // whole life of one log file is one test.
 #include "core/JuxLog.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -28,14 +29,14 @@ TEST(LogFile, OneFileFromAppendToRotation)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("velmo.log"));
-    constexpr int kMax = 524288;
+    constexpr int kMax = JuxLog::kProgramLogMaxBytes;
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(100 * 1024, 'x') + "\r\n");
     }
     QCoreApplication::setApplicationVersion(QStringLiteral("1.2.3"));
-    JuxLog::set_rotating_log(path, kMax, 0);
+    JuxLog::set_rotating_log(path, kMax, JuxLog::kProgramLogBackups);
     ASSERT_TRUE(JuxLog::hasFileLogger());
 
     logMessage(QtInfoMsg, QStringLiteral("[Test::run] info line"));
@@ -59,7 +60,8 @@ TEST(LogFile, OneFileFromAppendToRotation)
     }
     EXPECT_EQ(levels, (QStringList{"info/info", "warning/warning", "error/critical"}));
 
-    // A line that would pass the limit starts the file over; no numbered backup appears.
+    // A line that would pass the limit starts the file over; the full one is kept as the first
+    // older file, with the start of the run.
     const QString big(kMax - 100 * 1024, QLatin1Char('b'));
     logMessage(QtWarningMsg, big);
     logMessage(QtWarningMsg, QStringLiteral("[Test::run] after rotation"));
@@ -67,7 +69,14 @@ TEST(LogFile, OneFileFromAppendToRotation)
     EXPECT_LT(content.size(), kMax);
     EXPECT_FALSE(content.contains("xxxx"));
     EXPECT_TRUE(content.contains("[Test::run] after rotation"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("velmo.log")});
+    const QStringList files = JuxLog::logFiles(path, JuxLog::kProgramLogBackups);
+    ASSERT_GE(files.size(), 2);
+    EXPECT_EQ(files.first(), path);
+    const QByteArray older = readAll(files.at(1));
+    EXPECT_TRUE(older.startsWith(QByteArray(100 * 1024, 'x')));
+    EXPECT_TRUE(older.contains("[Test::run] warning line"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              (QStringList{QFileInfo(files.at(1)).fileName(), QStringLiteral("velmo.log")}));
 
     // A second installation keeps the first logger and says so through it.
     JuxLog::set_rotating_log(dir.filePath(QStringLiteral("other.log")), kMax, 0);

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,17 @@ public:
     QPixmap image;
     int exits = 0;
     QList<bool> previews;
+};
+
+// A shot shown in a window of its own, as the overlay is: it can be followed while its file is
+// written, and its notices belong to its window.
+class WindowShot : public QObject, public FakeShot
+{
+public:
+    QObject* shotObject() override { return this; }
+    QWidget* noticeWindow() override { return &window; }
+
+    QWidget window;
 };
 
 class RecordingHandoff : public ShotHandoffSeam
@@ -123,6 +135,7 @@ public:
     bool showNotification(const AppNotice& notice) override
     {
         texts << notice.text;
+        causes << notice.cause.data();
         return true;
     }
     bool showToast(int, const QString& text, int) override
@@ -136,11 +149,18 @@ public:
         return true;
     }
     QStringList texts;
+    QList<QWidget*> causes;
 };
 
 QString& quickSavePattern()
 {
     static QString value;
+    return value;
+}
+
+int& quickSaveConflict()
+{
+    static int value = 1;
     return value;
 }
 
@@ -151,6 +171,11 @@ protected:
     {
         ConfStorage::instance()->registerConf(QStringLiteral("Save.QuickSave"), &quickSavePattern());
         quickSavePattern() = dir.filePath(QStringLiteral("shots/Shot.png"));
+        if (!ConfStorage::instance()->contains(QStringLiteral("Save.QuickSave.whenConflict"))) {
+            ConfStorage::instance()->registerConf(QStringLiteral("Save.QuickSave.whenConflict"),
+                                                  &quickSaveConflict());
+        }
+        quickSaveConflict() = 1;
         shot.image = QPixmap(8, 6);
         shot.image.fill(Qt::red);
         QGuiApplication::clipboard()->clear();
@@ -280,6 +305,61 @@ TEST_F(FinishActions, AQuickSaveThatCannotWriteKeepsTheShotAndSaysWhy)
     EXPECT_TRUE(handoff.failures.contains(QStringLiteral("save_failed/save")));
     ASSERT_FALSE(notes.texts.isEmpty());
     EXPECT_TRUE(notes.texts.last().startsWith(QStringLiteral("Failed create dir")));
+}
+
+TEST_F(FinishActions, AShownShotEndsOnlyOnceItsQuickSaveIsWritten)
+{
+    struct Case
+    {
+        const char* name;
+        const char* blocker; // made first: a file, or with a trailing slash a folder
+        int conflict;
+        int exits;
+        const char* notice; // how the notice for the shot's window begins
+    };
+    const Case cases[] = {
+        {"written", nullptr, 1, 1, "Success save to"},
+        {"the file cannot be written", "shots/Shot.png/", 0, 0, "Failed save to"},
+        {"the folder cannot be made", "shots", 1, 0, "Failed create dir"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        quickSavePattern() = folder.filePath(QStringLiteral("shots/Shot.png"));
+        quickSaveConflict() = c.conflict;
+        if (c.blocker) {
+            const QString blocker = folder.filePath(QLatin1String(c.blocker));
+            if (blocker.endsWith(QLatin1Char('/'))) {
+                ASSERT_TRUE(QDir().mkpath(blocker));
+            } else {
+                QFile file(blocker);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            }
+        }
+        notes.texts.clear();
+        notes.causes.clear();
+        handoff.failures.clear();
+        WindowShot windowShot;
+        windowShot.image = shot.image;
+        windowShot.runAction(ShotAction::QuickSave);
+        // Asked again while a write runs: no second file.
+        windowShot.runAction(ShotAction::QuickSave);
+        EXPECT_EQ(windowShot.exits, 0) << "the shot waits for its file";
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(windowShot.exits, c.exits);
+        EXPECT_EQ(windowShot.quickSavePending(), false);
+        const QStringList files = QDir(folder.filePath(QStringLiteral("shots")))
+                                      .entryList({QStringLiteral("*.png")}, QDir::Files);
+        EXPECT_EQ(files.size(), c.exits);
+        ASSERT_FALSE(notes.texts.isEmpty());
+        for (int i = 0; i < notes.texts.size(); ++i) {
+            EXPECT_TRUE(notes.texts.at(i).startsWith(QLatin1String(c.notice))) << notes.texts.at(i).toStdString();
+            // A failure notice belongs to the shot that stays; a success notice outlives it.
+            EXPECT_EQ(notes.causes.at(i), c.exits ? nullptr : &windowShot.window);
+        }
+        EXPECT_EQ(handoff.failures.contains(QStringLiteral("save_failed/save")), c.exits == 0);
+    }
 }
 
 TEST_F(FinishActions, SaveThroughTheDialogHidesTheFrozenImageFirst)

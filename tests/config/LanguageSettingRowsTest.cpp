@@ -6,11 +6,16 @@
 #include "config/pages/ConfWidgetFallbackLanguage.h"
 #include "configuration/ConfItem.h"
 #include "configuration/ConfStorage.h"
-#include "core/seams/OcrSeam.h"
+#include "OcrTestSupport.h"
+#include "ocr/LanguageDownloadDialog.h"
 #include "translation/TranslateLanguageMenu.h"
 #include "translation/TranslateLanguages.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -20,6 +25,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -90,31 +96,12 @@ TEST(TranslateLanguageTable, TheMenuChecksTheCurrentLanguageAndMovesTheMark)
     EXPECT_FALSE(english->isCheckable());
 }
 
-// Recognition languages offered by a stand-in for the recognition service.
-class LanguageRowsOcr : public OcrSeam
-{
-public:
-    QList<JuxOcr::OcrLanguageInfo> languages() override
-    {
-        JuxOcr::OcrLanguageInfo english;
-        english.languageCode = QStringLiteral("en-us");
-        JuxOcr::OcrLanguageInfo german;
-        german.languageCode = QStringLiteral("de-de");
-        return {english, german};
-    }
-};
-
 class SettingLanguageRows : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ensureSchemaRegistered();
-        OcrSeam::install(&ocr);
-    }
+    void SetUp() override { ensureSchemaRegistered(); }
     void TearDown() override
     {
-        OcrSeam::install(nullptr);
         for (const QString& key :
              {kLanguageRowsMode, QString(kLanguageRowsFallback + QStringLiteral(".enableFallbackLanguage")),
               QString(kLanguageRowsFallback + QStringLiteral(".fallbackLanguage")),
@@ -122,21 +109,87 @@ protected:
             ConfStorage::instance()->setToDefault(key, false);
         }
     }
-
-    LanguageRowsOcr ocr;
 };
 
-TEST_F(SettingLanguageRows, ChoosingInTheMenusStoresTheCode)
+// Sees a download dialog at the moment it is shown, however soon it closes again.
+class DownloadDialogShown : public QObject
+{
+public:
+    int progress = -1;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<LanguageDownloadDialog*>(watched);
+        if (dialog && event->type() == QEvent::Show) {
+            progress = dialog->progressBar()->value();
+        }
+        return false;
+    }
+};
+
+// Triggers the recognition language of the code in the row's menu; `whileOpen` sees the download
+// dialog if one opens. The progress the dialog showed when it opened, -1 when none opened.
+int chooseRecognitionLanguage(QMenu* menu, const QString& code,
+                              std::function<void(LanguageDownloadDialog*)> whileOpen = {})
+{
+    DownloadDialogShown shown;
+    qApp->installEventFilter(&shown);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<LanguageDownloadDialog*>(w);
+            if (dialog && dialog->isVisible() && whileOpen) {
+                poll.stop();
+                whileOpen(dialog);
+            }
+        }
+    });
+    poll.start(20);
+    bool found = false;
+    for (QAction* action : menu->actions()) {
+        if (!found && action->property("LanguageCode").toString() == code) {
+            found = true;
+            action->trigger();
+        }
+    }
+    qApp->removeEventFilter(&shown);
+    EXPECT_TRUE(found) << "no entry for " << code.toStdString();
+    return shown.progress;
+}
+
+// A language without its model is downloaded (from a loopback server) before it is stored; a
+// failed download says so and stores nothing.
+TEST_F(SettingLanguageRows, TheRecognitionRowDownloadsAMissingModelBeforeStoringIt)
 {
     const QString ocrKey = QStringLiteral("System.Text Recognition.Language");
-    std::unique_ptr<ConfLanguage> ocrRow(
+    ConfStorage::instance()->set(ocrKey, QStringLiteral("en-us"));
+    {
+        OcrTestSupport::OcrLanguages languages;
+        languages.serveGerman("wrong bytes");
+        std::unique_ptr<ConfLanguage> row(
+            static_cast<ConfLanguage*>(createRow(findConfItem(QStringLiteral("System"), ocrKey))));
+        ASSERT_NE(row, nullptr);
+        std::unique_ptr<QMenu> menu(row->buildMenu());
+        QString failure;
+        chooseRecognitionLanguage(menu.get(), QStringLiteral("de-de"), [&](LanguageDownloadDialog* dialog) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->errorLabel()->text().isEmpty(); }, 60000));
+            failure = dialog->errorLabel()->text();
+            dialog->cancelButton()->click();
+        });
+        EXPECT_EQ(failure, QStringLiteral("Language download failed"));
+        EXPECT_EQ(ConfStorage::instance()->get<QString>(ocrKey), QStringLiteral("en-us"));
+    }
+    OcrTestSupport::OcrLanguages languages;
+    std::unique_ptr<ConfLanguage> row(
         static_cast<ConfLanguage*>(createRow(findConfItem(QStringLiteral("System"), ocrKey))));
-    ASSERT_NE(ocrRow, nullptr);
-    std::unique_ptr<QMenu> menu(ocrRow->buildMenu());
-    ASSERT_EQ(menu->actions().size(), 2);
-    menu->actions().at(1)->trigger();
+    std::unique_ptr<QMenu> menu(row->buildMenu());
+    EXPECT_GE(chooseRecognitionLanguage(menu.get(), QStringLiteral("de-de")), 0) << "the download showed its progress";
+    EXPECT_EQ(languages.server().requestCount(languages.germanPath()), 1);
     EXPECT_EQ(ConfStorage::instance()->get<QString>(ocrKey), QStringLiteral("de-de"));
-    EXPECT_EQ(ocrRow->button()->text(), QStringLiteral("German"));
+    EXPECT_EQ(row->button()->text(), QStringLiteral("German"));
+}
+
+TEST_F(SettingLanguageRows, ChoosingInTheTranslationMenuStoresTheCode)
+{
 
     const QString translateKey = QStringLiteral("System.Translate.Language");
     std::unique_ptr<ConfLanguage> translateRow(

@@ -336,6 +336,62 @@ TEST_F(SettingsSaveRows, RefusedPatternsShowTheirReasonAndStoreNothing)
     EXPECT_EQ(startFolder, folder);
 }
 
+// Typed key by key, a pattern passes through valid prefixes; a refused final text must leave the
+// value that stood before the typing began, and Return settles a good one.
+TEST_F(SettingsSaveRows, TypedPatternsAreStoredOnlyWhenTheirFinalTextIsGood)
+{
+    const QString folder = QDir::home().filePath(QStringLiteral("typed"));
+    struct Case
+    {
+        const char* name;
+        const char* key;
+        bool quick;
+        QString settled; // typed and ended with Return first; empty for none
+        QString typed;   // then typed without Return
+        bool refused;
+    };
+    const Case cases[] = {
+        {"manual name with a colon", "Save.ManualSave", false, {}, QStringLiteral("Velmo_$HH:mm$.png"), true},
+        {"quick path with an open variable", "Save.QuickSave", true, {}, folder + QStringLiteral("/Velmo_$HH-mm"),
+         true},
+        {"quick path typed whole", "Save.QuickSave", true, {}, folder + QStringLiteral("/Velmo_$HH-mm$.png"), false},
+        {"refused after a settled edit", "Save.QuickSave", true, folder + QStringLiteral("/a.png"),
+         folder + QStringLiteral("/a$"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString key = QLatin1String(c.key);
+        ConfigItemWidget* made = nullptr;
+        std::unique_ptr<ZuvConf::ConfWidgetManualSave> manual;
+        std::unique_ptr<ZuvConf::ConfWidgetQuickSave> quick;
+        if (c.quick) {
+            quick = makeRow<ZuvConf::ConfWidgetQuickSave>(QStringLiteral("Save"), key);
+            made = quick.get();
+        } else {
+            manual = makeRow<ZuvConf::ConfWidgetManualSave>(QStringLiteral("Save"), key);
+            made = manual.get();
+        }
+        auto* row = dynamic_cast<ZuvConf::ConfWidgetSaveCommon*>(made);
+        ASSERT_NE(row, nullptr);
+        QLineEdit* edit = row->pathEdit();
+        QString expected = store()->get<QString>(key);
+        if (!c.settled.isEmpty()) {
+            edit->selectAll();
+            QTest::keyClicks(edit, c.settled);
+            QTest::keyClick(edit, Qt::Key_Return);
+            ASSERT_EQ(store()->get<QString>(key), c.settled);
+            expected = c.settled;
+        }
+        edit->selectAll();
+        QTest::keyClicks(edit, c.typed);
+        EXPECT_EQ(edit->text(), c.typed);
+        EXPECT_EQ(row->isShowingError(), c.refused);
+        EXPECT_EQ(store()->get<QString>(key), c.refused ? expected : c.typed);
+        EXPECT_EQ(inConfigFile(key).toString(), c.refused ? expected : c.typed);
+        schemaItem(QStringLiteral("Save"), key)->restoreDefault();
+    }
+}
+
 // Stands in for the desktop's file manager.
 class FolderUrlRecorder : public QObject
 {

@@ -185,6 +185,8 @@ TEST_F(AboutPage, ExportLogsWritesTheArchiveWithoutSecretsInClear)
     ConfStorage::instance()->set(QStringLiteral("System.Translate.TranslateKey"), formatTranslateKey(key));
     ConfStorage::instance()->saveToLocalConfFile();
     ensureFile(getAppRootPath(QStringLiteral("velmo.log")), "log line\n");
+    // The older log holds the start of a long run.
+    ensureFile(getAppRootPath(QStringLiteral("velmo.1.log")), "start-up line\n");
     ensureFile(getAppRootPath(QStringLiteral("LocalStorage.data")), "{}");
     ensureFile(getAppRootPath(QStringLiteral("Config/VelmoConfig.json")), "{}");
     const QString crashFolder = getAppRootPath(QStringLiteral("Crashpad/reports"));
@@ -214,7 +216,8 @@ TEST_F(AboutPage, ExportLogsWritesTheArchiveWithoutSecretsInClear)
     EXPECT_TRUE(QFile::exists(answer)) << "a typed .ZIP is kept";
     EXPECT_FALSE(QFile::exists(answer + QStringLiteral(".zip")));
     const QString listing = unzipList(answer);
-    for (const char* name : {"velmo.log", "LocalStorage.data", "VelmoConfig.json", "about-test-newest.dmp"}) {
+    for (const char* name :
+         {"velmo.log", "velmo.1.log", "LocalStorage.data", "VelmoConfig.json", "about-test-newest.dmp"}) {
         EXPECT_TRUE(listing.contains(QLatin1String(name))) << name << "\n" << listing.toStdString();
     }
     EXPECT_FALSE(listing.contains(QStringLiteral("about-test-link"))) << "links are no reports";

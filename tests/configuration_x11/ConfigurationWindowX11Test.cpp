@@ -11,6 +11,7 @@
 #include "style/PixelRatio.h"
 #include "utils/JuxLocalStorage.h"
 
+#include "support/Readability.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractButton>
@@ -276,9 +277,12 @@ TEST_F(SettingsWindow, EditedItemsAreReportedWhenThePageGoes)
 
 TEST_F(SettingsWindow, ScreenshotsInLightAndDark)
 {
-    const QString target = qEnvironmentVariable("VELMO_SCREENSHOT_DIR");
+    // Kept where VELMO_SCREENSHOT_DIR says, else in a folder of the test's own.
+    QTemporaryDir scratch;
+    QString target = qEnvironmentVariable("VELMO_SCREENSHOT_DIR");
     if (target.isEmpty()) {
-        GTEST_SKIP() << "set VELMO_SCREENSHOT_DIR to keep pictures of the window";
+        ASSERT_TRUE(scratch.isValid());
+        target = scratch.path();
     }
     QDir().mkpath(target);
     store->set(general + QStringLiteral(".delay"), 7); // one changed value shows its mark
@@ -288,8 +292,19 @@ TEST_F(SettingsWindow, ScreenshotsInLightAndDark)
         ConfigurationWindow* window = open();
         QTest::qWait(300);
         const QImage shot = window->grab().toImage();
-        EXPECT_TRUE(
-            shot.save(target + QStringLiteral("/settings-window-%1.png").arg(QLatin1String(mode.second))));
+        const QString path = target + QStringLiteral("/settings-window-%1.png").arg(QLatin1String(mode.second));
+        ASSERT_TRUE(shot.save(path));
+        const QImage saved(path);
+        ASSERT_EQ(saved.size(), shot.size());
+        // The page's class names read on their background, which follows the mode.
+        ASSERT_FALSE(window->classLabels().isEmpty());
+        for (QLabel* label : window->classLabels()) {
+            const QRect area(label->mapTo(window, QPoint()), label->size());
+            const velmo::test::AreaColours colours = velmo::test::areaColours(saved, area);
+            EXPECT_GT(colours.contrasting, 15) << qPrintable(label->text()) << " in " << mode.second;
+            EXPECT_EQ(velmo::test::luminance(colours.background) > 128, mode.first == JuxStyleTheme::Light)
+                << qPrintable(label->text()) << " in " << mode.second << " on " << qPrintable(colours.background.name());
+        }
         delete window;
     }
 }

@@ -199,6 +199,40 @@ TEST_F(EditItemMetaTest, DamagedStoredOrderGivesNoRepeatsOrStrangers)
                        "Recycle":{"x":1}})")
                    .object());
     EXPECT_EQ(EditItemMeta::toolGroups(), (QList<QStringList>{{"Pencil"}, {"AutoMosaic"}}));
-    storeOrder(QJsonObject{{QStringLiteral("Vaild"), QStringLiteral("not an array")}});
-    EXPECT_EQ(EditItemMeta::toolGroups(), (QList<QStringList>{{"AutoMosaic"}}));
+}
+
+// An order that names no tool the program has would leave the bar empty and the tool keys dead:
+// it reads as the default order, and the log says so once. Tools the user recycled stay recycled.
+TEST_F(EditItemMetaTest, AnOrderWithoutAnyKnownToolFallsBackToTheDefault)
+{
+    const QList<QStringList> defaults = EditItemMeta::toolGroups();
+    ASSERT_FALSE(defaults.isEmpty());
+    struct Case
+    {
+        const char* name;
+        const char* stored;
+        bool fallsBack;
+        QList<QStringList> groups; // when it does not fall back
+    };
+    const Case cases[] = {
+        {"only unknown names", R"({"Vaild":[{"value":"Foo","list":["Foo","Bar"]}],"Recycle":["Baz"]})", true, {}},
+        {"groups not an array", R"({"Vaild":"not an array"})", true, {}},
+        {"no groups, strangers recycled", R"({"Recycle":["Nope"]})", true, {}},
+        {"one known among strangers", R"({"Vaild":[{"value":"Foo","list":["Foo","Arrow"]}],"Recycle":[]})", false,
+         {{"Arrow"}, {"AutoMosaic"}}},
+        {"every tool recycled", R"({"Vaild":[],"Recycle":["Pencil","Arrow"]})", false, {{"AutoMosaic"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        storeOrder(QJsonDocument::fromJson(c.stored).object());
+        const QList<QStringList> shown = EditItemMeta::toolGroups();
+        EXPECT_EQ(shown, c.fallsBack ? defaults : c.groups);
+        EditItemMeta::toolGroups();
+        EXPECT_EQ(log.count(QStringLiteral("[EditItemOrder::effectiveOrder] The stored tool order names no known tool")),
+                  c.fallsBack ? 1 : 0);
+        if (c.fallsBack) {
+            EXPECT_TRUE(getEditItemOrderRecycle().isEmpty());
+        }
+    }
 }

@@ -211,7 +211,8 @@ TEST_F(ImageEditWindowTest, TheWheelZoomsBy115AndLandsExactlyOnOne)
         QCoreApplication::sendEvent(view->viewport(), &wheel);
         EXPECT_DOUBLE_EQ(window->currentScale(), expected);
     }
-    EXPECT_EQ(window->statusBar()->zoomText(), QStringLiteral("Zoom: 114%"));
+    // 1.15 x 100 lies just below 115 in floating point: the percentage is rounded, not cut.
+    EXPECT_EQ(window->statusBar()->zoomText(), QStringLiteral("Zoom: 115%"));
     window->zoomAtPoint(centre, 50.0);
     EXPECT_DOUBLE_EQ(window->currentScale(), 10.0);
 }

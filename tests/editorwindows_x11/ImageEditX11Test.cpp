@@ -5,7 +5,11 @@
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/imageedit/ImageEditStripMode.h"
 #include "editor/imageedit/ImageEditWindow.h"
+#include "actionsbar/ActionsBar.h"
+#include "editor/imageedit/ImageEditGraphicsView.h"
+#include "support/ChildProcess.h"
 #include "support/WindowManagerSession.h"
+#include "support/X11Stacking.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QApplication>
@@ -16,6 +20,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -97,6 +103,51 @@ TEST_F(ImageEditX11, UndoingTheCutBeforeCopyingGivesTheWholeImage)
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 5000));
     const QImage copied = QImage::fromData(xclip(QStringLiteral("image/png")), "PNG");
     EXPECT_EQ(copied.size(), QSize(100, 50));
+}
+
+// openbox raises the window on a click in it; its tool bar, a window of its own, must not stay
+// behind it.
+TEST_F(ImageEditX11, TheToolBarStaysAboveTheWindowAfterAClickOrADragInThePicture)
+{
+    const auto xdotool = [](const QStringList& args) {
+        velmo::test::runChild(QStringLiteral("xdotool"), args, QProcessEnvironment::systemEnvironment(), 10000);
+    };
+    struct Gesture
+    {
+        const char* name;
+        std::function<void(QPoint)> run;
+    };
+    const Gesture gestures[] = {
+        {"click", [&](QPoint at) { xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                                            QStringLiteral("click"), QStringLiteral("1")}); }},
+        {"drag", [&](QPoint at) {
+             xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                      QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"),
+                      QString::number(at.x() + 40), QString::number(at.y() + 30), QStringLiteral("mouseup"),
+                      QStringLiteral("1")});
+         }},
+    };
+    window = new ImageEditWindow(rowIndexedImageX11(400, 300));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.data()));
+    ActionsBar* bar = window->actionsBar();
+    ASSERT_NE(bar, nullptr);
+    const quint64 windowId = window->winId();
+    const quint64 barId = bar->winId();
+    const auto barAbove = [&] {
+        const QList<velmo::test::ManagedWindow> stacking = velmo::test::managedWindowsBottomToTop();
+        const int w = velmo::test::stackingIndex(stacking, windowId);
+        const int b = velmo::test::stackingIndex(stacking, barId);
+        return w >= 0 && b > w;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(barAbove, 5000)) << "the bar is not above the window when it opens";
+    const QWidget* viewport = window->view()->viewport();
+    const QPoint inPicture = viewport->mapToGlobal(viewport->rect().center());
+    for (const Gesture& gesture : gestures) {
+        gesture.run(inPicture);
+        // The window manager's raise and the program's answer to it.
+        QTest::qWait(800);
+        EXPECT_TRUE(barAbove()) << "after a " << gesture.name << " in the picture";
+    }
 }
 
 } // namespace

@@ -164,6 +164,28 @@ TEST(OcrKit, CancelledOrDeletedRunsReportNothing)
     EXPECT_EQ(finished.count() + failed.count(), 0);
 }
 
+// Its own suite, so its own process: the shutdown is for good.
+TEST(OcrKitShutdown, CancelsRunningRunsAndRefusesLaterOnes)
+{
+    QStringList lines;
+    for (int i = 0; i < 40; ++i) {
+        lines << QStringLiteral("line %1 of a page that takes a while to read").arg(i);
+    }
+    JuxOcr::JuxOcrObject running(renderTextImage(lines), englishParams(), JuxOcr::OcrModeLayout);
+    ASSERT_FALSE(running.hasError());
+    QSignalSpy finished(&running, &JuxOcr::JuxOcrObject::sigJuxOcrRecFinished);
+    QSignalSpy failed(&running, &JuxOcr::JuxOcrObject::sigError);
+    EXPECT_TRUE(JuxOcr::JuxOcrObject::shutdown(60000)) << "the run ended within the wait";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finished.count() + failed.count(), 0) << "a cancelled run reports nothing";
+
+    JuxOcr::JuxOcrObject later(renderTextImage({QStringLiteral("too late")}), englishParams(),
+                               JuxOcr::OcrModeLayout);
+    ASSERT_TRUE(later.hasError());
+    EXPECT_EQ(later.getError().code(), JuxOcr::JuxOcrError::Cancelled);
+    EXPECT_TRUE(JuxOcr::JuxOcrObject::shutdown(0)) << "a second shutdown finds nothing running";
+}
+
 TEST(OcrKit, ModelNamesOfTheLanguages)
 {
     struct ModelCase

@@ -1,15 +1,13 @@
 // A long screenshot in the real program: another program shows a known document under a fixed
 // header, XTest turns the wheel at a hand's pace (or the window scrolls by itself), the built-in
 // Quick Save shortcut writes the PNG.
+#include "LongShotX11Support.h"
 #include "VelmoX11Session.h"
 
 #include "support/TestEnvironment.h"
 
-#include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QHash>
 #include <QPainter>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -118,16 +116,6 @@ QSet<QString> velmoWindows()
     return ids;
 }
 
-QStringList pngsUnder(const QString& folder)
-{
-    QStringList found;
-    QDirIterator it(folder, {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        found << it.next();
-    }
-    return found;
-}
-
 // The program's log lines of the long-shot window and its shortcuts; the capture's lines would
 // hide them.
 QString longShotLines(const QString& log)
@@ -142,14 +130,22 @@ QString longShotLines(const QString& log)
     return lines.join(QLatin1Char('\n'));
 }
 
-// Writes one setting into the program's configuration file before it starts.
-void writeSetting(const QString& programDir, const QString& key, int value)
+// The log line that comes back most often, with its count: its time stamp and every number left
+// out, so that a line written once per captured frame counts once per frame.
+QPair<QString, int> mostRepeatedLine(const QString& log)
 {
-    QDir().mkpath(programDir + QStringLiteral("/Config"));
-    QFile file(programDir + QStringLiteral("/Config/VelmoConfig.json"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    const QJsonObject entry{{"t", QDateTime::currentSecsSinceEpoch()}, {"v", value}};
-    file.write(QJsonDocument(QJsonObject{{key, entry}}).toJson());
+    QHash<QString, int> counts;
+    const QRegularExpression stamp(QStringLiteral(R"(^\[[^\]]*\] \[[^\]]*\] )"));
+    const QRegularExpression number(QStringLiteral(R"(\d+)"));
+    QPair<QString, int> most;
+    for (QString line : log.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        line.remove(stamp).replace(number, QStringLiteral("#"));
+        const int count = ++counts[line];
+        if (count > most.second) {
+            most = {line, count};
+        }
+    }
+    return most;
 }
 
 // Long enough for some twenty wheel steps past the 500-pixel view, each stitched to the last.
@@ -184,28 +180,8 @@ protected:
             QTest::qWait(250);
         }
     }
-    void keys(std::initializer_list<quint32> syms)
-    {
-        for (quint32 sym : syms) {
-            input.key(sym, true);
-        }
-        for (auto it = std::rbegin(syms); it != std::rend(syms); ++it) {
-            input.key(*it, false);
-        }
-        input.sync();
-    }
-    // The built-in Quick Save shortcut (Ctrl+Shift+S) reaches the long-shot window.
-    QString quickSaveByShortcut()
-    {
-        QStringList saved;
-        for (int attempt = 0; attempt < 5 && saved.isEmpty(); ++attempt) {
-            keys({XK_Control_L, XK_Shift_L, XK_s});
-            if (QTest::qWaitFor([&] { return !(saved = pngsUnder(home())).isEmpty(); }, 4000)) {
-                break;
-            }
-        }
-        return saved.isEmpty() ? QString() : saved.first();
-    }
+    void keys(std::initializer_list<quint32> syms) { longshotx11::chord(input, syms); }
+    QString quickSaveByShortcut() { return longshotx11::quickSaveByShortcut(input, home()); }
     // The built-in "Auto Scroll Screenshot" shortcut (Alt+1) switches the automatic scroll on.
     bool autoScrollByShortcut()
     {
@@ -221,7 +197,6 @@ protected:
         return false;
     }
     QString home() const { return QFileInfo(velmo.desktop()).path(); }
-    QString programDir() const { return QFileInfo(velmo.localStorageFile()).absolutePath(); }
 
     XTestInput input;
     shotx11::VelmoUnderTest velmo;
@@ -237,8 +212,9 @@ TEST_P(LongShotProgram, ScrolledDocumentIsTheHeaderOnceThenTheWholePage)
     ASSERT_TRUE(input.isOpen());
     ASSERT_TRUE(velmo.ok());
     // 1 starts a vertical, 2 a horizontal capture at once.
-    writeSetting(programDir(), QStringLiteral("Screenshot.Long Screenshot.afterLongShotInitAction"),
-                 c.horizontal ? 2 : 1);
+    ASSERT_TRUE(longshotx11::writeSetting(velmo.configDir(),
+                                          QStringLiteral("Screenshot.Long Screenshot.afterLongShotInitAction"),
+                                          c.horizontal ? 2 : 1));
     ASSERT_TRUE(velmo.start());
     const QSize crossAndHeader = c.horizontal ? QSize(60, 400) : QSize(800, 60);
     const QImage header = numberedNoise(crossAndHeader, 7);
@@ -255,6 +231,7 @@ TEST_P(LongShotProgram, ScrolledDocumentIsTheHeaderOnceThenTheWholePage)
     input.moveTo(window.view.center());
     input.sync();
     const QSet<QString> before = velmoWindows();
+    const int logBefore = velmo.log().size();
     velmo.script(QStringLiteral("velmo.openLongScreenShot(%1, %2, %3, %4)")
                      .arg(capture.x())
                      .arg(capture.y())
@@ -272,6 +249,10 @@ TEST_P(LongShotProgram, ScrolledDocumentIsTheHeaderOnceThenTheWholePage)
         EXPECT_TRUE(window.atEnd());
     }
     QTest::qWait(1000);
+    // Frames are not logged one by one: a long capture must not push the start of the run out of
+    // the log.
+    const QPair<QString, int> repeated = mostRepeatedLine(velmo.log().mid(logBefore));
+    EXPECT_LT(repeated.second, 10) << qPrintable(repeated.first);
     // The windows the long shot made: its frame, bar, mask, preview and crop panel.
     const QSet<QString> longShotWindows = velmoWindows() - before;
     EXPECT_FALSE(longShotWindows.isEmpty());

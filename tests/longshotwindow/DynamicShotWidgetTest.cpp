@@ -10,8 +10,9 @@
 
 namespace {
 
-// Capture rectangle (200, 150, 300 x 200): the window is (197, 147, 306 x 206), the rectangle
-// lies at (3, 3) in it and its last column and row are 302 and 202.
+// Capture rectangle (200, 150, 300 x 200) at pixel ratio 1: the band is 4 pixels, the window is
+// (196, 146, 308 x 208), the rectangle lies at (4, 4) in it and its last column and row are 303
+// and 203.
 const QRect kShot(200, 150, 300, 200);
 
 class CaptureFrame : public ::testing::Test
@@ -74,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HoverCase{"TopRight", {304, 1}, false, 0x31, Qt::SizeBDiagCursor},
                       HoverCase{"Right", {304, 100}, false, 0x32, Qt::SizeHorCursor},
                       // Above the rectangle's last column is the top-right corner's place.
-                      HoverCase{"AboveTheLastColumn", {302, 1}, false, 0x31, Qt::SizeBDiagCursor},
+                      HoverCase{"AboveTheLastColumn", {303, 1}, false, 0x31, Qt::SizeBDiagCursor},
                       HoverCase{"BottomRight", {304, 204}, false, 0x33, Qt::SizeFDiagCursor},
                       HoverCase{"Inside", {100, 100}, false, 0, Qt::ArrowCursor},
                       HoverCase{"CtrlMoves", {1, 100}, true, DynamicShotWidget::kHitMove, Qt::ArrowCursor}),
@@ -92,7 +93,7 @@ TEST_F(CaptureFrame, DraggingAnEdgeResizesTheRectangle)
 TEST_F(CaptureFrame, EdgeDraggedAcrossTheOppositeOneSwapsRoles)
 {
     drag({1, 100}, {{400, 0}, {410, 0}});
-    EXPECT_EQ(frame.shotRect(), QRect(506, 150, 98, 200));
+    EXPECT_EQ(frame.shotRect(), QRect(508, 150, 94, 200));
 }
 
 // A step under the minimum is dropped without moving the reference point, so the frame does not
@@ -136,6 +137,33 @@ TEST_F(CaptureFrame, InnerAreaIsCoveredOnlyWhenItTakesTheMouse)
     EXPECT_TRUE(frame.mask().contains(inside));
     frame.setInteractionMode(2);
     EXPECT_FALSE(frame.mask().contains(inside));
+}
+
+TEST(CaptureFrameBand, IsFourPixelsTimesThePixelRatioCutToWholePixels)
+{
+    const struct
+    {
+        double ratio;
+        int band;
+    } cases[] = {{1.0, 4}, {1.25, 5}, {1.5, 6}, {1.75, 7}, {2.0, 8}, {2.4, 9}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(DynamicShotWidget::bandWidthFor(c.ratio), c.band) << c.ratio;
+    }
+    DynamicShotWidget frame(kShot);
+    EXPECT_EQ(frame.band(), 4);
+    EXPECT_EQ(frame.geometry(), kShot.adjusted(-4, -4, 4, 4));
+}
+
+// A content widget lies over the capture rectangle wherever the rectangle goes, and shows.
+TEST_F(CaptureFrame, ContentWidgetFollowsTheRectangle)
+{
+    QWidget content(&frame);
+    frame.setContentWidget(&content);
+    EXPECT_EQ(content.geometry(), QRect(4, 4, 300, 200));
+    EXPECT_TRUE(frame.mask().contains(QPoint(150, 100)));
+    drag({304, 100}, {{50, 0}});
+    EXPECT_EQ(content.geometry(), QRect(4, 4, 350, 200));
+    EXPECT_EQ(content.mapToGlobal(QPoint(0, 0)), frame.shotRect().topLeft());
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "longshot/LongShotWidget.h"
 
-#include "LongShotBoxAnswerer.h"
+#include "support/MsgBoxAnswerer.h"
 #include "actionsbar/ActionsBar.h"
 #include "actionsbar/MoveControl.h"
 #include "configuration/ConfStorage.h"
+#include "core/seams/ShotHandoffSeam.h"
+#include "saving/JuxSaveDialogWindow.h"
 #include "longshot/CropFloatPanel.h"
 #include "longshot/LongImagePreview.h"
 #include "longshot/LongShotDirCtrl.h"
@@ -15,9 +17,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QMimeData>
+#include <QUrl>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -140,7 +147,7 @@ TEST_F(LongShotWindow, HandScrollingBuildsTheWholePage)
     EXPECT_EQ(window->fileNameVariable(QStringLiteral("height"), &found), QStringLiteral("1800"));
     EXPECT_TRUE(found);
     // Stop clears the capture once confirmed; the next start begins a new one.
-    LongShotBoxAnswerer answer(JuxMsgBox::ButtonConfirm, false);
+    MsgBoxAnswerer answer(JuxMsgBox::ButtonConfirm, false);
     window->startStop();
     EXPECT_FALSE(window->isCapturing());
     EXPECT_EQ(window->stitchedLength(), 0);
@@ -267,7 +274,7 @@ TEST_F(LongShotWindow, PastTheSuperLongLengthOnlySavingIsOffered)
     document = documentImage(11);
     window->startStop();
     window->toggleAutoScroll();
-    LongShotBoxAnswerer answer(JuxMsgBox::ButtonCancel, false);
+    MsgBoxAnswerer answer(JuxMsgBox::ButtonCancel, false);
     scrollThrough(0, 29000, 149);
     // Warned once, past 28000 rows; "Stop" ends the automatic scroll, not the capture.
     EXPECT_EQ(answer.messages.size(), 1);
@@ -290,14 +297,14 @@ TEST_F(LongShotWindow, StopAsksBeforeClearingAndRemembersOnlyAConfirm)
     window->startStop();
     scrollThrough(0, 300, 50);
     {
-        LongShotBoxAnswerer answer(JuxMsgBox::ButtonCancel, true);
+        MsgBoxAnswerer answer(JuxMsgBox::ButtonCancel, true);
         window->startStop();
         EXPECT_EQ(answer.messages.size(), 1);
     }
     EXPECT_GT(window->stitchedLength(), 0);
     EXPECT_FALSE(LocalStorage.get(QStringLiteral("LongShot.StopClearConfirmNoAsk"), false).toBool());
     {
-        LongShotBoxAnswerer answer(JuxMsgBox::ButtonConfirm, true);
+        MsgBoxAnswerer answer(JuxMsgBox::ButtonConfirm, true);
         window->startStop();
         EXPECT_EQ(answer.messages.size(), 1);
     }
@@ -305,7 +312,7 @@ TEST_F(LongShotWindow, StopAsksBeforeClearingAndRemembersOnlyAConfirm)
     EXPECT_TRUE(LocalStorage.get(QStringLiteral("LongShot.StopClearConfirmNoAsk"), false).toBool());
     window->startStop();
     scrollThrough(0, 100, 50);
-    LongShotBoxAnswerer answer(JuxMsgBox::ButtonCancel, false);
+    MsgBoxAnswerer answer(JuxMsgBox::ButtonCancel, false);
     window->startStop();
     EXPECT_TRUE(answer.messages.isEmpty());
     EXPECT_EQ(window->stitchedLength(), 0);
@@ -337,7 +344,7 @@ TEST_F(LongShotWindow, PreviewShowsTheStripAroundTheView)
     EXPECT_FALSE(state.atStart);
     EXPECT_TRUE(window->isCropEnabled());
     // Stop and clear takes the preview away.
-    LongShotBoxAnswerer answer(JuxMsgBox::ButtonConfirm, false);
+    MsgBoxAnswerer answer(JuxMsgBox::ButtonConfirm, false);
     window->startStop();
     EXPECT_EQ(window->preview(), nullptr);
     EXPECT_FALSE(window->isCropEnabled());
@@ -426,4 +433,262 @@ TEST_F(LongShotWindow, BarStyleMarksStartStopAndMutesTheSize)
     // 15 pt through the theme's pre-processor at the bar's scale, as every sheet's sizes go.
     const double ratio = window->actionBar()->getPixelRatio() * ActionsBar::iconSizeScale();
     EXPECT_EQ(size->font().pixelSize(), velmo::style::roundHalfUp(15 * ratio / 1.0666666666666667));
+}
+
+namespace {
+
+// Rows repeating every 20 pixels: any multiple of the period fits a step as well as the true one.
+QImage periodicDocument(int width, int height)
+{
+    QImage doc(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            doc.setPixel(x, y, qRgb((x * 37 + (y % 20) * 11) % 256, (x * 5) % 256, ((y % 20) * 13) % 256));
+        }
+    }
+    return doc;
+}
+
+// The settings the export commands read, bound once for the process (the store keeps the first
+// binding of a key) and set through the store.
+struct ExportSettings
+{
+    struct Values
+    {
+        bool autoSave = false;
+        int autoSaveTypes = 127;
+        QString autoSavePattern;
+        int afterSave = 0;
+        bool pinAndCopy = false;
+        bool postProcess = false;
+        int postProcessModule = 1;
+        double borderWidth = 4;
+        QColor borderColor = Qt::black;
+    };
+    ExportSettings()
+    {
+        static Values* bound = [] {
+            auto* v = new Values;
+            ConfStorage* store = ConfStorage::instance();
+            store->registerConf(QStringLiteral("Save.AutoSave.enable"), &v->autoSave);
+            store->registerConf(QStringLiteral("Save.AutoSave.saveTypes"), &v->autoSaveTypes);
+            store->registerConf(QStringLiteral("Save.AutoSave"), &v->autoSavePattern);
+            store->registerConf(QStringLiteral("Save.AfterSaveActions"), &v->afterSave);
+            store->registerConf(QStringLiteral("Screenshot.SaveAndCopy"), &v->pinAndCopy);
+            store->registerConf(QStringLiteral("PostProcess.Shot.Enable"), &v->postProcess);
+            store->registerConf(QStringLiteral("PostProcess.Shot.Modules"), &v->postProcessModule);
+            store->registerConf(QStringLiteral("PostProcess.border.strength"), &v->borderWidth);
+            store->registerConf(QStringLiteral("PostProcess.border.color"), &v->borderColor);
+            return v;
+        }();
+        Q_UNUSED(bound);
+        reset();
+    }
+    ~ExportSettings() { reset(); }
+    void reset()
+    {
+        set(QStringLiteral("Save.AutoSave.enable"), false);
+        set(QStringLiteral("Save.AfterSaveActions"), 0);
+        set(QStringLiteral("Screenshot.SaveAndCopy"), false);
+        set(QStringLiteral("PostProcess.Shot.Enable"), false);
+    }
+    template <class T> void set(const QString& key, const T& value) { ConfStorage::instance()->set(key, value); }
+};
+
+// A pin manager that keeps what it was given.
+class KeptPins : public ShotHandoffSeam
+{
+public:
+    KeptPins() { ShotHandoffSeam::install(this); }
+    ~KeptPins() override { ShotHandoffSeam::install(nullptr); }
+    bool pinFromMimeData(const QMimeData* mime) override
+    {
+        image = qvariant_cast<QImage>(mime->imageData());
+        meta = GetClipMetaDataToMimeData(mime);
+        return true;
+    }
+    QImage image;
+    ClipMetaData meta;
+};
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files);
+}
+
+} // namespace
+
+// Frames the engine leaves out (no match, or more than one movement fits) are counted, and the bar
+// tells the user from the first one on, without placing anything.
+TEST_F(LongShotWindow, SkippedFramesAreShownInTheBar)
+{
+    auto* notice = window->actionBar()->findChild<QLabel*>(QStringLiteral("LongShotSkipNotice"));
+    ASSERT_NE(notice, nullptr);
+    QImage noise(document.width(), kViewHeight, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x) {
+            noise.setPixel(x, y, qRgb((x * 131 + y * 71) % 251, (x * 17 + y * 193) % 241, (x * y) % 239));
+        }
+    }
+    struct Case
+    {
+        const char* name;
+        QImage page;
+        std::function<void()> skip;
+    };
+    const Case cases[] = {
+        {"a frame that matches nothing", documentImage(),
+         [&] {
+             document = noise;
+             scrollTo(0);
+         }},
+        {"a step in periodic rows", periodicDocument(document.width(), 2000), [&] { scrollTo(scrollTop + 7); }},
+    };
+    for (const Case& c : cases) {
+        document = c.page;
+        window->startStop();
+        scrollTo(0);
+        const int length = window->stitchedLength();
+        ASSERT_GT(length, 0) << c.name;
+        EXPECT_EQ(window->skippedFrames(), 0) << c.name;
+        EXPECT_FALSE(notice->isVisibleTo(window->actionBar())) << c.name;
+        c.skip();
+        EXPECT_EQ(window->skippedFrames(), 1) << c.name;
+        EXPECT_EQ(window->stitchedLength(), length) << c.name;
+        EXPECT_TRUE(notice->isVisibleTo(window->actionBar())) << c.name;
+        EXPECT_EQ(notice->text(), QStringLiteral("\u26A0 1 frame skipped")) << c.name;
+        c.skip();
+        EXPECT_EQ(notice->text(), QStringLiteral("\u26A0 2 frames skipped")) << c.name;
+        MsgBoxAnswerer answer(JuxMsgBox::ButtonConfirm, false);
+        window->startStop();
+        EXPECT_EQ(window->skippedFrames(), 0) << c.name;
+        EXPECT_FALSE(notice->isVisibleTo(window->actionBar())) << c.name;
+    }
+}
+// The long shot is saved automatically once, when the automatic save covers long screenshots.
+TEST_F(LongShotWindow, CopyIsSavedAutomaticallyOnlyWhenLongShotsAreAmongTheTypes)
+{
+    const struct
+    {
+        const char* name;
+        int types;
+        int files;
+    } cases[] = {{"long screenshots", 32, 1}, {"all but long screenshots", 127 & ~32, 0}};
+    ExportSettings settings;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir autoDir;
+        settings.set(QStringLiteral("Save.AutoSave.enable"), true);
+        settings.set(QStringLiteral("Save.AutoSave.saveTypes"), c.types);
+        settings.set(QStringLiteral("Save.AutoSave"), autoDir.filePath(QStringLiteral("Long_$HHmmss$.png")));
+        if (!window) {
+            window = new LongShotWidget(QRect(100, 100, document.width(), kViewHeight));
+            window->show();
+        }
+        window->startStop();
+        scrollThrough(0, 200, 50);
+        const int length = window->stitchedLength();
+        window->copy();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return window.isNull(); }, 5000));
+        if (c.files > 0) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return filesIn(autoDir.path()).size() == c.files; }, 10000));
+            EXPECT_EQ(QImage(autoDir.filePath(filesIn(autoDir.path()).first())).height(), length);
+        } else {
+            QTest::qWait(300);
+            EXPECT_TRUE(filesIn(autoDir.path()).isEmpty());
+        }
+    }
+}
+
+// Copy and pin carry the capture's window title and program; "Pin and copy to clipboard" leaves
+// the pinned image on the clipboard as well.
+TEST_F(LongShotWindow, CopyAndPinCarryTheCapturesNamesAndPinCanCopyToo)
+{
+    ExportSettings settings;
+    KeptPins pins;
+    settings.set(QStringLiteral("Screenshot.SaveAndCopy"), true);
+    window->varMap() = {{QStringLiteral("title"), QStringLiteral("Notes - Editor")},
+                        {QStringLiteral("process"), QStringLiteral("editor")}};
+    window->startStop();
+    scrollThrough(0, 200, 50);
+    QApplication::clipboard()->clear();
+    window->pinToScreen();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window.isNull(); }, 5000));
+    ASSERT_FALSE(pins.image.isNull());
+    EXPECT_EQ(pins.meta.winTitle, QStringLiteral("Notes - Editor"));
+    EXPECT_EQ(pins.meta.processName, QStringLiteral("editor"));
+    EXPECT_FALSE(pins.meta.hasPastePos());
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::clipboard()->mimeData()->hasImage(); }, 5000));
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    EXPECT_EQ(qvariant_cast<QImage>(copied->imageData()).size(), pins.image.size());
+    EXPECT_EQ(GetClipMetaDataToMimeData(copied).winTitle, QStringLiteral("Notes - Editor"));
+}
+
+// After a quick save the file and its path go to the clipboard as "Save.AfterSaveActions" asks.
+TEST_F(LongShotWindow, QuickSaveCopiesTheFileAndItsPathAsAsked)
+{
+    ExportSettings settings;
+    settings.set(QStringLiteral("Save.AfterSaveActions"), 3);
+    ConfStorage::instance()->set(QStringLiteral("Save.QuickSave"), dir.filePath(QStringLiteral("Copied.png")));
+    window->startStop();
+    scrollThrough(0, 200, 50);
+    QSignalSpy saved(window.data(), &LongShotWidget::sigSaveFinished);
+    window->quickSave();
+    ASSERT_TRUE(saved.wait(30000));
+    const QString path = saved.first().at(1).toString();
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    EXPECT_EQ(copied->urls(), QList<QUrl>{QUrl::fromLocalFile(path)});
+    EXPECT_EQ(copied->text(), QDir::toNativeSeparators(path));
+}
+
+// The border setting frames the saved long shot.
+TEST_F(LongShotWindow, TheBorderSettingFramesTheSavedImage)
+{
+    ExportSettings settings;
+    settings.set(QStringLiteral("PostProcess.Shot.Enable"), true);
+    settings.set(QStringLiteral("PostProcess.Shot.Modules"), 2);
+    settings.set(QStringLiteral("PostProcess.border.strength"), 6.0);
+    settings.set(QStringLiteral("PostProcess.border.color"), QColor(200, 20, 30));
+    ConfStorage::instance()->set(QStringLiteral("Save.QuickSave"), dir.filePath(QStringLiteral("Framed.png")));
+    window->startStop();
+    scrollThrough(0, 300, 50);
+    const QSize stitched = window->stitchedSize();
+    QSignalSpy saved(window.data(), &LongShotWidget::sigSaveFinished);
+    window->quickSave();
+    // A framed image is written at once, the signal may have come already.
+    ASSERT_TRUE(!saved.isEmpty() || saved.wait(30000));
+    const QImage framed(saved.first().at(1).toString());
+    EXPECT_EQ(framed.size(), stitched + QSize(12, 12));
+    EXPECT_EQ(framed.pixelColor(3, framed.height() / 2), QColor(200, 20, 30));
+    EXPECT_EQ(framed.copy(6, 6, stitched.width(), stitched.height()).convertToFormat(QImage::Format_RGB32),
+              document.copy(0, 0, stitched.width(), stitched.height()));
+}
+
+// With the program's save window (the default style) the long shot waits, hidden, for the window
+// to end: closed without saving, the capture comes back.
+TEST_F(LongShotWindow, SaveWaitsForTheSaveWindowAndComesBackWhenItIsClosed)
+{
+    window->startStop();
+    scrollThrough(0, 200, 50);
+    const int length = window->stitchedLength();
+    window->saveToFile();
+    JuxSaveDialogWindow* saveWindow = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* found = qobject_cast<JuxSaveDialogWindow*>(w); found && found->isVisible()) {
+                    saveWindow = found;
+                }
+            }
+            return saveWindow != nullptr;
+        },
+        5000));
+    QTest::qWait(200);
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isClosing());
+    EXPECT_FALSE(window->isVisible()) << "the capture stays out of the way while the save window is open";
+    saveWindow->close();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window.isNull() && window->isVisible(); }, 5000));
+    EXPECT_FALSE(window->isClosing());
+    EXPECT_EQ(window->stitchedLength(), length);
 }

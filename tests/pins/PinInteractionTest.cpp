@@ -12,6 +12,7 @@
 #include "pins/groups/PinGroupCreateDialog.h"
 #include "pins/kinds/image/PinWindowPixmap.h"
 #include "platform/desktop/JuxWindowNotify.h"
+#include "support/fakes/FakeDesktopModel.h"
 #include "support/fakes/FakeWindowStateService.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget/JuxSlider.h"
@@ -23,6 +24,8 @@
 #include <QMimeData>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -394,19 +397,41 @@ TEST_F(PinInteractionTest, MenuCloseCountsAsMouseAndMouseReasonOpensNothing)
     EXPECT_FALSE(byMouse.isAccepted());
 }
 
-TEST_F(PinInteractionTest, KeysInTheMenuReachThePin)
+// The pin's own keys pass through its open menu; the keys that close and walk the menu stay
+// with it, so Escape closes only the menu.
+TEST_F(PinInteractionTest, KeysInTheMenuReachThePinExceptTheMenusOwn)
 {
-    PinWindowPixmap* p = pin();
-    ASSERT_NE(p, nullptr);
-    QPointer<KeyPassMenu> menu(static_cast<KeyPassMenu*>(p->buildMenu()));
-    ASSERT_EQ(menu->targetView(), p->view());
-    menu->popup(p->mapToGlobal(QPoint(10, 10)));
-    QPointer<PinWindowPixmap> guard(p);
-    QTest::keyClick(menu, Qt::Key_Escape);
-    settle();
-    EXPECT_TRUE(menu.isNull() || !menu->isVisible());
-    EXPECT_TRUE(guard.isNull()) << "Esc is the pins' close key";
-    delete menu.data();
+    struct Case
+    {
+        const char* name;
+        Qt::Key key;
+        bool menuOpen;
+        bool locked;
+    };
+    const Case cases[] = {
+        {"Escape closes the menu only", Qt::Key_Escape, false, false},
+        {"an arrow walks the menu", Qt::Key_Down, true, false},
+        {"the pin's lock key", Qt::Key_L, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PinWindowPixmap* p = pin();
+        ASSERT_NE(p, nullptr);
+        const QRect before = p->geometry();
+        QPointer<KeyPassMenu> menu(static_cast<KeyPassMenu*>(p->buildMenu()));
+        ASSERT_EQ(menu->targetView(), p->view());
+        menu->popup(p->mapToGlobal(QPoint(10, 10)));
+        QPointer<PinWindowPixmap> guard(p);
+        QTest::keyClick(menu, c.key);
+        settle();
+        ASSERT_FALSE(guard.isNull()) << "the pin stays";
+        EXPECT_EQ(!menu.isNull() && menu->isVisible(), c.menuOpen);
+        EXPECT_EQ(p->isWinLocked(), c.locked);
+        EXPECT_EQ(p->geometry(), before);
+        delete menu.data();
+        p->closePinNoConfirm();
+        settle();
+    }
 }
 
 TEST_F(PinInteractionTest, StaysOnTopQuestionIsAskedOnce)
@@ -449,6 +474,28 @@ TEST_F(PinInteractionTest, StaysOnTopPinsAreRaisedWhenTheActiveWindowChanges)
     route()->shutdown();
     settle();
     EXPECT_EQ(JuxWindowNotify::instance()->reraisePinTopmost(), 0);
+}
+
+// Raising the pins again when another window becomes active keeps their order among themselves:
+// the lowest goes up first.
+TEST_F(PinInteractionTest, RaisingThePinsAgainKeepsTheirStacking)
+{
+    velmo::test::FakeWindowStateService windows;
+    velmo::test::FakeDesktopModel desktop;
+    desktop.install();
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_NE(pin(), nullptr);
+    }
+    // Stacked, from the bottom, in the reverse of the order the manager happens to list them in.
+    const QSet<quint64> listed = route()->topmostPinWindows();
+    ASSERT_EQ(listed.size(), 4);
+    QList<quint64> bottomFirst(listed.cbegin(), listed.cend());
+    std::reverse(bottomFirst.begin(), bottomFirst.end());
+    for (quint64 id : bottomFirst) {
+        desktop.addWindow(id, QRect(10, 10, 100, 80));
+    }
+    emit JuxWindowNotify::instance()->sigActiveWindowChanged(0x1234);
+    EXPECT_EQ(windows.raised(), bottomFirst);
 }
 
 // The pins are raised again when a window becomes active; the group dialog's own activation must

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -112,6 +113,37 @@ TEST_F(PinMarkEdit, DrawingOnThePinKeepsTheMarkAcrossARestart)
     ASSERT_NE(back, nullptr);
     ASSERT_NE(back->existingEditManage(), nullptr);
     EXPECT_EQ(back->existingEditManage()->editItems().size(), 1);
+}
+
+// The tool keys are Shift and a digit; the window system hands them over as the symbol the
+// chord types ("!" for Shift+1), as it does on the overlay.
+TEST_F(PinMarkEdit, ShiftDigitKeysPickTheToolsOnThePin)
+{
+    PinWindowPixmap* p = pin();
+    ASSERT_NE(p, nullptr);
+    p->setMarkEnable(true);
+    ASSERT_NE(p->markBar(), nullptr);
+    struct Case
+    {
+        Qt::Key key;
+        const char* text;
+        const char* tool;
+    };
+    const Case cases[] = {
+        {Qt::Key_Exclam, "!", "Geometry"},
+        {Qt::Key_NumberSign, "#", "Arrow"},
+        {Qt::Key_ParenLeft, "(", "Eraser"},
+        {Qt::Key_Percent, "%", "Pencil"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        QKeyEvent press(QEvent::KeyPress, c.key, Qt::ShiftModifier, QLatin1String(c.text));
+        QCoreApplication::sendEvent(p->view(), &press);
+        QKeyEvent release(QEvent::KeyRelease, c.key, Qt::ShiftModifier, QLatin1String(c.text));
+        QCoreApplication::sendEvent(p->view(), &release);
+        ASSERT_NE(p->getEditManage(), nullptr);
+        EXPECT_EQ(p->getEditManage()->currentEditTypeName(), QLatin1String(c.tool));
+    }
 }
 
 TEST_F(PinMarkEdit, MarkBarSitsBesideThePinWithSaveAndDone)

@@ -2,12 +2,14 @@
 
 #include "config/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
+#include "core/PinCommands.h"
 #include "core/seams/PinSeam.h"
 #include "core/seams/ShotHandoffSeam.h"
 #include "pins/PinDatabaseManage.h"
 #include "pins/PinGroup.h"
 #include "pins/PinGroupManage.h"
 #include "pins/PinRecordClearing.h"
+#include "pins/PinWindowAnimation.h"
 #include "pins/PinWindowData.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/kinds/image/PinWindowPixmap.h"
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <stdexcept>
@@ -74,15 +77,23 @@ TEST_F(PinRouteTest, RepeatedDataFollowsThePolicy)
     {
         int action;
         int pins;
+        bool shakes;
     };
-    const Case cases[] = {{0, 1}, {1, 1}, {3, 2}, {7, 2}};
+    const Case cases[] = {{0, 1, false}, {1, 1, true}, {3, 2, false}, {7, 2, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
         GlobalSettings::instance().pin.actionOnRepeatPin = c.action;
         const QImage image = makeTestImage(40, 40, qRgb(c.action, 1, 2));
-        pinImage(image);
+        PinWindowPixmap* first = pinImage(image);
+        ASSERT_NE(first, nullptr);
+        settle();
+        const QPoint place = first->pos();
         pinImage(image);
         EXPECT_EQ(route()->pinCount(), c.pins);
+        EXPECT_EQ(first->animation()->isShaking(), c.shakes);
+        // A shake ends where the pin stood.
+        EXPECT_TRUE(QTest::qWaitFor([first] { return !first->animation()->isShaking(); }, 3000));
+        EXPECT_EQ(first->pos(), place);
         route()->clearPinsOnScreen();
         settle();
     }
@@ -362,6 +373,19 @@ TEST_F(PinRouteTest, ScreenshotHandOffAndPinCommandsReachTheManager)
     QMimeData empty;
     empty.setData(QStringLiteral("application/x-velmo-unknown"), "no image");
     EXPECT_FALSE(ShotHandoffSeam::current().pinFromMimeData(&empty));
+    // The commands on all pins: their images saved, their display mode switched.
+    QTemporaryDir folder;
+    PinCommands::setSaveFileNameFunction([](const QString& suffix) { return QStringLiteral("all.") + suffix; });
+    PinCommands::saveAllPinImageTo(folder.path());
+    PinCommands::setSaveFileNameFunction({});
+    const QImage saved(folder.filePath(QStringLiteral("all_(0).png")));
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_ARGB32), makeTestImage(50, 30, qRgb(4, 4, 4)));
+    PinWindow* pin = route()->pins().value(0);
+    ASSERT_NE(pin, nullptr);
+    PinCommands::setAllPinToRoiMode();
+    EXPECT_EQ(pin->displayMode(), 1);
+    PinCommands::unsetAllPinToRoiMode();
+    EXPECT_EQ(pin->displayMode(), 0);
 }
 
 // Rows of a group lost with a reset configuration come back in the default group.

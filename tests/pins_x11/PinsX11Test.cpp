@@ -11,6 +11,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QMap>
+#include <QPair>
+#include <QSet>
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
@@ -492,6 +495,35 @@ TEST_F(PinsOnX11, SelectedPinsMoveAndCloseTogether)
                    QStringLiteral("3");
         },
         10000));
+}
+
+// A move is written at once, the pin's data file and its record together: a crash two seconds
+// after the move brings the pin back where it was moved to.
+TEST_F(PinsOnX11, AMovedPinComesBackAtItsNewPlaceAfterACrashSoonAfter)
+{
+    putOnClipboard(writeImage(QStringLiteral("moved.png"), QSize(240, 160), 21));
+    velmo.script(QStringLiteral("velmo.pinFromClipBoard()"));
+    const QRect pinned = waitForOnePin();
+    ASSERT_TRUE(pinned.isValid()) << velmo.log().toStdString();
+    const auto recordPos = [this]() {
+        const QStringList xy = velmo.sql(QStringLiteral("SELECT posX, posY FROM PinItem")).split(QLatin1Char('|'));
+        return xy.size() == 2 ? QPoint(xy.at(0).toInt(), xy.at(1).toInt()) : QPoint(-99999, -99999);
+    };
+    const QPoint before = recordPos();
+    const QPoint target(700, 500);
+    dragOnScreen(pinned.center(), target);
+    QRect moved;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]() {
+            moved = waitForOnePin();
+            return moved.center() == target;
+        },
+        10000));
+    QTest::qWait(2000);
+    velmo.kill();
+    EXPECT_EQ(recordPos() - before, moved.topLeft() - pinned.topLeft()) << "the record follows the move";
+    ASSERT_TRUE(velmo.start());
+    EXPECT_EQ(waitForOnePin(), moved);
 }
 
 // Colour, text and file-list pins from the clipboard are recorded with their kind and text and
@@ -994,4 +1026,108 @@ TEST_F(PinsOnX11, TrayCreatesAGroupAndTheSwitcherSwapsItsPins)
         },
         30000))
         << "switching back brings them back in place";
+}
+
+namespace {
+
+// The program's visible pin windows (by id) with their places; helpers and dialogs are left out
+// by their sizes.
+QMap<quint64, QRect> pinWindows(qint64 pid)
+{
+    QMap<quint64, QRect> pins;
+    const QStringList ids =
+        runTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                            QStringLiteral("--pid"), QString::number(pid)})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& id : ids) {
+        const QRect r = velmo::test::xwininfoGeometry(id);
+        const bool helper = r.width() <= 1 || r.height() <= 1 || (r.width() >= 1920 && r.height() >= 1080);
+        if (!helper && !isTrayWindow(r)) {
+            pins.insert(id.toULongLong(), r);
+        }
+    }
+    return pins;
+}
+
+// The pins in the window manager's stacking order, bottom first.
+QList<quint64> pinStacking(const QList<quint64>& pins)
+{
+    QList<quint64> order;
+    for (quint64 id : stackingOrder()) {
+        if (pins.contains(id)) {
+            order << id;
+        }
+    }
+    return order;
+}
+
+quint64 activeWindow()
+{
+    const QString out =
+        runTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")});
+    const QRegularExpressionMatch hex = QRegularExpression(QStringLiteral("0x[0-9a-fA-F]+")).match(out);
+    return hex.hasMatch() ? hex.captured(0).toULongLong(nullptr, 16) : 0;
+}
+
+} // namespace
+
+// Pinning what is already pinned (the default reaction "Shake pin window") makes no second pin:
+// the first one shakes where it stands and stays there.
+TEST_F(PinsOnX11, PinningTheSameImageAgainShakesTheFirstPinInPlace)
+{
+    const QString image = writeImage(QStringLiteral("again.png"), QSize(240, 160), 9);
+    velmo.script(QStringLiteral("velmo.pinFromFiles(['%1'])").arg(image));
+    const QRect pin = waitForOnePin();
+    ASSERT_TRUE(pin.isValid());
+    QTest::qWait(500);
+    velmo.script(QStringLiteral("velmo.pinFromFiles(['%1'])").arg(image));
+    // The shake lasts some 400 ms; its places are read as fast as the server answers.
+    QSet<QPair<int, int>> places;
+    QElapsedTimer watch;
+    watch.start();
+    while (watch.elapsed() < 3000) {
+        for (const QRect& r : visibleWindows(velmo.pid())) {
+            if (r.size() == pin.size()) {
+                places.insert({r.x(), r.y()});
+            }
+        }
+        QTest::qWait(5);
+    }
+    EXPECT_GT(places.size(), 1) << "the pin did not move";
+    EXPECT_EQ(visibleWindows(velmo.pid()), QList<QRect>{pin}) << "one pin, back in its place";
+}
+
+// Hiding all pins and showing them again brings them back in the stacking they had, the top one
+// active, whatever order they were made in.
+TEST_F(PinsOnX11, ShowAllAfterHideAllKeepsTheStackingAndActivatesTheTopPin)
+{
+    QStringList files;
+    for (int i = 0; i < 3; ++i) {
+        files << writeImage(QStringLiteral("stack%1.png").arg(i), QSize(200 + 30 * i, 150), 60 + i);
+        velmo.script(QStringLiteral("velmo.pinFromFiles(['%1'])").arg(files.last()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pinWindows(velmo.pid()).size() == i + 1; }, 15000))
+            << velmo.log().toStdString();
+        QTest::qWait(300);
+    }
+    const QList<quint64> pins = pinWindows(velmo.pid()).keys();
+    ASSERT_EQ(pins.size(), 3);
+    // The first pin made goes to the top: the stacking is no longer the order of making.
+    const QList<quint64> made = pinStacking(pins);
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("windowraise"), QString::number(made.first())});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pinStacking(pins).last() == made.first(); }, 5000))
+        << "xdotool could not raise the first pin";
+    const QList<quint64> before = pinStacking(pins);
+
+    velmo.script(QStringLiteral("velmo.hideOrShowAllPin()"));
+    answerQuestion(QStringLiteral("Return"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pinWindows(velmo.pid()).isEmpty(); }, 10000))
+        << "hide all left pins on screen";
+    velmo.script(QStringLiteral("velmo.hideOrShowAllPin()"));
+    answerQuestion(QStringLiteral("Return"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pinWindows(velmo.pid()).size() == 3; }, 10000))
+        << "show all did not bring the pins back";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pinStacking(pins) == before; }, 5000))
+        << "top before " << before.last() << ", after " << pinStacking(pins).value(2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return activeWindow() == before.last(); }, 5000))
+        << "the top pin is not active";
 }

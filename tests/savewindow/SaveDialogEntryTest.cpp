@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,9 +87,18 @@ TEST_F(SaveDialogEntry, StoredTagsSkipMalformedEntries)
     EXPECT_EQ(tags.at(0), qMakePair(QStringLiteral("Work"), QStringLiteral("/w")));
     EXPECT_EQ(tags.at(1), qMakePair(QStringLiteral("Empty"), QString()));
     LocalStorage.remove(QStringLiteral("SaveDialog.PathTags"));
-    const auto fresh = StoredSavePathTags();
+    // Without stored tags, one names the default folder, which exists.
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    ASSERT_TRUE(QDir().mkpath(desktop));
+    auto fresh = StoredSavePathTags();
     ASSERT_EQ(fresh.size(), 1);
-    EXPECT_EQ(fresh.at(0).second, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    EXPECT_EQ(fresh.at(0), qMakePair(QStringLiteral("Desktop"), desktop));
+    ASSERT_TRUE(QDir(desktop).removeRecursively());
+    fresh = StoredSavePathTags();
+    ASSERT_EQ(fresh.size(), 1);
+    EXPECT_EQ(fresh.at(0), qMakePair(QStringLiteral("Pictures"), pictures));
+    EXPECT_TRUE(QFileInfo(pictures).isDir());
 }
 
 TEST_F(SaveDialogEntry, TagsComeBackInTheNextWindow)

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -143,7 +144,9 @@ TEST_F(ManualSaveName, BuildsFromTheTemplateAndFallsBackToTheDefault)
     EXPECT_FALSE(error.isEmpty());
 }
 
-TEST_F(ManualSaveName, DialogStartsInTheRememberedFolderOrOnTheDesktop)
+// The save windows start in a folder that exists: the desktop, else the pictures folder, which is
+// made when neither is there; a remembered folder only while it still exists.
+TEST_F(ManualSaveName, DialogStartsInTheRememberedFolderOrAnExistingDefault)
 {
     QTemporaryDir dir;
     SaveSettings::instance().manualSave = QStringLiteral("Shot_%title%.png");
@@ -151,18 +154,47 @@ TEST_F(ManualSaveName, DialogStartsInTheRememberedFolderOrOnTheDesktop)
         *found = name == QLatin1String("title");
         return QStringLiteral("Editor");
     };
-    LocalStorage.remove(QStringLiteral("SaveInfoPath"));
-    QString suffix;
-    EXPECT_EQ(DefaultSaveDialogPath(&suffix, QStringLiteral("webp"), resolver),
-              QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) +
-                  QStringLiteral("/Shot_Editor.webp"));
-    EXPECT_EQ(suffix, QStringLiteral("webp"));
-
-    StoreSaveInfoPath(false, dir.filePath(QStringLiteral("saved.png")));
-    EXPECT_EQ(DefaultSaveDialogPath(&suffix, QString(), resolver),
-              dir.path() + QStringLiteral("/Shot_Editor.png"));
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    ASSERT_NE(desktop, pictures);
+    struct Case
+    {
+        const char* name;
+        bool desktop;
+        bool pictures;
+        QString remembered;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"desktop and pictures", true, true, {}, desktop},
+        {"pictures only", false, true, {}, pictures},
+        {"neither: pictures made", false, false, {}, pictures},
+        {"remembered folder", true, true, dir.filePath(QStringLiteral("saved.png")), dir.path()},
+        {"remembered folder gone", false, true, QStringLiteral("/nonexistent-velmo/x.png"), pictures},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(desktop).removeRecursively();
+        QDir(pictures).removeRecursively();
+        if (c.desktop) {
+            ASSERT_TRUE(QDir().mkpath(desktop));
+        }
+        if (c.pictures) {
+            ASSERT_TRUE(QDir().mkpath(pictures));
+        }
+        LocalStorage.remove(QStringLiteral("SaveInfoPath"));
+        if (!c.remembered.isEmpty()) {
+            StoreSaveInfoPath(false, c.remembered);
+        }
+        QString suffix;
+        EXPECT_EQ(DefaultSaveDialogPath(&suffix, QStringLiteral("webp"), resolver),
+                  c.expected + QStringLiteral("/Shot_Editor.webp"));
+        EXPECT_EQ(suffix, QStringLiteral("webp"));
+        EXPECT_TRUE(QFileInfo(c.expected).isDir());
+    }
     StoreSaveInfoPath(true, QStringLiteral("/elsewhere/x.png"));
-    EXPECT_EQ(LocalStorage.get(QStringLiteral("SaveInfoPath"), QString()).toString(), dir.path());
+    EXPECT_EQ(LocalStorage.get(QStringLiteral("SaveInfoPath"), QString()).toString(),
+              QStringLiteral("/nonexistent-velmo")) << "a cancelled dialog changes nothing";
     LocalStorage.remove(QStringLiteral("SaveInfoPath"));
 }
 

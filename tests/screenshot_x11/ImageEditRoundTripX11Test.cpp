@@ -25,149 +25,13 @@ using namespace shotx11;
 constexpr int kOnTheBarLast = 256 | 90;
 const QColor kTripRectangle(216, 74, 47);
 
-int brightnessOf(QRgb c)
-{
-    return (qRed(c) + qGreen(c) + qBlue(c)) / 3;
-}
-
-struct InkRun
-{
-    int left = 0;
-    int right = 0;
-    int top = 0;
-    int bottom = 0;
-    QPoint centre() const { return QPoint((left + right) / 2, (top + bottom) / 2); }
-};
-
-// The icons along a light bar: columns of dark pixels between `top` and `bottom`, neighbours
-// joined, each with its height.
-std::vector<InkRun> iconsAlong(const QImage& screen, int left, int right, int top, int bottom)
-{
-    std::vector<InkRun> runs;
-    for (int x = left; x <= right; ++x) {
-        int inkTop = -1;
-        int inkBottom = -1;
-        for (int y = top; y <= bottom; ++y) {
-            if (brightnessOf(screen.pixel(x, y)) < 140) {
-                inkTop = inkTop < 0 ? y : inkTop;
-                inkBottom = y;
-            }
-        }
-        if (inkTop < 0) {
-            continue;
-        }
-        if (!runs.empty() && x - runs.back().right <= 3) {
-            InkRun& run = runs.back();
-            run.right = x;
-            run.top = std::min(run.top, inkTop);
-            run.bottom = std::max(run.bottom, inkBottom);
-        } else {
-            runs.push_back({x, x, inkTop, inkBottom});
-        }
-    }
-    return runs;
-}
-
-// The first band of light rows as tall as a bar's row of buttons inside `area` (thinner ones,
-// such as a window edge above, are passed over), and its light columns.
-QRect lightBand(const QImage& screen, const QRect& area)
-{
-    const auto light = [&](int x, int y) { return brightnessOf(screen.pixel(x, y)) > 230; };
-    const QRect inside = area.intersected(screen.rect());
-    int top = -1;
-    int bottom = -1;
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        int count = 0;
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            count += light(x, y) ? 1 : 0;
-        }
-        if (count > 200) {
-            top = top < 0 ? y : top;
-            bottom = y;
-        } else if (top >= 0 && bottom - top >= 16) {
-            break;
-        } else {
-            top = -1;
-        }
-    }
-    if (top < 0 || bottom - top < 16) {
-        return {};
-    }
-    // Its ends, two rows in from the rounded corners.
-    int left = -1;
-    int right = -1;
-    for (int x = inside.left(); x <= inside.right(); ++x) {
-        if (light(x, top + 2)) {
-            left = left < 0 ? x : left;
-            right = x;
-        }
-    }
-    return QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
-// The last real button of a bar's first row (the dots of "More" are too flat to count).
-QPoint lastButtonIn(const QImage& screen, const QRect& area)
-{
-    const QRect band = lightBand(screen, area);
-    if (!band.isValid()) {
-        return {};
-    }
-    QPoint last;
-    for (const InkRun& run : iconsAlong(screen, band.left(), band.right(), band.top() + 2, band.bottom() - 2)) {
-        if (run.bottom - run.top >= 9) {
-            last = run.centre();
-        }
-    }
-    return last;
-}
-
 class ImageEditRoundTrip : public ProgramOnOwnServer
 {
 protected:
     void SetUp() override
     {
-        QDir().mkpath(velmo.configDir());
-        QFile file(velmo.configDir() + QStringLiteral("/VelmoConfig.json"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        const QJsonObject entry{{"t", QDateTime::currentSecsSinceEpoch()}, {"v", kOnTheBarLast}};
-        file.write(QJsonDocument(QJsonObject{{"ScreenShot.ActBarFlag.ImageEdit", entry}}).toJson());
-        file.close();
+        writeSettings(velmo.configDir(), {{"ScreenShot.ActBarFlag.ImageEdit", kOnTheBarLast}});
         ProgramOnOwnServer::SetUp();
-    }
-    void click(QPoint at)
-    {
-        input.moveTo(at);
-        input.sync();
-        QTest::qWait(200);
-        input.button(1, true);
-        input.button(1, false);
-        input.sync();
-    }
-    QRect windowGeometry(const QString& id)
-    {
-        const QStringList lines =
-            run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id})
-                .split(QLatin1Char('\n'));
-        QRect r;
-        for (const QString& line : lines) {
-            const int value = line.section(QLatin1Char('='), 1).toInt();
-            if (line.startsWith(QLatin1String("X="))) {
-                r.moveLeft(value);
-            } else if (line.startsWith(QLatin1String("Y="))) {
-                r.moveTop(value);
-            } else if (line.startsWith(QLatin1String("WIDTH="))) {
-                r.setWidth(value);
-            } else if (line.startsWith(QLatin1String("HEIGHT="))) {
-                r.setHeight(value);
-            }
-        }
-        return r;
-    }
-    QStringList visibleWindows(const QStringList& query)
-    {
-        QStringList args{QStringLiteral("search"), QStringLiteral("--onlyvisible")};
-        args << query;
-        return run(QStringLiteral("xdotool"), args).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
     // The image's rectangle on screen: the picture (black, with the red rectangle) is the dark area
     // around the window's centre, the view around it is light.
@@ -256,34 +120,7 @@ TEST_F(ImageEditRoundTrip, TheOverlaysEditButtonOpensTheSelectionWhoseStrokeIsUn
     chord(keysym::kControlL, keysym::letter('y'));
     EXPECT_TRUE(strokeAt(rootImage(input.conn(), input.root()), strokeMiddle)) << "redone with Ctrl+Y";
 
-    // "Copy and close" is the last button of the window's own bar, just below the window.
-    // Where the window stands now: a loaded window manager may have placed it again meanwhile.
-    QRect bar;
-    QRect editWindow;
-    QString seen;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            editWindow = windowGeometry(found.first());
-            seen.clear();
-            for (const QString& id : visibleWindows({QStringLiteral("--class"), QStringLiteral("Velmo")})) {
-                const QRect r = windowGeometry(id);
-                seen += QStringLiteral(" %1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-                if (r.height() < 200 && r.width() > 300 && std::abs(r.top() - editWindow.bottom()) < 80) {
-                    bar = r;
-                }
-            }
-            return bar.isValid();
-        },
-        10000))
-        << "no bar below the image edit window at " << editWindow.bottom() << "; windows:" << qPrintable(seen);
-    const QPoint copyClose = lastButtonIn(rootImage(input.conn(), input.root()), bar);
-    ASSERT_FALSE(copyClose.isNull());
-    clearClipboard();
-    click(copyClose);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return visibleWindows({QStringLiteral("--name"), QStringLiteral("^Image Edit")}).isEmpty(); }, 5000))
-        << "Copy and close leaves the window open";
-    const QImage copied = waitForClipboardPng(5000);
+    const QImage copied = copyAndCloseImageEdit(found.first());
     ASSERT_FALSE(copied.isNull());
     EXPECT_EQ(copied.size(), QSize(401, 401));
     EXPECT_EQ(copied.pixelColor(101, 200), kTripRectangle);

@@ -38,25 +38,12 @@ QPoint inCopy(QPoint screen)
     return screen - kSelFrom;
 }
 
-// Settings written before the program starts, as a user's saved configuration.
-void writeLineToolSettings(const QString& configDir, const QJsonObject& values)
-{
-    QDir().mkpath(configDir);
-    QFile file(configDir + QStringLiteral("/VelmoConfig.json"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    QJsonObject conf;
-    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
-        conf.insert(it.key(), QJsonObject{{"t", QDateTime::currentSecsSinceEpoch()}, {"v", it.value()}});
-    }
-    file.write(QJsonDocument(conf).toJson());
-}
-
 class LineTools : public ProgramOnOwnServer
 {
 protected:
     void SetUp() override
     {
-        writeLineToolSettings(velmo.configDir(), settings());
+        writeSettings(velmo.configDir(), settings());
         ProgramOnOwnServer::SetUp();
     }
     virtual QJsonObject settings() const { return {}; }
@@ -187,7 +174,7 @@ TEST_F(LineTools, AFreeHandEraserFromTheHistoryStillHidesAfterTheModeChanged)
 
     // The eraser tool now draws rectangles.
     velmo.kill();
-    writeLineToolSettings(velmo.configDir(), {{"MarkBar.Eraser.PathMode", 2}});
+    writeSettings(velmo.configDir(), {{"MarkBar.Eraser.PathMode", 2}});
     ASSERT_TRUE(velmo.start());
     input.moveTo(QPoint(20, 20));
     input.sync();

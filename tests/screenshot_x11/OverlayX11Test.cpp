@@ -6,9 +6,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -227,6 +231,114 @@ TEST_F(Overlay, QuickSaveWritesTheAreaToTheDesktopFolder)
     const QImage saved =
         QImage(velmo.desktop() + QLatin1Char('/') + files.first()).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(saved, root.copy(dragRect(from, to)));
+    EXPECT_TRUE(overlayGone());
+}
+
+// The client windows from the bottom of the stack to its top, as the window manager keeps them.
+QStringList stackedClients()
+{
+    const QString out = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    QStringList ids;
+    QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("0x[0-9a-f]+")).globalMatch(out);
+    while (it.hasNext()) {
+        ids << it.next().captured(0);
+    }
+    return ids;
+}
+
+// The window a window is the transient of (WM_TRANSIENT_FOR), empty for none.
+QString transientFor(const QString& window)
+{
+    const QString out = run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("WM_TRANSIENT_FOR")});
+    return QRegularExpression(QStringLiteral("window id # (0x[0-9a-f]+)")).match(out).captured(1);
+}
+
+// The quick-save folder cannot be written: the overlay stays with a notice that belongs to it,
+// and the same keys save once the folder can be written again.
+class ReadOnlyQuickSaveFolder : public Overlay
+{
+protected:
+    void SetUp() override
+    {
+        mFolder = mRoot.filePath(QStringLiteral("shots"));
+        ASSERT_TRUE(QDir().mkpath(mFolder));
+        QDir().mkpath(velmo.configDir());
+        QFile file(velmo.configDir() + QStringLiteral("/VelmoConfig.json"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const QJsonObject entry{{"t", QDateTime::currentSecsSinceEpoch()},
+                                {"v", QString(mFolder + QStringLiteral("/Shot_$HH-mm-ss$.png"))}};
+        file.write(QJsonDocument(QJsonObject{{"Save.QuickSave", entry}}).toJson());
+        file.close();
+        setWritable(false);
+        velmo.obeyFilePermissions();
+        Overlay::SetUp();
+    }
+    void TearDown() override { setWritable(true); }
+    void setWritable(bool writable)
+    {
+        QFile::setPermissions(mFolder, QFile::ReadOwner | QFile::ExeOwner | (writable ? QFile::WriteOwner : QFile::Permissions()));
+    }
+    void quickSaveKeys()
+    {
+        input.key(keysym::kControlL, true);
+        input.key(keysym::kShiftL, true);
+        input.key(keysym::letter('s'), true);
+        input.key(keysym::letter('s'), false);
+        input.key(keysym::kShiftL, false);
+        input.key(keysym::kControlL, false);
+        input.sync();
+    }
+    QStringList savedFiles() const { return QDir(mFolder).entryList({QStringLiteral("*.png")}, QDir::Files); }
+
+    QTemporaryDir mRoot;
+    QString mFolder;
+};
+
+TEST_F(ReadOnlyQuickSaveFolder, TheOverlayStaysWithItsNoticeUntilTheFileIsWritten)
+{
+    openOverlay(QStringLiteral("Edit"), QPoint(20, 20));
+    drag(QPoint(200, 200), QPoint(500, 400));
+    QTest::qWait(300);
+    const int logBefore = velmo.log().size();
+    quickSaveKeys();
+    // The failure is told through a notice whose owner is the overlay.
+    QString overlay;
+    QString notice;
+    const bool told = QTest::qWaitFor(
+        [&] {
+            const QStringList clients = stackedClients();
+            overlay.clear();
+            notice.clear();
+            for (const QString& id : clients) {
+                if (clientOf(id.toULongLong(nullptr, 16)).size() == rootSize(input.conn(), input.root())) {
+                    overlay = id;
+                }
+            }
+            for (const QString& id : clients) {
+                if (!overlay.isEmpty() && transientFor(id) == overlay) {
+                    notice = id;
+                }
+            }
+            return !notice.isEmpty();
+        },
+        15000);
+    ASSERT_TRUE(told) << "no notice owned by the overlay\n" << qPrintable(velmo.log().mid(logBefore).right(4000));
+    EXPECT_TRUE(velmo.log().mid(logBefore).contains(QStringLiteral("Shown title=Save Image")));
+    const QStringList stack = stackedClients();
+    EXPECT_GT(stack.indexOf(notice), stack.indexOf(overlay)) << "the notice shows above the overlay";
+    // With VELMO_SCREENSHOT_DIR set, a picture of the screen to look at.
+    if (!qEnvironmentVariableIsEmpty("VELMO_SCREENSHOT_DIR")) {
+        rootImage(input.conn(), input.root())
+            .save(qEnvironmentVariable("VELMO_SCREENSHOT_DIR") + QStringLiteral("/overlay-quick-save-refused.png"));
+    }
+    EXPECT_TRUE(fullScreenWindowMapped(input.conn(), input.root())) << "the shot is still there";
+    EXPECT_TRUE(savedFiles().isEmpty());
+
+    setWritable(true);
+    quickSaveKeys();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return savedFiles().size() == 1; }, 15000))
+        << qPrintable(velmo.log().mid(logBefore).right(4000));
+    EXPECT_EQ(QImage(mFolder + QLatin1Char('/') + savedFiles().first()).size(), QSize(301, 201));
     EXPECT_TRUE(overlayGone());
 }
 

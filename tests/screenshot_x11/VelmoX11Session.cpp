@@ -6,13 +6,18 @@
 #include "support/XvfbServer.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 #include <cstdlib>
+
+#include <unistd.h>
 
 using velmo::test::runChild;
 
@@ -85,7 +90,14 @@ bool VelmoUnderTest::start()
     const int logBefore = log().size();
     mPrimary.setProcessEnvironment(mEnv);
     mPrimary.setProcessChannelMode(QProcess::ForwardedChannels);
-    mPrimary.start(mProgram, QStringList());
+    if (mObeyPermissions && ::geteuid() == 0) {
+        // Without the capabilities that pass over file permissions; setpriv execs the program itself.
+        mPrimary.start(QStringLiteral("setpriv"), {QStringLiteral("--bounding-set"),
+                                                   QStringLiteral("-dac_override,-dac_read_search"),
+                                                   QStringLiteral("--"), mProgram});
+    } else {
+        mPrimary.start(mProgram, QStringList());
+    }
     if (!mPrimary.waitForStarted(10000)) {
         return false;
     }
@@ -279,6 +291,198 @@ void clearClipboard()
             << "xclip did not take the clipboard";
     }
     xcb_disconnect(conn);
+}
+
+void writeSettings(const QString& configDir, const QJsonObject& values)
+{
+    QDir().mkpath(configDir);
+    QFile file(configDir + QStringLiteral("/VelmoConfig.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QJsonObject conf;
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+        conf.insert(it.key(), QJsonObject{{"t", QDateTime::currentSecsSinceEpoch()}, {"v", it.value()}});
+    }
+    file.write(QJsonDocument(conf).toJson());
+}
+
+int brightnessOf(QRgb c)
+{
+    return (qRed(c) + qGreen(c) + qBlue(c)) / 3;
+}
+
+namespace {
+
+
+struct InkRun
+{
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+    QPoint centre() const { return QPoint((left + right) / 2, (top + bottom) / 2); }
+};
+
+// The icons along a light bar: columns of dark pixels between `top` and `bottom`, neighbours
+// joined, each with its height.
+std::vector<InkRun> iconsAlong(const QImage& screen, int left, int right, int top, int bottom)
+{
+    std::vector<InkRun> runs;
+    for (int x = left; x <= right; ++x) {
+        int inkTop = -1;
+        int inkBottom = -1;
+        for (int y = top; y <= bottom; ++y) {
+            if (brightnessOf(screen.pixel(x, y)) < 140) {
+                inkTop = inkTop < 0 ? y : inkTop;
+                inkBottom = y;
+            }
+        }
+        if (inkTop < 0) {
+            continue;
+        }
+        if (!runs.empty() && x - runs.back().right <= 3) {
+            InkRun& run = runs.back();
+            run.right = x;
+            run.top = std::min(run.top, inkTop);
+            run.bottom = std::max(run.bottom, inkBottom);
+        } else {
+            runs.push_back({x, x, inkTop, inkBottom});
+        }
+    }
+    return runs;
+}
+
+// The first band of light rows as tall as a bar's row of buttons inside `area` (thinner ones,
+// such as a window edge above, are passed over), and its light columns.
+QRect lightBand(const QImage& screen, const QRect& area)
+{
+    const auto light = [&](int x, int y) { return brightnessOf(screen.pixel(x, y)) > 230; };
+    const QRect inside = area.intersected(screen.rect());
+    int top = -1;
+    int bottom = -1;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        int count = 0;
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            count += light(x, y) ? 1 : 0;
+        }
+        if (count > 200) {
+            top = top < 0 ? y : top;
+            bottom = y;
+        } else if (top >= 0 && bottom - top >= 16) {
+            break;
+        } else {
+            top = -1;
+        }
+    }
+    if (top < 0 || bottom - top < 16) {
+        return {};
+    }
+    // Its ends, two rows in from the rounded corners.
+    int left = -1;
+    int right = -1;
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+        if (light(x, top + 2)) {
+            left = left < 0 ? x : left;
+            right = x;
+        }
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
+
+QPoint lastButtonIn(const QImage& screen, const QRect& area)
+{
+    const QRect band = lightBand(screen, area);
+    if (!band.isValid()) {
+        return {};
+    }
+    QPoint last;
+    for (const InkRun& run : iconsAlong(screen, band.left(), band.right(), band.top() + 2, band.bottom() - 2)) {
+        if (run.bottom - run.top >= 9) {
+            last = run.centre();
+        }
+    }
+    return last;
+}
+
+
+QRect windowGeometry(const QString& id)
+{
+    const QStringList lines =
+        run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id})
+            .split(QLatin1Char('\n'));
+    QRect r;
+    for (const QString& line : lines) {
+        const int value = line.section(QLatin1Char('='), 1).toInt();
+        if (line.startsWith(QLatin1String("X="))) {
+            r.moveLeft(value);
+        } else if (line.startsWith(QLatin1String("Y="))) {
+            r.moveTop(value);
+        } else if (line.startsWith(QLatin1String("WIDTH="))) {
+            r.setWidth(value);
+        } else if (line.startsWith(QLatin1String("HEIGHT="))) {
+            r.setHeight(value);
+        }
+    }
+    return r;
+}
+
+QStringList visibleWindows(const QStringList& query)
+{
+    QStringList args{QStringLiteral("search"), QStringLiteral("--onlyvisible")};
+    args << query;
+    return run(QStringLiteral("xdotool"), args).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void ProgramOnOwnServer::click(QPoint at)
+{
+    input.moveTo(at);
+    input.sync();
+    QTest::qWait(200);
+    input.button(1, true);
+    input.button(1, false);
+    input.sync();
+}
+
+QImage ProgramOnOwnServer::copyAndCloseImageEdit(const QString& windowId)
+{
+    // The bar lies at the window's foot. Where the window stands now: a loaded window manager may
+    // have placed it again meanwhile.
+    QRect bar;
+    QRect editWindow;
+    QString seen;
+    const bool barFound = QTest::qWaitFor(
+        [&] {
+            editWindow = windowGeometry(windowId);
+            seen.clear();
+            for (const QString& id : visibleWindows({QStringLiteral("--class"), QStringLiteral("Velmo")})) {
+                const QRect r = windowGeometry(id);
+                seen += QStringLiteral(" %1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+                // Its top lies in the window's lower half or just below it (the window manager may
+                // still be placing the window when the bar follows it).
+                if (r.height() < 200 && r.width() > 300 && r.top() > editWindow.center().y() &&
+                    r.top() < editWindow.bottom() + 80) {
+                    bar = r;
+                }
+            }
+            return bar.isValid();
+        },
+        10000);
+    EXPECT_TRUE(barFound) << "no bar below the image edit window at " << editWindow.bottom()
+                          << "; windows:" << qPrintable(seen);
+    const QPoint copyClose = barFound ? lastButtonIn(rootImage(input.conn(), input.root()), bar) : QPoint();
+    EXPECT_FALSE(copyClose.isNull()) << "no button on the bar";
+    if (copyClose.isNull()) {
+        return {};
+    }
+    clearClipboard();
+    click(copyClose);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return visibleWindows({QStringLiteral("--name"), QStringLiteral("^Image Edit")}).isEmpty(); }, 5000))
+        << "Copy and close leaves the window open";
+    const QImage copied = waitForClipboardPng(5000);
+    EXPECT_FALSE(copied.isNull()) << "nothing copied";
+    return copied;
 }
 
 void ProgramOnOwnServer::SetUp()

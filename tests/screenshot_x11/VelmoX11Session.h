@@ -5,6 +5,7 @@
 #include "XTestInput.h"
 
 #include <QImage>
+#include <QJsonObject>
 #include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -52,6 +53,9 @@ public:
     ~VelmoUnderTest();
 
     bool start();
+    // Later starts run the program bound by file permissions even for the superuser (the tests may
+    // run as root, who writes into any folder): a read-only folder is then one for the program too.
+    void obeyFilePermissions() { mObeyPermissions = true; }
     // Ends the program as a crash would (nothing is saved on the way out); start() runs it again
     // on the same data.
     void kill();
@@ -77,6 +81,7 @@ private:
     QString mRunDir;
     QProcessEnvironment mEnv;
     QProcess mPrimary;
+    bool mObeyPermissions = false;
 };
 
 QSize rootSize(xcb_connection_t* conn, xcb_window_t root);
@@ -98,6 +103,18 @@ QImage waitForClipboardPng(int timeoutMs);
 QString clipboardText();
 // Empties the clipboard.
 void clearClipboard();
+
+// Settings written before the program starts, as a user's saved configuration.
+void writeSettings(const QString& configDir, const QJsonObject& values);
+
+int brightnessOf(QRgb c);
+// The last real button of a bar's first row: the bar is the first band of light rows inside
+// `area` as tall as a row of buttons (the dots of "More" are too flat to count).
+QPoint lastButtonIn(const QImage& screen, const QRect& area);
+// A window's place and size as xdotool reports it.
+QRect windowGeometry(const QString& id);
+// The ids of the visible windows that xdotool's search finds with the query.
+QStringList visibleWindows(const QStringList& query);
 
 // A test with the program started on the test's own server and XTest input to it.
 class ProgramOnOwnServer : public ::testing::Test
@@ -123,6 +140,10 @@ protected:
     // Ctrl+C and the PNG it leaves on the clipboard (null, with a failure, when none came).
     QImage copyWithCtrlC();
     bool overlayGone();
+    void click(QPoint at);
+    // "Copy and close", the last button of the image edit window's bar: the picture it leaves on
+    // the clipboard (null, with a failure, when none came or the window stayed).
+    QImage copyAndCloseImageEdit(const QString& windowId);
 
     XTestInput input;
     VelmoUnderTest velmo;

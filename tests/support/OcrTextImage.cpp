@@ -58,7 +58,7 @@ QImage renderScreenPage(int dpi)
     return image;
 }
 
-QStringList tesseractProgramWords(const QImage& image, const QString& tessLanguage)
+QStringList tesseractProgramWords(const QImage& image, const QString& tessLanguage, bool withResolution)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("page.png"));
@@ -70,7 +70,12 @@ QStringList tesseractProgramWords(const QImage& image, const QString& tessLangua
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral("tesseract"), {path, QStringLiteral("-"), QStringLiteral("-l"), tessLanguage});
+    QStringList arguments{path, QStringLiteral("-"), QStringLiteral("-l"), tessLanguage};
+    if (!withResolution) {
+        // What the program assumes for a file that carries none (Qt always writes one).
+        arguments << QStringLiteral("--dpi") << QStringLiteral("70");
+    }
+    process.start(QStringLiteral("tesseract"), arguments);
     if (!process.waitForFinished(60000)) {
         return {};
     }

@@ -17,8 +17,10 @@ QImage renderScreenPage(int dpi = 96);
 // Debian's model of a tesseract language ("eng", "deu"): the file and its folder.
 QString debianTessdataFile(const QString& tessLanguage);
 
-// What the tesseract program reads from an image: its words, in order.
-QStringList tesseractProgramWords(const QImage& image, const QString& tessLanguage = QStringLiteral("eng"));
+// What the tesseract program reads from an image: its words, in order. The image is handed over as
+// a PNG with its resolution, or without one, as a screen grab is saved.
+QStringList tesseractProgramWords(const QImage& image, const QString& tessLanguage = QStringLiteral("eng"),
+                                  bool withResolution = true);
 
 // The words of a text, split on any white space.
 QStringList wordsOf(const QString& text);

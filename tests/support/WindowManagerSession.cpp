@@ -1,5 +1,7 @@
 #include "support/WindowManagerSession.h"
 
+#include "support/XcbClient.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QTest>
@@ -8,72 +10,21 @@
 
 #include <cstdlib>
 #include <memory>
-#include <vector>
 
 namespace velmo::test {
 
 namespace {
 
-// A connection of its own to the server in DISPLAY: the window manager runs there, which need not
-// be the server the test's Qt application talks to. Read directly (no xprop per poll), the checks
-// below cost next to nothing while a wait polls them.
-class WmConnection
-{
-public:
-    WmConnection()
-    {
-        int screen = 0;
-        m_conn = xcb_connect(nullptr, &screen);
-        if (xcb_connection_has_error(m_conn)) {
-            return;
-        }
-        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(m_conn));
-        for (int i = 0; i < screen && it.rem; ++i) {
-            xcb_screen_next(&it);
-        }
-        m_root = it.data->root;
-    }
-    ~WmConnection() { xcb_disconnect(m_conn); }
-    WmConnection(const WmConnection&) = delete;
-    WmConnection& operator=(const WmConnection&) = delete;
-
-    bool ok() const { return m_root != XCB_NONE; }
-    xcb_connection_t* conn() const { return m_conn; }
-    xcb_window_t root() const { return m_root; }
-
-    xcb_atom_t atom(const char* name) const
-    {
-        xcb_intern_atom_reply_t* reply =
-            xcb_intern_atom_reply(m_conn, xcb_intern_atom(m_conn, 0, uint16_t(qstrlen(name)), name), nullptr);
-        const xcb_atom_t atom = reply ? reply->atom : XCB_NONE;
-        std::free(reply);
-        return atom;
-    }
-
-    // A property of 32-bit window ids (_NET_CLIENT_LIST, _NET_SUPPORTING_WM_CHECK).
-    std::vector<quint32> windows(xcb_window_t window, const char* property) const
-    {
-        std::vector<quint32> ids;
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(
-            m_conn, xcb_get_property(m_conn, 0, window, atom(property), XCB_ATOM_WINDOW, 0, 4096), nullptr);
-        if (reply && reply->format == 32) {
-            const auto* values = static_cast<const quint32*>(xcb_get_property_value(reply));
-            ids.assign(values, values + xcb_get_property_value_length(reply) / 4);
-        }
-        std::free(reply);
-        return ids;
-    }
-
-private:
-    xcb_connection_t* m_conn = nullptr;
-    xcb_window_t m_root = XCB_NONE;
-};
+// The window manager runs on the server in DISPLAY, which need not be the server the test's Qt
+// application talks to. Read directly (no xprop per poll), the checks below cost next to nothing
+// while a wait polls them.
+using WmConnection = XcbClient;
 
 bool wmSessionRunning(const WmConnection& x)
 {
     // A window manager that has gone leaves the root property behind; its check window goes with it.
-    const std::vector<quint32> check = x.windows(x.root(), "_NET_SUPPORTING_WM_CHECK");
-    return !check.empty() && x.windows(check.front(), "_NET_SUPPORTING_WM_CHECK") == check;
+    const QList<quint32> check = x.windows(x.root(), "_NET_SUPPORTING_WM_CHECK");
+    return !check.isEmpty() && x.windows(check.front(), "_NET_SUPPORTING_WM_CHECK") == check;
 }
 
 bool wmSessionManages(const WmConnection& x, quint64 window)

@@ -1,6 +1,7 @@
 #include "X11WindowTools.h"
 
 #include "ChildProcess.h"
+#include "XcbClient.h"
 
 #include <QPair>
 #include <QRegularExpression>
@@ -115,41 +116,18 @@ QList<QRect> viewableWindowsOfProcess(qint64 pid)
 
 bool focusOnOrdinaryWindowOfProcess(qint64 pid)
 {
-    bool ordinary = false;
-    xcb_connection_t* conn = xcb_connect(nullptr, nullptr);
-    if (!xcb_connection_has_error(conn)) {
-        const auto atom = [conn](const char* name) {
-            xcb_intern_atom_reply_t* reply =
-                xcb_intern_atom_reply(conn, xcb_intern_atom(conn, 1, uint16_t(qstrlen(name)), name), nullptr);
-            const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_NONE);
-            std::free(reply);
-            return found;
-        };
-        const auto values = [conn](xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
-            QList<quint32> list;
-            xcb_get_property_reply_t* reply = xcb_get_property_reply(
-                conn, xcb_get_property(conn, 0, window, property, type, 0, 64), nullptr);
-            if (reply && reply->format == 32) {
-                const auto* data = static_cast<const quint32*>(xcb_get_property_value(reply));
-                for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i) {
-                    list << data[i];
-                }
-            }
-            std::free(reply);
-            return list;
-        };
-        const xcb_atom_t pidAtom = atom("_NET_WM_PID");
-        const xcb_atom_t state = atom("_NET_WM_STATE");
-        const xcb_atom_t above = atom("_NET_WM_STATE_ABOVE");
-        xcb_get_input_focus_reply_t* focus =
-            xcb_get_input_focus_reply(conn, xcb_get_input_focus(conn), nullptr);
-        if (focus && focus->focus > XCB_INPUT_FOCUS_POINTER_ROOT && pidAtom != XCB_NONE) {
-            ordinary = values(focus->focus, pidAtom, XCB_ATOM_CARDINAL) == QList<quint32>{quint32(pid)} &&
-                       !values(focus->focus, state, XCB_ATOM_ATOM).contains(above);
-        }
-        std::free(focus);
+    const XcbClient x;
+    if (!x.ok()) {
+        return false;
     }
-    xcb_disconnect(conn);
+    const quint32 pidAtom = x.atom("_NET_WM_PID");
+    bool ordinary = false;
+    xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(x.conn(), xcb_get_input_focus(x.conn()), nullptr);
+    if (focus && focus->focus > XCB_INPUT_FOCUS_POINTER_ROOT && pidAtom != XCB_NONE) {
+        ordinary = x.values(focus->focus, pidAtom, XCB_ATOM_CARDINAL) == QList<quint32>{quint32(pid)} &&
+                   !x.values(focus->focus, x.atom("_NET_WM_STATE"), XCB_ATOM_ATOM).contains(x.atom("_NET_WM_STATE_ABOVE"));
+    }
+    std::free(focus);
     return ordinary;
 }
 

@@ -128,7 +128,7 @@ TEST_F(ImageViewFixture, WheelStepsStopOnceAtActualSize)
     };
     const Step steps[] = {
         {0.9, 120, 1.0, 100},  // not 1.035
-        {1.0, 120, 1.15, 114}, // 1.15 x 100 lies just below 115
+        {1.0, 120, 1.15, 115}, // 1.15 x 100 lies just below 115: rounded, not cut
         {1.15, -120, 1.0, 100}, {1.1, -120, 1.0, 100}, {0.5, -120, 0.5 / 1.15, 43},
     };
     for (const Step& step : steps) {
@@ -138,6 +138,8 @@ TEST_F(ImageViewFixture, WheelStepsStopOnceAtActualSize)
         EXPECT_EQ(view.zoomLevel(), step.level) << "from " << step.from;
     }
     view.resetViewTransform(0.999);
+    EXPECT_EQ(view.zoomLevel(), 100);
+    view.resetViewTransform(0.994);
     EXPECT_EQ(view.zoomLevel(), 99);
 }
 

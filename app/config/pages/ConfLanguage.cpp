@@ -2,13 +2,12 @@
 
 #include "configuration/ConfItem.h"
 #include "configuration/ConfStorage.h"
-#include "core/seams/OcrSeam.h"
+#include "ocr/OcrLanguageMenu.h"
 #include "platform/kits/JuxOcrModels.h"
 #include "translation/TranslateLanguageMenu.h"
 #include "translation/TranslateLanguages.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QCursor>
 #include <QMenu>
 #include <QPushButton>
@@ -65,19 +64,12 @@ QMenu* ConfLanguage::buildMenu()
         connect(languages, &TranslateLanguageMenu::sigLanguageChanged, this, &ConfLanguage::storeCode);
         return menu;
     }
-    // The recognition languages the service offers, the stored one checked.
-    auto* group = new QActionGroup(menu);
-    group->setExclusive(true);
-    for (const JuxOcr::OcrLanguageInfo& language : OcrSeam::current().languages()) {
-        QAction* action = menu->addAction(JuxOcr::getLanguageString(language.languageCode));
-        action->setCheckable(true);
-        action->setChecked(language.languageCode == stored);
-        group->addAction(action);
-        const QString code = language.languageCode;
-        connect(action, &QAction::triggered, this, [this, code] { storeCode(code); });
-    }
-    if (menu->actions().isEmpty()) {
-        QAction* none = menu->addAction(tr("Text recognition is not available"));
+    // A language without its model is downloaded first, with its progress and any failure shown.
+    auto* languages = new OcrLanguageMenu(stored, menu, this);
+    connect(languages, &OcrLanguageMenu::sigLanguageChanged, this,
+            [this](const JuxOcr::OcrLanguageInfo& info) { storeCode(info.languageCode); });
+    if (languages->actions().isEmpty()) {
+        QAction* none = menu->addAction(tr("Text recognition is not set up"));
         none->setEnabled(false);
     }
     return menu;

@@ -1,5 +1,6 @@
 #include "config/pages/LogExport.h"
 
+#include "core/JuxLog.h"
 #include "utils/FileUtils.h"
 #include "utils/JuxVersion.h"
 
@@ -33,7 +34,10 @@ QStringList LogExport::collectFiles()
             files.append(path);
         }
     };
-    addIfFile(getAppRootPath(QStringLiteral("velmo.log")));
+    for (const QString& log :
+         JuxLog::logFiles(getAppRootPath(QStringLiteral("velmo.log")), JuxLog::kProgramLogBackups)) {
+        addIfFile(log);
+    }
     addIfFile(newestCrashReport(getAppRootPath(QStringLiteral("Crashpad/reports"))));
     addIfFile(getAppRootPath(QStringLiteral("LocalStorage.data")));
     addIfFile(getAppRootPath(QStringLiteral("Config/VelmoConfig.json")));

@@ -3,8 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-// What "Export Logs" puts into its archive: the program's log, the newest crash report, the
-// local key store, the configuration file and the auxiliary program's log, each when it exists.
+// What "Export Logs" puts into its archive: the program's log with its older files, the newest
+// crash report, the local key store, the configuration file and the auxiliary program's log,
+// each when it exists.
 class LogExport
 {
 public:

@@ -5,9 +5,10 @@
 
 class QWidget;
 
-// The capture windows of later subsystems as the pin and gesture commands see them: the
-// screenshot overlay, the long-screenshot window and the recording window. The default knows
-// of no open overlay or recording window; the long-screenshot window is real and answers truly.
+// The capture windows as the pin and gesture commands see them: the screenshot overlay, the
+// long-screenshot window and the recording window. Start-up installs the real overlay and long
+// shot (ShotCaptureWindows); the default knows of no overlay and answers for tests.
+// Stand-in until the recording windows are built: the recording questions keep these answers.
 class CaptureWindowsSeam
 {
 public:

@@ -1,6 +1,12 @@
 #include "core/seams/LaterServicesSeam.h"
 
-void LaterServicesSeam::shutdownOcr() {}
+#include "ocr/OcrStartup.h"
+
+// Text recognition is built: this is the real shutdown, not a stand-in.
+void LaterServicesSeam::shutdownOcr()
+{
+    OcrStartup::shutdown();
+}
 
 bool LaterServicesSeam::isLoggedIn()
 {

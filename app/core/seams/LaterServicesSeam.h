@@ -4,8 +4,9 @@
 
 class QWidget;
 
-// Start-up and periodic services of later subsystems: text recognition, account,
-// configuration sync, desktop bar and recording recovery.
+// Start-up and periodic services: text recognition (real), account, configuration sync, desktop
+// bar and recording recovery.
+// Stand-in until the account, the desktop bar and the recording windows are built.
 class LaterServicesSeam
 {
 public:

@@ -2,7 +2,9 @@
 
 #include "core/seams/SeamSlot.h"
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 
@@ -13,9 +15,12 @@ struct AppNotice
     QString actionText;
     int displayMs = -1;
     std::function<void()> action;
+    // The window whose action the notice answers; the notice belongs to it and shows above it.
+    QPointer<QWidget> cause;
 };
 
-// Notifications, toasts and message boxes of the widget set.
+// Notifications, toasts and message boxes of the widget set. Start-up installs the real ones
+// (WidgetNotifications); the default logs what it would have shown, for tests.
 class NotificationSeam
 {
 public:

@@ -9,7 +9,8 @@
 class QMimeData;
 class QObject;
 
-// The pin manager, its database and pin groups.
+// The pin manager, its database and pin groups. The pin manager (PinWindowRoute) installs
+// itself when it is created; the default answers while there is none.
 class PinSeam
 {
 public:

@@ -10,7 +10,8 @@
 class QWidget;
 
 // The windows that recognise tables, formulas and codes in an image, opened from image pins.
-// Until they exist each request logs "not available" and answers false.
+// Stand-in until table and formula recognition and the image pins' code list are built: each
+// request logs "not available" and answers false.
 class RecognitionDialogSeam
 {
 public:

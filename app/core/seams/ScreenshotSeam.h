@@ -2,7 +2,8 @@
 
 #include "core/seams/SeamSlot.h"
 
-// The screenshot overlay and the custom screenshot window.
+// The screenshot overlay and the custom screenshot window. Start-up installs the real ones
+// (ScreenShotLauncher); the default answers for tests.
 class ScreenshotSeam
 {
 public:

@@ -2,9 +2,10 @@
 
 #include <QtGlobal>
 
-// The way the application core reaches a subsystem that is not part of this program yet: an
-// interface whose default implementation does nothing but log that the feature is not
-// available and report failure. The subsystem installs its own implementation at start-up.
+// The way the application core reaches another subsystem: an interface whose default either
+// is the real service or, for a subsystem not built yet, logs that the feature is not available
+// and reports failure (the seam's header says which). Built subsystems install their own
+// implementation at start-up (InstallSubsystemSeams) or when they are created.
 template <class T> class SeamSlot
 {
 public:

@@ -3,6 +3,7 @@
 #include "core/AppHelpers.h"
 #include "core/QRCodeTextPick.h"
 #include "core/seams/PinSeam.h"
+#include "core/seams/UsageTrackSeam.h"
 #include "pins/kinds/winroi/WindowRoiMimeData.h"
 #include "platform/kits/QRCodeResult.h"
 #include "saving/SaveDialogEntry.h"
@@ -56,11 +57,6 @@ bool ShotHandoffSeam::recognizeFormula(const QPixmap&)
     return seamNotAvailable("ShotHandoffSeam::recognizeFormula", true);
 }
 
-bool ShotHandoffSeam::recognizeText(const QPixmap&)
-{
-    return seamNotAvailable("ShotHandoffSeam::recognizeText", true);
-}
-
 QString ShotHandoffSeam::decodeQRCode(const QPixmap& image, bool* available)
 {
     // Decoding needs no later subsystem; tests replace it to steer the finishing.
@@ -78,12 +74,16 @@ void ShotHandoffSeam::playShutterSound(int moment)
     PlayShutterSound(moment);
 }
 
-void ShotHandoffSeam::trackShotAction(const QString&, const QString&, bool)
+// Usage statistics go where every other usage event goes.
+void ShotHandoffSeam::trackShotAction(const QString& action, const QString& runFrom, bool useShortcut)
 {
-    seamNotAvailable("ShotHandoffSeam::trackShotAction", false);
+    UsageTrackSeam::current().trackEvent(QStringLiteral("ShotAction"),
+                                         {{QStringLiteral("Action"), action},
+                                          {QStringLiteral("RunFrom"), runFrom},
+                                          {QStringLiteral("UseShortcut"), useShortcut}});
 }
 
-void ShotHandoffSeam::trackShotFailure(const QString&, const QString&)
+void ShotHandoffSeam::trackShotFailure(const QString& reason, const QString& action)
 {
-    seamNotAvailable("ShotHandoffSeam::trackShotFailure", false);
+    UsageTrackSeam::current().trackFailure(QStringLiteral("screenshot"), reason, action);
 }

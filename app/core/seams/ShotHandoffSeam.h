@@ -9,9 +9,11 @@
 
 class QMimeData;
 
-// What a finished screenshot hands to subsystems built later: pins, the save dialog, printing,
-// translation, table and formula recognition, text recognition, animated screenshots,
-// the shutter sound and usage statistics.
+// What a finished screenshot hands to other subsystems: pins, the save dialog, printing,
+// translation, table and formula recognition, animated screenshots, the shutter sound and usage
+// statistics.
+// Stand-in until translation, table and formula recognition and recording are built: those four
+// hand-offs log "not available"; the others are real.
 class ShotHandoffSeam
 {
 public:
@@ -29,7 +31,6 @@ public:
     virtual bool translateImage(const QPixmap& image, int mode);
     virtual bool recognizeTable(const QPixmap& image);
     virtual bool recognizeFormula(const QPixmap& image);
-    virtual bool recognizeText(const QPixmap& image);
     // The text of the topmost (then leftmost) QR code; empty when none or unavailable.
     virtual QString decodeQRCode(const QPixmap& image, bool* available);
     virtual bool gifScreenShot(QRect screenRect, const QMap<QString, QString>& vars);

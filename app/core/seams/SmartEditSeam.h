@@ -5,6 +5,7 @@
 #include <QImage>
 
 // The smart editing tools: inpainting for the mosaic's "Smart Erase".
+// Stand-in until the smart tools are built.
 class SmartEditSeam
 {
 public:

@@ -10,6 +10,7 @@ class QMimeData;
 class QObject;
 
 // Translation of clipboard text and images.
+// Stand-in until translation is built.
 class TranslationSeam
 {
 public:

@@ -11,6 +11,7 @@ class TutorialUsageTracker;
 
 // The interactive tutorial: its onboarding window, its usage tracker and the questions it asks
 // the program. The default has no window and keeps none of the functions handed to it.
+// Stand-in until the tutorial is built.
 class TutorialSeam
 {
 public:

@@ -4,6 +4,7 @@
 
 // The tutorial's record of which features the user has used. The default records nothing:
 // it logs that the tutorial is not available and reports every feature as unused.
+// Stand-in until the tutorial is built.
 class TutorialUsageTracker : public QObject
 {
     Q_OBJECT

@@ -5,7 +5,8 @@
 #include <QJsonObject>
 #include <QString>
 
-// Usage statistics of the maker's statistics library; the default records nothing.
+// Usage statistics of the maker's statistics library, which lies outside the program: the
+// default records nothing, quietly, and stays so.
 class UsageTrackSeam
 {
 public:

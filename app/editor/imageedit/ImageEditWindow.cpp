@@ -659,6 +659,9 @@ bool ImageEditWindow::eventFilter(QObject* watched, QEvent* event)
     if (!isInsideWindow(watched)) {
         return JuxDialog::eventFilter(watched, event);
     }
+    if (event->type() == QEvent::MouseButtonPress) {
+        keepActionsBarAbove();
+    }
     if (event->type() == QEvent::KeyPress && isActiveWindow() &&
         handleUndoRedoKey(static_cast<QKeyEvent*>(event))) {
         return true;
@@ -675,6 +678,23 @@ bool ImageEditWindow::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return JuxDialog::eventFilter(watched, event);
+}
+
+void ImageEditWindow::keepActionsBarAbove()
+{
+    // The window manager raises the window on a click before the click arrives here, and may
+    // leave the bar, a window of its own, below it (openbox does): raised again once the
+    // click's events are through.
+    if (mBarRaiseQueued || !mActionsBar) {
+        return;
+    }
+    mBarRaiseQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        mBarRaiseQueued = false;
+        if (mActionsBar && mActionsBar->isVisible()) {
+            mActionsBar->raise();
+        }
+    });
 }
 
 void ImageEditWindow::updateHoverCursor(QObject* watched)

@@ -116,6 +116,7 @@ private:
     bool handleViewportEvent(QEvent* event);
     bool handleWheel(QWheelEvent* event);
     void updateHoverCursor(QObject* watched);
+    void keepActionsBarAbove();
     bool isInsideWindow(QObject* watched) const;
     void onTextFocus(QGraphicsItem* item);
 
@@ -141,6 +142,7 @@ private:
     bool mSnapshotShown = false;
     int mSavedViewportUpdateMode = 0;
     bool mPanning = false;
+    bool mBarRaiseQueued = false;
     QPoint mLastPanPos;
     ImageEditStripMode* mStrip = nullptr;
     QString mLastToolName = QStringLiteral("Pencil");

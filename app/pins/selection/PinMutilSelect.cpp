@@ -556,6 +556,7 @@ void PinMutilSelect::endGroupMove()
                 pin->zoomAt(p, pin->scale() * std::pow(0.6, current - ratio));
             }
             pin->record().setPos(pin->geometryRect().topLeft());
+            pin->saveSoon();
         }
     }
     mGroupMoving = false;

@@ -103,6 +103,7 @@ void PinMutilSelect::placeByContent(PinWindow* pin, const QRect& target)
     // The stored centre moves with the window, so the pin keeps its place across a re-layout.
     pin->setCenterPos(pin->centerPos() + QPointF(window - pin->pos()));
     pin->record().setPos(pin->geometryRect().topLeft());
+    pin->saveSoon();
 }
 
 void PinMutilSelect::align(PinWindowBase* base, int type)

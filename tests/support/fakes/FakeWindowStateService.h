@@ -54,6 +54,8 @@ public:
     bool isExcludedFromCapture(WindowId window) override;
     bool setDarkTitleBar(WindowId window, bool dark) override;
     bool isDarkTitleBar(WindowId window) override;
+    bool compositorRunning() override { return m_compositor; }
+    void setCompositorRunning(bool running) { m_compositor = running; }
 
 private:
     State* writable(WindowId window);
@@ -62,6 +64,7 @@ private:
     QList<QPair<WindowId, QRect>> m_areas;
     QList<WindowId> m_raised;
     bool m_refuseUnknown = false;
+    bool m_compositor = false;
     int m_calls = 0;
 };
 

@@ -16,6 +16,12 @@ PinImageRecord::PinImageRecord(int id) : mId(id)
         mCommitted.insert(QStringLiteral("WinTitle"), query.value(QStringLiteral("WinTitle")).toString());
         mCommitted.insert(QStringLiteral("ProcessName"),
                           query.value(QStringLiteral("ProcessName")).toString());
+        for (const QString& key : {QStringLiteral("Width"), QStringLiteral("Height")}) {
+            const QVariant size = query.value(key);
+            if (!size.isNull()) {
+                mCommitted.insert(key, size.toInt());
+            }
+        }
         mRowExists = true;
         return;
     }

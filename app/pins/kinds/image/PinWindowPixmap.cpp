@@ -235,6 +235,7 @@ PinWindowPixmap* PinWindowPixmap::fromQMimeData(const QMimeData* mime)
     if (!meta.winTitle.isEmpty()) {
         pin->mImageRecord->setValue(QStringLiteral("WinTitle"), meta.winTitle);
     }
+    pin->mImageRecord->save();
     if (!meta.borderParams.isEmpty()) {
         pin->data.setValue(QStringLiteral("ImageBorderParams"), meta.borderParams.toJsonObject());
     }
@@ -407,6 +408,8 @@ void PinWindowPixmap::initImageRecord()
     mImageRecord = std::make_unique<PinImageRecord>(isPersistenceDisabled() ? -1 : recordId());
     mImageRecord->setValue(QStringLiteral("Width"), mPixmap.width());
     mImageRecord->setValue(QStringLiteral("Height"), mPixmap.height());
+    // The row is complete from the start, not only after the pin's next save.
+    mImageRecord->save();
 }
 
 void PinWindowPixmap::showImage()

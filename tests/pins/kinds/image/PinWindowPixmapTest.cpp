@@ -1,6 +1,7 @@
 #include "PinTestSupport.h"
 
 #include "config/GlobalSettings.h"
+#include "pins/PinDatabaseManage.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/kinds/image/MimeDataImageHelper.h"
 #include "pins/kinds/image/PinWindowPixmap.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QSemaphore>
+#include <QSqlQuery>
 #include <QUrl>
 
 namespace {
@@ -29,6 +31,36 @@ protected:
 };
 
 } // namespace
+
+// The image row names the picture's size as soon as it is made, also for a pin restored from a
+// row that lacks it.
+TEST_F(ImagePinTest, TheImageRowHoldsTheSizeFromTheStart)
+{
+    const auto sizeRow = [](int id) {
+        QSqlQuery query = PinDatabaseManage::instance()->newQuery();
+        query.prepare(QStringLiteral("SELECT Width, Height FROM PinImageItem WHERE id = :id"));
+        query.bindValue(QStringLiteral(":id"), id);
+        if (!query.exec() || !query.next()) {
+            return QStringLiteral("no row");
+        }
+        return QStringLiteral("%1x%2").arg(query.value(0).isNull() ? QStringLiteral("-") : query.value(0).toString(),
+                                           query.value(1).isNull() ? QStringLiteral("-") : query.value(1).toString());
+    };
+    PinWindowPixmap* pin = pinImage(makeTestImage(40, 30, qRgb(9, 9, 9)));
+    ASSERT_NE(pin, nullptr);
+    const int id = pin->recordId();
+    ASSERT_GE(id, 0);
+    EXPECT_EQ(sizeRow(id), QStringLiteral("40x30"));
+
+    // A row written before the size was kept comes back filled.
+    settle();
+    pin->saveData();
+    QSqlQuery clear = PinDatabaseManage::instance()->newQuery();
+    ASSERT_TRUE(clear.exec(QStringLiteral("UPDATE PinImageItem SET Width = NULL, Height = NULL")));
+    restart();
+    ASSERT_EQ(route()->pins().size(), 1);
+    EXPECT_EQ(sizeRow(id), QStringLiteral("40x30"));
+}
 
 // A lost write is told and made again from the pixmap at the next save.
 TEST_F(ImagePinTest, FailedSourceWriteIsToldAndRetried)

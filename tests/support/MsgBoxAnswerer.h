@@ -11,10 +11,10 @@
 
 // Answers every message box that opens while it lives: ticks "Don't ask again" when asked to and
 // clicks the given button. Keeps the messages it answered.
-class LongShotBoxAnswerer
+class MsgBoxAnswerer
 {
 public:
-    LongShotBoxAnswerer(JuxMsgBox::ButtonType button, bool notAskAgain)
+    MsgBoxAnswerer(JuxMsgBox::ButtonType button, bool notAskAgain)
     {
         mTimer.setInterval(10);
         QObject::connect(&mTimer, &QTimer::timeout, [this, button, notAskAgain] {

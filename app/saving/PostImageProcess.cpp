@@ -1,0 +1,56 @@
+#include "saving/PostImageProcess.h"
+
+#include "saving/SettingRead.h"
+#include "utils/PixmapDecoration.h"
+
+namespace PostImageProcess {
+
+namespace {
+
+bool shadowModule()
+{
+    return ReadIntSetting(QStringLiteral("PostProcess.Shot.Modules"), 1) == 1;
+}
+
+double strength()
+{
+    return shadowModule() ? ReadDoubleSetting(QStringLiteral("PostProcess.blur.strength"), 10)
+                          : ReadDoubleSetting(QStringLiteral("PostProcess.border.strength"), 4);
+}
+
+QColor color()
+{
+    return ReadColorSetting(shadowModule() ? QStringLiteral("PostProcess.blur.color")
+                                           : QStringLiteral("PostProcess.border.color"),
+                            Qt::black);
+}
+
+} // namespace
+
+bool enabled()
+{
+    return ReadBoolSetting(QStringLiteral("PostProcess.Shot.Enable"), false);
+}
+
+ImageBorderParams currentParams()
+{
+    ImageBorderParams params;
+    if (!enabled()) {
+        return params;
+    }
+    params.setModule(shadowModule() ? PostImageProcessShadow : PostImageProcessBorder);
+    params.setStrength(strength());
+    params.setColor(color());
+    return params;
+}
+
+QPixmap apply(const QPixmap& pixmap, const QPainterPath& path)
+{
+    if (pixmap.isNull() || !enabled()) {
+        return pixmap;
+    }
+    return shadowModule() ? PixmapProcessAddShadow(pixmap, path, strength(), color())
+                          : PixmapProcessAddBoard(pixmap, path, strength(), color());
+}
+
+} // namespace PostImageProcess

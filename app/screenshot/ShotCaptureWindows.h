@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/seams/CaptureWindowsSeam.h"
+
+// The overlay and the long-screenshot window as the pin and gesture commands see them. The
+// recording windows are not built yet: their questions keep the seam's answers.
+class ShotCaptureWindows : public CaptureWindowsSeam
+{
+public:
+    bool isOverlayVisible() override;
+    bool pinFromOpenCapture() override;
+    bool startQuickShot(int action, const QuickShotParams& params) override;
+    QWidget* overlayView() override;
+    Qt::MouseButton quickShotButton() override;
+    void setQuickShotRelease(const QPoint& releasePos) override;
+};

@@ -1,0 +1,266 @@
+#include "longshot/DisplacementJudge.h"
+
+#include "longshot/DetectDisplacement.h"
+#include "longshot/FrameSignature.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr float kAcceptScore = 0.3f;
+// A cell fingerprint seen more often than this in a band is a pattern (a blank indent, a rule,
+// a repeated word), not a place: its pairs would vote for every period of the text.
+constexpr int kMaxRepeats = 3;
+constexpr int kMaxCandidates = 4;
+// Offsets this close to the best one are the same fit, one row off.
+constexpr int kNeighbourhood = 2;
+// Changes within this share of the rows are local (a caret, a spinner, a clock).
+constexpr double kLocalRows = 0.1;
+// Scores of the exact path above this are rechecked by the coarse search.
+constexpr float kExactEnough = 0.05f;
+// Votes that settle an offset: this many cells, this many times those of any other offset.
+constexpr int kDecisiveVotes = 16;
+constexpr int kVoteLead = 4;
+
+bool admitted(int k, int half, int mode)
+{
+    if (k == 0 || std::abs(k) > half) {
+        return false;
+    }
+    return mode == 2 || (mode == 1 && k > 0) || (mode == 0 && k < 0);
+}
+
+// Votes for offsets from cells that reappear: each pair of equal, rare fingerprints in one band
+// votes for the distance between their rows, when the cell changed at either place.
+std::vector<int> voteOffsets(const FrameSignature& ref, const FrameSignature& cur, int half, int mode)
+{
+    std::vector<int> votes(size_t(2 * half + 1), 0);
+    for (int b = 0; b < ref.bands(); ++b) {
+        const auto& a = ref.sortedBand(b);
+        const auto& c = cur.sortedBand(b);
+        size_t i = 0;
+        size_t j = 0;
+        while (i < a.size() && j < c.size()) {
+            if (a[i].hash < c[j].hash) {
+                ++i;
+                continue;
+            }
+            if (c[j].hash < a[i].hash) {
+                ++j;
+                continue;
+            }
+            const uint64_t h = a[i].hash;
+            size_t iEnd = i;
+            size_t jEnd = j;
+            while (iEnd < a.size() && a[iEnd].hash == h) {
+                ++iEnd;
+            }
+            while (jEnd < c.size() && c[jEnd].hash == h) {
+                ++jEnd;
+            }
+            if (iEnd - i <= size_t(kMaxRepeats) && jEnd - j <= size_t(kMaxRepeats)) {
+                for (size_t x = i; x < iEnd; ++x) {
+                    for (size_t y = j; y < jEnd; ++y) {
+                        const int r0 = a[x].row;
+                        const int r1 = c[y].row;
+                        const int k = r1 - r0;
+                        if (!admitted(k, half, mode)) {
+                            continue;
+                        }
+                        const bool changed = ref.cell(r0, b) != cur.cell(r0, b) || ref.cell(r1, b) != cur.cell(r1, b);
+                        if (changed) {
+                            ++votes[size_t(k + half)];
+                        }
+                    }
+                }
+            }
+            i = iEnd;
+            j = jEnd;
+        }
+    }
+    return votes;
+}
+
+std::vector<int> votePeaks(std::vector<int> votes, int half)
+{
+    std::vector<int> peaks;
+    while (int(peaks.size()) < kMaxCandidates) {
+        const auto top = std::max_element(votes.begin(), votes.end());
+        if (top == votes.end() || *top <= 0) {
+            break;
+        }
+        const int i = int(top - votes.begin());
+        peaks.push_back(i - half);
+        for (int n = std::max(0, i - kNeighbourhood); n <= std::min(int(votes.size()) - 1, i + kNeighbourhood); ++n) {
+            votes[size_t(n)] = 0;
+        }
+    }
+    return peaks;
+}
+
+// Share of the overlap's pixels that differ at offset k: unlike the score it also counts pixels
+// that stayed put, so a shift that only fits a caret's few pixels shows the text it tears apart.
+double overlapMismatch(const cv::Mat& ref, const cv::Mat& cur, int k)
+{
+    const int first = std::max(0, -k);
+    const int last = std::min(ref.rows, ref.rows - k);
+    if (first >= last) {
+        return 1.0;
+    }
+    cv::Mat diff;
+    cv::absdiff(ref.rowRange(first, last), cur.rowRange(first + k, last + k), diff);
+    return double(cv::countNonZero(diff > 10)) / double(diff.total());
+}
+
+// Share of the overlap's pixels that are exactly equal at offset k.
+double exactAgreement(const cv::Mat& ref, const cv::Mat& cur, int k)
+{
+    const int first = std::max(0, -k);
+    const int last = std::min(ref.rows, ref.rows - k);
+    if (first >= last) {
+        return 0.0;
+    }
+    cv::Mat equal;
+    cv::compare(ref.rowRange(first, last), cur.rowRange(first + k, last + k), equal, cv::CMP_EQ);
+    return double(cv::countNonZero(equal)) / double(equal.total());
+}
+
+struct Scored
+{
+    int k;
+    float score;
+    int votes;
+};
+
+} // namespace
+
+namespace DisplacementJudge {
+
+DisplacementVerdict judge(const cv::Mat& reference, const FrameSignature& referenceCells, const cv::Mat& current,
+                          const FrameSignature& currentCells, int mode)
+{
+    DisplacementVerdict verdict;
+    if (reference.empty() || reference.type() != CV_8UC1 || current.type() != CV_8UC1
+        || reference.size() != current.size()) {
+        return verdict;
+    }
+    cv::Mat changed;
+    cv::absdiff(reference, current, changed);
+    cv::threshold(changed, changed, 10, 255, cv::THRESH_BINARY);
+    const int changedPixels = cv::countNonZero(changed);
+    if (changedPixels == 0 && cv::norm(reference, current, cv::NORM_INF) == 0) {
+        verdict.kind = DisplacementVerdict::Still;
+        verdict.score = 0;
+        verdict.confidence = 1;
+        return verdict;
+    }
+    cv::Mat rowProfile;
+    cv::reduce(changed, rowProfile, 1, cv::REDUCE_MAX);
+    const bool local = cv::countNonZero(rowProfile) <= kLocalRows * reference.rows;
+    const int half = reference.rows / 2;
+    // Rows that stayed the same in both frames (a fixed header or footer) are left out where the
+    // offset fits inside the rest: at the true offset they would meet the content that scrolled.
+    const cv::Rect box = DetectDisplacement::findChangedRegion(reference, current);
+    const auto region = [&](int k) {
+        return std::abs(k) < box.height ? cv::Rect(0, box.y, reference.cols, box.height)
+                                        : cv::Rect(0, 0, reference.cols, reference.rows);
+    };
+
+    std::vector<Scored> scored;
+    const auto score = [&](int k, int votes) {
+        for (const Scored& s : scored) {
+            if (s.k == k) {
+                return;
+            }
+        }
+        const cv::Rect r = region(k);
+        scored.push_back({k, DetectDisplacement::matchImageFast(reference(r), current(r), k, changed(r)), votes});
+    };
+    if (!referenceCells.isEmpty() && referenceCells.rows() == currentCells.rows()
+        && referenceCells.bands() == currentCells.bands()) {
+        const std::vector<int> votes = voteOffsets(referenceCells, currentCells, half, mode);
+        for (int k : votePeaks(votes, half)) {
+            score(k, votes[size_t(k + half)]);
+        }
+    }
+    if (!scored.empty()) {
+        // Exact cells found again at one distance and hardly at any other settle the offset even
+        // where the tolerant score is blind (a smooth sky moved by fifty rows changes no pixel by
+        // more than the tolerance), when the shifted frame agrees exactly with more of the
+        // picture than the unshifted one.
+        const Scored& top = scored.front();
+        int otherVotes = 0;
+        for (size_t i = 1; i < scored.size(); ++i) {
+            otherVotes = std::max(otherVotes, scored[i].votes);
+        }
+        const cv::Rect r = region(top.k);
+        if (top.votes >= kDecisiveVotes && top.votes >= kVoteLead * otherVotes) {
+            const double agreement = exactAgreement(reference(r), current(r), top.k);
+            if (agreement > exactAgreement(reference(r), current(r), 0)) {
+                verdict.kind = DisplacementVerdict::Moved;
+                verdict.offset = top.k;
+                verdict.score = top.score;
+                for (size_t i = 1; i < scored.size(); ++i) {
+                    verdict.runnerUp = std::min(verdict.runnerUp, scored[i].score);
+                }
+                verdict.confidence = float(agreement) * (1.0f - float(otherVotes) / float(top.votes));
+                return verdict;
+            }
+        }
+    }
+    const auto bestOf = [&scored] {
+        return std::min_element(scored.begin(), scored.end(),
+                                [](const Scored& x, const Scored& y) { return x.score < y.score; });
+    };
+    if (scored.empty() || bestOf()->score > kExactEnough) {
+        // Content not redrawn exactly (video, re-rendered gradients): the coarse search over the
+        // changed region adds its finalists.
+        for (const auto& finalist : DetectDisplacement::searchCoarseToFine(reference, current, mode)) {
+            if (admitted(finalist.first, half, mode)) {
+                score(finalist.first, 0);
+            }
+        }
+    }
+    if (scored.empty()) {
+        verdict.kind = local ? DisplacementVerdict::Still : DisplacementVerdict::NoMatch;
+        verdict.confidence = local ? 1.0f : 0.0f;
+        return verdict;
+    }
+    const Scored best = *bestOf();
+    verdict.offset = best.k;
+    verdict.score = best.score;
+    for (const Scored& s : scored) {
+        if (std::abs(s.k - best.k) > kNeighbourhood) {
+            verdict.runnerUp = std::min(verdict.runnerUp, s.score);
+        }
+    }
+    const bool chanceFit = local
+        && overlapMismatch(reference, current, best.k) > double(changedPixels) / double(reference.total());
+    if (best.score >= kAcceptScore || chanceFit) {
+        // Nothing fits, or only a small change fits somewhere while the shift tears the rest of
+        // the picture apart (a caret beside a digit's stroke): a local change stays put.
+        verdict.kind = local ? DisplacementVerdict::Still : DisplacementVerdict::NoMatch;
+        verdict.offset = 0;
+        verdict.confidence = local ? 1.0f : 0.0f;
+        return verdict;
+    }
+    const float fit = std::max(0.0f, 1.0f - best.score / kAcceptScore);
+    const float separation =
+        verdict.runnerUp == FLT_MAX ? 1.0f : std::max(0.0f, (verdict.runnerUp - best.score) / verdict.runnerUp);
+    verdict.confidence = fit * separation;
+    verdict.kind = verdict.runnerUp >= 3 * best.score + 0.05f ? DisplacementVerdict::Moved
+                                                              : DisplacementVerdict::Ambiguous;
+    return verdict;
+}
+
+DisplacementVerdict judge(const cv::Mat& reference, const cv::Mat& current, int mode)
+{
+    return judge(reference, FrameSignature(reference), current, FrameSignature(current), mode);
+}
+
+} // namespace DisplacementJudge

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cfloat>
+
+// What the judge found between the last accepted grey frame and the current one.
+struct DisplacementVerdict
+{
+    enum Kind
+    {
+        Still = 0,     // nothing moved, or only a small part changed in place (a caret, a spinner)
+        Moved = 1,     // the content moved by `offset` rows, and no other offset fits nearly as well
+        Ambiguous = 2, // more than one offset fits: placing the frame could put it in the wrong place
+        NoMatch = 3,   // the content changed and no offset explains it
+    };
+    Kind kind = NoMatch;
+    // Offset k in grey rows (row r of the reference shows row r + k of the current frame).
+    int offset = 0;
+    // Share of mismatching pixels among the changed ones at the chosen offset, and at the best
+    // offset clearly apart from it (FLT_MAX when there is none).
+    float score = FLT_MAX;
+    float runnerUp = FLT_MAX;
+    // 0..1: how well the offset fits and how far ahead of any other it is.
+    float confidence = 0;
+};

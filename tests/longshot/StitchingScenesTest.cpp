@@ -1,0 +1,143 @@
+// Scrolling scenes drawn by the test, cut into frames at known scroll steps: the stitched image
+// must be the page's own rendering, pixel for pixel, or the frames must be left out, never placed
+// wrong.
+#include "LongShotScenes.h"
+
+#include "longshot/JuxStitching.h"
+
+#include <gtest/gtest.h>
+
+#include <QPainter>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+using longshot_test::Scene;
+using longshot_test::scrollTops;
+
+namespace {
+
+struct SceneCase
+{
+    const char* name;
+    std::function<Scene()> make;
+    // The scroll: from the first top of the view to the last, by these steps in turn. A first
+    // top of -1 means the page's end (a terminal opens at its last line).
+    int first;
+    int last;
+    std::vector<int> steps;
+};
+
+void PrintTo(const SceneCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+int lastTop(const Scene& scene)
+{
+    return scene.page.height() - scene.viewContent;
+}
+
+class StitchingScenes : public ::testing::TestWithParam<SceneCase>
+{
+};
+
+} // namespace
+
+TEST_P(StitchingScenes, StitchesToThePagesOwnRendering)
+{
+    const SceneCase& c = GetParam();
+    const Scene scene = c.make();
+    ASSERT_FALSE(scene.page.isNull());
+    const int first = c.first < 0 ? lastTop(scene) : c.first;
+    const int last = c.last < 0 ? lastTop(scene) : c.last;
+    const std::vector<int> tops = scrollTops(first, last, c.steps);
+    JuxStitching engine(1);
+    for (size_t i = 0; i < tops.size(); ++i) {
+        const int result = engine.tryAddImage(scene.frameAt(tops[i]), 0, 0, false);
+        if (i > 0) {
+            const int growing = last > first ? JuxStitchResult::AddedAtEnd : JuxStitchResult::AddedAtHead;
+            EXPECT_EQ(result, growing) << "frame " << i << " at " << tops[i] << ", verdict "
+                                       << engine.lastVerdict().kind << " offset " << engine.lastVerdict().offset;
+            EXPECT_GT(engine.lastVerdict().confidence, 0.5f) << "frame " << i;
+        }
+    }
+    const int top = std::min(first, last);
+    const int bottom = std::max(first, last) + scene.viewContent;
+    const QImage stitched = engine.toImage(0, engine.length());
+    const QImage expected = scene.expected(top, bottom);
+    ASSERT_EQ(stitched.size(), expected.size());
+    EXPECT_TRUE(stitched == expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Corpus, StitchingScenes,
+    ::testing::Values(
+        // `seq 1 600` in an 80-column terminal, scrolled back five lines a notch from its end.
+        SceneCase{"TerminalDigitsBackFromTheEnd", [] { return longshot_test::terminalDigits(484, 1, 600, 40); }, -1,
+                  0, {65}},
+        SceneCase{"TerminalDigitsNarrowRectangle", [] { return longshot_test::terminalDigits(70, 1, 600, 40); }, -1,
+                  0, {65}},
+        SceneCase{"TerminalDigitsForwardUneven", [] { return longshot_test::terminalDigits(484, 2400, 2700, 40); },
+                  0, -1, {13, 39, 65, 26, 7, 52}},
+        SceneCase{"RepeatedLinesBackByThreeLines", [] { return longshot_test::repeatedLines(640, 300, 560); }, -1,
+                  0, {54}},
+        SceneCase{"RepeatedLinesForwardByPixels", [] { return longshot_test::repeatedLines(640, 300, 560); }, 0,
+                  -1, {54, 37, 90, 18}},
+        SceneCase{"TableWithNarrowChangingColumn", [] { return longshot_test::narrowColumnTable(160, 600); }, 0,
+                  -1, {72, 48, 31}},
+        SceneCase{"VariedText", [] { return longshot_test::variedText(800, 200, 500); }, 0, -1, {60, 110, 23}},
+        SceneCase{"FixedHeaderAndFooter", [] { return longshot_test::headerAndFooter(120); }, 0, -1, {44, 90, 17}},
+        SceneCase{"ImageHeavyPage", [] { return longshot_test::imagePage(640); }, 0, -1, {50, 97, 150}},
+        SceneCase{"ImageHeavyPageBackUp", [] { return longshot_test::imagePage(640); }, -1, 0, {120, 61}}),
+    [](const ::testing::TestParamInfo<SceneCase>& info) { return std::string(info.param.name); });
+
+// Inside the repeated part every period of the lines fits a step as well as the true one: those
+// frames are left out, and what was placed is always a true piece of the page.
+TEST(StitchingJudge, PeriodicFramesAreLeftOutNeverMisplaced)
+{
+    const Scene scene = longshot_test::periodicMiddle(640, 300);
+    JuxStitching engine(1);
+    int ambiguous = 0;
+    for (int top : scrollTops(0, lastTop(scene), {50})) {
+        const int result = engine.tryAddImage(scene.frameAt(top), 0, 0, false);
+        ambiguous += result == JuxStitchResult::Ambiguous ? 1 : 0;
+        ASSERT_TRUE(engine.toImage(0, engine.length()) == scene.page.copy(0, 0, scene.page.width(), engine.length()))
+            << "after the frame at " << top << " (result " << result << ")";
+    }
+    EXPECT_GT(ambiguous, 0);
+}
+
+// A grab torn while the view redrew (its halves from two scroll positions) fits no single
+// movement: it is not placed, and the next clean frame is matched against the last accepted one.
+TEST(StitchingJudge, TornFrameIsRetriedWithTheNextStep)
+{
+    const Scene scene = longshot_test::variedText(800, 120, 400);
+    JuxStitching engine(1);
+    ASSERT_EQ(engine.tryAddImage(scene.frameAt(300), 0, 0, false), JuxStitchResult::NoNewContent);
+    QImage torn = scene.frameAt(340);
+    QPainter(&torn).drawImage(0, 200, scene.frameAt(420).copy(0, 200, 800, 200));
+    const int result = engine.tryAddImage(torn, 0, 0, false);
+    EXPECT_TRUE(result == JuxStitchResult::MatchFailed || result == JuxStitchResult::Ambiguous) << result;
+    EXPECT_EQ(engine.length(), 400);
+    EXPECT_EQ(engine.tryAddImage(scene.frameAt(460), 0, 0, false), JuxStitchResult::AddedAtEnd);
+    EXPECT_TRUE(engine.toImage(0, engine.length()) == scene.page.copy(0, 300, 800, 560));
+}
+
+// A caret blinking after the last number changes a few pixels in place: no movement, even where
+// its bar happens to fit the strokes of a digit some lines away.
+TEST(StitchingJudge, CaretInATerminalIsNoMovement)
+{
+    const Scene scene = longshot_test::terminalDigits(484, 1, 120, 40);
+    const int top = lastTop(scene);
+    JuxStitching engine(1);
+    engine.tryAddImage(scene.frameAt(top), 0, 0, false);
+    for (int x : {2, 30, 200}) {
+        QImage caret = scene.frameAt(top);
+        QPainter(&caret).fillRect(x, caret.height() - 15, 7, 12, Qt::black);
+        EXPECT_EQ(engine.tryAddImage(caret, 0, 0, false), JuxStitchResult::NoNewContent) << x;
+        EXPECT_EQ(engine.mFramePos, 0);
+        EXPECT_EQ(engine.length(), scene.viewContent);
+    }
+}

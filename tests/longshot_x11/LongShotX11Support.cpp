@@ -1,0 +1,65 @@
+#include "LongShotX11Support.h"
+
+#include "XTestInput.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+#include <X11/keysym.h>
+
+namespace longshotx11 {
+
+namespace {
+
+QStringList pngsUnder(const QString& folder)
+{
+    QStringList found;
+    QDirIterator it(folder, {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        found << it.next();
+    }
+    return found;
+}
+
+} // namespace
+
+bool writeSetting(const QString& configDir, const QString& key, int value)
+{
+    QDir().mkpath(configDir);
+    QFile file(configDir + QStringLiteral("/VelmoConfig.json"));
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    const QJsonObject entry{{"t", QDateTime::currentSecsSinceEpoch()}, {"v", value}};
+    return file.write(QJsonDocument(QJsonObject{{key, entry}}).toJson()) > 0;
+}
+
+void chord(XTestInput& input, std::initializer_list<quint32> keysyms)
+{
+    for (quint32 sym : keysyms) {
+        input.key(sym, true);
+    }
+    for (auto it = std::rbegin(keysyms); it != std::rend(keysyms); ++it) {
+        input.key(*it, false);
+    }
+    input.sync();
+}
+
+QString quickSaveByShortcut(XTestInput& input, const QString& home)
+{
+    QStringList saved;
+    for (int attempt = 0; attempt < 5 && saved.isEmpty(); ++attempt) {
+        chord(input, {XK_Control_L, XK_Shift_L, XK_s});
+        if (QTest::qWaitFor([&] { return !(saved = pngsUnder(home)).isEmpty(); }, 4000)) {
+            break;
+        }
+    }
+    return saved.isEmpty() ? QString() : saved.first();
+}
+
+} // namespace longshotx11
