@@ -283,9 +283,12 @@ void EditorMonkey::step(Rng& rng)
                           .arg(shot.y())
                           .arg(view->getScreenshotStatus()));
         const QStringList shown = manage() ? shownAnnotations(manage()) : QStringList();
+        // A history entry copied unchanged writes no entry of its own, so the newest one stays
+        // whatever came before; whether a step changed it is not seen from here.
+        const bool fromHistory = view->historyIndex() != 0;
         keyClick(view, Qt::Key_C, Qt::ControlModifier);
         if (view->getScreenshotStatus() == ScreenShotView::StatusEnded) {
-            mCopied = shown;
+            mCopied = fromHistory ? std::nullopt : std::optional<QStringList>(shown);
         }
         break;
     }
