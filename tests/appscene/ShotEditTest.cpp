@@ -66,6 +66,15 @@ protected:
         auto* edit = dynamic_cast<ScreenShotEdit*>(view->shotEdit());
         return edit ? edit->editManager() : nullptr;
     }
+    // A new overlay showing the newest screenshot of the history.
+    TrigerGraphicEditManage* reopenNewestFromHistory()
+    {
+        delete view;
+        view = newView();
+        item = view->selectItem();
+        view->setHistoryShot(-1);
+        return bound();
+    }
     // A rectangle as the right-click quick mark makes it.
     void markRect(TrigerGraphicEditManage* manage, QRectF r)
     {
@@ -286,11 +295,7 @@ TEST_F(ShotEdit, AnnotationsComeBackWithTheHistoryWithTheirUndo)
     ASSERT_EQ(ScreenshotHistory::instance().count(), 1);
     EXPECT_FALSE(ScreenshotHistory::instance().load(-1).value(QStringLiteral("mark")).toByteArray().isEmpty());
 
-    delete view;
-    view = newView();
-    item = view->selectItem();
-    view->setHistoryShot(-1);
-    TrigerGraphicEditManage* restored = bound();
+    TrigerGraphicEditManage* restored = reopenNewestFromHistory();
     ASSERT_NE(restored, nullptr);
     EXPECT_EQ(restored->editItems().size(), 1);
     EXPECT_EQ(exportedAt(QPoint(6, 16)), QColor(255, 15, 0));
@@ -312,11 +317,7 @@ TEST_F(ShotEdit, AnnotationsDrawnAfterTheShotWasRecordedReachItsEntry)
     ASSERT_FALSE(view->getRawPixmap(true).isNull()); // nothing new: nothing written
     EXPECT_EQ(ScreenshotHistory::instance().count(), 1) << "one shot, one entry";
 
-    delete view;
-    view = newView();
-    item = view->selectItem();
-    view->setHistoryShot(-1);
-    TrigerGraphicEditManage* restored = bound();
+    TrigerGraphicEditManage* restored = reopenNewestFromHistory();
     ASSERT_NE(restored, nullptr);
     EXPECT_EQ(restored->editItems().size(), 2);
 }
