@@ -247,14 +247,31 @@ void TrigerGraphicEditManage::removeAllItems(bool withUndo)
 
 void TrigerGraphicEditManage::refreshMosaicItems()
 {
-    // Bottom up, so that each item reads the refreshed ones below it.
-    QList<EditItem*> items = editItems();
-    std::stable_sort(items.begin(), items.end(), [](EditItem* a, EditItem* b) {
-        return a->asGraphicsItem()->zValue() < b->asGraphicsItem()->zValue();
-    });
-    for (EditItem* item : items) {
-        item->refreshSource();
+    // Items refresh by rendering the scene, and whatever a render sets off (Qt polishes new items
+    // as one starts) may ask for a refresh: that one runs after this pass, never inside it.
+    if (mRefreshingSources) {
+        mSourcesStale = true;
+        return;
     }
+    mRefreshingSources = true;
+    for (int pass = 0; pass < 2; ++pass) {
+        mSourcesStale = false;
+        // Bottom up, so that each item reads the refreshed ones below it.
+        QList<EditItem*> items = editItems();
+        std::stable_sort(items.begin(), items.end(), [](EditItem* a, EditItem* b) {
+            return a->asGraphicsItem()->zValue() < b->asGraphicsItem()->zValue();
+        });
+        for (EditItem* item : items) {
+            item->refreshSource();
+        }
+        if (!mSourcesStale) {
+            break;
+        }
+    }
+    if (mSourcesStale) {
+        qWarning() << "[TrigerGraphicEditManage::refreshMosaicItems] Refreshing changed the sources again";
+    }
+    mRefreshingSources = false;
 }
 
 void TrigerGraphicEditManage::updateItemsViewScale(bool)

@@ -189,6 +189,8 @@ private:
     int mCanvasType = UnKnown;
     bool mBlackWhiteHandles = false;
     bool mDestroying = false;
+    bool mRefreshingSources = false;
+    bool mSourcesStale = false;
     QMap<QString, EditItemTypeParams*> mTypeParams;
     EditActions* mCurrentActions = nullptr;
     bool mItemReoperate = true;

@@ -319,6 +319,7 @@ void PinWindowMarkEdit::undoMark()
 {
     if (mEditManage) {
         mEditManage->unredo()->undo();
+        saveMarksOutsideEditing();
     }
 }
 
@@ -326,6 +327,16 @@ void PinWindowMarkEdit::redoMark()
 {
     if (mEditManage) {
         mEditManage->unredo()->redo();
+        saveMarksOutsideEditing();
+    }
+}
+
+void PinWindowMarkEdit::saveMarksOutsideEditing()
+{
+    // Editing writes the marks when it ends; outside it nothing else would, and the next start
+    // would bring back what the undo took away.
+    if (!isMarkEnable()) {
+        saveMarks();
     }
 }
 

@@ -71,6 +71,7 @@ protected:
 
 private:
     void onEditModeEnable(bool enable);
+    void saveMarksOutsideEditing();
 
     QPointer<ActionsBar> mMarkBar;
     bool mBarVisibleBeforeSaveDialog = false;

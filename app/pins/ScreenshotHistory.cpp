@@ -109,9 +109,8 @@ QVariantMap ScreenshotHistory::load(int index) const
     return entry;
 }
 
-bool ScreenshotHistory::add(const QVariantMap& entry)
+bool ScreenshotHistory::write(const QString& name, const QVariantMap& entry) const
 {
-    const QString name = newFileName();
     QSaveFile file(pathOf(name));
     bool written = false;
     if (file.open(QIODevice::WriteOnly)) {
@@ -120,9 +119,24 @@ bool ScreenshotHistory::add(const QVariantMap& entry)
         written = out.status() == QDataStream::Ok && file.commit();
     }
     if (!written) {
-        qWarning().noquote() << "[ScreenshotHistory::add] cannot write"
+        qWarning().noquote() << "[ScreenshotHistory::write] cannot write"
                              << describePathForLog(file.fileName());
     }
+    return written;
+}
+
+bool ScreenshotHistory::replaceNewest(const QString& name, const QVariantMap& entry)
+{
+    if (name.isEmpty() || name != newestName()) {
+        return false;
+    }
+    return write(name, entry);
+}
+
+bool ScreenshotHistory::add(const QVariantMap& entry)
+{
+    const QString name = newFileName();
+    const bool written = write(name, entry);
     mFileNames.append(name);
 
     const int limit = qMax(0, maxCount());

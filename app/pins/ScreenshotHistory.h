@@ -24,6 +24,11 @@ public:
     // Writes a new newest entry and drops the oldest beyond the setting. False when the file
     // could not be written (its name is listed all the same, and loads as empty).
     bool add(const QVariantMap& entry);
+    // The newest entry's file name; empty when there is none.
+    QString newestName() const { return mFileNames.isEmpty() ? QString() : mFileNames.last(); }
+    // Writes the entry over the newest one while that is still `name`; false, with nothing
+    // written, when another entry came since or the file could not be written.
+    bool replaceNewest(const QString& name, const QVariantMap& entry);
     // Removes every entry and the folder; the folder comes back with the next entry.
     void clear();
 
@@ -35,6 +40,7 @@ public:
 private:
     QString pathOf(const QString& name) const;
     QString newFileName() const;
+    bool write(const QString& name, const QVariantMap& entry) const;
 
     QStringList mFileNames;
 };

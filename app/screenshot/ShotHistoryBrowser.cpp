@@ -102,31 +102,49 @@ bool ShotHistoryBrowser::loadShot()
 void ShotHistoryBrowser::recordShot()
 {
     ScreenShotBgLayer* layer = mView->bgLayer();
-    if (mRecorded || !layer) {
+    if (!layer) {
         return;
     }
     // Without an editor bound the shot has no annotations: "mark" stays empty.
     ShotEditHook* edit = mView->shotEdit();
     const QByteArray mark = edit ? edit->saveToHistory() : QByteArray();
-    const QByteArray area = recordArea();
-    if (mShotIndex != 0 && (mView->afterSelectAction() != 0 || (mark == mMark && area == mArea))) {
+    if (mRecorded && mark == mRecordedMark && selectionBytes() == mRecordedArea) {
         return;
     }
-    mRecorded = true;
+    const QByteArray area = recordArea();
+    if (!mRecorded && mShotIndex != 0 &&
+        (mView->afterSelectAction() != 0 || (mark == mMark && area == mArea))) {
+        return;
+    }
     QVariantMap entry;
     entry.insert(QStringLiteral("BgLayer"), layer->dump());
     entry.insert(QStringLiteral("mark"), mark);
     entry.insert(QStringLiteral("sect"), area);
-    ScreenshotHistory::instance().add(entry);
+    ScreenshotHistory& history = ScreenshotHistory::instance();
+    // An action that keeps the overlay open wrote this shot's entry already; what was drawn or
+    // moved since goes into that entry, not a second one.
+    if (!mRecorded || !history.replaceNewest(mRecordedName, entry)) {
+        history.add(entry);
+    }
+    mRecorded = true;
+    mRecordedName = history.newestName();
+    mRecordedMark = mark;
+    mRecordedArea = area;
 }
 
-QByteArray ShotHistoryBrowser::recordArea()
+QByteArray ShotHistoryBrowser::selectionBytes() const
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     mView->selectItem()->saveSelection(&buffer);
     buffer.close();
+    return bytes;
+}
+
+QByteArray ShotHistoryBrowser::recordArea()
+{
+    const QByteArray bytes = selectionBytes();
     if (ShotRectHistory* history = ShotRectHistory::instance()) {
         history->add(bytes);
     }

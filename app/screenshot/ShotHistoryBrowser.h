@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QRect>
+#include <QString>
 
 class ScreenShotView;
 
@@ -23,8 +24,9 @@ public:
     void stepArea(int step);
     // Shows the shot entry at shotIndex(): its screens, its area and its annotations.
     bool loadShot();
-    // Adds this shot (screens, annotations, area) to the history once; an entry shown from the
-    // history is added again only when its area or annotations changed.
+    // Adds this shot (screens, annotations, area) to the history once, and brings that entry up
+    // to date when it is recorded again after a change; an entry shown from the history is added
+    // again only when its area or annotations changed.
     void recordShot();
     // Adds the current area to the area history and returns its bytes.
     QByteArray recordArea();
@@ -44,11 +46,16 @@ private:
     // Steps an index into a history of `count` entries (-1 the newest, 0 the live shot); beyond
     // the oldest the oldest stays.
     static Step stepIndex(int& index, int step, int count);
+    QByteArray selectionBytes() const;
 
     ScreenShotView* mView;
     int mShotIndex = 0;
     int mAreaIndex = 0;
+    // The entry this shot wrote, and what it held.
     bool mRecorded = false;
+    QString mRecordedName;
+    QByteArray mRecordedMark;
+    QByteArray mRecordedArea;
     QByteArray mMark;
     QByteArray mArea;
     QByteArray mLiveScreens;

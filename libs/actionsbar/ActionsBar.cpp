@@ -14,6 +14,8 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFrame>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -497,9 +499,17 @@ void ActionsBar::onWheelEventRecived(QWheelEvent* event)
     emitWheel(event);
 }
 
+bool ActionsBar::keysComeFromView() const
+{
+    // Shown in a scene, the bar gets its keys from the scene's view, which runs what the bar leaves
+    // after it: handed back, a key would come round again without end.
+    const QGraphicsProxyWidget* proxy = graphicsProxyWidget();
+    return proxy && proxy->scene() && proxy->scene()->focusItem() == proxy;
+}
+
 void ActionsBar::keyPressEvent(QKeyEvent* event)
 {
-    if (view) {
+    if (view && !keysComeFromView()) {
         QCoreApplication::sendEvent(view, event);
         event->ignore();
         return;
@@ -509,7 +519,7 @@ void ActionsBar::keyPressEvent(QKeyEvent* event)
 
 void ActionsBar::keyReleaseEvent(QKeyEvent* event)
 {
-    if (view) {
+    if (view && !keysComeFromView()) {
         QCoreApplication::sendEvent(view, event);
         event->ignore();
         return;

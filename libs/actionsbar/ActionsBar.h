@@ -138,6 +138,7 @@ private:
 
     void addLayerToLayout(QWidget* layer);
     void readjustSize(bool force);
+    bool keysComeFromView() const;
     void setArrangeType(int type);
     ActionsBarLayer* layerAt(int index) const;
     void emitWheel(QWheelEvent* event);

@@ -12,6 +12,7 @@
 #include <QCursor>
 #include <QDebug>
 #include <QFile>
+#include <QGraphicsProxyWidget>
 #include <QLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -534,6 +535,11 @@ bool FloatPanel::eventFilter(QObject* watched, QEvent* event)
 
 void FloatPanel::forwardKeyEvent(QKeyEvent* event)
 {
+    // Shown in a scene, the panel got the key from the scene's view, which runs it after the panel.
+    if (window()->graphicsProxyWidget()) {
+        event->ignore();
+        return;
+    }
     QWidget* owner = mAttachedWidget ? mAttachedWidget.data() : parentWidget();
     if (owner && owner->window()) {
         QCoreApplication::sendEvent(owner->window(), event);

@@ -5,13 +5,17 @@
 #include "actionsbar/GenerateFilename.h"
 #include "actionsbar/MoveControl.h"
 #include "style/JuxStyleTheme.h"
+#include "widget/FloatPanel.h"
 
 #include "support/LogCapture.h"
 
+#include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -416,4 +420,66 @@ TEST(GenerateFilename, TimeStampAndCounter)
     EXPECT_NE(first, second);
     const int n = first.mid(25).chopped(4).toInt();
     EXPECT_EQ(second, QStringLiteral("Shot_20240102_030405_006_%1.png").arg(n + 1));
+}
+
+namespace {
+
+// A view that counts the keys it is given and how deep they nest.
+class KeyCountingView : public QGraphicsView
+{
+public:
+    using QGraphicsView::QGraphicsView;
+    int presses = 0;
+    int depth = 0;
+    int deepest = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        ++presses;
+        deepest = qMax(deepest, ++depth);
+        // Past a few rounds the key would only go round until the stack ran out.
+        if (depth < 4) {
+            QGraphicsView::keyPressEvent(event);
+        }
+        --depth;
+    }
+};
+
+} // namespace
+
+// A bar shown in the view's scene gets its keys from that view: handing them back to the view
+// sent them round again, without end, when the bar or one of its float panels had the focus.
+TEST(ActionsBar, AKeyToAFocusedBarInTheViewsSceneReachesTheViewOnce)
+{
+    for (const bool inPanel : {false, true}) {
+        SCOPED_TRACE(inPanel ? "a float panel of the bar" : "a control of the bar");
+        QGraphicsScene scene;
+        KeyCountingView view(&scene);
+        auto* bar = new ActionsBar(1.0, ActionsBarModeGraphicsProxyWidget, nullptr, &view);
+        auto* button = new QPushButton(QStringLiteral("B"));
+        button->setFocusPolicy(Qt::StrongFocus);
+        bar->addWidget(button, 0, nullptr, false);
+        QGraphicsProxyWidget* proxy = scene.addWidget(bar);
+        bar->show();
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&scene, &activate);
+        FloatPanel* panel = nullptr;
+        if (inPanel) {
+            panel = new FloatPanel;
+            panel->setCentralWidget(new QLineEdit);
+            panel->setAttachParentWidget(button);
+            panel->show();
+            ASSERT_NE(panel->graphicsProxyWidget(), nullptr) << "Qt shows a window of a shown widget in the scene";
+            scene.setFocusItem(panel->graphicsProxyWidget());
+        } else {
+            scene.setFocusItem(proxy);
+            button->setFocus();
+        }
+        ASSERT_NE(scene.focusItem(), nullptr);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+        QCoreApplication::sendEvent(&view, &press);
+        EXPECT_EQ(view.deepest, 1);
+        EXPECT_EQ(view.presses, 1);
+    }
 }

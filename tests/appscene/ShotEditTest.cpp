@@ -66,6 +66,15 @@ protected:
         auto* edit = dynamic_cast<ScreenShotEdit*>(view->shotEdit());
         return edit ? edit->editManager() : nullptr;
     }
+    // A new overlay showing the newest screenshot of the history.
+    TrigerGraphicEditManage* reopenNewestFromHistory()
+    {
+        delete view;
+        view = newView();
+        item = view->selectItem();
+        view->setHistoryShot(-1);
+        return bound();
+    }
     // A rectangle as the right-click quick mark makes it.
     void markRect(TrigerGraphicEditManage* manage, QRectF r)
     {
@@ -286,16 +295,31 @@ TEST_F(ShotEdit, AnnotationsComeBackWithTheHistoryWithTheirUndo)
     ASSERT_EQ(ScreenshotHistory::instance().count(), 1);
     EXPECT_FALSE(ScreenshotHistory::instance().load(-1).value(QStringLiteral("mark")).toByteArray().isEmpty());
 
-    delete view;
-    view = newView();
-    item = view->selectItem();
-    view->setHistoryShot(-1);
-    TrigerGraphicEditManage* restored = bound();
+    TrigerGraphicEditManage* restored = reopenNewestFromHistory();
     ASSERT_NE(restored, nullptr);
     EXPECT_EQ(restored->editItems().size(), 1);
     EXPECT_EQ(exportedAt(QPoint(6, 16)), QColor(255, 15, 0));
     restored->unredo()->undo();
     EXPECT_TRUE(restored->editItems().isEmpty());
+}
+
+// An action that keeps the overlay open (a save the user cancels, a copy the clipboard refused)
+// records the shot; what is drawn after it must reach that entry, not be lost from the history.
+TEST_F(ShotEdit, AnnotationsDrawnAfterTheShotWasRecordedReachItsEntry)
+{
+    view->setShotRect(QRect(4, 4, 56, 40));
+    TrigerGraphicEditManage* manage = bound();
+    ASSERT_NE(manage, nullptr);
+    markRect(manage, QRectF(10, 10, 30, 20));
+    ASSERT_FALSE(view->getRawPixmap(true).isNull());
+    markRect(manage, QRectF(12, 30, 20, 8));
+    ASSERT_FALSE(view->getRawPixmap(true).isNull());
+    ASSERT_FALSE(view->getRawPixmap(true).isNull()); // nothing new: nothing written
+    EXPECT_EQ(ScreenshotHistory::instance().count(), 1) << "one shot, one entry";
+
+    TrigerGraphicEditManage* restored = reopenNewestFromHistory();
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->editItems().size(), 2);
 }
 
 namespace {

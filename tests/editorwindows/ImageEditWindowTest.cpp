@@ -1,6 +1,9 @@
+#include "actionsbar/ActionsBar.h"
 #include "configuration/ConfStorage.h"
 #include "core/seams/NotificationSeam.h"
 #include "editor/BtnActionGroup.h"
+#include "editor/EditItem.h"
+#include "editor/EditItemMeta.h"
 #include "editor/InitMarkEdit.h"
 #include "editor/TrigerEditItemUnredo.h"
 #include "editor/TrigerGraphicEditManage.h"
@@ -467,3 +470,58 @@ TEST_F(ImageEditWindowTest, TheBarCarriesTheSixFeatureButtonsAndTheStripToggles)
 }
 
 } // namespace
+
+// The bar, with the strip buttons on it, goes at the first close; a second close (or anything
+// else that syncs the strip buttons) must not reach for them.
+TEST_F(ImageEditWindowTest, ClosingAgainAfterTheBarWentLeavesTheWindowWhole)
+{
+    open(rowIndexedImage(100, 50));
+    ImageEditStripMode* strip = window->stripMode();
+    window->deleteRowsButton()->click();
+    strip->setSelection(QRectF(0, 10, 100, 10), true);
+    QPointer<ActionsBar> bar = window->actionsBar();
+    ASSERT_TRUE(bar);
+    window->close();
+    delete bar.data();
+    EXPECT_EQ(window->deleteRowsButton(), nullptr);
+    EXPECT_EQ(window->buttonGroup(), nullptr);
+    window->close();
+    strip->enterMode(2);
+    EXPECT_EQ(strip->mode(), 2);
+}
+
+// A cut flattens the annotations, whose own steps go; each step left must still show one picture,
+// whether it is reached by undoing or by redoing.
+TEST_F(ImageEditWindowTest, EveryStepShowsOnePictureWhicheverWayItIsReached)
+{
+    open(rowIndexedImage(100, 50));
+    TrigerGraphicEditManage* manage = window->editManage();
+    TrigerEditItemUnredo* unredo = manage->unredo();
+    const auto cut = [this] {
+        window->stripMode()->enterMode(1);
+        ASSERT_TRUE(window->applyStripDelete(QRectF(0, 0, 100, 5)));
+    };
+    const auto mark = [manage](QRectF r) {
+        EditItem* item = EditItemMeta::get(QStringLiteral("Geometry"))->createInRect(r, manage);
+        manage->setupNewItem(item);
+        item->asGraphicsItem()->clearFocus();
+    };
+    mark(QRectF(10, 10, 30, 20)); // flattened by the first cut
+    cut();
+    mark(QRectF(50, 10, 30, 20)); // drawn between the cuts, flattened by the second
+    cut();
+    const auto picture = [this] {
+        return window->baseImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    QMap<int, QImage> seen;
+    seen.insert(unredo->index(), picture());
+    while (unredo->canUndo()) {
+        unredo->undo();
+        seen.insert(unredo->index(), picture());
+    }
+    while (unredo->canRedo()) {
+        unredo->redo();
+        ASSERT_TRUE(seen.contains(unredo->index()));
+        EXPECT_TRUE(picture() == seen.value(unredo->index())) << "step " << unredo->index();
+    }
+}

@@ -351,3 +351,51 @@ TEST_F(PinMarkEdit, MarkupToolbarMouseActionTogglesEditing)
 }
 
 } // namespace
+
+// Outside editing the pin's undo keys still step through the marks: the next start shows what
+// the pin showed.
+TEST_F(PinMarkEdit, AnUndoOrRedoAfterEditingIsKeptAcrossARestart)
+{
+    struct Case
+    {
+        const char* steps;
+        int shown;
+    };
+    const Case cases[] = {{"u", 1}, {"uu", 0}, {"uur", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        route()->clearPinsOnScreen();
+        settle();
+        PinWindowPixmap* p = pin();
+        ASSERT_NE(p, nullptr);
+        // Two rectangles apart, each in an editing session of its own.
+        for (int left : {10, 120}) {
+            p->setMarkEnable(true);
+            p->switchMarkEditTypeTo(QStringLiteral("Geometry"));
+            QWidget* viewport = p->view()->viewport();
+            sendMouse(viewport, QEvent::MouseButtonPress, QPoint(left, 20), Qt::LeftButton);
+            sendMouse(viewport, QEvent::MouseMove, QPoint(left + 20, 40), Qt::LeftButton);
+            sendMouse(viewport, QEvent::MouseMove, QPoint(left + 50, 60), Qt::LeftButton);
+            sendMouse(viewport, QEvent::MouseButtonRelease, QPoint(left + 50, 60), Qt::NoButton);
+            p->setMarkEnable(false);
+        }
+        ASSERT_EQ(p->getEditManage()->editItems().size(), 2);
+        for (const char* s = c.steps; *s; ++s) {
+            if (*s == 'u') {
+                p->undoMark();
+            } else {
+                p->redoMark();
+            }
+        }
+        restart();
+        PinWindowPixmap* back = onlyPin();
+        ASSERT_NE(back, nullptr);
+        int shown = 0;
+        if (TrigerGraphicEditManage* manage = back->existingEditManage()) {
+            for (EditItem* item : manage->editItems()) {
+                shown += item->asGraphicsItem()->isVisible() ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(shown, c.shown);
+    }
+}

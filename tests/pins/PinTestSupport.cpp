@@ -129,6 +129,19 @@ int PinFixture::countRows(const QString& where) const
     return query.value(0).toInt();
 }
 
+void PinFixture::removeGroupsButTheDefault()
+{
+    PinGroupManage* groups = PinWindowRoute::groupManage();
+    if (PinWindowRoute::exists() && groups->currentGroupId() != groups->defaultGroupId()) {
+        PinWindowRoute::instance()->switchGroup(groups->defaultGroupId());
+    }
+    for (const QString& id : groups->groupIds()) {
+        if (id != groups->defaultGroupId()) {
+            groups->store()->removeDynamicConf(QStringLiteral("PinGroup.") + id);
+        }
+    }
+}
+
 QStringList PinFixture::dataFiles() const
 {
     return QDir(dataDir()).entryList(QDir::Files | QDir::Hidden, QDir::Name);

@@ -46,6 +46,8 @@ protected:
                   const QString& createTime = QStringLiteral("2026-01-01T10:00:00.000"));
     int countRows(const QString& where) const;
     QStringList dataFiles() const;
+    // The default group current again and every other group's settings gone.
+    static void removeGroupsButTheDefault();
     // Lets queued pool work and posted callbacks run.
     static void settle();
     // Runs the event loop until done() holds or ms pass; done()'s last answer.

@@ -49,18 +49,7 @@ protected:
     virtual QJsonObject settings() const { return {}; }
 
     // Opens the overlay as the screenshot command does and selects the test's area.
-    void shotAndSelect()
-    {
-        input.moveTo(QPoint(20, 20));
-        input.sync();
-        velmo.script(QStringLiteral("velmo.screenShotAndEdit()"));
-        ASSERT_TRUE(
-            QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, 15000))
-            << qPrintable(velmo.log().right(4000));
-        QTest::qWait(300);
-        drag(kSelFrom, kSelTo);
-        QTest::qWait(500);
-    }
+    void shotAndSelect() { ProgramOnOwnServer::shotAndSelect(kSelFrom, kSelTo); }
     QImage copied()
     {
         const QImage image = copyWithCtrlC();

@@ -503,6 +503,18 @@ void ProgramOnOwnServer::openOverlay(const QString& action, QPoint pointer)
     QTest::qWait(300);
 }
 
+void ProgramOnOwnServer::shotAndSelect(QPoint from, QPoint to)
+{
+    input.moveTo(QPoint(20, 20));
+    input.sync();
+    velmo.script(QStringLiteral("velmo.screenShotAndEdit()"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, 15000))
+        << qPrintable(velmo.log().right(4000));
+    QTest::qWait(300);
+    drag(from, to);
+    QTest::qWait(500);
+}
+
 void ProgramOnOwnServer::drag(QPoint from, QPoint to)
 {
     input.moveTo(from);

@@ -70,6 +70,8 @@ public:
     // Its configuration folder, beside it as well.
     QString configDir() const { return mProgramDir + QStringLiteral("/Config"); }
     bool ok() const { return !mProgram.isEmpty(); }
+    // Whether the copy started by start() still runs (a crash ends it).
+    bool running() const { return mPrimary.state() == QProcess::Running; }
 
 private:
     QTemporaryDir mRoot;
@@ -123,6 +125,8 @@ protected:
 
     // Runs the command with the pointer parked at `pointer` and waits for the overlay.
     void openOverlay(const QString& action, QPoint pointer);
+    // Opens the overlay as the screenshot command does and selects the area by a drag.
+    void shotAndSelect(QPoint from, QPoint to);
     // A left-button drag as a hand makes it, with a step on the way.
     void drag(QPoint from, QPoint to);
     // A left-button stroke along the straight line, in small steps.

@@ -866,6 +866,11 @@ void ImageEditWindow::changeEvent(QEvent* event)
     }
 }
 
+BtnActionGroup* ImageEditWindow::buttonGroup() const
+{
+    return mButtonGroup.data();
+}
+
 void ImageEditWindow::closeEvent(QCloseEvent* event)
 {
     mStrip->exitMode();
@@ -914,7 +919,9 @@ bool ImageEditWindow::applyStripDelete(const QRectF& strip)
     }
     // With nothing drawn over the image the flattened picture is the image itself: rendering
     // the scene would only repaint the same pixels into a new full-size picture.
-    const QImage before = onlyImagePaints() ? baseImage() : renderCurrentImage();
+    const bool flattens = !onlyImagePaints();
+    const QImage plain = flattens ? baseImage() : QImage();
+    const QImage before = flattens ? renderCurrentImage() : baseImage();
     if (before.isNull()) {
         qWarning() << "[ImageEditWindow::applyStripDelete] render scene failed";
         return false;
@@ -931,6 +938,9 @@ bool ImageEditWindow::applyStripDelete(const QRectF& strip)
     }
     mEditManage->exitEditMode();
     mEditManage->discardAllItems();
+    if (flattens) {
+        commitFlattenHistory(plain, before);
+    }
     commitStripDeleteHistory(before, strip, mode);
     updateActionsBarPosition();
     return true;
@@ -976,6 +986,30 @@ void ImageEditWindow::commitStripDeleteHistory(const QImage& before, const QRect
         [self, before, strip, mode]() {
             if (self) {
                 self->restoreImageFromHistory(ImageEditImageOps::stripDeleteImage(before, strip, mode));
+            }
+        });
+}
+
+void ImageEditWindow::commitFlattenHistory(const QImage& plain, const QImage& flattened)
+{
+    TrigerEditItemUnredo* unredo = mEditManage ? mEditManage->unredo() : nullptr;
+    if (!unredo || plain.isNull() || flattened.isNull()) {
+        return;
+    }
+    // The annotations' own steps go with them: without a step of its own, the picture before the
+    // flattening would differ by the way it is reached (undoing this cut, or redoing the last).
+    const QString id = QStringLiteral("ImageEditWindow.Flatten.%1").arg(QDateTime::currentMSecsSinceEpoch());
+    QPointer<ImageEditWindow> self(this);
+    unredo->commitCustom(
+        id,
+        [self, plain]() {
+            if (self) {
+                self->restoreImageFromHistory(plain);
+            }
+        },
+        [self, flattened]() {
+            if (self) {
+                self->restoreImageFromHistory(flattened);
             }
         });
 }

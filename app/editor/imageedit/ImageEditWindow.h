@@ -55,11 +55,13 @@ public:
     bool applyStripDelete(const QRectF& strip);
     // Undo shows `before` again; redo cuts `strip` (in `mode`) out of it again.
     void commitStripDeleteHistory(const QImage& before, const QRectF& strip, int mode);
+    // Undo shows `plain` (the picture under the annotations a cut flattened), redo `flattened`.
+    void commitFlattenHistory(const QImage& plain, const QImage& flattened);
 
     ImageEditGraphicsView* view() const { return mView; }
     TrigerGraphicEditManage* editManage() const { return mEditManage; }
     ActionsBar* actionsBar() const;
-    BtnActionGroup* buttonGroup() const { return mButtonGroup; }
+    BtnActionGroup* buttonGroup() const;
     ImageEditStatusBar* statusBar() const { return mStatusBar; }
     ImageEditStripMode* stripMode() const { return mStrip; }
     QWidget* previewBlock() const { return mPreviewBlock; }
@@ -122,14 +124,15 @@ private:
     TrigerGraphicEditManage* mEditManage = nullptr;
     TrigerGraphicImageItem* mImageItem = nullptr;
     QPointer<ActionsBar> mActionsBar;
-    BtnActionGroup* mButtonGroup = nullptr;
+    // These live on the bar, which goes at the first close.
+    QPointer<BtnActionGroup> mButtonGroup;
     QList<BtnActionInfo*> mButtonInfos;
     QWidget* mBodyWidget = nullptr;
     QWidget* mPreviewBlock = nullptr;
     ImageEditStatusBar* mStatusBar = nullptr;
     QLabel* mSnapshotLabel = nullptr;
-    QAbstractButton* mDeleteRowsButton = nullptr;
-    QAbstractButton* mDeleteColumnsButton = nullptr;
+    QPointer<QAbstractButton> mDeleteRowsButton;
+    QPointer<QAbstractButton> mDeleteColumnsButton;
     QPixmap mPixmap;
     double mScale = 1.0;
     double mPixelRatio = 1.0;

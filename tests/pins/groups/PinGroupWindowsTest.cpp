@@ -50,15 +50,8 @@ protected:
         if (PinGroupManageWindow* window = PinGroupManageWindow::current()) {
             delete window;
         }
+        removeGroupsButTheDefault();
         PinGroupManage* groups = PinWindowRoute::groupManage();
-        if (PinWindowRoute::exists() && groups->currentGroupId() != groups->defaultGroupId()) {
-            PinWindowRoute::instance()->switchGroup(groups->defaultGroupId());
-        }
-        for (const QString& id : groups->groupIds()) {
-            if (id != groups->defaultGroupId()) {
-                groups->store()->removeDynamicConf(QStringLiteral("PinGroup.") + id);
-            }
-        }
         PinGroup* fallback = groups->findGroup(groups->defaultGroupId());
         if (fallback &&
             (fallback->name() != QStringLiteral("Default Group") || fallback->color().isValid())) {

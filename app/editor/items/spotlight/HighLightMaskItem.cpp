@@ -80,19 +80,29 @@ void HighLightMaskItem::refreshMask(TrigerGraphicEditManage* manage)
             }
             manage->removeEditTypeParams(EditItemHighLight::kKindName);
             delete mask;
+            // The mosaics read the darkening too.
+            manage->refreshMosaicItems();
         }
         return;
     }
-    if (!mask) {
+    const bool created = !mask;
+    if (created) {
         mask = new HighLightMaskItem(manage);
     }
     QPainterPath united;
     for (EditItemHighLight* area : qAsConst(areas)) {
         united = united.united(area->mappedShapePath(true).translated(area->pos()));
     }
-    mask->prepareGeometryChange();
     QPainterPath full;
     full.addRect(mask->boundingRect());
+    // Areas are told of many things that leave the darkening as it is (Qt reports a new item as
+    // shown when it polishes it, at the start of a scene render): the mosaics below the mask,
+    // which render the scene to refresh, are refreshed only for a real change.
+    if (!created && united == mask->mAreasPath && full.boundingRect() == mask->mBuiltBounds) {
+        return;
+    }
+    mask->mBuiltBounds = full.boundingRect();
+    mask->prepareGeometryChange();
     mask->mMaskPath = full.subtracted(united);
     mask->mAreasPath = united;
     mask->update();

@@ -35,4 +35,6 @@ private:
     QPointer<TrigerGraphicEditManage> mManage;
     QPainterPath mMaskPath;
     QPainterPath mAreasPath;
+    // The canvas rectangle the mask was last built over.
+    QRectF mBuiltBounds;
 };
