@@ -1,6 +1,8 @@
 #include "utils/BoundedVariantReader.h"
 
 #include <QDataStream>
+#include <QDateTime>
+#include <QTimeZone>
 #include <QIODevice>
 #include <QMetaType>
 #include <QPainterPath>
@@ -134,6 +136,14 @@ bool BoundedVariantReader::readVariant(QVariant* out)
     mIn >> value;
     if (mIn.status() != QDataStream::Ok) {
         return fail();
+    }
+    // A zone id Qt does not know reads as a time in an invalid zone, which Qt cannot write back:
+    // saving it would crash.
+    if (value.userType() == QMetaType::QDateTime) {
+        const QDateTime time = value.toDateTime();
+        if (time.timeSpec() == Qt::TimeZone && !time.timeZone().isValid()) {
+            return fail();
+        }
     }
     *out = value;
     return true;

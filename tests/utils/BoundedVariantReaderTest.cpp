@@ -3,6 +3,7 @@
 
 #include <QDataStream>
 #include <QDateTime>
+#include <QTimeZone>
 #include <QFont>
 #include <QImage>
 #include <QPainterPath>
@@ -128,6 +129,19 @@ TEST_F(BoundedVariantReaderTest, DamagedInputIsUnreadable)
              QByteArray bytes = listOf(QDateTime(QDate(2026, 12, 14), QTime(8, 13), Qt::UTC));
              bytes[4 + 4 + 1 + 8 + 4] = 10;
              return bytes;
+         }()},
+        // Qt reads a zone id it does not know as an invalid zone and crashes writing it back.
+        {"date-time in an unknown zone", [] {
+             QByteArray bytes = listOf(QDateTime(QDate(2026, 12, 14), QTime(8, 13), QTimeZone("Europe/Berlin")));
+             const auto utf16 = [](const char* id) {
+                 const QString text = QString::fromLatin1(id);
+                 QByteArray units;
+                 for (const QChar c : text) {
+                     units.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
+                 }
+                 return units;
+             };
+             return bytes.replace(utf16("Europe/Berlin"), utf16("Europe/Nowhere").left(26));
          }()},
         {"image", listOf(QImage(2, 2, QImage::Format_ARGB32))},
         {"nested too deep", deep},
