@@ -39,20 +39,6 @@ std::function<double(const QPoint&)>& ratioLookup()
     return lookup;
 }
 
-void setLayoutMargins(QWidget* widget, int left, int top, int right, int bottom)
-{
-    if (widget && widget->layout()) {
-        widget->layout()->setContentsMargins(left, top, right, bottom);
-    }
-}
-
-void setLayoutSpacing(QWidget* widget, int spacing)
-{
-    if (widget && widget->layout()) {
-        widget->layout()->setSpacing(spacing);
-    }
-}
-
 // The ratio at the centre of `rect` clipped to the desktop, so that a window hanging off the
 // screens counts by its visible part.
 QPoint ratioProbePoint(const QRect& rect)
@@ -150,22 +136,22 @@ void OcrConfirmedDialog::applyPixelRatio(double ratio)
     }
 
     using OcrDialogRatio::scaled;
-    OcrDialogRatio::setLayoutSpacing(mLoadingPage, scaled(16, r));
-    OcrDialogRatio::setLayoutSpacing(mLoadingStatusBlock, scaled(8, r));
+    JuxWidget::SetLayoutSpacing(mLoadingPage, scaled(16, r));
+    JuxWidget::SetLayoutSpacing(mLoadingStatusBlock, scaled(8, r));
     const int m4 = scaled(4, r);
-    OcrDialogRatio::setLayoutMargins(mLoadingImageFrame, m4, m4, m4, m4);
-    OcrDialogRatio::setLayoutSpacing(mResultPage, scaled(16, r));
-    OcrDialogRatio::setLayoutSpacing(mActionBlock, scaled(8, r));
+    JuxWidget::SetLayoutMargins(mLoadingImageFrame, m4, m4, m4, m4);
+    JuxWidget::SetLayoutSpacing(mResultPage, scaled(16, r));
+    JuxWidget::SetLayoutSpacing(mActionBlock, scaled(8, r));
     const int m16 = scaled(16, r);
-    OcrDialogRatio::setLayoutMargins(mTextFrame, m16, m16, m16, scaled(8, r));
-    OcrDialogRatio::setLayoutSpacing(mTextFrame, m16);
+    JuxWidget::SetLayoutMargins(mTextFrame, m16, m16, m16, scaled(8, r));
+    JuxWidget::SetLayoutSpacing(mTextFrame, m16);
     mTextFrame->setMinimumWidth(scaled(200, r));
     mImageFrame->setMinimumWidth(scaled(270, r));
     const int m1 = scaled(1, r);
-    OcrDialogRatio::setLayoutMargins(mImageFrame, m1, m1, m1, m1);
-    OcrDialogRatio::setLayoutMargins(mImageToolbar, m16, m16, m16, m16);
-    OcrDialogRatio::setLayoutSpacing(mImageToolbar, m16);
-    OcrDialogRatio::setLayoutSpacing(mLanguageBlock, scaled(4, r));
+    JuxWidget::SetLayoutMargins(mImageFrame, m1, m1, m1, m1);
+    JuxWidget::SetLayoutMargins(mImageToolbar, m16, m16, m16, m16);
+    JuxWidget::SetLayoutSpacing(mImageToolbar, m16);
+    JuxWidget::SetLayoutSpacing(mLanguageBlock, scaled(4, r));
 
     if (mSplitter) {
         applyImagePlacement();
@@ -175,8 +161,8 @@ void OcrConfirmedDialog::applyPixelRatio(double ratio)
     const int icon = scaled(24, r);
     mSpinner->setFixedSize(icon, icon);
     const QPixmap ball(QStringLiteral(":/JuxOcrUI/transBall"));
-    mSpinner->setPixmap(ball.isNull() ? QPixmap()
-                                      : ball.scaled(icon, icon, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    mSpinner->setPixmap(
+        ball.isNull() ? QPixmap() : ball.scaled(icon, icon, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     for (JuxImageView* view : {mLoadingView, mImageView}) {
         view->setPixelRatio(r);
         view->setViewBorderMargin(qMax(1, scaled(1, r)));

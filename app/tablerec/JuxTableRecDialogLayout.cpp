@@ -39,20 +39,6 @@ std::function<double(const QPoint&)>& ratioLookup()
     return lookup;
 }
 
-void setLayoutMargins(QWidget* widget, int left, int top, int right, int bottom)
-{
-    if (widget && widget->layout()) {
-        widget->layout()->setContentsMargins(left, top, right, bottom);
-    }
-}
-
-void setLayoutSpacing(QWidget* widget, int spacing)
-{
-    if (widget && widget->layout()) {
-        widget->layout()->setSpacing(spacing);
-    }
-}
-
 } // namespace
 
 void JuxTableRecDialog::setScreenRatioLookup(std::function<double(const QPoint&)> lookup)
@@ -82,7 +68,8 @@ QScreen* JuxTableRecDialog::screenAtFrameCentre() const
     return screen ? screen : QGuiApplication::primaryScreen();
 }
 
-QSize JuxTableRecDialog::fittedImageSize(const QImage& image, double ratio, int availableWidth, int availableHeight) const
+QSize JuxTableRecDialog::fittedImageSize(const QImage& image, double ratio, int availableWidth,
+                                         int availableHeight) const
 {
     const QSizeF logical = JuxWidget::LogicalImageSize(image);
     const double r = qMax(ratio, 0.01);
@@ -103,10 +90,12 @@ QSize JuxTableRecDialog::tablePreferredSize(double ratio) const
     const int frame = mTableView->frameWidth();
     qint64 width = qint64(horizontal ? horizontal->length() : 0) +
                    (vertical ? qMax(vertical->sizeHint().width(), vertical->width()) : 0) + 2 * frame +
-                   JuxWidget::HorizontalLayoutMargins(mTableFrame) + JuxWidget::HorizontalLayoutMargins(mTableViewFrame);
+                   JuxWidget::HorizontalLayoutMargins(mTableFrame) +
+                   JuxWidget::HorizontalLayoutMargins(mTableViewFrame);
     qint64 height = qint64(vertical ? vertical->length() : 0) +
-                    (horizontal ? qMax(horizontal->sizeHint().height(), horizontal->height()) : 0) + 2 * frame +
-                    JuxWidget::VerticalLayoutMargins(mTableFrame) + JuxWidget::VerticalLayoutMargins(mTableViewFrame);
+                    (horizontal ? qMax(horizontal->sizeHint().height(), horizontal->height()) : 0) +
+                    2 * frame + JuxWidget::VerticalLayoutMargins(mTableFrame) +
+                    JuxWidget::VerticalLayoutMargins(mTableViewFrame);
     width = qMin<qint64>(width, kUnlimited);
     height = qMin<qint64>(height, kUnlimited);
     return QSize(qMax(int(width), floor.width()), qMax(int(height), floor.height()));
@@ -130,7 +119,8 @@ QList<int> JuxTableRecDialog::splitterSizes(bool shown) const
         if (d < 1) {
             return {1, 1};
         }
-        const QSize image = fittedImageSize(mSourceImage, mPixelRatio, qMax(mSplitter->width(), 1), kUnlimited);
+        const QSize image =
+            fittedImageSize(mSourceImage, mPixelRatio, qMax(mSplitter->width(), 1), kUnlimited);
         const int t = d < image.height() + table.height() ? qMin(table.height(), d / 2) : table.height();
         return {qMax(d - t, 1), qMax(t, 1)};
     }
@@ -159,7 +149,8 @@ QSize JuxTableRecDialog::preferredDialogSize(double ratio) const
     const QSize s(available.width() + 2 * shadow, available.height() + 2 * shadow);
     int e = scaled(86, r);
     int d = scaled(170, r);
-    if (mContentWidget && mContentWidget->isVisible() && mSplitter && mSplitter->width() > 0 && mSplitter->height() > 0) {
+    if (mContentWidget && mContentWidget->isVisible() && mSplitter && mSplitter->width() > 0 &&
+        mSplitter->height() > 0) {
         e = qMax(width() - mSplitter->width(), 0);
         d = qMax(height() - mSplitter->height(), 0);
     }
@@ -364,17 +355,17 @@ void JuxTableRecDialog::applyPixelRatio(double ratio)
         mSettingsMenu->updateGeometry();
         mSettingsMenu->update();
     }
-    setLayoutSpacing(mLoadingWidget, scaled(16, r));
-    setLayoutSpacing(mLoadingStatusBlock, scaled(8, r));
+    JuxWidget::SetLayoutSpacing(mLoadingWidget, scaled(16, r));
+    JuxWidget::SetLayoutSpacing(mLoadingStatusBlock, scaled(8, r));
     const int four = scaled(4, r);
-    setLayoutMargins(mLoadingImageFrame, four, four, four, four);
-    setLayoutSpacing(mContentWidget, scaled(16, r));
-    setLayoutMargins(mErrorWidget, scaled(48, r), 0, scaled(48, r), 0);
-    setLayoutSpacing(mActionButtonBlock, scaled(8, r));
+    JuxWidget::SetLayoutMargins(mLoadingImageFrame, four, four, four, four);
+    JuxWidget::SetLayoutSpacing(mContentWidget, scaled(16, r));
+    JuxWidget::SetLayoutMargins(mErrorWidget, scaled(48, r), 0, scaled(48, r), 0);
+    JuxWidget::SetLayoutSpacing(mActionButtonBlock, scaled(8, r));
     const int eight = scaled(8, r);
-    setLayoutMargins(mTableFrame, eight, eight, eight, eight);
+    JuxWidget::SetLayoutMargins(mTableFrame, eight, eight, eight, eight);
     const int two = scaled(2, r);
-    setLayoutMargins(mTableViewFrame, two, two, two, two);
+    JuxWidget::SetLayoutMargins(mTableViewFrame, two, two, two, two);
     if (mSplitter) {
         orientContentSplitter();
         mSplitter->setHandleWidth(splitterHandleWidth(isImageShown(), r));

@@ -163,7 +163,8 @@ BlockTextLayout layoutBlockText(const QString& text, const QFont& font, double w
         result.fits = false;
         return result;
     }
-    const double e = std::max(QFontMetricsF(font).tightBoundingRect(QStringLiteral("Ag\u4e2d")).height(), 1.0);
+    const double e =
+        std::max(QFontMetricsF(font).tightBoundingRect(QStringLiteral("Ag\u4e2d")).height(), 1.0);
     const double gap = kGapShare * e;
     const QStringList paragraphs = text.split(QLatin1Char('\n'));
     int offset = 0;
@@ -256,25 +257,30 @@ VerticalTextLayout layoutVerticalBlockText(const QString& text, const QFont& fon
     result.columnCount = columns;
     const double x0 = frame.left() + std::max(frame.width() - totalWidth, 0.0) * 0.5;
     const double slack = std::max(frame.height() - totalHeight, 0.0);
-    const double y0 = frame.top() + (verticalAlignment == 1 ? slack * 0.5 : verticalAlignment == 2 ? slack : 0.0);
+    const double y0 = frame.top() + (verticalAlignment == 1   ? slack * 0.5
+                                     : verticalAlignment == 2 ? slack
+                                                              : 0.0);
     for (int j = 0; j < n; ++j) {
         VerticalTextCell& cell = result.cells[j];
         cell.column = j / used;
         cell.cellRect = QRectF((columns - cell.column - 1) * (o + b) + x0, (j % used) * (d + c) + y0, b, c);
-        cell.glyphOffset = QPointF((b - cell.inkBounds.width()) * 0.5 + cell.cellRect.x() - cell.inkBounds.left(),
-                                   (c - cell.inkBounds.height()) * 0.5 + cell.cellRect.y() - cell.inkBounds.top());
+        cell.glyphOffset =
+            QPointF((b - cell.inkBounds.width()) * 0.5 + cell.cellRect.x() - cell.inkBounds.left(),
+                    (c - cell.inkBounds.height()) * 0.5 + cell.cellRect.y() - cell.inkBounds.top());
     }
     return result;
 }
 
-int fitHorizontalFontSize(const QString& text, const QRectF& frame, const QFont& baseFont, Qt::Alignment alignment)
+int fitHorizontalFontSize(const QString& text, const QRectF& frame, const QFont& baseFont,
+                          Qt::Alignment alignment)
 {
     if (text.isEmpty() || frame.isEmpty()) {
         return 0;
     }
     const int hi = std::max(1, int(std::ceil(2 * frame.height())));
     return bisect(hi, [&](int size) {
-        const BlockTextLayout layout = layoutBlockText(text, fontWithPointSize(baseFont, size), frame.width(), alignment);
+        const BlockTextLayout layout =
+            layoutBlockText(text, fontWithPointSize(baseFont, size), frame.width(), alignment);
         return layout.fits && layout.height <= frame.height() + 0.5;
     });
 }
@@ -291,42 +297,44 @@ int fitVerticalFontSize(const QString& text, const QRectF& frame, const QFont& b
     });
 }
 
-int lineThicknessFontSize(const QString& text, double thickness, const QFont& baseFont)
+namespace {
+
+// The largest size whose ink, as `inkAcross` measures it, stays within a line's thickness.
+template <class InkAcross>
+int thicknessFontSize(const QString& text, double thickness, const QFont& baseFont, InkAcross inkAcross)
 {
     const QString simple = text.simplified().left(kThicknessTextLimit);
     if (simple.isEmpty() || thickness <= 0) {
         return 0;
     }
     const int hi = std::max(1, int(std::ceil(3 * thickness)));
-    return bisect(hi, [&](int size) {
-        const QFont font = antialiasedFont(baseFont, size);
-        QRectF ink = glyphInkBounds(singleLineRuns(simple, font));
-        if (ink.isEmpty()) {
-            ink = QFontMetricsF(font).tightBoundingRect(simple);
-        }
-        return ink.height() <= thickness + 0.5;
+    return bisect(
+        hi, [&](int size) { return inkAcross(simple, antialiasedFont(baseFont, size)) <= thickness + 0.5; });
+}
+
+QRectF inkBounds(const QString& text, const QFont& font)
+{
+    const QRectF ink = glyphInkBounds(singleLineRuns(text, font));
+    return ink.isEmpty() ? QFontMetricsF(font).tightBoundingRect(text) : ink;
+}
+
+} // namespace
+
+int lineThicknessFontSize(const QString& text, double thickness, const QFont& baseFont)
+{
+    return thicknessFontSize(text, thickness, baseFont, [](const QString& simple, const QFont& font) {
+        return inkBounds(simple, font).height();
     });
 }
 
 int columnThicknessFontSize(const QString& text, double thickness, const QFont& baseFont)
 {
-    const QString simple = text.simplified().left(kThicknessTextLimit);
-    if (simple.isEmpty() || thickness <= 0) {
-        return 0;
-    }
-    const int hi = std::max(1, int(std::ceil(3 * thickness)));
-    return bisect(hi, [&](int size) {
-        const QFont font = antialiasedFont(baseFont, size);
+    return thicknessFontSize(text, thickness, baseFont, [](const QString& simple, const QFont& font) {
         double widest = 0;
         for (int i = 0; i < simple.size(); ++i) {
-            const QString character = simple.mid(i, 1);
-            QRectF ink = glyphInkBounds(singleLineRuns(character, font));
-            if (ink.isEmpty()) {
-                ink = QFontMetricsF(font).tightBoundingRect(character);
-            }
-            widest = std::max(widest, ink.width());
+            widest = std::max(widest, inkBounds(simple.mid(i, 1), font).width());
         }
-        return widest <= thickness + 0.5;
+        return widest;
     });
 }
 

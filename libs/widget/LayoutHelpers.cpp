@@ -71,4 +71,18 @@ int VerticalLayoutMargins(const QWidget* widget)
     return m.top() + m.bottom();
 }
 
+void SetLayoutMargins(QWidget* widget, int left, int top, int right, int bottom)
+{
+    if (widget && widget->layout()) {
+        widget->layout()->setContentsMargins(left, top, right, bottom);
+    }
+}
+
+void SetLayoutSpacing(QWidget* widget, int spacing)
+{
+    if (widget && widget->layout()) {
+        widget->layout()->setSpacing(spacing);
+    }
+}
+
 } // namespace JuxWidget

@@ -32,5 +32,8 @@ JUXWIDGET_EXPORT QSize LimitSizeToScreen(const QSize& size, const QScreen* scree
 JUXWIDGET_EXPORT QSizeF LogicalImageSize(const QImage& image);
 JUXWIDGET_EXPORT int HorizontalLayoutMargins(const QWidget* widget);
 JUXWIDGET_EXPORT int VerticalLayoutMargins(const QWidget* widget);
+// For dialogs that rescale with the screen's ratio; a widget without a layout is left alone.
+JUXWIDGET_EXPORT void SetLayoutMargins(QWidget* widget, int left, int top, int right, int bottom);
+JUXWIDGET_EXPORT void SetLayoutSpacing(QWidget* widget, int spacing);
 
 } // namespace JuxWidget
