@@ -223,17 +223,25 @@ protected:
         return path;
     }
 
+    // The pin's place once the window manager has framed it: just after the map a loaded
+    // manager can still report the window at the origin of its new frame.
     QRect waitForOnePin()
     {
         QRect found;
+        QRect seen;
         (void)QTest::qWaitFor(
             [&]() {
                 const QList<QRect> windows = visibleWindows(velmo.pid());
-                if (windows.size() == 1) {
-                    found = windows.first();
-                    return true;
+                if (windows.size() != 1) {
+                    seen = QRect();
+                    return false;
                 }
-                return false;
+                const bool settled = windows.first() == seen;
+                seen = windows.first();
+                if (settled) {
+                    found = seen;
+                }
+                return settled;
             },
             15000);
         return found;
@@ -351,8 +359,13 @@ TEST_F(PinsOnX11, ClipboardImageIsPinnedRecordedAndComesBack)
     ASSERT_TRUE(QTest::qWaitFor([&]() { return visibleWindows(velmo.pid()).size() == 2; }, 10000));
     answerQuestion(QStringLiteral("Return"));
     ASSERT_TRUE(QTest::qWaitFor([&]() { return visibleWindows(velmo.pid()).isEmpty(); }, 10000));
-    EXPECT_EQ(velmo.sql(QStringLiteral("SELECT pinOnScreen FROM PinItem WHERE id = %1").arg(id)),
-              QStringLiteral("0"));
+    // The row is written on the background pool, just after the window goes.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]() {
+            return velmo.sql(QStringLiteral("SELECT pinOnScreen FROM PinItem WHERE id = %1").arg(id)) ==
+                   QStringLiteral("0");
+        },
+        5000));
 
     velmo.script(QStringLiteral("velmo.restoreLastClosedPin()"));
     const QRect restored = waitForOnePin();
