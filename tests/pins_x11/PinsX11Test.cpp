@@ -229,6 +229,7 @@ protected:
     {
         QRect found;
         QRect seen;
+        QElapsedTimer still;
         (void)QTest::qWaitFor(
             [&]() {
                 const QList<QRect> windows = visibleWindows(velmo.pid());
@@ -236,12 +237,16 @@ protected:
                     seen = QRect();
                     return false;
                 }
-                const bool settled = windows.first() == seen;
-                seen = windows.first();
-                if (settled) {
-                    found = seen;
+                if (windows.first() != seen) {
+                    seen = windows.first();
+                    still.start();
+                    return false;
                 }
-                return settled;
+                if (still.elapsed() < 300) {
+                    return false;
+                }
+                found = seen;
+                return true;
             },
             15000);
         return found;
