@@ -505,7 +505,9 @@ void PinWindowRoute::restoreOnStartup()
             }
         });
     if (GlobalSettings::instance().pin.restoreUnclosedOnStartup) {
-        loadOnScreenPinsInTurns(true);
+        // Restored in turns, a pin now and then came back at the screen's corner: one pass until
+        // that is found.
+        loadOnScreenPins(true);
     } else {
         db->setCloseAllPinWindow(currentGroupId());
     }

@@ -50,7 +50,7 @@ public:
     // isRestoring() until done. A reload or the end of the manager stops it.
     void loadOnScreenPinsInTurns(bool fitToScreen);
     bool isRestoring() const { return mRestore != nullptr; }
-    // Reopens the pins of the last run in turns (loadOnScreenPinsInTurns).
+    // Reopens the pins of the last run.
     void restoreOnStartup() override;
     bool restoreLastClosedPin() override;
     void closeAllPin();

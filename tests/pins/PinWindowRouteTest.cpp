@@ -171,7 +171,7 @@ TEST_F(PinRouteTest, AStartReopensItsPinsOnePerTurnOfTheEventLoop)
     settle();
     PinDatabaseManage::openAt(dbPath());
     PinWindowRoute* next = PinWindowRoute::instance();
-    next->restoreOnStartup();
+    next->loadOnScreenPinsInTurns(true);
     EXPECT_TRUE(next->isRestoring());
     EXPECT_LT(next->pins().size(), kPins);
     EXPECT_TRUE(LocalStorage.get(QStringLiteral("LoadOnScreenPinError"), false).toBool());
@@ -203,7 +203,7 @@ TEST_F(PinRouteTest, PinsNotReopenedWhenTheProgramEndsComeBackAtTheNextStart)
     settle();
     PinDatabaseManage::openAt(dbPath());
     PinWindowRoute* next = PinWindowRoute::instance();
-    next->restoreOnStartup();
+    next->loadOnScreenPinsInTurns(true);
     QElapsedTimer waited;
     waited.start();
     while (next->pins().size() < 2 && !waited.hasExpired(30000)) {

@@ -252,6 +252,25 @@ protected:
         return found;
     }
 
+    // A restored pin may be mapped before the window manager has moved its frame to the stored
+    // place; what counts is where it comes to stand.
+    bool waitForPinAt(const QRect& place)
+    {
+        QRect last;
+        const bool there = QTest::qWaitFor(
+            [&]() {
+                const QList<QRect> windows = visibleWindows(velmo.pid());
+                last = windows.size() == 1 ? windows.first() : QRect();
+                return last == place;
+            },
+            15000);
+        if (!there) {
+            ADD_FAILURE() << "the pin stands at " << last.x() << "," << last.y() << " " << last.width() << "x"
+                          << last.height();
+        }
+        return there;
+    }
+
     // Answers the program's question once it has the keyboard: a key sent the moment its window
     // maps would go to the window that had it before. Where the focus cannot be told apart (a
     // question kept above with its pin), the key goes after two seconds, as a hand's would.
@@ -348,11 +367,11 @@ TEST_F(PinsOnX11, ClipboardImageIsPinnedRecordedAndComesBack)
         << "the moved pin was not saved within 10 s";
     velmo.kill();
     ASSERT_TRUE(velmo.start());
-    EXPECT_EQ(waitForOnePin(), moved);
+    EXPECT_TRUE(waitForPinAt(moved));
 
     ASSERT_TRUE(velmo.quit());
     ASSERT_TRUE(velmo.start());
-    EXPECT_EQ(waitForOnePin(), moved);
+    EXPECT_TRUE(waitForPinAt(moved));
     EXPECT_EQ(pinRows(velmo).first().split(QLatin1Char('|')).first(), id);
 
     // A double click asks; yes closes it to the history.
@@ -556,7 +575,7 @@ TEST_F(PinsOnX11, AMovedPinComesBackAtItsNewPlaceAfterACrashSoonAfter)
     velmo.kill();
     EXPECT_EQ(recordPos() - before, moved.topLeft() - pinned.topLeft()) << "the record follows the move";
     ASSERT_TRUE(velmo.start());
-    EXPECT_EQ(waitForOnePin(), moved);
+    EXPECT_TRUE(waitForPinAt(moved));
 }
 
 // Colour, text and file-list pins from the clipboard are recorded with their kind and text and
@@ -745,7 +764,7 @@ TEST_F(PinsOnX11, MarksDrawnOnAPinComeBackUntilClearedAndStayHidden)
 
     ASSERT_TRUE(velmo.quit());
     ASSERT_TRUE(velmo.start());
-    ASSERT_EQ(waitForOnePin(), pin);
+    ASSERT_TRUE(waitForPinAt(pin));
     EXPECT_TRUE(QTest::qWaitFor(redShown, 5000)) << "the arrow came back";
 
     // Hide Mark (H) survives a restart.
@@ -754,7 +773,7 @@ TEST_F(PinsOnX11, MarksDrawnOnAPinComeBackUntilClearedAndStayHidden)
     EXPECT_TRUE(QTest::qWaitFor(noRed, 5000));
     ASSERT_TRUE(velmo.quit());
     ASSERT_TRUE(velmo.start());
-    ASSERT_EQ(waitForOnePin(), pin);
+    ASSERT_TRUE(waitForPinAt(pin));
     ASSERT_TRUE(pinPainted());
     QTest::qWait(500);
     EXPECT_TRUE(noRed());
@@ -767,7 +786,7 @@ TEST_F(PinsOnX11, MarksDrawnOnAPinComeBackUntilClearedAndStayHidden)
     EXPECT_TRUE(QTest::qWaitFor(noRed, 5000));
     ASSERT_TRUE(velmo.quit());
     ASSERT_TRUE(velmo.start());
-    ASSERT_EQ(waitForOnePin(), pin);
+    ASSERT_TRUE(waitForPinAt(pin));
     ASSERT_TRUE(pinPainted());
     QTest::qWait(500);
     EXPECT_TRUE(noRed());
