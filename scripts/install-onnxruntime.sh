@@ -23,6 +23,10 @@ if ! command -v npm >/dev/null; then
   exit 1
 fi
 
+# Trust what the machine trusts: a proxy's certificate added to the system store (as a company
+# network asks) is then honoured without a per-user npm setting.
+export NODE_OPTIONS="--use-openssl-ca${NODE_OPTIONS:+ $NODE_OPTIONS}"
+
 mkdir -p "$third_party"
 work=$(mktemp -d "$third_party/.onnxruntime.XXXXXX")
 trap 'rm -rf "$work"' EXIT
