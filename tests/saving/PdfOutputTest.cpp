@@ -252,7 +252,8 @@ TEST(PdfRefreshWorker, AnswersTheNewestRequestWithItsGeneration)
         worker.requestRefresh(request);
     }
     worker.start();
-    ASSERT_TRUE(spy.wait(30000));
+    // Rendering the pages takes seconds of CPU; on a loaded machine many times that.
+    ASSERT_TRUE(spy.wait(180000));
     QTest::qWait(200);
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.first().at(0).toInt(), 3);

@@ -75,7 +75,10 @@ TEST(JuxPermissionDialog, RechecksAreThrottledAndNeedVisibility)
     d.show();
     d.onRecheckPermissions();
     EXPECT_EQ(d.queries, 3);
-    QTest::qWait(200);
+    // At once, not after a short wait: a loaded machine can stretch any wait past the second.
     d.onRecheckPermissions();
     EXPECT_EQ(d.queries, 3);
+    QTest::qWait(1100);
+    d.onRecheckPermissions();
+    EXPECT_EQ(d.queries, 6);
 }
