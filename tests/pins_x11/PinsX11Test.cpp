@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QMap>
 #include <QPair>
 #include <QSet>
@@ -643,8 +644,9 @@ TEST_F(PinsOnX11, AnimatedGifPlaysAndComesBack)
                               {QStringLiteral("-delay"), QStringLiteral("10"), QStringLiteral("-size"),
                                QStringLiteral("200x150"), QStringLiteral("xc:red"), QStringLiteral("xc:blue"),
                                QStringLiteral("-loop"), QStringLiteral("0"), gif},
-                              QProcessEnvironment::systemEnvironment(), 15000);
-    ASSERT_TRUE(QFile::exists(gif)) << made.err.toStdString();
+                              QProcessEnvironment::systemEnvironment(), 120000);
+    // A convert cut short by a loaded machine leaves a file that is no animation at all.
+    ASSERT_EQ(QImageReader(gif).imageCount(), 2) << made.err.toStdString();
     velmo.script(QStringLiteral("velmo.pinFromFiles(['%1'])").arg(gif));
     const QRect pin = waitForOnePin();
     ASSERT_TRUE(pin.isValid()) << velmo.log().toStdString();
