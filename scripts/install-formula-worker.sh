@@ -13,16 +13,10 @@ mkdir -p "$dest"
 rm -f "$dest/formula-worker.js"
 cp "$src/package.json" "$src/package-lock.json" "$dest/"
 rc=0
-"$here/npm-fetch.sh" ci --prefix "$dest" --prefer-offline --no-audit --no-fund --ignore-scripts \
-  --loglevel=error || rc=$?
+"$here/npm-fetch.sh" "MathJax is not installed, so formulas cannot be typeset; the next build tries again" \
+  ci --prefix "$dest" --prefer-offline --no-audit --no-fund --ignore-scripts --loglevel=error || rc=$?
 if [ $rc -eq 75 ]; then
   rm -rf "$dest/node_modules"
-  missing="MathJax could not be fetched from the npm registry: formulas cannot be typeset; the next build tries again"
-  if [ "${VELMO_REQUIRE_IMPORTS:-}" = 1 ]; then
-    echo "[install-formula-worker] error: $missing" >&2
-    exit 1
-  fi
-  echo "[install-formula-worker] warning: $missing" >&2
   exit 0
 fi
 [ $rc -eq 0 ] || exit $rc

@@ -32,17 +32,9 @@ trap 'rm -rf "$work"' EXIT
 
 echo "[install-onnxruntime] npm pack ${pin[package]}@${pin[version]} (ONNX Runtime ${pin[runtime]})"
 rc=0
-(cd "$work" && "$here/npm-fetch.sh" pack "${pin[package]}@${pin[version]}" \
-  --pack-destination "$work" --loglevel=warn --no-fund --no-audit >/dev/null) || rc=$?
-if [ $rc -eq 75 ]; then
-  missing="ONNX Runtime ${pin[runtime]} could not be fetched from the npm registry: ONNX models cannot run (the model runner and what uses it report it); run ./scripts/install-deps.sh again once the registry is reachable"
-  if [ "${VELMO_REQUIRE_IMPORTS:-}" = 1 ]; then
-    echo "[install-onnxruntime] error: $missing" >&2
-    exit 1
-  fi
-  echo "[install-onnxruntime] warning: $missing" >&2
-  exit 0
-fi
+(cd "$work" && "$here/npm-fetch.sh" "ONNX Runtime ${pin[runtime]} is not installed, so ONNX models cannot run (the model runner and what uses it say so); run ./scripts/install-deps.sh again once the registry is reachable" \
+  pack "${pin[package]}@${pin[version]}" --pack-destination "$work" --loglevel=warn --no-fund --no-audit >/dev/null) || rc=$?
+[ $rc -eq 75 ] && exit 0
 [ $rc -eq 0 ] || exit $rc
 tarball=$(find "$work" -maxdepth 1 -name '*.tgz' | head -n 1)
 [ -n "$tarball" ] || { echo "[install-onnxruntime] npm pack wrote no tarball" >&2; exit 1; }
