@@ -97,7 +97,7 @@ function(velmo_add_test)
     # Each x11 test process starts its own Xvfb (the test main) and sees only its own windows;
     # with the programs they start, count them as two processors each.
     gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300
-      ENVIRONMENT "VELMO_TEST_BINARY_DIR=${CMAKE_BINARY_DIR}" LABELS x11 PROCESSORS 2)
+      ENVIRONMENT "VELMO_TEST_BINARY_DIR=${CMAKE_BINARY_DIR}" LABELS x11 PROCESSORS 2 SKIP_RETURN_CODE 77)
   else()
     _velmo_discover_test_suites(${ARG_NAME} offscreen)
   endif()

@@ -3,7 +3,9 @@
 # scripts/deps/*.txt (one per line, '#' comments), grouped by the area that needs them.
 # With --bench it adds scripts/deps/bench/*.txt (tools the benchmarks compare with; never
 # needed to build or test). Idempotent: when everything is present it only runs dpkg-query.
-# Then the one import that is no Debian package: ONNX Runtime (scripts/install-onnxruntime.sh).
+# Then the one import that is no Debian package: ONNX Runtime (scripts/install-onnxruntime.sh);
+# with the npm registry out of reach it is left out with a warning, and running this again later
+# fetches it.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 

@@ -2,6 +2,9 @@
 # Imports ONNX Runtime from the npm registry as scripts/third-party/onnxruntime.txt pins it:
 # `npm pack` of exactly that version, its integrity checked, then only the Linux x64 library and
 # the API headers kept in the third-party folder. Does nothing when that copy is complete.
+# A registry out of reach leaves ONNX Runtime out with one line saying so (exit 0, so the rest of
+# the set-up goes on), unless VELMO_REQUIRE_IMPORTS=1 (CI) asks for it. A download that does not
+# match its pin always fails.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
@@ -23,17 +26,16 @@ if ! command -v npm >/dev/null; then
   exit 1
 fi
 
-# Trust what the machine trusts: a proxy's certificate added to the system store (as a company
-# network asks) is then honoured without a per-user npm setting.
-export NODE_OPTIONS="--use-openssl-ca${NODE_OPTIONS:+ $NODE_OPTIONS}"
-
 mkdir -p "$third_party"
 work=$(mktemp -d "$third_party/.onnxruntime.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
 echo "[install-onnxruntime] npm pack ${pin[package]}@${pin[version]} (ONNX Runtime ${pin[runtime]})"
-(cd "$work" && NPM_CONFIG_UPDATE_NOTIFIER=false npm pack "${pin[package]}@${pin[version]}" \
-  --pack-destination "$work" --loglevel=warn --no-fund --no-audit >/dev/null)
+rc=0
+(cd "$work" && "$here/npm-fetch.sh" "ONNX Runtime ${pin[runtime]} is not installed, so ONNX models cannot run (the model runner and what uses it say so); run ./scripts/install-deps.sh again once the registry is reachable" \
+  pack "${pin[package]}@${pin[version]}" --pack-destination "$work" --loglevel=warn --no-fund --no-audit >/dev/null) || rc=$?
+[ $rc -eq 75 ] && exit 0
+[ $rc -eq 0 ] || exit $rc
 tarball=$(find "$work" -maxdepth 1 -name '*.tgz' | head -n 1)
 [ -n "$tarball" ] || { echo "[install-onnxruntime] npm pack wrote no tarball" >&2; exit 1; }
 

@@ -1,13 +1,15 @@
 #include "modelrunner/JuxModelRunner.h"
 
-#include "modelrunner/JuxModelRunnerPrivate.h"
-
 #include <QDebug>
 #include <QMetaType>
 
-#include <onnxruntime_cxx_api.h>
-
 #include <stdexcept>
+
+#if VELMO_HAVE_ONNXRUNTIME
+#include "modelrunner/JuxModelRunnerPrivate.h"
+
+#include <onnxruntime_cxx_api.h>
+#endif
 
 namespace {
 
@@ -19,16 +21,27 @@ void registerMetaTypes()
     qRegisterMetaType<QMap<QString, QString>>("QMap<QString, QString>");
 }
 
+// Why every call is refused when the runner did not start. A build made while ONNX Runtime could
+// not be fetched never starts one.
+const char* notStartedError()
+{
+    return VELMO_HAVE_ONNXRUNTIME ? "JuxModelRunner is not initialized."
+                                  : "ONNX Runtime is not available in this build: ONNX models cannot run.";
+}
+
+#if VELMO_HAVE_ONNXRUNTIME
 void warnRequest(QDebug line, const JuxModelRunner::Params& params)
 {
     line.noquote() << "modelPath:" << params.modelPath << "modelDataSize:" << params.modelData.size();
 }
+#endif
 
 } // namespace
 
 JuxModelRunner::JuxModelRunner()
 {
     registerMetaTypes();
+#if VELMO_HAVE_ONNXRUNTIME
     qInfo() << "[JuxModelRunner::JuxModelRunner] Initializing ONNX Runtime runner.";
     try {
         d = new JuxModelRunnerPrivate();
@@ -41,6 +54,10 @@ JuxModelRunner::JuxModelRunner()
     } catch (...) {
         qWarning() << "[JuxModelRunner::JuxModelRunner] Failed to initialize with unknown exception.";
     }
+#else
+    qWarning() << "[JuxModelRunner::JuxModelRunner] ONNX Runtime is not part of this build (it could not be "
+                  "fetched when the build was set up): ONNX models cannot run.";
+#endif
 }
 
 // The private runner, its environment and its sessions live until the process ends.
@@ -57,29 +74,39 @@ JuxModelRunner* JuxModelRunner::getInstance()
 void JuxModelRunner::setSessionCacheCount(int count)
 {
     JuxModelRunner* runner = getInstance();
-    if (!runner->d) {
-        qWarning() << "[JuxModelRunner::setSessionCacheCount] JuxModelRunner is not initialized.";
+#if VELMO_HAVE_ONNXRUNTIME
+    if (runner->d) {
+        runner->d->setCacheCapacity(count);
         return;
     }
-    runner->d->setCacheCapacity(count);
+#else
+    Q_UNUSED(runner)
+    Q_UNUSED(count)
+#endif
+    qWarning() << "[JuxModelRunner::setSessionCacheCount]" << notStartedError();
 }
 
 JuxModelRunner::Result JuxModelRunner::inference(const Params& params)
 {
-    if (!d) {
-        qWarning() << "[JuxModelRunner::inference] JuxModelRunner is not initialized.";
-        throw std::runtime_error("JuxModelRunner is not initialized.");
+#if VELMO_HAVE_ONNXRUNTIME
+    if (d) {
+        try {
+            return d->inference(params);
+        } catch (const Ort::Exception& e) {
+            warnRequest(qWarning().noquote() << "[JuxModelRunner::inference] ONNX Runtime inference failed:" << e.what(),
+                        params);
+            throw;
+        } catch (const std::exception& e) {
+            warnRequest(qWarning().noquote() << "[JuxModelRunner::inference] Inference failed:" << e.what(), params);
+            throw;
+        } catch (...) {
+            warnRequest(qWarning() << "[JuxModelRunner::inference] Inference failed with unknown exception.", params);
+            throw;
+        }
     }
-    try {
-        return d->inference(params);
-    } catch (const Ort::Exception& e) {
-        warnRequest(qWarning().noquote() << "[JuxModelRunner::inference] ONNX Runtime inference failed:" << e.what(), params);
-        throw;
-    } catch (const std::exception& e) {
-        warnRequest(qWarning().noquote() << "[JuxModelRunner::inference] Inference failed:" << e.what(), params);
-        throw;
-    } catch (...) {
-        warnRequest(qWarning() << "[JuxModelRunner::inference] Inference failed with unknown exception.", params);
-        throw;
-    }
+#else
+    Q_UNUSED(params)
+#endif
+    qWarning() << "[JuxModelRunner::inference]" << notStartedError();
+    throw std::runtime_error(notStartedError());
 }

@@ -37,6 +37,7 @@ public:
     };
 
     // Built once, thread-safe; a failed start is not retried and leaves every inference throwing.
+    // A build without ONNX Runtime (it could not be fetched) always starts failed.
     static JuxModelRunner* getInstance();
     // Sessions kept ready between inferences (0 or less: none). Waits for a running inference.
     static void setSessionCacheCount(int count);

@@ -3,6 +3,7 @@
 #include "platform/kits/TypesetAnswer.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -69,6 +70,15 @@ bool MathJaxWorker::start()
         return true;
     }
     if (m_node.isEmpty() || !QFileInfo(m_script).isFile()) {
+        // Said once: every formula asks again. The worker is left out of a build made while the
+        // npm registry was out of reach.
+        if (!m_warnedMissing) {
+            m_warnedMissing = true;
+            qWarning().noquote() << "[MathJaxWorker::start] Formulas cannot be typeset:"
+                                 << (m_node.isEmpty() ? "Node.js is not installed."
+                                                      : "the formula worker (MathJax) is not installed beside the "
+                                                        "program; build again once the npm registry is reachable.");
+        }
         return false;
     }
     m_ready = false;

@@ -36,6 +36,7 @@ private:
     QString m_script;
     JsonLineProcess m_process;
     bool m_ready = false;
+    bool m_warnedMissing = false;
     qint64 m_nextId = 1;
     int m_answerMs = 4000;
     int m_startGraceMs = 15000;

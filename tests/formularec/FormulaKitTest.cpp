@@ -1,11 +1,14 @@
 // The typesetting kit with its real worker (MathJax under Node.js beside the test program):
 // sizes by pixel ratio, painting against rsvg-convert, colour and alpha, bad input and a worker
-// that dies, hangs or cannot start.
+// that dies, hangs or cannot start. The tests of the real worker skip in a build made without it
+// (the npm registry was out of reach).
 #include "formularec/JuxFormulaRender.h"
 #include "platform/kits/Graphics2D_qt.h"
 #include "platform/kits/LaTeX.h"
 #include "platform/kits/MathJaxWorker.h"
 #include "platform/kits/TeXRender.h"
+#include "support/ImportedParts.h"
+#include "support/LogCapture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -80,9 +83,15 @@ MathJaxWorker* realWorker()
     return dynamic_cast<MathJaxWorker*>(&TypesetEngine::instance());
 }
 
+class FormulaKit : public ::testing::Test
+{
+protected:
+    void SetUp() override { VELMO_SKIP_WITHOUT_MATHJAX(); }
+};
+
 } // namespace
 
-TEST(FormulaKit, HeightFollowsThePixelRatio)
+TEST_F(FormulaKit, HeightFollowsThePixelRatio)
 {
     JuxFormulaRender one;
     ASSERT_TRUE(one.setLatexFormula(QStringLiteral("\\frac{a^2}{\\sqrt{b}}+\\sum_{i=1}^n x_i")));
@@ -93,7 +102,7 @@ TEST(FormulaKit, HeightFollowsThePixelRatio)
     EXPECT_NEAR(oneAndHalf.renderSize().width(), 1.5 * one.renderSize().width(), 1.5);
 }
 
-TEST(FormulaKit, PaintingMatchesRsvgOfTheSameSvg)
+TEST_F(FormulaKit, PaintingMatchesRsvgOfTheSameSvg)
 {
     for (const char* formula : {"\\frac{a}{b}", "\\left(\\begin{matrix}a\\\\b\\\\c\\\\d\\end{matrix}\\right)",
                                 "x\\xrightarrow{\\text{long label}}y", "\\begin{array}{|c|c|}\\hline a&b\\\\\\hline\\end{array}"}) {
@@ -120,7 +129,7 @@ TEST(FormulaKit, PaintingMatchesRsvgOfTheSameSvg)
     }
 }
 
-TEST(FormulaKit, HalfTransparentRedPenGivesRedAtHalfAlpha)
+TEST_F(FormulaKit, HalfTransparentRedPenGivesRedAtHalfAlpha)
 {
     JuxFormulaRender render;
     ASSERT_TRUE(render.setLatexFormula(QStringLiteral("\\blacksquare\\rule{40px}{20px}")));
@@ -147,7 +156,7 @@ TEST(FormulaKit, HalfTransparentRedPenGivesRedAtHalfAlpha)
     EXPECT_NEAR(maxAlpha, 128, 3);
 }
 
-TEST(FormulaKit, FormulasTheKitCannotTypesetAreRefused)
+TEST_F(FormulaKit, FormulasTheKitCannotTypesetAreRefused)
 {
     JuxFormulaRender render;
     ASSERT_TRUE(render.setLatexFormula(QStringLiteral("a+b")));
@@ -173,7 +182,7 @@ TEST(FormulaKit, FormulasTheKitCannotTypesetAreRefused)
     EXPECT_TRUE(render.setLatexFormula(QStringLiteral("c+d")));
 }
 
-TEST(FormulaKit, AnswersMathML)
+TEST_F(FormulaKit, AnswersMathML)
 {
     tex::LaTeX::init();
     const std::string mathml = tex::LaTeX::toMathML(L"x^2");
@@ -181,7 +190,7 @@ TEST(FormulaKit, AnswersMathML)
     EXPECT_THROW(tex::LaTeX::toMathML(L"\\nosuchthing"), tex::ex_parse);
 }
 
-TEST(FormulaKit, DeadWorkerIsStartedAgainByTheNextRenderer)
+TEST_F(FormulaKit, DeadWorkerIsStartedAgainByTheNextRenderer)
 {
     JuxFormulaRender first;
     ASSERT_TRUE(first.setLatexFormula(QStringLiteral("a")));
@@ -197,7 +206,7 @@ TEST(FormulaKit, DeadWorkerIsStartedAgainByTheNextRenderer)
     EXPECT_TRUE(first.setLatexFormula(QStringLiteral("b")));
 }
 
-TEST(FormulaKit, SilentWorkerIsKilledAndReplaced)
+TEST(FormulaKitWorkerFaults, SilentWorkerIsKilledAndReplaced)
 {
     QTemporaryDir dir;
     const QString script = dir.filePath(QStringLiteral("silent.js"));
@@ -220,20 +229,36 @@ TEST(FormulaKit, SilentWorkerIsKilledAndReplaced)
     TypesetEngine::setBackendForTest(nullptr);
 }
 
-TEST(FormulaKit, MissingNodeOrWorkerAnswersFalse)
+TEST(FormulaKitWorkerFaults, MissingNodeOrWorkerAnswersFalseAndSaysWhyOnce)
 {
-    for (const auto& paths : {std::make_pair(QStringLiteral("/nonexistent/node"), MathJaxWorker::defaultScript()),
-                              std::make_pair(MathJaxWorker::findNode(), QStringLiteral("/nonexistent/worker.js"))}) {
-        MathJaxWorker broken(paths.first, paths.second);
+    struct Case
+    {
+        QString node;
+        QString script;
+        QString why;
+    };
+    for (const Case& c : {Case{QString(), MathJaxWorker::defaultScript(), QStringLiteral("Node.js is not installed.")},
+                          Case{QStringLiteral("/nonexistent/node"), MathJaxWorker::defaultScript(), QString()},
+                          Case{MathJaxWorker::findNode(), QStringLiteral("/nonexistent/worker.js"),
+                               QStringLiteral("the formula worker (MathJax) is not installed beside the program")}}) {
+        velmo::test::LogCapture log;
+        MathJaxWorker broken(c.node, c.script);
         TypesetEngine::setBackendForTest(&broken);
-        JuxFormulaRender render;
-        EXPECT_FALSE(render.setLatexFormula(QStringLiteral("x")));
-        EXPECT_EQ(render.getTeXRender(), nullptr);
+        for (int i = 0; i < 2; ++i) {
+            JuxFormulaRender render;
+            EXPECT_FALSE(render.setLatexFormula(QStringLiteral("x")));
+            EXPECT_EQ(render.getTeXRender(), nullptr);
+        }
+        EXPECT_THROW(tex::LaTeX::init(), tex::ex_tex);
         TypesetEngine::setBackendForTest(nullptr);
+        if (!c.why.isEmpty()) {
+            EXPECT_EQ(log.count(QStringLiteral("[MathJaxWorker::start] Formulas cannot be typeset: ") + c.why), 1)
+                << log.lines().join(QLatin1Char('\n')).toStdString();
+        }
     }
 }
 
-TEST(FormulaKit, WorkerIsFoundBesideTheProgramNotTheWorkingDirectory)
+TEST_F(FormulaKit, WorkerIsFoundBesideTheProgramNotTheWorkingDirectory)
 {
     EXPECT_EQ(MathJaxWorker::defaultScript(),
               QCoreApplication::applicationDirPath() + QStringLiteral("/formula-worker/formula-worker.js"));

@@ -2,6 +2,7 @@
 #include "formularec/JuxFormulaDisplayWidget.h"
 #include "formularec/JuxFormulaRender.h"
 #include "formularec/JuxLatexGraphicsItem.h"
+#include "support/ImportedParts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -52,6 +53,8 @@ void inkShares(const QImage& image, double* white, double* black)
 class FormulaViewX11 : public ::testing::Test
 {
 protected:
+    // The real worker: absent from a build made while the npm registry was out of reach.
+    void SetUp() override { VELMO_SKIP_WITHOUT_MATHJAX(); }
     JuxFormulaRender* make(const QString& latex)
     {
         auto r = std::make_unique<JuxFormulaRender>();

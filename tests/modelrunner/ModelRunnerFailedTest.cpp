@@ -1,5 +1,5 @@
-// A runtime without the API table the runner asks for leaves the runner Failed for good: one
-// construction, and every inference refused with a warning.
+// A runtime without the API table the runner asks for, or a build without the runtime, leaves
+// the runner Failed for good: one construction, and every inference refused with a warning.
 #include "support/ChildProcess.h"
 #include "support/TestEnvironment.h"
 
@@ -29,6 +29,7 @@ velmo::test::ChildResult runProbe(bool withoutTables)
                                  {modelrunner_test::modelPath(QStringLiteral("add.onnx"))}, env, 60000);
 }
 
+#if VELMO_HAVE_ONNXRUNTIME
 TEST(ModelRunnerStart, RuntimeWithTheTableRuns)
 {
     const velmo::test::ChildResult probe = runProbe(false);
@@ -56,5 +57,29 @@ TEST(ModelRunnerStart, RuntimeWithoutTheTableLeavesTheRunnerFailed)
     EXPECT_EQ(linesWith(out, QStringLiteral("same instance: yes")).size(), 1);
     EXPECT_TRUE(linesWith(out, QStringLiteral("result:")).isEmpty());
 }
+#else
+TEST(ModelRunnerStart, BuildWithoutTheRuntimeSaysSoAtEveryCall)
+{
+    const velmo::test::ChildResult probe = runProbe(false);
+    ASSERT_EQ(probe.exitCode, 0) << probe.err.toStdString();
+    const QString& out = probe.out;
+    EXPECT_EQ(linesWith(out, QStringLiteral("[JuxModelRunner::JuxModelRunner] ONNX Runtime is not part of this build"))
+                  .size(),
+              1)
+        << out.toStdString();
+    EXPECT_EQ(linesWith(out, QStringLiteral("[JuxModelRunner::setSessionCacheCount] ONNX Runtime is not available "
+                                            "in this build"))
+                  .size(),
+              1)
+        << out.toStdString();
+    EXPECT_EQ(linesWith(out, QStringLiteral("error: ONNX Runtime is not available in this build: ONNX models cannot "
+                                            "run."))
+                  .size(),
+              2)
+        << out.toStdString();
+    EXPECT_EQ(linesWith(out, QStringLiteral("same instance: yes")).size(), 1);
+    EXPECT_TRUE(linesWith(out, QStringLiteral("result:")).isEmpty());
+}
+#endif
 
 } // namespace modelrunner_failed_test

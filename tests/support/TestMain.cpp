@@ -53,5 +53,12 @@ int main(int argc, char** argv)
         QApplication app(argc, argv);
         rc = RUN_ALL_TESTS();
     }
+    // Every test that ran skipped (a missing import, a missing tool): ctest shows the entry as
+    // skipped rather than passed (its SKIP_RETURN_CODE, cmake/VelmoSuiteDiscovery.cmake).
+    constexpr int allSkipped = 77;
+    const ::testing::UnitTest& unit = *::testing::UnitTest::GetInstance();
+    if (rc == 0 && unit.skipped_test_count() > 0 && unit.successful_test_count() == 0) {
+        rc = allSkipped;
+    }
     return rc;
 }
