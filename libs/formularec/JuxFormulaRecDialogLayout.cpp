@@ -327,8 +327,8 @@ QWidget* JuxFormulaRecDialog::setupNoFormulaWidget(QWidget* parent)
     buttonRow->addWidget(mNoFormulaCloseButton);
     buttonRow->addStretch(1);
     layout->addStretch(1);
-    layout->addWidget(mNoFormulaIcon);
-    layout->addWidget(mNoFormulaText);
+    layout->addWidget(mNoFormulaIcon, 0, Qt::AlignHCenter);
+    layout->addWidget(mNoFormulaText, 0, Qt::AlignHCenter);
     layout->addLayout(buttonRow);
     layout->addStretch(1);
     mNoFormulaWidget->hide();
