@@ -52,8 +52,8 @@ JuxFormulaRecDialog::JuxFormulaRecDialog(const Params& params, QWidget* parent)
     Q_UNUSED(params)
     mPixelRatio = isVisible() ? getPixelRatio(this) : getPixelRatio(QCursor::pos());
     refreshStyleSheet(mPixelRatio);
-    loadSettings();
     initUI();
+    initSettingsMenu();
 
     mOriginalBox->setChecked(LocalStorage.get(kShowOriginalKey, false).toBool());
     mSrcImagePane->setVisible(mOriginalBox->isChecked());
@@ -102,18 +102,6 @@ JuxFormulaRecDialog::~JuxFormulaRecDialog()
     }
     mRenderers.clear();
     mSourceImage = QImage();
-}
-
-void JuxFormulaRecDialog::loadSettings()
-{
-    mRemoveSpaces = LocalStorage.get(QStringLiteral("FormulaRec.RemoveSpaces"), true).toBool();
-    mCloseOtherWindowsOnNewRecognition =
-        LocalStorage.get(QStringLiteral("FormulaRec.CloseOtherWindowsOnNewRecognition"), false).toBool();
-    bool ok = false;
-    mLatexFormat = LocalStorage.get(QStringLiteral("FormulaRec.LatexFormat"), 2).toInt(&ok);
-    if (!ok || mLatexFormat < 0 || mLatexFormat > 6) {
-        mLatexFormat = 2;
-    }
 }
 
 void JuxFormulaRecDialog::clearRenderers()

@@ -17,6 +17,8 @@ class JuxFormulaRender;
 class QCheckBox;
 class QFrame;
 class QLabel;
+class QMenu;
+class JuxFlatButton;
 class QPlainTextEdit;
 class QPushButton;
 class QSplitter;
@@ -74,6 +76,10 @@ private:
     QWidget* setupLoadingWidget(QWidget* parent);
     QWidget* setupNoFormulaWidget(QWidget* parent);
     void loadSettings();
+    void initSettingsMenu();
+    void popupSettingsMenu();
+    QPoint settingsMenuPosition() const;
+    void styleFormulaMenu(QMenu* menu, double ratio);
 
     QString latexForRender(const QString& latex) const;
     QString latexForDisplay(const QString& latex) const;
@@ -123,6 +129,8 @@ private:
     QWidget* mSrcImagePane = nullptr;
     SrcImageView* mViewOriginal = nullptr;
     QCheckBox* mOriginalBox = nullptr;
+    JuxFlatButton* mSettingsButton = nullptr;
+    QMenu* mSettingsMenu = nullptr;
     RotatingLabel* mLoadingIcon = nullptr;
     FixedHintJuxImageView* mLoadingImageView = nullptr;
     QVariantAnimation* mLoadingAnimation = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/kits/VelmoIcon.h"
 #include "style/JuxStyleTheme.h"
 #include "widget/DpiAwareCursor.h"
+#include "widget/JuxFlatButton.h"
 #include "widget/RotatingLabel.h"
 
 #include <QApplication>
@@ -122,6 +123,12 @@ QWidget* JuxFormulaRecDialog::setupResultsPage(QWidget* parent)
     auto* actionLayout = new QHBoxLayout(actionRow);
     actionLayout->setContentsMargins(0, 0, 0, 0);
     actionLayout->setSpacing(S(8));
+    mSettingsButton = new JuxFlatButton(QChar(0xE695), tr("Settings"), actionRow);
+    mSettingsButton->setObjectName(QStringLiteral("btnFormulaSettings"));
+    mSettingsButton->setPrimary(false);
+    mSettingsButton->setFocusPolicy(Qt::NoFocus);
+    mSettingsButton->setPixelRatio(mPixelRatio);
+    actionLayout->addWidget(mSettingsButton);
     actionLayout->addStretch(1);
     mOriginalBox = new QCheckBox(tr("Show original image"), actionRow);
     mOriginalBox->setObjectName(QStringLiteral("cBoxOriginal"));

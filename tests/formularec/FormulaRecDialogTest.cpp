@@ -16,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -147,7 +148,7 @@ TEST_F(FormulaWindow, StoredFormatsOutsideTheTableFallBack)
         {4, "\\(x^2\\)"},
         {9, "$$\nx^2\n$$"},
         {-1, "$$\nx^2\n$$"},
-        {"odd", "$$\nx^2\n$$"},
+        {"odd", "x^2"}, // no number: 0
     };
     answer({"x^2"});
     for (const auto& c : cases) {
@@ -299,6 +300,83 @@ TEST_F(FormulaWindow, TheOriginalImageChoiceIsRemembered)
     EXPECT_TRUE(LocalStorage.get(QStringLiteral("FormulaRec.ShowOriginalImage"), false).toBool());
     recognised();
     EXPECT_TRUE(page("widSrcImg")->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+QAction* menuAction(QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text) {
+            return action;
+        }
+        if (action->menu()) {
+            if (QAction* inner = menuAction(action->menu(), text)) {
+                return inner;
+            }
+        }
+    }
+    return nullptr;
+}
+
+QStringList checkedEntries(QMenu* menu)
+{
+    QStringList checked;
+    for (QAction* action : menu->actions()) {
+        if (action->isChecked()) {
+            checked << action->text();
+        }
+        if (action->menu()) {
+            checked << checkedEntries(action->menu());
+        }
+    }
+    return checked;
+}
+
+TEST_F(FormulaWindow, AFreshStoreGivesTheDefaultSettings)
+{
+    answer({"x + y"});
+    recognised();
+    auto* menu = dialog->findChild<QMenu*>(QStringLiteral("formulaSettingsMenu"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(checkedEntries(menu), (QStringList{"$$ ... $$ Display formula", "Remove Spaces"}));
+    EXPECT_TRUE(dialog->isTopmost());
+}
+
+TEST_F(FormulaWindow, SettingsRewriteTheEditorAndAreStored)
+{
+    LocalStorage.set(QStringLiteral("FormulaRec.LatexFormat"), 9);
+    answer({"x + y"});
+    recognised();
+    auto* menu = dialog->findChild<QMenu*>(QStringLiteral("formulaSettingsMenu"));
+    EXPECT_TRUE(checkedEntries(menu).contains(QStringLiteral("$$ ... $$ Display formula")));
+    EXPECT_EQ(LocalStorage.get(QStringLiteral("FormulaRec.LatexFormat"), 0).toInt(), 9);
+    const int typesetBefore = engine.requests.size();
+
+    menuAction(menu, QStringLiteral("\\( ... \\) Inline formula"))->trigger();
+    EXPECT_EQ(editor()->toPlainText(), QStringLiteral("\\(x+y\\)"));
+    EXPECT_EQ(LocalStorage.get(QStringLiteral("FormulaRec.LatexFormat"), 0).toInt(), 4);
+    menuAction(menu, QStringLiteral("Remove Spaces"))->trigger();
+    EXPECT_FALSE(LocalStorage.get(QStringLiteral("FormulaRec.RemoveSpaces"), true).toBool());
+    EXPECT_EQ(engine.requests.size(), typesetBefore) << "a new wrapper typesets nothing again";
+
+    menuAction(menu, QStringLiteral("Auto-close Pin After Recognition"))->trigger();
+    EXPECT_TRUE(LocalStorage.get(QStringLiteral("FormulaRec.CloseSourcePinAfterRecognition"), false).toBool());
+}
+
+TEST_F(FormulaWindow, SingleWindowModeClosesTheOtherWindows)
+{
+    answer({"x"});
+    for (bool single : {false, true}) {
+        SCOPED_TRACE(single);
+        LocalStorage.set(QStringLiteral("FormulaRec.CloseOtherWindowsOnNewRecognition"), single);
+        auto other = std::make_unique<JuxFormulaRecDialog>(JuxFormulaRecDialog::Params{});
+        other->show();
+        recognised();
+        EXPECT_EQ(other->isVisible(), !single);
+    }
 }
 
 } // namespace
