@@ -1,5 +1,6 @@
 #include "formularec/FormulaListItem.h"
 
+#include "formularec/FormulaPopupMenu.h"
 #include "formularec/JuxFormulaRender.h"
 #include "formularec/convert/LatexTextPasses.h"
 #include "platform/kits/VelmoIcon.h"
@@ -355,12 +356,7 @@ void FormulaListItem::contextMenuEvent(QContextMenuEvent* event)
         return;
     }
     QMenu menu;
-    menu.setWindowFlags(menu.windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    menu.setAttribute(Qt::WA_TranslucentBackground);
-    AppleStyleParams params;
-    params.qssFiles = QStringList{QStringLiteral(":/JuxFormulaRec/JuxFormulaRecDialog.qss")};
-    params.pixelRatio = mPixelRatio;
-    JuxStyleTheme::instance()->appleStyleTo(&menu, params);
+    styleFormulaPopupMenu(&menu, mPixelRatio);
     QAction* remove = menu.addAction(tr("Delete Formula"));
     connect(remove, &QAction::triggered, this, &FormulaListItem::deleteFormulaRequested);
     menu.exec(event->globalPos());
