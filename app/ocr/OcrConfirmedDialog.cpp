@@ -4,7 +4,7 @@
 #include "ocr/LanguageConfig.h"
 #include "ocr/OcrLanguageMenu.h"
 #include "ocr/OcrMenuStyle.h"
-#include "ocr/RotatingLabel.h"
+#include "widget/RotatingLabel.h"
 #include "ocr/OcrPopupPlacement.h"
 #include "platform/kits/JuxOcrModels.h"
 #include "platform/kits/JuxOcrObject.h"

@@ -5,7 +5,7 @@
 
 #include "ocr/OcrMenuStyle.h"
 #include "ocr/OcrPopupPlacement.h"
-#include "ocr/RotatingLabel.h"
+#include "widget/RotatingLabel.h"
 #include "style/PixelRatio.h"
 #include "widget/DpiAwareCursor.h"
 #include "widget/JuxFlatButton.h"

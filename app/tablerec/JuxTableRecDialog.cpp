@@ -2,7 +2,7 @@
 
 #include "network/JuxNetworkReply.h"
 #include "ocr/OcrPopupPlacement.h"
-#include "ocr/RotatingLabel.h"
+#include "widget/RotatingLabel.h"
 #include "platform/kits/VelmoIcon.h"
 #include "style/JuxStyleTheme.h"
 #include "tablerec/JuxTableRecExcelHeaderView.h"

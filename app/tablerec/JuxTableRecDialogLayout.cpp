@@ -1,7 +1,7 @@
 #include "tablerec/JuxTableRecDialog.h"
 
 #include "ocr/OcrPopupPlacement.h"
-#include "ocr/RotatingLabel.h"
+#include "widget/RotatingLabel.h"
 #include "platform/kits/VelmoIcon.h"
 #include "style/PixelRatio.h"
 #include "tablerec/JuxTableRecExcelTableView.h"

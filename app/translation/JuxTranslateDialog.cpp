@@ -5,7 +5,7 @@
 #include "translation/TranslateDialogKeys.h"
 
 #include "network/JuxNetworkReply.h"
-#include "ocr/RotatingLabel.h"
+#include "widget/RotatingLabel.h"
 #include "platform/kits/JuxIconButton.h"
 #include "platform/kits/JuxOcrObject.h"
 #include "platform/kits/VelmoIcon.h"

@@ -4,7 +4,7 @@
 #include "translation/JuxTranslateDialog.h"
 
 #include "ocr/OcrPopupPlacement.h"
-#include "ocr/RotatingLabel.h"
+#include "widget/RotatingLabel.h"
 #include "platform/kits/JuxIconButton.h"
 #include "platform/kits/VelmoIcon.h"
 #include "style/PixelRatio.h"

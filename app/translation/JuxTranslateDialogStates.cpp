@@ -7,7 +7,7 @@
 
 #include "core/seams/UsageTrackSeam.h"
 #include "notification/JuxToastsMessage.h"
-#include "ocr/RotatingLabel.h"
+#include "widget/RotatingLabel.h"
 #include "platform/kits/JuxIconButton.h"
 #include "style/JuxStyleTheme.h"
 #include "translation/ImageTranslateResultWidget.h"

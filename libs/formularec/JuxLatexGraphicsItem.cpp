@@ -1,5 +1,6 @@
 #include "JuxLatexGraphicsItem.h"
 
+#include "formularec/FormulaPopupMenu.h"
 #include "formularec/JuxFormulaRender.h"
 #include "platform/kits/Graphics2D_qt.h"
 #include "platform/kits/TeXRender.h"
@@ -198,14 +199,7 @@ void JuxLatexGraphicsItem::showMenu(const QPoint& screenPos)
     mMenuActive = true;
     update();
     QMenu menu;
-    menu.setWindowFlags(menu.windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    menu.setAttribute(Qt::WA_TranslucentBackground);
-    AppleStyleParams params;
-    params.qssFiles = QStringList{QStringLiteral(":/JuxFormulaRec/JuxFormulaRecDialog.qss")};
-    params.pixelRatio = mPixelRatio;
-    params.withCommonWindowQss = false;
-    params.themeMode = 0;
-    JuxStyleTheme::instance()->appleStyleTo(&menu, params);
+    styleFormulaPopupMenu(&menu, mPixelRatio);
     QAction* text = menu.addAction(QObject::tr("copy LaTex text"));
     QAction* image = menu.addAction(QObject::tr("copy LaTex image"));
     QObject::connect(text, &QAction::triggered, [this] { copyLatexToClipboard(); });

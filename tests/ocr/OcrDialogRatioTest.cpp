@@ -5,7 +5,7 @@
 #include "OcrTestSupport.h"
 
 #include "ocr/OcrConfirmedDialog.h"
-#include "ocr/RotatingLabel.h"
+#include "widget/RotatingLabel.h"
 #include "platform/kits/JuxOcrTextBlockList.h"
 #include "support/OcrTextImage.h"
 #include "widget/JuxImageView.h"

@@ -56,8 +56,6 @@ const NotBuiltYet kNotBuiltYet[] = {
     {"translation in pins, in text and of the own key",
      {"[TranslationSeam::translateClipboardInPin]", "[TranslationSeam::verifyOwnKey]",
       "[TranslationSeam::translateText]", "[ShotHandoffSeam::translateImageInPin]"}},
-    {"formula recognition",
-     {"[RecognitionDialogSeam::openFormulaRecognition]", "[ShotHandoffSeam::recognizeFormula]"}},
     {"text and codes in image pins",
      {"[PinWindowPixmap::addRecognitionMenu]", "[RecognitionDialogSeam::showCodeResults]"}},
     {"screen recording",

@@ -1,5 +1,6 @@
 #include "core/seams/RecognitionDialogSeam.h"
 
+#include "formularec/FormulaRecWindows.h"
 #include "tablerec/TableRecWindows.h"
 
 bool RecognitionDialogSeam::openTableRecognition(const TableRequest& request)
@@ -14,9 +15,11 @@ bool RecognitionDialogSeam::openTableRecognition(const TableRequest& request)
 
 bool RecognitionDialogSeam::openFormulaRecognition(const QImage& image, std::function<void()> closeSource)
 {
-    Q_UNUSED(image);
-    Q_UNUSED(closeSource);
-    return seamNotAvailable("RecognitionDialogSeam::openFormulaRecognition", true);
+    if (image.isNull()) {
+        return false;
+    }
+    FormulaRecWindows::open(image, std::move(closeSource));
+    return true;
 }
 
 bool RecognitionDialogSeam::showCodeResults(const QImage& image, QWidget* parent)

@@ -10,8 +10,8 @@
 class QWidget;
 
 // The windows that recognise tables, formulas and codes in an image, opened from image pins.
-// The table window is real. Stand-in until formula recognition and the image pins' code list are
-// built: those requests log "not available" and answer false.
+// The table and formula windows are real. Stand-in until the image pins' code list is built: that
+// request logs "not available" and answers false.
 class RecognitionDialogSeam
 {
 public:

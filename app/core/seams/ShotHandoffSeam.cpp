@@ -4,6 +4,7 @@
 #include "core/QRCodeTextPick.h"
 #include "core/seams/PinSeam.h"
 #include "core/seams/UsageTrackSeam.h"
+#include "formularec/FormulaRecWindows.h"
 #include "pins/kinds/winroi/WindowRoiMimeData.h"
 #include "platform/kits/QRCodeResult.h"
 #include "saving/SaveDialogEntry.h"
@@ -59,9 +60,9 @@ bool ShotHandoffSeam::recognizeTable(const QPixmap& image)
     return TableRecWindows::recognizeImage(image.toImage(), nullptr);
 }
 
-bool ShotHandoffSeam::recognizeFormula(const QPixmap&)
+bool ShotHandoffSeam::recognizeFormula(const QPixmap& image)
 {
-    return seamNotAvailable("ShotHandoffSeam::recognizeFormula", true);
+    return FormulaRecWindows::recognizeShot(image.toImage());
 }
 
 QString ShotHandoffSeam::decodeQRCode(const QPixmap& image, bool* available)

@@ -12,8 +12,8 @@ class QMimeData;
 // What a finished screenshot hands to other subsystems: pins, the save dialog, printing,
 // translation, table and formula recognition, animated screenshots, the shutter sound and usage
 // statistics.
-// Stand-in until translation, formula recognition and recording are built: those three hand-offs
-// log "not available"; the others are real.
+// Stand-in until translation and recording are built: those hand-offs log "not available"; the
+// others are real.
 class ShotHandoffSeam
 {
 public:
@@ -33,6 +33,7 @@ public:
     virtual bool translateImage(const QPixmap& image, int mode);
     // False when the image is too large (the user was told); the table window opens next turn.
     virtual bool recognizeTable(const QPixmap& image);
+    // The formula window opens once the overlay has gone.
     virtual bool recognizeFormula(const QPixmap& image);
     // The text of the topmost (then leftmost) QR code; empty when none or unavailable.
     virtual QString decodeQRCode(const QPixmap& image, bool* available);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "widget/JuxWidgetGlobal.h"
+
 #include <QLabel>
 
 // A label that paints its pixmap turned about its centre: the loading spinner.
-class RotatingLabel : public QLabel
+class JUXWIDGET_EXPORT RotatingLabel : public QLabel
 {
     Q_OBJECT
 public:

@@ -1,4 +1,4 @@
-#include "ocr/RotatingLabel.h"
+#include "widget/RotatingLabel.h"
 
 #include <QPainter>
 

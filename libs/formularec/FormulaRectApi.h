@@ -1,0 +1,23 @@
+#pragma once
+
+#include "formularec/JuxFormulaRecInterface.h"
+
+#include <QPointer>
+
+class JuxNetworkReply;
+
+// The recognition client over the "FormulaRec" service endpoint.
+class JUXFORMULAREC_EXPORT FormulaRectApi : public JuxFormulaRecInterface
+{
+    Q_OBJECT
+public:
+    explicit FormulaRectApi(QObject* parent = nullptr);
+
+    void recognize(const QImage& image) override;
+
+private:
+    void onReplyFinished(JuxNetworkReply* reply, const QByteArray& data);
+    void onReplyError(JuxNetworkReply* reply, const QString& message);
+
+    JuxNetworkReply* m_runningReply = nullptr; // deletes itself once it has signalled
+};

@@ -1,0 +1,472 @@
+// The formula window's widget tree, its pages and its size rules.
+#include "formularec/FixedHintJuxImageView.h"
+#include "formularec/FormulaCountBadgeLabel.h"
+#include "formularec/JuxFormulaDisplayWidget.h"
+#include "formularec/JuxFormulaListWidget.h"
+#include "formularec/JuxFormulaRecDialog.h"
+#include "formularec/SrcImageView.h"
+#include "platform/kits/VelmoIcon.h"
+#include "style/JuxStyleTheme.h"
+#include "widget/DpiAwareCursor.h"
+#include "widget/JuxFlatButton.h"
+#include "widget/RotatingLabel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCursor>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QTimer>
+#include <QVariantAnimation>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kUnbounded = 16777215;
+
+QFrame* styledFrame(const QString& name, QWidget* parent = nullptr)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setFrameShape(QFrame::NoFrame);
+    frame->setAttribute(Qt::WA_StyledBackground);
+    return frame;
+}
+
+QWidget* namedWidget(const QString& name, bool styled, QWidget* parent = nullptr)
+{
+    auto* widget = new QWidget(parent);
+    widget->setObjectName(name);
+    if (styled) {
+        widget->setAttribute(Qt::WA_StyledBackground);
+    }
+    return widget;
+}
+
+QSize limitedToScreen(QSize size)
+{
+    if (const QScreen* screen = QGuiApplication::screenAt(QCursor::pos())) {
+        size = size.boundedTo(screen->availableGeometry().size());
+    }
+    return size;
+}
+
+} // namespace
+
+int JuxFormulaRecDialog::S(double n) const
+{
+    return qRound(n * qMax(mPixelRatio, 0.01));
+}
+
+QSize JuxFormulaRecDialog::defaultDialogSize(bool showOriginal) const
+{
+    return limitedToScreen(QSize(S(showOriginal ? 1310 : 1080), S(690)));
+}
+
+QSize JuxFormulaRecDialog::minimumDialogSize(bool showOriginal) const
+{
+    const bool listShown = mListPane && mListPane->isVisibleTo(this);
+    return limitedToScreen(QSize(S((listShown ? 230 : 0) + (showOriginal ? 549 : 332)), S(480)));
+}
+
+QSize JuxFormulaRecDialog::loadingSize() const
+{
+    return QSize(S(1080), S(690));
+}
+
+bool JuxFormulaRecDialog::originalShown() const
+{
+    return mOriginalBox && mOriginalBox->isChecked();
+}
+
+void JuxFormulaRecDialog::initUI()
+{
+    auto* body = namedWidget(QStringLiteral("formulaRecBodyWidget"), true);
+    auto* bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->setSpacing(0);
+    auto* stack = namedWidget(QStringLiteral("formulaRecStackWidget"), false, body);
+    auto* stackLayout = new QHBoxLayout(stack);
+    stackLayout->setContentsMargins(0, 0, 0, 0);
+    stackLayout->setSpacing(0);
+    bodyLayout->addWidget(stack);
+    stackLayout->addWidget(setupResultsPage(stack));
+    stackLayout->addWidget(setupLoadingWidget(stack));
+    stackLayout->addWidget(setupNoFormulaWidget(stack));
+    setWindowTitle(tr("Formula Recognition"));
+    setTitleIconChar(QChar(0xE6AC));
+    setMainWidget(body);
+
+    mList->setPixelRatio(mPixelRatio);
+    for (JuxImageView* view : {static_cast<JuxImageView*>(mLoadingImageView), static_cast<JuxImageView*>(mViewOriginal)}) {
+        view->setPixelRatio(mPixelRatio);
+        view->setViewBorderMargin(qMax(1, qRound(mPixelRatio)));
+        view->setDotBackgroundEnabled(true);
+        view->setDragMode(QGraphicsView::ScrollHandDrag);
+    }
+    updateErrorPageIconSize();
+}
+
+QWidget* JuxFormulaRecDialog::setupResultsPage(QWidget* parent)
+{
+    mMainWidget = namedWidget(QStringLiteral("mainWidget"), true, parent);
+    auto* layout = new QVBoxLayout(mMainWidget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(S(16));
+
+    auto* actionRow = namedWidget(QStringLiteral("formulaActionRowWidget"), false, mMainWidget);
+    auto* actionLayout = new QHBoxLayout(actionRow);
+    actionLayout->setContentsMargins(0, 0, 0, 0);
+    actionLayout->setSpacing(S(8));
+    mSettingsButton = new JuxFlatButton(QChar(0xE695), tr("Settings"), actionRow);
+    mSettingsButton->setObjectName(QStringLiteral("btnFormulaSettings"));
+    mSettingsButton->setPrimary(false);
+    mSettingsButton->setFocusPolicy(Qt::NoFocus);
+    mSettingsButton->setPixelRatio(mPixelRatio);
+    actionLayout->addWidget(mSettingsButton);
+    actionLayout->addStretch(1);
+    mOriginalBox = new QCheckBox(tr("Show original image"), actionRow);
+    mOriginalBox->setObjectName(QStringLiteral("cBoxOriginal"));
+    mOriginalBox->setFocusPolicy(Qt::NoFocus);
+    actionLayout->addWidget(mOriginalBox);
+    layout->addWidget(actionRow);
+
+    auto* contentRow = namedWidget(QStringLiteral("formulaContentRowWidget"), false, mMainWidget);
+    auto* contentLayout = new QHBoxLayout(contentRow);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->setSpacing(S(10));
+    layout->addWidget(contentRow, 1);
+
+    mListPane = namedWidget(QStringLiteral("widget_4"), false, contentRow);
+    mListPane->setFixedWidth(S(220));
+    auto* paneLayout = new QVBoxLayout(mListPane);
+    paneLayout->setContentsMargins(0, 0, 0, 0);
+    paneLayout->setSpacing(S(6));
+    auto* listFrame = styledFrame(QStringLiteral("formulaListFrame"), mListPane);
+    auto* listLayout = new QVBoxLayout(listFrame);
+    listLayout->setContentsMargins(S(10), S(10), S(10), S(10));
+    listLayout->setSpacing(S(8));
+    mList = new JuxFormulaListWidget(listFrame);
+    mList->setObjectName(QStringLiteral("listFormula"));
+    mList->setMinimumWidth(0);
+    mList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(mList->spacing(), 0, mList->spacing(), 0);
+    header->setSpacing(S(8));
+    mListTitle = new QLabel(tr("Formula List"), listFrame);
+    mListTitle->setObjectName(QStringLiteral("label_4"));
+    mCountBadge = new FormulaCountBadgeLabel(listFrame);
+    mCountBadge->setObjectName(QStringLiteral("formulaCountBadge"));
+    mCountBadge->setText(QStringLiteral("0"));
+    mCountBadge->setAlignment(Qt::AlignCenter);
+    updateFormulaCountBadgeShape();
+    header->addWidget(mListTitle);
+    header->addStretch(1);
+    header->addWidget(mCountBadge);
+    listLayout->addLayout(header);
+    listLayout->addWidget(mList, 1);
+    paneLayout->addWidget(listFrame, 1);
+    contentLayout->addWidget(mListPane, 0);
+
+    mSplitter = new QSplitter(Qt::Horizontal, contentRow);
+    mSplitter->setObjectName(QStringLiteral("splitter"));
+    mSplitter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    mSplitter->setHandleWidth(S(17));
+    mMidWidget = namedWidget(QStringLiteral("midWidget"), false);
+    mMidWidget->setMinimumWidth(S(300));
+    auto* midLayout = new QVBoxLayout(mMidWidget);
+    midLayout->setContentsMargins(0, 0, 0, 0);
+    midLayout->setSpacing(0);
+    mSplitter2 = new QSplitter(Qt::Vertical, mMidWidget);
+    mSplitter2->setObjectName(QStringLiteral("splitter_2"));
+    mSplitter2->setHandleWidth(S(17));
+    mSplitter2->addWidget(setupLatexPane());
+    mSplitter2->addWidget(setupFormulaImagePane());
+    mSplitter2->setChildrenCollapsible(false);
+    mSplitter2->setSizes({S(200), S(200)});
+    JuxWidget::RefreshSplitterHandles(mSplitter2, mPixelRatio);
+    midLayout->addWidget(mSplitter2);
+
+    mSrcImagePane = namedWidget(QStringLiteral("widSrcImg"), false);
+    auto* srcLayout = new QVBoxLayout(mSrcImagePane);
+    srcLayout->setContentsMargins(0, 0, 0, 0);
+    srcLayout->setSpacing(0);
+    auto* srcFrame = styledFrame(QStringLiteral("sourceImageFrame"), mSrcImagePane);
+    auto* srcFrameLayout = new QVBoxLayout(srcFrame);
+    srcFrameLayout->setContentsMargins(S(4), S(4), S(4), S(4));
+    srcFrameLayout->setSpacing(0);
+    mViewOriginal = new SrcImageView(srcFrame);
+    mViewOriginal->setObjectName(QStringLiteral("viewOriginal"));
+    mViewOriginal->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    srcFrameLayout->addWidget(mViewOriginal, 1);
+    srcLayout->addWidget(srcFrame, 1);
+
+    mSplitter->addWidget(mMidWidget);
+    mSplitter->addWidget(mSrcImagePane);
+    mSplitter->setChildrenCollapsible(false);
+    mSplitter->setStretchFactor(0, 1);
+    mSplitter->setStretchFactor(1, 0);
+    JuxWidget::RefreshSplitterHandles(mSplitter, mPixelRatio);
+    contentLayout->addWidget(mSplitter, 1);
+    return mMainWidget;
+}
+
+QWidget* JuxFormulaRecDialog::setupLatexPane()
+{
+    mLatexFrame = styledFrame(QStringLiteral("latexFrame"));
+    mLatexFrame->setMinimumHeight(S(200));
+    auto* layout = new QVBoxLayout(mLatexFrame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(S(6));
+    mLatexEditorFrame = styledFrame(QStringLiteral("latexEditorFrame"), mLatexFrame);
+    auto* editorLayout = new QVBoxLayout(mLatexEditorFrame);
+    editorLayout->setContentsMargins(S(16), S(16), S(16), S(8));
+    editorLayout->setSpacing(0);
+    mEditor = new QPlainTextEdit(mLatexEditorFrame);
+    mEditor->setObjectName(QStringLiteral("edtLatexText"));
+    mEditor->setWordWrapMode(QTextOption::WrapAnywhere);
+    mEditor->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mEditor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mEditor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    mEditor->setMinimumSize(S(200), 0);
+    editorLayout->addWidget(mEditor);
+    layout->addWidget(mLatexEditorFrame, 1);
+    mLatexErrorLabel = new QLabel(tr("LaTeX parsing failed. Please revise it."), mLatexFrame);
+    mLatexErrorLabel->setObjectName(QStringLiteral("latexErrorLabel"));
+    mLatexErrorLabel->setAlignment(Qt::AlignCenter);
+    mLatexErrorLabel->setFixedHeight(0);
+    mLatexErrorLabel->hide();
+    layout->addWidget(mLatexErrorLabel);
+    return mLatexFrame;
+}
+
+QWidget* JuxFormulaRecDialog::setupFormulaImagePane()
+{
+    auto* frame = styledFrame(QStringLiteral("formulaImageFrame"));
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(S(4), S(4), S(4), S(4));
+    layout->setSpacing(0);
+    mDisplay = new JuxFormulaDisplayWidget(frame);
+    mDisplay->setObjectName(QStringLiteral("graphicsView"));
+    mDisplay->setMinimumHeight(S(200));
+    layout->addWidget(mDisplay, 1);
+    return frame;
+}
+
+QWidget* JuxFormulaRecDialog::setupLoadingWidget(QWidget* parent)
+{
+    mLoadingWidget = namedWidget(QStringLiteral("loadingWidget"), true, parent);
+    mLoadingWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto* layout = new QVBoxLayout(mLoadingWidget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(S(16));
+    auto* outer = namedWidget(QStringLiteral("loadingStatusOuterWidget"), false, mLoadingWidget);
+    auto* outerLayout = new QHBoxLayout(outer);
+    outerLayout->setContentsMargins(0, 0, 0, 0);
+    outerLayout->setSpacing(0);
+    auto* block = namedWidget(QStringLiteral("loadingStatusBlock"), false, outer);
+    auto* blockLayout = new QHBoxLayout(block);
+    blockLayout->setContentsMargins(0, 0, 0, 0);
+    blockLayout->setSpacing(S(8));
+    mLoadingIcon = new RotatingLabel(block);
+    mLoadingIcon->setObjectName(QStringLiteral("loadingIconLabel"));
+    mLoadingIcon->setAlignment(Qt::AlignCenter);
+    mLoadingIcon->setFixedSize(S(24), S(24));
+    const QPixmap ball(QStringLiteral(":/JuxFormulaRec/transBall"));
+    if (!ball.isNull()) {
+        mLoadingIcon->setPixmap(ball.scaled(S(24), S(24), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+    auto* text = new QLabel(tr("Recognizing formula, please wait..."), block);
+    text->setObjectName(QStringLiteral("loadingTextLabel"));
+    blockLayout->addWidget(mLoadingIcon, 0, Qt::AlignVCenter);
+    blockLayout->addWidget(text, 0, Qt::AlignVCenter);
+    outerLayout->addStretch(1);
+    outerLayout->addWidget(block, 0, Qt::AlignCenter);
+    outerLayout->addStretch(1);
+    layout->addWidget(outer);
+
+    auto* imageFrame = styledFrame(QStringLiteral("loadingImageFrame"), mLoadingWidget);
+    imageFrame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto* imageLayout = new QVBoxLayout(imageFrame);
+    imageLayout->setContentsMargins(S(4), S(4), S(4), S(4));
+    imageLayout->setSpacing(0);
+    mLoadingImageView = new FixedHintJuxImageView(mPixelRatio, imageFrame);
+    mLoadingImageView->setObjectName(QStringLiteral("loadingImageView"));
+    mLoadingImageView->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    mLoadingImageView->setMinimumSize(0, 0);
+    imageLayout->addWidget(mLoadingImageView, 1);
+    layout->addWidget(imageFrame, 1);
+
+    mLoadingAnimation = new QVariantAnimation(this);
+    mLoadingAnimation->setDuration(3000);
+    mLoadingAnimation->setStartValue(0.0);
+    mLoadingAnimation->setEndValue(360.0);
+    mLoadingAnimation->setLoopCount(-1);
+    mLoadingAnimation->setEasingCurve(QEasingCurve::Linear);
+    connect(mLoadingAnimation, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& value) { mLoadingIcon->setAngle(value.toDouble()); });
+    mLoadingWidget->hide();
+    return mLoadingWidget;
+}
+
+QWidget* JuxFormulaRecDialog::setupNoFormulaWidget(QWidget* parent)
+{
+    mNoFormulaWidget = namedWidget(QStringLiteral("noFormulaWidget"), true, parent);
+    auto* layout = new QVBoxLayout(mNoFormulaWidget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(S(20));
+    mNoFormulaIcon = new QLabel(mNoFormulaWidget);
+    mNoFormulaIcon->setObjectName(QStringLiteral("noFormulaIconLabel"));
+    mNoFormulaIcon->setAlignment(Qt::AlignCenter);
+    mNoFormulaText = new QLabel(tr("No formula was recognized"), mNoFormulaWidget);
+    mNoFormulaText->setObjectName(QStringLiteral("noFormulaTextLabel"));
+    mNoFormulaText->setAlignment(Qt::AlignCenter);
+    mNoFormulaCloseButton = new QPushButton(tr("Close"), mNoFormulaWidget);
+    mNoFormulaCloseButton->setObjectName(QStringLiteral("noFormulaCloseButton"));
+    connect(mNoFormulaCloseButton, &QPushButton::clicked, this, &QWidget::close);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(mNoFormulaCloseButton);
+    buttonRow->addStretch(1);
+    layout->addStretch(1);
+    layout->addWidget(mNoFormulaIcon, 0, Qt::AlignHCenter);
+    layout->addWidget(mNoFormulaText, 0, Qt::AlignHCenter);
+    layout->addLayout(buttonRow);
+    layout->addStretch(1);
+    mNoFormulaWidget->hide();
+    return mNoFormulaWidget;
+}
+
+void JuxFormulaRecDialog::updateErrorPageIconSize()
+{
+    if (!mNoFormulaIcon || !mNoFormulaText) {
+        return;
+    }
+    const int icon = qBound(64, qRound(128 * mPixelRatio), 256);
+    const int text = qBound(12, qRound(14 * mPixelRatio), 24);
+    mNoFormulaIcon->setMinimumSize(S(64), S(64));
+    mNoFormulaIcon->setMaximumSize(S(256), S(256));
+    mNoFormulaIcon->setPixmap(
+        VelmoIcon::Icon(QChar(0xE70D), QColor(255, 85, 85, 255), icon).pixmap(icon, icon, QIcon::Normal, QIcon::Off));
+    mNoFormulaText->setStyleSheet(
+        QStringLiteral("font-size: %1px; color: %2;")
+            .arg(text)
+            .arg(JuxStyleTheme::instance()->getColor(QStringLiteral("foreground/muted")).name()));
+}
+
+void JuxFormulaRecDialog::updateFormulaCountBadgeShape()
+{
+    if (!mCountBadge) {
+        return;
+    }
+    mCountBadge->setFixedSize(S(20), S(20));
+    mCountBadge->setBackgroundColor(JuxStyleTheme::instance()->getColor(QStringLiteral("accent/accent")));
+    mCountBadge->setTextColor(JuxStyleTheme::instance()->getColor(QStringLiteral("ColorMainFg")));
+}
+
+void JuxFormulaRecDialog::updateContentSplitterMinimums()
+{
+    if (!mSplitter) {
+        return;
+    }
+    mListPane->setFixedWidth(mListPane->isVisibleTo(this) ? S(220) : 0);
+    mMidWidget->setMinimumWidth(S(300));
+    mMidWidget->setMaximumWidth(kUnbounded);
+    const int src = originalShown() ? S(200) : 0;
+    mSrcImagePane->setMinimumWidth(src);
+    mSrcImagePane->setMaximumWidth(kUnbounded);
+    mList->setMinimumWidth(0);
+    mViewOriginal->setMinimumWidth(src);
+}
+
+void JuxFormulaRecDialog::resetContentSplitterSizes()
+{
+    updateContentSplitterMinimums();
+    if (!mSplitter) {
+        return;
+    }
+    if (mMainWidget->isVisibleTo(this)) {
+        setMinimumSize(minimumDialogSize(originalShown()));
+    }
+    const bool listShown = mListPane->isVisibleTo(this);
+    const int src = originalShown() ? S(200) : 0;
+    const int list = listShown ? S(220) : 0;
+    const int gap = listShown ? S(10) : 0;
+    const int margin = S(10);
+    const int D = defaultDialogSize(originalShown()).width();
+    const int mid = qMax(S(300), qMax(mSplitter->width(), qMax(D - 2 * margin - gap - list, 0)) - src);
+    const bool blocked = mSplitter->blockSignals(true);
+    mSplitter->setSizes({mid, src});
+    mSplitter->blockSignals(blocked);
+}
+
+void JuxFormulaRecDialog::applyOriginalImageVisibility(bool show, bool adjustWindow)
+{
+    if (!mSrcImagePane) {
+        return;
+    }
+    mSrcImagePane->setVisible(show);
+    const QSize wide = defaultDialogSize(true);
+    if (show && adjustWindow && width() < wide.width()) {
+        resize(wide.width(), qMax(height(), wide.height()));
+    }
+    setMinimumSize(minimumDialogSize(show));
+    resetContentSplitterSizes();
+}
+
+void JuxFormulaRecDialog::setLoadingIndicator(bool on)
+{
+    if (on) {
+        mMainWidget->hide();
+        mNoFormulaWidget->hide();
+        mLoadingImageView->setImage(mSourceImage);
+        QTimer::singleShot(0, this, [this] { mLoadingImageView->fitInView(true); });
+        mLoadingWidget->show();
+        if (mLoadingAnimation->state() != QAbstractAnimation::Running) {
+            mLoadingAnimation->start();
+        }
+        setFixedSize(loadingSize());
+        return;
+    }
+    mLoadingWidget->hide();
+    if (mLoadingAnimation->state() == QAbstractAnimation::Running) {
+        mLoadingAnimation->stop();
+    }
+    setMinimumSize(minimumDialogSize(originalShown()));
+    setMaximumSize(kUnbounded, kUnbounded);
+    if (size() == loadingSize()) {
+        resize(defaultDialogSize(originalShown()));
+    }
+    mMainWidget->show();
+}
+
+void JuxFormulaRecDialog::showNoFormulaPage()
+{
+    mMainWidget->hide();
+    mLoadingWidget->hide();
+    setFixedSize(loadingSize());
+    mNoFormulaWidget->show();
+}
+
+void JuxFormulaRecDialog::hideNoFormulaPage()
+{
+    mNoFormulaWidget->hide();
+    mLoadingWidget->hide();
+    mMainWidget->show();
+}
+
+void JuxFormulaRecDialog::resizeEvent(QResizeEvent* event)
+{
+    JuxDialog::resizeEvent(event);
+    if (mMainWidget && mMainWidget->isVisible()) {
+        updateContentSplitterMinimums();
+    }
+    if (mLoadingWidget && mLoadingWidget->isVisible()) {
+        QTimer::singleShot(0, this, [this] { mLoadingImageView->fitInView(true); });
+    }
+}

@@ -1,0 +1,6 @@
+#include "formularec/JuxFormulaRecInterface.h"
+
+JuxFormulaRecInterface::JuxFormulaRecInterface(QObject* parent)
+    : QObject(parent)
+{
+}
