@@ -13,8 +13,6 @@
 namespace BoundedVariantReaderDetail {
 // Nesting deeper than any stored value; a hostile stream must not exhaust the call stack.
 constexpr int kMaxDepth = 32;
-// A null string or byte array is stored as this length.
-constexpr quint32 kNullCount = 0xffffffffu;
 // Smallest encodings: a variant is its type (4) and null flag (1); a string its length (4).
 constexpr qint64 kMinVariantBytes = 5;
 constexpr qint64 kMinStringBytes = 4;
@@ -345,9 +343,8 @@ bool BoundedVariantReader::peekCountFits(qint64 minBytesPerItem, qint64 itemsPer
     if (!read) {
         return fail();
     }
-    if (count == BoundedVariantReaderDetail::kNullCount) {
-        return true;
-    }
+    // No null count is let through: the counts peeked at are of containers and polygons, whose
+    // Qt readers take 0xffffffff as four billion items (QPolygonF's loops without a status check).
     const qint64 left = bytesLeft() - 4;
     if (qint64(count) * minBytesPerItem > left * itemsPerByte) {
         return fail();

@@ -149,6 +149,8 @@ TEST(BoundedStreamReaderTest, DamagedCountsAreRefused)
         {"nested map", mapWithDamagedCount(QMetaType::QVariantMap, 0x40000000)},
         {"polygon", mapWithDamagedCount(QMetaType::QPolygon, 0x40000000)},
         {"bit array", mapWithDamagedCount(QMetaType::QBitArray, 0xfffffff0)},
+        // All ones is no null marker for a polygon: Qt's reader loops four billion times.
+        {"polygon count of all ones", mapWithDamagedCount(QMetaType::QPolygonF, 0xffffffff)},
         {"truncated", QByteArray("\x00\x00\x00\x01", 4)},
         // A pen's dash list has a count of its own that Qt reserves unchecked.
         {"pen", mapWithDamagedCount(QMetaType::QPen, 0)},

@@ -39,6 +39,10 @@ int main(int argc, char** argv)
         return 1;
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // No test draws with OpenGL, and the server has no GLX: Qt would fall back to Mesa's EGL, which
+    // loads a software driver at the first window and, unloaded at exit with Qt's plug-ins, leaves
+    // the display it keeps to the leak checker as a leak of an unknown library.
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
 #else
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -9,6 +9,9 @@ namespace AnimatedWebPReaderDetail {
 // canvas, and the decoder keeps two of them besides the frame handed out, so a file of a few
 // bytes could otherwise ask for gigabytes.
 constexpr qint64 kMaxCanvasPixels = qint64(4096) * 4096;
+// No frame can be wider or taller than this, so a longer canvas side is empty space: a strip of
+// a million by eight pixels passed the area cap yet cost seconds per frame to clear and copy.
+constexpr qint64 kMaxCanvasSide = 16383;
 } // namespace AnimatedWebPReaderDetail
 
 AnimatedWebPReader::~AnimatedWebPReader()
@@ -67,8 +70,13 @@ bool AnimatedWebPReader::openData(const QByteArray& bytes)
     const qint64 width = WebPDemuxGetI(demux, WEBP_FF_CANVAS_WIDTH);
     const qint64 height = WebPDemuxGetI(demux, WEBP_FF_CANVAS_HEIGHT);
     WebPDemuxDelete(demux);
-    if (width <= 0 || height <= 0 || width * height > AnimatedWebPReaderDetail::kMaxCanvasPixels) {
+    if (width <= 0 || height <= 0) {
         mError = QStringLiteral("Failed to initialize animated WebP decoder");
+        return false;
+    }
+    if (width > AnimatedWebPReaderDetail::kMaxCanvasSide || height > AnimatedWebPReaderDetail::kMaxCanvasSide ||
+        width * height > AnimatedWebPReaderDetail::kMaxCanvasPixels) {
+        mError = QStringLiteral("The animation is too large to show (%1 x %2 pixels)").arg(width).arg(height);
         return false;
     }
     mDecoder = WebPAnimDecoderNew(&data, &options);
