@@ -18,8 +18,9 @@ namespace JuxVisionBlur {
 
 // The kernel a draft blurs with: the picture is shrunk until the kernel is about this size.
 constexpr int kDraftKernel = 5;
-// The most pixels a draft holds (a 4K picture's draft is a quarter of its size on each side).
-constexpr qint64 kDraftPixels = 540 * 960;
+// The most pixels a draft holds (a 4K picture's draft is an eighth of its size on each side):
+// it is made on the GUI thread, and enlarged smoothly it looks as soft as the blurs that need one.
+constexpr qint64 kDraftPixels = 270 * 480;
 
 // The usual sigma for a kernel of this size, as image libraries pick it.
 double sigmaForKernel(int size)
