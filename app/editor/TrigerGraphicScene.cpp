@@ -152,10 +152,34 @@ QPixmap TrigerGraphicScene::renderMosaicSource(double zLimit, QSize size, QRectF
     return renderBelow(zLimit, size, region, MagnifierPaintFlags() | QPainterFlag::NoToolTips | extraFlags);
 }
 
-QImage TrigerGraphicScene::blurSource(double zLimit, QRectF region)
+namespace {
+
+int blurSourceFlags()
 {
-    const int flags = MagnifierPaintFlags() | QPainterFlag::NoToolTips | QPainterFlag::NoRectSelection;
-    return withRenderZLimit(zLimit, [&] { return RenderSceneToImage(this, region, flags); });
+    return MagnifierPaintFlags() | QPainterFlag::NoToolTips | QPainterFlag::NoRectSelection;
+}
+
+} // namespace
+
+QImage TrigerGraphicScene::blurSource(double zLimit, QRectF region, int shrunkBy)
+{
+    QSize size;
+    if (shrunkBy > 1) {
+        const QSize whole = (region.isEmpty() ? canvasRect() : region).size().toSize();
+        size = QSize((whole.width() + shrunkBy - 1) / shrunkBy, (whole.height() + shrunkBy - 1) / shrunkBy);
+        if (size.isEmpty()) {
+            return QImage();
+        }
+    }
+    return withRenderZLimit(zLimit, [&] { return RenderSceneToImage(this, region, blurSourceFlags(), size); });
+}
+
+void TrigerGraphicScene::blurSourceRows(double zLimit, QRectF region, QImage& target, int top, int bottom)
+{
+    withRenderZLimit(zLimit, [&] {
+        RenderSceneRows(this, region, blurSourceFlags(), target, top, bottom);
+        return 0;
+    });
 }
 
 int TrigerGraphicScene::blurKernelSize(double radius)

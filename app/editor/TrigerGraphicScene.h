@@ -60,8 +60,11 @@ public:
     QPixmap renderMosaicSource(double zLimit, QSize size, QRectF region, int extraFlags);
     QBrush blurBrush(double radius, double zLimit, QRectF region);
     // What blurBrush blurs: the canvas below zLimit over region (premultiplied); null when
-    // nothing renders.
-    QImage blurSource(double zLimit, QRectF region);
+    // nothing renders. Shrunk `shrunkBy` times on each side for a draft (smoothly, not exactly).
+    QImage blurSource(double zLimit, QRectF region, int shrunkBy = 1);
+    // Rows [top, bottom) of blurSource(zLimit, region) painted into `target`, which has its size:
+    // a large source made a part at a time. May run inside a rendering of the scene.
+    void blurSourceRows(double zLimit, QRectF region, QImage& target, int top, int bottom);
     // The blur kernel of a radius: round(2 x radius) made odd.
     static int blurKernelSize(double radius);
     QBrush mosaicBrush(double cellSize, double zLimit, QRectF region);

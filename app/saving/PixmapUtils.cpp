@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -140,6 +141,18 @@ void resolveRegion(QGraphicsScene* scene, QSize& size, QRectF& region)
     }
 }
 
+// Paints the region of the scene over the whole device, within `clip` when it is not empty.
+void renderRegion(QPaintDevice& device, QGraphicsScene* scene, QRectF region, int flags, const QRect& clip)
+{
+    QPainterFlag::SetPaintFlags(scene, flags | QPainterFlag::NoToolTips);
+    QPainter painter(&device);
+    if (!clip.isEmpty()) {
+        painter.setClipRect(clip);
+    }
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    scene->render(&painter, QRectF(0, 0, device.width(), device.height()), region, Qt::KeepAspectRatio);
+}
+
 // Paints the region of the scene into a device of the size, cleared to transparency first.
 template <class Device> void paintRegion(Device& device, QGraphicsScene* scene, QRectF region, int flags)
 {
@@ -147,12 +160,7 @@ template <class Device> void paintRegion(Device& device, QGraphicsScene* scene, 
     if (!scene) {
         return;
     }
-    QPainterFlag::SetPaintFlags(scene, flags | QPainterFlag::NoToolTips);
-    {
-        QPainter painter(&device);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        scene->render(&painter, QRectF(0, 0, device.width(), device.height()), region, Qt::KeepAspectRatio);
-    }
+    renderRegion(device, scene, region, flags, QRect());
     QPainterFlag::SetPaintFlags(scene, 0);
 }
 
@@ -171,9 +179,8 @@ QPixmap RenderSceneImage(QGraphicsScene* scene, QSize size, QRectF region, int f
     return pixmap;
 }
 
-QImage RenderSceneToImage(QGraphicsScene* scene, QRectF region, int flags)
+QImage RenderSceneToImage(QGraphicsScene* scene, QRectF region, int flags, QSize size)
 {
-    QSize size;
     PixmapUtilsRender::resolveRegion(scene, size, region);
     if (size.isEmpty()) {
         qWarning() << "[PixmapUtils::RenderSceneToImage] nothing to render, size" << size;
@@ -186,6 +193,26 @@ QImage RenderSceneToImage(QGraphicsScene* scene, QRectF region, int flags)
     }
     PixmapUtilsRender::paintRegion(image, scene, region, flags);
     return image;
+}
+
+void RenderSceneRows(QGraphicsScene* scene, QRectF region, int flags, QImage& target, int top, int bottom)
+{
+    QSize size;
+    PixmapUtilsRender::resolveRegion(scene, size, region);
+    const QRect rows = QRect(0, top, target.width(), bottom - top).intersected(target.rect());
+    if (size != target.size() || target.depth() != 32 || rows.isEmpty()) {
+        return;
+    }
+    // The whole picture's mapping clipped to the rows: every pixel comes out as in one rendering.
+    for (int y = rows.top(); y <= rows.bottom(); ++y) {
+        std::fill_n(reinterpret_cast<QRgb*>(target.scanLine(y)), target.width(), QRgb(0));
+    }
+    if (!scene) {
+        return;
+    }
+    const int outer = QPainterFlag::GetPaintFlags(scene);
+    PixmapUtilsRender::renderRegion(target, scene, region, flags, rows);
+    QPainterFlag::SetPaintFlags(scene, outer);
 }
 
 QPixmap RenderMagnifierSource(QGraphicsScene* scene, const QRect& region)

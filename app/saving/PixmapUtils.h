@@ -37,9 +37,13 @@ QPixmap RenderViewToPixmap(QGraphicsView* view, const QRect& source, double pixe
                            double cornerRadius);
 // An empty region means the scene's "SceneRect" property, an empty size the region's size.
 QPixmap RenderSceneImage(QGraphicsScene* scene, QSize size, QRectF region, int flags);
-// The same at the region's own size as a premultiplied image, on the memory kept for large
-// pictures (a canvas rendered again and again faults in no fresh pages).
-QImage RenderSceneToImage(QGraphicsScene* scene, QRectF region, int flags);
+// The same as a premultiplied image, on the memory kept for large pictures (a canvas rendered
+// again and again faults in no fresh pages).
+QImage RenderSceneToImage(QGraphicsScene* scene, QRectF region, int flags, QSize size = QSize());
+// Rows [top, bottom) of what RenderSceneToImage gives at the region's own size, painted into
+// `target` of that size and the same format; the rest of it is left as it is. The paint flags in
+// force are kept, so it may run inside another rendering of the scene.
+void RenderSceneRows(QGraphicsScene* scene, QRectF region, int flags, QImage& target, int top, int bottom);
 // The loupe's picture of `region` (in the first view's coordinates when the scene has a view).
 QPixmap RenderMagnifierSource(QGraphicsScene* scene, const QRect& region);
 

@@ -1,7 +1,9 @@
 // One blur stroke of the mosaic tool on a 3840x2160 canvas (the Debian photograph "Kleiber"):
 // the pointer pressed, moved 40 times and released, then the focus given away, as the manager
 // forwards them. Counters: gui_max_ms, the longest the GUI thread was held by any one of these
-// events or by a delivery of the blurred brush (goal: at most 100 ms); exact_ms, from the press
+// events or by a delivery of the blurred brush (goal: at most 100 ms), and the longest of each
+// part: the press, a move, a turn of the event loop (a band of the picture to blur, a delivery),
+// the release; exact_ms, from the press
 // until the exact blur is shown; opencv_ms, cv::GaussianBlur of the same kernel over the whole
 // canvas in the same run (the work of the exact blur, one thread per core OpenCV takes).
 #include "configuration/ConfStorage.h"
@@ -61,43 +63,44 @@ void BM_BlurStroke4K(benchmark::State& state)
     const double strength = double(state.range(0));
     Canvas canvas;
     if (canvas.photo.isNull()) {
-        state.SkipWithError("the photograph is missing (desktop-base)");
+        state.SkipWithError("the photograph is missing (lomiri-wallpapers-20.04)");
         return;
     }
     ConfStorage::instance()->set(QStringLiteral("MarkBar.Mosaic.PathMode"), int(MarkMosaicConfig::Stroke));
     ConfStorage::instance()->set(QStringLiteral("MarkBar.Mosaic.MosaicMode"), int(MarkMosaicConfig::Blur));
     ConfStorage::instance()->set(QStringLiteral("MarkBar.Mosaic.BlurStrength"), strength);
     canvas.manage->switchEditTypeTo(QStringLiteral("Mosaic"));
-    double guiMax = 0;
+    // The longest hold of the press, of a move, of a turn of the event loop and of the release.
+    double press = 0, move = 0, turn = 0, release = 0;
     double exactTotal = 0;
     double opencvTotal = 0;
     double y = 300;
     QElapsedTimer step;
-    auto held = [&step, &guiMax] { guiMax = std::max(guiMax, step.nsecsElapsed() / 1e6); };
-    auto send = [&](QEvent::Type type, QPointF at) {
+    auto held = [&step](double& longest) { longest = std::max(longest, step.nsecsElapsed() / 1e6); };
+    auto send = [&](QEvent::Type type, QPointF at, double& longest) {
         QGraphicsSceneMouseEvent event(type);
         event.setScenePos(at);
         event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
         event.setButtons(Qt::LeftButton);
         step.start();
         QCoreApplication::sendEvent(canvas.scene, &event);
-        held();
+        held(longest);
     };
     // Everything queued for the GUI thread, each event timed.
     auto drain = [&] {
         step.start();
         QCoreApplication::processEvents();
-        held();
+        held(turn);
     };
     for (auto _ : state) {
         QElapsedTimer stroke;
         stroke.start();
-        send(QEvent::GraphicsSceneMousePress, QPointF(400, y));
+        send(QEvent::GraphicsSceneMousePress, QPointF(400, y), press);
         for (int i = 1; i <= 40; ++i) {
-            send(QEvent::GraphicsSceneMouseMove, QPointF(400 + i * 60, y + i * 10));
+            send(QEvent::GraphicsSceneMouseMove, QPointF(400 + i * 60, y + i * 10), move);
             drain();
         }
-        send(QEvent::GraphicsSceneMouseRelease, QPointF(2800, y + 400));
+        send(QEvent::GraphicsSceneMouseRelease, QPointF(2800, y + 400), release);
         const QList<EditItem*> items = canvas.manage->editItems();
         auto* item = items.isEmpty() ? nullptr : dynamic_cast<EditItemMosaicCustom*>(items.last());
         if (!item) {
@@ -111,7 +114,7 @@ void BM_BlurStroke4K(benchmark::State& state)
         exactTotal += stroke.nsecsElapsed() / 1e6;
         step.start();
         item->asGraphicsItem()->clearFocus();
-        held();
+        held(release);
         while (item->isBlurPending()) {
             QThread::msleep(1);
             drain();
@@ -129,7 +132,11 @@ void BM_BlurStroke4K(benchmark::State& state)
         opencvTotal += peer.nsecsElapsed() / 1e6;
     }
     const double n = double(state.iterations());
-    state.counters["gui_max_ms"] = guiMax;
+    state.counters["gui_max_ms"] = std::max({press, move, turn, release});
+    state.counters["gui_press_ms"] = press;
+    state.counters["gui_move_ms"] = move;
+    state.counters["gui_turn_ms"] = turn;
+    state.counters["gui_release_ms"] = release;
     state.counters["exact_ms"] = exactTotal / n;
     state.counters["opencv_ms"] = opencvTotal / n;
 }

@@ -54,7 +54,7 @@ void BM_Blur(benchmark::State& state)
     const int kernel = int(state.range(2));
     const QImage source = picture(width, height);
     if (source.isNull()) {
-        state.SkipWithError("the photograph is missing (desktop-base)");
+        state.SkipWithError("the photograph is missing (lomiri-wallpapers-20.04)");
         return;
     }
     const double sigma = 0.3 * ((kernel - 1) * 0.5 - 1) + 0.8;

@@ -18,8 +18,9 @@ namespace JuxVisionBlur {
 
 // The kernel a draft blurs with: the picture is shrunk until the kernel is about this size.
 constexpr int kDraftKernel = 5;
-// The most pixels a draft holds (a 4K picture's draft is a quarter of its size on each side).
-constexpr qint64 kDraftPixels = 540 * 960;
+// The most pixels a draft holds (a 4K picture's draft is an eighth of its size on each side):
+// it is made on the GUI thread, and enlarged smoothly it looks as soft as the blurs that need one.
+constexpr qint64 kDraftPixels = 270 * 480;
 
 // The usual sigma for a kernel of this size, as image libraries pick it.
 double sigmaForKernel(int size)
@@ -112,32 +113,41 @@ void BlurImage(QImage& image, int kernelSize)
 namespace JuxVisionBlur {
 
 // Each pixel of `out` is the mean of the (up to) factor x factor pixels of `in` it stands for.
+// The rows are summed down first, the four channels of a pixel at once (vector instructions);
+// only the sums are then added across.
 void shrinkByMean(const QImage& in, int factor, QImage& out)
 {
     const int w = in.width();
     const int h = in.height();
-    std::vector<uint32_t> sums(size_t(out.width()) * 4);
+    const size_t rowBytes = size_t(w) * 4;
+    std::vector<uint32_t> column(rowBytes);
     for (int sy = 0; sy < out.height(); ++sy) {
-        std::fill(sums.begin(), sums.end(), 0u);
+        std::fill(column.begin(), column.end(), 0u);
+        uint32_t* __restrict sums = column.data();
         const int y0 = sy * factor;
         const int rows = qMin(factor, h - y0);
         for (int y = y0; y < y0 + rows; ++y) {
-            const uchar* p = in.constScanLine(y);
-            for (int sx = 0, x = 0; sx < out.width(); ++sx) {
-                uint32_t* s = &sums[size_t(sx) * 4];
-                for (const int end = qMin(w, x + factor); x < end; ++x, p += 4) {
-                    s[0] += p[0];
-                    s[1] += p[1];
-                    s[2] += p[2];
-                    s[3] += p[3];
-                }
+            const uchar* __restrict p = in.constScanLine(y);
+            for (size_t i = 0; i < rowBytes; i += 4) {
+                sums[i] += p[i];
+                sums[i + 1] += p[i + 1];
+                sums[i + 2] += p[i + 2];
+                sums[i + 3] += p[i + 3];
             }
         }
         uchar* o = out.scanLine(sy);
         for (int sx = 0; sx < out.width(); ++sx) {
-            const uint32_t count = uint32_t(rows * qMin(factor, w - sx * factor));
+            const int x0 = sx * factor;
+            const int columns = qMin(factor, w - x0);
+            uint32_t s[4] = {0, 0, 0, 0};
+            for (int x = x0; x < x0 + columns; ++x) {
+                for (int c = 0; c < 4; ++c) {
+                    s[c] += sums[size_t(x) * 4 + size_t(c)];
+                }
+            }
+            const uint32_t count = uint32_t(rows * columns);
             for (int c = 0; c < 4; ++c) {
-                o[sx * 4 + c] = uchar((sums[size_t(sx) * 4 + c] + count / 2) / count);
+                o[sx * 4 + c] = uchar((s[c] + count / 2) / count);
             }
         }
     }
@@ -145,7 +155,8 @@ void shrinkByMean(const QImage& in, int factor, QImage& out)
 
 // A separable Gaussian in floating point on a small picture, edges clamped. The rows filtered
 // across are kept in a ring of kernelSize rows: a whole picture of floats would be fresh memory
-// on every call, slower to fault in than the filtering.
+// on every call, slower to fault in than the filtering. Each tap runs along a whole row, the
+// four channels of a pixel at once (vector instructions).
 void smallGaussian(QImage& image, int kernelSize, double sigma)
 {
     const int half = kernelSize / 2;
@@ -162,70 +173,99 @@ void smallGaussian(QImage& image, int kernelSize, double sigma)
     const int h = image.height();
     const size_t rowFloats = size_t(w) * 4;
     std::vector<float> ring(rowFloats * size_t(kernelSize));
+    // One row with its edge pixels repeated half a kernel on each side.
+    std::vector<float> padded(size_t(w + 2 * half) * 4);
     auto filterAcross = [&](int y) {
         const uchar* in = image.constScanLine(y);
-        float* out = &ring[size_t(y % kernelSize) * rowFloats];
-        for (int x = 0; x < w; ++x) {
-            float acc[4] = {0, 0, 0, 0};
-            for (int k = 0; k < kernelSize; ++k) {
-                const uchar* p = in + qBound(0, x + k - half, w - 1) * 4;
-                for (int c = 0; c < 4; ++c) {
-                    acc[c] += weights[size_t(k)] * p[c];
-                }
+        for (int x = -half; x < w + half; ++x) {
+            const uchar* p = in + qBound(0, x, w - 1) * 4;
+            std::copy(p, p + 4, &padded[size_t(x + half) * 4]);
+        }
+        float* __restrict out = &ring[size_t(y % kernelSize) * rowFloats];
+        std::fill(out, out + rowFloats, 0.0f);
+        for (int k = 0; k < kernelSize; ++k) {
+            const float weight = weights[size_t(k)];
+            const float* __restrict from = &padded[size_t(k) * 4];
+            for (size_t i = 0; i < rowFloats; i += 4) {
+                out[i] += weight * from[i];
+                out[i + 1] += weight * from[i + 1];
+                out[i + 2] += weight * from[i + 2];
+                out[i + 3] += weight * from[i + 3];
             }
-            std::copy(acc, acc + 4, out + size_t(x) * 4);
         }
     };
+    std::vector<float> acc(rowFloats);
     // Rows are filtered across before any row at or above them is written back.
     int filtered = 0;
     for (int y = 0; y < h; ++y) {
         for (const int last = qMin(h - 1, y + half); filtered <= last; ++filtered) {
             filterAcross(filtered);
         }
+        float* __restrict sums = acc.data();
+        std::fill(sums, sums + rowFloats, 0.0f);
+        for (int k = 0; k < kernelSize; ++k) {
+            const int row = qBound(0, y + k - half, h - 1);
+            const float weight = weights[size_t(k)];
+            const float* __restrict from = &ring[size_t(row % kernelSize) * rowFloats];
+            for (size_t i = 0; i < rowFloats; i += 4) {
+                sums[i] += weight * from[i];
+                sums[i + 1] += weight * from[i + 1];
+                sums[i + 2] += weight * from[i + 2];
+                sums[i + 3] += weight * from[i + 3];
+            }
+        }
         uchar* out = image.scanLine(y);
-        for (int x = 0; x < w; ++x) {
-            float acc[4] = {0, 0, 0, 0};
-            for (int k = 0; k < kernelSize; ++k) {
-                const int row = qBound(0, y + k - half, h - 1);
-                const float* p = &ring[size_t(row % kernelSize) * rowFloats + size_t(x) * 4];
-                for (int c = 0; c < 4; ++c) {
-                    acc[c] += weights[size_t(k)] * p[c];
-                }
-            }
-            for (int c = 0; c < 4; ++c) {
-                out[x * 4 + c] = uchar(qBound(0, int(acc[c] + 0.5f), 255));
-            }
+        for (size_t i = 0; i < rowFloats; ++i) {
+            out[i] = uchar(qBound(0, int(acc[i] + 0.5f), 255));
         }
     }
 }
 
 } // namespace JuxVisionBlur
 
+int BlurDraftScale(const QSize& size, int kernelSize)
+{
+    kernelSize |= 1;
+    if (kernelSize < 3 || size.isEmpty()) {
+        return 1;
+    }
+    int factor = qMax(2, kernelSize / JuxVisionBlur::kDraftKernel);
+    // However small the kernel, a draft of a large picture stays small enough to be made at once.
+    while (qint64(size.width()) * size.height() > JuxVisionBlur::kDraftPixels * factor * factor) {
+        ++factor;
+    }
+    return factor;
+}
+
 QImage BlurImageDraft(const QImage& source, int kernelSize, int* scale)
 {
+    return BlurImageDraftOfShrunk(source, 1, kernelSize, scale);
+}
+
+QImage BlurImageDraftOfShrunk(const QImage& source, int shrunkBy, int kernelSize, int* scale)
+{
     *scale = 1;
-    if (source.isNull()) {
+    if (source.isNull() || shrunkBy < 1) {
         return {};
     }
     const QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     kernelSize |= 1;
     if (kernelSize < 3) {
+        *scale = shrunkBy;
         return image;
     }
-    int factor = qMax(2, kernelSize / JuxVisionBlur::kDraftKernel);
-    // However small the kernel, a draft of a large picture stays small enough to be made at once.
-    while (qint64(image.width()) * image.height() > JuxVisionBlur::kDraftPixels * factor * factor) {
-        ++factor;
-    }
+    const int wanted = BlurDraftScale(image.size() * shrunkBy, kernelSize);
+    const int factor = qMax(1, wanted / shrunkBy);
     QImage small((image.width() + factor - 1) / factor, (image.height() + factor - 1) / factor,
                  QImage::Format_ARGB32_Premultiplied);
     if (small.isNull()) {
         return {};
     }
     JuxVisionBlur::shrinkByMean(image, factor, small);
-    const int smallKernel = qMax(3, qRound(double(kernelSize) / factor) | 1);
-    JuxVisionBlur::smallGaussian(small, smallKernel, JuxVisionBlur::sigmaForKernel(kernelSize) / factor);
-    *scale = factor;
+    const int total = factor * shrunkBy;
+    const int smallKernel = qMax(3, qRound(double(kernelSize) / total) | 1);
+    JuxVisionBlur::smallGaussian(small, smallKernel, JuxVisionBlur::sigmaForKernel(kernelSize) / total);
+    *scale = total;
     return small;
 }
 

@@ -37,6 +37,11 @@ VELMO_VISION_EXPORT bool BlurImageInto(const QImage& source, QImage& target, int
 // scale x scale pixels), to be enlarged smoothly; premultiplied ARGB32. Plain loops on the
 // calling thread, so it never waits for the threads of a blur running elsewhere.
 VELMO_VISION_EXPORT QImage BlurImageDraft(const QImage& image, int kernelSize, int* scale);
+// The same draft from the picture already shrunk `shrunkBy` times on each side (rendered small,
+// say); `*scale` counts from the full picture.
+VELMO_VISION_EXPORT QImage BlurImageDraftOfShrunk(const QImage& image, int shrunkBy, int kernelSize, int* scale);
+// How many times a draft of a picture of `size` is shrunk on each side (1 below kernel 3).
+VELMO_VISION_EXPORT int BlurDraftScale(const QSize& size, int kernelSize);
 
 // Resizes in place to exactly `size`. Methods: 0 nearest, 1 bilinear, 3 area averaging (the
 // one to use for shrinking); others resize smoothly.

@@ -5,6 +5,7 @@
 #include "editor/items/mosaic/EditItemRectMosaic.h"
 #include "editor/items/mosaic/MarkMosaicConfig.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QTest>
 
 using velmo::test::PaintTestFixture;
@@ -77,6 +78,33 @@ TEST_F(MosaicBlurLaterTest, ALargeBlurShowsADraftThenTheExactBlur)
     ASSERT_TRUE(settles(item));
     EXPECT_EQ(item->mosaicBrush().textureImage(), exact);
     EXPECT_EQ(item->mosaicBrush().transform(), QTransform());
+}
+
+// The picture to blur is rendered a band of rows at a time: shapes smoothed at their edges, text
+// and a shadow drawn from its item's whole picture must come out as in one rendering, also where
+// they cross from one band into the next.
+TEST_F(MosaicBlurLaterTest, APictureRenderedInBandsIsTheOneRenderedAtOnce)
+{
+    const int seam = MosaicBlurJob::bandRows(int(kWhole.width()));
+    ASSERT_LT(seam, int(kWhole.height())) << "the canvas must take more than one band";
+    auto* ring = big.scene->addEllipse(QRectF(250, seam - 140.3, 700, 281), QPen(Qt::yellow, 7.5));
+    ring->setRotation(3);
+    ring->setZValue(-0.5);
+    auto* words = big.scene->addSimpleText(QStringLiteral("Across the seam"), QFont(QStringLiteral("DejaVu Sans"), 40));
+    words->setPos(900, seam - 30);
+    words->setZValue(-0.5);
+    auto* shadowed = big.scene->addRect(QRectF(400, seam - 60, 300, 90), QPen(Qt::NoPen), QColor(Qt::white));
+    auto* shadow = new QGraphicsDropShadowEffect;
+    shadow->setBlurRadius(30);
+    shadow->setOffset(0, 12);
+    shadowed->setGraphicsEffect(shadow);
+    shadowed->setZValue(-0.5);
+
+    EditItemRectMosaic* item = newRectangle();
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isBlurPending());
+    ASSERT_TRUE(settles(item));
+    EXPECT_EQ(differingPixels(item->mosaicBrush().textureImage(), exactWholeBlur(item, 50)), 0);
 }
 
 TEST_F(MosaicBlurLaterTest, AnExportRightAwayHasTheExactBlur)

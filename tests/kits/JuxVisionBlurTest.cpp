@@ -98,14 +98,19 @@ TEST(JuxVisionBlur, TransparencyIsBlurredPremultiplied)
     EXPECT_EQ(qGreen(p), 0);
 }
 
+// Made from the picture itself or from it already shrunk to half its size (rendered small).
 TEST(JuxVisionBlur, TheDraftLooksAboutTheSameAtASmallerSize)
 {
+    for (int shrunkBy : {1, 2})
     for (int kernel : {3, 21, 101}) {
+        SCOPED_TRACE(shrunkBy);
         QImage exact = step(401, 40, 200);
         int scale = 0;
-        const QImage draft = BlurImageDraft(exact, kernel, &scale);
+        const QImage draft = shrunkBy == 1 ? BlurImageDraft(exact, kernel, &scale)
+                                           : BlurImageDraftOfShrunk(step(201, 20, 100), shrunkBy, kernel, &scale);
         BlurImage(exact, kernel);
         ASSERT_GE(scale, 2) << kernel;
+        ASSERT_EQ(scale % shrunkBy, 0) << kernel;
         ASSERT_EQ(draft.size(), QSize((401 + scale - 1) / scale, (40 + scale - 1) / scale)) << kernel;
         EXPECT_EQ(draft.format(), QImage::Format_ARGB32_Premultiplied);
         // Each draft pixel against the exact blur at the middle of what it stands for.

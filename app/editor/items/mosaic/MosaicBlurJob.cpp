@@ -3,6 +3,7 @@
 #include "platform/kits/JuxVision.h"
 #include "utils/LargePixelBuffer.h"
 
+#include <QDebug>
 #include <QMetaObject>
 #include <QMutex>
 #include <QMutexLocker>
@@ -16,6 +17,9 @@ namespace {
 
 // About 20 ms of blurring on one core of a desktop processor (pixels times kernel taps).
 constexpr qint64 kLargeBlurWork = 24'000'000;
+
+// About 2 ms of rendering a canvas on one core: the most a turn of the event loop gives to it.
+constexpr qint64 kBandPixels = 1 << 20;
 
 std::atomic<int> g_running{0};
 
@@ -36,7 +40,11 @@ struct MosaicBlurJob::Run
 {
     QMutex mutex;
     QWaitCondition finished;
+    // The picture to blur, then the blurred one. GUI thread only until submitted.
     QImage image;
+    RenderRows render;
+    int rendered = 0; // rows of image rendered so far
+    bool submitted = false;
     int kernelSize = 0;
     QTransform transform;
     QObject* receiver = nullptr; // null once the run is dropped
@@ -47,6 +55,8 @@ struct MosaicBlurJob::Run
 
 MosaicBlurJob::MosaicBlurJob(Deliver deliver) : mDeliver(std::move(deliver))
 {
+    mBands.setInterval(0);
+    QObject::connect(&mBands, &QTimer::timeout, &mReceiver, [this] { onBandTimer(); });
 }
 
 MosaicBlurJob::~MosaicBlurJob()
@@ -64,15 +74,63 @@ bool MosaicBlurJob::isLarge(QSize size, int kernelSize)
     return qint64(size.width()) * qint64(size.height()) * qint64(kernelSize) > kLargeBlurWork;
 }
 
-void MosaicBlurJob::start(const QImage& image, int kernelSize, const QTransform& transform)
+int MosaicBlurJob::bandRows(int width)
+{
+    return int(qMax<qint64>(1, kBandPixels / qMax(1, width)));
+}
+
+void MosaicBlurJob::start(QSize size, RenderRows render, int kernelSize, const QTransform& transform)
 {
     cancel();
     auto run = std::make_shared<Run>();
-    run->image = image;
+    // Memory kept for large pictures: a 4K canvas is 33 MB of pages to fault in otherwise.
+    run->image = LargePixelBuffer::image(size, QImage::Format_ARGB32_Premultiplied);
+    if (run->image.isNull()) {
+        qWarning() << "[MosaicBlurJob::start] no memory for a picture of" << size;
+        return;
+    }
+    run->render = std::move(render);
     run->kernelSize = kernelSize;
     run->transform = transform;
     run->receiver = &mReceiver;
     mRun = run;
+    mBands.start();
+}
+
+void MosaicBlurJob::renderBand(const std::shared_ptr<Run>& run)
+{
+    const int top = run->rendered;
+    const int bottom = qMin(run->image.height(), top + bandRows(run->image.width()));
+    // Whatever the render sets off may start or drop this job's run: then this one is stale.
+    const bool rendered = run->render(run->image, top, bottom);
+    if (run != mRun) {
+        return;
+    }
+    if (!rendered) {
+        cancel();
+        return;
+    }
+    run->rendered = bottom;
+}
+
+void MosaicBlurJob::onBandTimer()
+{
+    const std::shared_ptr<Run> run = mRun;
+    if (!run || run->submitted) {
+        mBands.stop();
+        return;
+    }
+    renderBand(run);
+    if (run == mRun && run->rendered >= run->image.height()) {
+        mBands.stop();
+        submit(run);
+    }
+}
+
+void MosaicBlurJob::submit(const std::shared_ptr<Run>& run)
+{
+    run->submitted = true;
+    run->render = nullptr;
     ++g_running;
     blurPool().start(QRunnable::create([this, run] {
         QImage source;
@@ -84,7 +142,6 @@ void MosaicBlurJob::start(const QImage& image, int kernelSize, const QTransform&
             }
             source = run->image;
         }
-        // Memory kept for large pictures: a 4K canvas is 33 MB of pages to fault in otherwise.
         QImage blurred = LargePixelBuffer::image(source.size(), QImage::Format_ARGB32_Premultiplied);
         const auto dropped = [&run] { return run->dropped.load(); };
         if (blurred.isNull() || !BlurImageInto(source, blurred, run->kernelSize, dropped)) {
@@ -112,6 +169,7 @@ void MosaicBlurJob::start(const QImage& image, int kernelSize, const QTransform&
 
 void MosaicBlurJob::cancel()
 {
+    mBands.stop();
     if (!mRun) {
         return;
     }
@@ -134,6 +192,16 @@ void MosaicBlurJob::settle()
         return;
     }
     std::shared_ptr<Run> run = mRun;
+    mBands.stop();
+    while (run == mRun && !run->submitted && run->rendered < run->image.height()) {
+        renderBand(run);
+    }
+    if (run != mRun) {
+        return;
+    }
+    if (!run->submitted) {
+        submit(run);
+    }
     {
         QMutexLocker lock(&run->mutex);
         while (!run->done && run->receiver) {

@@ -3,31 +3,38 @@
 #include <QBrush>
 #include <QImage>
 #include <QObject>
+#include <QTimer>
 #include <QTransform>
 
 #include <functional>
 #include <memory>
 
-// The exact blur of a mosaic item's brush, made on a worker thread so that a large blur never
-// holds the editor: the item shows a draft meanwhile and gets the exact brush on the GUI thread.
-// One job per item; a new start, cancel() or the job's destruction drop a blur not yet delivered.
+// The exact blur of a mosaic item's brush, made so that a large blur never holds the editor:
+// the picture to blur is rendered on the GUI thread a band of rows per turn of the event loop,
+// then blurred on a worker thread, while the item shows a draft; the exact brush comes back on
+// the GUI thread. One job per item; a new start, cancel() or the job's destruction drop a blur
+// not yet delivered.
 class MosaicBlurJob
 {
 public:
     // Gets the finished brush on the GUI thread; `settled` when it comes from settle().
     using Deliver = std::function<void(const QBrush& brush, bool settled)>;
+    // Paints rows [top, bottom) of the picture to blur into `target` (premultiplied, of the
+    // picture's size); false when there is nothing to render from any more.
+    using RenderRows = std::function<bool(QImage& target, int top, int bottom)>;
 
     explicit MosaicBlurJob(Deliver deliver);
     ~MosaicBlurJob();
     MosaicBlurJob(const MosaicBlurJob&) = delete;
     MosaicBlurJob& operator=(const MosaicBlurJob&) = delete;
 
-    // Blurs `image` (BlurImage with `kernelSize`) on the worker; the brush delivered has that
-    // texture and `transform`.
-    void start(const QImage& image, int kernelSize, const QTransform& transform);
+    // Renders a picture of `size` through `render`, then blurs it (BlurImage with `kernelSize`)
+    // on the worker; the brush delivered has that texture and `transform`.
+    void start(QSize size, RenderRows render, int kernelSize, const QTransform& transform);
     void cancel();
     bool isPending() const;
-    // Waits for a pending blur and delivers it at once (an export must not show the draft).
+    // Renders what is left and waits for the blur, then delivers it at once (an export must not
+    // show the draft).
     void settle();
 
     // Whether blurring this much on the GUI thread would keep it from the next event for long.
@@ -35,12 +42,18 @@ public:
     // Whether a blur runs on the worker: another blur started now on the GUI thread would wait
     // for the processor threads that one holds.
     static bool isBusy();
+    // The rows rendered per turn for a picture this wide.
+    static int bandRows(int width);
 
 private:
     struct Run;
+    void renderBand(const std::shared_ptr<Run>& run);
+    void onBandTimer();
+    void submit(const std::shared_ptr<Run>& run);
     void deliver(const std::shared_ptr<Run>& run, bool settled);
 
     Deliver mDeliver;
     std::shared_ptr<Run> mRun;
     QObject mReceiver; // lives on the GUI thread; the worker posts its result here
+    QTimer mBands; // renders the next band in each turn of the event loop
 };

@@ -11,6 +11,7 @@
 #include <QDebug>
 #include <QGraphicsItem>
 #include <QPainter>
+#include <QPointer>
 #include <QWidget>
 
 #include <cmath>
@@ -118,18 +119,36 @@ QBrush buildMosaicBrush(const MosaicBrushRequest& request, QGraphicsScene* scene
     if (request.blurStrength <= 0) {
         return QBrush();
     }
+    const int kernel = TrigerGraphicScene::blurKernelSize(request.blurStrength);
+    const QTransform atArea = QTransform::fromTranslate(area.x(), area.y());
+    const QSize size = area.size().toSize();
+    if (MosaicBlurJob::isLarge(size, kernel) || MosaicBlurJob::isBusy()) {
+        // The draft from a picture rendered at twice its size: rendering the whole canvas at once
+        // would hold the editor as long as the blur it waits for.
+        const int shrunkBy = qMax(1, BlurDraftScale(size, kernel) / 2);
+        const QImage small = canvas->blurSource(zLimit, area, shrunkBy);
+        if (small.isNull()) {
+            return QBrush();
+        }
+        QPointer<TrigerGraphicScene> source(canvas);
+        later->start(
+            size,
+            [source, zLimit, area](QImage& target, int top, int bottom) {
+                if (!source) {
+                    return false;
+                }
+                source->blurSourceRows(zLimit, area, target, top, bottom);
+                return true;
+            },
+            kernel, atArea);
+        int scale = 1;
+        QBrush draft(BlurImageDraftOfShrunk(small, shrunkBy, kernel, &scale));
+        draft.setTransform(QTransform::fromScale(scale, scale) * atArea);
+        return draft;
+    }
     QImage image = canvas->blurSource(zLimit, area);
     if (image.isNull()) {
         return QBrush();
-    }
-    const int kernel = TrigerGraphicScene::blurKernelSize(request.blurStrength);
-    const QTransform atArea = QTransform::fromTranslate(area.x(), area.y());
-    if (MosaicBlurJob::isLarge(image.size(), kernel) || MosaicBlurJob::isBusy()) {
-        later->start(image, kernel, atArea);
-        int scale = 1;
-        QBrush draft(BlurImageDraft(image, kernel, &scale));
-        draft.setTransform(QTransform::fromScale(scale, scale) * atArea);
-        return draft;
     }
     BlurImage(image, kernel);
     QBrush brush(image);
