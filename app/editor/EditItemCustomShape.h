@@ -80,7 +80,9 @@ public:
     // The start, sweep and inner-radius handles of an ellipse or sector.
     ShapeSectorGeometry::SectorHandles sectorHandles() const;
     void refreshHandles();
-    void updateShape();
+    // Subclasses whose bounds depend on more than the outline extend it; they must keep the
+    // rule that a bounding rectangle changes only right after prepareGeometryChange().
+    virtual void updateShape();
     QPainterPath outlinePath() const;
     QPainterPath mappedShapePath(bool withTransform) const;
     // Drags the new shape's grabbed corner to a scene point and releases it.

@@ -7,6 +7,8 @@
 #include "editor/EditItem.h"
 #include "editor/InitMarkEdit.h"
 #include "editor/TrigerGraphicEditManage.h"
+#include "editor/items/magnifier/EditItemMagnifier.h"
+#include "editor/items/magnifier/MarkMagnifierConfig.h"
 #include "pins/PinGraphicView.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/ScaleOpacityIndicateItem.h"
@@ -398,4 +400,58 @@ TEST_F(PinMarkEdit, AnUndoOrRedoAfterEditingIsKeptAcrossARestart)
         }
         EXPECT_EQ(shown, c.shown);
     }
+}
+
+// A magnifier whose outline gets thinner (a tool setting applied to it) and is then taken away by
+// an undo: the pin's next paint must not meet it. Each case shrinks it once more by a step the
+// scene's index notices.
+TEST_F(PinMarkEdit, AMagnifierShrunkByItsSettingsLeavesNothingBehindWhenUndone)
+{
+    MarkMagnifierConfig& config = MarkMagnifierConfig::instance();
+    const double savedWidth = config.penWidth;
+    const double savedMagnification = config.magnification;
+    const struct
+    {
+        double drawnWidth;
+        double laterWidth;
+    } cases[] = {{12, 1}, {8, 2}, {20, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drawnWidth);
+        route()->clearPinsOnScreen();
+        settle();
+        PinWindowPixmap* p = pin();
+        ASSERT_NE(p, nullptr);
+        config.penWidth = c.drawnWidth;
+        config.magnification = 2;
+        p->setMarkEnable(true);
+        p->switchMarkEditTypeTo(QStringLiteral("Magnifier"));
+        QWidget* viewport = p->view()->viewport();
+        sendMouse(viewport, QEvent::MouseButtonPress, QPoint(40, 40), Qt::LeftButton);
+        sendMouse(viewport, QEvent::MouseMove, QPoint(60, 70), Qt::LeftButton);
+        sendMouse(viewport, QEvent::MouseMove, QPoint(80, 100), Qt::LeftButton);
+        sendMouse(viewport, QEvent::MouseButtonRelease, QPoint(80, 100), Qt::NoButton);
+        const QList<EditItem*> items = p->getEditManage()->editItems();
+        ASSERT_EQ(items.size(), 1);
+        auto* magnifier = dynamic_cast<EditItemMagnifier*>(items.first());
+        ASSERT_NE(magnifier, nullptr);
+        ASSERT_TRUE(magnifier->isCreated());
+        // Filed by the scene at its drawn size.
+        p->grab();
+
+        config.penWidth = c.laterWidth;
+        magnifier->initParams();
+        p->grab();
+        const QRectF after = magnifier->sceneBoundingRect();
+
+        p->undoMark();
+        EXPECT_TRUE(p->getEditManage()->editItems().isEmpty());
+        // The whole canvas is painted and searched: an index entry left at the old size would
+        // be followed to the deleted magnifier.
+        p->grab();
+        p->scene()->items(p->scene()->sceneRect().adjusted(-50, -50, 50, 50));
+        EXPECT_FALSE(after.isEmpty());
+        p->setMarkEnable(false);
+    }
+    config.penWidth = savedWidth;
+    config.magnification = savedMagnification;
 }

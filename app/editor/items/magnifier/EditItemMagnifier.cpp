@@ -93,6 +93,7 @@ void EditItemMagnifier::init(bool applySettings)
     if (applySettings) {
         initParams();
     }
+    refreshBounds();
 }
 
 QPen EditItemMagnifier::itemPen() const
@@ -268,18 +269,18 @@ QRectF EditItemMagnifier::centredDisplayRect() const
 
 void EditItemMagnifier::placeDisplay()
 {
-    prepareGeometryChange();
     mDisplayRect = centredDisplayRect().translated(mDisplayOffset);
+    refreshBounds();
 }
 
 void EditItemMagnifier::resizeDisplay()
 {
-    prepareGeometryChange();
     const QRectF source = selectionRect();
     const QPointF centre = mDisplayRect.center();
     const QSizeF size(source.width() * mMagnification, source.height() * mMagnification);
     mDisplayRect = QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size);
     mDisplayOffset = mDisplayRect.topLeft() - centredDisplayRect().topLeft();
+    refreshBounds();
 }
 
 // --- source picture ------------------------------------------------------------------------
@@ -464,6 +465,7 @@ void EditItemMagnifier::createParts()
 
 void EditItemMagnifier::updateParts()
 {
+    refreshBounds();
     if (!mImage || !mLink || !mBorder) {
         return;
     }
@@ -560,7 +562,6 @@ void EditItemMagnifier::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
             mDisplayDrag = true;
         }
         if (mDisplayDrag) {
-            prepareGeometryChange();
             mDisplayOffset += p - mPressPoint;
             mDisplayRect.translate(p - mPressPoint);
             mPressPoint = p;
@@ -707,7 +708,7 @@ void EditItemMagnifier::focusOutEvent(QFocusEvent* event)
 
 // --- geometry and painting -----------------------------------------------------------------
 
-QRectF EditItemMagnifier::boundingRect() const
+QRectF EditItemMagnifier::computeBounds() const
 {
     const QRectF base = EditItemCustomShape::boundingRect();
     if (!mCreated) {
@@ -715,6 +716,26 @@ QRectF EditItemMagnifier::boundingRect() const
     }
     const double grow = itemPen().widthF() + 30;
     return base.united(mDisplayRect).adjusted(-grow, -grow, grow, grow);
+}
+
+// The pen, the display and the created state change in many places, some of them (a tool
+// setting, an undo) before anything is announced. The scene's index files an item under the
+// rectangle it had when last announced and leaves it filed wherever that rectangle no longer
+// reaches; a deleted magnifier filed there was painted after its end.
+void EditItemMagnifier::refreshBounds()
+{
+    const QRectF bounds = computeBounds();
+    if (bounds == mBounds) {
+        return;
+    }
+    prepareGeometryChange();
+    mBounds = bounds;
+}
+
+void EditItemMagnifier::updateShape()
+{
+    EditItemCustomShape::updateShape();
+    refreshBounds();
 }
 
 QPainterPath EditItemMagnifier::shape() const

@@ -39,7 +39,7 @@ public:
     void refreshSource() override { refreshMagnifiedImage(); }
     void altWheelEvent(QGraphicsSceneWheelEvent* event) override;
 
-    QRectF boundingRect() const override;
+    QRectF boundingRect() const override { return mBounds; }
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     void wheelEvent(QGraphicsSceneWheelEvent* event) override;
@@ -71,6 +71,7 @@ public:
     void prerenderDisplay();
     void paintDisplay(QPainter* painter);
     void updateParts();
+    void updateShape() override;
 
     // The picture clipped to the display shape, then the display outline.
     static void paintPicture(QPainter* painter, const QPixmap& picture, const QRectF& pictureRect,
@@ -99,7 +100,12 @@ private:
     QPen itemPen() const;
     double radiusParam() const;
     bool isEllipse() const { return pathMode() == PathEllipse; }
+    QRectF computeBounds() const;
+    void refreshBounds();
 
+    // The bounds as last announced to the scene; they follow the display, the pen and the
+    // outline only through refreshBounds().
+    QRectF mBounds;
     QRectF mDisplayRect;
     QPointF mDisplayOffset;
     QPixmap mSourceImage;

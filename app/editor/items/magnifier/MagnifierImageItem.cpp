@@ -55,9 +55,10 @@ MagnifierImageItem::MagnifierImageItem(QGraphicsItem* parent) : QGraphicsItem(pa
 
 void MagnifierImageItem::setState(const State& state)
 {
+    // Announced before the change: the scene's index finds the item by its old rectangle.
+    prepareGeometryChange();
     mState = state;
     mCache = DeviceCache();
-    prepareGeometryChange();
     update();
 }
 
