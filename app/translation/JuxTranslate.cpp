@@ -85,14 +85,12 @@ TranslateEngine* JuxTranslate::createEngine()
     TranslateEngine* created = nullptr;
     if (!ownKey) {
         created = new TranslateEngineJux(this);
-    } else if (key.service == QLatin1String("baidu")) {
-        auto* baidu = new TranslateEngineBaidu(this);
-        baidu->setCredentials(key.appId, key.secretKey);
-        created = baidu;
     } else {
-        auto* youdao = new TranslateEngineYouDao(this);
-        youdao->setCredentials(key.appId, key.secretKey);
-        created = youdao;
+        TranslatePublicEngine* own = key.service == QLatin1String("baidu")
+                                         ? static_cast<TranslatePublicEngine*>(new TranslateEngineBaidu(this))
+                                         : new TranslateEngineYouDao(this);
+        own->setCredentials(key.appId, key.secretKey);
+        created = own;
     }
     engine = created;
     connect(created, &TranslateEngine::sigTranslateHTMLFinished, this, &JuxTranslate::onTranslateHTMLFinished);

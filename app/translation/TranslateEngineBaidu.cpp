@@ -12,17 +12,11 @@
 
 using namespace TranslatePublicRequests;
 
-void TranslateEngineBaidu::setCredentials(const QString& appId, const QString& secretKey)
-{
-    mAppId = appId;
-    mSecretKey = secretKey;
-}
-
 void TranslateEngineBaidu::translateText(const QString& text, const QString& to, const QString& from)
 {
     Q_UNUSED(from);
     mTargetCode = baiduLanguageCode(to);
-    mRequestKind = 1;
+    mRequestKind = TextRequest;
     const QString salt = baiduSalt();
     const QString sign = md5Hex((mAppId + text + salt + mSecretKey).toUtf8());
     // Every value is percent-encoded: a bare "+" would reach Baidu as a space and spoil the sign.
@@ -40,7 +34,7 @@ void TranslateEngineBaidu::translateImage(const QPixmap& image, const QString& t
 {
     Q_UNUSED(from);
     mTargetCode = baiduLanguageCode(to);
-    mRequestKind = 2;
+    mRequestKind = PictureRequest;
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
@@ -72,23 +66,13 @@ void TranslateEngineBaidu::translateImage(const QPixmap& image, const QString& t
     postMultipart(QNetworkRequest(url), multiPart);
 }
 
-void TranslateEngineBaidu::onReplyFinished(const QByteArray& body)
+bool TranslateEngineBaidu::resolveText(const QByteArray& body, QString& text, QString& error) const
 {
-    QString error;
-    if (mRequestKind == 1) {
-        QString text;
-        if (resolveBaiduTextTranslateResult(body, text, error)) {
-            emit sigTranslateTextFinished(text);
-        } else {
-            emit sigTranslateError(error);
-        }
-    } else if (mRequestKind == 2) {
-        QByteArray renderImage;
-        TranslateBlockList blocks;
-        if (resolveBaiduImageTranslateResult(body, renderImage, blocks, error)) {
-            emit sigTranslateImageFinished(renderImage, blocks.toJson());
-        } else {
-            emit sigTranslateError(error);
-        }
-    }
+    return resolveBaiduTextTranslateResult(body, text, error);
+}
+
+bool TranslateEngineBaidu::resolvePicture(const QByteArray& body, QByteArray& picture, TranslateBlockList& blocks,
+                                         QString& error) const
+{
+    return resolveBaiduImageTranslateResult(body, picture, blocks, error);
 }

@@ -10,16 +10,10 @@
 
 using namespace TranslatePublicRequests;
 
-void TranslateEngineYouDao::setCredentials(const QString& appId, const QString& secretKey)
-{
-    mAppId = appId;
-    mSecretKey = secretKey;
-}
-
 void TranslateEngineYouDao::translateText(const QString& text, const QString& to, const QString& from)
 {
     Q_UNUSED(from);
-    mRequestKind = 1;
+    mRequestKind = TextRequest;
     mQueryText = text;
     send(to, QStringLiteral("/api"));
 }
@@ -27,7 +21,7 @@ void TranslateEngineYouDao::translateText(const QString& text, const QString& to
 void TranslateEngineYouDao::translateImage(const QPixmap& image, const QString& to, const QString& from)
 {
     Q_UNUSED(from);
-    mRequestKind = 2;
+    mRequestKind = PictureRequest;
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
@@ -51,7 +45,7 @@ void TranslateEngineYouDao::send(const QString& to, const QString& path)
                                             {QStringLiteral("appKey"), mAppId},
                                             {QStringLiteral("salt"), salt},
                                             {QStringLiteral("sign"), sign}};
-    if (mRequestKind == 2) {
+    if (mRequestKind == PictureRequest) {
         items << qMakePair(QStringLiteral("render"), QStringLiteral("1"))
               << qMakePair(QStringLiteral("type"), QStringLiteral("1"));
     }
@@ -59,23 +53,13 @@ void TranslateEngineYouDao::send(const QString& to, const QString& path)
              QStringLiteral("application/x-www-form-urlencoded"));
 }
 
-void TranslateEngineYouDao::onReplyFinished(const QByteArray& body)
+bool TranslateEngineYouDao::resolveText(const QByteArray& body, QString& text, QString& error) const
 {
-    QString error;
-    if (mRequestKind == 1) {
-        QString text;
-        if (resolveYouDaoTextTranslateResult(body, text, error)) {
-            emit sigTranslateTextFinished(text);
-        } else {
-            emit sigTranslateError(error);
-        }
-    } else if (mRequestKind == 2) {
-        QByteArray renderImage;
-        TranslateBlockList blocks;
-        if (resolveYouDaoImageTranslateResult(body, renderImage, blocks, error)) {
-            emit sigTranslateImageFinished(renderImage, blocks.toJson());
-        } else {
-            emit sigTranslateError(error);
-        }
-    }
+    return resolveYouDaoTextTranslateResult(body, text, error);
+}
+
+bool TranslateEngineYouDao::resolvePicture(const QByteArray& body, QByteArray& picture, TranslateBlockList& blocks,
+                                         QString& error) const
+{
+    return resolveYouDaoImageTranslateResult(body, picture, blocks, error);
 }
