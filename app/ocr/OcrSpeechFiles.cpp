@@ -9,58 +9,10 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <limits>
+
 namespace OcrSpeechFiles {
 
-namespace SpeechWav {
-
-struct Parsed
-{
-    QByteArray format; // the "fmt " chunk's body
-    QByteArray data;
-};
-
-bool parse(const QByteArray& wav, Parsed* out)
-{
-    if (wav.size() < 12 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE") {
-        return false;
-    }
-    qint64 pos = 12;
-    while (pos + 8 <= wav.size()) {
-        const QByteArray id = wav.mid(int(pos), 4);
-        const quint32 size = qFromLittleEndian<quint32>(wav.constData() + pos + 4);
-        const qint64 body = pos + 8;
-        if (qint64(size) > wav.size() - body) {
-            return false;
-        }
-        if (id == "fmt ") {
-            out->format = wav.mid(int(body), int(size));
-        } else if (id == "data") {
-            out->data = wav.mid(int(body), int(size));
-            return out->format.size() >= 16;
-        }
-        pos = body + size + (size & 1);
-    }
-    return false;
-}
-
-QByteArray build(const QByteArray& format, const QByteArray& data)
-{
-    // RIFF chunks start on even offsets: an odd body is followed by a pad byte.
-    const int formatPad = format.size() & 1;
-    const int dataPad = data.size() & 1;
-    QByteArray out("RIFF");
-    out.resize(4 + 4);
-    qToLittleEndian<quint32>(quint32(4 + 8 + format.size() + formatPad + 8 + data.size() + dataPad), out.data() + 4);
-    out += "WAVEfmt ";
-    QByteArray size(4, '\0');
-    qToLittleEndian<quint32>(quint32(format.size()), size.data());
-    out += size + format + QByteArray(formatPad, '\0') + QByteArray("data");
-    qToLittleEndian<quint32>(quint32(data.size()), size.data());
-    out += size + data + QByteArray(dataPad, '\0');
-    return out;
-}
-
-} // namespace SpeechWav
 
 QString ensureAudioSuffix(const QString& path, bool mp3)
 {
@@ -180,25 +132,90 @@ QStringList splitSpeechSegments(const QString& text, int maxWeight)
     return segments;
 }
 
+bool parseWavParts(const QByteArray& wav, WavParts* parts)
+{
+    if (!parts) {
+        return false;
+    }
+    QByteArray bytes = wav;
+    fixWavHeaderSizes(&bytes);
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") {
+        return false;
+    }
+    WavParts found;
+    qint64 pos = 12;
+    while (pos + 8 <= bytes.size()) {
+        const quint32 size = qFromLittleEndian<quint32>(bytes.constData() + pos + 4);
+        const qint64 body = pos + 8;
+        if (qint64(size) > bytes.size() - body) {
+            return false;
+        }
+        const QByteArray id = bytes.mid(int(pos), 4);
+        if (id == "fmt ") {
+            found.fmt = bytes.mid(int(body), int(size));
+        } else if (id == "data") {
+            found.header = bytes.left(int(body));
+            found.data = bytes.mid(int(body), int(size));
+            found.dataSizePos = int(pos + 4);
+            break;
+        }
+        pos = body + size + (size & 1);
+    }
+    if (found.fmt.isEmpty() || found.dataSizePos < 0) {
+        return false;
+    }
+    *parts = found;
+    return true;
+}
+
+qint64 joinedWavLength(qint64 headerSize, qint64 dataSize)
+{
+    const qint64 length = headerSize + dataSize + (dataSize & 1);
+    // The RIFF and data sizes are 32-bit fields, and the bytes must fit one QByteArray.
+    const qint64 limit = qMin<qint64>(0xFFFFFFFFLL, std::numeric_limits<int>::max() - 64);
+    return headerSize < 0 || dataSize < 0 || length > limit ? -1 : length;
+}
+
 QByteArray mergeSpeechWavs(const QList<QByteArray>& segments, QString* error)
 {
-    QByteArray format;
-    QByteArray data;
-    for (QByteArray bytes : segments) {
-        fixWavHeaderSizes(&bytes);
-        SpeechWav::Parsed parsed;
-        if (!SpeechWav::parse(bytes, &parsed)) {
+    QList<WavParts> parsed;
+    qint64 dataSize = 0;
+    for (const QByteArray& bytes : segments) {
+        WavParts parts;
+        if (!parseWavParts(bytes, &parts)) {
             *error = QStringLiteral("Generated audio has an invalid WAV format");
             return QByteArray();
         }
-        if (!format.isEmpty() && parsed.format != format) {
+        if (!parsed.isEmpty() && parts.fmt != parsed.first().fmt) {
             *error = QStringLiteral("Generated audio segments use incompatible formats");
             return QByteArray();
         }
-        format = parsed.format;
-        data += parsed.data;
+        dataSize += parts.data.size();
+        parsed << parts;
     }
-    return SpeechWav::build(format, data);
+    if (parsed.isEmpty()) {
+        *error = QStringLiteral("No audio data is available");
+        return QByteArray();
+    }
+    // The first segment's chunks before "data" (a LIST of tags, say) stay; later ones are dropped.
+    const WavParts& first = parsed.first();
+    const qint64 length = joinedWavLength(first.header.size(), dataSize);
+    if (length < 0) {
+        *error = QStringLiteral("Generated audio is too long to join");
+        return QByteArray();
+    }
+    QByteArray out;
+    out.reserve(int(length));
+    out += first.header;
+    for (const WavParts& parts : parsed) {
+        out += parts.data;
+    }
+    if (dataSize & 1) {
+        out += '\0';
+    }
+    qToLittleEndian<quint32>(quint32(dataSize), out.data() + first.dataSizePos);
+    qToLittleEndian<quint32>(quint32(out.size() - 8), out.data() + 4);
+    return out;
 }
 
 bool saveSpeechFiles(const QStringList& wavFiles, const QString& targetPath, QString* error)

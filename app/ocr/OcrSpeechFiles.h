@@ -9,6 +9,15 @@
 // into segments, and the merge of segment WAVs into one saved WAV or MP3 file.
 namespace OcrSpeechFiles {
 
+// One WAV file taken apart.
+struct WavParts
+{
+    QByteArray header; // every byte before the "data" payload, that chunk's own 8 bytes included
+    QByteArray fmt;    // the "fmt " chunk's payload
+    QByteArray data;   // the "data" chunk's payload
+    int dataSizePos = -1; // offset of the "data" size field
+};
+
 // The path with the suffix "mp3" or "wav": kept when it has it (any case), the other audio
 // suffix replaced, else appended.
 QString ensureAudioSuffix(const QString& path, bool mp3);
@@ -21,8 +30,14 @@ int textWeight(const QString& text);
 // sentence end when one lies within the last 100 weight units of its limit; a lighter text is
 // its own single piece, untouched.
 QStringList splitSpeechSegments(const QString& text, int maxWeight);
-// One WAV of the segments' samples, which must share one format; empty with `error` set when a
-// segment is not a WAV or its format differs.
+// False for a null `parts` or bytes that are no WAV with a "fmt " and a "data" chunk (open sizes
+// are repaired first); `parts` is left alone then.
+bool parseWavParts(const QByteArray& wav, WavParts* parts);
+// The length of a joined WAV of that header and data, or -1 when its sizes would not fit.
+qint64 joinedWavLength(qint64 headerSize, qint64 dataSize);
+// One WAV of the segments' samples, which must share one format, under the first segment's
+// header; empty with `error` set when a segment is not a WAV, its format differs or the joined
+// sizes would not fit their 32-bit fields.
 QByteArray mergeSpeechWavs(const QList<QByteArray>& segments, QString* error);
 // Merges WAV files of one format into `targetPath` (an MP3 when it ends with ".mp3").
 bool saveSpeechFiles(const QStringList& wavFiles, const QString& targetPath, QString* error);

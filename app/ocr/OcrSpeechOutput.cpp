@@ -307,7 +307,8 @@ void OcrSpeechOutput::onSpeechAudioDownloaded(const QByteArray& body)
     }
     QByteArray wav = body;
     OcrSpeechFiles::fixWavHeaderSizes(&wav);
-    if (!mCache.store(path, wav)) {
+    OcrSpeechFiles::WavParts parts;
+    if (!OcrSpeechFiles::parseWavParts(wav, &parts) || !mCache.store(path, wav)) {
         onSpeechError(QStringLiteral("Failed to cache audio"));
         return;
     }

@@ -2,6 +2,8 @@
 // to the run.
 #include "translation/JuxTranslateDialog.h"
 
+#include "translation/TranslateSpeechControl.h"
+
 #include "translation/TranslateDialogKeys.h"
 
 #include "network/JuxNetworkReply.h"
@@ -182,6 +184,9 @@ void JuxTranslateDialog::detachSourcePin()
 {
     mSourceSpeechCache = nullptr;
     mTranslatedSpeechCache = nullptr;
+    if (mSpeech) {
+        mSpeech->detachCaches();
+    }
 }
 
 void JuxTranslateDialog::initDialog()
@@ -264,9 +269,9 @@ void JuxTranslateDialog::setupUi()
     }
     bodyLayout->addWidget(mContentWidget);
     mContentWidget->hide();
-    // Speech output is not part of this window yet: its buttons stay out of sight.
-    mSourceTTSButton->hide();
-    mTranslatedTTSButton->hide();
+    mSpeech = new TranslateSpeechControl(this, {mSourceTextEdit, mSourceTTSButton, mSourceSpeechCache},
+                                         {mTranslatedTextEdit, mTranslatedTTSButton, mTranslatedSpeechCache},
+                                         [this] { return mResult; }, [this] { return mPixelRatio; });
 }
 
 void JuxTranslateDialog::setupWaitingFrame(QWidget* body)

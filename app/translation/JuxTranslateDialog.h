@@ -33,6 +33,7 @@ class QScreen;
 class QSplitter;
 class QTextEdit;
 class QVariantAnimation;
+class TranslateSpeechControl;
 class RotatingLabel;
 class TranslateToolbarComboBox;
 
@@ -89,6 +90,7 @@ public:
     bool isRequestInFlight() const { return mCurrentReply != nullptr; }
     bool isRecognizing() const { return mRunningRecognition != nullptr; }
     double pixelRatio() const { return mPixelRatio; }
+    TranslateSpeechControl* speechControl() const { return mSpeech; }
     bool autoFitTextHeights() const { return mAutoFitTextHeights; }
     bool showOriginalText() const { return mShowOriginalText; }
     QSize minimumDialogSize() const { return QSize(mMinimumWidth, mMinimumHeight); }
@@ -291,6 +293,7 @@ private:
     SpeechAudioCache* mTranslatedSpeechCache = nullptr;
     SpeechAudioCache mSourceSpeech;
     SpeechAudioCache mTranslatedSpeech;
+    TranslateSpeechControl* mSpeech = nullptr;
     QMediaPlayer* mMediaPlayer = nullptr;
     QPointer<QVariantAnimation> mRatingAnimation;
     QVariantAnimation* mSpinnerAnimation = nullptr;

@@ -1,5 +1,6 @@
 // The stored form of the user's own translation key and its settings row, driven offscreen.
 #include "ConfigTestSupport.h"
+#include "PublicTranslateFake.h"
 #include "SettingsPageSupport.h"
 
 #include "config/SealedSettingText.h"
@@ -195,16 +196,35 @@ TEST_F(TranslateKeyRow, TheScopeTipComesOnlyWithTheUsersTick)
     EXPECT_EQ(tips, 2) << "not again once declined";
 }
 
-TEST_F(TranslateKeyRow, VerifyingWithoutATranslatorSaysSo)
+// Verify translates a test picture with the stored key through the provider (here its loopback
+// stand-in) and shows what came back.
+TEST_F(TranslateKeyRow, VerifyAsksTheProviderWithTheStoredKey)
 {
-    makeRow(formatTranslateKey(translateKeyOf("youdao", "id", "secret", 1)));
-    row->verifyButton()->click();
-    ASSERT_EQ(dialogs.asked.size(), 1);
-    EXPECT_EQ(dialogs.asked.first().title, QStringLiteral("Verify"));
-    EXPECT_TRUE(dialogs.asked.first().message.startsWith(QStringLiteral("Verify failed: \n")));
-    EXPECT_TRUE(dialogs.asked.first().message.contains(QStringLiteral("not available")));
-    EXPECT_TRUE(row->verifyButton()->isEnabled());
-    EXPECT_EQ(stored(), translateKeyOf("youdao", "id", "secret", 1)) << "the key is kept";
+    PublicTranslateFake provider;
+    ASSERT_TRUE(provider.isReady());
+    provider.setKey(QStringLiteral("id"), QStringLiteral("secret"));
+    struct VerifyCase
+    {
+        const char* secret;
+        QString message;
+        bool ok;
+    };
+    const VerifyCase cases[] = {
+        {"secret", QStringLiteral("Verify success!"), true},
+        {"wrong", QStringLiteral("Verify failed: \n[202] Auth failed. "), false},
+    };
+    for (const VerifyCase& c : cases) {
+        dialogs.asked.clear();
+        makeRow(formatTranslateKey(translateKeyOf("youdao", "id", c.secret, 1)));
+        row->verifyButton()->click();
+        EXPECT_FALSE(row->verifyButton()->isEnabled()) << "while the provider is asked";
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !dialogs.asked.isEmpty(); }, 10000)) << c.secret;
+        EXPECT_EQ(dialogs.asked.first().title, QStringLiteral("Verify"));
+        EXPECT_EQ(dialogs.asked.first().message, c.message);
+        EXPECT_TRUE(row->verifyButton()->isEnabled());
+        EXPECT_EQ(stored(), translateKeyOf("youdao", "id", c.secret, 1)) << "the key is kept";
+        EXPECT_EQ(provider.server().requestCount("/ocrtransapi"), c.ok ? 1 : 2);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
-// Fuzz target: the header repair and the merge of spoken WAV data. Any bytes, bogus chunk sizes
-// included, are walked without reading past the end; a RIFF/WAVE keeps its length and afterwards
-// declares it; a merge that succeeds is a WAV that merges into itself.
+// Fuzz target: the header repair, the parsing and the join of spoken WAV data. Any bytes, bogus
+// chunk sizes included, are walked without reading past the end; a RIFF/WAVE keeps its length and
+// afterwards declares it; parsed parts lie inside the data; a join that succeeds is a WAV that
+// joins into itself and carries every segment's samples.
 #include "ocr/OcrSpeechFiles.h"
 
 #include <QtEndian>
@@ -23,10 +24,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (riff && qFromLittleEndian<quint32>(fixed.constData() + 4) != quint32(fixed.size() - 8)) {
         __builtin_trap();
     }
+    OcrSpeechFiles::WavParts parts;
+    const bool parsed = OcrSpeechFiles::parseWavParts(bytes, &parts);
+    if (parsed && (parts.fmt.isEmpty() || parts.dataSizePos + 4 != parts.header.size() ||
+                   parts.header.size() + parts.data.size() > bytes.size() || !fixed.startsWith(parts.header))) {
+        __builtin_trap();
+    }
     QString error;
     const QByteArray merged = OcrSpeechFiles::mergeSpeechWavs({bytes, bytes}, &error);
+    if (merged.isEmpty() == parsed) {
+        __builtin_trap();
+    }
     if (!merged.isEmpty()) {
         if (!merged.startsWith("RIFF") || qFromLittleEndian<quint32>(merged.constData() + 4) != quint32(merged.size() - 8)) {
+            __builtin_trap();
+        }
+        OcrSpeechFiles::WavParts joined;
+        if (!OcrSpeechFiles::parseWavParts(merged, &joined) || joined.data != parts.data + parts.data ||
+            joined.fmt != parts.fmt) {
             __builtin_trap();
         }
         if (OcrSpeechFiles::mergeSpeechWavs({merged}, &error) != merged) {

@@ -5,6 +5,7 @@
 #include "OcrTestSupport.h"
 
 #include <QFile>
+#include <QPair>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -131,6 +132,92 @@ TEST(OcrSpeechFiles, OddChunksKeepTheirPadByteWhenMerged)
     EXPECT_EQ(merged.size() % 2, 0);
     EXPECT_EQ(merged.mid(12 + 8 + 18, 4), QByteArray("data"));
     EXPECT_EQ(OcrSpeechFiles::mergeSpeechWavs({merged}, &error), merged);
+}
+
+
+// A small WAV of chunks given as (id, payload) pairs, each padded to an even length.
+QByteArray riff(const QList<QPair<QByteArray, QByteArray>>& chunks)
+{
+    QByteArray wav("RIFF....WAVE");
+    for (const auto& chunk : chunks) {
+        QByteArray size(4, '\0');
+        qToLittleEndian<quint32>(quint32(chunk.second.size()), size.data());
+        wav += chunk.first + size + chunk.second + QByteArray(chunk.second.size() & 1, '\0');
+    }
+    qToLittleEndian<quint32>(quint32(wav.size() - 8), wav.data() + 4);
+    return wav;
+}
+
+const QByteArray kFormat = QByteArray::fromHex("01000100401f0000803e000002001000");
+
+TEST(OcrSpeechFiles, WavIsTakenApart)
+{
+    struct PartsCase
+    {
+        const char* name;
+        QByteArray wav;
+        bool ok;
+        int dataSizePos;
+        QByteArray data;
+    };
+    QByteArray openSize = riff({{"fmt ", kFormat}, {"data", "abcd"}});
+    qToLittleEndian<quint32>(0x7FFFFFFF, openSize.data() + 40);
+    QByteArray pastEnd = riff({{"fmt ", kFormat}, {"LIST", "INFOx"}, {"data", "ab"}});
+    qToLittleEndian<quint32>(100, pastEnd.data() + 40); // the LIST size
+    const PartsCase cases[] = {
+        {"plain", riff({{"fmt ", kFormat}, {"data", "abcd"}}), true, 40, "abcd"},
+        {"LIST before data", riff({{"fmt ", kFormat}, {"LIST", "INFOx"}, {"data", "xyz"}}), true, 54, "xyz"},
+        {"open data size", openSize, true, 40, "abcd"},
+        {"no fmt", riff({{"data", "abcd"}}), false, -1, {}},
+        {"empty fmt", riff({{"fmt ", {}}, {"data", "abcd"}}), false, -1, {}},
+        {"no data", riff({{"fmt ", kFormat}, {"LIST", "INFO"}}), false, -1, {}},
+        {"chunk past the end hides data", pastEnd, false, -1, {}},
+        {"cut header", riff({{"fmt ", kFormat}}).left(10), false, -1, {}},
+        {"not RIFF", QByteArray("RIFX....WAVEfmt "), false, -1, {}},
+    };
+    for (const PartsCase& c : cases) {
+        OcrSpeechFiles::WavParts parts;
+        const bool ok = OcrSpeechFiles::parseWavParts(c.wav, &parts);
+        EXPECT_EQ(ok, c.ok) << c.name;
+        if (c.ok) {
+            EXPECT_EQ(parts.fmt, kFormat) << c.name;
+            EXPECT_EQ(parts.dataSizePos, c.dataSizePos) << c.name;
+            EXPECT_EQ(parts.data, c.data) << c.name;
+            EXPECT_EQ(parts.header.size(), c.dataSizePos + 4) << c.name;
+        } else {
+            EXPECT_EQ(parts.dataSizePos, -1) << c.name;
+        }
+    }
+    EXPECT_FALSE(OcrSpeechFiles::parseWavParts(riff({{"fmt ", kFormat}, {"data", "ab"}}), nullptr));
+}
+
+// The first segment's tags stay in the joined file; a joined odd length gets its pad byte.
+TEST(OcrSpeechFiles, JoinKeepsTheFirstHeader)
+{
+    const QByteArray first = riff({{"fmt ", kFormat}, {"LIST", "INFOfirst"}, {"data", "ab"}});
+    const QByteArray second = riff({{"fmt ", kFormat}, {"LIST", "INFOsecond"}, {"data", "cde"}});
+    QString error;
+    const QByteArray joined = OcrSpeechFiles::mergeSpeechWavs({first, second}, &error);
+    ASSERT_FALSE(joined.isEmpty()) << error.toStdString();
+    QByteArray expected = riff({{"fmt ", kFormat}, {"LIST", "INFOfirst"}, {"data", "abcde"}});
+    EXPECT_EQ(joined.toHex(), expected.toHex());
+    EXPECT_TRUE(joined.contains("INFOfirst"));
+    EXPECT_FALSE(joined.contains("INFOsecond"));
+    EXPECT_EQ(qFromLittleEndian<quint32>(joined.constData() + joined.indexOf("data") + 4), 5u);
+    EXPECT_EQ(joined.right(1), QByteArray(1, '\0'));
+
+    QByteArray otherFormat = kFormat;
+    otherFormat[15] = 8;
+    EXPECT_TRUE(OcrSpeechFiles::mergeSpeechWavs({first, riff({{"fmt ", otherFormat}, {"data", "cd"}})}, &error).isEmpty());
+    EXPECT_EQ(error, QStringLiteral("Generated audio segments use incompatible formats"));
+}
+
+TEST(OcrSpeechFiles, JoinedSizesOverThirtyTwoBitsAreRefused)
+{
+    EXPECT_EQ(OcrSpeechFiles::joinedWavLength(44, 5), 50);
+    EXPECT_EQ(OcrSpeechFiles::joinedWavLength(44, 0xFFFFFFFFLL), -1);
+    EXPECT_EQ(OcrSpeechFiles::joinedWavLength(44, 0x100000000LL), -1);
+    EXPECT_EQ(OcrSpeechFiles::joinedWavLength(44, -1), -1);
 }
 
 } // namespace OcrSpeechFilesTest

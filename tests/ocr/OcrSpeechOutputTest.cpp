@@ -215,6 +215,10 @@ TEST_F(SpeechRun, BadRepliesEndTheRunWithTheirReason)
          QStringLiteral("Audio URL is empty")},
         {HttpResponse::json(QJsonObject{{QStringLiteral("data"), 3}}), HttpResponse(), QStringLiteral("Audio URL is empty")},
         {good, HttpResponse::raw(200, QByteArray(), "audio/wav"), QStringLiteral("Downloaded audio is empty")},
+        // A page or a cut body in place of the audio would be replayed from the cache for good.
+        {good, HttpResponse::raw(200, "<html>quota exceeded</html>", "audio/wav"), QStringLiteral("Failed to cache audio")},
+        {good, HttpResponse::raw(200, QByteArray("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\x01\0", 22), "audio/wav"),
+         QStringLiteral("Failed to cache audio")},
         {good, HttpResponse::raw(404, "gone"), QString()},
         {HttpResponse::raw(500, "down"), HttpResponse(), QString()},
     };

@@ -53,9 +53,7 @@ struct NotBuiltYet
     QStringList marks;
 };
 const NotBuiltYet kNotBuiltYet[] = {
-    {"translation in pins, in text and of the own key",
-     {"[TranslationSeam::translateClipboardInPin]", "[TranslationSeam::verifyOwnKey]",
-      "[TranslationSeam::translateText]", "[ShotHandoffSeam::translateImageInPin]"}},
+    {"translation in image pins", {"[TranslationSeam::translateClipboardInPin]", "[ShotHandoffSeam::translateImageInPin]"}},
     {"text and codes in image pins",
      {"[PinWindowPixmap::addRecognitionMenu]", "[RecognitionDialogSeam::showCodeResults]"}},
     {"screen recording",

@@ -1,8 +1,12 @@
 #include "core/seams/TranslationSeam.h"
 
+#include "translation/JuxTranslate.h"
 #include "translation/TranslateDialogLauncher.h"
 
+#include <QFont>
 #include <QMimeData>
+#include <QPainter>
+#include <QPixmap>
 
 bool TranslationSeam::translateClipboard(const QMimeData* data, int mode)
 {
@@ -22,23 +26,53 @@ bool TranslationSeam::translateClipboardInPin(const QMimeData* data)
     return seamNotAvailable("TranslationSeam::translateClipboardInPin", true);
 }
 
+namespace {
+
+// A line of dark text on white: something for a provider to recognise and translate.
+QPixmap ownKeyTestPicture()
+{
+    QPixmap picture(240, 60);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    QFont font = painter.font();
+    font.setPixelSize(28);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("Hello world"));
+    return picture;
+}
+
+} // namespace
+
 bool TranslationSeam::verifyOwnKey(QObject* context, std::function<void(const QString& error)> finished)
 {
-    Q_UNUSED(context);
-    Q_UNUSED(finished);
-    return seamNotAvailable("TranslationSeam::verifyOwnKey", true);
+    auto* translate = new JuxTranslate(context, 1);
+    QObject::connect(translate, &JuxTranslate::sigTranslateFinished, translate, [translate, finished]() {
+        const QString error = translate->errorString;
+        translate->deleteLater();
+        if (finished) {
+            finished(error);
+        }
+    });
+    translate->translateImage(ownKeyTestPicture(), QStringLiteral("zh-cn"), QStringLiteral("auto"));
+    return true;
 }
 
 bool TranslationSeam::translateText(QObject* context, const QString& html, const QString& text, const QString& to,
                                    const QString& from, TextFinished finished)
 {
-    Q_UNUSED(context);
-    Q_UNUSED(html);
-    Q_UNUSED(text);
-    Q_UNUSED(to);
-    Q_UNUSED(from);
-    Q_UNUSED(finished);
-    return seamNotAvailable("TranslationSeam::translateText", true);
+    auto* translate = new JuxTranslate(context, 0);
+    QObject::connect(translate, &JuxTranslate::sigTranslateFinished, translate, [translate, finished]() {
+        const QString error = translate->errorString;
+        const QString translatedHtml = translate->translatedHtml;
+        const QString translatedText = translate->translatedText;
+        translate->deleteLater();
+        if (finished) {
+            finished(error, translatedHtml, translatedText);
+        }
+    });
+    translate->translateText(html, text, to, from);
+    return true;
 }
 
 bool TranslationSeam::openTextTranslateDialog(const QString& text, const QString& to, const QString& fallback)

@@ -10,7 +10,8 @@ class QMimeData;
 class QObject;
 
 // Translation of clipboard text and images.
-// Stand-in until translation is built.
+// Translating a pin's image in place (translateClipboardInPin) is a stand-in until image pins
+// translate themselves.
 class TranslationSeam
 {
 public:

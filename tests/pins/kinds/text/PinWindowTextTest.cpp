@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QTest>
 #include <QTextDocument>
 
 #include <memory>
@@ -274,10 +275,11 @@ TEST_F(TextPinTest, FailedOrMissingTranslationShowsThePinnedText)
     GlobalSettings::instance().system.translationMode = 2;
     PinWindowText* text = pin(QStringLiteral("Hallo"));
     ASSERT_NE(text, nullptr);
-    // No translator in this program yet: the pin stays on its own text.
+    // Without the service (no endpoint in this process) the request fails: the pin stays on its
+    // own text.
     text->translate(true);
+    ASSERT_TRUE(QTest::qWaitFor([text] { return !text->isTranslatePending(); }, 10000));
     EXPECT_FALSE(text->isTranslateState());
-    EXPECT_FALSE(text->isTranslatePending());
     {
         FakeTextTranslator translator;
         text->translate(true);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "translation/TranslatePublicEngine.h"
+
+// Translation through the public Baidu API with the user's own APP ID and secret key. Only the
+// signature made from the secret leaves the machine.
+class TranslateEngineBaidu : public TranslatePublicEngine
+{
+    Q_OBJECT
+public:
+    using TranslatePublicEngine::TranslatePublicEngine;
+
+    void translateImage(const QPixmap& image, const QString& to, const QString& from) override;
+    void translateText(const QString& text, const QString& to, const QString& from) override;
+
+protected:
+    bool resolveText(const QByteArray& body, QString& text, QString& error) const override;
+    bool resolvePicture(const QByteArray& body, QByteArray& picture, TranslateBlockList& blocks,
+                        QString& error) const override;
+};

@@ -1,0 +1,28 @@
+#include "translation/TranslatePublicEngine.h"
+
+void TranslatePublicEngine::setCredentials(const QString& appId, const QString& secretKey)
+{
+    mAppId = appId;
+    mSecretKey = secretKey;
+}
+
+void TranslatePublicEngine::onReplyFinished(const QByteArray& body)
+{
+    QString error;
+    if (mRequestKind == TextRequest) {
+        QString text;
+        if (resolveText(body, text, error)) {
+            emit sigTranslateTextFinished(text);
+        } else {
+            emit sigTranslateError(error);
+        }
+    } else if (mRequestKind == PictureRequest) {
+        QByteArray picture;
+        TranslateBlockList blocks;
+        if (resolvePicture(body, picture, blocks, error)) {
+            emit sigTranslateImageFinished(picture, blocks.toJson());
+        } else {
+            emit sigTranslateError(error);
+        }
+    }
+}
