@@ -275,6 +275,11 @@ QByteArray JuxTableRecWorkbook::buildSheetXml(const QString& sheet, const TableE
             anyCell = qualifiesForRow(c);
         }
         if (!anyCell) {
+            // The last row stands even without cells, so that the table reads back with its shape.
+            if (r == lastRow) {
+                writer.writeEmptyElement(QStringLiteral("row"));
+                writer.writeAttribute(QStringLiteral("r"), QString::number(r - firstRow + 1));
+            }
             continue;
         }
         writer.writeStartElement(QStringLiteral("row"));

@@ -405,7 +405,12 @@ Worksheet parseWorksheet(const QByteArray& part, const QStringList& sharedString
             continue;
         }
         const auto name = reader.name();
-        if (name == QLatin1String("c")) {
+        if (name == QLatin1String("row")) {
+            const int number = intAttribute(reader.attributes(), QStringLiteral("r"));
+            if (number > 0 && number <= SheetLimits::kMaxRows) {
+                sheet.lastRowNumber = qMax(sheet.lastRowNumber, number);
+            }
+        } else if (name == QLatin1String("c")) {
             CellRecord cell;
             parseCell(reader, sharedStrings, &cell);
             sheet.cells.append(cell);
