@@ -12,14 +12,20 @@
 #include "tablerec/JuxTableRecWorkbook.h"
 #include "tablerec/TableEditHistory.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -218,6 +224,68 @@ TEST_F(TableWindow, AMergedBlockCopiesAsOneSpanningCellAndSplitsBack)
     dialog.splitSelectedCells();
     EXPECT_EQ(view->rowSpan(1, 1), 1);
     EXPECT_FALSE(dialog.buildTableHtml(false).contains(QStringLiteral("rowspan")));
+}
+
+TEST_F(TableWindow, PrintingToAPdfFileGivesTheTableOrTheSelectionAsPdftotextReadsIt)
+{
+    struct Case
+    {
+        const char* name;
+        bool selectionOnly;
+        QStringList present;
+        QStringList absent;
+    };
+    const Case cases[] = {
+        {"whole table", false, {"name", "apple", "pear", "plum", "0.25"}, {}},
+        {"selection", true, {"apple", "pear"}, {"name", "plum", "price"}},
+    };
+    for (const Case& c : cases) {
+        JuxTableRecDialog dialog(paramsWithTable(photographedSheet()));
+        dialog.show();
+        JuxTableRecDialog::selectTableRange(dialog.tableView(), 1, 2, 0, 1);
+        const QString pdf = dir.filePath(QStringLiteral("%1.pdf").arg(c.selectionOnly ? "selection" : "table"));
+        // The print dialog as a user answers it: the "Print to File (PDF)" printer, a file name, Print.
+        QString chosenPrinter;
+        QTimer answer;
+        answer.setInterval(20);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* printDialog = qobject_cast<QPrintDialog*>(w);
+                if (!printDialog || !printDialog->isVisible()) {
+                    continue;
+                }
+                answer.stop();
+                auto* printers = printDialog->findChild<QComboBox*>(QStringLiteral("printers"));
+                auto* fileName = printDialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+                if (printers && fileName) {
+                    const int index = printers->findText(QStringLiteral("Print to File (PDF)"));
+                    printers->setCurrentIndex(index);
+                    chosenPrinter = printers->currentText();
+                    fileName->setText(pdf);
+                }
+                printDialog->accept();
+                return;
+            }
+        });
+        answer.start();
+        if (c.selectionOnly) {
+            dialog.printSelection();
+        } else {
+            dialog.printTable();
+        }
+        ASSERT_EQ(chosenPrinter, QStringLiteral("Print to File (PDF)")) << c.name;
+        const velmo::test::ChildResult text = velmo::test::runChild(QStringLiteral("pdftotext"),
+                                                                    {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        ASSERT_EQ(text.exitCode, 0) << c.name << qPrintable(text.err);
+        for (const QString& word : c.present) {
+            EXPECT_TRUE(text.out.contains(word)) << c.name << ": " << qPrintable(word) << "\n" << qPrintable(text.out);
+        }
+        for (const QString& word : c.absent) {
+            EXPECT_FALSE(text.out.contains(word)) << c.name << ": " << qPrintable(word) << "\n" << qPrintable(text.out);
+        }
+        // Cells of one row stay on one line, in their order.
+        EXPECT_TRUE(text.out.contains(QRegularExpression(QStringLiteral("apple\\s+3\\b")))) << c.name;
+    }
 }
 
 TEST(TableEditing, TheHistoryKeepsItsNewestStepsWithinItsCaps)
