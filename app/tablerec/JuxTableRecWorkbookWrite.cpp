@@ -360,7 +360,7 @@ QByteArray JuxTableRecWorkbook::buildSheetXml(const QString& sheet, const TableE
 }
 
 QByteArray JuxTableRecWorkbook::buildPackage(int borderStyle, int contentAlignment, bool keepStyledEmptyCells,
-                                             bool rangeOnly, const TableEditRange& range)
+                                             bool rangeOnly, const TableEditRange& range, int deflateLevel)
 {
     const TableEditRange whole{0, -1, 0, -1};
     XlsxStyleRemap remap;
@@ -418,7 +418,7 @@ QByteArray JuxTableRecWorkbook::buildPackage(int borderStyle, int contentAlignme
         entries.append({kFirstSheetPath, buildSheetXml(sheet, rangeOnly ? range : whole, borderStyle, remap,
                                                        contentAlignment, keepStyledEmptyCells)});
     }
-    return XlsxZipPackage::write(entries);
+    return XlsxZipPackage::write(entries, deflateLevel);
 }
 
 bool JuxTableRecWorkbook::writeToDevice(QIODevice* device, int borderStyle, int contentAlignment,
@@ -465,9 +465,6 @@ bool JuxTableRecWorkbook::saveCurrentRangeToFile(const QString& path, int firstR
 
 QByteArray JuxTableRecWorkbook::takeSnapshot()
 {
-    QBuffer buffer;
-    if (!buffer.open(QIODevice::WriteOnly) || !writeToDevice(&buffer, 0, 0, true)) {
-        return {};
-    }
-    return buffer.data();
+    // Taken before every structure edit: deflated for speed rather than size.
+    return buildPackage(0, 0, true, false, {}, 1);
 }

@@ -30,7 +30,7 @@ struct Worksheet
     QList<CellRecord> cells;
     QList<MergedRegion> merges;
     QList<double> columnWidths;
-    // The highest "row" element number within the grid: a row may stand without cells.
+    // The highest number of a closed "row" element within the grid: a row may stand without cells.
     int lastRowNumber = 0;
     // The part declared a DTD and was not read.
     bool refused = false;
