@@ -31,13 +31,7 @@ namespace {
 QByteArray fourByFour()
 {
     SheetSpec spec;
-    for (int r = 1; r <= 4; ++r) {
-        spec.sheetData += QStringLiteral("<row r=\"%1\">").arg(r);
-        for (int c = 1; c <= 4; ++c) {
-            spec.sheetData += numberCell(JuxTableRecWorkbook::columnName(c) + QString::number(r), QString::number(r * 10 + c));
-        }
-        spec.sheetData += QStringLiteral("</row>");
-    }
+    spec.sheetData = numberGrid(4, 4);
     spec.tail = QStringLiteral("<mergeCells><mergeCell ref=\"B2:C3\"/></mergeCells>");
     return sheetPackage(spec);
 }

@@ -36,25 +36,6 @@ using velmo::test::LoopbackHttpServer;
 
 namespace {
 
-// A photographed sheet: the letter row and the number column come with the cells.
-QByteArray photographedSheet()
-{
-    SheetSpec spec;
-    const QStringList rows = {"|A|B|C", "1|name|qty|price", "2|apple|3|1.5", "3|pear|10|0.25", "4|plum|7|2"};
-    for (int r = 0; r < rows.size(); ++r) {
-        spec.sheetData += QStringLiteral("<row r=\"%1\">").arg(r + 1);
-        const QStringList cells = rows.at(r).split(QLatin1Char('|'));
-        for (int c = 0; c < cells.size(); ++c) {
-            if (!cells.at(c).isEmpty()) {
-                spec.sheetData +=
-                    textCell(JuxTableRecWorkbook::columnName(c + 1) + QString::number(r + 1), cells.at(c));
-            }
-        }
-        spec.sheetData += QStringLiteral("</row>");
-    }
-    return sheetPackage(spec);
-}
-
 QStringList columnOf(const QStandardItemModel* model, int column)
 {
     QStringList values;

@@ -192,13 +192,7 @@ TEST(WorkbookWriting, AnOuterBorderGoesOnlyRoundTheRange)
 TEST(WorkbookWriting, ARangeIsWrittenFromA1WithItsMergesCut)
 {
     SheetSpec spec;
-    for (int r = 1; r <= 4; ++r) {
-        spec.sheetData += QStringLiteral("<row r=\"%1\">").arg(r);
-        for (int c = 1; c <= 4; ++c) {
-            spec.sheetData += numberCell(JuxTableRecWorkbook::columnName(c) + QString::number(r), QString::number(r * 10 + c));
-        }
-        spec.sheetData += QStringLiteral("</row>");
-    }
+    spec.sheetData = numberGrid(4, 4);
     spec.tail = QStringLiteral("<mergeCells><mergeCell ref=\"B1:B3\"/><mergeCell ref=\"C3:D4\"/></mergeCells>");
     JuxTableRecWorkbook book;
     ASSERT_TRUE(book.restoreSnapshot(sheetPackage(spec)));

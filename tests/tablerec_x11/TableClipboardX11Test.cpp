@@ -26,24 +26,6 @@ using namespace tablerectest;
 
 namespace {
 
-QByteArray grid()
-{
-    SheetSpec spec;
-    const QStringList rows = {"|A|B|C", "1|name|qty|price", "2|apple|3|1.5", "3|pear|10|0.25", "4|plum|7|2"};
-    for (int r = 0; r < rows.size(); ++r) {
-        spec.sheetData += QStringLiteral("<row r=\"%1\">").arg(r + 1);
-        const QStringList cells = rows.at(r).split(QLatin1Char('|'));
-        for (int c = 0; c < cells.size(); ++c) {
-            if (!cells.at(c).isEmpty()) {
-                spec.sheetData +=
-                    textCell(JuxTableRecWorkbook::columnName(c + 1) + QString::number(r + 1), cells.at(c));
-            }
-        }
-        spec.sheetData += QStringLiteral("</row>");
-    }
-    return sheetPackage(spec);
-}
-
 // Reads the X11 clipboard with xclip while this process, its owner, keeps answering.
 QString xclip(const QString& target)
 {
@@ -113,7 +95,7 @@ TEST_F(TableClipboardX11, CopiesReachOtherProgramsAsHtmlWithSpansAndAsText)
     };
     for (const Case& c : cases) {
         TableRecParams params;
-        params.tableData = grid();
+        params.tableData = photographedSheet();
         params.tableFilePath = dir.filePath(QStringLiteral("kept.xlsx"));
         JuxTableRecDialog dialog(params);
         dialog.show();
