@@ -10,6 +10,7 @@
 #include "widget/JuxFlatButton.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
@@ -72,7 +73,11 @@ TEST_F(TableClipboardX11, CopiesReachOtherProgramsAsHtmlWithSpansAndAsText)
         {"Ctrl+C on a selection",
          [](JuxTableRecDialog& d) {
              JuxTableRecDialog::selectTableRange(d.tableView(), 3, 3, 0, 1);
+             // The shortcut answers only while the view has the focus, which the merge's
+             // question took away for a moment.
+             d.activateWindow();
              d.tableView()->setFocus();
+             ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == d.tableView(); }, 10000));
              QTest::keyClick(d.tableView(), Qt::Key_C, Qt::ControlModifier);
          },
          {"plum", "7"},
