@@ -216,7 +216,7 @@ bool JuxTableRecWorkbook::readSheet(const QString& name, const QStringList& shar
         qWarning() << "[JuxTableRecWorkbook::readSheet] Refused a sheet part that declares a DTD";
         return true;
     }
-    int rows = 0;
+    int rows = sheet.lastRowNumber;
     int columns = sheet.columnWidths.size();
     for (const XlsxPartReader::CellRecord& cell : qAsConst(sheet.cells)) {
         if (cell.row >= 1 && cell.column >= 1) {

@@ -94,7 +94,7 @@ private:
 
     // Writing.
     QByteArray buildPackage(int borderStyle, int contentAlignment, bool keepStyledEmptyCells, bool rangeOnly,
-                            const TableEditRange& range);
+                            const TableEditRange& range, int deflateLevel = 0);
     QByteArray buildSheetXml(const QString& sheet, const TableEditRange& range, int borderStyle,
                              const XlsxStyleRemap& remap, int contentAlignment, bool keepStyledEmptyCells) const;
     QList<double> writtenColumnWidths(const QString& sheet, int firstColumn, int lastColumn) const;

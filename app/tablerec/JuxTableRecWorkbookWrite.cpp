@@ -275,6 +275,11 @@ QByteArray JuxTableRecWorkbook::buildSheetXml(const QString& sheet, const TableE
             anyCell = qualifiesForRow(c);
         }
         if (!anyCell) {
+            // The last row stands even without cells, so that the table reads back with its shape.
+            if (r == lastRow) {
+                writer.writeEmptyElement(QStringLiteral("row"));
+                writer.writeAttribute(QStringLiteral("r"), QString::number(r - firstRow + 1));
+            }
             continue;
         }
         writer.writeStartElement(QStringLiteral("row"));
@@ -355,7 +360,7 @@ QByteArray JuxTableRecWorkbook::buildSheetXml(const QString& sheet, const TableE
 }
 
 QByteArray JuxTableRecWorkbook::buildPackage(int borderStyle, int contentAlignment, bool keepStyledEmptyCells,
-                                             bool rangeOnly, const TableEditRange& range)
+                                             bool rangeOnly, const TableEditRange& range, int deflateLevel)
 {
     const TableEditRange whole{0, -1, 0, -1};
     XlsxStyleRemap remap;
@@ -413,7 +418,7 @@ QByteArray JuxTableRecWorkbook::buildPackage(int borderStyle, int contentAlignme
         entries.append({kFirstSheetPath, buildSheetXml(sheet, rangeOnly ? range : whole, borderStyle, remap,
                                                        contentAlignment, keepStyledEmptyCells)});
     }
-    return XlsxZipPackage::write(entries);
+    return XlsxZipPackage::write(entries, deflateLevel);
 }
 
 bool JuxTableRecWorkbook::writeToDevice(QIODevice* device, int borderStyle, int contentAlignment,
@@ -460,9 +465,6 @@ bool JuxTableRecWorkbook::saveCurrentRangeToFile(const QString& path, int firstR
 
 QByteArray JuxTableRecWorkbook::takeSnapshot()
 {
-    QBuffer buffer;
-    if (!buffer.open(QIODevice::WriteOnly) || !writeToDevice(&buffer, 0, 0, true)) {
-        return {};
-    }
-    return buffer.data();
+    // Taken before every structure edit: deflated for speed rather than size.
+    return buildPackage(0, 0, true, false, {}, 1);
 }

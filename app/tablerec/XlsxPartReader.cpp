@@ -400,12 +400,23 @@ Worksheet parseWorksheet(const QByteArray& part, const QStringList& sharedString
         return sheet;
     }
     QXmlStreamReader reader(part);
+    // A row counts once it is closed: one cut off by malformed XML came after the break.
+    int openRowNumber = 0;
     while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::EndElement && reader.name() == QLatin1String("row")) {
+            sheet.lastRowNumber = qMax(sheet.lastRowNumber, openRowNumber);
+            openRowNumber = 0;
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement) {
             continue;
         }
         const auto name = reader.name();
-        if (name == QLatin1String("c")) {
+        if (name == QLatin1String("row")) {
+            const int number = intAttribute(reader.attributes(), QStringLiteral("r"));
+            openRowNumber = number > 0 && number <= SheetLimits::kMaxRows ? number : 0;
+        } else if (name == QLatin1String("c")) {
             CellRecord cell;
             parseCell(reader, sharedStrings, &cell);
             sheet.cells.append(cell);

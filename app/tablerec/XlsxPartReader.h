@@ -30,6 +30,8 @@ struct Worksheet
     QList<CellRecord> cells;
     QList<MergedRegion> merges;
     QList<double> columnWidths;
+    // The highest number of a closed "row" element within the grid: a row may stand without cells.
+    int lastRowNumber = 0;
     // The part declared a DTD and was not read.
     bool refused = false;
 };

@@ -107,7 +107,7 @@ ReadResult read(const QByteArray& bytes, QMap<QString, QByteArray>* files)
     return ReadResult::Ok;
 }
 
-QByteArray write(const QList<QPair<QString, QByteArray>>& entries)
+QByteArray write(const QList<QPair<QString, QByteArray>>& entries, int deflateLevel)
 {
     zip_error_t error;
     zip_error_init(&error);
@@ -134,8 +134,15 @@ QByteArray write(const QList<QPair<QString, QByteArray>>& entries)
             ok = false;
             break;
         }
-        if (zip_file_add(archive, entry.first.toUtf8().constData(), data, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+        const zip_int64_t index =
+            zip_file_add(archive, entry.first.toUtf8().constData(), data, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        if (index < 0) {
             zip_source_free(data);
+            ok = false;
+            break;
+        }
+        if (deflateLevel > 0 && zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE,
+                                                         zip_uint32_t(qBound(1, deflateLevel, 9))) != 0) {
             ok = false;
             break;
         }

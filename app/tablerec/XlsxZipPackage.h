@@ -25,8 +25,9 @@ enum class ReadResult
 // Every non-directory entry by its normalised path (a later duplicate replaces an earlier one).
 ReadResult read(const QByteArray& bytes, QMap<QString, QByteArray>* files);
 
-// A package with the entries in the given order; empty bytes when libzip fails.
-QByteArray write(const QList<QPair<QString, QByteArray>>& entries);
+// A package with the entries in the given order; empty bytes when libzip fails. deflateLevel 1
+// (fastest) to 9 (smallest); 0 is libzip's default.
+QByteArray write(const QList<QPair<QString, QByteArray>>& entries, int deflateLevel = 0);
 
 // Backslashes become slashes, leading slashes go.
 QString normalizePartPath(const QString& path);

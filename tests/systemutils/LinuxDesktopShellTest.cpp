@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -165,6 +166,54 @@ TEST_F(DesktopShellEntries, AnUnchangedRegistrationRunsNoTool)
     EXPECT_EQ(readAll(record).split(QLatin1Char('\n')).mid(1, 3),
               (QStringList{QStringLiteral("default"), QStringLiteral("velmo-url-velmo.desktop"),
                            QStringLiteral("x-scheme-handler/velmo")}));
+}
+
+// The name shown for "Open in ..." of the table window: the Name of the default entry for XLSX as
+// xdg-mime finds it, the Name of the user's language first.
+TEST_F(DesktopShellEntries, TheDefaultApplicationIsNamedByItsDesktopEntry)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdg-mime")).isEmpty());
+    const QString xlsx = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
+    struct Case
+    {
+        const char* name;
+        QString defaultId;     // in mimeapps.list; empty: none
+        QString entryPath;     // under the applications folder; empty: no entry
+        QString entry;
+        QString expected;
+    };
+    // xdg-mime passes over an entry whose program is not installed.
+    const QString calc = QStringLiteral("[Desktop Entry]\nType=Application\nName=Sheets\nName[xx]=Blatt\nExec=true %f\n"
+                                        "[Desktop Action new]\nName=New Sheet\n");
+    const Case cases[] = {
+        {"plain entry", QStringLiteral("sheets.desktop"), QStringLiteral("sheets.desktop"), calc, QStringLiteral("Sheets")},
+        {"vendor folder", QStringLiteral("acme-sheets.desktop"), QStringLiteral("acme/sheets.desktop"), calc,
+         QStringLiteral("Sheets")},
+        {"entry missing", QStringLiteral("gone.desktop"), QString(), QString(), QString()},
+        {"no default", QString(), QStringLiteral("sheets.desktop"), calc, QString()},
+    };
+    const QString mimeapps =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/mimeapps.list");
+    for (const Case& c : cases) {
+        QDir(applications()).removeRecursively();
+        QFile::remove(mimeapps);
+        if (!c.entryPath.isEmpty()) {
+            const QString path = applications() + QLatin1Char('/') + c.entryPath;
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.entry.toUtf8());
+        }
+        if (!c.defaultId.isEmpty()) {
+            QDir().mkpath(QFileInfo(mimeapps).absolutePath());
+            QFile file(mimeapps);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QStringLiteral("[Default Applications]\n%1=%2\n").arg(xlsx, c.defaultId).toUtf8());
+        }
+        LinuxDesktopShell shell;
+        EXPECT_EQ(shell.defaultApplicationName(xlsx), c.expected) << c.name;
+    }
+    QFile::remove(mimeapps);
 }
 
 TEST_F(DesktopShellEntries, WithoutXdgMimeTheEntryAloneServes)

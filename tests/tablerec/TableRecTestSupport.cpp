@@ -1,5 +1,6 @@
 #include "TableRecTestSupport.h"
 
+#include "tablerec/JuxTableRecWorkbook.h"
 #include "tablerec/XlsxZipPackage.h"
 
 #include <QDir>
@@ -89,6 +90,37 @@ QString textCell(const QString& ref, const QString& text)
 QString numberCell(const QString& ref, const QString& number)
 {
     return QStringLiteral("<c r=\"%1\"><v>%2</v></c>").arg(ref, number);
+}
+
+QString numberGrid(int rows, int columns)
+{
+    QString data;
+    for (int r = 1; r <= rows; ++r) {
+        data += QStringLiteral("<row r=\"%1\">").arg(r);
+        for (int c = 1; c <= columns; ++c) {
+            data += numberCell(JuxTableRecWorkbook::columnName(c) + QString::number(r), QString::number(r * 10 + c));
+        }
+        data += QStringLiteral("</row>");
+    }
+    return data;
+}
+
+QByteArray photographedSheet()
+{
+    SheetSpec spec;
+    const QStringList rows = {"|A|B|C", "1|name|qty|price", "2|apple|3|1.5", "3|pear|10|0.25", "4|plum|7|2"};
+    for (int r = 0; r < rows.size(); ++r) {
+        spec.sheetData += QStringLiteral("<row r=\"%1\">").arg(r + 1);
+        const QStringList cells = rows.at(r).split(QLatin1Char('|'));
+        for (int c = 0; c < cells.size(); ++c) {
+            if (!cells.at(c).isEmpty()) {
+                spec.sheetData +=
+                    textCell(JuxTableRecWorkbook::columnName(c + 1) + QString::number(r + 1), cells.at(c));
+            }
+        }
+        spec.sheetData += QStringLiteral("</row>");
+    }
+    return sheetPackage(spec);
 }
 
 QString runPython(const QString& script, const QStringList& args, QString* error)

@@ -29,6 +29,11 @@ QByteArray sheetPackage(const SheetSpec& spec);
 // "<c r=..." helpers for the cases.
 QString textCell(const QString& ref, const QString& text);
 QString numberCell(const QString& ref, const QString& number);
+// Rows of numbers r*10+c (1-based), as "sheetData" children.
+QString numberGrid(int rows, int columns);
+// A photographed sheet as the service sends it: the letter row and the number column come with
+// a table of name, qty and price for apple, pear and plum.
+QByteArray photographedSheet();
 
 // Runs python3 with the script; its standard output, or empty with the error in `error`.
 QString runPython(const QString& script, const QStringList& args, QString* error = nullptr);

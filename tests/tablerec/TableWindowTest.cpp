@@ -12,14 +12,20 @@
 #include "tablerec/JuxTableRecWorkbook.h"
 #include "tablerec/TableEditHistory.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -29,25 +35,6 @@ using velmo::test::HttpResponse;
 using velmo::test::LoopbackHttpServer;
 
 namespace {
-
-// A photographed sheet: the letter row and the number column come with the cells.
-QByteArray photographedSheet()
-{
-    SheetSpec spec;
-    const QStringList rows = {"|A|B|C", "1|name|qty|price", "2|apple|3|1.5", "3|pear|10|0.25", "4|plum|7|2"};
-    for (int r = 0; r < rows.size(); ++r) {
-        spec.sheetData += QStringLiteral("<row r=\"%1\">").arg(r + 1);
-        const QStringList cells = rows.at(r).split(QLatin1Char('|'));
-        for (int c = 0; c < cells.size(); ++c) {
-            if (!cells.at(c).isEmpty()) {
-                spec.sheetData +=
-                    textCell(JuxTableRecWorkbook::columnName(c + 1) + QString::number(r + 1), cells.at(c));
-            }
-        }
-        spec.sheetData += QStringLiteral("</row>");
-    }
-    return sheetPackage(spec);
-}
 
 QStringList columnOf(const QStandardItemModel* model, int column)
 {
@@ -218,6 +205,68 @@ TEST_F(TableWindow, AMergedBlockCopiesAsOneSpanningCellAndSplitsBack)
     dialog.splitSelectedCells();
     EXPECT_EQ(view->rowSpan(1, 1), 1);
     EXPECT_FALSE(dialog.buildTableHtml(false).contains(QStringLiteral("rowspan")));
+}
+
+TEST_F(TableWindow, PrintingToAPdfFileGivesTheTableOrTheSelectionAsPdftotextReadsIt)
+{
+    struct Case
+    {
+        const char* name;
+        bool selectionOnly;
+        QStringList present;
+        QStringList absent;
+    };
+    const Case cases[] = {
+        {"whole table", false, {"name", "apple", "pear", "plum", "0.25"}, {}},
+        {"selection", true, {"apple", "pear"}, {"name", "plum", "price"}},
+    };
+    for (const Case& c : cases) {
+        JuxTableRecDialog dialog(paramsWithTable(photographedSheet()));
+        dialog.show();
+        JuxTableRecDialog::selectTableRange(dialog.tableView(), 1, 2, 0, 1);
+        const QString pdf = dir.filePath(QStringLiteral("%1.pdf").arg(c.selectionOnly ? "selection" : "table"));
+        // The print dialog as a user answers it: the "Print to File (PDF)" printer, a file name, Print.
+        QString chosenPrinter;
+        QTimer answer;
+        answer.setInterval(20);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* printDialog = qobject_cast<QPrintDialog*>(w);
+                if (!printDialog || !printDialog->isVisible()) {
+                    continue;
+                }
+                answer.stop();
+                auto* printers = printDialog->findChild<QComboBox*>(QStringLiteral("printers"));
+                auto* fileName = printDialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+                if (printers && fileName) {
+                    const int index = printers->findText(QStringLiteral("Print to File (PDF)"));
+                    printers->setCurrentIndex(index);
+                    chosenPrinter = printers->currentText();
+                    fileName->setText(pdf);
+                }
+                printDialog->accept();
+                return;
+            }
+        });
+        answer.start();
+        if (c.selectionOnly) {
+            dialog.printSelection();
+        } else {
+            dialog.printTable();
+        }
+        ASSERT_EQ(chosenPrinter, QStringLiteral("Print to File (PDF)")) << c.name;
+        const velmo::test::ChildResult text = velmo::test::runChild(QStringLiteral("pdftotext"),
+                                                                    {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        ASSERT_EQ(text.exitCode, 0) << c.name << qPrintable(text.err);
+        for (const QString& word : c.present) {
+            EXPECT_TRUE(text.out.contains(word)) << c.name << ": " << qPrintable(word) << "\n" << qPrintable(text.out);
+        }
+        for (const QString& word : c.absent) {
+            EXPECT_FALSE(text.out.contains(word)) << c.name << ": " << qPrintable(word) << "\n" << qPrintable(text.out);
+        }
+        // Cells of one row stay on one line, in their order.
+        EXPECT_TRUE(text.out.contains(QRegularExpression(QStringLiteral("apple\\s+3\\b")))) << c.name;
+    }
 }
 
 TEST(TableEditing, TheHistoryKeepsItsNewestStepsWithinItsCaps)

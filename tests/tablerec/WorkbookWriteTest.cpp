@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 
 using namespace tablerectest;
@@ -191,13 +192,7 @@ TEST(WorkbookWriting, AnOuterBorderGoesOnlyRoundTheRange)
 TEST(WorkbookWriting, ARangeIsWrittenFromA1WithItsMergesCut)
 {
     SheetSpec spec;
-    for (int r = 1; r <= 4; ++r) {
-        spec.sheetData += QStringLiteral("<row r=\"%1\">").arg(r);
-        for (int c = 1; c <= 4; ++c) {
-            spec.sheetData += numberCell(JuxTableRecWorkbook::columnName(c) + QString::number(r), QString::number(r * 10 + c));
-        }
-        spec.sheetData += QStringLiteral("</row>");
-    }
+    spec.sheetData = numberGrid(4, 4);
     spec.tail = QStringLiteral("<mergeCells><mergeCell ref=\"B1:B3\"/><mergeCell ref=\"C3:D4\"/></mergeCells>");
     JuxTableRecWorkbook book;
     ASSERT_TRUE(book.restoreSnapshot(sheetPackage(spec)));
@@ -261,6 +256,65 @@ TEST(WorkbookWriting, SnapshotsKeepStyledEmptyCellsAndAnEmptyWorkbookRestoresToN
     ASSERT_FALSE(snapshot.isEmpty());
     EXPECT_TRUE(partsOf(snapshot).contains(QStringLiteral("xl/workbook.xml")));
     EXPECT_FALSE(empty.restoreSnapshot(snapshot));
+}
+
+TEST(WorkbookWriting, SnapshotsAndSavesKeepTheTableShapeWhenItsLastRowOrColumnIsEmpty)
+{
+    // An undo restores a snapshot: a table that came back with another shape would lose rows.
+    struct Case
+    {
+        const char* name;
+        QString sheetData;
+        bool loadedFromService; // letter row and number column stripped
+        std::function<void(JuxTableRecWorkbook&)> edit;
+        int rows;
+        int columns;
+    };
+    const QString twoByTwo = QStringLiteral("<row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"B1\"><v>2</v></c></row>"
+                                            "<row r=\"2\"><c r=\"A2\"><v>3</v></c><c r=\"B2\"><v>4</v></c></row>");
+    // The numbered last row has no cell once its number is stripped.
+    const QString headedWithEmptyLastRow = QStringLiteral(
+        "<row r=\"1\"><c r=\"B1\" t=\"inlineStr\"><is><t>A</t></is></c><c r=\"C1\" t=\"inlineStr\"><is><t>B</t></is></c></row>"
+        "<row r=\"2\"><c r=\"A2\"><v>1</v></c><c r=\"B2\"><v>5</v></c><c r=\"C2\"><v>6</v></c></row>"
+        "<row r=\"3\"><c r=\"A3\"><v>2</v></c></row>");
+    const auto nothing = [](JuxTableRecWorkbook&) {};
+    const Case cases[] = {
+        {"stripped sheet with an empty last row", headedWithEmptyLastRow, true, nothing, 2, 2},
+        {"row inserted at the end", twoByTwo, false, [](JuxTableRecWorkbook& b) { b.insertRows(2, 2); }, 4, 2},
+        {"column inserted at the end", twoByTwo, false, [](JuxTableRecWorkbook& b) { b.insertColumns(2, 1); }, 2, 3},
+        {"last row cleared", twoByTwo, false,
+         [](JuxTableRecWorkbook& b) {
+             b.currentModel()->setItem(1, 0, nullptr);
+             b.currentModel()->setItem(1, 1, nullptr);
+         },
+         2, 2},
+        {"row and column inserted before an empty corner", twoByTwo, false,
+         [](JuxTableRecWorkbook& b) {
+             b.insertRows(2, 1);
+             b.insertColumns(2, 1);
+         },
+         3, 3},
+    };
+    for (const Case& c : cases) {
+        SheetSpec spec;
+        spec.sheetData = c.sheetData;
+        JuxTableRecWorkbook book;
+        ASSERT_TRUE(c.loadedFromService ? book.loadFromData(sheetPackage(spec)) : book.restoreSnapshot(sheetPackage(spec)))
+            << c.name;
+        c.edit(book);
+        ASSERT_EQ(book.currentModel()->rowCount(), c.rows) << c.name;
+        ASSERT_EQ(book.currentModel()->columnCount(), c.columns) << c.name;
+
+        JuxTableRecWorkbook restored;
+        ASSERT_TRUE(restored.restoreSnapshot(book.takeSnapshot())) << c.name;
+        EXPECT_EQ(restored.currentModel()->rowCount(), c.rows) << c.name;
+        EXPECT_EQ(restored.currentModel()->columnCount(), c.columns) << c.name;
+
+        JuxTableRecWorkbook saved;
+        ASSERT_TRUE(saved.restoreSnapshot(written(book, 0, 0))) << c.name;
+        EXPECT_EQ(saved.currentModel()->rowCount(), c.rows) << c.name;
+        EXPECT_EQ(saved.currentModel()->columnCount(), c.columns) << c.name;
+    }
 }
 
 TEST(WorkbookWriting, ASheetWithoutAModelKeepsItsPartAsLoaded)
