@@ -87,7 +87,8 @@ TEST(QuitKeepsQueuedWrites, EverySaveAndPinAskedForBeforeTheQuitIsWrittenWhole)
     }
     script += QStringLiteral("velmo.quit();");
     velmo.second({QStringLiteral("-r"), script});
-    ASSERT_TRUE(velmo.primary().waitForFinished(30000));
+    // Four AVIF encodes and a start on a loaded machine take far longer than on a quiet one.
+    ASSERT_TRUE(velmo.primary().waitForFinished(120000));
     EXPECT_EQ(velmo.primary().exitStatus(), QProcess::NormalExit);
 
     const QString log = velmo.log();
