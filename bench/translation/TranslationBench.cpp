@@ -15,9 +15,7 @@
 #include "translation/JuxTranslateDialog.h"
 
 #include <QElapsedTimer>
-#include <QFont>
 #include <QJsonDocument>
-#include <QPainter>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -25,25 +23,6 @@
 #include <memory>
 
 namespace TranslationBench {
-
-// 350 numbered lines of DejaVu Sans 18 px, 34 px apart.
-QImage tallPage()
-{
-    QImage image(1920, 12000, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(18);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    for (int row = 0; 40 + row * 34 < image.height() - 20; ++row) {
-        painter.drawText(40, 40 + row * 34,
-                         QStringLiteral("Line %1: the quick brown fox jumps over the lazy dog while seven wizards "
-                                        "quickly box the jumping frogs")
-                             .arg(row + 1));
-    }
-    return image;
-}
 
 QStringList gWindowWords;
 double gWindowMs = 0;
@@ -54,7 +33,7 @@ void BM_PageParts_window(benchmark::State& state)
     TranslationTestSupport::EnglishRecognition recognition;
     service.server().on(TranslationTestSupport::LoopbackService::kImagePath,
                         [](const velmo::test::HttpRequest&) { return velmo::test::HttpResponse::hang(); });
-    const QImage page = tallPage();
+    const QImage page = velmo::test::renderScreenPage(96, 12000);
     QElapsedTimer timer;
     qint64 total = 0;
     for (auto _ : state) {
@@ -86,7 +65,7 @@ BENCHMARK(BM_PageParts_window)->Unit(benchmark::kMillisecond)->Iterations(2)->Us
 
 void BM_Page_tesseract_program(benchmark::State& state)
 {
-    const QImage page = tallPage();
+    const QImage page = velmo::test::renderScreenPage(96, 12000);
     QStringList words;
     QElapsedTimer timer;
     timer.start();
