@@ -3,7 +3,8 @@
 //   the window part by part (from its opening until its block request reaches a loopback
 //   service) and by the `tesseract` program on the whole page as one PNG. Goal: the window at
 //   most 1.2 times the program; counters: words of each, same_words 1 when both read the same
-//   words in the same order, ratio = window time over the program's.
+//   words in the same order, ratio = window time over the program's; the program also with one
+//   OpenMP thread.
 // - BM_Rebuild_200_blocks: a result of 200 blocks on a 1920x1080 picture set into the translated
 //   image view (font sizes and base tiles). Goal: under 500 ms.
 // - BM_DetailRender_300: the detail tiles of that view at 300 % zoom. Goal: under 100 ms.
@@ -16,11 +17,12 @@
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
-#include <QTest>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <cstdlib>
 
 namespace TranslationBench {
 
@@ -61,16 +63,28 @@ void BM_PageParts_window(benchmark::State& state)
     gWindowMs = double(total) / double(state.iterations());
     state.counters["words"] = gWindowWords.size();
 }
-BENCHMARK(BM_PageParts_window)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_PageParts_window)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
-void BM_Page_tesseract_program(benchmark::State& state)
+// The program as installed, and with one OpenMP thread (its spinning threads crawl on a loaded
+// machine), on the page saved as a PNG with its resolution.
+void runProgram(benchmark::State& state, bool oneThread)
 {
-    const QImage page = velmo::test::renderScreenPage(96, 12000);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.png"));
+    velmo::test::renderScreenPage(96, 12000).save(path);
     QStringList words;
     QElapsedTimer timer;
     timer.start();
     for (auto _ : state) {
-        words = velmo::test::tesseractProgramWords(page);
+        QProcess process;
+        if (oneThread) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
+            process.setProcessEnvironment(env);
+        }
+        process.start(QStringLiteral("tesseract"), {path, QStringLiteral("-"), QStringLiteral("-l"), QStringLiteral("eng")});
+        process.waitForFinished(1200000);
+        words = velmo::test::wordsOf(QString::fromUtf8(process.readAllStandardOutput()));
     }
     const double ms = double(timer.elapsed()) / double(state.iterations());
     state.counters["words"] = words.size();
@@ -83,7 +97,18 @@ void BM_Page_tesseract_program(benchmark::State& state)
     state.counters["words_differing"] = differing;
     state.counters["ratio"] = ms > 0 ? gWindowMs / ms : 0;
 }
-BENCHMARK(BM_Page_tesseract_program)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+void BM_Page_tesseract_program(benchmark::State& state)
+{
+    runProgram(state, false);
+}
+BENCHMARK(BM_Page_tesseract_program)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+void BM_Page_tesseract_program_one_thread(benchmark::State& state)
+{
+    runProgram(state, true);
+}
+BENCHMARK(BM_Page_tesseract_program_one_thread)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // 200 blocks in a 20 x 10 grid over a 1920x1080 picture, each with a line of text to fit.
 QJsonObject twoHundredBlocks()

@@ -24,10 +24,14 @@ namespace TranslateCopyImageX11Test {
 
 using TranslationTestSupport::LoopbackService;
 
-// Runs the program to its end while this process keeps serving the clipboard it owns.
+// Runs the program to its end while this process keeps serving the clipboard it owns. One
+// OpenMP thread: tesseract's spinning threads crawl on a loaded machine.
 QByteArray runServingClipboard(const QString& program, const QStringList& args, const QByteArray& input = {})
 {
     QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
+    process.setProcessEnvironment(env);
     process.start(program, args);
     if (!process.waitForStarted(5000)) {
         return {};
@@ -36,7 +40,8 @@ QByteArray runServingClipboard(const QString& program, const QStringList& args, 
         process.write(input);
     }
     process.closeWriteChannel();
-    if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 30000)) {
+    if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 120000)) {
+        ADD_FAILURE() << qPrintable(program) << " did not finish";
         process.kill();
         process.waitForFinished();
     }
