@@ -211,6 +211,8 @@ private:
     void applyPixelRatioLayout(double ratio);
     void onContentSplitterMoved();
     void invalidateTextLayouts();
+    // The waiting face's fixed size: the design size, taller where the layout needs more.
+    QSize waitingFaceSize(double ratio);
     void updatePaneMinimumWidths();
     double ratioAtCentre() const;
     QScreen* screenAtFrameCentre() const;

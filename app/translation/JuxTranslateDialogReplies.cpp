@@ -9,6 +9,8 @@
 #include "platform/kits/JuxIconButton.h"
 #include "translation/ImageTranslateResultWidget.h"
 #include "translation/TranslateLanguages.h"
+#include "translation/TranslateTextReply.h"
+#include "translation/TranslateTextWrap.h"
 #include "translation/TranslateV3Reply.h"
 #include "utils/JuxLocalStorage.h"
 #include "utils/LogSafe.h"
@@ -54,22 +56,18 @@ void JuxTranslateDialog::onTranslateFinished(QByteArray responseData)
     }
     QJsonObject reply = document.object();
     if (mTextReplyExpected) {
-        QString translated = reply.value(QStringLiteral("result")).isString()
-                                 ? reply.value(QStringLiteral("result")).toString()
-                                 : reply.value(QStringLiteral("translatedText")).toString();
+        const TranslateTextReply::Reply read = TranslateTextReply::read(reply);
         mTextReplyExpected = false;
-        if (translated.isEmpty()) {
+        if (read.translated.isEmpty()) {
             onTranslateError(tr("Translation result is empty"));
             return;
         }
         mResult.insert(QStringLiteral("sourceText"), mSourceTextEdit->toPlainText());
-        mResult.insert(QStringLiteral("translatedText"), translated);
+        mResult.insert(QStringLiteral("translatedText"), read.translated);
         mResult.insert(QStringLiteral("sourceLang"), sourceLanguageCode());
         mResult.insert(QStringLiteral("targetLang"), mTargetLanguage);
-        for (const QString& key : {QStringLiteral("srcLang"), QStringLiteral("dstLang")}) {
-            if (reply.contains(key)) {
-                mResult.insert(key, reply.value(key));
-            }
+        for (auto it = read.languages.begin(); it != read.languages.end(); ++it) {
+            mResult.insert(it.key(), it.value());
         }
         showTranslationResult(mResult, false);
         leaveWaitingState(false);
@@ -157,14 +155,14 @@ void JuxTranslateDialog::showTranslationResult(const QJsonObject& result, bool f
     }
     if (result.contains(QStringLiteral("sourceText"))) {
         const QSignalBlocker blocker(mSourceTextEdit);
-        mSourceTextEdit->setPlainText(result.value(QStringLiteral("sourceText")).toString());
+        TranslateTextWrap::setPlainText(mSourceTextEdit, result.value(QStringLiteral("sourceText")).toString());
     }
     mShownSourceText = mSourceTextEdit ? mSourceTextEdit->toPlainText() : result.value(QStringLiteral("sourceText")).toString();
     mResult.insert(QStringLiteral("sourceText"), mShownSourceText);
     const QString translated = result.contains(QStringLiteral("translatedText"))
                                    ? result.value(QStringLiteral("translatedText")).toString()
                                    : result.value(QStringLiteral("result")).toString();
-    mTranslatedTextEdit->setPlainText(translated);
+    TranslateTextWrap::setPlainText(mTranslatedTextEdit, translated);
     updateCharacterCounts();
     setRetranslateMaskVisible(mSourceTextEdit->toPlainText() != mShownSourceText);
     loadShowOriginalText();

@@ -279,6 +279,15 @@ void JuxTranslateDialog::invalidateTextLayouts()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
+QSize JuxTranslateDialog::waitingFaceSize(double ratio)
+{
+    // The design height leaves the gradient frame's lower edge under a taller title bar.
+    ensurePolished();
+    invalidateTextLayouts();
+    const int height = layout() ? layout()->totalMinimumSize().height() : 0;
+    return QSize(TranslateDialogSizing::scaled(563, ratio), std::max(TranslateDialogSizing::scaled(172, ratio), height));
+}
+
 void JuxTranslateDialog::fitToContent(QWidget* target)
 {
     if (!target) {
@@ -544,7 +553,7 @@ void JuxTranslateDialog::changePixelRatio(double x)
     const QRect geometry = candidate.adjusted(-grown, -grown, grown, grown);
     TranslateDialogSizing::activate(mBody);
     if (waitingOnly) {
-        setFixedSize(TranslateDialogSizing::scaled(563, x), TranslateDialogSizing::scaled(172, x));
+        setFixedSize(waitingFaceSize(x));
         move(geometry.topLeft());
     } else {
         setMinimumSize(mMinimumWidth, mMinimumHeight);

@@ -73,13 +73,13 @@ void JuxTranslateDialog::showWaitingState()
         mWaitingCentre = screen ? screen->availableGeometry().center() : QPoint();
     }
     const double r = std::max(mPixelRatio, 0.01);
-    setFixedSize(int(std::lround(563 * r)), int(std::lround(172 * r)));
-    moveCenteredOn(mWaitingCentre);
     mWaitingFrame->show();
     mContentWidget->hide();
     if (mErrorWidget) {
         mErrorWidget->hide();
     }
+    setFixedSize(waitingFaceSize(r));
+    moveCenteredOn(mWaitingCentre);
     if (mSpinnerAnimation->state() != QAbstractAnimation::Running) {
         mSpinnerAnimation->start();
     }

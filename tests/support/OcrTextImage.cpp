@@ -35,9 +35,9 @@ QString debianTessdataFile(const QString& tessLanguage)
     return QStringLiteral("/usr/share/tesseract-ocr/5/tessdata/") + tessLanguage + QStringLiteral(".traineddata");
 }
 
-QImage renderScreenPage(int dpi)
+QImage renderScreenPage(int dpi, int height)
 {
-    QImage image(1920, 1080, QImage::Format_RGB32);
+    QImage image(1920, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
@@ -45,7 +45,7 @@ QImage renderScreenPage(int dpi)
         font.setPixelSize(18);
         painter.setFont(font);
         painter.setPen(Qt::black);
-        for (int row = 0; row < 30; ++row) {
+        for (int row = 0; 40 + row * 34 < height - 20; ++row) {
             painter.drawText(40, 40 + row * 34,
                              QStringLiteral("Line %1: the quick brown fox jumps over the lazy dog while seven wizards "
                                             "quickly box the jumping frogs")

@@ -11,8 +11,8 @@ namespace velmo::test {
 QImage renderTextImage(const QStringList& lines, int pointSize = 28, bool transparent = false);
 
 // A 1920x1080 screen of 30 lines of known text in DejaVu Sans 18 px, carrying `dpi` as its
-// resolution.
-QImage renderScreenPage(int dpi = 96);
+// resolution; a taller page holds as many more numbered lines.
+QImage renderScreenPage(int dpi = 96, int height = 1080);
 
 // Debian's model of a tesseract language ("eng", "deu"): the file and its folder.
 QString debianTessdataFile(const QString& tessLanguage);

@@ -1,10 +1,17 @@
 #include "TranslationTestSupport.h"
 
+#include "config/GlobalSettings.h"
 #include "network/JuxNetwork.h"
+#include "ocr/LanguageConfig.h"
+#include "platform/kits/JuxOcrModels.h"
+#include "support/OcrTextImage.h"
 #include "translation/JuxTranslateDialog.h"
 #include "translation/TranslateLanguages.h"
 #include "utils/JuxLocalStorage.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QTest>
@@ -82,6 +89,38 @@ QList<QJsonObject> LoopbackService::requestBodies(const char* path) const
         bodies << QJsonDocument::fromJson(request.body).object();
     }
     return bodies;
+}
+
+EnglishRecognition::EnglishRecognition()
+{
+    const QString folder = mDir.filePath(QStringLiteral("model"));
+    QDir().mkpath(folder);
+    QFile::copy(velmo::test::debianTessdataFile(QStringLiteral("eng")),
+                folder + QLatin1Char('/') + JuxOcr::getModelParams(QStringLiteral("en-us")).recModelFileName);
+    JuxOcr::LanguageConfig::resetForTest();
+    JuxOcr::LanguageConfigPaths paths;
+    paths.buildInModelPath = folder;
+    paths.downloadModelPath = mDir.filePath(QStringLiteral("OcrModel"));
+    JuxOcr::LanguageConfig::initialize(paths, QStringLiteral("en-us"));
+    JuxOcr::LanguageConfig::instance().setDefaultLanguage(QStringLiteral("en-us"));
+    GlobalSettings::instance().system.ocrLanguage = QStringLiteral("en-us");
+}
+
+EnglishRecognition::~EnglishRecognition()
+{
+    JuxOcr::LanguageConfig::resetForTest();
+    GlobalSettings::instance().system.ocrLanguage = QStringLiteral("follow_software");
+}
+
+QList<JuxTranslateDialog*> openDialogs()
+{
+    QList<JuxTranslateDialog*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<JuxTranslateDialog*>(widget)) {
+            found << dialog;
+        }
+    }
+    return found;
 }
 
 bool waitUntilSettled(JuxTranslateDialog& dialog, int timeoutMs)

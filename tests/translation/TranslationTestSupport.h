@@ -62,6 +62,21 @@ private:
     RecordingUsage mUsage;
 };
 
+// Recognition in English only: Debian's model in a built-in folder of the test, as an installed
+// copy has it, and the settings asking for it.
+class EnglishRecognition
+{
+public:
+    EnglishRecognition();
+    ~EnglishRecognition();
+
+private:
+    QTemporaryDir mDir;
+};
+
+// The translation windows open now, newest last.
+QList<JuxTranslateDialog*> openDialogs();
+
 // Waits until the window left its waiting face (result or error).
 bool waitUntilSettled(JuxTranslateDialog& dialog, int timeoutMs = 30000);
 bool showsError(const JuxTranslateDialog& dialog);
