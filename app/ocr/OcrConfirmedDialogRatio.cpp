@@ -107,14 +107,7 @@ void OcrConfirmedDialog::buildLoadingPage(QWidget* body)
     loadingLayout->addWidget(imageFrame, 1);
 
     // One turn in three seconds while the recognition runs.
-    mSpinnerAnimation = new QVariantAnimation(this);
-    mSpinnerAnimation->setDuration(3000);
-    mSpinnerAnimation->setStartValue(0.0);
-    mSpinnerAnimation->setEndValue(360.0);
-    mSpinnerAnimation->setEasingCurve(QEasingCurve::Linear);
-    mSpinnerAnimation->setLoopCount(-1);
-    connect(mSpinnerAnimation, &QVariantAnimation::valueChanged, mSpinner,
-            [this](const QVariant& value) { mSpinner->setAngle(value.toDouble()); });
+    mSpinnerAnimation = mSpinner->makeTurningAnimation(this);
 }
 
 void OcrConfirmedDialog::applyPixelRatio(double ratio)

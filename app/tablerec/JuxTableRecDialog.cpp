@@ -227,16 +227,7 @@ void JuxTableRecDialog::initLoadingWidget(QWidget* body)
     layout->addWidget(outer);
     layout->addWidget(mLoadingImageFrame, 1);
 
-    mLoadingAnimation = new QVariantAnimation(this);
-    mLoadingAnimation->setDuration(3000);
-    mLoadingAnimation->setStartValue(0.0);
-    mLoadingAnimation->setEndValue(360.0);
-    mLoadingAnimation->setLoopCount(-1);
-    mLoadingAnimation->setEasingCurve(QEasingCurve::Linear);
-    connect(mLoadingAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        mLoadingIcon->setAngle(value.toDouble());
-        mLoadingIcon->update();
-    });
+    mLoadingAnimation = mLoadingIcon->makeTurningAnimation(this);
 }
 
 void JuxTableRecDialog::initErrorWidget(QWidget* body)

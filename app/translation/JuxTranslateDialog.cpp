@@ -291,14 +291,7 @@ void JuxTranslateDialog::setupWaitingFrame(QWidget* body)
     static_cast<QBoxLayout*>(mWaitingContent->layout())->setAlignment(mWaitingIcon, Qt::AlignVCenter);
     static_cast<QBoxLayout*>(mWaitingContent->layout())->addWidget(mWaitingText, 1, Qt::AlignVCenter);
     frameLayout->addWidget(mWaitingContent);
-    mSpinnerAnimation = new QVariantAnimation(this);
-    mSpinnerAnimation->setDuration(3000);
-    mSpinnerAnimation->setStartValue(0.0);
-    mSpinnerAnimation->setEndValue(360.0);
-    mSpinnerAnimation->setLoopCount(-1);
-    mSpinnerAnimation->setEasingCurve(QEasingCurve::Linear);
-    connect(mSpinnerAnimation, &QVariantAnimation::valueChanged, mWaitingIcon,
-            [this](const QVariant& value) { mWaitingIcon->setAngle(value.toDouble()); });
+    mSpinnerAnimation = mWaitingIcon->makeTurningAnimation(this);
     body->layout()->addWidget(mWaitingFrame);
     mWaitingFrame->hide();
 }

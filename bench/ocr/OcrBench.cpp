@@ -18,7 +18,6 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QPainter>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -51,15 +50,7 @@ void runProgram(benchmark::State& state, bool oneThread)
     const QString path = dir.filePath(QStringLiteral("page.png"));
     image.save(path);
     for (auto _ : state) {
-        QProcess process;
-        if (oneThread) {
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
-            process.setProcessEnvironment(env);
-        }
-        process.start(QStringLiteral("tesseract"), {path, QStringLiteral("-"), QStringLiteral("-l"), QStringLiteral("eng")});
-        process.waitForFinished(300000);
-        gProgramWords = velmo::test::wordsOf(QString::fromUtf8(process.readAllStandardOutput()));
+        gProgramWords = velmo::test::tesseractFileWords(path, {QStringLiteral("-l"), QStringLiteral("eng")}, oneThread, 300000);
     }
     state.counters["words_equal"] = gKitWords == gProgramWords ? 1 : 0;
     int differing = std::abs(int(gKitWords.size()) - int(gProgramWords.size()));

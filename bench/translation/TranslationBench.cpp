@@ -17,7 +17,6 @@
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -76,15 +75,7 @@ void runProgram(benchmark::State& state, bool oneThread)
     QElapsedTimer timer;
     timer.start();
     for (auto _ : state) {
-        QProcess process;
-        if (oneThread) {
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
-            process.setProcessEnvironment(env);
-        }
-        process.start(QStringLiteral("tesseract"), {path, QStringLiteral("-"), QStringLiteral("-l"), QStringLiteral("eng")});
-        process.waitForFinished(1200000);
-        words = velmo::test::wordsOf(QString::fromUtf8(process.readAllStandardOutput()));
+        words = velmo::test::tesseractFileWords(path, {QStringLiteral("-l"), QStringLiteral("eng")}, oneThread, 1200000);
     }
     const double ms = double(timer.elapsed()) / double(state.iterations());
     state.counters["words"] = words.size();

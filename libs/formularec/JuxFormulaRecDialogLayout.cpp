@@ -302,14 +302,7 @@ QWidget* JuxFormulaRecDialog::setupLoadingWidget(QWidget* parent)
     imageLayout->addWidget(mLoadingImageView, 1);
     layout->addWidget(imageFrame, 1);
 
-    mLoadingAnimation = new QVariantAnimation(this);
-    mLoadingAnimation->setDuration(3000);
-    mLoadingAnimation->setStartValue(0.0);
-    mLoadingAnimation->setEndValue(360.0);
-    mLoadingAnimation->setLoopCount(-1);
-    mLoadingAnimation->setEasingCurve(QEasingCurve::Linear);
-    connect(mLoadingAnimation, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant& value) { mLoadingIcon->setAngle(value.toDouble()); });
+    mLoadingAnimation = mLoadingIcon->makeTurningAnimation(this);
     mLoadingWidget->hide();
     return mLoadingWidget;
 }

@@ -1,6 +1,7 @@
 #include "widget/RotatingLabel.h"
 
 #include <QPainter>
+#include <QVariantAnimation>
 
 RotatingLabel::RotatingLabel(QWidget* parent) : QLabel(parent) {}
 
@@ -8,6 +9,19 @@ void RotatingLabel::setAngle(double degrees)
 {
     mAngle = degrees;
     update();
+}
+
+QVariantAnimation* RotatingLabel::makeTurningAnimation(QObject* owner)
+{
+    auto* animation = new QVariantAnimation(owner);
+    animation->setDuration(3000);
+    animation->setStartValue(0.0);
+    animation->setEndValue(360.0);
+    animation->setLoopCount(-1);
+    animation->setEasingCurve(QEasingCurve::Linear);
+    connect(animation, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& value) { setAngle(value.toDouble()); });
+    return animation;
 }
 
 void RotatingLabel::paintEvent(QPaintEvent* event)

@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+class QVariantAnimation;
+
 // A label that paints its pixmap turned about its centre: the loading spinner.
 class JUXWIDGET_EXPORT RotatingLabel : public QLabel
 {
@@ -13,6 +15,8 @@ public:
 
     double angle() const { return mAngle; }
     void setAngle(double degrees);
+    // One turn in three seconds, looping, driving this label; owned by `owner`, not started.
+    QVariantAnimation* makeTurningAnimation(QObject* owner);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -65,18 +65,25 @@ QStringList tesseractProgramWords(const QImage& image, const QString& tessLangua
     if (!image.save(path)) {
         return {};
     }
-    QProcess process;
-    // One OpenMP thread: the program's spinning threads crawl on a machine busy with other tests.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
-    process.setProcessEnvironment(env);
-    QStringList arguments{path, QStringLiteral("-"), QStringLiteral("-l"), tessLanguage};
+    QStringList options{QStringLiteral("-l"), tessLanguage};
     if (!withResolution) {
         // What the program assumes for a file that carries none (Qt always writes one).
-        arguments << QStringLiteral("--dpi") << QStringLiteral("70");
+        options << QStringLiteral("--dpi") << QStringLiteral("70");
     }
-    process.start(QStringLiteral("tesseract"), arguments);
-    if (!process.waitForFinished(60000)) {
+    return tesseractFileWords(path, options, true, 60000);
+}
+
+QStringList tesseractFileWords(const QString& path, const QStringList& options, bool oneThread, int timeoutMs)
+{
+    QProcess process;
+    if (oneThread) {
+        // One OpenMP thread: the program's spinning threads crawl on a machine busy with other work.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
+        process.setProcessEnvironment(env);
+    }
+    process.start(QStringLiteral("tesseract"), QStringList{path, QStringLiteral("-")} + options);
+    if (!process.waitForFinished(timeoutMs)) {
         return {};
     }
     return wordsOf(QString::fromUtf8(process.readAllStandardOutput()));

@@ -22,6 +22,10 @@ QString debianTessdataFile(const QString& tessLanguage);
 QStringList tesseractProgramWords(const QImage& image, const QString& tessLanguage = QStringLiteral("eng"),
                                   bool withResolution = true);
 
+// What the tesseract program reads from an image file with `options` ("-l", "eng" ...); with
+// `oneThread`, on one OpenMP thread. Nothing when it does not end within `timeoutMs`.
+QStringList tesseractFileWords(const QString& path, const QStringList& options, bool oneThread, int timeoutMs);
+
 // The words of a text, split on any white space.
 QStringList wordsOf(const QString& text);
 
