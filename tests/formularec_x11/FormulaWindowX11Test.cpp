@@ -6,6 +6,7 @@
 #include "formularec/JuxFormulaRecDialog.h"
 #include "formularec/JuxFormulaRender.h"
 #include "network/JuxNetwork.h"
+#include "support/ImportedParts.h"
 #include "support/LoopbackHttpServer.h"
 #include "utils/JuxLocalStorage.h"
 
@@ -32,6 +33,7 @@ class FormulaWindowX11 : public ::testing::Test
 protected:
     void SetUp() override
     {
+        VELMO_SKIP_WITHOUT_MATHJAX();
         ASSERT_TRUE(storeDir.isValid());
         LocalStorage.init(storeDir.filePath(QStringLiteral("LocalStorage.data")));
         delete JuxNetwork::instance();
