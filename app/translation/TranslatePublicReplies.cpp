@@ -26,7 +26,7 @@ bool readObject(const QByteArray& body, Provider provider, const char* resolver,
     const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         if (provider == Provider::Baidu) {
-            qWarning().noquote() << QStringLiteral("%1: Parse json failed:").arg(QLatin1String(resolver))
+            qWarning().noquote() << QStringLiteral("[TranslatePublicReplies::%1] Parse json failed:").arg(QLatin1String(resolver))
                                  << QStringLiteral("byteSize=%1 dataHash=%2").arg(body.size()).arg(hashBytesForLog(body));
         }
         errorString = QStringLiteral("Parse json failed.");
@@ -79,16 +79,16 @@ void readRegions(const QJsonArray& regions, const QString& sourceKey, const QStr
         }
         const QJsonObject region = element.toObject();
         if (!region.contains(sourceKey) || !region.contains(targetKey)) {
-            qWarning().noquote() << "resRegion does not contain tranContent or context.";
+            qWarning().noquote() << "[TranslatePublicReplies::readRegions] a region without its texts is skipped";
             continue;
         }
         if (!region.contains(rectKey)) {
-            qWarning().noquote() << "resRegion does not contain boundingBox.";
+            qWarning().noquote() << "[TranslatePublicReplies::readRegions] a region without its rectangle is skipped";
             continue;
         }
         const QStringList parts = region.value(rectKey).toString().split(separator);
         if (parts.size() != 4) {
-            qWarning().noquote() << "boundingBox size is not 4.";
+            qWarning().noquote() << "[TranslatePublicReplies::readRegions] a rectangle not of four numbers is skipped";
             continue;
         }
         const int x = parts[0].toInt();
