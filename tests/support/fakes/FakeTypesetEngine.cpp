@@ -57,10 +57,12 @@ TypesetResult FakeTypesetEngine::toMathML(const QString& latex, bool display)
     if (!running) {
         return r;
     }
-    if (!rejectContaining.isEmpty() && latex.contains(rejectContaining)) {
-        r.status = TypesetResult::Status::FormulaError;
-        r.error = QStringLiteral("undefined control sequence");
-        return r;
+    for (const QString& rejected : {rejectContaining, rejectMathMLContaining}) {
+        if (!rejected.isEmpty() && latex.contains(rejected)) {
+            r.status = TypesetResult::Status::FormulaError;
+            r.error = QStringLiteral("undefined control sequence");
+            return r;
+        }
     }
     r.status = TypesetResult::Status::Done;
     r.mathml = "<math xmlns=\"http://www.w3.org/1998/Math/MathML\" display=\""

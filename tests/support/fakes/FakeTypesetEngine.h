@@ -27,6 +27,8 @@ public:
     int starts = 0;
     // Formulas containing this text fail as formulas; empty: none do.
     QString rejectContaining = QStringLiteral("\\undefined");
+    // Formulas containing this text typeset but have no MathML; empty: all have.
+    QString rejectMathMLContaining;
     // The next typesetting finds the engine gone.
     bool dieOnNextTypeset = false;
     QList<velmo::kits::TypesetRequest> requests;
