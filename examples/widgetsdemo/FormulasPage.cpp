@@ -100,6 +100,11 @@ int runFormulaWindowPage(QApplication& app)
     if (args.contains(QStringLiteral("--copy-menu"))) {
         QTimer::singleShot(500, dialog, [dialog] { dialog->showCopyMenu(); });
     }
+    if (args.contains(QStringLiteral("--copy-toast"))) {
+        // The toast of a copy, then the question its close button leads to.
+        dialog->showCopySuccessMessage(QObject::tr("Copied 5 LaTeX formula(s)"));
+        QTimer::singleShot(300, dialog, &JuxFormulaRecDialog::handleCopySuccessMessageClose);
+    }
     scheduleScreenShot(app);
     return app.exec();
 }

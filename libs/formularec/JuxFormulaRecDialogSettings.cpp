@@ -163,8 +163,6 @@ void JuxFormulaRecDialog::popupSettingsMenu()
     if (!mSettingsButton || !mSettingsMenu) {
         return;
     }
-    mSettingsMenu->setStyleSheet(QString());
-    styleFormulaMenu(mSettingsMenu, qMax(mPixelRatio, 0.01));
-    mSettingsMenu->adjustSize();
+    refreshFormulaMenusForDpi(qMax(mPixelRatio, 0.01));
     mSettingsMenu->popup(settingsMenuPosition());
 }
