@@ -388,9 +388,19 @@ void PinWindowPixmap::restoreTranslateBlocks()
 void PinWindowPixmap::initTextLayer(bool restored)
 {
     const bool selectable = isTextSelectable();
+    // Without a model the pin stays unrecognised and quiet: a tip on every new pin would only
+    // repeat that recognition is not set up.
+    auto recogniseIfPossible = [this]() {
+        const JuxOcr::OcrLanguageInfo language = GetOcrLanguage();
+        if (language.isAvailable()) {
+            detectText(language);
+        } else {
+            qInfo() << "[PinWindowPixmap::initTextLayer] no recognition language available";
+        }
+    };
     if (!restored) {
         if (selectable) {
-            detectText(GetOcrLanguage());
+            recogniseIfPossible();
         }
         return;
     }
@@ -398,7 +408,7 @@ void PinWindowPixmap::initTextLayer(bool restored)
     if (selectable) {
         // A stored result comes back with its marks; only a pin without one is recognised.
         if (!restoreOcrResult()) {
-            detectText(GetOcrLanguage());
+            recogniseIfPossible();
         }
     } else {
         restoreOcrResult();
