@@ -4,6 +4,8 @@
 #include "PinTestSupport.h"
 
 #include "config/GlobalSettings.h"
+#include "core/seams/ShotHandoffSeam.h"
+#include "core/seams/TranslationSeam.h"
 #include "network/JuxNetwork.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/kinds/image/JuxFloatTextLayerItem.h"
@@ -209,6 +211,45 @@ TEST_F(PinImageTranslate, WindowsOfADestroyedPinLetGoOfIt)
     ASSERT_TRUE(window) << "the window outlives the pin";
     EXPECT_FALSE(window->isAttachedToSourcePin());
     delete window.data();
+}
+
+// "Image to Image" from the overlay translates the pin the overlay has just made, never a
+// second pin of the same shot; from elsewhere a new pin is made and translates itself.
+TEST_F(PinImageTranslate, ImageToImageReachesThePinAndNeverPinsTwice)
+{
+    route(); // the pin manager stands behind the seams
+    const QImage shot = velmo::test::renderTextImage({QStringLiteral("Hello")});
+    QMimeData mime;
+    mime.setImageData(shot);
+    ASSERT_TRUE(ShotHandoffSeam::current().pinFromMimeData(&mime));
+    ASSERT_EQ(route()->pins().size(), 1);
+    ASSERT_TRUE(ShotHandoffSeam::current().translateImage(QPixmap::fromImage(shot), 2));
+    ASSERT_EQ(route()->pins().size(), 1) << "the overlay's pin, not a second one";
+    auto* pin = qobject_cast<PinWindowPixmap*>(route()->pins().first());
+    ASSERT_NE(pin, nullptr);
+    EXPECT_TRUE(pin->isTranslateState());
+    ASSERT_TRUE(translated(pin));
+    EXPECT_EQ(pin->translateState(), 2);
+
+    // An image the overlay did not pin (the image edit window's) becomes a pin of its own.
+    QImage edited = shot;
+    edited.setPixel(0, 0, qRgb(1, 2, 3));
+    ASSERT_TRUE(ShotHandoffSeam::current().translateImage(QPixmap::fromImage(edited), 2));
+    ASSERT_EQ(route()->pins().size(), 2);
+
+    QMimeData clipboard;
+    QImage copied = shot;
+    copied.setPixel(1, 1, qRgb(4, 5, 6));
+    clipboard.setImageData(copied);
+    EXPECT_TRUE(TranslationSeam::current().translateClipboardInPin(&clipboard));
+    ASSERT_EQ(route()->pins().size(), 3);
+    for (PinWindow* each : route()->pins()) {
+        auto* image = qobject_cast<PinWindowPixmap*>(each);
+        ASSERT_NE(image, nullptr);
+        EXPECT_TRUE(image->isTranslateState());
+        EXPECT_TRUE(translated(image));
+    }
+    EXPECT_EQ(mService.requestCount("/TranslateImage"), 3);
 }
 
 } // namespace
