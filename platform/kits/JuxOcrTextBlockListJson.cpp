@@ -4,6 +4,7 @@
 #include <QJsonObject>
 
 #include <cmath>
+#include <limits>
 
 namespace JuxOcr {
 
@@ -38,13 +39,14 @@ bool readPoints(const QJsonValue& value, QPolygonF* out)
     return true;
 }
 
+// Character positions are kept as floats: a number beyond their range is no position.
 bool numbersOnly(const QJsonValue& value)
 {
     if (!value.isArray()) {
         return false;
     }
     for (const QJsonValue& v : value.toArray()) {
-        if (!finite(v)) {
+        if (!finite(v) || std::fabs(v.toDouble()) > double(std::numeric_limits<float>::max())) {
             return false;
         }
     }

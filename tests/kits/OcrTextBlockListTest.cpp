@@ -392,6 +392,7 @@ TEST(OcrTextBlockList, JsonOfAnotherShapeReadsAsNothing)
         {"direction a text", withBlock("direction", "down")},
         {"more positions than characters", withLine("centerPos", QJsonArray{1, 2, 3})},
         {"a position that is text", withLine("leftPos", QJsonArray{"0", 10})},
+        {"a position beyond a float", withLine("rightPos", QJsonArray{10, 1e300})},
         {"a box of three corners", withLine("box", QJsonArray{QJsonArray{0, 0}, QJsonArray{1, 0}, QJsonArray{1, 1}})},
         {"text a number", withLine("text", 12)},
     };
