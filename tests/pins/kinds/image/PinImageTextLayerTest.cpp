@@ -4,7 +4,6 @@
 
 #include "config/GlobalSettings.h"
 #include "core/OcrLanguage.h"
-#include "ocr/LanguageConfig.h"
 #include "ocr/OcrConfirmedDialog.h"
 #include "ocr/OcrTextLayerItem.h"
 #include "widget/JuxBubbleMenu.h"
@@ -12,15 +11,13 @@
 #include "pins/ScaleOpacityIndicateItem.h"
 #include "pins/kinds/image/JuxFloatTextLayerItem.h"
 #include "pins/kinds/image/PinWindowPixmap.h"
-#include "platform/kits/JuxOcrModels.h"
 #include "support/LogCapture.h"
 #include "support/OcrTextImage.h"
+#include "TranslationTestSupport.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
-#include <QFile>
 #include <QGraphicsItem>
 #include <QJsonArray>
 #include <QMenu>
@@ -37,19 +34,8 @@ protected:
     void SetUp() override
     {
         PinFixture::SetUp();
-        // English recognition from Debian's model, as the program installs its own.
-        const QString folder = mDir.filePath(QStringLiteral("model"));
-        QDir().mkpath(folder);
-        QFile::copy(velmo::test::debianTessdataFile(QStringLiteral("eng")),
-                    folder + QLatin1Char('/') + JuxOcr::getModelParams(QStringLiteral("en-us")).recModelFileName);
-        JuxOcr::LanguageConfig::resetForTest();
-        JuxOcr::LanguageConfigPaths paths;
-        paths.buildInModelPath = folder;
-        paths.downloadModelPath = mDir.filePath(QStringLiteral("OcrModel"));
-        JuxOcr::LanguageConfig::initialize(paths, QStringLiteral("en-us"));
-        JuxOcr::LanguageConfig::instance().setDefaultLanguage(QStringLiteral("en-us"));
         mSettings = GlobalSettings::instance();
-        GlobalSettings::instance().system.ocrLanguage = QStringLiteral("en-us");
+        mEnglish = std::make_unique<TranslationTestSupport::EnglishRecognition>();
         GlobalSettings::instance().pin.defaultTextSelectable = true;
     }
     void TearDown() override
@@ -58,7 +44,7 @@ protected:
             delete dialog.data();
         }
         PinFixture::TearDown();
-        JuxOcr::LanguageConfig::resetForTest();
+        mEnglish.reset();
         GlobalSettings::instance() = mSettings;
     }
     PinWindowPixmap* pinImage(const QImage& image)
@@ -95,6 +81,7 @@ protected:
         return next->pins().size() == 1 ? qobject_cast<PinWindowPixmap*>(next->pins().first()) : nullptr;
     }
     GlobalSettings mSettings;
+    std::unique_ptr<TranslationTestSupport::EnglishRecognition> mEnglish;
 };
 
 TEST_F(PinImageText, RecognisedTextLiesSelectableOverThePicture)
