@@ -229,6 +229,8 @@ private:
     void releaseTranslateRequest();
     void detachTranslateDialogs();
     void addTranslateMenuItems(QAction* before, QMenu* menu);
+    // The recognition that sent a report when it is the current one, else null.
+    JuxOcr::JuxOcrObject* currentOcrSender();
     void onOcrFinished();
     void onOcrError(const JuxOcr::JuxOcrError& error);
     void onOcrLanguageChosen(const JuxOcr::OcrLanguageInfo& language);

@@ -125,33 +125,32 @@ void PinWindowPixmap::cancelOcr()
     releaseOcrObject(mOcrObject, "PinWindowPixmap OCR canceled");
 }
 
-void PinWindowPixmap::onOcrError(const JuxOcr::JuxOcrError& error)
+JuxOcr::JuxOcrObject* PinWindowPixmap::currentOcrSender()
 {
     auto* object = qobject_cast<JuxOcr::JuxOcrObject*>(sender());
-    if (!object) {
-        return;
-    }
-    if (object != mOcrObject) {
+    if (object && object != mOcrObject) {
+        // A recognition replaced meanwhile: only released.
         object->deleteLater();
-        return;
+        return nullptr;
     }
-    qWarning().noquote() << "[PinWindowPixmap::onOcrError] OCR failed:" << error.toString();
-    releaseOcrObject(object, "PinWindowPixmap OCR failed");
+    return object;
+}
+
+void PinWindowPixmap::onOcrError(const JuxOcr::JuxOcrError& error)
+{
+    if (JuxOcr::JuxOcrObject* object = currentOcrSender()) {
+        qWarning().noquote() << "[PinWindowPixmap::onOcrError] OCR failed:" << error.toString();
+        releaseOcrObject(object, "PinWindowPixmap OCR failed");
+    }
 }
 
 void PinWindowPixmap::onOcrFinished()
 {
-    auto* object = qobject_cast<JuxOcr::JuxOcrObject*>(sender());
-    if (!object) {
-        return;
+    if (JuxOcr::JuxOcrObject* object = currentOcrSender()) {
+        const JuxOcr::TextBlockList result = object->getLayoutResult();
+        releaseOcrObject(object, "PinWindowPixmap OCR finished");
+        onOcrResult(result);
     }
-    if (object != mOcrObject) {
-        object->deleteLater();
-        return;
-    }
-    const JuxOcr::TextBlockList result = object->getLayoutResult();
-    releaseOcrObject(object, "PinWindowPixmap OCR finished");
-    onOcrResult(result);
 }
 
 void PinWindowPixmap::onOcrLanguageChosen(const JuxOcr::OcrLanguageInfo& language)
