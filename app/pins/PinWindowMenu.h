@@ -79,8 +79,8 @@ public slots:
     void hideOtherPins();
     void switchToNextPin();
     void moveToNewGroup();
-    bool isTranslateState() const { return false; }
-    void translate(bool checked);
+    virtual bool isTranslateState() const { return false; }
+    virtual void translate(bool checked);
     void popupMenu(QContextMenuEvent* event);
     void setDisplayMode(int mode, QPoint globalPos) override;
 

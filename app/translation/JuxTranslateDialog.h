@@ -68,6 +68,8 @@ public:
     static bool checkImageSize(const QImage& image, QWidget* parent);
     // The pin that opened the window is about to close: no speech cache is written back.
     void detachSourcePin();
+    // It still writes speech back into its opener's caches.
+    bool isAttachedToSourcePin() const { return mSourceSpeechCache || mTranslatedSpeechCache; }
 
     // The ratio of the screen at a global point. Tests stand in for screens of other ratios,
     // which one X server cannot give; an empty function restores the real screens.

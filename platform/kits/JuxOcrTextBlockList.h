@@ -2,6 +2,7 @@
 
 #include "platform/kits/JuxOcrTextBlock.h"
 
+#include <QJsonDocument>
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -37,6 +38,15 @@ public:
     // Every coordinate of every block and line times the factor (1 / ratio turns image pixels
     // into logical ones).
     void scaleCoordinates(double factor);
+
+    // The JSON form kept with pins: an object with "language", "logicalPixel" and "blocks"; each
+    // block holds "lines" (TextLine's form), "outline", "textRegion", "direction", "alignment" and
+    // its colours when known. Members other than these are left alone by the reader.
+    QJsonDocument toJson() const;
+    // Reads that form back. A document of another shape (a member of the wrong type, a line whose
+    // character positions do not match its text, a position that is not a finite number) gives an
+    // empty result and *ok false.
+    static TextBlockList fromJson(const QJsonDocument& document, bool* ok = nullptr);
 
     bool operator==(const TextBlockList& other) const;
     bool operator!=(const TextBlockList& other) const { return !(*this == other); }

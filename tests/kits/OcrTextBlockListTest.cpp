@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
@@ -315,6 +316,95 @@ TEST(OcrTextBlockList, BlockFieldsSurviveTheStream)
     EXPECT_EQ(status, QDataStream::Ok);
     EXPECT_EQ(read, list);
     EXPECT_FALSE(read.blocks()[1].textColor().isValid());
+}
+
+// The JSON form image pins keep: whatever the recogniser gives comes back equal, marks beside the
+// result are ignored by the reader.
+TEST(OcrTextBlockList, JsonRoundTrip)
+{
+    JuxOcr::TextBlock block({line("a b", 0, 0), verticalLine(QString::fromUtf8("縦書き"), 50, 50)});
+    block.setOutline(QPolygonF({QPointF(1, 2), QPointF(3, 4), QPointF(5, 6), QPointF(7, 8)}));
+    block.setTextRegion(false);
+    block.setTextAlignment(JuxOcr::AlignCentre);
+    block.setTextColor(QColor(10, 20, 30, 40));
+    JuxOcr::TextBlock plain({line("c", 0.25, 50.5)});
+    plain.setBackgroundColor(QColor(1, 2, 3));
+    const JuxOcr::TextBlockList cases[] = {
+        JuxOcr::TextBlockList({block, plain}, "ja-jp", true),
+        JuxOcr::TextBlockList({}, "en-us", true),
+        JuxOcr::TextBlockList({plain}, "", false),
+    };
+    for (const JuxOcr::TextBlockList& list : cases) {
+        QJsonObject object = list.toJson().object();
+        object.insert("highlightData", QJsonObject{{"0", QJsonObject{{"1", "mark"}}}});
+        bool ok = false;
+        const JuxOcr::TextBlockList read = JuxOcr::TextBlockList::fromJson(QJsonDocument(object), &ok);
+        EXPECT_TRUE(ok) << list.getLanguage().toStdString();
+        EXPECT_EQ(read, list) << list.getLanguage().toStdString();
+        EXPECT_EQ(read.isLogicalPixel(), list.isLogicalPixel());
+        EXPECT_EQ(read.blocks().value(0).textColor(), list.blocks().value(0).textColor());
+    }
+}
+
+// A stored document of another shape must count as no result at all, never as a partial one
+// that the text layer would then index past its characters.
+TEST(OcrTextBlockList, JsonOfAnotherShapeReadsAsNothing)
+{
+    const QJsonObject good =
+        JuxOcr::TextBlockList({JuxOcr::TextBlock({line("ab", 0, 0)})}, "en-us", true).toJson().object();
+    const QJsonObject goodBlock = good["blocks"].toArray()[0].toObject();
+    const QJsonObject goodLine = goodBlock["lines"].toArray()[0].toObject();
+    auto withLine = [&](const char* key, const QJsonValue& value) {
+        QJsonObject l = goodLine;
+        l[key] = value;
+        QJsonObject b = goodBlock;
+        b["lines"] = QJsonArray{l};
+        QJsonObject root = good;
+        root["blocks"] = QJsonArray{b};
+        return QJsonDocument(root);
+    };
+    auto withBlock = [&](const char* key, const QJsonValue& value) {
+        QJsonObject b = goodBlock;
+        b[key] = value;
+        QJsonObject root = good;
+        root["blocks"] = QJsonArray{b};
+        return QJsonDocument(root);
+    };
+    auto withRoot = [&](const char* key, const QJsonValue& value) {
+        QJsonObject root = good;
+        root[key] = value;
+        return QJsonDocument(root);
+    };
+    const struct
+    {
+        const char* name;
+        QJsonDocument document;
+    } cases[] = {
+        {"an array", QJsonDocument(QJsonArray{good})},
+        {"no document", QJsonDocument()},
+        {"blocks not a list", withRoot("blocks", "x")},
+        {"language a number", withRoot("language", 3)},
+        {"no pixel flag", withRoot("logicalPixel", QJsonValue())},
+        {"a block that is text", withRoot("blocks", QJsonArray{"x"})},
+        {"lines missing", withBlock("lines", QJsonValue())},
+        {"outline of strings", withBlock("outline", QJsonArray{"a", "b"})},
+        {"colour not a colour", withBlock("textColor", "no colour")},
+        {"direction a text", withBlock("direction", "down")},
+        {"more positions than characters", withLine("centerPos", QJsonArray{1, 2, 3})},
+        {"a position that is text", withLine("leftPos", QJsonArray{"0", 10})},
+        {"a position beyond a float", withLine("rightPos", QJsonArray{10, 1e300})},
+        {"a box of three corners", withLine("box", QJsonArray{QJsonArray{0, 0}, QJsonArray{1, 0}, QJsonArray{1, 1}})},
+        {"text a number", withLine("text", 12)},
+    };
+    for (const auto& c : cases) {
+        bool ok = true;
+        const JuxOcr::TextBlockList read = JuxOcr::TextBlockList::fromJson(c.document, &ok);
+        EXPECT_FALSE(ok) << c.name;
+        EXPECT_EQ(read, JuxOcr::TextBlockList()) << c.name;
+    }
+    bool ok = false;
+    EXPECT_EQ(JuxOcr::TextBlockList::fromJson(QJsonDocument(good), &ok).size(), 1);
+    EXPECT_TRUE(ok);
 }
 
 } // namespace

@@ -53,9 +53,6 @@ struct NotBuiltYet
     QStringList marks;
 };
 const NotBuiltYet kNotBuiltYet[] = {
-    {"translation in image pins", {"[TranslationSeam::translateClipboardInPin]", "[ShotHandoffSeam::translateImageInPin]"}},
-    {"text and codes in image pins",
-     {"[PinWindowPixmap::addRecognitionMenu]", "[RecognitionDialogSeam::showCodeResults]"}},
     {"screen recording",
      {"[CaptureWindowsSeam::setRecording", "[ShotHandoffSeam::gifScreenShot]", "recorder settings not available",
       "[LaterServicesSeam::testHardwareAcceleration]", "hardware test not available"}},

@@ -1,6 +1,7 @@
 #include "core/seams/RecognitionDialogSeam.h"
 
 #include "formularec/FormulaRecWindows.h"
+#include "pins/kinds/image/QRCodeRecDialog.h"
 #include "tablerec/TableRecWindows.h"
 
 bool RecognitionDialogSeam::openTableRecognition(const TableRequest& request)
@@ -24,7 +25,8 @@ bool RecognitionDialogSeam::openFormulaRecognition(const QImage& image, std::fun
 
 bool RecognitionDialogSeam::showCodeResults(const QImage& image, QWidget* parent)
 {
-    Q_UNUSED(image);
-    Q_UNUSED(parent);
-    return seamNotAvailable("RecognitionDialogSeam::showCodeResults", true);
+    QRCodeRecDialog dialog(parent);
+    dialog.setImage(image);
+    dialog.exec();
+    return true;
 }

@@ -10,8 +10,7 @@
 class QWidget;
 
 // The windows that recognise tables, formulas and codes in an image, opened from image pins.
-// The table and formula windows are real. Stand-in until the image pins' code list is built: that
-// request logs "not available" and answers false.
+// The table, formula and code windows are real; tests replace them.
 class RecognitionDialogSeam
 {
 public:

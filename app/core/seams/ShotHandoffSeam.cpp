@@ -11,16 +11,52 @@
 #include "tablerec/TableRecWindows.h"
 #include "translation/TranslateDialogLauncher.h"
 
+#include <QCryptographicHash>
+#include <QImage>
 #include <QMimeData>
+#include <QPointer>
 
 #include <memory>
+#include <utility>
 
 // Pins are made by the pin manager behind PinSeam, which reports "not available" itself
 // while there is none.
+namespace ShotHandoffSeamDetail {
+// The pin the overlay made last and a digest of its picture: "Image to Image" translates that
+// pin instead of pinning the same shot a second time.
+struct JustPinned
+{
+    QPointer<QObject> pin;
+    QByteArray digest;
+};
+JustPinned& justPinned()
+{
+    static JustPinned pinned;
+    return pinned;
+}
+QByteArray digestOf(const QImage& image)
+{
+    if (image.isNull()) {
+        return {};
+    }
+    const QImage plain = image.convertToFormat(QImage::Format_ARGB32);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const QByteArray size = QByteArray::number(plain.width()) + 'x' + QByteArray::number(plain.height());
+    hash.addData(size);
+    for (int y = 0; y < plain.height(); ++y) {
+        hash.addData(reinterpret_cast<const char*>(plain.constScanLine(y)), plain.width() * 4);
+    }
+    return hash.result();
+}
+} // namespace ShotHandoffSeamDetail
+
 bool ShotHandoffSeam::pinFromMimeData(const QMimeData* mime)
 {
     bool handled = false;
-    PinSeam::current().loadFromMimeData(mime, &handled);
+    QObject* pin = PinSeam::current().loadFromMimeData(mime, &handled);
+    ShotHandoffSeamDetail::justPinned() = {pin, pin && mime ? ShotHandoffSeamDetail::digestOf(
+                                                                  mime->imageData().value<QImage>())
+                                                            : QByteArray()};
     return handled;
 }
 
@@ -48,7 +84,18 @@ bool ShotHandoffSeam::printImage(const QPixmap& image)
 bool ShotHandoffSeam::translateImage(const QPixmap& image, int mode)
 {
     if (mode == 2) {
-        return seamNotAvailable("ShotHandoffSeam::translateImageInPin", true);
+        ShotHandoffSeamDetail::JustPinned pinned = std::exchange(ShotHandoffSeamDetail::justPinned(), {});
+        QObject* pin = nullptr;
+        if (pinned.pin && !pinned.digest.isEmpty() &&
+            pinned.digest == ShotHandoffSeamDetail::digestOf(image.toImage())) {
+            pin = pinned.pin;
+        } else {
+            QMimeData mime;
+            mime.setImageData(image.toImage());
+            bool handled = false;
+            pin = PinSeam::current().loadFromMimeData(&mime, &handled);
+        }
+        return pin && QMetaObject::invokeMethod(pin, "translate", Q_ARG(bool, true));
     }
     QImage picture = image.toImage();
     picture.setDevicePixelRatio(image.devicePixelRatio());

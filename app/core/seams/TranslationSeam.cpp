@@ -1,5 +1,6 @@
 #include "core/seams/TranslationSeam.h"
 
+#include "core/seams/PinSeam.h"
 #include "translation/JuxTranslate.h"
 #include "translation/TranslateDialogLauncher.h"
 
@@ -22,8 +23,9 @@ bool TranslationSeam::translateClipboard(const QMimeData* data, int mode)
 
 bool TranslationSeam::translateClipboardInPin(const QMimeData* data)
 {
-    Q_UNUSED(data);
-    return seamNotAvailable("TranslationSeam::translateClipboardInPin", true);
+    bool handled = false;
+    QObject* pin = PinSeam::current().loadFromMimeData(data, &handled);
+    return pin && QMetaObject::invokeMethod(pin, "translate", Q_ARG(bool, true));
 }
 
 namespace {

@@ -10,8 +10,6 @@ class QMimeData;
 class QObject;
 
 // Translation of clipboard text and images.
-// Translating a pin's image in place (translateClipboardInPin) is a stand-in until image pins
-// translate themselves.
 class TranslationSeam
 {
 public:

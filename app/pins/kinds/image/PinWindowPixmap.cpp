@@ -8,6 +8,7 @@
 #include "pins/KeyPassMenu.h"
 #include "pins/PinGraphicView.h"
 #include "pins/PinWindowRoute.h"
+#include "pins/kinds/image/JuxFloatTextLayerItem.h"
 #include "pins/kinds/image/MimeDataImageHelper.h"
 #include "pins/kinds/image/PinGraphicsPixmapItem.h"
 #include "pins/kinds/image/PinImageRecord.h"
@@ -280,6 +281,7 @@ PinWindowPixmap::PinWindowPixmap(const QPixmap& pixmap, const QPoint* pastePos)
     writeSourceImage();
     showImage();
     initImageRecord();
+    initTextLayer(false);
     // The checkerboard follows the theme.
     connect(JuxStyleTheme::instance(), &JuxStyleTheme::sigThemeChanged, this,
             &PinWindowPixmap::updateTransparentBackground);
@@ -305,6 +307,7 @@ PinWindowPixmap::PinWindowPixmap(PinDataItem& item, const QImage& prepared)
             << "imageSize:" << mPixmap.size();
     afterRestoreFromDataItem();
     initImageRecord();
+    initTextLayer(true);
     // The checkerboard follows the theme.
     connect(JuxStyleTheme::instance(), &JuxStyleTheme::sigThemeChanged, this,
             &PinWindowPixmap::updateTransparentBackground);
@@ -313,6 +316,10 @@ PinWindowPixmap::PinWindowPixmap(PinDataItem& item, const QImage& prepared)
 
 PinWindowPixmap::~PinWindowPixmap()
 {
+    cancelOcr();
+    detachTranslateDialogs();
+    // Its items are children of the image item.
+    destroyTextLayer();
     {
         QMutexLocker lock(&mWriteState->mutex);
         // A write still queued keeps its file only when the pin saved normally.
@@ -528,6 +535,8 @@ void PinWindowPixmap::refreshPixmap()
     }
     mPixmap = pixmap;
     showImage();
+    showLoading(imageDisplayMode() == 1 && mTranslateRequest, tr("Translating"));
+    refreshTextLayer();
 }
 
 void PinWindowPixmap::setImageDisplayMode(int mode)
@@ -751,6 +760,8 @@ void PinWindowPixmap::fillMenu(QMenu* menu)
         connect(cut, &QAction::triggered, this, &PinWindowPixmap::cutOut);
         menu->insertAction(first, cut);
     }
+    addTextMenuItems(first, menu);
+    addTranslateMenuItems(first, menu);
     if (imageDisplayMode() == 0) {
         addRecognitionMenu(first, menu);
     }
@@ -798,6 +809,10 @@ void PinWindowPixmap::setWinBorderRadius(double radius)
 
 bool PinWindowPixmap::copyToClipboard()
 {
+    if (mTextLayer && mTextLayer->hasSelection()) {
+        copyFloatSelectedText();
+        return true;
+    }
     return onActionCopyImage(false);
 }
 

@@ -3,22 +3,37 @@
 #include "pins/PinWindow.h"
 #include "core/StreamTypes.h"
 #include "pins/PinWindowKind.h"
+#include "core/OcrDialogParams.h"
+#include "core/OcrLanguageInfo.h"
+#include "platform/kits/JuxOcrError.h"
+#include "platform/kits/JuxOcrTextBlockList.h"
+#include "translation/TranslateBlockList.h"
+#include "translation/TranslateDialogParams.h"
 
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenu>
 #include <QPixmap>
 #include <QPointer>
+#include <QSet>
 #include <QTransform>
 
 #include <atomic>
 #include <functional>
 #include <memory>
 
+class JuxFloatTextLayerItem;
+class JuxTranslate;
+class JuxTranslateDialog;
 class PinGraphicsPixmapItem;
 class PinWindowPixmapOcrTable;
 class PinImageRecord;
 class QAction;
 class QMenu;
+namespace JuxOcr {
+class JuxOcrObject;
+}
 
 // The pin of one raster image ("Image"): the displayed pixmap, its graphics item, the row in
 // PinImageItem and the source image file "<base>.png", written off the GUI thread.
@@ -26,6 +41,7 @@ class PinWindowPixmap : public PinWindow
 {
     Q_OBJECT
 public:
+    using PinWindowTransfer::setDisplayMode;
     PinWindowPixmap(const QPixmap& pixmap, const QPoint* pastePos);
     // `prepared`: the stored source picture, read ahead by readStoredSource(); null when the
     // pin is to read it itself.
@@ -91,6 +107,25 @@ public:
 public slots:
     // Only 0 (the source image) and 1 (the translated image) are modes.
     void setImageDisplayMode(int mode);
+    // Text recognition and the text layer over the picture.
+    bool isTextSelectable();
+    void setTextSelectable(bool enable);
+    // False while there is no layer or it is hidden.
+    bool selectAllText();
+    void copyOcrText() override;
+    void copyFloatSelectedText();
+    void copyFloatAllText();
+    // The selected (else all) recognised text as plain text, never through the result dialog.
+    void copyText();
+    void setMarkEnable(bool enable) override;
+    void setDisplayMode(int mode, QPoint globalPos) override;
+    // Translation of the picture: in the pin (image to image) or in the translation window.
+    bool isTranslateState() const override;
+    void translate(bool checked) override;
+    void translateTo(const QString& languageCode);
+    void translateImageToText();
+    void translateImageToTextLanguage(const QString& languageCode, const QString& fallbackLang);
+    void translateImageToTextLanguage(const QString& languageCode);
     // Turns, flips and opacity back to the start, and no colour processing.
     void resetAllProcessing();
     void rotateToRight();
@@ -108,6 +143,41 @@ public slots:
     void ocrTable();
     void latexRecongnition();
     void qrcodeRecognition();
+
+public:
+    // 1 recognising; 2 a result with text; 3 a result without text; 0 never recognised.
+    int ocrState() const;
+    void detectText(const JuxOcr::OcrLanguageInfo& language);
+    void cancelOcr();
+    void onOcrResult(const JuxOcr::TextBlockList& list);
+    const JuxOcr::TextBlockList& ocrResult() const { return mOcrResult; }
+    JuxFloatTextLayerItem* textLayer() const { return mTextLayer; }
+    bool isTextLayerVisible() const;
+    void refreshTextLayer();
+    void setLayerHidden(const QString& reason, bool hidden);
+    QSet<QString> layerHideReasons() const { return mLayerHideReasons; }
+    bool hasOcrTextJson() const { return data.contains(QStringLiteral("OcrTextJson")); }
+    QJsonObject getOcrTextHighlightData() const;
+    void setOcrTextHighlightData(const QJsonObject& marks);
+    QRectF textRectAt(QPointF point) override;
+    // The result dialog opened from the pin; its copy-directly box clears `settingBit` of
+    // "Show dialog when". With `takeResult` a recognition run in it becomes the pin's.
+    void showOcrConfirmedDialog(const OcrDialogParams& params, int settingBit, bool takeResult);
+    QAction* actionDetectText();
+    QAction* actionCopyAllText();
+    QAction* actionTextSelectable();
+    QAction* actionCopySelectedText();
+    QAction* actionTranslate();
+    // 1 a translation runs; 3 it found nothing; 2 the translated picture is on disk; else 0.
+    int translateState() const;
+    const TranslateBlockList& translateBlocks() const { return mTranslateBlocks; }
+    JuxTranslate* translateRequest() const { return mTranslateRequest; }
+    // The translation windows opened from this pin and still open.
+    QList<JuxTranslateDialog*> translateDialogs() const;
+    // The question after the bubble menu was closed by hand; tests answer it. Returns the
+    // button (1 stops the menus) and sets *dontAsk when "Don't ask again" was ticked.
+    using TextMenuQuestion = std::function<int(bool* dontAsk)>;
+    static void setTextMenuQuestion(TextMenuQuestion question);
 
 protected:
     void aboutToDeleteFiles() override;
@@ -137,6 +207,45 @@ private:
     QPointer<QMenu> mImageProcessingMenu;
     QPointer<QMenu> mTransparentLayerMenu;
     PinWindowPixmapOcrTable* mOcrTable = nullptr;
+
+    JuxOcr::JuxOcrObject* mOcrObject = nullptr;
+    JuxOcr::TextBlockList mOcrResult;
+    TranslateBlockList mTranslateBlocks;
+    JuxFloatTextLayerItem* mTextLayer = nullptr;
+    QSet<QString> mLayerHideReasons;
+    QPointer<QAction> mActionDetectText;
+    QPointer<QAction> mActionCopyAllText;
+    QPointer<QAction> mActionTextSelectable;
+    QPointer<QAction> mActionCopySelectedText;
+
+    JuxTranslate* mTranslateRequest = nullptr;
+    QList<QPointer<JuxTranslateDialog>> mTranslateDialogs;
+    QJsonObject mTranslateResult;
+    SpeechAudioCache mSourceSpeechCache;
+    SpeechAudioCache mTranslationSpeechCache;
+    QPointer<QAction> mActionTranslate;
+
+    void onTranslateFinished();
+    void releaseTranslateRequest();
+    void detachTranslateDialogs();
+    void addTranslateMenuItems(QAction* before, QMenu* menu);
+    // The recognition that sent a report when it is the current one, else null.
+    JuxOcr::JuxOcrObject* currentOcrSender();
+    void onOcrFinished();
+    void onOcrError(const JuxOcr::JuxOcrError& error);
+    void onOcrLanguageChosen(const JuxOcr::OcrLanguageInfo& language);
+    void releaseOcrObject(JuxOcr::JuxOcrObject* object, const char* reason);
+    bool ocrTextSelectable(bool fallback) const;
+    void setOcrTextSelectable(bool enable);
+    void setOcrTextJson(const QJsonDocument& document);
+    QJsonDocument ocrTextDocument() const;
+    // The stored result, when "OcrTextJson" holds one in the shape the pin writes.
+    bool restoreOcrResult();
+    void restoreTranslateBlocks();
+    void initTextLayer(bool restored);
+    void askStopTextMenus();
+    void addTextMenuItems(QAction* before, QMenu* menu);
+    void destroyTextLayer();
 
     PinWindowPixmapOcrTable* ocrTableCompanion();
 

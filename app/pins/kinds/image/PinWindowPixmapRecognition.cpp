@@ -44,14 +44,22 @@ void PinWindowPixmap::addRecognitionMenu(QAction* before, QMenu* menu)
 {
     QMenu* recognition = secondaryMenu(tr("Recognition"), menu);
     menu->insertMenu(before, recognition);
+    switch (ocrState()) {
+    case 2:
+        recognition->addAction(actionCopyAllText());
+        break;
+    case 3:
+        recognition->addAction(tr("No text detected"))->setEnabled(false);
+        break;
+    default:
+        recognition->addAction(actionDetectText());
+        break;
+    }
 
     QMenu* languages = secondaryMenu(tr("Recognition Language"), recognition);
     recognition->addMenu(languages);
-    auto* languageMenu = new OcrLanguageMenu(QString(), languages, this);
-    connect(languageMenu, &OcrLanguageMenu::sigLanguageChanged, this, [](const JuxOcr::OcrLanguageInfo&) {
-        // Recognising the pin's text in a chosen language belongs to its text layer.
-        qWarning() << "[PinWindowPixmap::addRecognitionMenu] text recognition of image pins is not available";
-    });
+    auto* languageMenu = new OcrLanguageMenu(mOcrResult.getLanguage(), languages, this);
+    connect(languageMenu, &OcrLanguageMenu::sigLanguageChanged, this, &PinWindowPixmap::onOcrLanguageChosen);
 
     ocrTableCompanion()->addMenuItems(recognition);
     QAction* formula = recognition->addAction(tr("Formula Recognition"));

@@ -90,7 +90,8 @@ TEST_F(PinImageRecognition, SubmenuHoldsTheRecognitionsWhileTheSourceImageIsShow
     QMenu* recognition = recognitionMenu(menu.get());
     ASSERT_NE(recognition, nullptr);
     EXPECT_EQ(pinMenuEntries(recognition),
-              (QStringList{QStringLiteral("Recognition Language"), QStringLiteral("Form recognition"),
+              (QStringList{QStringLiteral("Detect Text"), QStringLiteral("Recognition Language"),
+                           QStringLiteral("Form recognition"),
                            QStringLiteral("Formula Recognition"), QStringLiteral("QR Code Recognition")}));
     const QStringList top = pinMenuEntries(menu.get());
     EXPECT_LT(top.indexOf(QStringLiteral("Recognition")), top.indexOf(QStringLiteral("Image Processing")));

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/kits/JuxOcrTextBlockList.h"
+
+#include <QJsonObject>
+#include <QPixmap>
+#include <QString>
+
+#include <functional>
+
+class OcrTextLayerItem;
+class PinWindowPixmap;
+class QGraphicsItem;
+class TranslateBlockList;
+class TranslateLayerItem;
+
+// The text lying over an image pin's picture: either the recognised text (selectable, marked,
+// with its bubble menu) or the blocks of a translated picture. The inner item is a child of the
+// pin's image item; this object owns it.
+class JuxFloatTextLayerItem
+{
+public:
+    JuxFloatTextLayerItem(const JuxOcr::TextBlockList& list, PinWindowPixmap* pin, QGraphicsItem* parent);
+    JuxFloatTextLayerItem(const TranslateBlockList& blocks, PinWindowPixmap* pin, QGraphicsItem* parent);
+    ~JuxFloatTextLayerItem();
+    JuxFloatTextLayerItem(const JuxFloatTextLayerItem&) = delete;
+    JuxFloatTextLayerItem& operator=(const JuxFloatTextLayerItem&) = delete;
+
+    bool isTranslationLayer() const { return mTranslateLayer != nullptr; }
+    QGraphicsItem* graphicsItem() const;
+    OcrTextLayerItem* ocrLayer() const { return mOcrLayer; }
+    TranslateLayerItem* translateLayer() const { return mTranslateLayer; }
+    QString language() const;
+    QString allText(int layout) const;
+    QString selectedText(int layout) const;
+    bool hasSelection() const;
+    void selectAll();
+
+    // Recognition layer only.
+    QJsonObject highlightData() const;
+    void setHighlightData(const QJsonObject& data);
+    void closeBubbleMenu();
+    void setSelectionHidden(bool hidden);
+    void setHighlightChangedCallback(std::function<void()> callback);
+    void setBubbleMenuClosedCallback(std::function<void()> callback);
+
+    void startDrag();
+    // The picture under the pointer while selected text is dragged, `ratio` device pixels per
+    // logical one.
+    static QPixmap makeDragPixmap(const QString& text, double ratio);
+
+private:
+    TranslateLayerItem* mTranslateLayer = nullptr;
+    OcrTextLayerItem* mOcrLayer = nullptr;
+    PinWindowPixmap* mPin = nullptr;
+};
