@@ -52,13 +52,7 @@ protected:
     }
     static void storeKey(const char* service, const char* id, const char* secret, qint64 flags, int mode)
     {
-        TranslateKeyData key;
-        key.service = QLatin1String(service);
-        key.appId = QLatin1String(id);
-        key.secretKey = QLatin1String(secret);
-        key.flags = flags;
-        ConfStorage::instance()->set(kKeySetting, formatTranslateKey(key));
-        ConfStorage::instance()->set(kModeSetting, mode);
+        storeTranslateKey(service, id, secret, flags, mode);
     }
     static bool wait(QSignalSpy& spy)
     {

@@ -1,6 +1,8 @@
 #include "PublicTranslateFake.h"
 
+#include "configuration/ConfStorage.h"
 #include "network/JuxNetwork.h"
+#include "translation/TranslateKeyData.h"
 #include "translation/TranslatePublicHosts.h"
 
 #include <QBuffer>
@@ -147,4 +149,15 @@ void routeTranslateServiceTo(const velmo::test::LoopbackHttpServer& server)
         info.url = QStringLiteral("{TRANSLATE_TEST_SERVICE}/") + QLatin1String(name);
         network->registerEndpoint(QLatin1String(name), info);
     }
+}
+
+void storeTranslateKey(const char* service, const char* id, const char* secret, qint64 flags, int mode)
+{
+    TranslateKeyData key;
+    key.service = QLatin1String(service);
+    key.appId = QLatin1String(id);
+    key.secretKey = QLatin1String(secret);
+    key.flags = flags;
+    ConfStorage::instance()->set(QStringLiteral("System.Translate.TranslateKey"), formatTranslateKey(key));
+    ConfStorage::instance()->set(QStringLiteral("System.Translate.TranslationMode"), mode);
 }
