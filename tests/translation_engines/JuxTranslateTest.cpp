@@ -38,11 +38,7 @@ protected:
         ensureSchemaRegistered();
         ASSERT_TRUE(fake.isReady());
         fake.setKey(QStringLiteral("app-id"), QStringLiteral("app-secret"));
-        routeTranslateServiceTo(service);
-        service.on("/TranslateText", [](const HttpRequest& request) {
-            const QJsonObject body = QJsonDocument::fromJson(request.body).object();
-            return HttpResponse::json(QJsonObject{{"translateText", QString(QStringLiteral("service:") + body.value("content").toString())}});
-        });
+        serveTranslateTextOn(service);
     }
     void TearDown() override
     {

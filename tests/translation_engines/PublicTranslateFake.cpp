@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrlQuery>
 
@@ -149,6 +150,16 @@ void routeTranslateServiceTo(const velmo::test::LoopbackHttpServer& server)
         info.url = QStringLiteral("{TRANSLATE_TEST_SERVICE}/") + QLatin1String(name);
         network->registerEndpoint(QLatin1String(name), info);
     }
+}
+
+void serveTranslateTextOn(velmo::test::LoopbackHttpServer& server)
+{
+    routeTranslateServiceTo(server);
+    server.on("/TranslateText", [](const velmo::test::HttpRequest& request) {
+        const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+        return velmo::test::HttpResponse::json(
+            QJsonObject{{"translateText", QString(QStringLiteral("service:") + body.value("content").toString())}});
+    });
 }
 
 void storeTranslateKey(const char* service, const char* id, const char* secret, qint64 flags, int mode)

@@ -11,13 +11,8 @@
 #include "pins/kinds/text/PinGraphicsTextItem.h"
 #include "pins/kinds/text/PinWindowText.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QMimeData>
 #include <QTest>
-
-using velmo::test::HttpRequest;
-using velmo::test::HttpResponse;
 
 namespace TextPinTranslateTest {
 
@@ -30,12 +25,7 @@ protected:
         ensureSchemaRegistered();
         ASSERT_TRUE(fake.isReady());
         fake.setKey(QStringLiteral("app-id"), QStringLiteral("app-secret"));
-        routeTranslateServiceTo(service);
-        service.on("/TranslateText", [](const HttpRequest& request) {
-            const QJsonObject body = QJsonDocument::fromJson(request.body).object();
-            return HttpResponse::json(
-                QJsonObject{{"translateText", QString(QStringLiteral("service:") + body.value("content").toString())}});
-        });
+        serveTranslateTextOn(service);
         mSavedSystem = GlobalSettings::instance().system;
         GlobalSettings::instance().system.translationMode = 2;
         GlobalSettings::instance().system.translateLanguage = QStringLiteral("de");
