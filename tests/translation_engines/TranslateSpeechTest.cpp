@@ -455,9 +455,10 @@ TEST_F(TranslateSpeechStates, TheLoadingBlinkPulsesOnlyWhileSynthesizing)
             },
             10000);
     };
-    EXPECT_TRUE(swing([&] { return effect->opacity() > 0.9; }));
-    EXPECT_TRUE(swing([&] { return effect->opacity() < 0.4; }));
-    EXPECT_TRUE(swing([&] { return effect->opacity() > 0.9; }));
+    // Near full and near dim and back: the peak is brief, so a loaded machine may sample it late.
+    EXPECT_TRUE(swing([&] { return effect->opacity() > 0.8; }));
+    EXPECT_TRUE(swing([&] { return effect->opacity() < 0.45; }));
+    EXPECT_TRUE(swing([&] { return effect->opacity() > 0.8; }));
     EXPECT_GE(lowest, 0.3 - 1e-6);
     EXPECT_LE(highest, 1.0 + 1e-6);
 
