@@ -132,31 +132,45 @@ QStringList splitSpeechSegments(const QString& text, int maxWeight)
     return segments;
 }
 
-bool parseWavParts(const QByteArray& wav, WavParts* parts)
+namespace WavJoin {
+
+// A WAV's parts with the payload left where it is in the file's bytes.
+struct Layout
 {
-    if (!parts) {
+    QByteArray header;
+    QByteArray fmt;
+    int dataPos = -1;
+    int dataSize = 0;
+    int dataSizePos = -1;
+};
+
+// What parsing after fixWavHeaderSizes finds, without copying the bytes to repair them: an open
+// size is clamped to what follows, and the walk ends there as the repair's does.
+bool readLayout(const QByteArray& wav, Layout* layout)
+{
+    if (wav.size() < 12 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE") {
         return false;
     }
-    QByteArray bytes = wav;
-    fixWavHeaderSizes(&bytes);
-    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") {
-        return false;
-    }
-    WavParts found;
+    Layout found;
     qint64 pos = 12;
-    while (pos + 8 <= bytes.size()) {
-        const quint32 size = qFromLittleEndian<quint32>(bytes.constData() + pos + 4);
+    while (pos + 8 <= wav.size()) {
+        const quint32 declared = qFromLittleEndian<quint32>(wav.constData() + pos + 4);
         const qint64 body = pos + 8;
-        if (qint64(size) > bytes.size() - body) {
-            return false;
-        }
-        const QByteArray id = bytes.mid(int(pos), 4);
+        const qint64 available = wav.size() - body;
+        const bool open = declared == 0x7FFFFFFF || qint64(declared) > available;
+        const qint64 size = open ? available : qint64(declared);
+        const QByteArray id = wav.mid(int(pos), 4);
         if (id == "fmt ") {
-            found.fmt = bytes.mid(int(body), int(size));
+            found.fmt = wav.mid(int(body), int(size));
         } else if (id == "data") {
-            found.header = bytes.left(int(body));
-            found.data = bytes.mid(int(body), int(size));
+            found.header = wav.left(int(body));
+            qToLittleEndian<quint32>(quint32(size), found.header.data() + pos + 4);
+            found.dataPos = int(body);
+            found.dataSize = int(size);
             found.dataSizePos = int(pos + 4);
+            break;
+        }
+        if (open) {
             break;
         }
         pos = body + size + (size & 1);
@@ -164,7 +178,61 @@ bool parseWavParts(const QByteArray& wav, WavParts* parts)
     if (found.fmt.isEmpty() || found.dataSizePos < 0) {
         return false;
     }
-    *parts = found;
+    qToLittleEndian<quint32>(quint32(wav.size() - 8), found.header.data() + 4);
+    *layout = found;
+    return true;
+}
+
+// The segments' layouts, checked to share one format and to fit one joined file.
+bool plan(const QList<QByteArray>& segments, QList<Layout>* layouts, qint64* dataSize, QString* error)
+{
+    *dataSize = 0;
+    for (const QByteArray& bytes : segments) {
+        Layout layout;
+        if (!readLayout(bytes, &layout)) {
+            *error = QStringLiteral("Generated audio has an invalid WAV format");
+            return false;
+        }
+        if (!layouts->isEmpty() && layout.fmt != layouts->first().fmt) {
+            *error = QStringLiteral("Generated audio segments use incompatible formats");
+            return false;
+        }
+        *dataSize += layout.dataSize;
+        *layouts << layout;
+    }
+    if (layouts->isEmpty()) {
+        *error = QStringLiteral("No audio data is available");
+        return false;
+    }
+    if (joinedWavLength(layouts->first().header.size(), *dataSize) < 0) {
+        *error = QStringLiteral("Generated audio is too long to join");
+        return false;
+    }
+    return true;
+}
+
+// The first segment's header (a LIST of tags before "data" stays; later ones are dropped) with
+// the joined sizes.
+QByteArray joinedHeader(const Layout& first, qint64 dataSize)
+{
+    QByteArray header = first.header;
+    qToLittleEndian<quint32>(quint32(dataSize), header.data() + first.dataSizePos);
+    qToLittleEndian<quint32>(quint32(joinedWavLength(header.size(), dataSize) - 8), header.data() + 4);
+    return header;
+}
+
+} // namespace WavJoin
+
+bool parseWavParts(const QByteArray& wav, WavParts* parts)
+{
+    WavJoin::Layout layout;
+    if (!parts || !WavJoin::readLayout(wav, &layout)) {
+        return false;
+    }
+    parts->header = layout.header;
+    parts->fmt = layout.fmt;
+    parts->data = wav.mid(layout.dataPos, layout.dataSize);
+    parts->dataSizePos = layout.dataSizePos;
     return true;
 }
 
@@ -178,43 +246,19 @@ qint64 joinedWavLength(qint64 headerSize, qint64 dataSize)
 
 QByteArray mergeSpeechWavs(const QList<QByteArray>& segments, QString* error)
 {
-    QList<WavParts> parsed;
+    QList<WavJoin::Layout> layouts;
     qint64 dataSize = 0;
-    for (const QByteArray& bytes : segments) {
-        WavParts parts;
-        if (!parseWavParts(bytes, &parts)) {
-            *error = QStringLiteral("Generated audio has an invalid WAV format");
-            return QByteArray();
-        }
-        if (!parsed.isEmpty() && parts.fmt != parsed.first().fmt) {
-            *error = QStringLiteral("Generated audio segments use incompatible formats");
-            return QByteArray();
-        }
-        dataSize += parts.data.size();
-        parsed << parts;
-    }
-    if (parsed.isEmpty()) {
-        *error = QStringLiteral("No audio data is available");
+    if (!WavJoin::plan(segments, &layouts, &dataSize, error)) {
         return QByteArray();
     }
-    // The first segment's chunks before "data" (a LIST of tags, say) stay; later ones are dropped.
-    const WavParts& first = parsed.first();
-    const qint64 length = joinedWavLength(first.header.size(), dataSize);
-    if (length < 0) {
-        *error = QStringLiteral("Generated audio is too long to join");
-        return QByteArray();
-    }
-    QByteArray out;
-    out.reserve(int(length));
-    out += first.header;
-    for (const WavParts& parts : parsed) {
-        out += parts.data;
+    QByteArray out = WavJoin::joinedHeader(layouts.first(), dataSize);
+    out.reserve(int(joinedWavLength(out.size(), dataSize)));
+    for (int i = 0; i < segments.size(); ++i) {
+        out.append(segments[i].constData() + layouts[i].dataPos, layouts[i].dataSize);
     }
     if (dataSize & 1) {
         out += '\0';
     }
-    qToLittleEndian<quint32>(quint32(dataSize), out.data() + first.dataSizePos);
-    qToLittleEndian<quint32>(quint32(out.size() - 8), out.data() + 4);
     return out;
 }
 
@@ -233,8 +277,9 @@ bool saveSpeechFiles(const QStringList& wavFiles, const QString& targetPath, QSt
         }
         segments << file.readAll();
     }
-    const QByteArray merged = mergeSpeechWavs(segments, error);
-    if (merged.isEmpty()) {
+    QList<WavJoin::Layout> layouts;
+    qint64 dataSize = 0;
+    if (!WavJoin::plan(segments, &layouts, &dataSize, error)) {
         return false;
     }
     const bool mp3 = targetPath.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive);
@@ -244,8 +289,17 @@ bool saveSpeechFiles(const QStringList& wavFiles, const QString& targetPath, QSt
         return false;
     }
     const QString wavPath = mp3 ? temp.filePath(QStringLiteral("speech.wav")) : targetPath;
+    // Written piece by piece from the segments' own bytes: six minutes of speech are 16 MB that
+    // need not be copied into one buffer first.
     QSaveFile out(wavPath);
-    if (!out.open(QIODevice::WriteOnly) || out.write(merged) != merged.size() || !out.commit()) {
+    bool written = out.open(QIODevice::WriteOnly);
+    const QByteArray header = WavJoin::joinedHeader(layouts.first(), dataSize);
+    written = written && out.write(header) == header.size();
+    for (int i = 0; written && i < segments.size(); ++i) {
+        written = out.write(segments[i].constData() + layouts[i].dataPos, layouts[i].dataSize) == layouts[i].dataSize;
+    }
+    written = written && (!(dataSize & 1) || out.write("\0", 1) == 1);
+    if (!written || !out.commit()) {
         *error = QStringLiteral("Failed to write the selected file");
         return false;
     }

@@ -208,13 +208,18 @@ void OcrSpeechOutput::synthesizeLocally(const QString& segment, const QString& p
     struct Result
     {
         bool ok = false;
+        bool noVoice = false;
         QByteArray wav;
         QString error;
     };
     auto result = std::make_shared<Result>();
     const QString language = mSpeechLanguage;
     QThread* thread = QThread::create([result, segment, language] {
-        result->ok = JuxSpeechSynth::synthesizeWav(segment, language, &result->wav, &result->error);
+        // Speaking another language's text in an English voice would be noise, not speech.
+        result->noVoice = JuxSpeechSynth::voiceForLanguage(language).isEmpty();
+        if (!result->noVoice) {
+            result->ok = JuxSpeechSynth::synthesizeWav(segment, language, &result->wav, &result->error);
+        }
     });
     const quint64 run = mRun;
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
@@ -222,7 +227,9 @@ void OcrSpeechOutput::synthesizeLocally(const QString& segment, const QString& p
         if (run != mRun) {
             return;
         }
-        if (!result->ok) {
+        if (result->noVoice) {
+            onSpeechError(QStringLiteral("Speech service is not available"));
+        } else if (!result->ok) {
             onSpeechError(result->error);
         } else if (!mCache.store(path, result->wav)) {
             onSpeechError(QStringLiteral("Failed to cache audio"));

@@ -12,8 +12,9 @@ class OcrSpeechAudioOutput;
 
 // Reads recognised text aloud or saves it as WAV or MP3. The text is cut into segments; each one
 // is synthesized by the speech service "TTSSynthesize" when one is configured (its audio fetched
-// from the URL it answers) or else by espeak-ng on this machine, kept in the private speech
-// cache, and the cached files are played one after the other or merged into the target file.
+// from the URL it answers) or else by espeak-ng on this machine (a language it has no voice for
+// ends the run as if no service were there), kept in the private speech cache, and the cached
+// files are played one after the other or merged into the target file.
 class OcrSpeechOutput : public QObject
 {
     Q_OBJECT
@@ -38,6 +39,8 @@ public:
     bool isFetching() const { return mSpeechFetching; }
     bool isPlaying() const { return mSpeechPlaying; }
     bool isActive() const { return mSpeakingSession == 1; }
+    // Where the running save writes; empty while the run is for playback.
+    QString downloadTarget() const { return mSpeechSavePath; }
     QStringList synthesizedFiles() const { return mSynthesizedFiles; }
     const OcrSpeechCache& cache() const { return mCache; }
 

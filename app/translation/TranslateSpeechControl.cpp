@@ -77,15 +77,50 @@ OcrSpeechOutput* TranslateSpeechControl::output(int side) const
     return state(side).speech;
 }
 
-QString TranslateSpeechControl::language(int side) const
+QString TranslateSpeechControl::downloadTarget() const
+{
+    return mActiveSide == None ? QString() : state(mActiveSide).speech->downloadTarget();
+}
+
+TranslateSpeechControl::TtsState TranslateSpeechControl::ttsState() const
+{
+    if (isSynthesizing()) {
+        return downloadTarget().isEmpty() ? SynthesizingForPlayback : SynthesizingForSave;
+    }
+    return isPlaying() ? Playing : Idle;
+}
+
+namespace {
+
+QString primaryKey(int side)
+{
+    return side == TranslateSpeechControl::Source ? QStringLiteral("srcLang") : QStringLiteral("dstLang");
+}
+
+QString secondaryKey(int side)
+{
+    return side == TranslateSpeechControl::Source ? QStringLiteral("sourceLanguage") : QStringLiteral("targetLanguage");
+}
+
+} // namespace
+
+bool TranslateSpeechControl::speakLanguage(int side, QString* language) const
 {
     const QJsonObject result = mResult ? mResult() : QJsonObject();
-    const QString primary = side == Source ? QStringLiteral("srcLang") : QStringLiteral("dstLang");
-    const QString secondary = side == Source ? QStringLiteral("sourceLanguage") : QStringLiteral("targetLanguage");
-    if (result.contains(primary)) {
-        return result.value(primary).toString();
+    for (const QString& key : {primaryKey(side), secondaryKey(side)}) {
+        if (result.contains(key)) {
+            *language = result.value(key).toString();
+            return true;
+        }
     }
-    return result.value(secondary).toString();
+    return false;
+}
+
+QString TranslateSpeechControl::downloadLanguage(int side) const
+{
+    const QJsonObject result = mResult ? mResult() : QJsonObject();
+    const QString primary = result.value(primaryKey(side)).toString();
+    return primary.isEmpty() ? result.value(secondaryKey(side)).toString() : primary;
 }
 
 void TranslateSpeechControl::speakClicked(int side)
@@ -107,13 +142,11 @@ void TranslateSpeechControl::speakClicked(int side)
             return;
         }
     }
-    const QJsonObject result = mResult ? mResult() : QJsonObject();
-    const QString primary = side == Source ? QStringLiteral("srcLang") : QStringLiteral("dstLang");
-    const QString secondary = side == Source ? QStringLiteral("sourceLanguage") : QStringLiteral("targetLanguage");
-    if (!result.contains(primary) && !result.contains(secondary)) {
+    QString language;
+    if (!speakLanguage(side, &language)) {
         return;
     }
-    s.speech->speakText(text, language(side));
+    s.speech->speakText(text, language);
     // Set after the call: the run's own stop at its start would otherwise end the side at once.
     mActiveSide = s.speech->isActive() ? side : int(None);
     updateTTSButtons();
@@ -123,7 +156,7 @@ void TranslateSpeechControl::downloadClicked(int side)
 {
     const SideState& s = state(side);
     const QString text = s.widgets.edit ? s.widgets.edit->toPlainText().trimmed() : QString();
-    if (text.isEmpty() || language(side).isEmpty()) {
+    if (text.isEmpty() || downloadLanguage(side).isEmpty()) {
         return;
     }
     QPointer<TranslateSpeechControl> self(this);
@@ -143,7 +176,7 @@ void TranslateSpeechControl::saveSpeechTo(int side, const QString& path, const Q
 {
     const SideState& s = state(side);
     const QString text = s.widgets.edit ? s.widgets.edit->toPlainText().trimmed() : QString();
-    const QString lang = language(side);
+    const QString lang = downloadLanguage(side);
     if (text.isEmpty() || lang.isEmpty() || path.isEmpty()) {
         return;
     }

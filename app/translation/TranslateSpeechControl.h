@@ -29,6 +29,15 @@ public:
         Translated = 2,
     };
 
+    // Where speech stands; each row is one combination of the four fields below, never another.
+    enum TtsState
+    {
+        Idle,                    // no side, not playing, not synthesizing, no target
+        SynthesizingForPlayback, // a side, synthesizing
+        Playing,                 // a side, playing
+        SynthesizingForSave,     // a side, synthesizing, the target path
+    };
+
     struct SideWidgets
     {
         QTextEdit* edit = nullptr;
@@ -52,9 +61,12 @@ public:
     // The opener (a pin) went: its cache records are not written any more.
     void detachCaches();
 
+    TtsState ttsState() const;
     int activeSide() const { return mActiveSide; }
     bool isPlaying() const;
     bool isSynthesizing() const;
+    // The path a save writes to; empty while speech is for playback.
+    QString downloadTarget() const;
     QMenu* menu(int side) const;
     OcrSpeechOutput* output(int side) const;
 
@@ -73,7 +85,10 @@ private:
     const SideState& state(int side) const { return side == Source ? mSource : mTranslated; }
     void speakClicked(int side);
     void downloadClicked(int side);
-    QString language(int side) const;
+    // A speak click takes the first key the result has (even with an empty value), a save the
+    // first non-empty value. False when the result has neither key.
+    bool speakLanguage(int side, QString* language) const;
+    QString downloadLanguage(int side) const;
     QMenu* createTTSDownloadMenu(int side);
     void showSpeechMenu(int side);
     void scheduleTTSHoverCheck(int side);

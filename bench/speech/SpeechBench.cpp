@@ -1,8 +1,9 @@
 // Speech, measured:
 // - BM_SaveMp3/velmo: five minutes of speech in 10-second espeak-ng segments joined and saved as
 //   MP3 through saveSpeechFiles (join, temporary WAV, encoder), beside BM_SaveMp3/lame_program:
-//   the `lame` program on the same joined WAV with the same quality setting (-q 5, 128 kbit/s),
-//   process start included. Goal: Velmo at most 1.2 times the program.
+//   the `lame` program on the same joined WAV with the settings the program's encoder uses
+//   (64 kbit/s constant, -q 5), process start included. Goal: Velmo at most 1.2 times the program.
+// - BM_SaveWav_velmo: the same join saved as WAV, the part of the MP3 save that is not encoding.
 // - BM_SpeakCached: an unchanged text whose segments are all cached, from speakText to the first
 //   file handed to the audio output (no synthesis, no request). Goal: under 50 ms.
 #include "ocr/OcrSpeechAudioOutput.h"
@@ -18,6 +19,8 @@
 #include <QTest>
 
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 namespace SpeechBench {
 
@@ -60,6 +63,14 @@ Speech& speech()
     return s;
 }
 
+// User and system time of the finished child processes so far.
+double childCpuSeconds()
+{
+    rusage usage = {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 void BM_SaveMp3_velmo(benchmark::State& state)
 {
     Speech& s = speech();
@@ -75,19 +86,38 @@ void BM_SaveMp3_velmo(benchmark::State& state)
 }
 BENCHMARK(BM_SaveMp3_velmo)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The join alone (the WAV the MP3 is made from), to see what the encoding leaves to it.
+void BM_SaveWav_velmo(benchmark::State& state)
+{
+    Speech& s = speech();
+    const QString out = s.dir.filePath(QStringLiteral("velmo.wav"));
+    for (auto _ : state) {
+        QString error;
+        if (!OcrSpeechFiles::saveSpeechFiles(s.files, out, &error)) {
+            state.SkipWithError(error.toUtf8().constData());
+            return;
+        }
+    }
+}
+BENCHMARK(BM_SaveWav_velmo)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 void BM_SaveMp3_lame_program(benchmark::State& state)
 {
     Speech& s = speech();
     const QString out = s.dir.filePath(QStringLiteral("lame.mp3"));
+    const double cpuBefore = childCpuSeconds();
     for (auto _ : state) {
         QProcess lame;
         lame.start(QStringLiteral("lame"), {QStringLiteral("--silent"), QStringLiteral("-q"), QStringLiteral("5"),
-                                            QStringLiteral("-b"), QStringLiteral("128"), s.joinedWav, out});
+                                            QStringLiteral("-b"), QStringLiteral("64"), s.joinedWav, out});
         if (!lame.waitForFinished(120000) || lame.exitCode() != 0) {
             state.SkipWithError("lame failed");
             return;
         }
     }
+    // The program's own processor time, comparable with the CPU column of the Velmo rows (the
+    // wall time of both swings with the machine's load).
+    state.counters["program_cpu_ms"] = 1000.0 * (childCpuSeconds() - cpuBefore) / double(state.iterations());
 }
 BENCHMARK(BM_SaveMp3_lame_program)->Unit(benchmark::kMillisecond)->Iterations(5);
 

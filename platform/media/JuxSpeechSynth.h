@@ -9,7 +9,7 @@
 namespace JuxSpeechSynth {
 
 // Speaks `text` in the voice that best fits `languageCode` ("en-us", "de-DE", "zh-cn"...; the
-// primary subtag when the whole code has no voice, English when neither has) into a complete
+// primary subtag when the whole code has no voice; none when neither has) into a complete
 // 16-bit mono PCM WAV. Safe from any thread: calls into the engine are serialised. False with
 // the reason in `error`.
 VELMOPLATFORMMEDIA_EXPORT bool synthesizeWav(const QString& text, const QString& languageCode, QByteArray* wav,

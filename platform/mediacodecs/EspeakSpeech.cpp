@@ -66,12 +66,14 @@ bool start(QString* error)
     return true;
 }
 
-bool hasVoice(const QByteArray& language)
+// The identifier of the voice espeak-ng lists first for a language ("gmw/de" for "de-at"):
+// setting a voice by the code itself fails for codes without a voice file of their own.
+QByteArray listedVoice(const QByteArray& language)
 {
     espeak_VOICE wanted = {};
     wanted.languages = language.constData();
     const espeak_VOICE** voices = espeak_ListVoices(&wanted);
-    return voices && voices[0];
+    return voices && voices[0] && voices[0]->identifier ? QByteArray(voices[0]->identifier) : QByteArray();
 }
 
 // Codes the program uses whose espeak-ng names differ.
@@ -90,14 +92,12 @@ QByteArray mapped(const QString& code)
 QByteArray chooseVoice(const QString& code)
 {
     const QByteArray full = mapped(code);
-    if (!full.isEmpty() && hasVoice(full)) {
-        return full;
+    const QByteArray voice = full.isEmpty() ? QByteArray() : listedVoice(full);
+    if (!voice.isEmpty()) {
+        return voice;
     }
     const QByteArray primary = full.left(full.indexOf('-'));
-    if (!primary.isEmpty() && primary != full && hasVoice(primary)) {
-        return primary;
-    }
-    return hasVoice("en") ? QByteArray("en") : QByteArray();
+    return primary.isEmpty() || primary == full ? QByteArray() : listedVoice(primary);
 }
 
 QByteArray wavHeader(int rate, int dataBytes)

@@ -1,7 +1,7 @@
 // Fuzz target: the header repair, the parsing and the join of spoken WAV data. Any bytes, bogus
 // chunk sizes included, are walked without reading past the end; a RIFF/WAVE keeps its length and
-// afterwards declares it; parsed parts lie inside the data; a join that succeeds is a WAV that
-// joins into itself and carries every segment's samples.
+// afterwards declares it; parsed parts lie inside the data and are those of the repaired bytes;
+// a join that succeeds is a WAV that joins into itself and carries every segment's samples.
 #include "ocr/OcrSpeechFiles.h"
 
 #include <QtEndian>
@@ -28,6 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool parsed = OcrSpeechFiles::parseWavParts(bytes, &parts);
     if (parsed && (parts.fmt.isEmpty() || parts.dataSizePos + 4 != parts.header.size() ||
                    parts.header.size() + parts.data.size() > bytes.size() || !fixed.startsWith(parts.header))) {
+        __builtin_trap();
+    }
+    // Parsing repairs open sizes as fixWavHeaderSizes does: the repaired bytes parse the same.
+    OcrSpeechFiles::WavParts repaired;
+    if (OcrSpeechFiles::parseWavParts(fixed, &repaired) != parsed ||
+        (parsed && (repaired.header != parts.header || repaired.fmt != parts.fmt || repaired.data != parts.data ||
+                    repaired.dataSizePos != parts.dataSizePos))) {
         __builtin_trap();
     }
     QString error;

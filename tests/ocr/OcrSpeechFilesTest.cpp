@@ -81,6 +81,48 @@ TEST(OcrSpeechFiles, SegmentsBecomeOneWavOrMp3)
     EXPECT_NEAR(mp3Probe[1].toDouble(), wavProbe[1].toDouble(), 0.2);
 }
 
+// The MP3 keeps the channels and, through its length tag, the length of the joined speech; a
+// stereo file goes through the encoder's interleaved road, fed piece by piece like mono.
+TEST(OcrSpeechFiles, Mp3KeepsChannelsAndLength)
+{
+    QTemporaryDir dir;
+    const QByteArray mono = OcrTestSupport::spokenWav(QStringLiteral("a few words of speech"));
+    OcrSpeechFiles::WavParts parts;
+    ASSERT_TRUE(OcrSpeechFiles::parseWavParts(mono, &parts));
+    for (int channels : {1, 2}) {
+        QByteArray samples;
+        for (int i = 0; i + 1 < parts.data.size(); i += 2) {
+            for (int c = 0; c < channels; ++c) {
+                samples += parts.data.mid(i, 2);
+            }
+        }
+        const quint32 rate = qFromLittleEndian<quint32>(parts.fmt.constData() + 4);
+        char fmt[16];
+        qToLittleEndian<quint16>(1, fmt);
+        qToLittleEndian<quint16>(quint16(channels), fmt + 2);
+        qToLittleEndian<quint32>(rate, fmt + 4);
+        qToLittleEndian<quint32>(rate * 2 * quint32(channels), fmt + 8);
+        qToLittleEndian<quint16>(quint16(2 * channels), fmt + 12);
+        qToLittleEndian<quint16>(16, fmt + 14);
+        QByteArray wav = "RIFF0000WAVEfmt " + QByteArray::fromHex("10000000") + QByteArray(fmt, 16) + "data0000" + samples;
+        OcrSpeechFiles::fixWavHeaderSizes(&wav);
+        const QString source = writeFile(dir, QStringLiteral("%1.wav").arg(channels), wav);
+        QString error;
+        const QString mp3 = dir.filePath(QStringLiteral("%1.mp3").arg(channels));
+        ASSERT_TRUE(OcrSpeechFiles::saveSpeechFiles({source, source}, mp3, &error)) << error.toStdString();
+        QProcess probe;
+        probe.start(QStringLiteral("ffprobe"), {"-v", "error", "-show_entries", "stream=codec_name,channels,duration", "-of",
+                                                "default=noprint_wrappers=1:nokey=1", mp3});
+        ASSERT_TRUE(probe.waitForFinished(30000));
+        const QStringList fields = QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(fields.size(), 3) << channels;
+        EXPECT_EQ(fields[0], QStringLiteral("mp3")) << channels;
+        EXPECT_EQ(fields[1].toInt(), channels);
+        const double seconds = 2.0 * samples.size() / (2.0 * channels * rate);
+        EXPECT_NEAR(fields[2].toDouble(), seconds, 0.1) << channels;
+    }
+}
+
 TEST(OcrSpeechFiles, MergeFailures)
 {
     QTemporaryDir dir;

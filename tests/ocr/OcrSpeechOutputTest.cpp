@@ -315,6 +315,39 @@ TEST_F(SpeechRun, WithoutAServiceEspeakSpeaksAndSavesLocally)
     EXPECT_EQ(OcrTestSupport::probeAudio(mp3).value(0), QStringLiteral("mp3"));
 }
 
+// Without a service a language is spoken only in its own voice (or that of its primary subtag);
+// one espeak-ng has no voice for ends the run as a missing service does.
+TEST_F(SpeechRun, WithoutAServiceALanguageIsSpokenOnlyInItsOwnVoice)
+{
+    useService(false);
+    struct Case
+    {
+        const char* language;
+        bool spoken;
+    };
+    const Case cases[] = {
+        {"de-at", true}, // no Austrian voice: the German one
+        {"km", false},   // Khmer: none at all
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        FakeSpeechAudioOutput::played.clear();
+        OcrSpeechOutput speech(nullptr, cache());
+        QSignalSpy errors(&speech, &OcrSpeechOutput::sigSpeechError);
+        speech.speakText(QStringLiteral("Guten Morgen."), QString::fromLatin1(c.language));
+        ASSERT_TRUE(waitIdle(speech)) << c.language;
+        EXPECT_EQ(FakeSpeechAudioOutput::played.size(), c.spoken ? 1 : 0) << c.language;
+        const QStringList expectedErrors =
+            c.spoken ? QStringList() : QStringList{QStringLiteral("Speech service is not available")};
+        QStringList seen;
+        for (const QList<QVariant>& error : errors) {
+            seen << error.value(0).toString();
+        }
+        EXPECT_EQ(seen, expectedErrors) << c.language;
+    }
+    EXPECT_EQ(server.requestCount(), 0);
+}
+
 TEST_F(SpeechRun, AFileThatCannotBePlayedEndsTheRun)
 {
     FakeSpeechAudioOutput::fail = true;

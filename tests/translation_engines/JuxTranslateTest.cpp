@@ -38,11 +38,7 @@ protected:
         ensureSchemaRegistered();
         ASSERT_TRUE(fake.isReady());
         fake.setKey(QStringLiteral("app-id"), QStringLiteral("app-secret"));
-        routeTranslateServiceTo(service);
-        service.on("/TranslateText", [](const HttpRequest& request) {
-            const QJsonObject body = QJsonDocument::fromJson(request.body).object();
-            return HttpResponse::json(QJsonObject{{"translateText", QString(QStringLiteral("service:") + body.value("content").toString())}});
-        });
+        serveTranslateTextOn(service);
     }
     void TearDown() override
     {
@@ -52,13 +48,7 @@ protected:
     }
     static void storeKey(const char* service, const char* id, const char* secret, qint64 flags, int mode)
     {
-        TranslateKeyData key;
-        key.service = QLatin1String(service);
-        key.appId = QLatin1String(id);
-        key.secretKey = QLatin1String(secret);
-        key.flags = flags;
-        ConfStorage::instance()->set(kKeySetting, formatTranslateKey(key));
-        ConfStorage::instance()->set(kModeSetting, mode);
+        storeTranslateKey(service, id, secret, flags, mode);
     }
     static bool wait(QSignalSpy& spy)
     {

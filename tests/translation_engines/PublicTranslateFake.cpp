@@ -1,11 +1,14 @@
 #include "PublicTranslateFake.h"
 
+#include "configuration/ConfStorage.h"
 #include "network/JuxNetwork.h"
+#include "translation/TranslateKeyData.h"
 #include "translation/TranslatePublicHosts.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrlQuery>
 
@@ -147,4 +150,25 @@ void routeTranslateServiceTo(const velmo::test::LoopbackHttpServer& server)
         info.url = QStringLiteral("{TRANSLATE_TEST_SERVICE}/") + QLatin1String(name);
         network->registerEndpoint(QLatin1String(name), info);
     }
+}
+
+void serveTranslateTextOn(velmo::test::LoopbackHttpServer& server)
+{
+    routeTranslateServiceTo(server);
+    server.on("/TranslateText", [](const velmo::test::HttpRequest& request) {
+        const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+        return velmo::test::HttpResponse::json(
+            QJsonObject{{"translateText", QString(QStringLiteral("service:") + body.value("content").toString())}});
+    });
+}
+
+void storeTranslateKey(const char* service, const char* id, const char* secret, qint64 flags, int mode)
+{
+    TranslateKeyData key;
+    key.service = QLatin1String(service);
+    key.appId = QLatin1String(id);
+    key.secretKey = QLatin1String(secret);
+    key.flags = flags;
+    ConfStorage::instance()->set(QStringLiteral("System.Translate.TranslateKey"), formatTranslateKey(key));
+    ConfStorage::instance()->set(QStringLiteral("System.Translate.TranslationMode"), mode);
 }

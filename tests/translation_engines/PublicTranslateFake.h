@@ -49,3 +49,8 @@ private:
 // The service endpoints "TranslateText" and "TranslateImage" answered by `server` (at /TranslateText
 // and /TranslateImage), without a token.
 void routeTranslateServiceTo(const velmo::test::LoopbackHttpServer& server);
+// Routes the service to `server` and has it translate a text into "service:" and the text.
+void serveTranslateTextOn(velmo::test::LoopbackHttpServer& server);
+
+// Stores the user's own key and the translation mode in the configuration, as the key row does.
+void storeTranslateKey(const char* service, const char* id, const char* secret, qint64 flags, int mode);
