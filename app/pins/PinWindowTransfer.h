@@ -154,6 +154,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     bool JuxGestureWarpPinchTriggered(QPinchGesture* gesture) override;
     bool JuxGestureWarpTwoPointDoubleTapTriggered(QPointF center) override;
@@ -204,4 +205,7 @@ private:
     double mCurrentPixelRatio = 1;
     double mInitialPixelRatio = 1;
     bool mPixelRatioChangeRunning = false;
+    // A place reported before the window showed was not taken (see moveEvent).
+    bool mPlaceToConfirm = false;
+    bool mWatchesExposure = false;
 };
