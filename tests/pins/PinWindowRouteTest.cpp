@@ -217,7 +217,7 @@ TEST_F(PinRouteTest, AStartReopensItsPinsOnePerTurnOfTheEventLoop)
     settle();
     PinDatabaseManage::openAt(dbPath());
     PinWindowRoute* next = PinWindowRoute::instance();
-    next->loadOnScreenPinsInTurns(true);
+    next->restoreOnStartup();
     EXPECT_TRUE(next->isRestoring());
     EXPECT_LT(next->pins().size(), kPins);
     EXPECT_TRUE(LocalStorage.get(QStringLiteral("LoadOnScreenPinError"), false).toBool());
@@ -249,7 +249,7 @@ TEST_F(PinRouteTest, PinsNotReopenedWhenTheProgramEndsComeBackAtTheNextStart)
     settle();
     PinDatabaseManage::openAt(dbPath());
     PinWindowRoute* next = PinWindowRoute::instance();
-    next->loadOnScreenPinsInTurns(true);
+    next->restoreOnStartup();
     QElapsedTimer waited;
     waited.start();
     while (next->pins().size() < 2 && !waited.hasExpired(30000)) {
