@@ -232,9 +232,10 @@ void PinWindowTransfer::onTitleChangedByUser(const QString& title)
 void PinWindowTransfer::setVisible(bool visible)
 {
     PinWindowBase::setVisible(visible);
-    if (visible && !mWatchesExposure && windowHandle()) {
+    // A change of window flags can give the pin another native window.
+    if (visible && windowHandle() && windowHandle() != mWatchedWindow) {
         windowHandle()->installEventFilter(this);
-        mWatchesExposure = true;
+        mWatchedWindow = windowHandle();
     }
     if (mTitle) {
         mTitle->updatePosition();

@@ -22,6 +22,7 @@ class LoadingLabel;
 class QDrag;
 class QMimeData;
 class QScreen;
+class QWindow;
 
 // The pin's geometry: the content rectangle is the source rectangle under the stored view
 // transform, centred on the stored centre; the window is that rectangle grown by the margin.
@@ -207,5 +208,5 @@ private:
     bool mPixelRatioChangeRunning = false;
     // A place reported before the window showed was not taken (see moveEvent).
     bool mPlaceToConfirm = false;
-    bool mWatchesExposure = false;
+    QPointer<QWindow> mWatchedWindow;
 };
