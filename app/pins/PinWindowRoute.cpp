@@ -505,9 +505,8 @@ void PinWindowRoute::restoreOnStartup()
             }
         });
     if (GlobalSettings::instance().pin.restoreUnclosedOnStartup) {
-        // Restored in turns, a pin now and then came back at the screen's corner: one pass until
-        // that is found.
-        loadOnScreenPins(true);
+        // In turns, so that a command or input waiting at start is served between two pins.
+        loadOnScreenPinsInTurns(true);
     } else {
         db->setCloseAllPinWindow(currentGroupId());
     }

@@ -50,7 +50,7 @@ public:
     // isRestoring() until done. A reload or the end of the manager stops it.
     void loadOnScreenPinsInTurns(bool fitToScreen);
     bool isRestoring() const { return mRestore != nullptr; }
-    // Reopens the pins of the last run.
+    // Reopens the pins of the last run in turns (loadOnScreenPinsInTurns).
     void restoreOnStartup() override;
     bool restoreLastClosedPin() override;
     void closeAllPin();

@@ -232,6 +232,11 @@ void PinWindowTransfer::onTitleChangedByUser(const QString& title)
 void PinWindowTransfer::setVisible(bool visible)
 {
     PinWindowBase::setVisible(visible);
+    // A change of window flags can give the pin another native window.
+    if (visible && windowHandle() && windowHandle() != mWatchedWindow) {
+        windowHandle()->installEventFilter(this);
+        mWatchedWindow = windowHandle();
+    }
     if (mTitle) {
         mTitle->updatePosition();
         mTitle->setVisible(visible);
@@ -277,9 +282,29 @@ void PinWindowTransfer::moveEvent(QMoveEvent* event)
     if (shown == content.toRect()) {
         return;
     }
+    if (!windowHandle() || !windowHandle()->isExposed()) {
+        // Before the map a window manager may report the window at its new frame's origin, the
+        // frame not yet moved to the place asked for, and nothing reports that move: the pin's
+        // own place stands and is asked for again once the window shows.
+        mPlaceToConfirm = true;
+        return;
+    }
     QRectF moved = content;
     moved.moveTopLeft(shown.topLeft());
     data.setValue(PinWindowTransferDetail::kCenterPos, moved.center());
+}
+
+bool PinWindowTransfer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle() && mPlaceToConfirm &&
+        windowHandle()->isExposed()) {
+        mPlaceToConfirm = false;
+        const int m = windowMargin();
+        if (geometry().adjusted(m, m, -m, -m) != contentRect().toRect()) {
+            layoutWindow();
+        }
+    }
+    return PinWindowBase::eventFilter(watched, event);
 }
 
 bool PinWindowTransfer::event(QEvent* event)

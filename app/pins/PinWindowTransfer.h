@@ -22,6 +22,7 @@ class LoadingLabel;
 class QDrag;
 class QMimeData;
 class QScreen;
+class QWindow;
 
 // The pin's geometry: the content rectangle is the source rectangle under the stored view
 // transform, centred on the stored centre; the window is that rectangle grown by the margin.
@@ -154,6 +155,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     bool JuxGestureWarpPinchTriggered(QPinchGesture* gesture) override;
     bool JuxGestureWarpTwoPointDoubleTapTriggered(QPointF center) override;
@@ -204,4 +206,7 @@ private:
     double mCurrentPixelRatio = 1;
     double mInitialPixelRatio = 1;
     bool mPixelRatioChangeRunning = false;
+    // A place reported before the window showed was not taken (see moveEvent).
+    bool mPlaceToConfirm = false;
+    QPointer<QWindow> mWatchedWindow;
 };

@@ -89,7 +89,12 @@ void BM_RestoreFiftyPins1920x1080(benchmark::State& state)
         settle();
         PinDatabaseManage::openAt(benchDir().filePath(QStringLiteral("PinWindowd.sqlite")));
         state.ResumeTiming();
-        PinWindowRoute::instance()->restoreOnStartup();
+        PinWindowRoute* next = PinWindowRoute::instance();
+        next->restoreOnStartup();
+        // The pins come back in turns of the event loop.
+        while (next->isRestoring()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
         state.PauseTiming();
         settle();
         state.ResumeTiming();

@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <stdexcept>
 
@@ -158,6 +160,50 @@ TEST_F(PinRouteTest, PinComesBackInPlaceAfterRestart)
     EXPECT_DOUBLE_EQ(back->scale(), 1.5);
 }
 
+// Just after the map a window manager can report a pin at its new frame's origin and never report
+// the frame's move to the place the pin asked for: that report is no move of the pin, a later one is.
+TEST_F(PinRouteTest, APlaceReportedBeforeThePinShowsIsNotTakenForAMove)
+{
+    struct Case
+    {
+        const char* when;
+        bool shownFirst;
+        bool followed;
+    };
+    const Case cases[] = {{"before the pin shows", false, false}, {"once the pin shows", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        PinWindowPixmap* pin = pinImage(makeTestImage(100, 60, qRgb(5, 6, 7)));
+        ASSERT_NE(pin, nullptr);
+        pin->setCenterPos(QPointF(300.5, 200.5));
+        settle();
+        PinWindowRoute::instance()->shutdown();
+        settle();
+        PinDatabaseManage::openAt(dbPath());
+        PinWindowRoute* next = PinWindowRoute::instance();
+        next->loadOnScreenPins(true);
+        ASSERT_EQ(next->pins().size(), 1);
+        PinWindow* back = next->pins().first();
+        QWindow* window = back->windowHandle();
+        ASSERT_NE(window, nullptr);
+        ASSERT_FALSE(window->isExposed());
+        if (c.shownFirst) {
+            ASSERT_TRUE(waitFor([window]() { return window->isExposed(); }));
+        }
+        const QRect placed = back->geometry();
+        const QRect corner(QPoint(0, 0), placed.size());
+        QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(window, corner);
+        settle();
+        const QRect expected = c.followed ? corner : placed;
+        EXPECT_EQ(back->geometry(), expected);
+        PinWindowRoute* after = restart();
+        ASSERT_EQ(after->pins().size(), 1);
+        EXPECT_EQ(after->pins().first()->geometry(), expected);
+        after->closeAllPin();
+        settle();
+    }
+}
+
 // A start reopens its pins one per turn of the event loop, their pictures read on the pool, so
 // a command or input waiting in the loop is served between two pins, not after all of them.
 TEST_F(PinRouteTest, AStartReopensItsPinsOnePerTurnOfTheEventLoop)
@@ -171,7 +217,7 @@ TEST_F(PinRouteTest, AStartReopensItsPinsOnePerTurnOfTheEventLoop)
     settle();
     PinDatabaseManage::openAt(dbPath());
     PinWindowRoute* next = PinWindowRoute::instance();
-    next->loadOnScreenPinsInTurns(true);
+    next->restoreOnStartup();
     EXPECT_TRUE(next->isRestoring());
     EXPECT_LT(next->pins().size(), kPins);
     EXPECT_TRUE(LocalStorage.get(QStringLiteral("LoadOnScreenPinError"), false).toBool());
@@ -203,7 +249,7 @@ TEST_F(PinRouteTest, PinsNotReopenedWhenTheProgramEndsComeBackAtTheNextStart)
     settle();
     PinDatabaseManage::openAt(dbPath());
     PinWindowRoute* next = PinWindowRoute::instance();
-    next->loadOnScreenPinsInTurns(true);
+    next->restoreOnStartup();
     QElapsedTimer waited;
     waited.start();
     while (next->pins().size() < 2 && !waited.hasExpired(30000)) {
