@@ -48,6 +48,7 @@ fuzz: build
 
 # The whole suite built with AddressSanitizer and UBSan in a folder of its own; any report fails
 # the test that caused it. Suppressions for reports outside our code: tests/sanitize/*.supp.
+# Each test's time limit is set by the build (longer in a sanitized one: cmake/VelmoTargets.cmake).
 SANITIZE_DIR ?= build-sanitize
 SANITIZE_SUPP := $(CURDIR)/tests/sanitize
 SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1:detect_stack_use_after_return=0:suppressions=$(SANITIZE_SUPP)/asan.supp \
@@ -56,7 +57,7 @@ SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_retur
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DVELMO_SANITIZE=ON -DVELMO_WERROR=OFF $(CMAKE_FLAGS)
 	ASAN_OPTIONS=detect_leaks=0 nice -n 15 cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	$(SANITIZE_ENV) $(XVFB) ctest --test-dir $(SANITIZE_DIR) -j $(JOBS) --output-on-failure --timeout 900
+	$(SANITIZE_ENV) $(XVFB) ctest --test-dir $(SANITIZE_DIR) -j $(JOBS) --output-on-failure
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

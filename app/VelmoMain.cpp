@@ -1,6 +1,7 @@
 #include "core/AppStartup.h"
 #include "core/InstanceMessage.h"
 #include "core/MainApplication.h"
+#include "core/QuitWatchdog.h"
 #include "core/ThreadWorker.h"
 #include "core/UpgradeHandoff.h"
 #include "core/Velmo.h"
@@ -133,5 +134,7 @@ extern "C" Q_DECL_EXPORT int velmoMain(int argc, char** argv, QLockFile* instanc
     JuxScreenManager::release();
     qInfo() << "[main] Velmo ended";
     app.reset();
+    // Our teardown is done: what is left of the exit is the runtime's own.
+    QuitWatchdog::disarm();
     return result;
 }

@@ -3,7 +3,7 @@
 # application, which costs more than most tests; one process per suite keeps every test and its
 # own fixture while starting about a fifth as many processes. A process whose tests all skipped
 # exits 77 (tests/support/TestMain.cpp): ctest shows the suite as skipped.
-# Inputs: TEST_EXECUTABLE, CTEST_FILE, TEST_WORKING_DIR, TEST_BINARY_DIR, TEST_LABEL.
+# Inputs: TEST_EXECUTABLE, CTEST_FILE, TEST_WORKING_DIR, TEST_BINARY_DIR, TEST_LABEL, TEST_TIMEOUT.
 execute_process(COMMAND "${TEST_EXECUTABLE}" --gtest_list_tests
   WORKING_DIRECTORY "${TEST_WORKING_DIR}"
   RESULT_VARIABLE rc OUTPUT_VARIABLE listing ERROR_VARIABLE errors TIMEOUT 60)
@@ -22,7 +22,7 @@ foreach(line IN LISTS lines)
     string(APPEND out
       "add_test([=[${suite}]=] \"${TEST_EXECUTABLE}\" [==[--gtest_filter=${suite}.*]==])\n"
       "set_tests_properties([=[${suite}]=] PROPERTIES WORKING_DIRECTORY \"${TEST_WORKING_DIR}\" "
-      "TIMEOUT 300 SKIP_RETURN_CODE 77 ENVIRONMENT [==[VELMO_TEST_BINARY_DIR=${TEST_BINARY_DIR}]==] LABELS ${TEST_LABEL})\n")
+      "TIMEOUT ${TEST_TIMEOUT} SKIP_RETURN_CODE 77 ENVIRONMENT [==[VELMO_TEST_BINARY_DIR=${TEST_BINARY_DIR}]==] LABELS ${TEST_LABEL})\n")
   endif()
 endforeach()
 file(WRITE "${CTEST_FILE}" "${out}")

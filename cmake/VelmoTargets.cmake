@@ -71,8 +71,19 @@ function(velmo_add_static)
   _velmo_library(STATIC ${ARGN})
 endfunction()
 
+# How long ctest lets one test entry run. Sanitized code runs several times slower, so its build
+# allows three times as long; ctest's --timeout cannot, as it covers only tests that set none.
+function(_velmo_test_timeout out)
+  if(VELMO_SANITIZE)
+    set(${out} 900 PARENT_SCOPE)
+  else()
+    set(${out} 300 PARENT_SCOPE)
+  endif()
+endfunction()
+
 function(velmo_add_test)
   cmake_parse_arguments(ARG "X11" "NAME" "SOURCES;LINKS;QT" ${ARGN})
+  _velmo_test_timeout(timeout)
   if(ARG_SOURCES)
     set(srcs ${ARG_SOURCES})
   else()
@@ -96,21 +107,21 @@ function(velmo_add_test)
   if(ARG_X11)
     # Each x11 test process starts its own Xvfb (the test main) and sees only its own windows;
     # with the programs they start, count them as two processors each.
-    gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300
+    gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${timeout}
       ENVIRONMENT "VELMO_TEST_BINARY_DIR=${CMAKE_BINARY_DIR}" LABELS x11 PROCESSORS 2 SKIP_RETURN_CODE 77)
   else()
-    _velmo_discover_test_suites(${ARG_NAME} offscreen)
+    _velmo_discover_test_suites(${ARG_NAME} offscreen ${timeout})
   endif()
 endfunction()
 
 # One ctest entry per test suite of the executable (see VelmoSuiteDiscovery.cmake).
-function(_velmo_discover_test_suites name label)
+function(_velmo_discover_test_suites name label timeout)
   set(ctest_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_include.cmake")
   add_custom_command(TARGET ${name} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -D "TEST_EXECUTABLE=$<TARGET_FILE:${name}>" -D "CTEST_FILE=${ctest_file}"
       -D "TEST_WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}" -D "TEST_BINARY_DIR=${CMAKE_BINARY_DIR}"
-      -D "TEST_LABEL=${label}" -P "${CMAKE_SOURCE_DIR}/cmake/VelmoSuiteDiscovery.cmake"
+      -D "TEST_LABEL=${label}" -D "TEST_TIMEOUT=${timeout}" -P "${CMAKE_SOURCE_DIR}/cmake/VelmoSuiteDiscovery.cmake"
     BYPRODUCTS "${ctest_file}" VERBATIM)
   file(WRITE "${include_file}"
     "if(EXISTS \"${ctest_file}\")\n  include(\"${ctest_file}\")\nelse()\n"

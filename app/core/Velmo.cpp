@@ -5,6 +5,7 @@
 #include "core/AppCoreSettings.h"
 #include "core/GlobalMouseCommands.h"
 #include "core/PinCommands.h"
+#include "core/QuitWatchdog.h"
 #include "core/ScriptEnums.h"
 #include "core/ThreadWorker.h"
 #include "core/VelmoActionManage.h"
@@ -32,12 +33,10 @@
 #include <QDesktopServices>
 #include <QMimeData>
 #include <QProcess>
-#include <QThread>
 #include <QUrl>
 
 #include <cmath>
 #include <cstdlib>
-#include <thread>
 
 namespace {
 
@@ -45,13 +44,6 @@ Velmo* gVelmoInstance = nullptr;
 
 constexpr int kMinuteMs = 60000;
 constexpr int kRunSystemSyncTimeoutMs = 30000;
-
-void quitWatchdog()
-{
-    QThread::sleep(Velmo::kQuitWatchdogSecs);
-    qWarning() << "[Velmo::quit] Shutdown timed out, forcing process termination";
-    std::_Exit(1);
-}
 
 bool splitCommand(const QString& cmd, QString* program, QStringList* args)
 {
@@ -178,9 +170,8 @@ void Velmo::quit()
     DisableCrashRestart();
     mQuitting = true;
     qWarning() << "[Velmo::quit] Velmo is quitting";
-    try {
-        std::thread(quitWatchdog).detach();
-    } catch (const std::exception&) {
+    // Disarmed where the program's teardown ends (velmoMain).
+    if (!QuitWatchdog::arm(kQuitWatchdogSecs * 1000)) {
         // Without a watchdog the quit would have no bound: end now rather than risk hanging.
         qWarning() << "[Velmo::quit] Cannot start the quit watchdog, saving and ending at once";
         LocalStorage.save();

@@ -9,6 +9,7 @@
 #include "core/AppStartup.h"
 #include "core/GlobalMouseCommands.h"
 #include "core/MainApplication.h"
+#include "core/QuitWatchdog.h"
 #include "core/ScriptEnums.h"
 #include "core/Velmo.h"
 #include "core/VelmoScript.h"
@@ -123,6 +124,8 @@ protected:
         if (Velmo::exists()) {
             delete Velmo::instance();
         }
+        // The program's teardown ends here, as the program's main ends it after a quit.
+        QuitWatchdog::disarm();
         mLog.reset();
     }
 

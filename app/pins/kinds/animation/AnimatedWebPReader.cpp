@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <webp/decode.h>
 #include <webp/demux.h>
 
 namespace AnimatedWebPReaderDetail {
@@ -12,6 +13,29 @@ constexpr qint64 kMaxCanvasPixels = qint64(4096) * 4096;
 // No frame can be wider or taller than this, so a longer canvas side is empty space: a strip of
 // a million by eight pixels passed the area cap yet cost seconds per frame to clear and copy.
 constexpr qint64 kMaxCanvasSide = 16383;
+
+// Decodes the first row of the first frame, which reads all of its headers. The animation decoder
+// clears a whole canvas before it decodes a frame: a few bytes that declare millions of pixels
+// but break in their first headers cost a second for nothing.
+bool firstFrameStarts(const WebPDemuxer* demux)
+{
+    WebPIterator frame;
+    if (!WebPDemuxGetFrame(demux, 1, &frame)) {
+        return false;
+    }
+    bool starts = false;
+    WebPDecoderConfig config;
+    if (WebPInitDecoderConfig(&config)) {
+        config.options.use_cropping = 1;
+        config.options.crop_width = frame.width;
+        config.options.crop_height = 1;
+        config.output.colorspace = MODE_RGBA;
+        starts = WebPDecode(frame.fragment.bytes, frame.fragment.size, &config) == VP8_STATUS_OK;
+        WebPFreeDecBuffer(&config.output);
+    }
+    WebPDemuxReleaseIterator(&frame);
+    return starts;
+}
 } // namespace AnimatedWebPReaderDetail
 
 AnimatedWebPReader::~AnimatedWebPReader()
@@ -69,14 +93,21 @@ bool AnimatedWebPReader::openData(const QByteArray& bytes)
     }
     const qint64 width = WebPDemuxGetI(demux, WEBP_FF_CANVAS_WIDTH);
     const qint64 height = WebPDemuxGetI(demux, WEBP_FF_CANVAS_HEIGHT);
-    WebPDemuxDelete(demux);
     if (width <= 0 || height <= 0) {
+        WebPDemuxDelete(demux);
         mError = QStringLiteral("Failed to initialize animated WebP decoder");
         return false;
     }
     if (width > AnimatedWebPReaderDetail::kMaxCanvasSide || height > AnimatedWebPReaderDetail::kMaxCanvasSide ||
         width * height > AnimatedWebPReaderDetail::kMaxCanvasPixels) {
+        WebPDemuxDelete(demux);
         mError = QStringLiteral("The animation is too large to show (%1 x %2 pixels)").arg(width).arg(height);
+        return false;
+    }
+    const bool starts = AnimatedWebPReaderDetail::firstFrameStarts(demux);
+    WebPDemuxDelete(demux);
+    if (!starts) {
+        mError = QStringLiteral("The WebP file is damaged: its first frame cannot be read");
         return false;
     }
     mDecoder = WebPAnimDecoderNew(&data, &options);

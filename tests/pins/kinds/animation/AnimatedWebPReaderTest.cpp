@@ -1,5 +1,6 @@
-// The animated pin's WebP reader on canvases larger than any real animation: refused at open with
-// a message that says why, before the decoder sets up its canvases.
+// The animated pin's WebP reader on canvases larger than any real animation and on files whose
+// first frame cannot be read: refused at open with a message that says why, before the decoder
+// sets up its canvases.
 #include "pins/kinds/animation/AnimatedWebPReader.h"
 
 #include <QFile>
@@ -41,6 +42,74 @@ QByteArray animationOnCanvas(const QTemporaryDir& dir, int width, int height)
         bytes[27 + i] = char((h >> (8 * i)) & 0xff);
     }
     return bytes;
+}
+
+// A lossless still with no more than its five-byte header and `data` after it: a RIFF file of a
+// few bytes that declares width x height pixels.
+QByteArray bareLosslessHeader(int width, int height, const QByteArray& data)
+{
+    const auto le32 = [](quint32 v) {
+        QByteArray out(4, '\0');
+        for (int i = 0; i < 4; ++i) {
+            out[i] = char((v >> (8 * i)) & 0xff);
+        }
+        return out;
+    };
+    const quint32 size = quint32(5 + data.size());
+    QByteArray chunk = QByteArray("VP8L") + le32(size) + char(0x2f) +
+                       le32(quint32(width - 1) | (quint32(height - 1) << 14)) + data;
+    if (size % 2) {
+        chunk += '\0';
+    }
+    return QByteArray("RIFF") + le32(quint32(4 + chunk.size())) + QByteArray("WEBP") + chunk;
+}
+
+QByteArray madeWith(const QTemporaryDir& dir, const QString& tool, const QStringList& options)
+{
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString png = dir.filePath(QStringLiteral("still.png"));
+    EXPECT_TRUE(picture.save(png));
+    const QString out = dir.filePath(QStringLiteral("made.webp"));
+    EXPECT_EQ(QProcess::execute(tool, options + QStringList{png, QStringLiteral("-o"), out}), 0);
+    QFile file(out);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+TEST(AnimatedWebPReaderTest, AFirstFrameThatCannotBeReadIsRefusedAtOpen)
+{
+    QTemporaryDir dir;
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        bool opens;
+    } cases[] = {
+        {"lossless animation", madeWith(dir, QStringLiteral("img2webp"), {QStringLiteral("-lossless")}), true},
+        {"lossy animation", madeWith(dir, QStringLiteral("img2webp"), {QStringLiteral("-lossy")}), true},
+        {"lossy still", madeWith(dir, QStringLiteral("cwebp"), {QStringLiteral("-quiet")}), true},
+        // Found by fuzzing: a second of clearing a canvas for a frame that then fails.
+        {"12 megapixels declared in 26 bytes", bareLosslessHeader(4000, 3000, QByteArray(1, '\0')), false},
+        {"a header that breaks after the size", bareLosslessHeader(4000, 3000, QByteArray::fromHex("ffffffff")), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnimatedWebPReader reader;
+        EXPECT_EQ(reader.openData(c.bytes), c.opens) << reader.errorString().toStdString();
+        EXPECT_EQ(reader.isValid(), c.opens);
+        if (c.opens) {
+            QImage image;
+            int delay = 0;
+            int number = -1;
+            ASSERT_TRUE(reader.readFrame(&image, &delay, &number));
+            // Lossy coding moves a channel by a step or two.
+            const QColor seen = image.pixelColor(4, 4);
+            EXPECT_LE(255 - seen.red() + seen.green() + seen.blue(), 8) << qPrintable(seen.name());
+        } else {
+            EXPECT_TRUE(reader.errorString().contains(QStringLiteral("damaged"))) << reader.errorString().toStdString();
+        }
+    }
 }
 
 TEST(AnimatedWebPReaderTest, CanvasesPastWhatAFrameCanFillAreRefused)
