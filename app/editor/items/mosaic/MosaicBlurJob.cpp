@@ -163,7 +163,11 @@ void MosaicBlurJob::submit(const std::shared_ptr<Run>& run, bool settling)
         take(known, run->transform, settling);
         return;
     }
-    const auto dropped = [run] { return run->dropped.load(); };
+    // Weak: the blur keeps its callback, and the run keeps the blur.
+    const auto dropped = [weak = std::weak_ptr<Run>(run)] {
+        const std::shared_ptr<Run> alive = weak.lock();
+        return !alive || alive->dropped.load();
+    };
     run->blur = std::make_shared<BackgroundBlur>(
         run->image, run->kernelSize, dropped,
         LargePixelBuffer::image(run->image.size(), QImage::Format_ARGB32_Premultiplied));
