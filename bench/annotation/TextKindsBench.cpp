@@ -16,6 +16,7 @@
 #include "editor/items/watermark/WatermarkItem.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
@@ -112,16 +113,42 @@ WatermarkItem* watermark(Canvas& canvas)
     return WatermarkItem::getRelateItem(canvas.manage, true);
 }
 
+// A plain copy of a 4K layer, no blending at all: the floor of any repaint of that many pixels.
+void copyPlainLayer(const QImage& layer, QImage& image)
+{
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(0, 0), layer);
+}
+
+// Counters: repaint_ms and floor_ms, the repaint and a plain copy of as many pixels timed in
+// turns in the same iterations; per_floor, their ratio.
 void BM_Watermark4KOneFill(benchmark::State& state)
 {
     Canvas canvas(QRectF(0, 0, 3840, 2160));
     WatermarkItem* item = watermark(canvas);
     QImage image(3840, 2160, QImage::Format_ARGB32_Premultiplied);
+    QImage layer(3840, 2160, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(QColor(10, 20, 30, 255));
     paintItem(item, image);
+    double repaint = 0;
+    double floor = 0;
+    QElapsedTimer clock;
     for (auto _ : state) {
+        clock.start();
         paintItem(item, image);
+        repaint += clock.nsecsElapsed() / 1e6;
+        state.PauseTiming();
+        clock.start();
+        copyPlainLayer(layer, image);
+        floor += clock.nsecsElapsed() / 1e6;
+        state.ResumeTiming();
     }
+    const double n = double(state.iterations());
     state.counters["layer_renders"] = item->layerCache().renderCount();
+    state.counters["repaint_ms"] = repaint / n;
+    state.counters["floor_ms"] = floor / n;
+    state.counters["per_floor"] = floor > 0 ? repaint / floor : 0;
 }
 BENCHMARK(BM_Watermark4KOneFill)->Unit(benchmark::kMillisecond);
 
@@ -150,9 +177,7 @@ void BM_Watermark4KPlainCopyFloor(benchmark::State& state)
     layer.fill(QColor(10, 20, 30, 255));
     QImage image(3840, 2160, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        QPainter painter(&image);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(QPoint(0, 0), layer);
+        copyPlainLayer(layer, image);
     }
 }
 BENCHMARK(BM_Watermark4KPlainCopyFloor)->Unit(benchmark::kMillisecond);

@@ -3,7 +3,11 @@
 // forwards them. Counters: gui_max_ms, the longest the GUI thread was held by any one of these
 // events or by a delivery of the blurred brush (goal: at most 100 ms), and the longest of each
 // part: the press, a move, a turn of the event loop (a band of the picture to blur, a delivery),
-// the release; exact_ms, from the press
+// the release; gui_wait_ms, the longest time within one of them the GUI thread was ready but
+// without a core (the hold less the thread's processor time: the blur's threads or any other
+// load held the cores); gui_max_cpu_ms, the longest processor time of one; gui_queued_ms, all
+// the time the GUI thread waited for a core during a stroke (the kernel's run-queue delay of the
+// thread, /proc/thread-self/schedstat); exact_ms, from the press
 // until the exact blur is shown; opencv_ms, cv::GaussianBlur of the same kernel over the whole
 // canvas in the same run (the work of the exact blur, one thread per core OpenCV takes).
 #include "configuration/ConfStorage.h"
@@ -16,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsSceneMouseEvent>
 #include <QThread>
@@ -26,9 +31,28 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 
 namespace BlurStrokeBench {
+
+// The time the calling thread has waited on a run queue for a core, as the kernel counts it.
+double threadQueuedMs()
+{
+    QFile stat(QStringLiteral("/proc/thread-self/schedstat"));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    const QList<QByteArray> fields = stat.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toDouble() / 1e6 : 0;
+}
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 const QRectF kCanvas(0, 0, 3840, 2160);
 
@@ -75,24 +99,38 @@ void BM_BlurStroke4K(benchmark::State& state)
     double exactTotal = 0;
     double opencvTotal = 0;
     double y = 300;
+    double waited = 0, worked = 0;
     QElapsedTimer step;
-    auto held = [&step](double& longest) { longest = std::max(longest, step.nsecsElapsed() / 1e6); };
+    double stepCpu = 0;
+    auto begin = [&] {
+        stepCpu = threadCpuMs();
+        step.start();
+    };
+    auto held = [&](double& longest) {
+        const double wall = step.nsecsElapsed() / 1e6;
+        const double cpu = threadCpuMs() - stepCpu;
+        longest = std::max(longest, wall);
+        waited = std::max(waited, wall - cpu);
+        worked = std::max(worked, cpu);
+    };
     auto send = [&](QEvent::Type type, QPointF at, double& longest) {
         QGraphicsSceneMouseEvent event(type);
         event.setScenePos(at);
         event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
         event.setButtons(Qt::LeftButton);
-        step.start();
+        begin();
         QCoreApplication::sendEvent(canvas.scene, &event);
         held(longest);
     };
     // Everything queued for the GUI thread, each event timed.
     auto drain = [&] {
-        step.start();
+        begin();
         QCoreApplication::processEvents();
         held(turn);
     };
+    double queuedTotal = 0;
     for (auto _ : state) {
+        const double queuedBefore = threadQueuedMs();
         QElapsedTimer stroke;
         stroke.start();
         send(QEvent::GraphicsSceneMousePress, QPointF(400, y), press);
@@ -112,13 +150,14 @@ void BM_BlurStroke4K(benchmark::State& state)
             drain();
         }
         exactTotal += stroke.nsecsElapsed() / 1e6;
-        step.start();
+        begin();
         item->asGraphicsItem()->clearFocus();
         held(release);
         while (item->isBlurPending()) {
             QThread::msleep(1);
             drain();
         }
+        queuedTotal += threadQueuedMs() - queuedBefore;
         y += 40;
 
         const cv::Mat in(canvas.photo.height(), canvas.photo.width(), CV_8UC4,
@@ -137,6 +176,9 @@ void BM_BlurStroke4K(benchmark::State& state)
     state.counters["gui_move_ms"] = move;
     state.counters["gui_turn_ms"] = turn;
     state.counters["gui_release_ms"] = release;
+    state.counters["gui_wait_ms"] = waited;
+    state.counters["gui_max_cpu_ms"] = worked;
+    state.counters["gui_queued_ms"] = queuedTotal / n;
     state.counters["exact_ms"] = exactTotal / n;
     state.counters["opencv_ms"] = opencvTotal / n;
 }

@@ -10,6 +10,7 @@
 #include "utils/JuxLocalStorage.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMimeData>
 #include <QMovie>
@@ -153,23 +154,60 @@ QString benchGif()
     return path;
 }
 
+// Each returns the frames decoded.
+int decodeWithThePinsDecoder(const QString& gif)
+{
+    int frames = 0;
+    DynamicImageDecodeThread thread(gif, 0, 20, 1);
+    QObject::connect(&thread, &DynamicImageDecodeThread::sigFrameDecoded, &thread,
+                     [&thread, &frames](int, QImage, int, int) {
+                         ++frames;
+                         thread.releaseFrame();
+                     },
+                     Qt::DirectConnection);
+    thread.start();
+    thread.wait();
+    return frames;
+}
+
+int decodeWithQMovie(const QString& gif)
+{
+    int frames = 0;
+    QMovie movie(gif);
+    movie.setCacheMode(QMovie::CacheNone);
+    for (int i = 0; i < movie.frameCount() && movie.jumpToFrame(i); ++i) {
+        benchmark::DoNotOptimize(movie.currentImage());
+        ++frames;
+    }
+    return frames;
+}
+
+// Counters: s_per_frame, the pin's decoder; qmovie_ms_per_frame, QMovie on the same file in
+// turns in the same iterations; per_qmovie, their ratio.
 void BM_GifDecodeThread1920x1080(benchmark::State& state)
 {
     const QString gif = benchGif();
     int frames = 0;
+    int peerFrames = 0;
+    double ours = 0;
+    double peer = 0;
+    QElapsedTimer clock;
     for (auto _ : state) {
-        DynamicImageDecodeThread thread(gif, 0, 20, 1);
-        QObject::connect(&thread, &DynamicImageDecodeThread::sigFrameDecoded, &thread,
-                         [&thread, &frames](int, QImage, int, int) {
-                             ++frames;
-                             thread.releaseFrame();
-                         },
-                         Qt::DirectConnection);
-        thread.start();
-        thread.wait();
+        clock.start();
+        frames += decodeWithThePinsDecoder(gif);
+        ours += clock.nsecsElapsed() / 1e6;
+        state.PauseTiming();
+        clock.start();
+        peerFrames += decodeWithQMovie(gif);
+        peer += clock.nsecsElapsed() / 1e6;
+        state.ResumeTiming();
     }
     state.counters["s_per_frame"] =
         benchmark::Counter(double(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    const double oursPerFrame = frames > 0 ? ours / frames : 0;
+    const double peerPerFrame = peerFrames > 0 ? peer / peerFrames : 0;
+    state.counters["qmovie_ms_per_frame"] = peerPerFrame;
+    state.counters["per_qmovie"] = peerPerFrame > 0 ? oursPerFrame / peerPerFrame : 0;
 }
 BENCHMARK(BM_GifDecodeThread1920x1080)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
@@ -178,12 +216,7 @@ void BM_GifQMovie1920x1080(benchmark::State& state)
     const QString gif = benchGif();
     int frames = 0;
     for (auto _ : state) {
-        QMovie movie(gif);
-        movie.setCacheMode(QMovie::CacheNone);
-        for (int i = 0; i < movie.frameCount() && movie.jumpToFrame(i); ++i) {
-            benchmark::DoNotOptimize(movie.currentImage());
-            ++frames;
-        }
+        frames += decodeWithQMovie(gif);
     }
     state.counters["s_per_frame"] =
         benchmark::Counter(double(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

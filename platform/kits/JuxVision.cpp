@@ -56,42 +56,53 @@ bool BlurImageInto(const QImage& source, QImage& target, int kernelSize, const s
         return false;
     }
     const QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const double sigma = JuxVisionBlur::sigmaForKernel(kernelSize);
-    const cv::Size kernel(kernelSize, kernelSize);
     if (!stopped) {
+        const double sigma = JuxVisionBlur::sigmaForKernel(kernelSize);
         // OpenCV's separable fixed-point filter spreads the rows over its threads; edges clamped.
-        cv::GaussianBlur(JuxVisionBlur::constArgbMat(image), JuxVisionBlur::argbMat(target), kernel, sigma, sigma,
-                         cv::BORDER_REPLICATE);
+        cv::GaussianBlur(JuxVisionBlur::constArgbMat(image), JuxVisionBlur::argbMat(target),
+                         cv::Size(kernelSize, kernelSize), sigma, sigma, cv::BORDER_REPLICATE);
     } else {
-        // A band is blurred with the rows its kernel reaches beyond it, as a picture of its own:
-        // OpenCV takes another arithmetic for a part of a larger matrix, off by a few levels.
         const int height = image.height();
-        const int half = kernelSize / 2;
         const int band = std::max(512, 8 * kernelSize);
-        const size_t rowBytes = size_t(image.width()) * 4;
-        // Kept per thread: fresh pages for every stroke's bands cost more than the blur.
-        thread_local cv::Mat kept;
-        const int tallest = std::min(height, band + 2 * half);
-        if (kept.rows < tallest || kept.cols != image.width()) {
-            kept.create(tallest, image.width(), CV_8UC4);
-        }
         for (int top = 0; top < height; top += band) {
             if (stopped()) {
                 return false;
             }
             const int bottom = std::min(height, top + band);
-            const int from = std::max(0, top - half);
-            const int to = std::min(height, bottom + half);
-            const cv::Mat rows(to - from, image.width(), CV_8UC4, const_cast<uchar*>(image.constScanLine(from)),
-                               size_t(image.bytesPerLine()));
-            cv::Mat blurred = kept.rowRange(0, to - from);
-            cv::GaussianBlur(rows, blurred, kernel, sigma, sigma, cv::BORDER_REPLICATE);
-            for (int y = top; y < bottom; ++y) {
-                std::memcpy(target.scanLine(y), blurred.ptr(y - from), rowBytes);
-            }
+            BlurImageRows(image, kernelSize, top, bottom, target.scanLine(top), target.bytesPerLine());
         }
     }
     target.setDevicePixelRatio(source.devicePixelRatio());
+    return true;
+}
+
+bool BlurImageRows(const QImage& source, int kernelSize, int top, int bottom, uchar* rows, qsizetype bytesPerLine)
+{
+    kernelSize |= 1;
+    const int height = source.height();
+    if (source.format() != QImage::Format_ARGB32_Premultiplied || kernelSize < 3 || !rows || top < 0
+        || bottom > height || top >= bottom || bytesPerLine < qsizetype(source.width()) * 4) {
+        return false;
+    }
+    // The band is blurred with the rows its kernel reaches beyond it, as a picture of its own:
+    // OpenCV takes another arithmetic for a part of a larger matrix, off by a few levels.
+    const double sigma = JuxVisionBlur::sigmaForKernel(kernelSize);
+    const int half = kernelSize / 2;
+    const int from = std::max(0, top - half);
+    const int to = std::min(height, bottom + half);
+    const size_t rowBytes = size_t(source.width()) * 4;
+    // Kept per thread: fresh pages for every stroke's bands cost more than the blur.
+    thread_local cv::Mat kept;
+    if (kept.rows < to - from || kept.cols != source.width()) {
+        kept.create(std::max(kept.cols == source.width() ? kept.rows : 0, to - from), source.width(), CV_8UC4);
+    }
+    const cv::Mat in(to - from, source.width(), CV_8UC4, const_cast<uchar*>(source.constScanLine(from)),
+                     size_t(source.bytesPerLine()));
+    cv::Mat blurred = kept.rowRange(0, to - from);
+    cv::GaussianBlur(in, blurred, cv::Size(kernelSize, kernelSize), sigma, sigma, cv::BORDER_REPLICATE);
+    for (int y = top; y < bottom; ++y) {
+        std::memcpy(rows + (y - top) * bytesPerLine, blurred.ptr(y - from), rowBytes);
+    }
     return true;
 }
 

@@ -31,6 +31,12 @@ VELMO_VISION_EXPORT bool BlurImageInto(const QImage& source, QImage& target, int
 // gives the cores back soon.
 VELMO_VISION_EXPORT bool BlurImageInto(const QImage& source, QImage& target, int kernelSize,
                                        const std::function<bool()>& stopped);
+// Rows [top, bottom) of that blur of a premultiplied ARGB32 `source`, written to `rows` (the
+// first of them; lines `bytesPerLine` apart), the same as those of the whole blur. Called inside
+// an OpenCV parallel loop it runs on the calling thread alone (OpenCV runs nested loops so), which
+// lets bands go to threads of one's own. False, nothing written, when the arguments do not fit.
+VELMO_VISION_EXPORT bool BlurImageRows(const QImage& source, int kernelSize, int top, int bottom, uchar* rows,
+                                       qsizetype bytesPerLine);
 
 // About the look of BlurImage with the same kernel at a small part of its work, to show while
 // the exact blur is made: the picture blurred at 1/`*scale` of its size (each pixel stands for

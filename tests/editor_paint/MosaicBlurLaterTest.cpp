@@ -1,9 +1,11 @@
 // Large blurs of the mosaic kinds are made on a worker thread: the item shows a draft at once,
-// takes the exact blur when it is ready, and never lets a draft into an export.
+// takes the exact blur when it is ready, and never lets a draft into an export. Any blur that
+// finds the picture below it unchanged at a refresh takes its blur again instead of making it.
 #include "PaintTestFixture.h"
 
 #include "editor/items/mosaic/EditItemRectMosaic.h"
 #include "editor/items/mosaic/MarkMosaicConfig.h"
+#include "editor/items/mosaic/MosaicBlurJob.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QTest>
@@ -50,6 +52,13 @@ protected:
     QImage exactWholeBlur(const EditItemRectMosaic* item, double strength)
     {
         return big.scene->blurBrush(strength, item->zValue() - 0.01, kWhole).textureImage();
+    }
+    // The blur made at once of what the item's brush covers.
+    QImage exactBlurOf(const EditItemRectMosaic* item, double strength)
+    {
+        const QBrush brush = item->mosaicBrush();
+        const QRectF area = brush.transform().mapRect(QRectF(QPointF(0, 0), brush.textureImage().size()));
+        return big.scene->blurBrush(strength, item->zValue() - 0.01, area).textureImage();
     }
     QImage exported()
     {
@@ -139,6 +148,44 @@ TEST_F(MosaicBlurLaterTest, AnItemDeletedWhileItsBlurRunsIsLeftAlone)
     big.manage->deleteItem(item);
     QTest::qWait(1500);
     EXPECT_TRUE(big.manage->editItems().isEmpty());
+}
+
+// Every new annotation refreshes what the mosaic kinds show.
+TEST_F(MosaicBlurLaterTest, TheSamePictureBelowIsNotBlurredAgainAndAChangedOneIs)
+{
+    struct Case
+    {
+        const char* name;
+        bool focused; // the whole canvas, blurred on the worker; else the rectangle, at once
+    };
+    for (const Case& c : {Case{"on the worker", true}, Case{"at once", false}}) {
+        SCOPED_TRACE(c.name);
+        big.manage->discardAllItems();
+        EditItemRectMosaic* item = newRectangle();
+        ASSERT_NE(item, nullptr);
+        if (!c.focused) {
+            item->clearFocus();
+        }
+        ASSERT_EQ(item->hasFocus(), c.focused);
+        ASSERT_TRUE(settles(item));
+        const QImage shown = item->mosaicBrush().textureImage();
+        ASSERT_FALSE(shown.isNull());
+
+        const quint64 before = MosaicBlurJob::blursMade();
+        big.manage->refreshMosaicItems();
+        ASSERT_TRUE(settles(item));
+        EXPECT_EQ(MosaicBlurJob::blursMade(), before);
+        EXPECT_EQ(item->mosaicBrush().textureImage(), shown);
+
+        auto* below = big.scene->addRect(QRectF(350, 250, 120, 90), QPen(Qt::NoPen), QColor(Qt::green));
+        below->setZValue(-0.5);
+        big.manage->refreshMosaicItems();
+        ASSERT_TRUE(settles(item));
+        EXPECT_EQ(MosaicBlurJob::blursMade(), before + 1);
+        EXPECT_NE(item->mosaicBrush().textureImage(), shown);
+        EXPECT_EQ(item->mosaicBrush().textureImage(), exactBlurOf(item, 50));
+        delete below;
+    }
 }
 
 } // namespace

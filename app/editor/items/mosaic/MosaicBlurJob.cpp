@@ -1,5 +1,6 @@
 #include "editor/items/mosaic/MosaicBlurJob.h"
 
+#include "platform/kits/BackgroundBlur.h"
 #include "platform/kits/JuxVision.h"
 #include "utils/LargePixelBuffer.h"
 
@@ -9,7 +10,6 @@
 #include <QMutexLocker>
 #include <QRunnable>
 #include <QThreadPool>
-#include <QWaitCondition>
 
 #include <atomic>
 
@@ -22,8 +22,9 @@ constexpr qint64 kLargeBlurWork = 24'000'000;
 constexpr qint64 kBandPixels = 1 << 20;
 
 std::atomic<int> g_running{0};
+std::atomic<quint64> g_made{0};
 
-// One blur at a time (BlurImage spreads over the cores itself); stale runs skip their work.
+// One blur at a time (each spreads over the cores itself); stale runs skip their work.
 QThreadPool& blurPool()
 {
     static QThreadPool* pool = [] {
@@ -39,18 +40,17 @@ QThreadPool& blurPool()
 struct MosaicBlurJob::Run
 {
     QMutex mutex;
-    QWaitCondition finished;
-    // The picture to blur, then the blurred one. GUI thread only until submitted.
+    // The picture to blur. GUI thread only.
     QImage image;
     RenderRows render;
     int rendered = 0; // rows of image rendered so far
     bool submitted = false;
     int kernelSize = 0;
     QTransform transform;
+    MosaicBlurMemo::Key key; // of the rendered picture
+    std::shared_ptr<BackgroundBlur> blur; // from submit() on
     QObject* receiver = nullptr; // null once the run is dropped
-    std::atomic<bool> dropped{false}; // read between bands of the blur, without the lock
-    bool done = false;
-    bool delivered = false;
+    std::atomic<bool> dropped{false}; // read before each band of the blur, without the lock
 };
 
 MosaicBlurJob::MosaicBlurJob(Deliver deliver) : mDeliver(std::move(deliver))
@@ -69,6 +69,11 @@ bool MosaicBlurJob::isBusy()
     return g_running.load() > 0;
 }
 
+quint64 MosaicBlurJob::blursMade()
+{
+    return g_made.load();
+}
+
 bool MosaicBlurJob::isLarge(QSize size, int kernelSize)
 {
     return qint64(size.width()) * qint64(size.height()) * qint64(kernelSize) > kLargeBlurWork;
@@ -77,6 +82,25 @@ bool MosaicBlurJob::isLarge(QSize size, int kernelSize)
 int MosaicBlurJob::bandRows(int width)
 {
     return int(qMax<qint64>(1, kBandPixels / qMax(1, width)));
+}
+
+QImage MosaicBlurJob::remembered(const QImage& picture, int kernelSize) const
+{
+    return mMemo.find(MosaicBlurMemo::keyOf(picture, kernelSize));
+}
+
+QImage MosaicBlurJob::blurAtOnce(const QImage& picture, int kernelSize)
+{
+    const MosaicBlurMemo::Key key = MosaicBlurMemo::keyOf(picture, kernelSize);
+    QImage blurred = mMemo.find(key);
+    if (!blurred.isNull()) {
+        return blurred;
+    }
+    blurred = picture;
+    BlurImage(blurred, kernelSize);
+    ++g_made;
+    mMemo.keep(key, blurred);
+    return blurred;
 }
 
 void MosaicBlurJob::start(QSize size, RenderRows render, int kernelSize, const QTransform& transform)
@@ -123,41 +147,44 @@ void MosaicBlurJob::onBandTimer()
     renderBand(run);
     if (run == mRun && run->rendered >= run->image.height()) {
         mBands.stop();
-        submit(run);
+        submit(run, false);
     }
 }
 
-void MosaicBlurJob::submit(const std::shared_ptr<Run>& run)
+void MosaicBlurJob::submit(const std::shared_ptr<Run>& run, bool settling)
 {
     run->submitted = true;
     run->render = nullptr;
+    run->key = MosaicBlurMemo::keyOf(run->image, run->kernelSize);
+    const QImage known = mMemo.find(run->key);
+    if (!known.isNull()) {
+        // The same picture as the last blur: nothing to make.
+        mRun.reset();
+        take(known, run->transform, settling);
+        return;
+    }
+    // Weak: the blur keeps its callback, and the run keeps the blur.
+    const auto dropped = [weak = std::weak_ptr<Run>(run)] {
+        const std::shared_ptr<Run> alive = weak.lock();
+        return !alive || alive->dropped.load();
+    };
+    run->blur = std::make_shared<BackgroundBlur>(
+        run->image, run->kernelSize, dropped,
+        LargePixelBuffer::image(run->image.size(), QImage::Format_ARGB32_Premultiplied));
+    if (!run->blur->isValid()) {
+        qWarning() << "[MosaicBlurJob::submit] no memory for the blur of" << run->image.size();
+        cancel();
+        return;
+    }
     ++g_running;
-    blurPool().start(QRunnable::create([this, run] {
-        QImage source;
-        {
-            QMutexLocker lock(&run->mutex);
-            if (!run->receiver) {
-                --g_running;
-                return;
-            }
-            source = run->image;
-        }
-        QImage blurred = LargePixelBuffer::image(source.size(), QImage::Format_ARGB32_Premultiplied);
-        const auto dropped = [&run] { return run->dropped.load(); };
-        if (blurred.isNull() || !BlurImageInto(source, blurred, run->kernelSize, dropped)) {
-            if (run->dropped) {
-                // Stopped half-way: a newer stroke wants the cores.
-                --g_running;
-                return;
-            }
-            blurred = source;
-            BlurImage(blurred, run->kernelSize);
-        }
+    const std::shared_ptr<BackgroundBlur> blur = run->blur;
+    blurPool().start(QRunnable::create([this, run, blur] {
+        const bool complete = !run->dropped && blur->run();
         --g_running;
+        if (!complete) {
+            return; // stopped: a newer stroke wants the cores
+        }
         QMutexLocker lock(&run->mutex);
-        run->image = blurred;
-        run->done = true;
-        run->finished.wakeAll();
         // The receiver is alive while the run is wanted: dropping it clears the pointer under
         // this lock before the receiver can go.
         if (run->receiver) {
@@ -176,7 +203,6 @@ void MosaicBlurJob::cancel()
     mRun->dropped = true;
     QMutexLocker lock(&mRun->mutex);
     mRun->receiver = nullptr;
-    mRun->finished.wakeAll();
     lock.unlock();
     mRun.reset();
 }
@@ -200,15 +226,15 @@ void MosaicBlurJob::settle()
         return;
     }
     if (!run->submitted) {
-        submit(run);
+        submit(run, true);
     }
-    {
-        QMutexLocker lock(&run->mutex);
-        while (!run->done && run->receiver) {
-            run->finished.wait(&run->mutex);
-        }
+    if (run != mRun) {
+        return; // delivered from the memo
     }
-    deliver(run, true);
+    // The bands no background thread has begun are blurred here, at the GUI thread's priority.
+    if (run->blur->finish()) {
+        deliver(run, true);
+    }
 }
 
 void MosaicBlurJob::deliver(const std::shared_ptr<Run>& run, bool settled)
@@ -216,18 +242,17 @@ void MosaicBlurJob::deliver(const std::shared_ptr<Run>& run, bool settled)
     if (run != mRun) {
         return; // dropped, or already delivered by settle()
     }
-    QImage image;
-    {
-        QMutexLocker lock(&run->mutex);
-        if (!run->done || run->delivered) {
-            return;
-        }
-        run->delivered = true;
-        image = run->image;
-    }
     mRun.reset();
-    QBrush brush(image);
-    brush.setTransform(run->transform);
+    const QImage blurred = run->blur->result();
+    ++g_made;
+    mMemo.keep(run->key, blurred);
+    take(blurred, run->transform, settled);
+}
+
+void MosaicBlurJob::take(const QImage& blurred, const QTransform& transform, bool settled)
+{
+    QBrush brush(blurred);
+    brush.setTransform(transform);
     if (mDeliver) {
         mDeliver(brush, settled);
     }

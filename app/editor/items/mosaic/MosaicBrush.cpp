@@ -122,36 +122,41 @@ QBrush buildMosaicBrush(const MosaicBrushRequest& request, QGraphicsScene* scene
     const int kernel = TrigerGraphicScene::blurKernelSize(request.blurStrength);
     const QTransform atArea = QTransform::fromTranslate(area.x(), area.y());
     const QSize size = area.size().toSize();
-    if (MosaicBlurJob::isLarge(size, kernel) || MosaicBlurJob::isBusy()) {
-        // The draft from a picture rendered at twice its size: rendering the whole canvas at once
-        // would hold the editor as long as the blur it waits for.
-        const int shrunkBy = qMax(1, BlurDraftScale(size, kernel) / 2);
-        const QImage small = canvas->blurSource(zLimit, area, shrunkBy);
-        if (small.isNull()) {
+    if (!MosaicBlurJob::isLarge(size, kernel)) {
+        const QImage image = canvas->blurSource(zLimit, area);
+        if (image.isNull()) {
             return QBrush();
         }
-        QPointer<TrigerGraphicScene> source(canvas);
-        later->start(
-            size,
-            [source, zLimit, area](QImage& target, int top, int bottom) {
-                if (!source) {
-                    return false;
-                }
-                source->blurSourceRows(zLimit, area, target, top, bottom);
-                return true;
-            },
-            kernel, atArea);
-        int scale = 1;
-        QBrush draft(BlurImageDraftOfShrunk(small, shrunkBy, kernel, &scale));
-        draft.setTransform(QTransform::fromScale(scale, scale) * atArea);
-        return draft;
+        // Another blur holding the processor threads would keep this one waiting for them, unless
+        // it is the item's last one.
+        const QImage blurred =
+            MosaicBlurJob::isBusy() ? later->remembered(image, kernel) : later->blurAtOnce(image, kernel);
+        if (!blurred.isNull()) {
+            QBrush brush(blurred);
+            brush.setTransform(atArea);
+            return brush;
+        }
     }
-    QImage image = canvas->blurSource(zLimit, area);
-    if (image.isNull()) {
+    // The draft from a picture rendered at twice its size: rendering the whole canvas at once
+    // would hold the editor as long as the blur it waits for.
+    const int shrunkBy = qMax(1, BlurDraftScale(size, kernel) / 2);
+    const QImage small = canvas->blurSource(zLimit, area, shrunkBy);
+    if (small.isNull()) {
         return QBrush();
     }
-    BlurImage(image, kernel);
-    QBrush brush(image);
-    brush.setTransform(atArea);
-    return brush;
+    QPointer<TrigerGraphicScene> source(canvas);
+    later->start(
+        size,
+        [source, zLimit, area](QImage& target, int top, int bottom) {
+            if (!source) {
+                return false;
+            }
+            source->blurSourceRows(zLimit, area, target, top, bottom);
+            return true;
+        },
+        kernel, atArea);
+    int scale = 1;
+    QBrush draft(BlurImageDraftOfShrunk(small, shrunkBy, kernel, &scale));
+    draft.setTransform(QTransform::fromScale(scale, scale) * atArea);
+    return draft;
 }
