@@ -3,6 +3,7 @@
 #include "DemoShot.h"
 
 #include "formularec/JuxFormulaDisplayWidget.h"
+#include "formularec/JuxFormulaRecDialog.h"
 #include "formularec/JuxFormulaRender.h"
 #include "formularec/convert/LatexToAsciiMath.h"
 #include "formularec/convert/LatexToTypst.h"
@@ -37,6 +38,20 @@ int runFormulasPage(QApplication& app)
     JuxStyleTheme::instance()->setThemeMode(dark ? JuxStyleTheme::Dark : JuxStyleTheme::Light);
     const int ratioIndex = args.indexOf(QStringLiteral("--ratio"));
     const double ratio = ratioIndex > 0 && ratioIndex + 1 < args.size() ? args.at(ratioIndex + 1).toDouble() : 1.0;
+
+    if (args.contains(QStringLiteral("--window"))) {
+        // The formula window as a recognition of these formulas leaves it.
+        auto* dialog = new JuxFormulaRecDialog(JuxFormulaRecDialog::Params{});
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->show();
+        QStringList formulas;
+        for (const char* formula : kFormulas) {
+            formulas << QString::fromUtf8(formula);
+        }
+        dialog->onRecognizeFinished(formulas);
+        scheduleScreenShot(app);
+        return app.exec();
+    }
 
     static std::vector<std::unique_ptr<JuxFormulaRender>> renders;
     QList<JuxFormulaRender*> shown;

@@ -58,6 +58,15 @@ public:
     QSize minimumDialogSize(bool showOriginal) const;
     QSize loadingSize() const;
 
+    // Saving: the chosen file gets the current formula, or every formula when the all-formulas
+    // row (or no row) is current. Each writer replaces an existing file only once the new one is
+    // complete, and shows its own toast on failure.
+    static QStringList saveFilters();
+    static QString suffixForSaveFilter(const QString& filter);
+    void saveFormulaFile();
+    bool saveFormulaImageToFile(const QString& path);
+    bool saveSvgToFile(const QString& path);
+
 signals:
     void sigCloseSourcePinRequested();
 
@@ -76,6 +85,7 @@ private:
     QWidget* setupLoadingWidget(QWidget* parent);
     QWidget* setupNoFormulaWidget(QWidget* parent);
     void loadSettings();
+    QString defaultSaveBaseName() const;
     void initSettingsMenu();
     void popupSettingsMenu();
     QPoint settingsMenuPosition() const;
@@ -129,6 +139,7 @@ private:
     QWidget* mSrcImagePane = nullptr;
     SrcImageView* mViewOriginal = nullptr;
     QCheckBox* mOriginalBox = nullptr;
+    JuxFlatButton* mSaveButton = nullptr;
     JuxFlatButton* mSettingsButton = nullptr;
     QMenu* mSettingsMenu = nullptr;
     RotatingLabel* mLoadingIcon = nullptr;

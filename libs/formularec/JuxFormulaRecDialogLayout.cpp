@@ -123,12 +123,18 @@ QWidget* JuxFormulaRecDialog::setupResultsPage(QWidget* parent)
     auto* actionLayout = new QHBoxLayout(actionRow);
     actionLayout->setContentsMargins(0, 0, 0, 0);
     actionLayout->setSpacing(S(8));
-    mSettingsButton = new JuxFlatButton(QChar(0xE695), tr("Settings"), actionRow);
-    mSettingsButton->setObjectName(QStringLiteral("btnFormulaSettings"));
-    mSettingsButton->setPrimary(false);
-    mSettingsButton->setFocusPolicy(Qt::NoFocus);
-    mSettingsButton->setPixelRatio(mPixelRatio);
-    actionLayout->addWidget(mSettingsButton);
+    const auto addActionButton = [&](ushort glyph, const QString& text, const char* name) {
+        auto* button = new JuxFlatButton(QChar(glyph), text, actionRow);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setPrimary(false);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setPixelRatio(mPixelRatio);
+        actionLayout->addWidget(button);
+        return button;
+    };
+    mSaveButton = addActionButton(0xE61D, tr("Save"), "btnFormulaSave");
+    connect(mSaveButton, &JuxFlatButton::clicked, this, &JuxFormulaRecDialog::saveFormulaFile);
+    mSettingsButton = addActionButton(0xE695, tr("Settings"), "btnFormulaSettings");
     actionLayout->addStretch(1);
     mOriginalBox = new QCheckBox(tr("Show original image"), actionRow);
     mOriginalBox->setObjectName(QStringLiteral("cBoxOriginal"));

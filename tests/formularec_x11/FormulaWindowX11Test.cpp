@@ -1,11 +1,15 @@
 // The formula window on an X server with the real typesetting worker and a loopback recognition
-// service: what one recognition shows, the request it sent, and an edit the worker refuses.
+// service: what one recognition shows, the request it sent, an edit the worker refuses, and
+// saving (the SVG as outlines only, the clipboard left as the user had it).
 #include "formularec/FormulaCountBadgeLabel.h"
 #include "formularec/FormulaListItem.h"
 #include "formularec/JuxFormulaListWidget.h"
 #include "formularec/JuxFormulaRecDialog.h"
 #include "formularec/JuxFormulaRender.h"
 #include "network/JuxNetwork.h"
+#include "platform/kits/TeXRender.h"
+#include "support/ChildProcess.h"
+#include "support/FileDialogDriver.h"
 #include "support/ImportedParts.h"
 #include "support/LoopbackHttpServer.h"
 #include "utils/JuxLocalStorage.h"
@@ -15,6 +19,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -40,9 +45,7 @@ protected:
         JuxNetwork::EndpointInfo info;
         info.url = server.url(QString::fromLatin1(kRecognitionPath));
         JuxNetwork::instance()->registerEndpoint(QStringLiteral("FormulaRec"), info);
-        server.on(kRecognitionPath, [](const auto&) {
-            return HttpResponse::json(QJsonObject{{"result", QJsonArray{"\\frac{a}{b}", "x^2", "\\sqrt{2}"}}});
-        });
+        server.on(kRecognitionPath, [this](const auto&) { return HttpResponse::json(QJsonObject{{"result", formulas}}); });
     }
     void TearDown() override
     {
@@ -64,6 +67,7 @@ protected:
         return dialog->findChild<T*>(QString::fromLatin1(name));
     }
 
+    QJsonArray formulas{"\\frac{a}{b}", "x^2", "\\sqrt{2}"};
     QTemporaryDir storeDir;
     LoopbackHttpServer server;
     std::unique_ptr<JuxFormulaRecDialog> dialog;
@@ -118,6 +122,67 @@ TEST_F(FormulaWindowX11, AnEditTheWorkerRefusesKeepsThePicture)
     EXPECT_FALSE(child<QLabel>("latexErrorLabel")->isVisible());
     EXPECT_EQ(second->latexFormula(), QStringLiteral("\\frac{a}{c}"));
     EXPECT_NE(list->rowWidget(2)->previewPixmap(QSize(180, 60)).cacheKey(), before);
+}
+
+// What another program reads from the clipboard, as text.
+QString xclipText()
+{
+    return velmo::test::runChild(QStringLiteral("xclip"), {"-selection", "clipboard", "-o"}).out;
+}
+
+TEST_F(FormulaWindowX11, SvgFilesHoldOutlinesOnly)
+{
+    formulas = QJsonArray{"\\text{Gr\u00f6\u00dfe \u4e2d} = x^2", "\\frac{a}{b}"};
+    recognise(QImage(200, 80, QImage::Format_RGB32));
+    auto* list = child<JuxFormulaListWidget>("listFormula");
+    // The typeset picture has text the math fonts lack: MathJax leaves it as text.
+    ASSERT_TRUE(list->rowWidget(1)->formulaRender()->getTeXRender()->svg().contains("<text"));
+    QTemporaryDir out;
+    for (int row : {0, 1}) {
+        SCOPED_TRACE(row);
+        list->setCurrentRow(row);
+        const QString path = out.filePath(QStringLiteral("f%1.svg").arg(row));
+        ASSERT_TRUE(dialog->saveSvgToFile(path));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray svg = file.readAll();
+        EXPECT_FALSE(svg.contains("<text"));
+        EXPECT_TRUE(svg.contains("<path"));
+        const QString png = path + QStringLiteral(".png");
+        const velmo::test::ChildResult r = velmo::test::runChild(QStringLiteral("rsvg-convert"), {path, "-o", png});
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        const QImage image(png);
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                inked += qAlpha(image.pixel(x, y)) > 128 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(inked, 100);
+    }
+}
+
+TEST_F(FormulaWindowX11, SavingAPictureLeavesTheClipboardAlone)
+{
+    recognise(QImage(200, 80, QImage::Format_RGB32));
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-i"});
+    ASSERT_TRUE(xclip.waitForStarted());
+    xclip.write("copied before the save");
+    xclip.closeWriteChannel();
+    ASSERT_TRUE(xclip.waitForFinished(10000));
+    ASSERT_EQ(xclipText(), QStringLiteral("copied before the save"));
+
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("formulas.png"));
+    velmo::test::FileDialogDriver driver([&](QFileDialog* d) {
+        d->selectFile(path);
+        static_cast<QDialog*>(d)->accept();
+    });
+    QTest::mouseClick(child<QWidget>("btnFormulaSave"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path), 10000);
+    EXPECT_FALSE(QImage(path).isNull());
+    EXPECT_EQ(xclipText(), QStringLiteral("copied before the save"));
 }
 
 } // namespace
