@@ -53,6 +53,7 @@ JuxFormulaRecDialog::JuxFormulaRecDialog(const Params& params, QWidget* parent)
     mPixelRatio = isVisible() ? getPixelRatio(this) : getPixelRatio(QCursor::pos());
     refreshStyleSheet(mPixelRatio);
     initUI();
+    initCopyMenu();
     initSettingsMenu();
 
     mOriginalBox->setChecked(LocalStorage.get(kShowOriginalKey, false).toBool());

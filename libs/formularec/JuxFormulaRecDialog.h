@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class FixedHintJuxImageView;
+class FormulaCopyMenu;
 class FormulaCountBadgeLabel;
 class JuxFormulaDisplayWidget;
 class JuxFormulaListWidget;
@@ -58,6 +59,23 @@ public:
     QSize minimumDialogSize(bool showOriginal) const;
     QSize loadingSize() const;
 
+    // Copying (JuxFormulaRecDialogCopy.cpp). The selection is the current formula row, or every
+    // formula when the "All Formula" row (or none) is current; `type` a FormulaCopyMenu::CopyType.
+    bool copyCurrentFormula(int type);
+    QStringList selectedLatexList() const;
+    QString currentLatexForFormula(int index) const;
+    QString getFormulaMathML(int index) const;
+    void handleCopyShortcut();
+    void showCopyMenu();
+    void scheduleHideCopyMenu();
+    bool isCopyMenuHoverActive() const;
+    void showCopySuccessMessage(const QString& text);
+    static void handleCopySuccessMessageClose();
+    // "block" for LaTeX in a display wrapper ($$, \[, equation, equation*), else "inline".
+    static QString mathDisplayMode(const QString& latex);
+    // Typst text in dollar signs that keep the display or inline character of its LaTeX source.
+    static QString wrapTypstLikeSource(const QString& typst, const QString& source);
+
     // Saving: the chosen file gets the current formula, or every formula when the all-formulas
     // row (or no row) is current. Each writer replaces an existing file only once the new one is
     // complete, and shows its own toast on failure.
@@ -75,6 +93,8 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int S(double n) const;
@@ -90,6 +110,9 @@ private:
     void popupSettingsMenu();
     QPoint settingsMenuPosition() const;
     void styleFormulaMenu(QMenu* menu, double ratio);
+    void initCopyMenu();
+    void styleCopyMenu(FormulaCopyMenu* menu, double ratio);
+    void refreshFormulaMenusForDpi(double ratio);
 
     QString latexForRender(const QString& latex) const;
     QString latexForDisplay(const QString& latex) const;
@@ -120,6 +143,8 @@ private:
     bool mRemoveSpaces = true;
     bool mCloseOtherWindowsOnNewRecognition = false;
     int mLatexFormat = 2;
+    bool mCloseAfterCopyCurrentFormat = false;
+    bool mCloseAfterCopySelectedText = false;
 
     QWidget* mMainWidget = nullptr;
     QWidget* mLoadingWidget = nullptr;
@@ -140,6 +165,8 @@ private:
     SrcImageView* mViewOriginal = nullptr;
     QCheckBox* mOriginalBox = nullptr;
     JuxFlatButton* mSaveButton = nullptr;
+    JuxFlatButton* mCopyButton = nullptr;
+    FormulaCopyMenu* mCopyMenu = nullptr;
     JuxFlatButton* mSettingsButton = nullptr;
     QMenu* mSettingsMenu = nullptr;
     RotatingLabel* mLoadingIcon = nullptr;

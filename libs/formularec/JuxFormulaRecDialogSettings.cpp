@@ -18,6 +18,8 @@ const QString kRemoveSpacesKey = QStringLiteral("FormulaRec.RemoveSpaces");
 const QString kLatexFormatKey = QStringLiteral("FormulaRec.LatexFormat");
 const QString kSingleWindowKey = QStringLiteral("FormulaRec.CloseOtherWindowsOnNewRecognition");
 const QString kCloseSourcePinKey = QStringLiteral("FormulaRec.CloseSourcePinAfterRecognition");
+const QString kCloseAfterCopyFormatKey = QStringLiteral("FormulaRec.CloseAfterCopyCurrentFormat");
+const QString kCloseAfterCopySelectionKey = QStringLiteral("FormulaRec.CloseAfterCopySelectedText");
 
 } // namespace
 
@@ -25,6 +27,8 @@ void JuxFormulaRecDialog::loadSettings()
 {
     mRemoveSpaces = LocalStorage.get(kRemoveSpacesKey, true).toBool();
     mCloseOtherWindowsOnNewRecognition = LocalStorage.get(kSingleWindowKey, false).toBool();
+    mCloseAfterCopyCurrentFormat = LocalStorage.get(kCloseAfterCopyFormatKey, false).toBool();
+    mCloseAfterCopySelectedText = LocalStorage.get(kCloseAfterCopySelectionKey, false).toBool();
     mLatexFormat = LocalStorage.get(kLatexFormatKey, 2).toInt();
     if (mLatexFormat < 0 || mLatexFormat > 6) {
         mLatexFormat = 2;
@@ -95,6 +99,24 @@ void JuxFormulaRecDialog::initSettingsMenu()
         LocalStorage.set(kRemoveSpacesKey, on);
         refreshLatexEditorText();
     });
+
+    auto* autoClose = new QMenu(tr("Auto-close Window"), mSettingsMenu);
+    JuxStyleTheme::instance()->preProcess(autoClose, true);
+    QAction* afterFormat = autoClose->addAction(tr("Copy with Current Format"));
+    afterFormat->setCheckable(true);
+    afterFormat->setChecked(mCloseAfterCopyCurrentFormat);
+    connect(afterFormat, &QAction::toggled, this, [this](bool on) {
+        mCloseAfterCopyCurrentFormat = on;
+        LocalStorage.set(kCloseAfterCopyFormatKey, on);
+    });
+    QAction* afterSelection = autoClose->addAction(tr("Copy Selected Text"));
+    afterSelection->setCheckable(true);
+    afterSelection->setChecked(mCloseAfterCopySelectedText);
+    connect(afterSelection, &QAction::toggled, this, [this](bool on) {
+        mCloseAfterCopySelectedText = on;
+        LocalStorage.set(kCloseAfterCopySelectionKey, on);
+    });
+    mSettingsMenu->addMenu(autoClose);
 
     QAction* singleWindow = mSettingsMenu->addAction(tr("Single window mode"));
     singleWindow->setCheckable(true);
