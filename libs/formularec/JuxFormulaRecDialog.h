@@ -84,6 +84,10 @@ public:
     void saveFormulaFile();
     bool saveFormulaImageToFile(const QString& path);
     bool saveSvgToFile(const QString& path);
+    bool saveDocxToFile(const QString& path);
+    // Writes the formulas as a Word document in a private folder of its own and hands it to the
+    // desktop's handler for Word documents.
+    void openDocx();
 
 signals:
     void sigCloseSourcePinRequested();
@@ -106,6 +110,8 @@ private:
     QWidget* setupNoFormulaWidget(QWidget* parent);
     void loadSettings();
     QString defaultSaveBaseName() const;
+    // The Office Math of the selection; false (after its toast) when there is none to write.
+    bool officeMathList(QStringList* omml);
     void initSettingsMenu();
     void popupSettingsMenu();
     QPoint settingsMenuPosition() const;
@@ -165,6 +171,7 @@ private:
     SrcImageView* mViewOriginal = nullptr;
     QCheckBox* mOriginalBox = nullptr;
     JuxFlatButton* mSaveButton = nullptr;
+    JuxFlatButton* mOpenDocxButton = nullptr;
     JuxFlatButton* mCopyButton = nullptr;
     FormulaCopyMenu* mCopyMenu = nullptr;
     JuxFlatButton* mSettingsButton = nullptr;

@@ -141,6 +141,8 @@ QWidget* JuxFormulaRecDialog::setupResultsPage(QWidget* parent)
     };
     mSaveButton = addActionButton(0xE61D, tr("Save"), "btnFormulaSave");
     connect(mSaveButton, &JuxFlatButton::clicked, this, &JuxFormulaRecDialog::saveFormulaFile);
+    mOpenDocxButton = addActionButton(0xE6BB, tr("Open in Word"), "btnFormulaOpenDocx");
+    connect(mOpenDocxButton, &JuxFlatButton::clicked, this, &JuxFormulaRecDialog::openDocx);
     mSettingsButton = addActionButton(0xE695, tr("Settings"), "btnFormulaSettings");
     actionLayout->addStretch(1);
     mOriginalBox = new QCheckBox(tr("Show original image"), actionRow);

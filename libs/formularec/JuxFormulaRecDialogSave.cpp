@@ -1,4 +1,5 @@
-// Saving the formulas of the window as pictures and SVG drawings.
+// Saving the formulas of the window: the save dialog, pictures and SVG drawings (Word documents
+// in JuxFormulaRecDialogWord.cpp).
 #include "formularec/JuxFormulaDisplayWidget.h"
 #include "formularec/JuxFormulaRecDialog.h"
 #include "formularec/JuxFormulaRender.h"
@@ -112,7 +113,9 @@ void JuxFormulaRecDialog::saveFormulaFile()
     LocalStorage.set(kSaveFilterKey, chosenFilter);
 
     bool saved = false;
-    if (suffix == QLatin1String("svg")) {
+    if (suffix == QLatin1String("docx")) {
+        saved = saveDocxToFile(path);
+    } else if (suffix == QLatin1String("svg")) {
         saved = saveSvgToFile(path);
     } else {
         saved = saveFormulaImageToFile(path);

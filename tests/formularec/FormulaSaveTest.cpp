@@ -1,6 +1,6 @@
 // Saving the formula window's formulas: the save dialog's remembered folder and filter, the
-// writer a chosen name leads to, the files as other programs read them, the SVG canvas, and an
-// existing file kept whole when a save fails.
+// writer a chosen name leads to, the files as other programs read them, the SVG canvas, an
+// existing file kept whole when a save fails, and the Word document of the formulas that convert.
 #include "FormulaWindowFixture.h"
 #include "formularec/JuxFormulaDisplayWidget.h"
 #include "support/ChildProcess.h"
@@ -220,6 +220,7 @@ TEST_F(FormulaSave, TheChosenNameDecidesTheWriterAndOtherProgramsReadTheFile)
         {3, "d", "d.webp", {"webpinfo", "%1"}, "No error detected"},
         {4, "e.avif", "e.avif", {"avifdec", "%1", "%1.png"}, ""},
         {5, "f.svg", "f.svg", {"xmllint", "--noout", "%1"}, ""},
+        {6, "g", "g.docx", {"unzip", "-t", "%1"}, "No errors detected"},
     };
     answer({"box:100x30", "box:80x50"});
     recognised();
@@ -377,6 +378,50 @@ TEST_F(FormulaSave, NothingToSaveSaysSo)
     const QString nothing = QStringLiteral("No formulas available to save");
     EXPECT_EQ(toastTexts(), (QStringList{nothing, nothing, nothing}));
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// The Office Math paragraphs of a Word document, as unzip reads its body.
+int officeMathCount(const QString& docx)
+{
+    const velmo::test::ChildResult r = runChild(QStringLiteral("unzip"), {"-p", docx, "word/document.xml"});
+    return r.exitCode == 0 ? r.out.count(QStringLiteral("<m:oMath>")) + r.out.count(QStringLiteral("<m:oMath ")) : -1;
+}
+
+TEST_F(FormulaSave, WordDocumentsHoldTheFormulasThatConvert)
+{
+    boxes.rejectMathMLContaining = QStringLiteral("\\nomathml");
+    answer({"a", "\\nomathml{b}", "c"});
+    recognised();
+    const struct
+    {
+        const char* name;
+        int row;
+        int formulas; // in the document; -1: no document
+        const char* toast; // empty: none
+    } cases[] = {
+        {"all", 0, 2, ""},
+        {"first", 1, 1, ""},
+        {"the one without MathML", 2, -1, "Failed to convert selected formula from LaTeX to MathML"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        list()->setCurrentRow(c.row);
+        const QString path = out(QStringLiteral("%1.docx").arg(c.row));
+        EXPECT_EQ(dialog->saveDocxToFile(path), c.formulas > 0);
+        EXPECT_EQ(QFile::exists(path), c.formulas > 0);
+        if (c.formulas > 0) {
+            EXPECT_EQ(officeMathCount(path), c.formulas);
+        }
+        EXPECT_EQ(toastTexts(), *c.toast ? QStringList{QString::fromUtf8(c.toast)} : QStringList());
+        qDeleteAll(dialog->findChildren<JuxToastsMessage*>());
+    }
+
+    boxes.rejectMathMLContaining = QStringLiteral("{");
+    answer({"a{}", "b{}"});
+    recognised();
+    EXPECT_FALSE(dialog->saveDocxToFile(out(QStringLiteral("none.docx"))));
+    EXPECT_EQ(toastTexts(), QStringList{QStringLiteral("No formulas were successfully converted")});
+    EXPECT_FALSE(QFile::exists(out(QStringLiteral("none.docx"))));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The formula window on an X server with the real typesetting worker and a loopback recognition
 // service: what one recognition shows, the request it sent, an edit the worker refuses, and
-// saving (the SVG as outlines only, the clipboard left as the user had it).
+// saving (the SVG as outlines only, the clipboard left as the user had it, the Word document as
+// pandoc reads it, "Open in Word" through the desktop's handler for Word documents).
 #include "formularec/FormulaCountBadgeLabel.h"
 #include "formularec/FormulaListItem.h"
 #include "formularec/JuxFormulaListWidget.h"
@@ -12,6 +13,8 @@
 #include "support/FileDialogDriver.h"
 #include "support/ImportedParts.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/ScopedEnv.h"
+#include "support/TestEnvironment.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QJsonArray>
@@ -20,6 +23,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -183,6 +190,80 @@ TEST_F(FormulaWindowX11, SavingAPictureLeavesTheClipboardAlone)
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path), 10000);
     EXPECT_FALSE(QImage(path).isNull());
     EXPECT_EQ(xclipText(), QStringLiteral("copied before the save"));
+}
+
+// The Office Math paragraphs of a Word document, as unzip reads its body.
+int officeMathCount(const QString& docx)
+{
+    const velmo::test::ChildResult r = velmo::test::runChild(QStringLiteral("unzip"), {"-p", docx, "word/document.xml"});
+    return r.exitCode == 0 ? r.out.count(QStringLiteral("<m:oMath>")) + r.out.count(QStringLiteral("<m:oMath ")) : -1;
+}
+
+TEST_F(FormulaWindowX11, WordDocumentsReadBackInPandoc)
+{
+    recognise(QImage(200, 80, QImage::Format_RGB32));
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("formulas.docx"));
+    ASSERT_TRUE(dialog->saveDocxToFile(path));
+    EXPECT_EQ(officeMathCount(path), 3);
+    const velmo::test::ChildResult r =
+        velmo::test::runChild(QStringLiteral("pandoc"), {"-f", "docx", "-t", "latex", path});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    QString latex = r.out;
+    latex.remove(QLatin1Char(' '));
+    for (const char* formula : {"\\frac{a}{b}", "x^{2}", "\\sqrt{2}"}) {
+        EXPECT_TRUE(latex.contains(QLatin1String(formula))) << formula << " in " << r.out.toStdString();
+    }
+}
+
+// "Open in Word" with a handler for Word documents that only records what it was given, made
+// the default in the test's own data and configuration folders, as a desktop would.
+TEST_F(FormulaWindowX11, OpenInWordHandsAPrivateDocumentToTheDesktopsHandler)
+{
+    const QString docxType = QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.document");
+    const QString apps = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/applications";
+    ASSERT_TRUE(QDir().mkpath(apps));
+    QFile entry(apps + QStringLiteral("/velmo-test-word.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Recorder\nExec=%1/velmo_arg_recorder %f\n"
+                               "MimeType=%2;\n")
+                    .arg(velmo::test::TestEnvironment::binDir(), docxType)
+                    .toUtf8());
+    entry.close();
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    ASSERT_TRUE(QDir().mkpath(config));
+    QFile defaults(config + QStringLiteral("/mimeapps.list"));
+    ASSERT_TRUE(defaults.open(QIODevice::WriteOnly));
+    defaults.write(QStringLiteral("[Default Applications]\n%1=velmo-test-word.desktop\n").arg(docxType).toUtf8());
+    defaults.close();
+    QTemporaryDir records;
+    const QString record = records.filePath(QStringLiteral("record"));
+    velmo::test::ScopedEnv recordTo("VELMO_ARG_RECORD", record.toUtf8().constData());
+
+    recognise(QImage(200, 80, QImage::Format_RGB32));
+    QStringList opened;
+    for (int open = 0; open < 2; ++open) {
+        QFile::remove(record);
+        QTest::mouseClick(child<QWidget>("btnFormulaOpenDocx"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 30000);
+        QFile file(record);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        ASSERT_GE(lines.size(), 2);
+        const QString document = lines.at(1);
+        opened << document;
+        EXPECT_EQ(QFileInfo(document).fileName(), QStringLiteral("all_formulas.docx"));
+        EXPECT_EQ(officeMathCount(document), 3);
+        struct stat folder;
+        ASSERT_EQ(::lstat(QFile::encodeName(QFileInfo(document).absolutePath()).constData(), &folder), 0);
+        EXPECT_TRUE(S_ISDIR(folder.st_mode));
+        EXPECT_EQ(folder.st_mode & 0777, 0700u);
+        EXPECT_EQ(folder.st_uid, ::getuid());
+    }
+    EXPECT_NE(QFileInfo(opened.at(0)).absolutePath(), QFileInfo(opened.at(1)).absolutePath());
+    for (const QString& document : opened) {
+        QDir(QFileInfo(document).absolutePath()).removeRecursively();
+    }
 }
 
 } // namespace
