@@ -85,7 +85,7 @@ void JuxFormulaRecDialog::openDocx()
     const QString path = QDir(folder.path()).filePath(name);
     if (!JuxLatex2MathML::OMML2Docx(omml, path)) {
         showMessage(MessageError, tr("Failed to convert OMML to Docx"));
-        QDir(folder.path()).removeRecursively();
+        folder.remove();
         return;
     }
     showMessage(MessageSuccess, tr("Successfully generated %1 formula(s), opening document...").arg(omml.size()));

@@ -261,8 +261,10 @@ TEST_F(FormulaWindowX11, OpenInWordHandsAPrivateDocumentToTheDesktopsHandler)
         EXPECT_EQ(folder.st_uid, ::getuid());
     }
     EXPECT_NE(QFileInfo(opened.at(0)).absolutePath(), QFileInfo(opened.at(1)).absolutePath());
+    // Only what the window made: the document, then its folder if that is empty now.
     for (const QString& document : opened) {
-        QDir(QFileInfo(document).absolutePath()).removeRecursively();
+        QFile::remove(document);
+        QDir().rmdir(QFileInfo(document).absolutePath());
     }
 }
 
