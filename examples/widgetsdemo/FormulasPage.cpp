@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -38,20 +39,6 @@ int runFormulasPage(QApplication& app)
     JuxStyleTheme::instance()->setThemeMode(dark ? JuxStyleTheme::Dark : JuxStyleTheme::Light);
     const int ratioIndex = args.indexOf(QStringLiteral("--ratio"));
     const double ratio = ratioIndex > 0 && ratioIndex + 1 < args.size() ? args.at(ratioIndex + 1).toDouble() : 1.0;
-
-    if (args.contains(QStringLiteral("--window"))) {
-        // The formula window as a recognition of these formulas leaves it.
-        auto* dialog = new JuxFormulaRecDialog(JuxFormulaRecDialog::Params{});
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->show();
-        QStringList formulas;
-        for (const char* formula : kFormulas) {
-            formulas << QString::fromUtf8(formula);
-        }
-        dialog->onRecognizeFinished(formulas);
-        scheduleScreenShot(app);
-        return app.exec();
-    }
 
     static std::vector<std::unique_ptr<JuxFormulaRender>> renders;
     QList<JuxFormulaRender*> shown;
@@ -92,6 +79,27 @@ int runFormulasPage(QApplication& app)
     window->resize(int(1040 * ratio), int(560 * ratio));
     window->show();
     view->NewDisplayWidget(shown);
+    scheduleScreenShot(app);
+    return app.exec();
+}
+
+int runFormulaWindowPage(QApplication& app)
+{
+    const QStringList args = QCoreApplication::arguments();
+    JuxStyleTheme::instance()->setThemeMode(args.contains(QStringLiteral("--dark")) ? JuxStyleTheme::Dark
+                                                                                     : JuxStyleTheme::Light);
+    auto* dialog = new JuxFormulaRecDialog(JuxFormulaRecDialog::Params{});
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->move(60, 40);
+    dialog->show();
+    QStringList formulas;
+    for (const char* formula : kFormulas) {
+        formulas << QString::fromUtf8(formula);
+    }
+    dialog->onRecognizeFinished(formulas);
+    if (args.contains(QStringLiteral("--copy-menu"))) {
+        QTimer::singleShot(500, dialog, [dialog] { dialog->showCopyMenu(); });
+    }
     scheduleScreenShot(app);
     return app.exec();
 }

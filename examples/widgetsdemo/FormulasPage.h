@@ -7,3 +7,9 @@ class QApplication;
 //
 //   velmo_widgets_demo --formulas [--dark] [--ratio <r>] [--shot <file.png>]
 int runFormulasPage(QApplication& app);
+
+// The formula window over the same formulas, as a recognition would leave it; with --copy-menu
+// the menu under its copy button open.
+//
+//   velmo_widgets_demo --formulawindow [--copy-menu] [--dark] [--shot <file.png>]
+int runFormulaWindowPage(QApplication& app);

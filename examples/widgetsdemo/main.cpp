@@ -7,7 +7,8 @@
 //   velmo_widgets_demo --translation text|image|error|waiting [--dark] [--zoom <percent>] [--shot <file.png>]
 //   velmo_widgets_demo --qrcodes [--dark] [--shot <file.png>]
 //   velmo_widgets_demo --notices [--dark] [--shot-dir <folder>]
-//   velmo_widgets_demo --formulas [--window] [--dark] [--ratio <r>] [--shot <file.png>]
+//   velmo_widgets_demo --formulas [--dark] [--ratio <r>] [--shot <file.png>]
+//   velmo_widgets_demo --formulawindow [--copy-menu] [--dark] [--shot <file.png>]
 //   velmo_widgets_demo --savewindow|--imageedit|--tablerec [--dark] [--shot-dir <folder>]
 //
 // --popup-list opens the list of the shape tools instead of showing the slider's value bubble.
@@ -16,8 +17,7 @@
 // --controls2 shows the buttons and fields of the second control set instead.
 // --qrcodes shows the screenshot overlay's QR-code marks and cards instead.
 // --notices shows a message box, the notice card, toasts and the feature guide instead;
-// --formulas shows typeset formulas in the formula view with their AsciiMath and Typst forms
-// (with --window: in the formula window, as a recognition leaves it);
+// --formulas shows typeset formulas in the formula view with their AsciiMath and Typst forms;
 // --savewindow and --imageedit the program's save window and image edit window.
 
 #include "AppWindowsPage.h"
@@ -126,6 +126,9 @@ int main(int argc, char** argv)
     }
     if (QCoreApplication::arguments().contains(QStringLiteral("--notices"))) {
         return runNoticesPage(app);
+    }
+    if (QCoreApplication::arguments().contains(QStringLiteral("--formulawindow"))) {
+        return runFormulaWindowPage(app);
     }
     if (QCoreApplication::arguments().contains(QStringLiteral("--formulas"))) {
         return runFormulasPage(app);

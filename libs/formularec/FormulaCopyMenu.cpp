@@ -2,6 +2,7 @@
 
 #include "platform/kits/VelmoIcon.h"
 #include "style/JuxStyleTheme.h"
+#include "systemutils/WindowStateUtils.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -18,7 +19,8 @@ FormulaCopyMenu::FormulaCopyMenu(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("formulaCopyMenu"));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    mCutToOutline = !IsCompositingManagerRunning();
+    setAttribute(Qt::WA_TranslucentBackground, !mCutToOutline);
     setMouseTracking(true);
     const QString texts[] = {tr("Copy LaTeX code"), tr("Copy text"),         tr("Copy formula image"),
                              tr("Copy as MathML"),  tr("Copy as AsciiMath"), tr("Copy as Typst")};
@@ -47,6 +49,7 @@ void FormulaCopyMenu::setPointerX(int x)
     const int clamped = qMax(half, qMin(x, width() - half));
     if (clamped != mPointerX) {
         mPointerX = clamped;
+        updateShape();
         update();
     }
 }
@@ -57,6 +60,7 @@ void FormulaCopyMenu::setMetric(int* member, int value, int lowest)
     if (value != *member) {
         *member = value;
         resize(sizeHint());
+        updateShape();
         update();
     }
 }
@@ -147,12 +151,8 @@ int FormulaCopyMenu::entryAt(const QPoint& pos) const
     return -1;
 }
 
-void FormulaCopyMenu::paintEvent(QPaintEvent* event)
+QPainterPath FormulaCopyMenu::outline() const
 {
-    Q_UNUSED(event)
-    QPainter p(this);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-
     const QRectF body(0, m_pointerHeight, width(), height() - m_pointerHeight);
     const double r = qMin(double(m_panelRadius), qMin(body.width(), body.height()) / 2);
     const double a = m_pointerWidth / 2.0;
@@ -175,6 +175,28 @@ void FormulaCopyMenu::paintEvent(QPaintEvent* event)
     path.lineTo(body.left(), body.top() + r);
     path.quadTo(body.left(), body.top(), body.left() + r, body.top());
     path.closeSubpath();
+    return path;
+}
+
+void FormulaCopyMenu::updateShape()
+{
+    if (mCutToOutline) {
+        setMask(QRegion(outline().toFillPolygon().toPolygon()));
+    }
+}
+
+void FormulaCopyMenu::resizeEvent(QResizeEvent* event)
+{
+    updateShape();
+    QWidget::resizeEvent(event);
+}
+
+void FormulaCopyMenu::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event)
+    QPainter p(this);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    const QPainterPath path = outline();
 
     p.fillPath(path.translated(0, 2.0), m_shadowColor);
     p.fillPath(path, m_panelColor);

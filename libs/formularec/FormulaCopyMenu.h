@@ -3,6 +3,7 @@
 #include "formularec/JuxFormulaRecGlobal.h"
 
 #include <QColor>
+#include <QPainterPath>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -120,8 +121,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QPainterPath outline() const;
+    void updateShape();
     void setMetric(int* member, int value, int lowest);
     void setColour(QColor* member, const QColor& value);
     int entryAt(const QPoint& pos) const;
@@ -131,6 +135,8 @@ private:
     int mCurrentType = 0;
     int mHoverIndex = -1;
     int mPointerX = -1;
+    // Without a compositor a see-through window shows black: the window is cut to the outline.
+    bool mCutToOutline = false;
 
     int m_menuWidth = 0;
     int m_entryHeight = 38;

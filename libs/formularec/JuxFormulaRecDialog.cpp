@@ -38,13 +38,13 @@ bool gEditingLatex = false;
 // The service's error text is shown as it came, but never as a wall of text.
 constexpr int kMaxMessageChars = 300;
 
-QString formulaSheet()
+} // namespace
+
+QString JuxFormulaRecDialog::formulaSheet()
 {
     const QString local = QStringLiteral("./res/JuxFormulaRecDialog.qss");
     return QFile::exists(local) ? local : QStringLiteral(":/JuxFormulaRec/JuxFormulaRecDialog.qss");
 }
-
-} // namespace
 
 JuxFormulaRecDialog::JuxFormulaRecDialog(const Params& params, QWidget* parent)
     : JuxDialog(parent, {QStringLiteral(":/JuxWidget/JuxFlatButtonQss"), formulaSheet()})

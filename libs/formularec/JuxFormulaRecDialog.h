@@ -102,6 +102,8 @@ protected:
 
 private:
     int S(double n) const;
+    // The window's own sheet: a copy under "./res" wins over the built-in one.
+    static QString formulaSheet();
     void initUI();
     QWidget* setupResultsPage(QWidget* parent);
     QWidget* setupLatexPane();

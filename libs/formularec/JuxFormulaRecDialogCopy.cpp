@@ -18,7 +18,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
-#include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -105,10 +104,8 @@ void JuxFormulaRecDialog::initCopyMenu()
 
 void JuxFormulaRecDialog::styleCopyMenu(FormulaCopyMenu* menu, double ratio)
 {
-    const QString local = QStringLiteral("./res/JuxFormulaRecDialog.qss");
     AppleStyleParams params;
-    params.qssFiles = QStringList{QStringLiteral(":/JuxWidget/JuxFlatButtonQss"),
-                                  QFile::exists(local) ? local : QStringLiteral(":/JuxFormulaRec/JuxFormulaRecDialog.qss")};
+    params.qssFiles = QStringList{QStringLiteral(":/JuxWidget/JuxFlatButtonQss"), formulaSheet()};
     params.pixelRatio = ratio;
     JuxStyleTheme::instance()->appleStyleTo(menu, params);
 }

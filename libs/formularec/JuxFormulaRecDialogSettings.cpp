@@ -5,7 +5,6 @@
 #include "widget/JuxFlatButton.h"
 
 #include <QActionGroup>
-#include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
@@ -40,10 +39,8 @@ void JuxFormulaRecDialog::styleFormulaMenu(QMenu* menu, double ratio)
     if (!menu) {
         return;
     }
-    const QString local = QStringLiteral("./res/JuxFormulaRecDialog.qss");
     AppleStyleParams params;
-    params.qssFiles = QStringList{QStringLiteral(":/JuxStyle/MainQss"),
-                                  QFile::exists(local) ? local : QStringLiteral(":/JuxFormulaRec/JuxFormulaRecDialog.qss")};
+    params.qssFiles = QStringList{QStringLiteral(":/JuxStyle/MainQss"), formulaSheet()};
     params.pixelRatio = ratio;
     JuxStyleTheme::instance()->appleStyleTo(menu, params);
     menu->style()->unpolish(menu);

@@ -12,6 +12,7 @@
 #include "support/WindowManagerSession.h"
 #include "utils/JuxLocalStorage.h"
 
+#include <QCursor>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -180,4 +181,33 @@ TEST_F(FormulaCopyX11, CtrlCInTheEditorCopiesTheSelectedLines)
     QTest::keyClick(editor(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(xclipOut(), QByteArray("a\n$$\n$$"));
     EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(FormulaCopyX11, TheMenuOpensUnderTheButtonAndStaysWhileThePointerCrossesToIt)
+{
+    recognise({"a", "b"});
+    auto* button = dialog->findChild<QWidget*>(QStringLiteral("btnFormulaCopy"));
+    auto* menu = dialog->findChild<FormulaCopyMenu*>(QStringLiteral("formulaCopyMenu"));
+    ASSERT_TRUE(button && menu);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    QCursor::setPos(dialog->mapToGlobal(QPoint(dialog->width() / 2, dialog->height() / 2)));
+    QTest::qWait(50);
+    EXPECT_FALSE(menu->isVisible());
+
+    QCursor::setPos(button->mapToGlobal(button->rect().center()));
+    QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 10000);
+    // Centred under the button, its pointer at the button's middle.
+    const QPoint buttonFoot = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
+    EXPECT_GT(menu->geometry().top(), buttonFoot.y());
+    EXPECT_NEAR(menu->geometry().center().x(), buttonFoot.x(), 2);
+    EXPECT_EQ(menu->x() + menu->pointerX(), buttonFoot.x());
+
+    // Straight onto the menu: the leave of the button must not close it.
+    QCursor::setPos(menu->mapToGlobal(menu->entryRect(3).center()));
+    QTest::qWait(400);
+    EXPECT_TRUE(menu->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(menu->hoverIndex(), 3, 10000);
+
+    QCursor::setPos(dialog->mapToGlobal(QPoint(dialog->width() - 20, dialog->height() - 20)));
+    QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible(), 10000);
 }
