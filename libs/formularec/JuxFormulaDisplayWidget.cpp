@@ -272,7 +272,7 @@ void JuxFormulaDisplayWidget::removeFormulaItem(JuxLatexGraphicsItem* item)
     delete item;
 }
 
-void JuxFormulaDisplayWidget::drawFormula(QPainter& painter, JuxLatexGraphicsItem* item)
+void JuxFormulaDisplayWidget::drawFormula(QPainter& painter, JuxLatexGraphicsItem* item) const
 {
     tex::TeXRender* tr = item->getmFormulaRender() ? item->getmFormulaRender()->getTeXRender() : nullptr;
     if (!tr) {
@@ -283,7 +283,7 @@ void JuxFormulaDisplayWidget::drawFormula(QPainter& painter, JuxLatexGraphicsIte
     tr->draw(g2, 0, 0);
 }
 
-void JuxFormulaDisplayWidget::copyAllFormulasImageToClipboard()
+QImage JuxFormulaDisplayWidget::allFormulasImage() const
 {
     const float s = float(2.5 / mPixelRatio);
     double H = 0;
@@ -298,7 +298,7 @@ void JuxFormulaDisplayWidget::copyAllFormulasImageToClipboard()
     }
     QImage image(int(s * wMax) + 40, int(s * H) + 40, QImage::Format_ARGB32);
     if (image.isNull()) {
-        return;
+        return image;
     }
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -328,24 +328,24 @@ void JuxFormulaDisplayWidget::copyAllFormulasImageToClipboard()
         }
     }
     painter.end();
-    QGuiApplication::clipboard()->setImage(image, QClipboard::Clipboard);
+    return image;
 }
 
-void JuxFormulaDisplayWidget::copySingleFormulasImageToClipboard(int index)
+QImage JuxFormulaDisplayWidget::singleFormulaImage(int index) const
 {
     if (index < 0 || index >= mFormulaItems.size()) {
-        return;
+        return QImage();
     }
     JuxLatexGraphicsItem* item = mFormulaItems.at(index);
     const tex::TeXRender* tr = item && item->getmFormulaRender() ? item->getmFormulaRender()->getTeXRender() : nullptr;
     if (!tr) {
-        return;
+        return QImage();
     }
     const float s = float(2.5 / mPixelRatio);
     const QRectF b = item->boundingRect();
     QImage image(int(b.width() * s), int(b.height() * s), QImage::Format_ARGB32);
     if (image.isNull()) {
-        return;
+        return image;
     }
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -355,7 +355,23 @@ void JuxFormulaDisplayWidget::copySingleFormulasImageToClipboard(int index)
     painter.translate(o, o);
     drawFormula(painter, item);
     painter.end();
-    QGuiApplication::clipboard()->setImage(image, QClipboard::Clipboard);
+    return image;
+}
+
+void JuxFormulaDisplayWidget::copyAllFormulasImageToClipboard()
+{
+    const QImage image = allFormulasImage();
+    if (!image.isNull()) {
+        QGuiApplication::clipboard()->setImage(image, QClipboard::Clipboard);
+    }
+}
+
+void JuxFormulaDisplayWidget::copySingleFormulasImageToClipboard(int index)
+{
+    const QImage image = singleFormulaImage(index);
+    if (!image.isNull()) {
+        QGuiApplication::clipboard()->setImage(image, QClipboard::Clipboard);
+    }
 }
 
 void JuxFormulaDisplayWidget::wheelEvent(QWheelEvent* event)

@@ -3,6 +3,7 @@
 #include "formularec/JuxFormulaRecGlobal.h"
 
 #include <QGraphicsView>
+#include <QImage>
 #include <QList>
 #include <QSize>
 
@@ -29,7 +30,11 @@ public:
     void updateFormulaItem(JuxFormulaRender* render);
     void deleteFormulaItemAtIndex(int index);
     void removeFormulaItem(JuxLatexGraphicsItem* item);
-    // Black on white, 2.5 times the formulas' logical size, onto the clipboard.
+    // Black on white, 2.5 times the formulas' logical size: all formulas with margins and
+    // separators, or one alone. Null when there is nothing to draw.
+    QImage allFormulasImage() const;
+    QImage singleFormulaImage(int index) const;
+    // The same pictures, onto the clipboard.
     void copyAllFormulasImageToClipboard();
     void copySingleFormulasImageToClipboard(int index);
 
@@ -52,7 +57,7 @@ private:
     void adjustDividerItems();
     void centerSingleFormula();
     QRectF visibleSceneRect() const;
-    void drawFormula(QPainter& painter, JuxLatexGraphicsItem* item);
+    void drawFormula(QPainter& painter, JuxLatexGraphicsItem* item) const;
 
     QGraphicsScene* mScene;
     QList<JuxLatexGraphicsItem*> mFormulaItems;

@@ -76,6 +76,19 @@ public:
     // Typst text in dollar signs that keep the display or inline character of its LaTeX source.
     static QString wrapTypstLikeSource(const QString& typst, const QString& source);
 
+    // Saving: the chosen file gets the current formula, or every formula when the all-formulas
+    // row (or no row) is current. Each writer replaces an existing file only once the new one is
+    // complete, and shows its own toast on failure.
+    static QStringList saveFilters();
+    static QString suffixForSaveFilter(const QString& filter);
+    void saveFormulaFile();
+    bool saveFormulaImageToFile(const QString& path);
+    bool saveSvgToFile(const QString& path);
+    bool saveDocxToFile(const QString& path);
+    // Writes the formulas as a Word document in a private folder of its own and hands it to the
+    // desktop's handler for Word documents.
+    void openDocx();
+
 signals:
     void sigCloseSourcePinRequested();
 
@@ -98,6 +111,9 @@ private:
     QWidget* setupLoadingWidget(QWidget* parent);
     QWidget* setupNoFormulaWidget(QWidget* parent);
     void loadSettings();
+    QString defaultSaveBaseName() const;
+    // The Office Math of the selection; false (after its toast) when there is none to write.
+    bool officeMathList(QStringList* omml);
     void initSettingsMenu();
     void popupSettingsMenu();
     QPoint settingsMenuPosition() const;
@@ -156,6 +172,8 @@ private:
     QWidget* mSrcImagePane = nullptr;
     SrcImageView* mViewOriginal = nullptr;
     QCheckBox* mOriginalBox = nullptr;
+    JuxFlatButton* mSaveButton = nullptr;
+    JuxFlatButton* mOpenDocxButton = nullptr;
     JuxFlatButton* mCopyButton = nullptr;
     FormulaCopyMenu* mCopyMenu = nullptr;
     JuxFlatButton* mSettingsButton = nullptr;

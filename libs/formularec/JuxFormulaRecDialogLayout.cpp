@@ -130,12 +130,20 @@ QWidget* JuxFormulaRecDialog::setupResultsPage(QWidget* parent)
     mCopyButton->setFocusPolicy(Qt::NoFocus);
     mCopyButton->setPixelRatio(mPixelRatio);
     actionLayout->addWidget(mCopyButton);
-    mSettingsButton = new JuxFlatButton(QChar(0xE695), tr("Settings"), actionRow);
-    mSettingsButton->setObjectName(QStringLiteral("btnFormulaSettings"));
-    mSettingsButton->setPrimary(false);
-    mSettingsButton->setFocusPolicy(Qt::NoFocus);
-    mSettingsButton->setPixelRatio(mPixelRatio);
-    actionLayout->addWidget(mSettingsButton);
+    const auto addActionButton = [&](ushort glyph, const QString& text, const char* name) {
+        auto* button = new JuxFlatButton(QChar(glyph), text, actionRow);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setPrimary(false);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setPixelRatio(mPixelRatio);
+        actionLayout->addWidget(button);
+        return button;
+    };
+    mSaveButton = addActionButton(0xE61D, tr("Save"), "btnFormulaSave");
+    connect(mSaveButton, &JuxFlatButton::clicked, this, &JuxFormulaRecDialog::saveFormulaFile);
+    mOpenDocxButton = addActionButton(0xE6BB, tr("Open in Word"), "btnFormulaOpenDocx");
+    connect(mOpenDocxButton, &JuxFlatButton::clicked, this, &JuxFormulaRecDialog::openDocx);
+    mSettingsButton = addActionButton(0xE695, tr("Settings"), "btnFormulaSettings");
     actionLayout->addStretch(1);
     mOriginalBox = new QCheckBox(tr("Show original image"), actionRow);
     mOriginalBox->setObjectName(QStringLiteral("cBoxOriginal"));

@@ -36,6 +36,9 @@ public:
     double pixelRatio() const { return mPixelRatio; }
     // Takes effect at the next typesetting.
     void setPixelRatio(double ratio) { mPixelRatio = ratio; }
+    // Writes the formula, black and with its glyphs as outlines, as an SVG file; the file is
+    // replaced only when the drawing is complete. False when nothing was written.
+    bool renderToSvg(const QString& path) const;
     tex::TeXRender* getTeXRender() const { return mTeXRender; }
     QString latexFormula() const { return mLatexFormula; }
     std::wstring qStringToWString(const QString& text) const;

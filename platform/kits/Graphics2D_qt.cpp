@@ -43,7 +43,7 @@ void Graphics2D_qt::drawPicture(const velmo::kits::TypesetPicture& picture, doub
     m_painter->save();
     // Glyphs seldom overlap, so a translucent colour is the painter's opacity.
     m_painter->setOpacity(m_painter->opacity() * ((fg >> 24) & 0xff) / 255.0);
-    main.render(m_painter, target);
+    renderSvg(main, target);
     for (const velmo::kits::TypesetPicture::Piece& piece : picture.pieces) {
         QSvgRenderer part(coloured(piece.svg, fg));
         if (!part.isValid()) {
@@ -55,10 +55,15 @@ void Graphics2D_qt::drawPicture(const velmo::kits::TypesetPicture& picture, doub
                                           piece.clip.width() * sx, piece.clip.height() * sy),
                                    Qt::IntersectClip);
         }
-        part.render(m_painter, target);
+        renderSvg(part, target);
         m_painter->restore();
     }
     m_painter->restore();
+}
+
+void Graphics2D_qt::renderSvg(QSvgRenderer& svg, const QRectF& target)
+{
+    svg.render(m_painter, target);
 }
 
 } // namespace tex

@@ -3,6 +3,8 @@
 #include "platform/kits/Graphics2D.h"
 
 class QPainter;
+class QRectF;
+class QSvgRenderer;
 
 namespace tex {
 
@@ -14,6 +16,11 @@ public:
     ~Graphics2D_qt() override;
 
     void drawPicture(const velmo::kits::TypesetPicture& picture, double x, double y, color fg) override;
+
+protected:
+    QPainter* painter() const { return m_painter; }
+    // Paints one SVG document into `target` on the painter.
+    virtual void renderSvg(QSvgRenderer& svg, const QRectF& target);
 
 private:
     QPainter* m_painter;

@@ -1,13 +1,20 @@
 // The formula window on an X server with the real typesetting worker and a loopback recognition
-// service: what one recognition shows, the request it sent, and an edit the worker refuses.
+// service: what one recognition shows, the request it sent, an edit the worker refuses, and
+// saving (the SVG as outlines only, the clipboard left as the user had it, the Word document as
+// pandoc reads it, "Open in Word" through the desktop's handler for Word documents).
 #include "formularec/FormulaCountBadgeLabel.h"
 #include "formularec/FormulaListItem.h"
 #include "formularec/JuxFormulaListWidget.h"
 #include "formularec/JuxFormulaRecDialog.h"
 #include "formularec/JuxFormulaRender.h"
 #include "network/JuxNetwork.h"
+#include "platform/kits/TeXRender.h"
+#include "support/ChildProcess.h"
+#include "support/FileDialogDriver.h"
 #include "support/ImportedParts.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/ScopedEnv.h"
+#include "support/TestEnvironment.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QJsonArray>
@@ -15,6 +22,11 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -40,9 +52,7 @@ protected:
         JuxNetwork::EndpointInfo info;
         info.url = server.url(QString::fromLatin1(kRecognitionPath));
         JuxNetwork::instance()->registerEndpoint(QStringLiteral("FormulaRec"), info);
-        server.on(kRecognitionPath, [](const auto&) {
-            return HttpResponse::json(QJsonObject{{"result", QJsonArray{"\\frac{a}{b}", "x^2", "\\sqrt{2}"}}});
-        });
+        server.on(kRecognitionPath, [this](const auto&) { return HttpResponse::json(QJsonObject{{"result", formulas}}); });
     }
     void TearDown() override
     {
@@ -64,6 +74,7 @@ protected:
         return dialog->findChild<T*>(QString::fromLatin1(name));
     }
 
+    QJsonArray formulas{"\\frac{a}{b}", "x^2", "\\sqrt{2}"};
     QTemporaryDir storeDir;
     LoopbackHttpServer server;
     std::unique_ptr<JuxFormulaRecDialog> dialog;
@@ -118,6 +129,143 @@ TEST_F(FormulaWindowX11, AnEditTheWorkerRefusesKeepsThePicture)
     EXPECT_FALSE(child<QLabel>("latexErrorLabel")->isVisible());
     EXPECT_EQ(second->latexFormula(), QStringLiteral("\\frac{a}{c}"));
     EXPECT_NE(list->rowWidget(2)->previewPixmap(QSize(180, 60)).cacheKey(), before);
+}
+
+// What another program reads from the clipboard, as text.
+QString xclipText()
+{
+    return velmo::test::runChild(QStringLiteral("xclip"), {"-selection", "clipboard", "-o"}).out;
+}
+
+TEST_F(FormulaWindowX11, SvgFilesHoldOutlinesOnly)
+{
+    formulas = QJsonArray{"\\text{Gr\u00f6\u00dfe \u4e2d} = x^2", "\\frac{a}{b}"};
+    recognise(QImage(200, 80, QImage::Format_RGB32));
+    auto* list = child<JuxFormulaListWidget>("listFormula");
+    // The typeset picture has text the math fonts lack: MathJax leaves it as text.
+    ASSERT_TRUE(list->rowWidget(1)->formulaRender()->getTeXRender()->svg().contains("<text"));
+    QTemporaryDir out;
+    for (int row : {0, 1}) {
+        SCOPED_TRACE(row);
+        list->setCurrentRow(row);
+        const QString path = out.filePath(QStringLiteral("f%1.svg").arg(row));
+        ASSERT_TRUE(dialog->saveSvgToFile(path));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray svg = file.readAll();
+        EXPECT_FALSE(svg.contains("<text"));
+        EXPECT_TRUE(svg.contains("<path"));
+        const QString png = path + QStringLiteral(".png");
+        const velmo::test::ChildResult r = velmo::test::runChild(QStringLiteral("rsvg-convert"), {path, "-o", png});
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        const QImage image(png);
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                inked += qAlpha(image.pixel(x, y)) > 128 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(inked, 100);
+    }
+}
+
+TEST_F(FormulaWindowX11, SavingAPictureLeavesTheClipboardAlone)
+{
+    recognise(QImage(200, 80, QImage::Format_RGB32));
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-i"});
+    ASSERT_TRUE(xclip.waitForStarted());
+    xclip.write("copied before the save");
+    xclip.closeWriteChannel();
+    ASSERT_TRUE(xclip.waitForFinished(10000));
+    ASSERT_EQ(xclipText(), QStringLiteral("copied before the save"));
+
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("formulas.png"));
+    velmo::test::FileDialogDriver driver([&](QFileDialog* d) {
+        d->selectFile(path);
+        static_cast<QDialog*>(d)->accept();
+    });
+    QTest::mouseClick(child<QWidget>("btnFormulaSave"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path), 10000);
+    EXPECT_FALSE(QImage(path).isNull());
+    EXPECT_EQ(xclipText(), QStringLiteral("copied before the save"));
+}
+
+// The Office Math paragraphs of a Word document, as unzip reads its body.
+int officeMathCount(const QString& docx)
+{
+    const velmo::test::ChildResult r = velmo::test::runChild(QStringLiteral("unzip"), {"-p", docx, "word/document.xml"});
+    return r.exitCode == 0 ? r.out.count(QStringLiteral("<m:oMath>")) + r.out.count(QStringLiteral("<m:oMath ")) : -1;
+}
+
+TEST_F(FormulaWindowX11, WordDocumentsReadBackInPandoc)
+{
+    recognise(QImage(200, 80, QImage::Format_RGB32));
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("formulas.docx"));
+    ASSERT_TRUE(dialog->saveDocxToFile(path));
+    EXPECT_EQ(officeMathCount(path), 3);
+    const velmo::test::ChildResult r =
+        velmo::test::runChild(QStringLiteral("pandoc"), {"-f", "docx", "-t", "latex", path});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    QString latex = r.out;
+    latex.remove(QLatin1Char(' '));
+    for (const char* formula : {"\\frac{a}{b}", "x^{2}", "\\sqrt{2}"}) {
+        EXPECT_TRUE(latex.contains(QLatin1String(formula))) << formula << " in " << r.out.toStdString();
+    }
+}
+
+// "Open in Word" with a handler for Word documents that only records what it was given, made
+// the default in the test's own data and configuration folders, as a desktop would.
+TEST_F(FormulaWindowX11, OpenInWordHandsAPrivateDocumentToTheDesktopsHandler)
+{
+    const QString docxType = QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.document");
+    const QString apps = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/applications";
+    ASSERT_TRUE(QDir().mkpath(apps));
+    QFile entry(apps + QStringLiteral("/velmo-test-word.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Recorder\nExec=%1/velmo_arg_recorder %f\n"
+                               "MimeType=%2;\n")
+                    .arg(velmo::test::TestEnvironment::binDir(), docxType)
+                    .toUtf8());
+    entry.close();
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    ASSERT_TRUE(QDir().mkpath(config));
+    QFile defaults(config + QStringLiteral("/mimeapps.list"));
+    ASSERT_TRUE(defaults.open(QIODevice::WriteOnly));
+    defaults.write(QStringLiteral("[Default Applications]\n%1=velmo-test-word.desktop\n").arg(docxType).toUtf8());
+    defaults.close();
+    QTemporaryDir records;
+    const QString record = records.filePath(QStringLiteral("record"));
+    velmo::test::ScopedEnv recordTo("VELMO_ARG_RECORD", record.toUtf8().constData());
+
+    recognise(QImage(200, 80, QImage::Format_RGB32));
+    QStringList opened;
+    for (int open = 0; open < 2; ++open) {
+        QFile::remove(record);
+        QTest::mouseClick(child<QWidget>("btnFormulaOpenDocx"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 30000);
+        QFile file(record);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        ASSERT_GE(lines.size(), 2);
+        const QString document = lines.at(1);
+        opened << document;
+        EXPECT_EQ(QFileInfo(document).fileName(), QStringLiteral("all_formulas.docx"));
+        EXPECT_EQ(officeMathCount(document), 3);
+        struct stat folder;
+        ASSERT_EQ(::lstat(QFile::encodeName(QFileInfo(document).absolutePath()).constData(), &folder), 0);
+        EXPECT_TRUE(S_ISDIR(folder.st_mode));
+        EXPECT_EQ(folder.st_mode & 0777, 0700u);
+        EXPECT_EQ(folder.st_uid, ::getuid());
+    }
+    EXPECT_NE(QFileInfo(opened.at(0)).absolutePath(), QFileInfo(opened.at(1)).absolutePath());
+    // Only what the window made: the document, then its folder if that is empty now.
+    for (const QString& document : opened) {
+        QFile::remove(document);
+        QDir().rmdir(QFileInfo(document).absolutePath());
+    }
 }
 
 } // namespace

@@ -1,0 +1,95 @@
+// Saving the formulas of the window as a Word document, and opening them in the word processor.
+#include "formularec/JuxFormulaRecDialog.h"
+#include "formularec/JuxLatex2MathML.h"
+
+#include <QDebug>
+#include <QDesktopServices>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+
+bool JuxFormulaRecDialog::officeMathList(QStringList* omml)
+{
+    omml->clear();
+    const int index = currentFormulaIndex();
+    if (index >= 0 && index < mRenderers.size()) {
+        const QString mathml = getFormulaMathML(index);
+        if (mathml.isEmpty()) {
+            showMessage(MessageWarning, tr("Failed to convert selected formula from LaTeX to MathML"));
+            return false;
+        }
+        const QString one = JuxLatex2MathML::MathML2OMML(mathml);
+        if (one.isEmpty()) {
+            showMessage(MessageWarning, tr("Failed to convert selected formula from MathML to OMML"));
+            return false;
+        }
+        *omml << one;
+        return true;
+    }
+    for (int i = 0; i < mRenderers.size(); ++i) {
+        const QString mathml = getFormulaMathML(i);
+        const QString one = mathml.isEmpty() ? QString() : JuxLatex2MathML::MathML2OMML(mathml);
+        if (!one.isEmpty()) {
+            *omml << one;
+        }
+    }
+    if (omml->isEmpty()) {
+        showMessage(MessageWarning, tr("No formulas were successfully converted"));
+        return false;
+    }
+    return true;
+}
+
+bool JuxFormulaRecDialog::saveDocxToFile(const QString& path)
+{
+    if (mRenderers.isEmpty()) {
+        showMessage(MessageInfo, tr("No formulas available to save"));
+        return false;
+    }
+    QStringList omml;
+    if (!officeMathList(&omml)) {
+        return false;
+    }
+    if (!JuxLatex2MathML::OMML2Docx(omml, path)) {
+        showMessage(MessageError, tr("Failed to convert OMML to Docx"));
+        return false;
+    }
+    return true;
+}
+
+void JuxFormulaRecDialog::openDocx()
+{
+    if (mRenderers.isEmpty()) {
+        showMessage(MessageInfo, tr("No formulas available to open"));
+        return;
+    }
+    QStringList omml;
+    if (!officeMathList(&omml)) {
+        return;
+    }
+    // A folder of our own, made fresh (mode 0700, a name nobody could guess and plant first), so
+    // no other local user can put a file or link in the way and two windows never share a document.
+    QTemporaryDir folder(QStandardPaths::writableLocation(QStandardPaths::TempLocation)
+                         + QStringLiteral("/velmo-formulas-XXXXXX"));
+    if (!folder.isValid()) {
+        qWarning() << "[JuxFormulaRecDialog::openDocx] No private folder:" << folder.errorString();
+        showMessage(MessageError, tr("Failed to convert OMML to Docx"));
+        return;
+    }
+    // The word processor reads the document after we return.
+    folder.setAutoRemove(false);
+    const int index = currentFormulaIndex();
+    const QString name = (index >= 0 && index < mRenderers.size()) ? QStringLiteral("formula_%1.docx").arg(index + 1)
+                                                                   : QStringLiteral("all_formulas.docx");
+    const QString path = QDir(folder.path()).filePath(name);
+    if (!JuxLatex2MathML::OMML2Docx(omml, path)) {
+        showMessage(MessageError, tr("Failed to convert OMML to Docx"));
+        folder.remove();
+        return;
+    }
+    showMessage(MessageSuccess, tr("Successfully generated %1 formula(s), opening document...").arg(omml.size()));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+        showMessage(MessageWarning, tr("Document saved to temporary directory, but failed to open automatically"));
+    }
+}
