@@ -10,7 +10,6 @@
 #include "editor/InitMarkEdit.h"
 #include "editor/imageedit/ImageEditWindow.h"
 #include "screenmanager/JuxScreenManager.h"
-#include "support/OcrTextImage.h"
 #include "translation/ImageTranslateResultWidget.h"
 #include "translation/JuxTranslateDialog.h"
 #include "utils/JuxLocalStorage.h"
@@ -98,21 +97,9 @@ QAbstractButton* translateButton(ImageEditWindow* window)
 
 TEST_F(TranslateFromImageEdit, TheImageEditWindowsTranslateOpensTheWindowTheOverlayOpens)
 {
-    service.answerImage(
-        [](const QString& text) {
-            return text.simplified() == QLatin1String("Hello world") ? QStringLiteral("Bonjour le monde") : text;
-        },
-        "en", "fr-fr");
     QLabel shown;
-    shown.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    shown.setPixmap(QPixmap::fromImage(velmo::test::renderTextImage({QStringLiteral("Hello world")}, 36)));
-    shown.setContentsMargins(40, 40, 40, 40);
-    shown.setStyleSheet(QStringLiteral("background: white"));
-    shown.move(100, 100);
-    shown.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
-    QTest::qWait(300);
-    const QRect area = shown.frameGeometry();
+    const QRect area = TranslationTestSupport::showHelloWorld(shown, service);
+    ASSERT_FALSE(area.isEmpty()) << "the window to shoot was not shown";
     QImage shot;
 
     struct Opener
