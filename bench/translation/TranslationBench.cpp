@@ -4,8 +4,10 @@
 //   service) and by the `tesseract` program on the whole page as one PNG. Goal: the window at
 //   most 1.2 times the program; counters: words of each, same_words 1 when both read the same
 //   words in the same order, words_in_common, window_only_words and program_only_words as a diff
-//   aligns the two readings, missed_page_words and extra_words of each against the words drawn on
-//   the page, ratio = window time over the program's; the program also with one OpenMP thread.
+//   aligns the two readings (and the latter two in any order: the page's line labels are read as
+//   a column of their own, by the window part by part), missed_page_words and extra_words of each
+//   against the words drawn on the page in any order, ratio = window time over the program's;
+//   the program also with one OpenMP thread.
 // - BM_Rebuild_200_blocks: a result of 200 blocks on a 1920x1080 picture set into the translated
 //   image view (font sizes and base tiles). Goal: under 500 ms.
 // - BM_DetailRender_300: the detail tiles of that view at 300 % zoom. Goal: under 100 ms.
@@ -39,13 +41,32 @@ QStringList pageWords()
 
 int commonWordCount(const QStringList& first, const QStringList& second);
 
-// How a reading differs from the words drawn on the page.
+// The words of `first` that `second` lacks, in any order (each occurrence counts).
+int wordsLackingIn(const QStringList& first, const QStringList& second)
+{
+    QHash<QString, int> left;
+    for (const QString& word : second) {
+        ++left[word];
+    }
+    int lacking = 0;
+    for (const QString& word : first) {
+        int& count = left[word];
+        if (count > 0) {
+            --count;
+        } else {
+            ++lacking;
+        }
+    }
+    return lacking;
+}
+
+// How a reading differs from the words drawn on the page. In any order: both readers take the
+// line labels ("Line 12:") as a column of their own, and the window does so part by part.
 void countAgainstPage(benchmark::State& state, const QStringList& words)
 {
     const QStringList page = pageWords();
-    const int common = commonWordCount(words, page);
-    state.counters["missed_page_words"] = page.size() - common;
-    state.counters["extra_words"] = words.size() - common;
+    state.counters["missed_page_words"] = wordsLackingIn(page, words);
+    state.counters["extra_words"] = wordsLackingIn(words, page);
 }
 
 void BM_PageParts_window(benchmark::State& state)
@@ -149,6 +170,8 @@ void runProgram(benchmark::State& state, bool oneThread)
     state.counters["words_in_common"] = common;
     state.counters["window_only_words"] = gWindowWords.size() - common;
     state.counters["program_only_words"] = words.size() - common;
+    state.counters["window_only_words_any_order"] = wordsLackingIn(gWindowWords, words);
+    state.counters["program_only_words_any_order"] = wordsLackingIn(words, gWindowWords);
     countAgainstPage(state, words);
     state.counters["ratio"] = ms > 0 ? gWindowMs / ms : 0;
 }
