@@ -3,6 +3,7 @@
 #include "DemoShot.h"
 
 #include "formularec/JuxFormulaDisplayWidget.h"
+#include "formularec/JuxFormulaRecDialog.h"
 #include "formularec/JuxFormulaRender.h"
 #include "formularec/convert/LatexToAsciiMath.h"
 #include "formularec/convert/LatexToTypst.h"
@@ -12,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -77,6 +79,32 @@ int runFormulasPage(QApplication& app)
     window->resize(int(1040 * ratio), int(560 * ratio));
     window->show();
     view->NewDisplayWidget(shown);
+    scheduleScreenShot(app);
+    return app.exec();
+}
+
+int runFormulaWindowPage(QApplication& app)
+{
+    const QStringList args = QCoreApplication::arguments();
+    JuxStyleTheme::instance()->setThemeMode(args.contains(QStringLiteral("--dark")) ? JuxStyleTheme::Dark
+                                                                                     : JuxStyleTheme::Light);
+    auto* dialog = new JuxFormulaRecDialog(JuxFormulaRecDialog::Params{});
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->move(60, 40);
+    dialog->show();
+    QStringList formulas;
+    for (const char* formula : kFormulas) {
+        formulas << QString::fromUtf8(formula);
+    }
+    dialog->onRecognizeFinished(formulas);
+    if (args.contains(QStringLiteral("--copy-menu"))) {
+        QTimer::singleShot(500, dialog, [dialog] { dialog->showCopyMenu(); });
+    }
+    if (args.contains(QStringLiteral("--copy-toast"))) {
+        // The toast of a copy, then the question its close button leads to.
+        dialog->showCopySuccessMessage(QObject::tr("Copied 5 LaTeX formula(s)"));
+        QTimer::singleShot(300, dialog, &JuxFormulaRecDialog::handleCopySuccessMessageClose);
+    }
     scheduleScreenShot(app);
     return app.exec();
 }

@@ -7,3 +7,10 @@ class QApplication;
 //
 //   velmo_widgets_demo --formulas [--dark] [--ratio <r>] [--shot <file.png>]
 int runFormulasPage(QApplication& app);
+
+// The formula window over the same formulas, as a recognition would leave it; with --copy-menu
+// the menu under its copy button open, with --copy-toast a copy toast and the question whether to
+// keep showing them.
+//
+//   velmo_widgets_demo --formulawindow [--copy-menu|--copy-toast] [--dark] [--shot <file.png>]
+int runFormulaWindowPage(QApplication& app);

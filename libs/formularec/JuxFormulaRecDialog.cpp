@@ -38,13 +38,13 @@ bool gEditingLatex = false;
 // The service's error text is shown as it came, but never as a wall of text.
 constexpr int kMaxMessageChars = 300;
 
-QString formulaSheet()
+} // namespace
+
+QString JuxFormulaRecDialog::formulaSheet()
 {
     const QString local = QStringLiteral("./res/JuxFormulaRecDialog.qss");
     return QFile::exists(local) ? local : QStringLiteral(":/JuxFormulaRec/JuxFormulaRecDialog.qss");
 }
-
-} // namespace
 
 JuxFormulaRecDialog::JuxFormulaRecDialog(const Params& params, QWidget* parent)
     : JuxDialog(parent, {QStringLiteral(":/JuxWidget/JuxFlatButtonQss"), formulaSheet()})
@@ -53,6 +53,7 @@ JuxFormulaRecDialog::JuxFormulaRecDialog(const Params& params, QWidget* parent)
     mPixelRatio = isVisible() ? getPixelRatio(this) : getPixelRatio(QCursor::pos());
     refreshStyleSheet(mPixelRatio);
     initUI();
+    initCopyMenu();
     initSettingsMenu();
 
     mOriginalBox->setChecked(LocalStorage.get(kShowOriginalKey, false).toBool());

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class FixedHintJuxImageView;
+class FormulaCopyMenu;
 class FormulaCountBadgeLabel;
 class JuxFormulaDisplayWidget;
 class JuxFormulaListWidget;
@@ -58,6 +59,23 @@ public:
     QSize minimumDialogSize(bool showOriginal) const;
     QSize loadingSize() const;
 
+    // Copying (JuxFormulaRecDialogCopy.cpp). The selection is the current formula row, or every
+    // formula when the "All Formula" row (or none) is current; `type` a FormulaCopyMenu::CopyType.
+    bool copyCurrentFormula(int type);
+    QStringList selectedLatexList() const;
+    QString currentLatexForFormula(int index) const;
+    QString getFormulaMathML(int index) const;
+    void handleCopyShortcut();
+    void showCopyMenu();
+    void scheduleHideCopyMenu();
+    bool isCopyMenuHoverActive() const;
+    void showCopySuccessMessage(const QString& text);
+    static void handleCopySuccessMessageClose();
+    // "block" for LaTeX in a display wrapper ($$, \[, equation, equation*), else "inline".
+    static QString mathDisplayMode(const QString& latex);
+    // Typst text in dollar signs that keep the display or inline character of its LaTeX source.
+    static QString wrapTypstLikeSource(const QString& typst, const QString& source);
+
 signals:
     void sigCloseSourcePinRequested();
 
@@ -66,9 +84,13 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int S(double n) const;
+    // The window's own sheet: a copy under "./res" wins over the built-in one.
+    static QString formulaSheet();
     void initUI();
     QWidget* setupResultsPage(QWidget* parent);
     QWidget* setupLatexPane();
@@ -80,6 +102,9 @@ private:
     void popupSettingsMenu();
     QPoint settingsMenuPosition() const;
     void styleFormulaMenu(QMenu* menu, double ratio);
+    void initCopyMenu();
+    void styleCopyMenu(FormulaCopyMenu* menu, double ratio);
+    void refreshFormulaMenusForDpi(double ratio);
 
     QString latexForRender(const QString& latex) const;
     QString latexForDisplay(const QString& latex) const;
@@ -110,6 +135,8 @@ private:
     bool mRemoveSpaces = true;
     bool mCloseOtherWindowsOnNewRecognition = false;
     int mLatexFormat = 2;
+    bool mCloseAfterCopyCurrentFormat = false;
+    bool mCloseAfterCopySelectedText = false;
 
     QWidget* mMainWidget = nullptr;
     QWidget* mLoadingWidget = nullptr;
@@ -129,6 +156,8 @@ private:
     QWidget* mSrcImagePane = nullptr;
     SrcImageView* mViewOriginal = nullptr;
     QCheckBox* mOriginalBox = nullptr;
+    JuxFlatButton* mCopyButton = nullptr;
+    FormulaCopyMenu* mCopyMenu = nullptr;
     JuxFlatButton* mSettingsButton = nullptr;
     QMenu* mSettingsMenu = nullptr;
     RotatingLabel* mLoadingIcon = nullptr;

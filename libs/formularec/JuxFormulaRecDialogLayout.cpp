@@ -1,5 +1,6 @@
 // The formula window's widget tree, its pages and its size rules.
 #include "formularec/FixedHintJuxImageView.h"
+#include "formularec/FormulaCopyMenu.h"
 #include "formularec/FormulaCountBadgeLabel.h"
 #include "formularec/JuxFormulaDisplayWidget.h"
 #include "formularec/JuxFormulaListWidget.h"
@@ -123,6 +124,12 @@ QWidget* JuxFormulaRecDialog::setupResultsPage(QWidget* parent)
     auto* actionLayout = new QHBoxLayout(actionRow);
     actionLayout->setContentsMargins(0, 0, 0, 0);
     actionLayout->setSpacing(S(8));
+    mCopyButton = new JuxFlatButton(FormulaCopyMenu::iconForCopyType(FormulaCopyMenu::CopyLatex), tr("Copy"), actionRow);
+    mCopyButton->setObjectName(QStringLiteral("btnFormulaCopy"));
+    mCopyButton->setPrimary(true);
+    mCopyButton->setFocusPolicy(Qt::NoFocus);
+    mCopyButton->setPixelRatio(mPixelRatio);
+    actionLayout->addWidget(mCopyButton);
     mSettingsButton = new JuxFlatButton(QChar(0xE695), tr("Settings"), actionRow);
     mSettingsButton->setObjectName(QStringLiteral("btnFormulaSettings"));
     mSettingsButton->setPrimary(false);

@@ -5,7 +5,6 @@
 #include "widget/JuxFlatButton.h"
 
 #include <QActionGroup>
-#include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
@@ -18,6 +17,8 @@ const QString kRemoveSpacesKey = QStringLiteral("FormulaRec.RemoveSpaces");
 const QString kLatexFormatKey = QStringLiteral("FormulaRec.LatexFormat");
 const QString kSingleWindowKey = QStringLiteral("FormulaRec.CloseOtherWindowsOnNewRecognition");
 const QString kCloseSourcePinKey = QStringLiteral("FormulaRec.CloseSourcePinAfterRecognition");
+const QString kCloseAfterCopyFormatKey = QStringLiteral("FormulaRec.CloseAfterCopyCurrentFormat");
+const QString kCloseAfterCopySelectionKey = QStringLiteral("FormulaRec.CloseAfterCopySelectedText");
 
 } // namespace
 
@@ -25,6 +26,8 @@ void JuxFormulaRecDialog::loadSettings()
 {
     mRemoveSpaces = LocalStorage.get(kRemoveSpacesKey, true).toBool();
     mCloseOtherWindowsOnNewRecognition = LocalStorage.get(kSingleWindowKey, false).toBool();
+    mCloseAfterCopyCurrentFormat = LocalStorage.get(kCloseAfterCopyFormatKey, false).toBool();
+    mCloseAfterCopySelectedText = LocalStorage.get(kCloseAfterCopySelectionKey, false).toBool();
     mLatexFormat = LocalStorage.get(kLatexFormatKey, 2).toInt();
     if (mLatexFormat < 0 || mLatexFormat > 6) {
         mLatexFormat = 2;
@@ -36,10 +39,8 @@ void JuxFormulaRecDialog::styleFormulaMenu(QMenu* menu, double ratio)
     if (!menu) {
         return;
     }
-    const QString local = QStringLiteral("./res/JuxFormulaRecDialog.qss");
     AppleStyleParams params;
-    params.qssFiles = QStringList{QStringLiteral(":/JuxStyle/MainQss"),
-                                  QFile::exists(local) ? local : QStringLiteral(":/JuxFormulaRec/JuxFormulaRecDialog.qss")};
+    params.qssFiles = QStringList{QStringLiteral(":/JuxStyle/MainQss"), formulaSheet()};
     params.pixelRatio = ratio;
     JuxStyleTheme::instance()->appleStyleTo(menu, params);
     menu->style()->unpolish(menu);
@@ -96,6 +97,24 @@ void JuxFormulaRecDialog::initSettingsMenu()
         refreshLatexEditorText();
     });
 
+    auto* autoClose = new QMenu(tr("Auto-close Window"), mSettingsMenu);
+    JuxStyleTheme::instance()->preProcess(autoClose, true);
+    QAction* afterFormat = autoClose->addAction(tr("Copy with Current Format"));
+    afterFormat->setCheckable(true);
+    afterFormat->setChecked(mCloseAfterCopyCurrentFormat);
+    connect(afterFormat, &QAction::toggled, this, [this](bool on) {
+        mCloseAfterCopyCurrentFormat = on;
+        LocalStorage.set(kCloseAfterCopyFormatKey, on);
+    });
+    QAction* afterSelection = autoClose->addAction(tr("Copy Selected Text"));
+    afterSelection->setCheckable(true);
+    afterSelection->setChecked(mCloseAfterCopySelectedText);
+    connect(afterSelection, &QAction::toggled, this, [this](bool on) {
+        mCloseAfterCopySelectedText = on;
+        LocalStorage.set(kCloseAfterCopySelectionKey, on);
+    });
+    mSettingsMenu->addMenu(autoClose);
+
     QAction* singleWindow = mSettingsMenu->addAction(tr("Single window mode"));
     singleWindow->setCheckable(true);
     singleWindow->setChecked(mCloseOtherWindowsOnNewRecognition);
@@ -144,8 +163,6 @@ void JuxFormulaRecDialog::popupSettingsMenu()
     if (!mSettingsButton || !mSettingsMenu) {
         return;
     }
-    mSettingsMenu->setStyleSheet(QString());
-    styleFormulaMenu(mSettingsMenu, qMax(mPixelRatio, 0.01));
-    mSettingsMenu->adjustSize();
+    refreshFormulaMenusForDpi(qMax(mPixelRatio, 0.01));
     mSettingsMenu->popup(settingsMenuPosition());
 }

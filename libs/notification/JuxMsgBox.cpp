@@ -281,7 +281,12 @@ void JuxMsgBox::updateQSS()
     const int m = mTranslucent ? int(r * 6) : 0;
     mOuterLayout->setContentsMargins(m, m, m, m);
     mOuterLayout->setSpacing(int(r * 4));
-    const int W = int(r * 400);
+    // Wider than the usual 400 only where the check box and buttons would be cut: the wrapped
+    // message adapts, a button's text cannot.
+    mText->setFixedWidth(1);
+    mOuterLayout->invalidate();
+    mOuterLayout->activate();
+    const int W = qMax(int(r * 400), mOuterLayout->minimumSize().width() + int(r * 20));
     const int w = int(W - 2 * m - r * 40);
     mText->setFixedWidth(w);
     const int h = mText->heightForWidth(w);

@@ -71,7 +71,7 @@ std::string LaTeX::toMathML(const std::wstring& latex)
     if (text.size() > kMaxFormulaLength) {
         throw ex_parse("formula too long");
     }
-    const TypesetResult r = TypesetEngine::instance().toMathML(text);
+    const TypesetResult r = TypesetEngine::instance().toMathML(text, true);
     if (r.status != TypesetResult::Status::Done) {
         throwFailure(r);
     }

@@ -137,12 +137,22 @@ TypesetResult MathJaxWorker::typeset(const TypesetRequest& request)
     return call(QJsonDocument(o).toJson(QJsonDocument::Compact), request.maxSide);
 }
 
-TypesetResult MathJaxWorker::toMathML(const QString& latex)
+TypesetResult MathJaxWorker::toMathML(const QString& latex, bool display)
 {
     QJsonObject o;
     o.insert(QStringLiteral("id"), double(m_nextId++));
     o.insert(QStringLiteral("op"), QStringLiteral("mathml"));
     o.insert(QStringLiteral("latex"), latex);
+    o.insert(QStringLiteral("display"), display);
+    return call(QJsonDocument(o).toJson(QJsonDocument::Compact), TypesetRequest().maxSide);
+}
+
+TypesetResult MathJaxWorker::toOmml(const QString& mathml)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("id"), double(m_nextId++));
+    o.insert(QStringLiteral("op"), QStringLiteral("omml"));
+    o.insert(QStringLiteral("mathml"), mathml);
     return call(QJsonDocument(o).toJson(QJsonDocument::Compact), TypesetRequest().maxSide);
 }
 

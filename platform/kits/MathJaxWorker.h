@@ -20,7 +20,8 @@ public:
     bool start() override;
     bool isRunning() const override;
     TypesetResult typeset(const TypesetRequest& request) override;
-    TypesetResult toMathML(const QString& latex) override;
+    TypesetResult toMathML(const QString& latex, bool display) override;
+    TypesetResult toOmml(const QString& mathml) override;
 
     // Longest wait for one answer; a worker still starting gets `startGraceMs` on top.
     void setTimeouts(int answerMs, int startGraceMs);

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 
 #include <cmath>
+#include <utility>
 
 namespace velmo::kits {
 
@@ -37,11 +38,15 @@ TypesetAnswer::Kind TypesetAnswer::read(const QByteArray& line, qint64 id, int m
         result->error = answer.value(QStringLiteral("error")).toString();
         return Kind::Answer;
     }
-    if (answer.contains(QStringLiteral("mathml"))) {
-        result->mathml = answer.value(QStringLiteral("mathml")).toString().toUtf8();
-        if (result->mathml.isEmpty()) {
+    for (const auto& [key, out] : {std::pair<QString, QByteArray*>{QStringLiteral("mathml"), &result->mathml},
+                                   std::pair<QString, QByteArray*>{QStringLiteral("omml"), &result->omml}}) {
+        if (!answer.contains(key)) {
+            continue;
+        }
+        *out = answer.value(key).toString().toUtf8();
+        if (out->isEmpty()) {
             result->status = TypesetResult::Status::FormulaError;
-            result->error = QStringLiteral("no MathML");
+            result->error = QStringLiteral("no ") + key;
         } else {
             result->status = TypesetResult::Status::Done;
         }

@@ -54,6 +54,7 @@ struct TypesetResult
     QString error;
     TypesetPicture picture;
     QByteArray mathml;
+    QByteArray omml;
 };
 
 // The formula typesetting service. On Linux: MathJax in a Node.js worker beside the program
@@ -71,8 +72,10 @@ public:
     virtual bool start() = 0;
     virtual bool isRunning() const = 0;
     virtual TypesetResult typeset(const TypesetRequest& request) = 0;
-    // MathML of a LaTeX formula (in `mathml`).
-    virtual TypesetResult toMathML(const QString& latex) = 0;
+    // MathML of a LaTeX formula (in `mathml`), as a display formula or inline in text.
+    virtual TypesetResult toMathML(const QString& latex, bool display) = 0;
+    // Office Math (OMML, Word's formula markup) of a MathML formula (in `omml`).
+    virtual TypesetResult toOmml(const QString& mathml) = 0;
 };
 
 } // namespace velmo::kits

@@ -40,6 +40,9 @@ TEST(TypesetAnswer, ReadsWhoseAnswerAndWhatItSays)
         {R"({"id":7,"ok":true,"mathml":"<math><mi>x</mi></math>"})", Kind::Answer, Status::Done, 0, 0},
         {R"({"id":7,"ok":true,"mathml":true,"width":0})", Kind::Answer, Status::FormulaError, 0, 0},
         {R"({"id":7,"ok":true,"mathml":""})", Kind::Answer, Status::FormulaError, 0, 0},
+        {R"({"id":7,"ok":true,"omml":"<m:oMath/>"})", Kind::Answer, Status::Done, 0, 0},
+        {R"({"id":7,"ok":true,"omml":""})", Kind::Answer, Status::FormulaError, 0, 0},
+        {R"({"id":7,"ok":true,"omml":[1],"width":5,"height":5})", Kind::Answer, Status::FormulaError, 0, 0},
     };
     for (const Row& r : rows) {
         TypesetResult result;

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         VELMO_FUZZ_CHECK(result.status == TypesetResult::Status::EngineDown);
         return 0;
     }
-    if (result.status == TypesetResult::Status::Done && result.mathml.isEmpty()) {
+    if (result.status == TypesetResult::Status::Done && result.mathml.isEmpty() && result.omml.isEmpty()) {
         VELMO_FUZZ_CHECK(result.picture.width >= 1 && result.picture.width <= 4096);
         VELMO_FUZZ_CHECK(result.picture.height >= 1 && result.picture.height <= 4096);
     }

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 
 namespace {
@@ -195,4 +196,40 @@ TEST(JuxMsgBox, TabAlternatesBetweenEnabledButtons)
     });
     box.exec();
     EXPECT_EQ(focus, (QStringList{"btnClose", "btnConfirm", "btnClose", "btnConfirm"}));
+}
+
+TEST(JuxMsgBox, LongButtonTextsWidenTheBoxInsteadOfBeingCut)
+{
+    struct Row
+    {
+        bool notAskAgain;
+        QString confirm;
+        QString cancel;
+    };
+    const Row rows[] = {
+        {false, QStringLiteral("OK"), QStringLiteral("Cancel")},
+        {true, QStringLiteral("Don't show again"), QStringLiteral("Continue to show")},
+        {true, QStringLiteral("Replace every one of the existing files"), QStringLiteral("Keep all of them as they are")},
+    };
+    for (const Row& r : rows) {
+        JuxMsgBox box;
+        box.setMessage(QStringLiteral("Do you want to stop showing copy success notifications in the future?"));
+        box.setNotAskAgainVisible(r.notAskAgain);
+        box.setButton(JuxMsgBox::ButtonConfirm, r.confirm, JuxMsgBox::ButtonColorDanger);
+        box.setButton(JuxMsgBox::ButtonCancel, r.cancel, JuxMsgBox::ButtonColorNone);
+        int narrowest = 0;
+        whenShown(&box, [&narrowest](JuxMsgBox* b) {
+            narrowest = INT_MAX;
+            for (QWidget* w : std::initializer_list<QWidget*>{b->button(JuxMsgBox::ButtonConfirm),
+                                                              b->button(JuxMsgBox::ButtonCancel), b->notAskAgainBox()}) {
+                if (w->isVisible()) {
+                    narrowest = qMin(narrowest, w->width() - w->sizeHint().width());
+                }
+            }
+            b->done(0);
+        });
+        box.exec();
+        EXPECT_GE(narrowest, 0) << qPrintable(r.confirm);
+        EXPECT_GE(box.width(), int(400 * box.pixelRatio())) << "never narrower than before";
+    }
 }

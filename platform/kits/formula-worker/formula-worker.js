@@ -3,7 +3,8 @@
 // stdin and answers each with one JSON line on stdout.
 //   {"id":1,"op":"svg","latex":"x^2","em":20,"width":400,"lineSpace":3.33,"inset":1,"maxSide":16384}
 //     -> {"id":1,"ok":true,"width":W,"height":H,"svg":"...","main":"...","pieces":[{"clip":[x,y,w,h],"svg":"..."}]}
-//   {"id":2,"op":"mathml","latex":"x^2"} -> {"id":2,"ok":true,"mathml":"<math ...>"}
+//   {"id":2,"op":"mathml","latex":"x^2","display":true} -> {"id":2,"ok":true,"mathml":"<math display=\"block\" ...>"}
+//   {"id":3,"op":"omml","mathml":"<math ...>"} -> {"id":3,"ok":true,"omml":"<m:oMath ...>"}
 //   any failure -> {"id":n,"ok":false,"error":"..."}
 // "svg" is the whole picture; "main" and "pieces" are the same picture for painters without
 // nested <svg> viewports (Qt SVG): "main" without them, each piece one of them, unclipped, to be
@@ -186,8 +187,27 @@ function typeset(req) {
 }
 
 function toMathML(req) {
-  const node = doc.convert(String(req.latex), {display: true, end: STATE.CONVERT});
+  const display = req.display !== false;
+  const node = doc.convert(String(req.latex), {display, end: STATE.CONVERT});
+  // Said either way: a reader's default for a bare <math> is inline.
+  node.attributes.set('display', display ? 'block' : 'inline');
   return mmlVisitor.visitTree(node);
+}
+
+// mathml2omml is an ES module: loaded once, by import(), which every Node.js we run on has.
+let mml2omml = null;
+const ommlLoaded = import('mathml2omml').then((m) => {
+  mml2omml = m.mml2omml;
+}, () => {});
+
+function toOmml(req) {
+  if (!mml2omml) throw new Error('the Office Math converter is not installed');
+  const mathml = String(req.mathml);
+  if (!/^\s*<math[\s>]/.test(mathml)) throw new Error('not MathML');
+  const omml = mml2omml(mathml);
+  // It answers anything it cannot read with a text that is no Office Math at all.
+  if (typeof omml !== 'string' || !omml.startsWith('<m:oMath')) throw new Error('no Office Math');
+  return omml;
 }
 
 function answer(obj) {
@@ -201,10 +221,16 @@ lines.on('line', (line) => {
     req = JSON.parse(line);
     if (req.op === 'svg') answer({id: req.id, ok: true, ...typeset(req)});
     else if (req.op === 'mathml') answer({id: req.id, ok: true, mathml: toMathML(req)});
+    else if (req.op === 'omml') answer({id: req.id, ok: true, omml: toOmml(req)});
     else answer({id: req.id, ok: false, error: 'unknown request'});
   } catch (err) {
     answer({id: req && req.id, ok: false, error: String((err && err.message) || err)});
   }
 });
 lines.on('close', () => process.exit(0));
-answer({ready: true});
+// Requests wait in the line reader until the converter module is in.
+lines.pause();
+ommlLoaded.finally(() => {
+  answer({ready: true});
+  lines.resume();
+});

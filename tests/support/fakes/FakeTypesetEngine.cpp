@@ -51,11 +51,40 @@ TypesetResult FakeTypesetEngine::typeset(const velmo::kits::TypesetRequest& requ
     return r;
 }
 
-TypesetResult FakeTypesetEngine::toMathML(const QString& latex)
+TypesetResult FakeTypesetEngine::toMathML(const QString& latex, bool display)
 {
     TypesetResult r;
-    r.status = running ? TypesetResult::Status::Done : TypesetResult::Status::EngineDown;
-    r.mathml = "<math><mi>" + latex.toUtf8() + "</mi></math>";
+    if (!running) {
+        return r;
+    }
+    for (const QString& rejected : {rejectContaining, rejectMathMLContaining}) {
+        if (!rejected.isEmpty() && latex.contains(rejected)) {
+            r.status = TypesetResult::Status::FormulaError;
+            r.error = QStringLiteral("undefined control sequence");
+            return r;
+        }
+    }
+    r.status = TypesetResult::Status::Done;
+    r.mathml = "<math xmlns=\"http://www.w3.org/1998/Math/MathML\" display=\""
+               + QByteArray(display ? "block" : "inline") + "\"><mi>" + latex.toHtmlEscaped().toUtf8()
+               + "</mi></math>";
+    return r;
+}
+
+TypesetResult FakeTypesetEngine::toOmml(const QString& mathml)
+{
+    TypesetResult r;
+    if (!running) {
+        return r;
+    }
+    if (!rejectContaining.isEmpty() && mathml.contains(rejectContaining)) {
+        r.status = TypesetResult::Status::FormulaError;
+        r.error = QStringLiteral("no Office Math");
+        return r;
+    }
+    r.status = TypesetResult::Status::Done;
+    r.omml = "<m:oMath xmlns:m=\"http://schemas.openxmlformats.org/officeDocument/2006/math\"><m:r><m:t>"
+             + mathml.toHtmlEscaped().toUtf8() + "</m:t></m:r></m:oMath>";
     return r;
 }
 

@@ -17,13 +17,18 @@ public:
     bool start() override;
     bool isRunning() const override { return running; }
     velmo::kits::TypesetResult typeset(const velmo::kits::TypesetRequest& request) override;
-    velmo::kits::TypesetResult toMathML(const QString& latex) override;
+    // MathML of one <mi> holding the formula's text; Office Math of one run holding the MathML's
+    // text. Both fail like typesetting for `rejectContaining`.
+    velmo::kits::TypesetResult toMathML(const QString& latex, bool display) override;
+    velmo::kits::TypesetResult toOmml(const QString& mathml) override;
 
     bool running = false;
     bool startable = true;
     int starts = 0;
     // Formulas containing this text fail as formulas; empty: none do.
     QString rejectContaining = QStringLiteral("\\undefined");
+    // Formulas containing this text typeset but have no MathML; empty: all have.
+    QString rejectMathMLContaining;
     // The next typesetting finds the engine gone.
     bool dieOnNextTypeset = false;
     QList<velmo::kits::TypesetRequest> requests;
