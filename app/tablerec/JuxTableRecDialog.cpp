@@ -9,6 +9,7 @@
 #include "tablerec/JuxTableRecExcelItemDelegate.h"
 #include "tablerec/JuxTableRecExcelTableView.h"
 #include "tablerec/JuxTableRecWorkbook.h"
+#include "tablerec/TableRowFitter.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget/DpiAwareCursor.h"
 #include "widget/JuxFlatButton.h"
@@ -331,6 +332,7 @@ void JuxTableRecDialog::initContentWidget(QWidget* body)
     mTableView->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                                 QAbstractItemView::EditKeyPressed);
     mTableView->setItemDelegate(new JuxTableRecExcelItemDelegate(mTableView));
+    mRowFitter = new TableRowFitter(mTableView);
     auto* horizontal = new JuxTableRecExcelHeaderView(Qt::Horizontal, mTableView);
     auto* vertical = new JuxTableRecExcelHeaderView(Qt::Vertical, mTableView);
     mTableView->setHorizontalHeader(horizontal);

@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 class JuxFlatButton;
 class JuxImageView;
@@ -27,6 +28,8 @@ class QSplitter;
 class QTableView;
 class QVariantAnimation;
 class RotatingLabel;
+class TableRowFitter;
+struct TableRemovedLines;
 
 // The window in which a table found in an image becomes an editable spreadsheet: it recognises
 // the image through the table service (or shows a table handed to it or cached in its file),
@@ -175,8 +178,9 @@ private:
     void applyButtonPixelRatio(double ratio);
     QScreen* screenAtFrameCentre() const;
 
-    bool removeRowsOrColumns(LineKind kind, int first, int count);
+    bool removeRowsOrColumns(LineKind kind, int first, int count, TableRemovedLines* removed);
     bool restoreWorkbookSnapshot(const QByteArray& bytes, const TableEditRange& range);
+    bool putBackRemovedLines(TableRemovedLines* removed, const QByteArray& snapshot, const TableEditRange& range);
     void removeSelectedLines(LineKind kind);
     void beginStructureEdit();
     void endStructureEdit();
@@ -224,6 +228,7 @@ private:
     QFrame* mTableFrame = nullptr;
     QFrame* mTableViewFrame = nullptr;
     JuxTableRecExcelTableView* mTableView = nullptr;
+    TableRowFitter* mRowFitter = nullptr;
     QFrame* mImageFrame = nullptr;
     JuxImageView* mOriginalImageView = nullptr;
     QMenu* mSettingsMenu = nullptr;

@@ -3,6 +3,7 @@
 #include "notification/JuxMsgBox.h"
 #include "tablerec/JuxTableRecExcelTableView.h"
 #include "tablerec/JuxTableRecWorkbook.h"
+#include "tablerec/TableRemovedLines.h"
 
 #include <QDebug>
 #include <QItemSelectionModel>
@@ -178,7 +179,7 @@ void JuxTableRecDialog::endStructureEdit()
     applyTableZoom();
 }
 
-bool JuxTableRecDialog::removeRowsOrColumns(LineKind kind, int first, int count)
+bool JuxTableRecDialog::removeRowsOrColumns(LineKind kind, int first, int count, TableRemovedLines* removed)
 {
     if (!mWorkbook || !mTableView || !mTableView->model() || first < 0 || count <= 0) {
         return false;
@@ -186,7 +187,8 @@ bool JuxTableRecDialog::removeRowsOrColumns(LineKind kind, int first, int count)
     const bool previous = mApplyingTableEdit;
     mApplyingTableEdit = true;
     beginStructureEdit();
-    const bool ok = kind == LineKind::Rows ? mWorkbook->removeRows(first, count) : mWorkbook->removeColumns(first, count);
+    const bool ok = kind == LineKind::Rows ? mWorkbook->removeRows(first, count, removed)
+                                           : mWorkbook->removeColumns(first, count, removed);
     endStructureEdit();
     if (ok) {
         QAbstractItemModel* model = mTableView->model();
@@ -225,6 +227,29 @@ bool JuxTableRecDialog::restoreWorkbookSnapshot(const QByteArray& bytes, const T
     return ok;
 }
 
+bool JuxTableRecDialog::putBackRemovedLines(TableRemovedLines* removed, const QByteArray& snapshot,
+                                            const TableEditRange& range)
+{
+    // Putting the removed lines back gives the same workbook as reading the snapshot, without
+    // reading the whole sheet again; the snapshot stays for a sheet the removal no longer fits.
+    if (!mWorkbook || !mTableView || !removed || !mWorkbook->canPutBackLines(*removed)) {
+        return restoreWorkbookSnapshot(snapshot, range);
+    }
+    const bool previous = mApplyingTableEdit;
+    mApplyingTableEdit = true;
+    beginStructureEdit();
+    const bool ok = mWorkbook->putBackLines(removed);
+    endStructureEdit();
+    if (ok) {
+        if (range.isValid()) {
+            selectTableRange(mTableView, range.firstRow, range.lastRow, range.firstColumn, range.lastColumn);
+        }
+        mTableView->setFocus(Qt::OtherFocusReason);
+    }
+    mApplyingTableEdit = previous;
+    return ok;
+}
+
 void JuxTableRecDialog::removeSelectedLines(LineKind kind)
 {
     const TableEditRange range = selectedRange(mTableView, true);
@@ -240,13 +265,18 @@ void JuxTableRecDialog::removeSelectedLines(LineKind kind)
     const TableEditRange reselect = selectedRange(mTableView, true).normalized();
     const int first = kind == LineKind::Rows ? range.firstRow : range.firstColumn;
     const int count = kind == LineKind::Rows ? range.rowCount() : range.columnCount();
-    if (!removeRowsOrColumns(kind, first, count)) {
+    const auto removed = std::make_shared<TableRemovedLines>();
+    if (!removeRowsOrColumns(kind, first, count, removed.get())) {
         return;
     }
     QPointer<JuxTableRecDialog> self(this);
     TableEditCommand command;
-    command.undo = [self, snapshot, reselect] { return self && self->restoreWorkbookSnapshot(snapshot, reselect); };
-    command.redo = [self, kind, first, count] { return self && self->removeRowsOrColumns(kind, first, count); };
+    command.undo = [self, removed, snapshot, reselect] {
+        return self && self->putBackRemovedLines(removed.get(), snapshot, reselect);
+    };
+    command.redo = [self, removed, kind, first, count] {
+        return self && self->removeRowsOrColumns(kind, first, count, removed.get());
+    };
     command.bytes = snapshot.size();
     mEditHistory.push(command);
 }

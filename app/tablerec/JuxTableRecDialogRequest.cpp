@@ -1,5 +1,7 @@
 #include "tablerec/JuxTableRecDialog.h"
 
+#include "tablerec/TableRowFitter.h"
+
 #include "network/JuxNetwork.h"
 #include "network/JuxNetworkReply.h"
 #include "notification/JuxMsgBox.h"
@@ -286,19 +288,15 @@ void JuxTableRecDialog::applyTableZoom()
         delegate->setZoomFactor(z);
     }
     mTableView->resizeColumnsToContents();
-    mTableView->resizeRowsToContents();
+    // Rows are fitted at the widths the columns got from their contents, each as it comes into
+    // sight: fitting every row of a large sheet here took seconds.
+    mRowFitter->refit(qRound(20 * z * r));
     mWorkbook->applyColumnWidths(mTableView, z * r);
     const int minimumWidth = qRound(72 * z * r);
-    const int minimumHeight = qRound(20 * z * r);
     QAbstractItemModel* model = mTableView->model();
     for (int c = 0; c < model->columnCount(); ++c) {
         if (mTableView->columnWidth(c) < minimumWidth) {
             mTableView->setColumnWidth(c, minimumWidth);
-        }
-    }
-    for (int r2 = 0; r2 < model->rowCount(); ++r2) {
-        if (mTableView->rowHeight(r2) < minimumHeight) {
-            mTableView->setRowHeight(r2, minimumHeight);
         }
     }
     mTableView->update();

@@ -52,6 +52,56 @@ QItemSelectionRange JuxTableRecExcelTableView::singleSelectionRange() const
     return QItemSelectionRange(model()->index(top, left), model()->index(bottom, right));
 }
 
+int JuxTableRecExcelTableView::rowFitHeight(int row, const QVector<int>& widths) const
+{
+    QAbstractItemModel* m = model();
+    if (!m || row < 0 || row >= m->rowCount()) {
+        return -1;
+    }
+    ensurePolished();
+    const int columns = m->columnCount();
+    // Like the view's own row hint: the columns in sight, then others alternately to the left
+    // and right of them until the header's precision is reached.
+    const int precision = verticalHeader()->resizeContentsPrecision();
+    int left = qMax(0, horizontalHeader()->visualIndexAt(0));
+    int right = horizontalHeader()->visualIndexAt(viewport()->width());
+    if (right < 0) {
+        right = columns - 1;
+    }
+    QStyleOptionViewItem option = viewOptions();
+    int hint = 0;
+    int measured = 0;
+    auto measure = [&](int column) {
+        if (isColumnHidden(column)) {
+            return;
+        }
+        const QModelIndex index = m->index(row, column);
+        if (wordWrap()) {
+            const int width = column < widths.size() ? widths.at(column) : columnWidth(column);
+            option.rect = QRect(columnViewportPosition(column), rowViewportPosition(row), width, qMax(1, rowHeight(row)));
+        }
+        hint = qMax(hint, itemDelegate(index)->sizeHint(option, index).height());
+        ++measured;
+    };
+    int column = left;
+    for (; column <= right && measured != precision; ++column) {
+        measure(column);
+    }
+    int lower = left;
+    int upper = column - 1;
+    while (measured != precision && precision != 0 && (lower > 0 || upper < columns - 1)) {
+        if ((measured % 2 && lower > 0) || upper == columns - 1) {
+            measure(--lower);
+        } else {
+            measure(++upper);
+        }
+    }
+    const QHeaderView* header = verticalHeader();
+    const int content = showGrid() ? hint + 1 : hint;
+    return qBound(header->minimumSectionSize(), qMax(content, header->sectionSizeHint(row)),
+                  header->maximumSectionSize());
+}
+
 void JuxTableRecExcelTableView::keyPressEvent(QKeyEvent* event)
 {
     if (state() == QAbstractItemView::EditingState) {

@@ -18,6 +18,9 @@ public:
     void setAnchorIndex(const QModelIndex& index);
     // The selection when it is exactly one filled rectangle, else an empty range.
     QItemSelectionRange singleSelectionRange() const;
+    // The height fitting a row to its contents gives it when the columns are `widths` wide (a
+    // column past the list at its present width), as the header's fit to contents measures it.
+    int rowFitHeight(int row, const QVector<int>& widths) const;
 
     static constexpr double kZoomInFactor = 1.15;
     static constexpr double kZoomOutFactor = 0.8695652173913044;

@@ -15,6 +15,7 @@
 class QIODevice;
 class QStandardItemModel;
 class QTableView;
+struct TableRemovedLines;
 struct XlsxStyleRemap;
 
 // The table of the table recognition window as an XLSX workbook: one item model per sheet, with
@@ -62,6 +63,15 @@ public:
     bool insertColumns(int position, int count);
     bool removeRows(int position, int count);
     bool removeColumns(int position, int count);
+    // The same removals, handing what was taken out to `removed` (emptied first) so that
+    // putBackLines can undo them in place.
+    bool removeRows(int position, int count, TableRemovedLines* removed);
+    bool removeColumns(int position, int count, TableRemovedLines* removed);
+    // True when the current sheet is still exactly as the removal left it.
+    bool canPutBackLines(const TableRemovedLines& removed) const;
+    // Puts removed lines back with their cells, formats, merges and widths; `removed` is empty
+    // afterwards. False, with nothing changed, when canPutBackLines is false.
+    bool putBackLines(TableRemovedLines* removed);
     bool mergeCells(int row, int column, int rowSpan, int columnSpan);
     bool unmergeCells(int firstRow, int lastRow, int firstColumn, int lastColumn);
     bool intersectsMergedRegion(int firstRow, int lastRow, int firstColumn, int lastColumn) const;
@@ -102,7 +112,8 @@ private:
 
     // Structure edits.
     bool insertLines(Qt::Orientation orientation, int position, int count);
-    bool removeLines(Qt::Orientation orientation, int position, int count);
+    bool removeLines(Qt::Orientation orientation, int position, int count, TableRemovedLines* removed);
+    void takeOutLines(Qt::Orientation orientation, int position, int count, TableRemovedLines* removed);
 
     QStringList mSheetNames;
     QString mCurrentSheet;

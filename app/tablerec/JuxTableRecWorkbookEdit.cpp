@@ -1,5 +1,7 @@
 #include "tablerec/JuxTableRecWorkbook.h"
 
+#include "tablerec/TableRemovedLines.h"
+
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -27,6 +29,21 @@ int& keyAlong(CellKey& key, Qt::Orientation orientation)
     return orientation == Qt::Vertical ? key.row : key.column;
 }
 
+// Sets the held cells into the block where they were taken from; the model owns them afterwards.
+void setTakenCells(QStandardItemModel* model, TableRemovedLines* removed)
+{
+    const bool rows = removed->orientation == Qt::Vertical;
+    const int width = rows ? model->columnCount() : removed->count;
+    const int firstRow = rows ? removed->position : 0;
+    const int firstColumn = rows ? 0 : removed->position;
+    for (int i = 0; i < removed->items.size(); ++i) {
+        if (QStandardItem* item = removed->items.at(i)) {
+            model->setItem(firstRow + i / width, firstColumn + i % width, item);
+        }
+    }
+    removed->items.clear();
+}
+
 } // namespace
 
 bool JuxTableRecWorkbook::insertRows(int position, int count)
@@ -41,12 +58,85 @@ bool JuxTableRecWorkbook::insertColumns(int position, int count)
 
 bool JuxTableRecWorkbook::removeRows(int position, int count)
 {
-    return removeLines(Qt::Vertical, position, count);
+    return removeLines(Qt::Vertical, position, count, nullptr);
 }
 
 bool JuxTableRecWorkbook::removeColumns(int position, int count)
 {
-    return removeLines(Qt::Horizontal, position, count);
+    return removeLines(Qt::Horizontal, position, count, nullptr);
+}
+
+bool JuxTableRecWorkbook::removeRows(int position, int count, TableRemovedLines* removed)
+{
+    return removeLines(Qt::Vertical, position, count, removed);
+}
+
+bool JuxTableRecWorkbook::removeColumns(int position, int count, TableRemovedLines* removed)
+{
+    return removeLines(Qt::Horizontal, position, count, removed);
+}
+
+void JuxTableRecWorkbook::takeOutLines(Qt::Orientation orientation, int position, int count,
+                                       TableRemovedLines* removed)
+{
+    QStandardItemModel* model = currentModel();
+    const bool rows = orientation == Qt::Vertical;
+    removed->reset();
+    removed->orientation = orientation;
+    removed->position = position;
+    removed->count = count;
+    removed->model = model;
+    removed->sheet = mCurrentSheet;
+    removed->hadStyles = mCellStyles.contains(mCurrentSheet);
+    removed->styles = mCellStyles.value(mCurrentSheet);
+    removed->hadMerges = mMerges.contains(mCurrentSheet);
+    removed->merges = mMerges.value(mCurrentSheet);
+    removed->hadWidths = mColumnWidths.contains(mCurrentSheet);
+    removed->widths = mColumnWidths.value(mCurrentSheet);
+    const int lastRow = rows ? position + count - 1 : model->rowCount() - 1;
+    const int firstColumn = rows ? 0 : position;
+    const int lastColumn = rows ? model->columnCount() - 1 : position + count - 1;
+    removed->items.reserve((lastRow - (rows ? position : 0) + 1) * (lastColumn - firstColumn + 1));
+    for (int r = rows ? position : 0; r <= lastRow; ++r) {
+        for (int c = firstColumn; c <= lastColumn; ++c) {
+            removed->items.append(model->item(r, c) ? model->takeItem(r, c) : nullptr);
+        }
+    }
+}
+
+bool JuxTableRecWorkbook::canPutBackLines(const TableRemovedLines& removed) const
+{
+    QStandardItemModel* model = currentModel();
+    return model && !removed.isEmpty() && removed.model == model && removed.sheet == mCurrentSheet &&
+           model->rowCount() == removed.rowsAfter && model->columnCount() == removed.columnsAfter;
+}
+
+bool JuxTableRecWorkbook::putBackLines(TableRemovedLines* removed)
+{
+    if (!removed || !canPutBackLines(*removed)) {
+        return false;
+    }
+    QStandardItemModel* model = currentModel();
+    const bool rows = removed->orientation == Qt::Vertical;
+    const bool inserted = rows ? model->insertRows(removed->position, removed->count)
+                               : model->insertColumns(removed->position, removed->count);
+    if (!inserted) {
+        return false;
+    }
+    setTakenCells(model, removed);
+    auto restore = [this](auto& store, bool had, const auto& value) {
+        if (had) {
+            store.insert(mCurrentSheet, value);
+        } else {
+            store.remove(mCurrentSheet);
+        }
+    };
+    restore(mCellStyles, removed->hadStyles, removed->styles);
+    restore(mMerges, removed->hadMerges, removed->merges);
+    restore(mColumnWidths, removed->hadWidths, removed->widths);
+    removed->reset();
+    relabelHeaders(model);
+    return true;
 }
 
 bool JuxTableRecWorkbook::insertLines(Qt::Orientation orientation, int position, int count)
@@ -101,7 +191,8 @@ bool JuxTableRecWorkbook::insertLines(Qt::Orientation orientation, int position,
     return true;
 }
 
-bool JuxTableRecWorkbook::removeLines(Qt::Orientation orientation, int position, int count)
+bool JuxTableRecWorkbook::removeLines(Qt::Orientation orientation, int position, int count,
+                                      TableRemovedLines* removed)
 {
     QStandardItemModel* model = currentModel();
     if (!model) {
@@ -112,9 +203,19 @@ bool JuxTableRecWorkbook::removeLines(Qt::Orientation orientation, int position,
     if (count <= 0 || position < 0 || qint64(position) + count > current || count >= current) {
         return false;
     }
-    const bool removed = rows ? model->removeRows(position, count) : model->removeColumns(position, count);
-    if (!removed) {
+    if (removed) {
+        takeOutLines(orientation, position, count, removed);
+    }
+    if (!(rows ? model->removeRows(position, count) : model->removeColumns(position, count))) {
+        if (removed) {
+            setTakenCells(model, removed);
+            removed->reset();
+        }
         return false;
+    }
+    if (removed) {
+        removed->rowsAfter = model->rowCount();
+        removed->columnsAfter = model->columnCount();
     }
     const int last = position + count - 1;
     QMap<CellKey, QString> moved;

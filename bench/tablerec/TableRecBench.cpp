@@ -7,7 +7,8 @@
 // - BM_DeleteRowAndUndo: in the table window, deleting one row (its snapshot included) and
 //   undoing it; counters delete_ms and undo_ms (goal: each under 1 s).
 // - BM_SnapshotRoundTrip: the workbook alone: its snapshot taken and read back; counters
-//   snapshot_ms and restore_ms, the share of the two above that is not the view's.
+//   snapshot_ms and restore_ms (undo reads the snapshot only when the removed lines cannot be
+//   put back in place).
 #include "support/ChildProcess.h"
 #include "tablerec/JuxTableRecDialog.h"
 #include "tablerec/JuxTableRecExcelTableView.h"

@@ -35,6 +35,17 @@ QString debianTessdataFile(const QString& tessLanguage)
     return QStringLiteral("/usr/share/tesseract-ocr/5/tessdata/") + tessLanguage + QStringLiteral(".traineddata");
 }
 
+QStringList screenPageLines(int height)
+{
+    QStringList lines;
+    for (int row = 0; 40 + row * 34 < height - 20; ++row) {
+        lines << QStringLiteral("Line %1: the quick brown fox jumps over the lazy dog while seven wizards "
+                                "quickly box the jumping frogs")
+                     .arg(row + 1);
+    }
+    return lines;
+}
+
 QImage renderScreenPage(int dpi, int height)
 {
     QImage image(1920, height, QImage::Format_RGB32);
@@ -45,11 +56,9 @@ QImage renderScreenPage(int dpi, int height)
         font.setPixelSize(18);
         painter.setFont(font);
         painter.setPen(Qt::black);
-        for (int row = 0; 40 + row * 34 < height - 20; ++row) {
-            painter.drawText(40, 40 + row * 34,
-                             QStringLiteral("Line %1: the quick brown fox jumps over the lazy dog while seven wizards "
-                                            "quickly box the jumping frogs")
-                                 .arg(row + 1));
+        const QStringList lines = screenPageLines(height);
+        for (int row = 0; row < lines.size(); ++row) {
+            painter.drawText(40, 40 + row * 34, lines.at(row));
         }
     }
     const int dotsPerMeter = qRound(dpi / 0.0254);

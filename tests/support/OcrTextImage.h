@@ -13,6 +13,8 @@ QImage renderTextImage(const QStringList& lines, int pointSize = 28, bool transp
 // A 1920x1080 screen of 30 lines of known text in DejaVu Sans 18 px, carrying `dpi` as its
 // resolution; a taller page holds as many more numbered lines.
 QImage renderScreenPage(int dpi = 96, int height = 1080);
+// The text of that page's lines, top to bottom.
+QStringList screenPageLines(int height = 1080);
 
 // Debian's model of a tesseract language ("eng", "deu"): the file and its folder.
 QString debianTessdataFile(const QString& tessLanguage);

@@ -112,6 +112,27 @@ EnglishRecognition::~EnglishRecognition()
     GlobalSettings::instance().system.ocrLanguage = QStringLiteral("follow_software");
 }
 
+QRect showHelloWorld(QLabel& window, LoopbackService& service)
+{
+    service.answerImage(
+        [](const QString& text) {
+            return text.simplified() == QLatin1String("Hello world") ? QStringLiteral("Bonjour le monde") : text;
+        },
+        "en", "fr-fr");
+    window.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    window.setPixmap(QPixmap::fromImage(velmo::test::renderTextImage({QStringLiteral("Hello world")}, 36)));
+    window.setContentsMargins(40, 40, 40, 40);
+    window.setStyleSheet(QStringLiteral("background: white"));
+    window.move(100, 100);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        return {};
+    }
+    // The compositor and the window manager settle before the shot.
+    QTest::qWait(300);
+    return window.frameGeometry();
+}
+
 QList<JuxTranslateDialog*> openDialogs()
 {
     QList<JuxTranslateDialog*> found;

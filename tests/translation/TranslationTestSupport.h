@@ -12,6 +12,8 @@
 
 #include <functional>
 
+class QLabel;
+
 class JuxTranslateDialog;
 
 namespace TranslationTestSupport {
@@ -73,6 +75,11 @@ public:
 private:
     QTemporaryDir mDir;
 };
+
+// A frameless window on top showing "Hello world" on white, for a shot to read: shown and
+// exposed; its frame on the screen. The service is set to translate that text to
+// "Bonjour le monde".
+QRect showHelloWorld(QLabel& window, LoopbackService& service);
 
 // The translation windows open now, newest last.
 QList<JuxTranslateDialog*> openDialogs();

@@ -6,7 +6,6 @@
 #include "config/GlobalSettings.h"
 #include "core/VelmoScript.h"
 #include "screenmanager/JuxScreenManager.h"
-#include "support/OcrTextImage.h"
 #include "translation/JuxTranslateDialog.h"
 
 #include <QAbstractButton>
@@ -72,21 +71,9 @@ protected:
 
 TEST_F(TranslateCopyImage, TheCopiedPictureReadsAsTheTranslation)
 {
-    service.answerImage(
-        [](const QString& text) {
-            return text.simplified() == QLatin1String("Hello world") ? QStringLiteral("Bonjour le monde") : text;
-        },
-        "en", "fr-fr");
     QLabel shown;
-    shown.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    shown.setPixmap(QPixmap::fromImage(velmo::test::renderTextImage({QStringLiteral("Hello world")}, 36)));
-    shown.setContentsMargins(40, 40, 40, 40);
-    shown.setStyleSheet(QStringLiteral("background: white"));
-    shown.move(100, 100);
-    shown.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
-    QTest::qWait(300);
-    const QRect area = shown.frameGeometry();
+    const QRect area = TranslationTestSupport::showHelloWorld(shown, service);
+    ASSERT_FALSE(area.isEmpty()) << "the window to shoot was not shown";
 
     runScript(VelmoScript::instance(), QStringLiteral("velmo.directScreenShot(velmo.genRect(%1, %2, %3, %4), ShotAction.Translate)")
                                            .arg(area.x())
