@@ -2,6 +2,7 @@
 // puts on the clipboard for a row or for every formula, the wrappers the LaTeX format and the
 // user's own delimiters lead to, failures that leave the clipboard alone, the remembered form and
 // the copy menu, Ctrl+C with its auto-close settings, and the copy toast with its question.
+#include "FormulaWindowFixture.h"
 #include "formularec/FormulaCopyMenu.h"
 #include "formularec/FormulaListItem.h"
 #include "formularec/JuxFormulaListWidget.h"
@@ -9,9 +10,7 @@
 #include "network/JuxNetwork.h"
 #include "notification/JuxToastsMessage.h"
 #include "style/JuxStyleTheme.h"
-#include "support/LoopbackHttpServer.h"
 #include "support/MsgBoxAnswerer.h"
-#include "support/fakes/FakeTypesetEngine.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget/JuxFlatButton.h"
 
@@ -34,14 +33,9 @@
 #include <memory>
 #include <tuple>
 
-using velmo::kits::TypesetEngine;
-using velmo::test::FakeTypesetEngine;
-using velmo::test::HttpResponse;
-using velmo::test::LoopbackHttpServer;
 
 namespace {
 
-const QByteArray kCopyServicePath = "/api2/ai/ocr/latexformula";
 const QString kUntouched = QStringLiteral("what the user had copied");
 
 QList<JuxToastsMessage*> copyToasts()
@@ -55,18 +49,12 @@ QList<JuxToastsMessage*> copyToasts()
     return toasts;
 }
 
-class FormulaCopy : public ::testing::Test
+class FormulaCopy : public formulawindowtest::FormulaWindow
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(storeDir.isValid());
-        LocalStorage.init(storeDir.filePath(QStringLiteral("LocalStorage.data")));
-        TypesetEngine::setBackendForTest(&engine);
-        delete JuxNetwork::instance();
-        JuxNetwork::EndpointInfo info;
-        info.url = server.url(QString::fromLatin1(kCopyServicePath));
-        JuxNetwork::instance()->registerEndpoint(QStringLiteral("FormulaRec"), info);
+        FormulaWindow::SetUp();
         QGuiApplication::clipboard()->setText(kUntouched);
         qDeleteAll(copyToasts());
     }
@@ -74,23 +62,15 @@ protected:
     {
         dialog.reset();
         qDeleteAll(copyToasts());
-        delete JuxNetwork::instance();
-        TypesetEngine::setBackendForTest(nullptr);
+        FormulaWindow::TearDown();
     }
 
     void recognised(const QJsonArray& formulas)
     {
-        server.on(kCopyServicePath, [formulas](const auto&) { return HttpResponse::json(QJsonObject{{"result", formulas}}); });
-        dialog = std::make_unique<JuxFormulaRecDialog>(JuxFormulaRecDialog::Params{});
-        dialog->show();
-        QImage picture(200, 60, QImage::Format_RGB32);
-        picture.fill(Qt::white);
-        dialog->recognize(picture);
-        QTRY_VERIFY_WITH_TIMEOUT(!dialog->findChild<QWidget*>(QStringLiteral("loadingWidget"))->isVisible(), 10000);
+        answer(formulas);
+        FormulaWindow::recognised();
     }
 
-    QPlainTextEdit* editor() const { return dialog->findChild<QPlainTextEdit*>(QStringLiteral("edtLatexText")); }
-    JuxFormulaListWidget* list() const { return dialog->findChild<JuxFormulaListWidget*>(QStringLiteral("listFormula")); }
     FormulaCopyMenu* menu() const { return dialog->findChild<FormulaCopyMenu*>(QStringLiteral("formulaCopyMenu")); }
     JuxFlatButton* copyButton() const { return dialog->findChild<JuxFlatButton*>(QStringLiteral("btnFormulaCopy")); }
     void selectFormula(int index)
@@ -111,10 +91,6 @@ protected:
     }
     void pressCopyKeys(QWidget* target) { QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier); }
 
-    QTemporaryDir storeDir;
-    FakeTypesetEngine engine;
-    LoopbackHttpServer server;
-    std::unique_ptr<JuxFormulaRecDialog> dialog;
 };
 
 } // namespace
