@@ -10,6 +10,7 @@
 #include "style/JuxStyleTheme.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -97,6 +98,16 @@ int runFormulaWindowPage(QApplication& app)
         formulas << QString::fromUtf8(formula);
     }
     dialog->onRecognizeFinished(formulas);
+    // --ratio r: the window is moved onto a screen of that ratio after it opened at its own.
+    const int ratioIndex = args.indexOf(QStringLiteral("--ratio"));
+    if (ratioIndex > 0 && ratioIndex + 1 < args.size() && args.at(ratioIndex + 1).toDouble() > 0) {
+        const double ratio = args.at(ratioIndex + 1).toDouble();
+        QTimer::singleShot(200, dialog, [dialog, ratio] {
+            JuxFormulaRecDialog::setScreenRatioLookup([ratio](const QPoint&) { return ratio; });
+            QCursor::setPos(dialog->frameGeometry().topLeft() + QPoint(40, 40));
+            dialog->move(dialog->pos() + QPoint(1, 1));
+        });
+    }
     if (args.contains(QStringLiteral("--copy-menu"))) {
         QTimer::singleShot(500, dialog, [dialog] { dialog->showCopyMenu(); });
     }

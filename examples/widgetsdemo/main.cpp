@@ -8,7 +8,7 @@
 //   velmo_widgets_demo --qrcodes [--dark] [--shot <file.png>]
 //   velmo_widgets_demo --notices [--dark] [--shot-dir <folder>]
 //   velmo_widgets_demo --formulas [--dark] [--ratio <r>] [--shot <file.png>]
-//   velmo_widgets_demo --formulawindow [--copy-menu|--copy-toast] [--dark] [--shot <file.png>]
+//   velmo_widgets_demo --formulawindow [--copy-menu|--copy-toast] [--ratio <r>] [--dark] [--shot <file.png>]
 //   velmo_widgets_demo --savewindow|--imageedit|--tablerec [--dark] [--shot-dir <folder>]
 //
 // --popup-list opens the list of the shape tools instead of showing the slider's value bubble.

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
+
 class FixedHintJuxImageView;
 class FormulaCopyMenu;
 class FormulaCountBadgeLabel;
@@ -59,6 +61,15 @@ public:
     QSize minimumDialogSize(bool showOriginal) const;
     QSize loadingSize() const;
 
+    // Pixel ratio: X11 sends no per-window DPI message, so moveEvent notices a screen of another
+    // ratio and rebuilds every metric, sheet, menu and rendered formula for it.
+    double pixelRatio() const { return mPixelRatio; }
+    int shadowMargin() const { return outerShadowMargin(); }
+    void onPixelRatioChanged(double ratio);
+    void updateQSS(double ratio);
+    // Tests put a screen of any ratio anywhere; empty restores the real screens.
+    static void setScreenRatioLookup(std::function<double(const QPoint&)> lookup);
+
     // Copying (JuxFormulaRecDialogCopy.cpp). The selection is the current formula row, or every
     // formula when the "All Formula" row (or none) is current; `type` a FormulaCopyMenu::CopyType.
     bool copyCurrentFormula(int type);
@@ -97,6 +108,7 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -121,6 +133,13 @@ private:
     void initCopyMenu();
     void styleCopyMenu(FormulaCopyMenu* menu, double ratio);
     void refreshFormulaMenusForDpi(double ratio);
+    static double screenRatioAt(const QPoint& pos);
+    double ratioOver(const QRect& rect) const;
+    void refreshWholeLayoutForDpi(double oldRatio, double newRatio);
+    void refreshLayoutMetricsForDpi();
+    void refreshFormulasForDpi(double ratio);
+    void refreshLinkLabelsForDpi();
+    void applyPageSizeLimits(bool fixedPage);
 
     QString latexForRender(const QString& latex) const;
     QString latexForDisplay(const QString& latex) const;
@@ -145,6 +164,7 @@ private:
     void updateFormulaCountBadgeShape();
 
     double mPixelRatio = 1.0;
+    bool mDpiChangeInProgress = false;
     QImage mSourceImage;
     QList<JuxFormulaRender*> mRenderers;
     JuxFormulaRecInterface* mRecognizer = nullptr;
