@@ -428,12 +428,7 @@ void JuxTableRecDialog::rescaleToPixelRatio(double x)
         mRescaling = false;
         return;
     }
-    const QPoint cursor = QCursor::pos();
-    QRect n;
-    n.setWidth(qMax(qRound(r.width() / a * x), 1));
-    n.setHeight(qMax(qRound(r.height() / a * x), 1));
-    n.moveLeft(qRound(cursor.x() - double(n.width()) / qMax(r.width(), 1) * (cursor.x() - r.left())));
-    n.moveTop(qRound(cursor.y() - double(n.height()) / qMax(r.height(), 1) * (cursor.y() - r.top())));
+    const QRect n = JuxWidget::ScaleRectAboutPoint(r, QCursor::pos(), a, x);
     const QRect visible = n.intersected(OcrPopupPlacement::virtualDesktopGeometry(n));
     if (qAbs(screenRatioAt(visible.isEmpty() ? n.center() : visible.center()) - x) >= 0.01) {
         mRescaling = false;

@@ -10,6 +10,7 @@
 #include "style/PixelRatio.h"
 #include "widget/DpiAwareCursor.h"
 #include "widget/JuxFlatButton.h"
+#include "widget/LayoutHelpers.h"
 #include "widget/RotatingLabel.h"
 
 #include <QBoxLayout>
@@ -44,11 +45,9 @@ QRect formulaVirtualScreen(const QRect& fallback)
 
 void setFormulaLayoutMetrics(QWidget* owner, int margin, int spacing)
 {
-    if (owner && owner->layout()) {
-        owner->layout()->setContentsMargins(margin, margin, margin, margin);
-        if (spacing >= 0) {
-            owner->layout()->setSpacing(spacing);
-        }
+    JuxWidget::SetLayoutMargins(owner, margin, margin, margin, margin);
+    if (spacing >= 0) {
+        JuxWidget::SetLayoutSpacing(owner, spacing);
     }
 }
 
@@ -109,12 +108,7 @@ void JuxFormulaRecDialog::onPixelRatioChanged(double ratio)
     }
     const bool fixedPage = mNoFormulaWidget->isVisible() || (mLoadingWidget->isVisible() && !mMainWidget->isVisible());
 
-    // Scale about the cursor so the spot under it stays under it.
-    const QPoint cursor = QCursor::pos();
-    const int w = qMax(1, qRound(visible.width() / old * ratio));
-    const int h = qMax(1, qRound(visible.height() / old * ratio));
-    const QRect target(qRound(cursor.x() - double(w) / qMax(visible.width(), 1) * (cursor.x() - visible.x())),
-                       qRound(cursor.y() - double(h) / qMax(visible.height(), 1) * (cursor.y() - visible.y())), w, h);
+    const QRect target = JuxWidget::ScaleRectAboutPoint(visible, QCursor::pos(), old, ratio);
     if (qAbs(ratioOver(target) - ratio) >= 0.01) {
         // The rescaled window would land on a screen of yet another ratio.
         mDpiChangeInProgress = false;

@@ -85,4 +85,13 @@ void SetLayoutSpacing(QWidget* widget, int spacing)
     }
 }
 
+QRect ScaleRectAboutPoint(const QRect& rect, const QPoint& anchor, double oldRatio, double newRatio)
+{
+    const double from = qMax(oldRatio, 0.01);
+    const int w = qMax(1, qRound(rect.width() / from * newRatio));
+    const int h = qMax(1, qRound(rect.height() / from * newRatio));
+    return QRect(qRound(anchor.x() - double(w) / qMax(rect.width(), 1) * (anchor.x() - rect.left())),
+                 qRound(anchor.y() - double(h) / qMax(rect.height(), 1) * (anchor.y() - rect.top())), w, h);
+}
+
 } // namespace JuxWidget

@@ -3,6 +3,7 @@
 #include "widget/JuxWidgetGlobal.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QSizeF>
 
@@ -35,5 +36,8 @@ JUXWIDGET_EXPORT int VerticalLayoutMargins(const QWidget* widget);
 // For dialogs that rescale with the screen's ratio; a widget without a layout is left alone.
 JUXWIDGET_EXPORT void SetLayoutMargins(QWidget* widget, int left, int top, int right, int bottom);
 JUXWIDGET_EXPORT void SetLayoutSpacing(QWidget* widget, int spacing);
+// The rectangle grown from one pixel ratio to another (at least 1 x 1) about the anchor, so that
+// the spot under the cursor stays under it when a window changes screens.
+JUXWIDGET_EXPORT QRect ScaleRectAboutPoint(const QRect& rect, const QPoint& anchor, double oldRatio, double newRatio);
 
 } // namespace JuxWidget

@@ -64,6 +64,28 @@ TEST(LayoutHelpers, LogicalImageSizeAndLayoutMargins)
     EXPECT_EQ(VerticalLayoutMargins(nullptr), 0);
 }
 
+TEST(LayoutHelpers, ScalingAboutAPointKeepsThatPointInPlace)
+{
+    struct Case
+    {
+        QRect rect;
+        QPoint anchor;
+        double from;
+        double to;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {QRect(100, 100, 200, 100), QPoint(100, 100), 1.0, 1.5, QRect(100, 100, 300, 150)}, // corner stays
+        {QRect(100, 100, 200, 100), QPoint(200, 150), 1.0, 2.0, QRect(0, 50, 400, 200)},     // centre stays
+        {QRect(0, 0, 300, 150), QPoint(150, 75), 1.5, 1.0, QRect(50, 25, 200, 100)},         // and back
+        {QRect(10, 10, 1, 1), QPoint(10, 10), 2.0, 1.0, QRect(10, 10, 1, 1)},                // never empty
+        {QRect(0, 0, 100, 100), QPoint(0, 0), 0.0, 1.0, QRect(0, 0, 10000, 10000)},          // ratio floor 0.01
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(JuxWidget::ScaleRectAboutPoint(c.rect, c.anchor, c.from, c.to), c.expected) << c.from << "->" << c.to;
+    }
+}
+
 TEST(DpiAwareCursor, ScaledImageHotSpotAndCache)
 {
     const QCursor c15 = CreateDpiAwareCursor(Qt::SplitHCursor, 1.5);
