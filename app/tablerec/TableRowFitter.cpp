@@ -10,7 +10,8 @@
 TableRowFitter::TableRowFitter(JuxTableRecExcelTableView* view) : QObject(view), mView(view)
 {
     connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { fitRowsInSight(); });
-    view->viewport()->installEventFilter(this);
+    mViewport = view->viewport();
+    mViewport->installEventFilter(this);
 }
 
 void TableRowFitter::watchModel()
@@ -118,7 +119,8 @@ void TableRowFitter::fitRowsInSight()
 
 bool TableRowFitter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == mView->viewport() && event->type() == QEvent::Resize) {
+    // The viewport still gets events while the view is being destroyed: the view is not called here.
+    if (event->type() == QEvent::Resize && watched == mViewport) {
         fitRowsInSight();
     }
     return QObject::eventFilter(watched, event);

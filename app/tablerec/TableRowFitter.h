@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QVector>
+#include <QWidget>
 
 class JuxTableRecExcelTableView;
 class QAbstractItemModel;
@@ -35,6 +36,7 @@ private:
     void setHeights(const QVector<int>& rows, const QVector<int>& heights);
 
     JuxTableRecExcelTableView* mView;
+    QPointer<QWidget> mViewport;
     QPointer<QAbstractItemModel> mModel;
     QVector<int> mFitWidths;
     QVector<bool> mFitted;
