@@ -66,6 +66,12 @@ bool WindowManagerSession::manages(quint64 window)
     return x.ok() && wmSessionManages(x, window);
 }
 
+bool WindowManagerSession::takesNewWindows()
+{
+    const WmConnection x;
+    return x.ok() && wmSessionRunning(x) && wmSessionTakesNewWindows(x);
+}
+
 bool WindowManagerSession::windowManagerRuns()
 {
     const WmConnection x;

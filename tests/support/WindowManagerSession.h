@@ -23,6 +23,9 @@ public:
     QString error() const { return m_error; }
 
     static bool windowManagerRuns();
+    // A window manager that has only just started may not take a window mapped in its first
+    // moments; true once it takes a new window (waits up to about 16 s).
+    static bool takesNewWindows();
     // The window manager has taken the window on (it is in the root's client list); false again
     // once it has let go of a withdrawn or destroyed window.
     static bool manages(quint64 window);

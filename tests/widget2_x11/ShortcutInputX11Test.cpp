@@ -86,6 +86,7 @@ protected:
                          {QStringLiteral("--sm-disable"), QStringLiteral("--config-file"), rc});
         ASSERT_TRUE(s_openbox->waitForStarted(5000)) << "openbox is missing (scripts/deps/base.txt)";
         ASSERT_TRUE(QTest::qWaitFor([] { return velmo::test::WindowManagerSession::windowManagerRuns(); }, 10000));
+        ASSERT_TRUE(velmo::test::WindowManagerSession::takesNewWindows());
     }
 
     static void TearDownTestSuite()
