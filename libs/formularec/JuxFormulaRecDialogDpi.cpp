@@ -140,7 +140,7 @@ void JuxFormulaRecDialog::onPixelRatioChanged(double ratio)
 void JuxFormulaRecDialog::updateQSS(double ratio)
 {
     if (ratio <= 0) {
-        ratio = isVisible() ? getPixelRatio(this) : getPixelRatio(QCursor::pos());
+        ratio = isVisible() ? ratioOver(geometry()) : screenRatioAt(QCursor::pos());
     }
     mPixelRatio = ratio;
     refreshStyleSheet(ratio);
