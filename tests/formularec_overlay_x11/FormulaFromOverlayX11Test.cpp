@@ -1,6 +1,7 @@
 // The overlay's LaTeX Recognition as a user reaches it: an area dragged through XTest, Shift+F on
 // the overlay, and the formula window that follows, fed by a loopback recognition service and
 // typeset by the real worker: what it shows for each kind of answer and what it sent.
+#include "LoopbackFormulaService.h"
 #include "XTestInput.h"
 
 #include "core/ScriptEnums.h"
@@ -11,21 +12,16 @@
 #include "formularec/JuxFormulaListWidget.h"
 #include "formularec/JuxFormulaRecDialog.h"
 #include "formularec/JuxFormulaRender.h"
-#include "network/JuxNetwork.h"
 #include "notification/JuxToastsMessage.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "screenshot/ScreenShotLauncher.h"
 #include "support/ImportedParts.h"
-#include "support/LoopbackHttpServer.h"
-#include "utils/JuxLocalStorage.h"
 
 #include <QApplication>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -33,9 +29,7 @@
 namespace {
 
 using velmo::test::HttpResponse;
-using velmo::test::LoopbackHttpServer;
 
-const QByteArray kServicePath = "/api2/ai/ocr/latexformula";
 constexpr quint32 kShiftL = 0xffe1;
 constexpr quint32 kLetterF = 0x66;
 // Both corners of the drag lie inside the selection.
@@ -61,12 +55,7 @@ protected:
     {
         VELMO_SKIP_WITHOUT_MATHJAX();
         ASSERT_TRUE(input.isOpen());
-        ASSERT_TRUE(storeDir.isValid());
-        LocalStorage.init(storeDir.filePath(QStringLiteral("LocalStorage.data")));
-        delete JuxNetwork::instance();
-        JuxNetwork::EndpointInfo info;
-        info.url = server.url(QString::fromLatin1(kServicePath));
-        JuxNetwork::instance()->registerEndpoint(QStringLiteral("FormulaRec"), info);
+        ASSERT_TRUE(service.isReady());
         JuxScreenManager::init({});
         // The server's screen is of about 100 dpi; the window's own sizes are those of 96.
         JuxFormulaRecDialog::setScreenRatioLookup([](const QPoint&) { return 1.0; });
@@ -83,7 +72,6 @@ protected:
         JuxFormulaRecDialog::setScreenRatioLookup({});
         VelmoScript::release();
         JuxScreenManager::release();
-        delete JuxNetwork::instance();
     }
 
     void pressChord(quint32 modifier, quint32 key)
@@ -168,15 +156,12 @@ protected:
     }
 
     XTestInput input;
-    QTemporaryDir storeDir;
-    LoopbackHttpServer server;
+    formulaservicetest::LoopbackFormulaService service;
 };
 
 TEST_F(FormulaFromOverlay, ThreeFormulasOfTheDraggedAreaAreListedAndShown)
 {
-    server.on(kServicePath, [](const auto&) {
-        return HttpResponse::json(QJsonObject{{"result", QJsonArray{"\\frac{a}{b}", "x^2", "\\sqrt{2}"}}});
-    });
+    service.answer({"\\frac{a}{b}", "x^2", "\\sqrt{2}"});
     JuxFormulaRecDialog* dialog = recogniseDraggedArea();
     ASSERT_NE(dialog, nullptr);
 
@@ -190,8 +175,8 @@ TEST_F(FormulaFromOverlay, ThreeFormulasOfTheDraggedAreaAreListedAndShown)
     EXPECT_TRUE(editor->isReadOnly());
     EXPECT_EQ(editor->toPlainText(), QStringLiteral("$$\n\\frac{a}{b}\n$$\n$$\nx^2\n$$\n$$\n\\sqrt{2}\n$$"));
 
-    ASSERT_EQ(server.requestCount(kServicePath), 1);
-    const QJsonObject body = QJsonDocument::fromJson(server.requests(kServicePath).first().body).object();
+    ASSERT_EQ(service.requestCount(), 1);
+    const QJsonObject body = service.firstRequestBody();
     EXPECT_EQ(body.keys(), QStringList{"imageUrl"});
     const QString url = body.value("imageUrl").toString();
     const QString prefix = QStringLiteral("data:image/jpeg;base64,");
@@ -220,7 +205,7 @@ TEST_F(FormulaFromOverlay, AnswersWithoutFormulasLeaveTheirPage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        server.on(kServicePath, [&c](const auto&) { return c.response; });
+        service.respond(c.response);
         JuxFormulaRecDialog* dialog = recogniseDraggedArea();
         ASSERT_NE(dialog, nullptr);
         ASSERT_DOUBLE_EQ(dialog->pixelRatio(), 1.0);

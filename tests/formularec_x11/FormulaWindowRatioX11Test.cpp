@@ -1,32 +1,23 @@
 // The formula window moving to a screen of another pixel ratio with formulas typeset by the real
 // worker: the views keep showing what they showed.
+#include "LoopbackFormulaService.h"
 #include "formularec/JuxFormulaDisplayWidget.h"
 #include "formularec/JuxFormulaListWidget.h"
 #include "formularec/JuxFormulaRecDialog.h"
 #include "formularec/JuxFormulaRender.h"
-#include "network/JuxNetwork.h"
 #include "support/ImportedParts.h"
-#include "support/LoopbackHttpServer.h"
-#include "utils/JuxLocalStorage.h"
 
 #include <QCursor>
 #include <QJsonArray>
-#include <QJsonObject>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 
-using velmo::test::HttpResponse;
-using velmo::test::LoopbackHttpServer;
-
 namespace {
-
-const QByteArray kServicePath = "/api2/ai/ocr/latexformula";
 
 class FormulaWindowRatioX11 : public ::testing::Test
 {
@@ -34,24 +25,18 @@ protected:
     void SetUp() override
     {
         VELMO_SKIP_WITHOUT_MATHJAX();
-        ASSERT_TRUE(storeDir.isValid());
-        LocalStorage.init(storeDir.filePath(QStringLiteral("LocalStorage.data")));
-        delete JuxNetwork::instance();
-        JuxNetwork::EndpointInfo info;
-        info.url = server.url(QString::fromLatin1(kServicePath));
-        JuxNetwork::instance()->registerEndpoint(QStringLiteral("FormulaRec"), info);
+        ASSERT_TRUE(service.isReady());
         JuxFormulaRecDialog::setScreenRatioLookup([this](const QPoint&) { return screenRatio; });
     }
     void TearDown() override
     {
         dialog.reset();
         JuxFormulaRecDialog::setScreenRatioLookup({});
-        delete JuxNetwork::instance();
     }
 
     void recognise(const QJsonArray& formulas)
     {
-        server.on(kServicePath, [formulas](const auto&) { return HttpResponse::json(QJsonObject{{"result", formulas}}); });
+        service.answer(formulas);
         dialog = std::make_unique<JuxFormulaRecDialog>(JuxFormulaRecDialog::Params{});
         dialog->show();
         QImage picture(200, 80, QImage::Format_RGB32);
@@ -69,8 +54,7 @@ protected:
     }
 
     double screenRatio = 1.0;
-    QTemporaryDir storeDir;
-    LoopbackHttpServer server;
+    formulaservicetest::LoopbackFormulaService service;
     std::unique_ptr<JuxFormulaRecDialog> dialog;
 };
 
