@@ -166,7 +166,7 @@ TEST_F(FormulaWindowX11, SavingAPictureLeavesTheClipboardAlone)
     QTemporaryDir out;
     const QString path = out.filePath(QStringLiteral("formulas.png"));
     velmo::test::FileDialogDriver driver([&](QFileDialog* d) {
-        d->selectFile(path);
+        velmo::test::FileDialogDriver::typeFileName(d, path);
         static_cast<QDialog*>(d)->accept();
     });
     QTest::mouseClick(child<QWidget>("btnFormulaSave"), Qt::LeftButton);
