@@ -13,6 +13,12 @@ namespace {
 const QString kEndpoint = QStringLiteral("FormulaRec");
 constexpr int kTimeoutMs = 60000;
 
+int& timeoutForTest()
+{
+    static int timeoutMs = 0;
+    return timeoutMs;
+}
+
 QByteArray requestBody(const QImage& image)
 {
     QJsonObject body;
@@ -21,6 +27,11 @@ QByteArray requestBody(const QImage& image)
 }
 
 } // namespace
+
+void FormulaRectApi::setRequestTimeoutForTest(int timeoutMs)
+{
+    timeoutForTest() = timeoutMs;
+}
 
 FormulaRectApi::FormulaRectApi(QObject* parent)
     : JuxFormulaRecInterface(parent)
@@ -43,7 +54,7 @@ void FormulaRectApi::recognize(const QImage& image)
     JuxNetwork::PostParams params;
     params.api = kEndpoint;
     params.body = requestBody(image);
-    params.timeoutMs = kTimeoutMs;
+    params.timeoutMs = timeoutForTest() > 0 ? timeoutForTest() : kTimeoutMs;
     params.checkJsonError = true;
     params.ignoreSslErrors = false;
     params.followRedirects = false;

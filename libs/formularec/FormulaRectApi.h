@@ -15,6 +15,9 @@ public:
 
     void recognize(const QImage& image) override;
 
+    // Requests started from now on wait this long per attempt; 0 puts back the normal minute.
+    static void setRequestTimeoutForTest(int timeoutMs);
+
 private:
     void onReplyFinished(JuxNetworkReply* reply, const QByteArray& data);
     void onReplyError(JuxNetworkReply* reply, const QString& message);

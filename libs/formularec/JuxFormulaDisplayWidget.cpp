@@ -217,6 +217,23 @@ void JuxFormulaDisplayWidget::showAllFormulas()
     }
 }
 
+QPointF JuxFormulaDisplayWidget::viewCentre() const
+{
+    return visibleSceneRect().center();
+}
+
+void JuxFormulaDisplayWidget::recentreAfterRescale(const QPointF& oldCentre, double factor)
+{
+    if (mSingleFormulaMode) {
+        centerSingleFormula();
+        return;
+    }
+    // The resize anchor follows the pointer's last scene position over the items just replaced.
+    if (!mFormulaItems.isEmpty() && factor > 0) {
+        centerOn(oldCentre * factor);
+    }
+}
+
 void JuxFormulaDisplayWidget::updateFormulaItem(JuxFormulaRender* render)
 {
     if (!render) {

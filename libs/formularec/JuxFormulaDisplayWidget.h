@@ -27,6 +27,12 @@ public:
     void clearFormulas();
     void showFormulaAtIndex(int index);
     void showAllFormulas();
+    // The scene point at the centre of the view, taken before the formulas are rebuilt at
+    // another pixel ratio.
+    QPointF viewCentre() const;
+    // After that rebuild, `factor` times the old size: the formulas that were in view are in
+    // view again; a single formula is centred.
+    void recentreAfterRescale(const QPointF& oldCentre, double factor);
     void updateFormulaItem(JuxFormulaRender* render);
     void deleteFormulaItemAtIndex(int index);
     void removeFormulaItem(JuxLatexGraphicsItem* item);

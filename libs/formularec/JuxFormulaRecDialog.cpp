@@ -13,7 +13,6 @@
 #include "formularec/SrcImageView.h"
 #include "formularec/convert/LatexTextPasses.h"
 #include "notification/JuxToastsMessage.h"
-#include "style/PixelRatio.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QApplication>
@@ -50,7 +49,7 @@ JuxFormulaRecDialog::JuxFormulaRecDialog(const Params& params, QWidget* parent)
     : JuxDialog(parent, {QStringLiteral(":/JuxWidget/JuxFlatButtonQss"), formulaSheet()})
 {
     Q_UNUSED(params)
-    mPixelRatio = isVisible() ? getPixelRatio(this) : getPixelRatio(QCursor::pos());
+    mPixelRatio = screenRatioAt(QCursor::pos());
     refreshStyleSheet(mPixelRatio);
     initUI();
     initCopyMenu();

@@ -67,7 +67,8 @@ public:
     int shadowMargin() const { return outerShadowMargin(); }
     void onPixelRatioChanged(double ratio);
     void updateQSS(double ratio);
-    // Tests put a screen of any ratio anywhere; empty restores the real screens.
+    // Tests put a screen of any ratio anywhere, from the first one the window takes; empty
+    // restores the real screens.
     static void setScreenRatioLookup(std::function<double(const QPoint&)> lookup);
 
     // Copying (JuxFormulaRecDialogCopy.cpp). The selection is the current formula row, or every

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStyle>
@@ -115,6 +116,9 @@ void JuxFormulaRecDialog::onPixelRatioChanged(double ratio)
         return;
     }
 
+    // The rebuild and the new size scroll both views; they show again what they showed.
+    const QPointF viewCentre = mDisplay->viewCentre();
+    const int editorTopLine = mEditor->verticalScrollBar()->value();
     setUpdatesEnabled(false);
     updateQSS(ratio);
     refreshWholeLayoutForDpi(old, ratio);
@@ -132,6 +136,8 @@ void JuxFormulaRecDialog::onPixelRatioChanged(double ratio)
         syncDragOffsetToCursor();
     }
     resetContentSplitterSizes();
+    mDisplay->recentreAfterRescale(viewCentre, ratio / old);
+    mEditor->verticalScrollBar()->setValue(editorTopLine);
     mDpiChangeInProgress = false;
     setUpdatesEnabled(true);
     update();
@@ -140,7 +146,7 @@ void JuxFormulaRecDialog::onPixelRatioChanged(double ratio)
 void JuxFormulaRecDialog::updateQSS(double ratio)
 {
     if (ratio <= 0) {
-        ratio = isVisible() ? getPixelRatio(this) : getPixelRatio(QCursor::pos());
+        ratio = isVisible() ? ratioOver(geometry()) : screenRatioAt(QCursor::pos());
     }
     mPixelRatio = ratio;
     refreshStyleSheet(ratio);

@@ -228,7 +228,7 @@ TEST_F(FormulaSave, TheChosenNameDecidesTheWriterAndOtherProgramsReadTheFile)
         SCOPED_TRACE(c.typed);
         FileDialogDriver driver([&](QFileDialog* d) {
             d->selectNameFilter(filter(c.filter));
-            d->selectFile(out(QString::fromLatin1(c.typed)));
+            FileDialogDriver::typeFileName(d, out(QString::fromLatin1(c.typed)));
             static_cast<QDialog*>(d)->accept();
         });
         dialog->saveFormulaFile();

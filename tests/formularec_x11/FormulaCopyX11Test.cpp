@@ -1,14 +1,13 @@
 // The formula window's copy forms as another program reads them from the X11 clipboard (xclip),
 // under a window manager, with the real typesetting worker and a loopback recognition service.
+#include "LoopbackFormulaService.h"
 #include "formularec/FormulaCopyMenu.h"
 #include "formularec/FormulaListItem.h"
 #include "formularec/JuxFormulaListWidget.h"
 #include "formularec/JuxFormulaRecDialog.h"
 #include "formularec/convert/LatexToAsciiMath.h"
 #include "formularec/convert/LatexToTypst.h"
-#include "network/JuxNetwork.h"
 #include "support/ImportedParts.h"
-#include "support/LoopbackHttpServer.h"
 #include "support/WindowManagerSession.h"
 #include "utils/JuxLocalStorage.h"
 
@@ -25,12 +24,7 @@
 #include <functional>
 #include <memory>
 
-using velmo::test::HttpResponse;
-using velmo::test::LoopbackHttpServer;
-
 namespace {
-
-const QByteArray kCopyX11Path = "/api2/ai/ocr/latexformula";
 
 // What xclip reads from the clipboard in `target` while this process, its owner, keeps answering.
 QByteArray xclipOut(const QString& target = QString())
@@ -71,24 +65,15 @@ protected:
         VELMO_SKIP_WITHOUT_MATHJAX();
         ASSERT_TRUE(velmo::test::WindowManagerSession::shared().isRunning())
             << qPrintable(velmo::test::WindowManagerSession::shared().error());
-        ASSERT_TRUE(storeDir.isValid());
-        LocalStorage.init(storeDir.filePath(QStringLiteral("LocalStorage.data")));
+        ASSERT_TRUE(service.isReady());
         // The toasts would only cover the window.
         LocalStorage.set(QStringLiteral("FormulaRec.CopySuccessToast.ShowToast"), false);
-        delete JuxNetwork::instance();
-        JuxNetwork::EndpointInfo info;
-        info.url = server.url(QString::fromLatin1(kCopyX11Path));
-        JuxNetwork::instance()->registerEndpoint(QStringLiteral("FormulaRec"), info);
     }
-    void TearDown() override
-    {
-        dialog.reset();
-        delete JuxNetwork::instance();
-    }
+    void TearDown() override { dialog.reset(); }
 
     void recognise(const QJsonArray& formulas)
     {
-        server.on(kCopyX11Path, [formulas](const auto&) { return HttpResponse::json(QJsonObject{{"result", formulas}}); });
+        service.answer(formulas);
         dialog = std::make_unique<JuxFormulaRecDialog>(JuxFormulaRecDialog::Params{});
         dialog->show();
         QImage picture(160, 50, QImage::Format_RGB32);
@@ -98,8 +83,7 @@ protected:
     }
     QPlainTextEdit* editor() const { return dialog->findChild<QPlainTextEdit*>(QStringLiteral("edtLatexText")); }
 
-    QTemporaryDir storeDir;
-    LoopbackHttpServer server;
+    formulaservicetest::LoopbackFormulaService service;
     std::unique_ptr<JuxFormulaRecDialog> dialog;
 };
 

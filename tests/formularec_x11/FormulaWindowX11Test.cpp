@@ -2,20 +2,18 @@
 // service: what one recognition shows, the request it sent, an edit the worker refuses, and
 // saving (the SVG as outlines only, the clipboard left as the user had it, the Word document as
 // pandoc reads it, "Open in Word" through the desktop's handler for Word documents).
+#include "LoopbackFormulaService.h"
 #include "formularec/FormulaCountBadgeLabel.h"
 #include "formularec/FormulaListItem.h"
 #include "formularec/JuxFormulaListWidget.h"
 #include "formularec/JuxFormulaRecDialog.h"
 #include "formularec/JuxFormulaRender.h"
-#include "network/JuxNetwork.h"
 #include "platform/kits/TeXRender.h"
 #include "support/ChildProcess.h"
 #include "support/FileDialogDriver.h"
 #include "support/ImportedParts.h"
-#include "support/LoopbackHttpServer.h"
 #include "support/ScopedEnv.h"
 #include "support/TestEnvironment.h"
-#include "utils/JuxLocalStorage.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -33,12 +31,7 @@
 
 #include <memory>
 
-using velmo::test::HttpResponse;
-using velmo::test::LoopbackHttpServer;
-
 namespace {
-
-const QByteArray kRecognitionPath = "/api2/ai/ocr/latexformula";
 
 class FormulaWindowX11 : public ::testing::Test
 {
@@ -46,22 +39,13 @@ protected:
     void SetUp() override
     {
         VELMO_SKIP_WITHOUT_MATHJAX();
-        ASSERT_TRUE(storeDir.isValid());
-        LocalStorage.init(storeDir.filePath(QStringLiteral("LocalStorage.data")));
-        delete JuxNetwork::instance();
-        JuxNetwork::EndpointInfo info;
-        info.url = server.url(QString::fromLatin1(kRecognitionPath));
-        JuxNetwork::instance()->registerEndpoint(QStringLiteral("FormulaRec"), info);
-        server.on(kRecognitionPath, [this](const auto&) { return HttpResponse::json(QJsonObject{{"result", formulas}}); });
+        ASSERT_TRUE(service.isReady());
     }
-    void TearDown() override
-    {
-        dialog.reset();
-        delete JuxNetwork::instance();
-    }
+    void TearDown() override { dialog.reset(); }
 
     void recognise(const QImage& picture)
     {
+        service.answer(formulas);
         dialog = std::make_unique<JuxFormulaRecDialog>(JuxFormulaRecDialog::Params{});
         dialog->show();
         dialog->recognize(picture);
@@ -75,8 +59,7 @@ protected:
     }
 
     QJsonArray formulas{"\\frac{a}{b}", "x^2", "\\sqrt{2}"};
-    QTemporaryDir storeDir;
-    LoopbackHttpServer server;
+    formulaservicetest::LoopbackFormulaService service;
     std::unique_ptr<JuxFormulaRecDialog> dialog;
 };
 
@@ -97,8 +80,8 @@ TEST_F(FormulaWindowX11, ThreeFormulasFromTheServiceAreListedAndShown)
         EXPECT_GT(list->rowWidget(r)->formulaRender()->renderSize().width(), 0);
     }
 
-    ASSERT_EQ(server.requestCount(kRecognitionPath), 1);
-    const QJsonObject body = QJsonDocument::fromJson(server.requests(kRecognitionPath).first().body).object();
+    ASSERT_EQ(service.requestCount(), 1);
+    const QJsonObject body = service.firstRequestBody();
     EXPECT_EQ(body.keys(), QStringList{"imageUrl"});
     const QString url = body.value("imageUrl").toString();
     const QString prefix = QStringLiteral("data:image/jpeg;base64,");
@@ -183,7 +166,7 @@ TEST_F(FormulaWindowX11, SavingAPictureLeavesTheClipboardAlone)
     QTemporaryDir out;
     const QString path = out.filePath(QStringLiteral("formulas.png"));
     velmo::test::FileDialogDriver driver([&](QFileDialog* d) {
-        d->selectFile(path);
+        velmo::test::FileDialogDriver::typeFileName(d, path);
         static_cast<QDialog*>(d)->accept();
     });
     QTest::mouseClick(child<QWidget>("btnFormulaSave"), Qt::LeftButton);

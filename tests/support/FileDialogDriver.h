@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <functional>
@@ -27,6 +28,15 @@ public:
         mTimer.start();
     }
     bool seen = false;
+
+    // Puts `path` into the dialog's file name box as typed there. QFileDialog::selectFile leaves
+    // the box alone while it has the keyboard focus, which a shown dialog may or may not have yet.
+    static void typeFileName(QFileDialog* dialog, const QString& path)
+    {
+        if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            edit->setText(path);
+        }
+    }
 
 private:
     std::function<void(QFileDialog*)> mAct;
