@@ -1,0 +1,39 @@
+#pragma once
+
+// Builds the mosaic selector's object list from a screenshot area and its recognition results:
+// detected regions, text blocks, sensitive strings and codes, then three merge passes and the
+// nickname inference.
+
+#include "smarttools/objdet/ObjDetDocuments.h"
+#include "smarttools/objdet/ObjDetObject.h"
+
+#include <QMap>
+#include <QString>
+#include <QVector>
+
+class QImage;
+
+class ObjDetListBuilder {
+public:
+    // A null image skips the pixel detection; the recognition results still make objects.
+    QVector<ObjDetObject> build(const QImage& image, const QVector<ParsedBlock>& blocks, const ParsedCodes& codes);
+
+    const QMap<QString, int>& textIds() const { return m_textIds; }
+
+    // Equal texts share one id; an empty text always gets a fresh one.
+    int idForText(const QString& key);
+
+    static void removeHiddenText(QVector<ObjDetObject>& objects);
+    static void removeNearDuplicates(QVector<ObjDetObject>& objects);
+    static void removeContained(QVector<ObjDetObject>& objects);
+    static void inferNicknames(QVector<ObjDetObject>& objects);
+
+private:
+    void addDetectedRegions(const QImage& image, const QVector<ParsedBlock>& blocks, const ParsedCodes& codes);
+    void addTextBlock(const ParsedBlock& block);
+    void addCode(const QString& text, const QVector<QPointF>& corners);
+    int nextId() const;
+
+    QVector<ObjDetObject> m_objects;
+    QMap<QString, int> m_textIds;
+};
