@@ -131,6 +131,30 @@ TEST(ObjDetList, DocumentsOfWrongShapeReadAsTheirDefaults)
     EXPECT_EQ(odd[0].lines[0].leftPos, QVector<double>({1, 0}));
 }
 
+TEST(ObjDetList, RectanglesOfFarCoordinatesKeepAPositiveSize)
+{
+    struct Case {
+        const char* name;
+        QVector<QPointF> points;
+        QRect truncated;
+        QRect code;
+    } cases[] = {
+        {"ordinary", {{3.7, 2.2}, {10.5, 2.2}, {10.5, 8.9}, {3.7, 8.9}}, QRect(3, 2, 6, 6), QRect(4, 2, 8, 8)},
+        {"far right", {{3, 0}, {6.6e80, 0}, {6.6e80, 20}, {3, 20}}, QRect(3, 0, 16777216, 20), QRect(3, 0, 16777214, 21)},
+        {"far both ways", {{-1e30, 0}, {1e30, 0}, {1e30, 10}, {-1e30, 10}}, QRect(-16777216, 0, 16777216, 10),
+         QRect(-16777216, 0, 33554433, 11)},
+    };
+    for (const Case& c : cases) {
+        const QRect t = truncatedBoundingRect(c.points);
+        EXPECT_EQ(t, c.truncated) << c.name;
+        EXPECT_GT(t.width(), 0) << c.name;
+        EXPECT_GE(t.right(), t.left()) << c.name;
+        const QRect r = codeRect(c.points);
+        EXPECT_EQ(r, c.code) << c.name;
+        EXPECT_GT(r.width(), 0) << c.name;
+    }
+}
+
 TEST(ObjDetList, SensitiveStringsAreFoundOnceEachByTheFirstPatternThatClaimsThem)
 {
     struct Case {

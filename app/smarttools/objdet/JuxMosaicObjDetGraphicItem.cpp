@@ -2,6 +2,7 @@
 
 #include "smarttools/objdet/ObjDetHintBadge.h"
 #include "smarttools/objdet/ObjDetListBuilder.h"
+#include "smarttools/objdet/ShieldedRegions.h"
 
 #include <QCursor>
 #include <QGraphicsScene>
@@ -22,6 +23,29 @@ enum Edge { EdgeTop = 1, EdgeLeft = 2, EdgeRight = 4, EdgeBottom = 8 };
 constexpr double kBoxDragDistance = 5.0;
 constexpr double kEdgeDragDistance = 1.0;
 constexpr double kMinEditedSize = 2.0;
+
+// The pixel detection's regions as objects, in its order; the image goes over as BGR pixels.
+QVector<ObjDetObject> detectRegions(const QImage& image, const QVector<QRect>& shielded)
+{
+    const QImage bgr = image.convertToFormat(QImage::Format_BGR888);
+    const cv::Mat wrapped(bgr.height(), bgr.width(), CV_8UC3, const_cast<uchar*>(bgr.constBits()),
+                          static_cast<size_t>(bgr.bytesPerLine()));
+    const cv::Mat pixels = wrapped.clone();
+    ShieldedDetectionInput input;
+    input.image = &pixels;
+    for (const QRect& r : shielded) {
+        input.shielded.emplace_back(r.x(), r.y(), r.width(), r.height());
+    }
+    QVector<ObjDetObject> regions;
+    for (const DetectedRegion& region : detectShieldedRegions(input)) {
+        ObjDetObject object;
+        object.rect = QRectF(region.x, region.y, region.width, region.height);
+        object.kind = region.kind;
+        object.id = region.id;
+        regions.append(object);
+    }
+    return regions;
+}
 
 double manhattan(const QPointF& d)
 {
@@ -79,14 +103,14 @@ JuxMosaicObjDetGraphicItem::JuxMosaicObjDetGraphicItem(const Params& params)
         }
         return;
     }
-    QImage image;
+    QVector<ObjDetObject> regions;
     if (params.source != nullptr && !params.source->isNull()) {
-        image = params.source->toImage();
+        regions = detectRegions(params.source->toImage(), ObjDetListBuilder::shieldedRects(m_textBlocks, m_codes));
     } else {
         qWarning("[JuxMosaicObjDetGraphicItem::JuxMosaicObjDetGraphicItem] no source pixmap, pixel detection skipped");
     }
     ObjDetListBuilder builder;
-    m_objects = builder.build(image, m_textBlocks, m_codes);
+    m_objects = builder.build(regions, m_textBlocks, m_codes);
     m_textIds = builder.textIds();
 }
 

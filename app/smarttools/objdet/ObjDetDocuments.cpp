@@ -44,28 +44,25 @@ ParsedLine readLine(const QJsonObject& object)
     return line;
 }
 
-// Nearest integer, halves upward, kept inside int.
-int roundHalfUp(double value)
-{
-    const double rounded = std::floor(value + 0.5);
-    if (!(rounded > std::numeric_limits<int>::min())) {
-        return std::numeric_limits<int>::min();
-    }
-    if (rounded >= std::numeric_limits<int>::max()) {
-        return std::numeric_limits<int>::max();
-    }
-    return static_cast<int>(rounded);
-}
+// Integer coordinates stay within ±2^24 pixels (far beyond any screen), so that a rectangle's
+// far edge and size never overflow an int whatever a document holds.
+constexpr double kCoordinateLimit = 16777216.0;
 
 int truncated(double value)
 {
-    if (!(value > std::numeric_limits<int>::min())) {
-        return std::numeric_limits<int>::min();
+    if (!(value > -kCoordinateLimit)) {
+        return -static_cast<int>(kCoordinateLimit);
     }
-    if (value >= std::numeric_limits<int>::max()) {
-        return std::numeric_limits<int>::max();
+    if (value >= kCoordinateLimit) {
+        return static_cast<int>(kCoordinateLimit);
     }
     return static_cast<int>(value);
+}
+
+// Nearest integer, halves upward.
+int roundHalfUp(double value)
+{
+    return truncated(std::floor(value + 0.5));
 }
 
 } // namespace
@@ -133,11 +130,7 @@ QRect codeRect(const QVector<QPointF>& corners)
         maxX = std::max(maxX, x);
         maxY = std::max(maxY, y);
     }
-    // Computed in 64 bits: corners far apart would overflow the width.
-    const long long width = static_cast<long long>(maxX) - minX + 1;
-    const long long height = static_cast<long long>(maxY) - minY + 1;
-    const long long limit = std::numeric_limits<int>::max();
-    return QRect(minX, minY, static_cast<int>(std::min(width, limit)), static_cast<int>(std::min(height, limit)));
+    return QRect(minX, minY, maxX - minX + 1, maxY - minY + 1);
 }
 
 QRectF pointsBoundingRect(const QVector<QPointF>& points)

@@ -1,9 +1,6 @@
 #include "smarttools/objdet/ObjDetListBuilder.h"
 
 #include "smarttools/objdet/SensitiveText.h"
-#include "smarttools/objdet/ShieldedRegions.h"
-
-#include <QImage>
 
 #include <algorithm>
 #include <climits>
@@ -47,13 +44,15 @@ bool nicknameBeside(const QRectF& a, const QRectF& t)
 
 } // namespace
 
-QVector<ObjDetObject> ObjDetListBuilder::build(const QImage& image, const QVector<ParsedBlock>& blocks,
-                                               const ParsedCodes& codes)
+QVector<ObjDetObject> ObjDetListBuilder::build(const QVector<ObjDetObject>& regions,
+                                               const QVector<ParsedBlock>& blocks, const ParsedCodes& codes)
 {
     m_objects.clear();
     m_textIds.clear();
-    if (!image.isNull()) {
-        addDetectedRegions(image, blocks, codes);
+    for (const ObjDetObject& region : regions) {
+        if (isKnownObjDetKind(region.kind)) {
+            m_objects.append(region);
+        }
     }
     std::stable_sort(m_objects.begin(), m_objects.end(),
                      [](const ObjDetObject& a, const ObjDetObject& b) { return a.id < b.id; });
@@ -95,33 +94,16 @@ int ObjDetListBuilder::idForText(const QString& key)
     return id;
 }
 
-void ObjDetListBuilder::addDetectedRegions(const QImage& image, const QVector<ParsedBlock>& blocks,
-                                           const ParsedCodes& codes)
+QVector<QRect> ObjDetListBuilder::shieldedRects(const QVector<ParsedBlock>& blocks, const ParsedCodes& codes)
 {
-    const QImage bgr = image.convertToFormat(QImage::Format_BGR888);
-    const cv::Mat wrapped(bgr.height(), bgr.width(), CV_8UC3, const_cast<uchar*>(bgr.constBits()),
-                          static_cast<size_t>(bgr.bytesPerLine()));
-    const cv::Mat pixels = wrapped.clone();
-    ShieldedDetectionInput input;
-    input.image = &pixels;
+    QVector<QRect> rects;
     for (const ParsedBlock& block : blocks) {
-        const QRect r = truncatedBoundingRect(block.box);
-        input.shielded.emplace_back(r.x(), r.y(), r.width(), r.height());
+        rects.append(truncatedBoundingRect(block.box));
     }
     for (const QVector<QPointF>& corners : codes.corners) {
-        const QRect r = codeRect(corners);
-        input.shielded.emplace_back(r.x(), r.y(), r.width(), r.height());
+        rects.append(codeRect(corners));
     }
-    for (const DetectedRegion& region : detectShieldedRegions(input)) {
-        if (!isKnownObjDetKind(region.kind)) {
-            continue;
-        }
-        ObjDetObject object;
-        object.rect = QRectF(region.x, region.y, region.width, region.height);
-        object.kind = region.kind;
-        object.id = region.id;
-        m_objects.append(object);
-    }
+    return rects;
 }
 
 void ObjDetListBuilder::addTextBlock(const ParsedBlock& block)

@@ -11,12 +11,13 @@
 #include <QString>
 #include <QVector>
 
-class QImage;
-
 class ObjDetListBuilder {
 public:
-    // A null image skips the pixel detection; the recognition results still make objects.
-    QVector<ObjDetObject> build(const QImage& image, const QVector<ParsedBlock>& blocks, const ParsedCodes& codes);
+    // `regions`: what the pixel detection found (kinds outside 0 to 9 are dropped), or nothing.
+    QVector<ObjDetObject> build(const QVector<ObjDetObject>& regions, const QVector<ParsedBlock>& blocks,
+                                const ParsedCodes& codes);
+    // The areas the pixel detection leaves alone: text blocks, then codes.
+    static QVector<QRect> shieldedRects(const QVector<ParsedBlock>& blocks, const ParsedCodes& codes);
 
     const QMap<QString, int>& textIds() const { return m_textIds; }
 
@@ -29,7 +30,6 @@ public:
     static void inferNicknames(QVector<ObjDetObject>& objects);
 
 private:
-    void addDetectedRegions(const QImage& image, const QVector<ParsedBlock>& blocks, const ParsedCodes& codes);
     void addTextBlock(const ParsedBlock& block);
     void addCode(const QString& text, const QVector<QPointF>& corners);
     int nextId() const;
