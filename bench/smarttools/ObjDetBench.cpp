@@ -59,14 +59,6 @@ QJsonDocument bubbleDocument(const ChatScreenshotFixture& chat)
     return QJsonDocument(QJsonObject {{QStringLiteral("blocks"), blocks}});
 }
 
-cv::Mat toMat(const QImage& image)
-{
-    const QImage bgr = image.convertToFormat(QImage::Format_BGR888);
-    return cv::Mat(bgr.height(), bgr.width(), CV_8UC3, const_cast<uchar*>(bgr.constBits()),
-                   static_cast<size_t>(bgr.bytesPerLine()))
-        .clone();
-}
-
 // The detection's count line would flood the report.
 struct QuietCout {
     std::ostringstream sink;
@@ -77,7 +69,7 @@ struct QuietCout {
 void BM_DetectShieldedRegions(benchmark::State& state)
 {
     const ChatScreenshotFixture chat = makeChatScreenshot(kScreen, kRows);
-    const cv::Mat image = toMat(state.range(0) != 0 ? withGlyphs(chat) : chat.image);
+    const cv::Mat image = bgrPixels(state.range(0) != 0 ? withGlyphs(chat) : chat.image);
     ShieldedDetectionInput input;
     input.image = &image;
     QuietCout quiet;
@@ -108,5 +100,49 @@ void BM_ObjectListFromRecognition(benchmark::State& state)
     state.counters["objects"] = objects;
 }
 BENCHMARK(BM_ObjectListFromRecognition)->ArgName("glyphs")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Large recognition documents without pixels: n blocks in a grid, each a line with a phone
+// number and a number, and one line of n numbers; the time per block should stay flat.
+void BM_ObjectListLargeDocument(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    QJsonArray blocks;
+    auto lineAt = [](const QString& text, double x, double y) {
+        QJsonArray left;
+        QJsonArray right;
+        for (int i = 0; i < text.size(); ++i) {
+            left.append(i * 6);
+            right.append(i * 6 + 6);
+        }
+        const QJsonArray box {QJsonArray {x, y}, QJsonArray {x + 6 * text.size(), y},
+                              QJsonArray {x + 6 * text.size(), y + 12}, QJsonArray {x, y + 12}};
+        return QJsonObject {{QStringLiteral("box"), box}, {QStringLiteral("text"), text},
+                            {QStringLiteral("leftPos"), left}, {QStringLiteral("rightPos"), right}};
+    };
+    for (int i = 0; i < n; ++i) {
+        const QJsonObject line = lineAt(QStringLiteral("tel 13812345678 no %1").arg(1000 + i), (i % 20) * 160.0, (i / 20) * 16.0);
+        blocks.append(QJsonObject {{QStringLiteral("box"), line.value(QStringLiteral("box"))},
+                                   {QStringLiteral("textLines"), QJsonArray {line}}});
+    }
+    QStringList numbers;
+    for (int i = 0; i < n; ++i) {
+        numbers << QString::number(100 + i);
+    }
+    const QJsonObject longLine = lineAt(numbers.join(QLatin1Char(' ')), 0, -20);
+    blocks.append(QJsonObject {{QStringLiteral("box"), longLine.value(QStringLiteral("box"))},
+                               {QStringLiteral("textLines"), QJsonArray {longLine}}});
+    JuxMosaicObjDetGraphicItem::Params params;
+    params.rect = QRectF(0, -20, 3200, 20 + (n / 20 + 1) * 16.0);
+    params.textDocument = QJsonDocument(QJsonObject {{QStringLiteral("blocks"), blocks}});
+    params.startDone = true;
+    int objects = 0;
+    for (auto _ : state) {
+        objects = JuxMosaicObjDetGraphicItem(params).cachedObjects().size();
+        benchmark::DoNotOptimize(objects);
+    }
+    state.counters["objects"] = objects;
+    state.counters["per_block_us"] = benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ObjectListLargeDocument)->ArgName("blocks")->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -16,13 +16,12 @@ int runDetectCommand(int argc, char** argv)
         std::fprintf(stderr, "usage: %s detect <png>\n", argc > 0 ? argv[0] : "smarttools");
         return 2;
     }
-    const QImage image = QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_BGR888);
+    const QImage image(QString::fromLocal8Bit(argv[2]));
     if (image.isNull()) {
         std::fprintf(stderr, "cannot read the image\n");
         return 1;
     }
-    const cv::Mat pixels(image.height(), image.width(), CV_8UC3, const_cast<uchar*>(image.constBits()),
-                         static_cast<size_t>(image.bytesPerLine()));
+    const cv::Mat pixels = bgrPixels(image);
     ShieldedDetectionInput input;
     input.image = &pixels;
     try {

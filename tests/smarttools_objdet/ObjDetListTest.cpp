@@ -166,6 +166,7 @@ TEST(ObjDetList, SensitiveStringsAreFoundOnceEachByTheFirstPatternThatClaimsThem
         {"id 1381234567890", {"1:3-15"}},
         {"see http://x.org/a?b=1 now", {"5:4-21"}},
         {"total 1,234.50 of 12", {"1:6-13"}},
+        {"12,345 a@b.cn", {"3:7-12", "1:0-5"}},
         {"nothing here", {}},
         {"", {}},
     };

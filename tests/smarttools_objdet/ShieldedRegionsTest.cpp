@@ -16,14 +16,6 @@
 
 namespace ShieldedRegionsTest {
 
-cv::Mat toMat(const QImage& image)
-{
-    const QImage bgr = image.convertToFormat(QImage::Format_BGR888);
-    return cv::Mat(bgr.height(), bgr.width(), CV_8UC3, const_cast<uchar*>(bgr.constBits()),
-                   static_cast<size_t>(bgr.bytesPerLine()))
-        .clone();
-}
-
 cv::Rect toCv(const QRect& r)
 {
     return cv::Rect(r.x(), r.y(), r.width(), r.height());
@@ -76,7 +68,7 @@ TEST(ShieldedRegions, AnEmptyImageGivesNoRegionsInsteadOfAnOpenCvError)
 TEST(ShieldedRegions, AChatScreenshotYieldsItsAvatarsNicknamesAndButtonGroupedByLook)
 {
     const ChatScreenshotFixture chat = makeChatScreenshot(QSize(480, 360), 4);
-    const cv::Mat image = toMat(chat.image);
+    const cv::Mat image = bgrPixels(chat.image);
     const cv::Mat before = image.clone();
     CoutCapture out;
     const std::vector<DetectedRegion> regions = detect(image);
@@ -109,7 +101,7 @@ TEST(ShieldedRegions, AChatScreenshotYieldsItsAvatarsNicknamesAndButtonGroupedBy
 TEST(ShieldedRegions, ShieldedRectanglesHideWhatLiesInsideThemOnly)
 {
     const ChatScreenshotFixture chat = makeChatScreenshot(QSize(480, 360), 4);
-    const cv::Mat image = toMat(chat.image);
+    const cv::Mat image = bgrPixels(chat.image);
     const QRect first = chat.avatars[0];
     struct Case {
         const char* name;
@@ -137,7 +129,7 @@ TEST(ShieldedRegions, TheEdgeMaskMarksPixelsBesideBrighterOnesOutsideTheShields)
     picture.setPixelColor(10, 10, QColor(190, 190, 190)); // 10 darker: not an edge
     picture.setPixelColor(20, 10, QColor(180, 180, 180)); // 20 darker: an edge
     picture.setPixelColor(30, 10, QColor(100, 100, 100));
-    const cv::Mat image = toMat(picture);
+    const cv::Mat image = bgrPixels(picture);
     const cv::Mat mask = buildEdgeMask(image, {cv::Rect(28, 8, 5, 5)});
     EXPECT_EQ(mask.at<uchar>(10, 10), 0);
     EXPECT_EQ(mask.at<uchar>(10, 20), 255);
@@ -189,7 +181,7 @@ TEST(ShieldedRegions, CandidatesAreClassifiedByShapeAndColours)
     painter.fillRect(QRect(100, 0, 80, 30), gradient);         // wide
     painter.fillRect(QRect(0, 50, 40, 40), QColor(250, 250, 250));
     painter.end();
-    const cv::Mat image = toMat(picture);
+    const cv::Mat image = bgrPixels(picture);
     struct Case {
         const char* name;
         RegionContour contour;
@@ -223,7 +215,7 @@ TEST(ShieldedRegions, TheContourWalkEntersOnlyEvenlyBorderedBoxes)
     painter.fillRect(QRect(10, 10, 120, 120), QColor(120, 120, 120));
     painter.fillRect(QRect(50, 50, 30, 30), QColor(220, 220, 220));
     painter.end();
-    const cv::Mat image = toMat(picture);
+    const cv::Mat image = bgrPixels(picture);
     cv::Mat gray;
     cv::cvtColor(image, gray, cv::COLOR_BGR2GRAY);
     const std::vector<RegionContour> contours = collectCandidateContours(buildEdgeMask(image, {}), gray);
@@ -308,7 +300,7 @@ TEST(ShieldedRegions, ButtonsRepeatingAnAvatarInItsColumnBecomeAvatars)
     painter.fillRect(QRect(10, 60, 40, 40), gradient);
     painter.fillRect(QRect(10, 110, 40, 40), QColor(20, 20, 200));
     painter.end();
-    const cv::Mat image = toMat(picture);
+    const cv::Mat image = bgrPixels(picture);
     std::vector<DetectedRegion> regions {region(10, 10, 40, 40, RegionAvatar), region(10, 60, 40, 40, RegionButton),
                                          region(10, 110, 40, 40, RegionButton), region(60, 10, 30, 30, RegionButton)};
     completeAvatars(regions, image);
@@ -320,7 +312,7 @@ TEST(ShieldedRegions, ButtonsRepeatingAnAvatarInItsColumnBecomeAvatars)
 TEST(ShieldedRegions, SignaturesIgnoreTheDcCoefficientAndAreaOutsideTheImage)
 {
     const ChatScreenshotFixture chat = makeChatScreenshot(QSize(480, 360), 4);
-    const cv::Mat image = toMat(chat.image);
+    const cv::Mat image = bgrPixels(chat.image);
     const RegionSignature a = regionSignature(image, toCv(chat.avatars[0]));
     EXPECT_FALSE(a[0]);
     EXPECT_EQ(a, regionSignature(image, toCv(chat.avatars[2])));

@@ -24,13 +24,10 @@ constexpr double kBoxDragDistance = 5.0;
 constexpr double kEdgeDragDistance = 1.0;
 constexpr double kMinEditedSize = 2.0;
 
-// The pixel detection's regions as objects, in its order; the image goes over as BGR pixels.
+// The pixel detection's regions as objects, in its order.
 QVector<ObjDetObject> detectRegions(const QImage& image, const QVector<QRect>& shielded)
 {
-    const QImage bgr = image.convertToFormat(QImage::Format_BGR888);
-    const cv::Mat wrapped(bgr.height(), bgr.width(), CV_8UC3, const_cast<uchar*>(bgr.constBits()),
-                          static_cast<size_t>(bgr.bytesPerLine()));
-    const cv::Mat pixels = wrapped.clone();
+    const cv::Mat pixels = bgrPixels(image);
     ShieldedDetectionInput input;
     input.image = &pixels;
     for (const QRect& r : shielded) {

@@ -49,9 +49,10 @@ QVector<ObjDetObject> ObjDetListBuilder::build(const QVector<ObjDetObject>& regi
 {
     m_objects.clear();
     m_textIds.clear();
+    m_largestId = -1;
     for (const ObjDetObject& region : regions) {
         if (isKnownObjDetKind(region.kind)) {
-            m_objects.append(region);
+            append(region);
         }
     }
     std::stable_sort(m_objects.begin(), m_objects.end(),
@@ -73,11 +74,13 @@ QVector<ObjDetObject> ObjDetListBuilder::build(const QVector<ObjDetObject>& regi
 
 int ObjDetListBuilder::nextId() const
 {
-    int largest = -1;
-    for (const ObjDetObject& object : m_objects) {
-        largest = std::max(largest, object.id);
-    }
-    return largest + 1;
+    return m_largestId + 1;
+}
+
+void ObjDetListBuilder::append(const ObjDetObject& object)
+{
+    m_largestId = std::max(m_largestId, object.id);
+    m_objects.append(object);
 }
 
 int ObjDetListBuilder::idForText(const QString& key)
@@ -121,7 +124,7 @@ void ObjDetListBuilder::addTextBlock(const ParsedBlock& block)
     text.rect = pointsBoundingRect(block.box);
     text.kind = ObjDetText;
     text.polygon = block.box;
-    m_objects.append(text);
+    append(text);
     for (const ParsedLine& line : block.lines) {
         QVector<SensitiveMatch> matches = findSensitiveText(line.text);
         placeMatches(matches, line);
@@ -135,7 +138,7 @@ void ObjDetListBuilder::addTextBlock(const ParsedBlock& block)
             object.text = normaliseObjDetText(line.text.mid(match.start, match.end - match.start + 1));
             object.id = idForText(object.text);
             object.polygon = match.polygon;
-            m_objects.append(object);
+            append(object);
         }
     }
 }
@@ -148,7 +151,7 @@ void ObjDetListBuilder::addCode(const QString& text, const QVector<QPointF>& cor
     object.rect = QRectF(codeRect(corners));
     object.kind = ObjDetQRCode;
     object.polygon = corners;
-    m_objects.append(object);
+    append(object);
 }
 
 void ObjDetListBuilder::removeHiddenText(QVector<ObjDetObject>& objects)
@@ -205,30 +208,34 @@ void ObjDetListBuilder::removeNearDuplicates(QVector<ObjDetObject>& objects)
 
 void ObjDetListBuilder::removeContained(QVector<ObjDetObject>& objects)
 {
+    // Areas and outlines do not change while objects are removed: measured once, kept in step.
+    QVector<double> areas;
+    QVector<QRectF> bounds;
+    for (const ObjDetObject& object : objects) {
+        areas.append(shapeArea(object));
+        bounds.append(shapeBounds(object));
+    }
     int i = 0;
     while (i < objects.size()) {
         const ObjDetObject& inner = objects.at(i);
-        const double a = shapeArea(inner);
-        const QRectF innerBounds = shapeBounds(inner);
+        const double a = areas.at(i);
         bool removed = false;
         for (int j = 0; j < objects.size() && !removed; ++j) {
-            if (j == i) {
+            const double b = areas.at(j);
+            // Only a smaller shape can go; the costly overlap is measured for those alone.
+            if (j == i || !(a < b) || std::min(a, b) <= 0 || !bounds.at(i).intersects(bounds.at(j))) {
                 continue;
             }
             const ObjDetObject& outer = objects.at(j);
-            const double b = shapeArea(outer);
-            // Only a smaller shape can go; the costly overlap is measured for those alone.
-            if (!(a < b) || std::min(a, b) <= 0 || !innerBounds.intersects(shapeBounds(outer))) {
-                continue;
-            }
             const double o = shapeOverlap(inner, outer);
-            if (o > 0 && o > 0.95 * std::min(a, b)
-                && !(isSpecificObjDetKind(inner.kind) && !isSpecificObjDetKind(outer.kind) && isKnownObjDetKind(outer.kind))) {
-                removed = true;
-            }
+            const bool specificInGeneric = isSpecificObjDetKind(inner.kind) && isKnownObjDetKind(outer.kind)
+                && !isSpecificObjDetKind(outer.kind);
+            removed = o > 0 && o > 0.95 * std::min(a, b) && !specificInGeneric;
         }
         if (removed) {
             objects.remove(i);
+            areas.remove(i);
+            bounds.remove(i);
         } else {
             ++i;
         }

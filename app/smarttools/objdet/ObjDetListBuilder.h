@@ -33,7 +33,10 @@ private:
     void addTextBlock(const ParsedBlock& block);
     void addCode(const QString& text, const QVector<QPointF>& corners);
     int nextId() const;
+    void append(const ObjDetObject& object);
 
     QVector<ObjDetObject> m_objects;
     QMap<QString, int> m_textIds;
+    // The largest id in m_objects, -1 while it is empty.
+    int m_largestId = -1;
 };

@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <map>
+
 #include <cmath>
 
 namespace {
@@ -27,9 +29,16 @@ const QVector<SensitivePattern>& sensitivePatterns()
     return patterns;
 }
 
-bool overlaps(const SensitiveMatch& a, int start, int end)
+// Claimed ranges never overlap each other, so by start they are also ordered by end: only the
+// last one starting at or before `end` can reach into [start, end].
+bool claimed(const std::map<int, int>& ranges, int start, int end)
 {
-    return a.start <= end && start <= a.end;
+    auto it = ranges.upper_bound(end);
+    if (it == ranges.begin()) {
+        return false;
+    }
+    --it;
+    return it->second >= start;
 }
 
 } // namespace
@@ -52,20 +61,15 @@ QString normaliseObjDetText(const QString& text)
 QVector<SensitiveMatch> findSensitiveText(const QString& text)
 {
     QVector<SensitiveMatch> accepted;
+    std::map<int, int> ranges;
     for (const SensitivePattern& pattern : sensitivePatterns()) {
         QRegularExpressionMatchIterator it = pattern.expression.globalMatch(text);
         while (it.hasNext()) {
             const QRegularExpressionMatch match = it.next();
             const int start = match.capturedStart();
             const int end = match.capturedEnd() - 1;
-            bool taken = false;
-            for (const SensitiveMatch& earlier : accepted) {
-                if (overlaps(earlier, start, end)) {
-                    taken = true;
-                    break;
-                }
-            }
-            if (!taken) {
+            if (!claimed(ranges, start, end)) {
+                ranges.emplace(start, end);
                 accepted.append({pattern.kind, start, end, {}});
             }
         }

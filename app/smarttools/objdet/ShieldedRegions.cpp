@@ -41,6 +41,17 @@ int spanDistance(int x, int left, int right)
 
 } // namespace
 
+cv::Mat bgrPixels(const QImage& image)
+{
+    if (image.isNull()) {
+        return cv::Mat();
+    }
+    const QImage bgr = image.convertToFormat(QImage::Format_BGR888);
+    return cv::Mat(bgr.height(), bgr.width(), CV_8UC3, const_cast<uchar*>(bgr.constBits()),
+                   static_cast<size_t>(bgr.bytesPerLine()))
+        .clone();
+}
+
 std::vector<DetectedRegion> detectShieldedRegions(const ShieldedDetectionInput& input)
 {
     std::cout << "Shielded Rectangles Count: " << input.shielded.size() << std::endl;

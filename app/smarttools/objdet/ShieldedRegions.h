@@ -5,6 +5,8 @@
 
 #include <opencv2/core.hpp>
 
+#include <QImage>
+
 #include <array>
 #include <utility>
 #include <vector>
@@ -31,6 +33,9 @@ struct DetectedRegion {
 };
 
 enum ShieldedRegionKind { RegionNickname = 6, RegionAvatar = 7, RegionButton = 8 };
+
+// A deep copy of the image's pixels in the detection's BGR order.
+cv::Mat bgrPixels(const QImage& image);
 
 // An empty or missing image gives an empty list; other OpenCV errors propagate as cv::Exception.
 std::vector<DetectedRegion> detectShieldedRegions(const ShieldedDetectionInput& input);
