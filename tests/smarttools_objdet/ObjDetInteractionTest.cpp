@@ -233,6 +233,20 @@ TEST(ObjDetInteraction, TheCursorFollowsTheEdgesUnderThePointer)
     }
 }
 
+TEST(ObjDetInteraction, AScanStartedOnAnItemBuiltDoneEndsByItsTimer)
+{
+    JuxMosaicObjDetGraphicItem::Params params;
+    params.rect = QRectF(0, 0, 400, 300);
+    params.useCachedObjects = true;
+    params.scanIntervalMs = 20;
+    params.startDone = true;
+    SceneItem s(params);
+    EXPECT_EQ(s.item->state(), JuxMosaicObjDetGraphicItem::Done);
+    s.item->startScan();
+    EXPECT_EQ(s.item->state(), JuxMosaicObjDetGraphicItem::Scanning);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s.item->state() == JuxMosaicObjDetGraphicItem::Done; }, 2000));
+}
+
 TEST(ObjDetInteraction, WhileScanningTheMouseGoesToTheDefaultHandling)
 {
     JuxMosaicObjDetGraphicItem::Params params;

@@ -72,14 +72,15 @@ JuxMosaicObjDetGraphicItem::JuxMosaicObjDetGraphicItem(const Params& params)
 
     m_timer->setSingleShot(true);
     m_timer->setInterval(params.scanIntervalMs);
+    // Connected whatever the first state: a later startScan must end as well.
+    QObject::connect(m_timer.get(), &QTimer::timeout, [this]() {
+        m_state = Done;
+        update();
+    });
     if (params.startDone) {
         m_state = Done;
     } else {
         m_state = Scanning;
-        QObject::connect(m_timer.get(), &QTimer::timeout, [this]() {
-            m_state = Done;
-            update();
-        });
         m_timer->start();
     }
     m_textBlocks = parseTextDocument(params.textDocument);
