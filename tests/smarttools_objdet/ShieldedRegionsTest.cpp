@@ -65,6 +65,14 @@ TEST(ShieldedRegions, AnEmptyImageGivesNoRegionsInsteadOfAnOpenCvError)
     EXPECT_NO_THROW(EXPECT_TRUE(detectShieldedRegions(missing).empty()));
 }
 
+TEST(ShieldedRegions, PixelsOfAnotherLayoutReachTheCallerAsAnOpenCvError)
+{
+    for (int type : {CV_8UC1, CV_8UC2, CV_16UC3, CV_32FC3}) {
+        const cv::Mat image(40, 40, type, cv::Scalar::all(0));
+        EXPECT_THROW(detect(image), cv::Exception) << type;
+    }
+}
+
 TEST(ShieldedRegions, AChatScreenshotYieldsItsAvatarsNicknamesAndButtonGroupedByLook)
 {
     const ChatScreenshotFixture chat = makeChatScreenshot(QSize(480, 360), 4);
