@@ -1,0 +1,3 @@
+#pragma once
+
+int runDetectCommand(int argc, char** argv);
