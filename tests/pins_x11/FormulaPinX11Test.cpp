@@ -10,8 +10,8 @@
 #include "support/ChildProcess.h"
 #include "support/FileDialogDriver.h"
 #include "support/ImportedParts.h"
+#include "support/RecordingHandler.h"
 #include "support/ScopedEnv.h"
-#include "support/TestEnvironment.h"
 #include "support/WindowManagerSession.h"
 
 #include <QAction>
@@ -115,28 +115,6 @@ protected:
         return picked;
     }
 
-    // A handler for Word documents that only records what it was given, made the default in
-    // the test's own data and configuration folders, as a desktop would.
-    static void installWordRecorder()
-    {
-        const QString docxType =
-            QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.document");
-        const QString apps = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/applications";
-        ASSERT_TRUE(QDir().mkpath(apps));
-        QFile entry(apps + QStringLiteral("/velmo-test-word.desktop"));
-        ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
-        entry.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Recorder\nExec=%1/velmo_arg_recorder %f\n"
-                                   "MimeType=%2;\n")
-                        .arg(velmo::test::TestEnvironment::binDir(), docxType)
-                        .toUtf8());
-        entry.close();
-        const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-        ASSERT_TRUE(QDir().mkpath(config));
-        QFile defaults(config + QStringLiteral("/mimeapps.list"));
-        ASSERT_TRUE(defaults.open(QIODevice::WriteOnly));
-        defaults.write(QStringLiteral("[Default Applications]\n%1=velmo-test-word.desktop\n").arg(docxType).toUtf8());
-    }
-
     QProcess mClipboard;
 };
 
@@ -173,17 +151,15 @@ TEST_F(FormulaPinX11, CopiedFormulaIsPinnedAndItsExportsReadBack)
         velmo::test::runChild(QStringLiteral("xmllint"), {QStringLiteral("--noout"), svg + QStringLiteral(".svg")});
     EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
 
-    installWordRecorder();
+    // A handler for Word documents that only records what it was given.
+    ASSERT_TRUE(velmo::test::installRecordingHandler(
+        QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.document")));
     QTemporaryDir records;
     const QString record = records.filePath(QStringLiteral("record"));
     velmo::test::ScopedEnv recordTo("VELMO_ARG_RECORD", record.toUtf8().constData());
     ASSERT_TRUE(pickFromMenu(pin, QStringLiteral("Open Word Document")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(record); }, 30000)) << "the handler was not started";
-    QFile file(record);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    ASSERT_GE(lines.size(), 2);
-    const QString document = lines.at(1);
+    const QString document = velmo::test::recordedArgument(record);
     EXPECT_EQ(QFileInfo(document).fileName(), QStringLiteral("formula.docx"));
     struct stat folder;
     ASSERT_EQ(::lstat(QFile::encodeName(QFileInfo(document).absolutePath()).constData(), &folder), 0);
