@@ -110,8 +110,14 @@ PinWindowLatex::~PinWindowLatex() = default;
 
 void PinWindowLatex::buildFormula()
 {
-    const QString text = data.value(QStringLiteral("MimeText")).toString();
+    const QVariant stored = data.value(QStringLiteral("MimeText"));
+    // A data file from elsewhere may hold anything here: only text the clipboard road would take.
+    const QString text = stored.type() == QVariant::String ? stored.toString() : QString();
     dataItem.setType(kindName());
+    if (text.isEmpty() || text.size() >= kMaxFormulaLength) {
+        setInitError(QStringLiteral("formula text missing or too long"), false);
+        return;
+    }
     // The renderer would draw the dollar signs themselves.
     auto render = std::make_unique<JuxFormulaRender>();
     if (!render->setLatexFormula(stripFormulaDelimiters(text))) {

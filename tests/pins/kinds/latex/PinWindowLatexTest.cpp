@@ -413,4 +413,28 @@ TEST_F(LatexPinTest, ComesBackAfterARestartUnlessItNoLongerTypesets)
     EXPECT_TRUE(dataFiles().isEmpty()) << dataFiles().join(QLatin1Char(' ')).toStdString();
 }
 
+TEST_F(LatexPinTest, StoredTextTheClipboardWouldNotTakeBuildsNoPin)
+{
+    const QVariant stored[] = {
+        QVariant(QStringLiteral("\\alpha") + QString(PinWindowLatex::kMaxFormulaLength, QLatin1Char(' '))),
+        QVariant(QStringList{QStringLiteral("\\alpha")}),
+        QVariant(42),
+    };
+    for (const QVariant& value : stored) {
+        SCOPED_TRACE(value.typeName());
+        PinWindowLatex* pin = pinFormula(QStringLiteral("\\alpha"));
+        ASSERT_NE(pin, nullptr);
+        // Taken out first: a one-entry list compares equal to its text.
+        pin->pinData().remove(QStringLiteral("MimeText"));
+        pin->pinData().setValue(QStringLiteral("MimeText"), value);
+        pin->saveData();
+        const int requests = engine.requests.size();
+        PinWindowRoute* next = restart();
+        EXPECT_TRUE(next->pins().isEmpty());
+        EXPECT_EQ(countRows(QStringLiteral("type = 'Latex'")), 0);
+        // Refused before the renderer is asked.
+        EXPECT_EQ(engine.requests.size(), requests);
+    }
+}
+
 #include "PinWindowLatexTest.moc"
