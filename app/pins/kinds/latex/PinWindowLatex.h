@@ -25,8 +25,6 @@ public:
     static PinWindowKind makeKind();
     static PinWindowLatex* fromQMimeData(const QMimeData* mime);
     static PinWindow* fromDataItem(PinDataItem& item);
-    // The name of the Word document of the last export, in a folder only this user can enter.
-    static QString wordDocumentPath();
 
     QString kindName() const override { return QStringLiteral("Latex"); }
     QMimeData* getSpecificMimeData(const QPixmap* exported) override;
@@ -44,6 +42,9 @@ protected:
 private:
     PinWindowLatex() = default;
     void buildFormula();
+    // "formula.docx" in a folder only this user can enter, the same for the whole run; empty
+    // when no such folder can be had.
+    static QString wordDocumentPath();
     // The formula as the converters take it: the stored text without its delimiters.
     QString formulaForConversion(QString* mode) const;
     // Writes the SVG drawing; true only when a non-empty file stands at `path` afterwards.
