@@ -12,8 +12,8 @@ namespace FormulaPrivateFolder {
 
 QString create()
 {
-    QTemporaryDir folder(QStandardPaths::writableLocation(QStandardPaths::TempLocation)
-                         + QStringLiteral("/velmo-formulas-XXXXXX"));
+    QTemporaryDir folder(QStandardPaths::writableLocation(QStandardPaths::TempLocation) +
+                         QStringLiteral("/velmo-formulas-XXXXXX"));
     if (!folder.isValid()) {
         qWarning() << "[FormulaPrivateFolder::create] No private folder:" << folder.errorString();
         return {};

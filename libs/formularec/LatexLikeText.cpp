@@ -13,6 +13,7 @@ namespace {
 const QSet<QString>& mathCommands()
 {
     static const QSet<QString> names = [] {
+        // clang-format off
         const char* const list[] = {
             "frac", "dfrac", "tfrac", "cfrac", "sqrt", "sum", "prod", "coprod", "int", "iint", "iiint", "oint",
             "lim", "limsup", "liminf", "sup", "inf", "max", "min", "arg", "det", "log", "ln", "exp", "sin", "cos",
@@ -33,6 +34,7 @@ const QSet<QString>& mathCommands()
             "displaystyle", "textstyle", "hbar", "ell", "Re", "Im", "aleph", "prime", "degree", "stackrel",
             "overset", "underset", "xrightarrow", "xleftarrow", "ce", "vert", "Vert", "mid",
         };
+        // clang-format on
         QSet<QString> set;
         for (const char* name : list) {
             set.insert(QLatin1String(name));
@@ -71,7 +73,8 @@ bool isDollarFormula(const QString& inner)
     }
     static const QRegularExpression symbol(QStringLiteral("^[A-Za-z0-9]{1,3}$"));
     static const QRegularExpression operators(QStringLiteral("[=+*/^_<>\\\\-]"));
-    return hasMathCommand(t) || hasBracedScript(t) || symbol.match(t).hasMatch() || operators.match(t).hasMatch();
+    return hasMathCommand(t) || hasBracedScript(t) || symbol.match(t).hasMatch() ||
+           operators.match(t).hasMatch();
 }
 
 } // namespace

@@ -38,7 +38,8 @@ namespace formula_pin_x11_test {
 QString xclipOut()
 {
     QProcess process;
-    process.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o")});
+    process.start(QStringLiteral("xclip"),
+                  {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o")});
     if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 10000)) {
         process.kill();
         process.waitForFinished();
@@ -74,9 +75,9 @@ protected:
     // Another program (xclip) offers the text on the clipboard.
     void offerText(const QByteArray& text)
     {
-        mClipboard.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                                                   QStringLiteral("-t"), QStringLiteral("UTF8_STRING"),
-                                                   QStringLiteral("-i")});
+        mClipboard.start(QStringLiteral("xclip"),
+                         {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
+                          QStringLiteral("UTF8_STRING"), QStringLiteral("-i")});
         ASSERT_TRUE(mClipboard.waitForStarted(5000));
         mClipboard.write(text);
         mClipboard.closeWriteChannel();
@@ -108,9 +109,9 @@ protected:
         });
         poll.start();
         const QPoint at = pin->mapToGlobal(pin->rect().center());
-        velmo::test::runChild(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
-                                                          QString::number(at.y()), QStringLiteral("click"),
-                                                          QStringLiteral("3")});
+        velmo::test::runChild(QStringLiteral("xdotool"),
+                              {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                               QStringLiteral("click"), QStringLiteral("3")});
         (void)QTest::qWaitFor([&] { return !poll.isActive(); }, 10000);
         return picked;
     }
@@ -147,8 +148,8 @@ TEST_F(FormulaPinX11, CopiedFormulaIsPinnedAndItsExportsReadBack)
     ASSERT_TRUE(pickFromMenu(pin, QStringLiteral("Save as SVG")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !mToasts.toasts.isEmpty(); }, 10000));
     EXPECT_EQ(mToasts.toasts, QStringList{QStringLiteral("SVG saved successfully: fraction.svg")});
-    const velmo::test::ChildResult lint =
-        velmo::test::runChild(QStringLiteral("xmllint"), {QStringLiteral("--noout"), svg + QStringLiteral(".svg")});
+    const velmo::test::ChildResult lint = velmo::test::runChild(
+        QStringLiteral("xmllint"), {QStringLiteral("--noout"), svg + QStringLiteral(".svg")});
     EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
 
     // A handler for Word documents that only records what it was given.
@@ -158,7 +159,8 @@ TEST_F(FormulaPinX11, CopiedFormulaIsPinnedAndItsExportsReadBack)
     const QString record = records.filePath(QStringLiteral("record"));
     velmo::test::ScopedEnv recordTo("VELMO_ARG_RECORD", record.toUtf8().constData());
     ASSERT_TRUE(pickFromMenu(pin, QStringLiteral("Open Word Document")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(record); }, 30000)) << "the handler was not started";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(record); }, 30000))
+        << "the handler was not started";
     const QString document = velmo::test::recordedArgument(record);
     EXPECT_EQ(QFileInfo(document).fileName(), QStringLiteral("formula.docx"));
     struct stat folder;
@@ -181,8 +183,8 @@ TEST_F(FormulaPinX11, TextTheWorkerRefusesStaysText)
     PinCommands::pinFromClipBoard();
     ASSERT_EQ(route()->pins().size(), 1);
     EXPECT_EQ(route()->pins().first()->kindName(), QStringLiteral("Text"));
-    const velmo::test::ChildResult row =
-        velmo::test::runChild(QStringLiteral("sqlite3"), {dbPath(), QStringLiteral("SELECT type FROM PinItem")});
+    const velmo::test::ChildResult row = velmo::test::runChild(
+        QStringLiteral("sqlite3"), {dbPath(), QStringLiteral("SELECT type FROM PinItem")});
     EXPECT_EQ(row.out.trimmed(), QStringLiteral("Text"));
 }
 

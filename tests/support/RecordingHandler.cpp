@@ -11,7 +11,8 @@ namespace velmo::test {
 
 bool installRecordingHandler(const QString& mimeType)
 {
-    const QString apps = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/applications";
+    const QString apps =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/applications";
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     if (!QDir().mkpath(apps) || !QDir().mkpath(config)) {
         return false;

@@ -219,12 +219,14 @@ void PinWindowLatex::openWordDocument()
     QString mode;
     const QString mathml = JuxLatex2MathML::Latex2MathML(formulaForConversion(&mode), mode);
     if (mathml.isEmpty()) {
-        PinWindowLatexDetail::toast(JuxToastsMessage::ToastWarning, tr("Failed to convert LaTeX to MathML"), 3000);
+        PinWindowLatexDetail::toast(JuxToastsMessage::ToastWarning, tr("Failed to convert LaTeX to MathML"),
+                                    3000);
         return;
     }
     const QString omml = JuxLatex2MathML::MathML2OMML(mathml);
     if (omml.isEmpty()) {
-        PinWindowLatexDetail::toast(JuxToastsMessage::ToastWarning, tr("Failed to convert MathML to OMML"), 3000);
+        PinWindowLatexDetail::toast(JuxToastsMessage::ToastWarning, tr("Failed to convert MathML to OMML"),
+                                    3000);
         return;
     }
     const QString path = wordDocumentPath();
@@ -236,7 +238,8 @@ void PinWindowLatex::openWordDocument()
                                 tr("Formula generated successfully, opening document..."), 2000);
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
         PinWindowLatexDetail::toast(JuxToastsMessage::ToastWarning,
-                                    tr("Document saved to temp directory, but failed to open automatically"), 3000);
+                                    tr("Document saved to temp directory, but failed to open automatically"),
+                                    3000);
     }
 }
 
@@ -254,9 +257,9 @@ void PinWindowLatex::saveAsSvg()
     if (!mRender) {
         return;
     }
-    const QString proposed = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/formula_")
-                             + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss"))
-                             + QStringLiteral(".svg");
+    const QString proposed =
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/formula_") +
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss")) + QStringLiteral(".svg");
     QString path = GetSaveFileNameByDialog(nullptr, tr("Save Formula as SVG"), proposed,
                                            tr("SVG Files (*.svg);;All Files (*.*)"), nullptr, {});
     if (path.isEmpty()) {

@@ -132,7 +132,8 @@ TEST(FormulaDelimiters, DollarPairsComeOffOneStepAtATime)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         bool inlineFormula = !c.inlineFormula;
-        EXPECT_EQ(stripFormulaDelimiters(QString::fromLatin1(c.text), &inlineFormula), QLatin1String(c.expected));
+        EXPECT_EQ(stripFormulaDelimiters(QString::fromLatin1(c.text), &inlineFormula),
+                  QLatin1String(c.expected));
         EXPECT_EQ(inlineFormula, c.inlineFormula);
     }
 }
@@ -182,7 +183,8 @@ TEST_F(LatexPinTest, PictureIsTheFormulaWithoutDollarsOnAWhiteCard)
     EXPECT_EQ(pin->formulaRender()->latexFormula(), QStringLiteral("\\frac{a}{b}"));
     EXPECT_EQ(engine.requests.last().latex, QStringLiteral("\\frac{a}{b}"));
     // The stored text is the copied one.
-    EXPECT_EQ(pin->pinData().value(QStringLiteral("MimeText")).toString(), QStringLiteral("$$\\frac{a}{b}$$"));
+    EXPECT_EQ(pin->pinData().value(QStringLiteral("MimeText")).toString(),
+              QStringLiteral("$$\\frac{a}{b}$$"));
     EXPECT_EQ(pin->record().value(QStringLiteral("mimeText")).toString(), QStringLiteral("$$\\frac{a}{b}$$"));
 
     PinGraphicsLatexItem* item = pin->formulaItem();
@@ -191,7 +193,8 @@ TEST_F(LatexPinTest, PictureIsTheFormulaWithoutDollarsOnAWhiteCard)
     const QSize picture = pin->formulaRender()->renderSize();
     EXPECT_EQ(item->boundingRect(), QRectF(0, 0, picture.width(), picture.height()));
     EXPECT_EQ(item->pos(), QPointF(10 * ratio, 10 * ratio));
-    const QSize expected = QSizeF(picture.width() * ratio + 20 * ratio, picture.height() * ratio + 20 * ratio).toSize();
+    const QSize expected =
+        QSizeF(picture.width() * ratio + 20 * ratio, picture.height() * ratio + 20 * ratio).toSize();
     EXPECT_EQ(pin->srcGeometry().size(), expected);
 
     // Black ink on white: the fake draws the formula as one filled box.
@@ -212,8 +215,9 @@ TEST_F(LatexPinTest, MenuOffersTheFormulaEntriesFirstAndKeepsThem)
     std::unique_ptr<QMenu> menu(pin->buildMenu());
     const QStringList entries = pinMenuEntries(menu.get());
     ASSERT_GE(entries.size(), 5);
-    EXPECT_EQ(entries.mid(0, 4), (QStringList{QStringLiteral("Save as SVG"), QStringLiteral("Copy as MathML formula"),
-                                             QStringLiteral("Copy as Latex Code"), QStringLiteral("Open Word Document")}));
+    EXPECT_EQ(entries.mid(0, 4),
+              (QStringList{QStringLiteral("Save as SVG"), QStringLiteral("Copy as MathML formula"),
+                           QStringLiteral("Copy as Latex Code"), QStringLiteral("Open Word Document")}));
     QAction* save = entry(menu.get(), QStringLiteral("Save as SVG"));
     std::unique_ptr<QMenu> again(pin->buildMenu());
     EXPECT_EQ(entry(again.get(), QStringLiteral("Save as SVG")), save);
@@ -296,10 +300,12 @@ TEST_F(LatexPinTest, SvgSaveNamesTheFileOnlyWhenItWasWritten)
         mToasts.toasts.clear();
         saveSvgAs(pin, c.chosen);
         const QFileInfo file(c.written);
-        ASSERT_TRUE(file.isFile()) << QDir(out.path()).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString()
-                                   << mToasts.toasts.join(QLatin1Char(' ')).toStdString();
+        ASSERT_TRUE(file.isFile())
+            << QDir(out.path()).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString()
+            << mToasts.toasts.join(QLatin1Char(' ')).toStdString();
         EXPECT_GT(file.size(), 0);
-        EXPECT_EQ(mToasts.toasts, QStringList{QStringLiteral("SVG saved successfully: %1").arg(file.fileName())});
+        EXPECT_EQ(mToasts.toasts,
+                  QStringList{QStringLiteral("SVG saved successfully: %1").arg(file.fileName())});
     }
     const velmo::test::ChildResult lint =
         velmo::test::runChild(QStringLiteral("xmllint"), {QStringLiteral("--noout"), cases[0].written});
@@ -312,7 +318,8 @@ TEST_F(LatexPinTest, SvgSaveNamesTheFileOnlyWhenItWasWritten)
     EXPECT_FALSE(QFileInfo::exists(missing));
     ASSERT_EQ(mToasts.toasts.size(), 1);
     EXPECT_FALSE(mToasts.toasts.first().startsWith(QStringLiteral("SVG saved successfully")));
-    EXPECT_TRUE(mToasts.toasts.first().contains(QStringLiteral("Failed"))) << mToasts.toasts.first().toStdString();
+    EXPECT_TRUE(mToasts.toasts.first().contains(QStringLiteral("Failed")))
+        << mToasts.toasts.first().toStdString();
 }
 
 TEST_F(LatexPinTest, WordDocumentGoesToAPrivateFolderUnderItsOwnName)
@@ -348,7 +355,8 @@ TEST_F(LatexPinTest, WordDocumentGoesToAPrivateFolderUnderItsOwnName)
     QDir().rmdir(QFileInfo(document).absolutePath());
     pin->openWordDocument();
     ASSERT_EQ(opened.paths.size(), 3);
-    ASSERT_EQ(::lstat(QFile::encodeName(QFileInfo(opened.paths.last()).absolutePath()).constData(), &folder), 0);
+    ASSERT_EQ(::lstat(QFile::encodeName(QFileInfo(opened.paths.last()).absolutePath()).constData(), &folder),
+              0);
     EXPECT_EQ(folder.st_mode & 0777, 0700u);
     EXPECT_TRUE(QFileInfo(opened.paths.last()).isFile());
     QFile::remove(opened.paths.last());
