@@ -125,6 +125,21 @@ bool PinWindowBase::hasSrcGeometry() const
     return data.contains(PinWindowBaseDetail::kSrcGeometry);
 }
 
+void PinWindowBase::setSrcSize(const QSize& size)
+{
+    const QRect src = srcGeometry();
+    if (size.isEmpty() || src.size() == size) {
+        return;
+    }
+    data.setValue(PinWindowBaseDetail::kSrcGeometry, QRect(src.topLeft(), size));
+    if (mScene) {
+        const QRectF rect(0, 0, size.width(), size.height());
+        mScene->setSceneRect(rect);
+        mScene->setProperty("SceneRect", rect);
+    }
+    layoutWindow();
+}
+
 bool PinWindowBase::isWinStaysOnTop() const
 {
     return data.getBool(QStringLiteral("WinStaysOnTop"), GlobalSettings::instance().pin.staysOnTop);

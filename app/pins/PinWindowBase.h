@@ -45,6 +45,8 @@ public:
 
     QRect srcGeometry() const;
     bool hasSrcGeometry() const;
+    // A new content size, top-left kept: the scene and the window are laid out again.
+    void setSrcSize(const QSize& size);
     int recordId() const { return dataItem.id(); }
     PinDataItem& record() { return dataItem; }
     PinWindowData& pinData() { return data; }

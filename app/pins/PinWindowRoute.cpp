@@ -21,6 +21,7 @@
 #include "pins/kinds/color/PinWindowColor.h"
 #include "pins/kinds/files/PinWindowFile.h"
 #include "pins/kinds/image/PinWindowPixmap.h"
+#include "pins/kinds/latex/PinWindowLatex.h"
 #include "pins/kinds/text/PinWindowText.h"
 #include "pins/kinds/winroi/PinWindowWinRoi.h"
 #include "systemutils/WindowStateUtils.h"
@@ -47,17 +48,6 @@ PinGroupManage* gGroups = nullptr;
 const QString kHideAll = QStringLiteral("HideAllPinWindow");
 const QString kLoadGuard = QStringLiteral("LoadOnScreenPinError");
 
-// A kind that is not part of this program yet: it takes no data and rebuilds no record, so
-// its rows stay for the program that can show them.
-PinWindowKind laterKind(const char* name, int typeFlag, double priority)
-{
-    PinWindowKind kind;
-    kind.name = QLatin1String(name);
-    kind.typeFlag = typeFlag;
-    kind.priority = priority;
-    kind.fromMimeData = [](const QMimeData*) -> PinWindow* { return nullptr; };
-    return kind;
-}
 } // namespace PinWindowRouteDetail
 
 PinWindowRoute* PinWindowRoute::instance()
@@ -178,7 +168,7 @@ void PinWindowRoute::registerKinds()
     mKinds << PinWindowPixmap::makeKind();
     mKinds << PinWindowColor::makeKind();
     mKinds << PinWindowText::makeKind();
-    mKinds << PinWindowRouteDetail::laterKind("Latex", 16, 3.0);
+    mKinds << PinWindowLatex::makeKind();
     mKinds << PinWindowFile::makeKind();
     mKinds << PinWindowWinRoi::makeKind();
     std::stable_sort(mKinds.begin(), mKinds.end(),

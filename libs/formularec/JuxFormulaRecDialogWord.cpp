@@ -1,12 +1,11 @@
 // Saving the formulas of the window as a Word document, and opening them in the word processor.
+#include "formularec/FormulaPrivateFolder.h"
 #include "formularec/JuxFormulaRecDialog.h"
 #include "formularec/JuxLatex2MathML.h"
 
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QUrl>
 
 bool JuxFormulaRecDialog::officeMathList(QStringList* omml)
@@ -68,24 +67,19 @@ void JuxFormulaRecDialog::openDocx()
     if (!officeMathList(&omml)) {
         return;
     }
-    // A folder of our own, made fresh (mode 0700, a name nobody could guess and plant first), so
-    // no other local user can put a file or link in the way and two windows never share a document.
-    QTemporaryDir folder(QStandardPaths::writableLocation(QStandardPaths::TempLocation)
-                         + QStringLiteral("/velmo-formulas-XXXXXX"));
-    if (!folder.isValid()) {
-        qWarning() << "[JuxFormulaRecDialog::openDocx] No private folder:" << folder.errorString();
+    // A fresh folder of our own, so two windows never share a document.
+    const QString folder = FormulaPrivateFolder::create();
+    if (folder.isEmpty()) {
         showMessage(MessageError, tr("Failed to convert OMML to Docx"));
         return;
     }
-    // The word processor reads the document after we return.
-    folder.setAutoRemove(false);
     const int index = currentFormulaIndex();
     const QString name = (index >= 0 && index < mRenderers.size()) ? QStringLiteral("formula_%1.docx").arg(index + 1)
                                                                    : QStringLiteral("all_formulas.docx");
-    const QString path = QDir(folder.path()).filePath(name);
+    const QString path = QDir(folder).filePath(name);
     if (!JuxLatex2MathML::OMML2Docx(omml, path)) {
         showMessage(MessageError, tr("Failed to convert OMML to Docx"));
-        folder.remove();
+        QDir().rmdir(folder);
         return;
     }
     showMessage(MessageSuccess, tr("Successfully generated %1 formula(s), opening document...").arg(omml.size()));

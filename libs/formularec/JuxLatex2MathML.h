@@ -16,6 +16,10 @@ constexpr int kMaxMarkupLength = 4 * 1024 * 1024;
 // Most formulas in one document.
 constexpr int kMaxDocxFormulas = 1000;
 
+// True when copied text reads as a LaTeX formula: wrapped in dollar signs around something
+// mathematical, or holding a math command or a braced script. Paths and addresses never do.
+JUXFORMULAREC_EXPORT bool isLatexLike(const QString& text);
+
 // `latex` without its outer delimiters; `mode` "block" gives display="block", any other
 // display="inline".
 JUXFORMULAREC_EXPORT QString Latex2MathML(const QString& latex, const QString& mode);

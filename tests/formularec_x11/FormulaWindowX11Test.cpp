@@ -12,6 +12,7 @@
 #include "support/ChildProcess.h"
 #include "support/FileDialogDriver.h"
 #include "support/ImportedParts.h"
+#include "support/RecordingHandler.h"
 #include "support/ScopedEnv.h"
 #include "support/TestEnvironment.h"
 
@@ -203,22 +204,8 @@ TEST_F(FormulaWindowX11, WordDocumentsReadBackInPandoc)
 // the default in the test's own data and configuration folders, as a desktop would.
 TEST_F(FormulaWindowX11, OpenInWordHandsAPrivateDocumentToTheDesktopsHandler)
 {
-    const QString docxType = QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.document");
-    const QString apps = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/applications";
-    ASSERT_TRUE(QDir().mkpath(apps));
-    QFile entry(apps + QStringLiteral("/velmo-test-word.desktop"));
-    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
-    entry.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Recorder\nExec=%1/velmo_arg_recorder %f\n"
-                               "MimeType=%2;\n")
-                    .arg(velmo::test::TestEnvironment::binDir(), docxType)
-                    .toUtf8());
-    entry.close();
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    ASSERT_TRUE(QDir().mkpath(config));
-    QFile defaults(config + QStringLiteral("/mimeapps.list"));
-    ASSERT_TRUE(defaults.open(QIODevice::WriteOnly));
-    defaults.write(QStringLiteral("[Default Applications]\n%1=velmo-test-word.desktop\n").arg(docxType).toUtf8());
-    defaults.close();
+    ASSERT_TRUE(velmo::test::installRecordingHandler(
+        QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.document")));
     QTemporaryDir records;
     const QString record = records.filePath(QStringLiteral("record"));
     velmo::test::ScopedEnv recordTo("VELMO_ARG_RECORD", record.toUtf8().constData());
@@ -229,11 +216,8 @@ TEST_F(FormulaWindowX11, OpenInWordHandsAPrivateDocumentToTheDesktopsHandler)
         QFile::remove(record);
         QTest::mouseClick(child<QWidget>("btnFormulaOpenDocx"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 30000);
-        QFile file(record);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-        ASSERT_GE(lines.size(), 2);
-        const QString document = lines.at(1);
+        const QString document = velmo::test::recordedArgument(record);
+        ASSERT_FALSE(document.isEmpty());
         opened << document;
         EXPECT_EQ(QFileInfo(document).fileName(), QStringLiteral("all_formulas.docx"));
         EXPECT_EQ(officeMathCount(document), 3);

@@ -503,8 +503,8 @@ TEST_F(PinRouteTest, RowsOfUnknownGroupsJoinTheDefaultGroup)
     PinWindowRoute::instance()->shutdown();
     PinDatabaseManage::openAt(dbPath());
     PinDatabaseManage::instance()->changePinToGroup(id, QStringLiteral("18c2f0a1b2c"));
-    // A kind that cannot be rebuilt yet keeps its row.
-    insertRow(QStringLiteral("Latex"), QString(), true, QString(), QStringLiteral("nogroup"));
+    // A kind that is never rebuilt at start-up keeps its row.
+    insertRow(QStringLiteral("WinRoi"), QString(), true, QString(), QStringLiteral("nogroup"));
     PinWindowRoute* next = restart();
     EXPECT_EQ(next->pinCount(), 1);
     EXPECT_EQ(countRows(QStringLiteral("\"group\" = 'default'")), 2);

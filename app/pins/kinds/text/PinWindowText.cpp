@@ -150,16 +150,7 @@ void PinWindowText::setContentSize(const QSize& size)
         initFromContentSize(size, nullptr);
         return;
     }
-    const QRect src = srcGeometry();
-    if (src.size() == size) {
-        return;
-    }
-    data.setValue(QStringLiteral("SrcGeometry"), QRect(src.topLeft(), size));
-    if (scene()) {
-        scene()->setSceneRect(QRectF(0, 0, size.width(), size.height()));
-        scene()->setProperty("SceneRect", QRectF(0, 0, size.width(), size.height()));
-    }
-    layoutWindow();
+    setSrcSize(size);
 }
 
 void PinWindowText::updateTextItem()
