@@ -1,6 +1,6 @@
 #pragma once
 
-#include "longshot/JuxLongShotGlobal.h"
+#include "longshotmatch/JuxLongShotMatchGlobal.h"
 
 #include <opencv2/core.hpp>
 
@@ -16,27 +16,23 @@ namespace DetectDisplacement {
 
 // Grey, optionally rotated 90° clockwise (a frame's x axis becomes the rows), at most `maxWidth`
 // columns wide with the rows kept. Empty for an invalid image.
-JUXLONGSHOT_EXPORT cv::Mat QImage2MatGray(const QImage& image, bool rotateClockwise, int maxWidth);
+JUXLONGSHOTMATCH_EXPORT cv::Mat QImage2MatGray(const QImage& image, bool rotateClockwise, int maxWidth);
 // Mode 2 admits offsets of both signs, 1 only positive, 0 only negative ones. 0 when nothing
 // moved; the reference's row count when no offset is clearly best (see DisplacementJudge).
-JUXLONGSHOT_EXPORT int detectDisplacement(const cv::Mat& reference, const cv::Mat& current, int mode);
+JUXLONGSHOTMATCH_EXPORT int detectDisplacement(const cv::Mat& reference, const cv::Mat& current, int mode);
 // Coarse to fine inside the changed region (width 1/32 doubling to full, the better half of the
 // candidates kept per pass): the last pass's candidates and scores, its best first. Empty when
 // nothing changed.
-JUXLONGSHOT_EXPORT std::vector<std::pair<int, float>> searchCoarseToFine(const cv::Mat& reference,
+JUXLONGSHOTMATCH_EXPORT std::vector<std::pair<int, float>> searchCoarseToFine(const cv::Mat& reference,
                                                                          const cv::Mat& current, int mode);
 // Bounding box of the pixels that differ by more than 10; `mask` receives them inside it.
-JUXLONGSHOT_EXPORT cv::Rect findChangedRegion(const cv::Mat& a, const cv::Mat& b, cv::Mat* mask = nullptr);
-JUXLONGSHOT_EXPORT void prepareGray(cv::Mat& mat);
-JUXLONGSHOT_EXPORT cv::Mat calcOffsetScoreMat(const cv::Mat& img1, const cv::Mat& img2, const cv::Mat& cmpMask,
+JUXLONGSHOTMATCH_EXPORT cv::Rect findChangedRegion(const cv::Mat& a, const cv::Mat& b, cv::Mat* mask = nullptr);
+JUXLONGSHOTMATCH_EXPORT void prepareGray(cv::Mat& mat);
+JUXLONGSHOTMATCH_EXPORT cv::Mat calcOffsetScoreMat(const cv::Mat& img1, const cv::Mat& img2, const cv::Mat& cmpMask,
                                               const cv::Mat& offsetMask, cv::Size workSize);
 // Keeps the best (1 - ratio) share of the candidates in the offset mask.
-JUXLONGSHOT_EXPORT void clearOffsetMaskByScore(cv::Mat& offsetMask, const cv::Mat& scores, double ratio,
+JUXLONGSHOTMATCH_EXPORT void clearOffsetMaskByScore(cv::Mat& offsetMask, const cv::Mat& scores, double ratio,
                                                int* bestOffset, float* bestScore);
 // Share of mismatching pixels among the changed ones for offset k; FLT_MAX when none compare.
-JUXLONGSHOT_EXPORT float matchImageFast(const cv::Mat& img1, const cv::Mat& img2, int offset, const cv::Mat& cmpMask);
-// The half of a frame on its growing side (edge 0 head, 1 end) and where it goes.
-JUXLONGSHOT_EXPORT bool makeHalfFrameContactInput(int direction, int edge, const QImage& frame, int startPos,
-                                                  int endPos, QImage* outImage, int* outPos);
-
+JUXLONGSHOTMATCH_EXPORT float matchImageFast(const cv::Mat& img1, const cv::Mat& img2, int offset, const cv::Mat& cmpMask);
 } // namespace DetectDisplacement
