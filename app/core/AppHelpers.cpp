@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPixmap>
-#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 #include <private/qzipwriter_p.h>
