@@ -12,8 +12,7 @@ QString cannotPlay()
 } // namespace
 
 OcrMediaAudioOutput::OcrMediaAudioOutput(QObject* parent)
-    : OcrSpeechAudioOutput(parent)
-    , mPlayer(MediaPlayback::create(this))
+    : OcrSpeechAudioOutput(parent), mPlayer(MediaPlayback::create(this))
 {
     if (mPlayer) {
         connect(mPlayer, &MediaPlayback::sigEndOfMedia, this, &OcrSpeechAudioOutput::sigEndOfMedia);
@@ -25,7 +24,8 @@ void OcrMediaAudioOutput::play(const QString& path)
 {
     if (!mPlayer) {
         // Queued: the caller sees a failure the way a player reports one, after play() returned.
-        QMetaObject::invokeMethod(this, [this] { emit sigFailed(cannotPlay()); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { emit sigFailed(cannotPlay()); }, Qt::QueuedConnection);
         return;
     }
     mPlayer->play(path);

@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QVariant>
 
-
 namespace AvifImageHandlerDetail {
 
 constexpr int kBoxHeaderBytes = 16;

@@ -8,9 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
-JuxStitching::JuxStitching(int direction)
-    : mMatch(GreyFrameMatch::create(direction))
-    , mDirection(direction)
+JuxStitching::JuxStitching(int direction) : mMatch(GreyFrameMatch::create(direction)), mDirection(direction)
 {
 }
 
@@ -90,7 +88,8 @@ int JuxStitching::tryAddImage(const QImage& frame, int, int maxLength, bool limi
     QImage input;
     int inputPos = 0;
     if (!makeHalfFrameContactInput(mDirection, edge, frame, pos, end, &input, &inputPos)) {
-        qWarning() << "[JuxStitching::tryAddImage] Failed to build legacy half-frame contact input, fallback to full frame.";
+        qWarning() << "[JuxStitching::tryAddImage] Failed to build legacy half-frame contact input, fallback "
+                      "to full frame.";
         input = frame;
         inputPos = pos;
     }
@@ -159,8 +158,8 @@ void JuxStitching::setReference(const QImage& frame)
     }
 }
 
-bool JuxStitching::makeHalfFrameContactInput(int direction, int edge, const QImage& frame, int startPos, int endPos,
-                                             QImage* outImage, int* outPos)
+bool JuxStitching::makeHalfFrameContactInput(int direction, int edge, const QImage& frame, int startPos,
+                                             int endPos, QImage* outImage, int* outPos)
 {
     if (!outImage || !outPos || frame.isNull()) {
         return false;
@@ -171,8 +170,8 @@ bool JuxStitching::makeHalfFrameContactInput(int direction, int edge, const QIma
         return false;
     }
     const int from = edge == 0 ? 0 : extent - half;
-    const QImage part = direction == 1 ? frame.copy(0, from, frame.width(), half)
-                                       : frame.copy(from, 0, half, frame.height());
+    const QImage part =
+        direction == 1 ? frame.copy(0, from, frame.width(), half) : frame.copy(from, 0, half, frame.height());
     if (part.isNull()) {
         return false;
     }

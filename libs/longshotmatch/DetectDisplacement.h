@@ -23,16 +23,19 @@ JUXLONGSHOTMATCH_EXPORT int detectDisplacement(const cv::Mat& reference, const c
 // Coarse to fine inside the changed region (width 1/32 doubling to full, the better half of the
 // candidates kept per pass): the last pass's candidates and scores, its best first. Empty when
 // nothing changed.
-JUXLONGSHOTMATCH_EXPORT std::vector<std::pair<int, float>> searchCoarseToFine(const cv::Mat& reference,
-                                                                         const cv::Mat& current, int mode);
+JUXLONGSHOTMATCH_EXPORT std::vector<std::pair<int, float>>
+searchCoarseToFine(const cv::Mat& reference, const cv::Mat& current, int mode);
 // Bounding box of the pixels that differ by more than 10; `mask` receives them inside it.
-JUXLONGSHOTMATCH_EXPORT cv::Rect findChangedRegion(const cv::Mat& a, const cv::Mat& b, cv::Mat* mask = nullptr);
+JUXLONGSHOTMATCH_EXPORT cv::Rect findChangedRegion(const cv::Mat& a, const cv::Mat& b,
+                                                   cv::Mat* mask = nullptr);
 JUXLONGSHOTMATCH_EXPORT void prepareGray(cv::Mat& mat);
-JUXLONGSHOTMATCH_EXPORT cv::Mat calcOffsetScoreMat(const cv::Mat& img1, const cv::Mat& img2, const cv::Mat& cmpMask,
-                                              const cv::Mat& offsetMask, cv::Size workSize);
+JUXLONGSHOTMATCH_EXPORT cv::Mat calcOffsetScoreMat(const cv::Mat& img1, const cv::Mat& img2,
+                                                   const cv::Mat& cmpMask, const cv::Mat& offsetMask,
+                                                   cv::Size workSize);
 // Keeps the best (1 - ratio) share of the candidates in the offset mask.
 JUXLONGSHOTMATCH_EXPORT void clearOffsetMaskByScore(cv::Mat& offsetMask, const cv::Mat& scores, double ratio,
-                                               int* bestOffset, float* bestScore);
+                                                    int* bestOffset, float* bestScore);
 // Share of mismatching pixels among the changed ones for offset k; FLT_MAX when none compare.
-JUXLONGSHOTMATCH_EXPORT float matchImageFast(const cv::Mat& img1, const cv::Mat& img2, int offset, const cv::Mat& cmpMask);
+JUXLONGSHOTMATCH_EXPORT float matchImageFast(const cv::Mat& img1, const cv::Mat& img2, int offset,
+                                             const cv::Mat& cmpMask);
 } // namespace DetectDisplacement

@@ -8,8 +8,8 @@
 #include <vector>
 
 // Exact fingerprints of a grey frame: every row is cut into bands across its width and each cell
-// (row, band) hashed; one more band holds the whole row. Screens redraw scrolled content pixel for pixel, so a cell that moved is
-// found again by its fingerprint, however alike the rows around it look once blurred.
+// (row, band) hashed; one more band holds the whole row. Screens redraw scrolled content pixel for pixel, so
+// a cell that moved is found again by its fingerprint, however alike the rows around it look once blurred.
 class JUXLONGSHOTMATCH_EXPORT FrameSignature
 {
 public:

@@ -29,7 +29,8 @@ bool OpenCvFrameMatch::judge(const QImage& frame, DisplacementVerdict* verdict)
 {
     mJudged = greyOf(frame);
     mJudgedCells = FrameSignature();
-    if (mReference.empty() || mJudged.empty() || mJudged.rows != mReference.rows || mJudged.cols != mReference.cols) {
+    if (mReference.empty() || mJudged.empty() || mJudged.rows != mReference.rows ||
+        mJudged.cols != mReference.cols) {
         mJudged = cv::Mat();
         return false;
     }

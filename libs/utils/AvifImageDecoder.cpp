@@ -5,6 +5,7 @@
 bool DecodeAvifImage(const QByteArray& file, QImage* image)
 {
     using Decode = bool (*)(const QByteArray&, QImage*);
-    static const auto decode = reinterpret_cast<Decode>(OnDemandLibrary::resolve("VelmoAvifCodec", "velmoDecodeAvif"));
+    static const auto decode =
+        reinterpret_cast<Decode>(OnDemandLibrary::resolve("VelmoAvifCodec", "velmoDecodeAvif"));
     return decode && decode(file, image);
 }

@@ -30,7 +30,8 @@ bool AvifEncoderAvailable()
 QByteArray EncodeAvifImage(const QImage& image, int quality, const QByteArray& exif, QString* error)
 {
     using Encode = void (*)(const QImage&, int, const QByteArray&, QByteArray*, QString*);
-    static const auto encode = reinterpret_cast<Encode>(OnDemandLibrary::resolve(kCodecLibrary, "velmoEncodeAvif"));
+    static const auto encode =
+        reinterpret_cast<Encode>(OnDemandLibrary::resolve(kCodecLibrary, "velmoEncodeAvif"));
     QByteArray bytes;
     if (encode) {
         encode(image, quality, exif, &bytes, error);

@@ -46,8 +46,8 @@ struct CodingChoice
 };
 
 // One RGBA picture coded into a single-image AVIF file; empty with the reason on failure.
-QByteArray encodePicture(const QImage& rgba, bool withAlpha, const CodingChoice& choice, const QByteArray& exif,
-                         QString* error)
+QByteArray encodePicture(const QImage& rgba, bool withAlpha, const CodingChoice& choice,
+                         const QByteArray& exif, QString* error)
 {
     std::unique_ptr<avifImage, ImageDeleter> avif(
         avifImageCreate(rgba.width(), rgba.height(), 8, AVIF_PIXEL_FORMAT_YUV444));
@@ -75,7 +75,8 @@ QByteArray encodePicture(const QImage& rgba, bool withAlpha, const CodingChoice&
         return {};
     }
     if (!exif.isEmpty()) {
-        avifImageSetMetadataExif(avif.get(), reinterpret_cast<const uint8_t*>(exif.constData()), size_t(exif.size()));
+        avifImageSetMetadataExif(avif.get(), reinterpret_cast<const uint8_t*>(exif.constData()),
+                                 size_t(exif.size()));
     }
     std::unique_ptr<avifEncoder, EncoderDeleter> encoder(avifEncoderCreate());
     if (!encoder) {
@@ -146,7 +147,8 @@ QImage cellOf(const QImage& rgba, int column, int row, QSize cell)
     const int width = qMin(cell.width(), rgba.width() - left);
     const int height = qMin(cell.height(), rgba.height() - top);
     for (int y = 0; y < cell.height(); ++y) {
-        const auto* from = reinterpret_cast<const quint32*>(rgba.constScanLine(top + qMin(y, height - 1))) + left;
+        const auto* from =
+            reinterpret_cast<const quint32*>(rgba.constScanLine(top + qMin(y, height - 1))) + left;
         auto* to = reinterpret_cast<quint32*>(part.scanLine(y));
         std::memcpy(to, from, size_t(width) * 4);
         std::fill(to + width, to + cell.width(), from[width - 1]);

@@ -37,8 +37,8 @@ bool BlurImageInto(const QImage& source, QImage& target, int kernelSize)
 bool BlurImageInto(const QImage& source, QImage& target, int kernelSize, const std::function<bool()>& stopped)
 {
     kernelSize |= 1;
-    if (source.isNull() || kernelSize < 3 || target.size() != source.size()
-        || target.format() != QImage::Format_ARGB32_Premultiplied) {
+    if (source.isNull() || kernelSize < 3 || target.size() != source.size() ||
+        target.format() != QImage::Format_ARGB32_Premultiplied) {
         return false;
     }
     const QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -63,16 +63,17 @@ bool BlurImageInto(const QImage& source, QImage& target, int kernelSize, const s
     return true;
 }
 
-bool BlurImageRows(const QImage& source, int kernelSize, int top, int bottom, uchar* rows, qsizetype bytesPerLine)
+bool BlurImageRows(const QImage& source, int kernelSize, int top, int bottom, uchar* rows,
+                   qsizetype bytesPerLine)
 {
     kernelSize |= 1;
     const int height = source.height();
-    if (source.format() != QImage::Format_ARGB32_Premultiplied || kernelSize < 3 || !rows || top < 0
-        || bottom > height || top >= bottom || bytesPerLine < qsizetype(source.width()) * 4) {
+    if (source.format() != QImage::Format_ARGB32_Premultiplied || kernelSize < 3 || !rows || top < 0 ||
+        bottom > height || top >= bottom || bytesPerLine < qsizetype(source.width()) * 4) {
         return false;
     }
-    return OpenCvCalls::blurArgbRows(source, kernelSize, JuxVisionBlur::sigmaForKernel(kernelSize), top, bottom, rows,
-                                     bytesPerLine);
+    return OpenCvCalls::blurArgbRows(source, kernelSize, JuxVisionBlur::sigmaForKernel(kernelSize), top,
+                                     bottom, rows, bytesPerLine);
 }
 
 void BlurImage(QImage& image, int kernelSize)

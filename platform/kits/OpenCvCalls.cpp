@@ -6,8 +6,7 @@
 
 namespace {
 
-template<typename Function>
-Function openCvFunction(const char* symbol)
+template <typename Function> Function openCvFunction(const char* symbol)
 {
     return reinterpret_cast<Function>(OnDemandLibrary::resolve("VelmoVisionOpenCv", symbol));
 }
@@ -24,8 +23,8 @@ bool OpenCvCalls::blurArgb(const QImage& source, QImage& target, int kernelSize,
     return blur != nullptr;
 }
 
-bool OpenCvCalls::blurArgbRows(const QImage& source, int kernelSize, double sigma, int top, int bottom, uchar* rows,
-                               qsizetype bytesPerLine)
+bool OpenCvCalls::blurArgbRows(const QImage& source, int kernelSize, double sigma, int top, int bottom,
+                               uchar* rows, qsizetype bytesPerLine)
 {
     using BlurRows = void (*)(const QImage&, int, double, int, int, uchar*, qsizetype);
     static const BlurRows blurRows = openCvFunction<BlurRows>("velmoVisionBlurArgbRows");

@@ -15,8 +15,8 @@ public:
     // Gaussian blur of a premultiplied ARGB32 source into a target of its size and format.
     static bool blurArgb(const QImage& source, QImage& target, int kernelSize, double sigma);
     // Rows [top, bottom) of that blur, written from `rows` on, lines `bytesPerLine` apart.
-    static bool blurArgbRows(const QImage& source, int kernelSize, double sigma, int top, int bottom, uchar* rows,
-                             qsizetype bytesPerLine);
+    static bool blurArgbRows(const QImage& source, int kernelSize, double sigma, int top, int bottom,
+                             uchar* rows, qsizetype bytesPerLine);
     // Sobel magnitude of two grey images of one size, the stronger of each pixel, into `result`.
     static bool edges(QImage& brightness, QImage& alpha, QImage& result);
     // The glow's alpha (grey, the size of `grey`) from edge values.

@@ -13,14 +13,16 @@ constexpr char kLibrary[] = "VelmoMediaPlayback";
 MediaPlayback* MediaPlayback::create(QObject* parent)
 {
     using Create = MediaPlayback* (*)(QObject*);
-    static const auto make = reinterpret_cast<Create>(OnDemandLibrary::resolve(kLibrary, "velmoCreateMediaPlayback"));
+    static const auto make =
+        reinterpret_cast<Create>(OnDemandLibrary::resolve(kLibrary, "velmoCreateMediaPlayback"));
     return make ? make(parent) : nullptr;
 }
 
 void MediaPlayback::playEffect(const QUrl& source)
 {
     using Play = void (*)(const QUrl&);
-    static const auto play = reinterpret_cast<Play>(OnDemandLibrary::resolve(kLibrary, "velmoPlaySoundEffect"));
+    static const auto play =
+        reinterpret_cast<Play>(OnDemandLibrary::resolve(kLibrary, "velmoPlaySoundEffect"));
     if (play) {
         play(source);
     }

@@ -25,7 +25,8 @@ public:
         connect(mPlayer, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this,
                 [this](QMediaPlayer::Error error) {
                     if (error != QMediaPlayer::NoError) {
-                        qWarning().noquote() << "[MediaPlayback::play] Playback failed:" << mPlayer->errorString();
+                        qWarning().noquote()
+                            << "[MediaPlayback::play] Playback failed:" << mPlayer->errorString();
                         emit sigFailed();
                     }
                 });

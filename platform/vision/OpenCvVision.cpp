@@ -29,7 +29,8 @@ cv::Mat sobelMagnitude(const cv::Mat& grey)
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT void velmoVisionBlurArgb(const QImage& source, QImage& target, int kernelSize, double sigma)
+extern "C" Q_DECL_EXPORT void velmoVisionBlurArgb(const QImage& source, QImage& target, int kernelSize,
+                                                  double sigma)
 {
     // A read-only view of the source: bits() would detach a shared picture.
     const cv::Mat in(source.height(), source.width(), CV_8UC4, const_cast<uchar*>(source.constBits()),
@@ -39,8 +40,9 @@ extern "C" Q_DECL_EXPORT void velmoVisionBlurArgb(const QImage& source, QImage& 
     cv::GaussianBlur(in, out, cv::Size(kernelSize, kernelSize), sigma, sigma, cv::BORDER_REPLICATE);
 }
 
-extern "C" Q_DECL_EXPORT void velmoVisionBlurArgbRows(const QImage& source, int kernelSize, double sigma, int top,
-                                                      int bottom, uchar* rows, qsizetype bytesPerLine)
+extern "C" Q_DECL_EXPORT void velmoVisionBlurArgbRows(const QImage& source, int kernelSize, double sigma,
+                                                      int top, int bottom, uchar* rows,
+                                                      qsizetype bytesPerLine)
 {
     // The band is blurred with the rows its kernel reaches beyond it, as a picture of its own:
     // OpenCV takes another arithmetic for a part of a larger matrix, off by a few levels.
@@ -51,7 +53,8 @@ extern "C" Q_DECL_EXPORT void velmoVisionBlurArgbRows(const QImage& source, int 
     // Kept per thread: fresh pages for every stroke's bands cost more than the blur.
     thread_local cv::Mat kept;
     if (kept.rows < to - from || kept.cols != source.width()) {
-        kept.create(std::max(kept.cols == source.width() ? kept.rows : 0, to - from), source.width(), CV_8UC4);
+        kept.create(std::max(kept.cols == source.width() ? kept.rows : 0, to - from), source.width(),
+                    CV_8UC4);
     }
     const cv::Mat in(to - from, source.width(), CV_8UC4, const_cast<uchar*>(source.constScanLine(from)),
                      size_t(source.bytesPerLine()));
@@ -70,8 +73,8 @@ extern "C" Q_DECL_EXPORT void velmoVisionEdges(QImage& brightness, QImage& alpha
     edges.convertTo(out, CV_8U, 1.0 / 4.0);
 }
 
-extern "C" Q_DECL_EXPORT void velmoVisionGlowAlpha(QImage& grey, double threshold, double strength, double radius,
-                                                   QImage& alpha)
+extern "C" Q_DECL_EXPORT void velmoVisionGlowAlpha(QImage& grey, double threshold, double strength,
+                                                   double radius, QImage& alpha)
 {
     cv::Mat value;
     greyMat(grey).convertTo(value, CV_32F, 1.0 / 255.0);

@@ -62,11 +62,13 @@ TEST(VelmoProgram, ASecondStartHandsOverAndTheFirstShowsRepeatRun)
 // and the audio file libraries. Each is named by a library of its own and one it links.
 TEST(VelmoProgram, AStartLoadsNoneOfTheLibrariesOnlySomeCommandsNeed)
 {
-    const std::vector<const char*> sound = {"libVelmoMediaPlayback", "libQt5Multimedia", "libpulse", "libsndfile"};
+    const std::vector<const char*> sound = {"libVelmoMediaPlayback", "libQt5Multimedia", "libpulse",
+                                            "libsndfile"};
     const std::vector<const char*> others = {
-        "libtesseract", "libVelmoOcrTesseract", "libGLX_mesa", "swrast_dri", "libLLVM", "libVelmoVisionOpenCv",
-        "libJuxLongShotMatch", "libopencv_", "libtbb", "liblapack", "libgfortran", "libVelmoAvifCodec", "libavif",
-        "libdav1d", "libaom", "libSvtAv1Enc"};
+        "libtesseract",         "libVelmoOcrTesseract", "libGLX_mesa", "swrast_dri", "libLLVM",
+        "libVelmoVisionOpenCv", "libJuxLongShotMatch",  "libopencv_",  "libtbb",     "liblapack",
+        "libgfortran",          "libVelmoAvifCodec",    "libavif",     "libdav1d",   "libaom",
+        "libSvtAv1Enc"};
     VelmoCopy velmo;
     ASSERT_TRUE(velmo.ok());
     ASSERT_TRUE(velmo.start());
@@ -191,7 +193,8 @@ TEST(VelmoProgram, StartsFiredTogetherLeaveOneCopyThatRunsEveryCommandOnce)
         ASSERT_NE(resident, nullptr);
         // A process the program forks shows its file until it runs another: wait that out, a
         // second copy of the program stays.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return velmo.copiesRunning() == 1; }, 5000)) << velmo.copiesRunning();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return velmo.copiesRunning() == 1; }, 5000))
+            << velmo.copiesRunning();
 
         auto lines = [&] {
             QFile file(markers);
@@ -207,7 +210,8 @@ TEST(VelmoProgram, StartsFiredTogetherLeaveOneCopyThatRunsEveryCommandOnce)
 
         velmo.second({QStringLiteral("-r"), QStringLiteral("velmo.quit()")});
         ASSERT_TRUE(resident->waitForFinished(30000));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return velmo.copiesRunning() == 0; }, 5000)) << velmo.copiesRunning();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return velmo.copiesRunning() == 0; }, 5000))
+            << velmo.copiesRunning();
     }
 }
 
