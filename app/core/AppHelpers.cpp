@@ -2,6 +2,7 @@
 
 #include "configuration/ConfStorage.h"
 #include "notification/JuxNotification.h"
+#include "platform/media/MediaPlayback.h"
 #include "utils/LogSafe.h"
 
 #include <QBrush>
@@ -11,8 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPixmap>
-#include <QPointer>
-#include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
 #include <private/qzipwriter_p.h>
@@ -35,16 +34,7 @@ void playShutterNow()
         shutterTestPlayer()();
         return;
     }
-    static QPointer<QSoundEffect> effect;
-    if (!effect) {
-        effect = new QSoundEffect;
-        effect->setSource(QUrl(QStringLiteral("qrc:/sound/Screenshot")));
-    }
-    if (effect->status() == QSoundEffect::Error) {
-        qWarning() << "[PlayShutterSound] Failed to play sound.";
-        return;
-    }
-    effect->play();
+    MediaPlayback::playEffect(QUrl(QStringLiteral("qrc:/sound/Screenshot")));
 }
 
 } // namespace

@@ -1,35 +1,39 @@
 #include "ocr/OcrMediaAudioOutput.h"
 
-#include <QDebug>
-#include <QMediaPlayer>
-#include <QUrl>
+#include "platform/media/MediaPlayback.h"
 
-OcrMediaAudioOutput::OcrMediaAudioOutput(QObject* parent) : OcrSpeechAudioOutput(parent)
+namespace {
+
+QString cannotPlay()
 {
-    mPlayer = new QMediaPlayer(this);
-    connect(mPlayer, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia) {
-            emit sigEndOfMedia();
-        } else if (status == QMediaPlayer::InvalidMedia) {
-            emit sigFailed(QStringLiteral("The audio cannot be played"));
-        }
-    });
-    connect(mPlayer, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this, [this](QMediaPlayer::Error error) {
-        if (error != QMediaPlayer::NoError) {
-            qWarning().noquote() << "[OcrMediaAudioOutput::play] Playback failed:" << mPlayer->errorString();
-            emit sigFailed(QStringLiteral("The audio cannot be played"));
-        }
-    });
+    return QStringLiteral("The audio cannot be played");
+}
+
+} // namespace
+
+OcrMediaAudioOutput::OcrMediaAudioOutput(QObject* parent)
+    : OcrSpeechAudioOutput(parent), mPlayer(MediaPlayback::create(this))
+{
+    if (mPlayer) {
+        connect(mPlayer, &MediaPlayback::sigEndOfMedia, this, &OcrSpeechAudioOutput::sigEndOfMedia);
+        connect(mPlayer, &MediaPlayback::sigFailed, this, [this] { emit sigFailed(cannotPlay()); });
+    }
 }
 
 void OcrMediaAudioOutput::play(const QString& path)
 {
-    mPlayer->setMedia(QUrl::fromLocalFile(path));
-    mPlayer->play();
+    if (!mPlayer) {
+        // Queued: the caller sees a failure the way a player reports one, after play() returned.
+        QMetaObject::invokeMethod(
+            this, [this] { emit sigFailed(cannotPlay()); }, Qt::QueuedConnection);
+        return;
+    }
+    mPlayer->play(path);
 }
 
 void OcrMediaAudioOutput::stop()
 {
-    mPlayer->stop();
-    mPlayer->setMedia(QMediaContent());
+    if (mPlayer) {
+        mPlayer->stop();
+    }
 }

@@ -2,9 +2,9 @@
 
 #include "ocr/OcrSpeechAudioOutput.h"
 
-class QMediaPlayer;
+class MediaPlayback;
 
-// Speech through a QMediaPlayer (GStreamer to the sound server on Linux).
+// Speech through MediaPlayback (Qt Multimedia, loaded at the first spoken text).
 class OcrMediaAudioOutput : public OcrSpeechAudioOutput
 {
     Q_OBJECT
@@ -15,5 +15,5 @@ public:
     void stop() override;
 
 private:
-    QMediaPlayer* mPlayer = nullptr;
+    MediaPlayback* mPlayer = nullptr;
 };

@@ -31,7 +31,6 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -156,9 +155,6 @@ JuxTranslateDialog::~JuxTranslateDialog()
         mCurrentReply->abortAndDeleteLater();
     }
     dropRecognition();
-    if (mMediaPlayer) {
-        mMediaPlayer->stop();
-    }
 }
 
 void JuxTranslateDialog::initCommon(const QString& targetLanguage, const QString& fallbackLanguage,
@@ -202,7 +198,6 @@ void JuxTranslateDialog::initDialog()
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, &QWidget::close);
     }
-    mMediaPlayer = new QMediaPlayer(this);
     setupUi();
     setMainWidget(mBody);
     mContainer = container();

@@ -26,7 +26,6 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QMediaPlayer;
 class QMenu;
 class QPushButton;
 class QScreen;
@@ -298,7 +297,6 @@ private:
     SpeechAudioCache mSourceSpeech;
     SpeechAudioCache mTranslatedSpeech;
     TranslateSpeechControl* mSpeech = nullptr;
-    QMediaPlayer* mMediaPlayer = nullptr;
     QPointer<QVariantAnimation> mRatingAnimation;
     QVariantAnimation* mSpinnerAnimation = nullptr;
 

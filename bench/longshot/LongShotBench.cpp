@@ -12,9 +12,9 @@
 //   whole image (velmo_ms, qt_ms, velmo_per_qt, size_per_qt, pngcheck = 1 when pngcheck passes the
 //   file, peak memory beside the tiles); EncodeJpeg1920x65000: the streamed JPEG writer (MB/s of
 //   pixels, per-row µs, peak memory beside the tiles). Pin it (taskset -c N) to see one core.
-#include "longshot/DetectDisplacement.h"
-#include "longshot/DisplacementJudge.h"
-#include "longshot/FrameSignature.h"
+#include "longshotmatch/DetectDisplacement.h"
+#include "longshotmatch/DisplacementJudge.h"
+#include "longshotmatch/FrameSignature.h"
 #include "longshot/JuxLongImage.h"
 #include "longshot/JuxStitching.h"
 

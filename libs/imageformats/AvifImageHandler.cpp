@@ -1,5 +1,6 @@
 #include "imageformats/AvifImageHandler.h"
 
+#include "utils/AvifImageDecoder.h"
 #include "utils/AvifImageEncoder.h"
 #include "utils/ImageOutputExif.h"
 
@@ -7,11 +8,6 @@
 #include <QIODevice>
 #include <QImage>
 #include <QVariant>
-
-#include <avif/avif.h>
-
-#include <climits>
-#include <memory>
 
 namespace AvifImageHandlerDetail {
 
@@ -34,18 +30,6 @@ bool isAvifBrand(const QByteArray& bytes, int at)
 {
     const QByteArray brand = bytes.mid(at, 4);
     return brand == "avif" || brand == "avis";
-}
-
-struct DecoderDeleter
-{
-    void operator()(avifDecoder* decoder) const { avifDecoderDestroy(decoder); }
-};
-
-bool readFailed(const char* what, avifResult result)
-{
-    qWarning().noquote() << QStringLiteral("[AvifImageHandler::read] %1").arg(QLatin1String(what))
-                         << avifResultToString(result);
-    return false;
 }
 
 } // namespace AvifImageHandlerDetail
@@ -117,7 +101,6 @@ bool AvifImageHandler::canRead() const
 
 bool AvifImageHandler::read(QImage* image)
 {
-    using namespace AvifImageHandlerDetail;
     if (!device()) {
         qWarning().noquote() << "[AvifImageHandler::read] Device is null";
         return false;
@@ -127,51 +110,7 @@ bool AvifImageHandler::read(QImage* image)
         qWarning().noquote() << "[AvifImageHandler::read] No data to read";
         return false;
     }
-    std::unique_ptr<avifDecoder, DecoderDeleter> decoder(avifDecoderCreate());
-    if (!decoder) {
-        qWarning().noquote() << "[AvifImageHandler::read] Failed to create AVIF decoder";
-        return false;
-    }
-    // libavif refuses files whose stated size is beyond these limits before it allocates.
-    decoder->imageSizeLimit = AVIF_DEFAULT_IMAGE_SIZE_LIMIT;
-    decoder->imageDimensionLimit = AVIF_DEFAULT_IMAGE_DIMENSION_LIMIT;
-    avifResult result = avifDecoderSetIOMemory(
-        decoder.get(), reinterpret_cast<const uint8_t*>(data.constData()), size_t(data.size()));
-    if (result != AVIF_RESULT_OK) {
-        return readFailed("Failed to set IO memory:", result);
-    }
-    result = avifDecoderParse(decoder.get());
-    if (result != AVIF_RESULT_OK) {
-        return readFailed("Failed to parse AVIF:", result);
-    }
-    result = avifDecoderNextImage(decoder.get());
-    if (result != AVIF_RESULT_OK) {
-        return readFailed("Failed to decode image:", result);
-    }
-    const avifImage* decoded = decoder->image;
-    const qint64 bytes = qint64(decoded->width) * qint64(decoded->height) * 4;
-    if (decoded->width == 0 || decoded->height == 0 || decoded->width > INT_MAX / 4 || bytes > INT_MAX) {
-        qWarning().noquote() << "[AvifImageHandler::read] Image size out of range:" << decoded->width << "x"
-                             << decoded->height;
-        return false;
-    }
-    // The pixels are converted straight into the image: one allocation, checked.
-    QImage out(int(decoded->width), int(decoded->height), QImage::Format_RGBA8888);
-    if (out.isNull()) {
-        return readFailed("Failed to allocate RGB buffer:", AVIF_RESULT_OUT_OF_MEMORY);
-    }
-    avifRGBImage rgb;
-    avifRGBImageSetDefaults(&rgb, decoded);
-    rgb.format = AVIF_RGB_FORMAT_RGBA;
-    rgb.depth = 8;
-    rgb.pixels = out.bits();
-    rgb.rowBytes = uint32_t(out.bytesPerLine());
-    result = avifImageYUVToRGB(decoded, &rgb);
-    if (result != AVIF_RESULT_OK) {
-        return readFailed("Failed to convert to RGB:", result);
-    }
-    *image = out;
-    return true;
+    return DecodeAvifImage(data, image);
 }
 
 bool AvifImageHandler::write(const QImage& image)

@@ -1,7 +1,6 @@
 #include "longshot/JuxStitching.h"
 
-#include "longshot/DetectDisplacement.h"
-#include "longshot/FrameSignature.h"
+#include "longshot/GreyFrameMatch.h"
 #include "longshot/JuxLongImage.h"
 
 #include <QDebug>
@@ -9,28 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
-struct JuxStitching::Reference
-{
-    cv::Mat grey;
-    FrameSignature cells;
-
-    void set(const cv::Mat& g, FrameSignature c = FrameSignature())
-    {
-        grey = g;
-        cells = c.isEmpty() ? FrameSignature(g) : std::move(c);
-    }
-};
-
-namespace JuxStitchingGrey {
-cv::Mat greyOf(const QImage& frame, int direction)
-{
-    return DetectDisplacement::QImage2MatGray(frame, direction == 0, 512);
-}
-} // namespace JuxStitchingGrey
-
-JuxStitching::JuxStitching(int direction)
-    : mReference(std::make_unique<Reference>())
-    , mDirection(direction)
+JuxStitching::JuxStitching(int direction) : mMatch(GreyFrameMatch::create(direction)), mDirection(direction)
 {
 }
 
@@ -52,7 +30,7 @@ int JuxStitching::tryAddImage(const QImage& frame, int, int maxLength, bool limi
     const int length = this->length();
     mLastVerdict = DisplacementVerdict();
     if (!mLongImage || length <= 0) {
-        mReference->set(JuxStitchingGrey::greyOf(frame, mDirection));
+        setReference(frame);
         mReferenceFrameSize = frame.size();
         delete mLongImage;
         mLongImage = nullptr;
@@ -65,7 +43,7 @@ int JuxStitching::tryAddImage(const QImage& frame, int, int maxLength, bool limi
             if (!mLongImage->contactImage(frame, 0)) {
                 delete mLongImage;
                 mLongImage = nullptr;
-                mReference->set(cv::Mat());
+                setReference(QImage());
             }
         }
         return JuxStitchResult::NoNewContent;
@@ -75,13 +53,9 @@ int JuxStitching::tryAddImage(const QImage& frame, int, int maxLength, bool limi
     if (frame.isNull() || frame.size() != mReferenceFrameSize) {
         return matchFailure(maxLength, limitReached, length);
     }
-    const cv::Mat grey = JuxStitchingGrey::greyOf(frame, mDirection);
-    const cv::Mat& reference = mReference->grey;
-    if (reference.empty() || grey.empty() || grey.rows != reference.rows || grey.cols != reference.cols) {
+    if (!mMatch || !mMatch->judge(frame, &mLastVerdict)) {
         return matchFailure(maxLength, limitReached, length);
     }
-    FrameSignature cells(grey);
-    mLastVerdict = DisplacementJudge::judge(reference, mReference->cells, grey, cells, 2);
     qDebug().nospace() << "[JuxStitching::tryAddImage] verdict " << int(mLastVerdict.kind) << " offset "
                        << mLastVerdict.offset << " score " << mLastVerdict.score << " runner-up "
                        << mLastVerdict.runnerUp << " confidence " << mLastVerdict.confidence;
@@ -94,7 +68,7 @@ int JuxStitching::tryAddImage(const QImage& frame, int, int maxLength, bool limi
     }
     const int k = mLastVerdict.kind == DisplacementVerdict::Moved ? mLastVerdict.offset : 0;
     const int extent = mDirection == 1 ? frame.height() : frame.width();
-    const float x = float(extent) / float(grey.rows) * float(-k);
+    const float x = float(extent) / float(mMatch->judgedRows()) * float(-k);
     const int shift = x >= 0 ? int(std::trunc(x + 0.5f)) : int(std::floor(x + 0.5f));
     const int pos = mFramePos + shift;
     const int end = pos + extent;
@@ -104,7 +78,7 @@ int JuxStitching::tryAddImage(const QImage& frame, int, int maxLength, bool limi
         edge = 0;
         newLength = length - pos;
     } else if (end <= length) {
-        mReference->set(grey, std::move(cells));
+        mMatch->acceptJudged();
         mFramePos = pos;
         return JuxStitchResult::NoNewContent;
     }
@@ -113,8 +87,9 @@ int JuxStitching::tryAddImage(const QImage& frame, int, int maxLength, bool limi
     }
     QImage input;
     int inputPos = 0;
-    if (!DetectDisplacement::makeHalfFrameContactInput(mDirection, edge, frame, pos, end, &input, &inputPos)) {
-        qWarning() << "[JuxStitching::tryAddImage] Failed to build legacy half-frame contact input, fallback to full frame.";
+    if (!makeHalfFrameContactInput(mDirection, edge, frame, pos, end, &input, &inputPos)) {
+        qWarning() << "[JuxStitching::tryAddImage] Failed to build legacy half-frame contact input, fallback "
+                      "to full frame.";
         input = frame;
         inputPos = pos;
     }
@@ -124,7 +99,7 @@ int JuxStitching::tryAddImage(const QImage& frame, int, int maxLength, bool limi
         qWarning() << "[JuxStitching::tryAddImage] The long image refused the frame; it is not placed.";
         return matchFailure(maxLength, limitReached, length);
     }
-    mReference->set(grey, std::move(cells));
+    mMatch->acceptJudged();
     mFramePos = edge == 1 ? pos : 0;
     return edge == 1 ? JuxStitchResult::AddedAtEnd : JuxStitchResult::AddedAtHead;
 }
@@ -172,6 +147,35 @@ bool JuxStitching::crop(int start, int end)
 
 void JuxStitching::resetReference(const QImage& frame)
 {
-    mReference->set(JuxStitchingGrey::greyOf(frame, mDirection));
+    setReference(frame);
     mReferenceFrameSize = frame.size();
+}
+
+void JuxStitching::setReference(const QImage& frame)
+{
+    if (mMatch) {
+        mMatch->setReference(frame);
+    }
+}
+
+bool JuxStitching::makeHalfFrameContactInput(int direction, int edge, const QImage& frame, int startPos,
+                                             int endPos, QImage* outImage, int* outPos)
+{
+    if (!outImage || !outPos || frame.isNull()) {
+        return false;
+    }
+    const int extent = direction == 1 ? frame.height() : frame.width();
+    const int half = extent / 2;
+    if (half <= 0 || (edge != 0 && edge != 1)) {
+        return false;
+    }
+    const int from = edge == 0 ? 0 : extent - half;
+    const QImage part =
+        direction == 1 ? frame.copy(0, from, frame.width(), half) : frame.copy(from, 0, half, frame.height());
+    if (part.isNull()) {
+        return false;
+    }
+    *outImage = part;
+    *outPos = edge == 0 ? startPos : endPos - half;
+    return true;
 }

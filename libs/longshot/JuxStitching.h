@@ -9,10 +9,12 @@
 
 #include <memory>
 
+class GreyFrameMatch;
 class JuxLongImage;
 
 namespace JuxStitchResult {
-enum Value : int {
+enum Value : int
+{
     AddedAtHead = 0,  // the frame reached before the start; its leading half was inserted there
     AddedAtEnd = 1,   // the frame reached past the end; its trailing half was written there
     NoNewContent = 2, // the first frame, or one lying wholly inside the long image
@@ -46,15 +48,19 @@ public:
     const DisplacementVerdict& lastVerdict() const { return mLastVerdict; }
     int direction() const { return mDirection; }
 
+    // The half of a frame on its growing side (edge 0 head, 1 end) and where it goes.
+    static bool makeHalfFrameContactInput(int direction, int edge, const QImage& frame, int startPos,
+                                          int endPos, QImage* outImage, int* outPos);
+
     // Leading edge of the last accepted frame in long-image rows; the window sets it after a crop.
     int mFramePos = 0;
 
 private:
     int matchFailure(int maxLength, bool limitReached, int length) const;
+    void setReference(const QImage& frame);
 
-    // The grey form of the last accepted frame (an OpenCV matrix, kept out of this header).
-    struct Reference;
-    std::unique_ptr<Reference> mReference;
+    // Holds the grey form of the last accepted frame; null when its library is missing.
+    std::unique_ptr<GreyFrameMatch> mMatch;
     QSize mReferenceFrameSize;
     DisplacementVerdict mLastVerdict;
     JuxLongImage* mLongImage = nullptr;

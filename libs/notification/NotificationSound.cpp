@@ -1,8 +1,7 @@
 #include "notification/NotificationSound.h"
 
-#include <QDebug>
-#include <QPointer>
-#include <QSoundEffect>
+#include "platform/media/MediaPlayback.h"
+
 #include <QUrl>
 
 namespace {
@@ -26,19 +25,5 @@ void NotificationSound::play()
         testPlayer()();
         return;
     }
-    static QPointer<QSoundEffect> effect;
-    if (!effect) {
-        effect = new QSoundEffect;
-        effect->setSource(QUrl(QStringLiteral("qrc:/JuxNotification/notify.wav")));
-        QObject::connect(effect, &QSoundEffect::statusChanged, effect.data(), [] {
-            if (effect && effect->status() == QSoundEffect::Error) {
-                qWarning() << "[NotificationSound::play] Failed to play sound.";
-            }
-        });
-    }
-    if (effect->status() == QSoundEffect::Error) {
-        qWarning() << "[NotificationSound::play] Failed to play sound.";
-        return;
-    }
-    effect->play();
+    MediaPlayback::playEffect(QUrl(QStringLiteral("qrc:/JuxNotification/notify.wav")));
 }

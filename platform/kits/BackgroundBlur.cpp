@@ -1,6 +1,7 @@
 #include "platform/kits/BackgroundBlur.h"
 
 #include "platform/kits/JuxVision.h"
+#include "platform/kits/OpenCvCalls.h"
 #include "platform/kits/ThreadPriority.h"
 
 #include <QMutex>
@@ -8,9 +9,6 @@
 #include <QRunnable>
 #include <QThreadPool>
 #include <QWaitCondition>
-
-#include <opencv2/core.hpp>
-#include <opencv2/core/utility.hpp>
 
 #include <algorithm>
 #include <utility>
@@ -129,7 +127,7 @@ bool BackgroundBlur::isValid() const
 int BackgroundBlur::threadCount()
 {
     // OpenCV counts the cores this process may run on (its affinity, its control group).
-    return std::max(1, cv::getNumberOfCPUs() - 1);
+    return std::max(1, OpenCvCalls::cpuCount() - 1);
 }
 
 int BackgroundBlur::bandRows(int height, int kernelSize)
@@ -149,7 +147,7 @@ bool BackgroundBlur::run()
     bool complete = false;
     // Inside a parallel loop of its own OpenCV blurs each band on the thread that asks, so the
     // bands stay on these threads and off the GUI thread's core.
-    cv::parallel_for_(cv::Range(0, 1), [&](const cv::Range&) {
+    OpenCvCalls::runAsParallelBody([&] {
         const int helpers = std::min(state->bands, threadCount()) - 1;
         for (int i = 0; i < helpers; ++i) {
             helperPool().start(QRunnable::create([state] {

@@ -1,13 +1,12 @@
 #include "platform/kits/JuxVision.h"
 
+#include "platform/kits/OpenCvCalls.h"
+
 #include <QDebug>
 #include <QImage>
 #include <QRect>
 #include <QSize>
 #include <QVector>
-
-#include <opencv2/core.hpp>
-#include <opencv2/imgproc.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -28,19 +27,6 @@ double sigmaForKernel(int size)
     return 0.3 * ((size - 1) * 0.5 - 1) + 0.8;
 }
 
-// A view of a 32-bit image as a four-channel matrix (no copy).
-cv::Mat argbMat(QImage& image)
-{
-    return cv::Mat(image.height(), image.width(), CV_8UC4, image.bits(), size_t(image.bytesPerLine()));
-}
-
-// A read-only view: bits() would detach a shared picture, a full copy onto fresh memory.
-cv::Mat constArgbMat(const QImage& image)
-{
-    return cv::Mat(image.height(), image.width(), CV_8UC4, const_cast<uchar*>(image.constBits()),
-                   size_t(image.bytesPerLine()));
-}
-
 } // namespace JuxVisionBlur
 
 bool BlurImageInto(const QImage& source, QImage& target, int kernelSize)
@@ -51,16 +37,15 @@ bool BlurImageInto(const QImage& source, QImage& target, int kernelSize)
 bool BlurImageInto(const QImage& source, QImage& target, int kernelSize, const std::function<bool()>& stopped)
 {
     kernelSize |= 1;
-    if (source.isNull() || kernelSize < 3 || target.size() != source.size()
-        || target.format() != QImage::Format_ARGB32_Premultiplied) {
+    if (source.isNull() || kernelSize < 3 || target.size() != source.size() ||
+        target.format() != QImage::Format_ARGB32_Premultiplied) {
         return false;
     }
     const QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (!stopped) {
-        const double sigma = JuxVisionBlur::sigmaForKernel(kernelSize);
-        // OpenCV's separable fixed-point filter spreads the rows over its threads; edges clamped.
-        cv::GaussianBlur(JuxVisionBlur::constArgbMat(image), JuxVisionBlur::argbMat(target),
-                         cv::Size(kernelSize, kernelSize), sigma, sigma, cv::BORDER_REPLICATE);
+        if (!OpenCvCalls::blurArgb(image, target, kernelSize, JuxVisionBlur::sigmaForKernel(kernelSize))) {
+            return false;
+        }
     } else {
         const int height = image.height();
         const int band = std::max(512, 8 * kernelSize);
@@ -69,41 +54,26 @@ bool BlurImageInto(const QImage& source, QImage& target, int kernelSize, const s
                 return false;
             }
             const int bottom = std::min(height, top + band);
-            BlurImageRows(image, kernelSize, top, bottom, target.scanLine(top), target.bytesPerLine());
+            if (!BlurImageRows(image, kernelSize, top, bottom, target.scanLine(top), target.bytesPerLine())) {
+                return false;
+            }
         }
     }
     target.setDevicePixelRatio(source.devicePixelRatio());
     return true;
 }
 
-bool BlurImageRows(const QImage& source, int kernelSize, int top, int bottom, uchar* rows, qsizetype bytesPerLine)
+bool BlurImageRows(const QImage& source, int kernelSize, int top, int bottom, uchar* rows,
+                   qsizetype bytesPerLine)
 {
     kernelSize |= 1;
     const int height = source.height();
-    if (source.format() != QImage::Format_ARGB32_Premultiplied || kernelSize < 3 || !rows || top < 0
-        || bottom > height || top >= bottom || bytesPerLine < qsizetype(source.width()) * 4) {
+    if (source.format() != QImage::Format_ARGB32_Premultiplied || kernelSize < 3 || !rows || top < 0 ||
+        bottom > height || top >= bottom || bytesPerLine < qsizetype(source.width()) * 4) {
         return false;
     }
-    // The band is blurred with the rows its kernel reaches beyond it, as a picture of its own:
-    // OpenCV takes another arithmetic for a part of a larger matrix, off by a few levels.
-    const double sigma = JuxVisionBlur::sigmaForKernel(kernelSize);
-    const int half = kernelSize / 2;
-    const int from = std::max(0, top - half);
-    const int to = std::min(height, bottom + half);
-    const size_t rowBytes = size_t(source.width()) * 4;
-    // Kept per thread: fresh pages for every stroke's bands cost more than the blur.
-    thread_local cv::Mat kept;
-    if (kept.rows < to - from || kept.cols != source.width()) {
-        kept.create(std::max(kept.cols == source.width() ? kept.rows : 0, to - from), source.width(), CV_8UC4);
-    }
-    const cv::Mat in(to - from, source.width(), CV_8UC4, const_cast<uchar*>(source.constScanLine(from)),
-                     size_t(source.bytesPerLine()));
-    cv::Mat blurred = kept.rowRange(0, to - from);
-    cv::GaussianBlur(in, blurred, cv::Size(kernelSize, kernelSize), sigma, sigma, cv::BORDER_REPLICATE);
-    for (int y = top; y < bottom; ++y) {
-        std::memcpy(rows + (y - top) * bytesPerLine, blurred.ptr(y - from), rowBytes);
-    }
-    return true;
+    return OpenCvCalls::blurArgbRows(source, kernelSize, JuxVisionBlur::sigmaForKernel(kernelSize), top,
+                                     bottom, rows, bytesPerLine);
 }
 
 void BlurImage(QImage& image, int kernelSize)
@@ -346,23 +316,6 @@ QVector<QImage> SplitImage(const QImage& image, SplitDirection direction, int le
 
 namespace JuxVisionEdges {
 
-// A view of an 8-bit grey image as a matrix (no copy).
-cv::Mat greyMat(QImage& grey)
-{
-    return cv::Mat(grey.height(), grey.width(), CV_8UC1, grey.bits(), size_t(grey.bytesPerLine()));
-}
-
-cv::Mat sobelMagnitude(const cv::Mat& grey)
-{
-    cv::Mat gx;
-    cv::Mat gy;
-    cv::Sobel(grey, gx, CV_32F, 1, 0, 3, 1.0, 0.0, cv::BORDER_REPLICATE);
-    cv::Sobel(grey, gy, CV_32F, 0, 1, 3, 1.0, 0.0, cv::BORDER_REPLICATE);
-    cv::Mat magnitude;
-    cv::magnitude(gx, gy, magnitude);
-    return magnitude;
-}
-
 double finiteOr0(double v)
 {
     return std::isfinite(v) ? v : 0.0;
@@ -379,12 +332,10 @@ QImage DetectImageEdges(const QImage& image)
     QImage brightness = argb.convertToFormat(QImage::Format_Grayscale8);
     QImage alpha = argb.convertToFormat(QImage::Format_Alpha8);
     alpha.reinterpretAsFormat(QImage::Format_Grayscale8);
-    const cv::Mat edges = cv::max(JuxVisionEdges::sobelMagnitude(JuxVisionEdges::greyMat(brightness)),
-                                  JuxVisionEdges::sobelMagnitude(JuxVisionEdges::greyMat(alpha)));
     QImage result(image.size(), QImage::Format_Grayscale8);
-    cv::Mat out = JuxVisionEdges::greyMat(result);
-    // A full black-to-white step gives 4 x 255 with the 3 x 3 Sobel kernel.
-    edges.convertTo(out, CV_8U, 1.0 / 4.0);
+    if (result.isNull() || !OpenCvCalls::edges(brightness, alpha, result)) {
+        return {};
+    }
     return result;
 }
 
@@ -397,20 +348,13 @@ QImage CreateEdgeGlowMask(const QImage& edges, double threshold, double strength
         return {};
     }
     QImage grey = edges.convertToFormat(QImage::Format_Grayscale8);
-    cv::Mat value;
-    JuxVisionEdges::greyMat(grey).convertTo(value, CV_32F, 1.0 / 255.0);
-    cv::Mat core = cv::max(value - threshold, 0.0) * (strength / (1.0 - threshold));
-    cv::Mat glow = core.clone();
-    if (radius > 0.0) {
-        cv::Mat blurred;
-        cv::GaussianBlur(core, blurred, cv::Size(0, 0), radius, radius, cv::BORDER_REPLICATE);
-        glow = core + blurred;
+    QImage alpha8(grey.size(), QImage::Format_Grayscale8);
+    if (alpha8.isNull() || !OpenCvCalls::glowAlpha(grey, threshold, strength, radius, alpha8)) {
+        return {};
     }
-    cv::Mat alpha8;
-    glow.convertTo(alpha8, CV_8U, 255.0);
     QImage result(grey.size(), QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < result.height(); ++y) {
-        const uchar* a = alpha8.ptr<uchar>(y);
+        const uchar* a = alpha8.constScanLine(y);
         QRgb* line = reinterpret_cast<QRgb*>(result.scanLine(y));
         for (int x = 0; x < result.width(); ++x) {
             line[x] = qRgba(a[x], a[x], a[x], a[x]);

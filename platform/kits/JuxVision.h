@@ -16,7 +16,9 @@
 class QImage;
 class QSize;
 
-// Image operations of the image-analysis kit, done with Qt on Linux.
+// Image operations of the image-analysis kit, done with Qt on Linux; the blur, the edges and the
+// glow with OpenCV, loaded at their first call (OpenCvCalls). When OpenCV cannot be loaded those
+// answer false or a null image, and BlurImage leaves the picture as it is.
 
 // Gaussian blur in place with an odd kernel size (an even one is made odd; below 3 nothing
 // happens), sigma 0.3 x ((size - 1) / 2 - 1) + 0.8, edges clamped. The image becomes

@@ -57,24 +57,41 @@ TEST(VelmoProgram, ASecondStartHandsOverAndTheFirstShowsRepeatRun)
 }
 
 // What only some commands need stays out of the start: the text-recognition engine with the 29
-// libraries it links, and OpenGL (Mesa and LLVM), which no window of the program uses.
-TEST(VelmoProgram, AStartLoadsNeitherTheRecognitionEngineNorOpenGL)
+// libraries it links, OpenGL (Mesa and LLVM), which no window of the program uses, OpenCV with
+// TBB and LAPACK, libavif with its AV1 coders, and Qt Multimedia with the sound server's client
+// and the audio file libraries. Each is named by a library of its own and one it links.
+TEST(VelmoProgram, AStartLoadsNoneOfTheLibrariesOnlySomeCommandsNeed)
 {
+    const std::vector<const char*> sound = {"libVelmoMediaPlayback", "libQt5Multimedia", "libpulse",
+                                            "libsndfile"};
+    const std::vector<const char*> others = {
+        "libtesseract",         "libVelmoOcrTesseract", "libGLX_mesa", "swrast_dri", "libLLVM",
+        "libVelmoVisionOpenCv", "libJuxLongShotMatch",  "libopencv_",  "libtbb",     "liblapack",
+        "libgfortran",          "libVelmoAvifCodec",    "libavif",     "libdav1d",   "libaom",
+        "libSvtAv1Enc"};
     VelmoCopy velmo;
     ASSERT_TRUE(velmo.ok());
     ASSERT_TRUE(velmo.start());
     ASSERT_TRUE(velmo.waitRunning());
-    // A window is shown: the "Repeat run" notice.
+    const auto expectUnmapped = [&](const std::vector<const char*>& libraries) {
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(velmo.primary().processId()));
+        ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+        const QString mapped = QString::fromUtf8(maps.readAll());
+        ASSERT_TRUE(mapped.contains(QStringLiteral("libVelmoMain.so")));
+        for (const char* library : libraries) {
+            EXPECT_FALSE(mapped.contains(QLatin1String(library))) << library;
+        }
+    };
+    {
+        SCOPED_TRACE("started");
+        expectUnmapped(sound);
+        expectUnmapped(others);
+    }
+    // A window is shown: the "Repeat run" notice, which plays the notification sound.
     velmo.second({});
     ASSERT_TRUE(velmo.waitLog(QStringLiteral("Shown title=Repeat run")));
-    QFile maps(QStringLiteral("/proc/%1/maps").arg(velmo.primary().processId()));
-    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
-    const QString mapped = QString::fromUtf8(maps.readAll());
-    ASSERT_TRUE(mapped.contains(QStringLiteral("libVelmoMain.so")));
-    for (const char* library :
-         {"libtesseract", "libVelmoOcrTesseract", "libGLX_mesa", "swrast_dri", "libLLVM"}) {
-        EXPECT_FALSE(mapped.contains(QLatin1String(library))) << library;
-    }
+    SCOPED_TRACE("notice shown");
+    expectUnmapped(others);
 }
 
 TEST(VelmoProgram, AQuitScriptEndsTheFirstInOrderWithBothStoresWritten)
@@ -176,7 +193,8 @@ TEST(VelmoProgram, StartsFiredTogetherLeaveOneCopyThatRunsEveryCommandOnce)
         ASSERT_NE(resident, nullptr);
         // A process the program forks shows its file until it runs another: wait that out, a
         // second copy of the program stays.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return velmo.copiesRunning() == 1; }, 5000)) << velmo.copiesRunning();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return velmo.copiesRunning() == 1; }, 5000))
+            << velmo.copiesRunning();
 
         auto lines = [&] {
             QFile file(markers);
@@ -192,7 +210,8 @@ TEST(VelmoProgram, StartsFiredTogetherLeaveOneCopyThatRunsEveryCommandOnce)
 
         velmo.second({QStringLiteral("-r"), QStringLiteral("velmo.quit()")});
         ASSERT_TRUE(resident->waitForFinished(30000));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return velmo.copiesRunning() == 0; }, 5000)) << velmo.copiesRunning();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return velmo.copiesRunning() == 0; }, 5000))
+            << velmo.copiesRunning();
     }
 }
 

@@ -1,7 +1,7 @@
 #include "LongShotTestImages.h"
 #include "support/LogCapture.h"
 
-#include "longshot/DetectDisplacement.h"
+#include "longshotmatch/DetectDisplacement.h"
 #include "longshot/JuxLongImage.h"
 #include "longshot/JuxStitching.h"
 
@@ -292,16 +292,16 @@ TEST(DisplacementDetection, HalfFrameInputCoversTheGrowingSide)
     const QImage frame = longshot_test::numberedRows(10, 0, 101);
     QImage out;
     int pos = 0;
-    ASSERT_TRUE(DetectDisplacement::makeHalfFrameContactInput(1, 1, frame, 40, 141, &out, &pos));
+    ASSERT_TRUE(JuxStitching::makeHalfFrameContactInput(1, 1, frame, 40, 141, &out, &pos));
     EXPECT_EQ(out.height(), 50);
     EXPECT_EQ(longshot_test::rowNumberOf(out, 0), 51);
     EXPECT_EQ(pos, 91);
-    ASSERT_TRUE(DetectDisplacement::makeHalfFrameContactInput(1, 0, frame, -20, 81, &out, &pos));
+    ASSERT_TRUE(JuxStitching::makeHalfFrameContactInput(1, 0, frame, -20, 81, &out, &pos));
     EXPECT_EQ(longshot_test::rowNumberOf(out, 0), 0);
     EXPECT_EQ(pos, -20);
-    EXPECT_FALSE(DetectDisplacement::makeHalfFrameContactInput(1, 2, frame, 0, 101, &out, &pos));
-    EXPECT_FALSE(DetectDisplacement::makeHalfFrameContactInput(1, 1, QImage(), 0, 101, &out, &pos));
-    EXPECT_FALSE(DetectDisplacement::makeHalfFrameContactInput(1, 1, frame, 0, 101, nullptr, &pos));
+    EXPECT_FALSE(JuxStitching::makeHalfFrameContactInput(1, 2, frame, 0, 101, &out, &pos));
+    EXPECT_FALSE(JuxStitching::makeHalfFrameContactInput(1, 1, QImage(), 0, 101, &out, &pos));
+    EXPECT_FALSE(JuxStitching::makeHalfFrameContactInput(1, 1, frame, 0, 101, nullptr, &pos));
 }
 
 // An enlarged photograph has gradients so smooth that a shift by one row stays within the

@@ -1,4 +1,4 @@
-#include "longshot/FrameSignature.h"
+#include "longshotmatch/FrameSignature.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "longshot/DetectDisplacement.h"
+#include "longshotmatch/DetectDisplacement.h"
 
-#include "longshot/DisplacementJudge.h"
+#include "longshotmatch/DisplacementJudge.h"
 
 #include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
@@ -324,28 +324,6 @@ int detectDisplacement(const cv::Mat& reference, const cv::Mat& current, int mod
     default:
         return reference.rows;
     }
-}
-
-bool makeHalfFrameContactInput(int direction, int edge, const QImage& frame, int startPos, int endPos,
-                               QImage* outImage, int* outPos)
-{
-    if (!outImage || !outPos || frame.isNull()) {
-        return false;
-    }
-    const int extent = direction == 1 ? frame.height() : frame.width();
-    const int half = extent / 2;
-    if (half <= 0 || (edge != 0 && edge != 1)) {
-        return false;
-    }
-    const int from = edge == 0 ? 0 : extent - half;
-    const QImage part = direction == 1 ? frame.copy(0, from, frame.width(), half)
-                                       : frame.copy(from, 0, half, frame.height());
-    if (part.isNull()) {
-        return false;
-    }
-    *outImage = part;
-    *outPos = edge == 0 ? startPos : endPos - half;
-    return true;
 }
 
 } // namespace DetectDisplacement

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "longshot/DisplacementVerdict.h"
-#include "longshot/JuxLongShotGlobal.h"
+#include "longshotmatch/JuxLongShotMatchGlobal.h"
 
 #include <opencv2/core.hpp>
 
@@ -17,8 +17,10 @@ namespace DisplacementJudge {
 // Offsets beyond half the frame's rows are never candidates: the half frame written for a step
 // must reach the long image's edge.
 // Mode 2 admits offsets of both signs, 1 only positive, 0 only negative ones.
-JUXLONGSHOT_EXPORT DisplacementVerdict judge(const cv::Mat& reference, const FrameSignature& referenceCells,
-                                             const cv::Mat& current, const FrameSignature& currentCells, int mode);
-JUXLONGSHOT_EXPORT DisplacementVerdict judge(const cv::Mat& reference, const cv::Mat& current, int mode);
+JUXLONGSHOTMATCH_EXPORT DisplacementVerdict judge(const cv::Mat& reference,
+                                                  const FrameSignature& referenceCells,
+                                                  const cv::Mat& current, const FrameSignature& currentCells,
+                                                  int mode);
+JUXLONGSHOTMATCH_EXPORT DisplacementVerdict judge(const cv::Mat& reference, const cv::Mat& current, int mode);
 
 } // namespace DisplacementJudge

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "longshot/JuxLongShotGlobal.h"
+#include "longshotmatch/JuxLongShotMatchGlobal.h"
 
 #include <opencv2/core.hpp>
 
@@ -8,9 +8,9 @@
 #include <vector>
 
 // Exact fingerprints of a grey frame: every row is cut into bands across its width and each cell
-// (row, band) hashed; one more band holds the whole row. Screens redraw scrolled content pixel for pixel, so a cell that moved is
-// found again by its fingerprint, however alike the rows around it look once blurred.
-class JUXLONGSHOT_EXPORT FrameSignature
+// (row, band) hashed; one more band holds the whole row. Screens redraw scrolled content pixel for pixel, so
+// a cell that moved is found again by its fingerprint, however alike the rows around it look once blurred.
+class JUXLONGSHOTMATCH_EXPORT FrameSignature
 {
 public:
     static constexpr int kMaxBands = 16;

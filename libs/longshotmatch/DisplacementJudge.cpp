@@ -1,7 +1,7 @@
-#include "longshot/DisplacementJudge.h"
+#include "longshotmatch/DisplacementJudge.h"
 
-#include "longshot/DetectDisplacement.h"
-#include "longshot/FrameSignature.h"
+#include "longshotmatch/DetectDisplacement.h"
+#include "longshotmatch/FrameSignature.h"
 
 #include <opencv2/imgproc.hpp>
 
