@@ -32,15 +32,14 @@ int firstWordLength(const RawLine& line)
     return n;
 }
 
+bool isClosingMark(const RawSymbol& symbol)
+{
+    return !symbol.text.isEmpty() && std::all_of(symbol.text.begin(), symbol.text.end(), closesWord);
+}
+
 bool onlyClosingMarks(const RawLine& line, int count)
 {
-    for (int i = 0; i < count; ++i) {
-        const QString& text = line.symbols[i].text;
-        if (text.isEmpty() || !std::all_of(text.begin(), text.end(), closesWord)) {
-            return false;
-        }
-    }
-    return true;
+    return std::all_of(line.symbols.begin(), line.symbols.begin() + count, isClosingMark);
 }
 
 // The narrowest gap between two words of the line, or a share of its height for a single word.
@@ -108,6 +107,20 @@ int lineGluedTo(const QList<RawLine>& lines, int self, const QRect& word)
     return best;
 }
 
+// Whether the line ends with a closing mark drawn over the glyph before it: no ink of its own, but
+// the engine's guess at a mark it could not see (the one cut off into the next column).
+bool endsWithGuessedMark(const RawLine& line)
+{
+    const int n = line.symbols.size();
+    if (n < 2 || !isClosingMark(line.symbols[n - 1])) {
+        return false;
+    }
+    const QRect& mark = line.symbols[n - 1].box;
+    const QRect& before = line.symbols[n - 2].box;
+    const int overlap = std::min(mark.right(), before.right()) - std::max(mark.left(), before.left()) + 1;
+    return overlap * 2 >= mark.width();
+}
+
 } // namespace
 
 void rejoinDetachedPunctuation(QList<RawLine>& lines)
@@ -131,6 +144,9 @@ void rejoinDetachedPunctuation(QList<RawLine>& lines)
         const int target = twice ? -1 : lineGluedTo(lines, i, word);
         if (!twice && target < 0) {
             continue;
+        }
+        if (target >= 0 && endsWithGuessedMark(lines[target])) {
+            lines[target].symbols.removeLast();
         }
         for (int k = 0; k < count; ++k) {
             RawSymbol mark = line.symbols.takeFirst();

@@ -31,7 +31,8 @@ struct RawLine
 // starts a line of the next column, or is read twice, there and at the end of its word. Such a
 // mark (closing punctuation only, as a word of its own) is dropped when a line of the same row
 // ends with it already, or else goes back to the end of the line of that row it lies nearer to
-// than the line's own word gaps; lines left without characters are dropped. Horizontal lines only.
+// than the line's own word gaps, in place of a mark the engine guessed over that line's last
+// glyph; lines left without characters are dropped. Horizontal lines only.
 VELMOPLATFORMKITS_EXPORT void rejoinDetachedPunctuation(QList<RawLine>& lines);
 
 } // namespace JuxOcr

@@ -22,10 +22,14 @@ JuxOcr::RawLine rawLine(int block, int top, const QList<QPair<int, QString>>& wo
     return line;
 }
 
-// The line with one symbol's box replaced (-1: the last symbol).
+// The line with one symbol's box replaced (-1: the last symbol), its own box made anew.
 JuxOcr::RawLine withBox(JuxOcr::RawLine line, int index, const QRect& box)
 {
     line.symbols[index < 0 ? line.symbols.size() - 1 : index].box = box;
+    line.box = QRect();
+    for (const JuxOcr::RawSymbol& symbol : line.symbols) {
+        line.box |= symbol.box;
+    }
     return line;
 }
 
@@ -73,6 +77,14 @@ TEST(OcrRawLine, ClosingMarksReturnToTheWordTheyWereCutFrom)
         {"a mark overlapping a line that ends otherwise is neither dropped nor moved",
          {label(0), rawLine(1, 2, {{112, QStringLiteral(":")}, {134, QStringLiteral("the")}})},
          {QStringLiteral("Line 118"), QStringLiteral(": the")}},
+        {"a mark the engine guessed over the last digit gives way to the one cut off",
+         {withBox(rawLine(0, 0, {{40, QStringLiteral("Line")}, {88, QStringLiteral("125.")}}), -1, QRect(112, 0, 4, 13)),
+          rawLine(1, 2, {{120, QStringLiteral(":")}, {134, QStringLiteral("the")}})},
+         {QStringLiteral("Line 125:"), QStringLiteral("the")}},
+        {"a mark with room of its own before the one cut off stays",
+         {rawLine(0, 0, {{40, QStringLiteral("Line")}, {88, QStringLiteral("12)")}}),
+          rawLine(1, 2, {{120, QStringLiteral(":")}, {134, QStringLiteral("the")}})},
+         {QStringLiteral("Line 12):"), QStringLiteral("the")}},
         {"a mark a word gap away stays",
          {label(0), rawLine(1, 2, {{126, QStringLiteral(":")}, {140, QStringLiteral("the")}})},
          {QStringLiteral("Line 118"), QStringLiteral(": the")}},

@@ -54,18 +54,30 @@ TEST(OcrKitPage, AScreenPageReadsAsTheProgramReadsIt)
     }
 }
 
-// The band of a tall page that the translation window reads as one part (its lower edge where the
-// page is cut): tesseract's column finder puts three label colons into the text column there.
+// Bands of a tall page that end where the translation window's part ends: there tesseract's
+// column finder puts label colons into the text column, and for some labels the engine guesses
+// another mark over the last digit ("Line 215.") for the colon it no longer sees.
 TEST(OcrKitPage, APartOfATallPageKeepsEveryLabelWithItsColon)
 {
     constexpr int kPageHeight = 12000;
-    constexpr int kTop = 7564;
-    constexpr int kHeight = 418;
-    const QStringList kit = kitWords(velmo::test::renderScreenPageBand(96, kPageHeight, kTop, kHeight));
-    const QStringList drawn =
-        velmo::test::wordsOf(velmo::test::screenPageBandLines(kPageHeight, kTop, kHeight).join(QLatin1Char('\n')));
-    ASSERT_GE(drawn.size(), 10 * 19);
-    EXPECT_EQ(sorted(kit), sorted(drawn));
+    constexpr int kPartBottom = 7982;
+    struct Band
+    {
+        const char* name;
+        int top;
+    };
+    const Band bands[] = {
+        {"colons cut off", 7564},
+        {"colons cut off and guessed over", 7258},
+    };
+    for (const Band& band : bands) {
+        const int height = kPartBottom - band.top;
+        const QStringList kit = kitWords(velmo::test::renderScreenPageBand(96, kPageHeight, band.top, height));
+        const QStringList drawn = velmo::test::wordsOf(
+            velmo::test::screenPageBandLines(kPageHeight, band.top, height).join(QLatin1Char('\n')));
+        ASSERT_GE(drawn.size(), 10 * 19) << band.name;
+        EXPECT_EQ(sorted(kit), sorted(drawn)) << band.name;
+    }
 }
 
 } // namespace OcrKitPageTest
