@@ -19,26 +19,51 @@ constexpr int kUnboundedWidth = 16777215;
 constexpr double kGapShare = 0.2;
 constexpr int kThicknessTextLimit = 256;
 
-// Outlines are asked for again and again while a size is searched: their bounds are kept per
-// font file, size and glyph.
-QRectF glyphOutlineBounds(const QRawFont& font, quint32 glyph)
+// A raw font as far as its glyph outlines go.
+struct RawFontKey
 {
-    static QHash<QString, QRectF> cache;
-    const QString key = QStringLiteral("%1|%2|%3|%4|%5")
-                            .arg(font.familyName(), font.styleName())
-                            .arg(font.pixelSize(), 0, 'g', 6)
-                            .arg(int(font.weight()))
-                            .arg(glyph);
-    const auto found = cache.constFind(key);
-    if (found != cache.constEnd()) {
-        return *found;
+    QString family;
+    QString style;
+    double pixelSize = 0;
+    int weight = 0;
+    int slant = 0;
+
+    bool operator==(const RawFontKey& other) const
+    {
+        return pixelSize == other.pixelSize && weight == other.weight && slant == other.slant &&
+               family == other.family && style == other.style;
     }
-    if (cache.size() > 200000) {
-        cache.clear();
+};
+
+uint qHash(const RawFontKey& key, uint seed = 0)
+{
+    uint h = ::qHash(key.family, seed);
+    h = 31 * h + ::qHash(key.style);
+    h = 31 * h + ::qHash(key.pixelSize);
+    h = 31 * h + uint(key.weight);
+    return 31 * h + uint(key.slant);
+}
+
+constexpr int kMaxCachedOutlines = 200000;
+
+// Outlines are asked for again and again while a size is searched: their bounds are kept per
+// font and glyph. The font is looked up once per glyph run, each glyph in that font's table.
+QHash<quint32, QRectF>& outlineBoundsOf(const QRawFont& font)
+{
+    static QHash<RawFontKey, QHash<quint32, QRectF>> cache;
+    const RawFontKey key{font.familyName(), font.styleName(), font.pixelSize(), int(font.weight()), int(font.style())};
+    auto found = cache.find(key);
+    if (found == cache.end()) {
+        int total = 0;
+        for (const QHash<quint32, QRectF>& glyphs : qAsConst(cache)) {
+            total += glyphs.size();
+        }
+        if (total > kMaxCachedOutlines) {
+            cache.clear();
+        }
+        found = cache.insert(key, {});
     }
-    const QRectF bounds = font.pathForGlyph(glyph).boundingRect();
-    cache.insert(key, bounds);
-    return bounds;
+    return *found;
 }
 
 // Lays the text out alone on one unbounded line.
@@ -118,9 +143,14 @@ QRectF glyphInkBounds(const QList<QGlyphRun>& runs)
         const QVector<QPointF> positions = run.positions();
         const QRawFont font = run.rawFont();
         const int n = std::min(glyphs.size(), positions.size());
+        QHash<quint32, QRectF>& bounds = outlineBoundsOf(font);
         QRectF runInk;
         for (int i = 0; i < n; ++i) {
-            const QRectF outline = glyphOutlineBounds(font, glyphs[i]);
+            auto known = bounds.constFind(glyphs[i]);
+            if (known == bounds.constEnd()) {
+                known = bounds.insert(glyphs[i], font.pathForGlyph(glyphs[i]).boundingRect());
+            }
+            const QRectF outline = *known;
             if (!outline.isEmpty()) {
                 runInk = runInk.united(outline.translated(positions[i]));
             }
@@ -155,7 +185,13 @@ Qt::Alignment horizontalAlignmentFlag(int textAlignment)
     return textAlignment == 1 ? Qt::AlignHCenter : textAlignment == 2 ? Qt::AlignRight : Qt::AlignLeft;
 }
 
-BlockTextLayout layoutBlockText(const QString& text, const QFont& font, double width, Qt::Alignment alignment)
+namespace {
+
+// Lays the text out. With a height limit (a size search) only whether it fits is wanted: caret
+// positions are left out and the layout stops at the first line that fails, or once it is higher
+// than the limit.
+BlockTextLayout layoutLines(const QString& text, const QFont& font, double width, Qt::Alignment alignment,
+                            double heightLimit)
 {
     BlockTextLayout result;
     result.fits = true;
@@ -163,6 +199,7 @@ BlockTextLayout layoutBlockText(const QString& text, const QFont& font, double w
         result.fits = false;
         return result;
     }
+    const bool searching = heightLimit >= 0;
     const double e =
         std::max(QFontMetricsF(font).tightBoundingRect(QStringLiteral("Ag\u4e2d")).height(), 1.0);
     const double gap = kGapShare * e;
@@ -198,19 +235,34 @@ BlockTextLayout layoutBlockText(const QString& text, const QFont& font, double w
             out.inkTop = ink.isEmpty() ? 0 : ink.top();
             out.inkHeight = ink.isEmpty() ? e : ink.height();
             out.y = (result.lines.isEmpty() ? 0 : gap) + result.height;
-            out.caretX.reserve(out.textLength + 1);
-            for (int i = 0; i <= out.textLength; ++i) {
-                out.caretX << line.cursorToX(line.textStart() + i);
+            if (!searching) {
+                out.caretX.reserve(out.textLength + 1);
+                for (int i = 0; i <= out.textLength; ++i) {
+                    out.caretX << line.cursorToX(line.textStart() + i);
+                }
             }
             const bool inside = width + 0.5 >= line.naturalTextWidth() &&
                                 (ink.isEmpty() || (ink.left() >= -0.5 && width + 0.5 >= ink.right()));
             result.fits = result.fits && inside;
             result.height = out.y + out.inkHeight;
             result.lines << out;
+            if (searching && (!result.fits || result.height > heightLimit + 0.5)) {
+                return result;
+            }
+        }
+        if (searching && result.height > heightLimit + 0.5) {
+            return result;
         }
         offset += paragraph.size() + 1;
     }
     return result;
+}
+
+} // namespace
+
+BlockTextLayout layoutBlockText(const QString& text, const QFont& font, double width, Qt::Alignment alignment)
+{
+    return layoutLines(text, font, width, alignment, -1);
 }
 
 VerticalTextLayout layoutVerticalBlockText(const QString& text, const QFont& font, const QRectF& frame,
@@ -280,7 +332,7 @@ int fitHorizontalFontSize(const QString& text, const QRectF& frame, const QFont&
     const int hi = std::max(1, int(std::ceil(2 * frame.height())));
     return bisect(hi, [&](int size) {
         const BlockTextLayout layout =
-            layoutBlockText(text, fontWithPointSize(baseFont, size), frame.width(), alignment);
+            layoutLines(text, fontWithPointSize(baseFont, size), frame.width(), alignment, frame.height());
         return layout.fits && layout.height <= frame.height() + 0.5;
     });
 }

@@ -1,6 +1,7 @@
 // The tesseract half of text recognition, in a library of its own that the kit loads at the
 // first recognition (tesseract and what it links are about a fifth of the program's libraries).
 #include "platform/kits/JuxOcrEngine.h"
+#include "platform/kits/JuxOcrRawLine.h"
 
 #include <QColor>
 #include <QFile>
@@ -256,6 +257,68 @@ void measureColours(const QImage& rgb, const QRect& area, QColor* text, QColor* 
     *text = commonest(ink)->mean();
 }
 
+QRect boxAt(const tesseract::PageIterator& it, tesseract::PageIteratorLevel level)
+{
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    it.BoundingBox(level, &x1, &y1, &x2, &y2);
+    return QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+}
+
+QRectF logicalRect(const QRect& pixels, double ratio)
+{
+    return QRectF(pixels.x() / ratio, pixels.y() / ratio, pixels.width() / ratio, pixels.height() / ratio);
+}
+
+// The blocks of the gathered lines, in order; blocks left without text are left out.
+QList<TextBlock> buildBlocks(const QList<RawLine>& rawLines, const std::vector<BlockInfo>& infos,
+                             const TesseractRun& run)
+{
+    const double ratio = run.ratio;
+    QList<TextBlock> blocks;
+    for (int first = 0; first < rawLines.size();) {
+        const int index = rawLines[first].block;
+        BlockInfo info = infos[size_t(index)];
+        QList<TextLine> lines;
+        int next = first;
+        for (; next < rawLines.size() && rawLines[next].block == index; ++next) {
+            const RawLine& raw = rawLines[next];
+            LineBuilder builder;
+            builder.vertical = raw.vertical;
+            builder.rect = logicalRect(raw.box, ratio);
+            builder.line.vertical = raw.vertical;
+            builder.line.box = TextBox::fromRect(builder.rect, raw.vertical);
+            for (const RawSymbol& symbol : raw.symbols) {
+                builder.addSymbol(symbol.text, logicalRect(symbol.box, ratio), symbol.startsWord);
+            }
+            if (!builder.line.text.trimmed().isEmpty()) {
+                lines << builder.line;
+            }
+            // A mark moved back to its word may stand just outside the paragraph's box.
+            if (!info.pixels.isEmpty()) {
+                info.pixels |= raw.box;
+            }
+        }
+        first = next;
+        if (lines.isEmpty()) {
+            continue;
+        }
+        TextBlock block(lines);
+        if (!info.pixels.isEmpty()) {
+            block.setOutline(
+                TextBox::fromRect(logicalRect(info.pixels, ratio), block.textDirection() == TextVertical).corners());
+        }
+        block.setTextRegion(info.textRegion);
+        block.setTextAlignment(info.alignment);
+        QColor text;
+        QColor background;
+        measureColours(run.rgb, info.pixels, &text, &background);
+        block.setTextColor(text);
+        block.setBackgroundColor(background);
+        blocks << block;
+    }
+    return blocks;
+}
+
 } // namespace OcrEngineRun
 
 void recognizeWithTesseract(const TesseractRun& run, TextBlockList* result, JuxOcrError* error)
@@ -299,72 +362,39 @@ void recognizeWithTesseract(const TesseractRun& run, TextBlockList* result, JuxO
         *error = JuxOcrError(JuxOcrError::RecognitionFailed, QString());
         return;
     }
-    const double ratio = run.ratio;
-    QList<TextBlock> blocks;
-    QList<TextLine> lines;
-    OcrEngineRun::BlockInfo info;
-    std::unique_ptr<OcrEngineRun::LineBuilder> current;
-    auto finishLine = [&] {
-        if (current && !current->line.text.trimmed().isEmpty()) {
-            lines << current->line;
-        }
-        current.reset();
-    };
-    auto finishBlock = [&] {
-        finishLine();
-        if (!lines.isEmpty()) {
-            TextBlock block(lines);
-            if (!info.pixels.isEmpty()) {
-                const QRectF logical(info.pixels.x() / ratio, info.pixels.y() / ratio, info.pixels.width() / ratio,
-                                     info.pixels.height() / ratio);
-                block.setOutline(TextBox::fromRect(logical, block.textDirection() == TextVertical).corners());
-            }
-            block.setTextRegion(info.textRegion);
-            block.setTextAlignment(info.alignment);
-            QColor text;
-            QColor background;
-            OcrEngineRun::measureColours(run.rgb, info.pixels, &text, &background);
-            block.setTextColor(text);
-            block.setBackgroundColor(background);
-            blocks << block;
-        }
-        lines.clear();
-    };
+    // The layout is gathered in pixels first, so that marks cut off their words can go back.
+    std::vector<OcrEngineRun::BlockInfo> infos;
+    QList<RawLine> rawLines;
     std::unique_ptr<tesseract::ResultIterator> it(api->GetIterator());
     if (it) {
         do {
             if (it->Empty(tesseract::RIL_SYMBOL)) {
                 continue;
             }
-            if (it->IsAtBeginningOf(tesseract::RIL_PARA)) {
-                finishBlock();
-                info = OcrEngineRun::blockInfoAt(*it);
+            if (it->IsAtBeginningOf(tesseract::RIL_PARA) || infos.empty()) {
+                infos.push_back(OcrEngineRun::blockInfoAt(*it));
             }
-            if (it->IsAtBeginningOf(tesseract::RIL_TEXTLINE) || !current) {
-                finishLine();
-                int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-                it->BoundingBox(tesseract::RIL_TEXTLINE, &x1, &y1, &x2, &y2);
+            if (it->IsAtBeginningOf(tesseract::RIL_TEXTLINE) || rawLines.isEmpty() ||
+                rawLines.last().block != int(infos.size()) - 1) {
                 tesseract::Orientation orientation;
                 tesseract::WritingDirection direction;
                 tesseract::TextlineOrder order;
                 float deskew = 0;
                 it->Orientation(&orientation, &direction, &order, &deskew);
-                current = std::make_unique<OcrEngineRun::LineBuilder>();
-                current->vertical = direction == tesseract::WRITING_DIRECTION_TOP_TO_BOTTOM;
-                current->rect = QRectF(x1 / ratio, y1 / ratio, (x2 - x1) / ratio, (y2 - y1) / ratio);
-                current->line.vertical = current->vertical;
-                current->line.box = TextBox::fromRect(current->rect, current->vertical);
+                RawLine line;
+                line.block = int(infos.size()) - 1;
+                line.box = OcrEngineRun::boxAt(*it, tesseract::RIL_TEXTLINE);
+                line.vertical = direction == tesseract::WRITING_DIRECTION_TOP_TO_BOTTOM;
+                rawLines << line;
             }
-            int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-            it->BoundingBox(tesseract::RIL_SYMBOL, &x1, &y1, &x2, &y2);
-            const QString text = OcrEngineRun::takeText(it->GetUTF8Text(tesseract::RIL_SYMBOL));
-            current->addSymbol(text, QRectF(x1 / ratio, y1 / ratio, (x2 - x1) / ratio, (y2 - y1) / ratio),
-                               it->IsAtBeginningOf(tesseract::RIL_WORD));
+            rawLines.last().symbols << RawSymbol{OcrEngineRun::takeText(it->GetUTF8Text(tesseract::RIL_SYMBOL)),
+                                                 OcrEngineRun::boxAt(*it, tesseract::RIL_SYMBOL),
+                                                 it->IsAtBeginningOf(tesseract::RIL_WORD)};
         } while (it->Next(tesseract::RIL_SYMBOL));
     }
-    finishBlock();
+    rejoinDetachedPunctuation(rawLines);
+    *result = TextBlockList(OcrEngineRun::buildBlocks(rawLines, infos, run), run.languageCode, run.ratio != 1.0);
     api->End();
-    *result = TextBlockList(blocks, run.languageCode, ratio != 1.0);
 }
 
 } // namespace JuxOcr

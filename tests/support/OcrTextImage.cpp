@@ -35,10 +35,26 @@ QString debianTessdataFile(const QString& tessLanguage)
     return QStringLiteral("/usr/share/tesseract-ocr/5/tessdata/") + tessLanguage + QStringLiteral(".traineddata");
 }
 
+namespace {
+
+QFont screenPageFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(18);
+    return font;
+}
+
+int screenPageBaseline(int row)
+{
+    return 40 + row * 34;
+}
+
+} // namespace
+
 QStringList screenPageLines(int height)
 {
     QStringList lines;
-    for (int row = 0; 40 + row * 34 < height - 20; ++row) {
+    for (int row = 0; screenPageBaseline(row) < height - 20; ++row) {
         lines << QStringLiteral("Line %1: the quick brown fox jumps over the lazy dog while seven wizards "
                                 "quickly box the jumping frogs")
                      .arg(row + 1);
@@ -48,23 +64,40 @@ QStringList screenPageLines(int height)
 
 QImage renderScreenPage(int dpi, int height)
 {
+    return renderScreenPageBand(dpi, height, 0, height);
+}
+
+QImage renderScreenPageBand(int dpi, int pageHeight, int top, int height)
+{
     QImage image(1920, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(18);
-        painter.setFont(font);
+        painter.setFont(screenPageFont());
         painter.setPen(Qt::black);
-        const QStringList lines = screenPageLines(height);
+        const QStringList lines = screenPageLines(pageHeight);
         for (int row = 0; row < lines.size(); ++row) {
-            painter.drawText(40, 40 + row * 34, lines.at(row));
+            painter.drawText(40, screenPageBaseline(row) - top, lines.at(row));
         }
     }
     const int dotsPerMeter = qRound(dpi / 0.0254);
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
     return image;
+}
+
+QStringList screenPageBandLines(int pageHeight, int top, int height)
+{
+    const QFontMetrics metrics(screenPageFont());
+    const QStringList lines = screenPageLines(pageHeight);
+    QStringList inside;
+    for (int row = 0; row < lines.size(); ++row) {
+        const int baseline = screenPageBaseline(row);
+        if (baseline - metrics.ascent() >= top && baseline + metrics.descent() <= top + height) {
+            inside << lines.at(row);
+        }
+    }
+    return inside;
 }
 
 QStringList tesseractProgramWords(const QImage& image, const QString& tessLanguage, bool withResolution)

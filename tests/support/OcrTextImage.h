@@ -15,6 +15,10 @@ QImage renderTextImage(const QStringList& lines, int pointSize = 28, bool transp
 QImage renderScreenPage(int dpi = 96, int height = 1080);
 // The text of that page's lines, top to bottom.
 QStringList screenPageLines(int height = 1080);
+// `height` rows of pixels of the page `pageHeight` high, from `top` down, drawn as on the page.
+QImage renderScreenPageBand(int dpi, int pageHeight, int top, int height);
+// The lines of that band whose text lies wholly inside it, top to bottom.
+QStringList screenPageBandLines(int pageHeight, int top, int height);
 
 // Debian's model of a tesseract language ("eng", "deu"): the file and its folder.
 QString debianTessdataFile(const QString& tessLanguage);
