@@ -10,7 +10,12 @@ bool TrackFileWriter::write(const QString& path, const QByteArray& bytes, const 
     QSaveFile file(path);
     bool ok = file.open(QIODevice::WriteOnly);
     if (ok) {
-        ok = file.write(bytes) == bytes.size();
+        // commit() does not see a failure of the flush it makes itself (a short write on a full
+        // disk), so the data is flushed and checked first.
+        ok = file.write(bytes) == bytes.size() && file.flush();
+        if (!ok) {
+            file.cancelWriting();
+        }
         ok = file.commit() && ok;
     }
     if (!ok) {
