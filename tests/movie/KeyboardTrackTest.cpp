@@ -7,7 +7,7 @@
 #include "support/LogCapture.h"
 #include "support/fakes/FakeGlobalInput.h"
 
-#include "FileSizeLimit.h"
+#include "TrackTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -184,9 +184,7 @@ TEST_F(KeyboardTrackTest, TheHookIsOnOnlyWhileKeysAreRecorded)
 TEST_F(KeyboardTrackTest, KeysArrivingWhileTheTrackThreadStopsLandWhole)
 {
     JuxRecordTrackThreadWrap wrap(new JuxRecordKeyboardTrack(kKeyArea, trackDir()), nullptr);
-    wrap.startRecording();
-    ASSERT_TRUE(wrap.waitForIdle(5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return input.keyboardHook; }, 5000));
+    ASSERT_TRUE(startOnItsThread(wrap, input.keyboardHook));
     std::atomic<bool> typing{true};
     std::thread typist([&] {
         while (typing) {

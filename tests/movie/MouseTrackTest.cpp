@@ -7,6 +7,8 @@
 #include "support/fakes/FakeCursorSystem.h"
 #include "support/fakes/FakeGlobalInput.h"
 
+#include "TrackTestSupport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -301,9 +303,7 @@ TEST_F(MouseTrackTest, TheHookIsOffWhilePausedAndAfterTheStop)
 TEST_F(MouseTrackTest, ClicksDuringSnapshotsOnTheTrackThreadAreAllKept)
 {
     JuxRecordTrackThreadWrap wrap(new JuxRecordMouseTrack(kMouseArea, trackDir()), nullptr);
-    wrap.startRecording();
-    ASSERT_TRUE(wrap.waitForIdle(5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return input.mouseHook; }, 5000));
+    ASSERT_TRUE(startOnItsThread(wrap, input.mouseHook));
     std::atomic<bool> clicking{true};
     std::atomic<int> presses{0};
     std::thread clicker([&] {
