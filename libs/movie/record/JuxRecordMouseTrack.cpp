@@ -21,12 +21,12 @@ void JuxRecordMouseTrack::startRecording()
 
 void JuxRecordMouseTrack::pauseRecording()
 {
-    d->pause();
+    d->unhook();
 }
 
 void JuxRecordMouseTrack::stopRecording(qint64, qint64)
 {
-    d->stop();
+    d->unhook();
     d->writeFiles();
 }
 

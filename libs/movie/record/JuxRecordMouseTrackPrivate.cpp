@@ -115,12 +115,7 @@ void JuxRecordMouseTrackPrivate::start()
     applyHook(true, actions);
 }
 
-void JuxRecordMouseTrackPrivate::pause()
-{
-    stop();
-}
-
-void JuxRecordMouseTrackPrivate::stop()
+void JuxRecordMouseTrackPrivate::unhook()
 {
     QMutexLocker hookLock(&m_hookMutex);
     {

@@ -31,8 +31,8 @@ public:
     bool OnMouseWheelEvent(JuxWheelEvent event) override;
 
     void start();
-    void pause();
-    void stop();
+    // Pause and stop: no hook events until the next start.
+    void unhook();
     void setRecordMouseActions(bool record);
     // One tick: a snapshot of the cursor over the area.
     void snapshot(int frameIndex, const QRect& area);
