@@ -1,0 +1,168 @@
+// The mouse and keyboard tracks on their threads against a real X server: xdotool moves, clicks
+// and types as a user would, with a pause in the middle, and the files are read back with the
+// tools people use.
+#include "keymouse/JuxKeyMouseHook.h"
+#include "movie/record/JuxRecordKeyboardTrack.h"
+#include "movie/record/JuxRecordMouseTrack.h"
+#include "movie/record/JuxRecordTrackThreadWrap.h"
+
+#include "support/ChildProcess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QRect kRecordArea(100, 100, 640, 480);
+constexpr int kInputDeadlineMs = 30000;
+
+void xdotool(const QStringList& args)
+{
+    const velmo::test::ChildResult r = velmo::test::runChild(QStringLiteral("xdotool"), args, QProcessEnvironment::systemEnvironment(), 10000);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+}
+
+QJsonArray readArray(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return QJsonDocument::fromJson(file.readAll()).array();
+}
+
+// Runs the tracks as the manager does: one tick timer, frame indices that stand still while
+// paused.
+class Recording
+{
+public:
+    explicit Recording(const QString& folder)
+    {
+        wraps.emplace_back(std::make_unique<JuxRecordTrackThreadWrap>(new JuxRecordMouseTrack(kRecordArea, folder + "/Mouse"), nullptr));
+        wraps.emplace_back(
+            std::make_unique<JuxRecordTrackThreadWrap>(new JuxRecordKeyboardTrack(kRecordArea, folder + "/Keyboard"), nullptr));
+        QDir().mkpath(folder + "/Mouse");
+        timer.setInterval(33);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            for (auto& w : wraps) {
+                w->triggerFrame(frame);
+            }
+            ++frame;
+        });
+    }
+
+    void start()
+    {
+        for (auto& w : wraps) {
+            w->startRecording();
+        }
+        timer.start();
+    }
+    void pause()
+    {
+        timer.stop();
+        for (auto& w : wraps) {
+            w->pauseRecording();
+        }
+    }
+    void stop()
+    {
+        timer.stop();
+        for (auto& w : wraps) {
+            w->stopRecording(frame, 0);
+        }
+        for (auto& w : wraps) {
+            w->waitForIdle(-1);
+        }
+    }
+
+    std::vector<std::unique_ptr<JuxRecordTrackThreadWrap>> wraps;
+    QTimer timer;
+    int frame = 0;
+};
+
+bool hooksAre(int types)
+{
+    return QTest::qWaitFor([types] { return JuxKeyMouseHook::installedHookTypes() == types; }, kInputDeadlineMs);
+}
+
+} // namespace
+
+TEST(RecordTracksX11, MovesClicksAndKeysLandInTheFilesAndAPauseDropsInput)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    xdotool({"mousemove", "50", "50"});
+    Recording rec(dir.path());
+    rec.start();
+    ASSERT_TRUE(hooksAre(JuxKeyMouseHook::Keyboard | JuxKeyMouseHook::MouseButtons | JuxKeyMouseHook::MouseWheel));
+
+    for (const char* x : {"200", "300"}) {
+        xdotool({"mousemove", x, "250"});
+        QTest::qWait(200);
+    }
+    xdotool({"click", "1"});
+    xdotool({"type", "ab"});
+    QTest::qWait(300);
+
+    rec.pause();
+    ASSERT_TRUE(hooksAre(0)) << "the hooks are off while paused";
+    xdotool({"type", "c"});
+    xdotool({"click", "3"});
+    QTest::qWait(300);
+
+    rec.start();
+    ASSERT_TRUE(hooksAre(JuxKeyMouseHook::Keyboard | JuxKeyMouseHook::MouseButtons | JuxKeyMouseHook::MouseWheel));
+    xdotool({"mousemove", "320", "260"});
+    QTest::qWait(200);
+    rec.stop();
+    ASSERT_TRUE(hooksAre(0));
+
+    // Mouse: moves inside the area, one press and release of the left button and nothing of the
+    // right one pressed while paused.
+    const QString mouse = dir.filePath("Mouse");
+    QStringList moves;
+    for (const QJsonValue& v : readArray(mouse + "/mousemoves-0.json")) {
+        moves << QStringLiteral("%1 %2,%3").arg(v["action"].toString()).arg(v["x"].toInt()).arg(v["y"].toInt());
+    }
+    EXPECT_TRUE(moves.contains("move 100,150")) << moves.join(" | ").toStdString();
+    EXPECT_TRUE(moves.contains("move 200,150")) << moves.join(" | ").toStdString();
+    EXPECT_TRUE(moves.contains("move 220,160")) << moves.join(" | ").toStdString();
+    QStringList clicks;
+    for (const QJsonValue& v : readArray(mouse + "/mouseclicks-0.json")) {
+        clicks << QStringLiteral("%1 %2 %3,%4").arg(v["action"].toString(), v["button"].toString()).arg(v["x"].toInt()).arg(v["y"].toInt());
+    }
+    EXPECT_EQ(clicks, QStringList({"click left 200,150", "release left 200,150"}));
+
+    QFile cursorFile(mouse + "/cursor.json");
+    ASSERT_TRUE(cursorFile.open(QIODevice::ReadOnly));
+    const QJsonObject cursors = QJsonDocument::fromJson(cursorFile.readAll()).object();
+    ASSERT_GE(cursors["total_types"].toInt(), 1);
+    for (const QJsonValue& c : cursors["cursors"].toArray()) {
+        const velmo::test::ChildResult kind = velmo::test::runChild("file", {"-b", mouse + "/cursors/" + c["image"].toString()});
+        EXPECT_TRUE(kind.out.startsWith("PNG image data")) << kind.out.toStdString();
+    }
+
+    // Keyboard: a and b down and up, nothing of the c typed while paused.
+    QFile meta(dir.filePath("Keyboard/keyboard.keymeta"));
+    ASSERT_TRUE(meta.open(QIODevice::ReadOnly));
+    const QByteArray b = meta.readAll();
+    ASSERT_GE(b.size(), 32);
+    EXPECT_EQ(b.left(4), QByteArray("JUXK"));
+    const quint32 n = qFromLittleEndian<quint32>(b.constData() + 4);
+    ASSERT_EQ(b.size(), 32 + 12 * int(n));
+    QStringList keys;
+    for (quint32 i = 0; i < n; ++i) {
+        const char* e = b.constData() + 32 + 12 * i;
+        keys << QStringLiteral("%1 %2").arg(qFromLittleEndian<qint32>(e), 0, 16).arg(int(e[4]));
+    }
+    EXPECT_EQ(keys, QStringList({"41 1", "41 0", "42 1", "42 0"}));
+}
