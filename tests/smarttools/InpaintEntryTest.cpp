@@ -106,10 +106,9 @@ TEST(InpaintImage, ErasesTextIntoItsBackground)
         const QImage out = inpaintImage(c.image, mask, &options);
         ASSERT_EQ(out.size(), size) << c.name;
         EXPECT_EQ(opaqueOutsideMask(out, mask), 0) << c.name;
-        bool opaque = false;
-        worstMaskedDifference(out, c.background, mask, &opaque);
-        EXPECT_TRUE(opaque) << c.name;
-        EXPECT_LE(maskedPixelsOff(out, c.background, mask, 24), c.pixelsOff) << c.name;
+        const MaskedComparison compared = compareMasked(out, c.background, mask, 24);
+        EXPECT_TRUE(compared.opaque) << c.name;
+        EXPECT_LE(compared.off, c.pixelsOff) << c.name;
     }
 }
 

@@ -42,19 +42,6 @@ bool fullyTransparent(const QImage& image)
     return !image.isNull();
 }
 
-// White on the left, black on the right: the mask's outline is half light, half dark.
-QImage twoAreas(const QSize& size)
-{
-    QImage image(size, QImage::Format_RGB888);
-    image.fill(Qt::white);
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = size.width() / 2; x < size.width(); ++x) {
-            image.setPixelColor(x, y, Qt::black);
-        }
-    }
-    return image;
-}
-
 TEST(InpaintModel, TheNetworkFillsTheMaskInModeOneAndWhereSynthesisGivesUpInModeTwo)
 {
     const QByteArray grey = modelBytes("grey200.onnx");
@@ -74,7 +61,7 @@ TEST(InpaintModel, TheNetworkFillsTheMaskInModeOneAndWhereSynthesisGivesUpInMode
     };
     const Case cases[] = {
         {"mode 1 on text", NeuralModel, textOnWhite(size, QRect(45, 30, 30, 20)), grey200},
-        {"mode 2 on two areas", SynthesisThenModel, twoAreas(size), grey200},
+        {"mode 2 on two areas", SynthesisThenModel, whiteLeftBlackRight(size), grey200},
         {"mode 2 on text", SynthesisThenModel, textOnWhite(size, QRect(45, 30, 30, 20)), white},
     };
     for (const Case& c : cases) {
@@ -82,9 +69,9 @@ TEST(InpaintModel, TheNetworkFillsTheMaskInModeOneAndWhereSynthesisGivesUpInMode
         const QImage out = inpaintImage(c.image, mask, &options);
         ASSERT_EQ(out.size(), size) << c.name;
         EXPECT_EQ(opaqueOutsideMask(out, mask), 0) << c.name;
-        bool opaque = false;
-        EXPECT_LE(worstMaskedDifference(out, c.expected, mask, &opaque), 1) << c.name;
-        EXPECT_TRUE(opaque) << c.name;
+        const MaskedComparison compared = compareMasked(out, c.expected, mask);
+        EXPECT_LE(compared.worst, 1) << c.name;
+        EXPECT_TRUE(compared.opaque) << c.name;
     }
 }
 

@@ -12,13 +12,22 @@ void paintBars(QImage& image, const QRect& text)
 {
     QPainter painter(&image);
     // Glyph-like bars two pixels wide with gaps, so the text has an inside and an outside.
-    for (int x = text.left(); x + 2 <= text.right() + 1; x += 5) {
+    for (int x = text.left(); x + 2 <= text.right() + 1; x += 9) {
         painter.fillRect(QRect(x, text.top(), 2, text.height()), Qt::black);
     }
     painter.fillRect(QRect(text.left(), text.center().y(), text.width(), 2), Qt::black);
 }
 
 } // namespace
+
+QImage whiteLeftBlackRight(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB888);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.fillRect(QRect(size.width() / 2, 0, size.width() - size.width() / 2, size.height()), Qt::black);
+    return image;
+}
 
 QImage textOnWhite(const QSize& size, const QRect& text)
 {
@@ -64,10 +73,9 @@ int opaqueOutsideMask(const QImage& image, const QImage& mask)
     return count;
 }
 
-int worstMaskedDifference(const QImage& image, const QImage& reference, const QImage& mask, bool* allOpaque)
+MaskedComparison compareMasked(const QImage& image, const QImage& reference, const QImage& mask, int tolerance)
 {
-    int worst = 0;
-    *allOpaque = true;
+    MaskedComparison result;
     const QImage grey = mask.convertToFormat(QImage::Format_Grayscale8);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -76,31 +84,14 @@ int worstMaskedDifference(const QImage& image, const QImage& reference, const QI
             }
             const QRgb a = image.pixel(x, y);
             const QRgb b = reference.pixel(x, y);
-            *allOpaque = *allOpaque && qAlpha(a) == 255;
-            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                              std::abs(qBlue(a) - qBlue(b))});
+            result.opaque = result.opaque && qAlpha(a) == 255;
+            const int difference = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                             std::abs(qBlue(a) - qBlue(b))});
+            result.worst = std::max(result.worst, difference);
+            result.off += difference > tolerance;
         }
     }
-    return worst;
-}
-
-int maskedPixelsOff(const QImage& image, const QImage& reference, const QImage& mask, int tolerance)
-{
-    int count = 0;
-    const QImage grey = mask.convertToFormat(QImage::Format_Grayscale8);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (qGray(grey.pixel(x, y)) == 0) {
-                continue;
-            }
-            const QRgb a = image.pixel(x, y);
-            const QRgb b = reference.pixel(x, y);
-            count += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                               std::abs(qBlue(a) - qBlue(b))})
-                     > tolerance;
-        }
-    }
-    return count;
+    return result;
 }
 
 std::string str(const QSize& size)

@@ -10,6 +10,8 @@
 // Small pictures shared by the inpainting tests.
 namespace inpaint_test {
 
+// White on the left half, black on the right.
+QImage whiteLeftBlackRight(const QSize& size);
 // White with black text-like bars in `text`.
 QImage textOnWhite(const QSize& size, const QRect& text);
 // Vertical stripes of `period` pixels, light and dark grey-blue, with black bars in `text`.
@@ -18,11 +20,14 @@ QImage textOnStripes(const QSize& size, const QRect& text, int period);
 QImage rectMask(const QSize& size, const QRect& area);
 // Counts pixels of `image` (RGBA) with alpha != 0 outside `mask`'s non-zero pixels.
 int opaqueOutsideMask(const QImage& image, const QImage& mask);
-// The largest channel difference between `image` and `reference` over the masked pixels, and
-// whether every masked pixel is opaque.
-int worstMaskedDifference(const QImage& image, const QImage& reference, const QImage& mask, bool* allOpaque);
-// How many masked pixels differ from `reference` by more than `tolerance` in some channel.
-int maskedPixelsOff(const QImage& image, const QImage& reference, const QImage& mask, int tolerance);
+// `image` against `reference` over the masked pixels.
+struct MaskedComparison
+{
+    int worst = 0;      // the largest channel difference
+    int off = 0;        // pixels differing by more than the tolerance in some channel
+    bool opaque = true; // every masked pixel of `image` opaque
+};
+MaskedComparison compareMasked(const QImage& image, const QImage& reference, const QImage& mask, int tolerance = 0);
 
 // For failure messages.
 std::string str(const QSize& size);

@@ -76,13 +76,7 @@ TEST(BackgroundSourceRegion, TextOnWhiteGivesTheWhitePixelsInsideTheMask)
 
 TEST(BackgroundSourceRegion, AnOutlineAcrossTwoAreasGivesNoRegion)
 {
-    QImage image(60, 40, QImage::Format_RGB888);
-    image.fill(Qt::white);
-    for (int y = 0; y < 40; ++y) {
-        for (int x = 30; x < 60; ++x) {
-            image.setPixelColor(x, y, Qt::black);
-        }
-    }
+    const QImage image = whiteLeftBlackRight({60, 40});
     const QImage mask = rectMask(image.size(), QRect(15, 10, 30, 20));
     EXPECT_EQ(cv::countNonZero(backgroundSourceRegion(imageToMat(image), binary(mask))), 0);
 }
@@ -99,19 +93,12 @@ TEST(SynthesizeFill, TextOnWhiteBecomesWhite)
     ASSERT_EQ(fill.size(), size);
     QImage white(size, QImage::Format_RGB888);
     white.fill(Qt::white);
-    bool opaque = false;
-    EXPECT_LE(worstMaskedDifference(fill.convertToFormat(QImage::Format_ARGB32), white, mask, &opaque), 8);
+    EXPECT_LE(compareMasked(fill.convertToFormat(QImage::Format_ARGB32), white, mask).worst, 8);
 }
 
 TEST(SynthesizeFill, WithoutABackgroundOnlyTheRingFills)
 {
-    QImage image(60, 40, QImage::Format_RGB888);
-    image.fill(Qt::white);
-    for (int y = 0; y < 40; ++y) {
-        for (int x = 30; x < 60; ++x) {
-            image.setPixelColor(x, y, Qt::black);
-        }
-    }
+    const QImage image = whiteLeftBlackRight({60, 40});
     const QImage mask = rectMask(image.size(), QRect(15, 10, 30, 20));
     bool completed = true;
     EXPECT_TRUE(synthesizeFill(image, mask, false, &completed).isNull());
@@ -145,8 +132,7 @@ TEST(SynthesizeFill, LargeCropsAreFilledSmallAndBlendedBack)
     ASSERT_EQ(fill.size(), size);
     QImage white(size, QImage::Format_RGB888);
     white.fill(Qt::white);
-    bool opaque = false;
-    EXPECT_LE(worstMaskedDifference(fill.convertToFormat(QImage::Format_ARGB32), white, mask, &opaque), 8);
+    EXPECT_LE(compareMasked(fill.convertToFormat(QImage::Format_ARGB32), white, mask).worst, 8);
 }
 
 } // namespace
