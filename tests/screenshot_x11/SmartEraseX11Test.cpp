@@ -76,7 +76,9 @@ TEST_F(SmartEraseProgram, TheRectangleOverTextLeavesWhiteInTheCopy)
     EXPECT_GE(darkest.trimmed().toDouble(), 0.95) << qPrintable(darkest);
     // The white area outside the rectangle is untouched.
     EXPECT_EQ(copy.pixelColor(QPoint(100, 100)), QColor(Qt::white));
-    EXPECT_FALSE(velmo.log().contains(QStringLiteral("Smart Erase is not available"))) << qPrintable(velmo.log().right(3000));
+    // The stand-in announced its toast with this line.
+    EXPECT_FALSE(velmo.log().contains(QStringLiteral("[SmartEditSeam::inpaintImage] not available")))
+        << qPrintable(velmo.log().right(3000));
     EXPECT_TRUE(velmo.running());
 }
 
