@@ -41,7 +41,7 @@ QImage textOnStripes(const QSize& size, const QRect& text, int period)
 {
     QImage image(size, QImage::Format_RGB888);
     for (int x = 0; x < size.width(); ++x) {
-        const QColor colour = (x / period) % 2 == 0 ? QColor(220, 230, 240) : QColor(120, 140, 170);
+        const QColor colour = (x / period) % 2 == 0 ? kStripeLight : kStripeDark;
         for (int y = 0; y < size.height(); ++y) {
             image.setPixelColor(x, y, colour);
         }

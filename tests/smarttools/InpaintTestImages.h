@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QRect>
 
@@ -12,6 +13,9 @@ namespace inpaint_test {
 
 // White on the left half, black on the right.
 QImage whiteLeftBlackRight(const QSize& size);
+// The two colours of textOnStripes.
+const QColor kStripeLight(220, 230, 240);
+const QColor kStripeDark(120, 140, 170);
 // White with black text-like bars in `text`.
 QImage textOnWhite(const QSize& size, const QRect& text);
 // Vertical stripes of `period` pixels, light and dark grey-blue, with black bars in `text`.
