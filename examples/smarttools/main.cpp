@@ -1,17 +1,27 @@
-// Runs one smart editing tool from the command line: the first argument names it.
+// The smart editing tools from the command line: inpainting, and the detection of what a
+// screenshot may need covered.
 #include "DetectCommand.h"
+#include "InpaintCommand.h"
 
 #include <QCoreApplication>
 
-#include <cstdio>
 #include <cstring>
+#include <iostream>
 
 int main(int argc, char** argv)
 {
+    if (argc < 2) {
+        std::cerr << "usage: " << argv[0] << " inpaint|detect ..." << std::endl;
+        return 2;
+    }
+    // For the image format plugins; nothing here needs a display.
     QCoreApplication app(argc, argv);
-    if (argc >= 2 && std::strcmp(argv[1], "detect") == 0) {
+    if (std::strcmp(argv[1], "inpaint") == 0) {
+        return runInpaintCommand(argc, argv);
+    }
+    if (std::strcmp(argv[1], "detect") == 0) {
         return runDetectCommand(argc, argv);
     }
-    std::fprintf(stderr, "usage: %s detect <png>\n", argv[0]);
+    std::cerr << "unknown command: " << argv[1] << std::endl;
     return 2;
 }

@@ -43,6 +43,13 @@ public:
     QSize lastMaskSize;
 };
 
+// An inpainting that gives no result, as the engines do when they fail.
+class NoInpainter : public SmartEditSeam
+{
+public:
+    QImage inpaintImage(const QImage&, const QImage&, int) override { return QImage(); }
+};
+
 class MosaicTest : public PaintTestFixture
 {
 protected:
@@ -207,6 +214,8 @@ TEST_F(MosaicTest, SmartEraseInpaintsOnReleaseOrKeepsThePlaceholder)
 {
     setMode(MarkMosaicConfig::Rectangle);
     setMosaicMode(MarkMosaicConfig::SmartErase);
+    NoInpainter none;
+    SmartEditSeam::install(&none);
     EditItemRectMosaic* unavailable = rectangle(QRectF(40, 40, 60, 60));
     ASSERT_NE(unavailable, nullptr);
     EXPECT_FALSE(unavailable->isErased());
@@ -220,6 +229,19 @@ TEST_F(MosaicTest, SmartEraseInpaintsOnReleaseOrKeepsThePlaceholder)
     EXPECT_GE(fake.calls, 1);
     EXPECT_EQ(fake.lastMode, 0);
     EXPECT_EQ(exportImage().pixel(270, 70), qRgb(0, 200, 0));
+}
+
+// The program's own inpainting: a rectangle over a plain area comes back in that area's colour.
+TEST_F(MosaicTest, SmartEraseOfAPlainAreaGivesItsColour)
+{
+    setMode(MarkMosaicConfig::Rectangle);
+    setMosaicMode(MarkMosaicConfig::SmartErase);
+    EditItemRectMosaic* erased = rectangle(QRectF(40, 40, 60, 60));
+    ASSERT_NE(erased, nullptr);
+    EXPECT_TRUE(erased->isErased());
+    const QImage image = exportImage();
+    EXPECT_EQ(image.pixel(70, 70), kLeft);
+    EXPECT_EQ(image.pixel(42, 98), kLeft);
 }
 
 TEST_F(MosaicTest, SwitchingARectangleToSmartEraseInpaintsAtOnce)

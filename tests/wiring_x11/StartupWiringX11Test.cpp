@@ -57,7 +57,6 @@ const NotBuiltYet kNotBuiltYet[] = {
     {"screen recording",
      {"[CaptureWindowsSeam::setRecording", "[ShotHandoffSeam::gifScreenShot]", "recorder settings not available",
       "[LaterServicesSeam::testHardwareAcceleration]", "hardware test not available"}},
-    {"smart tools", {"[SmartEditSeam::"}},
     {"account", {"[LaterServicesSeam::createConfSync]", "account service not available"}},
     {"tutorial", {"[TutorialSeam::", "[TutorialUsageTracker::"}},
     {"desktop bar", {"[LaterServicesSeam::isDesktopBarOn]"}},

@@ -5,7 +5,6 @@
 #include <QImage>
 
 // The smart editing tools: inpainting for the mosaic's "Smart Erase".
-// Stand-in until the smart tools are built.
 class SmartEditSeam
 {
 public:
@@ -14,7 +13,7 @@ public:
     static void install(SmartEditSeam* impl) { SeamSlot<SmartEditSeam>::install(impl); }
 
     // Fills the white part of the 8-bit mask from the surroundings (mode 0: texture synthesis
-    // only). The result has the image's size and is transparent outside the mask; null when
-    // unavailable, for empty inputs or mismatched sizes.
+    // only). The result has the image's size and is transparent outside the mask; null for empty
+    // inputs, mismatched sizes or an empty mask. OpenCV errors arrive as exceptions.
     virtual QImage inpaintImage(const QImage& image, const QImage& mask, int mode);
 };

@@ -2,7 +2,7 @@
 
 #include "smarttools/objdet/ObjDetHintBadge.h"
 #include "smarttools/objdet/ObjDetListBuilder.h"
-#include "smarttools/objdet/ShieldedRegions.h"
+#include "smarttools/SmartToolsLibrary.h"
 
 #include <QCursor>
 #include <QGraphicsScene>
@@ -27,14 +27,8 @@ constexpr double kMinEditedSize = 2.0;
 // The pixel detection's regions as objects, in its order.
 QVector<ObjDetObject> detectRegions(const QImage& image, const QVector<QRect>& shielded)
 {
-    const cv::Mat pixels = bgrPixels(image);
-    ShieldedDetectionInput input;
-    input.image = &pixels;
-    for (const QRect& r : shielded) {
-        input.shielded.emplace_back(r.x(), r.y(), r.width(), r.height());
-    }
     QVector<ObjDetObject> regions;
-    for (const DetectedRegion& region : detectShieldedRegions(input)) {
+    for (const DetectedRegion& region : SmartToolsLibrary::detectRegions(image, shielded)) {
         ObjDetObject object;
         object.rect = QRectF(region.x, region.y, region.width, region.height);
         object.kind = region.kind;

@@ -3,6 +3,8 @@
 // Finds avatars, nicknames and buttons in a screenshot area from its pixels alone, leaving out
 // the rectangles already covered by recognised text and codes.
 
+#include "smarttools/objdet/DetectedRegion.h"
+
 #include <opencv2/core.hpp>
 
 #include <QImage>
@@ -11,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-using RegionSignature = std::array<bool, 64>;
 using RegionContour = std::vector<cv::Point>;
 
 struct ShieldedDetectionInput {
@@ -19,20 +20,6 @@ struct ShieldedDetectionInput {
     const cv::Mat* image = nullptr;
     std::vector<cv::Rect> shielded;
 };
-
-struct DetectedRegion {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    // 6 nickname, 7 avatar, 8 button.
-    int kind = 0;
-    // From 1; equal-looking regions of one kind share it.
-    int id = 0;
-    RegionSignature signature {};
-};
-
-enum ShieldedRegionKind { RegionNickname = 6, RegionAvatar = 7, RegionButton = 8 };
 
 // A deep copy of the image's pixels in the detection's BGR order.
 cv::Mat bgrPixels(const QImage& image);
