@@ -5,7 +5,9 @@
 #include "config/GlobalSettings.h"
 #include "core/OcrLanguage.h"
 #include "ocr/OcrConfirmedDialog.h"
+#include "ocr/OcrTextBlockItem.h"
 #include "ocr/OcrTextLayerItem.h"
+#include "ocr/OcrTextLineItem.h"
 #include "widget/JuxBubbleMenu.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/ScaleOpacityIndicateItem.h"
@@ -332,6 +334,58 @@ TEST_F(PinImageText, AStoredResultOfAnotherShapeIsRecognisedAgain)
         back->destoryPinNoConfirm();
         settle();
     }
+}
+
+TEST_F(PinImageText, RenderingsForCopyAndSaveLeaveTheSelectionOut)
+{
+    PinWindowPixmap* pin = pinImage(helloImage());
+    ASSERT_NE(pin, nullptr);
+    ASSERT_TRUE(recognised(pin));
+    ASSERT_NE(pin->textLayer(), nullptr);
+    OcrTextLayerItem* layer = pin->textLayer()->ocrLayer();
+    const QImage plain = pin->grabPixmap(true).toImage();
+    ASSERT_FALSE(plain.isNull());
+
+    const struct
+    {
+        const char* name;
+        std::function<QImage()> render;
+    } roads[] = {
+        {"the copy and save picture", [pin] { return pin->exportPixmap(true).toImage(); }},
+        {"the picture as shown", [pin] { return pin->grabPixmap(false, 1.0).toImage(); }},
+        {"the route's grab (drag, batch save)", [this, pin] { return route()->grabPixmap(pin).toImage(); }},
+        {"Copy Image", [pin] {
+             pin->actionCopyImage()->trigger();
+             return QApplication::clipboard()->image();
+         }},
+    };
+    // The selection paints over the text; a probe where it lies shows whether it got in.
+    layer->selectAll();
+    ASSERT_TRUE(pin->textLayer()->hasSelection());
+    const QRectF selected = layer->blocks().first()->lines().first()->selectionSceneRect();
+    ASSERT_FALSE(selected.isEmpty());
+    const QPoint probe = (selected.center() * plain.devicePixelRatio()).toPoint();
+    ASSERT_TRUE(plain.rect().contains(probe));
+    for (const auto& road : roads) {
+        const QImage image = road.render().convertToFormat(plain.format());
+        ASSERT_EQ(image.size(), plain.size()) << road.name;
+        EXPECT_EQ(image.pixel(probe), plain.pixel(probe)) << road.name;
+        EXPECT_TRUE(image == plain) << road.name << ": the whole picture as without a selection";
+    }
+    EXPECT_TRUE(pin->textLayer()->hasSelection()) << "the selection stays";
+    EXPECT_FALSE(layer->selectionHiddenStates().contains(true)) << "and shows again";
+
+    // A selection the marks keep hidden stays hidden after a grab; a plain one shows again.
+    layer->applyTool(OcrTextLayerItem::ToolHighlighter);
+    const QVector<bool> marked = layer->selectionHiddenStates();
+    ASSERT_TRUE(marked.contains(true));
+    pin->grabPixmap(true);
+    EXPECT_EQ(layer->selectionHiddenStates(), marked);
+    layer->clearSelection();
+    layer->setSelectionHidden(false);
+    layer->selectAll();
+    pin->grabPixmap(true);
+    EXPECT_FALSE(layer->selectionHiddenStates().contains(true));
 }
 
 TEST_F(PinImageText, DragPictureKeepsToItsBounds)
