@@ -9,6 +9,7 @@
 #include "ocr/OcrTextLayerItem.h"
 #include "ocr/OcrTextLineItem.h"
 #include "widget/JuxBubbleMenu.h"
+#include "pins/PinGraphicView.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/ScaleOpacityIndicateItem.h"
 #include "pins/kinds/image/JuxFloatTextLayerItem.h"
@@ -386,6 +387,41 @@ TEST_F(PinImageText, RenderingsForCopyAndSaveLeaveTheSelectionOut)
     layer->selectAll();
     pin->grabPixmap(true);
     EXPECT_FALSE(layer->selectionHiddenStates().contains(true));
+}
+
+TEST_F(PinImageText, ADragOnTheTextSelectsItAndElsewhereMovesThePin)
+{
+    PinWindowPixmap* pin = pinImage(helloImage());
+    ASSERT_NE(pin, nullptr);
+    ASSERT_TRUE(recognised(pin));
+    ASSERT_NE(pin->textLayer(), nullptr);
+    const QRectF text = pin->textRectAt(QPointF(60, 40));
+    ASSERT_FALSE(text.isNull());
+    QWidget* viewport = pin->view()->viewport();
+    const auto global = [pin, viewport](QPointF scene) {
+        return viewport->mapToGlobal(pin->view()->mapFromScene(scene));
+    };
+    const QPointF across(text.width() - 12, 3);
+    const struct
+    {
+        const char* name;
+        bool selectable;
+        QPointF from;
+        bool selects;
+    } cases[] = {
+        {"on the text", true, QPointF(text.left() + 6, text.center().y() - 1), true},
+        {"on the margin", true, QPointF(2, 2), false},
+        {"on the text while text selection is off", false, QPointF(text.left() + 6, text.center().y() - 1), false},
+    };
+    for (const auto& c : cases) {
+        pin->setTextSelectable(c.selectable);
+        pin->textLayer()->ocrLayer()->clearSelection();
+        const QPoint before = pin->pos();
+        sendMouseDrag(viewport, Qt::LeftButton, global(c.from), global(c.from + across));
+        settle();
+        EXPECT_EQ(pin->textLayer()->hasSelection(), c.selects) << c.name;
+        EXPECT_EQ(pin->pos() == before, c.selects) << c.name << ": the pin moves unless the text took the drag";
+    }
 }
 
 TEST_F(PinImageText, DragPictureKeepsToItsBounds)
