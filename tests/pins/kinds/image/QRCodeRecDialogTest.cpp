@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
@@ -172,6 +173,27 @@ TEST_F(PinCodes, TwoCodesAreListedWithTheRowOfAll)
     });
     ASSERT_TRUE(seen);
     EXPECT_EQ(urls.opened, QStringList{QStringLiteral("http://www.example.org")});
+}
+
+TEST_F(PinCodes, APinGoneWhileItsCodeWindowRunsTakesTheWindowAlong)
+{
+    QPointer<PinWindowPixmap> pin = pinImage(qrencode(QStringLiteral("gone with the pin")));
+    ASSERT_FALSE(pin.isNull());
+    QPointer<QRCodeRecDialog> window;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&]() {
+        auto* dialog = qobject_cast<QRCodeRecDialog*>(QApplication::activeModalWidget());
+        if (dialog && !window) {
+            window = dialog;
+            // As a quit does while the window is open.
+            delete pin.data();
+        }
+    });
+    poll.start(20);
+    pin->qrcodeRecognition();
+    poll.stop();
+    EXPECT_TRUE(pin.isNull());
+    EXPECT_TRUE(window.isNull()) << "the window went with its pin, once";
 }
 
 TEST(QRCodeLinks, SchemesAndTheWwwRule)
