@@ -4,6 +4,7 @@
 // window (one code, or two with the row of all); a picture without codes only shows the toast.
 #include "VelmoX11Session.h"
 #include "support/OcrTextImage.h"
+#include "support/X11WindowTools.h"
 
 #include <QJsonObject>
 #include <QProcessEnvironment>
@@ -115,30 +116,16 @@ protected:
     {
         velmo.script(QStringLiteral("velmo.pinFromFiles(['%1'])").arg(path));
         const QSize picture = QImage(path).size();
-        QRect found;
-        QRect seen;
-        QElapsedTimer still;
-        const bool framed = QTest::qWaitFor(
+        const QRect frame = velmo::test::waitForStillPlace(
             [&] {
                 const QList<QRect> windows = programWindows().values();
-                if (windows.size() != 1 || windows.first().width() < picture.width()) {
-                    return false;
-                }
-                if (windows.first() != seen) {
-                    seen = windows.first();
-                    still.start();
-                    return false;
-                }
-                if (still.elapsed() < 300) {
-                    return false;
-                }
-                found = QRect(QPoint(0, 0), picture);
-                found.moveCenter(seen.center());
-                return true;
+                return windows.size() == 1 && windows.first().width() >= picture.width() ? windows.first() : QRect();
             },
-            20000);
-        EXPECT_TRUE(framed) << qPrintable(velmo.log().right(3000));
-        return found;
+            300, 20000);
+        QRect found(QPoint(0, 0), picture);
+        found.moveCenter(frame.center());
+        EXPECT_TRUE(frame.isValid()) << qPrintable(velmo.log().right(3000));
+        return frame.isValid() ? found : QRect();
     }
     bool waitForLog(const char* fragment, int count = 1)
     {
