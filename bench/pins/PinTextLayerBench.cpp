@@ -26,15 +26,15 @@
 
 namespace PinTextLayerBench {
 
-constexpr int kColumns = 1;
-constexpr int kLinesPerColumn = 2000;
+constexpr int kColumns = 2;
+constexpr int kLinesPerColumn = 1000;
 
-// 2,000 short numbered lines on white, one under the other (columns side by side would be read
-// as longer lines); the kit's time goes by the letters.
+// 2,000 short numbered lines on white in two columns far enough apart to stay apart (close ones
+// are read as longer lines; one column would pass tesseract's 32767-pixel height).
 QImage pageOfLines()
 {
     constexpr int pitch = 22;
-    constexpr int columnWidth = 240;
+    constexpr int columnWidth = 480;
     QImage image(kColumns * columnWidth, kLinesPerColumn * pitch + 40, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);

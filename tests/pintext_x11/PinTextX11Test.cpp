@@ -7,7 +7,7 @@
 #include "support/X11WindowTools.h"
 
 #include <QJsonObject>
-#include <QProcessEnvironment>
+#include <QMap>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
