@@ -149,6 +149,30 @@ void OcrTextLayerItem::setSelectionHidden(bool hidden)
     }
 }
 
+QVector<bool> OcrTextLayerItem::selectionHiddenStates() const
+{
+    QVector<bool> states;
+    for (const OcrTextBlockItem* block : mBlocks) {
+        for (const OcrTextLineItem* line : block->lines()) {
+            states.append(line->isSelectionHidden());
+        }
+    }
+    return states;
+}
+
+void OcrTextLayerItem::restoreSelectionHidden(const QVector<bool>& states)
+{
+    int index = 0;
+    for (OcrTextBlockItem* block : mBlocks) {
+        for (OcrTextLineItem* line : block->lines()) {
+            if (index < states.size()) {
+                line->setSelectionHidden(states.at(index));
+            }
+            ++index;
+        }
+    }
+}
+
 QJsonObject OcrTextLayerItem::highlightData() const
 {
     QJsonObject data;

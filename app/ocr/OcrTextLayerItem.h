@@ -5,6 +5,7 @@
 #include <QGraphicsItem>
 #include <QJsonObject>
 #include <QList>
+#include <QVector>
 #include <QPointer>
 
 #include <functional>
@@ -41,6 +42,9 @@ public:
     void selectAll();
     void clearSelection();
     void setSelectionHidden(bool hidden);
+    // Each line's hidden flag in order, to be put back after a passing change.
+    QVector<bool> selectionHiddenStates() const;
+    void restoreSelectionHidden(const QVector<bool>& states);
     QJsonObject highlightData() const;
     void setHighlightData(const QJsonObject& data);
     void closeBubbleMenu();

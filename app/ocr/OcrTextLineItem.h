@@ -29,6 +29,7 @@ public:
     QRectF selectionSceneRect() const;
     QString selectedText() const;
     void setSelectionHidden(bool hidden);
+    bool isSelectionHidden() const { return mSelectionHidden; }
     double shownStart() const { return mShownStart; }
     double shownEnd() const { return mShownEnd; }
 

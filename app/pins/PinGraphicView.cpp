@@ -31,12 +31,26 @@ PinGraphicView::PinGraphicView(QGraphicsScene* scene, QWidget* parent)
     setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
-// Outside mark editing the content items take no input: every event belongs to the window.
+bool PinGraphicView::sceneWantsPress(QMouseEvent* event) const
+{
+    return event->button() == Qt::LeftButton && mScenePressFilter && mScenePressFilter(mapToScene(event->pos()));
+}
+
+// Outside mark editing only the text over the picture takes presses; every other event belongs
+// to the window.
 void PinGraphicView::mousePressEvent(QMouseEvent* event)
 {
+    mScenePressTaken = false;
     if (mSceneInput) {
         QGraphicsView::mousePressEvent(event);
         return;
+    }
+    if (sceneWantsPress(event)) {
+        QGraphicsView::mousePressEvent(event);
+        if (event->isAccepted()) {
+            mScenePressTaken = true;
+            return;
+        }
     }
     event->ignore();
 }
@@ -44,7 +58,7 @@ void PinGraphicView::mousePressEvent(QMouseEvent* event)
 void PinGraphicView::mouseMoveEvent(QMouseEvent* event)
 {
     mPointInfoHost.setPos(event->pos());
-    if (mSceneInput) {
+    if (mSceneInput || mScenePressTaken) {
         QGraphicsView::mouseMoveEvent(event);
         return;
     }
@@ -53,7 +67,8 @@ void PinGraphicView::mouseMoveEvent(QMouseEvent* event)
 
 void PinGraphicView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (mSceneInput) {
+    if (mSceneInput || mScenePressTaken) {
+        mScenePressTaken = mScenePressTaken && event->buttons() != Qt::NoButton;
         QGraphicsView::mouseReleaseEvent(event);
         return;
     }
@@ -65,6 +80,13 @@ void PinGraphicView::mouseDoubleClickEvent(QMouseEvent* event)
     if (mSceneInput) {
         QGraphicsView::mouseDoubleClickEvent(event);
         return;
+    }
+    if (sceneWantsPress(event)) {
+        QGraphicsView::mouseDoubleClickEvent(event);
+        if (event->isAccepted()) {
+            mScenePressTaken = true;
+            return;
+        }
     }
     event->ignore();
 }

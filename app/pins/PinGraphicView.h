@@ -4,6 +4,8 @@
 
 #include <QGraphicsView>
 
+#include <functional>
+
 // The view that shows a pin's content: no frame, no scroll bars, a transparent background.
 // Mouse and wheel input the content does not take goes on to the pin window, which moves,
 // zooms and closes the pin. It hosts the magnifier's loupe, which enlarges the content under
@@ -16,6 +18,10 @@ public:
     // While the pin's marks are being edited the scene takes the mouse first.
     void setSceneInput(bool on) { mSceneInput = on; }
     bool sceneInput() const { return mSceneInput; }
+    // Outside mark editing, left presses at scene points this answers true for go to the scene
+    // first (text lying over the picture); a press the scene takes keeps its moves and release.
+    using ScenePressFilter = std::function<bool(QPointF scenePos)>;
+    void setScenePressFilter(ScenePressFilter filter) { mScenePressFilter = std::move(filter); }
     PointInfoHost* pointInfoHost() { return &mPointInfoHost; }
 
 protected:
@@ -39,6 +45,10 @@ private:
     // A text annotation being typed into takes its keys before the pin's shortcuts.
     bool sceneTakesKeys() const;
 
+    bool sceneWantsPress(QMouseEvent* event) const;
+
     bool mSceneInput = false;
+    ScenePressFilter mScenePressFilter;
+    bool mScenePressTaken = false;
     PointInfoHost mPointInfoHost;
 };

@@ -53,7 +53,8 @@ public:
     // The displayed image differs from the source image (thumbnail, transform or opacity).
     bool isDisplayAltered() const;
     // The content at its source size (rawSize) or as the view shows it, at the given opacity.
-    QPixmap grabPixmap(bool rawSize, double opacity = 1.0);
+    virtual QPixmap grabPixmap(bool rawSize, double opacity);
+    QPixmap grabPixmap(bool rawSize) override { return grabPixmap(rawSize, 1.0); }
     // The image that copy and save use: the source size when asked or by
     // "Pin.SaveCopyImageType", else as shown, with the pin's opacity in its alpha.
     QPixmap exportPixmap(bool sourceRequested);

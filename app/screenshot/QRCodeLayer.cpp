@@ -64,11 +64,11 @@ void QRCodeLayer::setResultJson(const QString& json)
         record.indicator->setPopup(record.popup, record.popupProxy);
         connect(record.indicator, &QRCodeWidget::sigActionFinish, this, &QRCodeLayer::sigActionFinish);
         connect(record.indicator, &QRCodeWidget::sigPopupVisibleChanged, this,
-                &QRCodeLayer::updatePopupVisible);
+                &QRCodeLayer::refreshPopupVisible);
         mIndicators.append(record);
     }
-    layoutIndicators();
-    updatePopupVisible();
+    relayoutIndicators();
+    refreshPopupVisible();
 }
 
 QJsonDocument QRCodeLayer::getResultJson() const
@@ -79,8 +79,8 @@ QJsonDocument QRCodeLayer::getResultJson() const
 void QRCodeLayer::setDisplayRect(const QRect& rect)
 {
     mDisplayRect = rect;
-    layoutIndicators();
-    updatePopupVisible();
+    relayoutIndicators();
+    refreshPopupVisible();
 }
 
 void QRCodeLayer::setDetectEnable(bool on)
@@ -100,11 +100,11 @@ void QRCodeLayer::setDetectEnable(bool on)
         mPopupVisible = false;
         emit sigPopupVisibleChanged(false);
     }
-    layoutIndicators();
-    updatePopupVisible();
+    relayoutIndicators();
+    refreshPopupVisible();
 }
 
-void QRCodeLayer::layoutIndicators()
+void QRCodeLayer::relayoutIndicators()
 {
     const bool showContent = mode() == ShowContent;
     bool anyInside = false;
@@ -133,7 +133,7 @@ void QRCodeLayer::layoutIndicators()
     }
 }
 
-void QRCodeLayer::updatePopupVisible()
+void QRCodeLayer::refreshPopupVisible()
 {
     bool visible = false;
     for (const Indicator& record : qAsConst(mIndicators)) {
@@ -151,7 +151,7 @@ void QRCodeLayer::onHover(const QPointF& p)
         return;
     }
     if (mode() == ShowContent) {
-        updatePopupVisible();
+        refreshPopupVisible();
         return;
     }
     int found = -1;
@@ -184,7 +184,7 @@ void QRCodeLayer::onHover(const QPointF& p)
             indicator->startHideTimer();
         }
     }
-    updatePopupVisible();
+    refreshPopupVisible();
 }
 
 QRCodeWidget* QRCodeLayer::indicator(int index) const

@@ -49,6 +49,11 @@ public:
 
     // The "Screenshot.qrCodeDetect" setting.
     static int mode();
+    // Marks and cards after a new result, shown area or switch: a mark per code inside the area
+    // while detection is on (none when cards show directly), cards of the others hidden.
+    void relayoutIndicators();
+    // Reports a change of whether any card is open.
+    void refreshPopupVisible();
 
     int count() const { return mIndicators.size(); }
     QRCodeWidget* indicator(int index) const;
@@ -71,8 +76,6 @@ private:
     };
 
     void clearIndicators();
-    void layoutIndicators();
-    void updatePopupVisible();
 
     QRCodeResult mResult;
     QPointer<QGraphicsView> mHost;

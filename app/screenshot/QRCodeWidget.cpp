@@ -192,6 +192,9 @@ void QRCodeWidget::hidePopup()
     }
     const bool wasVisible = mPopupProxy->isVisible();
     mPopupProxy->hide();
+    if (mPopup) {
+        mPopup->hide();
+    }
     if (wasVisible) {
         emit sigPopupVisibleChanged(false);
     }

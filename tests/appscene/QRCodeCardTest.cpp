@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QGraphicsProxyWidget>
 #include <gtest/gtest.h>
 
 namespace QRCodeCardTest {
@@ -169,6 +171,68 @@ TEST_F(QRCodeCardInScene, ACardNearTheRightEdgeStaysOnTheScreen)
                        QSizeF(card->containerSize()));
     EXPECT_LE(shown.right(), right.x() + 1.0);
     EXPECT_GT(shown.width(), 300);
+}
+
+TEST_F(QRCodeCardInScene, TheCardClosesShortlyAfterTheCursorLeavesMarkAndCard)
+{
+    addCode(QRect(100, 100, 80, 80));
+    QRCodeWidget* mark = layer->indicator(0);
+    auto* card = qobject_cast<QRCodePopupWidget*>(layer->popupProxy(0)->widget());
+    ASSERT_NE(card, nullptr);
+    QSignalSpy shown(layer, &QRCodeLayer::sigPopupVisibleChanged);
+    QEvent enter(QEvent::Enter);
+    QEvent leave(QEvent::Leave);
+
+    QApplication::sendEvent(mark, &enter);
+    ASSERT_TRUE(layer->popupProxy(0)->isVisible());
+    // From the mark onto the card: the card stays open as long as the cursor rests on it.
+    QApplication::sendEvent(mark, &leave);
+    EXPECT_TRUE(mark->isHideTimerActive());
+    QApplication::sendEvent(card, &enter);
+    EXPECT_FALSE(mark->isHideTimerActive());
+    QTest::qWait(3 * QRCodeWidget::kHideDelayMs);
+    EXPECT_TRUE(layer->popupProxy(0)->isVisible());
+    // Off the card: it closes once the delay has passed.
+    QApplication::sendEvent(card, &leave);
+    EXPECT_TRUE(layer->popupProxy(0)->isVisible()) << "not at once";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !layer->popupProxy(0)->isVisible(); }, 2000));
+    EXPECT_FALSE(card->isVisible());
+    EXPECT_EQ(shown.count(), 2) << "opened and closed, once each";
+}
+
+TEST_F(QRCodeCardInScene, ACardOpensBesideItsMarkOrOverItInDirectModeWhereClosingLasts)
+{
+    addCode(QRect(300, 300, 80, 80));
+    QRCodeWidget* mark = layer->indicator(0);
+    QGraphicsProxyWidget* proxy = layer->popupProxy(0);
+    auto* card = qobject_cast<QRCodePopupWidget*>(proxy->widget());
+    ASSERT_NE(card, nullptr);
+    const QRect r = mark->indicatorRect();
+    for (const bool direct : {false, true}) {
+        mark->setDirectMode(direct);
+        mark->showPopup();
+        ASSERT_TRUE(proxy->isVisible()) << direct;
+        const QRectF shown(proxy->pos() + QPointF(card->margin(), card->margin()), QSizeF(card->containerSize()));
+        if (direct) {
+            EXPECT_NEAR(shown.center().x(), r.center().x(), 1.0);
+            EXPECT_NEAR(shown.center().y(), r.center().y(), 1.0);
+        } else {
+            EXPECT_EQ(shown.topLeft(), QPointF(r.x() + r.width(), r.y())) << "beside the mark's top right";
+        }
+        mark->hidePopup();
+    }
+    // Direct mode: the cursor leaving changes nothing, and a card closed by hand stays closed.
+    mark->setDirectMode(true);
+    mark->showPopup();
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(mark, &leave);
+    EXPECT_FALSE(mark->isHideTimerActive());
+    card->closeButton()->click();
+    mark->showPopup();
+    EXPECT_FALSE(proxy->isVisible());
+    mark->setDirectMode(false);
+    mark->showPopup();
+    EXPECT_TRUE(proxy->isVisible()) << "closing lasts only while direct mode does";
 }
 
 } // namespace QRCodeCardTest

@@ -228,29 +228,12 @@ protected:
     // manager can still report the window at the origin of its new frame.
     QRect waitForOnePin()
     {
-        QRect found;
-        QRect seen;
-        QElapsedTimer still;
-        (void)QTest::qWaitFor(
-            [&]() {
+        return velmo::test::waitForStillPlace(
+            [this]() {
                 const QList<QRect> windows = visibleWindows(velmo.pid());
-                if (windows.size() != 1) {
-                    seen = QRect();
-                    return false;
-                }
-                if (windows.first() != seen) {
-                    seen = windows.first();
-                    still.start();
-                    return false;
-                }
-                if (still.elapsed() < 300) {
-                    return false;
-                }
-                found = seen;
-                return true;
+                return windows.size() == 1 ? windows.first() : QRect();
             },
-            15000);
-        return found;
+            300, 15000);
     }
 
     // A restored pin may be mapped before the window manager has moved its frame to the stored

@@ -56,13 +56,7 @@ protected:
     void SetUp() override
     {
         writeSettings(velmo.configDir(), settings());
-        // The program's English model lies beside it, as in an installed copy.
-        const QString programDir = velmo.programDir();
-        const QDir models(velmo::test::TestEnvironment::binDir() + QStringLiteral("/model"));
-        QDir().mkpath(programDir + QStringLiteral("/model"));
-        for (const QString& name : models.entryList(QDir::Files)) {
-            QFile::copy(models.filePath(name), programDir + QStringLiteral("/model/") + name);
-        }
+        velmo.installRecognitionModels();
         ProgramOnOwnServer::SetUp();
         picture = desktopPicture(rootSize(input.conn(), input.root()));
         setRootPicture(input.conn(), input.root(), picture);

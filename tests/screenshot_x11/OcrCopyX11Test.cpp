@@ -18,13 +18,7 @@ class OcrCopy : public shotx11::ProgramOnOwnServer
 protected:
     void SetUp() override
     {
-        // The program's English model lies beside it, as in an installed copy.
-        const QString programDir = QFileInfo(velmo.localStorageFile()).absolutePath();
-        const QDir models(velmo::test::TestEnvironment::binDir() + QStringLiteral("/model"));
-        QDir().mkpath(programDir + QStringLiteral("/model"));
-        for (const QString& name : models.entryList(QDir::Files)) {
-            QFile::copy(models.filePath(name), programDir + QStringLiteral("/model/") + name);
-        }
+        velmo.installRecognitionModels();
         shotx11::ProgramOnOwnServer::SetUp();
     }
     void TearDown() override

@@ -293,6 +293,15 @@ void clearClipboard()
     xcb_disconnect(conn);
 }
 
+void VelmoUnderTest::installRecognitionModels() const
+{
+    const QDir models(velmo::test::TestEnvironment::binDir() + QStringLiteral("/model"));
+    QDir().mkpath(mProgramDir + QStringLiteral("/model"));
+    for (const QString& name : models.entryList(QDir::Files)) {
+        QFile::copy(models.filePath(name), mProgramDir + QStringLiteral("/model/") + name);
+    }
+}
+
 void writeSettings(const QString& configDir, const QJsonObject& values)
 {
     QDir().mkpath(configDir);

@@ -70,6 +70,8 @@ public:
     // Its configuration folder, beside it as well.
     QString configDir() const { return mProgramDir + QStringLiteral("/Config"); }
     bool ok() const { return !mProgram.isEmpty(); }
+    // The program's recognition models beside the copy, as in an installed one.
+    void installRecognitionModels() const;
     // Whether the copy started by start() still runs (a crash ends it).
     bool running() const { return mPrimary.state() == QProcess::Running; }
 

@@ -3,8 +3,10 @@
 #include "ChildProcess.h"
 #include "XcbClient.h"
 
+#include <QElapsedTimer>
 #include <QPair>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <xcb/xcb.h>
 
@@ -129,6 +131,24 @@ bool focusOnOrdinaryWindowOfProcess(qint64 pid)
     }
     std::free(focus);
     return ordinary;
+}
+
+QRect waitForStillPlace(const std::function<QRect()>& place, int stillMs, int timeoutMs)
+{
+    QRect seen;
+    QElapsedTimer still;
+    const bool settled = QTest::qWaitFor(
+        [&]() {
+            const QRect now = place();
+            if (!now.isValid() || now != seen) {
+                seen = now;
+                still.start();
+                return false;
+            }
+            return still.elapsed() >= stillMs;
+        },
+        timeoutMs);
+    return settled ? seen : QRect();
 }
 
 } // namespace velmo::test

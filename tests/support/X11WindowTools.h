@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 namespace velmo::test {
 
 // Another program's window as the X11 tools report it (the window given by its id in decimal or
@@ -27,5 +29,9 @@ QList<QRect> viewableWindowsOfProcess(qint64 pid);
 // and that is not kept above the others (_NET_WM_STATE_ABOVE, as pins are): a question the
 // program asks has become ready for its answer.
 bool focusOnOrdinaryWindowOfProcess(qint64 pid);
+
+// The rectangle `place` gives once it has stayed the same (and valid) for `stillMs`: a window
+// manager may still be framing or moving a window just after it maps. Null after `timeoutMs`.
+QRect waitForStillPlace(const std::function<QRect()>& place, int stillMs, int timeoutMs);
 
 } // namespace velmo::test

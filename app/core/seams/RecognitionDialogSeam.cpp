@@ -4,6 +4,8 @@
 #include "pins/kinds/image/QRCodeRecDialog.h"
 #include "tablerec/TableRecWindows.h"
 
+#include <QPointer>
+
 bool RecognitionDialogSeam::openTableRecognition(const TableRequest& request)
 {
     TableRecParams params;
@@ -25,8 +27,10 @@ bool RecognitionDialogSeam::openFormulaRecognition(const QImage& image, std::fun
 
 bool RecognitionDialogSeam::showCodeResults(const QImage& image, QWidget* parent)
 {
-    QRCodeRecDialog dialog(parent);
-    dialog.setImage(image);
-    dialog.exec();
+    // The pin may go while the window runs (a quit closes every pin) and take its child along.
+    QPointer<QRCodeRecDialog> dialog = new QRCodeRecDialog(parent);
+    dialog->setImage(image);
+    dialog->exec();
+    delete dialog.data();
     return true;
 }

@@ -107,6 +107,30 @@ void JuxFloatTextLayerItem::setSelectionHidden(bool hidden)
     }
 }
 
+JuxFloatTextLayerItem::HiddenSelection JuxFloatTextLayerItem::hideSelection()
+{
+    HiddenSelection hidden;
+    if (mOcrLayer) {
+        hidden.lineStates = mOcrLayer->selectionHiddenStates();
+        mOcrLayer->setSelectionHidden(true);
+    }
+    if (mTranslateLayer) {
+        hidden.translateLayerWasVisible = mTranslateLayer->isVisible();
+        mTranslateLayer->setVisible(false);
+    }
+    return hidden;
+}
+
+void JuxFloatTextLayerItem::showSelection(const HiddenSelection& hidden)
+{
+    if (mOcrLayer) {
+        mOcrLayer->restoreSelectionHidden(hidden.lineStates);
+    }
+    if (mTranslateLayer) {
+        mTranslateLayer->setVisible(hidden.translateLayerWasVisible);
+    }
+}
+
 void JuxFloatTextLayerItem::setHighlightChangedCallback(std::function<void()> callback)
 {
     if (mOcrLayer) {

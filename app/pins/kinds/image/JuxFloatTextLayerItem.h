@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QPixmap>
 #include <QString>
+#include <QVector>
 
 #include <functional>
 
@@ -41,6 +42,16 @@ public:
     void setHighlightData(const QJsonObject& data);
     void closeBubbleMenu();
     void setSelectionHidden(bool hidden);
+    // What hideSelection changed, for showSelection to put back.
+    struct HiddenSelection
+    {
+        QVector<bool> lineStates;
+        bool translateLayerWasVisible = false;
+    };
+    // Keeps the selection out of a rendering of the pin: the recognition layer's selection, or
+    // the translation layer's blocks (the picture already carries their text).
+    HiddenSelection hideSelection();
+    void showSelection(const HiddenSelection& hidden);
     void setHighlightChangedCallback(std::function<void()> callback);
     void setBubbleMenuClosedCallback(std::function<void()> callback);
 

@@ -807,6 +807,17 @@ void PinWindowPixmap::setWinBorderRadius(double radius)
     updateTransparentBackground();
 }
 
+QPixmap PinWindowPixmap::grabPixmap(bool rawSize, double opacity)
+{
+    if (!mTextLayer || !mTextLayer->hasSelection()) {
+        return PinWindow::grabPixmap(rawSize, opacity);
+    }
+    const JuxFloatTextLayerItem::HiddenSelection hidden = mTextLayer->hideSelection();
+    const QPixmap shown = PinWindow::grabPixmap(rawSize, opacity);
+    mTextLayer->showSelection(hidden);
+    return shown;
+}
+
 bool PinWindowPixmap::copyToClipboard()
 {
     if (mTextLayer && mTextLayer->hasSelection()) {

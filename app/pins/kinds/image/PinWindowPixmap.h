@@ -68,6 +68,9 @@ public:
     void saveData() override;
     void setWinBorderRadius(double radius) override;
     QMimeData* getSpecificMimeData(const QPixmap* exported) override;
+    using PinWindow::grabPixmap;
+    // Renderings for copy, save, print and drag never show the text selection.
+    QPixmap grabPixmap(bool rawSize, double opacity) override;
     // Copies the image as shown ("Copy Image").
     bool copyToClipboard() override;
     // "title", "process", "width" and "height" of the pinned image.

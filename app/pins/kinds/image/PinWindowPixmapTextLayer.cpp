@@ -1,6 +1,7 @@
 // The image pin's text: recognition of its source image, the layer of recognised or translated
 // text over the picture, its selection, marks and copy commands.
 #include "pins/kinds/image/PinWindowPixmap.h"
+#include "pins/PinGraphicView.h"
 
 #include "config/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
@@ -180,6 +181,7 @@ void PinWindowPixmap::onOcrResult(const JuxOcr::TextBlockList& list)
         setOcrTextSelectable(GlobalSettings::instance().pin.defaultTextSelectable);
     }
     setLayerHidden(kManual, !ocrTextSelectable(false));
+    qInfo() << "[PinWindowPixmap::onOcrResult] Recognition result taken, blocks:" << mOcrResult.blocks().size();
 }
 
 void PinWindowPixmap::destroyTextLayer()
@@ -369,6 +371,7 @@ bool PinWindowPixmap::restoreOcrResult()
         return false;
     }
     mOcrResult = stored;
+    qInfo() << "[PinWindowPixmap::restoreOcrResult] Stored recognition result taken, blocks:" << stored.blocks().size();
     return true;
 }
 
@@ -386,6 +389,11 @@ void PinWindowPixmap::restoreTranslateBlocks()
 
 void PinWindowPixmap::initTextLayer(bool restored)
 {
+    // Presses on the text select it; elsewhere they stay the pin's (move, zoom, close).
+    if (view()) {
+        view()->setScenePressFilter(
+            [this](QPointF scenePos) { return isTextLayerVisible() && !textRectAt(scenePos).isNull(); });
+    }
     const bool selectable = isTextSelectable();
     // Without a model the pin stays unrecognised and quiet: a tip on every new pin would only
     // repeat that recognition is not set up.

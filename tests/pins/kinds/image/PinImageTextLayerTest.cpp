@@ -5,8 +5,11 @@
 #include "config/GlobalSettings.h"
 #include "core/OcrLanguage.h"
 #include "ocr/OcrConfirmedDialog.h"
+#include "ocr/OcrTextBlockItem.h"
 #include "ocr/OcrTextLayerItem.h"
+#include "ocr/OcrTextLineItem.h"
 #include "widget/JuxBubbleMenu.h"
+#include "pins/PinGraphicView.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/ScaleOpacityIndicateItem.h"
 #include "pins/kinds/image/JuxFloatTextLayerItem.h"
@@ -331,6 +334,93 @@ TEST_F(PinImageText, AStoredResultOfAnotherShapeIsRecognisedAgain)
         EXPECT_TRUE(back->getOcrTextHighlightData().isEmpty()) << c.name;
         back->destoryPinNoConfirm();
         settle();
+    }
+}
+
+TEST_F(PinImageText, RenderingsForCopyAndSaveLeaveTheSelectionOut)
+{
+    PinWindowPixmap* pin = pinImage(helloImage());
+    ASSERT_NE(pin, nullptr);
+    ASSERT_TRUE(recognised(pin));
+    ASSERT_NE(pin->textLayer(), nullptr);
+    OcrTextLayerItem* layer = pin->textLayer()->ocrLayer();
+    const QImage plain = pin->grabPixmap(true).toImage();
+    ASSERT_FALSE(plain.isNull());
+
+    const struct
+    {
+        const char* name;
+        std::function<QImage()> render;
+    } roads[] = {
+        {"the copy and save picture", [pin] { return pin->exportPixmap(true).toImage(); }},
+        {"the picture as shown", [pin] { return pin->grabPixmap(false, 1.0).toImage(); }},
+        {"the route's grab (drag, batch save)", [this, pin] { return route()->grabPixmap(pin).toImage(); }},
+        {"Copy Image", [pin] {
+             pin->actionCopyImage()->trigger();
+             return QApplication::clipboard()->image();
+         }},
+    };
+    // The selection paints over the text; a probe where it lies shows whether it got in.
+    layer->selectAll();
+    ASSERT_TRUE(pin->textLayer()->hasSelection());
+    const QRectF selected = layer->blocks().first()->lines().first()->selectionSceneRect();
+    ASSERT_FALSE(selected.isEmpty());
+    const QPoint probe = (selected.center() * plain.devicePixelRatio()).toPoint();
+    ASSERT_TRUE(plain.rect().contains(probe));
+    for (const auto& road : roads) {
+        const QImage image = road.render().convertToFormat(plain.format());
+        ASSERT_EQ(image.size(), plain.size()) << road.name;
+        EXPECT_EQ(image.pixel(probe), plain.pixel(probe)) << road.name;
+        EXPECT_TRUE(image == plain) << road.name << ": the whole picture as without a selection";
+    }
+    EXPECT_TRUE(pin->textLayer()->hasSelection()) << "the selection stays";
+    EXPECT_FALSE(layer->selectionHiddenStates().contains(true)) << "and shows again";
+
+    // A selection the marks keep hidden stays hidden after a grab; a plain one shows again.
+    layer->applyTool(OcrTextLayerItem::ToolHighlighter);
+    const QVector<bool> marked = layer->selectionHiddenStates();
+    ASSERT_TRUE(marked.contains(true));
+    pin->grabPixmap(true);
+    EXPECT_EQ(layer->selectionHiddenStates(), marked);
+    layer->clearSelection();
+    layer->setSelectionHidden(false);
+    layer->selectAll();
+    pin->grabPixmap(true);
+    EXPECT_FALSE(layer->selectionHiddenStates().contains(true));
+}
+
+TEST_F(PinImageText, ADragOnTheTextSelectsItAndElsewhereMovesThePin)
+{
+    PinWindowPixmap* pin = pinImage(helloImage());
+    ASSERT_NE(pin, nullptr);
+    ASSERT_TRUE(recognised(pin));
+    ASSERT_NE(pin->textLayer(), nullptr);
+    const QRectF text = pin->textRectAt(QPointF(60, 40));
+    ASSERT_FALSE(text.isNull());
+    QWidget* viewport = pin->view()->viewport();
+    const auto global = [pin, viewport](QPointF scene) {
+        return viewport->mapToGlobal(pin->view()->mapFromScene(scene));
+    };
+    const QPointF across(text.width() - 12, 3);
+    const struct
+    {
+        const char* name;
+        bool selectable;
+        QPointF from;
+        bool selects;
+    } cases[] = {
+        {"on the text", true, QPointF(text.left() + 6, text.center().y() - 1), true},
+        {"on the margin", true, QPointF(2, 2), false},
+        {"on the text while text selection is off", false, QPointF(text.left() + 6, text.center().y() - 1), false},
+    };
+    for (const auto& c : cases) {
+        pin->setTextSelectable(c.selectable);
+        pin->textLayer()->ocrLayer()->clearSelection();
+        const QPoint before = pin->pos();
+        sendMouseDrag(viewport, Qt::LeftButton, global(c.from), global(c.from + across));
+        settle();
+        EXPECT_EQ(pin->textLayer()->hasSelection(), c.selects) << c.name;
+        EXPECT_EQ(pin->pos() == before, c.selects) << c.name << ": the pin moves unless the text took the drag";
     }
 }
 

@@ -6,6 +6,7 @@
 #include "pins/kinds/image/JuxQRCodeListWidget.h"
 #include "pins/kinds/image/PinWindowPixmap.h"
 #include "pins/kinds/image/QRCodeRecDialog.h"
+#include "style/PixelRatio.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,6 +14,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
@@ -99,6 +101,18 @@ protected:
         pin->qrcodeRecognition();
         return seen;
     }
+    // The window's base size scales with the screen's text size (its dots per inch over 96),
+    // and no button is squeezed below its text.
+    static void expectSizedAt(QRCodeRecDialog* dialog, int widthBase)
+    {
+        const double ratio = getPixelRatio(dialog);
+        EXPECT_EQ(dialog->size(), QSize(qRound(widthBase * ratio), qRound(320 * ratio))) << "ratio " << ratio;
+        for (QPushButton* button : {dialog->copyButton(), dialog->openLinkButton()}) {
+            if (button->isVisible()) {
+                EXPECT_GE(button->width(), button->sizeHint().width()) << qPrintable(button->text());
+            }
+        }
+    }
     int mCount = 0;
 };
 
@@ -112,7 +126,7 @@ TEST_F(PinCodes, OneCodeIsShownAndCopied)
     QApplication::clipboard()->setText(QStringLiteral("before"));
     const bool seen = inspectCodeWindow(pin, [&](QRCodeRecDialog* dialog) {
         EXPECT_FALSE(dialog->isListShown()) << "no list for a single code";
-        EXPECT_LT(dialog->width(), 540) << "narrower than the window with a list";
+        expectSizedAt(dialog, 420);
         EXPECT_EQ(dialog->content(), text);
         EXPECT_TRUE(dialog->openLinkButton()->isVisible());
         dialog->copyButton()->click();
@@ -133,6 +147,7 @@ TEST_F(PinCodes, TwoCodesAreListedWithTheRowOfAll)
     UrlCatcher urls;
     const bool seen = inspectCodeWindow(pin, [&](QRCodeRecDialog* dialog) {
         EXPECT_TRUE(dialog->isListShown());
+        expectSizedAt(dialog, 540);
         JuxQRCodeListWidget* list = dialog->list();
         ASSERT_EQ(list->count(), 3);
         EXPECT_EQ(list->item(0)->text(), QStringLiteral("All QR Codes (2)"));
@@ -158,6 +173,27 @@ TEST_F(PinCodes, TwoCodesAreListedWithTheRowOfAll)
     });
     ASSERT_TRUE(seen);
     EXPECT_EQ(urls.opened, QStringList{QStringLiteral("http://www.example.org")});
+}
+
+TEST_F(PinCodes, APinGoneWhileItsCodeWindowRunsTakesTheWindowAlong)
+{
+    QPointer<PinWindowPixmap> pin = pinImage(qrencode(QStringLiteral("gone with the pin")));
+    ASSERT_FALSE(pin.isNull());
+    QPointer<QRCodeRecDialog> window;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&]() {
+        auto* dialog = qobject_cast<QRCodeRecDialog*>(QApplication::activeModalWidget());
+        if (dialog && !window) {
+            window = dialog;
+            // As a quit does while the window is open.
+            delete pin.data();
+        }
+    });
+    poll.start(20);
+    pin->qrcodeRecognition();
+    poll.stop();
+    EXPECT_TRUE(pin.isNull());
+    EXPECT_TRUE(window.isNull()) << "the window went with its pin, once";
 }
 
 TEST(QRCodeLinks, SchemesAndTheWwwRule)
