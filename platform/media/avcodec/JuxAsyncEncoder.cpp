@@ -18,13 +18,9 @@ JuxAsyncEncoder::JuxAsyncEncoder(Params params)
     m_params.workerCount = std::clamp(m_params.workerCount, 1, 16);
     m_nextIndex = m_nextToEncode = m_params.firstIndex;
 
-    JuxH264EncodeSession::Settings settings;
-    settings.size = m_params.frameSize;
-    settings.fps = m_params.frameRate;
-    settings.quality = m_params.quality;
-    settings.hardware = m_params.hardwareAcceleration;
-    settings.keyframeInterval = m_params.keyframeInterval;
-    settings.fragmented = m_params.fragmented;
+    const JuxH264EncodeSession::Settings settings(m_params.frameSize, m_params.frameRate, m_params.quality,
+                                                  m_params.hardwareAcceleration, m_params.keyframeInterval,
+                                                  m_params.fragmented);
     if (!m_session->open(m_params.outputPath, settings)) {
         qWarning() << "[JuxAsyncEncoder::JuxAsyncEncoder] The encoder could not be opened";
         m_closed = true;

@@ -21,6 +21,11 @@ class JuxH264EncodeSession
 {
 public:
     struct Settings {
+        Settings(QSize size, int fps, int quality, bool hardware, int keyframeInterval, bool fragmented)
+            : size(size), fps(fps), quality(quality), hardware(hardware), keyframeInterval(keyframeInterval),
+              fragmented(fragmented)
+        {
+        }
         QSize size;            // the pictures' size; the stream's is rounded up to even
         int fps = 30;
         int quality = 80;      // 0 ... 100

@@ -11,12 +11,8 @@ extern "C" {
 
 h264Encoder::h264Encoder(const Params& params) : m_session(std::make_unique<JuxH264EncodeSession>())
 {
-    JuxH264EncodeSession::Settings settings;
-    settings.size = params.frameSize;
-    settings.fps = params.frameRate;
-    settings.quality = params.quality;
-    settings.hardware = params.hardwareAcceleration;
-    settings.fragmented = params.fragmented;
+    const JuxH264EncodeSession::Settings settings(params.frameSize, params.frameRate, params.quality,
+                                                  params.hardwareAcceleration, 0, params.fragmented);
     if (m_session->open(params.outputPath, settings)) {
         m_converter = std::make_unique<JuxImageFrameConverter>(params.frameSize, m_session->codedSize(),
                                                                m_session->inputFormat());
