@@ -16,16 +16,16 @@ using avtest::patternFrame;
 
 namespace {
 
-JuxAsyncEncoder::Params params(const QString& path, QSize size, int queueLimit, int firstIndex = 0)
+JuxAsyncEncoder::Params params(const QString& path, QSize size, int queueLimit)
 {
     JuxAsyncEncoder::Params p;
     p.frameSize = size;
     p.outputPath = path;
     p.frameRate = 30;
     p.quality = 80;
-    p.firstIndex = firstIndex;
     p.queueLimit = queueLimit;
     p.keyframeInterval = 10;
+    p.framesPerFragment = 10;
     p.workerCount = 2;
     return p;
 }
@@ -39,10 +39,9 @@ TEST(AsyncEncoderBackPressure, RefusesWhileFullAndNumbersAcceptedPicturesConsecu
     const QString path = dir.filePath("busy.mp4");
     const struct Case {
         int queueLimit;
-        int firstIndex;
-    } cases[] = {{1, 0}, {3, 0}, {4, 100}};
+    } cases[] = {{1}, {3}, {6}};
     for (const Case& c : cases) {
-        JuxAsyncEncoder encoder(params(path, size, c.queueLimit, c.firstIndex));
+        JuxAsyncEncoder encoder(params(path, size, c.queueLimit));
         ASSERT_TRUE(encoder.isValid());
         EXPECT_FALSE(encoder.isBusy());
         const QImage frame = patternFrame(3, size);
@@ -50,12 +49,12 @@ TEST(AsyncEncoderBackPressure, RefusesWhileFullAndNumbersAcceptedPicturesConsecu
         int accepted = 0;
         int refused = 0;
         for (int attempt = 0; attempt < 40; ++attempt) {
-            const quint64 index = encoder.addFrame(c.firstIndex + accepted, frame);
+            const quint64 index = encoder.addFrame(accepted, frame);
             if (index == JuxAsyncEncoder::Refused) {
                 ++refused;
                 continue;
             }
-            EXPECT_EQ(index, quint64(c.firstIndex + accepted)) << "limit " << c.queueLimit;
+            EXPECT_EQ(index, quint64(accepted)) << "limit " << c.queueLimit;
             ++accepted;
         }
         EXPECT_GE(accepted, c.queueLimit);

@@ -21,10 +21,10 @@ int main(int argc, char** argv)
     params.outputPath = QString::fromLocal8Bit(argv[1]);
     params.frameRate = 30;
     params.quality = 90;
-    params.firstIndex = 0;
-    params.queueLimit = 10;
+    params.workerCount = 0;
     params.keyframeInterval = 10;
-    params.workerCount = 4;
+    params.framesPerFragment = 10;
+    params.queueLimit = 4;
     params.fragmented = true;
     auto* encoder = new JuxAsyncEncoder(params);
     if (!encoder->isValid()) {

@@ -4,6 +4,7 @@
 #include "JuxImageFrameConverter.h"
 
 #include <QDebug>
+#include <QThread>
 
 #include <algorithm>
 
@@ -15,12 +16,12 @@ JuxAsyncEncoder::JuxAsyncEncoder(Params params)
     : m_params(std::move(params)), m_session(std::make_unique<JuxH264EncodeSession>())
 {
     m_params.queueLimit = std::max(1, m_params.queueLimit);
-    m_params.workerCount = std::clamp(m_params.workerCount, 1, 16);
-    m_nextIndex = m_nextToEncode = m_params.firstIndex;
+    m_params.workerCount = m_params.workerCount > 0 ? std::min(m_params.workerCount, 16)
+                                                    : std::clamp(QThread::idealThreadCount(), 1, 4);
 
     const JuxH264EncodeSession::Settings settings(m_params.frameSize, m_params.frameRate, m_params.quality,
                                                   m_params.hardwareAcceleration, m_params.keyframeInterval,
-                                                  m_params.fragmented);
+                                                  m_params.framesPerFragment, m_params.fragmented);
     if (!m_session->open(m_params.outputPath, settings)) {
         qWarning() << "[JuxAsyncEncoder::JuxAsyncEncoder] The encoder could not be opened";
         m_closed = true;
@@ -130,7 +131,7 @@ void JuxAsyncEncoder::convertLoop()
         m_pending.pop_front();
         ++m_converting;
         lock.unlock();
-        AVFrame* frame = converter.convert(job.image, job.index - m_params.firstIndex);
+        AVFrame* frame = converter.convert(job.image, job.index);
         job.image = QImage();
         lock.lock();
         --m_converting;

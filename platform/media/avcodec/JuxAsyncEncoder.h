@@ -30,10 +30,10 @@ public:
         int frameRate = 30;
         int quality = 80;
         bool hardwareAcceleration = false;
-        int firstIndex = 0;        // index of the first picture (time 0 of the video)
-        int queueLimit = 10;       // pictures accepted but not yet encoded
-        int keyframeInterval = 10; // frames per fragment: at most this many are lost to a crash
-        int workerCount = 4;       // conversion threads
+        int workerCount = 0;       // conversion threads; 0: as many as the machine has, up to 4
+        int keyframeInterval = 10; // frames
+        int framesPerFragment = 10; // at most about this many are lost to a crash
+        int queueLimit = 4;        // pictures accepted but not yet encoded (each a full picture in memory)
         bool fragmented = true;
     };
 
@@ -48,7 +48,7 @@ public:
     bool isValid() const;
     bool isUsingHardwareAcceleration() const;
     bool isBusy() const;
-    // Queues the picture under the next consecutive index and returns that index; `Refused`
+    // Queues the picture under the next consecutive index (from 0) and returns that index; `Refused`
     // when busy, closing, failed or given a null picture. `index` is the caller's own count,
     // only compared with the one given.
     quint64 addFrame(int index, const QImage& image);

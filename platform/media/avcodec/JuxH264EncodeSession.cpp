@@ -79,6 +79,10 @@ bool JuxH264EncodeSession::open(const QString& path, const Settings& settings)
     AVDictionary* options = nullptr;
     if (settings.fragmented) {
         av_dict_set(&options, "movflags", "+frag_keyframe+empty_moov+default_base_moof", 0);
+        if (settings.framesPerFragment > 0) {
+            const qint64 micros = qint64(settings.framesPerFragment) * 1000000 / settings.fps;
+            av_dict_set(&options, "frag_duration", QByteArray::number(micros).constData(), 0);
+        }
         // Each fragment reaches the disk as soon as it is complete.
         m_format->flags |= AVFMT_FLAG_FLUSH_PACKETS;
     }

@@ -21,9 +21,10 @@ class JuxH264EncodeSession
 {
 public:
     struct Settings {
-        Settings(QSize size, int fps, int quality, bool hardware, int keyframeInterval, bool fragmented)
+        Settings(QSize size, int fps, int quality, bool hardware, int keyframeInterval, int framesPerFragment,
+                 bool fragmented)
             : size(size), fps(fps), quality(quality), hardware(hardware), keyframeInterval(keyframeInterval),
-              fragmented(fragmented)
+              framesPerFragment(framesPerFragment), fragmented(fragmented)
         {
         }
         QSize size;            // the pictures' size; the stream's is rounded up to even
@@ -31,6 +32,7 @@ public:
         int quality = 80;      // 0 ... 100
         bool hardware = false; // try VAAPI first
         int keyframeInterval = 0; // frames; 0: one second
+        int framesPerFragment = 0; // 0: a fragment per key frame
         bool fragmented = true;
     };
 
