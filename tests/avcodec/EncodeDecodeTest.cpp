@@ -231,6 +231,48 @@ TEST(Ffv1Read, EveryFrameComesBackExactly)
     EXPECT_FALSE(h264Decoder(mkv, H264DecodeParams{}).isValid());
 }
 
+TEST(H264WriteRead, FramesOfAnotherWriterWithReorderedFramesComeBackInDisplayOrder)
+{
+    // B-frames: decode order differs from display order, so index i must follow the times.
+    QTemporaryDir dir;
+    const EncodeCase c{"b-frames", Writer::Sync, QSize(96, 64), 30};
+    for (int i = 0; i < c.frames; ++i) {
+        ASSERT_TRUE(patternFrame(i, c.size).save(dir.filePath(QStringLiteral("f%1.png").arg(i, 2, 10, QLatin1Char('0')))));
+    }
+    const QString path = dir.filePath("peer.mp4");
+    QString error;
+    avtest::runTool("ffmpeg", {"-v", "error", "-framerate", "30", "-i", dir.filePath("f%02d.png"), "-c:v", "libx264",
+                               "-bf", "3", "-g", "12", "-crf", "10", "-pix_fmt", "yuv420p", path},
+                    &error);
+    ASSERT_TRUE(QFile::exists(path)) << error.toStdString();
+    h264Decoder decoder(path, H264DecodeParams{});
+    expectFramesReadBack(decoder, c, 6.0);
+}
+
+TEST(H264WriteRead, OddSizedPicturesArePaddedNotScaled)
+{
+    // 4:2:0 needs even sides: the stream is one column and row larger, the picture unscaled in it.
+    QTemporaryDir dir;
+    const QSize odd(161, 97);
+    h264Encoder::Params params;
+    params.frameSize = odd;
+    params.outputPath = dir.filePath("odd.mp4");
+    params.quality = 100;
+    h264Encoder encoder(params);
+    ASSERT_TRUE(encoder.isValid());
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_NE(encoder.addFrame(quint64(i), patternFrame(i, odd)), 0u);
+    }
+    ASSERT_TRUE(encoder.close());
+    h264Decoder decoder(params.outputPath, H264DecodeParams{});
+    ASSERT_EQ(decoder.getFrameCount(), 5);
+    EXPECT_EQ(decoder.getFrameSize(), QSize(162, 98));
+    for (int i : {4, 0, 2}) {
+        const QImage image = decoder.decodeFrame(i);
+        EXPECT_LE(meanDifference(image.copy(QRect(QPoint(0, 0), odd)), patternFrame(i, odd)), 6.0) << "frame " << i;
+    }
+}
+
 TEST(DamagedVideo, DecodersReadWhatIsLeftAndSurviveTheRest)
 {
     QTemporaryDir dir;

@@ -16,8 +16,8 @@ extern "C" {
 
 namespace {
 
-// Listing stops here: beyond it a file is not one of ours (a day at 120 fps is ~10 million).
-constexpr size_t kMaxPackets = 20'000'000;
+// Listing stops here (about 200 MB of index): a day of changes at 30 fps is 2.6 million.
+constexpr size_t kMaxPackets = 5'000'000;
 // Frames a decoder may hold back before it outputs one (reordering, frame threads).
 constexpr size_t kDecoderDelay = 64;
 
