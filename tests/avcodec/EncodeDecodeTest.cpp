@@ -8,6 +8,7 @@
 #include "AvTestSupport.h"
 
 #include <QFile>
+#include <QtEndian>
 #include <QThread>
 #include <QTemporaryDir>
 
@@ -323,4 +324,56 @@ TEST(DamagedVideo, DecodersReadWhatIsLeftAndSurviveTheRest)
     }
     EXPECT_FALSE(h264Decoder(dir.filePath("missing.mp4"), H264DecodeParams{}).isValid());
     EXPECT_FALSE(ffv1Decoder(whole).isValid());
+}
+
+TEST(DamagedVideo, FramesWhoseDataIsLostAreNullAndTheOthersStayExact)
+{
+    // Three fragments of ten pictures, each starting with a key frame; the middle one's media
+    // data is overwritten, as a bad sector would.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("video.mp4");
+    const QSize size(96, 64);
+    {
+        h264Encoder::Params params;
+        params.frameSize = size;
+        params.outputPath = path;
+        params.frameRate = 10;
+        params.quality = 100;
+        params.fragmented = true;
+        h264Encoder encoder(params);
+        for (int i = 0; i < 30; ++i) {
+            ASSERT_NE(encoder.addFrame(quint64(i), patternFrame(i, size)), 0u);
+        }
+        ASSERT_TRUE(encoder.close());
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    QList<int> mediaData;
+    for (int at = 0; at + 8 <= bytes.size();) {
+        const int boxSize = static_cast<int>(qFromBigEndian<quint32>(bytes.constData() + at));
+        if (bytes.mid(at + 4, 4) == "mdat") {
+            mediaData.append(at);
+        }
+        at += std::max(boxSize, 8);
+    }
+    ASSERT_EQ(mediaData.size(), 3);
+    const int second = mediaData[1];
+    const int length = static_cast<int>(qFromBigEndian<quint32>(bytes.constData() + second)) - 8;
+    bytes.replace(second + 8, length, QByteArray(length, '\xff'));
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+
+    h264Decoder decoder(path, H264DecodeParams{});
+    ASSERT_EQ(decoder.getFrameCount(), 30);
+    for (int i : {15, 3, 25, 10, 19, 0, 29, 12, 20}) {
+        const QImage image = decoder.decodeFrame(i);
+        if (i >= 10 && i < 20) {
+            EXPECT_TRUE(image.isNull()) << "frame " << i;
+        } else {
+            ASSERT_FALSE(image.isNull()) << "frame " << i;
+            EXPECT_LE(meanDifference(image, patternFrame(i, size)), 6.0) << "frame " << i;
+        }
+    }
 }

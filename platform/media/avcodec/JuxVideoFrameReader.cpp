@@ -98,6 +98,8 @@ bool JuxVideoFrameReader::open(const QString& path, const QByteArray& codecName,
     } else {
         m_codec->thread_count = 4;
     }
+    // A frame decoded with errors concealed is no frame: the caller gets a null image instead.
+    m_codec->flags &= ~AV_CODEC_FLAG_OUTPUT_CORRUPT;
     rc = avcodec_open2(m_codec, decoder, nullptr);
     if (rc < 0) {
         qWarning() << "[JuxVideoFrameReader::open] Cannot open the decoder:" << juxFFmpegError(rc);
@@ -247,7 +249,8 @@ QImage JuxVideoFrameReader::frame(int index)
             const qint64 pts = m_frame->best_effort_timestamp;
             m_lastOutputPts = pts;
             if (pts == target) {
-                QImage image = toImage(m_frame);
+                const bool damaged = m_frame->decode_error_flags != 0 || (m_frame->flags & AV_FRAME_FLAG_CORRUPT);
+                QImage image = damaged ? QImage() : toImage(m_frame);
                 av_frame_unref(m_frame);
                 return image;
             }
