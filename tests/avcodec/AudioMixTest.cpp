@@ -159,6 +159,11 @@ TEST(AudioMix, FailureKeepsThePreviousOutputAndLeavesNoTemporaryFile)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("RIFF....WAVEjunk");
     }
+    // A video stream MP4 cannot hold: the output is begun, then abandoned.
+    const QString lossless = dir.filePath("lossless.mkv");
+    avtest::runTool("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=64x48:rate=10:duration=1", "-c:v",
+                               "ffv1", lossless});
+    ASSERT_TRUE(QFile::exists(lossless));
     const QString output = dir.filePath("export.mp4");
     {
         QFile f(output);
@@ -174,6 +179,7 @@ TEST(AudioMix, FailureKeepsThePreviousOutputAndLeavesNoTemporaryFile)
         {"sound file not sound", video, {{notSound, 0, -1, -1}}},
         {"video missing", dir.filePath("gone.mp4"), {{tone, 0, -1, -1}}},
         {"video is a sound file", tone, {{tone, 0, -1, -1}}},
+        {"video codec MP4 cannot hold", lossless, {{tone, 0, -1, -1}}},
     };
     const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     for (const Case& c : cases) {
