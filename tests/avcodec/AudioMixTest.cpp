@@ -2,6 +2,7 @@
 // are placed and cut as asked and encoded to AAC as long as the video; a failure leaves any
 // earlier output as it was.
 #include "platform/media/avcodec/MixAudioVideoTracks.h"
+#include "platform/media/avcodec/h264Decoder.h"
 #include "platform/media/avcodec/h264Encoder.h"
 
 #include "AvTestSupport.h"
@@ -112,6 +113,14 @@ TEST(AudioMix, VideoCopiedAndSoundPlacedAndCutAsAsked)
         ASSERT_FALSE(progress.isEmpty()) << c.name;
         EXPECT_EQ(progress.last(), 100) << c.name;
         EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end())) << c.name;
+
+        // The export reads back frame by frame, its sound stream beside the pictures.
+        h264Decoder decoder(output, H264DecodeParams{});
+        ASSERT_EQ(decoder.getFrameCount(), kFrames) << c.name;
+        for (int i : {89, 0, 45}) {
+            EXPECT_LE(avtest::meanDifference(decoder.decodeFrame(i), avtest::patternFrame(i, QSize(96, 64))), 8.0)
+                << c.name << " frame " << i;
+        }
 
         const std::vector<float> sound = decodedSound(output);
         EXPECT_NEAR(sound.size() / 8000.0, 3.0, 0.1) << c.name;

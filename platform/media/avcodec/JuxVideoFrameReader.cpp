@@ -75,6 +75,12 @@ bool JuxVideoFrameReader::open(const QString& path, const QByteArray& codecName,
         return false;
     }
     m_stream = stream;
+    // The sound of a mixed video is neither listed nor read.
+    for (unsigned i = 0; i < m_format->nb_streams; ++i) {
+        if (static_cast<int>(i) != stream) {
+            m_format->streams[i]->discard = AVDISCARD_ALL;
+        }
+    }
     AVStream* st = m_format->streams[stream];
     m_codec = avcodec_alloc_context3(decoder);
     m_packet = av_packet_alloc();
