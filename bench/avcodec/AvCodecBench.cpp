@@ -7,7 +7,7 @@
 //   file) with libx264 at the same preset, tune, rate factor and key-frame interval, writing a
 //   fragmented MP4; its CPU time from the finished child. Goal: Velmo at most 1.2 times it.
 // - BM_DecodeRandomFrame: one frame at a random index of a 300-picture full-HD recording, as a
-//   seek in the playback does.
+//   seek in the playback does; BM_OpenDecoder: opening that recording.
 #include "platform/media/avcodec/JuxAsyncEncoder.h"
 #include "platform/media/avcodec/h264Decoder.h"
 
@@ -124,7 +124,8 @@ void BM_EncodeScreen_ffmpeg(benchmark::State& state)
 }
 BENCHMARK(BM_EncodeScreen_ffmpeg)->Name("BM_EncodeScreen/ffmpeg_program")->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_DecodeRandomFrame(benchmark::State& state)
+// Ten seconds of full-HD recording, written once.
+QString longVideo()
 {
     Pictures& p = pictures();
     const QString video = p.dir.filePath("long.mp4");
@@ -144,7 +145,12 @@ void BM_DecodeRandomFrame(benchmark::State& state)
         }
         encoder.waitForClosed();
     }
-    h264Decoder decoder(video, H264DecodeParams{});
+    return video;
+}
+
+void BM_DecodeRandomFrame(benchmark::State& state)
+{
+    h264Decoder decoder(longVideo(), H264DecodeParams{});
     std::mt19937 random(3);
     std::uniform_int_distribution<int> index(0, decoder.getFrameCount() - 1);
     for (auto _ : state) {
@@ -152,5 +158,17 @@ void BM_DecodeRandomFrame(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DecodeRandomFrame)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// Opening lists every packet of the file: the cost of a playback's start and of each re-open.
+void BM_OpenDecoder(benchmark::State& state)
+{
+    const QString video = longVideo();
+    for (auto _ : state) {
+        h264Decoder decoder(video, H264DecodeParams{});
+        benchmark::DoNotOptimize(decoder.getFrameCount());
+    }
+    state.counters["bytes"] = double(QFile(video).size());
+}
+BENCHMARK(BM_OpenDecoder)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace AvCodecBench
