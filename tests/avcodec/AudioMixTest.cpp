@@ -85,6 +85,14 @@ TEST(AudioMix, VideoCopiedAndSoundPlacedAndCutAsAsked)
     const QString video = writeVideo(dir.filePath("screen_record.mp4"));
     const QString longTone = sineWav(dir.filePath("system_audio_1.wav"), 440, 5.0, 44100, 2);
     const QString shortTone = sineWav(dir.filePath("microphone_1.wav"), 880, 2.0, 22050, 1);
+    // A microphone that gave nothing leaves a WAV of its header alone.
+    const QString emptyWav = dir.filePath("microphone_2.wav");
+    {
+        QByteArray header("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\x01\0\x02\0\x44\xac\0\0\x10\xb1\x02\0\x04\0\x10\0data\0\0\0\0", 44);
+        QFile f(emptyWav);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(header), 44);
+    }
     ASSERT_FALSE(video.isEmpty());
     ASSERT_FALSE(longTone.isEmpty());
     ASSERT_FALSE(shortTone.isEmpty());
@@ -100,6 +108,8 @@ TEST(AudioMix, VideoCopiedAndSoundPlacedAndCutAsAsked)
         {"placed and cut", {{shortTone, 1.0, 0.5, 1.0}}, {{1.05, 1.45}}, {{0.05, 0.95}, {1.55, 2.95}}},
         {"cut start only", {{shortTone, 0.0, 1.5, -1.0}}, {{0.05, 0.45}}, {{0.55, 2.95}}},
         {"no sound at all", {}, {}, {{0.05, 2.95}}},
+        {"an empty sound file beside a tone", {{emptyWav, 0.0, -1.0, -1.0}, {shortTone, 0.0, -1.0, -1.0}}, {{0.05, 1.95}},
+         {{2.05, 2.95}}},
     };
     for (const Case& c : cases) {
         const QString output = dir.filePath("mixed.mp4");
