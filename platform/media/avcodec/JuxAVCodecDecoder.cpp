@@ -1,0 +1,3 @@
+#include "JuxAVCodecDecoder.h"
+
+JuxAVCodecDecoder::~JuxAVCodecDecoder() = default;

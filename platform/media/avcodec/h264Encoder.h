@@ -1,0 +1,47 @@
+#pragma once
+
+#include "JuxAVCodecGlobal.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+
+class JuxH264EncodeSession;
+class JuxImageFrameConverter;
+
+// Synchronous H.264 MP4 writer: every picture is converted and encoded on the calling thread.
+class JUXAVCODEC_EXPORT h264Encoder
+{
+public:
+    struct Params {
+        bool hardwareAcceleration = false;
+        QSize frameSize;
+        int pixelFormat = QImage::Format_ARGB32_Premultiplied;
+        QString outputPath;
+        int frameRate = 30;
+        int quality = 80;
+        // A fragmented file (readable after a crash) instead of one completed by `close`.
+        bool fragmented = false;
+    };
+
+    explicit h264Encoder(const Params& params);
+    ~h264Encoder();
+    h264Encoder(const h264Encoder&) = delete;
+    h264Encoder& operator=(const h264Encoder&) = delete;
+
+    bool isValid() const;
+    bool isUsingHardwareAcceleration() const;
+    // Encodes the picture shown at `index` (rising from 0) and returns the number of pictures
+    // taken so far; 0 on failure (also for an index not above the previous one).
+    quint64 addFrame(quint64 index, const QImage& image);
+    // Completes the file; false when it could not be completed.
+    bool close();
+
+private:
+    std::unique_ptr<JuxH264EncodeSession> m_session;
+    std::unique_ptr<JuxImageFrameConverter> m_converter;
+    quint64 m_taken = 0;
+    qint64 m_lastIndex = -1;
+};
