@@ -24,12 +24,8 @@ endfunction()
 
 # Call once, after the last target is declared and its sources are final.
 function(velmo_autogen_follow_sources)
-  velmo_collect_targets(${CMAKE_SOURCE_DIR} targets)
+  velmo_compiled_targets(targets)
   foreach(target ${targets})
-    get_target_property(type ${target} TYPE)
-    if(type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
-      continue()
-    endif()
     get_target_property(moc ${target} AUTOMOC)
     get_target_property(uic ${target} AUTOUIC)
     if(NOT moc AND NOT uic)

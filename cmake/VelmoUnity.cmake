@@ -120,15 +120,11 @@ endfunction()
 # Replaces CMake's unity batches of every target of the project by ours; call once, after the
 # last target is declared.
 function(velmo_unity_batches)
-  velmo_collect_targets(${CMAKE_SOURCE_DIR} targets)
+  velmo_compiled_targets(targets)
   set(unity_targets)
   set(dirs)
   set(plain_sources)  # sources of targets that do not batch: they must stay compiled
   foreach(target ${targets})
-    get_target_property(type ${target} TYPE)
-    if(type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
-      continue()
-    endif()
     get_target_property(unity ${target} UNITY_BUILD)
     get_target_property(mode ${target} UNITY_BUILD_MODE)
     get_target_property(dir ${target} SOURCE_DIR)
