@@ -63,7 +63,7 @@ function(remove_class name)
 endfunction()
 
 function(build step)
-  execute_process(COMMAND ${CMAKE_COMMAND} --build ${bin}
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${bin} --parallel 2
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "build after '${step}' failed:\n${out}")
