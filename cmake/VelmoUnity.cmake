@@ -20,16 +20,6 @@ function(_velmo_write_if_different path text)
   file(WRITE ${path} "${text}")
 endfunction()
 
-function(_velmo_unity_collect_targets dir out)
-  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
-  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
-  foreach(sub ${subdirs})
-    _velmo_unity_collect_targets(${sub} sub_targets)
-    list(APPEND targets ${sub_targets})
-  endforeach()
-  set(${out} ${targets} PARENT_SCOPE)
-endfunction()
-
 # The language a source joins a batch of, or "" when it stays apart.
 function(_velmo_unity_language out src dir)
   set(${out} "" PARENT_SCOPE)
@@ -130,15 +120,11 @@ endfunction()
 # Replaces CMake's unity batches of every target of the project by ours; call once, after the
 # last target is declared.
 function(velmo_unity_batches)
-  _velmo_unity_collect_targets(${CMAKE_SOURCE_DIR} targets)
+  velmo_compiled_targets(targets)
   set(unity_targets)
   set(dirs)
   set(plain_sources)  # sources of targets that do not batch: they must stay compiled
   foreach(target ${targets})
-    get_target_property(type ${target} TYPE)
-    if(type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
-      continue()
-    endif()
     get_target_property(unity ${target} UNITY_BUILD)
     get_target_property(mode ${target} UNITY_BUILD_MODE)
     get_target_property(dir ${target} SOURCE_DIR)
