@@ -104,12 +104,14 @@ void WasapiCaptureThread::run()
 
     const bool floatLoop = m_format->formatTag != 1;
     qint64 lastPacket = QDateTime::currentMSecsSinceEpoch();
+    bool broken = false;
     while (!m_stopRequested.load()) {
         switchStep();
         QByteArray packet;
         const qint64 got = capture->read(&packet, floatLoop ? kFloatWaitMs : kIntegerWaitMs);
         if (got < 0) {
             qWarning() << "[WasapiCaptureThread::run] Failed while waiting for capture event";
+            broken = true;
             break;
         }
         // A resume may have asked for the next segment during the wait.
@@ -124,8 +126,12 @@ void WasapiCaptureThread::run()
             lastPacket = now;
         }
     }
-    for (QByteArray packet; capture->read(&packet, 0) > 0; packet.clear())
+    // What the server holds already, but no more than a second: a stream never runs dry by itself.
+    qint64 drained = 0;
+    for (QByteArray packet; !broken && drained < m_format->bytesPerSecond() && capture->read(&packet, 0) > 0; packet.clear()) {
+        drained += packet.size();
         writePacket(packet);
+    }
     closeFile();
 }
 
