@@ -60,8 +60,14 @@ bool MicrophoneSegmentRecorder::record(const QString& path)
     }
     m_input = new QAudioInput(device, format, this);
     connect(m_input, &QAudioInput::stateChanged, this, &MicrophoneSegmentRecorder::onInputStateChanged);
-    m_input->start(&m_file);
-    if (m_input->error() != QAudio::NoError) {
+    // Pulled rather than pushed into the file: the sound server's Qt back-end delivers nothing
+    // to a device it is handed.
+    QIODevice* source = m_input->start();
+    m_source = source;
+    m_writeFailed = false;
+    if (source)
+        connect(source, &QIODevice::readyRead, this, [this, source] { writeAvailable(source); });
+    if (!source || m_input->error() != QAudio::NoError) {
         qWarning() << "[MicrophoneSegmentRecorder::record] Input did not start:" << m_input->error();
         stop();
         return false;
@@ -74,6 +80,8 @@ void MicrophoneSegmentRecorder::stop()
     if (!m_input)
         return;
     m_input->disconnect(this);
+    if (QIODevice* source = m_source.data())
+        writeAvailable(source);
     m_input->stop();
     delete m_input;
     m_input = nullptr;
@@ -87,6 +95,16 @@ void MicrophoneSegmentRecorder::stop()
 bool MicrophoneSegmentRecorder::isRecording() const
 {
     return m_input != nullptr;
+}
+
+void MicrophoneSegmentRecorder::writeAvailable(QIODevice* source)
+{
+    const QByteArray bytes = source->readAll();
+    if (!bytes.isEmpty() && m_file.write(bytes) != bytes.size() && !m_writeFailed) {
+        m_writeFailed = true;
+        qWarning().noquote() << "[MicrophoneSegmentRecorder::writeAvailable] Write failed:"
+                             << describePathForLog(m_file.fileName());
+    }
 }
 
 void MicrophoneSegmentRecorder::onInputStateChanged(QAudio::State state)

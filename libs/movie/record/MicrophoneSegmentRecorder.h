@@ -6,6 +6,7 @@
 #include <QAudioFormat>
 #include <QFile>
 #include <QObject>
+#include <QPointer>
 
 class QAudioInput;
 
@@ -30,8 +31,11 @@ signals:
 
 private:
     void onInputStateChanged(QAudio::State state);
+    void writeAvailable(QIODevice* source);
 
     const QAudioFormat m_preferred;
     QAudioInput* m_input = nullptr;
+    QPointer<QIODevice> m_source;
     QFile m_file;
+    bool m_writeFailed = false;
 };
