@@ -1,5 +1,5 @@
-#include "platform/media/PulseLoopbackCapture.h"
-#include "platform/media/PulseSession.h"
+#include "platform/soundserver/PulseLoopbackCapture.h"
+#include "platform/soundserver/PulseSession.h"
 #include "platform/media/SoundServer.h"
 
 #include <pulse/introspect.h>
@@ -7,7 +7,6 @@
 
 #include <QDebug>
 
-#include <atomic>
 
 namespace velmo::platform {
 namespace {
@@ -71,24 +70,10 @@ public:
     }
 };
 
-std::atomic<SoundServer*> g_testBackend{nullptr};
-
 } // namespace
-
-LoopbackCapture::~LoopbackCapture() = default;
-SoundServer::~SoundServer() = default;
-
-SoundServer& SoundServer::instance()
-{
-    if (SoundServer* fake = g_testBackend.load())
-        return *fake;
-    static PulseSoundServer server;
-    return server;
-}
-
-void SoundServer::setBackendForTest(SoundServer* fake)
-{
-    g_testBackend.store(fake);
-}
-
 } // namespace velmo::platform
+
+extern "C" Q_DECL_EXPORT velmo::platform::SoundServer* velmoCreateSoundServer()
+{
+    return new velmo::platform::PulseSoundServer;
+}

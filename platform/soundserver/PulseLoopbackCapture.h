@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/media/PulseSession.h"
+#include "platform/soundserver/PulseSession.h"
 #include "platform/media/SoundServer.h"
 
 #include <pulse/stream.h>

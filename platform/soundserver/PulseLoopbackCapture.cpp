@@ -1,4 +1,4 @@
-#include "platform/media/PulseLoopbackCapture.h"
+#include "platform/soundserver/PulseLoopbackCapture.h"
 
 #include <pulse/introspect.h>
 

@@ -1,4 +1,4 @@
-#include "platform/media/PulseSession.h"
+#include "platform/soundserver/PulseSession.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
