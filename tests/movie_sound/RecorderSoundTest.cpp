@@ -42,20 +42,33 @@ void expectTone(const WavContents& wav)
         EXPECT_GT(tone, 10 * toneStrength(wav, other)) << other;
 }
 
-class RecorderSound : public testing::Test
+// One sound server for the whole run: Qt Multimedia stays with the first server it reached.
+class SoundServerEnvironment : public testing::Environment
 {
-protected:
-    static void SetUpTestSuite()
+public:
+    void SetUp() override
     {
         server = std::make_unique<velmo::test::PrivateSoundServer>();
         pulse = std::make_unique<velmo::test::ScopedEnv>("PULSE_SERVER", server->server().constData());
     }
-    static void TearDownTestSuite()
+    void TearDown() override
     {
         pulse.reset();
         server.reset();
     }
-    void SetUp() override { ASSERT_TRUE(server->isRunning()); }
+
+    static std::unique_ptr<velmo::test::PrivateSoundServer> server;
+    static std::unique_ptr<velmo::test::ScopedEnv> pulse;
+};
+
+std::unique_ptr<velmo::test::PrivateSoundServer> SoundServerEnvironment::server;
+std::unique_ptr<velmo::test::ScopedEnv> SoundServerEnvironment::pulse;
+testing::Environment* const soundEnvironment = testing::AddGlobalTestEnvironment(new SoundServerEnvironment);
+
+class RecorderSound : public testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(server && server->isRunning()); }
 
     QString sourceVolume() const
     {
@@ -63,13 +76,9 @@ protected:
             server->pactl({QStringLiteral("get-source-volume"), QStringLiteral("velmo_sine")}).value_or(QByteArray()));
     }
 
-    static std::unique_ptr<velmo::test::PrivateSoundServer> server;
-    static std::unique_ptr<velmo::test::ScopedEnv> pulse;
+    velmo::test::PrivateSoundServer* const server = SoundServerEnvironment::server.get();
     QTemporaryDir dir;
 };
-
-std::unique_ptr<velmo::test::PrivateSoundServer> RecorderSound::server;
-std::unique_ptr<velmo::test::ScopedEnv> RecorderSound::pulse;
 
 TEST_F(RecorderSound, ATonePlayedAcrossAPauseEndsInOneFilePerSource)
 {
@@ -134,5 +143,54 @@ TEST_F(RecorderSound, TheInputVolumeIsSetBackAfterEveryPauseAndTheStop)
     }
     EXPECT_EQ(filesLike(dir.path(), QStringLiteral("microphone_*.wav")).size(), 1);
 }
+
+struct TrackCase
+{
+    const char* name;
+    bool systemAudio;
+    bool microphone;
+    int pauses;
+    bool stopWhilePaused;
+};
+
+class VoiceTrackCases : public RecorderSound, public testing::WithParamInterface<TrackCase>
+{
+};
+
+TEST_P(VoiceTrackCases, EachEnabledSourceEndsInOneCompleteFile)
+{
+    const TrackCase c = GetParam();
+    {
+        JuxRecordVoiceTrack track(QRect(), dir.path(), nullptr);
+        track.setSystemAudioEnabled(c.systemAudio);
+        track.setMicrophoneEnabled(c.microphone);
+        track.startRecording();
+        for (int i = 0; i < c.pauses; ++i) {
+            QTest::qWait(300);
+            track.pauseRecording();
+            QTest::qWait(100);
+            if (i + 1 < c.pauses || !c.stopWhilePaused)
+                track.startRecording();
+        }
+        QTest::qWait(300);
+        track.stopRecording(0, 0);
+    }
+    const QStringList system = filesLike(dir.path(), QStringLiteral("system_audio_*.wav"));
+    const QStringList microphone = filesLike(dir.path(), QStringLiteral("microphone_*.wav"));
+    EXPECT_EQ(system.size(), c.systemAudio ? 1 : 0);
+    EXPECT_EQ(microphone.size(), c.microphone ? 1 : 0);
+    EXPECT_TRUE(filesLike(dir.path(), QStringLiteral("*_part*")).isEmpty());
+    for (const QString& file : system + microphone) {
+        const WavContents wav = readWav(dir.filePath(file));
+        EXPECT_TRUE(wav.sizesMatchFile()) << file.toStdString();
+        EXPECT_GT(wav.dataSize, 0u) << file.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, VoiceTrackCases,
+                         testing::Values(TrackCase{"SystemSoundOnly", true, false, 0, false},
+                                         TrackCase{"MicrophoneAcrossTwoPauses", false, true, 2, false},
+                                         TrackCase{"BothStoppedWhilePaused", true, true, 1, true}),
+                         [](const testing::TestParamInfo<TrackCase>& info) { return info.param.name; });
 
 } // namespace RecorderSoundTest
