@@ -3,7 +3,6 @@
 #include "movie/record/JuxRecordVoiceTrackPrivate.h"
 #include "movie/record/JuxSystemAudioRecord.h"
 #include "movie/record/MicrophoneSegmentRecorder.h"
-#include "movie/record/WavHeader.h"
 #include "movie/record/WavSegmentMerger.h"
 #include "utils/LogSafe.h"
 
@@ -187,21 +186,8 @@ bool JuxRecordVoiceTrack::mergeMicrophoneSegments(const QStringList& segments, c
          QStringLiteral("[JuxRecordVoiceTrack::mergeMicrophoneSegments] Joined file not written, segments kept:")});
     const bool merged = merger.merge(segments, target);
     if (!segments.isEmpty())
-        checkMerged(target);
+        WavSegmentMerger::checkJoined(target, QStringLiteral("合并后的麦克风文件无效或不存在:"));
     return merged;
-}
-
-void JuxRecordVoiceTrack::checkMerged(const QString& target)
-{
-    QFile file(target);
-    if (!file.exists() || file.size() <= WavHeader::kSize) {
-        qWarning().noquote() << "合并后的麦克风文件无效或不存在:" << describePathForLog(target);
-        return;
-    }
-    if (!file.open(QIODevice::ReadOnly))
-        qWarning().noquote() << "无法打开合并后WAV文件计算时长:" << describePathForLog(target);
-    else if (file.read(WavHeader::kSize).size() < WavHeader::kSize)
-        qWarning().noquote() << "无法读取WAV头部，无法计算时长:" << describePathForLog(target);
 }
 
 void JuxRecordVoiceTrack::onMicrophoneStateChanged(QAudio::State) {}

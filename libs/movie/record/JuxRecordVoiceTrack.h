@@ -41,7 +41,6 @@ private:
     void releaseRecorders();
     void resumeRecording();
     bool startSegment();
-    static void checkMerged(const QString& target);
 
     std::unique_ptr<JuxRecordVoiceTrackPrivate> d;
 };

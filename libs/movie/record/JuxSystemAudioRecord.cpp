@@ -151,15 +151,10 @@ void JuxSystemAudioRecord::endThread()
 void JuxSystemAudioRecord::verifyMerge() const
 {
     const QFileInfo info(m_finalPath);
-    if (!info.exists() || info.size() <= WavHeader::kSize) {
-        qWarning().noquote() << "合并后的文件无效或不存在:" << describePathForLog(m_finalPath);
+    const bool present = info.exists() && info.size() > WavHeader::kSize;
+    WavSegmentMerger::checkJoined(m_finalPath, QStringLiteral("合并后的文件无效或不存在:"));
+    if (!present)
         return;
-    }
-    QFile file(m_finalPath);
-    if (!file.open(QIODevice::ReadOnly))
-        qWarning().noquote() << "无法打开合并后WAV文件计算时长:" << describePathForLog(m_finalPath);
-    else if (file.read(WavHeader::kSize).size() < WavHeader::kSize)
-        qWarning().noquote() << "无法读取WAV头部，无法计算时长:" << describePathForLog(m_finalPath);
     const QStringList left = info.absoluteDir().entryList({info.baseName() + QStringLiteral("_part*.wav")}, QDir::Files,
                                                           QDir::NoSort);
     if (!left.isEmpty())

@@ -90,3 +90,21 @@ bool WavSegmentMerger::join(const QStringList& segments, const QString& target) 
     }
     return true;
 }
+
+bool WavSegmentMerger::checkJoined(const QString& target, const QString& invalidText)
+{
+    QFile file(target);
+    if (!file.exists() || file.size() <= WavHeader::kSize) {
+        qWarning().noquote() << invalidText << describePathForLog(target);
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << "无法打开合并后WAV文件计算时长:" << describePathForLog(target);
+        return false;
+    }
+    if (file.read(WavHeader::kSize).size() < WavHeader::kSize) {
+        qWarning().noquote() << "无法读取WAV头部，无法计算时长:" << describePathForLog(target);
+        return false;
+    }
+    return true;
+}

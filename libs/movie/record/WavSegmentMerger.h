@@ -29,6 +29,9 @@ public:
 
     // True when `target` holds the joined sound; on false every segment is still on disk.
     bool merge(const QStringList& segments, const QString& target) const;
+    // Whether the joined file exists with sound and a readable header; logs what is wrong, the
+    // missing or empty file with `invalidText`.
+    static bool checkJoined(const QString& target, const QString& invalidText);
 
 private:
     bool join(const QStringList& segments, const QString& target) const;
