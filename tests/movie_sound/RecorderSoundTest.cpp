@@ -3,7 +3,9 @@
 #include "../movie/WavTestSupport.h"
 
 #include "movie/record/JuxRecordVoiceTrack.h"
+#include "movie/record/JuxSystemAudioRecord.h"
 #include "platform/media/SoundServer.h"
+#include "support/LogCapture.h"
 #include "support/PrivateSoundServer.h"
 #include "support/ScopedEnv.h"
 
@@ -142,6 +144,28 @@ TEST_F(RecorderSound, TheInputVolumeIsSetBackAfterEveryPauseAndTheStop)
         }
     }
     EXPECT_EQ(filesLike(dir.path(), QStringLiteral("microphone_*.wav")).size(), 1);
+}
+
+TEST_F(RecorderSound, AMicrophoneThatCannotStartIsDroppedWhileSystemSoundGoesOn)
+{
+    JuxRecordVoiceTrack track(QRect(), dir.path(), nullptr);
+    track.setSystemAudioEnabled(true);
+    track.setMicrophoneEnabled(true);
+    // A folder where the first microphone segment should go: the segment cannot be written.
+    const QString blocked = JuxSystemAudioRecord::segmentPath(track.microphonePath(), 0);
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    velmo::test::LogCapture log;
+    track.startRecording();
+    QTest::qWait(300);
+    track.pauseRecording();
+    track.startRecording();
+    QTest::qWait(300);
+    track.stopRecording(0, 0);
+    EXPECT_EQ(log.lines(QtCriticalMsg).count(QStringLiteral("启动麦克风录制时发生异常")), 1);
+    // Disabled for the rest of the recording: the resume does not try again.
+    EXPECT_FALSE(log.contains(QStringLiteral("恢复麦克风录制时发生异常")));
+    EXPECT_FALSE(QFile::exists(track.microphonePath()));
+    EXPECT_TRUE(readWav(track.systemAudioPath()).sizesMatchFile());
 }
 
 struct TrackCase
