@@ -205,4 +205,26 @@ TEST_F(SystemAudioRecord, AnOutputThatCannotBeReachedLeavesNoFile)
     EXPECT_TRUE(log.contains(QStringLiteral("重命名分段文件失败")));
 }
 
+TEST_F(SystemAudioRecord, DestructionJoinsARunningRecordingButNotAPausedOne)
+{
+    server.setScript(playing(400));
+    for (const bool paused : {false, true}) {
+        SCOPED_TRACE(paused);
+        {
+            JuxSystemAudioRecord recorder(target, nullptr);
+            ASSERT_TRUE(recorder.start());
+            ASSERT_TRUE(waitForSound(0));
+            if (paused)
+                recorder.pause();
+        }
+        const QStringList parts = filesLike(dir.filePath(QStringLiteral("Voice")), QStringLiteral("*_part*"));
+        EXPECT_EQ(QFile::exists(target), !paused);
+        EXPECT_EQ(parts.size(), paused ? 1 : 0);
+        // The segment a paused recorder leaves is complete all the same.
+        for (const QString& part : parts)
+            EXPECT_TRUE(readWav(dir.filePath(QStringLiteral("Voice/") + part)).sizesMatchFile());
+        QFile::remove(target);
+    }
+}
+
 } // namespace SystemAudioRecordTest

@@ -175,6 +175,7 @@ struct TrackCase
     bool microphone;
     int pauses;
     bool stopWhilePaused;
+    bool stopByDestruction = false;
 };
 
 class VoiceTrackCases : public RecorderSound, public testing::WithParamInterface<TrackCase>
@@ -197,7 +198,8 @@ TEST_P(VoiceTrackCases, EachEnabledSourceEndsInOneCompleteFile)
                 track.startRecording();
         }
         QTest::qWait(300);
-        track.stopRecording(0, 0);
+        if (!c.stopByDestruction)
+            track.stopRecording(0, 0);
     }
     const QStringList system = filesLike(dir.path(), QStringLiteral("system_audio_*.wav"));
     const QStringList microphone = filesLike(dir.path(), QStringLiteral("microphone_*.wav"));
@@ -214,7 +216,8 @@ TEST_P(VoiceTrackCases, EachEnabledSourceEndsInOneCompleteFile)
 INSTANTIATE_TEST_SUITE_P(Sources, VoiceTrackCases,
                          testing::Values(TrackCase{"SystemSoundOnly", true, false, 0, false},
                                          TrackCase{"MicrophoneAcrossTwoPauses", false, true, 2, false},
-                                         TrackCase{"BothStoppedWhilePaused", true, true, 1, true}),
+                                         TrackCase{"BothStoppedWhilePaused", true, true, 1, true},
+                                         TrackCase{"BothEndedByDestruction", true, true, 1, false, true}),
                          [](const testing::TestParamInfo<TrackCase>& info) { return info.param.name; });
 
 } // namespace RecorderSoundTest
