@@ -4,10 +4,10 @@
 #include "ocr/OcrSpeechAudioOutput.h"
 #include "ocr/OcrSpeechCache.h"
 #include "ocr/OcrSpeechOutput.h"
+#include "support/PrivateSoundServer.h"
 #include "support/ScopedEnv.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,44 +16,9 @@
 
 namespace OcrSpeechPlaybackTest {
 
-// pulseaudio of this test alone: its own runtime folder and socket, one null sink.
-class PrivateSoundServer
-{
-public:
-    PrivateSoundServer()
-    {
-        mSocket = mDir.filePath(QStringLiteral("native"));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), mDir.path());
-        env.insert(QStringLiteral("HOME"), mDir.path());
-        mProcess.setProcessEnvironment(env);
-        mProcess.start(QStringLiteral("pulseaudio"),
-                       {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-                        QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=velmo_null"), QStringLiteral("-L"),
-                        QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + mSocket});
-        mStarted = QTest::qWaitFor([this] { return QFile::exists(mSocket); }, 10000);
-    }
-    ~PrivateSoundServer()
-    {
-        mProcess.terminate();
-        if (!mProcess.waitForFinished(5000)) {
-            mProcess.kill();
-            mProcess.waitForFinished(5000);
-        }
-    }
-    bool isRunning() const { return mStarted && mProcess.state() == QProcess::Running; }
-    QByteArray server() const { return "unix:" + mSocket.toUtf8(); }
-
-private:
-    QTemporaryDir mDir;
-    QString mSocket;
-    QProcess mProcess;
-    bool mStarted = false;
-};
-
 TEST(OcrSpeechPlayback, SpokenSegmentsPlayToTheirEndOnASoundServer)
 {
-    PrivateSoundServer sound;
+    velmo::test::PrivateSoundServer sound;
     ASSERT_TRUE(sound.isRunning());
     velmo::test::ScopedEnv pulse("PULSE_SERVER", sound.server().constData());
     OcrSpeechAudioOutput::setFactory({});

@@ -1,0 +1,230 @@
+// The system sound recorder against a scripted sound server: segments per stretch of recording,
+// pauses that drop the sound, silence that keeps time, the stream's format and the misuse warnings.
+#include "WavTestSupport.h"
+
+#include "movie/record/JuxSystemAudioRecord.h"
+#include "support/LogCapture.h"
+#include "support/fakes/FakeSoundServer.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace SystemAudioRecordTest {
+
+using velmo::test::FakeSoundServer;
+
+class SystemAudioRecord : public testing::Test
+{
+protected:
+    FakeSoundServer::Script playing(int packetBytes, int readDelayMs = 10)
+    {
+        FakeSoundServer::Script script;
+        script.mixFormat = pcmFormat(2, 48000);
+        script.packetBytes = packetBytes;
+        script.readDelayMs = readDelayMs;
+        return script;
+    }
+    // Waits until the current segment file holds sound.
+    bool waitForSound(int index)
+    {
+        const QString path = JuxSystemAudioRecord::segmentPath(target, index);
+        return QTest::qWaitFor([&] { return QFileInfo(path).size() > WavHeader::kSize + 19200; }, 5000);
+    }
+
+    FakeSoundServer server;
+    QTemporaryDir dir;
+    QString target = dir.filePath(QStringLiteral("Voice/system_audio_20260101_000000.wav"));
+};
+
+TEST_F(SystemAudioRecord, PauseAndResumeLeaveOneFileWithoutThePausedSound)
+{
+    server.setScript(playing(400));
+    server.setFill(0x11);
+    JuxSystemAudioRecord recorder(target, nullptr);
+    ASSERT_TRUE(recorder.start());
+    ASSERT_TRUE(waitForSound(0));
+    recorder.pause();
+    EXPECT_FALSE(recorder.isRecording());
+    server.setFill(0x22);
+    QTest::qWait(150);
+    server.setFill(0x33);
+    recorder.resume();
+    ASSERT_TRUE(waitForSound(1));
+    recorder.stop();
+
+    const WavContents wav = readWav(target);
+    EXPECT_TRUE(wav.sizesMatchFile());
+    EXPECT_EQ(wav.format, pcmFormat(2, 48000));
+    const QByteArray samples = wav.samples();
+    // 100 ms of silence opens the stream; a segment opened by a resume has none.
+    EXPECT_EQ(samples.left(19200), QByteArray(19200, '\0'));
+    EXPECT_TRUE(samples.contains(QByteArray(400, 0x11)));
+    EXPECT_TRUE(samples.contains(QByteArray(400, 0x33)));
+    EXPECT_FALSE(samples.contains(char(0x22)));
+    EXPECT_LT(samples.indexOf(char(0x11)), samples.indexOf(char(0x33)));
+    EXPECT_TRUE(filesLike(dir.filePath(QStringLiteral("Voice")), QStringLiteral("*_part*")).isEmpty());
+}
+
+TEST_F(SystemAudioRecord, TheLastSegmentIsJoinedOnlyOnceItsThreadHasClosedIt)
+{
+    // A slow server: each read takes longer than the recorder's wait would.
+    server.setScript(playing(4800, 500));
+    JuxSystemAudioRecord recorder(target, nullptr);
+    ASSERT_TRUE(recorder.start());
+    QTest::qWait(100);
+    recorder.pause();
+    recorder.resume();
+    // The first packet lands in segment 1 at about 500 ms; the stop comes during the next read.
+    QTest::qWait(550);
+    recorder.stop();
+    const WavContents wav = readWav(target);
+    EXPECT_TRUE(wav.sizesMatchFile());
+    EXPECT_TRUE(wav.samples().contains(QByteArray(4800, 0x11)));
+    EXPECT_TRUE(filesLike(dir.filePath(QStringLiteral("Voice")), QStringLiteral("*_part*")).isEmpty());
+}
+
+TEST_F(SystemAudioRecord, SilenceKeepsTimeWhileNothingPlaysAndNotWhilePaused)
+{
+    struct Case
+    {
+        quint16 tag;
+        quint16 bits;
+    };
+    // Integer streams wait 200 ms per read, float ones 100 ms; both write 100 ms of silence per
+    // 100 ms of nothing... at least half of it, whatever the machine's load.
+    for (const Case c : {Case{1, 16}, Case{3, 32}}) {
+        SCOPED_TRACE(c.tag);
+        FakeSoundServer::Script script = playing(0);
+        script.mixFormat = pcmFormat(2, 8000, c.bits, c.tag);
+        const quint16 tag = c.tag;
+        script.accepts = [tag](const velmo::platform::SoundFormat& f) { return f.formatTag == tag; };
+        server.setScript(script);
+        JuxSystemAudioRecord recorder(target, nullptr);
+        ASSERT_TRUE(recorder.start());
+        QTest::qWait(1000);
+        recorder.pause();
+        const qint64 atPause = QFileInfo(JuxSystemAudioRecord::segmentPath(target, 0)).size();
+        QTest::qWait(600);
+        const qint64 afterPause = QFileInfo(JuxSystemAudioRecord::segmentPath(target, 0)).size();
+        recorder.stop();
+        const WavContents wav = readWav(target);
+        const int perSecond = int(pcmFormat(2, 8000, c.bits, c.tag).bytesPerSecond());
+        EXPECT_TRUE(wav.sizesMatchFile());
+        EXPECT_EQ(wav.format.formatTag, c.tag);
+        EXPECT_GE(wav.samples().size(), perSecond / 2);
+        EXPECT_LE(wav.samples().size(), perSecond * 2);
+        EXPECT_EQ(wav.samples().count('\0'), wav.samples().size());
+        // A paused recorder writes nothing (at most the wait that was under way when it paused).
+        EXPECT_LE(afterPause - atPause, perSecond / 10);
+        QFile::remove(target);
+    }
+}
+
+TEST_F(SystemAudioRecord, AFloatOutputIsRecordedAsSixteenBitPcmWhenTheServerAllows)
+{
+    struct Case
+    {
+        bool integerAccepted;
+        velmo::platform::SoundFormat expected;
+    };
+    for (const Case& c : {Case{true, pcmFormat(2, 48000, 16, 1)}, Case{false, pcmFormat(2, 48000, 32, 3)}}) {
+        FakeSoundServer::Script script = playing(384);
+        script.mixFormat = pcmFormat(2, 48000, 32, 3);
+        const bool integerAccepted = c.integerAccepted;
+        script.accepts = [integerAccepted](const velmo::platform::SoundFormat& f) {
+            return f.formatTag == 3 || integerAccepted;
+        };
+        server.setScript(script);
+        JuxSystemAudioRecord recorder(target, nullptr);
+        ASSERT_TRUE(recorder.start());
+        QTest::qWait(100);
+        recorder.stop();
+        const WavContents wav = readWav(target);
+        EXPECT_EQ(wav.format, c.expected);
+        EXPECT_TRUE(wav.sizesMatchFile());
+        EXPECT_EQ(wav.dataSize % c.expected.blockAlign(), 0u);
+        QFile::remove(target);
+    }
+}
+
+TEST_F(SystemAudioRecord, AStreamThatBreaksIsReopenedInTheFormatOfTheRecording)
+{
+    server.setScript(playing(400));
+    JuxSystemAudioRecord recorder(target, nullptr);
+    ASSERT_TRUE(recorder.start());
+    ASSERT_TRUE(waitForSound(0));
+    // The stream breaks and the output changes meanwhile: the next segment keeps the first format.
+    server.failNextReads(1);
+    server.setMixFormat(pcmFormat(1, 16000));
+    QTest::qWait(300);
+    recorder.pause();
+    velmo::test::LogCapture log;
+    recorder.resume();
+    ASSERT_TRUE(waitForSound(1));
+    recorder.stop();
+    EXPECT_EQ(server.openedFormats(), (QList<velmo::platform::SoundFormat>{pcmFormat(2, 48000), pcmFormat(2, 48000)}));
+    const WavContents wav = readWav(target);
+    EXPECT_TRUE(wav.sizesMatchFile());
+    EXPECT_EQ(wav.format, pcmFormat(2, 48000));
+    EXPECT_FALSE(log.contains(QStringLiteral("格式不匹配")));
+}
+
+TEST_F(SystemAudioRecord, MisuseIsLoggedAndChangesNothing)
+{
+    server.setScript(playing(400));
+    JuxSystemAudioRecord recorder(target, nullptr);
+    velmo::test::LogCapture log;
+    recorder.pause();
+    EXPECT_TRUE(log.contains(QStringLiteral("系统音频录制未在运行")));
+    recorder.resume();
+    EXPECT_TRUE(log.contains(QStringLiteral("系统音频录制未处于暂停状态")));
+    EXPECT_FALSE(recorder.isRecording());
+    ASSERT_TRUE(recorder.start());
+    EXPECT_FALSE(recorder.start());
+    EXPECT_TRUE(log.contains(QStringLiteral("系统音频录制已在运行中")));
+    recorder.pause();
+    // start() while paused resumes into the next segment.
+    EXPECT_TRUE(recorder.start());
+    EXPECT_TRUE(recorder.isRecording());
+    ASSERT_TRUE(waitForSound(1));
+    recorder.stop();
+    EXPECT_TRUE(readWav(target).sizesMatchFile());
+}
+
+TEST_F(SystemAudioRecord, AnOutputThatCannotBeReachedLeavesNoFile)
+{
+    server.setScript(FakeSoundServer::Script{});
+    velmo::test::LogCapture log;
+    JuxSystemAudioRecord recorder(target, nullptr);
+    ASSERT_TRUE(recorder.start());
+    QTest::qWait(50);
+    recorder.stop();
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_TRUE(log.contains(QStringLiteral("重命名分段文件失败")));
+}
+
+TEST_F(SystemAudioRecord, DestructionJoinsARunningRecordingButNotAPausedOne)
+{
+    server.setScript(playing(400));
+    for (const bool paused : {false, true}) {
+        SCOPED_TRACE(paused);
+        {
+            JuxSystemAudioRecord recorder(target, nullptr);
+            ASSERT_TRUE(recorder.start());
+            ASSERT_TRUE(waitForSound(0));
+            if (paused)
+                recorder.pause();
+        }
+        const QStringList parts = filesLike(dir.filePath(QStringLiteral("Voice")), QStringLiteral("*_part*"));
+        EXPECT_EQ(QFile::exists(target), !paused);
+        EXPECT_EQ(parts.size(), paused ? 1 : 0);
+        // The segment a paused recorder leaves is complete all the same.
+        for (const QString& part : parts)
+            EXPECT_TRUE(readWav(dir.filePath(QStringLiteral("Voice/") + part)).sizesMatchFile());
+        QFile::remove(target);
+    }
+}
+
+} // namespace SystemAudioRecordTest

@@ -1,0 +1,223 @@
+// The voice track against a real sound server: a 440 Hz tone played to the default output and a
+// 440 Hz sine as the default input, recorded across a pause into one file each.
+#include "../movie/WavTestSupport.h"
+
+#include "movie/record/JuxRecordVoiceTrack.h"
+#include "movie/record/JuxSystemAudioRecord.h"
+#include "platform/media/SoundServer.h"
+#include "support/LogCapture.h"
+#include "support/PrivateSoundServer.h"
+#include "support/ScopedEnv.h"
+
+#include <QRect>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace RecorderSoundTest {
+
+// 16-bit stereo PCM of a sine at `frequency`.
+QByteArray toneWav(double frequency, int seconds, quint32 rate = 44100)
+{
+    QByteArray samples;
+    const int frames = int(rate) * seconds;
+    samples.resize(frames * 4);
+    for (int i = 0; i < frames; ++i) {
+        const qint16 v = qint16(12000 * std::sin(2 * M_PI * frequency * i / rate));
+        qToLittleEndian(v, samples.data() + 4 * i);
+        qToLittleEndian(v, samples.data() + 4 * i + 2);
+    }
+    return WavHeader::build(pcmFormat(2, rate), quint64(samples.size())) + samples;
+}
+
+void expectTone(const WavContents& wav)
+{
+    EXPECT_TRUE(wav.sizesMatchFile());
+    ASSERT_EQ(wav.format.bitsPerSample, 16);
+    EXPECT_GT(wav.samples().size(), int(wav.format.bytesPerSecond()));
+    const double tone = toneStrength(wav, 440);
+    EXPECT_GT(tone, 0.01);
+    for (const double other : {300.0, 620.0, 1000.0})
+        EXPECT_GT(tone, 10 * toneStrength(wav, other)) << other;
+}
+
+// One sound server for the whole run: Qt Multimedia stays with the first server it reached.
+class SoundServerEnvironment : public testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        server = std::make_unique<velmo::test::PrivateSoundServer>();
+        pulse = std::make_unique<velmo::test::ScopedEnv>("PULSE_SERVER", server->server().constData());
+    }
+    void TearDown() override
+    {
+        pulse.reset();
+        server.reset();
+    }
+
+    static std::unique_ptr<velmo::test::PrivateSoundServer> server;
+    static std::unique_ptr<velmo::test::ScopedEnv> pulse;
+};
+
+std::unique_ptr<velmo::test::PrivateSoundServer> SoundServerEnvironment::server;
+std::unique_ptr<velmo::test::ScopedEnv> SoundServerEnvironment::pulse;
+testing::Environment* const soundEnvironment = testing::AddGlobalTestEnvironment(new SoundServerEnvironment);
+
+class RecorderSound : public testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(server && server->isRunning()); }
+
+    QString sourceVolume() const
+    {
+        return QString::fromUtf8(
+            server->pactl({QStringLiteral("get-source-volume"), QStringLiteral("velmo_sine")}).value_or(QByteArray()));
+    }
+
+    velmo::test::PrivateSoundServer* const server = SoundServerEnvironment::server.get();
+    QTemporaryDir dir;
+};
+
+TEST_F(RecorderSound, ATonePlayedAcrossAPauseEndsInOneFilePerSource)
+{
+    const QString tone = dir.filePath(QStringLiteral("tone.wav"));
+    ASSERT_TRUE(writeBytes(tone, toneWav(440, 6)));
+    ASSERT_TRUE(server->startPlaying(tone));
+    QTest::qWait(300);
+
+    const QString voice = dir.filePath(QStringLiteral("Voice"));
+    {
+        JuxRecordVoiceTrack track(QRect(0, 0, 640, 480), voice, nullptr);
+        track.setSystemAudioEnabled(true);
+        track.setMicrophoneEnabled(true);
+        track.startRecording();
+        QTest::qWait(1200);
+        track.pauseRecording();
+        QTest::qWait(400);
+        track.startRecording();
+        QTest::qWait(1200);
+        track.stopRecording(0, 0);
+    }
+    const QStringList system = filesLike(voice, QStringLiteral("system_audio_*.wav"));
+    const QStringList microphone = filesLike(voice, QStringLiteral("microphone_*.wav"));
+    ASSERT_EQ(system.size(), 1);
+    ASSERT_EQ(microphone.size(), 1);
+    EXPECT_TRUE(filesLike(voice, QStringLiteral("*_part*")).isEmpty());
+    {
+        SCOPED_TRACE("system sound");
+        const WavContents wav = readWav(voice + '/' + system.first());
+        EXPECT_EQ(wav.format.formatTag, 1);
+        expectTone(wav);
+    }
+    {
+        SCOPED_TRACE("microphone");
+        const WavContents wav = readWav(voice + '/' + microphone.first());
+        EXPECT_EQ(wav.format, pcmFormat(2, 44100));
+        expectTone(wav);
+    }
+}
+
+TEST_F(RecorderSound, TheInputVolumeIsSetBackAfterEveryPauseAndTheStop)
+{
+    ASSERT_TRUE(server->pactl({QStringLiteral("set-source-volume"), QStringLiteral("velmo_sine"), QStringLiteral("40%")}));
+    JuxRecordVoiceTrack track(QRect(), dir.path(), nullptr);
+    track.setMicrophoneEnabled(true);
+    track.startRecording();
+    QTest::qWait(400);
+    for (const char* step : {"pause", "stop"}) {
+        SCOPED_TRACE(step);
+        // Something else turns the input up while recording.
+        ASSERT_TRUE(server->pactl({QStringLiteral("set-source-volume"), QStringLiteral("velmo_sine"), QStringLiteral("90%")}));
+        EXPECT_TRUE(sourceVolume().contains(QStringLiteral(" 90%")));
+        if (QByteArray(step) == "pause")
+            track.pauseRecording();
+        else
+            track.stopRecording(0, 0);
+        EXPECT_TRUE(sourceVolume().contains(QStringLiteral(" 40%"))) << sourceVolume().toStdString();
+        if (QByteArray(step) == "pause") {
+            track.startRecording();
+            QTest::qWait(400);
+        }
+    }
+    EXPECT_EQ(filesLike(dir.path(), QStringLiteral("microphone_*.wav")).size(), 1);
+}
+
+TEST_F(RecorderSound, AMicrophoneThatCannotStartIsDroppedWhileSystemSoundGoesOn)
+{
+    JuxRecordVoiceTrack track(QRect(), dir.path(), nullptr);
+    track.setSystemAudioEnabled(true);
+    track.setMicrophoneEnabled(true);
+    // A folder where the first microphone segment should go: the segment cannot be written.
+    const QString blocked = JuxSystemAudioRecord::segmentPath(track.microphonePath(), 0);
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    velmo::test::LogCapture log;
+    track.startRecording();
+    QTest::qWait(300);
+    track.pauseRecording();
+    track.startRecording();
+    QTest::qWait(300);
+    track.stopRecording(0, 0);
+    EXPECT_EQ(log.lines(QtCriticalMsg).count(QStringLiteral("启动麦克风录制时发生异常")), 1);
+    // Disabled for the rest of the recording: the resume does not try again.
+    EXPECT_FALSE(log.contains(QStringLiteral("恢复麦克风录制时发生异常")));
+    EXPECT_FALSE(QFile::exists(track.microphonePath()));
+    EXPECT_TRUE(readWav(track.systemAudioPath()).sizesMatchFile());
+}
+
+struct TrackCase
+{
+    const char* name;
+    bool systemAudio;
+    bool microphone;
+    int pauses;
+    bool stopWhilePaused;
+    bool stopByDestruction = false;
+};
+
+class VoiceTrackCases : public RecorderSound, public testing::WithParamInterface<TrackCase>
+{
+};
+
+TEST_P(VoiceTrackCases, EachEnabledSourceEndsInOneCompleteFile)
+{
+    const TrackCase c = GetParam();
+    {
+        JuxRecordVoiceTrack track(QRect(), dir.path(), nullptr);
+        track.setSystemAudioEnabled(c.systemAudio);
+        track.setMicrophoneEnabled(c.microphone);
+        track.startRecording();
+        for (int i = 0; i < c.pauses; ++i) {
+            QTest::qWait(300);
+            track.pauseRecording();
+            QTest::qWait(100);
+            if (i + 1 < c.pauses || !c.stopWhilePaused)
+                track.startRecording();
+        }
+        QTest::qWait(300);
+        if (!c.stopByDestruction)
+            track.stopRecording(0, 0);
+    }
+    const QStringList system = filesLike(dir.path(), QStringLiteral("system_audio_*.wav"));
+    const QStringList microphone = filesLike(dir.path(), QStringLiteral("microphone_*.wav"));
+    EXPECT_EQ(system.size(), c.systemAudio ? 1 : 0);
+    EXPECT_EQ(microphone.size(), c.microphone ? 1 : 0);
+    EXPECT_TRUE(filesLike(dir.path(), QStringLiteral("*_part*")).isEmpty());
+    for (const QString& file : system + microphone) {
+        const WavContents wav = readWav(dir.filePath(file));
+        EXPECT_TRUE(wav.sizesMatchFile()) << file.toStdString();
+        EXPECT_GT(wav.dataSize, 0u) << file.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, VoiceTrackCases,
+                         testing::Values(TrackCase{"SystemSoundOnly", true, false, 0, false},
+                                         TrackCase{"MicrophoneAcrossTwoPauses", false, true, 2, false},
+                                         TrackCase{"BothStoppedWhilePaused", true, true, 1, true},
+                                         TrackCase{"BothEndedByDestruction", true, true, 1, false, true}),
+                         [](const testing::TestParamInfo<TrackCase>& info) { return info.param.name; });
+
+} // namespace RecorderSoundTest
