@@ -60,6 +60,11 @@ public:
         host.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&host));
         host.repaint();
+        return grab();
+    }
+    // What the window system shows now, without painting again.
+    QImage grab() const
+    {
         return host.screen()->grabWindow(host.winId()).toImage().convertToFormat(QImage::Format_ARGB32);
     }
     QWidget host;
@@ -203,6 +208,15 @@ const GlowCase kGlowCases[] = {
     {"two-tone frame", 1, 0},
 };
 
+// The glow and content of a case, shown.
+void shape(GlowScene& scene, const GlowCase& c)
+{
+    scene.glow->setFrameMode(c.frameMode);
+    scene.glow->setBorderRadius(c.cornerRadius, QSize(40, 40));
+    scene.content->radius = c.cornerRadius;
+    scene.render();
+}
+
 // The fade-in's steps as the animation makes them: new colour and radius.
 void fadeSteps(PinGlowLayer* glow, const std::function<void()>& afterEach)
 {
@@ -226,14 +240,10 @@ TEST(PinGlowTest, StepsLeaveTheSamePixelsAsAFullRepaint)
     for (const GlowCase& c : kGlowCases) {
         SCOPED_TRACE(c.name);
         GlowScene scene;
-        scene.glow->setFrameMode(c.frameMode);
-        scene.glow->setBorderRadius(c.cornerRadius, QSize(40, 40));
-        scene.content->radius = c.cornerRadius;
-        scene.render();
+        shape(scene, c);
         fadeSteps(scene.glow, [&scene]() {
             flushUpdates();
-            const QImage stepped =
-                scene.host.screen()->grabWindow(scene.host.winId()).toImage().convertToFormat(QImage::Format_ARGB32);
+            const QImage stepped = scene.grab();
             const QImage full = scene.render();
             ASSERT_EQ(stepped.size(), full.size());
             EXPECT_TRUE(stepped == full) << "stale glow pixels after a step";
@@ -246,10 +256,7 @@ TEST(PinGlowTest, StepsRepaintOnlyTheMarginAndRoundedCorners)
     for (const GlowCase& c : kGlowCases) {
         SCOPED_TRACE(c.name);
         GlowScene scene;
-        scene.glow->setFrameMode(c.frameMode);
-        scene.glow->setBorderRadius(c.cornerRadius, QSize(40, 40));
-        scene.content->radius = c.cornerRadius;
-        scene.render();
+        shape(scene, c);
         flushUpdates();
         PaintCounter content(scene.content);
         fadeSteps(scene.glow, flushUpdates);
