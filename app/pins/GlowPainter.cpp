@@ -178,13 +178,16 @@ void GlowPainter::paintHalo(QPainter* painter, const QRect& contentRect)
     painter->translate(contentRect.topLeft());
     const int cw = static_cast<int>(std::ceil(p.width() / 2.0));
     const int ch = static_cast<int>(std::ceil(p.height() / 2.0));
-    // Source, not over: the corner pieces overlap on a small content and must not add up.
+    // Source, not over: the corners overlap on a small content and must not add up.
     painter->setCompositionMode(QPainter::CompositionMode_Source);
     painter->drawPixmap(QRect(-m, -m, cw, ch), p, QRect(0, 0, cw, ch));
     painter->drawPixmap(QRect(full.width() - cw - m, -m, cw, ch), p, QRect(p.width() - cw, 0, cw, ch));
     painter->drawPixmap(QRect(-m, full.height() - ch - m, cw, ch), p, QRect(0, p.height() - ch, cw, ch));
     painter->drawPixmap(QRect(full.width() - cw - m, full.height() - ch - m, cw, ch), p,
                         QRect(p.width() - cw, p.height() - ch, cw, ch));
+    // The edges meet no other piece; drawn over, a stretched strip takes Qt's fast scaling path
+    // (Source takes a per-pixel one, several times slower on a large pin).
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (2 * cw < full.width()) {
         const int width = 2 * m + content.width() - 2 * cw;
         painter->drawPixmap(QRect(cw - m, -m, width, m), p, QRect(p.width() / 2, 0, 1, m));
