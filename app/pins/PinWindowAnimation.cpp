@@ -1,7 +1,7 @@
 #include "pins/PinWindowAnimation.h"
 
 #include "core/EaseOutBounce.h"
-#include "pins/BlurEffect.h"
+#include "pins/PinGlowLayer.h"
 
 #include <QPropertyAnimation>
 #include <QWidget>
@@ -17,14 +17,21 @@ PinWindowAnimation::PinWindowAnimation(const QRect& rect, QWidget* window, QWidg
     }
     if (mView) {
         mView->setGeometry(margin, margin, rect.width(), rect.height());
-        auto* effect = new BlurEffect;
-        effect->setColor(mStartColor);
-        effect->setBlurRadius(mRadiusFrom);
-        mView->setGraphicsEffect(effect);
+        createGlow();
     }
     mTimer.setInterval(qRound(double(kDuration) / kSteps));
     connect(&mTimer, &QTimer::timeout, this, &PinWindowAnimation::advance);
     mTimer.start();
+}
+
+void PinWindowAnimation::createGlow()
+{
+    if (!mView || !mView->parentWidget()) {
+        return;
+    }
+    mGlow = new PinGlowLayer(mView);
+    mGlow->setColor(currentColor());
+    mGlow->setBlurRadius(currentRadius());
 }
 
 double PinWindowAnimation::easedProgress() const
@@ -61,52 +68,41 @@ void PinWindowAnimation::advance()
     ++mStep;
     if (mStep == kSteps) {
         mTimer.stop();
-        if (!mGlowVisible && mView) {
-            mView->setGraphicsEffect(nullptr);
+        if (!mGlowVisible) {
+            delete mGlow;
         }
         return;
     }
-    applyToEffect();
+    applyToGlow();
 }
 
-void PinWindowAnimation::applyToEffect()
+void PinWindowAnimation::applyToGlow()
 {
-    if (!mView) {
-        return;
-    }
-    if (auto* effect = qobject_cast<BlurEffect*>(mView->graphicsEffect())) {
-        effect->setColor(currentColor());
-        effect->setBlurRadius(currentRadius());
+    if (mGlow) {
+        mGlow->setColor(currentColor());
+        mGlow->setBlurRadius(currentRadius());
     }
 }
 
 void PinWindowAnimation::setBorderColor(const QColor& color)
 {
     mTargetColor = color;
-    if (mGlowVisible && mView) {
-        if (auto* effect = qobject_cast<BlurEffect*>(mView->graphicsEffect())) {
-            effect->setColor(currentColor());
-        }
+    if (mGlowVisible && mGlow) {
+        mGlow->setColor(currentColor());
     }
 }
 
 void PinWindowAnimation::setDisplayMode(int mode)
 {
-    if (!mGlowVisible || !mView) {
-        return;
-    }
-    if (auto* effect = qobject_cast<BlurEffect*>(mView->graphicsEffect())) {
-        effect->setFrameMode(mode);
+    if (mGlowVisible && mGlow) {
+        mGlow->setFrameMode(mode);
     }
 }
 
 void PinWindowAnimation::setBorderRadius(double radius, const QSize& contentSize)
 {
-    if (!mGlowVisible || !mView) {
-        return;
-    }
-    if (auto* effect = qobject_cast<BlurEffect*>(mView->graphicsEffect())) {
-        effect->setBorderRadius(radius, contentSize);
+    if (mGlowVisible && mGlow) {
+        mGlow->setBorderRadius(radius, contentSize);
     }
 }
 
@@ -121,12 +117,9 @@ void PinWindowAnimation::setShadowVisible(bool visible)
         return;
     }
     if (visible) {
-        auto* effect = new BlurEffect;
-        effect->setColor(currentColor());
-        effect->setBlurRadius(currentRadius());
-        mView->setGraphicsEffect(effect);
+        createGlow();
     } else {
-        mView->setGraphicsEffect(nullptr);
+        delete mGlow;
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pins/PinGlowLayer.h"
+
 #include <QColor>
 #include <QObject>
 #include <QPointer>
@@ -18,7 +20,7 @@ public:
     static constexpr int kDuration = 1000;
     static constexpr int kSteps = 30;
 
-    // The window is laid out around rect with a margin of radiusFrom; the view carries the glow.
+    // The window is laid out around rect with a margin of radiusFrom; the glow lies under the view.
     PinWindowAnimation(const QRect& rect, QWidget* window, QWidget* view, double radiusFrom, double radiusTo);
 
     void setBorderColor(const QColor& color);
@@ -32,6 +34,8 @@ public:
     bool isShaking() const { return mShakeAnimation != nullptr; }
     bool isFading() const { return mTimer.isActive(); }
 
+    // The glow's layer; null while the glow is off.
+    PinGlowLayer* glow() const { return mGlow; }
     QColor currentColor() const;
     double currentRadius() const;
     // One fade-in step; the timer runs it every duration / steps ms.
@@ -39,7 +43,8 @@ public:
 
 private:
     double easedProgress() const;
-    void applyToEffect();
+    void applyToGlow();
+    void createGlow();
 
     QPropertyAnimation* mShakeAnimation = nullptr;
     bool mGlowVisible = true;
@@ -52,4 +57,5 @@ private:
     QRect mRect;
     QPointer<QWidget> mWindow;
     QPointer<QWidget> mView;
+    QPointer<PinGlowLayer> mGlow;
 };

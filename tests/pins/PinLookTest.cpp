@@ -1,10 +1,15 @@
-#include "pins/BlurEffect.h"
+#include "pins/PinGlowLayer.h"
 #include "pins/PinWindowAnimation.h"
 #include "pins/ScaleOpacityIndicateItem.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <QCoreApplication>
 #include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPropertyAnimation>
 #include <QTest>
 #include <QScreen>
@@ -14,8 +19,26 @@ namespace {
 
 const QColor kBackground(0, 255, 0);
 
-// A content square of 40 x 40 at (30, 30) inside a 100 x 100 green window; the effect sits
-// on the content, as the glow sits on the pin's view inside the pin window.
+// Red, with transparent rounded corners, as a pin's view shows a rounded picture.
+class RoundedContent : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    double radius = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::red);
+        painter.drawRoundedRect(rect(), radius, radius);
+    }
+};
+
+// A content square of 40 x 40 at (30, 30) inside a 100 x 100 green window; the glow lies
+// under the content, as it lies under the pin's view inside the pin window.
 class GlowScene
 {
 public:
@@ -26,38 +49,38 @@ public:
         QPalette back = host.palette();
         back.setColor(QPalette::Window, kBackground);
         host.setPalette(back);
-        content = new QWidget(&host);
+        content = new RoundedContent(&host);
         content->setGeometry(30, 30, 40, 40);
-        content->setAutoFillBackground(true);
-        QPalette palette = content->palette();
-        palette.setColor(QPalette::Window, Qt::red);
-        content->setPalette(palette);
-        effect = new BlurEffect;
-        content->setGraphicsEffect(effect);
+        glow = new PinGlowLayer(content);
     }
-    // What the window system shows: the effect paints into the window's backing store.
+    // What the window system shows: the glow paints into the window's backing store.
     QImage render()
     {
         host.setWindowFlag(Qt::FramelessWindowHint);
         host.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&host));
         host.repaint();
+        return grab();
+    }
+    // What the window system shows now, without painting again.
+    QImage grab() const
+    {
         return host.screen()->grabWindow(host.winId()).toImage().convertToFormat(QImage::Format_ARGB32);
     }
     QWidget host;
-    QWidget* content = nullptr;
-    BlurEffect* effect = nullptr;
+    RoundedContent* content = nullptr;
+    PinGlowLayer* glow = nullptr;
 };
 
 } // namespace
 
-TEST(BlurEffectTest, NoRadiusDrawsOnlyTheContentInEveryMode)
+TEST(PinGlowTest, NoRadiusDrawsOnlyTheContentInEveryMode)
 {
     for (int mode : {0, 1, 2}) {
         SCOPED_TRACE(mode);
         GlowScene scene;
-        scene.effect->setColor(Qt::blue);
-        scene.effect->setFrameMode(mode);
+        scene.glow->setColor(Qt::blue);
+        scene.glow->setFrameMode(mode);
         const QImage image = scene.render();
         EXPECT_EQ(image.pixel(50, 50), qRgb(255, 0, 0));
         EXPECT_EQ(image.pixel(27, 50), kBackground.rgb());
@@ -65,11 +88,11 @@ TEST(BlurEffectTest, NoRadiusDrawsOnlyTheContentInEveryMode)
     }
 }
 
-TEST(BlurEffectTest, HaloLiesOutsideTheContentInItsColour)
+TEST(PinGlowTest, HaloLiesOutsideTheContentInItsColour)
 {
     GlowScene scene;
-    scene.effect->setColor(QColor(0, 0, 255));
-    scene.effect->setBlurRadius(10);
+    scene.glow->setColor(QColor(0, 0, 255));
+    scene.glow->setBlurRadius(10);
     const QImage image = scene.render();
     EXPECT_EQ(image.pixel(50, 50), qRgb(255, 0, 0));
     for (const QPoint& p : {QPoint(27, 50), QPoint(72, 50), QPoint(50, 27), QPoint(50, 72), QPoint(28, 28)}) {
@@ -82,14 +105,14 @@ TEST(BlurEffectTest, HaloLiesOutsideTheContentInItsColour)
     EXPECT_EQ(image.pixel(15, 50), kBackground.rgb());
 }
 
-TEST(BlurEffectTest, FrameModesDrawSolidOrTwoToneFrames)
+TEST(PinGlowTest, FrameModesDrawSolidOrTwoToneFrames)
 {
     // Radius 15: pen 5, the frame's middle 3 pixels outside the content.
     {
         GlowScene scene;
-        scene.effect->setColor(QColor(0, 0, 255));
-        scene.effect->setBlurRadius(15);
-        scene.effect->setFrameMode(2);
+        scene.glow->setColor(QColor(0, 0, 255));
+        scene.glow->setBlurRadius(15);
+        scene.glow->setFrameMode(2);
         const QImage image = scene.render();
         EXPECT_EQ(image.pixel(27, 40), qRgb(0, 0, 255));
         EXPECT_EQ(image.pixel(27, 60), qRgb(0, 0, 255));
@@ -98,9 +121,9 @@ TEST(BlurEffectTest, FrameModesDrawSolidOrTwoToneFrames)
     }
     {
         GlowScene scene;
-        scene.effect->setColor(QColor(0, 0, 255));
-        scene.effect->setBlurRadius(15);
-        scene.effect->setFrameMode(1);
+        scene.glow->setColor(QColor(0, 0, 255));
+        scene.glow->setBlurRadius(15);
+        scene.glow->setFrameMode(1);
         const QImage image = scene.render();
         // Left side: grey above its middle, the colour below; top side: grey left, colour right.
         EXPECT_EQ(image.pixel(27, 38), qRgb(230, 230, 230));
@@ -110,7 +133,7 @@ TEST(BlurEffectTest, FrameModesDrawSolidOrTwoToneFrames)
     }
 }
 
-TEST(BlurEffectTest, FramePenIsAnOddThirdOfTheRadius)
+TEST(PinGlowTest, FramePenIsAnOddThirdOfTheRadius)
 {
     const struct
     {
@@ -118,32 +141,153 @@ TEST(BlurEffectTest, FramePenIsAnOddThirdOfTheRadius)
         int width;
     } cases[] = {{15, 5}, {2, 1}, {0, 1}, {9, 3}, {12, 5}};
     for (const auto& c : cases) {
-        EXPECT_EQ(BlurEffect::framePenWidth(c.radius), c.width) << c.radius;
+        EXPECT_EQ(GlowPainter::framePenWidth(c.radius), c.width) << c.radius;
     }
 }
 
-TEST(BlurEffectTest, HaloIsRebuiltOnlyWhenItsShapeChanges)
+TEST(PinGlowTest, HaloIsRebuiltOnlyWhenItsShapeChanges)
 {
     GlowScene scene;
-    scene.effect->setBlurRadius(10);
+    scene.glow->setBlurRadius(10);
     scene.render();
-    const int square = scene.effect->shadowBuildCount();
+    const int square = scene.glow->painter().shadowBuildCount();
     scene.content->resize(60, 30);
     scene.render();
-    EXPECT_EQ(scene.effect->shadowBuildCount(), square) << "square corners stretch to any size";
+    EXPECT_EQ(scene.glow->painter().shadowBuildCount(), square) << "square corners stretch to any size";
 
-    scene.effect->setBorderRadius(6, QSize(40, 40));
-    const int rounded = scene.effect->shadowBuildCount();
+    scene.glow->setBorderRadius(6, QSize(40, 40));
+    const int rounded = scene.glow->painter().shadowBuildCount();
     scene.render();
     scene.render();
-    EXPECT_EQ(scene.effect->shadowBuildCount(), rounded + 1) << "once for the new size";
+    EXPECT_EQ(scene.glow->painter().shadowBuildCount(), rounded + 1) << "once for the new size";
     scene.content->resize(50, 50);
     scene.render();
-    EXPECT_EQ(scene.effect->shadowBuildCount(), rounded + 2);
+    EXPECT_EQ(scene.glow->painter().shadowBuildCount(), rounded + 2);
 
-    const qint64 key = scene.effect->shadowPixmap().cacheKey();
-    scene.effect->setBorderRadius(6, QSize(80, 80));
-    EXPECT_EQ(scene.effect->shadowPixmap().cacheKey(), key) << "an equal radius changes nothing";
+    const qint64 key = scene.glow->painter().shadowPixmap().cacheKey();
+    scene.glow->setBorderRadius(6, QSize(80, 80));
+    EXPECT_EQ(scene.glow->painter().shadowPixmap().cacheKey(), key) << "an equal radius changes nothing";
+}
+
+namespace {
+
+// Counts the paints a widget receives and the places they cover.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent*>(event)->region();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    QRegion painted;
+};
+
+void flushUpdates()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+struct GlowCase
+{
+    const char* name;
+    int frameMode;
+    double cornerRadius;
+};
+
+const GlowCase kGlowCases[] = {
+    {"square halo", 0, 0},
+    {"rounded halo", 0, 8},
+    {"solid frame", 2, 0},
+    {"two-tone frame", 1, 0},
+};
+
+// The glow and content of a case, shown.
+void shape(GlowScene& scene, const GlowCase& c)
+{
+    scene.glow->setFrameMode(c.frameMode);
+    scene.glow->setBorderRadius(c.cornerRadius, QSize(40, 40));
+    scene.content->radius = c.cornerRadius;
+    scene.render();
+}
+
+// The fade-in's steps as the animation makes them: new colour and radius.
+void fadeSteps(PinGlowLayer* glow, const std::function<void()>& afterEach)
+{
+    const struct
+    {
+        QColor color;
+        double radius;
+    } steps[] = {{QColor(255, 255, 255), 10}, {QColor(200, 220, 255), 12}, {QColor(120, 170, 255), 15},
+                 {QColor(51, 136, 255), 15}, {QColor(255, 152, 0), 15}};
+    for (const auto& step : steps) {
+        glow->setColor(step.color);
+        glow->setBlurRadius(step.radius);
+        afterEach();
+    }
+}
+
+} // namespace
+
+TEST(PinGlowTest, StepsLeaveTheSamePixelsAsAFullRepaint)
+{
+    for (const GlowCase& c : kGlowCases) {
+        SCOPED_TRACE(c.name);
+        GlowScene scene;
+        shape(scene, c);
+        fadeSteps(scene.glow, [&scene]() {
+            flushUpdates();
+            const QImage stepped = scene.grab();
+            const QImage full = scene.render();
+            ASSERT_EQ(stepped.size(), full.size());
+            EXPECT_TRUE(stepped == full) << "stale glow pixels after a step";
+        });
+    }
+}
+
+TEST(PinGlowTest, StepsRepaintOnlyTheMarginAndRoundedCorners)
+{
+    for (const GlowCase& c : kGlowCases) {
+        SCOPED_TRACE(c.name);
+        GlowScene scene;
+        shape(scene, c);
+        flushUpdates();
+        PaintCounter content(scene.content);
+        fadeSteps(scene.glow, flushUpdates);
+        // The middle of the content is never painted again; only corners the halo shows through.
+        const QRect middle = scene.content->rect().adjusted(12, 12, -12, -12);
+        EXPECT_FALSE(content.painted.intersects(middle));
+        if (c.cornerRadius == 0) {
+            EXPECT_TRUE(content.painted.isEmpty());
+        } else {
+            EXPECT_TRUE(content.painted.contains(QPoint(0, 0)));
+        }
+    }
+}
+
+TEST(PinGlowTest, LiesUnderTheContentAndLetsTheMouseThrough)
+{
+    GlowScene scene;
+    scene.glow->setBlurRadius(10);
+    scene.render();
+    EXPECT_EQ(scene.host.childAt(50, 50), scene.content);
+    EXPECT_EQ(scene.host.childAt(25, 50), nullptr);
+    EXPECT_EQ(scene.glow->geometry(), scene.host.rect());
+    scene.host.resize(140, 120);
+    EXPECT_EQ(scene.glow->geometry(), QRect(0, 0, 140, 120));
+    scene.content->move(50, 40);
+    const QImage image = scene.render();
+    // The glow follows the content and leaves its old place.
+    for (const QPoint& p : {QPoint(47, 60), QPoint(92, 60), QPoint(70, 37), QPoint(70, 82)}) {
+        EXPECT_NE(image.pixel(p), kBackground.rgb()) << p.x() << "," << p.y();
+    }
+    EXPECT_EQ(image.pixel(27, 50), kBackground.rgb());
 }
 
 namespace {
@@ -151,7 +295,7 @@ namespace {
 struct AnimatedPin
 {
     AnimatedPin() : view(new QWidget(&window)), animation(QRect(100, 100, 80, 60), &window, view, 15, 15) {}
-    BlurEffect* effect() const { return qobject_cast<BlurEffect*>(view->graphicsEffect()); }
+    PinGlowLayer* glow() const { return animation.glow(); }
     void finishFadeIn()
     {
         for (int i = 0; i < PinWindowAnimation::kSteps; ++i) {
@@ -170,13 +314,13 @@ TEST(PinWindowAnimationTest, GlowFadesFromWhiteToTheBorderColour)
     AnimatedPin pin;
     EXPECT_EQ(pin.window.geometry(), QRect(85, 85, 110, 90));
     EXPECT_EQ(pin.view->geometry(), QRect(15, 15, 80, 60));
-    ASSERT_NE(pin.effect(), nullptr);
-    EXPECT_EQ(pin.effect()->color(), QColor(255, 255, 255));
+    ASSERT_NE(pin.glow(), nullptr);
+    EXPECT_EQ(pin.glow()->color(), QColor(255, 255, 255));
     EXPECT_TRUE(pin.animation.isFading());
 
     pin.animation.setBorderColor(QColor(255, 152, 0));
     pin.animation.advance();
-    const QColor early = pin.effect()->color();
+    const QColor early = pin.glow()->color();
     EXPECT_NE(early, QColor(255, 255, 255));
     EXPECT_EQ(early.red(), 255);
     EXPECT_LT(early.blue(), 255);
@@ -191,18 +335,18 @@ TEST(PinWindowAnimationTest, GlowSwitchedOffDuringTheFadeFadesOutAndGoes)
     AnimatedPin pin;
     pin.animation.advance();
     pin.animation.setShadowVisible(false);
-    EXPECT_NE(pin.effect(), nullptr) << "the fade-in finishes first";
+    EXPECT_NE(pin.glow(), nullptr) << "the fade-in finishes first";
     for (int i = 2; i < PinWindowAnimation::kSteps - 5; ++i) {
         pin.animation.advance();
     }
-    ASSERT_NE(pin.effect(), nullptr);
-    EXPECT_LT(pin.effect()->color().alpha(), 255);
+    ASSERT_NE(pin.glow(), nullptr);
+    EXPECT_LT(pin.glow()->color().alpha(), 255);
     pin.finishFadeIn();
-    EXPECT_EQ(pin.effect(), nullptr);
+    EXPECT_EQ(pin.glow(), nullptr);
 
     pin.animation.setShadowVisible(true);
-    ASSERT_NE(pin.effect(), nullptr);
-    EXPECT_EQ(pin.effect()->color().alpha(), 255);
+    ASSERT_NE(pin.glow(), nullptr);
+    EXPECT_EQ(pin.glow()->color().alpha(), 255);
 }
 
 TEST(PinWindowAnimationTest, SecondShakeDuringAShakeIsIgnored)

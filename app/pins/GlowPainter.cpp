@@ -1,10 +1,10 @@
-#include "pins/BlurEffect.h"
+#include "pins/GlowPainter.h"
 
-#include <QDebug>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 // Qt's own blur, exported by QtWidgets for its effects.
@@ -13,84 +13,78 @@ extern Q_WIDGETS_EXPORT void qt_blurImage(QPainter* p, QImage& blurImage, qreal 
                                           bool alphaOnly, int transposed = 0);
 QT_END_NAMESPACE
 
-BlurEffect::BlurEffect(QObject* parent) : QGraphicsEffect(parent) {}
-
-void BlurEffect::setColor(const QColor& color)
+bool GlowPainter::setColor(const QColor& color)
 {
     if (color == mColor) {
-        return;
+        return false;
     }
     mColor = color;
     buildShadow(mLastContentSize);
-    update();
+    return true;
 }
 
-void BlurEffect::setBlurRadius(double radius)
+bool GlowPainter::setBlurRadius(double radius)
 {
     if (radius == mBlurRadius) {
-        return;
+        return false;
     }
     mBlurRadius = radius;
     buildShadow(mLastContentSize);
-    updateBoundingRect();
-    update();
+    return true;
 }
 
-void BlurEffect::setBorderRadius(double radius, const QSize& referenceSize)
+bool GlowPainter::setBorderRadius(double radius, const QSize& referenceSize)
 {
     if (radius == mCornerRadius) {
-        return;
+        return false;
     }
     mCornerRadius = radius;
     mReferenceSize = referenceSize;
     buildShadow(mLastContentSize);
-    updateBoundingRect();
-    update();
+    return true;
 }
 
-void BlurEffect::setFrameMode(int mode)
+bool GlowPainter::setFrameMode(int mode)
 {
+    if (mode == mFrameMode) {
+        return false;
+    }
     mFrameMode = mode;
-    update();
+    return true;
 }
 
-int BlurEffect::margin() const
+int GlowPainter::margin() const
 {
     return static_cast<int>(std::ceil(mBlurRadius));
 }
 
-int BlurEffect::framePenWidth(double blurRadius)
+int GlowPainter::framePenWidth(double blurRadius)
 {
     return (static_cast<int>(std::ceil(blurRadius)) / 3) | 1;
 }
 
-QRectF BlurEffect::boundingRectFor(const QRectF& rect) const
+QRegion GlowPainter::glowRegion(const QRect& content, const QRect& bounds) const
 {
-    const int m = margin();
-    return rect.adjusted(-m, -m, m, m);
-}
-
-void BlurEffect::sourceChanged(ChangeFlags flags)
-{
-    Q_UNUSED(flags);
-    updateBoundingRect();
-    update();
-}
-
-void BlurEffect::draw(QPainter* painter)
-{
-    if (mBlurRadius == 0) {
-        drawSource(painter);
-        return;
+    QRegion region = QRegion(bounds).subtracted(content);
+    if (mFrameMode == 0 && mCornerRadius > 0 && !content.isEmpty()) {
+        // The halo shows through the content's rounded corners.
+        double scale = 1;
+        if (!mReferenceSize.isEmpty()) {
+            scale = std::max(double(content.width()) / mReferenceSize.width(),
+                             double(content.height()) / mReferenceSize.height());
+        }
+        const int side = std::min(static_cast<int>(std::ceil(mCornerRadius * scale)) + 2,
+                                  std::min(content.width(), content.height()));
+        const QSize corner(side, side);
+        region += QRect(content.topLeft(), corner);
+        region += QRect(QPoint(content.right() - side + 1, content.top()), corner);
+        region += QRect(QPoint(content.left(), content.bottom() - side + 1), corner);
+        region += QRect(QPoint(content.right() - side + 1, content.bottom() - side + 1), corner);
     }
-    if (mFrameMode != 0) {
-        drawFrame(painter);
-    } else {
-        drawBlur(painter);
-    }
+    return region;
 }
 
-void BlurEffect::buildShadow(const QSize& contentSize)
+void GlowPainter::buildShadow(const QSize& contentSize)
 {
     if (mBlurRadius == 0) {
         return;
@@ -155,73 +149,65 @@ void BlurEffect::buildShadow(const QSize& contentSize)
     mShadow = shadow;
 }
 
-void BlurEffect::drawBlur(QPainter* painter)
+void GlowPainter::paint(QPainter* painter, const QRect& content)
 {
-    const QRectF bounds = sourceBoundingRect(Qt::LogicalCoordinates);
-    const bool finite = std::isfinite(bounds.x()) && std::isfinite(bounds.y()) && std::isfinite(bounds.width()) &&
-                        std::isfinite(bounds.height());
-    if (!finite || !bounds.isValid() || bounds.isEmpty() || bounds.width() > 32767 || bounds.height() > 32767) {
-        qWarning() << "[BlurEffect::drawBlur] Skip invalid effect source rect:" << bounds;
-        drawSource(painter);
+    if (mBlurRadius == 0) {
         return;
     }
-    // The content is drawn straight onto the painter (drawSource) after the halo, instead of
-    // through a copy of the whole window made at every paint.
-    const QRect device = sourceBoundingRect(Qt::DeviceCoordinates).toAlignedRect();
-    const QSize content = bounds.size().toSize();
+    if (mFrameMode != 0) {
+        paintFrame(painter, content);
+    } else {
+        paintHalo(painter, content);
+    }
+}
+
+void GlowPainter::paintHalo(QPainter* painter, const QRect& contentRect)
+{
+    const QSize content = contentRect.size();
     const int m = margin();
     const QSize full = content + QSize(2 * m, 2 * m);
     if (mCornerRadius > 0 && content != mLastContentSize) {
         mLastContentSize = content;
         buildShadow(content);
     }
-
-    const QTransform restore = painter->worldTransform();
-    painter->setWorldTransform(QTransform());
-    painter->translate(device.topLeft());
     const QPixmap& p = mShadow;
-    if (!p.isNull()) {
-        const int cw = static_cast<int>(std::ceil(p.width() / 2.0));
-        const int ch = static_cast<int>(std::ceil(p.height() / 2.0));
-        painter->setCompositionMode(QPainter::CompositionMode_Source);
-        painter->drawPixmap(QRect(-m, -m, cw, ch), p, QRect(0, 0, cw, ch));
-        painter->drawPixmap(QRect(full.width() - cw - m, -m, cw, ch), p, QRect(p.width() - cw, 0, cw, ch));
-        painter->drawPixmap(QRect(-m, full.height() - ch - m, cw, ch), p, QRect(0, p.height() - ch, cw, ch));
-        painter->drawPixmap(QRect(full.width() - cw - m, full.height() - ch - m, cw, ch), p,
-                            QRect(p.width() - cw, p.height() - ch, cw, ch));
-        if (2 * cw < full.width()) {
-            const int width = 2 * m + content.width() - 2 * cw;
-            painter->drawPixmap(QRect(cw - m, -m, width, m), p, QRect(p.width() / 2, 0, 1, m));
-            painter->drawPixmap(QRect(cw - m, content.height(), width, m), p,
-                                QRect(p.width() / 2, p.height() - m, 1, m));
-        }
-        if (2 * ch < full.height()) {
-            const int height = 2 * m + content.height() - 2 * ch;
-            painter->drawPixmap(QRect(-m, ch - m, m, height), p, QRect(0, p.height() / 2, m, 1));
-            painter->drawPixmap(QRect(content.width(), ch - m, m, height), p,
-                                QRect(p.width() - m, p.height() / 2, m, 1));
-        }
+    if (p.isNull()) {
+        return;
     }
+    painter->save();
+    painter->translate(contentRect.topLeft());
+    const int cw = static_cast<int>(std::ceil(p.width() / 2.0));
+    const int ch = static_cast<int>(std::ceil(p.height() / 2.0));
+    // Source, not over: the corners overlap on a small content and must not add up.
+    painter->setCompositionMode(QPainter::CompositionMode_Source);
+    painter->drawPixmap(QRect(-m, -m, cw, ch), p, QRect(0, 0, cw, ch));
+    painter->drawPixmap(QRect(full.width() - cw - m, -m, cw, ch), p, QRect(p.width() - cw, 0, cw, ch));
+    painter->drawPixmap(QRect(-m, full.height() - ch - m, cw, ch), p, QRect(0, p.height() - ch, cw, ch));
+    painter->drawPixmap(QRect(full.width() - cw - m, full.height() - ch - m, cw, ch), p,
+                        QRect(p.width() - cw, p.height() - ch, cw, ch));
+    // The edges meet no other piece; drawn over, a stretched strip takes Qt's fast scaling path
+    // (Source takes a per-pixel one, several times slower on a large pin).
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter->setWorldTransform(restore);
-    drawSource(painter);
+    if (2 * cw < full.width()) {
+        const int width = 2 * m + content.width() - 2 * cw;
+        painter->drawPixmap(QRect(cw - m, -m, width, m), p, QRect(p.width() / 2, 0, 1, m));
+        painter->drawPixmap(QRect(cw - m, content.height(), width, m), p, QRect(p.width() / 2, p.height() - m, 1, m));
+    }
+    if (2 * ch < full.height()) {
+        const int height = 2 * m + content.height() - 2 * ch;
+        painter->drawPixmap(QRect(-m, ch - m, m, height), p, QRect(0, p.height() / 2, m, 1));
+        painter->drawPixmap(QRect(content.width(), ch - m, m, height), p, QRect(p.width() - m, p.height() / 2, m, 1));
+    }
+    painter->restore();
 }
 
-void BlurEffect::drawFrame(QPainter* painter)
+void GlowPainter::paintFrame(QPainter* painter, const QRect& content)
 {
-    QPoint offset;
-    const QPixmap pixmap = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
-    const double ratio = pixmap.devicePixelRatioF() > 0 ? pixmap.devicePixelRatioF() : 1.0;
-    const QSize full(static_cast<int>(pixmap.width() / ratio), static_cast<int>(pixmap.height() / ratio));
-    const int m = margin();
-    const QSize content = full - QSize(2 * m, 2 * m);
     const int w = framePenWidth(mBlurRadius);
     const int grow = w / 2 + 1;
-    const QRect r = QRect(0, 0, content.width(), content.height()).adjusted(-grow, -grow, grow, grow);
-
-    const QTransform restore = painter->worldTransform();
-    painter->setWorldTransform(QTransform());
-    painter->translate(offset.x() + m, offset.y() + m);
+    const QRect r = QRect(QPoint(0, 0), content.size()).adjusted(-grow, -grow, grow, grow);
+    painter->save();
+    painter->translate(content.topLeft());
     QPen pen(mColor, w, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     if (mFrameMode == 2) {
         painter->setPen(pen);
@@ -241,6 +227,5 @@ void BlurEffect::drawFrame(QPainter* painter)
         painter->drawPolyline(QPolygon(QVector<QPoint>{right, r.topRight(), top}));
         painter->drawPolyline(QPolygon(QVector<QPoint>{bottom, r.bottomLeft(), left}));
     }
-    painter->drawPixmap(-m, -m, pixmap);
-    painter->setWorldTransform(restore);
+    painter->restore();
 }
