@@ -184,7 +184,8 @@ TEST(ScreenTrackVideo, AFloodOfChangesNamesOnlyPicturesTheVideoHolds)
     auto script = std::make_shared<SourceScript>();
     auto track = makeTrack(dir.path(), script);
     const int ticks = 90;
-    deliver(*track, *script, range(0, ticks - 1), QSet<int>(range(0, ticks - 1).begin(), range(0, ticks - 1).end()));
+    const QVector<qint32> all = range(0, ticks - 1);
+    deliver(*track, *script, all, QSet<int>(all.begin(), all.end()));
     track->stopRecording(ticks, 0);
 
     const auto file = readFrameIndexFile(track->frameIndexPath());

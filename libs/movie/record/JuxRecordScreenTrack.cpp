@@ -20,21 +20,11 @@ QSize pixelSizeOf(const QRect& area)
     return QSize(qRound(area.width() * ratio), qRound(area.height() * ratio));
 }
 
+// Conversion threads as the machine allows, a key frame and a fragment every 10 pictures (a crash
+// loses at most one fragment) and at most 4 pictures waiting.
 JuxAsyncEncoder::Params encoderParams(const QSize& size, const QString& path, int fps, int quality, bool hardware)
 {
-    JuxAsyncEncoder::Params params;
-    params.frameSize = size;
-    params.pixelFormat = QImage::Format_ARGB32_Premultiplied;
-    params.outputPath = path;
-    params.frameRate = fps;
-    params.quality = quality;
-    params.hardwareAcceleration = hardware;
-    params.workerCount = 0;
-    params.keyframeInterval = 10;
-    params.framesPerFragment = 10;
-    params.queueLimit = 4;
-    params.fragmented = true;
-    return params;
+    return JuxAsyncEncoder::Params{size, QImage::Format_ARGB32_Premultiplied, path, fps, quality, hardware, 0, 10, 10, 4, true};
 }
 } // namespace
 
