@@ -8,7 +8,8 @@ namespace screentrack {
 
 // "frame_indexes.dat" read byte by byte: version, count, entries, all signed 32-bit big-endian.
 // `ok` is false when the version is not 1 or the size does not match the count.
-struct FrameIndexFile {
+struct FrameIndexFile
+{
     bool ok = false;
     qint32 version = 0;
     QVector<qint32> entries;

@@ -7,6 +7,7 @@
 #include "movie/record/ScreenFrameSource.h"
 
 #include "avcodec/AvTestSupport.h"
+#include "movie/FileSizeLimit.h"
 #include "screentrack/FrameIndexFile.h"
 #include "support/LogCapture.h"
 
@@ -30,7 +31,8 @@ namespace {
 const QRect kArea(10, 20, 64, 48);
 
 // What the fake source does, shared with the test after the track has taken the source.
-struct SourceScript {
+struct SourceScript
+{
     std::atomic<bool> changed{true};
     QSize pictureSize = kArea.size();
     std::atomic<int> captures{0};
@@ -77,9 +79,11 @@ private:
     std::shared_ptr<SourceScript> m_script;
 };
 
-std::unique_ptr<JuxRecordScreenTrack> makeTrack(const QString& dir, const std::shared_ptr<SourceScript>& script)
+std::unique_ptr<JuxRecordScreenTrack> makeTrack(const QString& dir,
+                                                const std::shared_ptr<SourceScript>& script)
 {
-    return std::make_unique<JuxRecordScreenTrack>(kArea, dir, std::make_unique<FakeSource>(script), 100, false);
+    return std::make_unique<JuxRecordScreenTrack>(kArea, dir, std::make_unique<FakeSource>(script), 100,
+                                                  false);
 }
 
 QVector<qint32> range(int from, int to)
@@ -92,7 +96,8 @@ QVector<qint32> range(int from, int to)
 }
 
 // Delivers `ticks` with a change at the ticks in `changes`.
-void deliver(JuxRecordScreenTrack& track, SourceScript& script, const QVector<qint32>& ticks, const QSet<int>& changes)
+void deliver(JuxRecordScreenTrack& track, SourceScript& script, const QVector<qint32>& ticks,
+             const QSet<int>& changes)
 {
     for (int tick : ticks) {
         script.changed = changes.contains(tick);
@@ -100,7 +105,8 @@ void deliver(JuxRecordScreenTrack& track, SourceScript& script, const QVector<qi
     }
 }
 
-struct IndexCase {
+struct IndexCase
+{
     const char* name;
     QVector<qint32> ticks;
     QSet<int> changes;
@@ -146,7 +152,8 @@ TEST(ScreenTrackIndex, EveryTickNamesThePictureOnScreen)
 
 TEST(ScreenTrackIndex, IsRewrittenWholeEveryThirtyTicks)
 {
-    struct SaveCase {
+    struct SaveCase
+    {
         const char* name;
         QVector<qint32> ticks;
         int expectedEntries; // -1: no file yet
@@ -171,8 +178,11 @@ TEST(ScreenTrackIndex, IsRewrittenWholeEveryThirtyTicks)
             ASSERT_TRUE(file.ok);
             EXPECT_EQ(file.entries, QVector<qint32>(c.expectedEntries, 0));
         }
-        const QStringList left = QDir(dir.path()).entryList(QDir::Files);
-        EXPECT_TRUE(std::none_of(left.begin(), left.end(), [](const QString& n) { return n.contains(".dat."); }))
+        QStringList expectedFiles{"screen_record.mp4"};
+        if (c.expectedEntries >= 0) {
+            expectedFiles.prepend("frame_indexes.dat");
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name), expectedFiles)
             << "a save file was left behind";
     }
 }
@@ -243,12 +253,34 @@ TEST(ScreenTrackFailures, AFolderThatCannotBeWrittenIsReportedWithoutItsPath)
     EXPECT_FALSE(QDir(missing).exists());
 }
 
+TEST(ScreenTrackFailures, AnIndexThatCannotBeWrittenKeepsThePreviousOne)
+{
+    QTemporaryDir dir;
+    auto script = std::make_shared<SourceScript>();
+    auto track = makeTrack(dir.path(), script);
+    deliver(*track, *script, range(0, 29), {0});
+    ASSERT_EQ(readFrameIndexFile(track->frameIndexPath()).entries.size(), 30);
+    LogCapture log;
+    {
+        // The 30-entry index fits, the 60-entry one does not: a full disk at the second save.
+        FileSizeLimit limit(200);
+        deliver(*track, *script, range(30, 59), {});
+    }
+    EXPECT_EQ(log.count("Failed to commit frame indexes:"), 1);
+    EXPECT_EQ(readFrameIndexFile(track->frameIndexPath()).entries, QVector<qint32>(30, 0));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
+              QStringList({"frame_indexes.dat", "screen_record.mp4"}));
+    track->stopRecording(60, 0);
+    EXPECT_EQ(readFrameIndexFile(track->frameIndexPath()).entries, QVector<qint32>(60, 0));
+}
+
 TEST(ScreenTrackArea, AreaChangesFromAnotherThreadNeverMeetACapture)
 {
     QTemporaryDir dir;
     auto script = std::make_shared<SourceScript>();
     script->captureMs = 2;
-    auto* track = new JuxRecordScreenTrack(kArea, dir.path(), std::make_unique<FakeSource>(script), 100, false);
+    auto* track =
+        new JuxRecordScreenTrack(kArea, dir.path(), std::make_unique<FakeSource>(script), 100, false);
     JuxRecordTrackThreadWrap wrap(track, nullptr);
     int tick = 0;
     QRect last;

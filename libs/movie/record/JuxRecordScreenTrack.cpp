@@ -22,14 +22,18 @@ QSize pixelSizeOf(const QRect& area)
 
 // Conversion threads as the machine allows, a key frame and a fragment every 10 pictures (a crash
 // loses at most one fragment) and at most 4 pictures waiting.
-JuxAsyncEncoder::Params encoderParams(const QSize& size, const QString& path, int fps, int quality, bool hardware)
+JuxAsyncEncoder::Params encoderParams(const QSize& size, const QString& path, int fps, int quality,
+                                      bool hardware)
 {
-    return JuxAsyncEncoder::Params{size, QImage::Format_ARGB32_Premultiplied, path, fps, quality, hardware, 0, 10, 10, 4, true};
+    return JuxAsyncEncoder::Params{
+        size, QImage::Format_ARGB32_Premultiplied, path, fps, quality, hardware, 0, 10, 10, 4, true};
 }
 } // namespace
 
-JuxRecordScreenTrack::JuxRecordScreenTrack(QRect area, QString dir, QObject*, int quality, bool hardwareAcceleration)
-    : JuxRecordScreenTrack(area, dir, std::make_unique<StreamerFrameSource>(area), quality, hardwareAcceleration)
+JuxRecordScreenTrack::JuxRecordScreenTrack(QRect area, QString dir, QObject*, int quality,
+                                           bool hardwareAcceleration)
+    : JuxRecordScreenTrack(area, dir, std::make_unique<StreamerFrameSource>(area), quality,
+                           hardwareAcceleration)
 {
 }
 
@@ -42,8 +46,9 @@ JuxRecordScreenTrack::JuxRecordScreenTrack(QRect area, QString dir, std::unique_
       m_source(std::move(source)), m_captureImage(area.size(), QImage::Format_ARGB32_Premultiplied)
 {
     if (!m_encoder->isValid()) {
-        qWarning().noquote() << "[JuxRecordScreenTrack::JuxRecordScreenTrack] The encoder could not be opened for"
-                             << describePathForLog(m_videoPath);
+        qWarning().noquote()
+            << "[JuxRecordScreenTrack::JuxRecordScreenTrack] The encoder could not be opened for"
+            << describePathForLog(m_videoPath);
     }
 }
 
@@ -107,8 +112,9 @@ void JuxRecordScreenTrack::saveFrameIndexesToFile()
         QMutexLocker lock(&m_lock);
         bytes = m_frameIndexes.toBytes();
     }
-    TrackFileWriter::write(m_frameIndexPath, bytes,
-                           QStringLiteral("[JuxRecordScreenTrack::saveFrameIndexesToFile] Failed to commit frame indexes:"));
+    TrackFileWriter::write(
+        m_frameIndexPath, bytes,
+        QStringLiteral("[JuxRecordScreenTrack::saveFrameIndexesToFile] Failed to commit frame indexes:"));
 }
 
 void JuxRecordScreenTrack::stopRecording(qint64 frameCount, qint64)
