@@ -1,0 +1,59 @@
+#pragma once
+
+#include "movie/record/FrameIndexList.h"
+#include "movie/record/JuxRecordTrack.h"
+
+#include <QImage>
+#include <QMutex>
+#include <QSize>
+
+#include <memory>
+
+class JuxAsyncEncoder;
+class ScreenFrameSource;
+
+// Records the picture of the area into "screen_record.mp4" in its folder: only pictures that
+// changed are encoded, at a nominal 30 per second, and "frame_indexes.dat" maps every tick to
+// the picture on screen at it. The encoder opens at construction; there is no separate start.
+class JUXMOVIE_EXPORT JuxRecordScreenTrack : public JuxRecordTrack
+{
+    Q_OBJECT
+public:
+    // The parent is not used: the wrapper owns the track.
+    JuxRecordScreenTrack(QRect area, QString dir, QObject* parent, int quality, bool hardwareAcceleration);
+    // The same with another picture source, which the track takes.
+    JuxRecordScreenTrack(QRect area, QString dir, std::unique_ptr<ScreenFrameSource> source, int quality,
+                         bool hardwareAcceleration);
+    ~JuxRecordScreenTrack() override;
+
+    void onFrameTriggered(int frameIndex) override;
+    void stopRecording(qint64 frameCount, qint64 durationMs) override;
+    // Callable from any thread, also while a frame is captured.
+    void updateRecordArea(const QRect& area) override;
+
+    void saveFrameIndexesToFile();
+    void releaseBuffers();
+
+    QSize pixelSize() const { return m_pixelSize; }
+    QString videoPath() const { return m_videoPath; }
+    QString frameIndexPath() const { return m_frameIndexPath; }
+
+private:
+    void captureChangedPicture(int frameIndex);
+
+    static constexpr int EncoderFps = 30;
+
+    const QString m_videoPath;
+    const QString m_frameIndexPath;
+    const QSize m_pixelSize;
+    // Guards the encoder, the source, the capture image, the count and the index list.
+    mutable QMutex m_lock;
+    std::unique_ptr<JuxAsyncEncoder> m_encoder;
+    std::unique_ptr<ScreenFrameSource> m_source;
+    QImage m_captureImage;
+    int m_encodedCount = 0;
+    FrameIndexList m_frameIndexes;
+    // Touched on the track's thread only.
+    int m_lastSavedTick = -1;
+    bool m_stopped = false;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+// Where the screen track's pictures come from: the desktop in a recording, a fake in tests.
+// Driven by one thread at a time (the track's lock).
+class ScreenFrameSource
+{
+public:
+    virtual ~ScreenFrameSource() = default;
+    virtual bool hasFrameChanged() = 0;
+    virtual void captureTo(QImage& frame) = 0;
+    virtual void updateArea(const QRect& area) = 0;
+};

@@ -1,0 +1,26 @@
+#include "movie/record/StreamerFrameSource.h"
+
+#include "screenmanager/JuxScreenManager.h"
+#include "screenmanager/JuxScreenStreamer.h"
+
+StreamerFrameSource::StreamerFrameSource(const QRect& area)
+    : m_streamer(JuxScreenManager::instance()->createScreenStreamer(area, false))
+{
+}
+
+StreamerFrameSource::~StreamerFrameSource() = default;
+
+bool StreamerFrameSource::hasFrameChanged()
+{
+    return m_streamer->hasFrameChanged();
+}
+
+void StreamerFrameSource::captureTo(QImage& frame)
+{
+    m_streamer->captureTo(frame);
+}
+
+void StreamerFrameSource::updateArea(const QRect& area)
+{
+    m_streamer->updateArea(area);
+}

@@ -1,0 +1,131 @@
+// The screen track recording an area of the X server as the manager drives it (a 30 fps tick
+// timer on the GUI thread, the track on its own thread): a repainting window gives an H.264
+// video at the area's size and an index entry per tick, a still screen gives few pictures, and
+// the area may be moved from the GUI thread while pictures are taken.
+#include "movie/record/JuxRecordScreenTrack.h"
+#include "movie/record/JuxRecordTrackThreadWrap.h"
+
+#include "avcodec/AvTestSupport.h"
+#include "screenmanager/JuxScreenManager.h"
+#include "screentrack/FrameIndexFile.h"
+#include "support/PatternWindow.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+using screentrack::readFrameIndexFile;
+using velmo::test::PatternWindow;
+
+namespace {
+
+const QRect kArea(100, 100, 640, 480);
+constexpr int kRecordMs = 2000;
+
+class ScreenTrackX11 : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        JuxScreenManager::release();
+        JuxScreenManager::init({&engine, nullptr});
+        ASSERT_TRUE(dir.isValid());
+    }
+    void TearDown() override { JuxScreenManager::release(); }
+
+    // Records for `ms` with a tick every 33 ms; `onTick` runs on the GUI thread after each tick.
+    void record(int ms, const std::function<void(int)>& onTick = {})
+    {
+        track = new JuxRecordScreenTrack(kArea, dir.path(), nullptr, 100, false);
+        JuxRecordTrackThreadWrap wrap(track, nullptr);
+        QTimer timer;
+        timer.setInterval(33);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            wrap.triggerFrame(ticks);
+            ++ticks;
+            if (onTick) {
+                onTick(ticks);
+            }
+        });
+        timer.start();
+        QTest::qWait(ms);
+        timer.stop();
+        wrap.stopRecording(ticks, ms);
+        ASSERT_TRUE(wrap.waitForIdle(-1));
+        video = avtest::probe(track->videoPath());
+        index = readFrameIndexFile(track->frameIndexPath());
+        track->releaseBuffers();
+    }
+
+    int engine = 2;
+    QTemporaryDir dir;
+    JuxRecordScreenTrack* track = nullptr;
+    int ticks = 0;
+    avtest::VideoProbe video;
+    screentrack::FrameIndexFile index;
+};
+
+} // namespace
+
+TEST_F(ScreenTrackX11, ARepaintingWindowGivesAVideoAtTheAreaSizeAndAnEntryPerTick)
+{
+    PatternWindow window(kArea, PatternWindow::makePattern(kArea.size(), 0));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    record(kRecordMs, [&](int tick) { window.setPicture(PatternWindow::makePattern(kArea.size(), tick)); });
+
+    EXPECT_EQ(video.codecs, QStringList{"h264"});
+    EXPECT_EQ(QSize(video.width, video.height), kArea.size());
+    EXPECT_TRUE(video.errors.isEmpty()) << video.errors.toStdString();
+    ASSERT_TRUE(index.ok);
+    EXPECT_EQ(index.entries.size(), ticks);
+    EXPECT_GT(ticks, 30);
+    EXPECT_EQ(video.videoFrames, index.entries.last() + 1);
+    EXPECT_GE(video.videoFrames, ticks / 4) << "a changing screen lost most of its pictures";
+}
+
+TEST_F(ScreenTrackX11, AStillScreenStoresFarFewerPicturesThanTicks)
+{
+    PatternWindow window(kArea, PatternWindow::makePattern(kArea.size(), 7));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(200);
+    record(kRecordMs);
+
+    ASSERT_TRUE(index.ok);
+    EXPECT_EQ(index.entries.size(), ticks);
+    EXPECT_GE(video.videoFrames, 1);
+    EXPECT_LE(video.videoFrames, ticks / 10) << ticks << " ticks";
+    EXPECT_EQ(video.videoFrames, index.entries.last() + 1);
+}
+
+TEST_F(ScreenTrackX11, MovingTheAreaFromTheGuiThreadWhileRecordingIsSafe)
+{
+    PatternWindow window(QRect(0, 0, 1200, 900), PatternWindow::makePattern(QSize(1200, 900), 3));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // Other positions and sizes, every tick and between ticks: the pictures of another size are
+    // scaled to the size the recording began with.
+    const QRect areas[] = {kArea, kArea.translated(40, 30), QRect(200, 150, 320, 240), QRect(0, 0, 800, 600)};
+    QTimer mover;
+    int moves = 0;
+    QObject::connect(&mover, &QTimer::timeout, [&] { track->updateRecordArea(areas[++moves % 4]); });
+    record(kRecordMs, [&](int tick) {
+        if (tick == 1) {
+            mover.start(5);
+        }
+        window.setPicture(PatternWindow::makePattern(QSize(1200, 900), tick));
+    });
+    mover.stop();
+
+    EXPECT_GT(moves, 100);
+    EXPECT_EQ(QSize(video.width, video.height), kArea.size());
+    EXPECT_TRUE(video.errors.isEmpty()) << video.errors.toStdString();
+    ASSERT_TRUE(index.ok);
+    EXPECT_EQ(index.entries.size(), ticks);
+    EXPECT_EQ(video.videoFrames, index.entries.last() + 1);
+}
