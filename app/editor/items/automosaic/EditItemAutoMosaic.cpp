@@ -437,7 +437,9 @@ void EditItemAutoMosaic::applyDetectedObjects(const QVector<CachedObject>& objec
 
 void EditItemAutoMosaic::markStateChanged()
 {
-    setParam(kMarkerKey, QDateTime::currentMSecsSinceEpoch());
+    // Always a new value: an equal one would be no change, and the step would go unrecorded.
+    const qint64 last = getParam(kMarkerKey, qint64(0)).toLongLong();
+    setParam(kMarkerKey, std::max(QDateTime::currentMSecsSinceEpoch(), last + 1));
 }
 
 bool EditItemAutoMosaic::undoKnowsItem() const

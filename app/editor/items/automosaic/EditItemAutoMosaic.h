@@ -2,6 +2,7 @@
 
 #include "editor/EditItem.h"
 #include "editor/items/automosaic/AutoMosaicState.h"
+#include "platform/kits/JuxOcrObject.h"
 #include "smarttools/objdet/JuxMosaicObjDetGraphicItem.h"
 
 #include <QGraphicsItem>
@@ -15,10 +16,6 @@
 
 class QTimer;
 class ScanAnimationItem;
-
-namespace JuxOcr {
-class JuxOcrObject;
-}
 
 // The canvas's one auto mosaic: the objects detected in an area (texts, numbers, addresses,
 // codes...), one region per object that the user masks or unmasks through the object selector,
