@@ -214,7 +214,9 @@ void EditItemAutoMosaic::finishRecognition(JuxOcr::JuxOcrObject* job, const QJso
 void EditItemAutoMosaic::applyRecognitionResult(const QJsonDocument& recognition, const QJsonDocument& codes)
 {
     const QPixmap capture = mJobCapture;
-    const QRectF area = mJobArea;
+    // Outside a run (a caller with results of its own) the current area stands for the run's.
+    const QRectF area = mJobArea.isEmpty() ? detectionArea() : mJobArea;
+    mJobArea = QRectF();
     mJobCapture = QPixmap();
     mJobCodes = QJsonDocument();
     const QRectF geometry(0, 0, area.width(), area.height());
