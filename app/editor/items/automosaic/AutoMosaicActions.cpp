@@ -53,7 +53,8 @@ AutoMosaicActions::AutoMosaicActions(QObject* parent)
     }
     mView = qobject_cast<TrigerGraphicView*>(canvas->views().first());
     if (mView) {
-        mView->viewport()->installEventFilter(this);
+        mViewport = mView->viewport();
+        mViewport->installEventFilter(this);
     }
     mShotView = qobject_cast<ScreenShotView*>(canvas->views().first());
     if (!mShotView) {
@@ -76,8 +77,8 @@ AutoMosaicActions::AutoMosaicActions(QObject* parent)
 
 AutoMosaicActions::~AutoMosaicActions()
 {
-    if (mView && mView->viewport()) {
-        mView->viewport()->removeEventFilter(this);
+    if (mViewport) {
+        mViewport->removeEventFilter(this);
     }
 }
 
@@ -158,7 +159,7 @@ void AutoMosaicActions::onShotStatusChanged(int status)
 
 bool AutoMosaicActions::eventFilter(QObject* watched, QEvent* event)
 {
-    if (mView && watched == mView->viewport() && event->type() == QEvent::MouseButtonPress &&
+    if (mView && mViewport && watched == mViewport && event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && mManage) {
         if (!(mShotView && mShotView->getScreenshotStatus() < ScreenShotView::StatusSelected)) {
             const QPointF p = mView->mapToScene(static_cast<QMouseEvent*>(event)->pos());

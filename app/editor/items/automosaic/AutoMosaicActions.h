@@ -55,6 +55,8 @@ private:
     QPointer<EditCtrl::CheckBox> mSync;
     QCursor mCursor;
     QPointer<TrigerGraphicView> mView;
+    // Guarded on its own: while the view is being destroyed its viewport goes first.
+    QPointer<QWidget> mViewport;
     QPointer<ScreenShotView> mShotView;
     QPointer<TrigerGraphicEditManage> mManage;
 };

@@ -49,3 +49,26 @@ QJsonDocument codesInsideArea(const QJsonDocument& codes, const QRectF& area)
     }
     return QJsonDocument(QJsonObject{{QStringLiteral("textList"), keptTexts}, {QStringLiteral("posList"), keptPositions}});
 }
+
+QJsonDocument codeListDocument(const QJsonDocument& shotCodes)
+{
+    const QJsonObject root = shotCodes.object();
+    if (!root.contains(QStringLiteral("codes"))) {
+        return shotCodes;
+    }
+    QJsonArray texts;
+    QJsonArray positions;
+    for (const QJsonValue& entry : root.value(QStringLiteral("codes")).toArray()) {
+        const QJsonObject code = entry.toObject();
+        const QJsonArray points = code.value(QStringLiteral("points")).toArray();
+        QJsonArray numbers;
+        for (const QJsonValue& point : points) {
+            const QJsonArray xy = point.toArray();
+            numbers.append(xy.at(0));
+            numbers.append(xy.at(1));
+        }
+        texts.append(code.value(QStringLiteral("text")));
+        positions.append(numbers);
+    }
+    return QJsonDocument(QJsonObject{{QStringLiteral("textList"), texts}, {QStringLiteral("posList"), positions}});
+}

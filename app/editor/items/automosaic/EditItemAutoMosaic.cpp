@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDateTime>
+#include <QDebug>
 #include <QGraphicsScene>
 #include <QPolygonF>
 #include <QTimer>
@@ -431,6 +432,8 @@ void EditItemAutoMosaic::applyDetectedObjects(const QVector<CachedObject>& objec
     update();
     createObjectSelector(true, true);
     removeScanAnimation();
+    qInfo() << "[EditItemAutoMosaic::applyDetectedObjects] objects:" << mObjects.size() << "masked:"
+            << std::count_if(mRegions.begin(), mRegions.end(), [](const AutoMosaicRegion& r) { return r.masked; });
 }
 
 // --- undo ------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/TrigerGraphicScene.h"
 #include "editor/items/automosaic/AutoMosaicCodes.h"
+#include "editor/items/automosaic/AutoMosaicTextDocument.h"
 #include "editor/items/automosaic/AutoMosaicTheme.h"
 #include "editor/items/automosaic/ScanAnimationItem.h"
 #include "platform/kits/JuxOcrObject.h"
@@ -138,7 +139,7 @@ void EditItemAutoMosaic::startDetection()
     QJsonDocument codes;
     const QList<QGraphicsView*> views = canvas->views();
     if (auto* shot = views.isEmpty() ? nullptr : qobject_cast<ScreenShotView*>(views.first())) {
-        codes = codesInsideArea(shot->getQRCodeResultJson(), area);
+        codes = codesInsideArea(codeListDocument(shot->getQRCodeResultJson()), area);
     }
     startRecognition(capture, codes, area);
 }
@@ -164,7 +165,7 @@ void EditItemAutoMosaic::startRecognition(const QPixmap& capture, const QJsonDoc
     }
     mJob = job;
     QObject::connect(job, &JuxOcr::JuxOcrObject::sigJuxOcrRecFinished, owner, [this, job]() {
-        finishRecognition(job, job->hasError() ? QJsonDocument() : job->getLayoutResult().toJson());
+        finishRecognition(job, job->hasError() ? QJsonDocument() : selectorTextDocument(job->getLayoutResult()));
     });
     QObject::connect(job, &JuxOcr::JuxOcrObject::sigError, owner,
                      [this, job](const JuxOcr::JuxOcrError&) { finishRecognition(job, QJsonDocument()); });
@@ -211,8 +212,10 @@ void EditItemAutoMosaic::finishRecognition(JuxOcr::JuxOcrObject* job, const QJso
     applyRecognitionResult(recognition, mJobCodes);
 }
 
-void EditItemAutoMosaic::applyRecognitionResult(const QJsonDocument& recognition, const QJsonDocument& codes)
+void EditItemAutoMosaic::applyRecognitionResult(const QJsonDocument& recognition, const QJsonDocument& runCodes)
 {
+    // A copy: the caller may pass the run's own document, which is let go below.
+    const QJsonDocument codes = runCodes;
     const QPixmap capture = mJobCapture;
     // Outside a run (a caller with results of its own) the current area stands for the run's.
     const QRectF area = mJobArea.isEmpty() ? detectionArea() : mJobArea;

@@ -1,0 +1,124 @@
+// The auto mosaic in the real program: a selected area with a phone number, an e-mail address,
+// plain text and a QR code is scanned after Shift+[; the copy hides the private parts only.
+#include "VelmoX11Session.h"
+
+#include "support/OcrTextImage.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace automosaicx11 {
+
+using namespace shotx11;
+
+using keysym::kComma;
+using keysym::kControlL;
+using keysym::kShiftL;
+constexpr quint32 kMosaicKey = 0x5b;
+
+constexpr QPoint kMosaicFrom(200, 200);
+constexpr QPoint kMosaicTo(1100, 800);
+
+const QString kPhone = QStringLiteral("13800138000");
+const QString kMail = QStringLiteral("someone@example.org");
+const QString kPlain = QStringLiteral("Quarterly garden report");
+
+class AutoMosaicShot : public ProgramOnOwnServer
+{
+protected:
+    void SetUp() override
+    {
+        // The program's English model lies beside it, as in an installed copy.
+        const QString programDir = QFileInfo(velmo.localStorageFile()).absolutePath();
+        const QDir models(velmo::test::TestEnvironment::binDir() + QStringLiteral("/model"));
+        QDir().mkpath(programDir + QStringLiteral("/model"));
+        for (const QString& name : models.entryList(QDir::Files)) {
+            QFile::copy(models.filePath(name), programDir + QStringLiteral("/model/") + name);
+        }
+        ProgramOnOwnServer::SetUp();
+        ASSERT_TRUE(dir.isValid());
+    }
+
+    // White desktop, the three lines at (260, 260), a QR code made by qrencode at (700, 300).
+    QImage desktop()
+    {
+        QImage picture(1920, 1080, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        const QImage text = velmo::test::renderTextImage({kPhone, kMail, kPlain}, 28);
+        painter.drawImage(QPoint(260, 260), text);
+        const QString code = dir.filePath(QStringLiteral("code.png"));
+        run(QStringLiteral("qrencode"), {QStringLiteral("-s"), QStringLiteral("8"), QStringLiteral("-o"), code,
+                                         QStringLiteral("https://example.org/private")});
+        const QImage qr(code);
+        EXPECT_FALSE(qr.isNull()) << "qrencode made no picture";
+        painter.drawImage(QPoint(700, 300), qr);
+        return picture;
+    }
+
+    QString zbar(const QImage& image)
+    {
+        const QString file = dir.filePath(QStringLiteral("read.png"));
+        image.save(file);
+        return run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), file}).trimmed();
+    }
+
+    static QString words(const QImage& image)
+    {
+        return velmo::test::tesseractProgramWords(image).join(QLatin1Char(' '));
+    }
+
+    // The overlay over the area with the tool chosen by its key and its scan finished.
+    void scanArea()
+    {
+        const int before = velmo.log().count(QStringLiteral("[EditItemAutoMosaic::applyDetectedObjects]"));
+        shotAndSelect(kMosaicFrom, kMosaicTo);
+        chord(kShiftL, kMosaicKey);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return velmo.log().count(QStringLiteral("[EditItemAutoMosaic::applyDetectedObjects]")) > before; },
+            40000))
+            << qPrintable(velmo.log().right(3000));
+        QTest::qWait(300);
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(AutoMosaicShot, ShiftBracketHidesTheNumberTheAddressAndTheCodeButNotThePlainText)
+{
+    const QImage shown = desktop();
+    setRootPicture(input.conn(), input.root(), shown);
+    const QImage area = shown.copy(QRect(kMosaicFrom, kMosaicTo - QPoint(1, 1)));
+    ASSERT_EQ(zbar(area), QStringLiteral("https://example.org/private"));
+    const QString before = words(area);
+    ASSERT_TRUE(before.contains(kPhone)) << qPrintable(before);
+    ASSERT_TRUE(before.contains(kMail)) << qPrintable(before);
+
+    scanArea();
+    const QImage masked = copyWithCtrlC();
+    ASSERT_FALSE(masked.isNull());
+    EXPECT_TRUE(overlayGone());
+    EXPECT_TRUE(zbar(masked).isEmpty()) << qPrintable(velmo.log().right(3000));
+    const QString after = words(masked);
+    EXPECT_FALSE(after.contains(kPhone)) << qPrintable(after);
+    EXPECT_FALSE(after.contains(kMail)) << qPrintable(after);
+    EXPECT_TRUE(after.contains(QStringLiteral("garden"))) << qPrintable(after);
+
+    // The first result is one undo step back to nothing masked.
+    scanArea();
+    chord(kControlL, keysym::letter('z'));
+    QTest::qWait(300);
+    const QImage undone = copyWithCtrlC();
+    ASSERT_FALSE(undone.isNull());
+    EXPECT_EQ(zbar(undone), QStringLiteral("https://example.org/private"));
+    const QString again = words(undone);
+    EXPECT_TRUE(again.contains(kPhone)) << qPrintable(again);
+    EXPECT_TRUE(again.contains(kMail)) << qPrintable(again);
+}
+
+} // namespace automosaicx11
