@@ -33,15 +33,23 @@ class AutoMosaicShot : public ProgramOnOwnServer
 protected:
     void SetUp() override
     {
-        // The program's English model lies beside it, as in an installed copy.
+        if (withModel()) {
+            copyModels();
+        }
+        ProgramOnOwnServer::SetUp();
+        ASSERT_TRUE(dir.isValid());
+    }
+    virtual bool withModel() const { return true; }
+
+    // The program's English model lies beside it, as in an installed copy.
+    void copyModels()
+    {
         const QString programDir = QFileInfo(velmo.localStorageFile()).absolutePath();
         const QDir models(velmo::test::TestEnvironment::binDir() + QStringLiteral("/model"));
         QDir().mkpath(programDir + QStringLiteral("/model"));
         for (const QString& name : models.entryList(QDir::Files)) {
             QFile::copy(models.filePath(name), programDir + QStringLiteral("/model/") + name);
         }
-        ProgramOnOwnServer::SetUp();
-        ASSERT_TRUE(dir.isValid());
     }
 
     // White desktop, the three lines at (260, 260), a QR code made by qrencode at (700, 300).
@@ -89,6 +97,16 @@ protected:
     QTemporaryDir dir;
 };
 
+class AutoMosaicWithoutModel : public AutoMosaicShot
+{
+protected:
+    bool withModel() const override { return false; }
+};
+
+// Inside the QR code's top-left finder pattern, away from the overlay's own mark of the code
+// (which stands above the selector at the code's centre).
+constexpr QPoint kCodeCorner(700 + 8 * 4 + 28, 300 + 8 * 4 + 28);
+
 TEST_F(AutoMosaicShot, ShiftBracketHidesTheNumberTheAddressAndTheCodeButNotThePlainText)
 {
     const QImage shown = desktop();
@@ -119,6 +137,48 @@ TEST_F(AutoMosaicShot, ShiftBracketHidesTheNumberTheAddressAndTheCodeButNotThePl
     const QString again = words(undone);
     EXPECT_TRUE(again.contains(kPhone)) << qPrintable(again);
     EXPECT_TRUE(again.contains(kMail)) << qPrintable(again);
+}
+
+TEST_F(AutoMosaicShot, AClickUnmasksTheCodeAndTheHistoryKeepsThatMosaic)
+{
+    setRootPicture(input.conn(), input.root(), desktop());
+    scanArea();
+    // The selector takes clicks once its scan has settled.
+    QTest::qWait(1500);
+    click(kCodeCorner);
+    QTest::qWait(300);
+    const QImage clicked = copyWithCtrlC();
+    ASSERT_FALSE(clicked.isNull());
+    EXPECT_TRUE(overlayGone());
+    EXPECT_EQ(zbar(clicked), QStringLiteral("https://example.org/private")) << qPrintable(velmo.log().right(3000));
+    EXPECT_FALSE(words(clicked).contains(kPhone));
+
+    input.moveTo(QPoint(20, 20));
+    input.sync();
+    velmo.script(QStringLiteral("velmo.screenShotAndEdit()"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, 15000));
+    QTest::qWait(300);
+    press(kComma); // the previous screenshot, with its annotations
+    QTest::qWait(800);
+    const QImage back = copyWithCtrlC();
+    ASSERT_FALSE(back.isNull()) << qPrintable(velmo.log().right(3000));
+    EXPECT_EQ(zbar(back), QStringLiteral("https://example.org/private"));
+    const QString read = words(back);
+    EXPECT_FALSE(read.contains(kPhone)) << qPrintable(read);
+    EXPECT_FALSE(read.contains(kMail)) << qPrintable(read);
+}
+
+TEST_F(AutoMosaicWithoutModel, TheCodeAloneIsMaskedAtOnce)
+{
+    setRootPicture(input.conn(), input.root(), desktop());
+    scanArea();
+    EXPECT_TRUE(velmo.log().contains(QStringLiteral("[EditItemAutoMosaic::startDetection] no recognition model")));
+    const QImage masked = copyWithCtrlC();
+    ASSERT_FALSE(masked.isNull());
+    EXPECT_TRUE(zbar(masked).isEmpty()) << qPrintable(velmo.log().right(3000));
+    const QString read = words(masked);
+    EXPECT_TRUE(read.contains(kPhone)) << qPrintable(read);
+    EXPECT_TRUE(read.contains(kMail)) << qPrintable(read);
 }
 
 } // namespace automosaicx11
