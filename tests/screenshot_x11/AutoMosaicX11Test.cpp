@@ -181,4 +181,59 @@ TEST_F(AutoMosaicWithoutModel, TheCodeAloneIsMaskedAtOnce)
     EXPECT_TRUE(read.contains(kMail)) << qPrintable(read);
 }
 
+// On an image pin there is no screenshot and so no code found: text alone is detected; the
+// mosaic is kept with the pin's marks and shows again after a restart.
+TEST_F(AutoMosaicShot, OnAPinTextAloneIsMaskedAndComesBackAfterARestart)
+{
+    setRootPicture(input.conn(), input.root(), QImage());
+    const QImage picture = desktop().copy(QRect(230, 230, 720, 420));
+    const QString file = dir.filePath(QStringLiteral("pinned.png"));
+    ASSERT_TRUE(picture.save(file));
+    velmo.script(QStringLiteral("velmo.pinFromFiles(['%1'])").arg(file));
+    QRect pin;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const QString& id : visibleWindows({QStringLiteral("--class"), QStringLiteral("Velmo")})) {
+                const QRect r = windowGeometry(id);
+                if (r.width() >= picture.width() && r.height() >= picture.height()) {
+                    pin = r;
+                }
+            }
+            return pin.isValid();
+        },
+        15000))
+        << qPrintable(velmo.log().right(3000));
+    QTest::qWait(500);
+    const auto shownPin = [&] {
+        return rootImage(input.conn(), input.root()).copy(pin);
+    };
+    ASSERT_TRUE(words(shownPin()).contains(kPhone));
+
+    const int before = velmo.log().count(QStringLiteral("[EditItemAutoMosaic::applyDetectedObjects]"));
+    click(pin.center());
+    press(keysym::letter(' '));
+    QTest::qWait(800);
+    chord(kShiftL, kMosaicKey);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return velmo.log().count(QStringLiteral("[EditItemAutoMosaic::applyDetectedObjects]")) > before; },
+        40000))
+        << qPrintable(velmo.log().right(3000));
+    QTest::qWait(1500);
+    press(keysym::letter(' ')); // the mark bar closes; the marks are kept
+    QTest::qWait(800);
+    const QString masked = words(shownPin());
+    EXPECT_FALSE(masked.contains(kPhone)) << qPrintable(masked);
+    EXPECT_FALSE(masked.contains(kMail)) << qPrintable(masked);
+    EXPECT_TRUE(masked.contains(QStringLiteral("garden"))) << qPrintable(masked);
+    EXPECT_EQ(zbar(shownPin()), QStringLiteral("https://example.org/private")) << "no codes on a pin";
+
+    velmo.script(QStringLiteral("velmo.quit()"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !velmo.running(); }, 15000));
+    ASSERT_TRUE(velmo.start());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return words(shownPin()).contains(QStringLiteral("garden")); }, 15000));
+    const QString back = words(shownPin());
+    EXPECT_FALSE(back.contains(kPhone)) << qPrintable(back);
+    EXPECT_FALSE(back.contains(kMail)) << qPrintable(back);
+}
+
 } // namespace automosaicx11
