@@ -54,6 +54,15 @@ bool sameState(const QVector<AutoMosaicRegion>& a, const QVector<AutoMosaicRegio
     return true;
 }
 
+// An overlay the item owns leaves its scene before it goes.
+template <class Item> void removeOwnedItem(std::unique_ptr<Item>& item)
+{
+    if (item && item->scene()) {
+        item->scene()->removeItem(item.get());
+    }
+    item.reset();
+}
+
 bool isPrivateKind(int kind)
 {
     return (kind >= ObjDetPhone && kind <= ObjDetAvatar) || kind == ObjDetQRCode;
@@ -250,24 +259,12 @@ void EditItemAutoMosaic::normalizeRegions()
 
 void EditItemAutoMosaic::removeObjectSelector()
 {
-    if (!mSelector) {
-        return;
-    }
-    if (mSelector->scene()) {
-        mSelector->scene()->removeItem(mSelector.get());
-    }
-    mSelector.reset();
+    removeOwnedItem(mSelector);
 }
 
 void EditItemAutoMosaic::removeScanAnimation()
 {
-    if (!mScanAnimation) {
-        return;
-    }
-    if (mScanAnimation->scene()) {
-        mScanAnimation->scene()->removeItem(mScanAnimation.get());
-    }
-    mScanAnimation.reset();
+    removeOwnedItem(mScanAnimation);
 }
 
 void EditItemAutoMosaic::createObjectSelector(bool show, bool animate)
