@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         VELMO_FUZZ_CHECK(AutoMosaicState::readObjects(AutoMosaicState::writeObjects(objects)).size() == objects.size());
     } else {
         const QRectF area(10, 10, 500, 400);
-        const QJsonDocument kept = codesInsideArea(QJsonDocument::fromJson(rest), area);
+        // Either the screenshot's own form or the lists.
+        const QJsonDocument kept = codesInsideArea(codeListDocument(QJsonDocument::fromJson(rest)), area);
         const QJsonArray positions = kept.object().value(QStringLiteral("posList")).toArray();
         VELMO_FUZZ_CHECK(positions.size() == kept.object().value(QStringLiteral("textList")).toArray().size());
         for (const QJsonValue& corners : positions) {
