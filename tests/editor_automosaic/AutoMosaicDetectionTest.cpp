@@ -170,3 +170,19 @@ TEST_F(AutoMosaicDetection, ChoosingTheToolAgainOverTheSameAreaShowsTheResultsWi
     empty->showOrDetect();
     EXPECT_EQ(runs, 3);
 }
+
+// An area as large as four 4K screens side by side is captured and searched like any other.
+TEST_F(AutoMosaicDetection, AnEightKAreaIsDetectedWithoutTrouble)
+{
+    EditItemAutoMosaic::setRecognitionStarter([](const QImage&, QObject*) -> JuxOcr::JuxOcrObject* { return nullptr; });
+    const QRectF area(0, 0, 7680, 4320);
+    velmo::test::TestCanvas huge(area);
+    QPixmap background(area.size().toSize());
+    background.fill(QColor(200, 210, 220));
+    huge.scene->addPixmap(background)->setZValue(-1);
+    EditItemAutoMosaic* item = newItem(huge);
+    item->startDetection();
+    EXPECT_FALSE(item->isDetecting());
+    EXPECT_TRUE(item->isDetectionCompleted());
+    EXPECT_EQ(item->maskGeometry(), area);
+}

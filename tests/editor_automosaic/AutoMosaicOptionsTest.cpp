@@ -166,3 +166,32 @@ TEST(ScanAnimation, TicksSweepTheAreaAndRepaintOnlyTheBandUntilTheyWrap)
     EXPECT_GT(animation.labelRect().width(), 100.0);
     EXPECT_DOUBLE_EQ(animation.labelRect().center().x(), 60.0);
 }
+
+TEST(ScanAnimation, TheSparkleLayerStaysBoundedOnAHugeArea)
+{
+    struct Case
+    {
+        QRectF area;
+        bool fullSize;
+    };
+    const Case cases[] = {{QRectF(0, 0, 1920, 1080), true},
+                          {QRectF(0, 0, 100.5, 50.2), true},
+                          {QRectF(0, 0, 7680, 4320), false},
+                          {QRectF(0, 0, 20000, 300), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(c.area.width()).arg(c.area.height()).toStdString());
+        ScanAnimationConfig config;
+        config.area = c.area;
+        ScanAnimationItem animation(config);
+        const QSize layer = animation.sparkleLayer().size();
+        if (c.fullSize) {
+            EXPECT_EQ(layer, c.area.size().toSize().expandedTo(QSize(int(std::ceil(c.area.width())),
+                                                                     int(std::ceil(c.area.height())))));
+            continue;
+        }
+        EXPECT_LE(double(layer.width()) * layer.height(), ScanAnimationItem::kMaxLayerPixels * 1.01);
+        EXPECT_NEAR(double(layer.width()) / layer.height(), c.area.width() / c.area.height(),
+                    c.area.width() / c.area.height() * 0.01)
+            << "the area's shape";
+    }
+}

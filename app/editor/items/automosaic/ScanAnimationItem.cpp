@@ -72,13 +72,16 @@ void ScanAnimationItem::generateSparkles()
 
 void ScanAnimationItem::renderSparkleLayer()
 {
-    const double w = mConfig.area.width();
-    const double h = mConfig.area.height();
-    // The area is bounded by the canvas; the layer is never larger than what it covers.
-    mSparkleLayer = QPixmap(std::max(1, int(std::ceil(w))), std::max(1, int(std::ceil(h))));
+    // Up to the pixels of a 2560x1600 area the layer is the area's size; a larger area (several
+    // 4K screens) gets a smaller layer drawn enlarged, so memory stays bounded.
+    const double w = std::max(1.0, std::ceil(mConfig.area.width()));
+    const double h = std::max(1.0, std::ceil(mConfig.area.height()));
+    const double scale = std::min(1.0, std::sqrt(kMaxLayerPixels / (w * h)));
+    mSparkleLayer = QPixmap(std::max(1, int(std::ceil(w * scale))), std::max(1, int(std::ceil(h * scale))));
     mSparkleLayer.fill(Qt::transparent);
     QPainter painter(&mSparkleLayer);
     painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.scale(scale, scale);
     for (const Sparkle& s : mSparkles) {
         drawSparkle(&painter, QPointF(w * s.x, h * s.y), s.size, s.phase, 0.9);
     }

@@ -51,6 +51,8 @@ public:
     const QPixmap& sparkleLayer() const { return mSparkleLayer; }
     const QTimer* timer() const { return mTimer.get(); }
 
+    static constexpr double kMaxLayerPixels = 2560.0 * 1600.0;
+
     static int sparkleCount(const QRectF& area, double pixelRatio);
     static void drawSparkle(QPainter* painter, QPointF centre, double radius, double rotation, double opacity);
 
