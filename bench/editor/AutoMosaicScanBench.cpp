@@ -39,10 +39,12 @@ QImage textPage()
     font.setPixelSize(22);
     painter.setFont(font);
     for (int row = 0; row < 36; ++row) {
-        painter.drawText(40, 40 + row * 28,
-                         QStringLiteral("Row %1: call 13800138%2 or write to someone%1@example.org, see https://example.org/%1")
-                             .arg(row)
-                             .arg(row % 10, 3, 10, QLatin1Char('0')));
+        painter.drawText(
+            40, 40 + row * 28,
+            QStringLiteral(
+                "Row %1: call 13800138%2 or write to someone%1@example.org, see https://example.org/%1")
+                .arg(row)
+                .arg(row % 10, 3, 10, QLatin1Char('0')));
     }
     return page;
 }
@@ -156,7 +158,8 @@ BENCHMARK(BM_ScanAnimationFrames)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
 void BM_ShowCachedResults(benchmark::State& state)
 {
     Canvas canvas;
-    EditItemAutoMosaic::setRecognitionStarter([](const QImage&, QObject*) -> JuxOcr::JuxOcrObject* { return nullptr; });
+    EditItemAutoMosaic::setRecognitionStarter(
+        [](const QImage&, QObject*) -> JuxOcr::JuxOcrObject* { return nullptr; });
     auto* item = new EditItemAutoMosaic(canvas.manage);
     canvas.manage->setupNewItem(item);
     QVector<EditItemAutoMosaic::CachedObject> objects;

@@ -84,7 +84,8 @@ TEST_F(AutoMosaicDetection, WithoutAJobTheResultComesAtOnce)
         EXPECT_TRUE(item->isDetectionCompleted());
         EXPECT_EQ(item->scanAnimation(), nullptr);
         EXPECT_EQ(item->maskPos(), QPointF(0, 0));
-        EXPECT_EQ(item->maskGeometry(), QRectF(0, 0, 400, 300)) << "the canvas, as no content rectangle is set";
+        EXPECT_EQ(item->maskGeometry(), QRectF(0, 0, 400, 300))
+            << "the canvas, as no content rectangle is set";
     }
 }
 
@@ -131,10 +132,12 @@ TEST_F(AutoMosaicDetection, AStaleJobsAnswerIsIgnored)
 
 TEST_F(AutoMosaicDetection, TheCodesAloneBecomeMaskedQrObjects)
 {
-    EditItemAutoMosaic::setRecognitionStarter([](const QImage&, QObject*) -> JuxOcr::JuxOcrObject* { return nullptr; });
+    EditItemAutoMosaic::setRecognitionStarter(
+        [](const QImage&, QObject*) -> JuxOcr::JuxOcrObject* { return nullptr; });
     EditItemAutoMosaic* item = newItem(canvas);
-    const QJsonDocument codes(QJsonObject{{QStringLiteral("textList"), QJsonArray{QStringLiteral("https://example.org")}},
-                                          {QStringLiteral("posList"), QJsonArray{QJsonArray{20, 20, 80, 20, 80, 80, 20, 80}}}});
+    const QJsonDocument codes(
+        QJsonObject{{QStringLiteral("textList"), QJsonArray{QStringLiteral("https://example.org")}},
+                    {QStringLiteral("posList"), QJsonArray{QJsonArray{20, 20, 80, 20, 80, 80, 20, 80}}}});
     item->applyRecognitionResult(QJsonDocument(), codes);
     ASSERT_EQ(item->objects().size(), 1);
     EXPECT_EQ(item->objects()[0].kind, int(ObjDetQRCode));
@@ -150,7 +153,8 @@ TEST_F(AutoMosaicDetection, ChoosingTheToolAgainOverTheSameAreaShowsTheResultsWi
         return nullptr;
     });
     EditItemAutoMosaic* item = newItem(canvas);
-    item->applyDetectedObjects({object(ObjDetEmail, QRectF(10, 10, 50, 10))}, QRectF(0, 0, 400, 300), QPointF(0, 0));
+    item->applyDetectedObjects({object(ObjDetEmail, QRectF(10, 10, 50, 10))}, QRectF(0, 0, 400, 300),
+                               QPointF(0, 0));
     item->hideObjectSelector();
     item->showOrDetect();
     EXPECT_EQ(runs, 0);
@@ -174,7 +178,8 @@ TEST_F(AutoMosaicDetection, ChoosingTheToolAgainOverTheSameAreaShowsTheResultsWi
 // An area as large as four 4K screens side by side is captured and searched like any other.
 TEST_F(AutoMosaicDetection, AnEightKAreaIsDetectedWithoutTrouble)
 {
-    EditItemAutoMosaic::setRecognitionStarter([](const QImage&, QObject*) -> JuxOcr::JuxOcrObject* { return nullptr; });
+    EditItemAutoMosaic::setRecognitionStarter(
+        [](const QImage&, QObject*) -> JuxOcr::JuxOcrObject* { return nullptr; });
     const QRectF area(0, 0, 7680, 4320);
     velmo::test::TestCanvas huge(area);
     QPixmap background(area.size().toSize());

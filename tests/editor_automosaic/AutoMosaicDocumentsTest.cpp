@@ -11,12 +11,13 @@
 // The screenshot's codes come as {"codes": [...]}; the selector reads "textList"/"posList".
 TEST(AutoMosaicDocuments, ScreenshotCodesBecomeTheSelectorsLists)
 {
-    const QJsonDocument shot(QJsonObject{
-        {QStringLiteral("codes"),
-         QJsonArray{QJsonObject{{QStringLiteral("text"), QStringLiteral("https://example.org")},
-                                {QStringLiteral("type"), 1},
-                                {QStringLiteral("points"),
-                                 QJsonArray{QJsonArray{10, 20}, QJsonArray{50, 20}, QJsonArray{50, 60}, QJsonArray{10, 60}}}}}}});
+    const QJsonDocument shot(
+        QJsonObject{{QStringLiteral("codes"),
+                     QJsonArray{QJsonObject{
+                         {QStringLiteral("text"), QStringLiteral("https://example.org")},
+                         {QStringLiteral("type"), 1},
+                         {QStringLiteral("points"), QJsonArray{QJsonArray{10, 20}, QJsonArray{50, 20},
+                                                               QJsonArray{50, 60}, QJsonArray{10, 60}}}}}}});
     const ParsedCodes codes = parseCodeDocument(codeListDocument(shot));
     ASSERT_EQ(codes.texts, QStringList{QStringLiteral("https://example.org")});
     ASSERT_EQ(codes.corners.size(), 1);
@@ -33,7 +34,8 @@ TEST(AutoMosaicDocuments, RecognisedLinesReachTheSelectorWithTheirCharacters)
 {
     JuxOcr::TextLine line;
     line.text = QStringLiteral("Tel 13800138000");
-    line.box = JuxOcr::TextBox(QPolygonF({QPointF(100, 50), QPointF(250, 50), QPointF(250, 70), QPointF(100, 70)}));
+    line.box =
+        JuxOcr::TextBox(QPolygonF({QPointF(100, 50), QPointF(250, 50), QPointF(250, 70), QPointF(100, 70)}));
     for (int i = 0; i < line.text.size(); ++i) {
         line.charLefts << float(i * 10);
         line.charCenters << float(i * 10 + 5);

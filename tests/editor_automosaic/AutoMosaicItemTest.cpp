@@ -18,7 +18,8 @@ protected:
     // Phone (with an outline), e-mail and plain text in a 300x200 area at (50, 40).
     QVector<Object> threeObjects() const
     {
-        return {object(ObjDetPhone, QRectF(10, 10, 100, 20), {QPointF(10, 10), QPointF(110, 10), QPointF(110, 30)}),
+        return {object(ObjDetPhone, QRectF(10, 10, 100, 20),
+                       {QPointF(10, 10), QPointF(110, 10), QPointF(110, 30)}),
                 object(ObjDetEmail, QRectF(10, 50, 120, 20)), object(ObjDetText, QRectF(10, 90, 80, 20))};
     }
     static constexpr QPointF kMaskPos{50, 40};
@@ -35,7 +36,8 @@ protected:
                 hidden << item;
             }
         }
-        const QImage shot = RenderSceneImage(scene, QSize(), QRectF(0, 0, 400, 300), QPainterFlag::NoItemBoard).toImage();
+        const QImage shot =
+            RenderSceneImage(scene, QSize(), QRectF(0, 0, 400, 300), QPainterFlag::NoItemBoard).toImage();
         for (QGraphicsItem* item : hidden) {
             item->show();
         }
@@ -54,7 +56,8 @@ TEST_F(AutoMosaicItem, PrivacyPreselectionIsOneUndoStepOfTheFirstResultOnly)
     item->applyDetectedObjects(threeObjects(), kMask, kMaskPos);
     EXPECT_EQ(maskedFlags(item), (QVector<bool>{true, true, false}));
     ASSERT_EQ(regionItems(item), 2);
-    EXPECT_NE(dynamic_cast<EditItemPathAutoMosaic*>(item->regions()[0].item), nullptr) << "outline of three points";
+    EXPECT_NE(dynamic_cast<EditItemPathAutoMosaic*>(item->regions()[0].item), nullptr)
+        << "outline of three points";
     EXPECT_NE(dynamic_cast<EditItemRectAutoMosaic*>(item->regions()[1].item), nullptr);
     EXPECT_FALSE(looksUncovered(canvas.scene, kMaskPos + QPointF(60, 60)));
     EXPECT_TRUE(looksUncovered(canvas.scene, kMaskPos + QPointF(40, 100))) << "plain text stays readable";
@@ -74,7 +77,8 @@ TEST_F(AutoMosaicItem, PrivacyPreselectionIsOneUndoStepOfTheFirstResultOnly)
     const bool couldUndo = unredo->canUndo();
     item->applyDetectedObjects(threeObjects(), kMask, kMaskPos + QPointF(1, 0));
     unredo->undo();
-    EXPECT_EQ(maskedFlags(item), (QVector<bool>{false, false, false})) << "the undo is still the first result's";
+    EXPECT_EQ(maskedFlags(item), (QVector<bool>{false, false, false}))
+        << "the undo is still the first result's";
     EXPECT_TRUE(couldUndo);
 }
 
@@ -94,7 +98,8 @@ TEST_F(AutoMosaicItem, WithoutThePrivacySettingNothingIsMasked)
 TEST_F(AutoMosaicItem, ObjectsAreClippedToTheMaskAndEmptyOnesDropped)
 {
     EditItemAutoMosaic* item = newItem(canvas);
-    item->applyDetectedObjects({object(ObjDetURL, QRectF(280, 190, 50, 50)), object(ObjDetIP, QRectF(400, 0, 10, 10)),
+    item->applyDetectedObjects({object(ObjDetURL, QRectF(280, 190, 50, 50)),
+                                object(ObjDetIP, QRectF(400, 0, 10, 10)),
                                 object(ObjDetQRCode, QRectF(-5, -5, 20, 20))},
                                kMask, kMaskPos);
     ASSERT_EQ(item->objects().size(), 2);
@@ -120,7 +125,10 @@ TEST_F(AutoMosaicItem, ClicksToggleRegionsEachAsOneUndoStep)
     const Step steps[] = {
         {"mask the e-mail", {QRectF(11, 50, 120, 20)}, true, {false, true, false}},
         {"unmask it again", {QRectF(10, 50, 120, 20)}, false, {false, false, false}},
-        {"a rectangle matching nothing adds a region", {QRectF(200, 150, 40, 40)}, true, {false, false, false, true}},
+        {"a rectangle matching nothing adds a region",
+         {QRectF(200, 150, 40, 40)},
+         true,
+         {false, false, false, true}},
         {"outside the mask changes nothing", {QRectF(400, 400, 10, 10)}, true, {false, false, false, true}},
     };
     QVector<QVector<bool>> history{maskedFlags(item)};

@@ -46,7 +46,8 @@ TEST_F(AutoMosaicOptions, BlurModeStoresItsModeAndShowsItsOwnStrength)
 {
     ConfStorage::instance()->set(config().key("BlurStrength"), 20.0);
     EditItemAutoMosaic* item = newItem(canvas);
-    item->applyDetectedObjects({object(ObjDetEmail, QRectF(10, 10, 100, 20))}, QRectF(0, 0, 300, 200), QPointF(0, 0));
+    item->applyDetectedObjects({object(ObjDetEmail, QRectF(10, 10, 100, 20))}, QRectF(0, 0, 300, 200),
+                               QPointF(0, 0));
     QSignalSpy updated(actions, &AutoMosaicActions::sigConfigUpdated);
     actions->modeBox()->setCurrentIndex(1);
     EXPECT_EQ(config().mosaicMode, 1);
@@ -54,7 +55,8 @@ TEST_F(AutoMosaicOptions, BlurModeStoresItsModeAndShowsItsOwnStrength)
     EXPECT_EQ(actions->strengthSlider()->minimum(), 3.0);
     EXPECT_EQ(actions->strengthSlider()->value(), 20.0);
     EXPECT_EQ(config().mosaicStrength, 5.0) << "the range change stores nothing";
-    EXPECT_EQ(item->regions()[0].item->getParam(QStringLiteral("MosaicMode")).toInt(), 1) << "re-rendered as blur";
+    EXPECT_EQ(item->regions()[0].item->getParam(QStringLiteral("MosaicMode")).toInt(), 1)
+        << "re-rendered as blur";
     EXPECT_GE(updated.count(), 1);
 
     actions->modeBox()->setCurrentIndex(0);
@@ -101,7 +103,8 @@ TEST_F(AutoMosaicOptions, AnUnknownStoredModeIsRepairedWhenTheWidgetsRefresh)
 TEST_F(AutoMosaicOptions, SyncOffIsStoredAndReachesTheSelector)
 {
     EditItemAutoMosaic* item = newItem(canvas);
-    item->applyDetectedObjects({object(ObjDetEmail, QRectF(10, 10, 100, 20))}, QRectF(0, 0, 300, 200), QPointF(0, 0));
+    item->applyDetectedObjects({object(ObjDetEmail, QRectF(10, 10, 100, 20))}, QRectF(0, 0, 300, 200),
+                               QPointF(0, 0));
     ASSERT_NE(item->objectSelector(), nullptr);
     EXPECT_EQ(item->objectSelector()->selectSame(), 1);
     emit actions->syncBox()->sigClicked(false);
@@ -111,7 +114,8 @@ TEST_F(AutoMosaicOptions, SyncOffIsStoredAndReachesTheSelector)
 
 TEST_F(AutoMosaicOptions, StartingNeedsTheToolToBeCurrent)
 {
-    EditItemAutoMosaic::setRecognitionStarter([](const QImage&, QObject*) -> JuxOcr::JuxOcrObject* { return nullptr; });
+    EditItemAutoMosaic::setRecognitionStarter(
+        [](const QImage&, QObject*) -> JuxOcr::JuxOcrObject* { return nullptr; });
     EXPECT_FALSE(actions->startAutoMosaic());
     EXPECT_EQ(actions->findAutoMosaicItem(), nullptr);
     actions->ensureAutoMosaicItem();
@@ -130,10 +134,13 @@ TEST(ScanAnimation, SparkleCountFollowsTheArea)
         double ratio;
         int count;
     };
-    const Case cases[] = {{QRectF(0, 0, 2000, 1000), 1, 80}, {QRectF(0, 0, 50, 50), 1, 4},
-                          {QRectF(0, 0, 400, 200), 1, 6}, {QRectF(0, 0, 800, 400), 2, 6}};
+    const Case cases[] = {{QRectF(0, 0, 2000, 1000), 1, 80},
+                          {QRectF(0, 0, 50, 50), 1, 4},
+                          {QRectF(0, 0, 400, 200), 1, 6},
+                          {QRectF(0, 0, 800, 400), 2, 6}};
     for (const Case& c : cases) {
-        EXPECT_EQ(ScanAnimationItem::sparkleCount(c.area, c.ratio), c.count) << c.area.width() << "x" << c.area.height();
+        EXPECT_EQ(ScanAnimationItem::sparkleCount(c.area, c.ratio), c.count)
+            << c.area.width() << "x" << c.area.height();
     }
 }
 
@@ -185,8 +192,8 @@ TEST(ScanAnimation, TheSparkleLayerStaysBoundedOnAHugeArea)
         ScanAnimationItem animation(config);
         const QSize layer = animation.sparkleLayer().size();
         if (c.fullSize) {
-            EXPECT_EQ(layer, c.area.size().toSize().expandedTo(QSize(int(std::ceil(c.area.width())),
-                                                                     int(std::ceil(c.area.height())))));
+            EXPECT_EQ(layer, c.area.size().toSize().expandedTo(
+                                 QSize(int(std::ceil(c.area.width())), int(std::ceil(c.area.height())))));
             continue;
         }
         EXPECT_LE(double(layer.width()) * layer.height(), ScanAnimationItem::kMaxLayerPixels * 1.01);

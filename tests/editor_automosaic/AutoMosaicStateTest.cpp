@@ -1,5 +1,5 @@
-#include "editor/items/automosaic/AutoMosaicCodes.h"
 #include "editor/items/automosaic/AutoMosaicState.h"
+#include "editor/items/automosaic/AutoMosaicCodes.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -58,7 +58,8 @@ TEST(AutoMosaicRectsMatch, NinetyTwoPercentBothWays)
 
 TEST(AutoMosaicStateData, RoundTripKeepsRectanglesAndFlags)
 {
-    QVector<AutoMosaicRegion> regions = {{QRectF(1.5, 2, 30, 40), true, nullptr}, {QRectF(0, 0, 5, 5), false, nullptr}};
+    QVector<AutoMosaicRegion> regions = {{QRectF(1.5, 2, 30, 40), true, nullptr},
+                                         {QRectF(0, 0, 5, 5), false, nullptr}};
     const QVector<AutoMosaicRegion> back = readRegions(writeRegions(regions));
     ASSERT_EQ(back.size(), 2);
     EXPECT_EQ(back[0].rect, regions[0].rect);
@@ -144,7 +145,8 @@ TEST(AutoMosaicCachedObjects, AHugeListIsCutToTheBound)
 {
     QJsonArray list;
     for (int i = 0; i < 100000; ++i) {
-        list.append(QJsonObject{{QStringLiteral("x"), i}, {QStringLiteral("w"), 1}, {QStringLiteral("h"), 1}});
+        list.append(
+            QJsonObject{{QStringLiteral("x"), i}, {QStringLiteral("w"), 1}, {QStringLiteral("h"), 1}});
     }
     const QVector<ObjDetObject> objects = readObjects(QJsonDocument(list).toJson(QJsonDocument::Compact));
     ASSERT_EQ(objects.size(), AutoMosaicState::kMaxObjects);
@@ -155,7 +157,8 @@ TEST(AutoMosaicCodes, OnlyCodesWhollyInsideTheAreaRelativeToIt)
 {
     const QRectF area(100, 50, 200, 100);
     auto doc = [](const QJsonArray& texts, const QJsonArray& positions) {
-        return QJsonDocument(QJsonObject{{QStringLiteral("textList"), texts}, {QStringLiteral("posList"), positions}});
+        return QJsonDocument(
+            QJsonObject{{QStringLiteral("textList"), texts}, {QStringLiteral("posList"), positions}});
     };
     const QJsonArray inside{110, 60, 150, 60, 150, 100, 110, 100};
     const QJsonArray across{90, 60, 150, 60, 150, 100, 90, 100};
@@ -170,13 +173,26 @@ TEST(AutoMosaicCodes, OnlyCodesWhollyInsideTheAreaRelativeToIt)
     };
     const Case cases[] = {
         {"inside kept, moved", doc({"a"}, insideOnly), {"a"}, {QJsonArray{10, 10, 50, 10, 50, 50, 10, 50}}},
-        {"partly outside dropped", doc({"a", "b"}, {across, inside}), {"b"}, {QJsonArray{10, 10, 50, 10, 50, 50, 10, 50}}},
-        {"short posList skipped", doc({"a", "b"}, {QJsonArray{110, 60, 150}, inside}), {"b"},
+        {"partly outside dropped",
+         doc({"a", "b"}, {across, inside}),
+         {"b"},
          {QJsonArray{10, 10, 50, 10, 50, 50, 10, 50}}},
-        {"posList longer than textList cut", doc({"a"}, {inside, inside}), {"a"},
+        {"short posList skipped",
+         doc({"a", "b"}, {QJsonArray{110, 60, 150}, inside}),
+         {"b"},
          {QJsonArray{10, 10, 50, 10, 50, 50, 10, 50}}},
-        {"numbers that are text skipped", doc({"a"}, {QJsonArray{"110", 60, 150, 60, 150, 100, 110, 100}}), {}, {}},
-        {"textList longer than posList cut", doc({"a", "b"}, insideOnly), {"a"}, {QJsonArray{10, 10, 50, 10, 50, 50, 10, 50}}},
+        {"posList longer than textList cut",
+         doc({"a"}, {inside, inside}),
+         {"a"},
+         {QJsonArray{10, 10, 50, 10, 50, 50, 10, 50}}},
+        {"numbers that are text skipped",
+         doc({"a"}, {QJsonArray{"110", 60, 150, 60, 150, 100, 110, 100}}),
+         {},
+         {}},
+        {"textList longer than posList cut",
+         doc({"a", "b"}, insideOnly),
+         {"a"},
+         {QJsonArray{10, 10, 50, 10, 50, 50, 10, 50}}},
         {"no document", QJsonDocument(), {}, {}},
         {"arrays missing", QJsonDocument(QJsonObject{}), {}, {}},
     };

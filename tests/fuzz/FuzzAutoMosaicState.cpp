@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (which == 0) {
         const QVector<AutoMosaicRegion> regions = AutoMosaicState::readRegions(rest);
         VELMO_FUZZ_CHECK(qint64(regions.size()) * 33 <= rest.size());
-        const QVector<AutoMosaicRegion> again = AutoMosaicState::readRegions(AutoMosaicState::writeRegions(regions));
+        const QVector<AutoMosaicRegion> again =
+            AutoMosaicState::readRegions(AutoMosaicState::writeRegions(regions));
         VELMO_FUZZ_CHECK(again.size() == regions.size());
     } else if (which == 1) {
         const QVector<ObjDetObject> objects = AutoMosaicState::readObjects(rest);
@@ -32,13 +33,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             VELMO_FUZZ_CHECK(std::isfinite(object.rect.x()) && std::isfinite(object.rect.width()));
             VELMO_FUZZ_CHECK(object.polygon.size() <= AutoMosaicState::kMaxPoints);
         }
-        VELMO_FUZZ_CHECK(AutoMosaicState::readObjects(AutoMosaicState::writeObjects(objects)).size() == objects.size());
+        VELMO_FUZZ_CHECK(AutoMosaicState::readObjects(AutoMosaicState::writeObjects(objects)).size() ==
+                         objects.size());
     } else {
         const QRectF area(10, 10, 500, 400);
         // Either the screenshot's own form or the lists.
         const QJsonDocument kept = codesInsideArea(codeListDocument(QJsonDocument::fromJson(rest)), area);
         const QJsonArray positions = kept.object().value(QStringLiteral("posList")).toArray();
-        VELMO_FUZZ_CHECK(positions.size() == kept.object().value(QStringLiteral("textList")).toArray().size());
+        VELMO_FUZZ_CHECK(positions.size() ==
+                         kept.object().value(QStringLiteral("textList")).toArray().size());
         for (const QJsonValue& corners : positions) {
             VELMO_FUZZ_CHECK(corners.toArray().size() == 8);
             for (const QJsonValue& n : corners.toArray()) {

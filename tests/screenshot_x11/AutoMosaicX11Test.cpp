@@ -61,8 +61,8 @@ protected:
         const QImage text = velmo::test::renderTextImage({kPhone, kMail, kPlain}, 28);
         painter.drawImage(QPoint(260, 260), text);
         const QString code = dir.filePath(QStringLiteral("code.png"));
-        run(QStringLiteral("qrencode"), {QStringLiteral("-s"), QStringLiteral("8"), QStringLiteral("-o"), code,
-                                         QStringLiteral("https://example.org/private")});
+        run(QStringLiteral("qrencode"), {QStringLiteral("-s"), QStringLiteral("8"), QStringLiteral("-o"),
+                                         code, QStringLiteral("https://example.org/private")});
         const QImage qr(code);
         EXPECT_FALSE(qr.isNull()) << "qrencode made no picture";
         painter.drawImage(QPoint(700, 300), qr);
@@ -73,7 +73,8 @@ protected:
     {
         const QString file = dir.filePath(QStringLiteral("read.png"));
         image.save(file);
-        return run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), file}).trimmed();
+        return run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), file})
+            .trimmed();
     }
 
     static QString words(const QImage& image)
@@ -88,7 +89,10 @@ protected:
         shotAndSelect(kMosaicFrom, kMosaicTo);
         chord(kShiftL, kMosaicKey);
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return velmo.log().count(QStringLiteral("[EditItemAutoMosaic::applyDetectedObjects]")) > before; },
+            [&] {
+                return velmo.log().count(QStringLiteral("[EditItemAutoMosaic::applyDetectedObjects]")) >
+                       before;
+            },
             40000))
             << qPrintable(velmo.log().right(3000));
         QTest::qWait(300);
@@ -150,13 +154,15 @@ TEST_F(AutoMosaicShot, AClickUnmasksTheCodeAndTheHistoryKeepsThatMosaic)
     const QImage clicked = copyWithCtrlC();
     ASSERT_FALSE(clicked.isNull());
     EXPECT_TRUE(overlayGone());
-    EXPECT_EQ(zbar(clicked), QStringLiteral("https://example.org/private")) << qPrintable(velmo.log().right(3000));
+    EXPECT_EQ(zbar(clicked), QStringLiteral("https://example.org/private"))
+        << qPrintable(velmo.log().right(3000));
     EXPECT_FALSE(words(clicked).contains(kPhone));
 
     input.moveTo(QPoint(20, 20));
     input.sync();
     velmo.script(QStringLiteral("velmo.screenShotAndEdit()"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, 15000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, 15000));
     QTest::qWait(300);
     press(kComma); // the previous screenshot, with its annotations
     QTest::qWait(800);
@@ -172,7 +178,8 @@ TEST_F(AutoMosaicWithoutModel, TheCodeAloneIsMaskedAtOnce)
 {
     setRootPicture(input.conn(), input.root(), desktop());
     scanArea();
-    EXPECT_TRUE(velmo.log().contains(QStringLiteral("[EditItemAutoMosaic::startDetection] no recognition model")));
+    EXPECT_TRUE(
+        velmo.log().contains(QStringLiteral("[EditItemAutoMosaic::startDetection] no recognition model")));
     const QImage masked = copyWithCtrlC();
     ASSERT_FALSE(masked.isNull());
     EXPECT_TRUE(zbar(masked).isEmpty()) << qPrintable(velmo.log().right(3000));
@@ -204,9 +211,7 @@ TEST_F(AutoMosaicShot, OnAPinTextAloneIsMaskedAndComesBackAfterARestart)
         15000))
         << qPrintable(velmo.log().right(3000));
     QTest::qWait(500);
-    const auto shownPin = [&] {
-        return rootImage(input.conn(), input.root()).copy(pin);
-    };
+    const auto shownPin = [&] { return rootImage(input.conn(), input.root()).copy(pin); };
     ASSERT_TRUE(words(shownPin()).contains(kPhone));
 
     const int before = velmo.log().count(QStringLiteral("[EditItemAutoMosaic::applyDetectedObjects]"));
@@ -215,7 +220,9 @@ TEST_F(AutoMosaicShot, OnAPinTextAloneIsMaskedAndComesBackAfterARestart)
     QTest::qWait(800);
     chord(kShiftL, kMosaicKey);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return velmo.log().count(QStringLiteral("[EditItemAutoMosaic::applyDetectedObjects]")) > before; },
+        [&] {
+            return velmo.log().count(QStringLiteral("[EditItemAutoMosaic::applyDetectedObjects]")) > before;
+        },
         40000))
         << qPrintable(velmo.log().right(3000));
     QTest::qWait(1500);

@@ -269,7 +269,8 @@ void AutoMosaicActions::onBarWheel(QWheelEvent* event)
         next -= 1;
     }
     const bool blur = MarkAutoMosaicConfig::instance().usableMode() != 0;
-    next = std::max(std::min(next, double(blur ? kBlurMax : kMosaicMax)), double(blur ? kBlurMin : kMosaicMin));
+    next =
+        std::max(std::min(next, double(blur ? kBlurMax : kMosaicMax)), double(blur ? kBlurMin : kMosaicMin));
     mStrength->setValueFloat(next);
 }
 

@@ -27,7 +27,8 @@ QJsonDocument codesInsideArea(const QJsonDocument& codes, const QRectF& area)
             const QJsonValue x = numbers.at(k);
             const QJsonValue y = numbers.at(k + 1);
             // A corner that is no number cannot be placed: the code cannot be shown as inside.
-            if (!x.isDouble() || !y.isDouble() || !std::isfinite(x.toDouble()) || !std::isfinite(y.toDouble())) {
+            if (!x.isDouble() || !y.isDouble() || !std::isfinite(x.toDouble()) ||
+                !std::isfinite(y.toDouble())) {
                 usable = false;
                 break;
             }
@@ -47,7 +48,8 @@ QJsonDocument codesInsideArea(const QJsonDocument& codes, const QRectF& area)
     if (keptPositions.isEmpty()) {
         return QJsonDocument();
     }
-    return QJsonDocument(QJsonObject{{QStringLiteral("textList"), keptTexts}, {QStringLiteral("posList"), keptPositions}});
+    return QJsonDocument(
+        QJsonObject{{QStringLiteral("textList"), keptTexts}, {QStringLiteral("posList"), keptPositions}});
 }
 
 QJsonDocument codeListDocument(const QJsonDocument& shotCodes)
@@ -70,5 +72,6 @@ QJsonDocument codeListDocument(const QJsonDocument& shotCodes)
         texts.append(code.value(QStringLiteral("text")));
         positions.append(numbers);
     }
-    return QJsonDocument(QJsonObject{{QStringLiteral("textList"), texts}, {QStringLiteral("posList"), positions}});
+    return QJsonDocument(
+        QJsonObject{{QStringLiteral("textList"), texts}, {QStringLiteral("posList"), positions}});
 }

@@ -34,7 +34,8 @@ QJsonDocument selectorTextDocument(const JuxOcr::TextBlockList& result)
         if (box.size() == 5) {
             box.removeLast();
         }
-        blocks.append(QJsonObject{{QStringLiteral("box"), cornersOf(box)}, {QStringLiteral("textLines"), lines}});
+        blocks.append(
+            QJsonObject{{QStringLiteral("box"), cornersOf(box)}, {QStringLiteral("textLines"), lines}});
     }
     return QJsonDocument(QJsonObject{{QStringLiteral("blocks"), blocks}});
 }

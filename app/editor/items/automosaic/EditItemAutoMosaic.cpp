@@ -280,7 +280,8 @@ void EditItemAutoMosaic::createObjectSelector(bool show, bool animate)
     params.source = &mSelectorSource;
     params.rect = mMaskGeometry;
     auto* canvas = qobject_cast<TrigerGraphicScene*>(scene());
-    params.scale = canvas ? canvas->pixelRatioAt(mMaskPos + mMaskGeometry.center()) : getPixelRatio(QCursor::pos());
+    params.scale =
+        canvas ? canvas->pixelRatioAt(mMaskPos + mMaskGeometry.center()) : getPixelRatio(QCursor::pos());
     params.message = QCoreApplication::translate("EditItemAutoMosaic", "Click to add/remove mosaic");
     params.scanIntervalMs = 1000;
     params.selectSame = MarkAutoMosaicConfig::instance().syncEnabled ? 1 : 0;
@@ -293,8 +294,14 @@ void EditItemAutoMosaic::createObjectSelector(bool show, bool animate)
     params.useCachedObjects = true;
     params.cachedObjects = mObjects;
     params.startDone = !animate;
-    const char* const tokens[8] = {"success/success-soft", "success/success-soft-foreground", "danger/danger-soft",
-                                   "danger/danger", "accent/accent-soft", "accent/accent", "backdrop", "#FFFFFF"};
+    const char* const tokens[8] = {"success/success-soft",
+                                   "success/success-soft-foreground",
+                                   "danger/danger-soft",
+                                   "danger/danger",
+                                   "accent/accent-soft",
+                                   "accent/accent",
+                                   "backdrop",
+                                   "#FFFFFF"};
     for (int i = 0; i < 8; ++i) {
         const QColor color = AutoMosaicTheme::themeColor(QString::fromLatin1(tokens[i]));
         if (color.isValid()) {
@@ -392,8 +399,8 @@ void EditItemAutoMosaic::showOrDetect()
     }
 }
 
-void EditItemAutoMosaic::applyDetectedObjects(const QVector<CachedObject>& objects, const QRectF& maskGeometry,
-                                              QPointF maskPos)
+void EditItemAutoMosaic::applyDetectedObjects(const QVector<CachedObject>& objects,
+                                              const QRectF& maskGeometry, QPointF maskPos)
 {
     prepareGeometryChange();
     deleteRegionItems();
@@ -429,8 +436,10 @@ void EditItemAutoMosaic::applyDetectedObjects(const QVector<CachedObject>& objec
     update();
     createObjectSelector(true, true);
     removeScanAnimation();
-    qInfo() << "[EditItemAutoMosaic::applyDetectedObjects] objects:" << mObjects.size() << "masked:"
-            << std::count_if(mRegions.begin(), mRegions.end(), [](const AutoMosaicRegion& r) { return r.masked; });
+    qInfo() << "[EditItemAutoMosaic::applyDetectedObjects] objects:" << mObjects.size()
+            << "masked:" << std::count_if(mRegions.begin(), mRegions.end(), [](const AutoMosaicRegion& r) {
+                   return r.masked;
+               });
 }
 
 // --- undo ------------------------------------------------------------------------------------

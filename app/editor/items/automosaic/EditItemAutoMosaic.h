@@ -63,7 +63,8 @@ public:
     // Detection.
     QRectF detectionArea() const;
     void startDetection();
-    void applyDetectedObjects(const QVector<CachedObject>& objects, const QRectF& maskGeometry, QPointF maskPos);
+    void applyDetectedObjects(const QVector<CachedObject>& objects, const QRectF& maskGeometry,
+                              QPointF maskPos);
     void applyRecognitionResult(const QJsonDocument& recognition, const QJsonDocument& codes);
 
     // The object selector's callbacks (rectangles in mask coordinates).

@@ -54,7 +54,8 @@ QImage recognitionImage(const QPixmap& capture)
     QImage image = capture.toImage();
     const double ratio = capture.devicePixelRatio();
     if (ratio > 1) {
-        const QSize logical(int(std::lround(capture.width() / ratio)), int(std::lround(capture.height() / ratio)));
+        const QSize logical(int(std::lround(capture.width() / ratio)),
+                            int(std::lround(capture.height() / ratio)));
         image = image.scaled(logical, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
     image.setDevicePixelRatio(1.0);
@@ -144,7 +145,8 @@ void EditItemAutoMosaic::startDetection()
     startRecognition(capture, codes, area);
 }
 
-void EditItemAutoMosaic::startRecognition(const QPixmap& capture, const QJsonDocument& codes, const QRectF& area)
+void EditItemAutoMosaic::startRecognition(const QPixmap& capture, const QJsonDocument& codes,
+                                          const QRectF& area)
 {
     TrigerGraphicEditManage* owner = manage();
     mJobCapture = capture;
@@ -165,7 +167,8 @@ void EditItemAutoMosaic::startRecognition(const QPixmap& capture, const QJsonDoc
     }
     mJob = job;
     QObject::connect(job, &JuxOcr::JuxOcrObject::sigJuxOcrRecFinished, owner, [this, job]() {
-        finishRecognition(job, job->hasError() ? QJsonDocument() : selectorTextDocument(job->getLayoutResult()));
+        finishRecognition(job,
+                          job->hasError() ? QJsonDocument() : selectorTextDocument(job->getLayoutResult()));
     });
     QObject::connect(job, &JuxOcr::JuxOcrObject::sigError, owner,
                      [this, job](const JuxOcr::JuxOcrError&) { finishRecognition(job, QJsonDocument()); });
@@ -212,7 +215,8 @@ void EditItemAutoMosaic::finishRecognition(JuxOcr::JuxOcrObject* job, const QJso
     applyRecognitionResult(recognition, mJobCodes);
 }
 
-void EditItemAutoMosaic::applyRecognitionResult(const QJsonDocument& recognition, const QJsonDocument& runCodes)
+void EditItemAutoMosaic::applyRecognitionResult(const QJsonDocument& recognition,
+                                                const QJsonDocument& runCodes)
 {
     // A copy: the caller may pass the run's own document, which is let go below.
     const QJsonDocument codes = runCodes;
@@ -231,7 +235,9 @@ void EditItemAutoMosaic::applyRecognitionResult(const QJsonDocument& recognition
         params.scale = 1.0;
         params.selectSame = 1;
         params.isCovered = [this](const QVector<QRectF>& rects) { return isRectMasked(rects); };
-        params.setMosaic = [this](const QVector<QRectF>& rects, bool masked) { setRectsMasked(rects, masked); };
+        params.setMosaic = [this](const QVector<QRectF>& rects, bool masked) {
+            setRectsMasked(rects, masked);
+        };
         params.objectsChanged = [this](const QVector<CachedObject>& list) { onObjectsChanging(list); };
         params.editFinished = [this]() { onObjectEditFinished(); };
         params.editStarted = [this](int index) { onObjectEditStarted(index); };

@@ -118,7 +118,8 @@ void EditItemAutoMosaic::onObjectEditFinished()
     if (mEditingIndex >= 0 && mEditingIndex < mRegions.size() && mRegions[mEditingIndex].item) {
         EditItem* item = mRegions[mEditingIndex].item;
         if (auto* shape = dynamic_cast<EditItemCustomShape*>(item)) {
-            shape->setSelectionRect(shape->mapRectFromScene(mRegions[mEditingIndex].rect.translated(mMaskPos)));
+            shape->setSelectionRect(
+                shape->mapRectFromScene(mRegions[mEditingIndex].rect.translated(mMaskPos)));
         }
         item->asGraphicsItem()->show();
         item->initParams();
@@ -152,7 +153,8 @@ void EditItemAutoMosaic::confirmCopyAndCloseOnBlankDoubleClick()
         box->setDefaultButton(JuxMsgBox::ButtonCancel);
         const int result = box->exec();
         if (!box) {
-            qWarning() << "[EditItemAutoMosaic::confirmCopyAndCloseOnBlankDoubleClick] box closed with its window";
+            qWarning()
+                << "[EditItemAutoMosaic::confirmCopyAndCloseOnBlankDoubleClick] box closed with its window";
             return;
         }
         const bool notAskAgain = box->isNotAskAgain();

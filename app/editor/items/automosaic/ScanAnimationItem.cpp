@@ -50,7 +50,8 @@ ScanAnimationItem::~ScanAnimationItem()
 int ScanAnimationItem::sparkleCount(const QRectF& area, double pixelRatio)
 {
     const double r = pixelRatio > 1 ? pixelRatio : 1.0;
-    const double count = std::round(std::max(area.height() * 0.6 / r, 1.0) * std::max(area.width() / r, 1.0) / 8000.0);
+    const double count =
+        std::round(std::max(area.height() * 0.6 / r, 1.0) * std::max(area.width() / r, 1.0) / 8000.0);
     return int(std::clamp(count, 4.0, 80.0));
 }
 
@@ -87,7 +88,8 @@ void ScanAnimationItem::renderSparkleLayer()
     }
 }
 
-void ScanAnimationItem::drawSparkle(QPainter* painter, QPointF centre, double radius, double rotation, double opacity)
+void ScanAnimationItem::drawSparkle(QPainter* painter, QPointF centre, double radius, double rotation,
+                                    double opacity)
 {
     QPainterPath star;
     for (int i = 0; i < 8; ++i) {
@@ -203,7 +205,8 @@ void ScanAnimationItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*
             if (s.x > d && s.x <= progress) {
                 const double opacity = std::min(std::max((progress - s.x) / 0.05, 0.0), 1.0) * 0.9;
                 if (opacity > 0.05) {
-                    drawSparkle(painter, QPointF(area.left() + area.width() * s.x, area.top() + area.height() * s.y),
+                    drawSparkle(painter,
+                                QPointF(area.left() + area.width() * s.x, area.top() + area.height() * s.y),
                                 s.size, s.phase, opacity);
                 }
             }
@@ -212,7 +215,8 @@ void ScanAnimationItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*
 
     const QRectF label = labelRect();
     const double s = 20 * r;
-    const QRectF spinner = QRectF(label.left(), label.top(), s, s).adjusted(1.25 * r, 1.25 * r, -1.25 * r, -1.25 * r);
+    const QRectF spinner =
+        QRectF(label.left(), label.top(), s, s).adjusted(1.25 * r, 1.25 * r, -1.25 * r, -1.25 * r);
     QPen ringPen(mConfig.ring, 2.5 * r, Qt::SolidLine, Qt::RoundCap);
     painter->setBrush(Qt::NoBrush);
     painter->setPen(ringPen);
@@ -222,7 +226,7 @@ void ScanAnimationItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*
     painter->drawArc(spinner, int(std::lround((-mAngle - 90) * 16)), -90 * 16);
     painter->setFont(labelFont(r));
     painter->setPen(mConfig.accent);
-    painter->drawText(QRectF(label.left() + s + 8 * r, label.top(), textWidth(), s), Qt::AlignLeft | Qt::AlignVCenter,
-                      mConfig.text);
+    painter->drawText(QRectF(label.left() + s + 8 * r, label.top(), textWidth(), s),
+                      Qt::AlignLeft | Qt::AlignVCenter, mConfig.text);
     painter->restore();
 }

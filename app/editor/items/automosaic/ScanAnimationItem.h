@@ -54,7 +54,8 @@ public:
     static constexpr double kMaxLayerPixels = 2560.0 * 1600.0;
 
     static int sparkleCount(const QRectF& area, double pixelRatio);
-    static void drawSparkle(QPainter* painter, QPointF centre, double radius, double rotation, double opacity);
+    static void drawSparkle(QPainter* painter, QPointF centre, double radius, double rotation,
+                            double opacity);
 
 private:
     void generateSparkles();
