@@ -406,6 +406,13 @@ void EditItemCustomShape::mouseReleaseEvent(QGraphicsSceneMouseEvent*)
     }
 }
 
+void EditItemCustomShape::endDragging()
+{
+    mDragging = false;
+    mSelection->dragState = 0;
+    mSelection->grabbed = 0;
+}
+
 void EditItemCustomShape::simulateDragTo(QPointF scenePos)
 {
     QGraphicsSceneMouseEvent move(QEvent::GraphicsSceneMouseMove);

@@ -87,6 +87,8 @@ public:
     QPainterPath mappedShapePath(bool withTransform) const;
     // Drags the new shape's grabbed corner to a scene point and releases it.
     void simulateDragTo(QPointF scenePos);
+    // Ends the creation drag without a release: for shapes their owner places by rectangle.
+    void endDragging();
 
     int shapeFlags() const { return mShapeFlags; }
     void setShapeFlags(int flags) { mShapeFlags = flags; }

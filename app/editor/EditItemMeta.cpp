@@ -4,6 +4,7 @@
 #include "configuration/ConfStorage.h"
 #include "editor/EditItemOrder.h"
 #include "editor/items/arrow/EditItemArrow.h"
+#include "editor/items/automosaic/AutoMosaicKind.h"
 #include "editor/items/brokenline/EditItemBrokenLine.h"
 #include "editor/items/eraser/EraserKind.h"
 #include "editor/items/geometry/EditItemGeometry.h"
@@ -79,7 +80,7 @@ const BuiltInKind kBuiltInKinds[] = {
     {"Pencil", "Pencil", 0xE603, 0, 48, 256, 50, false, &EditItemPencil::meta},
     {"Marker", "Highlighter", 0xE612, 1, 52, 256, 60, true, &MarkerKind::meta},
     {"Mosaic", "Mosaic", 0xE60F, 1, 53, 256, 70, true, &MosaicKind::meta},
-    {"AutoMosaic", "Auto Mosaic", 0xE6A3, 2, 83, 256, 71, true, nullptr},
+    {"AutoMosaic", "Auto Mosaic", 0xE6A3, 2, 83, 256, 71, true, &AutoMosaicKind::meta},
     {"Text", "Text", 0xF307, 0, 54, 256, 80, false, &EditItemText::meta},
     {"Eraser", "Eraser", 0xE608, 1, 55, 256, 90, false, &EraserKind::meta},
     {"HighLight", "Spotlight", 0xE6AE, 1, 71, 512, 10, false, &EditItemHighLight::meta},

@@ -102,6 +102,11 @@ void upgradeEditItemOrder()
     if (!store->contains(EditItemMeta::kOrderKey) || store->isDefault(EditItemMeta::kOrderKey)) {
         return;
     }
+    // A damaged or foreign order gives way to the default one; adding the newer kinds to it
+    // would make it look usable and leave the bar with those kinds alone.
+    if (!namesUsableKind(object())) {
+        return;
+    }
     QJsonArray valid = object().value(kValid).toArray();
     const QJsonArray recycle = object().value(kRecycle).toArray();
     QSet<QString> known;

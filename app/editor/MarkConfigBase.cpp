@@ -9,6 +9,7 @@
 #include "editor/items/magnifier/MarkMagnifierConfig.h"
 #include "editor/items/marker/MarkMarkerConfig.h"
 #include "editor/items/serial/MarkSerialConfig.h"
+#include "editor/items/automosaic/MarkAutoMosaicConfig.h"
 #include "editor/items/mosaic/MarkMosaicConfig.h"
 #include "editor/items/pencil/MarkPencilConfig.h"
 #include "editor/items/spotlight/MarkHighLightConfig.h"
@@ -103,6 +104,7 @@ void initMarkConfig()
     MarkPencilConfig::instance().registerConf();
     MarkMarkerConfig::instance().registerConf();
     MarkMosaicConfig::instance().registerConf();
+    MarkAutoMosaicConfig::instance().registerConf();
     MarkMagnifierConfig::instance().registerConf();
     ConfStorage::instance()->registerConf(MarkConfigBase::kCommonColorKey, &MarkConfigBase::commonColor());
 }

@@ -119,9 +119,13 @@ TEST_F(EditItemMetaTest, LandedKindsHaveTheirFactories)
     EXPECT_NE(geometry->create, nullptr);
     EXPECT_NE(geometry->createInRect, nullptr);
     EXPECT_NE(geometry->createByData, nullptr);
+    // Its option set makes the item; saved ones come back from their maps.
     const EditItemMeta* autoMosaic = EditItemMeta::get(QStringLiteral("AutoMosaic"));
     ASSERT_NE(autoMosaic, nullptr);
-    EXPECT_EQ(autoMosaic->createByData, nullptr) << "a kind not built yet makes nothing";
+    EXPECT_NE(autoMosaic->createByData, nullptr);
+    EXPECT_NE(autoMosaic->createActions, nullptr);
+    EXPECT_EQ(autoMosaic->create, nullptr);
+    EXPECT_TRUE(autoMosaic->canCreate());
 }
 
 TEST_F(EditItemMetaTest, DefaultOrderHasSevenGroups)

@@ -108,6 +108,19 @@ public:
     };
 };
 
+// A registered kind whose items are not built: its record has no factories.
+inline void ensureUnbuiltKindRegistered()
+{
+    static EditItemMeta record;
+    if (record.name.isEmpty()) {
+        record.name = QStringLiteral("Unbuilt");
+        record.title = "Unbuilt";
+    }
+    if (!EditItemMeta::get(record.name)) {
+        EditItemMeta::registerKind(&record, 512, 98, -1);
+    }
+}
+
 // A canvas: view, scene and an edit manager over its rectangle.
 struct TestCanvas
 {

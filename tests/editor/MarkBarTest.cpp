@@ -288,10 +288,12 @@ protected:
 
 TEST_F(MarkBarTest, ToolButtonsFollowTheStoredOrderWithKnownMakeableKindsOnly)
 {
-    // AutoMosaic is a known kind whose factories have not landed: it gets no tool.
+    // Unbuilt is a known kind whose factories have not landed: it gets no tool.
+    velmo::test::ensureUnbuiltKindRegistered();
     LogCapture log;
-    storeOrder(QJsonArray{group("Nope", {"Nope", "Ghost"}), group("AutoMosaic", {"AutoMosaic"}),
-                          group("TestBox", {"Geometry", "TestBox", "TestBox"}), group("Geometry", {"Geometry"})});
+    storeOrder(QJsonArray{group("Nope", {"Nope", "Ghost"}), group("Unbuilt", {"Unbuilt"}),
+                          group("TestBox", {"Geometry", "TestBox", "TestBox"}),
+                          group("Geometry", {"Geometry", "AutoMosaic"})});
     ActionsBar bar;
     BtnEditItemGroup tools(&bar, false, true);
     EXPECT_EQ(shown(tools), (QStringList{"TestBox", "Geometry"}));
@@ -371,7 +373,7 @@ TEST_F(MarkBarTest, RecordingBlocksKindsNotAvailableWhileRecording)
 
 TEST_F(MarkBarTest, RecordingBarPutsTheToolsBeforeTheSecondGapLineAfterTheKeyboardSwitch)
 {
-    storeOrder(QJsonArray{group("Geometry", {"Geometry"})});
+    storeOrder(QJsonArray{group("Geometry", {"Geometry", "AutoMosaic"})});
     for (int gapLines : {1, 2, 3}) {
         ActionsBar bar;
         bar.addGapLine(0);

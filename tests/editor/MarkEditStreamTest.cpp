@@ -337,10 +337,11 @@ TEST_F(MarkEditStreamTest, HostileCounts)
 
 TEST_F(MarkEditStreamTest, UnknownKindsWrongTypesAndRepeatedIds)
 {
+    velmo::test::ensureUnbuiltKindRegistered();
     const QString id = QStringLiteral("TestBox.0123");
     const QList<Map> maps = {
         Map{{"EditTypeName", QStringLiteral("NoSuchKind")}, {"ItemID", QStringLiteral("x.1")}},
-        Map{{"EditTypeName", QStringLiteral("AutoMosaic")}, {"ItemID", QStringLiteral("AutoMosaic.1")}},
+        Map{{"EditTypeName", QStringLiteral("Unbuilt")}, {"ItemID", QStringLiteral("Unbuilt.1")}},
         Map{{"EditTypeName", QStringLiteral("TestBox")}, {"ItemID", id}, {"Size", QStringLiteral("big")},
             {"ZValue", QStringLiteral("top")}},
         Map{{"EditTypeName", QStringLiteral("TestBox")}, {"ItemID", id}},
@@ -361,7 +362,7 @@ TEST_F(MarkEditStreamTest, UnknownKindsWrongTypesAndRepeatedIds)
     EXPECT_EQ(static_cast<TestBoxItem*>(item)->rect().size(), QSizeF()) << "a size that is no size";
     EXPECT_EQ(item->asGraphicsItem()->zValue(), 0.0);
     EXPECT_TRUE(log.contains(QStringLiteral("TrigerGraphicEditManage::addItemByData editMeta is Null NoSuchKind")));
-    EXPECT_TRUE(log.contains(QStringLiteral("TrigerGraphicEditManage::addItemByData createByData is Null AutoMosaic")));
+    EXPECT_TRUE(log.contains(QStringLiteral("TrigerGraphicEditManage::addItemByData createByData is Null Unbuilt")));
     EXPECT_TRUE(log.contains(QStringLiteral("TrigerGraphicEditManage::getEditTypeParams createTypeParams is Null")));
     EXPECT_TRUE(other.manage->typeParams().isEmpty());
 }

@@ -72,6 +72,9 @@ public:
 
     void startScan();
     void finishScan();
+    // Objects of one id are chosen together while on (the owner's sync option).
+    void setSelectSame(int selectSame) { m_selectSame = selectSame; }
+    int selectSame() const { return m_selectSame; }
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QBrush>
+
+class EditItemParams;
+class QGraphicsItem;
+
+// What both region items of the auto mosaic share: the tool defaults as their parameters and
+// the brush rendered from the canvas below them.
+namespace AutoMosaicRegionBrush {
+
+// "MosaicMode", "MosaicStrength", "BlurStrength" and "Pen" from the tool defaults.
+void takeDefaults(EditItemParams& item);
+// Writes the item's mode and that mode's strength back to the defaults, each when it differs.
+void giveDefaults(const EditItemParams& item);
+// Empty while the item's z value is 0 or below or outside a canvas scene.
+QBrush render(const EditItemParams& params, QGraphicsItem* item, const QRectF& sceneRect);
+
+} // namespace AutoMosaicRegionBrush

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "editor/EditItem.h"
+#include "editor/items/automosaic/AutoMosaicState.h"
+#include "platform/kits/JuxOcrObject.h"
+#include "smarttools/objdet/JuxMosaicObjDetGraphicItem.h"
+
+#include <QGraphicsItem>
+#include <QImage>
+#include <QJsonDocument>
+#include <QPixmap>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class QTimer;
+class ScanAnimationItem;
+
+// The canvas's one auto mosaic: the objects detected in an area (texts, numbers, addresses,
+// codes...), one region per object that the user masks or unmasks through the object selector,
+// and one region item per masked region that paints the mosaic. Never drawn or moved itself.
+class EditItemAutoMosaic : public EditItem, public QGraphicsItem
+{
+public:
+    using CachedObject = JuxMosaicObjDetGraphicItem::CachedObject;
+    // Starts a recognition of the image; null when none can start. Replaceable for tests.
+    using RecognitionStarter = std::function<JuxOcr::JuxOcrObject*(const QImage& image, QObject* parent)>;
+
+    static const QString kKindName;
+    static constexpr double kSelectorZ = 262143;
+    static constexpr double kAnimationZ = 262145;
+
+    EditItemAutoMosaic(const QMap<QString, QVariant>& params, TrigerGraphicEditManage* manage);
+    explicit EditItemAutoMosaic(TrigerGraphicEditManage* manage);
+    ~EditItemAutoMosaic() override;
+
+    // EditItem
+    QMap<QString, QVariant> takeChanges() override;
+    void applyParams(bool, const QMap<QString, QVariant>&) override {}
+    const QMap<QString, QVariant>& dumpSaveParams() override;
+    void loadSaveParams(const QMap<QString, QVariant>& params) override;
+    QMap<QString, QVariant> restoreParams(const QMap<QString, QVariant>& params) override;
+    void onSelected() override;
+    void refreshSource() override;
+    void onBackgroundChanged() override;
+    void initParams() override;
+    void saveParamsToConfig() override;
+    bool offsetBy(QPoint, bool) override { return false; }
+    void hideObjectSelector() override;
+
+    // QGraphicsItem
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override { return QPainterPath(); }
+    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+
+    void showOrDetect();
+    void armFirstResultUndo();
+    bool isObjectSelectorVisible() const;
+    void setSyncEnabled(bool on);
+    bool isMaskCurrent() const;
+
+    // Detection.
+    QRectF detectionArea() const;
+    void startDetection();
+    void applyDetectedObjects(const QVector<CachedObject>& objects, const QRectF& maskGeometry,
+                              QPointF maskPos);
+    void applyRecognitionResult(const QJsonDocument& recognition, const QJsonDocument& codes);
+
+    // The object selector's callbacks (rectangles in mask coordinates).
+    bool isRectMasked(const QVector<QRectF>& rects) const;
+    void setRectsMasked(const QVector<QRectF>& rects, bool masked);
+    void onObjectsChanging(const QVector<CachedObject>& objects);
+    void onObjectEditFinished();
+    void onObjectEditStarted(int index);
+    void confirmCopyAndCloseOnBlankDoubleClick();
+
+    void normalizeRegions();
+    void syncRegionItems(bool keepSelector);
+
+    const QVector<AutoMosaicRegion>& regions() const { return mRegions; }
+    const QVector<CachedObject>& objects() const { return mObjects; }
+    QRectF maskGeometry() const { return mMaskGeometry; }
+    QPointF maskPos() const { return mMaskPos; }
+    bool isDetectionCompleted() const { return mDetectionCompleted; }
+    bool isDetecting() const { return mDetecting; }
+    JuxMosaicObjDetGraphicItem* objectSelector() const { return mSelector.get(); }
+    ScanAnimationItem* scanAnimation() const { return mScanAnimation.get(); }
+    JuxOcr::JuxOcrObject* recognitionJob() const { return mJob.data(); }
+
+    static void setRecognitionStarter(RecognitionStarter starter);
+    // How long a recognition may take before its run goes on with the QR codes alone.
+    static void setRecognitionTimeoutMs(int ms);
+    static int recognitionTimeoutMs();
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
+private:
+    void setUpGraphics();
+    void deleteRegionItem(AutoMosaicRegion& region);
+    void deleteRegionItems();
+    void removeObjectSelector();
+    void removeScanAnimation();
+    void createObjectSelector(bool show, bool animate);
+    void showObjectSelector(bool animate);
+    void showFinishedSelector();
+    void markStateChanged();
+    bool commitFirstResult(const QVector<AutoMosaicRegion>& before);
+    bool undoKnowsItem() const;
+    void commitOneChange();
+    int objectForRect(const QRectF& rect) const;
+    QRectF clippedToMask(const QRectF& rect) const;
+    EditItem* createRegionItem(const AutoMosaicRegion& region, int object);
+
+    // Detection run.
+    void startRecognition(const QPixmap& capture, const QJsonDocument& codes, const QRectF& area);
+    void finishRecognition(JuxOcr::JuxOcrObject* job, const QJsonDocument& recognition);
+    void dropJob(JuxOcr::JuxOcrObject* job);
+
+    QVector<AutoMosaicRegion> mRegions;
+    QVector<CachedObject> mObjects;
+    QRectF mMaskGeometry;
+    QPointF mMaskPos;
+    std::unique_ptr<JuxMosaicObjDetGraphicItem> mSelector;
+    std::unique_ptr<ScanAnimationItem> mScanAnimation;
+    QPointer<JuxOcr::JuxOcrObject> mJob;
+    bool mDetectionCompleted = false;
+    bool mDetecting = false;
+    bool mFirstResultArmed = false;
+    int mEditingIndex = -1;
+    QVector<CachedObject> mObjectsBeforeEdit;
+    bool mObjectsChanged = false;
+    QVector<AutoMosaicRegion> mCommittedRegions;
+
+    // The running job's inputs, kept for its result or its time-out.
+    QPixmap mJobCapture;
+    QJsonDocument mJobCodes;
+    QRectF mJobArea;
+    QTimer* mJobTimer = nullptr;
+    // An empty pixmap the selector points at; it must outlive the selector.
+    QPixmap mSelectorSource;
+};

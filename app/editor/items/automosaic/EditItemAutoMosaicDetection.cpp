@@ -1,0 +1,252 @@
+// The detection run of the auto mosaic item: capture, QR codes, text recognition, result.
+#include "editor/items/automosaic/EditItemAutoMosaic.h"
+
+#include "config/GlobalSettings.h"
+#include "core/OcrLanguage.h"
+#include "editor/TrigerGraphicEditManage.h"
+#include "editor/TrigerGraphicScene.h"
+#include "editor/items/automosaic/AutoMosaicCodes.h"
+#include "editor/items/automosaic/AutoMosaicTextDocument.h"
+#include "editor/items/automosaic/AutoMosaicTheme.h"
+#include "editor/items/automosaic/ScanAnimationItem.h"
+#include "platform/kits/JuxOcrObject.h"
+#include "screenshot/ScreenShotView.h"
+#include "style/PixelRatio.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDebug>
+#include <QTimer>
+
+#include <cmath>
+
+namespace AutoMosaicDetectionDetail {
+
+int& timeoutMs()
+{
+    static int ms = 30000;
+    return ms;
+}
+
+EditItemAutoMosaic::RecognitionStarter& starter()
+{
+    static EditItemAutoMosaic::RecognitionStarter start;
+    return start;
+}
+
+JuxOcr::JuxOcrObject* startTesseract(const QImage& image, QObject* parent)
+{
+    const JuxOcr::OcrLanguageInfo language = GetOcrLanguage();
+    if (!language.isAvailable()) {
+        qInfo() << "[EditItemAutoMosaic::startDetection] no recognition model, QR codes only";
+        return nullptr;
+    }
+    JuxOcr::JuxOcrParams params;
+    params.detModelPath = language.extraModelPath;
+    params.recModelPath = language.modelPath;
+    params.languageCode = language.languageCode;
+    return new JuxOcr::JuxOcrObject(image, params, JuxOcr::OcrModeLayout, parent);
+}
+
+// Recognised at logical size: a high-DPI capture is scaled down to ratio 1.
+QImage recognitionImage(const QPixmap& capture)
+{
+    QImage image = capture.toImage();
+    const double ratio = capture.devicePixelRatio();
+    if (ratio > 1) {
+        const QSize logical(int(std::lround(capture.width() / ratio)),
+                            int(std::lround(capture.height() / ratio)));
+        image = image.scaled(logical, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    image.setDevicePixelRatio(1.0);
+    return image;
+}
+
+} // namespace AutoMosaicDetectionDetail
+
+using namespace AutoMosaicDetectionDetail;
+
+void EditItemAutoMosaic::setRecognitionStarter(RecognitionStarter start)
+{
+    starter() = std::move(start);
+}
+
+void EditItemAutoMosaic::setRecognitionTimeoutMs(int ms)
+{
+    timeoutMs() = ms;
+}
+
+int EditItemAutoMosaic::recognitionTimeoutMs()
+{
+    return timeoutMs();
+}
+
+QRectF EditItemAutoMosaic::detectionArea() const
+{
+    TrigerGraphicEditManage* owner = manage();
+    if (!owner) {
+        return QRectF();
+    }
+    const bool content = owner->canvasType() != TrigerGraphicEditManage::ScreenShot ||
+                         GlobalSettings::instance().mark.limitContentToSelection;
+    QRectF area = content ? owner->contentLimitRect() : owner->editLimitRect();
+    if (area.isEmpty()) {
+        area = owner->boundingRect();
+    }
+    return area;
+}
+
+void EditItemAutoMosaic::startDetection()
+{
+    TrigerGraphicEditManage* owner = manage();
+    auto* canvas = qobject_cast<TrigerGraphicScene*>(scene());
+    const QRectF area = detectionArea();
+    if (!owner || !canvas || area.isEmpty() || mDetecting) {
+        return;
+    }
+    mDetecting = true;
+    dropJob(mJob.data());
+    removeObjectSelector();
+    prepareGeometryChange();
+    deleteRegionItems();
+    mObjects.clear();
+    mRegions.clear();
+    mMaskGeometry = QRectF();
+    mMaskPos = QPointF(0, 0);
+    mDetectionCompleted = false;
+    update();
+
+    if (!mScanAnimation) {
+        ScanAnimationConfig config;
+        config.area = area;
+        config.pixelRatio = getPixelRatio(QCursor::pos());
+        config.accent = AutoMosaicTheme::themeColor(QStringLiteral("accent/accent"));
+        config.ring = AutoMosaicTheme::themeColor(QStringLiteral("#FFFFFF"));
+        config.text = QCoreApplication::translate("EditItemAutoMosaic", "Detecting...");
+        mScanAnimation = std::make_unique<ScanAnimationItem>(config);
+        mScanAnimation->setZValue(kAnimationZ);
+        canvas->addItem(mScanAnimation.get());
+    }
+    mScanAnimation->setVisible(true);
+
+    const QPixmap background = canvas->backgroundPixmap();
+    const QPixmap capture = background.isNull() ? QPixmap() : background.copy(area.toAlignedRect());
+    if (capture.isNull()) {
+        qWarning() << "[EditItemAutoMosaic::startDetection] the area could not be captured";
+        mDetecting = false;
+        removeScanAnimation();
+        return;
+    }
+    QJsonDocument codes;
+    const QList<QGraphicsView*> views = canvas->views();
+    if (auto* shot = views.isEmpty() ? nullptr : qobject_cast<ScreenShotView*>(views.first())) {
+        codes = codesInsideArea(codeListDocument(shot->getQRCodeResultJson()), area);
+    }
+    startRecognition(capture, codes, area);
+}
+
+void EditItemAutoMosaic::startRecognition(const QPixmap& capture, const QJsonDocument& codes,
+                                          const QRectF& area)
+{
+    TrigerGraphicEditManage* owner = manage();
+    mJobCapture = capture;
+    mJobCodes = codes;
+    mJobArea = area;
+    const QImage image = recognitionImage(capture);
+    JuxOcr::JuxOcrObject* job = starter() ? starter()(image, owner) : startTesseract(image, owner);
+    if (job && job->hasError()) {
+        // Failed at construction: no signal will come.
+        qWarning().noquote() << "[EditItemAutoMosaic::startRecognition] recognition did not start:"
+                             << job->getError().toString();
+        job->deleteLater();
+        job = nullptr;
+    }
+    if (!job) {
+        applyRecognitionResult(QJsonDocument(), codes);
+        return;
+    }
+    mJob = job;
+    QObject::connect(job, &JuxOcr::JuxOcrObject::sigJuxOcrRecFinished, owner, [this, job]() {
+        finishRecognition(job,
+                          job->hasError() ? QJsonDocument() : selectorTextDocument(job->getLayoutResult()));
+    });
+    QObject::connect(job, &JuxOcr::JuxOcrObject::sigError, owner,
+                     [this, job](const JuxOcr::JuxOcrError&) { finishRecognition(job, QJsonDocument()); });
+    // A job that never answers must not keep the run (and its animation) going for good.
+    if (!mJobTimer) {
+        mJobTimer = new QTimer;
+        mJobTimer->setSingleShot(true);
+        QObject::connect(mJobTimer, &QTimer::timeout, [this]() {
+            if (!mJob) {
+                return;
+            }
+            qWarning() << "[EditItemAutoMosaic::startRecognition] recognition timed out, QR codes only";
+            finishRecognition(mJob.data(), QJsonDocument());
+        });
+    }
+    mJobTimer->start(timeoutMs());
+}
+
+void EditItemAutoMosaic::dropJob(JuxOcr::JuxOcrObject* job)
+{
+    if (!job) {
+        return;
+    }
+    QObject::disconnect(job, nullptr, nullptr, nullptr);
+    job->cancel();
+    job->deleteLater();
+    if (job == mJob) {
+        mJob = nullptr;
+        if (mJobTimer) {
+            mJobTimer->stop();
+        }
+    }
+}
+
+void EditItemAutoMosaic::finishRecognition(JuxOcr::JuxOcrObject* job, const QJsonDocument& recognition)
+{
+    if (job != mJob.data()) {
+        if (job) {
+            job->deleteLater();
+        }
+        return;
+    }
+    dropJob(job);
+    applyRecognitionResult(recognition, mJobCodes);
+}
+
+void EditItemAutoMosaic::applyRecognitionResult(const QJsonDocument& recognition,
+                                                const QJsonDocument& runCodes)
+{
+    // A copy: the caller may pass the run's own document, which is let go below.
+    const QJsonDocument codes = runCodes;
+    const QPixmap capture = mJobCapture;
+    // Outside a run (a caller with results of its own) the current area stands for the run's.
+    const QRectF area = mJobArea.isEmpty() ? detectionArea() : mJobArea;
+    mJobArea = QRectF();
+    mJobCapture = QPixmap();
+    mJobCodes = QJsonDocument();
+    const QRectF geometry(0, 0, area.width(), area.height());
+    QVector<CachedObject> objects;
+    if (!geometry.isEmpty()) {
+        JuxMosaicObjDetGraphicItem::Params params;
+        params.source = capture.isNull() ? nullptr : &capture;
+        params.rect = geometry;
+        params.scale = 1.0;
+        params.selectSame = 1;
+        params.isCovered = [this](const QVector<QRectF>& rects) { return isRectMasked(rects); };
+        params.setMosaic = [this](const QVector<QRectF>& rects, bool masked) {
+            setRectsMasked(rects, masked);
+        };
+        params.objectsChanged = [this](const QVector<CachedObject>& list) { onObjectsChanging(list); };
+        params.editFinished = [this]() { onObjectEditFinished(); };
+        params.editStarted = [this](int index) { onObjectEditStarted(index); };
+        params.textDocument = recognition;
+        params.codeDocument = codes;
+        params.useCachedObjects = false;
+        params.startDone = false;
+        JuxMosaicObjDetGraphicItem finder(params);
+        objects = finder.cachedObjects();
+    }
+    applyDetectedObjects(objects, geometry, area.topLeft());
+}

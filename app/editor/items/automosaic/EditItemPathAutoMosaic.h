@@ -1,0 +1,29 @@
+#pragma once
+
+#include "editor/EditItemCustom.h"
+
+#include <QBrush>
+
+// One region of the auto mosaic along a detected object's outline, filled with the canvas below
+// it pixelated or blurred. Made and placed by the auto mosaic item only.
+class EditItemPathAutoMosaic : public EditItemCustom
+{
+public:
+    EditItemPathAutoMosaic(QPointF scenePos, TrigerGraphicEditManage* manage);
+
+    void initParams() override;
+    void saveParamsToConfig() override;
+    void refreshSource() override;
+    void onBackgroundChanged() override { refreshSource(); }
+    void applyParams(bool restoring, const QMap<QString, QVariant>& params) override;
+    QPen pen() const override;
+    void preparePainter(QPainter* painter) override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+    void setOutline(const QPainterPath& outline);
+    void refreshMosaicBrush();
+    const QBrush& mosaicBrush() const { return mBrush; }
+
+private:
+    QBrush mBrush;
+};
