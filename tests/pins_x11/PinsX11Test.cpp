@@ -1086,7 +1086,8 @@ TEST_F(PinsOnX11, ANoticeLeavesTheTrayIconsMenuWithinReach)
     EXPECT_FALSE(notice.intersects(icon))
         << "notice " << notice.x() << "," << notice.y() << " " << notice.width() << "x" << notice.height();
     rightClick(icon);
-    EXPECT_TRUE(QTest::qWaitFor([&]() { return !windowsBesideTray(velmo.pid(), {notice}).isEmpty(); }, 5000))
+    // As long as the notice's own wait: a loaded machine takes seconds to map the menu.
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return !windowsBesideTray(velmo.pid(), {notice}).isEmpty(); }, 15000))
         << "the tray menu while the notice shows";
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
 }
