@@ -160,6 +160,9 @@ TEST_P(LongShotTerminal, ScrolledBackLinesComeOutOnceEachAndInOrder)
         ASSERT_TRUE(longshotx11::notchAtProgramPace(input, terminal.client, 4, [] { return true; }, 60000))
             << "notch " << i << qPrintable(velmo.log().right(3000));
     }
+    // The change after the last notch may have come from a frame taken before it: the last frame is
+    // given a moment.
+    QTest::qWait(1500);
     const QString saved = longshotx11::quickSaveByShortcut(input, QFileInfo(velmo.desktop()).path());
     ASSERT_FALSE(saved.isEmpty()) << qPrintable(velmo.log().right(3000));
     EXPECT_TRUE(QTest::qWaitFor(

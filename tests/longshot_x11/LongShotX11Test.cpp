@@ -275,6 +275,9 @@ TEST_P(LongShotProgram, ScrolledDocumentIsTheHeaderOnceThenTheWholePage)
             << qPrintable(longShotLines(velmo.log()).right(4000));
         EXPECT_TRUE(window.atEnd());
     }
+    // The window says "end" as it gets there; the program's frame of it may be in already or come a
+    // tick later, and no change on the screen tells which: the last frame is given a moment.
+    QTest::qWait(1000);
     // Frames are not logged one by one: a long capture must not push the start of the run out of
     // the log.
     const QPair<QString, int> repeated = mostRepeatedLine(velmo.log().mid(logBefore));
