@@ -1,0 +1,229 @@
+// The screen track played back: every logical frame shows the picture its index entry names,
+// the index is stretched over the recording without inventing picture 0, the video is chosen
+// among the repaired and the original file, and decoding failures keep the last good picture.
+#include "movie/playback/JuxPlaybackScreenTrack.h"
+#include "movie/record/JuxRecordScreenTrack.h"
+#include "movie/record/ScreenFrameSource.h"
+
+#include "PlaybackFixture.h"
+#include "avcodec/AvTestSupport.h"
+#include "support/LogCapture.h"
+
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace playscreen;
+using velmo::test::LogCapture;
+
+namespace {
+
+// Hands out pattern pictures 0, 1, ... at the ticks the test marks as changed.
+class PatternSource : public ScreenFrameSource
+{
+public:
+    explicit PatternSource(std::shared_ptr<bool> changed) : m_changed(std::move(changed)) {}
+    bool hasFrameChanged() override { return *m_changed; }
+    void captureTo(QImage& frame) override { frame = avtest::patternFrame(m_captures++, kPictureSize); }
+    void updateArea(const QRect&) override {}
+
+private:
+    std::shared_ptr<bool> m_changed;
+    int m_captures = 0;
+};
+
+// A folder with a 5-picture video and, unless `index` is empty, that index file.
+struct VideoFolder
+{
+    static constexpr int Pictures = 5;
+    QTemporaryDir dir;
+    bool make(const QByteArray& index)
+    {
+        return dir.isValid() && writeVideo(dir.filePath("screen_record.mp4"), Pictures)
+               && (index.isEmpty() || writeFile(dir.filePath("frame_indexes.dat"), index));
+    }
+};
+
+} // namespace
+
+TEST(PlaybackScreenTrack, EveryRecordedTickShowsThePictureItsIndexNames)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const int ticks = 40;
+    const QSet<int> changes{2, 3, 9, 17, 30};
+    {
+        auto changed = std::make_shared<bool>(false);
+        JuxRecordScreenTrack recorder(QRect(QPoint(5, 7), kPictureSize), dir.path(),
+                                      std::make_unique<PatternSource>(changed), 95, false);
+        for (int tick = 0; tick < ticks; ++tick) {
+            *changed = changes.contains(tick);
+            recorder.onFrameTriggered(tick);
+        }
+        recorder.stopRecording(ticks, 0);
+    }
+    // Ticks before the first change name no picture and show the first one.
+    QVector<int> expected;
+    int shown = 0;
+    for (int tick = 0; tick < ticks; ++tick) {
+        if (changes.contains(tick) && tick != 2) {
+            ++shown;
+        }
+        expected << shown;
+    }
+
+    for (bool imageMode : {false, true}) {
+        SCOPED_TRACE(imageMode ? "image mode" : "picture mode");
+        JuxPlaybackScreenTrack track(1.0, dir.path(), true);
+        ASSERT_EQ(track.errorText(), QString());
+        track.extendFrameMapping(ticks);
+        ASSERT_EQ(track.logicFrameCount(), ticks);
+        track.setImageMode(imageMode);
+        for (int tick = 0; tick < ticks; ++tick) {
+            EXPECT_EQ(closestPicture(paintedFrame(track, tick), changes.size()), expected[tick]) << "tick " << tick;
+        }
+        // Back to an earlier picture after a later one.
+        EXPECT_EQ(closestPicture(paintedFrame(track, 4), changes.size()), 1);
+    }
+}
+
+TEST(PlaybackScreenTrack, MappingIsReadAndStretchedOverTheRecording)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray index; // empty: no index file
+        int extendTo;
+        QVector<int> expected;
+    };
+    const Case cases[] = {
+        {"no index: one entry per picture", {}, 0, {0, 1, 2, 3, 4}},
+        {"no index: spread evenly, first 0 and last 4", {}, 9, {0, 0, 1, 1, 2, 2, 3, 3, 4}},
+        {"no index: extend to one frame fewer does nothing", {}, 4, {0, 1, 2, 3, 4}},
+        {"whole index kept", indexFileBytes({0, 0, 1, 3}), 0, {0, 0, 1, 3}},
+        {"tail rises from the last entry to the last picture", indexFileBytes({0, 0, 1, 3}), 7, {0, 0, 1, 3, 3, 3, 4}},
+        {"short file keeps its entries and stretches the rest", indexFileBytes({0, 1, 1}, 10), 10,
+         {0, 1, 1, 1, 1, 2, 2, 3, 3, 4}},
+        {"short file without a later extension", indexFileBytes({2, 3}, 8), 0, {2, 3}},
+        {"entries past the video hold the last picture", indexFileBytes({1, 7}), 4, {1, 7, 4, 4}},
+        {"only leading blanks", indexFileBytes({-1, -1}), 5, {-1, -1, 0, 2, 4}},
+        {"version 2 gives the default mapping", indexFileBytes({4, 4}, -1, 2), 0, {0, 1, 2, 3, 4}},
+        {"count 0 gives the default mapping", indexFileBytes({}, 0), 0, {0, 1, 2, 3, 4}},
+        {"header only: default mapping", indexFileBytes({}, 3), 0, {0, 1, 2, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VideoFolder folder;
+        ASSERT_TRUE(folder.make(c.index));
+        JuxPlaybackScreenTrack track(1.0, folder.dir.path(), false);
+        ASSERT_EQ(track.errorText(), QString());
+        track.extendFrameMapping(c.extendTo);
+        EXPECT_EQ(track.frameIndexes(), c.expected);
+        EXPECT_EQ(track.logicFrameCount(), c.expected.size());
+    }
+}
+
+TEST(PlaybackScreenTrack, SeeksOutsideTheMappingShowTheNearestEnd)
+{
+    VideoFolder folder;
+    ASSERT_TRUE(folder.make(indexFileBytes({-1, -1, 2, 3})));
+    JuxPlaybackScreenTrack track(1.0, folder.dir.path(), false);
+    ASSERT_EQ(track.errorText(), QString());
+    struct Case
+    {
+        int frame;
+        int picture;
+        int next;
+    };
+    const Case cases[] = {{-5, 0, 1}, {0, 0, 1}, {1, 0, 2}, {2, 2, 3}, {3, 3, 4}, {100, 3, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame);
+        EXPECT_EQ(closestPicture(paintedFrame(track, c.frame), VideoFolder::Pictures), c.picture);
+        EXPECT_EQ(track.nextFrame(), c.next);
+    }
+}
+
+TEST(PlaybackScreenTrack, ChoosesTheVideoAndReportsWhatIsMissing)
+{
+    struct Case
+    {
+        const char* name;
+        bool original;
+        QByteArray recovered; // empty: absent; "good": a playable copy
+        QString error;
+        QString warning;
+    };
+    const Case cases[] = {
+        {"recovered copy preferred", false, "good", {}, {}},
+        {"damaged recovered copy falls back to the original", true, "not a video",
+         {}, "Recovered video is invalid; using original video"},
+        {"damaged recovered copy without an original", false, "not a video", "Failed to create video decoder", {}},
+        {"no video at all", false, {}, "Video file not found. Searched for: ", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        if (c.original) {
+            ASSERT_TRUE(writeVideo(dir.filePath("screen_record.mp4"), 3));
+        }
+        if (c.recovered == "good") {
+            ASSERT_TRUE(writeVideo(dir.filePath("screen_record_recovered.mp4"), 2));
+        } else if (!c.recovered.isEmpty()) {
+            ASSERT_TRUE(writeFile(dir.filePath("screen_record_recovered.mp4"), c.recovered));
+        }
+        LogCapture log;
+        JuxPlaybackScreenTrack track(1.0, dir.path(), false);
+        EXPECT_TRUE(c.error.isEmpty() ? track.errorText().isEmpty() : track.errorText().startsWith(c.error))
+            << track.errorText().toStdString();
+        if (!c.warning.isEmpty()) {
+            EXPECT_TRUE(log.contains(c.warning));
+        }
+        EXPECT_FALSE(log.lines().join('\n').contains(dir.path())) << "a path in clear in the log";
+        if (c.error.isEmpty()) {
+            track.seekToFrame(0);
+            EXPECT_EQ(track.logicFrameCount(), c.recovered == "good" ? 2 : 3);
+        }
+    }
+}
+
+TEST(PlaybackScreenTrack, DecodeFailuresKeepTheLastGoodPicture)
+{
+    VideoFolder folder;
+    ASSERT_TRUE(folder.make({}));
+    JuxPlaybackScreenTrack track(1.0, folder.dir.path(), false);
+    ASSERT_EQ(track.errorText(), QString());
+    ASSERT_EQ(closestPicture(paintedFrame(track, 1), VideoFolder::Pictures), 1);
+
+    // The re-initialisation after an end of playback decodes afresh.
+    ASSERT_TRUE(track.reinitDecoder());
+    EXPECT_EQ(closestPicture(paintedFrame(track, 3), VideoFolder::Pictures), 3);
+
+    // With the video gone the re-initialisation fails and the picture held stays.
+    ASSERT_TRUE(QFile::remove(folder.dir.filePath("screen_record.mp4")));
+    LogCapture log;
+    EXPECT_FALSE(track.reinitDecoder());
+    EXPECT_EQ(track.errorText(), "Failed to reinitialize video decoder");
+    EXPECT_EQ(closestPicture(paintedFrame(track, 0), VideoFolder::Pictures), 3);
+
+    // Released: nothing held, black.
+    track.releaseResources();
+    const QImage released = paintedFrame(track, 2);
+    EXPECT_EQ(released.pixelColor(10, 10), QColor(Qt::black));
+    EXPECT_EQ(track.logicFrameCount(), 0);
+}
+
+TEST(PlaybackScreenTrack, LeavingImageModeNeverShowsAStalePicture)
+{
+    VideoFolder folder;
+    ASSERT_TRUE(folder.make({}));
+    JuxPlaybackScreenTrack track(1.0, folder.dir.path(), false);
+    ASSERT_EQ(closestPicture(paintedFrame(track, 1), VideoFolder::Pictures), 1);
+    track.setImageMode(true);
+    ASSERT_EQ(closestPicture(paintedFrame(track, 4), VideoFolder::Pictures), 4);
+    track.setImageMode(false);
+    EXPECT_EQ(closestPicture(paintedFrame(track, 4), VideoFolder::Pictures), 4);
+}
