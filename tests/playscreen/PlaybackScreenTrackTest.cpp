@@ -148,32 +148,51 @@ TEST(PlaybackScreenTrack, SeeksOutsideTheMappingShowTheNearestEnd)
 
 TEST(PlaybackScreenTrack, ChoosesTheVideoAndReportsWhatIsMissing)
 {
+    // Each file: empty: absent; "h264": a playable H.264 video; "ffv1": a lossless one made by
+    // ffmpeg; anything else: those bytes.
     struct Case
     {
         const char* name;
-        bool original;
-        QByteArray recovered; // empty: absent; "good": a playable copy
+        QByteArray mkv;
+        QByteArray recovered;
+        QByteArray original;
+        int frames; // of the video chosen; 0 when none opens
         QString error;
         QString warning;
     };
     const Case cases[] = {
-        {"recovered copy preferred", false, "good", {}, {}},
-        {"damaged recovered copy falls back to the original", true, "not a video",
-         {}, "Recovered video is invalid; using original video"},
-        {"damaged recovered copy without an original", false, "not a video", "Failed to create video decoder", {}},
-        {"no video at all", false, {}, "Video file not found. Searched for: ", {}},
+        {"lossless video preferred", "ffv1", "h264", "h264", 4, {}, {}},
+        {"H.264 inside the .mkv name plays through the fallback", "h264", {}, "h264", 2, {},
+         "FFV1 decoder unavailable; falling back to H264"},
+        {"recovered copy preferred", {}, "h264", "h264", 3, {}, {}},
+        {"damaged recovered copy falls back to the original", {}, "not a video", "h264", 4, {},
+         "Recovered video is invalid; using original video"},
+        {"damaged recovered copy without an original", {}, "not a video", {}, 0, "Failed to create video decoder", {}},
+        {"damaged original", {}, {}, "not a video", 0, "Failed to create video decoder", {}},
+        {"no video at all", {}, {}, {}, 0, "Video file not found. Searched for: ", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
-        if (c.original) {
-            ASSERT_TRUE(writeVideo(dir.filePath("screen_record.mp4"), 3));
-        }
-        if (c.recovered == "good") {
-            ASSERT_TRUE(writeVideo(dir.filePath("screen_record_recovered.mp4"), 2));
-        } else if (!c.recovered.isEmpty()) {
-            ASSERT_TRUE(writeFile(dir.filePath("screen_record_recovered.mp4"), c.recovered));
+        const std::pair<QString, QByteArray> files[] = {
+            {"screen_record.mkv", c.mkv}, {"screen_record_recovered.mp4", c.recovered}, {"screen_record.mp4", c.original}};
+        int pictures = 1;
+        for (const auto& [name, content] : files) {
+            const QString path = dir.filePath(name);
+            // Each playable file has its own length, so the count tells which one was opened.
+            ++pictures;
+            if (content == "h264") {
+                ASSERT_TRUE(writeVideo(path, pictures));
+            } else if (content == "ffv1") {
+                QString error;
+                avtest::runTool("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=96x64:rate=30",
+                                           "-frames:v", "4", "-c:v", "ffv1", path},
+                                &error);
+                ASSERT_TRUE(QFile::exists(path)) << error.toStdString();
+            } else if (!content.isEmpty()) {
+                ASSERT_TRUE(writeFile(path, content));
+            }
         }
         LogCapture log;
         JuxPlaybackScreenTrack track(1.0, dir.path(), false);
@@ -183,9 +202,10 @@ TEST(PlaybackScreenTrack, ChoosesTheVideoAndReportsWhatIsMissing)
             EXPECT_TRUE(log.contains(c.warning));
         }
         EXPECT_FALSE(log.lines().join('\n').contains(dir.path())) << "a path in clear in the log";
-        if (c.error.isEmpty()) {
-            track.seekToFrame(0);
-            EXPECT_EQ(track.logicFrameCount(), c.recovered == "good" ? 2 : 3);
+        EXPECT_EQ(track.logicFrameCount(), c.frames);
+        if (c.frames > 0) {
+            const QImage shown = paintedFrame(track, c.frames - 1);
+            EXPECT_NE(shown.pixelColor(40, 30), QColor(Qt::magenta));
         }
     }
 }
