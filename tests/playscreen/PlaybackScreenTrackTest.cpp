@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 using namespace playscreen;
@@ -123,6 +124,36 @@ TEST(PlaybackScreenTrack, MappingIsReadAndStretchedOverTheRecording)
         track.extendFrameMapping(c.extendTo);
         EXPECT_EQ(track.frameIndexes(), c.expected);
         EXPECT_EQ(track.logicFrameCount(), c.expected.size());
+    }
+}
+
+TEST(PlaybackScreenTrack, AHugeFrameCountFromTheMetadataIsLimited)
+{
+    VideoFolder folder;
+    ASSERT_TRUE(folder.make(indexFileBytes({0, 1})));
+    JuxPlaybackScreenTrack track(1.0, folder.dir.path(), false);
+    track.extendFrameMapping(std::numeric_limits<int>::max());
+    const QVector<int> mapping = track.frameIndexes();
+    ASSERT_EQ(mapping.size(), 1000000);
+    EXPECT_EQ(mapping.mid(0, 2), QVector<int>({0, 1}));
+    EXPECT_EQ(mapping.constLast(), VideoFolder::Pictures - 1);
+}
+
+TEST(PlaybackScreenTrack, PictureIsPaintedAtTheDevicePixelRatio)
+{
+    VideoFolder folder;
+    ASSERT_TRUE(folder.make({}));
+    for (bool imageMode : {false, true}) {
+        SCOPED_TRACE(imageMode ? "image mode" : "picture mode");
+        JuxPlaybackScreenTrack track(2.0, folder.dir.path(), false);
+        track.setImageMode(imageMode);
+        const QImage painted = paintedFrame(track, 2);
+        // Half the picture's device pixels in each direction; the rest stays untouched.
+        const QSize half = kPictureSize / 2;
+        EXPECT_NE(painted.pixelColor(half.width() - 2, half.height() - 2), QColor(Qt::magenta));
+        EXPECT_EQ(painted.pixelColor(half.width() + 2, half.height() + 2), QColor(Qt::magenta));
+        const QImage scaled = avtest::patternFrame(2, kPictureSize).scaled(half, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_LT(avtest::meanDifference(painted.copy(QRect(QPoint(0, 0), half)), scaled), 20.0);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "movie/playback/JuxPlaybackScreenTrack.h"
 
+#include "movie/playback/FrameIndexReader.h"
 #include "movie/playback/JuxPlaybackScreenTrackPrivate.h"
 #include "platform/media/avcodec/JuxAVCodecDecoder.h"
 #include "utils/LogSafe.h"
@@ -85,6 +86,15 @@ void JuxPlaybackScreenTrack::extendFrameMapping(int count)
     const qint64 last = d->videoFrameCount - 1;
     if (count <= 0 || count <= size || d->videoFrameCount <= 0) {
         return;
+    }
+    // The count comes from the folder's metadata; an index file never holds more than this.
+    if (count > FrameIndexReader::MaxCount) {
+        qWarning() << "[JuxPlaybackScreenTrack::extendFrameMapping] Frame count" << count << "limited to"
+                   << FrameIndexReader::MaxCount;
+        count = qMax(size, FrameIndexReader::MaxCount);
+        if (count == size) {
+            return;
+        }
     }
     d->frameMapping.reserve(count);
     if (d->indexesLoaded) {
