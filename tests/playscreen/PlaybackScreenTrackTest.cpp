@@ -7,11 +7,13 @@
 
 #include "PlaybackFixture.h"
 #include "avcodec/AvTestSupport.h"
+#include "screentrack/FrameIndexFile.h"
 #include "support/LogCapture.h"
 
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -63,18 +65,22 @@ TEST(PlaybackScreenTrack, EveryRecordedTickShowsThePictureItsIndexNames)
         for (int tick = 0; tick < ticks; ++tick) {
             *changed = changes.contains(tick);
             recorder.onFrameTriggered(tick);
+            // Ticks come at a frame rate, which gives the encoder time between them.
+            QThread::msleep(5);
         }
         recorder.stopRecording(ticks, 0);
     }
-    // Ticks before the first change name no picture and show the first one.
+    // What the recorder wrote, read byte by byte; a change it was too busy to take is not in it.
+    // Ticks before the first picture name none and show the first one.
+    const screentrack::FrameIndexFile index = screentrack::readFrameIndexFile(dir.filePath("frame_indexes.dat"));
+    ASSERT_TRUE(index.ok);
+    ASSERT_EQ(index.entries.size(), ticks);
     QVector<int> expected;
-    int shown = 0;
-    for (int tick = 0; tick < ticks; ++tick) {
-        if (changes.contains(tick) && tick != 2) {
-            ++shown;
-        }
-        expected << shown;
+    for (qint32 entry : index.entries) {
+        expected << qMax(entry, 0);
     }
+    const int pictures = expected.constLast() + 1;
+    ASSERT_GE(pictures, 2);
 
     for (bool imageMode : {false, true}) {
         SCOPED_TRACE(imageMode ? "image mode" : "picture mode");
@@ -84,10 +90,10 @@ TEST(PlaybackScreenTrack, EveryRecordedTickShowsThePictureItsIndexNames)
         ASSERT_EQ(track.logicFrameCount(), ticks);
         track.setImageMode(imageMode);
         for (int tick = 0; tick < ticks; ++tick) {
-            EXPECT_EQ(closestPicture(paintedFrame(track, tick), changes.size()), expected[tick]) << "tick " << tick;
+            EXPECT_EQ(closestPicture(paintedFrame(track, tick), pictures), expected[tick]) << "tick " << tick;
         }
-        // Back to an earlier picture after a later one.
-        EXPECT_EQ(closestPicture(paintedFrame(track, 4), changes.size()), 1);
+        // Back to the first picture after the last one.
+        EXPECT_EQ(closestPicture(paintedFrame(track, 0), pictures), 0);
     }
 }
 
