@@ -284,3 +284,36 @@ TEST(PlaybackScreenTrack, LeavingImageModeNeverShowsAStalePicture)
     track.setImageMode(false);
     EXPECT_EQ(closestPicture(paintedFrame(track, 4), VideoFolder::Pictures), 4);
 }
+
+TEST(PlaybackScreenTrack, ADamagedPictureKeepsThePreviousOneAfterAFreshDecoder)
+{
+    VideoFolder folder;
+    ASSERT_TRUE(folder.make({}));
+    const QString path = folder.dir.filePath("screen_record.mp4");
+    // Picture 3's packet overwritten in its middle, found where ffprobe says it lies.
+    const QStringList packets = avtest::runTool("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                                                            "packet=pos,size", "-of", "csv=p=0", path})
+                                    .split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(packets.size(), VideoFolder::Pictures);
+    const QStringList third = packets[3].split(',');
+    ASSERT_EQ(third.size(), 2);
+    const qint64 size = third[0].toLongLong();
+    const qint64 pos = third[1].toLongLong();
+    ASSERT_GT(size, 8);
+    QFile video(path);
+    ASSERT_TRUE(video.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(video.seek(pos + 4));
+    ASSERT_EQ(video.write(QByteArray(int(size - 4), '\xff')), size - 4);
+    video.close();
+
+    JuxPlaybackScreenTrack track(1.0, folder.dir.path(), false);
+    ASSERT_EQ(track.errorText(), QString());
+    ASSERT_EQ(closestPicture(paintedFrame(track, 2), VideoFolder::Pictures), 2);
+    LogCapture log;
+    EXPECT_EQ(closestPicture(paintedFrame(track, 3), VideoFolder::Pictures), 2);
+    EXPECT_TRUE(log.contains("attempting decoder reinit")) << log.lines().join('\n').toStdString();
+    EXPECT_TRUE(log.contains("keeping previous frame"));
+    // The fresh decoder still plays the undamaged pictures.
+    EXPECT_EQ(track.errorText(), QString());
+    EXPECT_EQ(closestPicture(paintedFrame(track, 0), VideoFolder::Pictures), 0);
+}
