@@ -1,5 +1,6 @@
 #include "JuxAudioSpeedProcessor.h"
 
+#include "movie/playback/AudioChunkProcessor.h"
 #include "movie/playback/WavChunkReader.h"
 
 #include <QDebug>
@@ -10,14 +11,6 @@
 #include <limits>
 
 namespace {
-
-constexpr int kWindow = 1024;
-constexpr int kSynthesisHop = 256;
-
-bool fuzzyIsOne(double speed)
-{
-    return std::abs(speed - 1.0) * 1e12 <= std::min(std::abs(speed), 1.0);
-}
 
 float sampleAt(const char* p, const WavLayout& layout)
 {
@@ -56,7 +49,7 @@ bool JuxAudioSpeedProcessor::process(const QString& inputPath, double speed, con
         return fail(QStringLiteral("Input or output path is empty"));
     if (!(speed > 0) || !std::isfinite(speed))
         return fail(QStringLiteral("Invalid speed factor"));
-    if (fuzzyIsOne(speed)) {
+    if (AudioChunkProcessor::fuzzyEqual(speed, 1.0)) {
         QFile::remove(outputPath);
         const bool copied = QFile::copy(inputPath, outputPath);
         if (!copied)
@@ -118,10 +111,10 @@ bool JuxAudioSpeedProcessor::stretch(Samples* samples, double speed)
     const qint64 frames = c > 0 ? samples->values.size() / c : 0;
     if (frames <= 0)
         return fail(QStringLiteral("No audio frames found"));
+    constexpr int kWindow = AudioChunkProcessor::kWindow;
+    constexpr int kSynthesisHop = AudioChunkProcessor::kSynthesisHop;
     const qint64 analysisHop = std::max<qint64>(1, std::llround(speed * kSynthesisHop));
-    float window[kWindow];
-    for (int i = 0; i < kWindow; ++i)
-        window[i] = 0.5f * (1.0f - std::cos(float(i) * 2.0f * float(M_PI) / float(kWindow - 1)));
+    const auto& window = AudioChunkProcessor::hannWindow();
     const qint64 capacity = qint64(std::ceil(double(frames) / speed)) + kWindow;
     if (capacity * c > std::numeric_limits<int>::max())
         return fail(QStringLiteral("No audio frames found"));
@@ -135,11 +128,11 @@ bool JuxAudioSpeedProcessor::stretch(Samples* samples, double speed)
             const qint64 src = inPos + i;
             if (src < frames) {
                 for (int ch = 0; ch < c; ++ch)
-                    acc[int((outPos + i) * c + ch)] += in[src * c + ch] * window[i];
+                    acc[int((outPos + i) * c + ch)] += in[src * c + ch] * window[size_t(i)];
             }
             // The window sum, not the squared one: Hann windows at a quarter hop add up to a
             // constant, so a steady signal keeps its level.
-            weight[int(outPos + i)] += window[i];
+            weight[int(outPos + i)] += window[size_t(i)];
         }
         inPos += analysisHop;
         outPos += kSynthesisHop;
