@@ -438,6 +438,15 @@ QString JuxAmplifiedAudioPlayer::errorString() const
     return d->lastError;
 }
 
+qint64 JuxAmplifiedAudioPlayer::bufferedBytes() const
+{
+    QMutexLocker lock(&d->mutex);
+    qint64 total = d->pending.size();
+    for (const QByteArray& chunk : qAsConst(d->queue))
+        total += chunk.size();
+    return total;
+}
+
 QString findTrackWavFile(const QString& folder, const QString& prefix)
 {
     const QDir dir(folder);

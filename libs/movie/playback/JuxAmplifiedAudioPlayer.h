@@ -33,6 +33,8 @@ public:
     void setMuted(bool muted);
     bool isPlaying() const;
     QString errorString() const;
+    // Bytes read from the file and not yet handed to the output: the read-ahead.
+    qint64 bufferedBytes() const;
 
 signals:
     void positionChanged(qlonglong position);
