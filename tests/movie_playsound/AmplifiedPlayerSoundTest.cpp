@@ -250,6 +250,15 @@ TEST_F(AmplifiedPlayer, SettersClampAndSeekReportsThePosition)
     EXPECT_EQ(positions.last().first().toLongLong(), 1500);
     // The rest of the data, from 1.5 s: half a second of stereo 16-bit.
     EXPECT_EQ(player.bufferedBytes(), qint64(kRate) * 4 / 2);
+    // A listener may call back into the player while it stops.
+    qint64 bufferedAtStop = -1;
+    QObject::connect(&player, &JuxAmplifiedAudioPlayer::stateChanged, &player, [&](bool playing) {
+        if (!playing)
+            bufferedAtStop = player.bufferedBytes();
+    });
+    player.stop();
+    EXPECT_EQ(bufferedAtStop, 0);
+    EXPECT_EQ(player.position(), 0);
     player.unload();
     player.play();
     EXPECT_EQ(player.errorString(), QStringLiteral("No audio source set"));

@@ -287,11 +287,14 @@ void JuxAmplifiedAudioPlayer::stop()
     d->bytesWritten = 0;
     if (d->output)
         d->output->stop();
-    QMutexLocker lock(&d->mutex);
-    d->queue.clear();
-    d->pending.clear();
-    d->readPos = d->dataEnd();
+    {
+        QMutexLocker lock(&d->mutex);
+        d->queue.clear();
+        d->pending.clear();
+        d->readPos = d->dataEnd();
+    }
     d->timer->stop();
+    // Emitted with the mutex released, so that a listener may call back into the player.
     emit stateChanged(false);
     emit positionChanged(0);
 }
