@@ -45,6 +45,25 @@ qint64 stretchedFrames(qint64 frames, double speed)
     return std::max<qint64>(1, qint64(double(frames) / speed));
 }
 
+// 16-bit samples are stretched as raw integers, floats as they are; both clamped to [low, high].
+template <typename Sample>
+QByteArray stretchSamples(const QByteArray& chunk, int channels, double speed, float low, float high)
+{
+    constexpr int width = int(sizeof(Sample));
+    const qint64 frames = chunk.size() / (width * channels);
+    const qint64 outFrames = stretchedFrames(frames, speed);
+    QByteArray result(int(outFrames * channels * width), Qt::Uninitialized);
+    const char* src = chunk.constData();
+    char* dst = result.data();
+    overlapAdd(
+        frames, channels, speed, outFrames,
+        [&](qint64 f, int ch) { return float(qFromLittleEndian<Sample>(src + (f * channels + ch) * width)); },
+        [&](qint64 f, int ch, float v) {
+            qToLittleEndian<Sample>(Sample(qBound(low, v, high)), dst + (f * channels + ch) * width);
+        });
+    return result;
+}
+
 } // namespace
 
 const std::array<float, AudioChunkProcessor::kWindow>& AudioChunkProcessor::hannWindow()
@@ -77,34 +96,12 @@ float AudioChunkProcessor::softClip(float x, float threshold)
 
 QByteArray AudioChunkProcessor::stretchInt16(const QByteArray& chunk, int channels, double speed)
 {
-    const qint64 frames = chunk.size() / (2 * channels);
-    const qint64 outFrames = stretchedFrames(frames, speed);
-    QByteArray result(int(outFrames * channels * 2), Qt::Uninitialized);
-    const char* src = chunk.constData();
-    char* dst = result.data();
-    overlapAdd(
-        frames, channels, speed, outFrames,
-        [&](qint64 f, int ch) { return float(qFromLittleEndian<qint16>(src + (f * channels + ch) * 2)); },
-        [&](qint64 f, int ch, float v) {
-            qToLittleEndian<qint16>(qint16(qBound(-32768.0f, v, 32767.0f)), dst + (f * channels + ch) * 2);
-        });
-    return result;
+    return stretchSamples<qint16>(chunk, channels, speed, -32768.0f, 32767.0f);
 }
 
 QByteArray AudioChunkProcessor::stretchFloat(const QByteArray& chunk, int channels, double speed)
 {
-    const qint64 frames = chunk.size() / (4 * channels);
-    const qint64 outFrames = stretchedFrames(frames, speed);
-    QByteArray result(int(outFrames * channels * 4), Qt::Uninitialized);
-    const char* src = chunk.constData();
-    char* dst = result.data();
-    overlapAdd(
-        frames, channels, speed, outFrames,
-        [&](qint64 f, int ch) { return qFromLittleEndian<float>(src + (f * channels + ch) * 4); },
-        [&](qint64 f, int ch, float v) {
-            qToLittleEndian<float>(qBound(-1.0f, v, 1.0f), dst + (f * channels + ch) * 4);
-        });
-    return result;
+    return stretchSamples<float>(chunk, channels, speed, -1.0f, 1.0f);
 }
 
 QByteArray AudioChunkProcessor::process(const QByteArray& chunk, const QAudioFormat& format, double* currentGain,
