@@ -1,0 +1,62 @@
+#pragma once
+
+#include "movie/JuxMovieGlobal.h"
+
+#include <QImage>
+#include <QMutex>
+#include <QSize>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <deque>
+
+struct JUXMOVIE_EXPORT ExportEncoderSettings
+{
+    QSize frameSize;
+    int imageFormat = QImage::Format_ARGB32_Premultiplied;
+    QString outputPath;
+    int fps = 30;
+    int quality = 80;
+    // Most frames waiting at a time; below 2 means 1.
+    int queueLimit = 3;
+};
+
+// Encodes export frames to an H.264 MP4 file on a thread of its own. A small bounded queue lets
+// rendering and encoding overlap; a full queue refuses a frame instead of blocking the caller.
+class JUXMOVIE_EXPORT JuxAsyncH264ExportEncoder : public QThread
+{
+    Q_OBJECT
+public:
+    // Returns once the encoding thread has created the encoder.
+    explicit JuxAsyncH264ExportEncoder(ExportEncoderSettings settings);
+    ~JuxAsyncH264ExportEncoder() override;
+
+    bool isUsable();
+    bool enqueueFrame(quint64 frameIndex, const QImage& image);
+    bool hasFailed();
+    // Encodes what is queued, completes the file and waits for the thread.
+    bool finish();
+    // Drops the queue and waits for the thread; the file keeps the frames encoded so far.
+    void abort();
+
+protected:
+    void run() override;
+
+private:
+    struct Entry
+    {
+        quint64 frameIndex = 0;
+        QImage image;
+    };
+
+    const ExportEncoderSettings m_settings;
+    QMutex m_mutex;
+    QWaitCondition m_frameAvailable;
+    QWaitCondition m_ready;
+    std::deque<Entry> m_queue;
+    bool m_finishing = false;
+    bool m_aborted = false;
+    bool m_readyFlag = false;
+    bool m_encoderValid = false;
+    bool m_failed = false;
+};
