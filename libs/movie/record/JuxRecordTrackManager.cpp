@@ -160,10 +160,12 @@ void JuxRecordTrackManager::stopRecording()
         return;
     }
     m_timer.stop();
+    // One reading for both, so a stop while paused adds exactly the open pause.
+    const qint64 stopTime = now();
     if (m_paused) {
-        m_pausedTotal += now() - m_pauseStart;
+        m_pausedTotal += stopTime - m_pauseStart;
     }
-    const qint64 duration = now() - m_startTime - m_pausedTotal;
+    const qint64 duration = stopTime - m_startTime - m_pausedTotal;
     for (JuxRecordTrackThreadWrap* wrap : qAsConst(m_wrappers)) {
         wrap->stopRecording(m_frameCounter, duration);
     }
