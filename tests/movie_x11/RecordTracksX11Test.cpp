@@ -7,6 +7,7 @@
 #include "movie/record/JuxRecordTrackThreadWrap.h"
 
 #include "support/ChildProcess.h"
+#include "Xdotool.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,12 +26,6 @@ namespace {
 
 const QRect kRecordArea(100, 100, 640, 480);
 constexpr int kInputDeadlineMs = 30000;
-
-void xdotool(const QStringList& args)
-{
-    const velmo::test::ChildResult r = velmo::test::runChild(QStringLiteral("xdotool"), args, QProcessEnvironment::systemEnvironment(), 10000);
-    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-}
 
 QJsonArray readArray(const QString& path)
 {
