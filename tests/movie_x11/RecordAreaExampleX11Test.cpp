@@ -5,7 +5,7 @@
 #include "support/TestEnvironment.h"
 #include "support/WindowManagerSession.h"
 
-#include "Xdotool.h"
+#include "RecordingX11Support.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,16 +89,7 @@ TEST(RecordAreaExampleX11, FiveSecondsOfAnAreaWithPointerAndKeysLeaveACompleteFo
     EXPECT_GT(indexes.entries.size(), 0);
 
     // Keys: a and b down and up.
-    const QByteArray keys = readAll(folder + "/Keyboard/keyboard.keymeta");
-    ASSERT_GE(keys.size(), 32);
-    EXPECT_EQ(keys.left(4), QByteArray("JUXK"));
-    const quint32 n = qFromLittleEndian<quint32>(keys.constData() + 4);
-    ASSERT_EQ(keys.size(), 32 + 12 * qint64(n));
-    QStringList entries;
-    for (quint32 i = 0; i < n; ++i) {
-        const char* e = keys.constData() + 32 + 12 * i;
-        entries << QStringLiteral("%1 %2").arg(qFromLittleEndian<qint32>(e), 0, 16).arg(int(e[4]));
-    }
+    const QStringList entries = readKeyEntries(folder + "/Keyboard/keyboard.keymeta");
     for (const char* expected : {"41 1", "41 0", "42 1", "42 0"}) {
         EXPECT_TRUE(entries.contains(expected)) << expected << " in " << entries.join(" | ").toStdString();
     }
@@ -115,10 +106,5 @@ TEST(RecordAreaExampleX11, FiveSecondsOfAnAreaWithPointerAndKeysLeaveACompleteFo
         clicks << v["action"].toString() + " " + v["button"].toString();
     }
     EXPECT_EQ(clicks, QStringList({"click left", "release left"}));
-    const QJsonArray cursors = QJsonDocument::fromJson(readAll(mouse + "/cursor.json")).object()["cursors"].toArray();
-    ASSERT_FALSE(cursors.isEmpty());
-    for (const QJsonValue& c : cursors) {
-        const velmo::test::ChildResult kind = runChild("file", {"-b", mouse + "/cursors/" + c["image"].toString()});
-        EXPECT_TRUE(kind.out.startsWith("PNG image data")) << kind.out.toStdString();
-    }
+    expectCursorImagesArePng(mouse);
 }
