@@ -51,14 +51,6 @@ QRect metaArea(const QJsonObject& meta)
     return QRect(a["x"].toInt(), a["y"].toInt(), a["width"].toInt(), a["height"].toInt());
 }
 
-// Wall-clock spans seen from outside a call pair: the inner one surely lies within what the
-// manager measured, the outer one surely contains it.
-struct Span
-{
-    QElapsedTimer outer;
-    qint64 inner = 0;
-};
-
 } // namespace
 
 TEST(TrackManager, AnOddAreaGrowsToEvenSizesAndKeepsItsCorner)
