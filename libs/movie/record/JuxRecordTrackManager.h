@@ -17,8 +17,8 @@ struct TrackManagerConfig
 {
     QString dataDirectory;
     int fps = 25;
-    bool screen = true;
-    bool mouse = true;
+    bool screen = false;
+    bool mouse = false;
     bool keyboard = false;
     bool systemAudio = false;
     bool microphone = false;
@@ -30,6 +30,7 @@ struct TrackManagerConfig
 // Everything here runs on the thread that created the manager.
 class JUXMOVIE_EXPORT JuxRecordTrackManager : public QObject
 {
+    Q_OBJECT
 public:
     // The fps used when the configured one is below 1.
     static constexpr int DefaultFps = 25;
