@@ -49,6 +49,18 @@ void expectTone(const WavContents& wav)
         EXPECT_GT(tone, 10 * toneStrength(wav, other)) << other;
 }
 
+// 1.2 s of sound, a pause of 0.4 s, 1.2 s more; `stop` ends the recording.
+template <class Recorder, class Stop> void recordAcrossAPause(Recorder& recorder, Stop stop)
+{
+    recorder.startRecording();
+    QTest::qWait(1200);
+    recorder.pauseRecording();
+    QTest::qWait(400);
+    recorder.startRecording();
+    QTest::qWait(1200);
+    stop();
+}
+
 // One sound server for the whole run: Qt Multimedia stays with the first server it reached.
 class SoundServerEnvironment : public testing::Environment
 {
@@ -99,13 +111,7 @@ TEST_F(RecorderSound, ATonePlayedAcrossAPauseEndsInOneFilePerSource)
         JuxRecordVoiceTrack track(QRect(0, 0, 640, 480), voice, nullptr);
         track.setSystemAudioEnabled(true);
         track.setMicrophoneEnabled(true);
-        track.startRecording();
-        QTest::qWait(1200);
-        track.pauseRecording();
-        QTest::qWait(400);
-        track.startRecording();
-        QTest::qWait(1200);
-        track.stopRecording(0, 0);
+        recordAcrossAPause(track, [&] { track.stopRecording(0, 0); });
     }
     const QStringList system = filesLike(voice, QStringLiteral("system_audio_*.wav"));
     const QStringList microphone = filesLike(voice, QStringLiteral("microphone_*.wav"));
@@ -145,13 +151,7 @@ TEST_F(RecorderSound, ASoundOnlyRecordingGetsAVoiceFolderAndNoOtherTrack)
         JuxRecordTrackManager manager(QRect(0, 0, 640, 480), config, nullptr);
         EXPECT_EQ(manager.mouseTrack(), nullptr);
         EXPECT_EQ(manager.keyboardTrack(), nullptr);
-        manager.startRecording();
-        QTest::qWait(1200);
-        manager.pauseRecording();
-        QTest::qWait(400);
-        manager.startRecording();
-        QTest::qWait(1200);
-        manager.stopRecording();
+        recordAcrossAPause(manager, [&] { manager.stopRecording(); });
         manager.releaseTracks();
     }
     EXPECT_EQ(QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Voice")});
