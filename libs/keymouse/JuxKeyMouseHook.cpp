@@ -122,25 +122,30 @@ int JuxKeyMouseHook::installedHookTypes()
     return registry().installed;
 }
 
-void JuxKeyMouseHook::updateHooks()
+int JuxKeyMouseHook::requestedHookTypes()
 {
     int types = 0;
-    {
-        QMutexLocker lock(&registry().mutex);
-        for (const JuxKeyMouseHook* c : std::as_const(registry().clients)) {
-            types |= c->m_hookType;
-        }
+    QMutexLocker lock(&registry().mutex);
+    for (const JuxKeyMouseHook* c : std::as_const(registry().clients)) {
+        types |= c->m_hookType;
     }
+    return types;
+}
+
+void JuxKeyMouseHook::updateHooks()
+{
     QCoreApplication* app = QCoreApplication::instance();
     if (!app) {
         return;
     }
-    // Input is installed and delivered on the main thread only.
+    // Input is installed and delivered on the main thread only. A queued request reads the
+    // clients when it runs: requests from two threads may arrive in either order, and one
+    // taken earlier would undo the other's hook.
     if (QThread::currentThread() == app->thread()) {
-        install(types);
+        install(requestedHookTypes());
     } else {
         QMetaObject::invokeMethod(
-            app, [types] { install(types); }, Qt::QueuedConnection);
+            app, [] { install(requestedHookTypes()); }, Qt::QueuedConnection);
     }
 }
 

@@ -56,6 +56,7 @@ protected:
     static void updateHooks();
 
 private:
+    static int requestedHookTypes();
     static void install(int types);
     static bool dispatch(const velmo::platform::GlobalInputEvent& event);
 

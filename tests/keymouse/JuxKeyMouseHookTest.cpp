@@ -168,6 +168,21 @@ TEST_F(JuxKeyMouseHookTest, HookChangesFromOtherThreadsAreAppliedOnTheMainThread
     EXPECT_TRUE(QTest::qWaitFor([&] { return input.keyboardHook; }, 2000));
 }
 
+// Recording tracks ask for their hooks from several threads at once; a request that was
+// queued earlier must not undo one applied meanwhile.
+TEST_F(JuxKeyMouseHookTest, AQueuedRequestKeepsTheHooksAskedForMeanwhile)
+{
+    Recorder keys(0);
+    Recorder buttons(0);
+    std::thread([&] { keys.setHookType(JuxKeyMouseHook::Keyboard); }).join();
+    buttons.setHookType(JuxKeyMouseHook::MouseButtons);
+    ASSERT_TRUE(input.mouseHook);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(input.keyboardHook);
+    EXPECT_TRUE(input.mouseHook) << "the keyboard's queued request took the hooks as they were before the buttons";
+    EXPECT_EQ(JuxKeyMouseHook::installedHookTypes(), int(JuxKeyMouseHook::Keyboard | JuxKeyMouseHook::MouseButtons));
+}
+
 TEST(JuxKeyMouseEvents, DebugTexts)
 {
     QString text;

@@ -3,12 +3,17 @@
 #include "../movie/WavTestSupport.h"
 
 #include "movie/record/JuxRecordVoiceTrack.h"
+#include "movie/record/JuxRecordTrackManager.h"
 #include "movie/record/JuxSystemAudioRecord.h"
 #include "platform/media/SoundServer.h"
 #include "support/LogCapture.h"
 #include "support/PrivateSoundServer.h"
 #include "support/ScopedEnv.h"
 
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRect>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,6 +47,18 @@ void expectTone(const WavContents& wav)
     EXPECT_GT(tone, 0.01);
     for (const double other : {300.0, 620.0, 1000.0})
         EXPECT_GT(tone, 10 * toneStrength(wav, other)) << other;
+}
+
+// 1.2 s of sound, a pause of 0.4 s, 1.2 s more; `stop` ends the recording.
+template <class Recorder, class Stop> void recordAcrossAPause(Recorder& recorder, Stop stop)
+{
+    recorder.startRecording();
+    QTest::qWait(1200);
+    recorder.pauseRecording();
+    QTest::qWait(400);
+    recorder.startRecording();
+    QTest::qWait(1200);
+    stop();
 }
 
 // One sound server for the whole run: Qt Multimedia stays with the first server it reached.
@@ -94,13 +111,7 @@ TEST_F(RecorderSound, ATonePlayedAcrossAPauseEndsInOneFilePerSource)
         JuxRecordVoiceTrack track(QRect(0, 0, 640, 480), voice, nullptr);
         track.setSystemAudioEnabled(true);
         track.setMicrophoneEnabled(true);
-        track.startRecording();
-        QTest::qWait(1200);
-        track.pauseRecording();
-        QTest::qWait(400);
-        track.startRecording();
-        QTest::qWait(1200);
-        track.stopRecording(0, 0);
+        recordAcrossAPause(track, [&] { track.stopRecording(0, 0); });
     }
     const QStringList system = filesLike(voice, QStringLiteral("system_audio_*.wav"));
     const QStringList microphone = filesLike(voice, QStringLiteral("microphone_*.wav"));
@@ -119,6 +130,44 @@ TEST_F(RecorderSound, ATonePlayedAcrossAPauseEndsInOneFilePerSource)
         EXPECT_EQ(wav.format, pcmFormat(2, 44100));
         expectTone(wav);
     }
+}
+
+// With sound only the manager has no threaded track: the voice track alone writes into the
+// folder, across a pause, while the ticks only count.
+TEST_F(RecorderSound, ASoundOnlyRecordingGetsAVoiceFolderAndNoOtherTrack)
+{
+    const QString tone = dir.filePath(QStringLiteral("tone.wav"));
+    ASSERT_TRUE(writeBytes(tone, toneWav(440, 6)));
+    ASSERT_TRUE(server->startPlaying(tone));
+    QTest::qWait(300);
+
+    const QString folder = dir.filePath(QStringLiteral("recording"));
+    TrackManagerConfig config;
+    config.dataDirectory = folder;
+    config.fps = 25;
+    config.screen = config.mouse = config.keyboard = false;
+    config.systemAudio = config.microphone = true;
+    {
+        JuxRecordTrackManager manager(QRect(0, 0, 640, 480), config, nullptr);
+        EXPECT_EQ(manager.mouseTrack(), nullptr);
+        EXPECT_EQ(manager.keyboardTrack(), nullptr);
+        recordAcrossAPause(manager, [&] { manager.stopRecording(); });
+        manager.releaseTracks();
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Voice")});
+    const QString voice = folder + QStringLiteral("/Voice");
+    const QStringList system = filesLike(voice, QStringLiteral("system_audio_*.wav"));
+    const QStringList microphone = filesLike(voice, QStringLiteral("microphone_*.wav"));
+    ASSERT_EQ(system.size(), 1);
+    ASSERT_EQ(microphone.size(), 1);
+    EXPECT_TRUE(filesLike(voice, QStringLiteral("*_part*")).isEmpty());
+    expectTone(readWav(voice + '/' + microphone.first()));
+
+    QFile metaFile(folder + QStringLiteral("/TrackManager.meta"));
+    ASSERT_TRUE(metaFile.open(QIODevice::ReadOnly));
+    const QJsonObject meta = QJsonDocument::fromJson(metaFile.readAll()).object();
+    EXPECT_GE(meta[QStringLiteral("actualRecordedFrames")].toInt(), 25) << "ticks count without a track";
+    EXPECT_TRUE(meta[QStringLiteral("tracks")].toObject()[QStringLiteral("microphoneAudio")].toBool());
 }
 
 TEST_F(RecorderSound, TheInputVolumeIsSetBackAfterEveryPauseAndTheStop)

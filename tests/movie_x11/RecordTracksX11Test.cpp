@@ -7,6 +7,7 @@
 #include "movie/record/JuxRecordTrackThreadWrap.h"
 
 #include "support/ChildProcess.h"
+#include "RecordingX11Support.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,12 +26,6 @@ namespace {
 
 const QRect kRecordArea(100, 100, 640, 480);
 constexpr int kInputDeadlineMs = 30000;
-
-void xdotool(const QStringList& args)
-{
-    const velmo::test::ChildResult r = velmo::test::runChild(QStringLiteral("xdotool"), args, QProcessEnvironment::systemEnvironment(), 10000);
-    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-}
 
 QJsonArray readArray(const QString& path)
 {
@@ -142,27 +137,9 @@ TEST(RecordTracksX11, MovesClicksAndKeysLandInTheFilesAndAPauseDropsInput)
     }
     EXPECT_EQ(clicks, QStringList({"click left 200,150", "release left 200,150"}));
 
-    QFile cursorFile(mouse + "/cursor.json");
-    ASSERT_TRUE(cursorFile.open(QIODevice::ReadOnly));
-    const QJsonObject cursors = QJsonDocument::fromJson(cursorFile.readAll()).object();
-    ASSERT_GE(cursors["total_types"].toInt(), 1);
-    for (const QJsonValue& c : cursors["cursors"].toArray()) {
-        const velmo::test::ChildResult kind = velmo::test::runChild("file", {"-b", mouse + "/cursors/" + c["image"].toString()});
-        EXPECT_TRUE(kind.out.startsWith("PNG image data")) << kind.out.toStdString();
-    }
+    expectCursorImagesArePng(mouse);
 
     // Keyboard: a and b down and up, nothing of the c typed while paused.
-    QFile meta(dir.filePath("Keyboard/keyboard.keymeta"));
-    ASSERT_TRUE(meta.open(QIODevice::ReadOnly));
-    const QByteArray b = meta.readAll();
-    ASSERT_GE(b.size(), 32);
-    EXPECT_EQ(b.left(4), QByteArray("JUXK"));
-    const quint32 n = qFromLittleEndian<quint32>(b.constData() + 4);
-    ASSERT_EQ(b.size(), 32 + 12 * int(n));
-    QStringList keys;
-    for (quint32 i = 0; i < n; ++i) {
-        const char* e = b.constData() + 32 + 12 * i;
-        keys << QStringLiteral("%1 %2").arg(qFromLittleEndian<qint32>(e), 0, 16).arg(int(e[4]));
-    }
+    const QStringList keys = readKeyEntries(dir.filePath("Keyboard/keyboard.keymeta"));
     EXPECT_EQ(keys, QStringList({"41 1", "41 0", "42 1", "42 0"}));
 }

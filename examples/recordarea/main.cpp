@@ -1,0 +1,60 @@
+// Records an area of the screen for a given time into a recording folder, to look at the files
+// before any recording window exists.
+#include "RecordOptions.h"
+
+#include "keymouse/JuxKeyMouseHook.h"
+#include "movie/record/JuxRecordMouseTrack.h"
+#include "movie/record/JuxRecordTrackManager.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QTimer>
+
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    // The hooks, the cursor and the screen grab need the display's connection.
+    QApplication app(argc, argv);
+    const RecordOptions options = parseRecordOptions(app.arguments());
+    if (!options.error.isEmpty()) {
+        std::cerr << options.error.toStdString() << '\n' << recordUsage().toStdString() << std::endl;
+        return 2;
+    }
+
+    JuxRecordTrackManager manager(options.area, options.config, nullptr);
+    if (JuxRecordMouseTrack* mouse = manager.mouseTrack()) {
+        mouse->setRecordMouseActions(true);
+    }
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    manager.startRecording();
+    // The tracks install their hooks from their own threads; a script acting on "recording"
+    // must not type before they listen.
+    int hooks = 0;
+    if (options.config.keyboard) {
+        hooks |= JuxKeyMouseHook::Keyboard;
+    }
+    if (options.config.mouse) {
+        hooks |= JuxKeyMouseHook::MouseButtons;
+    }
+    const QDeadlineTimer deadline(10000);
+    while ((JuxKeyMouseHook::installedHookTypes() & hooks) != hooks && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    if ((JuxKeyMouseHook::installedHookTypes() & hooks) != hooks) {
+        std::cerr << "the input hooks did not start; keys and clicks may be missing" << std::endl;
+    }
+    std::cout << "recording" << std::endl;
+    QTimer::singleShot(qMax<qint64>(0, options.seconds * 1000 - sinceStart.elapsed()), &app, [&] {
+        manager.stopRecording();
+        manager.releaseTracks();
+        app.quit();
+    });
+    const int rc = app.exec();
+    std::cout << "stopped" << std::endl;
+    return rc;
+}

@@ -1,0 +1,110 @@
+// The recording example end to end on a real X server: it records an area while xdotool moves,
+// clicks and types, and the folder it leaves is read back with ffprobe, file and by byte.
+#include "screentrack/FrameIndexFile.h"
+#include "support/ChildProcess.h"
+#include "support/TestEnvironment.h"
+#include "support/WindowManagerSession.h"
+
+#include "RecordingX11Support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+namespace {
+
+using velmo::test::runChild;
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+} // namespace
+
+TEST(RecordAreaExampleX11, FiveSecondsOfAnAreaWithPointerAndKeysLeaveACompleteFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath("recording");
+    velmo::test::WindowManagerSession& openbox = velmo::test::WindowManagerSession::shared();
+    ASSERT_TRUE(openbox.isRunning() || velmo::test::WindowManagerSession::windowManagerRuns()) << openbox.error().toStdString();
+    xdotool({"mousemove", "20", "20"});
+
+    QProcess recorder;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    recorder.setProcessEnvironment(env);
+    recorder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    recorder.start(velmo::test::TestEnvironment::binDir() + "/recordarea",
+                   {"--area", "100,100,640,480", "--seconds", "5", "--fps", "25", "--tracks", "screen,mouse,keyboard",
+                    "--out", folder});
+    ASSERT_TRUE(recorder.waitForStarted(10000)) << recorder.errorString().toStdString();
+    // It says so once its hooks listen.
+    QByteArray said;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            said += recorder.readAllStandardOutput();
+            return said.contains("recording\n") || recorder.state() == QProcess::NotRunning;
+        },
+        30000));
+    ASSERT_TRUE(said.contains("recording\n")) << said.toStdString();
+
+    for (const char* x : {"200", "300", "400"}) {
+        xdotool({"mousemove", x, "250"});
+        QTest::qWait(100);
+    }
+    xdotool({"click", "1"});
+    xdotool({"type", "ab"});
+    ASSERT_TRUE(recorder.waitForFinished(60000));
+    said += recorder.readAllStandardOutput();
+    ASSERT_EQ(recorder.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(recorder.exitCode(), 0) << said.toStdString();
+
+    // One H.264 stream at the area's size.
+    const velmo::test::ChildResult probe =
+        runChild("ffprobe", {"-v", "error", "-show_entries", "stream=codec_name,width,height", "-of", "csv=p=0",
+                             folder + "/Screen/screen_record.mp4"});
+    ASSERT_EQ(probe.exitCode, 0) << probe.err.toStdString();
+    EXPECT_EQ(probe.out.trimmed(), "h264,640,480");
+
+    // Indented metadata whose frame count is the index file's.
+    const QByteArray metaBytes = readAll(folder + "/TrackManager.meta");
+    EXPECT_TRUE(metaBytes.contains("\n    \"duration\": ")) << metaBytes.toStdString();
+    const QJsonObject meta = QJsonDocument::fromJson(metaBytes).object();
+    EXPECT_GE(meta["duration"].toInt(), 4950);
+    EXPECT_LE(meta["duration"].toInt(), 6500) << "about five seconds, allowing a late timer";
+    const screentrack::FrameIndexFile indexes = screentrack::readFrameIndexFile(folder + "/Screen/frame_indexes.dat");
+    ASSERT_TRUE(indexes.ok);
+    EXPECT_EQ(meta["actualRecordedFrames"].toInt(), indexes.entries.size());
+    EXPECT_GT(indexes.entries.size(), 0);
+
+    // Keys: a and b down and up.
+    const QStringList entries = readKeyEntries(folder + "/Keyboard/keyboard.keymeta");
+    for (const char* expected : {"41 1", "41 0", "42 1", "42 0"}) {
+        EXPECT_TRUE(entries.contains(expected)) << expected << " in " << entries.join(" | ").toStdString();
+    }
+
+    // Pointer: moves, one left click and release, cursor images in PNG.
+    const QString mouse = folder + "/Mouse";
+    int moves = 0;
+    for (const QJsonValue& v : QJsonDocument::fromJson(readAll(mouse + "/mousemoves-0.json")).array()) {
+        moves += v["action"].toString() == "move";
+    }
+    EXPECT_GE(moves, 2);
+    QStringList clicks;
+    for (const QJsonValue& v : QJsonDocument::fromJson(readAll(mouse + "/mouseclicks-0.json")).array()) {
+        clicks << v["action"].toString() + " " + v["button"].toString();
+    }
+    EXPECT_EQ(clicks, QStringList({"click left", "release left"}));
+    expectCursorImagesArePng(mouse);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "support/ChildProcess.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+// Acts as a user would, through xdotool on the test's X server.
+inline void xdotool(const QStringList& args)
+{
+    const velmo::test::ChildResult r = velmo::test::runChild(QStringLiteral("xdotool"), args, QProcessEnvironment::systemEnvironment(), 10000);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+}
+
+// "keyboard.keymeta" read by byte: "JUXK", a little-endian count, 32 header bytes and 12 per
+// entry; each entry as "<key in hex> <1 down, 0 up>". A malformed file is a test failure.
+inline QStringList readKeyEntries(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QByteArray b = file.readAll();
+    if (b.size() < 32 || b.left(4) != "JUXK") {
+        ADD_FAILURE() << "not a key file: " << b.left(4).toStdString() << ", " << b.size() << " bytes";
+        return {};
+    }
+    const quint32 n = qFromLittleEndian<quint32>(b.constData() + 4);
+    if (b.size() != 32 + 12 * qint64(n)) {
+        ADD_FAILURE() << b.size() << " bytes for " << n << " entries";
+        return {};
+    }
+    QStringList keys;
+    for (quint32 i = 0; i < n; ++i) {
+        const char* e = b.constData() + 32 + 12 * i;
+        keys << QStringLiteral("%1 %2").arg(qFromLittleEndian<qint32>(e), 0, 16).arg(int(e[4]));
+    }
+    return keys;
+}
+
+// Every cursor image "cursor.json" names is a PNG file as `file` sees it.
+inline void expectCursorImagesArePng(const QString& mouseDir)
+{
+    QFile cursorFile(mouseDir + "/cursor.json");
+    ASSERT_TRUE(cursorFile.open(QIODevice::ReadOnly));
+    const QJsonObject cursors = QJsonDocument::fromJson(cursorFile.readAll()).object();
+    ASSERT_GE(cursors["total_types"].toInt(), 1);
+    ASSERT_FALSE(cursors["cursors"].toArray().isEmpty());
+    for (const QJsonValue& c : cursors["cursors"].toArray()) {
+        const velmo::test::ChildResult kind = velmo::test::runChild("file", {"-b", mouseDir + "/cursors/" + c["image"].toString()});
+        EXPECT_TRUE(kind.out.startsWith("PNG image data")) << kind.out.toStdString();
+    }
+}
