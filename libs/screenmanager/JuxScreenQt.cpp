@@ -11,28 +11,29 @@ JuxScreenQt::JuxScreenQt(QScreen* screen) : mScreen(screen)
     mPrimary = screen == QGuiApplication::primaryScreen();
 }
 
+// Debug level: the recorder and the long screenshot grab once per frame.
 QPixmap JuxScreenQt::grabWindow(int x, int y, int width, int height)
 {
-    qInfo() << "[JuxScreenQt::grabWindow] Qt screen capture started"
+    qDebug() << "[JuxScreenQt::grabWindow] Qt screen capture started"
             << "screenGeometry=" << mGeometry << "region=" << QRect(x, y, width, height);
     QPixmap pixmap;
     if (mScreen) {
         pixmap = mScreen->grabWindow(0, x, y, width, height);
     }
-    qInfo() << "[JuxScreenQt::grabWindow] Qt screen capture finished"
+    qDebug() << "[JuxScreenQt::grabWindow] Qt screen capture finished"
             << "pixmapSize=" << pixmap.size() << "isNull=" << pixmap.isNull();
     return pixmap;
 }
 
 QImage JuxScreenQt::grabWindowImage(int x, int y, int width, int height)
 {
-    qInfo() << "[JuxScreenQt::grabWindowImage] Qt image capture started"
+    qDebug() << "[JuxScreenQt::grabWindowImage] Qt image capture started"
             << "screenGeometry=" << mGeometry << "region=" << QRect(x, y, width, height);
     QImage image;
     if (mScreen) {
         image = mScreen->grabWindow(0, x, y, width, height).toImage();
     }
-    qInfo() << "[JuxScreenQt::grabWindowImage] Qt image capture finished"
+    qDebug() << "[JuxScreenQt::grabWindowImage] Qt image capture finished"
             << "imageSize=" << image.size() << "isNull=" << image.isNull();
     return image;
 }
