@@ -1,6 +1,7 @@
 // The click and wheel effects over the project's Lottie animations: each kind's timings in the
 // mouse track's frames, the animations' own rates and lengths, and what each kind paints at
 // every one of its frames, turned and scaled as its kind says.
+#include "movie/playback/EffectAnimation.h"
 #include "movie/playback/JuxMouseButtonKinds.h"
 #include "movie/playback/JuxMouseWheelLottie.h"
 #include "platform/media/lottie/JuxLottie.h"
@@ -146,6 +147,24 @@ TEST(EffectFactories, RefuseKindsOutsideTheirRange)
     std::unique_ptr<JuxMouseWheelLottie> arrow(createWheelEffect(60, 1));
     ASSERT_TRUE(arrow);
     EXPECT_EQ(arrow->frameCount(), 68);
+}
+
+TEST(EffectAnimation, WithoutAnimationGivesASafeRateAndSaysSo)
+{
+    for (const char* owner : {"JuxMouseButtonLottie", "JuxMouseWheelLottie"}) {
+        LogCapture log;
+        EffectAnimation animation(owner);
+        EXPECT_EQ(animation.frameRate(), 30.0);
+        EXPECT_EQ(animation.frameCount(), 0.0);
+        EXPECT_TRUE(log.contains(QStringLiteral("%1::frameRateRaw: mLottie is nullptr!").arg(owner)));
+        EXPECT_TRUE(log.contains(QStringLiteral("%1::frameCountRaw: mLottie is nullptr!").arg(owner)));
+        QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        animation.paint(&painter, 30, 3, 30, QRectF(0, 0, 32, 32), 0);
+        painter.end();
+        EXPECT_EQ(visiblePixels(image), 0);
+    }
 }
 
 TEST(ClickEffectsWithoutAnimation, DrawNothing)

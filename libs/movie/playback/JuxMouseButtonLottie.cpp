@@ -1,9 +1,7 @@
 #include "movie/playback/JuxMouseButtonLottie.h"
 
 #include "movie/playback/JuxMouseButtonKinds.h"
-#include "platform/media/lottie/JuxLottie.h"
 
-#include <QDebug>
 #include <QMutex>
 
 #include <cmath>
@@ -24,27 +22,21 @@ void registerEffectResources()
     }
 }
 
-JuxMouseButtonLottie::~JuxMouseButtonLottie()
+JuxMouseButtonLottie::JuxMouseButtonLottie()
+    : mAnimation("JuxMouseButtonLottie")
 {
-    delete mLottie;
 }
+
+JuxMouseButtonLottie::~JuxMouseButtonLottie() = default;
 
 double JuxMouseButtonLottie::frameRateRaw()
 {
-    if (!mLottie) {
-        qCritical() << "JuxMouseButtonLottie::frameRateRaw: mLottie is nullptr!";
-        return 30;
-    }
-    return mLottie->frameRate();
+    return mAnimation.frameRate();
 }
 
 double JuxMouseButtonLottie::frameCountRaw()
 {
-    if (!mLottie) {
-        qCritical() << "JuxMouseButtonLottie::frameCountRaw: mLottie is nullptr!";
-        return 0;
-    }
-    return double(mLottie->totalFrame());
+    return mAnimation.frameCount();
 }
 
 int JuxMouseButtonLottie::holdFrame()
@@ -61,22 +53,9 @@ void JuxMouseButtonLottie::paint(QPainter*, double, const QRectF&, int)
 {
 }
 
-void JuxMouseButtonLottie::loadAnimation(const QString& path)
-{
-    delete mLottie;
-    mLottie = new JuxLottie(path);
-}
-
-float JuxMouseButtonLottie::animationFrame(double elapsedFrames)
-{
-    return float(frameRateRaw() * elapsedFrames / (mFps > 0 ? mFps : 30));
-}
-
 void JuxMouseButtonLottie::paintAnimation(QPainter* painter, double elapsedFrames, const QRectF& rect, double angle)
 {
-    if (mLottie) {
-        mLottie->paint(painter, animationFrame(elapsedFrames), rect, angle);
-    }
+    mAnimation.paint(painter, frameRateRaw(), elapsedFrames, mFps, rect, angle);
 }
 
 JuxMouseButtonLottie* createClickEffect(int fps, int kind)

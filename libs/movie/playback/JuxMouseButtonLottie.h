@@ -1,11 +1,11 @@
 #pragma once
 
 #include "movie/JuxMovieGlobal.h"
+#include "movie/playback/EffectAnimation.h"
 
 #include <QRectF>
 #include <QString>
 
-class JuxLottie;
 class QPainter;
 
 // An animated effect drawn where a mouse button was clicked. Times are counted in the mouse
@@ -13,7 +13,7 @@ class QPainter;
 class JUXMOVIE_EXPORT JuxMouseButtonLottie
 {
 public:
-    JuxMouseButtonLottie() = default;
+    JuxMouseButtonLottie();
     JuxMouseButtonLottie(const JuxMouseButtonLottie&) = delete;
     JuxMouseButtonLottie& operator=(const JuxMouseButtonLottie&) = delete;
 
@@ -29,14 +29,11 @@ public:
     int fps() const { return mFps; }
 
 protected:
-    // Loads the animation of a resource path (owned).
-    void loadAnimation(const QString& path);
-    // The animation's frame at `elapsedFrames` effect frames.
-    float animationFrame(double elapsedFrames);
+    void loadAnimation(const QString& path) { mAnimation.load(path); }
     void paintAnimation(QPainter* painter, double elapsedFrames, const QRectF& rect, double angle);
 
     int mFps = 30;
-    JuxLottie* mLottie = nullptr;
+    EffectAnimation mAnimation;
 };
 
 // A new click effect of `kind` (0 none, 1 ray, 2 floral, 3 fireworks, 4 stars, 5 ripple,

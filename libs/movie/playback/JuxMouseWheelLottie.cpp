@@ -1,31 +1,22 @@
 #include "movie/playback/JuxMouseWheelLottie.h"
 
 #include "movie/playback/JuxMouseButtonLottie.h"
-#include "platform/media/lottie/JuxLottie.h"
 
-#include <QDebug>
-
-JuxMouseWheelLottie::~JuxMouseWheelLottie()
+JuxMouseWheelLottie::JuxMouseWheelLottie()
+    : mAnimation("JuxMouseWheelLottie")
 {
-    delete mLottie;
 }
+
+JuxMouseWheelLottie::~JuxMouseWheelLottie() = default;
 
 double JuxMouseWheelLottie::frameRateRaw()
 {
-    if (!mLottie) {
-        qCritical() << "JuxMouseWheelLottie::frameRateRaw: mLottie is nullptr!";
-        return 30;
-    }
-    return mLottie->frameRate();
+    return mAnimation.frameRate();
 }
 
 double JuxMouseWheelLottie::frameCountRaw()
 {
-    if (!mLottie) {
-        qCritical() << "JuxMouseWheelLottie::frameCountRaw: mLottie is nullptr!";
-        return 0;
-    }
-    return double(mLottie->totalFrame());
+    return mAnimation.frameCount();
 }
 
 int JuxMouseWheelLottie::frameCount()
@@ -39,14 +30,13 @@ void JuxMouseWheelLottie::paint(QPainter*, double, const QRectF&, int)
 
 WheelArrow::WheelArrow()
 {
-    mLottie = new JuxLottie(QStringLiteral(":/JuxScreenRecord/wheel_arrow.json"));
+    mAnimation.load(QStringLiteral(":/JuxScreenRecord/wheel_arrow.json"));
 }
 
 void WheelArrow::paint(QPainter* painter, double elapsedFrames, const QRectF& rect, int direction)
 {
     const double angle = direction == 0 ? 180.0 : direction == 2 ? 90.0 : direction == 3 ? -90.0 : 0.0;
-    const float frame = float(frameRateRaw() * elapsedFrames / (mFps > 0 ? mFps : 30));
-    mLottie->paint(painter, frame, rect, angle);
+    mAnimation.paint(painter, frameRateRaw(), elapsedFrames, mFps, rect, angle);
 }
 
 JuxMouseWheelLottie* createWheelEffect(int fps, int kind)

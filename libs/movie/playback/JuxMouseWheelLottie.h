@@ -1,17 +1,17 @@
 #pragma once
 
 #include "movie/JuxMovieGlobal.h"
+#include "movie/playback/EffectAnimation.h"
 
 #include <QRectF>
 
-class JuxLottie;
 class QPainter;
 
 // An animated arrow drawn where the wheel turned, timed in the mouse track's effect frames.
 class JUXMOVIE_EXPORT JuxMouseWheelLottie
 {
 public:
-    JuxMouseWheelLottie() = default;
+    JuxMouseWheelLottie();
     JuxMouseWheelLottie(const JuxMouseWheelLottie&) = delete;
     JuxMouseWheelLottie& operator=(const JuxMouseWheelLottie&) = delete;
 
@@ -27,7 +27,7 @@ public:
 
 protected:
     int mFps = 30;
-    JuxLottie* mLottie = nullptr;
+    EffectAnimation mAnimation;
 };
 
 class JUXMOVIE_EXPORT WheelNone : public JuxMouseWheelLottie
