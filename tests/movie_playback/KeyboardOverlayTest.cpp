@@ -49,6 +49,20 @@ QVector<Key> tap(int key, int frame)
     return {{key, true, frame}, {key, false, frame}};
 }
 
+// Remembers the largest read asked of it: a reader must not ask for more than the file holds.
+class WatchedBuffer : public QBuffer
+{
+public:
+    qint64 largestRead = 0;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        largestRead = qMax(largestRead, maxSize);
+        return QBuffer::readData(data, maxSize);
+    }
+};
+
 class KeyFolder
 {
 public:
@@ -97,11 +111,12 @@ TEST(KeyMetaReading, RejectsWrongSizesAndAZeroFrameRate)
         {"empty", QByteArray(), false},
     };
     for (const auto& c : cases) {
-        QBuffer buffer;
+        WatchedBuffer buffer;
         buffer.setData(c.bytes);
         buffer.open(QIODevice::ReadOnly);
         KeyMetaFile meta;
         EXPECT_EQ(KeyMetaFile::read(&buffer, &meta), c.accepted) << c.what;
+        EXPECT_LE(buffer.largestRead, qMax(qint64(c.bytes.size()), qint64(32))) << c.what;
         if (c.accepted) {
             EXPECT_EQ(meta.header.frameRate, 30u);
             EXPECT_EQ(meta.header.width, 640);

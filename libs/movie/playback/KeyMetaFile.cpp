@@ -4,6 +4,7 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <limits>
 
 bool KeyMetaFile::read(QIODevice* device, KeyMetaFile* out)
 {
@@ -20,7 +21,9 @@ bool KeyMetaFile::read(QIODevice* device, KeyMetaFile* out)
     header.height = qFromLittleEndian<qint32>(head + 28);
     // 64-bit: a count near 2^32 must not wrap to a small expected size.
     const qint64 expected = kHeaderSize + kEntrySize * qint64(header.count);
-    if (device->size() != expected || header.frameRate == 0) {
+    // The entries are read in one block, which a QByteArray must be able to hold.
+    const qint64 largest = (std::numeric_limits<int>::max() - kHeaderSize) / kEntrySize;
+    if (device->size() != expected || header.frameRate == 0 || qint64(header.count) > largest) {
         return false;
     }
     QVector<Entry> entries;
