@@ -401,6 +401,19 @@ TEST_F(KeyboardTrackPainting, PlacesTheStackByPosition)
     }
 }
 
+TEST_F(KeyboardTrackPainting, KeepsTheRepeatCountInsideTheAreaOnTheRight)
+{
+    KeyFolder folder(keyMeta(tap(Qt::Key_F5, 5) + tap(Qt::Key_F5, 6) + tap(Qt::Key_F5, 7)));
+    JuxPlaybackKeyboardTrack track(folder.path(), 200, 1.0);
+    track.setStyle(style(2));
+    const QRect onTheLeft = marked(render(track, 7));
+    track.setStyle(style(3));
+    const QRect onTheRight = marked(render(track, 7));
+    // Box and count whole, as far from the right edge as the left stack is from the left one.
+    EXPECT_EQ(onTheRight.size(), onTheLeft.size());
+    EXPECT_EQ(640 - 1 - onTheRight.right(), onTheLeft.left());
+}
+
 TEST_F(KeyboardTrackPainting, DrawsOnlyTheShownKindsAndNothingAtFrameZero)
 {
     KeyFolder folder(keyMeta(tap(Qt::Key_A, 0) + tap(Qt::Key_B, 1) + tap(Qt::Key_F5, 40)));

@@ -181,6 +181,13 @@ int JuxPlaybackKeyboardTrack::drawRun(QPainter* painter, const KeyRun& run, int 
         countRect.moveLeft(box.right() + c);
         countRect.moveTop(box.center().y() - countRect.height() / 2);
         area = area.united(countRect).adjusted(0, 0, c, 0);
+        if (mStyle.displayPos == 3) {
+            // The count would stand outside the recorded area: the box makes room for it.
+            const double shift = area.right() - box.right();
+            box.translate(-shift, 0);
+            countRect.translate(-shift, 0);
+            area.translate(-shift, 0);
+        }
     }
 
     const QSize need(qMax(1, int(std::ceil(area.width()))), qMax(1, int(std::ceil(area.height()))));
