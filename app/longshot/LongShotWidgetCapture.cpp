@@ -15,6 +15,7 @@
 #include "utils/JuxLocalStorage.h"
 
 #include <QCursor>
+#include <QDebug>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QLabel>
@@ -91,6 +92,9 @@ void LongShotWidget::captureTick()
     }
     frame.setDevicePixelRatio(exportPixelRatio(frame, rect));
     if (!mImagePreview) {
+        qInfo().noquote() << QStringLiteral("[LongShotWidget::captureTick] First frame %1x%2")
+                                 .arg(frame.width())
+                                 .arg(frame.height());
         mStitching->tryAddImage(frame, 0, 0, false);
         createPreview(frame);
         mGrowthDir = 0;

@@ -145,18 +145,23 @@ TEST_P(LongShotTerminal, ScrolledBackLinesComeOutOnceEachAndInOrder)
     const QHash<QByteArray, int> digits =
         digitCells(shotx11::rootImage(input.conn(), input.root()).copy(capture), 2962, 39);
     ASSERT_EQ(digits.size(), 10);
+    const int logBefore = velmo.log().size();
     velmo.script(QStringLiteral("velmo.openLongScreenShot(%1, %2, %3, %4)")
                      .arg(capture.x())
                      .arg(capture.y())
                      .arg(capture.width())
                      .arg(capture.height()));
-    QTest::qWait(2500);
+    ASSERT_TRUE(longshotx11::waitForFirstFrame([this] { return velmo.log(); }, logBefore, 60000))
+        << qPrintable(velmo.log().right(3000));
+    // Each notch once the program has taken in the last (a sanitized program on a loaded machine may
+    // take seconds for a frame). The whole terminal is blanked: beside a narrow capture its text
+    // scrolls too.
     for (int i = 0; i < 60; ++i) {
-        input.button(4, true);
-        input.button(4, false);
-        input.sync();
-        QTest::qWait(150);
+        ASSERT_TRUE(longshotx11::notchAtProgramPace(input, terminal.client, 4, [] { return true; }, 60000))
+            << "notch " << i << qPrintable(velmo.log().right(3000));
     }
+    // The change after the last notch may have come from a frame taken before it: the last frame is
+    // given a moment.
     QTest::qWait(1500);
     const QString saved = longshotx11::quickSaveByShortcut(input, QFileInfo(velmo.desktop()).path());
     ASSERT_FALSE(saved.isEmpty()) << qPrintable(velmo.log().right(3000));

@@ -1,5 +1,6 @@
 #include "LongShotX11Support.h"
 
+#include "VelmoX11Session.h"
 #include "XTestInput.h"
 
 #include <QDateTime>
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 #include <QTest>
 
 #include <X11/keysym.h>
@@ -60,6 +62,31 @@ QString quickSaveByShortcut(XTestInput& input, const QString& home)
         }
     }
     return saved.isEmpty() ? QString() : saved.first();
+}
+
+bool waitForFirstFrame(const std::function<QString()>& log, int from, int timeoutMs)
+{
+    return QTest::qWaitFor(
+        [&] { return log().mid(from).contains(QLatin1String("[LongShotWidget::captureTick] First frame")); },
+        timeoutMs);
+}
+
+QImage besidePage(XTestInput& input, const QRect& page)
+{
+    QImage screen = shotx11::rootImage(input.conn(), input.root());
+    QPainter(&screen).fillRect(page, Qt::black);
+    return screen;
+}
+
+bool notchAtProgramPace(XTestInput& input, const QRect& page, int button, const std::function<bool()>& moved,
+                        int timeoutMs)
+{
+    const QImage before = besidePage(input, page);
+    input.button(button, true);
+    input.button(button, false);
+    input.sync();
+    return QTest::qWaitFor([&] { return moved(); }, timeoutMs) &&
+           QTest::qWaitFor([&] { return besidePage(input, page) != before; }, timeoutMs);
 }
 
 } // namespace longshotx11

@@ -91,6 +91,13 @@ public:
         mOutput += mProcess.readAllStandardOutput();
         return mOutput.contains("end");
     }
+    // How far the view has scrolled, as the window last said.
+    int position()
+    {
+        atEnd();
+        const int at = mOutput.lastIndexOf("at ");
+        return at < 0 ? 0 : mOutput.mid(at + 3, mOutput.indexOf('\n', at) - at - 3).trimmed().toInt();
+    }
 
     QPoint headerAt;
     QRect view;
@@ -150,6 +157,9 @@ QPair<QString, int> mostRepeatedLine(const QString& log)
 
 // Long enough for some twenty wheel steps past the 500-pixel view, each stitched to the last.
 constexpr int kDocumentLength = 3000;
+// The longest a sanitized program on a loaded machine is given for one step (a frame, a window
+// going); every wait on it ends as soon as its condition holds.
+constexpr int kProgramWaitMs = 60000;
 
 struct ScrollCase
 {
@@ -169,16 +179,27 @@ class LongShotProgram : public ::testing::TestWithParam<ScrollCase>
 protected:
     static void SetUpTestSuite() { shotx11::useOwnXServer(); }
 
-    // Turns the wheel one notch at a time, as a hand does, over the view.
-    void wheelNotches(QPoint over, int button, int notches)
+    // Turns the wheel one notch at a time over the view, as a hand does that watches the preview:
+    // the next notch only once the program has taken in the last. Past the document's end the page
+    // stays put and the notches come at a hand's pace. The notch that found no new frame, or -1.
+    int wheelNotches(DocumentWindow& window, const QRect& page, int button, int notches)
     {
-        input.moveTo(over);
+        input.moveTo(window.view.center());
         for (int i = 0; i < notches; ++i) {
-            input.button(button, true);
-            input.button(button, false);
-            input.sync();
-            QTest::qWait(250);
+            if (window.atEnd()) {
+                input.button(button, true);
+                input.button(button, false);
+                input.sync();
+                QTest::qWait(250);
+                continue;
+            }
+            const int at = window.position();
+            if (!longshotx11::notchAtProgramPace(
+                    input, page, button, [&] { return window.position() != at; }, kProgramWaitMs)) {
+                return i;
+            }
         }
+        return -1;
     }
     void keys(std::initializer_list<quint32> syms) { longshotx11::chord(input, syms); }
     QString quickSaveByShortcut() { return longshotx11::quickSaveByShortcut(input, home()); }
@@ -230,6 +251,10 @@ TEST_P(LongShotProgram, ScrolledDocumentIsTheHeaderOnceThenTheWholePage)
     const QRect capture(window.headerAt, window.view.bottomRight());
     input.moveTo(window.view.center());
     input.sync();
+    // The program makes its next screenshot window a while after start-up (long after it on a
+    // loaded machine): counted before, it is not taken for one of the long shot's.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return velmo.log().contains(QLatin1String("Next screenshot window prepared")); }, kProgramWaitMs));
     const QSet<QString> before = velmoWindows();
     const int logBefore = velmo.log().size();
     velmo.script(QStringLiteral("velmo.openLongScreenShot(%1, %2, %3, %4)")
@@ -237,7 +262,8 @@ TEST_P(LongShotProgram, ScrolledDocumentIsTheHeaderOnceThenTheWholePage)
                      .arg(capture.y())
                      .arg(capture.width())
                      .arg(capture.height()));
-    QTest::qWait(2500);
+    ASSERT_TRUE(longshotx11::waitForFirstFrame([this] { return velmo.log(); }, logBefore, kProgramWaitMs))
+        << qPrintable(longShotLines(velmo.log()).right(4000));
     if (c.autoScroll) {
         ASSERT_TRUE(autoScrollByShortcut()) << qPrintable(longShotLines(velmo.log()).right(4000));
         // A notch about every third tick over a 500-pixel view: the end after some 8 seconds.
@@ -245,9 +271,12 @@ TEST_P(LongShotProgram, ScrolledDocumentIsTheHeaderOnceThenTheWholePage)
             << qPrintable(longShotLines(velmo.log()).right(4000));
     } else {
         // 40-pixel steps, three to a notch: the document's end after 21 notches.
-        wheelNotches(window.view.center(), c.horizontal ? 7 : 5, kDocumentLength / 120 + 4);
+        EXPECT_EQ(wheelNotches(window, capture, c.horizontal ? 7 : 5, kDocumentLength / 120 + 4), -1)
+            << qPrintable(longShotLines(velmo.log()).right(4000));
         EXPECT_TRUE(window.atEnd());
     }
+    // The window says "end" as it gets there; the program's frame of it may be in already or come a
+    // tick later, and no change on the screen tells which: the last frame is given a moment.
     QTest::qWait(1000);
     // Frames are not logged one by one: a long capture must not push the start of the run out of
     // the log.
@@ -259,14 +288,14 @@ TEST_P(LongShotProgram, ScrolledDocumentIsTheHeaderOnceThenTheWholePage)
     const QString saved = quickSaveByShortcut();
     ASSERT_FALSE(saved.isEmpty()) << qPrintable(longShotLines(velmo.log()).right(4000));
     // They are gone with the capture; a notice of the save may have come.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !velmoWindows().intersects(longShotWindows); }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !velmoWindows().intersects(longShotWindows); }, kProgramWaitMs))
         << qPrintable(QStringList((velmoWindows() & longShotWindows).values()).join(QLatin1Char(' ')));
     const QSize expectedSize =
         c.horizontal ? QSize(60 + kDocumentLength, 400) : QSize(800, 60 + kDocumentLength);
     // The file is written on a thread of its own: wait until pngcheck finds it whole.
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return shotx11::run(QStringLiteral("pngcheck"), {saved}).contains(QLatin1String("OK")); },
-        15000));
+        kProgramWaitMs));
     QImage expected(expectedSize, QImage::Format_RGB32);
     {
         QPainter painter(&expected);

@@ -1,6 +1,6 @@
 // Shows a header picture above a scroll area holding a document picture, frameless near x y, and
-// prints its window id and the view's place in the window once it is on screen, then "end" when the
-// view has reached the document's end.
+// prints its window id and the view's place in the window once it is on screen, then "at N" at every
+// scroll and "end" when the view has reached the document's end.
 #include <QApplication>
 #include <QLabel>
 #include <QScrollArea>
@@ -72,8 +72,10 @@ int main(int argc, char** argv)
     poll.start(100);
     QScrollBar* bar = horizontal ? area->horizontalScrollBar() : area->verticalScrollBar();
     QObject::connect(bar, &QScrollBar::valueChanged, [bar](int value) {
+        QTextStream out(stdout);
+        out << "at " << value << Qt::endl;
         if (value == bar->maximum()) {
-            QTextStream(stdout) << "end" << Qt::endl;
+            out << "end" << Qt::endl;
         }
     });
     return app.exec();

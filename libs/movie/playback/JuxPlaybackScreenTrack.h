@@ -1,0 +1,35 @@
+#pragma once
+
+#include "movie/playback/JuxPlaybackTrack.h"
+
+#include <QVector>
+
+#include <memory>
+
+class JuxPlaybackScreenTrackPrivate;
+
+// The recorded picture: maps logical frames to video frames and decodes only when the picture
+// to show changes.
+class JUXMOVIE_EXPORT JuxPlaybackScreenTrack : public JuxPlaybackTrack
+{
+    Q_OBJECT
+public:
+    JuxPlaybackScreenTrack(double devicePixelRatio, const QString& folder, bool preferHardwareDecoding);
+    ~JuxPlaybackScreenTrack() override;
+
+    void seekToFrame(int frame) override;
+    void paint(QPainter* painter) override;
+    int nextFrame() override;
+
+    int logicFrameCount() const;
+    void extendFrameMapping(int count);
+    QVector<int> frameIndexes() const;
+    bool reinitDecoder();
+    void setImageMode(bool on);
+    void releaseResources();
+
+private:
+    bool recreateDecoder();
+
+    std::unique_ptr<JuxPlaybackScreenTrackPrivate> d;
+};

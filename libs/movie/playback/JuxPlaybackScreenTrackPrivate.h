@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+#include <QVector>
+
+class JuxAVCodecDecoder;
+
+// State of the screen track and the choice of decoder.
+class JuxPlaybackScreenTrackPrivate
+{
+public:
+    ~JuxPlaybackScreenTrackPrivate();
+
+    bool loadFrameIndexes();
+    bool createDecoder();
+    void deleteDecoder();
+    void storeFrame(const QImage& decoded, int videoFrame);
+
+    JuxAVCodecDecoder* decoder = nullptr;
+    QString videoPath;
+    QPixmap picture;
+    QImage image;
+    int currentFrame = -1;
+    int decodedFrame = -1;
+    int videoFrameCount = 0;
+    double devicePixelRatio = 1.0;
+    bool hasFrame = false;
+    bool preferHardwareDecoding = false;
+    bool imageMode = false;
+    bool indexesLoaded = false;
+    QVector<int> frameMapping;
+    QString folder;
+
+private:
+    bool createH264Decoder();
+};
