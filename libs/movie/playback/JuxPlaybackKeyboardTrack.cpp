@@ -9,18 +9,18 @@
 #include <cmath>
 
 JuxPlaybackKeyboardTrack::JuxPlaybackKeyboardTrack(const QString& folder, int frameCount, double pixelRatio)
-    : mFrameCount(frameCount)
-    , mFolder(folder)
+    : JuxPlaybackTrack(QStringLiteral("Keyboard"), folder)
+    , mFrameCount(frameCount)
     , mPixelRatio(pixelRatio > 0 && std::isfinite(pixelRatio) ? pixelRatio : 1.0)
 {
     QFile file(folder + QStringLiteral("/keyboard.keymeta"));
     if (!file.open(QIODevice::ReadOnly)) {
-        mErrorText = QStringLiteral("JuxPlaybackKeyboardTrack open meta file failed: ") + folder;
+        setErrorText(QStringLiteral("JuxPlaybackKeyboardTrack open meta file failed: ") + folder);
         qCritical() << "[JuxPlaybackKeyboardTrack::JuxPlaybackKeyboardTrack] Key file cannot be opened";
         return;
     }
     if (!KeyMetaFile::read(&file, &mMeta)) {
-        mErrorText = QStringLiteral("JuxPlaybackKeyboardTrack meta file size error: ") + folder;
+        setErrorText(QStringLiteral("JuxPlaybackKeyboardTrack meta file size error: ") + folder);
         qCritical() << "[JuxPlaybackKeyboardTrack::JuxPlaybackKeyboardTrack] Key file has a wrong size or frame rate";
         return;
     }
@@ -82,7 +82,7 @@ int JuxPlaybackKeyboardTrack::nextFrame()
     return mItems[mCurrentItem + 1].frame;
 }
 
-bool JuxPlaybackKeyboardTrack::isPaintEnabled()
+bool JuxPlaybackKeyboardTrack::isPaintEnabled() const
 {
     return mStyle.enabled && mStyle.showKeyType != 0;
 }

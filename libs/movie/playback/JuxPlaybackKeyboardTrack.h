@@ -1,12 +1,11 @@
 #pragma once
 
-#include "movie/JuxMovieGlobal.h"
+#include "movie/playback/JuxPlaybackTrack.h"
 #include "movie/playback/KeyDisplayItems.h"
 #include "movie/playback/KeyMetaFile.h"
 
 #include <QColor>
 #include <QFont>
-#include <QObject>
 #include <QPixmap>
 
 class QPainter;
@@ -27,20 +26,16 @@ struct KeyOverlayStyle
 
 // Shows what was typed during a recording as a stack of rounded boxes near the bottom of the
 // recorded area: the newest run at the bottom, older ones above it for a few seconds.
-class JUXMOVIE_EXPORT JuxPlaybackKeyboardTrack : public QObject
+class JUXMOVIE_EXPORT JuxPlaybackKeyboardTrack : public JuxPlaybackTrack
 {
     Q_OBJECT
 public:
     JuxPlaybackKeyboardTrack(const QString& folder, int frameCount, double pixelRatio);
 
-    QString errorText() const { return mErrorText; }
-    QString trackName() const { return QStringLiteral("Keyboard"); }
-    QString folder() const { return mFolder; }
-
-    void seekToFrame(int frame);
-    void paint(QPainter* painter);
-    int nextFrame();
-    bool isPaintEnabled();
+    void seekToFrame(int frame) override;
+    void paint(QPainter* painter) override;
+    int nextFrame() override;
+    bool isPaintEnabled() const override;
 
     void resetOverlay();
     void setStyle(const KeyOverlayStyle& style);
@@ -54,8 +49,6 @@ private:
     int drawRun(QPainter* painter, const KeyRun& run, int o);
 
     int mFrameCount;
-    QString mFolder;
-    QString mErrorText;
     KeyMetaFile mMeta;
     QVector<KeyDisplayItem> mItems;
     int mCurrentItem = -1;
