@@ -1,0 +1,62 @@
+// The window the recording benchmark films: a full-screen page of text, a gradient and a moving
+// block, drawn anew twice per recorded tick (every 16 ms) so that every tick sees a new picture;
+// with --still it paints once and then holds still.
+#include <QApplication>
+#include <QPainter>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+class RepaintWindow : public QWidget
+{
+public:
+    explicit RepaintWindow(bool still) : mStill(still)
+    {
+        setWindowFlag(Qt::FramelessWindowHint);
+        if (!mStill) {
+            connect(&mTimer, &QTimer::timeout, this, [this] {
+                ++mFrame;
+                update();
+            });
+            mTimer.start(16);
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QLinearGradient gradient(0, 0, width(), height());
+        gradient.setColorAt(0, QColor::fromHsv((mFrame * 3) % 360, 90, 230));
+        gradient.setColorAt(1, QColor::fromHsv((mFrame * 3 + 180) % 360, 90, 120));
+        p.fillRect(rect(), gradient);
+        p.setPen(Qt::black);
+        const int lineHeight = fontMetrics().height();
+        const int shift = mFrame % lineHeight;
+        for (int y = -shift, line = mFrame / lineHeight; y < height(); y += lineHeight, ++line) {
+            p.drawText(20, y + lineHeight,
+                       QStringLiteral("%1  The quick brown fox jumps over the lazy dog; 0123456789 <>[]{} %2")
+                           .arg(line, 6)
+                           .arg(QString(line % 40, QLatin1Char('#'))));
+        }
+        const int x = (mFrame * 7) % qMax(1, width() - 200);
+        p.fillRect(x, height() / 3, 200, 150, QColor(20, 60, 200));
+    }
+
+private:
+    QTimer mTimer;
+    int mFrame = 0;
+    bool mStill;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    RepaintWindow window(app.arguments().contains(QStringLiteral("--still")));
+    window.setGeometry(0, 0, 1920, 1080);
+    window.show();
+    return app.exec();
+}
