@@ -6,7 +6,9 @@
 // its child's user+sys time alone; the window being filmed and Xvfb are not counted.
 // BM_Recording/changing: the window repaints every 16 ms; repeated_ticks counts ticks of
 // "frame_indexes.dat" that name the same picture as the tick before (goal at most 1 in 20);
-// ffmpeg_dup is ffmpeg's own count of pictures it repeated. BM_Recording/still: the window
+// ffmpeg_dup is ffmpeg's own count of pictures it repeated; window_pictures_per_tick_* is how
+// many pictures the window painted per recorded tick while each recorder ran (below 1, the
+// window itself did not change every tick and some repeats are the screen's). BM_Recording/still: the window
 // paints once. velmo_per_ffmpeg: ratio of processor seconds per recorded second (goals 1.2
 // changing, 0.25 still). The recorders are pinned to RECORDING_BENCH_CORES (default 4-7); start
 // the benchmark itself on other cores (taskset -c 0-3).
@@ -139,27 +141,36 @@ void ffmpegFrames(const QByteArray& log, double* frames, double* dup)
     }
 }
 
+qint64 paintedSoFar(const QString& countFile)
+{
+    QFile in(countFile);
+    return in.open(QIODevice::ReadOnly) ? in.readAll().trimmed().toLongLong() : 0;
+}
+
 void recordBoth(benchmark::State& state, bool still)
 {
+    QTemporaryDir dir;
     XvfbSession x(kWidth, kHeight);
     if (!x.isRunning()) {
         state.SkipWithError("Xvfb did not start");
         return;
     }
-    QStringList windowArgs;
+    const QString countFile = dir.filePath(QStringLiteral("painted"));
+    QStringList windowArgs{QStringLiteral("--count-file"), countFile};
     if (still) {
         windowArgs << QStringLiteral("--still");
     }
     x.startProgram(binDir() + QStringLiteral("/recording_repaint_window"), windowArgs);
     QThread::sleep(2);
-    QTemporaryDir dir;
     const QString area = QStringLiteral("0,0,%1,%2").arg(kWidth).arg(kHeight);
     for (auto _ : state) {
+        const qint64 paintedBeforeVelmo = paintedSoFar(countFile);
         const ChildRun velmo = runMeasured(
             x, binDir() + QStringLiteral("/recordarea"),
             {QStringLiteral("--area"), area, QStringLiteral("--out"), dir.filePath(QStringLiteral("velmo")),
              QStringLiteral("--seconds"), QString::number(kSeconds), QStringLiteral("--fps"), QString::number(kFps),
              QStringLiteral("--tracks"), QStringLiteral("screen")});
+        const qint64 paintedBeforeFfmpeg = paintedSoFar(countFile);
         const ChildRun ffmpeg = runMeasured(
             x, QStringLiteral("ffmpeg"),
             {QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-f"),
@@ -174,6 +185,7 @@ void recordBoth(benchmark::State& state, bool still)
              QStringLiteral("yuv420p"), QStringLiteral("-movflags"),
              QStringLiteral("frag_keyframe+empty_moov+default_base_moof"),
              dir.filePath(QStringLiteral("ffmpeg.mp4"))});
+        const qint64 paintedAfterFfmpeg = paintedSoFar(countFile);
         if (!velmo.ok || !ffmpeg.ok) {
             const QByteArray why = velmo.ok ? QByteArray("ffmpeg failed: ") + ffmpeg.errors.right(300)
                                             : QByteArray("recordarea failed: ") + velmo.errors.right(300);
@@ -195,6 +207,10 @@ void recordBoth(benchmark::State& state, bool still)
         state.counters["ffmpeg_frames"] = ffFrames;
         state.counters["ffmpeg_dup"] = ffDup;
         state.counters["ffmpeg_cpu_per_rec_s"] = ffmpegPerSecond;
+        state.counters["window_pictures_per_tick_velmo"] =
+            ticks.ticks ? double(paintedBeforeFfmpeg - paintedBeforeVelmo) / ticks.ticks : 0;
+        state.counters["window_pictures_per_tick_ffmpeg"] =
+            ffFrames ? double(paintedAfterFfmpeg - paintedBeforeFfmpeg) / ffFrames : 0;
         state.counters["velmo_per_ffmpeg"] = ffmpegPerSecond > 0 ? velmoPerSecond / ffmpegPerSecond : 0;
         QDir(dir.filePath(QStringLiteral("velmo"))).removeRecursively();
     }

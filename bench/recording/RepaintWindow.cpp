@@ -1,7 +1,10 @@
 // The window the recording benchmark films: a full-screen page of text, a gradient and a moving
 // block, drawn anew twice per recorded tick (every 16 ms) so that every tick sees a new picture;
-// with --still it paints once and then holds still.
+// with --still it paints once and then holds still. With --count-file PATH it writes the number of
+// pictures painted so far there twice a second, so that the benchmark knows how often the screen
+// really changed (a loaded machine may not keep up).
 #include <QApplication>
+#include <QSaveFile>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
@@ -11,8 +14,18 @@ namespace {
 class RepaintWindow : public QWidget
 {
 public:
-    explicit RepaintWindow(bool still) : mStill(still)
+    RepaintWindow(bool still, const QString& countFile) : mStill(still)
     {
+        if (!countFile.isEmpty()) {
+            connect(&mCountTimer, &QTimer::timeout, this, [this, countFile] {
+                QSaveFile out(countFile);
+                if (out.open(QIODevice::WriteOnly)) {
+                    out.write(QByteArray::number(mPainted));
+                    out.commit();
+                }
+            });
+            mCountTimer.start(500);
+        }
         setWindowFlag(Qt::FramelessWindowHint);
         if (!mStill) {
             connect(&mTimer, &QTimer::timeout, this, [this] {
@@ -26,6 +39,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        ++mPainted;
         QPainter p(this);
         QLinearGradient gradient(0, 0, width(), height());
         gradient.setColorAt(0, QColor::fromHsv((mFrame * 3) % 360, 90, 230));
@@ -46,7 +60,9 @@ protected:
 
 private:
     QTimer mTimer;
+    QTimer mCountTimer;
     int mFrame = 0;
+    qint64 mPainted = 0;
     bool mStill;
 };
 
@@ -55,7 +71,9 @@ private:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    RepaintWindow window(app.arguments().contains(QStringLiteral("--still")));
+    const QStringList args = app.arguments();
+    const int countAt = args.indexOf(QStringLiteral("--count-file"));
+    RepaintWindow window(args.contains(QStringLiteral("--still")), countAt > 0 ? args.value(countAt + 1) : QString());
     window.setGeometry(0, 0, 1920, 1080);
     window.show();
     return app.exec();
