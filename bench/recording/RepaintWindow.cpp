@@ -70,6 +70,8 @@ private:
 
 int main(int argc, char** argv)
 {
+    // Under Xvfb, Qt's GLX integration leaves this window black on screen.
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     const int countAt = args.indexOf(QStringLiteral("--count-file"));
