@@ -5,6 +5,7 @@
 #include "keymouse/JuxKeyMouseHook.h"
 #include "movie/record/JuxRecordMouseTrack.h"
 #include "movie/record/JuxRecordTrackManager.h"
+#include "screenmanager/JuxScreenManager.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -24,6 +25,9 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    // As the program does at its start: without it the screen manager falls back to Qt grabs,
+    // which cannot tell a still screen from a changed one.
+    JuxScreenManager::init({});
     JuxRecordTrackManager manager(options.area, options.config, nullptr);
     if (JuxRecordMouseTrack* mouse = manager.mouseTrack()) {
         mouse->setRecordMouseActions(true);

@@ -1,0 +1,231 @@
+// Screen recording's processor cost: a 1920x1080 area of a private Xvfb recorded at 30 fps for
+// 20 s by the recordarea example (JuxRecordTrackManager, screen track only) and, in the same run
+// on the same area, by `ffmpeg -f x11grab` with libx264 at the recorder's own settings (veryfast,
+// zerolatency, crf 18 for its quality 100, a key frame every 10 pictures, no scene cuts, no
+// B-frames, fragmented MP4). Each recorder runs under `sh -c '...; times'`, so the shell reports
+// its child's user+sys time alone; the window being filmed and Xvfb are not counted.
+// BM_Recording/changing: the window repaints every 16 ms; repeated_ticks counts ticks of
+// "frame_indexes.dat" that name the same picture as the tick before (goal at most 1 in 20);
+// ffmpeg_dup is ffmpeg's own count of pictures it repeated; window_pictures_per_tick_* is how
+// many pictures the window painted per recorded tick while each recorder ran (below 1, the
+// window itself did not change every tick and some repeats are the screen's). BM_Recording/still: the window
+// paints once. velmo_per_ffmpeg: ratio of processor seconds per recorded second (goals 1.2
+// changing, 0.25 still). The recorders are pinned to RECORDING_BENCH_CORES (default 4-7); start
+// the benchmark itself on other cores (taskset -c 0-3).
+#include "XvfbSession.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+constexpr int kFps = 30;
+constexpr int kSeconds = 20;
+
+QString binDir()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+QString cores()
+{
+    const QString fromEnv = qEnvironmentVariable("RECORDING_BENCH_CORES");
+    return fromEnv.isEmpty() ? QStringLiteral("4-7") : fromEnv;
+}
+
+QString shellQuote(const QString& word)
+{
+    QString quoted = word;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+struct ChildRun
+{
+    bool ok = false;
+    double cpuSeconds = 0;
+    QByteArray errors;
+};
+
+// `times` prints the shell's own times, then its children's: "0m12.34s 0m1.56s".
+double childCpuFromTimes(const QByteArray& output)
+{
+    const QList<QByteArray> lines = output.trimmed().split('\n');
+    static const QRegularExpression time(QStringLiteral("(\\d+)m([\\d.]+)s\\s+(\\d+)m([\\d.]+)s"));
+    const QRegularExpressionMatch m = time.match(QString::fromLatin1(lines.value(lines.size() - 1)));
+    if (!m.hasMatch()) {
+        return -1;
+    }
+    return m.captured(1).toDouble() * 60 + m.captured(2).toDouble() + m.captured(3).toDouble() * 60 +
+           m.captured(4).toDouble();
+}
+
+ChildRun runMeasured(const XvfbSession& x, const QString& program, const QStringList& arguments)
+{
+    QStringList words{QStringLiteral("taskset"), QStringLiteral("-c"), cores(), program};
+    words += arguments;
+    QString command;
+    for (const QString& w : words) {
+        command += shellQuote(w) + QLatin1Char(' ');
+    }
+    command += QStringLiteral("; status=$?; times; exit $status");
+    QProcess shell;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), x.display());
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    shell.setProcessEnvironment(env);
+    shell.start(QStringLiteral("sh"), {QStringLiteral("-c"), command});
+    ChildRun run;
+    if (!shell.waitForFinished((kSeconds + 60) * 1000)) {
+        shell.kill();
+        shell.waitForFinished(5000);
+        return run;
+    }
+    run.errors = shell.readAllStandardError();
+    run.cpuSeconds = childCpuFromTimes(shell.readAllStandardOutput());
+    run.ok = shell.exitCode() == 0 && run.cpuSeconds >= 0;
+    return run;
+}
+
+struct TickCount
+{
+    int ticks = 0;
+    int repeated = 0;
+};
+
+// Version, count, then one picture number per tick, all big-endian 32-bit.
+TickCount readFrameIndexes(const QString& path)
+{
+    QFile file(path);
+    TickCount count;
+    if (!file.open(QIODevice::ReadOnly)) {
+        return count;
+    }
+    QDataStream in(&file);
+    in.setByteOrder(QDataStream::BigEndian);
+    qint32 version = 0;
+    qint32 entries = 0;
+    in >> version >> entries;
+    qint32 previous = -1;
+    for (qint32 i = 0; i < entries && in.status() == QDataStream::Ok; ++i) {
+        qint32 entry = 0;
+        in >> entry;
+        count.repeated += i > 0 && entry == previous;
+        previous = entry;
+        ++count.ticks;
+    }
+    return count;
+}
+
+// The last progress line's "frame=" and "dup=".
+void ffmpegFrames(const QByteArray& log, double* frames, double* dup)
+{
+    const QString text = QString::fromLatin1(log);
+    static const QRegularExpression frame(QStringLiteral("frame=\\s*(\\d+)"));
+    static const QRegularExpression dups(QStringLiteral("dup=\\s*(\\d+)"));
+    for (auto it = frame.globalMatch(text); it.hasNext();) {
+        *frames = it.next().captured(1).toDouble();
+    }
+    for (auto it = dups.globalMatch(text); it.hasNext();) {
+        *dup = it.next().captured(1).toDouble();
+    }
+}
+
+qint64 paintedSoFar(const QString& countFile)
+{
+    QFile in(countFile);
+    return in.open(QIODevice::ReadOnly) ? in.readAll().trimmed().toLongLong() : 0;
+}
+
+void recordBoth(benchmark::State& state, bool still)
+{
+    QTemporaryDir dir;
+    XvfbSession x(kWidth, kHeight);
+    if (!x.isRunning()) {
+        state.SkipWithError("Xvfb did not start");
+        return;
+    }
+    const QString countFile = dir.filePath(QStringLiteral("painted"));
+    QStringList windowArgs{QStringLiteral("--count-file"), countFile};
+    if (still) {
+        windowArgs << QStringLiteral("--still");
+    }
+    x.startProgram(binDir() + QStringLiteral("/recording_repaint_window"), windowArgs);
+    QThread::sleep(2);
+    const QString area = QStringLiteral("0,0,%1,%2").arg(kWidth).arg(kHeight);
+    for (auto _ : state) {
+        const qint64 paintedBeforeVelmo = paintedSoFar(countFile);
+        const ChildRun velmo = runMeasured(
+            x, binDir() + QStringLiteral("/recordarea"),
+            {QStringLiteral("--area"), area, QStringLiteral("--out"), dir.filePath(QStringLiteral("velmo")),
+             QStringLiteral("--seconds"), QString::number(kSeconds), QStringLiteral("--fps"), QString::number(kFps),
+             QStringLiteral("--tracks"), QStringLiteral("screen")});
+        const qint64 paintedBeforeFfmpeg = paintedSoFar(countFile);
+        const ChildRun ffmpeg = runMeasured(
+            x, QStringLiteral("ffmpeg"),
+            {QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-f"),
+             QStringLiteral("x11grab"), QStringLiteral("-framerate"), QString::number(kFps),
+             QStringLiteral("-video_size"), QStringLiteral("%1x%2").arg(kWidth).arg(kHeight),
+             QStringLiteral("-draw_mouse"), QStringLiteral("0"), QStringLiteral("-i"),
+             x.display() + QStringLiteral("+0,0"), QStringLiteral("-t"), QString::number(kSeconds),
+             QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("veryfast"),
+             QStringLiteral("-tune"), QStringLiteral("zerolatency"), QStringLiteral("-crf"), QStringLiteral("18"),
+             QStringLiteral("-g"), QStringLiteral("10"), QStringLiteral("-bf"), QStringLiteral("0"),
+             QStringLiteral("-x264-params"), QStringLiteral("scenecut=0"), QStringLiteral("-pix_fmt"),
+             QStringLiteral("yuv420p"), QStringLiteral("-movflags"),
+             QStringLiteral("frag_keyframe+empty_moov+default_base_moof"),
+             dir.filePath(QStringLiteral("ffmpeg.mp4"))});
+        const qint64 paintedAfterFfmpeg = paintedSoFar(countFile);
+        if (!velmo.ok || !ffmpeg.ok) {
+            const QByteArray why = velmo.ok ? QByteArray("ffmpeg failed: ") + ffmpeg.errors.right(300)
+                                            : QByteArray("recordarea failed: ") + velmo.errors.right(300);
+            state.SkipWithError(why.constData());
+            break;
+        }
+        const TickCount ticks =
+            readFrameIndexes(dir.filePath(QStringLiteral("velmo/Screen/frame_indexes.dat")));
+        double ffFrames = 0;
+        double ffDup = 0;
+        ffmpegFrames(ffmpeg.errors, &ffFrames, &ffDup);
+        const double velmoPerSecond = ticks.ticks ? velmo.cpuSeconds / (double(ticks.ticks) / kFps) : 0;
+        const double ffmpegPerSecond = ffFrames ? ffmpeg.cpuSeconds / (ffFrames / kFps) : 0;
+        state.counters["velmo_cpu_s"] = velmo.cpuSeconds;
+        state.counters["velmo_ticks"] = ticks.ticks;
+        state.counters["velmo_cpu_per_rec_s"] = velmoPerSecond;
+        state.counters["repeated_ticks"] = ticks.repeated;
+        state.counters["ffmpeg_cpu_s"] = ffmpeg.cpuSeconds;
+        state.counters["ffmpeg_frames"] = ffFrames;
+        state.counters["ffmpeg_dup"] = ffDup;
+        state.counters["ffmpeg_cpu_per_rec_s"] = ffmpegPerSecond;
+        state.counters["window_pictures_per_tick_velmo"] =
+            ticks.ticks ? double(paintedBeforeFfmpeg - paintedBeforeVelmo) / ticks.ticks : 0;
+        state.counters["window_pictures_per_tick_ffmpeg"] =
+            ffFrames ? double(paintedAfterFfmpeg - paintedBeforeFfmpeg) / ffFrames : 0;
+        state.counters["velmo_per_ffmpeg"] = ffmpegPerSecond > 0 ? velmoPerSecond / ffmpegPerSecond : 0;
+        QDir(dir.filePath(QStringLiteral("velmo"))).removeRecursively();
+    }
+}
+
+void BM_Recording_changing(benchmark::State& state)
+{
+    recordBoth(state, false);
+}
+BENCHMARK(BM_Recording_changing)->Name("BM_Recording/changing")->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_Recording_still(benchmark::State& state)
+{
+    recordBoth(state, true);
+}
+BENCHMARK(BM_Recording_still)->Name("BM_Recording/still")->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace
