@@ -53,7 +53,8 @@ int main(int argc, char** argv)
         std::cerr << "the input hooks did not start; keys and clicks may be missing" << std::endl;
     }
     std::cout << "recording" << std::endl;
-    QTimer::singleShot(qMax<qint64>(0, options.seconds * 1000 - sinceStart.elapsed()), &app, [&] {
+    // Precise: a coarse timer of five seconds may fire up to 5 % early.
+    QTimer::singleShot(int(qMax<qint64>(0, options.seconds * 1000 - sinceStart.elapsed())), Qt::PreciseTimer, &app, [&] {
         manager.stopRecording();
         manager.releaseTracks();
         app.quit();

@@ -159,8 +159,10 @@ void AutoMosaicActions::onShotStatusChanged(int status)
 
 bool AutoMosaicActions::eventFilter(QObject* watched, QEvent* event)
 {
-    if (mView && mViewport && watched == mViewport && event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && mManage) {
+    // The press and the viewport first: while the view is being destroyed its viewport still
+    // reports events here, and the view pointer then names a half-destroyed object.
+    if (event->type() == QEvent::MouseButtonPress && mViewport && watched == mViewport &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && mView && mManage) {
         if (!(mShotView && mShotView->getScreenshotStatus() < ScreenShotView::StatusSelected)) {
             const QPointF p = mView->mapToScene(static_cast<QMouseEvent*>(event)->pos());
             const bool content = mManage->canvasType() != TrigerGraphicEditManage::ScreenShot ||
