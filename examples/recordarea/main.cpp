@@ -54,11 +54,12 @@ int main(int argc, char** argv)
     }
     std::cout << "recording" << std::endl;
     // Precise: a coarse timer of five seconds may fire up to 5 % early.
-    QTimer::singleShot(int(qMax<qint64>(0, options.seconds * 1000 - sinceStart.elapsed())), Qt::PreciseTimer, &app, [&] {
-        manager.stopRecording();
-        manager.releaseTracks();
-        app.quit();
-    });
+    QTimer::singleShot(int(qMax<qint64>(0, options.seconds * 1000 - sinceStart.elapsed())), Qt::PreciseTimer,
+                       &app, [&] {
+                           manager.stopRecording();
+                           manager.releaseTracks();
+                           app.quit();
+                       });
     const int rc = app.exec();
     std::cout << "stopped" << std::endl;
     return rc;
