@@ -430,7 +430,8 @@ ZuvConf::ConfParams recordRowParams(const char* label, const char* key)
     return params;
 }
 
-ZuvConf::ConfItem* recordNumberRow(const char* label, const char* key, int* variable, int minValue, int maxValue)
+ZuvConf::ConfItem* recordNumberRow(const char* label, const char* key, int* variable, int minValue,
+                                   int maxValue)
 {
     ZuvConf::ConfItem* item = manage()->addConfInt32(variable, recordRowParams(label, key));
     item->properties.insert(QStringLiteral("MinValue"), minValue);
@@ -450,8 +451,9 @@ void InitRecordConf()
     // The recorder binds its own keys, before the file is loaded.
     JuxMovieConfigInit(gConfigurationIO);
 
-    manage()->addConfBool(&c.encode.exitRecordAfterEncode,
-                          recordRowParams("Exit recording after encoding", "JuxMovie.encode.exitRecordAfterEncode"));
+    manage()->addConfBool(
+        &c.encode.exitRecordAfterEncode,
+        recordRowParams("Exit recording after encoding", "JuxMovie.encode.exitRecordAfterEncode"));
     manage()->addConfBool(&c.record.dontShowRecordingWarning,
                           recordRowParams("Don't show audio recording warning again",
                                           "JuxMovie.record.dontShowRecordingWarning"));
@@ -461,17 +463,19 @@ void InitRecordConf()
                           ConfWidgetHardwareAcceleration::create);
     manage()->addConfBool(&c.playback.mouse.smoothTrack,
                           recordRowParams("Smooth mouse track", "JuxMovie.playback.mouse.smoothTrack"));
-    choiceRow("Toolbar display mode when recording", {"Ask each time", "Always show", "Always hide in capture"},
-              {0, 1, 2}, &c.record.recordToolbarDisplayType, QStringLiteral("Screenshot"),
-              QStringLiteral("Dynamic Screenshot"), QStringLiteral("JuxMovie.record.recordToolbarDisplayType"));
+    choiceRow(
+        "Toolbar display mode when recording", {"Ask each time", "Always show", "Always hide in capture"},
+        {0, 1, 2}, &c.record.recordToolbarDisplayType, QStringLiteral("Screenshot"),
+        QStringLiteral("Dynamic Screenshot"), QStringLiteral("JuxMovie.record.recordToolbarDisplayType"));
     recordNumberRow("Number of key history records", "JuxMovie.playback.keyboard.maxHistoryCount",
                     &c.playback.keyboard.maxHistoryCount, 1, 10);
     recordNumberRow("Key display time in seconds", "JuxMovie.playback.keyboard.keepTime",
                     &c.playback.keyboard.keepTime, 1, 10);
     recordNumberRow("Maximum number of character keys to merge", "JuxMovie.playback.keyboard.maxContinueChar",
                     &c.playback.keyboard.maxContinueChar, 1, 50);
-    manage()->addConfBool(&c.playback.mouse.simplifyAnimation,
-                          recordRowParams("Simplify mouse animations", "JuxMovie.playback.mouse.simplifyAnimation"));
+    manage()->addConfBool(
+        &c.playback.mouse.simplifyAnimation,
+        recordRowParams("Simplify mouse animations", "JuxMovie.playback.mouse.simplifyAnimation"));
 }
 
 void InitPinConf()

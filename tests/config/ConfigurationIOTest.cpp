@@ -107,7 +107,8 @@ protected:
     {
         ConfStorage* store = ConfStorage::instance();
         for (const QString& key : store->registeredKeys()) {
-            if (key.contains(QLatin1String("JuxMovie.")) || key == QLatin1String("EnableHardwareAcceleration")) {
+            if (key.contains(QLatin1String("JuxMovie.")) ||
+                key == QLatin1String("EnableHardwareAcceleration")) {
                 store->setToDefault(key, false);
             }
         }
@@ -154,7 +155,8 @@ TEST_F(RecorderSettings, RowsOfTheProgramShareTheRecordersMembers)
     EXPECT_TRUE(gJuxMovieConfig.record.enableHardwareAcceleration);
     EXPECT_TRUE(store->get<bool>(QStringLiteral("JuxMovie.record.enableHardwareAcceleration")));
 
-    const QString toolBarRow = QStringLiteral("Screenshot.Dynamic Screenshot.JuxMovie.record.recordToolbarDisplayType");
+    const QString toolBarRow =
+        QStringLiteral("Screenshot.Dynamic Screenshot.JuxMovie.record.recordToolbarDisplayType");
     store->set(toolBarRow, 2);
     EXPECT_EQ(gJuxMovieConfig.record.recordToolbarDisplayType, 2);
     EXPECT_EQ(store->get<int>(QStringLiteral("JuxMovie.record.recordToolbarDisplayType")), 2);
@@ -176,7 +178,8 @@ TEST_F(RecorderSettings, TheKeyOverlayFontIsAnInstalledFamilyBeforeItBecomesTheD
     const QString family = gJuxMovieConfig.playback.keyboard.font.family();
     EXPECT_FALSE(family.isEmpty());
     EXPECT_TRUE(GetAvailableFontFamilies().contains(family)) << qPrintable(family);
-    const ConfMeta* meta = ConfStorage::instance()->confMeta(QStringLiteral("JuxMovie.playback.keyboard.font"));
+    const ConfMeta* meta =
+        ConfStorage::instance()->confMeta(QStringLiteral("JuxMovie.playback.keyboard.font"));
     ASSERT_NE(meta, nullptr);
     EXPECT_EQ(meta->defaultValue.get<QFont>().family(), family);
 }
@@ -195,11 +198,20 @@ TEST_F(RecorderSettings, AnImportRepairsOldValues)
         QColor fg;
         QColor bg;
     } cases[] = {
-        {"size far above", {{"JuxMovie.playback.mouse.size", QJsonObject{{"v", 1000}}}}, 100, Qt::white,
+        {"size far above",
+         {{"JuxMovie.playback.mouse.size", QJsonObject{{"v", 1000}}}},
+         100,
+         Qt::white,
          QColor(0, 0, 0, 128)},
-        {"size just below", {{"JuxMovie.playback.mouse.size", QJsonObject{{"v", 49}}}}, 100, Qt::white,
+        {"size just below",
+         {{"JuxMovie.playback.mouse.size", QJsonObject{{"v", 49}}}},
+         100,
+         Qt::white,
          QColor(0, 0, 0, 128)},
-        {"size at the bounds", {{"JuxMovie.playback.mouse.size", QJsonObject{{"v", 200}}}}, 200, Qt::white,
+        {"size at the bounds",
+         {{"JuxMovie.playback.mouse.size", QJsonObject{{"v", 200}}}},
+         200,
+         Qt::white,
          QColor(0, 0, 0, 128)},
         {"old colour pair",
          {{"JuxMovie.playback.progress.fgColor", oldFg}, {"JuxMovie.playback.progress.bgColor", oldBg}},

@@ -67,13 +67,10 @@ protected:
 
 TEST_F(RecorderRows, TheirSectionOfTheScreenshotPageReadsInLightAndDark)
 {
-    QTemporaryDir scratch;
-    QString target = qEnvironmentVariable("VELMO_SCREENSHOT_DIR");
-    if (target.isEmpty()) {
-        ASSERT_TRUE(scratch.isValid());
-        target = scratch.path();
-    }
-    QDir().mkpath(target);
+    // Kept where VELMO_SCREENSHOT_DIR says to look at them.
+    const QTemporaryDir scratch;
+    const QString target = qEnvironmentVariable("VELMO_SCREENSHOT_DIR", scratch.path());
+    ASSERT_TRUE(QDir().mkpath(target));
     const QStringList expected = {"Exit recording after encoding",
                                   "Don't show audio recording warning again",
                                   "Enable hardware acceleration",

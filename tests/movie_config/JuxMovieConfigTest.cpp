@@ -70,8 +70,10 @@ TEST_F(MovieConfig, EveryKeyBindsItsMemberWithItsDefaultInRegistrationOrder)
         {"JuxMovie.playback.progress.displayMode", 0, &p.progress.displayMode},
         {"JuxMovie.playback.progress.fgColor", white, &p.progress.fgColor},
         {"JuxMovie.playback.progress.bgColor", QColor(0, 0, 0, 128), &p.progress.bgColor},
-        {"JuxMovie.playback.progress.progressBarFgColor", QColor(0, 122, 255, 255), &p.progress.progressBarFgColor},
-        {"JuxMovie.playback.progress.progressBarBgColor", QColor(200, 200, 200, 255), &p.progress.progressBarBgColor},
+        {"JuxMovie.playback.progress.progressBarFgColor", QColor(0, 122, 255, 255),
+         &p.progress.progressBarFgColor},
+        {"JuxMovie.playback.progress.progressBarBgColor", QColor(200, 200, 200, 255),
+         &p.progress.progressBarBgColor},
         {"JuxMovie.playback.progress.size", 16, &p.progress.size},
         {"JuxMovie.playback.progress.round", 0, &p.progress.round},
         {"JuxMovie.playback.progress.gapTime", 41, &p.progress.gapTime},
@@ -178,7 +180,12 @@ TEST_F(MovieConfig, OldValuesAreRepairedAndWrittenBack)
         int size;
         Sets sets;
     } cases[] = {
-        {"old colour pair", {{fgKey, oldFg}, {bgKey, oldBg}}, white, shade, 100, {{fgKey, white}, {bgKey, shade}}},
+        {"old colour pair",
+         {{fgKey, oldFg}, {bgKey, oldBg}},
+         white,
+         shade,
+         100,
+         {{fgKey, white}, {bgKey, shade}}},
         {"old foreground alone", {{fgKey, oldFg}, {bgKey, QColor(Qt::red)}}, oldFg, Qt::red, 100, {}},
         {"old background alone", {{bgKey, oldBg}}, white, oldBg, 100, {}},
         {"size just below", {{sizeKey, 49}}, white, shade, 100, {{sizeKey, 100}}},
@@ -206,7 +213,8 @@ TEST_F(MovieConfig, OldValuesAreRepairedAndWrittenBack)
                 JuxMovieConfigRepair();
             }
             const auto& p = gJuxMovieConfig.playback;
-            const std::string name = std::string(c.name) + (atRegistration ? " at registration" : " after load");
+            const std::string name =
+                std::string(c.name) + (atRegistration ? " at registration" : " after load");
             EXPECT_EQ(p.progress.fgColor, c.fg) << name;
             EXPECT_EQ(p.progress.bgColor, c.bg) << name;
             EXPECT_EQ(p.mouse.size, c.size) << name;

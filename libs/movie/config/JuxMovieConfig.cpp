@@ -41,7 +41,9 @@ void JuxMovieConfigInit(JuxConfigIO* io)
     if (!io) {
         return;
     }
-    const auto bind = [io](const char* key, auto* member) { io->registerConf(kPrefix + QLatin1String(key), member); };
+    const auto bind = [io](const char* key, auto* member) {
+        io->registerConf(kPrefix + QLatin1String(key), member);
+    };
     JuxMovieConfig::Playback& p = gJuxMovieConfig.playback;
     bind("playback.progress.enable", &p.progress.enable);
     bind("playback.progress.displayMode", &p.progress.displayMode);

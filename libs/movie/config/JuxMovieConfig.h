@@ -20,9 +20,9 @@ struct JuxMovieConfig
             int showActionButton = 7; // bit 0 left, bit 1 right, bit 2 middle
             bool showWheel = true;
             QColor color = QColor(QStringLiteral("#3388ff"));
-            int size = 100; // percent, 50-200
-            int clickEffectKind = 1;  // no key
-            int wheelEffectKind = 1;  // no key
+            int size = 100;                // percent, 50-200
+            int clickEffectKind = 1;       // no key
+            int wheelEffectKind = 1;       // no key
             bool simplifyAnimation = true; // bound by the program
             bool smoothTrack = true;
             double animationSpeed = 1.0;
