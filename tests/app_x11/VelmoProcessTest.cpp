@@ -64,6 +64,8 @@ TEST(VelmoProgram, AStartLoadsNoneOfTheLibrariesOnlySomeCommandsNeed)
 {
     const std::vector<const char*> sound = {"libVelmoMediaPlayback", "libQt5Multimedia", "libpulse",
                                             "libsndfile"};
+    // The recorder's engine with FFmpeg and rlottie; only its settings record is there from the start.
+    const std::vector<const char*> recorder = {"libJuxMovie.so", "libavcodec", "libavformat", "librlottie"};
     const std::vector<const char*> others = {
         "libtesseract",         "libVelmoOcrTesseract", "libGLX_mesa", "swrast_dri", "libLLVM",
         "libVelmoVisionOpenCv", "libJuxLongShotMatch",  "libopencv_",  "libtbb",     "liblapack",
@@ -85,6 +87,7 @@ TEST(VelmoProgram, AStartLoadsNoneOfTheLibrariesOnlySomeCommandsNeed)
     {
         SCOPED_TRACE("started");
         expectUnmapped(sound);
+        expectUnmapped(recorder);
         expectUnmapped(others);
     }
     // A window is shown: the "Repeat run" notice, which plays the notification sound.
