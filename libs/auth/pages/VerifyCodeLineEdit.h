@@ -1,0 +1,32 @@
+#pragma once
+
+#include "auth/JuxAuthGlobal.h"
+
+#include <QLineEdit>
+
+namespace JuxAuth {
+
+// The field of a six-digit verification code. Typing is held to 0-9 by a validator; every paste
+// (the paste keys, the middle button's selection, the context menu) keeps only the digits of the
+// pasted text and replaces the whole field with the first six of them.
+class JUXAUTH_EXPORT VerifyCodeLineEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    static constexpr int kCodeLength = 6;
+
+    explicit VerifyCodeLineEdit(QWidget* parent = nullptr);
+
+    // The first six decimal digits of `text` as 0-9, whatever script they are written in.
+    static QString codeDigits(const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void pasteDigits(const QString& text);
+};
+
+} // namespace JuxAuth
