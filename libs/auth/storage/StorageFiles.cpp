@@ -42,7 +42,8 @@ WriteResult writeAtomically(const QString& path, const QByteArray& bytes)
         file.cancelWriting();
         return WriteResult::PermissionsFailed;
     }
-    if (file.write(bytes) != bytes.size()) {
+    // The flush is checked here: a failure at commit's own flush is not reported by QSaveFile.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         return WriteResult::WriteFailed;
     }
