@@ -69,7 +69,8 @@ TEST_F(GnomeKeyRing, StoresReadsAndRemovesBinaryKeys)
     g_keyRing->secretTool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("application"),
                            QStringLiteral("velmo")},
                           &listed);
-    EXPECT_EQ(listed.count(QStringLiteral("attribute.key-name = VelmoTestKey")), 1) << qPrintable(listed);
+    // Labels come before the (binary) secrets in secret-tool's listing.
+    EXPECT_EQ(listed.count(QStringLiteral("label = Velmo secure storage key (VelmoTestKey)")), 1);
     EXPECT_EQ(store->remove(name), SecureKeyStoreStatus::Ok);
     EXPECT_EQ(store->read(name).status, SecureKeyStoreStatus::NotFound);
 }
@@ -97,8 +98,10 @@ TEST_F(GnomeKeyRing, LoginDataIsSealedUnderTheKeyRingAndNoTokenIsLeftInClear)
                                      QStringLiteral("velmo")},
                                     &listed),
               0);
-    EXPECT_TRUE(listed.contains(QStringLiteral("attribute.key-name = VelmoLoginDataKey"))) << qPrintable(listed);
-    EXPECT_FALSE(listed.contains(QStringLiteral("tok-"))) << qPrintable(listed);
+    // Only key items: every Velmo item is a key, the login data's among them.
+    EXPECT_EQ(listed.count(QStringLiteral("label = Velmo secure storage key (VelmoLoginDataKey)")), 1);
+    EXPECT_EQ(listed.count(QStringLiteral("label = ")), listed.count(QStringLiteral("label = Velmo secure storage key (")));
+    EXPECT_FALSE(listed.contains(QStringLiteral("tok-")));
     // Nowhere in the home, the key ring's own files included.
     EXPECT_EQ(filesContaining(velmo::test::TestEnvironment::home(), "tok-access-7f3a9c"), QStringList());
     EXPECT_EQ(filesContaining(velmo::test::TestEnvironment::home(), "tok-refresh-c81e2b"), QStringList());
