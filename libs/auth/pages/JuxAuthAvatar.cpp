@@ -18,8 +18,11 @@ namespace {
 
 // Avatars are small; a larger body is not an avatar.
 constexpr qint64 kMaxAvatarBytes = 4 * 1024 * 1024;
-// Above this many pixels an image is decoded only scaled down by its decoder, never at full size.
-constexpr qint64 kMaxFullDecodePixels = 4096LL * 4096LL;
+// Above this many pixels an image is decoded only scaled down, which only the JPEG decoder does
+// without first allocating the full size (the others decode fully and then scale).
+constexpr qint64 kMaxFullDecodePixels = 2048LL * 2048LL;
+// Even scaled, a progressive JPEG keeps coefficients of the whole image.
+constexpr qint64 kMaxScaledDecodePixels = 6000LL * 6000LL;
 constexpr int kMaxSide = 8192;
 
 // An absolute http or https address; anything else might name a registered endpoint, which
@@ -42,8 +45,9 @@ QPixmap decodeAvatar(const QByteArray& body, int side)
     if (!declared.isValid()) {
         return {};
     }
-    if (qint64(declared.width()) * declared.height() > kMaxFullDecodePixels) {
-        if (side <= 0 || !reader.supportsOption(QImageIOHandler::ScaledSize)) {
+    const qint64 pixels = qint64(declared.width()) * declared.height();
+    if (pixels > kMaxFullDecodePixels) {
+        if (side <= 0 || pixels > kMaxScaledDecodePixels || reader.format() != "jpeg") {
             qWarning().noquote() << QStringLiteral("[JuxAuth::setNetImageToQLabel] image too large: %1x%2")
                                         .arg(declared.width())
                                         .arg(declared.height());

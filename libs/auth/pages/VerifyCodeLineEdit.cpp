@@ -1,12 +1,9 @@
 #include "VerifyCodeLineEdit.h"
 
-#include <QAction>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMenu>
-#include <QPointer>
+#include <QMouseEvent>
 #include <QRegularExpressionValidator>
 
 namespace JuxAuth {
@@ -51,9 +48,7 @@ bool VerifyCodeLineEdit::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == this && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
-        if (!isReadOnly()) {
-            pasteDigits(QGuiApplication::clipboard()->text());
-        }
+        paste();
         return true;
     }
     return QLineEdit::eventFilter(watched, event);
@@ -72,19 +67,11 @@ void VerifyCodeLineEdit::mouseReleaseEvent(QMouseEvent* event)
     QLineEdit::mouseReleaseEvent(event);
 }
 
-void VerifyCodeLineEdit::contextMenuEvent(QContextMenuEvent* event)
+void VerifyCodeLineEdit::paste()
 {
-    QPointer<QMenu> menu = createStandardContextMenu();
-    for (QAction* action : menu->actions()) {
-        if (action->objectName() == QLatin1String("edit-paste")) {
-            // Only the field's own paste slot; the menu keeps its connections.
-            disconnect(action, nullptr, this, nullptr);
-            connect(action, &QAction::triggered, this,
-                    [this] { pasteDigits(QGuiApplication::clipboard()->text()); });
-        }
+    if (!isReadOnly()) {
+        pasteDigits(QGuiApplication::clipboard()->text());
     }
-    menu->exec(event->globalPos());
-    delete menu;
 }
 
 } // namespace JuxAuth

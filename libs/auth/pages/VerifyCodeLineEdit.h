@@ -20,10 +20,13 @@ public:
     // The first six decimal digits of `text` as 0-9, whatever script they are written in.
     static QString codeDigits(const QString& text);
 
+public slots:
+    // Hides QLineEdit::paste, so the context menu's paste (connected by name) filters too.
+    void paste();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void pasteDigits(const QString& text);
