@@ -4,6 +4,7 @@
 #include "StoreFixtures.h"
 
 #include "auth/storage/JuxMachineDpapiStorage.h"
+#include "auth/storage/JuxSecureStorageStrategy2.h"
 #include "auth/storage/LoginDataFile.h"
 #include "auth/storage/SecretServiceKeyStore.h"
 #include "support/TestEnvironment.h"
@@ -105,6 +106,33 @@ TEST_F(GnomeKeyRing, LoginDataIsSealedUnderTheKeyRingAndNoTokenIsLeftInClear)
     // Nowhere in the home, the key ring's own files included.
     EXPECT_EQ(filesContaining(velmo::test::TestEnvironment::home(), "tok-access-7f3a9c"), QStringList());
     EXPECT_EQ(filesContaining(velmo::test::TestEnvironment::home(), "tok-refresh-c81e2b"), QStringList());
+}
+
+TEST_F(GnomeKeyRing, ASealedStoreWithItsKeyInTheKeyRingConvertsOnce)
+{
+    QTemporaryDir dir(velmo::test::TestEnvironment::home() + QStringLiteral("/data-XXXXXX"));
+    const QString keyName = QStringLiteral("VelmoSecureStorageKey");
+    const QString converted = dir.filePath(QStringLiteral("LoginData"));
+    const QString orphaned = dir.filePath(QStringLiteral("LoginDataG"));
+    {
+        JuxSecureStorageStrategy2 sealed(converted, JuxSystemSecureKeyStore::create(), keyName);
+        ASSERT_TRUE(sealed.writeValues({{QStringLiteral("juxRefreshToken"), QStringLiteral("r-bin2")}}, false));
+        JuxSecureStorageStrategy2 other(orphaned, JuxSystemSecureKeyStore::create(), keyName);
+        ASSERT_TRUE(other.writeValues({{QStringLiteral("juxRefreshToken"), QStringLiteral("r-other")}}, false));
+    }
+    JuxMachineDpapiStorage store(converted, nullptr, keyName);
+    EXPECT_TRUE(store.isReady());
+    EXPECT_EQ(store.read(QStringLiteral("juxRefreshToken")), QStringLiteral("r-bin2"));
+    EXPECT_FALSE(QFile::exists(converted + QStringLiteral(".bin2")));
+
+    // The same kind of file whose key is gone from the key ring stays as it is.
+    ASSERT_EQ(JuxSystemSecureKeyStore::create()->remove(keyName), SecureKeyStoreStatus::Ok);
+    const QByteArray before = sha256Of(orphaned + QStringLiteral(".bin2"));
+    JuxMachineDpapiStorage keyless(orphaned, nullptr, keyName);
+    EXPECT_FALSE(keyless.isReady());
+    EXPECT_EQ(keyless.lastError(), SecureStorageError::MasterKeyUnavailable);
+    EXPECT_EQ(sha256Of(orphaned + QStringLiteral(".bin2")), before);
+    EXPECT_FALSE(QFile::exists(orphaned + QStringLiteral(".bin3")));
 }
 
 TEST_F(GnomeKeyRing, ALockedKeyRingIsOutOfReachButKeepsTheSession)
