@@ -148,6 +148,10 @@ bool JuxSecureStorageStrategy2::writeValues(const SettingsMap& entries, bool rep
 
 void JuxSecureStorageStrategy2::remove(const QString& key)
 {
+    if (m_delegate) {
+        m_delegate->remove(key);
+        return;
+    }
     removeValues({key});
 }
 
