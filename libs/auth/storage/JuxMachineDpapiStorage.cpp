@@ -228,9 +228,8 @@ bool JuxMachineDpapiStorage::removeValues(const QStringList& keys)
 
 bool JuxMachineDpapiStorage::discardFiles()
 {
-    return StorageFiles::removeFiles({m_filePath, m_basePath + QStringLiteral(".bin2"), m_basePath + QStringLiteral(".bin"),
-                                      m_basePath, m_basePath + QStringLiteral(".bin2.migrating")},
-                                     "[JuxMachineDpapiStorage::discardFiles]");
+    return StorageFiles::removeFiles(QStringList{m_filePath} + legacyPaths(),
+                                     "[JuxMachineDpapiStorage::discardFiles] Cannot remove login data:");
 }
 
 bool JuxMachineDpapiStorage::migrateLegacy()
@@ -292,14 +291,13 @@ bool JuxMachineDpapiStorage::migrateLegacy()
 
 void JuxMachineDpapiStorage::cleanupLegacy()
 {
-    const QStringList paths{m_basePath + QStringLiteral(".bin2"), m_basePath + QStringLiteral(".bin"), m_basePath,
-                            m_basePath + QStringLiteral(".bin2.migrating")};
-    for (const QString& path : paths) {
-        if (QFileInfo::exists(path) && !QFile::remove(path)) {
-            qWarning("[JuxMachineDpapiStorage::cleanupLegacy] Cannot remove legacy login data: %s",
-                     qUtf8Printable(describePathForLog(path)));
-        }
-    }
+    StorageFiles::removeFiles(legacyPaths(), "[JuxMachineDpapiStorage::cleanupLegacy] Cannot remove legacy login data:");
+}
+
+QStringList JuxMachineDpapiStorage::legacyPaths() const
+{
+    return {m_basePath + QStringLiteral(".bin2"), m_basePath + QStringLiteral(".bin"), m_basePath,
+            m_basePath + QStringLiteral(".bin2.migrating")};
 }
 
 } // namespace JuxAuth

@@ -47,6 +47,8 @@ private:
     bool migrateLegacy();
     void cleanupLegacy();
     bool discardFiles();
+    // The older files, in the order they are removed.
+    QStringList legacyPaths() const;
 
     QString m_basePath;
     QString m_filePath;

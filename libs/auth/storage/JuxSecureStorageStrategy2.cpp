@@ -407,7 +407,7 @@ bool JuxSecureStorageStrategy2::resetToEmpty(SecureStorageError error)
 bool JuxSecureStorageStrategy2::cleanupLegacyFiles()
 {
     return StorageFiles::removeFiles({m_legacyBinPath, m_basePath, m_migrationPath},
-                                     "[JuxSecureStorageStrategy2::cleanupLegacyFiles]");
+                                     "[JuxSecureStorageStrategy2::cleanupLegacyFiles] Cannot remove storage file:");
 }
 
 bool JuxSecureStorageStrategy2::migrateLegacyStorage()

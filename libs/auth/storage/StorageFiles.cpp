@@ -72,12 +72,12 @@ ReadResult readBounded(const QString& path, qint64 minSize, qint64 maxSize, QByt
     return ReadResult::Read;
 }
 
-bool removeFiles(const QStringList& paths, const char* prefix)
+bool removeFiles(const QStringList& paths, const char* message)
 {
     bool allGone = true;
     for (const QString& path : paths) {
         if (QFileInfo::exists(path) && !QFile::remove(path)) {
-            qWarning("%s Cannot remove storage file: %s", prefix, qUtf8Printable(describePathForLog(path)));
+            qWarning("%s %s", message, qUtf8Printable(describePathForLog(path)));
             allGone = false;
         }
     }

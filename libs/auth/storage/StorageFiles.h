@@ -34,8 +34,9 @@ enum class ReadResult
 };
 ReadResult readBounded(const QString& path, qint64 minSize, qint64 maxSize, QByteArray& bytes);
 
-// Removes each existing file; failures are logged under `prefix` and the rest still tried.
-bool removeFiles(const QStringList& paths, const char* prefix);
+// Removes each existing file; a failure is logged as `message` and the path's description, and
+// the rest are still tried. True when all are gone.
+bool removeFiles(const QStringList& paths, const char* message);
 
 } // namespace StorageFiles
 } // namespace JuxAuth
