@@ -161,6 +161,7 @@ TEST_F(LoginDataStore, UnusableFilesAreCorruptUntilASignInReplacesThem)
              writeFile(t.filePath(), file);
          }},
         {"empty file", [](LoginDataStore& t) { writeFile(t.filePath(), QByteArray()); }},
+        {"over 16 MiB", [](LoginDataStore& t) { writeFile(t.filePath(), QByteArray(16777217, 'x')); }},
         {"version 2", sealedJson("{\"version\":2,\"settings\":{}}")},
         {"number value", sealedJson("{\"version\":1,\"settings\":{\"juxAccessToken\":5}}")},
         {"not JSON", sealedJson("not json")},
