@@ -171,6 +171,9 @@ TEST_F(AuthNetImage, UnusableBytesClearTheLabel)
         {"/truncated-png", picture(Qt::red).left(40)},
         {"/png-50000", pngDeclaring(50000, 50000)},
         {"/jpeg-50000", jpegDeclaring(50000, 50000)},
+        // A frame of 0 x 512 on a logical screen of 14338 x 512, which the decoder would fill.
+        {"/gif-wide-screen", QByteArray::fromBase64("R0lGODlhAjgAAgAA/ywAAAACAAAAAgICRAEAOw==")},
+        {"/svg", QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'><rect width='64' height='64'/></svg>")},
     };
     for (const Case& c : cases) {
         server.on(c.path, [body = c.body](const HttpRequest&) { return HttpResponse::raw(200, body, "image/png"); });

@@ -1,5 +1,6 @@
 // The code field: what a paste leaves in it, whatever the clipboard holds, and what typing can
 // enter.
+#include "auth/pages/VerifyCodeDigits.h"
 #include "auth/pages/VerifyCodeLineEdit.h"
 
 #include <QAction>
@@ -59,7 +60,7 @@ TEST(AuthCodeField, HugeClipboardTextStillGivesSixDigits)
         {noise, QString()},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(VerifyCodeLineEdit::codeDigits(c.text), c.digits);
+        EXPECT_EQ(JuxAuth::verifyCodeDigits(c.text), c.digits);
     }
 }
 

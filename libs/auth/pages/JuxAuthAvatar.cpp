@@ -1,12 +1,12 @@
 #include "JuxAuthAvatar.h"
 
+#include "AvatarImageDecoder.h"
+
 #include "network/JuxNetwork.h"
 #include "network/JuxNetworkReply.h"
 #include "utils/LogSafe.h"
 
-#include <QBuffer>
 #include <QDebug>
-#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,11 +18,6 @@ namespace {
 
 // Avatars are small; a larger body is not an avatar.
 constexpr qint64 kMaxAvatarBytes = 4 * 1024 * 1024;
-// Above this many pixels an image is decoded only scaled down, which only the JPEG decoder does
-// without first allocating the full size (the others decode fully and then scale).
-constexpr qint64 kMaxFullDecodePixels = 2048LL * 2048LL;
-// Even scaled, a progressive JPEG keeps coefficients of the whole image.
-constexpr qint64 kMaxScaledDecodePixels = 6000LL * 6000LL;
 constexpr int kMaxSide = 8192;
 
 // An absolute http or https address; anything else might name a registered endpoint, which
@@ -32,30 +27,6 @@ bool isWebAddress(const QUrl& url)
     const QString scheme = url.scheme();
     return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
            !url.host().isEmpty();
-}
-
-QPixmap decodeAvatar(const QByteArray& body, int side)
-{
-    QBuffer buffer;
-    buffer.setData(body);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    const QSize declared = reader.size();
-    if (!declared.isValid()) {
-        return {};
-    }
-    const qint64 pixels = qint64(declared.width()) * declared.height();
-    if (pixels > kMaxFullDecodePixels) {
-        if (side <= 0 || pixels > kMaxScaledDecodePixels || reader.format() != "jpeg") {
-            qWarning().noquote() << QStringLiteral("[JuxAuth::setNetImageToQLabel] image too large: %1x%2")
-                                        .arg(declared.width())
-                                        .arg(declared.height());
-            return {};
-        }
-        reader.setScaledSize(declared.scaled(side, side, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
-    }
-    return QPixmap::fromImage(reader.read());
 }
 
 } // namespace
@@ -110,7 +81,7 @@ void setNetImageToQLabel(QLabel* label, const QString& url, bool rounded)
     }
     QObject::connect(reply, &JuxNetworkReply::replyFinished, label, [label, rounded](const QByteArray& body) {
         const int radius = label->height() / 2;
-        label->setPixmap(roundedPixmap(decodeAvatar(body, radius * 2), radius, rounded));
+        label->setPixmap(roundedPixmap(QPixmap::fromImage(decodeAvatarImage(body, radius * 2)), radius, rounded));
     });
     QObject::connect(reply, &JuxNetworkReply::replyError, label, [](const QString& error) {
         qWarning().noquote() << QStringLiteral("[JuxAuth::setNetImageToQLabel] download failed:")

@@ -1,5 +1,7 @@
 #include "VerifyCodeLineEdit.h"
 
+#include "VerifyCodeDigits.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -10,35 +12,14 @@ namespace JuxAuth {
 
 VerifyCodeLineEdit::VerifyCodeLineEdit(QWidget* parent) : QLineEdit(parent)
 {
-    setMaxLength(kCodeLength);
+    setMaxLength(kVerifyCodeLength);
     setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
     installEventFilter(this);
 }
 
-QString VerifyCodeLineEdit::codeDigits(const QString& text)
-{
-    QString digits;
-    const int size = text.size();
-    for (int i = 0; i < size && digits.size() < kCodeLength; ++i) {
-        uint ucs4 = text.at(i).unicode();
-        if (QChar::isHighSurrogate(ucs4) && i + 1 < size && text.at(i + 1).isLowSurrogate()) {
-            ucs4 = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
-            ++i;
-        }
-        // Fullwidth, Arabic-Indic and other decimal digits count by their value.
-        if (QChar::category(ucs4) == QChar::Number_DecimalDigit) {
-            const int value = QChar::digitValue(ucs4);
-            if (value >= 0 && value <= 9) {
-                digits.append(QLatin1Char(char('0' + value)));
-            }
-        }
-    }
-    return digits;
-}
-
 void VerifyCodeLineEdit::pasteDigits(const QString& text)
 {
-    const QString digits = codeDigits(text);
+    const QString digits = verifyCodeDigits(text);
     if (!digits.isEmpty()) {
         setText(digits);
     }

@@ -13,12 +13,7 @@ class JUXAUTH_EXPORT VerifyCodeLineEdit : public QLineEdit
 {
     Q_OBJECT
 public:
-    static constexpr int kCodeLength = 6;
-
     explicit VerifyCodeLineEdit(QWidget* parent = nullptr);
-
-    // The first six decimal digits of `text` as 0-9, whatever script they are written in.
-    static QString codeDigits(const QString& text);
 
 public slots:
     // Hides QLineEdit::paste, so the context menu's paste (connected by name) filters too.
