@@ -100,7 +100,9 @@ public:
             if (cancelledSeen && grace.hasExpired()) {
                 return nullptr;
             }
-            g_main_context_iteration(m_context, !cancelledSeen);
+            if (!g_main_context_iteration(m_context, !cancelledSeen) && cancelledSeen) {
+                g_usleep(1000);
+            }
         }
         return step;
     }
