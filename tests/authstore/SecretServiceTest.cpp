@@ -7,8 +7,10 @@
 #include "auth/storage/JuxSecureStorageStrategy2.h"
 #include "auth/storage/LoginDataFile.h"
 #include "auth/storage/SecretServiceKeyStore.h"
+#include "support/ChildProcess.h"
 #include "support/TestEnvironment.h"
 
+#include <QCryptographicHash>
 #include <QDBusConnection>
 #include <QDir>
 #include <QDirIterator>
@@ -91,8 +93,13 @@ TEST_F(GnomeKeyRing, LoginDataIsSealedUnderTheKeyRingAndNoTokenIsLeftInClear)
     ASSERT_TRUE(LoginDataFile::readSource(readFile(base + QStringLiteral(".bin3")), source));
     EXPECT_EQ(source, LoginDataFile::KeySource::KeyRing);
     EXPECT_EQ(modeOf(base + QStringLiteral(".bin3")), 0600);
-    JuxMachineDpapiStorage again(base, nullptr, QStringLiteral("VelmoSecureStorageKey"));
-    EXPECT_EQ(again.read(QStringLiteral("juxRefreshToken")), QStringLiteral("tok-refresh-c81e2b"));
+    // The next start: a process of its own, with nothing but the file and the key ring.
+    const auto probe = velmo::test::runChild(velmo::test::TestEnvironment::binDir() + QStringLiteral("/login_data_probe"),
+                                             {base, QStringLiteral("juxRefreshToken")});
+    EXPECT_EQ(probe.out.trimmed(),
+              QStringLiteral("ready=1 error=0 sha256=") +
+                  QString::fromLatin1(QCryptographicHash::hash("tok-refresh-c81e2b", QCryptographicHash::Sha256).toHex()))
+        << qPrintable(probe.err);
 
     QString listed;
     EXPECT_EQ(g_keyRing->secretTool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("application"),
