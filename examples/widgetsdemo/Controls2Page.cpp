@@ -1,5 +1,6 @@
 #include "Controls2Page.h"
 
+#include "DemoPrint.h"
 #include "InputsDemo.h"
 #include "NavigationDemo.h"
 
@@ -22,17 +23,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <cstdio>
-
 namespace Controls2Demo {
 
 using namespace JuxWidget2;
-
-void say(const QString& line)
-{
-    std::fprintf(stdout, "%s\n", qPrintable(line));
-    std::fflush(stdout);
-}
 
 // Shows a control's hover or press look without a pointer: the animations write the same
 // property.
@@ -68,7 +61,7 @@ QLabel* caption(const QString& text, const SemanticTheme& theme)
 PushButton* reporting(PushButton* button)
 {
     QObject::connect(button, &PushButton::sigClicked,
-                     [button] { say(QStringLiteral("clicked ") + button->text()); });
+                     [button] { demoSay(QStringLiteral("clicked ") + button->text()); });
     return button;
 }
 
@@ -137,9 +130,9 @@ QWidget* fields()
     single->addItem({QStringLiteral("Manage presets"), 100, {}, DropdownItem::Action});
     single->setMinimumWidth(180);
     QObject::connect(single, &DropdownSelect::sigSelectionAccepted,
-                     [](quint64 value) { say(QStringLiteral("selected %1").arg(value)); });
+                     [](quint64 value) { demoSay(QStringLiteral("selected %1").arg(value)); });
     QObject::connect(single, &DropdownSelect::sigActionTriggered,
-                     [](quint64 value) { say(QStringLiteral("action %1").arg(value)); });
+                     [](quint64 value) { demoSay(QStringLiteral("action %1").arg(value)); });
 
     auto* multi = new DropdownSelect(DropdownSelect::Multi);
     multi->setObjectName(QStringLiteral("multiField"));
@@ -151,7 +144,7 @@ QWidget* fields()
     multi->setValue(5);
     multi->setMinimumWidth(180);
     QObject::connect(multi, &DropdownSelect::sigValueChanged,
-                     [](quint64 value) { say(QStringLiteral("value %1").arg(value)); });
+                     [](quint64 value) { demoSay(QStringLiteral("value %1").arg(value)); });
 
     auto* filled = new DropdownSelect(DropdownSelect::Single);
     filled->setAppearance(DropdownSelect::Filled);
@@ -185,7 +178,7 @@ QWidget* fields()
     segments->addItem(QStringLiteral("Month"), 3);
     segments->setValue(2);
     QObject::connect(segments, &SingleSelect::sigValueChanged,
-                     [](const QVariant& value) { say(QStringLiteral("segment ") + value.toString()); });
+                     [](const QVariant& value) { demoSay(QStringLiteral("segment ") + value.toString()); });
     auto* segmentsFocused = new SingleSelect;
     segmentsFocused->addItem(QStringLiteral("Light"), 0);
     segmentsFocused->addItem(QStringLiteral("Dark"), 1);
@@ -248,17 +241,9 @@ QWidget* smallControls()
 void printGeometry(QWidget& page)
 {
     for (const char* name : {"singleField", "multiField", "segments", "pushNormal"}) {
-        auto* w = page.findChild<QWidget*>(QString::fromLatin1(name));
-        if (!w) {
-            continue;
+        if (auto* w = page.findChild<QWidget*>(QString::fromLatin1(name))) {
+            demoPrintGeometry(QString::fromLatin1(name), w);
         }
-        const QRect g(w->mapToGlobal(QPoint()), w->size());
-        say(QStringLiteral("geometry %1 %2 %3 %4 %5")
-                .arg(QString::fromLatin1(name))
-                .arg(g.x())
-                .arg(g.y())
-                .arg(g.width())
-                .arg(g.height()));
     }
 }
 
@@ -293,7 +278,8 @@ int runControls2Page(QApplication& app)
     layout->addWidget(fields());
     layout->addWidget(caption(QObject::tr("Switches, icon buttons, scroll bars and dividers"), colours));
     layout->addWidget(smallControls());
-    layout->addWidget(caption(QObject::tr("Text, number, search, filter, shortcut and colour fields"), colours));
+    layout->addWidget(
+        caption(QObject::tr("Text, number, search, filter, shortcut and colour fields"), colours));
     layout->addWidget(createInputControls(&page));
     layout->addWidget(caption(QObject::tr("Folder tree, sidebar, task rows and sweep"), colours));
     layout->addWidget(createNavigationControls(&page));

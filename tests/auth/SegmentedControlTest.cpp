@@ -119,22 +119,12 @@ TEST(AuthSegmentedControl, HitTestGivesTheSegmentOfEachMidpointBand)
         int expected;
     };
     const Case cases[] = {
-        {0, {Anchor::Origin, 10}, -1},
-        {1, {Anchor::Origin, 0}, 0},
-        {1, {Anchor::Width, -1}, 0},
-        {1, {Anchor::Width, 300}, 0},
-        {2, {Anchor::Origin, 0}, 0},
-        {2, {Anchor::FirstEdge, -1}, 0},
-        {2, {Anchor::FirstEdge, 0}, 1},
-        {2, {Anchor::Width, -1}, 1},
-        {2, {Anchor::Width, 200}, 1},
-        {3, {Anchor::Origin, 0}, 0},
-        {3, {Anchor::FirstEdge, -1}, 0},
-        {3, {Anchor::FirstEdge, 0}, 1},
-        {3, {Anchor::SecondEdge, -1}, 1},
-        {3, {Anchor::SecondEdge, 0}, 2},
-        {3, {Anchor::Width, -1}, 2},
-        {3, {Anchor::Width, 0}, 2},  // outside every band: the last segment
+        {0, {Anchor::Origin, 10}, -1},    {1, {Anchor::Origin, 0}, 0},     {1, {Anchor::Width, -1}, 0},
+        {1, {Anchor::Width, 300}, 0},     {2, {Anchor::Origin, 0}, 0},     {2, {Anchor::FirstEdge, -1}, 0},
+        {2, {Anchor::FirstEdge, 0}, 1},   {2, {Anchor::Width, -1}, 1},     {2, {Anchor::Width, 200}, 1},
+        {3, {Anchor::Origin, 0}, 0},      {3, {Anchor::FirstEdge, -1}, 0}, {3, {Anchor::FirstEdge, 0}, 1},
+        {3, {Anchor::SecondEdge, -1}, 1}, {3, {Anchor::SecondEdge, 0}, 2}, {3, {Anchor::Width, -1}, 2},
+        {3, {Anchor::Width, 0}, 2},   // outside every band: the last segment
         {3, {Anchor::Origin, -5}, 2}, // likewise
     };
     for (const Case& c : cases) {
@@ -308,7 +298,8 @@ TEST(AuthSegmentedControl, SelectionDuringAGlideRestartsFromWhereTheSliderIs)
     tabs.control.setCurrentIndex(1);
     EXPECT_EQ(tabs.animation()->startValue().toRect(), midway);
     EXPECT_EQ(tabs.animation()->endValue().toRect(), tabs.target(1));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return tabs.animation()->state() == QAbstractAnimation::Stopped; }, 2000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return tabs.animation()->state() == QAbstractAnimation::Stopped; }, 2000));
     EXPECT_EQ(tabs.control.slider()->geometry(), tabs.target(1));
 }
 
