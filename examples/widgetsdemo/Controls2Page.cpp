@@ -1,6 +1,7 @@
 #include "Controls2Page.h"
 
 #include "DemoPrint.h"
+#include "DemoShot.h"
 #include "InputsDemo.h"
 #include "NavigationDemo.h"
 
@@ -290,14 +291,7 @@ int runControls2Page(QApplication& app)
     if (args.contains(QStringLiteral("--print-geometry"))) {
         QTimer::singleShot(500, &page, [&page] { printGeometry(page); });
     }
-    const int shotIndex = args.indexOf(QStringLiteral("--shot"));
-    if (shotIndex > 0 && shotIndex + 1 < args.size()) {
-        const QString path = args.at(shotIndex + 1);
-        QTimer::singleShot(1000, &app, [path, &page] {
-            page.grab().save(path);
-            QApplication::quit();
-        });
-    }
+    schedulePageShot(app, page);
     const int quitIndex = args.indexOf(QStringLiteral("--quit-after"));
     if (quitIndex > 0 && quitIndex + 1 < args.size()) {
         QTimer::singleShot(args.at(quitIndex + 1).toInt(), &app, &QApplication::quit);

@@ -1,6 +1,7 @@
 #include "SignInControlsPage.h"
 
 #include "DemoPrint.h"
+#include "DemoShot.h"
 
 #include "auth/pages/JuxAuthAvatar.h"
 #include "auth/pages/SegmentedControl.h"
@@ -110,13 +111,6 @@ int runSignInControlsPage(QApplication& app)
     if (args.contains(QStringLiteral("--print-geometry"))) {
         QTimer::singleShot(500, &page, [&page] { printGeometry(page); });
     }
-    const int shotIndex = args.indexOf(QStringLiteral("--shot"));
-    if (shotIndex > 0 && shotIndex + 1 < args.size()) {
-        const QString path = args.at(shotIndex + 1);
-        QTimer::singleShot(1000, &app, [path, &page] {
-            page.grab().save(path);
-            QApplication::quit();
-        });
-    }
+    schedulePageShot(app, page);
     return app.exec();
 }
