@@ -268,7 +268,7 @@ TEST_F(AuthNetImage, ReplyForADestroyedLabelIsDropped)
     delete label;
     QTest::qWait(600);
     EXPECT_FALSE(log.contains(kFailed));
-    EXPECT_EQ(server.openConnections(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.openConnections() == 0; }, 3000));
 }
 
 TEST_F(AuthNetImage, LastReplyToArriveWins)
@@ -280,7 +280,7 @@ TEST_F(AuthNetImage, LastReplyToArriveWins)
             return response;
         };
     };
-    server.on("/first.png", after(400, Qt::red));
+    server.on("/first.png", after(1500, Qt::red));
     server.on("/second.png", after(0, Qt::blue));
     QLabel label;
     prepare(label, 50);

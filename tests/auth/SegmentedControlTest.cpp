@@ -290,7 +290,9 @@ TEST(AuthSegmentedControl, SelectionDuringAGlideRestartsFromWhereTheSliderIs)
     Tabs tabs(3);
     tabs.showAndSettle();
     tabs.control.setCurrentIndex(2);
-    QTest::qWait(120);
+    // Held a third of the way, whatever the machine's load.
+    tabs.animation()->pause();
+    tabs.animation()->setCurrentTime(120);
     const QRect midway = tabs.control.slider()->geometry();
     ASSERT_NE(midway, tabs.target(0));
     ASSERT_NE(midway, tabs.target(2));

@@ -145,8 +145,9 @@ TEST_F(AuthSignInX11, ClickOnTheSecondTabGlidesThereAndSignalsOnce)
 
     clickAt(second.center());
     ASSERT_TRUE(demo.waitFor(QStringLiteral("currentIndexChanged(1)"))) << demo.log().toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return screenPixel(secondProbe) == slider; }, 3000));
-    EXPECT_EQ(screenPixel(firstProbe), track);
+    // The slider ends under the second tab and has left the first.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return screenPixel(secondProbe) == slider && screenPixel(firstProbe) == track; }, 3000));
 
     clickAt(second.center());
     QTest::qWait(700);
