@@ -1,5 +1,6 @@
 #include "SignInControlsPage.h"
 
+#include "DemoPrint.h"
 #include "DemoShot.h"
 
 #include "auth/pages/JuxAuthAvatar.h"
@@ -15,31 +16,18 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <cstdio>
-
 namespace SignInDemo {
-
-void say(const QString& line)
-{
-    std::fprintf(stdout, "%s\n", qPrintable(line));
-    std::fflush(stdout);
-}
 
 void printGeometry(QWidget& page)
 {
     for (const char* name : {"tabs", "codeField"}) {
-        auto* w = page.findChild<QWidget*>(QString::fromLatin1(name));
-        if (!w) {
-            continue;
+        if (auto* w = page.findChild<QWidget*>(QString::fromLatin1(name))) {
+            demoPrintGeometry(QString::fromLatin1(name), w);
         }
-        const QRect g(w->mapToGlobal(QPoint()), w->size());
-        say(QStringLiteral("geometry %1 %2 %3 %4 %5").arg(QString::fromLatin1(name)).arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height()));
     }
     auto* tabs = page.findChild<JuxAuth::SegmentedControl*>(QStringLiteral("tabs"));
     for (int i = 0; tabs && i < tabs->count(); ++i) {
-        QWidget* segment = tabs->segment(i);
-        const QRect g(segment->mapToGlobal(QPoint()), segment->size());
-        say(QStringLiteral("geometry segment%1 %2 %3 %4 %5").arg(i).arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height()));
+        demoPrintGeometry(QStringLiteral("segment%1").arg(i), tabs->segment(i));
     }
 }
 
@@ -66,7 +54,7 @@ int runSignInControlsPage(QApplication& app)
     using namespace SignInDemo;
     const QStringList args = QCoreApplication::arguments();
     JuxStyleTheme::instance()->setThemeMode(args.contains(QStringLiteral("--dark")) ? JuxStyleTheme::Dark
-                                                                                      : JuxStyleTheme::Light);
+                                                                                    : JuxStyleTheme::Light);
     QWidget page;
     page.setObjectName(QStringLiteral("signInPage"));
     page.setWindowTitle(QObject::tr("Velmo widgets: sign-in controls"));
@@ -107,10 +95,11 @@ int runSignInControlsPage(QApplication& app)
     layout->addStretch();
 
     QObject::connect(tabs, &JuxAuth::SegmentedControl::currentIndexChanged, pages, [pages](int index) {
-        say(QStringLiteral("currentIndexChanged(%1)").arg(index));
+        demoSay(QStringLiteral("currentIndexChanged(%1)").arg(index));
         pages->setCurrentIndex(index);
     });
-    QObject::connect(field, &QLineEdit::textChanged, [](const QString& text) { say(QStringLiteral("code ") + text); });
+    QObject::connect(field, &QLineEdit::textChanged,
+                     [](const QString& text) { demoSay(QStringLiteral("code ") + text); });
 
     AppleStyleParams style;
     style.qssFiles = QStringList{QStringLiteral(":/JuxAuthOS/qss/LoginWidget.qss")};
@@ -122,13 +111,6 @@ int runSignInControlsPage(QApplication& app)
     if (args.contains(QStringLiteral("--print-geometry"))) {
         QTimer::singleShot(500, &page, [&page] { printGeometry(page); });
     }
-    const int shotIndex = args.indexOf(QStringLiteral("--shot"));
-    if (shotIndex > 0 && shotIndex + 1 < args.size()) {
-        const QString path = args.at(shotIndex + 1);
-        QTimer::singleShot(1000, &app, [path, &page] {
-            page.grab().save(path);
-            QApplication::quit();
-        });
-    }
+    schedulePageShot(app, page);
     return app.exec();
 }

@@ -24,13 +24,13 @@
 
 #include "AppWindowsPage.h"
 #include "Controls2Page.h"
-#include "TranslationDemo.h"
 #include "DemoBackdrop.h"
 #include "DialogsPage.h"
 #include "FormulasPage.h"
 #include "NoticesPage.h"
 #include "QRCodesPage.h"
 #include "SignInControlsPage.h"
+#include "TranslationDemo.h"
 #include "ViewsPage.h"
 
 #include "actionsbar/ActionsBar.h"

@@ -33,8 +33,9 @@ void useWorkingDirectoryIfEmpty(AuthConfig& config)
 
 const AuthConfig& config()
 {
-    return JuxMetaDataClass::instance()->region() == JuxMetaDataClass::MainlandChina ? settings().chinaMainland
-                                                                                     : settings().international;
+    return JuxMetaDataClass::instance()->region() == JuxMetaDataClass::MainlandChina
+               ? settings().chinaMainland
+               : settings().international;
 }
 
 const AuthCallback& callback()

@@ -7,7 +7,8 @@ JuxAuthException::JuxAuthException(JuxAuthExceptions kind, const QString& messag
 {
 }
 
-JuxAuthException::JuxAuthException(JuxAuthExceptions kind, QNetworkReply::NetworkError error, const QString& message)
+JuxAuthException::JuxAuthException(JuxAuthExceptions kind, QNetworkReply::NetworkError error,
+                                   const QString& message)
     : m_kind(kind), m_networkError(error), m_message(message)
 {
     mLastError = message;

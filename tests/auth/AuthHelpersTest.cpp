@@ -94,21 +94,22 @@ TEST(AuthChallenge, Python3DecodesAPrintedPair)
     const auto pair = JuxAuth::createChallengePair();
     const qint64 after = QDateTime::currentMSecsSinceEpoch();
     // A throw-away pair: printed so that the check can be repeated by hand.
-    std::printf("challenge pair: verifier=%s challenge=%s\n", qPrintable(pair.first), qPrintable(pair.second));
-    const QString script = QStringLiteral(
-        "import base64, hashlib, struct, sys\n"
-        "v, c, lo, hi = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])\n"
-        "assert len(v) == 43 and len(c) == 54 and '=' not in v + c\n"
-        "raw = base64.urlsafe_b64decode(c + '==')\n"
-        "assert len(raw) == 40\n"
-        "assert raw[:32] == hashlib.sha256(v.encode()).digest()\n"
-        "t = struct.unpack('<q', raw[32:])[0]\n"
-        "assert lo <= t <= hi, (lo, t, hi)\n"
-        "assert len(base64.urlsafe_b64decode(v + '=')) == 32\n"
-        "print('decoded')\n");
-    const auto result = runChild(QStringLiteral("python3"),
-                                 {QStringLiteral("-c"), script, pair.first, pair.second, QString::number(before),
-                                  QString::number(after)});
+    std::printf("challenge pair: verifier=%s challenge=%s\n", qPrintable(pair.first),
+                qPrintable(pair.second));
+    const QString script =
+        QStringLiteral("import base64, hashlib, struct, sys\n"
+                       "v, c, lo, hi = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])\n"
+                       "assert len(v) == 43 and len(c) == 54 and '=' not in v + c\n"
+                       "raw = base64.urlsafe_b64decode(c + '==')\n"
+                       "assert len(raw) == 40\n"
+                       "assert raw[:32] == hashlib.sha256(v.encode()).digest()\n"
+                       "t = struct.unpack('<q', raw[32:])[0]\n"
+                       "assert lo <= t <= hi, (lo, t, hi)\n"
+                       "assert len(base64.urlsafe_b64decode(v + '=')) == 32\n"
+                       "print('decoded')\n");
+    const auto result =
+        runChild(QStringLiteral("python3"), {QStringLiteral("-c"), script, pair.first, pair.second,
+                                             QString::number(before), QString::number(after)});
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
     EXPECT_EQ(result.out.trimmed(), QStringLiteral("decoded"));
 }
@@ -155,7 +156,8 @@ TEST(AuthDevice, DescriptionTellsTheTruthAboutThisMachine)
     EXPECT_EQ(info.value(QStringLiteral("id")).toString(), JuxDeviceInfo::instance()->devID());
     EXPECT_FALSE(info.value(QStringLiteral("id")).toString().isEmpty());
 
-    const QStringList uname = runChild(QStringLiteral("uname"), {QStringLiteral("-r")}).out.trimmed().split(QLatin1Char('.'));
+    const QStringList uname =
+        runChild(QStringLiteral("uname"), {QStringLiteral("-r")}).out.trimmed().split(QLatin1Char('.'));
     ASSERT_GE(uname.size(), 2);
     EXPECT_TRUE(info.value(QStringLiteral("os_ver_major")).isDouble());
     EXPECT_EQ(info.value(QStringLiteral("os_ver_major")).toInt(), uname[0].toInt());

@@ -157,21 +157,29 @@ TEST(AuthUserInfo, ProfileFromTheServiceReply)
          parsed(R"({"userId":"u1","avatar":"https://a/b.png","nickName":"Ann","phone":"138","email":"a@b.c",
                     "wechat":"annw","config_hash":"h1","vip":{"level":3}})"),
          {"u1", "https://a/b.png", "Ann", "138", "a@b.c", "annw", "h1"}},
-        {"without user id", parsed(R"({"nickName":"Ann","email":"a@b.c"})"), {"", "", "Ann", "", "a@b.c", "", ""}},
+        {"without user id",
+         parsed(R"({"nickName":"Ann","email":"a@b.c"})"),
+         {"", "", "Ann", "", "a@b.c", "", ""}},
         {"number as user id", parsed(R"({"userId":42,"nickName":"Ann"})"), {"", "", "Ann", "", "", "", ""}},
         {"wrong types everywhere",
-         parsed(R"({"userId":true,"avatar":[],"nickName":{},"phone":138,"email":null,"wechat":1.5,"config_hash":[1]})"),
+         parsed(
+             R"({"userId":true,"avatar":[],"nickName":{},"phone":138,"email":null,"wechat":1.5,"config_hash":[1]})"),
          {"", "", "", "", "", "", ""}},
-        {"lower-case nickname is another member", parsed(R"({"userId":"u","nickname":"x"})"), {"u", "", "", "", "", "", ""}},
-        {"megabyte strings", QJsonObject{{"userId", "u"}, {"nickName", huge}}, {"u", "", huge, "", "", "", ""}},
+        {"lower-case nickname is another member",
+         parsed(R"({"userId":"u","nickname":"x"})"),
+         {"u", "", "", "", "", "", ""}},
+        {"megabyte strings",
+         QJsonObject{{"userId", "u"}, {"nickName", huge}},
+         {"u", "", huge, "", "", "", ""}},
     };
     for (const Case& c : cases) {
         UserInfo info;
         // Something of an earlier profile that must not survive.
-        info.loadFromJson(parsed(R"({"userId":"old","avatar":"old","nickName":"old","phone":"old","email":"old",
+        info.loadFromJson(
+            parsed(R"({"userId":"old","avatar":"old","nickName":"old","phone":"old","email":"old",
                                      "wechat":"old","config_hash":"old"})"));
         info.loadFromJson(c.profile);
-        const QStringList fields{info.userId(), info.avatar(), info.nickname(), info.phone(),
+        const QStringList fields{info.userId(), info.avatar(), info.nickname(),  info.phone(),
                                  info.email(),  info.wechat(), info.configHash()};
         EXPECT_EQ(fields, c.fields) << c.name;
         EXPECT_EQ(info.isValid(), !c.fields.at(0).isEmpty()) << c.name;
@@ -181,13 +189,14 @@ TEST(AuthUserInfo, ProfileFromTheServiceReply)
 TEST(AuthUserInfo, ClearEmptiesEveryField)
 {
     UserInfo info;
-    info.loadFromJson(parsed(R"({"userId":"u","avatar":"a","nickName":"n","phone":"p","email":"e","wechat":"w",
+    info.loadFromJson(
+        parsed(R"({"userId":"u","avatar":"a","nickName":"n","phone":"p","email":"e","wechat":"w",
                                  "config_hash":"h"})"));
     UserInfo copy = info;
     info.clear();
     EXPECT_FALSE(info.isValid());
-    for (const QString& field : {info.avatar(), info.nickname(), info.phone(), info.email(), info.wechat(),
-                                 info.configHash()}) {
+    for (const QString& field :
+         {info.avatar(), info.nickname(), info.phone(), info.email(), info.wechat(), info.configHash()}) {
         EXPECT_TRUE(field.isEmpty());
     }
     EXPECT_EQ(copy.userId(), QStringLiteral("u"));
@@ -244,8 +253,10 @@ TEST(AuthConfig, RegionPicksItsRecordOnEveryCall)
 TEST(AuthException, LastErrorAndMessage)
 {
     JuxAuthException::PopError();
-    const JuxAuthException first(JuxAuthExceptions::Network, QNetworkReply::TimeoutError, QStringLiteral("first"));
-    const JuxAuthException second(JuxAuthExceptions::InvalidReply, QString::fromUtf8("zweite Meldung \xc3\xa4"));
+    const JuxAuthException first(JuxAuthExceptions::Network, QNetworkReply::TimeoutError,
+                                 QStringLiteral("first"));
+    const JuxAuthException second(JuxAuthExceptions::InvalidReply,
+                                  QString::fromUtf8("zweite Meldung \xc3\xa4"));
     const JuxAuthException copy = first;
     EXPECT_EQ(JuxAuthException::PopError(), QString::fromUtf8("zweite Meldung \xc3\xa4"));
     EXPECT_EQ(JuxAuthException::PopError(), QString());

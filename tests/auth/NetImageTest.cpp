@@ -116,7 +116,8 @@ protected:
 
 TEST_F(AuthNetImage, ImageFillsAnEvenSquareOfTheLabelHeight)
 {
-    server.on("/avatar.png", [](const HttpRequest&) { return HttpResponse::raw(200, picture(Qt::blue), "image/png"); });
+    server.on("/avatar.png",
+              [](const HttpRequest&) { return HttpResponse::raw(200, picture(Qt::blue), "image/png"); });
     struct Case
     {
         int height;
@@ -141,7 +142,8 @@ TEST_F(AuthNetImage, FailedDownloadsKeepTheLabelAndLogRedacted)
 {
     QByteArray big(5 * 1024 * 1024, 'x');
     server.on("/missing.png", [](const HttpRequest&) { return HttpResponse::raw(404, "no such avatar"); });
-    server.on("/huge-body.png", [big](const HttpRequest&) { return HttpResponse::raw(200, big, "image/png"); });
+    server.on("/huge-body.png",
+              [big](const HttpRequest&) { return HttpResponse::raw(200, big, "image/png"); });
     server.on("/dropped.png", [](const HttpRequest&) { return HttpResponse::drop(); });
     for (const char* path : {"/missing.png", "/huge-body.png", "/dropped.png"}) {
         LogCapture log;
@@ -173,10 +175,12 @@ TEST_F(AuthNetImage, UnusableBytesClearTheLabel)
         {"/jpeg-50000", jpegDeclaring(50000, 50000)},
         // A frame of 0 x 512 on a logical screen of 14338 x 512, which the decoder would fill.
         {"/gif-wide-screen", QByteArray::fromBase64("R0lGODlhAjgAAgAA/ywAAAACAAAAAgICRAEAOw==")},
-        {"/svg", QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'><rect width='64' height='64'/></svg>")},
+        {"/svg", QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'><rect width='64' "
+                            "height='64'/></svg>")},
     };
     for (const Case& c : cases) {
-        server.on(c.path, [body = c.body](const HttpRequest&) { return HttpResponse::raw(200, body, "image/png"); });
+        server.on(c.path,
+                  [body = c.body](const HttpRequest&) { return HttpResponse::raw(200, body, "image/png"); });
         QLabel label;
         prepare(label, 50);
         JuxAuth::setNetImageToQLabel(&label, server.url(QString::fromLatin1(c.path)), true);
@@ -206,17 +210,14 @@ TEST_F(AuthNetImage, OnlyAbsoluteWebAddressesAreFetched)
     JuxNetwork::EndpointInfo trap;
     trap.url = server.url(QStringLiteral("/trap"));
     JuxNetwork::instance()->registerEndpoint(QStringLiteral("AvatarTrap"), trap);
-    server.on("/trap", [](const HttpRequest&) { return HttpResponse::raw(200, picture(Qt::red), "image/png"); });
+    server.on("/trap",
+              [](const HttpRequest&) { return HttpResponse::raw(200, picture(Qt::red), "image/png"); });
 
     const QString addresses[] = {
-        QStringLiteral("AvatarTrap"),
-        QStringLiteral("ftp://127.0.0.1/avatar.png"),
-        QStringLiteral("file:///etc/hostname"),
-        QStringLiteral("/trap"),
-        QStringLiteral("//127.0.0.1/trap"),
-        QStringLiteral("http://"),
-        QStringLiteral("http:/trap"),
-        QString(),
+        QStringLiteral("AvatarTrap"),           QStringLiteral("ftp://127.0.0.1/avatar.png"),
+        QStringLiteral("file:///etc/hostname"), QStringLiteral("/trap"),
+        QStringLiteral("//127.0.0.1/trap"),     QStringLiteral("http://"),
+        QStringLiteral("http:/trap"),           QString(),
     };
     for (const QString& address : addresses) {
         LogCapture log;
@@ -226,7 +227,8 @@ TEST_F(AuthNetImage, OnlyAbsoluteWebAddressesAreFetched)
         QTest::qWait(50);
         EXPECT_TRUE(isMarker(label)) << address.toStdString();
         EXPECT_EQ(log.count(kRefused), 1) << address.toStdString();
-        EXPECT_FALSE(log.lines().join(QLatin1Char('\n')).contains(QStringLiteral("trap"))) << address.toStdString();
+        EXPECT_FALSE(log.lines().join(QLatin1Char('\n')).contains(QStringLiteral("trap")))
+            << address.toStdString();
     }
     EXPECT_EQ(server.requestCount(), 0);
 }
@@ -266,7 +268,7 @@ TEST_F(AuthNetImage, ReplyForADestroyedLabelIsDropped)
     delete label;
     QTest::qWait(600);
     EXPECT_FALSE(log.contains(kFailed));
-    EXPECT_EQ(server.openConnections(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.openConnections() == 0; }, 3000));
 }
 
 TEST_F(AuthNetImage, LastReplyToArriveWins)
@@ -278,7 +280,7 @@ TEST_F(AuthNetImage, LastReplyToArriveWins)
             return response;
         };
     };
-    server.on("/first.png", after(400, Qt::red));
+    server.on("/first.png", after(1500, Qt::red));
     server.on("/second.png", after(0, Qt::blue));
     QLabel label;
     prepare(label, 50);

@@ -119,22 +119,12 @@ TEST(AuthSegmentedControl, HitTestGivesTheSegmentOfEachMidpointBand)
         int expected;
     };
     const Case cases[] = {
-        {0, {Anchor::Origin, 10}, -1},
-        {1, {Anchor::Origin, 0}, 0},
-        {1, {Anchor::Width, -1}, 0},
-        {1, {Anchor::Width, 300}, 0},
-        {2, {Anchor::Origin, 0}, 0},
-        {2, {Anchor::FirstEdge, -1}, 0},
-        {2, {Anchor::FirstEdge, 0}, 1},
-        {2, {Anchor::Width, -1}, 1},
-        {2, {Anchor::Width, 200}, 1},
-        {3, {Anchor::Origin, 0}, 0},
-        {3, {Anchor::FirstEdge, -1}, 0},
-        {3, {Anchor::FirstEdge, 0}, 1},
-        {3, {Anchor::SecondEdge, -1}, 1},
-        {3, {Anchor::SecondEdge, 0}, 2},
-        {3, {Anchor::Width, -1}, 2},
-        {3, {Anchor::Width, 0}, 2},  // outside every band: the last segment
+        {0, {Anchor::Origin, 10}, -1},    {1, {Anchor::Origin, 0}, 0},     {1, {Anchor::Width, -1}, 0},
+        {1, {Anchor::Width, 300}, 0},     {2, {Anchor::Origin, 0}, 0},     {2, {Anchor::FirstEdge, -1}, 0},
+        {2, {Anchor::FirstEdge, 0}, 1},   {2, {Anchor::Width, -1}, 1},     {2, {Anchor::Width, 200}, 1},
+        {3, {Anchor::Origin, 0}, 0},      {3, {Anchor::FirstEdge, -1}, 0}, {3, {Anchor::FirstEdge, 0}, 1},
+        {3, {Anchor::SecondEdge, -1}, 1}, {3, {Anchor::SecondEdge, 0}, 2}, {3, {Anchor::Width, -1}, 2},
+        {3, {Anchor::Width, 0}, 2},   // outside every band: the last segment
         {3, {Anchor::Origin, -5}, 2}, // likewise
     };
     for (const Case& c : cases) {
@@ -300,7 +290,9 @@ TEST(AuthSegmentedControl, SelectionDuringAGlideRestartsFromWhereTheSliderIs)
     Tabs tabs(3);
     tabs.showAndSettle();
     tabs.control.setCurrentIndex(2);
-    QTest::qWait(120);
+    // Held a third of the way, whatever the machine's load.
+    tabs.animation()->pause();
+    tabs.animation()->setCurrentTime(120);
     const QRect midway = tabs.control.slider()->geometry();
     ASSERT_NE(midway, tabs.target(0));
     ASSERT_NE(midway, tabs.target(2));
@@ -308,7 +300,8 @@ TEST(AuthSegmentedControl, SelectionDuringAGlideRestartsFromWhereTheSliderIs)
     tabs.control.setCurrentIndex(1);
     EXPECT_EQ(tabs.animation()->startValue().toRect(), midway);
     EXPECT_EQ(tabs.animation()->endValue().toRect(), tabs.target(1));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return tabs.animation()->state() == QAbstractAnimation::Stopped; }, 2000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return tabs.animation()->state() == QAbstractAnimation::Stopped; }, 2000));
     EXPECT_EQ(tabs.control.slider()->geometry(), tabs.target(1));
 }
 

@@ -1,7 +1,7 @@
 // The code field: what a paste leaves in it, whatever the clipboard holds, and what typing can
 // enter.
-#include "auth/pages/VerifyCodeDigits.h"
 #include "auth/pages/VerifyCodeLineEdit.h"
+#include "auth/pages/VerifyCodeDigits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,13 +27,21 @@ TEST(AuthCodeField, PasteKeepsOnlyTheFirstSixDigits)
         {"no digits", "42", "abc", "42"},
         {"empty clipboard", "42", "", "42"},
         {"replaces the whole field", "123456", " 9 ", "9"},
-        {"fullwidth digits", "", QString::fromUtf8("\xef\xbc\x91\xef\xbc\x92\xef\xbc\x93\xef\xbc\x94\xef\xbc\x95\xef\xbc\x96"), "123456"},
-        {"Arabic-Indic digits", "", QString::fromUtf8("\xd9\xa0\xd9\xa1\xd9\xa2\xd9\xa3\xd9\xa4\xd9\xa5"), "012345"},
-        {"mathematical digits beyond the BMP", "", QString::fromUtf8("\xf0\x9d\x9f\x8f\xf0\x9d\x9f\x90 7"), "127"},
-        {"superscripts are no decimal digits", "", QString::fromUtf8("\xc2\xb2\xc2\xb3" "5"), "5"},
+        {"fullwidth digits", "",
+         QString::fromUtf8("\xef\xbc\x91\xef\xbc\x92\xef\xbc\x93\xef\xbc\x94\xef\xbc\x95\xef\xbc\x96"),
+         "123456"},
+        {"Arabic-Indic digits", "", QString::fromUtf8("\xd9\xa0\xd9\xa1\xd9\xa2\xd9\xa3\xd9\xa4\xd9\xa5"),
+         "012345"},
+        {"mathematical digits beyond the BMP", "", QString::fromUtf8("\xf0\x9d\x9f\x8f\xf0\x9d\x9f\x90 7"),
+         "127"},
+        {"superscripts are no decimal digits", "",
+         QString::fromUtf8("\xc2\xb2\xc2\xb3"
+                           "5"),
+         "5"},
         {"lone surrogate", "", QString(QChar(0xd835)) + QStringLiteral("8"), "8"},
     };
-    const QKeySequence pasteKeys[] = {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)};
+    const QKeySequence pasteKeys[] = {QKeySequence(Qt::CTRL | Qt::Key_V),
+                                      QKeySequence(Qt::SHIFT | Qt::Key_Insert)};
     for (const Case& c : cases) {
         for (const QKeySequence& keys : pasteKeys) {
             VerifyCodeLineEdit field;
@@ -81,7 +89,8 @@ TEST(AuthCodeField, ContextMenuPasteGoesThroughTheDigitFilter)
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), field.mapToGlobal(QPoint(5, 5)));
     QCoreApplication::sendEvent(&field, &event);
     QMenu* menu = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }, 2000));
     bool triggered = false;
     for (QAction* action : menu->actions()) {
         if (action->text().startsWith(QCoreApplication::translate("QLineEdit", "&Paste"))) {

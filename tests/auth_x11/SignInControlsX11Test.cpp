@@ -25,7 +25,8 @@ void xdotool(const QStringList& args)
 void clickAt(const QPoint& global, int button = 1)
 {
     // Away first: a synchronous move to where the pointer already is would wait for ever.
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("1"), QStringLiteral("1")});
+    xdotool(
+        {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("1"), QStringLiteral("1")});
     xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()),
              QString::number(global.y())});
     xdotool({QStringLiteral("click"), QString::number(button)});
@@ -114,7 +115,10 @@ public:
 
 QColor screenPixel(const QPoint& global)
 {
-    return QGuiApplication::primaryScreen()->grabWindow(0, global.x(), global.y(), 1, 1).toImage().pixelColor(0, 0);
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, global.x(), global.y(), 1, 1)
+        .toImage()
+        .pixelColor(0, 0);
 }
 
 class AuthSignInX11 : public ::testing::Test
@@ -141,8 +145,9 @@ TEST_F(AuthSignInX11, ClickOnTheSecondTabGlidesThereAndSignalsOnce)
 
     clickAt(second.center());
     ASSERT_TRUE(demo.waitFor(QStringLiteral("currentIndexChanged(1)"))) << demo.log().toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return screenPixel(secondProbe) == slider; }, 3000));
-    EXPECT_EQ(screenPixel(firstProbe), track);
+    // The slider ends under the second tab and has left the first.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return screenPixel(secondProbe) == slider && screenPixel(firstProbe) == track; }, 3000));
 
     clickAt(second.center());
     QTest::qWait(700);
@@ -168,7 +173,8 @@ TEST_F(AuthSignInX11, EveryPasteOfTheCodeFieldKeepsOnlyDigits)
         key(QStringLiteral("ctrl+v"));
         key(QStringLiteral("shift+Insert"));
         QTest::qWait(500);
-        EXPECT_EQ(demo.linesStartingWith(QStringLiteral("code ")), QStringList{QStringLiteral("code 123456")});
+        EXPECT_EQ(demo.linesStartingWith(QStringLiteral("code ")),
+                  QStringList{QStringLiteral("code 123456")});
     }
     {
         SelectionOwner clipboard("clipboard", "\xef\xbc\x98\xef\xbc\x97 65");

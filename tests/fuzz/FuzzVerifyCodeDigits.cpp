@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         VELMO_FUZZ_CHECK(digits.size() <= JuxAuth::kVerifyCodeLength);
         QString expected;
         for (uint ucs4 : text.toUcs4()) {
-            if (expected.size() < JuxAuth::kVerifyCodeLength && QChar::category(ucs4) == QChar::Number_DecimalDigit) {
+            if (expected.size() < JuxAuth::kVerifyCodeLength &&
+                QChar::category(ucs4) == QChar::Number_DecimalDigit) {
                 expected.append(QLatin1Char(char('0' + QChar::digitValue(ucs4))));
             }
         }

@@ -37,7 +37,8 @@ QImage decodeAvatarImage(const QByteArray& bytes, int side)
         // The GIF decoder paints on the logical screen of the header, which the reported size
         // (that of the first frame) may understate.
         const auto* header = reinterpret_cast<const uchar*>(bytes.constData());
-        declared = declared.expandedTo(QSize(qFromLittleEndian<quint16>(header + 6), qFromLittleEndian<quint16>(header + 8)));
+        declared = declared.expandedTo(
+            QSize(qFromLittleEndian<quint16>(header + 6), qFromLittleEndian<quint16>(header + 8)));
     }
     if (declared.isEmpty()) {
         return {};

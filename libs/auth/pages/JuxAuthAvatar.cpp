@@ -81,7 +81,8 @@ void setNetImageToQLabel(QLabel* label, const QString& url, bool rounded)
     }
     QObject::connect(reply, &JuxNetworkReply::replyFinished, label, [label, rounded](const QByteArray& body) {
         const int radius = label->height() / 2;
-        label->setPixmap(roundedPixmap(QPixmap::fromImage(decodeAvatarImage(body, radius * 2)), radius, rounded));
+        label->setPixmap(
+            roundedPixmap(QPixmap::fromImage(decodeAvatarImage(body, radius * 2)), radius, rounded));
     });
     QObject::connect(reply, &JuxNetworkReply::replyError, label, [](const QString& error) {
         qWarning().noquote() << QStringLiteral("[JuxAuth::setNetImageToQLabel] download failed:")

@@ -2,9 +2,10 @@
 
 namespace JuxAuth {
 
-QString toBase64UrlNoPad(const QByteArray &bytes)
+QString toBase64UrlNoPad(const QByteArray& bytes)
 {
-    return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    return QString::fromLatin1(
+        bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
 
 } // namespace JuxAuth

@@ -9,7 +9,8 @@ namespace JuxAuth {
 
 KernelVersion parseKernelVersion(const QString& release)
 {
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,9})(?:\\.(\\d{1,9}))?(?:\\.(\\d{1,9}))?"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^(\\d{1,9})(?:\\.(\\d{1,9}))?(?:\\.(\\d{1,9}))?"));
     KernelVersion version;
     const QRegularExpressionMatch match = pattern.match(release);
     if (match.hasMatch()) {
