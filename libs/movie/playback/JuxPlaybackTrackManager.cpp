@@ -2,6 +2,7 @@
 
 #include "movie/playback/JuxPlaybackCountdownTrack.h"
 #include "movie/playback/JuxPlaybackKeyboardTrack.h"
+#include "movie/playback/JuxPlaybackMouseTrack.h"
 #include "movie/playback/JuxPlaybackScreenTrack.h"
 #include "movie/playback/JuxPlaybackVoiceTrack.h"
 #include "movie/playback/PlaybackManagerMeta.h"
@@ -72,6 +73,12 @@ JuxPlaybackVoiceTrack* JuxPlaybackTrackManager::voiceTrack() const
     return found.isEmpty() ? nullptr : found.first();
 }
 
+JuxPlaybackMouseTrack* JuxPlaybackTrackManager::mouseTrack() const
+{
+    const QList<JuxPlaybackMouseTrack*> found = tracksOf<JuxPlaybackMouseTrack>();
+    return found.isEmpty() ? nullptr : found.first();
+}
+
 JuxPlaybackKeyboardTrack* JuxPlaybackTrackManager::keyboardTrack() const
 {
     const QList<JuxPlaybackKeyboardTrack*> found = tracksOf<JuxPlaybackKeyboardTrack>();
@@ -122,8 +129,29 @@ int JuxPlaybackTrackManager::boundedFrameCount(int ownFrames, int asked) const
     return ownFrames;
 }
 
+JuxPlaybackMouseTrack* JuxPlaybackTrackManager::createMouseTrack(const char* method, const char* incomplete)
+{
+    const QString folder = m_dataDir + QStringLiteral("/Mouse");
+    if (!QFileInfo(folder + QStringLiteral("/mousemoves-0.json")).isFile()
+        || !QFileInfo(folder + QStringLiteral("/cursor.json")).isFile()) {
+        qWarning().noquote() << QStringLiteral("[JuxPlaybackTrackManager::%1]").arg(QLatin1String(method))
+                             << QLatin1String(incomplete);
+        return nullptr;
+    }
+    auto* mouse = new JuxPlaybackMouseTrack(folder);
+    if (!mouse->errorText().isEmpty()) {
+        qWarning().noquote() << QStringLiteral("[JuxPlaybackTrackManager::%1]").arg(QLatin1String(method))
+                             << "Mouse track is incomplete; skipping it";
+        delete mouse;
+        return nullptr;
+    }
+    mouse->setPixelRatio(m_pixelRatio);
+    return mouse;
+}
+
 void JuxPlaybackTrackManager::setupPlaybackTracks()
 {
+    QVector<int> screenMapping;
     if (m_hasScreenTrack) {
         const QString folder = m_dataDir + QStringLiteral("/Screen");
         if (QFileInfo(folder).isDir()) {
@@ -136,12 +164,24 @@ void JuxPlaybackTrackManager::setupPlaybackTracks()
                 const qint64 expected = m_durationMs >= 1 ? qRound64(m_fps * double(m_durationMs) / 1000.0) : 0;
                 const int asked = int(qMin<qint64>(qMax<qint64>(m_recordedFrames, expected), INT_MAX));
                 screen->extendFrameMapping(boundedFrameCount(screen->logicFrameCount(), asked));
+                screenMapping = screen->frameIndexes();
                 m_tracks.append(screen);
             }
         } else {
             qWarning().noquote()
                 << "[JuxPlaybackTrackManager::setupPlaybackTracks] Screen track enabled but directory not found:"
                 << describePathForLog(folder);
+        }
+    }
+
+    if (m_hasMouseTrack) {
+        JuxPlaybackMouseTrack* mouse =
+            createMouseTrack("setupPlaybackTracks", "Mouse track data is incomplete; skipping it");
+        m_hasMouseTrack = mouse != nullptr;
+        if (mouse) {
+            mouse->setFrameMapping(screenMapping);
+            mouse->setFrameRate(m_fps);
+            m_tracks.append(mouse);
         }
     }
 
@@ -273,6 +313,8 @@ void JuxPlaybackTrackManager::pause()
     m_pauseFrame = m_currentFrame;
     for (JuxPlaybackVoiceTrack* voice : tracksOf<JuxPlaybackVoiceTrack>())
         voice->pause();
+    if (JuxPlaybackMouseTrack* mouse = mouseTrack())
+        mouse->resetEffects();
     emit sigPlaybackPaused();
 }
 
@@ -374,6 +416,8 @@ void JuxPlaybackTrackManager::finishPlayback()
     const QList<JuxPlaybackVoiceTrack*> voices = tracksOf<JuxPlaybackVoiceTrack>();
     for (JuxPlaybackVoiceTrack* voice : voices)
         voice->pause();
+    if (JuxPlaybackMouseTrack* mouse = mouseTrack())
+        mouse->resetEffects();
     m_currentFrame = 0;
     for (JuxPlaybackVoiceTrack* voice : voices)
         voice->seek(0);
@@ -390,6 +434,42 @@ void JuxPlaybackTrackManager::finishPlayback()
     if (JuxPlaybackKeyboardTrack* keyboard = keyboardTrack())
         keyboard->resetOverlay();
     emit sigPlaybackStopped();
+}
+
+void JuxPlaybackTrackManager::setMouseTrackEnabled(bool enabled)
+{
+    if (enabled == m_hasMouseTrack)
+        return;
+    if (!enabled) {
+        m_hasMouseTrack = false;
+        const QList<JuxPlaybackMouseTrack*> mice = tracksOf<JuxPlaybackMouseTrack>();
+        if (!mice.isEmpty()) {
+            m_tracks.removeOne(mice.last());
+            delete mice.last();
+        }
+        return;
+    }
+    if (mouseTrack())
+        return;
+    JuxPlaybackMouseTrack* mouse = createMouseTrack("setMouseTrackEnabled", "Cannot enable incomplete mouse track");
+    m_hasMouseTrack = mouse != nullptr;
+    if (!mouse)
+        return;
+    // Placed on the screen's frames as at the start, and painted above the picture and below the
+    // overlays, so that a track switched back on looks as one that was never off.
+    const QList<JuxPlaybackScreenTrack*> screens = tracksOf<JuxPlaybackScreenTrack>();
+    mouse->setFrameMapping(screens.isEmpty() ? QVector<int>() : screens.first()->frameIndexes());
+    mouse->setFrameRate(m_fps);
+    m_tracks.insert(screens.isEmpty() ? 0 : m_tracks.indexOf(screens.first()) + 1, mouse);
+    mouse->seekToFrame(m_currentFrame);
+}
+
+void JuxPlaybackTrackManager::setMouseEffects(int clickEffectKind, int wheelEffectKind)
+{
+    if (JuxPlaybackMouseTrack* mouse = mouseTrack()) {
+        mouse->setClickEffectType(clickEffectKind);
+        mouse->setWheelEffectType(wheelEffectKind);
+    }
 }
 
 void JuxPlaybackTrackManager::setPlayRange(int startMs, int endMs)

@@ -11,6 +11,7 @@
 
 class JuxPlaybackCountdownTrack;
 class JuxPlaybackKeyboardTrack;
+class JuxPlaybackMouseTrack;
 class JuxPlaybackScreenTrack;
 class JuxPlaybackTrack;
 class JuxPlaybackVoiceTrack;
@@ -43,6 +44,8 @@ public:
     void render(QPainter* painter);
     void setExportMode(bool on);
 
+    void setMouseTrackEnabled(bool enabled);
+    void setMouseEffects(int clickEffectKind, int wheelEffectKind);
     void setPlayRange(int startMs, int endMs);
     void setProgressEnabled(bool on);
     void setProgressDisplayMode(int mode);
@@ -60,6 +63,7 @@ public:
     qint64 durationMs() const { return m_durationMs; }
     QList<JuxPlaybackTrack*> tracks() const { return m_tracks; }
     JuxPlaybackVoiceTrack* voiceTrack() const;
+    JuxPlaybackMouseTrack* mouseTrack() const;
     JuxPlaybackKeyboardTrack* keyboardTrack() const;
 
 signals:
@@ -76,6 +80,8 @@ private:
     void applyFrameToTracks(int frame, bool notify);
     qint64 frameToMs(int frame) const;
     int boundedFrameCount(int ownFrames, int asked) const;
+    // The mouse track of the "Mouse" folder when its data is complete; null otherwise.
+    JuxPlaybackMouseTrack* createMouseTrack(const char* method, const char* incomplete);
 
     QTimer m_frameTimer;
     QList<JuxPlaybackTrack*> m_tracks;
