@@ -11,12 +11,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     velmo_fuzz::silenceQtMessages();
     PlaybackManagerMeta meta;
     meta.fps = -1; // parse starts from the defaults whatever it is given
-    const PlaybackManagerMeta::Status status = PlaybackManagerMeta::parse(velmo_fuzz::inputBytes(data, size), &meta);
+    const PlaybackManagerMeta::Status status =
+        PlaybackManagerMeta::parse(velmo_fuzz::inputBytes(data, size), &meta);
     VELMO_FUZZ_CHECK(meta.fps >= 1 && meta.fps <= PlaybackManagerMeta::MaxFps);
     VELMO_FUZZ_CHECK(meta.recordedFrames >= 0);
     VELMO_FUZZ_CHECK(meta.durationMs >= 0);
     VELMO_FUZZ_CHECK(meta.pixelRatio > 0 && meta.pixelRatio <= PlaybackManagerMeta::MaxPixelRatio);
-    VELMO_FUZZ_CHECK(meta.devicePixelRatio > 0 && meta.devicePixelRatio <= PlaybackManagerMeta::MaxPixelRatio);
+    VELMO_FUZZ_CHECK(meta.devicePixelRatio > 0 &&
+                     meta.devicePixelRatio <= PlaybackManagerMeta::MaxPixelRatio);
     VELMO_FUZZ_CHECK(!meta.durationMissing || meta.durationMs == 0);
     if (status == PlaybackManagerMeta::Status::NotAnObject) {
         const PlaybackManagerMeta defaults;

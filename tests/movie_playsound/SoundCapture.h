@@ -28,11 +28,11 @@ inline velmo::test::PrivateSoundServer& soundServer()
 inline bool soxTone(const QString& path, double frequency, double seconds, double volume)
 {
     QProcess sox;
-    sox.start(QStringLiteral("sox"), {QStringLiteral("-n"), QStringLiteral("-r"), QString::number(kSinkRate),
-                                      QStringLiteral("-c"), QStringLiteral("2"), QStringLiteral("-b"),
-                                      QStringLiteral("16"), path, QStringLiteral("synth"), QString::number(seconds),
-                                      QStringLiteral("sine"), QString::number(frequency), QStringLiteral("vol"),
-                                      QString::number(volume)});
+    sox.start(QStringLiteral("sox"),
+              {QStringLiteral("-n"), QStringLiteral("-r"), QString::number(kSinkRate), QStringLiteral("-c"),
+               QStringLiteral("2"), QStringLiteral("-b"), QStringLiteral("16"), path, QStringLiteral("synth"),
+               QString::number(seconds), QStringLiteral("sine"), QString::number(frequency),
+               QStringLiteral("vol"), QString::number(volume)});
     return sox.waitForFinished(20000) && sox.exitStatus() == QProcess::NormalExit && sox.exitCode() == 0;
 }
 
@@ -52,8 +52,8 @@ public:
     {
         m_parec.start(QStringLiteral("parec"),
                       {QStringLiteral("--device=velmo_null.monitor"), QStringLiteral("--format=s16le"),
-                       QStringLiteral("--rate=%1").arg(kSinkRate), QStringLiteral("--channels=2"), QStringLiteral("--raw"),
-                       QStringLiteral("--latency-msec=20")});
+                       QStringLiteral("--rate=%1").arg(kSinkRate), QStringLiteral("--channels=2"),
+                       QStringLiteral("--raw"), QStringLiteral("--latency-msec=20")});
         // A server that has just started takes a while before its monitor carries sound: the
         // recording counts once the first bytes arrived.
         m_started = m_parec.waitForStarted(5000) && m_parec.waitForReadyRead(10000);

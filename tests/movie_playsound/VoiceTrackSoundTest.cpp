@@ -67,7 +67,8 @@ TEST_F(VoiceTrack, DamagedEmptyOrMissingFilesLeaveTheirSourceUnavailable)
         {"no files", none, none, false, false, nullptr},
         {"both good", good, good, true, true, nullptr},
         {"empty microphone file", good, QByteArray(""), true, false, nullptr},
-        {"microphone cut inside its header", good, good.left(30), true, false, "Failed to load microphone audio:"},
+        {"microphone cut inside its header", good, good.left(30), true, false,
+         "Failed to load microphone audio:"},
         {"system audio without samples", headerOnly, good, false, true, "Failed to load system audio:"},
         {"both not WAV", QByteArray("not a wav file at all, just text"), QByteArray("RIFF"), false, false,
          "Failed to load system audio:"},
@@ -89,7 +90,8 @@ TEST_F(VoiceTrack, DamagedEmptyOrMissingFilesLeaveTheirSourceUnavailable)
         EXPECT_EQ(track.isMicrophoneAvailable(), c.microphoneAvailable) << c.what;
         EXPECT_EQ(track.trackName(), QStringLiteral("VoiceTrack"));
         const bool noneUsable = !c.systemAvailable && !c.microphoneAvailable;
-        EXPECT_EQ(track.errorText(), noneUsable ? QStringLiteral("No audio WAV files found in: ") + voice.path() : QString())
+        EXPECT_EQ(track.errorText(),
+                  noneUsable ? QStringLiteral("No audio WAV files found in: ") + voice.path() : QString())
             << c.what;
         if (c.warning) {
             EXPECT_TRUE(log.contains(QString::fromLatin1(c.warning))) << c.what;
@@ -107,7 +109,13 @@ TEST_F(VoiceTrack, SettingsAreClamped)
 {
     tone(QStringLiteral("system_audio.wav"), 440, 1);
     JuxPlaybackVoiceTrack track(dir.path());
-    struct Case { double gain; double storedGain; double speed; double storedSpeed; };
+    struct Case
+    {
+        double gain;
+        double storedGain;
+        double speed;
+        double storedSpeed;
+    };
     const Case cases[] = {{7.5, 5.0, 0.05, 0.1}, {-1, 0.0, 5, 3.0}, {2.5, 2.5, 1.5, 1.5}};
     for (const Case& c : cases) {
         track.setSystemAudioGain(c.gain);
@@ -126,7 +134,12 @@ TEST_F(VoiceTrack, SettingsAreClamped)
 TEST_F(VoiceTrack, SeeksCloserThanFiftyMillisecondsAreSkipped)
 {
     tone(QStringLiteral("system_audio.wav"), 440, 5);
-    struct Case { qint64 first; qint64 second; int nextFrame; };
+    struct Case
+    {
+        qint64 first;
+        qint64 second;
+        int nextFrame;
+    };
     const Case cases[] = {
         {1000, 1040, 31}, // 40 ms on: stays at 1000
         {1000, 1060, 32}, // 60 ms on: moves
@@ -147,7 +160,8 @@ TEST_F(VoiceTrack, SeeksCloserThanFiftyMillisecondsAreSkipped)
 // Plays `track` for `playMs`, lets `during` act at `actAtMs`, pauses, and returns the sink's
 // left channel up to `silenceMs` after the pause.
 template <typename Action>
-QVector<double> playAndRecord(JuxPlaybackVoiceTrack& track, int playMs, int actAtMs, Action during, int silenceMs = 300)
+QVector<double> playAndRecord(JuxPlaybackVoiceTrack& track, int playMs, int actAtMs, Action during,
+                              int silenceMs = 300)
 {
     SinkRecording sink;
     EXPECT_TRUE(sink.started());
@@ -163,7 +177,8 @@ TEST_F(VoiceTrack, ToneReachesTheSinkAndPauseSilencesIt)
 {
     tone(QStringLiteral("system_audio.wav"), 440, 4);
     JuxPlaybackVoiceTrack track(dir.path());
-    const QVector<double> heard = playAndRecord(track, 900, 0, [] {}, 900);
+    const QVector<double> heard = playAndRecord(
+        track, 900, 0, [] {}, 900);
     const int on = onset(heard);
     ASSERT_GE(on, 0) << "nothing reached the sink";
     EXPECT_GT(toneLevel(heard, on + msToSamples(100), on + msToSamples(500), 440), 0.1);
@@ -178,8 +193,7 @@ TEST_F(VoiceTrack, GainTwoDoublesTheLevel)
 {
     tone(QStringLiteral("system_audio.wav"), 440, 4, 0.1);
     JuxPlaybackVoiceTrack track(dir.path());
-    const QVector<double> heard =
-        playAndRecord(track, 3000, 800, [&] { track.setSystemAudioGain(2); });
+    const QVector<double> heard = playAndRecord(track, 3000, 800, [&] { track.setSystemAudioGain(2); });
     const int on = onset(heard, 0.01);
     ASSERT_GE(on, 0);
     // The player reads ahead by more than half a second: the new gain is heard that much later.
@@ -215,7 +229,12 @@ TEST_F(VoiceTrack, MutedSourceIsSilentUntilUnmuted)
 {
     tone(QStringLiteral("system_audio.wav"), 440, 4);
     tone(QStringLiteral("microphone.wav"), 880, 4);
-    struct Case { bool muteSystem; double playing; double muted; };
+    struct Case
+    {
+        bool muteSystem;
+        double playing;
+        double muted;
+    };
     const Case cases[] = {{false, 440, 880}, {true, 880, 440}};
     for (const Case& c : cases) {
         JuxPlaybackVoiceTrack track(dir.path());
@@ -230,10 +249,13 @@ TEST_F(VoiceTrack, MutedSourceIsSilentUntilUnmuted)
         const int on = onset(heard);
         const int last = lastSound(heard);
         ASSERT_GE(on, 0) << c.muteSystem;
-        EXPECT_GT(toneLevel(heard, on + msToSamples(100), on + msToSamples(600), c.playing), 0.1) << c.muteSystem;
-        EXPECT_LT(toneLevel(heard, on + msToSamples(100), on + msToSamples(600), c.muted), 0.01) << c.muteSystem;
+        EXPECT_GT(toneLevel(heard, on + msToSamples(100), on + msToSamples(600), c.playing), 0.1)
+            << c.muteSystem;
+        EXPECT_LT(toneLevel(heard, on + msToSamples(100), on + msToSamples(600), c.muted), 0.01)
+            << c.muteSystem;
         for (const double f : {c.playing, c.muted})
-            EXPECT_GT(toneLevel(heard, last - msToSamples(500), last - msToSamples(100), f), 0.1) << c.muteSystem << f;
+            EXPECT_GT(toneLevel(heard, last - msToSamples(500), last - msToSamples(100), f), 0.1)
+                << c.muteSystem << f;
     }
 }
 

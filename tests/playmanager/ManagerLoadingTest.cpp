@@ -29,11 +29,15 @@ PlaybackManagerMeta parsed(const char* json, PlaybackManagerMeta::Status* status
 
 TEST(ManagerMeta, FrameRateOutsideOneTo240CountsAsAbsent)
 {
-    struct Case { const char* json; int fps; };
+    struct Case
+    {
+        const char* json;
+        int fps;
+    };
     const Case cases[] = {
-        {R"({"fps": 30})", 30},      {R"({"fps": 240})", 240},    {R"({"fps": 0})", 25},
-        {R"({"fps": -10})", 25},     {R"({"fps": 241})", 25},     {R"({"fps": 1e300})", 25},
-        {R"({"fps": "30"})", 25},    {R"({"fps": null})", 25},    {R"({})", 25},
+        {R"({"fps": 30})", 30},    {R"({"fps": 240})", 240}, {R"({"fps": 0})", 25},
+        {R"({"fps": -10})", 25},   {R"({"fps": 241})", 25},  {R"({"fps": 1e300})", 25},
+        {R"({"fps": "30"})", 25},  {R"({"fps": null})", 25}, {R"({})", 25},
         {R"({"fps": 29.97})", 29},
     };
     for (const Case& c : cases)
@@ -42,7 +46,13 @@ TEST(ManagerMeta, FrameRateOutsideOneTo240CountsAsAbsent)
 
 TEST(ManagerMeta, CountsAndDurationsAreNeverNegativeNorWrapAround)
 {
-    struct Case { const char* json; int recordedFrames; qint64 durationMs; bool durationMissing; };
+    struct Case
+    {
+        const char* json;
+        int recordedFrames;
+        qint64 durationMs;
+        bool durationMissing;
+    };
     const Case cases[] = {
         {R"({"totalFrames": 100, "actualRecordedFrames": 120, "duration": 4000})", 120, 4000, false},
         {R"({"totalFrames": 130, "actualRecordedFrames": 120})", 130, 0, true},
@@ -64,7 +74,8 @@ TEST(ManagerMeta, CountsAndDurationsAreNeverNegativeNorWrapAround)
 
 TEST(ManagerMeta, AreaRatiosAndTrackFlags)
 {
-    const PlaybackManagerMeta full = parsed(R"({"recordArea": {"x": -10, "y": 20, "width": 640, "height": 480},
+    const PlaybackManagerMeta full =
+        parsed(R"({"recordArea": {"x": -10, "y": 20, "width": 640, "height": 480},
         "pixelRatio": 1.5, "devicePixelRatio": 2,
         "tracks": {"screenTrack": false, "mouseTrack": false, "keyboardTrack": true, "systemAudio": true,
                    "microphoneAudio": true}})");
@@ -145,14 +156,18 @@ TEST_F(ManagerLoading, FramesAndDurationFollowTheVideoWhereTheDescriptionIsWrong
         {"fps 0", with({{"fps", 0}, {"duration", QJsonValue()}}), 20, 25, 800, nullptr},
         {"fps -3", with({{"fps", -3}}), 20, 25, 800, nullptr},
         {"fps 1000", with({{"fps", 1000}, {"duration", QJsonValue()}}), 20, 25, 800, nullptr},
-        {"fps 10", with({{"fps", 10}, {"duration", QJsonValue()}}), 20, 10, 2000, "No recording duration found"},
-        {"more frames than the index: stretched", with({{"totalFrames", 30}, {"duration", 1200}}), 30, 25, 1200, nullptr},
+        {"fps 10", with({{"fps", 10}, {"duration", QJsonValue()}}), 20, 10, 2000,
+         "No recording duration found"},
+        {"more frames than the index: stretched", with({{"totalFrames", 30}, {"duration", 1200}}), 30, 25,
+         1200, nullptr},
         {"frames from the duration", with({{"duration", 1600}}), 40, 25, 1600, nullptr},
-        {"recordingDuration", with({{"duration", QJsonValue()}, {"recordingDuration", 1000}}), 25, 25, 1000, nullptr},
-        {"a billion frames", with({{"totalFrames", 1e9}, {"actualRecordedFrames", 2e9}}), 20, 25, 800, "far beyond"},
-        {"an endless duration", with({{"duration", 1e12}}), 20, 25, 800, "far beyond"},
-        {"negative counts", with({{"totalFrames", -50}, {"actualRecordedFrames", -1}, {"duration", -400}}), 20, 25, 800,
+        {"recordingDuration", with({{"duration", QJsonValue()}, {"recordingDuration", 1000}}), 25, 25, 1000,
          nullptr},
+        {"a billion frames", with({{"totalFrames", 1e9}, {"actualRecordedFrames", 2e9}}), 20, 25, 800,
+         "far beyond"},
+        {"an endless duration", with({{"duration", 1e12}}), 20, 25, 800, "far beyond"},
+        {"negative counts", with({{"totalFrames", -50}, {"actualRecordedFrames", -1}, {"duration", -400}}),
+         20, 25, 800, nullptr},
     };
     for (const Case& c : cases) {
         QFile::remove(folder.file(QStringLiteral("TrackManager.meta")));
@@ -174,8 +189,11 @@ TEST_F(ManagerLoading, FramesAndDurationFollowTheVideoWhereTheDescriptionIsWrong
 
 TEST_F(ManagerLoading, TracksComeFromTheFlagsAndTheFilesThatExist)
 {
-    const QJsonObject all{{"screenTrack", true}, {"mouseTrack", true}, {"keyboardTrack", true},
-                          {"systemAudio", true}, {"microphoneAudio", true}};
+    const QJsonObject all{{"screenTrack", true},
+                          {"mouseTrack", true},
+                          {"keyboardTrack", true},
+                          {"systemAudio", true},
+                          {"microphoneAudio", true}};
     struct Case
     {
         const char* what;
@@ -186,14 +204,29 @@ TEST_F(ManagerLoading, TracksComeFromTheFlagsAndTheFilesThatExist)
         const char* warning;
     };
     const Case cases[] = {
-        {"no flags: screen and mouse are tried", {}, true, true,
-         {"ScreenTrack", "MouseTrack", "CountdownTrack"}, nullptr},
-        {"mouse moves without the cursor list", {}, true, false, {"ScreenTrack", "CountdownTrack"},
+        {"no flags: screen and mouse are tried",
+         {},
+         true,
+         true,
+         {"ScreenTrack", "MouseTrack", "CountdownTrack"},
+         nullptr},
+        {"mouse moves without the cursor list",
+         {},
+         true,
+         false,
+         {"ScreenTrack", "CountdownTrack"},
          "Mouse track data is incomplete; skipping it"},
-        {"voice folder without audio files, keys without their file", all, true, true,
+        {"voice folder without audio files, keys without their file",
+         all,
+         true,
+         true,
          {"ScreenTrack", "MouseTrack", "VoiceTrack", "CountdownTrack"},
          "Keyboard track data is incomplete; skipping it"},
-        {"screen off", QJsonObject{{"screenTrack", false}, {"mouseTrack", false}}, false, false, {"CountdownTrack"},
+        {"screen off",
+         QJsonObject{{"screenTrack", false}, {"mouseTrack", false}},
+         false,
+         false,
+         {"CountdownTrack"},
          "Screen track disabled"},
     };
     for (const Case& c : cases) {

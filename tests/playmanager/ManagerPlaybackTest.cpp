@@ -16,8 +16,14 @@ namespace {
 
 TEST(PlaybackClock, PeriodIsOneFrameAtTheSpeedNeverBelowAMillisecond)
 {
-    struct Case { int fps; double speed; int period; };
-    const Case cases[] = {{25, 1.0, 40}, {25, 2.0, 20}, {25, 3.0, 13}, {25, 0.1, 400}, {240, 3.0, 1}, {1, 0.1, 10000}};
+    struct Case
+    {
+        int fps;
+        double speed;
+        int period;
+    };
+    const Case cases[] = {{25, 1.0, 40},  {25, 2.0, 20}, {25, 3.0, 13},
+                          {25, 0.1, 400}, {240, 3.0, 1}, {1, 0.1, 10000}};
     for (const Case& c : cases)
         EXPECT_EQ(PlaybackFrameClock::periodMs(c.fps, c.speed), c.period) << c.fps << " " << c.speed;
 }
@@ -25,18 +31,30 @@ TEST(PlaybackClock, PeriodIsOneFrameAtTheSpeedNeverBelowAMillisecond)
 TEST(PlaybackClock, FrameFollowsTheTimeSinceTheRebasedOrigin)
 {
     PlaybackFrameClock clock;
-    struct Case { int fps; double speed; qint64 elapsed; int frame; };
-    const Case cases[] = {{25, 1.0, 39, 0},  {25, 1.0, 40, 1},   {25, 1.0, 1000, 25}, {25, 2.0, 1000, 50},
-                          {30, 0.5, 1000, 15}, {25, 1.0, -500, 0}, {240, 3.0, qint64(1) << 40, INT_MAX}};
+    struct Case
+    {
+        int fps;
+        double speed;
+        qint64 elapsed;
+        int frame;
+    };
+    const Case cases[] = {{25, 1.0, 39, 0},
+                          {25, 1.0, 40, 1},
+                          {25, 1.0, 1000, 25},
+                          {25, 2.0, 1000, 50},
+                          {30, 0.5, 1000, 15},
+                          {25, 1.0, -500, 0},
+                          {240, 3.0, qint64(1) << 40, INT_MAX}};
     for (const Case& c : cases) {
         clock.setRate(c.fps, c.speed);
         EXPECT_EQ(clock.frameAt(c.elapsed), c.frame) << c.fps << " " << c.speed << " " << c.elapsed;
     }
-    // Re-based at 10 s to frame 50 at 25 fps, speed 2: 1 s per 50 frames.
+    // Re-based at 10 s to frame 51 at 25 fps, speed 2: 20 ms a frame, whole seconds or not.
     clock.setRate(25, 2.0);
-    clock.rebase(50, 10000);
-    EXPECT_EQ(clock.elapsed(10000), 1000);
-    EXPECT_EQ(clock.frameAt(clock.elapsed(10020)), 51);
+    clock.rebase(51, 10000);
+    EXPECT_EQ(clock.elapsed(10000), 1020);
+    EXPECT_EQ(clock.frameAt(clock.elapsed(10000)), 51);
+    EXPECT_EQ(clock.frameAt(clock.elapsed(10020)), 52);
 }
 
 class ManagerPlayback : public testing::Test
@@ -50,10 +68,14 @@ protected:
     // Signals of `manager` in the order they came: "f<frame>", "started", "paused", "stopped".
     QStringList& record(JuxPlaybackTrackManager& manager)
     {
-        QObject::connect(&manager, &JuxPlaybackTrackManager::sigFrameChanged, [this](int f) { events << QString("f%1").arg(f); });
-        QObject::connect(&manager, &JuxPlaybackTrackManager::sigPlaybackStarted, [this] { events << "started"; });
-        QObject::connect(&manager, &JuxPlaybackTrackManager::sigPlaybackPaused, [this] { events << "paused"; });
-        QObject::connect(&manager, &JuxPlaybackTrackManager::sigPlaybackStopped, [this] { events << "stopped"; });
+        QObject::connect(&manager, &JuxPlaybackTrackManager::sigFrameChanged,
+                         [this](int f) { events << QString("f%1").arg(f); });
+        QObject::connect(&manager, &JuxPlaybackTrackManager::sigPlaybackStarted,
+                         [this] { events << "started"; });
+        QObject::connect(&manager, &JuxPlaybackTrackManager::sigPlaybackPaused,
+                         [this] { events << "paused"; });
+        QObject::connect(&manager, &JuxPlaybackTrackManager::sigPlaybackStopped,
+                         [this] { events << "stopped"; });
         return events;
     }
 
@@ -66,7 +88,13 @@ TEST_F(ManagerPlayback, SpeedIsClampedAndNothingAtOrBelowZeroIsTaken)
 {
     JuxPlaybackTrackManager manager(folder.path(), true);
     QSignalSpy speeds(&manager, &JuxPlaybackTrackManager::sigPlaybackSpeedChanged);
-    struct Case { double asked; bool signalled; double speed; bool warned; };
+    struct Case
+    {
+        double asked;
+        bool signalled;
+        double speed;
+        bool warned;
+    };
     const Case cases[] = {
         {5.0, true, 3.0, false}, {3.0, false, 3.0, false}, {0.05, true, 0.1, false}, {0.1, false, 0.1, false},
         {0.0, false, 0.1, true}, {-2.0, false, 0.1, true}, {1.5, true, 1.5, false},
@@ -111,7 +139,8 @@ TEST_F(ManagerPlayback, PlaysToTheEndThenRewindsToFrameZero)
         const QStringList played = events.mid(1, events.size() - 3);
         const int step = int(speed);
         for (int i = 1; i < played.size(); ++i)
-            EXPECT_EQ(played[i].mid(1).toInt() - played[i - 1].mid(1).toInt(), step) << speed << " " << played.join(' ').toStdString();
+            EXPECT_EQ(played[i].mid(1).toInt() - played[i - 1].mid(1).toInt(), step)
+                << speed << " " << played.join(' ').toStdString();
         EXPECT_GE(played.last().mid(1).toInt(), kFrames - step) << speed;
         EXPECT_EQ(manager.state(), PlaybackState::Stopped);
         EXPECT_EQ(manager.currentFrame(), 0);
@@ -165,7 +194,8 @@ TEST_F(ManagerPlayback, MouseTrackSwitchedOffAndOnLooksAsBefore)
     auto state = [&] {
         manager.showFrame(5);
         JuxPlaybackMouseTrack* mouse = manager.mouseTrack();
-        return mouse ? std::make_pair(mouse->cursorPosition(), mouse->effectFrameRate()) : std::make_pair(QPointF(), -1);
+        return mouse ? std::make_pair(mouse->cursorPosition(), mouse->effectFrameRate())
+                     : std::make_pair(QPointF(), -1);
     };
     const auto before = state();
     ASSERT_EQ(manager.tracks().at(1), manager.mouseTrack());

@@ -38,7 +38,11 @@ TEST_F(ManagerSound, SourcesOfTheRecordingReachTheSinkUntilThePause)
 {
     ASSERT_TRUE(folder.writeTone(QStringLiteral("system_audio"), 440, 4));
     ASSERT_TRUE(folder.writeTone(QStringLiteral("microphone"), 880, 4));
-    struct Case { bool system; bool microphone; };
+    struct Case
+    {
+        bool system;
+        bool microphone;
+    };
     for (const Case& c : {Case{true, true}, Case{true, false}, Case{false, true}}) {
         writeMeta(c.system, c.microphone);
         JuxPlaybackTrackManager manager(folder.path(), true);
@@ -56,7 +60,8 @@ TEST_F(ManagerSound, SourcesOfTheRecordingReachTheSinkUntilThePause)
         EXPECT_EQ(toneLevel(heard, from, to, 440) > 0.1, c.system) << c.system << c.microphone;
         EXPECT_EQ(toneLevel(heard, from, to, 880) > 0.1, c.microphone) << c.system << c.microphone;
         EXPECT_LT(toneLevel(heard, from, to, 440), 0.1 + 0.3 * c.system); // never louder than recorded
-        EXPECT_LT(rms(heard, heard.size() - msToSamples(400), heard.size()), 0.002) << "sound after the pause";
+        EXPECT_LT(rms(heard, heard.size() - msToSamples(400), heard.size()), 0.002)
+            << "sound after the pause";
     }
 }
 

@@ -14,19 +14,35 @@ bool RecordingFolder::writeVideo(int frames, int fps)
 {
     QDir().mkpath(file(QStringLiteral("Screen")));
     QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
-                  QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"), QStringLiteral("gray"), QStringLiteral("-s"),
-                  QStringLiteral("%1x%2").arg(kWidth).arg(kHeight), QStringLiteral("-r"), QString::number(fps),
-                  QStringLiteral("-i"), QStringLiteral("-"), QStringLiteral("-c:v"), QStringLiteral("libx264"),
-                  QStringLiteral("-crf"), QStringLiteral("1"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-                  QStringLiteral("-g"), QStringLiteral("10"), file(QStringLiteral("Screen/screen_record.mp4"))});
+    ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-v"),
+                                            QStringLiteral("error"),
+                                            QStringLiteral("-y"),
+                                            QStringLiteral("-f"),
+                                            QStringLiteral("rawvideo"),
+                                            QStringLiteral("-pix_fmt"),
+                                            QStringLiteral("gray"),
+                                            QStringLiteral("-s"),
+                                            QStringLiteral("%1x%2").arg(kWidth).arg(kHeight),
+                                            QStringLiteral("-r"),
+                                            QString::number(fps),
+                                            QStringLiteral("-i"),
+                                            QStringLiteral("-"),
+                                            QStringLiteral("-c:v"),
+                                            QStringLiteral("libx264"),
+                                            QStringLiteral("-crf"),
+                                            QStringLiteral("1"),
+                                            QStringLiteral("-pix_fmt"),
+                                            QStringLiteral("yuv420p"),
+                                            QStringLiteral("-g"),
+                                            QStringLiteral("10"),
+                                            file(QStringLiteral("Screen/screen_record.mp4"))});
     if (!ffmpeg.waitForStarted(10000))
         return false;
     for (int i = 0; i < frames; ++i)
         ffmpeg.write(QByteArray(kWidth * kHeight, char(greyOf(i, frames))));
     ffmpeg.closeWriteChannel();
-    return ffmpeg.waitForFinished(60000) && ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0;
+    return ffmpeg.waitForFinished(60000) && ffmpeg.exitStatus() == QProcess::NormalExit &&
+           ffmpeg.exitCode() == 0;
 }
 
 bool RecordingFolder::writeFrameIndexes(const QVector<int>& entries)
@@ -55,8 +71,8 @@ bool RecordingFolder::writeBytes(const QString& name, const QByteArray& bytes)
 bool RecordingFolder::writeTone(const QString& baseName, double frequency, double seconds, double volume)
 {
     QDir().mkpath(file(QStringLiteral("Voice")));
-    return playsound::soxTone(file(QStringLiteral("Voice/") + baseName + QStringLiteral(".wav")), frequency, seconds,
-                              volume);
+    return playsound::soxTone(file(QStringLiteral("Voice/") + baseName + QStringLiteral(".wav")), frequency,
+                              seconds, volume);
 }
 
 void RecordingFolder::writeMouse()

@@ -109,7 +109,8 @@ bool JuxPlaybackTrackManager::loadManagerMetadata()
     m_devicePixelRatio = meta.devicePixelRatio;
     m_durationMs = meta.durationMs;
     if (meta.durationMissing)
-        qWarning() << "[JuxPlaybackTrackManager::loadManagerMetadata] No recording duration found in metadata";
+        qWarning()
+            << "[JuxPlaybackTrackManager::loadManagerMetadata] No recording duration found in metadata";
     m_hasScreenTrack = meta.screenTrack;
     m_hasMouseTrack = meta.mouseTrack;
     m_hasKeyboardTrack = meta.keyboardTrack;
@@ -132,8 +133,8 @@ int JuxPlaybackTrackManager::boundedFrameCount(int ownFrames, int asked) const
 JuxPlaybackMouseTrack* JuxPlaybackTrackManager::createMouseTrack(const char* method, const char* incomplete)
 {
     const QString folder = m_dataDir + QStringLiteral("/Mouse");
-    if (!QFileInfo(folder + QStringLiteral("/mousemoves-0.json")).isFile()
-        || !QFileInfo(folder + QStringLiteral("/cursor.json")).isFile()) {
+    if (!QFileInfo(folder + QStringLiteral("/mousemoves-0.json")).isFile() ||
+        !QFileInfo(folder + QStringLiteral("/cursor.json")).isFile()) {
         qWarning().noquote() << QStringLiteral("[JuxPlaybackTrackManager::%1]").arg(QLatin1String(method))
                              << QLatin1String(incomplete);
         return nullptr;
@@ -155,22 +156,25 @@ void JuxPlaybackTrackManager::setupPlaybackTracks()
     if (m_hasScreenTrack) {
         const QString folder = m_dataDir + QStringLiteral("/Screen");
         if (QFileInfo(folder).isDir()) {
-            auto* screen = new JuxPlaybackScreenTrack(m_devicePixelRatio, folder, m_preferAcceleratedDecoding);
+            auto* screen =
+                new JuxPlaybackScreenTrack(m_devicePixelRatio, folder, m_preferAcceleratedDecoding);
             if (!screen->errorText().isEmpty()) {
-                qCritical().noquote() << "[JuxPlaybackTrackManager::setupPlaybackTracks] Screen track creation failed:"
-                                      << screen->errorText();
+                qCritical().noquote()
+                    << "[JuxPlaybackTrackManager::setupPlaybackTracks] Screen track creation failed:"
+                    << screen->errorText();
                 delete screen;
             } else {
-                const qint64 expected = m_durationMs >= 1 ? qRound64(m_fps * double(m_durationMs) / 1000.0) : 0;
+                const qint64 expected =
+                    m_durationMs >= 1 ? qRound64(m_fps * double(m_durationMs) / 1000.0) : 0;
                 const int asked = int(qMin<qint64>(qMax<qint64>(m_recordedFrames, expected), INT_MAX));
                 screen->extendFrameMapping(boundedFrameCount(screen->logicFrameCount(), asked));
                 screenMapping = screen->frameIndexes();
                 m_tracks.append(screen);
             }
         } else {
-            qWarning().noquote()
-                << "[JuxPlaybackTrackManager::setupPlaybackTracks] Screen track enabled but directory not found:"
-                << describePathForLog(folder);
+            qWarning().noquote() << "[JuxPlaybackTrackManager::setupPlaybackTracks] Screen track enabled but "
+                                    "directory not found:"
+                                 << describePathForLog(folder);
         }
     }
 
@@ -193,9 +197,9 @@ void JuxPlaybackTrackManager::setupPlaybackTracks()
             voice->setMicrophoneEnabled(m_hasMicrophoneAudio);
             m_tracks.append(voice);
         } else {
-            qWarning().noquote()
-                << "[JuxPlaybackTrackManager::setupPlaybackTracks] Voice track enabled but directory not found:"
-                << describePathForLog(folder);
+            qWarning().noquote() << "[JuxPlaybackTrackManager::setupPlaybackTracks] Voice track enabled but "
+                                    "directory not found:"
+                                 << describePathForLog(folder);
         }
     }
 
@@ -219,12 +223,14 @@ void JuxPlaybackTrackManager::setupPlaybackTracks()
     if (m_hasKeyboardTrack) {
         const QString folder = m_dataDir + QStringLiteral("/Keyboard");
         if (!QFileInfo(folder + QStringLiteral("/keyboard.keymeta")).isFile()) {
-            qWarning() << "[JuxPlaybackTrackManager::setupPlaybackTracks] Keyboard track data is incomplete; skipping it";
+            qWarning() << "[JuxPlaybackTrackManager::setupPlaybackTracks] Keyboard track data is incomplete; "
+                          "skipping it";
             m_hasKeyboardTrack = false;
         } else {
             auto* keyboard = new JuxPlaybackKeyboardTrack(folder, m_totalFrames, m_pixelRatio);
             if (!keyboard->errorText().isEmpty()) {
-                qWarning() << "[JuxPlaybackTrackManager::setupPlaybackTracks] Keyboard track is invalid; skipping it";
+                qWarning() << "[JuxPlaybackTrackManager::setupPlaybackTracks] Keyboard track is invalid; "
+                              "skipping it";
                 delete keyboard;
                 m_hasKeyboardTrack = false;
             } else {
@@ -239,17 +245,20 @@ void JuxPlaybackTrackManager::analyzeTrackFrameCounts()
     if (m_frameCountsAnalysed)
         return;
     if (!m_hasScreenTrack) {
-        qWarning() << "[JuxPlaybackTrackManager::analyzeTrackFrameCounts] Screen track disabled, cannot determine frame count";
+        qWarning() << "[JuxPlaybackTrackManager::analyzeTrackFrameCounts] Screen track disabled, cannot "
+                      "determine frame count";
         m_totalFrames = 1;
     } else {
         const QList<JuxPlaybackScreenTrack*> screens = tracksOf<JuxPlaybackScreenTrack>();
         if (screens.isEmpty()) {
-            qCritical() << "[JuxPlaybackTrackManager::analyzeTrackFrameCounts] No screen track found in tracks list";
+            qCritical()
+                << "[JuxPlaybackTrackManager::analyzeTrackFrameCounts] No screen track found in tracks list";
             m_totalFrames = 1;
         } else {
             m_totalFrames = screens.first()->logicFrameCount();
             if (m_totalFrames <= 0) {
-                qWarning() << "[JuxPlaybackTrackManager::analyzeTrackFrameCounts] Screen track has no logic frames, using fallback";
+                qWarning() << "[JuxPlaybackTrackManager::analyzeTrackFrameCounts] Screen track has no logic "
+                              "frames, using fallback";
                 m_totalFrames = 1;
             }
         }
@@ -451,7 +460,8 @@ void JuxPlaybackTrackManager::setMouseTrackEnabled(bool enabled)
     }
     if (mouseTrack())
         return;
-    JuxPlaybackMouseTrack* mouse = createMouseTrack("setMouseTrackEnabled", "Cannot enable incomplete mouse track");
+    JuxPlaybackMouseTrack* mouse =
+        createMouseTrack("setMouseTrackEnabled", "Cannot enable incomplete mouse track");
     m_hasMouseTrack = mouse != nullptr;
     if (!mouse)
         return;

@@ -17,7 +17,12 @@ class JuxPlaybackTrack;
 class JuxPlaybackVoiceTrack;
 class QPainter;
 
-enum class PlaybackState { Playing = 0, Paused = 1, Stopped = 2 };
+enum class PlaybackState
+{
+    Playing = 0,
+    Paused = 1,
+    Stopped = 2
+};
 
 // Plays a recording folder back: one track per kind of data it holds, all driven by one frame
 // clock and painted in the order screen, mouse, progress, keys.
@@ -25,7 +30,8 @@ class JUXMOVIE_EXPORT JuxPlaybackTrackManager : public QObject
 {
     Q_OBJECT
 public:
-    JuxPlaybackTrackManager(const QString& dataDir, bool preferAcceleratedDecoding, QObject* parent = nullptr);
+    JuxPlaybackTrackManager(const QString& dataDir, bool preferAcceleratedDecoding,
+                            QObject* parent = nullptr);
     ~JuxPlaybackTrackManager() override;
 
     // Stops playback and frees the decoder and the audio; the tracks stay in the list.

@@ -94,7 +94,8 @@ JuxPlaybackVoiceTrack::JuxPlaybackVoiceTrack(const QString& voiceFolder)
             failure = QStringLiteral("no samples");
         }
         if (!failure.isEmpty()) {
-            qWarning().noquote() << "[JuxPlaybackVoiceTrack::JuxPlaybackVoiceTrack]" << kind.failure << failure;
+            qWarning().noquote() << "[JuxPlaybackVoiceTrack::JuxPlaybackVoiceTrack]" << kind.failure
+                                 << failure;
             delete source.player;
             source.player = nullptr;
             source.available = false;
@@ -300,9 +301,7 @@ void JuxPlaybackVoiceTrack::seekToFrame(int frame)
     seek(qint64(frame) * 1000 / 25);
 }
 
-void JuxPlaybackVoiceTrack::paint(QPainter*)
-{
-}
+void JuxPlaybackVoiceTrack::paint(QPainter*) {}
 
 int JuxPlaybackVoiceTrack::nextFrame()
 {
@@ -333,8 +332,8 @@ void JuxPlaybackVoiceTrack::onSystemAudioPositionChanged(qlonglong position)
     if (!d->microphone.active() || d->resyncDone)
         return;
     const qint64 m = d->microphone.player->position();
-    if (position >= d->resyncBaseMs + kResyncFromMs && position <= d->resyncBaseMs + kResyncUntilMs
-        && std::llabs(position - m) > kResyncDriftMs) {
+    if (position >= d->resyncBaseMs + kResyncFromMs && position <= d->resyncBaseMs + kResyncUntilMs &&
+        std::llabs(position - m) > kResyncDriftMs) {
         d->resyncDone = true;
         d->microphone.seekPlayer(position);
         d->microphone.player->play();

@@ -57,8 +57,9 @@ PlaybackManagerMeta::Status PlaybackManagerMeta::parse(const QByteArray& bytes, 
     const qint64 fps = boundedInteger(root.value(QLatin1String("fps")), 1, MaxFps, DefaultFps);
     meta->fps = int(fps);
 
-    meta->recordedFrames = int(qMax(clampedCount(root.value(QLatin1String("totalFrames")), INT_MAX),
-                                    clampedCount(root.value(QLatin1String("actualRecordedFrames")), INT_MAX)));
+    meta->recordedFrames =
+        int(qMax(clampedCount(root.value(QLatin1String("totalFrames")), INT_MAX),
+                 clampedCount(root.value(QLatin1String("actualRecordedFrames")), INT_MAX)));
     meta->pixelRatio = ratioOf(root, "pixelRatio");
     meta->devicePixelRatio = ratioOf(root, "devicePixelRatio");
 

@@ -29,7 +29,11 @@ struct JUXMOVIE_EXPORT PlaybackManagerMeta
     bool systemAudio = false;
     bool microphoneAudio = false;
 
-    enum class Status { Read, NotAnObject };
+    enum class Status
+    {
+        Read,
+        NotAnObject
+    };
     // Fills `meta` from the file's bytes; a document that is not a JSON object leaves the defaults.
     static Status parse(const QByteArray& bytes, PlaybackManagerMeta* meta);
 };
