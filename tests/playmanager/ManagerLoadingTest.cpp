@@ -297,10 +297,7 @@ TEST_F(ManagerLoading, ShowFrameAndRenderPaintThatFrame)
 // With the index file the recorder writes, playback frames show the video frames it names.
 TEST_F(ManagerLoading, FrameIndexesMapPlaybackFramesOntoVideoFrames)
 {
-    QVector<int> entries;
-    for (int i = 0; i < 40; ++i)
-        entries << i / 2;
-    ASSERT_TRUE(folder.writeFrameIndexes(entries));
+    ASSERT_TRUE(folder.writeFrameIndexes(RecordingFolder::eachFrameTwice(kFrames)));
     ASSERT_TRUE(folder.writeMeta(RecordingFolder::meta(40, 25)));
     JuxPlaybackTrackManager manager(folder.path(), true);
     EXPECT_EQ(manager.totalFrames(), 40);

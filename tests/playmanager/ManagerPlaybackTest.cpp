@@ -184,10 +184,7 @@ TEST_F(ManagerPlayback, PauseKeepsTheFrameAndRepeatedCallsEmitNothing)
 // painted between the picture and the overlays, as at the start.
 TEST_F(ManagerPlayback, MouseTrackSwitchedOffAndOnLooksAsBefore)
 {
-    QVector<int> entries;
-    for (int i = 0; i < 40; ++i)
-        entries << i / 2;
-    ASSERT_TRUE(folder.writeFrameIndexes(entries));
+    ASSERT_TRUE(folder.writeFrameIndexes(RecordingFolder::eachFrameTwice(kFrames)));
     ASSERT_TRUE(folder.writeMeta(RecordingFolder::meta(40, 10)));
     folder.writeMouse();
     JuxPlaybackTrackManager manager(folder.path(), true);

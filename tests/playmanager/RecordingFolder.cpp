@@ -81,6 +81,14 @@ void RecordingFolder::writeMouse()
     m_mouse.writeMoves({MouseTrackFolder::move(0, 10, 10), MouseTrackFolder::move(10, 50, 30)});
 }
 
+QVector<int> RecordingFolder::eachFrameTwice(int videoFrames)
+{
+    QVector<int> entries;
+    for (int i = 0; i < 2 * videoFrames; ++i)
+        entries << i / 2;
+    return entries;
+}
+
 int RecordingFolder::greyOf(int frame, int frames)
 {
     return 20 + frame * 200 / qMax(1, frames - 1);

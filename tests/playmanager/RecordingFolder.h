@@ -31,6 +31,8 @@ public:
     // A complete mouse folder: one cursor moving from (10, 10) at frame 0 to (50, 30) at frame 10.
     void writeMouse();
 
+    // An index that shows each of `videoFrames` video frames for two playback frames.
+    static QVector<int> eachFrameTwice(int videoFrames);
     // The grey level of video frame `frame` of `frames`.
     static int greyOf(int frame, int frames);
     // The video frame whose grey is nearest to the centre of `image`.

@@ -30,6 +30,24 @@ struct JuxPlaybackVoiceTrack::Private
         bool available = false;
         bool ignoreNextPosition = false;
 
+        void setEnabled(bool on)
+        {
+            enabled = on;
+            if ((!on || !available) && player)
+                player->pause();
+        }
+        void setMuted(bool on)
+        {
+            muted = on;
+            if (player)
+                player->setMuted(on);
+        }
+        void setGain(double value)
+        {
+            gain = qBound(0.0, value, 5.0);
+            if (player)
+                player->setGain(gain);
+        }
         bool active() const { return player && enabled && available && !muted && gain > 0.0; }
         bool positionable() const { return player && enabled && available; }
         bool isPlaying() const { return player && player->isPlaying(); }
@@ -153,49 +171,37 @@ double JuxPlaybackVoiceTrack::speed() const
 
 void JuxPlaybackVoiceTrack::setSystemAudioEnabled(bool enabled)
 {
-    d->system.enabled = enabled;
-    if ((!enabled || !d->system.available) && d->system.player)
-        d->system.player->pause();
+    d->system.setEnabled(enabled);
     sourceSettingChanged();
 }
 
 void JuxPlaybackVoiceTrack::setMicrophoneEnabled(bool enabled)
 {
-    d->microphone.enabled = enabled;
-    if ((!enabled || !d->microphone.available) && d->microphone.player)
-        d->microphone.player->pause();
+    d->microphone.setEnabled(enabled);
     sourceSettingChanged();
 }
 
 void JuxPlaybackVoiceTrack::setSystemAudioMuted(bool muted)
 {
-    d->system.muted = muted;
-    if (d->system.player)
-        d->system.player->setMuted(muted);
+    d->system.setMuted(muted);
     sourceSettingChanged();
 }
 
 void JuxPlaybackVoiceTrack::setMicrophoneMuted(bool muted)
 {
-    d->microphone.muted = muted;
-    if (d->microphone.player)
-        d->microphone.player->setMuted(muted);
+    d->microphone.setMuted(muted);
     sourceSettingChanged();
 }
 
 void JuxPlaybackVoiceTrack::setSystemAudioGain(double gain)
 {
-    d->system.gain = qBound(0.0, gain, 5.0);
-    if (d->system.player)
-        d->system.player->setGain(d->system.gain);
+    d->system.setGain(gain);
     sourceSettingChanged();
 }
 
 void JuxPlaybackVoiceTrack::setMicrophoneGain(double gain)
 {
-    d->microphone.gain = qBound(0.0, gain, 5.0);
-    if (d->microphone.player)
-        d->microphone.player->setGain(d->microphone.gain);
+    d->microphone.setGain(gain);
     sourceSettingChanged();
 }
 
