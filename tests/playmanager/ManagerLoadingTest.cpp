@@ -2,6 +2,7 @@
 // to be, the number of frames and the duration, and the picture that showFrame and render give.
 #include "RecordingFolder.h"
 
+#include "movie/playback/JuxPlaybackCountdownTrack.h"
 #include "movie/playback/JuxPlaybackTrack.h"
 #include "movie/playback/JuxPlaybackTrackManager.h"
 #include "movie/playback/JuxPlaybackVoiceTrack.h"
@@ -292,6 +293,43 @@ TEST_F(ManagerLoading, ShowFrameAndRenderPaintThatFrame)
     manager.showFrame(12);
     EXPECT_EQ(RecordingFolder::frameShown(rendered(manager), kFrames), 12);
     manager.setExportMode(false);
+}
+
+// 20 frames at 5 fps: 4 s. The range in milliseconds reaches the overlay as frames
+// min(19, 19 × ms / 4000), which its "elapsed/total" text shows in seconds.
+TEST_F(ManagerLoading, PlayRangeReachesTheProgressOverlayInFrames)
+{
+    ASSERT_TRUE(folder.writeMeta(RecordingFolder::meta(kFrames, 5)));
+    JuxPlaybackTrackManager manager(folder.path(), true);
+    ASSERT_EQ(manager.durationMs(), 4000);
+    JuxPlaybackCountdownTrack* progress = nullptr;
+    for (JuxPlaybackTrack* track : manager.tracks()) {
+        if (auto* p = qobject_cast<JuxPlaybackCountdownTrack*>(track))
+            progress = p;
+    }
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->timeText(), QStringLiteral("00:00/00:04"));
+    struct Case
+    {
+        int startMs;
+        int endMs;
+        double speed;
+        int frame;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1000, 3000, 1.0, 0, "00:00/00:02"}, // frames 4 to 14
+        {1000, 3000, 1.0, 14, "00:02/00:02"},   {1000, 3000, 2.0, 14, "00:01/00:01"},
+        {-500, 999999, 1.0, 19, "00:03/00:03"}, // bounded to frames 0 to 19
+        {100, 200, 1.0, 19, "00:00/00:00"},     // both below frame 1: 0
+    };
+    for (const Case& c : cases) {
+        manager.setPlaybackSpeed(c.speed);
+        manager.setPlayRange(c.startMs, c.endMs);
+        manager.showFrame(c.frame);
+        EXPECT_EQ(progress->timeText(), QString::fromLatin1(c.text))
+            << c.startMs << " " << c.endMs << " " << c.frame;
+    }
 }
 
 // With the index file the recorder writes, playback frames show the video frames it names.
