@@ -17,12 +17,6 @@ namespace playsound {
 
 constexpr int kSinkRate = 44100; // the null sink's own rate: nothing is resampled
 
-inline velmo::test::PrivateSoundServer& soundServer()
-{
-    static velmo::test::PrivateSoundServer server;
-    static velmo::test::ScopedEnv pulse("PULSE_SERVER", server.server().constData());
-    return server;
-}
 
 // A stereo 16-bit sine made by sox: `seconds` long at `volume` of full scale.
 inline bool soxTone(const QString& path, double frequency, double seconds, double volume)
@@ -88,6 +82,21 @@ private:
     QVector<double> m_left;
     bool m_started = false;
 };
+
+// The first streams of a fresh server run slow for a while: the server counts as ready once its
+// monitor delivers sound.
+inline velmo::test::PrivateSoundServer& soundServer()
+{
+    static velmo::test::PrivateSoundServer server;
+    static velmo::test::ScopedEnv pulse("PULSE_SERVER", server.server().constData());
+    static const bool warm = [] {
+        SinkRecording first;
+        QTest::qWait(500);
+        return first.started();
+    }();
+    Q_UNUSED(warm);
+    return server;
+}
 
 inline int msToSamples(double ms)
 {

@@ -4,6 +4,7 @@
 #include "../movie/WavTestSupport.h"
 #include "SoundCapture.h"
 
+#include "movie/playback/JuxAmplifiedAudioPlayer.h"
 #include "movie/playback/JuxPlaybackVoiceTrack.h"
 #include "support/LogCapture.h"
 
@@ -155,6 +156,40 @@ TEST_F(VoiceTrack, SeeksCloserThanFiftyMillisecondsAreSkipped)
     JuxPlaybackVoiceTrack track(dir.path());
     track.seekToFrame(50); // a fixed 25 frames a second: 2000 ms
     EXPECT_EQ(track.nextFrame(), 61);
+}
+
+// Within the first 0.6 s after a start a microphone more than 250 ms away from the system audio
+// is put back in step, once; later drift is left alone until the next start or seek.
+TEST_F(VoiceTrack, MicrophoneDriftIsCorrectedOnceSoonAfterTheStart)
+{
+    tone(QStringLiteral("system_audio.wav"), 440, 5);
+    tone(QStringLiteral("microphone.wav"), 880, 5);
+    JuxPlaybackVoiceTrack track(dir.path());
+    // The players are the track's children, the system audio's first.
+    const QList<JuxAmplifiedAudioPlayer*> players = track.findChildren<JuxAmplifiedAudioPlayer*>();
+    ASSERT_EQ(players.size(), 2);
+    JuxAmplifiedAudioPlayer* system = players.at(0);
+    JuxAmplifiedAudioPlayer* microphone = players.at(1);
+    auto drift = [&] { return std::llabs(system->position() - microphone->position()); };
+
+    // Without a reader of its monitor the null sink takes no more than the first buffer.
+    SinkRecording sink;
+    track.play();
+    microphone->seek(microphone->position() + 400);
+    ASSERT_GT(drift(), 300);
+    QTest::qWait(900);
+    EXPECT_LT(drift(), 150);
+
+    microphone->seek(microphone->position() + 400);
+    QTest::qWait(300);
+    EXPECT_GT(drift(), 300);
+
+    // A seek starts a new window.
+    track.seek(system->position() + 500);
+    microphone->seek(microphone->position() + 400);
+    QTest::qWait(900);
+    EXPECT_LT(drift(), 150);
+    track.pause();
 }
 
 // Plays `track` for `playMs`, lets `during` act at `actAtMs`, pauses, and returns the sink's
