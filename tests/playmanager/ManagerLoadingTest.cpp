@@ -195,12 +195,16 @@ TEST_F(ManagerLoading, TracksComeFromTheFlagsAndTheFilesThatExist)
                           {"keyboardTrack", true},
                           {"systemAudio", true},
                           {"microphoneAudio", true}};
+    // A key file without entries at 25 fps: "JUXK", count, rate, width, height, then zeros.
+    QByteArray keys("JUXK\0\0\0\0\x19\0\0\0\xff\xff\xff\xff\xff\xff\xff\xff", 20);
+    keys.append(QByteArray(12, '\0'));
     struct Case
     {
         const char* what;
         QJsonObject tracks;
         bool mouseFiles;
         bool cursorList;
+        QByteArray keyFile; // null: none
         QStringList names;
         const char* warning;
     };
@@ -209,24 +213,42 @@ TEST_F(ManagerLoading, TracksComeFromTheFlagsAndTheFilesThatExist)
          {},
          true,
          true,
+         keys,
          {"ScreenTrack", "MouseTrack", "CountdownTrack"},
          nullptr},
         {"mouse moves without the cursor list",
          {},
          true,
          false,
+         QByteArray(),
          {"ScreenTrack", "CountdownTrack"},
          "Mouse track data is incomplete; skipping it"},
+        {"everything",
+         all,
+         true,
+         true,
+         keys,
+         {"ScreenTrack", "MouseTrack", "VoiceTrack", "CountdownTrack", "Keyboard"},
+         nullptr},
         {"voice folder without audio files, keys without their file",
          all,
          true,
          true,
+         QByteArray(),
          {"ScreenTrack", "MouseTrack", "VoiceTrack", "CountdownTrack"},
          "Keyboard track data is incomplete; skipping it"},
+        {"a key file cut short",
+         all,
+         false,
+         false,
+         keys.left(20),
+         {"ScreenTrack", "VoiceTrack", "CountdownTrack"},
+         "Keyboard track is invalid; skipping it"},
         {"screen off",
          QJsonObject{{"screenTrack", false}, {"mouseTrack", false}},
          false,
          false,
+         QByteArray(),
          {"CountdownTrack"},
          "Screen track disabled"},
     };
@@ -236,6 +258,9 @@ TEST_F(ManagerLoading, TracksComeFromTheFlagsAndTheFilesThatExist)
         ASSERT_TRUE(f.writeMeta(RecordingFolder::meta(kFrames, 25, c.tracks)));
         QDir().mkpath(f.file(QStringLiteral("Voice")));
         QDir().mkpath(f.file(QStringLiteral("Keyboard")));
+        if (!c.keyFile.isNull()) {
+            ASSERT_TRUE(f.writeBytes(QStringLiteral("Keyboard/keyboard.keymeta"), c.keyFile));
+        }
         if (c.mouseFiles)
             f.writeMouse();
         if (!c.cursorList)
@@ -244,6 +269,7 @@ TEST_F(ManagerLoading, TracksComeFromTheFlagsAndTheFilesThatExist)
         JuxPlaybackTrackManager manager(f.path(), true);
         EXPECT_EQ(trackNames(manager), c.names) << c.what;
         EXPECT_EQ(manager.mouseTrack() != nullptr, c.names.contains(QStringLiteral("MouseTrack"))) << c.what;
+        EXPECT_EQ(manager.keyboardTrack() != nullptr, c.names.contains(QStringLiteral("Keyboard"))) << c.what;
         if (c.warning) {
             EXPECT_EQ(log.count(QString::fromLatin1(c.warning)), 1) << c.what;
         }
