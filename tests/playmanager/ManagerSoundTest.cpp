@@ -28,6 +28,23 @@ protected:
             kFrames, fps, {{"systemAudio", systemAudio}, {"microphoneAudio", microphone}})));
     }
 
+    // System audio of `low` Hz for the first two seconds, `high` Hz for the last two.
+    void writeRisingTone(double low = 440, double high = 880)
+    {
+        ASSERT_TRUE(folder.writeTone(QStringLiteral("low"), low, 2));
+        ASSERT_TRUE(folder.writeTone(QStringLiteral("high"), high, 2));
+        ASSERT_TRUE(soxJoin({folder.file("Voice/low.wav"), folder.file("Voice/high.wav")},
+                            folder.file("Voice/system_audio.wav")));
+        QFile::remove(folder.file("Voice/low.wav"));
+        QFile::remove(folder.file("Voice/high.wav"));
+    }
+    // The last 400 ms of sound before the pause.
+    static double tailLevel(const QVector<double>& heard, double frequency)
+    {
+        const int last = lastSound(heard);
+        return toneLevel(heard, last - msToSamples(450), last - msToSamples(50), frequency);
+    }
+
     // Four seconds of video at 25 fps.
     static constexpr int kFrames = 100;
     RecordingFolder folder;
@@ -67,13 +84,7 @@ TEST_F(ManagerSound, SourcesOfTheRecordingReachTheSinkUntilThePause)
 
 TEST_F(ManagerSound, ASeekOfMoreThanTwoFramesMovesTheSound)
 {
-    // 440 Hz for the first two seconds, 880 Hz for the last two.
-    ASSERT_TRUE(folder.writeTone(QStringLiteral("low"), 440, 2));
-    ASSERT_TRUE(folder.writeTone(QStringLiteral("high"), 880, 2));
-    ASSERT_TRUE(soxJoin({folder.file("Voice/low.wav"), folder.file("Voice/high.wav")},
-                        folder.file("Voice/system_audio.wav")));
-    QFile::remove(folder.file("Voice/low.wav"));
-    QFile::remove(folder.file("Voice/high.wav"));
+    writeRisingTone();
     writeMeta(true, false);
     JuxPlaybackTrackManager manager(folder.path(), true);
     SinkRecording sink;
@@ -84,11 +95,34 @@ TEST_F(ManagerSound, ASeekOfMoreThanTwoFramesMovesTheSound)
     manager.pause();
     const QVector<double> heard = sink.finish();
     const int on = onset(heard);
-    const int last = lastSound(heard);
     ASSERT_GE(on, 0);
     EXPECT_GT(toneLevel(heard, on + msToSamples(50), on + msToSamples(400), 440), 0.1);
-    EXPECT_GT(toneLevel(heard, last - msToSamples(450), last - msToSamples(50), 880), 0.1);
-    EXPECT_LT(toneLevel(heard, last - msToSamples(450), last - msToSamples(50), 440), 0.01);
+    EXPECT_GT(tailLevel(heard, 880), 0.1);
+    EXPECT_LT(tailLevel(heard, 440), 0.01);
+}
+
+// 1.7 s of playing reaches the second half at speed 2 (3.4 s of sound), not at speed 1. The
+// tones' periods of 64 and 32 samples divide the re-timing's hops, so that they stay whole.
+TEST_F(ManagerSound, PlaybackSpeedReachesTheSound)
+{
+    const double lowHz = kSinkRate / 64.0;
+    const double highHz = kSinkRate / 32.0;
+    writeRisingTone(lowHz, highHz);
+    writeMeta(true, false);
+    for (const double speed : {1.0, 2.0}) {
+        JuxPlaybackTrackManager manager(folder.path(), true);
+        manager.setPlaybackSpeed(speed);
+        SinkRecording sink;
+        manager.play();
+        QTest::qWait(1700);
+        manager.pause();
+        const QVector<double> heard = sink.finish();
+        ASSERT_GE(onset(heard), 0) << speed;
+        const double low = tailLevel(heard, lowHz);
+        const double high = tailLevel(heard, highHz);
+        EXPECT_EQ(high > 0.1, speed > 1.5) << speed;
+        EXPECT_EQ(low > 0.1, speed < 1.5) << speed;
+    }
 }
 
 // At 10 fps a frame is 100 ms of sound; the voice track's nextFrame() shows its position as
