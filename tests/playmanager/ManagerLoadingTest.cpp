@@ -167,6 +167,9 @@ TEST_F(ManagerLoading, FramesAndDurationFollowTheVideoWhereTheDescriptionIsWrong
         {"a billion frames", with({{"totalFrames", 1e9}, {"actualRecordedFrames", 2e9}}), 20, 25, 800,
          "far beyond"},
         {"an endless duration", with({{"duration", 1e12}}), 20, 25, 800, "far beyond"},
+        {"no screen track: one frame, the duration stays",
+         with({{"duration", 5000}, {"tracks", QJsonObject{{"screenTrack", false}}}}), 1, 25, 5000,
+         "Screen track disabled"},
         {"negative counts", with({{"totalFrames", -50}, {"actualRecordedFrames", -1}, {"duration", -400}}),
          20, 25, 800, nullptr},
     };
@@ -184,7 +187,9 @@ TEST_F(ManagerLoading, FramesAndDurationFollowTheVideoWhereTheDescriptionIsWrong
             EXPECT_TRUE(log.contains(QString::fromLatin1(c.warning))) << c.what;
         }
         EXPECT_FALSE(log.lines().join('\n').contains(folder.path())) << c.what << ": a path in the log";
-        EXPECT_EQ(trackNames(manager).first(), QStringLiteral("ScreenTrack")) << c.what;
+        if (c.totalFrames > 1) {
+            EXPECT_EQ(trackNames(manager).first(), QStringLiteral("ScreenTrack")) << c.what;
+        }
     }
 }
 

@@ -210,9 +210,10 @@ void JuxPlaybackTrackManager::setupPlaybackTracks()
 
     analyzeTrackFrameCounts();
 
-    // A duration that is missing, or far from what the frames last, follows the frames.
+    // A duration that is missing, or far from what the video's frames last, follows the frames.
     const qint64 framesMs = qRound64(m_totalFrames * 1000.0 / m_fps);
-    if (m_durationMs > framesMs + kDurationSlackMs) {
+    const bool framesFromVideo = !tracksOf<JuxPlaybackScreenTrack>().isEmpty();
+    if (framesFromVideo && m_durationMs > framesMs + kDurationSlackMs) {
         qWarning() << "[JuxPlaybackTrackManager::setupPlaybackTracks] Duration" << m_durationMs
                    << "ms far beyond the frames' time; using" << framesMs << "ms";
         m_durationMs = framesMs;
