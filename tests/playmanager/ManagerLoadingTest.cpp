@@ -162,6 +162,8 @@ TEST_F(ManagerLoading, FramesAndDurationFollowTheVideoWhereTheDescriptionIsWrong
         {"more frames than the index: stretched", with({{"totalFrames", 30}, {"duration", 1200}}), 30, 25,
          1200, nullptr},
         {"frames from the duration", with({{"duration", 1600}}), 40, 25, 1600, nullptr},
+        {"a frame timer that fell behind: 20 frames over 2.5 s", with({{"duration", 2500}}), 63, 25, 2500,
+         nullptr},
         {"recordingDuration", with({{"duration", QJsonValue()}, {"recordingDuration", 1000}}), 25, 25, 1000,
          nullptr},
         {"a billion frames", with({{"totalFrames", 1e9}, {"actualRecordedFrames", 2e9}}), 20, 25, 800,

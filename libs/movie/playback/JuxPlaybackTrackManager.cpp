@@ -20,9 +20,12 @@ namespace {
 // Frame changes seen by all managers; at high speeds only every second or third is signalled.
 int gTickCounter = 0;
 
-// The index file and the metadata are each saved about once a second while recording, so after a
-// crash they may disagree by that much; the slack is two seconds of frames.
+// How far the description may run beyond the video's own frames: a recording whose frame timer
+// fell behind the clock stretches its frames over its duration, and after a crash the index file
+// and the description (each saved about once a second) disagree by a second or two. Anything more
+// than twice the frames plus two seconds is no recording.
 constexpr int kFrameSlackSeconds = 2;
+constexpr int kFrameSlackFactor = 2;
 constexpr qint64 kDurationSlackMs = 2000;
 
 } // namespace
@@ -122,7 +125,7 @@ bool JuxPlaybackTrackManager::loadManagerMetadata()
 // The frames the metadata asks for, unless they lie far beyond what the screen video maps.
 int JuxPlaybackTrackManager::boundedFrameCount(int ownFrames, int asked) const
 {
-    const qint64 limit = qint64(ownFrames) + qint64(kFrameSlackSeconds) * m_fps;
+    const qint64 limit = qint64(kFrameSlackFactor) * ownFrames + qint64(kFrameSlackSeconds) * m_fps;
     if (asked <= limit)
         return asked;
     qWarning() << "[JuxPlaybackTrackManager::setupPlaybackTracks] Metadata frame count" << asked
@@ -213,7 +216,7 @@ void JuxPlaybackTrackManager::setupPlaybackTracks()
     // A duration that is missing, or far from what the video's frames last, follows the frames.
     const qint64 framesMs = qRound64(m_totalFrames * 1000.0 / m_fps);
     const bool framesFromVideo = !tracksOf<JuxPlaybackScreenTrack>().isEmpty();
-    if (framesFromVideo && m_durationMs > framesMs + kDurationSlackMs) {
+    if (framesFromVideo && m_durationMs > kFrameSlackFactor * framesMs + kDurationSlackMs) {
         qWarning() << "[JuxPlaybackTrackManager::setupPlaybackTracks] Duration" << m_durationMs
                    << "ms far beyond the frames' time; using" << framesMs << "ms";
         m_durationMs = framesMs;
