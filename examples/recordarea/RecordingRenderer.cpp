@@ -144,7 +144,10 @@ QImage RecordingRenderer::newImage() const
 
 void RecordingRenderer::paint(QImage* image) const
 {
-    image->fill(Qt::black);
+    // The picture covers the whole image (black without one).
+    if (!m_screen) {
+        image->fill(Qt::black);
+    }
     QPainter painter(image);
     for (JuxPlaybackTrack* track : m_tracks) {
         if (track->isPaintEnabled()) {
