@@ -119,17 +119,19 @@ BENCHMARK(BM_PlaybackStep_ffmpeg1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
-void BM_AudioSpeed_velmo(benchmark::State& state)
+// Ten minutes re-timed to 1.5 by `retime` (in, out; false with an error text) under `clock`.
+template <typename Retime>
+void audioSpeed(benchmark::State& state, const QString& outName, int who, Retime retime)
 {
     PlaybackFolder& folder = PlaybackFolder::shared();
     const QString in = folder.wav();
-    const QString out = folder.scratch(QStringLiteral("velmo-1.5.wav"));
-    Clock clock(RUSAGE_SELF);
+    const QString out = folder.scratch(outName);
+    Clock clock(who);
     for (auto _ : state) {
-        JuxAudioSpeedProcessor processor;
+        QString error;
         clock.start();
-        if (!processor.process(in, 1.5, out)) {
-            state.SkipWithError(processor.lastError.toLocal8Bit().constData());
+        if (!retime(in, out, &error)) {
+            state.SkipWithError(error.toLocal8Bit().constData());
             return;
         }
         clock.stop();
@@ -137,23 +139,29 @@ void BM_AudioSpeed_velmo(benchmark::State& state)
     clock.report(state, 1, "wall_ms", "cpu_ms");
     state.counters["bytes"] = double(QFile(out).size());
 }
+
+void BM_AudioSpeed_velmo(benchmark::State& state)
+{
+    audioSpeed(state, QStringLiteral("velmo-1.5.wav"), RUSAGE_SELF,
+               [](const QString& in, const QString& out, QString* error) {
+                   JuxAudioSpeedProcessor processor;
+                   const bool ok = processor.process(in, 1.5, out);
+                   *error = processor.lastError;
+                   return ok;
+               });
+}
 BENCHMARK(BM_AudioSpeed_velmo)->Name("BM_AudioSpeed/velmo")->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_AudioSpeed_sox(benchmark::State& state)
 {
-    PlaybackFolder& folder = PlaybackFolder::shared();
-    const QString in = folder.wav();
-    const QString out = folder.scratch(QStringLiteral("sox-1.5.wav"));
-    Clock clock(RUSAGE_CHILDREN);
-    for (auto _ : state) {
-        QProcess sox;
-        clock.start();
-        sox.start(QStringLiteral("sox"), {in, out, "tempo", "1.5"});
-        sox.waitForFinished(600000);
-        clock.stop();
-    }
-    clock.report(state, 1, "wall_ms", "cpu_ms");
-    state.counters["bytes"] = double(QFile(out).size());
+    audioSpeed(state, QStringLiteral("sox-1.5.wav"), RUSAGE_CHILDREN,
+               [](const QString& in, const QString& out, QString* error) {
+                   QProcess sox;
+                   sox.start(QStringLiteral("sox"), {in, out, "tempo", "1.5"});
+                   const bool ok = sox.waitForFinished(600000) && sox.exitCode() == 0;
+                   *error = QString::fromLocal8Bit(sox.readAllStandardError());
+                   return ok;
+               });
 }
 BENCHMARK(BM_AudioSpeed_sox)->Name("BM_AudioSpeed/sox")->Unit(benchmark::kMillisecond)->Iterations(3);
 
