@@ -111,6 +111,41 @@ TEST(MouseTrackLoading, AcceptsCompleteFoldersAndReportsUnreadableOnes)
     }
 }
 
+TEST(MouseTrackLoading, FilesCutAtEveryByteAreRefusedWithoutHarm)
+{
+    Folder folder;
+    folder.writeCursor();
+    folder.writeMoves({Folder::move(0, 10, 10), Folder::move(4, 20, 20)});
+    folder.writeClicks({Folder::button("click", 2, 100), Folder::button("release", 3, 200)});
+    // The move and cursor lists are needed: cut before their closing bracket, the track is refused.
+    // A cut click list only costs the effects.
+    const struct
+    {
+        const char* file;
+        bool needed;
+    } files[] = {{"cursor.json", true}, {"mousemoves-0.json", true}, {"mouseclicks-0.json", false}};
+    for (const auto& f : files) {
+        QFile file(folder.file(f.file));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray whole = file.readAll();
+        file.close();
+        const int complete = whole.lastIndexOf(whole.startsWith('{') ? '}' : ']') + 1;
+        for (int n = 0; n < whole.size(); ++n) {
+            folder.write(f.file, whole.left(n));
+            velmo::test::LogCapture log;
+            JuxPlaybackMouseTrack track(folder.path());
+            const bool refused = f.needed && n < complete;
+            EXPECT_EQ(track.errorText().isEmpty(), !refused) << f.file << " cut at " << n;
+            if (!refused) {
+                track.seekToFrame(2);
+                EXPECT_EQ(track.effects().size(), f.needed || n >= complete ? 1 : 0)
+                    << f.file << " cut at " << n;
+            }
+        }
+        folder.write(f.file, whole);
+    }
+}
+
 struct ImageNameCase
 {
     const char* name;
