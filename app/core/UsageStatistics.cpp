@@ -5,7 +5,6 @@
 #include "desktopbar/DesktopBarDisplayMode.h"
 #include "desktopbar/DesktopBarLocalStore.h"
 #include "stat/JuxTrack.h"
-#include "utils/JuxVersion.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -25,7 +24,7 @@ QJsonObject usageStatisticsIdentifier(bool firstRun)
     const QScreen* primary = QGuiApplication::primaryScreen();
     const QSize primarySize = primary ? primary->geometry().size() : QSize(0, 0);
     QJsonObject identity;
-    identity.insert(QStringLiteral("version"), JuxVersion());
+    identity.insert(QStringLiteral("version"), QStringLiteral(VELMO_VERSION));
     identity.insert(QStringLiteral("lang"), qApp ? qApp->property("AppLanguage").toString() : QString());
     identity.insert(QStringLiteral("system"), QSysInfo::prettyProductName());
     identity.insert(QStringLiteral("osVersion"), QSysInfo::productVersion());

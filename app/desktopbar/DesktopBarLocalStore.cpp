@@ -72,9 +72,16 @@ qint64 DesktopBarLocalStore::nextMidnight(const QDateTime& now)
 DesktopBarLocalStore::CloseUntilState DesktopBarLocalStore::closeUntilState(const QVariant& stored,
                                                                             const QDateTime& now)
 {
-    const std::optional<qint64> until = toInt64(stored);
-    if (!until || *until <= 0) {
+    if (!stored.isValid() || stored.isNull()) {
         return CloseUntilState::None;
+    }
+    const std::optional<qint64> until = toInt64(stored);
+    if (until && *until == 0) {
+        return CloseUntilState::None;
+    }
+    // Words, fractions and negative moments were never written by the bar: gone with the key.
+    if (!until || *until < 0) {
+        return CloseUntilState::Expired;
     }
     // A hiding for today ends at the next midnight; a day more allows for a clock set back.
     const QDateTime local = now.toLocalTime();

@@ -29,12 +29,12 @@ public:
 
     enum class CloseUntilState
     {
-        // Absent, 0 or unreadable: the bar is not hidden for the day.
+        // Absent or 0: the bar is not hidden for the day.
         None,
         // Hidden until the stored moment.
         Active,
-        // The moment has passed, or lies further away than a hiding for the day can reach
-        // (after the next midnight plus a day): the key is to be removed.
+        // The moment has passed, is no moment at all, or lies further away than a hiding for
+        // the day can reach (after the next midnight plus a day): the key is to be removed.
         Expired,
     };
 
