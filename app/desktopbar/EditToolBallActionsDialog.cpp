@@ -196,15 +196,21 @@ int EditToolBallActionsDialog::exec()
     }
     const QRect available = screen ? screen->availableGeometry() : QRect();
     mPixelRatio = pixelRatioAtCursor();
+    // The sheet's fonts and paddings count in the sizes below.
+    ensurePolished();
     mRowsContainer->adjustSize();
     QCoreApplication::processEvents();
     const int rowsHeight = mRowsContainer->sizeHint().height();
     const double r = mPixelRatio;
-    const int width = qRound(mDialogWidth * r);
-    const int height = qRound(32 * r) + 2 * qRound(16 * r) + 2 * qRound(12 * r) + qRound(20 * r) + rowsHeight;
+    QSize size(qRound(mDialogWidth * r),
+               qRound(32 * r) + 2 * qRound(16 * r) + 2 * qRound(12 * r) + qRound(20 * r) + rowsHeight);
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    setFixedSize(width, height);
+    // Larger fonts than the sizes assume would cut the texts off: the content may ask for more.
+    size = size.expandedTo(minimumSizeHint());
+    setFixedSize(size);
+    const int width = size.width();
+    const int height = size.height();
     if (screen) {
         const QPoint centre = available.center();
         move(centre.x() - width / 2, centre.y() - height / 2);

@@ -56,7 +56,11 @@ JuxDesktopBarCloseConfirmDialog::JuxDesktopBarCloseConfirmDialog(double pixelRat
     params.themeMode = 0;
     JuxStyleTheme::instance()->appleStyleTo(this, params);
     mCentral->adjustSize();
-    const QSize size = mCentral->sizeHint();
+    // The width is fixed; the wrapped texts decide the height at that width.
+    QSize size = mCentral->sizeHint().boundedTo(mCentral->maximumSize()).expandedTo(mCentral->minimumSize());
+    if (mCentral->layout()->hasHeightForWidth()) {
+        size.setHeight(qMax(size.height(), mCentral->layout()->heightForWidth(size.width())));
+    }
     mCentral->setFixedSize(size);
     setFixedSize(size);
     if (!translucent) {
