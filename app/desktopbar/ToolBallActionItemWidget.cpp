@@ -3,6 +3,7 @@
 #include "platform/kits/VelmoIcon.h"
 #include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
+#include "systemutils/WindowStateUtils.h"
 #include "widget/JuxStyledComboBox.h"
 
 #include <QAbstractItemView>
@@ -68,7 +69,10 @@ ToolBallActionItemWidget::ToolBallActionItemWidget(const DesktopBarAction& actio
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QWidget* popup = view->window();
     popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    popup->setAttribute(Qt::WA_TranslucentBackground);
+    // Rounded corners need a compositor; without one the see-through parts would turn black.
+    const bool translucent = IsCompositingManagerRunning();
+    popup->setAttribute(Qt::WA_TranslucentBackground, translucent);
+    popup->setAttribute(Qt::WA_NoSystemBackground, translucent);
     mVisibilityCombo->setCurrentIndex(0);
     connect(mVisibilityCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &ToolBallActionItemWidget::onVisibilityModeChanged);
