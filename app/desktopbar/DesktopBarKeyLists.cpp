@@ -39,7 +39,8 @@ void DesktopBarKeyLists::normalize(const QList<DesktopBarAction>& catalogue, QSt
     QStringList more = split(morePanel ? *morePanel : empty);
     for (const DesktopBarAction& action : catalogue) {
         // A key that no list could carry back is left out.
-        const bool listable = !action.key.trimmed().isEmpty() && !action.key.contains(QLatin1Char(','));
+        const bool listable = !action.key.isEmpty() && action.key.trimmed() == action.key &&
+                              !action.key.contains(QLatin1Char(','));
         if (listable && !used.contains(action.key)) {
             used.insert(action.key);
             more << action.key;

@@ -69,7 +69,7 @@ TEST(NormalizeNulls, ANullListIsEmptyAndLeftAlone)
 TEST(NormalizeNulls, UnlistableCatalogueKeysAreNotAdded)
 {
     QString show, more, hide;
-    DesktopBarKeyLists::normalize(catalogue({"a", " ", "b,c"}), &show, &more, &hide);
+    DesktopBarKeyLists::normalize(catalogue({"a", " ", "b,c", " d"}), &show, &more, &hide);
     EXPECT_EQ(more, "a");
 }
 
