@@ -78,8 +78,10 @@ void JuxTrack::Private::run()
 
 JuxTrack* JuxTrack::instance()
 {
-    static JuxTrack tracker;
-    return &tracker;
+    // Never destroyed: a sink still running at exit would otherwise hold the exit up, and
+    // records made during static destruction would reach a dead tracker.
+    static JuxTrack* tracker = new JuxTrack;
+    return tracker;
 }
 
 JuxTrack::JuxTrack() : d(std::make_unique<Private>()) {}
