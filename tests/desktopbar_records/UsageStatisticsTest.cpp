@@ -3,6 +3,8 @@
 #include "core/UsageStatistics.h"
 #include "config/GlobalSettings.h"
 #include "core/Velmo.h"
+#include "core/seams/ShotHandoffSeam.h"
+#include "core/seams/UsageTrackSeam.h"
 #include "desktopbar/DesktopBarLocalStore.h"
 #include "support/TrackRecorder.h"
 #include "utils/JuxLocalStorage.h"
@@ -135,6 +137,34 @@ TEST_F(UsageStart, TheBarStateNameTrustsOnlyAHidingForTheDay)
         GlobalSettings::instance().system.desktopToolBar = c.mode;
         EXPECT_EQ(desktopBarStateName(), c.want) << c.what;
     }
+}
+
+} // namespace UsageStatisticsTest
+
+namespace UsageStatisticsTest {
+
+// The program's usage events and failures, sent through the seams, reach the tracker.
+TEST(UsageSeams, EventsAndFailuresReachTheTracker)
+{
+    TrackRecorder recorder;
+    UsageTrackSeam::current().trackEvent(QStringLiteral("PinFromFiles"), {{"FileCount", "2"}});
+    UsageTrackSeam::current().trackFailure(QStringLiteral("pin"), QStringLiteral("selected_file_unavailable"),
+                                           QStringLiteral("pin_from_selected_file"));
+    ShotHandoffSeam::current().trackShotAction(QStringLiteral("Pin"), QStringLiteral("Hotkey"), true);
+    ShotHandoffSeam::current().trackShotFailure(QStringLiteral("capture_failed"), QStringLiteral("Copy"));
+    const QList<JuxTrackRecord> records = recorder.records();
+    ASSERT_EQ(records.size(), 4);
+    EXPECT_EQ(records[0].name, "PinFromFiles");
+    EXPECT_EQ(records[0].properties.value("FileCount").toString(), "2");
+    EXPECT_EQ(records[1].kind, JuxTrackRecord::Failure);
+    EXPECT_EQ(records[1].name, "pin");
+    EXPECT_EQ(records[1].properties.value("Detail").toString(), "pin_from_selected_file");
+    EXPECT_EQ(records[2].name, "ShotAction");
+    EXPECT_EQ(records[2].properties,
+              QJsonObject({{"Action", "Pin"}, {"RunFrom", "Hotkey"}, {"UseShortcut", true}}));
+    EXPECT_EQ(records[3].kind, JuxTrackRecord::Failure);
+    EXPECT_EQ(records[3].name, "screenshot");
+    EXPECT_EQ(records[3].properties.value("Reason").toString(), "capture_failed");
 }
 
 } // namespace UsageStatisticsTest
