@@ -4,10 +4,10 @@
 #include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
 #include "systemutils/WindowStateUtils.h"
+#include "widget/HandleDragGesture.h"
 #include "widget/JuxStyledComboBox.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,6 +38,7 @@ ToolBallActionItemWidget::ToolBallActionItemWidget(const DesktopBarAction& actio
         VelmoIcon::Pixmap(QChar(0xE623), QColor(180, 180, 180), qMax(1, qRound(16 * mPixelRatio * d)));
     handle.setDevicePixelRatio(d);
     mHandleIcon->setPixmap(handle);
+    mGesture = std::make_unique<HandleDragGesture>(mHandleIcon);
 
     mActionIcon = new QLabel(this);
     mActionIcon->setObjectName(QStringLiteral("ActionIcon"));
@@ -83,6 +84,8 @@ ToolBallActionItemWidget::ToolBallActionItemWidget(const DesktopBarAction& actio
     mLayout->addWidget(mVisibilityCombo, 0, Qt::AlignVCenter);
 }
 
+ToolBallActionItemWidget::~ToolBallActionItemWidget() = default;
+
 int ToolBallActionItemWidget::visibilityMode() const
 {
     return mVisibilityCombo->currentIndex();
@@ -95,9 +98,12 @@ void ToolBallActionItemWidget::setVisibilityMode(int mode)
 
 void ToolBallActionItemWidget::abandonDrag()
 {
-    mPressPos = QPoint();
-    mDragging = false;
-    mHandleIcon->setCursor(Qt::SizeAllCursor);
+    mGesture->abandon();
+}
+
+bool ToolBallActionItemWidget::isDragging() const
+{
+    return mGesture->isDragging();
 }
 
 void ToolBallActionItemWidget::onVisibilityModeChanged(int index)
@@ -107,37 +113,26 @@ void ToolBallActionItemWidget::onVisibilityModeChanged(int index)
 
 void ToolBallActionItemWidget::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && mHandleIcon->geometry().contains(event->pos())) {
-        mPressPos = event->pos();
-        mDragging = false;
-        mHandleIcon->setCursor(Qt::ClosedHandCursor);
-    }
+    mGesture->press(event);
     QFrame::mousePressEvent(event);
 }
 
 void ToolBallActionItemWidget::mouseMoveEvent(QMouseEvent* event)
 {
-    if ((event->buttons() & Qt::LeftButton) && !mPressPos.isNull()) {
-        if (!mDragging && (event->pos() - mPressPos).manhattanLength() >= QApplication::startDragDistance()) {
-            mDragging = true;
-            emit sigDragStarted(this);
-        }
-        if (mDragging) {
-            emit sigDragging(this, event->globalPos());
-        }
+    const HandleDragGesture::Step step = mGesture->move(event);
+    if (step == HandleDragGesture::Step::Started) {
+        emit sigDragStarted(this);
+    }
+    if (step != HandleDragGesture::Step::None) {
+        emit sigDragging(this, event->globalPos());
     }
     QFrame::mouseMoveEvent(event);
 }
 
 void ToolBallActionItemWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
-        mHandleIcon->setCursor(Qt::SizeAllCursor);
-        mPressPos = QPoint();
-        if (mDragging) {
-            mDragging = false;
-            emit sigDragFinished(this);
-        }
+    if (mGesture->release(event)) {
+        emit sigDragFinished(this);
     }
     QFrame::mouseReleaseEvent(event);
 }

@@ -5,6 +5,9 @@
 #include <QFrame>
 #include <QPoint>
 
+#include <memory>
+
+class HandleDragGesture;
 class JuxStyledComboBox;
 class QHBoxLayout;
 class QLabel;
@@ -26,11 +29,12 @@ public:
     Q_ENUM(VisibilityMode)
 
     ToolBallActionItemWidget(const DesktopBarAction& action, double pixelRatio, QWidget* parent);
+    ~ToolBallActionItemWidget() override;
 
     const DesktopBarAction& action() const { return mAction; }
     int visibilityMode() const;
     void setVisibilityMode(int mode);
-    bool isDragging() const { return mDragging; }
+    bool isDragging() const;
     // Forgets a press or drag under way without reporting it (the dialog ends the drag itself).
     void abandonDrag();
     QLabel* handleIcon() const { return mHandleIcon; }
@@ -62,6 +66,5 @@ private:
     QLabel* mActionIcon = nullptr;
     QLabel* mNameLabel = nullptr;
     JuxStyledComboBox* mVisibilityCombo = nullptr;
-    QPoint mPressPos;
-    bool mDragging = false;
+    std::unique_ptr<HandleDragGesture> mGesture;
 };
