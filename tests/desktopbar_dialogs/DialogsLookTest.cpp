@@ -1,5 +1,6 @@
 // Both dialogs in light and dark mode: every text stands out from what lies behind it, so a
 // colour token the theme lacks or a sheet rule lost shows up here.
+#include "desktopbar/DesktopBarResources.h"
 #include "desktopbar/EditToolBallActionsDialog.h"
 #include "desktopbar/JuxDesktopBarCloseConfirmDialog.h"
 #include "desktopbar/ToolBallActionItemWidget.h"
@@ -7,8 +8,11 @@
 
 #include "support/Readability.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -93,6 +97,27 @@ TEST_F(DialogsLook, TheCustomisationDialogReads)
         }
         dialog.reject();
     }
+}
+
+} // namespace DialogsLookTest
+
+namespace DialogsLookTest {
+
+// A sheet in whatever folder the program was started from is never taken for the bar's own.
+TEST(StyleSheetSource, AFileInTheWorkingFolderIsIgnored)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("res/qss")));
+    QFile planted(dir.filePath(QStringLiteral("res/qss/desktopbar.qss")));
+    ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+    planted.write("* { color: red; }");
+    planted.close();
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const QString path = desktopBarStyleSheetPath();
+    QDir::setCurrent(before);
+    EXPECT_EQ(path, QStringLiteral(":/JuxDesktopBar/qss/desktopbar.qss"));
+    EXPECT_TRUE(QFile::exists(path));
 }
 
 } // namespace DialogsLookTest
