@@ -10,7 +10,7 @@
 //   velmo_widgets_demo --formulas [--dark] [--ratio <r>] [--shot <file.png>]
 //   velmo_widgets_demo --formulawindow [--copy-menu|--copy-toast] [--ratio <r>] [--dark] [--shot <file.png>]
 //   velmo_widgets_demo --signin [--dark] [--shot <file.png>] [--print-geometry]
-//   velmo_widgets_demo --savewindow|--imageedit|--tablerec [--dark] [--shot-dir <folder>]
+//   velmo_widgets_demo --savewindow|--imageedit|--tablerec|--desktopbar [--dark] [--shot-dir <folder>]
 //
 // --popup-list opens the list of the shape tools instead of showing the slider's value bubble.
 // --dialogs adds a colour palette, a toast, a notification card and a countdown.
@@ -144,6 +144,9 @@ int main(int argc, char** argv)
     }
     if (QCoreApplication::arguments().contains(QStringLiteral("--imageedit"))) {
         return runImageEditPage(app);
+    }
+    if (QCoreApplication::arguments().contains(QStringLiteral("--desktopbar"))) {
+        return runDesktopBarPage(app);
     }
     if (QCoreApplication::arguments().contains(QStringLiteral("--tablerec"))) {
         return runTableRecPage(app);

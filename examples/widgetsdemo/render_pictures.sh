@@ -4,14 +4,14 @@
 #
 #   render_pictures.sh <build/bin> <output folder> [page ...]
 #
-# Pages: notices, savewindow, imageedit (default: all). The pictures land in
+# Pages: notices, savewindow, imageedit, desktopbar (default: all). The pictures land in
 # <output>/<plain|composited>-r<1|1.5>/<name>-<light|dark>.png.
 set -u
 bin=$(realpath "$1")
 out=$2
 shift 2
 pages=("$@")
-[ ${#pages[@]} -eq 0 ] && pages=(notices savewindow imageedit)
+[ ${#pages[@]} -eq 0 ] && pages=(notices savewindow imageedit desktopbar)
 mkdir -p "$out"
 out=$(realpath "$out")
 
