@@ -19,8 +19,7 @@ class BoundedCall
 {
 public:
     // Nothing when `work` did not finish within `timeoutMs` or an earlier call still runs.
-    template <class T>
-    std::optional<T> run(int timeoutMs, std::function<T()> work)
+    template <class T> std::optional<T> run(int timeoutMs, std::function<T()> work)
     {
         bool expected = false;
         if (!m_state->busy.compare_exchange_strong(expected, true)) {
@@ -39,7 +38,8 @@ public:
             result->done.notify_all();
         }).detach();
         std::unique_lock<std::mutex> lock(result->mutex);
-        result->done.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return result->value.has_value(); });
+        result->done.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                              [&] { return result->value.has_value(); });
         return result->value;
     }
 
@@ -51,8 +51,7 @@ private:
     {
         std::atomic<bool> busy{false};
     };
-    template <class T>
-    struct Result
+    template <class T> struct Result
     {
         std::mutex mutex;
         std::condition_variable done;

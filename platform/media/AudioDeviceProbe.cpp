@@ -61,13 +61,15 @@ void AudioDeviceProbe::setBackendForTest(AudioDeviceProbe* fake)
 AudioDevicePresence probeAudioDevices(int timeoutMs)
 {
     AudioDeviceProbe& backend = AudioDeviceProbe::instance();
-    const auto presence =
-        probeCall().run<AudioDevicePresence>(timeoutMs + kGraceMs, [&backend, timeoutMs] { return backend.probe(timeoutMs); });
+    const auto presence = probeCall().run<AudioDevicePresence>(
+        timeoutMs + kGraceMs, [&backend, timeoutMs] { return backend.probe(timeoutMs); });
     if (!presence) {
-        qWarning() << "[probeAudioDevices] Sound server did not answer in time; no device, timeoutMs=" << timeoutMs;
+        qWarning() << "[probeAudioDevices] Sound server did not answer in time; no device, timeoutMs="
+                   << timeoutMs;
         return {};
     }
-    qInfo() << "[probeAudioDevices] output=" << presence->defaultOutput << "microphone=" << presence->microphone;
+    qInfo() << "[probeAudioDevices] output=" << presence->defaultOutput
+            << "microphone=" << presence->microphone;
     return *presence;
 }
 

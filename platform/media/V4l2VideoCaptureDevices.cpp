@@ -28,8 +28,8 @@ QList<Node> videoNodes(const QString& deviceDir)
 {
     static const QRegularExpression pattern(QStringLiteral("^video(\\d+)$"));
     QList<Node> nodes;
-    const QStringList names =
-        QDir(deviceDir).entryList({QStringLiteral("video*")}, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList names = QDir(deviceDir).entryList(
+        {QStringLiteral("video*")}, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& name : names) {
         const QRegularExpressionMatch match = pattern.match(name);
         if (match.hasMatch()) {
@@ -77,13 +77,14 @@ QList<VideoCaptureDevice> V4l2VideoCaptureDevices::enumerate()
                                << " is no V4L2 device, errno=" << error;
             continue;
         }
-        const quint32 deviceCaps = (caps.capabilities & V4L2_CAP_DEVICE_CAPS) ? caps.device_caps : caps.capabilities;
+        const quint32 deviceCaps =
+            (caps.capabilities & V4L2_CAP_DEVICE_CAPS) ? caps.device_caps : caps.capabilities;
         if (!(deviceCaps & V4L2_CAP_VIDEO_CAPTURE)) {
             continue;
         }
         const auto* card = reinterpret_cast<const char*>(caps.card);
-        devices.append({QByteArray(card, int(strnlen(card, sizeof(caps.card)))), stableLink(node.path, m_byIdDir),
-                        node.path});
+        devices.append({QByteArray(card, int(strnlen(card, sizeof(caps.card)))),
+                        stableLink(node.path, m_byIdDir), node.path});
     }
     qInfo() << "[V4l2VideoCaptureDevices::enumerate] cameras=" << devices.size();
     return devices;
@@ -95,7 +96,8 @@ QString V4l2VideoCaptureDevices::stableLink(const QString& node, const QString& 
     if (target.isEmpty()) {
         return node;
     }
-    const QFileInfoList links = QDir(byIdDir).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    const QFileInfoList links =
+        QDir(byIdDir).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& link : links) {
         if (link.isSymLink() && link.canonicalFilePath() == target) {
             return link.absoluteFilePath();

@@ -37,9 +37,11 @@ void VideoCaptureDeviceList::setBackendForTest(VideoCaptureDeviceList* fake)
 QList<VideoCaptureDevice> listVideoCaptureDevices(int timeoutMs)
 {
     VideoCaptureDeviceList& backend = VideoCaptureDeviceList::instance();
-    const auto devices = listCall().run<QList<VideoCaptureDevice>>(timeoutMs, [&backend] { return backend.enumerate(); });
+    const auto devices =
+        listCall().run<QList<VideoCaptureDevice>>(timeoutMs, [&backend] { return backend.enumerate(); });
     if (!devices) {
-        qWarning() << "[listVideoCaptureDevices] Camera list did not answer in time; no camera, timeoutMs=" << timeoutMs;
+        qWarning() << "[listVideoCaptureDevices] Camera list did not answer in time; no camera, timeoutMs="
+                   << timeoutMs;
         return {};
     }
     return *devices;

@@ -36,7 +36,8 @@ constexpr int kVideoCaptureListTimeoutMs = 1000;
 
 // The cameras, asked off the calling thread; an answer later than `timeoutMs` (a stuck driver)
 // counts as no camera, and so does a call while a stuck one still runs.
-VELMOPLATFORMMEDIA_EXPORT QList<VideoCaptureDevice> listVideoCaptureDevices(int timeoutMs = kVideoCaptureListTimeoutMs);
+VELMOPLATFORMMEDIA_EXPORT QList<VideoCaptureDevice>
+listVideoCaptureDevices(int timeoutMs = kVideoCaptureListTimeoutMs);
 // Whether a list that outlived its wait still runs (and further calls are refused).
 VELMOPLATFORMMEDIA_EXPORT bool isVideoCaptureListPending();
 

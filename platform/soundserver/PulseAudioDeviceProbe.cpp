@@ -45,8 +45,8 @@ public:
                 out->answered = true;
             }
         };
-        if (!session.finish(pa_context_get_server_info(session.context(), onServer, &defaults), left())
-            || !defaults.answered) {
+        if (!session.finish(pa_context_get_server_info(session.context(), onServer, &defaults), left()) ||
+            !defaults.answered) {
             qWarning() << "[PulseAudioDeviceProbe::probe] No answer about the default devices";
             return {};
         }
@@ -67,8 +67,10 @@ private:
             if (eol == 0 && info)
                 *static_cast<bool*>(data) = true;
         };
-        return session.finish(pa_context_get_sink_info_by_name(session.context(), name.constData(), onSink, &found), timeoutMs)
-               && found;
+        return session.finish(
+                   pa_context_get_sink_info_by_name(session.context(), name.constData(), onSink, &found),
+                   timeoutMs) &&
+               found;
     }
 
     static SourceKind sourceKind(PulseSession& session, const QByteArray& name, int timeoutMs)
@@ -81,8 +83,9 @@ private:
                 out->monitor = info->monitor_of_sink != PA_INVALID_INDEX;
             }
         };
-        if (!session.finish(pa_context_get_source_info_by_name(session.context(), name.constData(), onSource, &kind),
-                            timeoutMs))
+        if (!session.finish(
+                pa_context_get_source_info_by_name(session.context(), name.constData(), onSource, &kind),
+                timeoutMs))
             return {};
         return kind;
     }

@@ -156,9 +156,12 @@ TEST_F(CameraPanel, ACameraThatFailsHidesTheLabelAndSwitchesTheOverlayOff)
 
 TEST_F(CameraPanel, NamesThatAreNotUtf8ShowReplacementCharacters)
 {
-    cameras.devices = {{QByteArray("Cam\xff\xfe" "era"), QStringLiteral("/dev/video0"), QStringLiteral("/dev/video0")},
-                       {QByteArray(), QStringLiteral("/dev/video2"), QStringLiteral("/dev/video2")},
-                       {QByteArray("Kamera \xc3\xa4"), QStringLiteral("/dev/video4"), QStringLiteral("/dev/video4")}};
+    cameras.devices = {
+        {QByteArray("Cam\xff\xfe"
+                    "era"),
+         QStringLiteral("/dev/video0"), QStringLiteral("/dev/video0")},
+        {QByteArray(), QStringLiteral("/dev/video2"), QStringLiteral("/dev/video2")},
+        {QByteArray("Kamera \xc3\xa4"), QStringLiteral("/dev/video4"), QStringLiteral("/dev/video4")}};
     CameraCtrlWidget label;
     QStandardItemModel* model = label.cameraPanel()->deviceModel();
     // The nameless camera is left out.
@@ -224,9 +227,9 @@ TEST_F(CameraPanel, TheOverlaySwitchWritesItselfAndGreysTheControls)
     panel->enableBox()->click();
     EXPECT_EQ(settings.last(QStringLiteral("JuxMovie.record.camera.enabled")), QVariant(true));
     EXPECT_EQ(setChanged.size(), 1);
-    for (QWidget* control : std::initializer_list<QWidget*>{panel->deviceList(), panel->cameraSelector(),
-                                                            panel->rotateButton(), panel->mirrorButton(),
-                                                            panel->sizeSlider(), panel->borderSlider()}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{panel->deviceList(), panel->cameraSelector(), panel->rotateButton(),
+                                         panel->mirrorButton(), panel->sizeSlider(), panel->borderSlider()}) {
         EXPECT_TRUE(control->isEnabled()) << qPrintable(control->metaObject()->className());
     }
 }

@@ -36,8 +36,9 @@ public:
         address.sun_family = AF_UNIX;
         const QByteArray name = QFile::encodeName(path);
         qstrncpy(address.sun_path, name.constData(), sizeof(address.sun_path));
-        m_listening = m_fd >= 0 && ::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0
-                      && ::listen(m_fd, 8) == 0;
+        m_listening = m_fd >= 0 &&
+                      ::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+                      ::listen(m_fd, 8) == 0;
     }
     ~SilentSocket()
     {
@@ -110,7 +111,8 @@ TEST(V4l2CameraList, NodesThatAreNoCamerasAreLeftOutAndUnopenableOnesWarnWithErr
     LogCapture logs;
     velmo::platform::V4l2VideoCaptureDevices list(dev.path(), dev.filePath(QStringLiteral("v4l/by-id")));
     EXPECT_TRUE(list.enumerate().isEmpty());
-    EXPECT_EQ(logs.count(QStringLiteral("Cannot open video0, errno=21")), 1) << qPrintable(logs.lines().join('\n'));
+    EXPECT_EQ(logs.count(QStringLiteral("Cannot open video0, errno=21")), 1)
+        << qPrintable(logs.lines().join('\n'));
     EXPECT_EQ(logs.count(QStringLiteral("Cannot open video1")), 0);
     EXPECT_EQ(logs.count(QStringLiteral("videoX")), 0);
 }
@@ -125,15 +127,19 @@ TEST(V4l2CameraList, TheStableLinkIsTheByIdEntryOfTheNodeElseTheNode)
     }
     const QString byId = dev.filePath(QStringLiteral("v4l/by-id"));
     ASSERT_TRUE(QDir().mkpath(byId));
-    ASSERT_TRUE(QFile::link(QStringLiteral("../../video2"), byId + QStringLiteral("/usb-Maker_Cam-video-index0")));
-    ASSERT_TRUE(QFile::link(QStringLiteral("../../gone"), byId + QStringLiteral("/usb-Old_Cam-video-index0")));
+    ASSERT_TRUE(
+        QFile::link(QStringLiteral("../../video2"), byId + QStringLiteral("/usb-Maker_Cam-video-index0")));
+    ASSERT_TRUE(
+        QFile::link(QStringLiteral("../../gone"), byId + QStringLiteral("/usb-Old_Cam-video-index0")));
 
-    EXPECT_EQ(velmo::platform::V4l2VideoCaptureDevices::stableLink(dev.filePath(QStringLiteral("video2")), byId),
-              byId + QStringLiteral("/usb-Maker_Cam-video-index0"));
-    EXPECT_EQ(velmo::platform::V4l2VideoCaptureDevices::stableLink(dev.filePath(QStringLiteral("video0")), byId),
-              dev.filePath(QStringLiteral("video0")));
+    EXPECT_EQ(
+        velmo::platform::V4l2VideoCaptureDevices::stableLink(dev.filePath(QStringLiteral("video2")), byId),
+        byId + QStringLiteral("/usb-Maker_Cam-video-index0"));
+    EXPECT_EQ(
+        velmo::platform::V4l2VideoCaptureDevices::stableLink(dev.filePath(QStringLiteral("video0")), byId),
+        dev.filePath(QStringLiteral("video0")));
     EXPECT_EQ(velmo::platform::V4l2VideoCaptureDevices::stableLink(dev.filePath(QStringLiteral("video0")),
-                                                                 dev.filePath(QStringLiteral("missing"))),
+                                                                   dev.filePath(QStringLiteral("missing"))),
               dev.filePath(QStringLiteral("video0")));
 }
 

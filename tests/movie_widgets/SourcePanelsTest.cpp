@@ -39,7 +39,8 @@ TEST_F(AudioPanel, AnOptionWithoutItsDeviceStartsOffAndExplainsItself)
         const char* message;
     } cases[] = {
         {"no microphone", true, false, "JuxMovie.record.recordMicrophone", "No microphone device detected."},
-        {"no output", false, true, "JuxMovie.record.recordSystemAudio", "No system audio playback device detected."},
+        {"no output", false, true, "JuxMovie.record.recordSystemAudio",
+         "No system audio playback device detected."},
     };
     for (const auto& c : cases) {
         SettingsWriteLog caseSettings;
@@ -73,8 +74,8 @@ TEST_F(AudioPanel, ALockedOptionWarnsUntilTheUserSilencesIt)
     EXPECT_TRUE(systemAudio->isChecked());
     EXPECT_EQ(systemAudio->toolTip(), QStringLiteral("Cannot modify during recording"));
 
-    const QString locked =
-        QStringLiteral("Cannot modify audio recording settings during recording.\nPlease stop recording first.");
+    const QString locked = QStringLiteral(
+        "Cannot modify audio recording settings during recording.\nPlease stop recording first.");
     {
         MsgBoxAnswerer answerer(JuxMsgBox::ButtonConfirm, false);
         QTest::mouseClick(systemAudio, Qt::LeftButton);

@@ -37,7 +37,8 @@ void CameraCtrlWidget::setVisible(bool visible)
 void CameraCtrlWidget::markCameraUnavailable()
 {
     mCameraAvailable = false;
-    writeRecordSetting(QStringLiteral("JuxMovie.record.camera.enabled"), gJuxMovieConfig.record.camera.enabled, false);
+    writeRecordSetting(QStringLiteral("JuxMovie.record.camera.enabled"),
+                       gJuxMovieConfig.record.camera.enabled, false);
     hide();
 }
 

@@ -32,8 +32,10 @@ const QColor kTransformIconColour(70, 76, 84);
 const char* const kTransformIconProperty = "CameraTransformIcon";
 
 const char* const kTransformButtonQss =
-    "QPushButton {  border: 1px solid rgba(120, 130, 140, 0.65);  border-radius: 4px;  background: rgba(255, 255, "
-    "255, 0.45);  padding: 0px;}QPushButton:hover {  border-color: rgba(51, 136, 255, 0.85);  background: rgba(51, "
+    "QPushButton {  border: 1px solid rgba(120, 130, 140, 0.65);  border-radius: 4px;  background: rgba(255, "
+    "255, "
+    "255, 0.45);  padding: 0px;}QPushButton:hover {  border-color: rgba(51, 136, 255, 0.85);  background: "
+    "rgba(51, "
     "136, 255, 0.10);}QPushButton:pressed, QPushButton:checked {  border-color: rgba(51, 136, 255, 0.95);  "
     "background: rgba(51, 136, 255, 0.20);}QPushButton:disabled {  border-color: rgba(120, 130, 140, 0.25);  "
     "background: rgba(255, 255, 255, 0.18);}";
@@ -202,8 +204,10 @@ void FloatPlaneCameraCtrl::toggleDeviceRow(int row)
         }
     }
     auto& camera = gJuxMovieConfig.record.camera;
-    writeRecordSetting(QStringLiteral("JuxMovie.record.camera.deviceIndex"), camera.deviceIndex, checked.value(0, -1));
-    writeRecordSetting(QStringLiteral("JuxMovie.record.camera.deviceIndex2"), camera.deviceIndex2, checked.value(1, -1));
+    writeRecordSetting(QStringLiteral("JuxMovie.record.camera.deviceIndex"), camera.deviceIndex,
+                       checked.value(0, -1));
+    writeRecordSetting(QStringLiteral("JuxMovie.record.camera.deviceIndex2"), camera.deviceIndex2,
+                       checked.value(1, -1));
     updateDeviceText();
     rebuildSelector();
     syncControls();
@@ -245,7 +249,8 @@ void FloatPlaneCameraCtrl::rebuildSelector()
     }
     mSelector->setVisible(mSelector->count() == kMaxCameras);
     int index = mSelector->findData(remembered);
-    mSelector->setCurrentIndex(index >= 0 ? index : std::max(0, std::min(remembered, mSelector->count() - 1)));
+    mSelector->setCurrentIndex(index >= 0 ? index
+                                          : std::max(0, std::min(remembered, mSelector->count() - 1)));
 }
 
 int FloatPlaneCameraCtrl::selectedSlot() const
@@ -281,8 +286,8 @@ void FloatPlaneCameraCtrl::syncControls()
 
 void FloatPlaneCameraCtrl::setControlsEnabled(bool enabled)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{mDeviceList, mSelector, mRotate, mMirror, mSizeSlider,
-                                                            mBorderSlider, mColorButton}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{mDeviceList, mSelector, mRotate, mMirror,
+                                                            mSizeSlider, mBorderSlider, mColorButton}) {
         control->setEnabled(enabled);
     }
     for (QAbstractButton* shape : mShapeGroup->buttons()) {
@@ -299,7 +304,8 @@ void FloatPlaneCameraCtrl::setSizeLimit(int limit)
 
 void FloatPlaneCameraCtrl::onEnableToggled(bool checked)
 {
-    writeRecordSetting(QStringLiteral("JuxMovie.record.camera.enabled"), gJuxMovieConfig.record.camera.enabled, checked);
+    writeRecordSetting(QStringLiteral("JuxMovie.record.camera.enabled"),
+                       gJuxMovieConfig.record.camera.enabled, checked);
     setControlsEnabled(checked);
     emit mLabel->sigConfigUpdated();
 }

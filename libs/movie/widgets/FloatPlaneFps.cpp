@@ -17,7 +17,8 @@ FloatPlaneFps::FloatPlaneFps(JuxRecordFpsLabel* label) : FloatPanel(label), mLab
     for (int fps : {5, 16, 24, 30, 60}) {
         choices.append({QStringLiteral("%1FPS").arg(fps), fps});
     }
-    mList = createRecordChoiceList(central, QStringLiteral("RecordFpsListWidget"), choices, gJuxMovieConfig.record.fps);
+    mList = createRecordChoiceList(central, QStringLiteral("RecordFpsListWidget"), choices,
+                                   gJuxMovieConfig.record.fps);
     layout->addWidget(mList);
     connect(mList, &QListWidget::itemClicked, this, &FloatPlaneFps::onItemClicked);
     updateQSS();
@@ -25,7 +26,8 @@ FloatPlaneFps::FloatPlaneFps(JuxRecordFpsLabel* label) : FloatPanel(label), mLab
 
 void FloatPlaneFps::onItemClicked(QListWidgetItem* item)
 {
-    writeRecordSetting(QStringLiteral("JuxMovie.record.fps"), gJuxMovieConfig.record.fps, item->data(Qt::UserRole).toInt());
+    writeRecordSetting(QStringLiteral("JuxMovie.record.fps"), gJuxMovieConfig.record.fps,
+                       item->data(Qt::UserRole).toInt());
     mLabel->updateText();
     hideManual();
 }
@@ -34,6 +36,7 @@ void FloatPlaneFps::updateQSS()
 {
     FloatPanel::updateQSS();
     if (mList) {
-        mList->setFixedSize(mList->sizeHintForColumn(0), int(6 * qssPixelRatio) + recordChoiceRowsHeight(mList));
+        mList->setFixedSize(mList->sizeHintForColumn(0),
+                            int(6 * qssPixelRatio) + recordChoiceRowsHeight(mList));
     }
 }

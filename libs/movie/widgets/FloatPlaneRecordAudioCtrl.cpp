@@ -7,7 +7,8 @@
 #include <QCheckBox>
 #include <QVBoxLayout>
 
-FloatPlaneRecordAudioCtrl::FloatPlaneRecordAudioCtrl(RecordAudioCtrlWidget* label) : FloatPanel(nullptr), mLabel(label)
+FloatPlaneRecordAudioCtrl::FloatPlaneRecordAudioCtrl(RecordAudioCtrlWidget* label)
+    : FloatPanel(nullptr), mLabel(label)
 {
     auto* central = new QWidget(this);
     setCentralWidget(central);

@@ -39,5 +39,7 @@ void JuxRecordTimeLable::updateText()
         setText(QStringLiteral("-%1:%2").arg(left / 60000).arg((left / 1000) % 60, 2, 10, QLatin1Char('0')));
         return;
     }
-    setText(QStringLiteral("%1:%2").arg(t / 60000, 2, 10, QLatin1Char('0')).arg((t / 1000) % 60, 2, 10, QLatin1Char('0')));
+    setText(QStringLiteral("%1:%2")
+                .arg(t / 60000, 2, 10, QLatin1Char('0'))
+                .arg((t / 1000) % 60, 2, 10, QLatin1Char('0')));
 }

@@ -8,7 +8,8 @@ KeyboardMouseCtrlLabel::KeyboardMouseCtrlLabel(QWidget* parent) : LabelWidthFloa
     setText(QString(QChar(0xE676)));
     mPanel = new FloatPlaneKeyboardMouseCtrl;
     setPanel(mPanel);
-    connect(mPanel, &FloatPlaneKeyboardMouseCtrl::sigConfigUpdated, this, &KeyboardMouseCtrlLabel::sigConfigUpdated);
+    connect(mPanel, &FloatPlaneKeyboardMouseCtrl::sigConfigUpdated, this,
+            &KeyboardMouseCtrlLabel::sigConfigUpdated);
     connect(mPanel, &FloatPlaneKeyboardMouseCtrl::sigKeyboardRecordingChanged, this,
             &KeyboardMouseCtrlLabel::sigKeyboardRecordingChanged);
     connect(mPanel, &FloatPlaneKeyboardMouseCtrl::sigMouseRecordingChanged, this,

@@ -112,7 +112,8 @@ bool RecordAudioCtrlWidget::eventFilter(QObject* watched, QEvent* event)
 void RecordAudioCtrlWidget::showNoDeviceWarning(const Option& option)
 {
     JuxMsgBox::warning(window(), tr("Device Not Available"),
-                       option.noDeviceMessage + QLatin1Char('\n') + tr("Please check your audio device settings."),
+                       option.noDeviceMessage + QLatin1Char('\n') +
+                           tr("Please check your audio device settings."),
                        QMessageBox::Ok);
 }
 
@@ -120,8 +121,8 @@ void RecordAudioCtrlWidget::showLockedWarning()
 {
     JuxMsgBox box(window());
     box.setTitle(tr("Cannot Modify"));
-    box.setMessage(tr("Cannot modify audio recording settings during recording.") + QLatin1Char('\n')
-                   + tr("Please stop recording first."));
+    box.setMessage(tr("Cannot modify audio recording settings during recording.") + QLatin1Char('\n') +
+                   tr("Please stop recording first."));
     box.setNotAskAgainVisible(true);
     box.setNotAskAgainText(tr("Don't show this message again"));
     box.setButton(JuxMsgBox::ButtonConfirm, tr("OK"), JuxMsgBox::ButtonColorMain);
