@@ -26,19 +26,17 @@ PrivateSoundServer::PrivateSoundServer()
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
     env.insert(QStringLiteral("HOME"), m_dir.path());
     m_process.setProcessEnvironment(env);
-    m_process.start(
-        QStringLiteral("pulseaudio"),
-        {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-         QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=velmo_null"), QStringLiteral("-L"),
-         QStringLiteral("module-sine-source source_name=velmo_sine frequency=440"), QStringLiteral("-L"),
-         QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + m_socket});
+    m_process.start(QStringLiteral("pulseaudio"),
+                    {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                     QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=velmo_null"), QStringLiteral("-L"),
+                     QStringLiteral("module-sine-source source_name=velmo_sine frequency=440"), QStringLiteral("-L"),
+                     QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + m_socket});
     // Running only once the start is confirmed; the socket alone may show up before that.
-    m_started =
-        m_process.waitForStarted(10000) && QTest::qWaitFor([this] { return QFile::exists(m_socket); }, 10000);
+    m_started = m_process.waitForStarted(10000)
+                && QTest::qWaitFor([this] { return QFile::exists(m_socket); }, 10000);
     // Without a configuration the null sink's monitor could be taken as the default input.
-    m_started = m_started &&
-                pactl({QStringLiteral("set-default-sink"), QStringLiteral("velmo_null")}).has_value() &&
-                pactl({QStringLiteral("set-default-source"), QStringLiteral("velmo_sine")}).has_value();
+    m_started = m_started && pactl({QStringLiteral("set-default-sink"), QStringLiteral("velmo_null")}).has_value()
+                && pactl({QStringLiteral("set-default-source"), QStringLiteral("velmo_sine")}).has_value();
 }
 
 PrivateSoundServer::~PrivateSoundServer()
@@ -69,8 +67,7 @@ std::optional<QByteArray> PrivateSoundServer::pactl(const QStringList& arguments
     QProcess process;
     process.setProcessEnvironment(clientEnvironment());
     process.start(QStringLiteral("pactl"), arguments);
-    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
+    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         endProcess(process);
         return std::nullopt;
     }
