@@ -195,6 +195,30 @@ TEST(RecordFpsLabel, AStoredRateThatIsNoChoiceLeavesNoRowCurrent)
     EXPECT_EQ(label.fpsPanel()->list()->currentItem(), nullptr);
 }
 
+// Every choice is read whole: no row cut at the list's frame, no scroll bar over the texts.
+TEST(RecordChoiceLists, EveryRowFitsWithoutScrolling)
+{
+    SettingsWriteLog settings;
+    JuxRecordTimeLable time;
+    JuxRecordFpsLabel fps;
+    const struct
+    {
+        const char* name;
+        QListWidget* list;
+    } cases[] = {{"delay", time.delayPanel()->list()}, {"frame rate", fps.fpsPanel()->list()}};
+    for (const auto& c : cases) {
+        int rows = 0;
+        for (int row = 0; row < c.list->count(); ++row) {
+            rows += c.list->sizeHintForRow(row);
+        }
+        const int frame = 2 * c.list->frameWidth();
+        EXPECT_GE(c.list->width() - frame, c.list->sizeHintForColumn(0)) << c.name;
+        EXPECT_GE(c.list->height() - frame, rows) << c.name;
+        EXPECT_EQ(c.list->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff) << c.name;
+        EXPECT_EQ(c.list->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff) << c.name;
+    }
+}
+
 TEST(RecordModePanelTest, ReportsAChosenModeButNotOneSetFromOutside)
 {
     SettingsWriteLog settings;

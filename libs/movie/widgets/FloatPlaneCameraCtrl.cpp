@@ -223,6 +223,8 @@ void FloatPlaneCameraCtrl::updateDeviceText()
         }
     }
     mDeviceList->lineEdit()->setText(names.isEmpty() ? tr("(None)") : names.join(QStringLiteral(", ")));
+    // The start of the names, not their end, when they do not fit.
+    mDeviceList->lineEdit()->setCursorPosition(0);
 }
 
 void FloatPlaneCameraCtrl::rebuildSelector()

@@ -36,7 +36,6 @@ void FloatPlaneFps::updateQSS()
 {
     FloatPanel::updateQSS();
     if (mList) {
-        mList->setFixedSize(mList->sizeHintForColumn(0),
-                            int(6 * qssPixelRatio) + recordChoiceRowsHeight(mList));
+        fitRecordChoiceList(mList, qssPixelRatio);
     }
 }

@@ -55,4 +55,5 @@ void FloatPlaneKeyboardMouseCtrl::updateQSS()
 {
     FloatPanel::updateQSS();
     applyRecordPanelSpacing(mLayout, qssPixelRatio);
+    applyLockedCheckBoxStyle(centralWidget(), qssPixelRatio);
 }

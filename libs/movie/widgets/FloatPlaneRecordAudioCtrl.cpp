@@ -43,4 +43,5 @@ void FloatPlaneRecordAudioCtrl::updateQSS()
 {
     FloatPanel::updateQSS();
     applyRecordPanelSpacing(mLayout, qssPixelRatio);
+    applyLockedCheckBoxStyle(centralWidget(), qssPixelRatio);
 }

@@ -40,7 +40,6 @@ void FloatPlaneRecordTime::updateQSS()
 {
     FloatPanel::updateQSS();
     if (mList) {
-        mList->setFixedSize(int(6 * qssPixelRatio + mList->sizeHintForColumn(0)),
-                            int(6 * qssPixelRatio) + recordChoiceRowsHeight(mList));
+        fitRecordChoiceList(mList, qssPixelRatio);
     }
 }

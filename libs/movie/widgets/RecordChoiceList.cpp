@@ -8,6 +8,8 @@ QListWidget* createRecordChoiceList(QWidget* parent, const QString& objectName,
     auto* list = new QListWidget(parent);
     list->setObjectName(objectName);
     list->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const auto& choice : choices) {
         auto* item = new QListWidgetItem(choice.first, list);
         item->setData(Qt::UserRole, choice.second);
@@ -19,11 +21,13 @@ QListWidget* createRecordChoiceList(QWidget* parent, const QString& objectName,
     return list;
 }
 
-int recordChoiceRowsHeight(const QListWidget* list)
+void fitRecordChoiceList(QListWidget* list, double ratio)
 {
-    int height = 0;
+    int rows = 0;
     for (int row = 0; row < list->count(); ++row) {
-        height += list->sizeHintForRow(row);
+        rows += list->sizeHintForRow(row);
     }
-    return height;
+    // The frame counts too, or the last row and the widest text are cut off.
+    const int frame = 2 * list->frameWidth();
+    list->setFixedSize(int(6 * ratio + list->sizeHintForColumn(0)) + frame, int(6 * ratio) + rows + frame);
 }

@@ -11,5 +11,5 @@ class QWidget;
 // whose number is `current` is made current (none when no row has it).
 QListWidget* createRecordChoiceList(QWidget* parent, const QString& objectName,
                                     const QList<QPair<QString, int>>& choices, int current);
-// The height of all rows together.
-int recordChoiceRowsHeight(const QListWidget* list);
+// Sizes the list to show every row whole, without scroll bars, at the panel's pixel ratio.
+void fitRecordChoiceList(QListWidget* list, double ratio);

@@ -1,0 +1,72 @@
+#!/bin/bash
+# Renders the recording tool bar with each panel or message open to PNG files under private X
+# servers with openbox, without and with a compositing manager (xcompmgr), light and dark:
+#
+#   render_pictures.sh <build/bin> <output folder>
+#
+# The pictures land in <output>/<plain|composited>/<view>-<light|dark>.png.
+set -u
+bin=$(realpath "$1")
+out=$2
+mkdir -p "$out"
+out=$(realpath "$out")
+
+# view name and the demo's arguments
+views=(
+    "bar|--cameras 2"
+    "mode|--cameras 2 --open mode"
+    "delay|--open delay"
+    "fps|--open fps"
+    "camera|--cameras 3 --open camera"
+    "camera-one|--cameras 1 --open camera"
+    "keys-recording|--recording --open keys"
+    "audio-nomic|--no-microphone --open audio"
+    "audio-recording|--recording --open audio"
+    "nodevice|--no-microphone --open nodevice"
+    "locked|--recording --open locked"
+    "recording|--recording --cameras 2"
+)
+
+started=()
+stop_started() {
+    for pid in "${started[@]}"; do
+        kill "$pid" 2>/dev/null
+    done
+    for pid in "${started[@]}"; do
+        wait "$pid" 2>/dev/null
+    done
+    started=()
+}
+trap stop_started EXIT
+
+for compositor in plain composited; do
+    displayfile=$(mktemp)
+    Xvfb -displayfd 9 -screen 0 1280x720x24 -nolisten tcp -noreset 9>"$displayfile" >/dev/null 2>&1 &
+    started+=($!)
+    for _ in $(seq 100); do
+        [ -s "$displayfile" ] && break
+        sleep 0.1
+    done
+    export DISPLAY=":$(head -n1 "$displayfile")"
+    rm -f "$displayfile"
+    openbox >/dev/null 2>&1 &
+    started+=($!)
+    if [ "$compositor" = composited ]; then
+        xcompmgr >/dev/null 2>&1 &
+        started+=($!)
+    fi
+    sleep 1
+    mkdir -p "$out/$compositor"
+    for view in "${views[@]}"; do
+        name=${view%%|*}
+        read -r -a args <<<"${view#*|}"
+        for mode in light dark; do
+            extra=()
+            [ "$mode" = dark ] && extra=(--dark)
+            QT_QPA_PLATFORM=xcb timeout 30 "$bin/velmo_record_toolbar_demo" "${args[@]}" "${extra[@]}" \
+                --shot "$out/$compositor/$name-$mode.png" >/dev/null 2>&1 ||
+                echo "$name $mode ($compositor) failed" >&2
+        done
+    done
+    stop_started
+done
