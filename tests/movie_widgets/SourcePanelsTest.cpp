@@ -8,12 +8,17 @@
 #include "movie/widgets/FloatPlaneRecordAudioCtrl.h"
 #include "movie/widgets/KeyboardMouseCtrlLabel.h"
 #include "movie/widgets/RecordAudioCtrlWidget.h"
+#include "style/JuxStyleTheme.h"
 #include "support/MsgBoxAnswerer.h"
 #include "support/fakes/FakeAudioDeviceProbe.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QMap>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -139,6 +144,55 @@ TEST_F(AudioPanel, AHungSoundServerCountsAsNoDeviceWithinABoundedWait)
     label.updateDeviceStatus();
     EXPECT_LT(again.elapsed(), 200);
     probe.release();
+}
+
+// How far the pixels of the box's indicator stray from its commonest colour, at most.
+int indicatorContrast(FloatPlaneRecordAudioCtrl* panel, const QImage& shot, QCheckBox* box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    const double scale = shot.width() / double(panel->width());
+    const QRect area(box->mapTo(panel, indicator.topLeft()) * scale, indicator.size() * scale);
+    QMap<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            ++counts[shot.pixel(x, y)];
+        }
+    }
+    QRgb background = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    }
+    int contrast = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const int d = qAbs(qRed(it.key()) - qRed(background)) + qAbs(qGreen(it.key()) - qGreen(background)) +
+                      qAbs(qBlue(it.key()) - qBlue(background));
+        contrast = qMax(contrast, d);
+    }
+    return contrast;
+}
+
+TEST_F(AudioPanel, ALockedOptionShowsWhetherItIsOnInBothThemes)
+{
+    const JuxStyleTheme::ThemeMode before = JuxStyleTheme::instance()->mode();
+    for (JuxStyleTheme::ThemeMode mode : {JuxStyleTheme::Light, JuxStyleTheme::Dark}) {
+        JuxStyleTheme::instance()->setThemeMode(mode);
+        probe.setDevices(true, false);
+        RecordAudioCtrlWidget label;
+        label.setAudioOptionsEnabled(false);
+        FloatPlaneRecordAudioCtrl* panel = label.audioPanel();
+        panel->adjustSize();
+        const QImage shot = panel->grab().toImage();
+        // On and locked: clearly marked; off for want of a device: still a visible box.
+        EXPECT_GT(indicatorContrast(panel, shot, panel->systemAudioBox()), 150) << int(mode);
+        EXPECT_GT(indicatorContrast(panel, shot, panel->microphoneBox()), 60) << int(mode);
+    }
+    JuxStyleTheme::instance()->setThemeMode(before);
 }
 
 class KeyboardMousePanel : public ::testing::Test
