@@ -33,20 +33,23 @@ void FloatPlaneKeyboardMouseCtrl::setRecordingActive(bool active)
 
 void FloatPlaneKeyboardMouseCtrl::onKeyboardChanged(int state)
 {
-    const bool enabled = state == Qt::Checked;
-    writeRecordSetting(QStringLiteral("JuxMovie.record.keyboard"), gJuxMovieConfig.record.keyboard, enabled);
-    if (mRecording) {
-        emit sigKeyboardRecordingChanged(enabled);
-    }
-    emit sigConfigUpdated();
+    onTrackSwitched(QStringLiteral("JuxMovie.record.keyboard"), gJuxMovieConfig.record.keyboard, state,
+                    &FloatPlaneKeyboardMouseCtrl::sigKeyboardRecordingChanged);
 }
 
 void FloatPlaneKeyboardMouseCtrl::onMouseChanged(int state)
 {
+    onTrackSwitched(QStringLiteral("JuxMovie.record.mouse"), gJuxMovieConfig.record.mouse, state,
+                    &FloatPlaneKeyboardMouseCtrl::sigMouseRecordingChanged);
+}
+
+void FloatPlaneKeyboardMouseCtrl::onTrackSwitched(const QString& key, bool& member, int state,
+                                                  void (FloatPlaneKeyboardMouseCtrl::*recorderSwitch)(bool))
+{
     const bool enabled = state == Qt::Checked;
-    writeRecordSetting(QStringLiteral("JuxMovie.record.mouse"), gJuxMovieConfig.record.mouse, enabled);
+    writeRecordSetting(key, member, enabled);
     if (mRecording) {
-        emit sigMouseRecordingChanged(enabled);
+        emit(this->*recorderSwitch)(enabled);
     }
     emit sigConfigUpdated();
 }

@@ -27,6 +27,8 @@ public slots:
 private:
     void onKeyboardChanged(int state);
     void onMouseChanged(int state);
+    void onTrackSwitched(const QString& key, bool& member, int state,
+                         void (FloatPlaneKeyboardMouseCtrl::*recorderSwitch)(bool));
 
     QVBoxLayout* mLayout = nullptr;
     QCheckBox* mKeyboard = nullptr;

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "platform/media/AudioDeviceProbe.h"
+#include "support/fakes/HangGate.h"
 
-#include <condition_variable>
-#include <mutex>
+#include <atomic>
 
 namespace velmo::test {
 
-// Default devices a test writes down. `hang` makes the probe wait, as a hung sound server
-// would, until release() or the fake's end.
+// Default devices a test writes down. setHang(true) makes the probe wait, as a hung sound
+// server would, until release() or the fake's end.
 class FakeAudioDeviceProbe : public platform::AudioDeviceProbe
 {
 public:
@@ -17,19 +17,17 @@ public:
     ~FakeAudioDeviceProbe() override;
 
     void setDevices(bool defaultOutput, bool microphone);
-    void setHang(bool hang);
-    void release();
-    int probes() const;
+    void setHang(bool hang) { m_gate.setHang(hang); }
+    void release() { m_gate.setHang(false); }
+    int probes() const { return m_probes.load(); }
 
     platform::AudioDevicePresence probe(int timeoutMs) override;
 
 private:
-    mutable std::mutex m_mutex;
-    std::condition_variable m_changed;
-    platform::AudioDevicePresence m_presence{true, true};
-    bool m_hang = false;
-    int m_running = 0;
-    int m_probes = 0;
+    HangGate m_gate;
+    std::atomic<bool> m_output{true};
+    std::atomic<bool> m_microphone{true};
+    std::atomic<int> m_probes{0};
 };
 
 } // namespace velmo::test

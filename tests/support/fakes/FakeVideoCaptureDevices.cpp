@@ -1,8 +1,5 @@
 #include "support/fakes/FakeVideoCaptureDevices.h"
 
-#include <QElapsedTimer>
-#include <QThread>
-
 namespace velmo::test {
 
 FakeVideoCaptureDevices::FakeVideoCaptureDevices()
@@ -13,17 +10,7 @@ FakeVideoCaptureDevices::FakeVideoCaptureDevices()
 FakeVideoCaptureDevices::~FakeVideoCaptureDevices()
 {
     platform::VideoCaptureDeviceList::setBackendForTest(nullptr);
-    std::unique_lock<std::mutex> lock(m_mutex);
-    m_hang = false;
-    m_changed.notify_all();
-    m_changed.wait(lock, [this] { return m_running == 0; });
-    lock.unlock();
-    // The next test's call is refused while the late one has not finished.
-    QElapsedTimer clock;
-    clock.start();
-    while (platform::isVideoCaptureListPending() && clock.elapsed() < 2000) {
-        QThread::msleep(1);
-    }
+    m_gate.drain(platform::isVideoCaptureListPending);
 }
 
 void FakeVideoCaptureDevices::setCameras(int count, const QByteArray& prefix)
@@ -36,27 +23,9 @@ void FakeVideoCaptureDevices::setCameras(int count, const QByteArray& prefix)
     }
 }
 
-void FakeVideoCaptureDevices::setHang(bool hang)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_hang = hang;
-    m_changed.notify_all();
-}
-
-void FakeVideoCaptureDevices::release()
-{
-    setHang(false);
-}
-
 QList<platform::VideoCaptureDevice> FakeVideoCaptureDevices::enumerate()
 {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    ++m_running;
-    m_changed.wait(lock, [this] { return !m_hang; });
-    const QList<platform::VideoCaptureDevice> result = devices;
-    --m_running;
-    m_changed.notify_all();
-    return result;
+    return m_gate.pass<QList<platform::VideoCaptureDevice>>([this] { return devices; });
 }
 
 } // namespace velmo::test

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "platform/media/VideoCaptureDevices.h"
-
-#include <condition_variable>
-#include <mutex>
+#include "support/fakes/HangGate.h"
 
 namespace velmo::test {
 
-// Cameras a test writes down. `hang` makes the list wait, as a stuck driver would, until
+// Cameras a test writes down. setHang(true) makes the list wait, as a stuck driver would, until
 // release() or the fake's end.
 class FakeVideoCaptureDevices : public platform::VideoCaptureDeviceList
 {
@@ -18,18 +16,15 @@ public:
 
     // Named "<prefix> 1", "<prefix> 2", ... with by-id links.
     void setCameras(int count, const QByteArray& prefix = "Camera");
-    void setHang(bool hang);
-    void release();
+    void setHang(bool hang) { m_gate.setHang(hang); }
+    void release() { m_gate.setHang(false); }
 
     QList<platform::VideoCaptureDevice> enumerate() override;
 
     QList<platform::VideoCaptureDevice> devices;
 
 private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    bool m_hang = false;
-    int m_running = 0;
+    HangGate m_gate;
 };
 
 } // namespace velmo::test
