@@ -86,6 +86,30 @@ TEST_F(CameraPanel, AThirdCameraIsRefusedAndUncheckingTheFirstMovesTheOtherUp)
     EXPECT_EQ(camera.deviceIndex2, 2);
 }
 
+TEST_F(CameraPanel, APressOnTheNamesOpensAndClosesTheListOnlyWhenItCanBeUsed)
+{
+    const struct
+    {
+        const char* name;
+        bool overlayOn;
+        bool opens;
+    } cases[] = {{"overlay on", true, true}, {"overlay off: list greyed", false, false}};
+    for (const auto& c : cases) {
+        cameras.setCameras(3);
+        gJuxMovieConfig.record.camera.enabled = c.overlayOn;
+        CameraCtrlWidget label;
+        FloatPlaneCameraCtrl* panel = label.cameraPanel();
+        QLineEdit* names = panel->deviceList()->lineEdit();
+        QAbstractItemView* popup = panel->deviceList()->view();
+        QTest::mousePress(names, Qt::LeftButton);
+        EXPECT_EQ(popup->isVisible(), c.opens) << c.name;
+        QTest::mousePress(names, Qt::LeftButton);
+        EXPECT_FALSE(popup->isVisible()) << c.name;
+        // The press only opens the list; it never changes the choice.
+        EXPECT_EQ(names->text(), QStringLiteral("Camera 1")) << c.name;
+    }
+}
+
 TEST_F(CameraPanel, StoredIndicesOutsideTheListCountAsNone)
 {
     const struct
