@@ -101,8 +101,11 @@ void CaptureSelectionOverlay::paintEvent(QPaintEvent* event)
     painter.setBrush(Qt::NoBrush);
     const double lw = r * m_lineWidth;
     const QColor border = m_accentBorder ? TutorialColors::accent(ColorTheme()) : recognitionColor();
-    painter.setPen(QPen(border, lw, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRect(sel.adjusted(lw / 2, lw / 2, -lw / 2, -lw / 2));
+    // A zero-width pen would be Qt's one-pixel cosmetic line: width 0 means no border.
+    if (lw > 0) {
+        painter.setPen(QPen(border, lw, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(sel.adjusted(lw / 2, lw / 2, -lw / 2, -lw / 2));
+    }
     if (m_dimensionsVisible) {
         paintBadge(painter, sel, r);
     }
