@@ -13,7 +13,6 @@ using namespace piecetest;
 
 namespace {
 
-const QColor kBlue(51, 136, 255);
 const QColor kDim(0, 0, 0, 120);
 const QColor kClear(0, 0, 0, 0);
 

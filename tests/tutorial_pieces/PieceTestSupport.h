@@ -16,6 +16,9 @@
 
 namespace piecetest {
 
+// The fixed blue of the capture pieces.
+const QColor kBlue(51, 136, 255);
+
 // One way a piece is looked at: the theme mode and the pixel ratio (through the UI scale, since the
 // offscreen screen's ratio is fixed). Restores the light theme at ratio 1 afterwards.
 struct Look
