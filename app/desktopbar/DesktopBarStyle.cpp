@@ -1,0 +1,110 @@
+#include "desktopbar/DesktopBarStyle.h"
+
+#include "style/JuxStyleTheme.h"
+#include "style/PixelRatio.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <memory>
+
+#include <algorithm>
+#include <cmath>
+
+// Q_INIT_RESOURCE must stand outside any namespace.
+static void registerDesktopBarResources()
+{
+    Q_INIT_RESOURCE(desktopbar);
+}
+
+void initDesktopBarResources()
+{
+    static const bool done = [] {
+        registerDesktopBarResources();
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+namespace desktopbar {
+
+void initResources()
+{
+    initDesktopBarResources();
+}
+
+QString styleSheetPath()
+{
+    initResources();
+    if (QCoreApplication::instance()) {
+        const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("res/qss/desktopbar.qss"));
+        if (QFile::exists(beside)) {
+            return beside;
+        }
+    }
+    return QStringLiteral(":/JuxDesktopBar/qss/desktopbar.qss");
+}
+
+void applyStyle(QWidget* widget, double ratio)
+{
+    AppleStyleParams params;
+    params.qssFiles = QStringList{styleSheetPath()};
+    params.pixelRatio = ratio;
+    params.withCommonWindowQss = true;
+    params.themeMode = 0;
+    JuxStyleTheme::instance()->appleStyleTo(widget, params);
+}
+
+bool ratiosDiffer(double a, double b)
+{
+    return std::abs(a - b) * 1e12 > std::min(std::abs(a), std::abs(b));
+}
+
+QRect availableGeometryAt(const QPoint& point)
+{
+    if (QScreen* screen = QGuiApplication::screenAt(point)) {
+        return screen->availableGeometry();
+    }
+    if (QScreen* primary = QGuiApplication::primaryScreen()) {
+        return primary->availableGeometry();
+    }
+    return {};
+}
+
+double ratioAtWindow(const QWidget* window)
+{
+    const QRect geometry = window->geometry();
+    if (!geometry.isValid() || geometry.isEmpty()) {
+        return getPixelRatio(QRect(QCursor::pos(), QSize(1, 1)));
+    }
+    return getPixelRatio(geometry);
+}
+
+void watchScreenRatio(QWidget* window, const std::function<void()>& onChange)
+{
+    QWindow* handle = window->windowHandle();
+    if (!handle || handle->property("desktopBarRatioWatched").toBool()) {
+        return;
+    }
+    handle->setProperty("desktopBarRatioWatched", true);
+    auto dpiConnection = std::make_shared<QMetaObject::Connection>();
+    auto follow = [window, onChange, dpiConnection](QScreen* screen) {
+        QObject::disconnect(*dpiConnection);
+        if (screen) {
+            *dpiConnection = QObject::connect(screen, &QScreen::logicalDotsPerInchChanged, window, [onChange] { onChange(); });
+        }
+    };
+    follow(handle->screen());
+    QObject::connect(handle, &QWindow::screenChanged, window, [follow, onChange](QScreen* screen) {
+        follow(screen);
+        onChange();
+    });
+}
+
+} // namespace desktopbar
