@@ -2,6 +2,7 @@
 
 #include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
+#include "utils/JuxLocalStorage.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 // Q_INIT_RESOURCE must stand outside any namespace.
 static void registerDesktopBarResources()
@@ -59,6 +61,21 @@ void applyStyle(QWidget* widget, double ratio)
     params.withCommonWindowQss = true;
     params.themeMode = 0;
     JuxStyleTheme::instance()->appleStyleTo(widget, params);
+}
+
+bool readStoredInt(const QString& key, int* value)
+{
+    if (!LocalStorage.contains(key)) {
+        return false;
+    }
+    bool ok = false;
+    // Through 64 bits: a conversion straight to int would wrap a larger number silently.
+    const qlonglong wide = LocalStorage.get(key, 0).toLongLong(&ok);
+    if (!ok || wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) {
+        return false;
+    }
+    *value = static_cast<int>(wide);
+    return true;
 }
 
 bool ratiosDiffer(double a, double b)

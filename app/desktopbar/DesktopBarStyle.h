@@ -29,6 +29,10 @@ inline int px(double logical, double ratio)
     return static_cast<int>(logical * ratio);
 }
 
+// A whole number stored in the local key store under the key; false when the key is absent or
+// its value is no number within the int range.
+bool readStoredInt(const QString& key, int* value);
+
 // Two ratios differ unless |a - b| * 10^12 <= min(|a|, |b|).
 bool ratiosDiffer(double a, double b);
 

@@ -70,11 +70,9 @@ ToolBall::ToolBall(QWidget* parent) : QWidget(parent)
         raise();
     });
 
-    bool okX = false;
-    bool okY = false;
-    const int x = LocalStorage.get(kPosX, 0).toInt(&okX);
-    const int y = LocalStorage.get(kPosY, 0).toInt(&okY);
-    if (LocalStorage.contains(kPosX) && LocalStorage.contains(kPosY) && okX && okY) {
+    int x = 0;
+    int y = 0;
+    if (desktopbar::readStoredInt(kPosX, &x) && desktopbar::readStoredInt(kPosY, &y)) {
         move(x, y);
     } else if (QGuiApplication::primaryScreen()) {
         move(defaultPlace());

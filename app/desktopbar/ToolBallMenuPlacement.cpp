@@ -63,14 +63,10 @@ void ToolBallMenu::restoreToolbarPosition()
 {
     const QRect t = toolbarRect();
     QPoint p = defaultToolbarPosition();
-    if (LocalStorage.contains(kToolbarPosX) && LocalStorage.contains(kToolbarPosY)) {
-        bool okX = false;
-        bool okY = false;
-        const int x = LocalStorage.get(kToolbarPosX, 0).toInt(&okX);
-        const int y = LocalStorage.get(kToolbarPosY, 0).toInt(&okY);
-        if (okX && okY) {
-            p = QPoint(x, y);
-        }
+    int storedX = 0;
+    int storedY = 0;
+    if (desktopbar::readStoredInt(kToolbarPosX, &storedX) && desktopbar::readStoredInt(kToolbarPosY, &storedY)) {
+        p = QPoint(storedX, storedY);
     }
     // 64-bit so that a stored position near the int range cannot overflow the sum.
     const qint64 cx = qint64(p.x()) + t.left() + t.width() / 2;

@@ -21,9 +21,8 @@ const QString kContextMenu = QStringLiteral("ContextMenu");
 // The stored delay, or 3 when it is no positive whole number.
 int storedDelaySeconds()
 {
-    bool ok = false;
-    const int seconds = LocalStorage.get(kDelaySeconds, 3).toInt(&ok);
-    return ok && seconds > 0 ? seconds : 3;
+    int seconds = 0;
+    return desktopbar::readStoredInt(kDelaySeconds, &seconds) && seconds > 0 ? seconds : 3;
 }
 } // namespace
 
