@@ -140,6 +140,8 @@ void ToolBallMorePanel::setActions(const ToolBallActionList& catalogue, const QS
 void ToolBallMorePanel::relayout()
 {
     refreshPixelRatio();
+    // The sheet sets the shadow margin; it must be in place before anything is measured.
+    ensurePolished();
     const double r = m_pixelRatio;
     const int P = desktopbar::px(6, r);
     const int B = desktopbar::px(31, r);

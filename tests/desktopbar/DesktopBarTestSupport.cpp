@@ -4,8 +4,25 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace desktopbartest {
+
+QRect availableArea()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+double screenRatio()
+{
+    return QGuiApplication::primaryScreen()->logicalDotsPerInch() / 96.0;
+}
+
+int scaled(double logical, double ratio)
+{
+    return static_cast<int>(logical * ratio);
+}
 
 ToolBallActionRecord action(const QString& key, const QString& script)
 {

@@ -4,10 +4,17 @@
 
 #include <QMouseEvent>
 #include <QPoint>
+#include <QRect>
 #include <QTemporaryDir>
 #include <QWidget>
 
 namespace desktopbartest {
+
+// The available area of the primary screen and its pixel ratio (logical DPI / 96).
+QRect availableArea();
+double screenRatio();
+// A length in logical pixels at a ratio (the screen's by default), truncated.
+int scaled(double logical, double ratio = screenRatio());
 
 // A record with the key as its name and a glyph of the icon font.
 ToolBallActionRecord action(const QString& key, const QString& script = QString());

@@ -30,26 +30,11 @@ namespace {
 const QString kPosX = QStringLiteral("JuxDesktopBar/ToolBallPosX");
 const QString kPosY = QStringLiteral("JuxDesktopBar/ToolBallPosY");
 
-QRect available()
-{
-    return QGuiApplication::primaryScreen()->availableGeometry();
-}
-
-// The screen's pixel ratio and a length in logical pixels at it, truncated.
-double ratio()
-{
-    return QGuiApplication::primaryScreen()->logicalDotsPerInch() / 96.0;
-}
-int px(int logical)
-{
-    return static_cast<int>(logical * ratio());
-}
-
 // The default place: the body 16 px left of the right edge, centred vertically.
 QPoint defaultPlace()
 {
-    const QRect a = available();
-    return {a.right() - px(16) - px(48) - px(28), a.center().y() - px(48) / 2 - px(28)};
+    const QRect a = availableArea();
+    return {a.right() - scaled(16) - scaled(48) - scaled(28), a.center().y() - scaled(48) / 2 - scaled(28)};
 }
 
 class RecordingUsage : public UsageTrackSeam
@@ -98,7 +83,7 @@ TEST_P(BallStartPlace, StartsAtTheStoredPlaceOnlyWhenBothCoordinatesAreWholeNumb
     auto ball = makeBall();
     const QPoint expected = c.expectStored ? QPoint(c.x.toInt(), c.y.toInt()) : defaultPlace();
     EXPECT_EQ(ball->pos(), expected) << c.name;
-    EXPECT_EQ(ball->size(), QSize(px(104), px(104)));
+    EXPECT_EQ(ball->size(), QSize(scaled(104), scaled(104)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,31 +113,31 @@ TEST_F(Ball, EnsureOnScreenBringsABallOffEveryScreenToTheDefaultPlaceAndSavesIt)
 TEST_F(Ball, EnsureOnScreenPullsAHalfVisibleBallInToAtMostHalfItsBody)
 {
     auto ball = makeBall();
-    const QRect a = available();
+    const QRect a = availableArea();
     ball->move(a.right() - 40, 100); // the body mostly beyond the right edge
     ball->ensureOnScreen();
     // The body may stand out by half its width, no more.
     const QRect body = ball->ballRect();
-    EXPECT_EQ(body.left(), a.right() + px(48) / 2 - px(48));
+    EXPECT_EQ(body.left(), a.right() + scaled(48) / 2 - scaled(48));
     EXPECT_GE(body.intersected(a).width() * 2, body.width());
 }
 
 // Window x of a ball whose body area lies `gap` pixels from the left or right edge.
 int xForLeftGap(int gap)
 {
-    return available().left() + gap - px(28);
+    return availableArea().left() + gap - scaled(28);
 }
 int xForRightGap(int gap)
 {
-    return available().right() - gap - (px(48) - 1) - px(28);
+    return availableArea().right() - gap - (scaled(48) - 1) - scaled(28);
 }
 int yForTopGap(int gap)
 {
-    return available().top() + gap - px(28);
+    return availableArea().top() + gap - scaled(28);
 }
 int yForBottomGap(int gap)
 {
-    return available().bottom() - gap - (px(48) - 1) - px(28);
+    return availableArea().bottom() - gap - (scaled(48) - 1) - scaled(28);
 }
 
 enum class Edge
@@ -175,7 +160,7 @@ struct DockCase
 
 QPoint startFor(Edge edge, int logicalGap)
 {
-    const int gap = px(logicalGap);
+    const int gap = scaled(logicalGap);
     switch (edge) {
     case Edge::Left:
         return {xForLeftGap(gap), 200};
@@ -194,10 +179,10 @@ QPoint startFor(Edge edge, int logicalGap)
 // Half of the body area beyond the edge: x or y of the window then.
 QPoint dockedFor(Edge edge, const QPoint& start)
 {
-    const QRect a = available();
-    const int h = px(48) / 2;
-    const int m = px(28);
-    const int b = px(48);
+    const QRect a = availableArea();
+    const int h = scaled(48) / 2;
+    const int m = scaled(28);
+    const int b = scaled(48);
     switch (edge) {
     case Edge::Left:
         return {a.left() - h - m, start.y()};
@@ -660,7 +645,9 @@ TEST_F(Ball, ADragOfPinnableDataHandsTheBallsPlaceToTheDropZone)
     EXPECT_FALSE(ball->isVisible());
     EXPECT_TRUE(zone->isVisible());
     EXPECT_EQ(zone->geometry(), ball->geometry());
-    EXPECT_EQ(zone->anchorRect(), QRect(px(28), px(28), px(48), px(48)));
+    EXPECT_EQ(zone->anchorRect(), QRect(scaled(28), scaled(28), scaled(48), scaled(48)));
+    QDragEnterEvent enterZone(QPoint(52, 52), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(zone, &enterZone);
     QDragLeaveEvent leave;
     QApplication::sendEvent(zone, &leave);
     QTRY_VERIFY_WITH_TIMEOUT(ball->isVisible(), 1000);
