@@ -30,14 +30,14 @@ QRegion BarWindowShape::paintedRegion(const QImage& frame, int minAlpha)
     return QRegion(QBitmap::fromImage(mono));
 }
 
-void BarWindowShape::apply(QWidget* window, const QImage& frame, const std::optional<QRegion>& clip)
+void BarWindowShape::apply(QWidget* window, const QImage& frame, const std::optional<QRegion>& clip, double opacity)
 {
     WindowStateService& service = WindowStateService::instance();
     const bool composited = service.compositorRunning();
     QRegion input = paintedRegion(frame, 1);
     std::optional<QRegion> bounding;
     if (!composited) {
-        bounding = paintedRegion(frame, kOpaqueAlpha);
+        bounding = paintedRegion(frame, qMax(1, static_cast<int>(kOpaqueAlpha * qBound(0.0, opacity, 1.0))));
     }
     if (clip) {
         input &= *clip;

@@ -22,8 +22,9 @@ public:
     static QRegion paintedRegion(const QImage& frame, int minAlpha);
 
     // Hands the shapes of the frame the window has just painted to the window system; only
-    // changes are passed on.
-    void apply(QWidget* window, const QImage& frame, const std::optional<QRegion>& clip);
+    // changes are passed on. `opacity` is the fade the frame was painted with: a faded window
+    // keeps its drawn shape without a compositing manager.
+    void apply(QWidget* window, const QImage& frame, const std::optional<QRegion>& clip, double opacity = 1.0);
 
     QRegion inputRegion() const { return m_input; }
 

@@ -1,5 +1,6 @@
 #include "desktopbar/DesktopBarStyle.h"
 
+#include "platform/desktop/WindowStateService.h"
 #include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
 #include "utils/JuxLocalStorage.h"
@@ -101,6 +102,18 @@ double ratioAtWindow(const QWidget* window)
         return getPixelRatio(QRect(QCursor::pos(), QSize(1, 1)));
     }
     return getPixelRatio(geometry);
+}
+
+void prepareBarWindow(QWidget* window)
+{
+    const auto id = static_cast<velmo::platform::WindowStateService::WindowId>(window->internalWinId());
+    if (!id) {
+        return;
+    }
+    auto& service = velmo::platform::WindowStateService::instance();
+    service.setAcceptsActivation(id, false);
+    service.setSkipTaskbar(id, true);
+    service.setKeepAbove(id, true);
 }
 
 void watchScreenRatio(QWidget* window, const std::function<void()>& onChange)

@@ -43,6 +43,10 @@ QRect availableGeometryAt(const QPoint& point);
 // geometry is invalid or empty.
 double ratioAtWindow(const QWidget* window);
 
+// What every bar window asks of the window system once it has a native window: kept above other
+// windows, no task-bar entry, never given the keyboard focus.
+void prepareBarWindow(QWidget* window);
+
 // Runs onChange whenever the window moves to another screen or its screen's DPI changes (what
 // the window system reports as a DPI change); set up once per native window, after it exists.
 void watchScreenRatio(QWidget* window, const std::function<void()>& onChange);

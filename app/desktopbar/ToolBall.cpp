@@ -570,6 +570,7 @@ void ToolBall::moveEvent(QMoveEvent* event)
 void ToolBall::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    desktopbar::prepareBarWindow(this);
     desktopbar::watchScreenRatio(this, [this] { onScreenRatioChanged(); });
     const double r = desktopbar::ratioAtWindow(this);
     if (desktopbar::ratiosDiffer(r, m_pixelRatio)) {
@@ -632,7 +633,7 @@ void ToolBall::paintEvent(QPaintEvent* event)
     QPainter out(this);
     out.setCompositionMode(QPainter::CompositionMode_Source);
     out.drawImage(0, 0, frame);
-    m_shape.apply(this, frame, m_dockMask);
+    m_shape.apply(this, frame, m_dockMask, m_opacity);
 }
 
 void ToolBall::paintBall(QPainter& painter)

@@ -175,6 +175,10 @@ void ToolBallDropZone::paintFrame(QPainter& painter)
     const QColor icon = m_iconColor.isValid() ? m_iconColor : theme->getColor(QStringLiteral("accent/accent"));
 
     painter.setPen(Qt::NoPen);
+    // The tint lies on an opaque ground: over a busy or similarly coloured desktop (and without
+    // a compositing manager, which would leave the tint unblended) the text stays readable.
+    painter.setBrush(theme->getColor(QStringLiteral("surface/surface")));
+    painter.drawRoundedRect(frameRect, radius, radius);
     painter.setBrush(fill);
     painter.drawRoundedRect(frameRect, radius, radius);
 
@@ -203,4 +207,10 @@ void ToolBallDropZone::paintFrame(QPainter& painter)
         const QPointF c = frameRect.center();
         painter.drawPixmap(QRect(qRound(c.x() - v / 2.0), qRound(c.y() - v / 2.0), v, v), glyph);
     }
+}
+
+void ToolBallDropZone::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    desktopbar::prepareBarWindow(this);
 }

@@ -157,6 +157,7 @@ void ToolBallMenu::onThemeChanged()
 void ToolBallMenu::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    desktopbar::prepareBarWindow(this);
     desktopbar::watchScreenRatio(this, [this] { onScreenRatioChanged(); });
 }
 

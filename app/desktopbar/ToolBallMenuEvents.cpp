@@ -204,7 +204,7 @@ void ToolBallMenu::paintEvent(QPaintEvent* event)
     QPainter out(this);
     out.setCompositionMode(QPainter::CompositionMode_Source);
     out.drawImage(0, 0, frame);
-    m_shape.apply(this, frame, std::nullopt);
+    m_shape.apply(this, frame, std::nullopt, m_expandProgress);
 }
 
 void ToolBallMenu::paintMenu(QPainter& painter)

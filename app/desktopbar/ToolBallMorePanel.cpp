@@ -308,3 +308,9 @@ void ToolBallMorePanel::paintBody(QPainter& painter)
     painter.setPen(pen);
     painter.drawLine(M + inset, y, width() - M - inset, y);
 }
+
+void ToolBallMorePanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    desktopbar::prepareBarWindow(this);
+}

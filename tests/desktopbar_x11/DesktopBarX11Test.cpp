@@ -1,0 +1,273 @@
+// The desktop bar's windows on a real X server with openbox, with and without a compositing
+// manager, in light and dark mode: what takes the pointer and what shows of the windows below.
+#include "desktopbar/ToolBall.h"
+#include "desktopbar/ToolBallDropZone.h"
+#include "desktopbar/ToolBallMenu.h"
+#include "desktopbar/ToolBallMenuItem.h"
+#include "desktopbar/ToolBallMorePanel.h"
+#include "style/JuxStyleTheme.h"
+#include "utils/JuxLocalStorage.h"
+
+#include "XTestInput.h"
+#include "support/WindowManagerSession.h"
+#include "support/X11Stacking.h"
+#include "support/X11WindowTools.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QProcess>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QColor kBelowColour(40, 90, 170);
+
+// An ordinary window of another kind below the bar, counting the presses it gets.
+class BelowWindow : public QWidget
+{
+public:
+    BelowWindow() { setWindowFlags(Qt::Window | Qt::FramelessWindowHint); }
+    int presses = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), kBelowColour); }
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+};
+
+struct Look
+{
+    bool compositor;
+    JuxStyleTheme::ThemeMode theme;
+};
+
+std::string lookName(const ::testing::TestParamInfo<Look>& info)
+{
+    return std::string(info.param.compositor ? "xcompmgr" : "plain") +
+           (info.param.theme == JuxStyleTheme::Dark ? "_dark" : "_light");
+}
+
+ToolBallActionList sampleActions()
+{
+    const QList<QPair<QString, ushort>> entries{{QStringLiteral("screenshot"), 0xE69C},
+                                                {QStringLiteral("pin"), 0xE617},
+                                                {QStringLiteral("delayScreenshot"), 0xE69E},
+                                                {QStringLiteral("ocr"), 0xE9CE},
+                                                {QStringLiteral("longScreenshot"), 0xE61A},
+                                                {QStringLiteral("gif"), 0xE7A6},
+                                                {QStringLiteral("translate"), 0xE67A},
+                                                {QStringLiteral("tableRecognition"), 0xE674},
+                                                {QStringLiteral("formulaRecognition"), 0xE683}};
+    ToolBallActionList list;
+    for (const auto& entry : entries) {
+        list.append({entry.first, entry.first, QString(), QString(QChar(entry.second)), entry.first});
+    }
+    return list;
+}
+
+QColor rootPixel(const QPoint& global)
+{
+    const QImage image = velmo::test::rootArea(QRect(global, QSize(1, 1)));
+    return image.isNull() ? QColor() : QColor(image.pixel(0, 0));
+}
+
+bool near(const QColor& a, const QColor& b)
+{
+    return qAbs(a.red() - b.red()) <= 3 && qAbs(a.green() - b.green()) <= 3 && qAbs(a.blue() - b.blue()) <= 3;
+}
+
+class DesktopBarX11 : public ::testing::TestWithParam<Look>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(velmo::test::WindowManagerSession::shared().isRunning())
+            << qPrintable(velmo::test::WindowManagerSession::shared().error());
+        ASSERT_TRUE(xtest.isOpen());
+        LocalStorage.init(dir.filePath(QStringLiteral("LocalStorage.data")));
+        QString error;
+        if (GetParam().compositor) {
+            ASSERT_TRUE(compositor.start(&error)) << qPrintable(error);
+        }
+        JuxStyleTheme::instance()->setThemeMode(GetParam().theme);
+        shotDir = qEnvironmentVariable("VELMO_SCREENSHOT_DIR");
+        if (shotDir.isEmpty()) {
+            shotDir = dir.path();
+        }
+        QDir().mkpath(shotDir);
+
+        below.setGeometry(QRect(400, 200, 900, 500));
+        below.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&below));
+        ball = std::make_unique<ToolBall>();
+        menu = std::make_unique<ToolBallMenu>(ball.get(), nullptr);
+        ball->setMenu(menu.get());
+        actions = sampleActions();
+        menu->setActions(actions, show, more, hidden);
+        ball->setActions(&actions, &show, &more, &hidden);
+        // What the controller does on hover.
+        QObject::connect(ball.get(), &ToolBall::sigHoverEnter, menu.get(), [this] {
+            if (!menu->isExpanded()) {
+                menu->expand();
+            }
+        });
+        QObject::connect(menu.get(), &ToolBallMenu::sigMouseEnter, ball.get(), [this] { ball->setMenuHovered(true); });
+        ball->move(700, 350);
+        ball->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ball.get()));
+        QTest::qWait(400);
+    }
+
+    void TearDown() override
+    {
+        menu.reset();
+        ball.reset();
+        xtest.moveTo(QPoint(5, 5));
+        xtest.sync();
+    }
+
+    void click(const QPoint& global)
+    {
+        xtest.moveTo(global);
+        xtest.button(1, true);
+        xtest.button(1, false);
+        xtest.sync();
+    }
+
+    void shoot(const QString& name, const QRect& area)
+    {
+        // Only what lies on the screen: the shadow margins may stand beyond it.
+        const QImage image = velmo::test::rootArea(area.intersected(QGuiApplication::primaryScreen()->geometry()));
+        ASSERT_FALSE(image.isNull()) << name.toStdString();
+        const QString file = QStringLiteral("%1/desktopbar-%2-%3.png")
+                                 .arg(shotDir, name, QString::fromStdString(lookName({GetParam(), 0})));
+        ASSERT_TRUE(image.save(file)) << file.toStdString();
+    }
+
+    QTemporaryDir dir;
+    XTestInput xtest;
+    velmo::test::CompositorSession compositor;
+    QString shotDir;
+    BelowWindow below;
+    ToolBallActionList actions;
+    QString show = QStringLiteral("screenshot,pin,delayScreenshot");
+    QString more = QStringLiteral("ocr,longScreenshot,gif,translate,tableRecognition,formulaRecognition");
+    QString hidden;
+    std::unique_ptr<ToolBall> ball;
+    std::unique_ptr<ToolBallMenu> menu;
+};
+
+TEST_P(DesktopBarX11, TheBallsMarginLetsThePointerAndTheDesktopThrough)
+{
+    const double r = ball->pixelRatio();
+    EXPECT_EQ(velmo::test::xwininfoGeometry(QString::number(ball->winId())).size(),
+              QSize(int(104 * r), int(104 * r)));
+    const QPoint margin = ball->mapToGlobal(QPoint(int(4 * r), int(100 * r)));
+    // The desktop shows through the margin: no black square without a compositing manager.
+    EXPECT_TRUE(near(rootPixel(margin), kBelowColour)) << rootPixel(margin).name().toStdString();
+    const QPoint bodyEdge = ball->mapToGlobal(QPoint(int(34 * r), int(52 * r)));
+    EXPECT_FALSE(near(rootPixel(bodyEdge), kBelowColour));
+
+    QSignalSpy clicked(ball.get(), &ToolBall::sigClicked);
+    click(margin);
+    QTRY_COMPARE_WITH_TIMEOUT(below.presses, 1, 3000);
+    EXPECT_EQ(clicked.count(), 0);
+    click(ball->mapToGlobal(QPoint(int(52 * r), int(52 * r))));
+    QTRY_COMPARE_WITH_TIMEOUT(clicked.count(), 1, 3000);
+    EXPECT_EQ(below.presses, 1);
+
+    // A click on the ball never takes the keyboard focus.
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(ball->winId()), QStringLiteral("WM_HINTS")});
+    ASSERT_TRUE(xprop.waitForFinished(5000));
+    EXPECT_TRUE(QString::fromUtf8(xprop.readAllStandardOutput()).contains(QStringLiteral("input or input focus: False")));
+    shoot(QStringLiteral("ball"), ball->geometry());
+}
+
+TEST_P(DesktopBarX11, HoverUnfoldsTheRowAndMoreOpensThePanel)
+{
+    const double r = ball->pixelRatio();
+    xtest.moveTo(ball->mapToGlobal(QPoint(int(52 * r), int(52 * r))));
+    xtest.sync();
+    QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible() && menu->expandProgress() == 1.0, 3000);
+    EXPECT_TRUE(menu->isBallOnLeftHalf());
+    EXPECT_GT(menu->x(), ball->x());
+    EXPECT_EQ(menu->items().size(), 3);
+    QTest::qWait(300);
+    shoot(QStringLiteral("ball-menu"), ball->geometry().united(menu->geometry()));
+
+    // Along the row to More, which opens the panel below it.
+    ToolBallMenuItem* moreButton = menu->moreButton();
+    const QPoint first = menu->items().first()->mapToGlobal(menu->items().first()->rect().center());
+    xtest.moveTo(first);
+    xtest.sync();
+    QTest::qWait(100);
+    xtest.moveTo(moreButton->mapToGlobal(moreButton->rect().center()));
+    xtest.sync();
+    QTRY_VERIFY_WITH_TIMEOUT(menu->morePanel()->isShown(), 3000);
+    EXPECT_EQ(menu->morePanel()->items().size(), 6);
+    QTest::qWait(300);
+    shoot(QStringLiteral("more-panel"), menu->geometry().united(menu->morePanel()->geometry()));
+}
+
+TEST_P(DesktopBarX11, TheToolbarIsDraggedByItsGlyphAndSnapsToTheEdge)
+{
+    ball->hide();
+    menu->setToolbarMode(true);
+    menu->expand();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.get()));
+    QTest::qWait(300);
+    const double r = menu->pixelRatio();
+    const QRect bar = menu->toolbarGlobalRect();
+    const QRect a = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint grip = bar.topLeft() + QPoint(int(24 * r), int(24 * r));
+    const QPoint target(a.left() + int(12 * r) + int(24 * r), 500);
+    xtest.moveTo(grip);
+    xtest.button(1, true);
+    xtest.sync();
+    for (int step = 1; step <= 10; ++step) {
+        xtest.moveTo(grip + (target - grip) * step / 10);
+        xtest.sync();
+        QTest::qWait(20);
+    }
+    xtest.button(1, false);
+    xtest.sync();
+    QTRY_COMPARE_WITH_TIMEOUT(menu->toolbarGlobalRect().left(), a.left() + int(4 * r), 3000);
+    EXPECT_EQ(LocalStorage.get(QStringLiteral("JuxDesktopBar.ToolbarPosX"), 0).toInt(), menu->x());
+    EXPECT_EQ(LocalStorage.get(QStringLiteral("JuxDesktopBar.ToolbarPosY"), 0).toInt(), menu->y());
+    // The close cross shows while the pointer is over the bar.
+    xtest.moveTo(menu->toolbarGlobalRect().center());
+    xtest.sync();
+    QTest::qWait(300);
+    shoot(QStringLiteral("toolbar"), menu->geometry());
+}
+
+TEST_P(DesktopBarX11, TheDropZoneStandsInForTheBallAndTheToolbar)
+{
+    ToolBallDropZone zone;
+    ball->hide();
+    zone.showForBall(ball->geometry(), ball->ballRect(), ball->pixelRatio());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&zone));
+    QTest::qWait(300);
+    const QPoint inside = ball->ballRect().center() + QPoint(0, ball->ballRect().height() / 3);
+    EXPECT_FALSE(near(rootPixel(inside), kBelowColour));
+    shoot(QStringLiteral("dropzone-ball"), zone.geometry());
+    zone.showForToolbar(QRect(500, 600, 300, 52), 12, 1.0);
+    QTest::qWait(300);
+    shoot(QStringLiteral("dropzone-toolbar"), zone.geometry());
+    zone.hideZone();
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, DesktopBarX11,
+                         ::testing::Values(Look{false, JuxStyleTheme::Light}, Look{false, JuxStyleTheme::Dark},
+                                           Look{true, JuxStyleTheme::Light}, Look{true, JuxStyleTheme::Dark}),
+                         lookName);
+
+} // namespace
