@@ -17,7 +17,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
-#include <QRegularExpression>
 #include <QScreen>
 
 #include <cmath>
@@ -124,17 +123,6 @@ double nearestIdleOpacity(double x)
         }
     }
     return best;
-}
-
-int countListEntries(const QString& text)
-{
-    static const QRegularExpression separators(QStringLiteral("[,;\uFF0C\\n\\r]+"));
-    int count = 0;
-    const QStringList parts = text.split(separators, Qt::SkipEmptyParts);
-    for (const QString& part : parts) {
-        count += part.trimmed().isEmpty() ? 0 : 1;
-    }
-    return count;
 }
 
 void ToolBall::setMenu(ToolBallMenu* menu)

@@ -31,9 +31,6 @@ QList<IdleOpacityChoice> idleOpacityChoices();
 // The choice nearest to x (the first of equal ones); 0.6 without choices. A value that is not a
 // finite number counts as the default 0.6.
 double nearestIdleOpacity(double x);
-// The entries of a program list separated by commas, semicolons, full-width commas or line
-// breaks that are not blank.
-int countListEntries(const QString& text);
 
 // What the ball's menus reach beyond the ball: the close confirmation and the customisation
 // dialogs, and the controller's two hide switches. An entry whose hook is missing is left out.

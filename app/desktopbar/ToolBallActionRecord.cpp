@@ -1,6 +1,7 @@
 #include "desktopbar/ToolBallActionRecord.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 QStringList splitKeyList(const QString& keys)
 {
@@ -30,4 +31,15 @@ ToolBallActionList selectActionsByKeys(const ToolBallActionList& catalogue, cons
         }
     }
     return result;
+}
+
+int countListEntries(const QString& text)
+{
+    static const QRegularExpression separators(QStringLiteral("[,;\uFF0C\\n\\r]+"));
+    int count = 0;
+    const QStringList parts = text.split(separators, Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        count += part.trimmed().isEmpty() ? 0 : 1;
+    }
+    return count;
 }

@@ -25,3 +25,7 @@ QStringList splitKeyList(const QString& keys);
 // repeated key yields its entry once at its first place, and of two entries sharing a key the
 // later one counts.
 ToolBallActionList selectActionsByKeys(const ToolBallActionList& catalogue, const QString& keys);
+
+// The entries of a program list separated by commas, semicolons, full-width commas or line
+// breaks that are not blank.
+int countListEntries(const QString& text);
