@@ -670,3 +670,36 @@ TEST_F(Ball, ADragOfDataWithoutUrlsImageOrTextIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+TEST_F(Ball, AnIdleFadedBallPaintsNothingAndRunsNoTimer)
+{
+    auto ball = makeBall();
+    ball->move(300, 200);
+    ball->show();
+    // The idle timer started with the ball runs out and fades it.
+    QTRY_COMPARE_WITH_TIMEOUT(ball->opacity(), ball->idleOpacity(), 5000);
+    QTest::qWait(100);
+    PaintCounter counter;
+    ball->installEventFilter(&counter);
+    QTest::qWait(600);
+    EXPECT_EQ(counter.paints, 0);
+    EXPECT_FALSE(ball->isIdleTimerActive());
+    ball->hide();
+}
+
+} // namespace
