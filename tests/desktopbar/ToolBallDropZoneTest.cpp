@@ -118,7 +118,7 @@ TEST_F(DropZone, ADragThatComesBackWithin150MillisecondsKeepsItShown)
     QTest::qWait(200);
     EXPECT_TRUE(zone.isVisible());
     zone.scheduleHide();
-    QTRY_VERIFY_WITH_TIMEOUT(!zone.isVisible(), 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !zone.isVisible(); }, 1000));
 }
 
 TEST_F(DropZone, FramesOnlyTheBodyOfTheBallButTakesTheWholeWindow)

@@ -157,10 +157,12 @@ TEST_F(Menu, TheBallFormFadesOutAndHidesAfterACollapse)
     menu.setActions(catalogue({QStringLiteral("a")}), QStringLiteral("a"), QString(), QString());
     QSignalSpy hidden(&menu, &ToolBallMenu::sigMenuHidden);
     menu.expand();
-    QTRY_COMPARE_WITH_TIMEOUT(menu.expandProgress(), 1.0, 2000);
+    (void)QTest::qWaitFor([&] { return qFuzzyCompare(menu.expandProgress(), 1.0); }, 2000);
+    ASSERT_DOUBLE_EQ(menu.expandProgress(), 1.0);
     menu.collapse();
     EXPECT_TRUE(menu.isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(hidden.count(), 1, 2000);
+    (void)QTest::qWaitFor([&] { return hidden.count() == 1; }, 2000);
+    ASSERT_EQ(hidden.count(), 1);
     EXPECT_FALSE(menu.isVisible());
     EXPECT_EQ(menu.items().first()->itemOpacity(), 0.0);
 }

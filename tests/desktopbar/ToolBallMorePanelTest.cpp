@@ -143,7 +143,7 @@ TEST_F(MorePanel, LeavingAndComingBackWithin100MillisecondsKeepsItOpen)
     QTest::qWait(150);
     EXPECT_TRUE(panel.isShown());
     sendLeave(&panel);
-    QTRY_VERIFY_WITH_TIMEOUT(!panel.isShown(), 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel.isShown(); }, 1000));
 }
 
 } // namespace

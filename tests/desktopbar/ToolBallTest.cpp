@@ -210,7 +210,8 @@ TEST_P(BallDocking, TheIdleFadeDocksHalfBeyondTheNearestEdgeWithin32Pixels)
     ball->onIdleTimeout();
     EXPECT_EQ(ball->isDocked(), c.docks) << c.name;
     if (c.docks) {
-        QTRY_COMPARE_WITH_TIMEOUT(ball->pos(), dockedFor(c.dockedTo, start), 2000);
+        (void)QTest::qWaitFor([&] { return ball->pos() == dockedFor(c.dockedTo, start); }, 2000);
+    ASSERT_EQ(ball->pos(), dockedFor(c.dockedTo, start));
     } else {
         QTest::qWait(350);
         EXPECT_EQ(ball->pos(), start) << c.name;
@@ -235,7 +236,7 @@ TEST_F(Ball, ADockedBallSavesThePlaceItHadBeforeDocking)
         ball->move(start);
         ball->onIdleTimeout();
         ASSERT_TRUE(ball->isDocked());
-        QTRY_VERIFY_WITH_TIMEOUT(ball->pos().x() > start.x() + 20, 2000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ball->pos().x() > start.x() + 20; }, 2000));
         QTest::qWait(350);
         ball->savePosition();
         EXPECT_EQ(QPoint(LocalStorage.get(kPosX, 0).toInt(), LocalStorage.get(kPosY, 0).toInt()), start);
@@ -299,7 +300,8 @@ TEST_F(Ball, ADraggedDockedBallJumpsBackToItsPlaceBeforeDockingFirst)
     const QPoint start(xForRightGap(5), 220);
     ball->move(start);
     ball->onIdleTimeout();
-    QTRY_COMPARE_WITH_TIMEOUT(ball->pos(), dockedFor(Edge::Right, start), 2000);
+    (void)QTest::qWaitFor([&] { return ball->pos() == dockedFor(Edge::Right, start); }, 2000);
+    ASSERT_EQ(ball->pos(), dockedFor(Edge::Right, start));
     const QPoint global = ball->mapToGlobal(QPoint(52, 52));
     sendMouseAt(ball.get(), QEvent::MouseButtonPress, global, Qt::LeftButton, Qt::LeftButton);
     sendMouseAt(ball.get(), QEvent::MouseMove, global + QPoint(-30, 0), Qt::NoButton, Qt::LeftButton);
@@ -368,7 +370,8 @@ TEST_F(Ball, AnIdleOpacityChosenWhileHoveredWaitsForTheNextFade)
     EXPECT_DOUBLE_EQ(ball->opacity(), 1.0);
     sendLeave(ball.get());
     ball->onIdleTimeout();
-    QTRY_COMPARE_WITH_TIMEOUT(ball->opacity(), 0.2, 2000);
+    (void)QTest::qWaitFor([&] { return qFuzzyCompare(ball->opacity(), 0.2); }, 2000);
+    ASSERT_DOUBLE_EQ(ball->opacity(), 0.2);
 }
 
 TEST_F(Ball, HoverOpensAndTheIdleTimerRunsOnlyWhileNothingHoldsTheBall)
@@ -650,7 +653,7 @@ TEST_F(Ball, ADragOfPinnableDataHandsTheBallsPlaceToTheDropZone)
     QApplication::sendEvent(zone, &enterZone);
     QDragLeaveEvent leave;
     QApplication::sendEvent(zone, &leave);
-    QTRY_VERIFY_WITH_TIMEOUT(ball->isVisible(), 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ball->isVisible(); }, 1000));
     EXPECT_FALSE(zone->isVisible());
     ball->hide();
 }
@@ -692,7 +695,8 @@ TEST_F(Ball, AnIdleFadedBallPaintsNothingAndRunsNoTimer)
     ball->move(300, 200);
     ball->show();
     // The idle timer started with the ball runs out and fades it.
-    QTRY_COMPARE_WITH_TIMEOUT(ball->opacity(), ball->idleOpacity(), 5000);
+    (void)QTest::qWaitFor([&] { return qFuzzyCompare(ball->opacity(), ball->idleOpacity()); }, 5000);
+    ASSERT_DOUBLE_EQ(ball->opacity(), ball->idleOpacity());
     QTest::qWait(100);
     PaintCounter counter;
     ball->installEventFilter(&counter);

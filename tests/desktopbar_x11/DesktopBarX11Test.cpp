@@ -177,10 +177,12 @@ TEST_P(DesktopBarX11, TheBallsMarginLetsThePointerAndTheDesktopThrough)
 
     QSignalSpy clicked(ball.get(), &ToolBall::sigClicked);
     click(margin);
-    QTRY_COMPARE_WITH_TIMEOUT(below.presses, 1, 3000);
+    (void)QTest::qWaitFor([&] { return below.presses == 1; }, 3000);
+    ASSERT_EQ(below.presses, 1);
     EXPECT_EQ(clicked.count(), 0);
     click(ball->mapToGlobal(QPoint(int(52 * r), int(52 * r))));
-    QTRY_COMPARE_WITH_TIMEOUT(clicked.count(), 1, 3000);
+    (void)QTest::qWaitFor([&] { return clicked.count() == 1; }, 3000);
+    ASSERT_EQ(clicked.count(), 1);
     EXPECT_EQ(below.presses, 1);
 
     // A click on the ball never takes the keyboard focus.
@@ -196,7 +198,7 @@ TEST_P(DesktopBarX11, HoverUnfoldsTheRowAndMoreOpensThePanel)
     const double r = ball->pixelRatio();
     xtest.moveTo(ball->mapToGlobal(QPoint(int(52 * r), int(52 * r))));
     xtest.sync();
-    QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible() && menu->expandProgress() == 1.0, 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible() && menu->expandProgress() == 1.0; }, 3000));
     EXPECT_TRUE(menu->isBallOnLeftHalf());
     EXPECT_GT(menu->x(), ball->x());
     EXPECT_EQ(menu->items().size(), 3);
@@ -211,7 +213,7 @@ TEST_P(DesktopBarX11, HoverUnfoldsTheRowAndMoreOpensThePanel)
     QTest::qWait(100);
     xtest.moveTo(moreButton->mapToGlobal(moreButton->rect().center()));
     xtest.sync();
-    QTRY_VERIFY_WITH_TIMEOUT(menu->morePanel()->isShown(), 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->morePanel()->isShown(); }, 3000));
     EXPECT_EQ(menu->morePanel()->items().size(), 6);
     QTest::qWait(300);
     shoot(QStringLiteral("more-panel"), menu->geometry().united(menu->morePanel()->geometry()));
@@ -239,7 +241,8 @@ TEST_P(DesktopBarX11, TheToolbarIsDraggedByItsGlyphAndSnapsToTheEdge)
     }
     xtest.button(1, false);
     xtest.sync();
-    QTRY_COMPARE_WITH_TIMEOUT(menu->toolbarGlobalRect().left(), a.left() + int(4 * r), 3000);
+    (void)QTest::qWaitFor([&] { return menu->toolbarGlobalRect().left() == a.left() + int(4 * r); }, 3000);
+    ASSERT_EQ(menu->toolbarGlobalRect().left(), a.left() + int(4 * r));
     EXPECT_EQ(LocalStorage.get(QStringLiteral("JuxDesktopBar.ToolbarPosX"), 0).toInt(), menu->x());
     EXPECT_EQ(LocalStorage.get(QStringLiteral("JuxDesktopBar.ToolbarPosY"), 0).toInt(), menu->y());
     // The close cross shows while the pointer is over the bar.
