@@ -98,7 +98,7 @@ TEST(PaintedShape, KeepsThePixelsAtOrAboveTheAlpha)
     EXPECT_TRUE(BarWindowShape::paintedRegion(QImage(), 1).isEmpty());
 }
 
-TEST(StyleSheet, TheEmbeddedSheetAndPicturesArePresent)
+TEST(BarStyleSheet, TheEmbeddedSheetAndPicturesArePresent)
 {
     EXPECT_EQ(desktopbar::styleSheetPath(), QStringLiteral(":/JuxDesktopBar/qss/desktopbar.qss"));
     QFile sheet(desktopbar::styleSheetPath());
@@ -113,7 +113,7 @@ TEST(StyleSheet, TheEmbeddedSheetAndPicturesArePresent)
     }
 }
 
-TEST(StyleSheet, ACopyInTheWorkingFolderIsIgnoredAndOneBesideTheProgramIsRead)
+TEST(BarStyleSheet, ACopyInTheWorkingFolderIsIgnoredAndOneBesideTheProgramIsRead)
 {
     QTemporaryDir work;
     ASSERT_TRUE(work.isValid());
@@ -149,7 +149,7 @@ TEST(StyleSheet, ACopyInTheWorkingFolderIsIgnoredAndOneBesideTheProgramIsRead)
     EXPECT_EQ(chosen, besidePath);
 }
 
-TEST(StyleSheet, StoredWholeNumbersAreReadWithinTheIntRange)
+TEST(BarStyleSheet, StoredWholeNumbersAreReadWithinTheIntRange)
 {
     ScopedLocalStore store;
     const QList<QPair<QVariant, bool>> cases{{QStringLiteral("42"), true},

@@ -70,14 +70,14 @@ INSTANTIATE_TEST_SUITE_P(
         DragCase{"nothing", [](QMimeData*) {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class DropZone : public ::testing::Test
+class BarDropZone : public ::testing::Test
 {
 protected:
     ScopedLocalStore store;
     ToolBallDropZone zone;
 };
 
-TEST_F(DropZone, ADropIsReportedBeforeTheZoneHides)
+TEST_F(BarDropZone, ADropIsReportedBeforeTheZoneHides)
 {
     zone.showForToolbar(QRect(100, 100, 300, 60), 12, 1.0);
     QMimeData data;
@@ -96,7 +96,7 @@ TEST_F(DropZone, ADropIsReportedBeforeTheZoneHides)
     EXPECT_FALSE(zone.isVisible());
 }
 
-TEST_F(DropZone, HidingTwiceReportsOnce)
+TEST_F(BarDropZone, HidingTwiceReportsOnce)
 {
     zone.showForBall(QRect(200, 200, 104, 104), QRect(228, 228, 48, 48), 1.0);
     int hidden = 0;
@@ -106,7 +106,7 @@ TEST_F(DropZone, HidingTwiceReportsOnce)
     EXPECT_EQ(hidden, 1);
 }
 
-TEST_F(DropZone, ADragThatComesBackWithin150MillisecondsKeepsItShown)
+TEST_F(BarDropZone, ADragThatComesBackWithin150MillisecondsKeepsItShown)
 {
     zone.showForBall(QRect(200, 200, 104, 104), QRect(228, 228, 48, 48), 1.0);
     QMimeData data;
@@ -121,7 +121,7 @@ TEST_F(DropZone, ADragThatComesBackWithin150MillisecondsKeepsItShown)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !zone.isVisible(); }, 1000));
 }
 
-TEST_F(DropZone, FramesOnlyTheBodyOfTheBallButTakesTheWholeWindow)
+TEST_F(BarDropZone, FramesOnlyTheBodyOfTheBallButTakesTheWholeWindow)
 {
     zone.showForBall(QRect(200, 200, 104, 104), QRect(228, 228, 48, 48), 1.0);
     EXPECT_EQ(zone.anchorRect(), QRect(28, 28, 48, 48));
@@ -132,7 +132,7 @@ TEST_F(DropZone, FramesOnlyTheBodyOfTheBallButTakesTheWholeWindow)
     zone.hideZone();
 }
 
-TEST_F(DropZone, AnotherRatioRestylesTheZoneBeforeItShows)
+TEST_F(BarDropZone, AnotherRatioRestylesTheZoneBeforeItShows)
 {
     zone.showForBall(QRect(200, 200, 104, 104), QRect(228, 228, 48, 48), 1.0);
     zone.showForBall(QRect(200, 200, 208, 208), QRect(256, 256, 96, 96), 2.0);

@@ -41,7 +41,7 @@ QStringList rowKeys(const ToolBallMenu& menu)
     return keys;
 }
 
-class Menu : public ::testing::Test
+class BallMenu : public ::testing::Test
 {
 protected:
     ScopedLocalStore store;
@@ -57,7 +57,7 @@ struct RowCase
     QStringList row;
 };
 
-class MenuRow : public Menu, public ::testing::WithParamInterface<RowCase>
+class MenuRow : public BallMenu, public ::testing::WithParamInterface<RowCase>
 {
 };
 
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RowCase{"empty_catalogue", {}, "a", "b", "c", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Menu, OfTwoEntriesSharingAKeyTheLaterOneMakesTheButton)
+TEST_F(BallMenu, OfTwoEntriesSharingAKeyTheLaterOneMakesTheButton)
 {
     ToolBallActionList list{action(QStringLiteral("a"), QStringLiteral("first()")),
                             action(QStringLiteral("a"), QStringLiteral("second()"))};
@@ -90,7 +90,7 @@ TEST_F(Menu, OfTwoEntriesSharingAKeyTheLaterOneMakesTheButton)
     EXPECT_EQ(menu.items().first()->action().script, QStringLiteral("second()"));
 }
 
-TEST_F(Menu, ABallFormRowIsLaidOutFromItsButtonsAndTheStyleSheet)
+TEST_F(BallMenu, ABallFormRowIsLaidOutFromItsButtonsAndTheStyleSheet)
 {
     ToolBall ball;
     ToolBallMenu menu(&ball, nullptr);
@@ -109,7 +109,7 @@ TEST_F(Menu, ABallFormRowIsLaidOutFromItsButtonsAndTheStyleSheet)
               QRect(m + pad + 3 * (b + gap), m + pad + (rowHeight - b) / 2, b, b));
 }
 
-TEST_F(Menu, TheBallFormOpensOnTheSideFacingTheScreensCentre)
+TEST_F(BallMenu, TheBallFormOpensOnTheSideFacingTheScreensCentre)
 {
     for (bool leftHalf : {true, false}) {
         ToolBall ball;
@@ -133,7 +133,7 @@ TEST_F(Menu, TheBallFormOpensOnTheSideFacingTheScreensCentre)
     }
 }
 
-TEST_F(Menu, ExpandingTwiceAnnouncesOnceAndTheToolbarStaysOnCollapse)
+TEST_F(BallMenu, ExpandingTwiceAnnouncesOnceAndTheToolbarStaysOnCollapse)
 {
     ToolBallMenu menu(nullptr, nullptr);
     menu.setActions(catalogue({QStringLiteral("a")}), QStringLiteral("a"), QString(), QString());
@@ -151,7 +151,7 @@ TEST_F(Menu, ExpandingTwiceAnnouncesOnceAndTheToolbarStaysOnCollapse)
     EXPECT_FALSE(menu.isVisible());
 }
 
-TEST_F(Menu, TheBallFormFadesOutAndHidesAfterACollapse)
+TEST_F(BallMenu, TheBallFormFadesOutAndHidesAfterACollapse)
 {
     ToolBallMenu menu(nullptr, nullptr);
     menu.setActions(catalogue({QStringLiteral("a")}), QStringLiteral("a"), QString(), QString());
@@ -167,7 +167,7 @@ TEST_F(Menu, TheBallFormFadesOutAndHidesAfterACollapse)
     EXPECT_EQ(menu.items().first()->itemOpacity(), 0.0);
 }
 
-TEST_F(Menu, TheFadeLevelReachesTheButtonsClamped)
+TEST_F(BallMenu, TheFadeLevelReachesTheButtonsClamped)
 {
     ToolBallMenu menu(nullptr, nullptr);
     menu.setActions(catalogue({QStringLiteral("a")}), QStringLiteral("a"), QString(), QString());
@@ -179,7 +179,7 @@ TEST_F(Menu, TheFadeLevelReachesTheButtonsClamped)
     }
 }
 
-TEST_F(Menu, ARightPressOnAButtonAsksForTheContextMenuOnly)
+TEST_F(BallMenu, ARightPressOnAButtonAsksForTheContextMenuOnly)
 {
     ToolBallMenu menu(nullptr, nullptr);
     menu.setActions(catalogue({QStringLiteral("a")}), QStringLiteral("a"), QString(), QString());
@@ -199,7 +199,7 @@ TEST_F(Menu, ARightPressOnAButtonAsksForTheContextMenuOnly)
     menu.hideNow();
 }
 
-TEST_F(Menu, HoveringMoreOpensThePanelBelowTheRowAtTheButtonsCentre)
+TEST_F(BallMenu, HoveringMoreOpensThePanelBelowTheRowAtTheButtonsCentre)
 {
     ToolBallMenu menu(nullptr, nullptr);
     menu.setActions(catalogue({QStringLiteral("a"), QStringLiteral("b")}), QStringLiteral("a"), QStringLiteral("b"),
@@ -225,7 +225,7 @@ TEST_F(Menu, HoveringMoreOpensThePanelBelowTheRowAtTheButtonsCentre)
 
 // ---- Toolbar placement ----
 
-class Toolbar : public Menu
+class BallToolbar : public BallMenu
 {
 protected:
     void SetUp() override
@@ -252,7 +252,7 @@ protected:
     std::unique_ptr<ToolBallMenu> menu;
 };
 
-TEST_F(Toolbar, FirstUseCentresTheBar50PixelsBelowTheTopOfTheScreen)
+TEST_F(BallToolbar, FirstUseCentresTheBar50PixelsBelowTheTopOfTheScreen)
 {
     menu->expand();
     const QRect a = availableArea();
@@ -269,7 +269,7 @@ struct SnapCase
     bool snaps;
 };
 
-class ToolbarSnap : public Toolbar, public ::testing::WithParamInterface<SnapCase>
+class ToolbarSnap : public BallToolbar, public ::testing::WithParamInterface<SnapCase>
 {
 };
 
@@ -291,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(Distances, ToolbarSnap,
                                            SnapCase{"on_the_edge", 0, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Toolbar, ABarDraggedHalfOffTheRightEdgeComesBackFourPixelsInside)
+TEST_F(BallToolbar, ABarDraggedHalfOffTheRightEdgeComesBackFourPixelsInside)
 {
     menu->expand();
     dragBarLeftTo(availableArea().right() - bar().width() / 2, 300);
@@ -299,7 +299,7 @@ TEST_F(Toolbar, ABarDraggedHalfOffTheRightEdgeComesBackFourPixelsInside)
     menu->hideNow();
 }
 
-TEST_F(Toolbar, PlacedAtTheBallItStartsOrEndsThereByTheNearerEdge)
+TEST_F(BallToolbar, PlacedAtTheBallItStartsOrEndsThereByTheNearerEdge)
 {
     const QRect a = availableArea();
     const QPoint left(a.left() + 100, 300);
@@ -312,7 +312,7 @@ TEST_F(Toolbar, PlacedAtTheBallItStartsOrEndsThereByTheNearerEdge)
     EXPECT_EQ(LocalStorage.get(kToolbarX, 0).toInt(), menu->x());
 }
 
-TEST_F(Toolbar, AStoredPlaceIsKeptAndOneThatIsNoLongerOnAnyScreenIsReplaced)
+TEST_F(BallToolbar, AStoredPlaceIsKeptAndOneThatIsNoLongerOnAnyScreenIsReplaced)
 {
     const QList<QPair<QVariant, bool>> cases{{QStringLiteral("120"), true},
                                              {QStringLiteral("5000"), false},
@@ -330,7 +330,7 @@ TEST_F(Toolbar, AStoredPlaceIsKeptAndOneThatIsNoLongerOnAnyScreenIsReplaced)
     }
 }
 
-TEST_F(Toolbar, TheCloseCrossAsksToCloseAndTheSlotIsTheHandle)
+TEST_F(BallToolbar, TheCloseCrossAsksToCloseAndTheSlotIsTheHandle)
 {
     menu->move(100, 100);
     menu->expand();
@@ -345,7 +345,7 @@ TEST_F(Toolbar, TheCloseCrossAsksToCloseAndTheSlotIsTheHandle)
     menu->hideNow();
 }
 
-TEST_F(Toolbar, ADragOverTheToolbarLetsTheDropZoneStandInItsPlace)
+TEST_F(BallToolbar, ADragOverTheToolbarLetsTheDropZoneStandInItsPlace)
 {
     menu->expand();
     QMimeData data;

@@ -15,14 +15,14 @@ using namespace desktopbartest;
 
 namespace {
 
-class MorePanel : public ::testing::Test
+class BarMorePanel : public ::testing::Test
 {
 protected:
     ScopedLocalStore store;
     ToolBallMorePanel panel{nullptr, nullptr};
 };
 
-TEST_F(MorePanel, ShowsTheListedButtonsOnceInListOrder)
+TEST_F(BarMorePanel, ShowsTheListedButtonsOnceInListOrder)
 {
     panel.setActions(catalogue({QStringLiteral("pin"), QStringLiteral("ocr"), QStringLiteral("gif")}),
                      QStringLiteral("ocr,, pin,ocr,unknown"));
@@ -41,7 +41,7 @@ struct GridCase
     int columns;
 };
 
-class MorePanelGrid : public MorePanel, public ::testing::WithParamInterface<GridCase>
+class MorePanelGrid : public BarMorePanel, public ::testing::WithParamInterface<GridCase>
 {
 };
 
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, MorePanelGrid,
                          ::testing::Values(GridCase{0, 0, 1}, GridCase{1, 1, 1}, GridCase{4, 1, 4}, GridCase{5, 2, 4},
                                            GridCase{9, 3, 4}));
 
-TEST_F(MorePanel, OpensBelowTheAnchorAndPushedInsideTheScreen)
+TEST_F(BarMorePanel, OpensBelowTheAnchorAndPushedInsideTheScreen)
 {
     panel.setActions(catalogue({QStringLiteral("a"), QStringLiteral("b")}), QStringLiteral("a,b"));
     const QRect a = availableArea();
@@ -95,7 +95,7 @@ TEST_F(MorePanel, OpensBelowTheAnchorAndPushedInsideTheScreen)
     panel.hidePanel();
 }
 
-TEST_F(MorePanel, OpensAboveTheAvoidedRowWhenThereIsNoRoomBelow)
+TEST_F(BarMorePanel, OpensAboveTheAvoidedRowWhenThereIsNoRoomBelow)
 {
     panel.setActions(catalogue({QStringLiteral("a")}), QStringLiteral("a"));
     const QRect a = availableArea();
@@ -106,7 +106,7 @@ TEST_F(MorePanel, OpensAboveTheAvoidedRowWhenThereIsNoRoomBelow)
     panel.hidePanel();
 }
 
-TEST_F(MorePanel, AButtonReportsItsActionThenThePanelHides)
+TEST_F(BarMorePanel, AButtonReportsItsActionThenThePanelHides)
 {
     panel.setActions(catalogue({QStringLiteral("ocr")}), QStringLiteral("ocr"));
     panel.showAt(QPoint(300, 300), QRect());
@@ -119,7 +119,7 @@ TEST_F(MorePanel, AButtonReportsItsActionThenThePanelHides)
     EXPECT_FALSE(panel.isVisible());
 }
 
-TEST_F(MorePanel, AdjustHidesThePanelBeforeAskingForTheCustomisation)
+TEST_F(BarMorePanel, AdjustHidesThePanelBeforeAskingForTheCustomisation)
 {
     panel.setActions(catalogue({QStringLiteral("ocr")}), QStringLiteral("ocr"));
     panel.showAt(QPoint(300, 300), QRect());
@@ -132,7 +132,7 @@ TEST_F(MorePanel, AdjustHidesThePanelBeforeAskingForTheCustomisation)
     EXPECT_EQ(order.size(), 2); // hiding a hidden panel reports nothing
 }
 
-TEST_F(MorePanel, LeavingAndComingBackWithin100MillisecondsKeepsItOpen)
+TEST_F(BarMorePanel, LeavingAndComingBackWithin100MillisecondsKeepsItOpen)
 {
     panel.setActions(catalogue({QStringLiteral("ocr")}), QStringLiteral("ocr"));
     panel.showAt(QPoint(300, 300), QRect());

@@ -47,7 +47,7 @@ public:
     QList<QPair<QString, QJsonObject>> events;
 };
 
-class Ball : public ::testing::Test
+class FloatingBall : public ::testing::Test
 {
 protected:
     void SetUp() override { UsageTrackSeam::install(&usage); }
@@ -67,7 +67,7 @@ struct StoredPlaceCase
     bool expectStored;
 };
 
-class BallStartPlace : public Ball, public ::testing::WithParamInterface<StoredPlaceCase>
+class BallStartPlace : public FloatingBall, public ::testing::WithParamInterface<StoredPlaceCase>
 {
 };
 
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         return n.toStdString();
     });
 
-TEST_F(Ball, EnsureOnScreenBringsABallOffEveryScreenToTheDefaultPlaceAndSavesIt)
+TEST_F(FloatingBall, EnsureOnScreenBringsABallOffEveryScreenToTheDefaultPlaceAndSavesIt)
 {
     LocalStorage.set(kPosX, 50000);
     LocalStorage.set(kPosY, -50000);
@@ -110,7 +110,7 @@ TEST_F(Ball, EnsureOnScreenBringsABallOffEveryScreenToTheDefaultPlaceAndSavesIt)
     EXPECT_EQ(LocalStorage.get(kPosX, 0).toInt(), defaultPlace().x());
 }
 
-TEST_F(Ball, EnsureOnScreenPullsAHalfVisibleBallInToAtMostHalfItsBody)
+TEST_F(FloatingBall, EnsureOnScreenPullsAHalfVisibleBallInToAtMostHalfItsBody)
 {
     auto ball = makeBall();
     const QRect a = availableArea();
@@ -197,7 +197,7 @@ QPoint dockedFor(Edge edge, const QPoint& start)
     return {};
 }
 
-class BallDocking : public Ball, public ::testing::WithParamInterface<DockCase>
+class BallDocking : public FloatingBall, public ::testing::WithParamInterface<DockCase>
 {
 };
 
@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, BallDocking,
                                                     Edge::RightAndBottom}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Ball, ADockedBallSavesThePlaceItHadBeforeDocking)
+TEST_F(FloatingBall, ADockedBallSavesThePlaceItHadBeforeDocking)
 {
     const QPoint start(xForRightGap(10), 200);
     {
@@ -256,7 +256,7 @@ struct PressMoveCase
     bool clicks;
 };
 
-class BallPointer : public Ball, public ::testing::WithParamInterface<PressMoveCase>
+class BallPointer : public FloatingBall, public ::testing::WithParamInterface<PressMoveCase>
 {
 };
 
@@ -294,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Moves, BallPointer,
                                            PressMoveCase{"close_cross_never_drags", {0, 0}, {-40, 60}, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Ball, ADraggedDockedBallJumpsBackToItsPlaceBeforeDockingFirst)
+TEST_F(FloatingBall, ADraggedDockedBallJumpsBackToItsPlaceBeforeDockingFirst)
 {
     auto ball = makeBall();
     const QPoint start(xForRightGap(5), 220);
@@ -310,7 +310,7 @@ TEST_F(Ball, ADraggedDockedBallJumpsBackToItsPlaceBeforeDockingFirst)
     sendMouseAt(ball.get(), QEvent::MouseButtonRelease, global + QPoint(-30, 0), Qt::LeftButton, Qt::NoButton);
 }
 
-TEST_F(Ball, ADoubleClickDuringADragIsIgnored)
+TEST_F(FloatingBall, ADoubleClickDuringADragIsIgnored)
 {
     auto ball = makeBall();
     QSignalSpy doubled(ball.get(), &ToolBall::sigDoubleClicked);
@@ -329,7 +329,7 @@ struct IdleOpacityCase
     double expected;
 };
 
-class BallIdleOpacity : public Ball, public ::testing::WithParamInterface<IdleOpacityCase>
+class BallIdleOpacity : public FloatingBall, public ::testing::WithParamInterface<IdleOpacityCase>
 {
 };
 
@@ -352,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(Values, BallIdleOpacity,
                                            IdleOpacityCase{"text", QStringLiteral("half"), 0.2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Ball, ChoosingTheSetIdleOpacityOnlyReportsTheChoice)
+TEST_F(FloatingBall, ChoosingTheSetIdleOpacityOnlyReportsTheChoice)
 {
     auto ball = makeBall();
     ball->chooseIdleOpacity({QStringLiteral("50"), QStringLiteral("50%"), 0.5});
@@ -360,7 +360,7 @@ TEST_F(Ball, ChoosingTheSetIdleOpacityOnlyReportsTheChoice)
     EXPECT_DOUBLE_EQ(ball->opacity(), 1.0);
 }
 
-TEST_F(Ball, AnIdleOpacityChosenWhileHoveredWaitsForTheNextFade)
+TEST_F(FloatingBall, AnIdleOpacityChosenWhileHoveredWaitsForTheNextFade)
 {
     auto ball = makeBall();
     sendEnter(ball.get());
@@ -374,7 +374,7 @@ TEST_F(Ball, AnIdleOpacityChosenWhileHoveredWaitsForTheNextFade)
     ASSERT_DOUBLE_EQ(ball->opacity(), 0.2);
 }
 
-TEST_F(Ball, HoverOpensAndTheIdleTimerRunsOnlyWhileNothingHoldsTheBall)
+TEST_F(FloatingBall, HoverOpensAndTheIdleTimerRunsOnlyWhileNothingHoldsTheBall)
 {
     auto ball = makeBall();
     QSignalSpy entered(ball.get(), &ToolBall::sigHoverEnter);
@@ -458,7 +458,7 @@ ToolBallHooks fullHooks(bool* fullscreenRequest, bool confirmAnswer)
     return hooks;
 }
 
-TEST_F(Ball, TheContextMenuWithoutAControllerLeavesOutWhatNeedsOne)
+TEST_F(FloatingBall, TheContextMenuWithoutAControllerLeavesOutWhatNeedsOne)
 {
     auto ball = makeBall();
     QString programs = QStringLiteral("a; b,,c\nd");
@@ -476,7 +476,7 @@ TEST_F(Ball, TheContextMenuWithoutAControllerLeavesOutWhatNeedsOne)
     EXPECT_EQ(menu->objectName(), QStringLiteral("ToolBallCloseMenu"));
 }
 
-TEST_F(Ball, TheMenusWithAControllerOfferEveryEntry)
+TEST_F(FloatingBall, TheMenusWithAControllerOfferEveryEntry)
 {
     auto ball = makeBall();
     bool fullscreenRequest = true;
@@ -497,7 +497,7 @@ TEST_F(Ball, TheMenusWithAControllerOfferEveryEntry)
     EXPECT_EQ(usage.events.last().second.value(QStringLiteral("DisplayMode")).toString(), QStringLiteral("Toolbar"));
 }
 
-TEST_F(Ball, TheDelayMenuChecksOnlyAStoredPositiveChoice)
+TEST_F(FloatingBall, TheDelayMenuChecksOnlyAStoredPositiveChoice)
 {
     const QList<QPair<QVariant, QString>> cases{{7, QString()},
                                                 {5, QStringLiteral("5 Seconds")},
@@ -527,7 +527,7 @@ struct EntryCase
     bool hidesBall;
 };
 
-class BallMenuEntry : public Ball, public ::testing::WithParamInterface<EntryCase>
+class BallMenuEntry : public FloatingBall, public ::testing::WithParamInterface<EntryCase>
 {
 };
 
@@ -582,7 +582,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"close_settings", false, "Settings", "Settings", "sigOpenConfig", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Ball, ADeclinedCloseConfirmationChangesNothing)
+TEST_F(FloatingBall, ADeclinedCloseConfirmationChangesNothing)
 {
     auto ball = makeBall();
     bool unused = false;
@@ -596,7 +596,7 @@ TEST_F(Ball, ADeclinedCloseConfirmationChangesNothing)
     ball->hide();
 }
 
-TEST_F(Ball, AConfirmedCustomisationReachesTheMenuAndIsReported)
+TEST_F(FloatingBall, AConfirmedCustomisationReachesTheMenuAndIsReported)
 {
     auto ball = makeBall();
     ToolBallMenu menu(ball.get(), nullptr);
@@ -634,7 +634,7 @@ TEST_F(Ball, AConfirmedCustomisationReachesTheMenuAndIsReported)
     }
 }
 
-TEST_F(Ball, ADragOfPinnableDataHandsTheBallsPlaceToTheDropZone)
+TEST_F(FloatingBall, ADragOfPinnableDataHandsTheBallsPlaceToTheDropZone)
 {
     auto ball = makeBall();
     ball->move(300, 200);
@@ -658,7 +658,7 @@ TEST_F(Ball, ADragOfPinnableDataHandsTheBallsPlaceToTheDropZone)
     ball->hide();
 }
 
-TEST_F(Ball, ADragOfDataWithoutUrlsImageOrTextIsRefused)
+TEST_F(FloatingBall, ADragOfDataWithoutUrlsImageOrTextIsRefused)
 {
     auto ball = makeBall();
     ball->show();
@@ -689,7 +689,7 @@ protected:
     }
 };
 
-TEST_F(Ball, AnIdleFadedBallPaintsNothingAndRunsNoTimer)
+TEST_F(FloatingBall, AnIdleFadedBallPaintsNothingAndRunsNoTimer)
 {
     auto ball = makeBall();
     ball->move(300, 200);
