@@ -9,12 +9,15 @@
 #include "utils/JuxLocalStorage.h"
 
 #include "XTestInput.h"
+#include "support/TestEnvironment.h"
 #include "support/WindowManagerSession.h"
 #include "support/X11Stacking.h"
 #include "support/X11WindowTools.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QMimeData>
+#include <QUrl>
 #include <QPainter>
 #include <QProcess>
 #include <QScreen>
@@ -266,6 +269,71 @@ TEST_P(DesktopBarX11, TheDropZoneStandsInForTheBallAndTheToolbar)
     QTest::qWait(300);
     shoot(QStringLiteral("dropzone-toolbar"), zone.geometry());
     zone.hideZone();
+}
+
+struct DragCase
+{
+    QString what;    // the drag source's argument
+    QString dropped; // what the ball reports: a file name or a text; empty when refused
+};
+
+TEST_P(DesktopBarX11, AnotherProgramsDragReachesTheDropZoneInTheBallsPlace)
+{
+    QImage picture(32, 32, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    const QString png = dir.filePath(QStringLiteral("picture.png"));
+    ASSERT_TRUE(picture.save(png));
+    QStringList dropped;
+    QObject::connect(ball.get(), &ToolBall::sigDropReceived, [&dropped](const QMimeData* mime) {
+        dropped << (mime->hasUrls() ? mime->urls().value(0).toLocalFile() : mime->text());
+    });
+    const QList<DragCase> cases{{QStringLiteral("file:") + png, png},
+                                {QStringLiteral("text:pin this text"), QStringLiteral("pin this text")},
+                                {QStringLiteral("other"), QString()}};
+    const double r = ball->pixelRatio();
+    const QPoint target = ball->mapToGlobal(QPoint(int(52 * r), int(52 * r)));
+    for (const DragCase& c : cases) {
+        dropped.clear();
+        QProcess source;
+        source.start(velmo::test::TestEnvironment::binDir() + QStringLiteral("/velmo_drag_source"), {c.what});
+        ASSERT_TRUE(source.waitForStarted(5000));
+        QList<QRect> windows;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                windows = velmo::test::viewableWindowsOfProcess(source.processId());
+                return !windows.isEmpty();
+            },
+            10000));
+        QTest::qWait(300);
+        const QPoint start = windows.first().center();
+        xtest.moveTo(start);
+        xtest.button(1, true);
+        xtest.sync();
+        QTest::qWait(100);
+        for (int step = 1; step <= 20; ++step) {
+            xtest.moveTo(start + (target - start) * step / 20);
+            xtest.sync();
+            QTest::qWait(25);
+        }
+        // The zone takes the ball's place under the pointer; the drag goes on over it.
+        for (int wiggle = 0; wiggle < 4; ++wiggle) {
+            QTest::qWait(100);
+            xtest.moveTo(target + QPoint(wiggle % 2, 1));
+            xtest.sync();
+        }
+        if (!c.dropped.isEmpty()) {
+            EXPECT_FALSE(ball->isVisible()) << c.what.toStdString();
+            EXPECT_TRUE(ball->dropZone()->isVisible()) << c.what.toStdString();
+        }
+        xtest.button(1, false);
+        xtest.sync();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return source.state() == QProcess::NotRunning; }, 10000));
+        const QString answer = QString::fromUtf8(source.readAllStandardOutput()).trimmed();
+        EXPECT_EQ(answer, c.dropped.isEmpty() ? QStringLiteral("drop=0") : QStringLiteral("drop=1")) << c.what.toStdString();
+        EXPECT_EQ(dropped, c.dropped.isEmpty() ? QStringList() : QStringList{c.dropped}) << c.what.toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ball->isVisible() && !ball->dropZone()->isVisible(); }, 2000))
+            << c.what.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, DesktopBarX11,
