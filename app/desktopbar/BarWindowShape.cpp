@@ -3,6 +3,7 @@
 #include "platform/desktop/WindowStateService.h"
 
 #include <QBitmap>
+#include <QPainter>
 #include <QWidget>
 
 using velmo::platform::WindowStateService;
@@ -56,4 +57,20 @@ void BarWindowShape::apply(QWidget* window, const QImage& frame, const std::opti
     m_applied = true;
     service.setBoundingRegion(id, bounding);
     service.setInputRegion(id, input);
+}
+
+void BarWindowShape::paintWindow(QWidget* window, const std::function<void(QPainter&)>& paint,
+                                 const std::optional<QRegion>& clip, double opacity)
+{
+    QImage frame(window->size(), QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::transparent);
+    {
+        QPainter painter(&frame);
+        paint(painter);
+    }
+    QPainter out(window);
+    out.setCompositionMode(QPainter::CompositionMode_Source);
+    out.drawImage(0, 0, frame);
+    out.end();
+    apply(window, frame, clip, opacity);
 }

@@ -4,7 +4,10 @@
 #include <QRegion>
 #include <QtGlobal>
 
+#include <functional>
 #include <optional>
+
+class QPainter;
 
 class QWidget;
 
@@ -25,6 +28,11 @@ public:
     // changes are passed on. `opacity` is the fade the frame was painted with: a faded window
     // keeps its drawn shape without a compositing manager.
     void apply(QWidget* window, const QImage& frame, const std::optional<QRegion>& clip, double opacity = 1.0);
+
+    // Paints the window through a frame of its own size (what `paint` draws), shows the frame and
+    // applies its shapes; for paint events of see-through bar windows.
+    void paintWindow(QWidget* window, const std::function<void(QPainter&)>& paint,
+                     const std::optional<QRegion>& clip = std::nullopt, double opacity = 1.0);
 
     QRegion inputRegion() const { return m_input; }
 

@@ -612,16 +612,7 @@ void ToolBall::dropEvent(QDropEvent* event)
 void ToolBall::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event);
-    QImage frame(size(), QImage::Format_ARGB32_Premultiplied);
-    frame.fill(Qt::transparent);
-    {
-        QPainter painter(&frame);
-        paintBall(painter);
-    }
-    QPainter out(this);
-    out.setCompositionMode(QPainter::CompositionMode_Source);
-    out.drawImage(0, 0, frame);
-    m_shape.apply(this, frame, m_dockMask, m_opacity);
+    m_shape.paintWindow(this, [this](QPainter& painter) { paintBall(painter); }, m_dockMask, m_opacity);
 }
 
 void ToolBall::paintBall(QPainter& painter)

@@ -137,16 +137,7 @@ void ToolBallDropZone::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event);
     ensurePolished();
-    QImage frame(size(), QImage::Format_ARGB32_Premultiplied);
-    frame.fill(Qt::transparent);
-    {
-        QPainter painter(&frame);
-        paintFrame(painter);
-    }
-    QPainter out(this);
-    out.setCompositionMode(QPainter::CompositionMode_Source);
-    out.drawImage(0, 0, frame);
-    m_shape.apply(this, frame, std::nullopt);
+    m_shape.paintWindow(this, [this](QPainter& painter) { paintFrame(painter); });
 }
 
 void ToolBallDropZone::paintFrame(QPainter& painter)

@@ -190,21 +190,17 @@ void ToolBallMenu::dropEvent(QDropEvent* event)
 void ToolBallMenu::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event);
-    QImage frame(size(), QImage::Format_ARGB32_Premultiplied);
-    frame.fill(Qt::transparent);
-    {
-        QPainter painter(&frame);
-        painter.setRenderHint(QPainter::Antialiasing);
-        if (m_toolbarMode) {
-            paintToolbar(painter);
-        } else {
-            paintMenu(painter);
-        }
-    }
-    QPainter out(this);
-    out.setCompositionMode(QPainter::CompositionMode_Source);
-    out.drawImage(0, 0, frame);
-    m_shape.apply(this, frame, std::nullopt, m_expandProgress);
+    m_shape.paintWindow(
+        this,
+        [this](QPainter& painter) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            if (m_toolbarMode) {
+                paintToolbar(painter);
+            } else {
+                paintMenu(painter);
+            }
+        },
+        std::nullopt, m_expandProgress);
 }
 
 void ToolBallMenu::paintMenu(QPainter& painter)

@@ -264,16 +264,7 @@ bool ToolBallMorePanel::eventFilter(QObject* watched, QEvent* event)
 void ToolBallMorePanel::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event);
-    QImage frame(size(), QImage::Format_ARGB32_Premultiplied);
-    frame.fill(Qt::transparent);
-    {
-        QPainter painter(&frame);
-        paintBody(painter);
-    }
-    QPainter out(this);
-    out.setCompositionMode(QPainter::CompositionMode_Source);
-    out.drawImage(0, 0, frame);
-    m_shape.apply(this, frame, std::nullopt);
+    m_shape.paintWindow(this, [this](QPainter& painter) { paintBody(painter); });
 }
 
 void ToolBallMorePanel::paintBody(QPainter& painter)
