@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -221,6 +222,60 @@ TEST_F(BallMenu, HoveringMoreOpensThePanelBelowTheRowAtTheButtonsCentre)
     EXPECT_EQ(panel->y() + panelMargin, menu.y() + menu.height() - menu.shadowSize() + scaled(4, menu.pixelRatio()));
     menu.hideNow();
     EXPECT_FALSE(panel->isShown());
+}
+
+TEST_F(BallMenu, APressElsewhereClosesTheRowAndStillReachesItsTarget)
+{
+    ToolBall ball;
+    ball.move(600, 250);
+    ToolBallMenu menu(&ball, nullptr);
+    ball.setMenu(&menu);
+    menu.setActions(catalogue({QStringLiteral("a")}), QStringLiteral("a"), QString(), QString());
+    menu.expand();
+    class Target : public QWidget
+    {
+    public:
+        int presses = 0;
+
+    protected:
+        void mousePressEvent(QMouseEvent*) override { ++presses; }
+    } elsewhere;
+    elsewhere.setGeometry(20, 20, 50, 50);
+    elsewhere.show();
+    // A press on the ball itself leaves the row open.
+    sendMouse(&ball, QEvent::MouseButtonPress, QPoint(52, 52), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(&ball, QEvent::MouseButtonRelease, QPoint(52, 52), Qt::LeftButton, Qt::NoButton);
+    EXPECT_TRUE(menu.isExpanded());
+    sendMouse(&elsewhere, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_FALSE(menu.isExpanded());
+    EXPECT_EQ(elsewhere.presses, 1);
+    menu.hideNow();
+}
+
+TEST_F(BallMenu, ThePointerMovingIntoThePanelKeepsTheRowAndLeavingBothClosesIt)
+{
+    ToolBall ball;
+    ball.move(600, 250);
+    ToolBallMenu menu(&ball, nullptr);
+    ball.setMenu(&menu);
+    menu.setActions(catalogue({QStringLiteral("a"), QStringLiteral("b")}), QStringLiteral("a"), QStringLiteral("b"),
+                    QString());
+    menu.expand();
+    QSignalSpy left(&menu, &ToolBallMenu::sigMouseLeave);
+    sendEnter(&menu);
+    sendEnter(menu.moreButton());
+    ASSERT_TRUE(menu.morePanel()->isShown());
+    sendLeave(menu.moreButton());
+    sendLeave(&menu);
+    sendEnter(menu.morePanel());
+    QTest::qWait(200);
+    EXPECT_EQ(left.count(), 0);
+    EXPECT_TRUE(menu.isExpanded());
+    sendLeave(menu.morePanel());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !menu.isExpanded(); }, 1000));
+    EXPECT_GE(left.count(), 1);
+    EXPECT_FALSE(menu.morePanel()->isShown());
+    menu.hideNow();
 }
 
 // ---- Toolbar placement ----

@@ -596,6 +596,24 @@ TEST_F(FloatingBall, ADeclinedCloseConfirmationChangesNothing)
     ball->hide();
 }
 
+TEST_F(FloatingBall, TheConfirmationOpensAtTheBallFromTheContextMenuAndAtTheCursorFromTheCross)
+{
+    auto ball = makeBall();
+    ball->move(300, 200);
+    QList<QRect> anchors;
+    ToolBallHooks hooks;
+    hooks.confirmClosePermanently = [&anchors](double, const QRect& anchor) {
+        anchors << anchor;
+        return false;
+    };
+    ball->setHooks(hooks);
+    std::unique_ptr<QMenu> context(ball->buildContextMenu(false, nullptr));
+    findEntry(context.get(), QStringLiteral("Close > Close Permanently"))->trigger();
+    std::unique_ptr<QMenu> close(ball->buildCloseMenu(false, nullptr));
+    findEntry(close.get(), QStringLiteral("Close Permanently"))->trigger();
+    EXPECT_EQ(anchors, (QList<QRect>{ball->ballRect(), QRect()}));
+}
+
 TEST_F(FloatingBall, AConfirmedCustomisationReachesTheMenuAndIsReported)
 {
     auto ball = makeBall();
