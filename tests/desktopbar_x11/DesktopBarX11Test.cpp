@@ -9,12 +9,15 @@
 #include "utils/JuxLocalStorage.h"
 
 #include "XTestInput.h"
+#include "support/Readability.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowManagerSession.h"
 #include "support/X11Stacking.h"
 #include "support/X11WindowTools.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QUrl>
@@ -269,6 +272,32 @@ TEST_P(DesktopBarX11, TheDropZoneStandsInForTheBallAndTheToolbar)
     QTest::qWait(300);
     shoot(QStringLiteral("dropzone-toolbar"), zone.geometry());
     zone.hideZone();
+}
+
+TEST_P(DesktopBarX11, TheBallsMenusAreReadableInEitherMode)
+{
+    for (bool context : {true, false}) {
+        QRect area;
+        velmo::test::AreaColours colours;
+        QTimer::singleShot(600, [&] {
+            QWidget* popup = QApplication::activePopupWidget();
+            if (popup) {
+                area = popup->geometry();
+                const QImage image = velmo::test::rootArea(area);
+                // The first entry's row: its text stands out from the menu's ground.
+                colours = velmo::test::areaColours(image, QRect(0, 0, image.width(), qMin(image.height(), 30)), 80);
+                shoot(context ? QStringLiteral("context-menu") : QStringLiteral("close-menu"), area);
+                popup->close();
+            }
+        });
+        if (context) {
+            ball->showContextMenu(ball->mapToGlobal(QPoint(52, 52)), false);
+        } else {
+            ball->showCloseMenu(ball->mapToGlobal(QPoint(80, 30)), false);
+        }
+        ASSERT_FALSE(area.isEmpty()) << context;
+        EXPECT_GT(colours.contrasting, 20) << context;
+    }
 }
 
 struct DragCase
