@@ -3,6 +3,7 @@
 
 #include "core/seams/UsageTrackSeam.h"
 #include "desktopbar/DesktopBarStyle.h"
+#include "desktopbar/MenuCornerMask.h"
 #include "desktopbar/ToolBallMenu.h"
 #include "style/JuxStyleTheme.h"
 #include "utils/JuxLocalStorage.h"
@@ -41,6 +42,8 @@ QMenu* ToolBall::newStyledMenu(QWidget* parent)
     menu->setObjectName(QStringLiteral("ToolBallCloseMenu"));
     desktopbar::applyStyle(menu, m_pixelRatio);
     JuxStyleTheme::instance()->preProcess(menu, false);
+    // The sheet's corner radius, sca(6).
+    MenuCornerMask::install(menu, qRound(6 * m_pixelRatio));
     return menu;
 }
 
