@@ -14,6 +14,10 @@
 #include "support/WindowManagerSession.h"
 #include "support/X11Stacking.h"
 #include "support/X11WindowTools.h"
+#include "support/XcbClient.h"
+#include "platform/desktop/WindowStateService.h"
+
+#include <xcb/shape.h>
 
 #include <QApplication>
 #include <QDir>
@@ -363,6 +367,44 @@ TEST_P(DesktopBarX11, AnotherProgramsDragReachesTheDropZoneInTheBallsPlace)
         EXPECT_TRUE(QTest::qWaitFor([&] { return ball->isVisible() && !ball->dropZone()->isVisible(); }, 2000))
             << c.what.toStdString();
     }
+}
+
+QRegion shapeOf(quint32 window, xcb_shape_kind_t kind)
+{
+    velmo::test::XcbClient x;
+    QRegion region;
+    auto* reply = xcb_shape_get_rectangles_reply(x.conn(), xcb_shape_get_rectangles(x.conn(), window, kind), nullptr);
+    if (!reply) {
+        return region;
+    }
+    const xcb_rectangle_t* rects = xcb_shape_get_rectangles_rectangles(reply);
+    for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply); ++i) {
+        region += QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
+    }
+    free(reply);
+    return region;
+}
+
+TEST(WindowShapeX11, InputAndBoundingRegionsAreSetAndGivenBack)
+{
+    QWidget window;
+    window.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    window.setGeometry(50, 50, 120, 80);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto id = static_cast<quint32>(window.winId());
+    auto& service = velmo::platform::WindowStateService::instance();
+    const QRegion input = QRegion(10, 10, 30, 20) + QRegion(60, 40, 5, 5);
+    const QRegion bounding(0, 0, 100, 70);
+    ASSERT_TRUE(service.setInputRegion(id, input));
+    ASSERT_TRUE(service.setBoundingRegion(id, bounding));
+    EXPECT_EQ(shapeOf(id, XCB_SHAPE_SK_INPUT), input);
+    EXPECT_EQ(shapeOf(id, XCB_SHAPE_SK_BOUNDING), bounding);
+    ASSERT_TRUE(service.setInputRegion(id, std::nullopt));
+    ASSERT_TRUE(service.setBoundingRegion(id, std::nullopt));
+    EXPECT_EQ(shapeOf(id, XCB_SHAPE_SK_INPUT), QRegion(0, 0, 120, 80));
+    EXPECT_EQ(shapeOf(id, XCB_SHAPE_SK_BOUNDING), QRegion(0, 0, 120, 80));
+    EXPECT_FALSE(service.setInputRegion(0x7ffffff0, input)); // no such window
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, DesktopBarX11,
