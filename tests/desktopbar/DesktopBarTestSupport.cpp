@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace desktopbartest {
 
@@ -77,6 +78,23 @@ void sendLeave(QWidget* widget)
 {
     QEvent event(QEvent::Leave);
     QApplication::sendEvent(widget, &event);
+}
+
+ScreenDpi::ScreenDpi(double dpi)
+    : m_screen(QGuiApplication::primaryScreen()), m_saved(m_screen->logicalDotsPerInch())
+{
+    set(dpi);
+}
+
+ScreenDpi::~ScreenDpi()
+{
+    set(m_saved);
+}
+
+void ScreenDpi::set(double dpi)
+{
+    QWindowSystemInterface::handleScreenLogicalDotsPerInchChange(m_screen, dpi, dpi);
+    QWindowSystemInterface::flushWindowSystemEvents();
 }
 
 ScopedLocalStore::ScopedLocalStore()

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+class QScreen;
+
 namespace desktopbartest {
 
 // The available area of the primary screen and its pixel ratio (logical DPI / 96).
@@ -29,6 +31,19 @@ void sendMouseAt(QWidget* widget, QEvent::Type type, const QPoint& global, Qt::M
                  Qt::MouseButtons buttons);
 void sendEnter(QWidget* widget);
 void sendLeave(QWidget* widget);
+
+// The screen's DPI as the platform plug-in reports a change, put back when the object goes.
+class ScreenDpi
+{
+public:
+    explicit ScreenDpi(double dpi);
+    ~ScreenDpi();
+
+private:
+    void set(double dpi);
+    QScreen* m_screen;
+    double m_saved;
+};
 
 // The local key store on a file of the test's own, opened for the fixture's life.
 class ScopedLocalStore

@@ -354,6 +354,26 @@ TEST_F(BallToolbar, ABarDraggedHalfOffTheRightEdgeComesBackFourPixelsInside)
     menu->hideNow();
 }
 
+TEST_F(BallToolbar, ARatioChangeDuringADragWaitsForTheReleaseThenSnaps)
+{
+    menu->expand();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.get()));
+    const QSize before = menu->size();
+    const QPoint grip = menu->mapToGlobal(menu->toolbarRect().topLeft() + QPoint(gapPx(24), gapPx(24)));
+    sendMouseAt(menu.get(), QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
+    sendMouseAt(menu.get(), QEvent::MouseMove, grip + QPoint(40, 100), Qt::NoButton, Qt::LeftButton);
+    ASSERT_TRUE(menu->isDragging());
+    ScreenDpi doubled(192);
+    EXPECT_EQ(menu->size(), before);
+    sendMouseAt(menu.get(), QEvent::MouseButtonRelease, grip + QPoint(40, 100), Qt::LeftButton, Qt::NoButton);
+    EXPECT_DOUBLE_EQ(menu->pixelRatio(), 2.0);
+    EXPECT_GT(menu->width(), before.width() * 3 / 2);
+    EXPECT_GE(bar().left(), availableArea().left());
+    EXPECT_LE(bar().right(), availableArea().right());
+    EXPECT_EQ(LocalStorage.get(QStringLiteral("JuxDesktopBar.ToolbarPosX"), 0).toInt(), menu->x());
+    menu->hideNow();
+}
+
 TEST_F(BallToolbar, PlacedAtTheBallItStartsOrEndsThereByTheNearerEdge)
 {
     const QRect a = availableArea();

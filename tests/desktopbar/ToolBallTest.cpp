@@ -725,3 +725,38 @@ TEST_F(FloatingBall, AnIdleFadedBallPaintsNothingAndRunsNoTimer)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FloatingBall, ARatioChangeDuringADragWaitsForTheRelease)
+{
+    auto ball = makeBall();
+    ball->move(300, 200);
+    ball->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ball.get()));
+    const QSize before = ball->size();
+    const QPoint global = ball->mapToGlobal(QPoint(52, 52));
+    sendMouseAt(ball.get(), QEvent::MouseButtonPress, global, Qt::LeftButton, Qt::LeftButton);
+    sendMouseAt(ball.get(), QEvent::MouseMove, global + QPoint(30, 0), Qt::NoButton, Qt::LeftButton);
+    ASSERT_TRUE(ball->isDragging());
+    ScreenDpi doubled(192);
+    EXPECT_EQ(ball->size(), before);
+    sendMouseAt(ball.get(), QEvent::MouseButtonRelease, global + QPoint(30, 0), Qt::LeftButton, Qt::NoButton);
+    EXPECT_DOUBLE_EQ(ball->pixelRatio(), 2.0);
+    EXPECT_EQ(ball->size(), QSize(208, 208));
+    ball->hide();
+}
+
+TEST_F(FloatingBall, ARatioChangeWhileIdleAppliesAtOnce)
+{
+    auto ball = makeBall();
+    ball->move(300, 200);
+    ball->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ball.get()));
+    ScreenDpi larger(144);
+    EXPECT_DOUBLE_EQ(ball->pixelRatio(), 1.5);
+    EXPECT_EQ(ball->size(), QSize(156, 156));
+    ball->hide();
+}
+
+} // namespace
