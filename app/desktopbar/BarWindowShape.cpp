@@ -55,8 +55,14 @@ void BarWindowShape::apply(QWidget* window, const QImage& frame, const std::opti
     m_input = input;
     m_bounding = bounding;
     m_applied = true;
-    service.setBoundingRegion(id, bounding);
-    service.setInputRegion(id, input);
+    const bool drawn = service.setBoundingRegion(id, bounding);
+    const bool shaped = service.setInputRegion(id, input) && drawn;
+    static bool warned = false;
+    if (!shaped && !warned) {
+        warned = true;
+        qInfo("[BarWindowShape::apply] the window system takes no window shapes: bar windows catch the "
+              "pointer over their transparent margins");
+    }
 }
 
 void BarWindowShape::paintWindow(QWidget* window, const std::function<void(QPainter&)>& paint,
