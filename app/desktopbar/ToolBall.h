@@ -5,7 +5,6 @@
 
 #include "style/ShadowUtils.h"
 
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -15,7 +14,6 @@
 class QMenu;
 class QMimeData;
 class QPropertyAnimation;
-class QScreen;
 class ToolBallDropZone;
 class ToolBallMenu;
 

@@ -7,12 +7,10 @@
 
 #include <QColor>
 #include <QList>
-#include <QPointer>
 #include <QWidget>
 
 class QMimeData;
 class QPropertyAnimation;
-class QScreen;
 class ToolBall;
 class ToolBallDropZone;
 class ToolBallMenuItem;
