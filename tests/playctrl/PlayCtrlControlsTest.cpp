@@ -4,8 +4,8 @@
 #include "movie/widgets/JuxPlayCtrlWidget.h"
 #include "movie/widgets/JuxPlayTimeLable.h"
 #include "movie/widgets/PlayPauseButton.h"
-#include "movie/widgets/PlaySpeedLabel.h"
 #include "movie/widgets/PlayProgressBar.h"
+#include "movie/widgets/PlaySpeedLabel.h"
 #include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
 
@@ -32,12 +32,9 @@ TEST(PlayTimeTexts, TheLabelTruncatesAndTheBarRoundsSeconds)
         const char* label; // JuxPlayTimeLable
         const char* bar;   // JuxPlayCtrlWidget
     } cases[] = {
-        {0, 61999, "01:01", "01:02/00:00"},
-        {3600000, 0, "00:00/60:00", "00:00/60:00"},
-        {59500, 59499, "00:59/00:59", "00:59/01:00"},
-        {125000, 65500, "01:05/02:05", "01:06/02:05"},
-        {-1, 1000, "00:01", "00:01/00:00"},
-        {6000000, 5999999, "99:59/100:00", "100:00/100:00"},
+        {0, 61999, "01:01", "01:02/00:00"},           {3600000, 0, "00:00/60:00", "00:00/60:00"},
+        {59500, 59499, "00:59/00:59", "00:59/01:00"}, {125000, 65500, "01:05/02:05", "01:06/02:05"},
+        {-1, 1000, "00:01", "00:01/00:00"},           {6000000, 5999999, "99:59/100:00", "100:00/100:00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -62,7 +59,10 @@ TEST(PlayTimeTexts, TheLabelTakesAPlayTimeOnlyInANewSecond)
         long long setMs;
         long long storedMs;
         const char* text;
-    } steps[] = {{400, 0, "00:00"}, {1200, 1200, "00:01"}, {1900, 1200, "00:01"}, {2000, 2000, "00:02"},
+    } steps[] = {{400, 0, "00:00"},
+                 {1200, 1200, "00:01"},
+                 {1900, 1200, "00:01"},
+                 {2000, 2000, "00:02"},
                  {1999, 1999, "00:01"}};
     for (const auto& s : steps) {
         SCOPED_TRACE(s.setMs);
@@ -138,7 +138,8 @@ TEST(PlaySpeedLabel, ChoosingInTheListShowsAndReportsTheSpeedOnce)
         chosen.clear();
         QListWidgetItem* item = itemWithText(list, QString::fromLatin1(text));
         ASSERT_NE(item, nullptr);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualItemRect(item).center());
         EXPECT_EQ(label.text(), QString::fromLatin1(text));
         ASSERT_EQ(chosen.size(), 1);
         EXPECT_DOUBLE_EQ(chosen.first().at(0).toDouble(), QString::fromLatin1(text).chopped(1).toDouble());
@@ -188,7 +189,8 @@ TEST(JuxPlayCtrlWidget, ItsSheetStylesTheBarForTheScreensRatio)
     // qproperty-barHeight: sca(12); qproperty-playedColor: var(ColorMain).
     EXPECT_EQ(bar.progressBar()->barHeight(), qRound(12 * ratio));
     EXPECT_EQ(bar.progressBar()->height(), int(std::ceil(qRound(12 * ratio) * 1.5)));
-    EXPECT_EQ(bar.progressBar()->playedColor(), JuxStyleTheme::instance()->getColor(QStringLiteral("ColorMain")));
+    EXPECT_EQ(bar.progressBar()->playedColor(),
+              JuxStyleTheme::instance()->getColor(QStringLiteral("ColorMain")));
     EXPECT_EQ(bar.playPauseButton()->palette().color(QPalette::ButtonText), QColor(0xe1, 0x3d, 0x30));
     EXPECT_EQ(bar.playTimeLabel()->objectName(), QStringLiteral("playTimeLabel"));
     EXPECT_EQ(bar.playTimeLabel()->text(), QStringLiteral("00:00/00:00"));

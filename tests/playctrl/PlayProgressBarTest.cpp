@@ -32,11 +32,29 @@ TEST(PlayProgressBarGeometry, PartsLieWhereTheirTimesAre)
 {
     // 400 x 18 over 10 s: the whole bar is (9, 4.5, 382, 9), 38.2 px a second.
     const GeometryCase cases[] = {
-        {"whole range, at start", 0, 10000, 0, {9, 4.5, 382, 9}, {9, 4.5, 0, 9}, {6.75, 0, 4.5, 18},
+        {"whole range, at start",
+         0,
+         10000,
+         0,
+         {9, 4.5, 382, 9},
+         {9, 4.5, 0, 9},
+         {6.75, 0, 4.5, 18},
          {388.75, 0, 4.5, 18}},
-        {"quarter range, half played", 2500, 7500, 5000, {104.5, 4.5, 191, 9}, {104.5, 4.5, 95.5, 9},
-         {102.25, 0, 4.5, 18}, {293.25, 0, 4.5, 18}},
-        {"range ends meet", 4000, 4000, 4000, {161.8, 4.5, 0, 9}, {161.8, 4.5, 0, 9}, {159.55, 0, 4.5, 18},
+        {"quarter range, half played",
+         2500,
+         7500,
+         5000,
+         {104.5, 4.5, 191, 9},
+         {104.5, 4.5, 95.5, 9},
+         {102.25, 0, 4.5, 18},
+         {293.25, 0, 4.5, 18}},
+        {"range ends meet",
+         4000,
+         4000,
+         4000,
+         {161.8, 4.5, 0, 9},
+         {161.8, 4.5, 0, 9},
+         {159.55, 0, 4.5, 18},
          {159.55, 0, 4.5, 18}},
     };
     for (const GeometryCase& c : cases) {
@@ -104,19 +122,54 @@ TEST(PlayProgressBarPress, APressPicksAnAnchorThePositionOrNothing)
     const PressCase cases[] = {
         {"left anchor", 2000, 8000, true, true, 84, 1, PlayProgressBar::DragRangeStart, {"adjustStart(0)"}},
         {"right anchor", 2000, 8000, true, true, 316, 17, PlayProgressBar::DragRangeEnd, {"adjustStart(1)"}},
-        {"anchors over each other: the left wins", 5000, 5000, true, true, 200, 9, PlayProgressBar::DragRangeStart,
+        {"anchors over each other: the left wins",
+         5000,
+         5000,
+         true,
+         true,
+         200,
+         9,
+         PlayProgressBar::DragRangeStart,
          {"adjustStart(0)"}},
-        {"inside the range", 2000, 8000, true, true, 200, 9, PlayProgressBar::DragPosition,
+        {"inside the range",
+         2000,
+         8000,
+         true,
+         true,
+         200,
+         9,
+         PlayProgressBar::DragPosition,
          {"press()", "time(5000)"}},
         {"left of the range, on the bar", 2000, 8000, true, true, 40, 9, PlayProgressBar::DragNone, {}},
         {"right of the range, on the bar", 2000, 8000, true, true, 360, 9, PlayProgressBar::DragNone, {}},
         {"above the bar, inside the range", 2000, 8000, true, true, 200, 2, PlayProgressBar::DragNone, {}},
-        {"anchor place with anchors hidden", 2000, 8000, true, false, 86, 9, PlayProgressBar::DragPosition,
+        {"anchor place with anchors hidden",
+         2000,
+         8000,
+         true,
+         false,
+         86,
+         9,
+         PlayProgressBar::DragPosition,
          {"press()", "time(2015)"}},
-        {"anchor place with ranges not allowed", 2000, 8000, false, true, 86, 9, PlayProgressBar::DragPosition,
+        {"anchor place with ranges not allowed",
+         2000,
+         8000,
+         false,
+         true,
+         86,
+         9,
+         PlayProgressBar::DragPosition,
          {"press()", "time(2015)"}},
-        {"anchor place outside the bar with ranges not allowed", 2000, 8000, false, true, 84, 1,
-         PlayProgressBar::DragNone, {}},
+        {"anchor place outside the bar with ranges not allowed",
+         2000,
+         8000,
+         false,
+         true,
+         84,
+         1,
+         PlayProgressBar::DragNone,
+         {}},
     };
     for (const PressCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,7 +198,12 @@ TEST(PlayProgressBarDrag, AnchorsMoveClampAndSwapWhenTheyCross)
 {
     // Range 2 s - 8 s of 10 s, play time 5 s: the anchors at x 85.4 and 314.6.
     const DragCase cases[] = {
-        {"start anchor inward", 85.4, {3000}, {"adjustStart(0)", "range(3000,8000,0)", "adjustEnd(0)"}, 3000, 8000,
+        {"start anchor inward",
+         85.4,
+         {3000},
+         {"adjustStart(0)", "range(3000,8000,0)", "adjustEnd(0)"},
+         3000,
+         8000,
          5000},
         {"start anchor past the end swaps in the same move",
          85.4,
@@ -154,14 +212,34 @@ TEST(PlayProgressBarDrag, AnchorsMoveClampAndSwapWhenTheyCross)
          8000,
          8900,
          8000},
-        {"end anchor below the start swaps", 314.6, {1000}, {"adjustStart(1)", "range(1000,2000,1)", "adjustEnd(0)"},
-         1000, 2000, 2000},
-        {"end anchor beyond the bar stops at the duration", 314.6, {15000},
-         {"adjustStart(1)", "range(2000,10000,1)", "adjustEnd(1)"}, 2000, 10000, 5000},
-        {"start anchor left of the bar stops at 0", 85.4, {-2000},
-         {"adjustStart(0)", "range(0,8000,0)", "adjustEnd(0)"}, 0, 8000, 5000},
-        {"play head clamped into the range, and released", 200, {9000, 1000},
-         {"press()", "time(5000)", "time(8000)", "time(2000)", "release()"}, 2000, 8000, 2000},
+        {"end anchor below the start swaps",
+         314.6,
+         {1000},
+         {"adjustStart(1)", "range(1000,2000,1)", "adjustEnd(0)"},
+         1000,
+         2000,
+         2000},
+        {"end anchor beyond the bar stops at the duration",
+         314.6,
+         {15000},
+         {"adjustStart(1)", "range(2000,10000,1)", "adjustEnd(1)"},
+         2000,
+         10000,
+         5000},
+        {"start anchor left of the bar stops at 0",
+         85.4,
+         {-2000},
+         {"adjustStart(0)", "range(0,8000,0)", "adjustEnd(0)"},
+         0,
+         8000,
+         5000},
+        {"play head clamped into the range, and released",
+         200,
+         {9000, 1000},
+         {"press()", "time(5000)", "time(8000)", "time(2000)", "release()"},
+         2000,
+         8000,
+         2000},
     };
     for (const DragCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -220,7 +298,9 @@ TEST(PlayProgressBarDrag, HoveringOverAnAnchorShowsTheResizeCursor)
         double x;
         bool showAnchors;
         Qt::CursorShape cursor;
-    } cases[] = {{85.4, true, Qt::SizeHorCursor}, {314.6, true, Qt::SizeHorCursor}, {200, true, Qt::ArrowCursor},
+    } cases[] = {{85.4, true, Qt::SizeHorCursor},
+                 {314.6, true, Qt::SizeHorCursor},
+                 {200, true, Qt::ArrowCursor},
                  {85.4, false, Qt::ArrowCursor}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
@@ -307,7 +387,8 @@ TEST(PlayProgressBarPaint, EachPartHasItsColour)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.part);
-        EXPECT_TRUE(near(image.pixelColor(c.x, c.y), c.colour)) << image.pixelColor(c.x, c.y).name().toStdString();
+        EXPECT_TRUE(near(image.pixelColor(c.x, c.y), c.colour))
+            << image.pixelColor(c.x, c.y).name().toStdString();
     }
     // Outside the bar's band and the anchors nothing is painted.
     EXPECT_EQ(qAlpha(image.pixel(200, 1)), 0);

@@ -23,7 +23,8 @@ public:
             return [this, name](auto... args) {
                 QStringList parts;
                 ((void)(parts << QString::number(args)), ...);
-                emitted << QString::fromLatin1(name) + QLatin1Char('(') + parts.join(QLatin1Char(',')) + QLatin1Char(')');
+                emitted << QString::fromLatin1(name) + QLatin1Char('(') + parts.join(QLatin1Char(',')) +
+                               QLatin1Char(')');
             };
         };
         connect(&bar, &PlayProgressBar::sigPlayTimePress, this, log("press"));
@@ -52,9 +53,11 @@ public:
 private:
     void send(QEvent::Type type, double x, double y, Qt::MouseButton button)
     {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
         QMouseEvent event(type, QPointF(x, y), bar.mapToGlobal(QPoint(int(x), int(y))), button,
-                          type == QEvent::MouseMove ? Qt::MouseButtons(Qt::LeftButton) : held, Qt::NoModifier);
+                          type == QEvent::MouseMove ? Qt::MouseButtons(Qt::LeftButton) : held,
+                          Qt::NoModifier);
         QCoreApplication::sendEvent(&bar, &event);
     }
 

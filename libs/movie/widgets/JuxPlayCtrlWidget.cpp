@@ -42,8 +42,10 @@ JuxPlayCtrlWidget::JuxPlayCtrlWidget(QWidget* parent) : QFrame(parent), d(std::m
     d->layout->addLayout(d->row);
 
     connect(d->button, &PlayPauseButton::sigPlay, this, &JuxPlayCtrlWidget::sigPlayPause);
-    connect(d->progressBar, &PlayProgressBar::sigPlayTimeChanged, this, &JuxPlayCtrlWidget::sigPlayTimeChanged);
-    connect(d->progressBar, &PlayProgressBar::sigPlayRangeChanged, this, &JuxPlayCtrlWidget::sigPlayRangeChanged);
+    connect(d->progressBar, &PlayProgressBar::sigPlayTimeChanged, this,
+            &JuxPlayCtrlWidget::sigPlayTimeChanged);
+    connect(d->progressBar, &PlayProgressBar::sigPlayRangeChanged, this,
+            &JuxPlayCtrlWidget::sigPlayRangeChanged);
 }
 
 JuxPlayCtrlWidget::~JuxPlayCtrlWidget() = default;

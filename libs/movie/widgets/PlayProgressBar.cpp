@@ -18,7 +18,8 @@ double clampTo(double value, double low, double high)
 
 } // namespace
 
-PlayProgressBar::PlayProgressBar(bool allowSetRange, QWidget* parent) : QWidget(parent), mAllowSetRange(allowSetRange)
+PlayProgressBar::PlayProgressBar(bool allowSetRange, QWidget* parent)
+    : QWidget(parent), mAllowSetRange(allowSetRange)
 {
     setObjectName(QStringLiteral("PlayProgressBar"));
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
