@@ -10,6 +10,7 @@
 //   velmo_widgets_demo --formulas [--dark] [--ratio <r>] [--shot <file.png>]
 //   velmo_widgets_demo --formulawindow [--copy-menu|--copy-toast] [--ratio <r>] [--dark] [--shot <file.png>]
 //   velmo_widgets_demo --savewindow|--imageedit|--tablerec [--dark] [--shot-dir <folder>]
+//   velmo_widgets_demo --playctrl [--dark] [--shot <file.png>] [--print-style]
 //
 // --popup-list opens the list of the shape tools instead of showing the slider's value bubble.
 // --dialogs adds a colour palette, a toast, a notification card and a countdown.
@@ -18,7 +19,8 @@
 // --qrcodes shows the screenshot overlay's QR-code marks and cards instead.
 // --notices shows a message box, the notice card, toasts and the feature guide instead;
 // --formulas shows typeset formulas in the formula view with their AsciiMath and Typst forms;
-// --savewindow and --imageedit the program's save window and image edit window.
+// --savewindow and --imageedit the program's save window and image edit window;
+// --playctrl the recording playback controls with the speed list open.
 
 #include "AppWindowsPage.h"
 #include "Controls2Page.h"
@@ -27,6 +29,7 @@
 #include "DialogsPage.h"
 #include "FormulasPage.h"
 #include "NoticesPage.h"
+#include "PlayCtrlPage.h"
 #include "QRCodesPage.h"
 #include "ViewsPage.h"
 
@@ -141,6 +144,9 @@ int main(int argc, char** argv)
     }
     if (QCoreApplication::arguments().contains(QStringLiteral("--tablerec"))) {
         return runTableRecPage(app);
+    }
+    if (QCoreApplication::arguments().contains(QStringLiteral("--playctrl"))) {
+        return runPlayCtrlPage(app);
     }
 
     QScreen* screen = QGuiApplication::primaryScreen();
