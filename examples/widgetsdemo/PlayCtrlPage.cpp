@@ -60,30 +60,32 @@ int runPlayCtrlPage(QApplication& app)
     palette.setColor(QPalette::WindowText, theme->getColor(QStringLiteral("ColorFg0")));
     page.setPalette(palette);
     page.setAutoFillBackground(true);
-    // The playback window styles its own bar with the controls' sheet.
-    PlayCtrlStyleSheet::applyTo(&page, getPixelRatio(&page));
     auto* layout = new QVBoxLayout(&page);
     layout->addWidget(recordingStill(&page));
 
-    // As the playback window composes its bar.
-    auto* row = new QHBoxLayout;
-    auto* button = new PlayPauseButton(&page);
+    // As the playback window composes its bar and styles it with the controls' sheet.
+    auto* composed = new QWidget(&page);
+    PlayCtrlStyleSheet::applyTo(composed, getPixelRatio(&page));
+    auto* row = new QHBoxLayout(composed);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* button = new PlayPauseButton(composed);
     button->setPlay(true);
-    auto* progress = new PlayProgressBar(true, &page);
+    auto* progress = new PlayProgressBar(true, composed);
     progress->setDuration(125000);
     progress->setPlayRange(10000, 90000);
     progress->setPlayTime(42000);
-    auto* time = new JuxPlayTimeLable(&page);
+    auto* time = new JuxPlayTimeLable(composed);
     time->setDuration(125000);
     time->setPlayTime(42000);
-    auto* speed = new PlaySpeedLabel(&page);
+    auto* speed = new PlaySpeedLabel(composed);
     speed->setSpeed(1.5);
     row->addWidget(button);
     row->addWidget(progress, 1);
     row->addWidget(time);
     row->addWidget(speed);
-    layout->addLayout(row);
+    layout->addWidget(composed);
 
+    // The ready-made bar styles itself.
     auto* ready = new JuxPlayCtrlWidget(&page);
     ready->setDuration(59500);
     ready->setPlayTime(21400);
