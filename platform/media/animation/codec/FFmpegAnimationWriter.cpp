@@ -193,6 +193,12 @@ void FFmpegAnimationWriter::cancel()
 
 void FFmpegAnimationWriter::release()
 {
+    if (mHeaderWritten) {
+        // Only the trailer lets a muxer free what it holds (the gif muxer's waiting packet); what
+        // it writes goes into the file that is dropped.
+        mHeaderWritten = false;
+        av_write_trailer(mFormat);
+    }
     if (mIo) {
         av_freep(&mIo->buffer);
         avio_context_free(&mIo);
