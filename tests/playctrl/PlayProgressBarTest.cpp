@@ -392,6 +392,21 @@ TEST(PlayProgressBarPaint, EachPartHasItsColour)
     }
     // Outside the bar's band and the anchors nothing is painted.
     EXPECT_EQ(qAlpha(image.pixel(200, 1)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(200, 2)), 0);
+
+    // Hovered: the play head, a circle of the played colour 9 px across with a white ring, sits
+    // on the position (x 200) and covers the range bar after it.
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(&driver.bar, &enter);
+    const QImage hovered = paint(driver.bar);
+    EXPECT_TRUE(near(hovered.pixelColor(202, 9), QColor(0, 96, 200)));
+    EXPECT_TRUE(near(hovered.pixelColor(204, 9), QColor(255, 255, 255)))
+        << hovered.pixelColor(204, 9).name().toStdString();
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&driver.bar, &leave);
+    for (const int x : {202, 204}) {
+        EXPECT_TRUE(near(paint(driver.bar).pixelColor(x, 9), QColor(189, 189, 189))) << x;
+    }
 }
 
 TEST(PlayProgressBarNoLength, DrawsEmptyBarsAndIgnoresTheMouse)
