@@ -11,34 +11,19 @@
 #include "platform/media/animation/pngEncoder.h"
 #include "platform/media/animation/webpEncoder.h"
 
+#include "bench/BenchScreen.h"
+
 #include <QFile>
-#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
 
 namespace AnimationBench {
 
 constexpr int kFrames = 100;
 constexpr int kFps = 25;
 const QSize kSize(1280, 720);
-
-// A desktop-like picture: flat panels, text-like stripes and a window that moves each frame.
-QImage screenPicture(int i)
-{
-    QImage image(kSize, QImage::Format_ARGB32_Premultiplied);
-    image.fill(QColor(236, 238, 242));
-    QPainter painter(&image);
-    painter.fillRect(0, 0, kSize.width(), 32, QColor(40, 44, 52));
-    for (int line = 0; line < 28; ++line) {
-        painter.fillRect(60, 60 + line * 22, 200 + (line * 97 + i * 13) % 700, 8, QColor(60, 60, 60));
-    }
-    painter.fillRect(120 + i * 6, 200 + (i % 20) * 4, 480, 300, QColor::fromHsv((i * 7) % 360, 120, 230));
-    return image;
-}
 
 struct Pictures
 {
@@ -47,7 +32,7 @@ struct Pictures
         QFile raw(dir.filePath(QStringLiteral("frames.bgra")));
         raw.open(QIODevice::WriteOnly);
         for (int i = 0; i < kFrames; ++i) {
-            images.append(screenPicture(i));
+            images.append(velmo::bench::screenPicture(kSize, i));
             raw.write(reinterpret_cast<const char*>(images.last().constBits()), images.last().sizeInBytes());
         }
         rawPath = raw.fileName();
@@ -75,13 +60,7 @@ Pictures& pictures()
     return p;
 }
 
-double cpuSeconds(int who)
-{
-    rusage usage = {};
-    getrusage(who, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
+using velmo::bench::cpuSeconds;
 
 void report(benchmark::State& state, double cpuBefore, int who, const QString& out)
 {
