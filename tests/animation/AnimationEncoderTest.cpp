@@ -91,8 +91,10 @@ TEST(AnimationFiles, TheToolsReadThePicturesTheirLengthsAndColours)
         EXPECT_EQ(animtest::filesIn(dir.path()), QStringList{QStringLiteral("out.") + nameOf(c.format)});
 
         const Animation read = animtest::readAnimation(c.format, path);
-        EXPECT_EQ(read.codec, c.codec) << read.errors.toStdString();
+        EXPECT_EQ(read.codec, c.codec);
+        EXPECT_TRUE(read.errors.isEmpty()) << read.errors.toStdString();
         EXPECT_EQ(read.frames, 4);
+        EXPECT_EQ(read.loops, 0); // played for ever
         EXPECT_EQ(read.durationsMs, c.durationsMs);
         ASSERT_EQ(read.pictures.size(), 4) << read.errors.toStdString();
         for (int i = 0; i < 4; ++i) {

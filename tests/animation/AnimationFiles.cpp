@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QPainter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -89,13 +90,46 @@ QList<QImage> decodeWithFfmpeg(const QString& path, QSize size, QString* errors)
     return pictures;
 }
 
+// The loop count as the file states it: GIF's NETSCAPE2.0 block (0 for ever), APNG's acTL
+// (number of frames, number of plays); pngcheck checks the PNG chunks and their CRCs.
+int loopsStated(const QString& path, QString* errors)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QByteArray bytes = file.readAll();
+    const auto word = [&](int at, int size) {
+        quint32 value = 0;
+        for (int i = 0; i < size; ++i) {
+            value = value << 8 | quint8(bytes.at(at + i));
+        }
+        return value;
+    };
+    const int netscape = bytes.indexOf("NETSCAPE2.0");
+    if (netscape >= 0 && netscape + 15 <= bytes.size()) {
+        return int(quint8(bytes.at(netscape + 13)) | quint8(bytes.at(netscape + 14)) << 8);
+    }
+    const int actl = bytes.indexOf("acTL");
+    if (actl >= 0 && actl + 12 <= bytes.size()) {
+        QProcess pngcheck;
+        pngcheck.start(QStringLiteral("pngcheck"), {QStringLiteral("-q"), path});
+        if (!pngcheck.waitForFinished(30000) || pngcheck.exitCode() != 0) {
+            *errors += QStringLiteral("pngcheck: ") + QString::fromUtf8(pngcheck.readAll());
+        }
+        return int(word(actl + 8, 4));
+    }
+    return -1;
+}
+
 Animation readWithFfmpeg(const QString& path)
 {
     Animation animation;
+    animation.loops = loopsStated(path, &animation.errors);
     const avtest::VideoProbe probe = avtest::probe(path);
     animation.codec = probe.codecs.value(0);
     animation.frames = probe.videoFrames;
-    animation.errors = probe.errors;
+    animation.errors += probe.errors;
     const QString packets =
         avtest::runTool(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "v:0", "-show_entries",
                                                     "packet=duration_time", "-of", "csv=p=0", path});
@@ -126,6 +160,9 @@ Animation readWithWebpTools(const QString& path)
     }
     animation.codec = QStringLiteral("webp");
     animation.frames = count.captured(1).toInt();
+    const QRegularExpressionMatch loops =
+        QRegularExpression(QStringLiteral("Loop Count\\s*:\\s*(\\d+)")).match(info);
+    animation.loops = loops.hasMatch() ? loops.captured(1).toInt() : -1;
     // "  1:  64  48  no  0  0  40  none  no  1234  lossy": number, width, height, alpha, x, y, duration.
     const QRegularExpression row(
         QStringLiteral("^\\s*(\\d+):\\s+(\\d+)\\s+(\\d+)\\s+\\w+\\s+(\\d+)\\s+(\\d+)\\s+(\\d+)"),

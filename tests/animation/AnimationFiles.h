@@ -28,7 +28,8 @@ struct Animation
     int frames = -1;        // pictures stored
     QList<int> durationsMs; // of each picture
     QList<QImage> pictures; // each picture decoded as shown (RGB888)
-    QString errors;
+    int loops = -1;         // times played, 0 for ever; -1 when the file does not say
+    QString errors;         // what the tools complained about
 };
 Animation readAnimation(JuxAnimationEncoder::Format format, const QString& path);
 
