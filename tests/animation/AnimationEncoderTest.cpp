@@ -150,6 +150,28 @@ TEST(AnimationFiles, APictureThatChangesOnlyInPartShowsWhole)
     }
 }
 
+TEST(AnimationFiles, ATransparentAreaNeverShowsTheEarlierPicture)
+{
+    // The formats store only what changed, over the previous picture: where a new picture is
+    // transparent, the earlier red must not show through. Transparent pixels are written black.
+    const QSize size(48, 32);
+    for (const Format format : kFormats) {
+        SCOPED_TRACE(nameOf(format).toStdString());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("clear.") + nameOf(format));
+        auto encoder = animtest::makeEncoder(format, size, path, 10, 90);
+        ASSERT_TRUE(
+            encoder->addFrame(0, animtest::twoColours(size, QColor(230, 20, 20), QColor(20, 20, 230))));
+        ASSERT_TRUE(encoder->addFrame(1, animtest::twoColours(size, Qt::transparent, QColor(20, 230, 20))));
+        ASSERT_TRUE(encoder->close());
+        const Animation read = animtest::readAnimation(format, path);
+        ASSERT_EQ(read.pictures.size(), 2) << read.errors.toStdString();
+        const QColor left = read.pictures[1].pixelColor(12, 16);
+        EXPECT_TRUE(animtest::near(left, Qt::black, 12)) << left.name().toStdString();
+        EXPECT_TRUE(animtest::near(read.pictures[1].pixelColor(36, 16), QColor(20, 230, 20), 12));
+    }
+}
+
 enum class Ending
 {
     Cancel,

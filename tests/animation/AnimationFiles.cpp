@@ -46,6 +46,7 @@ QImage twoColours(QSize size, QColor left, QColor right)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(QRect(0, 0, size.width() / 2, size.height()), left);
     painter.fillRect(QRect(size.width() / 2, 0, size.width() - size.width() / 2, size.height()), right);
     return image;

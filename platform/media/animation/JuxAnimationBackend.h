@@ -26,7 +26,7 @@ public:
     virtual ~JuxAnimationBackend() = default;
     // Starts writing into a temporary file beside `path`; the file at `path` stays as it is.
     virtual bool open(const QString& path, const JuxAnimationSettings& settings) = 0;
-    // One picture of the frame size, shown from `pts` (in frame periods, rising) on.
+    // One opaque picture of the frame size, shown from `pts` (in frame periods, rising) on.
     virtual bool addFrame(qint64 pts, const QImage& image) = 0;
     // Completes the file, the picture added last lasting one frame period, and moves it over
     // `path`.

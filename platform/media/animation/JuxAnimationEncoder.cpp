@@ -102,7 +102,9 @@ bool JuxAnimationEncoder::addFrame(quint64 index, const QImage& frame)
                    << mSettings.frameSize;
         return false;
     }
-    if (!mBackend->addFrame(qint64(index), frame)) {
+    // Opaque over black: a transparent pixel would let the previous picture show through where
+    // the formats store only what changed.
+    if (!mBackend->addFrame(qint64(index), frame.convertToFormat(QImage::Format_RGB32))) {
         fail(mBackend->errorString());
         return false;
     }

@@ -33,8 +33,9 @@ public:
     int quality() const { return mSettings.quality; }
 
     // The picture shown from `index` frame periods (1 / frameRate s) on; indices rise, a gap
-    // holds the previous picture longer. The picture must have the frame size. False, with the
-    // encoder failed for a codec error, when it is refused.
+    // holds the previous picture longer. The picture must have the frame size; transparent
+    // pixels are written black. False, with the encoder failed for a codec error, when it is
+    // refused.
     bool addFrame(quint64 index, const QImage& frame);
     // Completes the file (the last picture lasts one frame period) and moves it into place.
     bool close();
