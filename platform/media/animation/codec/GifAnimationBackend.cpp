@@ -48,8 +48,9 @@ bool GifAnimationBackend::open(const QString& path, const JuxAnimationSettings& 
 
 bool GifAnimationBackend::addFrame(qint64 pts, const QImage& image)
 {
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    const ImageFrameView view(argb, AV_PIX_FMT_RGB32, pts);
+    // Already opaque RGB32 from the encoder: no copy.
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    const ImageFrameView view(rgb, AV_PIX_FMT_RGB32, pts);
     if (!view.frame()) {
         return failed(QStringLiteral("Out of memory"));
     }
