@@ -2,8 +2,11 @@
 
 // What the codec benchmarks share: a changing desktop-like picture and the CPU time spent.
 #include <QColor>
+#include <QFile>
 #include <QImage>
+#include <QList>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <sys/resource.h>
 
@@ -22,6 +25,25 @@ inline QImage screenPicture(QSize size, int i)
     painter.fillRect(200 + i * 12, 300 + (i % 20) * 5, 640, 400, QColor::fromHsv((i * 7) % 360, 120, 230));
     return image;
 }
+
+// `count` such pictures in memory and, one after the other as raw BGRA, in a file for the
+// programs they are compared with.
+struct ScreenPictures
+{
+    ScreenPictures(QSize size, int count)
+    {
+        QFile raw(dir.filePath(QStringLiteral("frames.bgra")));
+        raw.open(QIODevice::WriteOnly);
+        for (int i = 0; i < count; ++i) {
+            images.append(screenPicture(size, i));
+            raw.write(reinterpret_cast<const char*>(images.last().constBits()), images.last().sizeInBytes());
+        }
+        rawPath = raw.fileName();
+    }
+    QTemporaryDir dir;
+    QList<QImage> images;
+    QString rawPath;
+};
 
 // User and system CPU seconds of RUSAGE_SELF or RUSAGE_CHILDREN.
 inline double cpuSeconds(int who)

@@ -25,18 +25,9 @@ constexpr int kFrames = 100;
 constexpr int kFps = 25;
 const QSize kSize(1280, 720);
 
-struct Pictures
+struct Pictures : velmo::bench::ScreenPictures
 {
-    Pictures()
-    {
-        QFile raw(dir.filePath(QStringLiteral("frames.bgra")));
-        raw.open(QIODevice::WriteOnly);
-        for (int i = 0; i < kFrames; ++i) {
-            images.append(velmo::bench::screenPicture(kSize, i));
-            raw.write(reinterpret_cast<const char*>(images.last().constBits()), images.last().sizeInBytes());
-        }
-        rawPath = raw.fileName();
-    }
+    Pictures() : ScreenPictures(kSize, kFrames) {}
     // The pictures as PNG files, for img2webp.
     QStringList pngs()
     {
@@ -48,9 +39,6 @@ struct Pictures
         }
         return pngPaths;
     }
-    QTemporaryDir dir;
-    QList<QImage> images;
-    QString rawPath;
     QStringList pngPaths;
 };
 

@@ -28,21 +28,9 @@ constexpr int kFrames = 60;
 constexpr int kFps = 30;
 const QSize kSize(1920, 1080);
 
-struct Pictures
+struct Pictures : velmo::bench::ScreenPictures
 {
-    Pictures()
-    {
-        QFile raw(dir.filePath("frames.bgra"));
-        raw.open(QIODevice::WriteOnly);
-        for (int i = 0; i < kFrames; ++i) {
-            images.append(velmo::bench::screenPicture(kSize, i));
-            raw.write(reinterpret_cast<const char*>(images.last().constBits()), images.last().sizeInBytes());
-        }
-        rawPath = raw.fileName();
-    }
-    QTemporaryDir dir;
-    QList<QImage> images;
-    QString rawPath;
+    Pictures() : ScreenPictures(kSize, kFrames) {}
 };
 
 Pictures& pictures()

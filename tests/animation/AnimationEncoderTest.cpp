@@ -21,6 +21,16 @@ QString nameOf(Format format)
     return QString::fromLatin1(animtest::suffix(format));
 }
 
+// A private folder and the file to write in it, named for the format.
+struct Target
+{
+    explicit Target(Format format) : path(dir.filePath(QStringLiteral("out.") + nameOf(format))) {}
+    QStringList files() const { return animtest::filesIn(dir.path()); }
+
+    QTemporaryDir dir;
+    QString path;
+};
+
 TEST(AnimationFrameRate, EachFormatWritesARateItCanHold)
 {
     const struct
@@ -78,8 +88,8 @@ TEST(AnimationFiles, TheToolsReadThePicturesTheirLengthsAndColours)
     const Written written;
     for (const FormatCase& c : cases) {
         SCOPED_TRACE(c.codec.toStdString() + " at " + std::to_string(c.fps));
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("out.") + nameOf(c.format));
+        const Target target(c.format);
+        const QString& path = target.path;
         auto encoder = animtest::makeEncoder(c.format, size, path, c.fps, 85);
         ASSERT_TRUE(encoder->isValid()) << encoder->errorString().toStdString();
         for (int i = 0; i < written.colours.size(); ++i) {
@@ -88,7 +98,7 @@ TEST(AnimationFiles, TheToolsReadThePicturesTheirLengthsAndColours)
                                                                            written.colours[i].second)));
         }
         ASSERT_TRUE(encoder->close()) << encoder->errorString().toStdString();
-        EXPECT_EQ(animtest::filesIn(dir.path()), QStringList{QStringLiteral("out.") + nameOf(c.format)});
+        EXPECT_EQ(target.files(), QStringList{QStringLiteral("out.") + nameOf(c.format)});
 
         const Animation read = animtest::readAnimation(c.format, path);
         EXPECT_EQ(read.codec, c.codec);
@@ -118,8 +128,8 @@ TEST(AnimationFiles, APictureThatChangesOnlyInPartShowsWhole)
     const QSize size(96, 64);
     for (const Format format : kFormats) {
         SCOPED_TRACE(nameOf(format).toStdString());
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("walk.") + nameOf(format));
+        const Target target(format);
+        const QString& path = target.path;
         auto encoder = animtest::makeEncoder(format, size, path, 10, 90);
         for (int i = 0; i < 5; ++i) {
             QImage picture = animtest::twoColours(size, QColor(240, 240, 240), QColor(40, 80, 160));
@@ -157,8 +167,8 @@ TEST(AnimationFiles, ATransparentAreaNeverShowsTheEarlierPicture)
     const QSize size(48, 32);
     for (const Format format : kFormats) {
         SCOPED_TRACE(nameOf(format).toStdString());
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("clear.") + nameOf(format));
+        const Target target(format);
+        const QString& path = target.path;
         auto encoder = animtest::makeEncoder(format, size, path, 10, 90);
         ASSERT_TRUE(
             encoder->addFrame(0, animtest::twoColours(size, QColor(230, 20, 20), QColor(20, 20, 230))));
@@ -196,8 +206,8 @@ TEST(AnimationTarget, AnEncodingThatDoesNotCompleteLeavesTheTargetAsItWas)
     for (const Format format : kFormats) {
         for (const auto& c : cases) {
             SCOPED_TRACE(nameOf(format).toStdString() + ": " + c.name);
-            QTemporaryDir dir;
-            const QString path = dir.filePath(QStringLiteral("kept.") + nameOf(format));
+            const Target target(format);
+            const QString& path = target.path;
             const QByteArray before("the file that was there");
             if (c.existing) {
                 QFile file(path);
@@ -220,10 +230,9 @@ TEST(AnimationTarget, AnEncodingThatDoesNotCompleteLeavesTheTargetAsItWas)
                 QFile file(path);
                 ASSERT_TRUE(file.open(QIODevice::ReadOnly));
                 EXPECT_EQ(file.readAll(), before);
-                EXPECT_EQ(animtest::filesIn(dir.path()), QStringList{QFileInfo(path).fileName()});
+                EXPECT_EQ(target.files(), QStringList{QFileInfo(path).fileName()});
             } else {
-                EXPECT_TRUE(animtest::filesIn(dir.path()).isEmpty())
-                    << animtest::filesIn(dir.path()).join(' ').toStdString();
+                EXPECT_TRUE(target.files().isEmpty()) << target.files().join(' ').toStdString();
             }
         }
     }
@@ -234,8 +243,8 @@ TEST(AnimationTarget, ACompletedEncodingReplacesAnExistingFile)
     const QSize size(32, 32);
     for (const Format format : kFormats) {
         SCOPED_TRACE(nameOf(format).toStdString());
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("replaced.") + nameOf(format));
+        const Target target(format);
+        const QString& path = target.path;
         QFile old(path);
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old");
@@ -244,7 +253,7 @@ TEST(AnimationTarget, ACompletedEncodingReplacesAnExistingFile)
         ASSERT_TRUE(encoder->addFrame(0, animtest::twoColours(size, Qt::red, Qt::blue)));
         ASSERT_TRUE(encoder->close());
         EXPECT_EQ(animtest::readAnimation(format, path).frames, 1);
-        EXPECT_EQ(animtest::filesIn(dir.path()), QStringList{QFileInfo(path).fileName()});
+        EXPECT_EQ(target.files(), QStringList{QFileInfo(path).fileName()});
     }
 }
 
@@ -291,8 +300,8 @@ TEST(AnimationRefusals, APictureOfAnotherSizeOrAnOldIndexIsRefusedAndTheRestWrit
     const QSize size(40, 30);
     for (const Format format : kFormats) {
         SCOPED_TRACE(nameOf(format).toStdString());
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("out.") + nameOf(format));
+        const Target target(format);
+        const QString& path = target.path;
         auto encoder = animtest::makeEncoder(format, size, path, 25);
         const QImage good = animtest::twoColours(size, Qt::red, Qt::blue);
         EXPECT_TRUE(encoder->addFrame(3, good));
