@@ -2,10 +2,13 @@
 // tools read them (codec, pictures, their lengths and colours), and that nothing but a completed
 // file ever reaches the target.
 #include "AnimationFiles.h"
+#include "AvTestSupport.h"
 
 #include "support/LogCapture.h"
 
 #include <QFile>
+#include <QMap>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -180,6 +183,82 @@ TEST(AnimationFiles, ATransparentAreaNeverShowsTheEarlierPicture)
         EXPECT_TRUE(animtest::near(left, Qt::black, 12)) << left.name().toStdString();
         EXPECT_TRUE(animtest::near(read.pictures[1].pixelColor(36, 16), QColor(20, 230, 20), 12));
     }
+}
+
+// Many colours: a hue sweep across, lightness down.
+QImage colourful(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            image.setPixelColor(x, y,
+                                QColor::fromHsl(x * 359 / size.width(), 200, 40 + y * 180 / size.height()));
+        }
+    }
+    return image;
+}
+
+int distinctColours(const QImage& image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            colours.insert(image.pixel(x, y));
+        }
+    }
+    return colours.size();
+}
+
+TEST(AnimationQuality, TheQualityTradesFidelityWhereTheFormatIsLossy)
+{
+    const QSize size(96, 64);
+    const QImage picture = colourful(size);
+    const struct
+    {
+        Format format;
+        int quality;
+        int maxColours;       // in the decoded picture
+        double maxDifference; // mean over the channels, 0 ... 255
+    } cases[] = {
+        // GIF: 32 colours at quality 0, 256 at 100 (one kept for transparency); dithering
+        // adds noise to each pixel.
+        {Format::Gif, 0, 32, 24.0},
+        {Format::Gif, 100, 256, 10.0},
+        // APNG is lossless at any quality.
+        {Format::Apng, 0, 96 * 64, 0.0},
+        {Format::Apng, 100, 96 * 64, 0.0},
+        {Format::WebP, 100, 96 * 64, 3.0},
+    };
+    QMap<Format, double> differenceAtZero;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(nameOf(c.format).toStdString() + " quality " + std::to_string(c.quality));
+        const Target target(c.format);
+        auto encoder = animtest::makeEncoder(c.format, size, target.path, 25, c.quality);
+        ASSERT_TRUE(encoder->addFrame(0, picture));
+        ASSERT_TRUE(encoder->addFrame(1, picture.mirrored(true, false)));
+        ASSERT_TRUE(encoder->close());
+        const Animation read = animtest::readAnimation(c.format, target.path);
+        ASSERT_EQ(read.pictures.size(), 2) << read.errors.toStdString();
+        const QImage decoded = read.pictures[0].convertToFormat(QImage::Format_RGB32);
+        EXPECT_LE(distinctColours(decoded), c.maxColours);
+        const double difference = avtest::meanDifference(decoded, picture);
+        EXPECT_LE(difference, c.maxDifference);
+        if (c.quality == 0) {
+            differenceAtZero[c.format] = difference;
+        } else if (differenceAtZero.contains(c.format) && c.format == Format::Gif) {
+            EXPECT_LT(difference, differenceAtZero[c.format]);
+            EXPECT_GT(distinctColours(decoded), 32);
+        }
+    }
+    // Lossy WebP at quality 0 differs more than at 100.
+    const Target low(Format::WebP);
+    auto encoder = animtest::makeEncoder(Format::WebP, size, low.path, 25, 0);
+    ASSERT_TRUE(encoder->addFrame(0, picture));
+    ASSERT_TRUE(encoder->addFrame(1, picture.mirrored(true, false)));
+    ASSERT_TRUE(encoder->close());
+    const Animation read = animtest::readAnimation(Format::WebP, low.path);
+    ASSERT_EQ(read.pictures.size(), 2);
+    EXPECT_GT(avtest::meanDifference(read.pictures[0], picture), 3.0);
 }
 
 enum class Ending
