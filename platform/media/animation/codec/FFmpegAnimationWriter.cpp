@@ -2,8 +2,6 @@
 
 #include "platform/media/avcodec/JuxFFmpegError.h"
 
-#include <QDebug>
-
 extern "C" {
 #include <libavutil/mem.h>
 }
