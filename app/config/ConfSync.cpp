@@ -3,6 +3,7 @@
 #include "config/ConfSyncAccount.h"
 #include "configuration/ConfStorage.h"
 #include "core/VelmoActionManage.h"
+#include "movie/config/JuxMovieConfig.h"
 #include "network/JuxNetwork.h"
 #include "network/JuxNetworkReply.h"
 #include "utils/JuxLocalStorage.h"
@@ -139,6 +140,7 @@ void ConfSync::onPullFinished(const QByteArray& body)
     const QMap<QString, QString> scriptsBefore =
         actionsExist ? VelmoActionManage::instance()->actionScripts() : QMap<QString, QString>();
     store->loadConf(cloud, ConfStorage::LoadImport);
+    JuxMovieConfigRepair();
     if (actionsExist) {
         VelmoActionManage::instance()->holdChangedScripts(scriptsBefore);
     }

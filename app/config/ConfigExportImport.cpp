@@ -2,6 +2,7 @@
 
 #include "configuration/ConfStorage.h"
 #include "core/VelmoActionManage.h"
+#include "movie/config/JuxMovieConfig.h"
 #include "utils/LogSafe.h"
 
 #include <QDebug>
@@ -38,6 +39,7 @@ bool ConfigExportImport::importFromFile(const QString& path)
     if (!store->loadConf(text, ConfStorage::LoadImport)) {
         return false;
     }
+    JuxMovieConfigRepair();
     if (actionsExist) {
         VelmoActionManage::instance()->holdChangedScripts(scriptsBefore);
     }

@@ -1,23 +1,8 @@
 #include "config/ConfigurationIO.h"
 
-#include "config/pages/ConfWidgetHardwareAcceleration.h"
-#include "configuration/ConfParams.h"
 #include "configuration/ConfStorage.h"
-#include "configuration/ZuvConfManage.h"
-
-#include <QDebug>
 
 ConfigurationIO* gConfigurationIO = nullptr;
-
-namespace {
-
-ConfigurationIO::RecorderConfigInit& recorderInit()
-{
-    static ConfigurationIO::RecorderConfigInit init;
-    return init;
-}
-
-} // namespace
 
 void ConfigurationIO::registerConf(QString key, QFont* variable)
 {
@@ -36,17 +21,6 @@ void ConfigurationIO::registerConf(QString key, QColor* variable)
 
 void ConfigurationIO::registerConf(QString key, bool* variable)
 {
-    if (key == QLatin1String("EnableHardwareAcceleration")) {
-        // Its row tests the hardware before the switch goes on.
-        ZuvConf::ConfParams params;
-        params.fullName = key;
-        params.majorName = QStringLiteral("Screen Recording");
-        params.secondName = key;
-        params.bindToStorage = true;
-        params.desc = "Enable hardware acceleration";
-        ZuvConf::ZuvConfManage::instance()->addConfBool(variable, params, ConfWidgetHardwareAcceleration::create);
-        return;
-    }
     ConfStorage::instance()->registerConf(key, variable);
 }
 
@@ -78,19 +52,4 @@ void ConfigurationIO::set(QString key, bool value)
 void ConfigurationIO::set(QString key, int value)
 {
     ConfStorage::instance()->set(key, value);
-}
-
-void ConfigurationIO::setRecorderConfigInit(RecorderConfigInit init)
-{
-    recorderInit() = std::move(init);
-}
-
-bool ConfigurationIO::initRecorderConf(JuxConfigIO* io)
-{
-    if (!recorderInit()) {
-        qInfo().noquote() << "[ConfigurationIO::initRecorderConf] recorder settings not available";
-        return false;
-    }
-    recorderInit()(io);
-    return true;
 }

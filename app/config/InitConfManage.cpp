@@ -12,6 +12,7 @@
 #include "configuration/ConfigItemWidget.h"
 #include "configuration/ZuvConfManage.h"
 #include "core/VelmoActionManage.h"
+#include "movie/config/JuxMovieConfig.h"
 #include "style/FontUtils.h"
 #include "utils/FileUtils.h"
 
@@ -123,6 +124,8 @@ void loadConfiguration()
         VelmoActionManage::instance()->loadConf();
     }
     PresetShotRects::migrateLegacyConfig();
+    // Stored values of older versions reach the recorder's record only now.
+    JuxMovieConfigRepair();
     ZuvConf::ZuvConfManage::instance()->restoreAllDefaultHook = [] {
         BuiltInShortcutManage::instance()->restoreAllDefault();
         VelmoActionManage::instance()->restoreDefaultConf();

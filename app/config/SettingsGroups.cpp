@@ -22,6 +22,7 @@
 #include "config/pages/ConfWidgetColorPalette.h"
 #include "config/pages/ConfDefWidgetTextHighlightColors.h"
 #include "config/pages/ConfWidgetFallbackLanguage.h"
+#include "config/pages/ConfWidgetHardwareAcceleration.h"
 #include "config/pages/ConfWidgetIntSlider.h"
 #include "config/pages/ConfWidgetNetworkProxy.h"
 #include "config/pages/ConfWidgetSerialOutlineColor.h"
@@ -33,6 +34,7 @@
 #include "configuration/ConfWidgetCombobox.h"
 #include "configuration/ZuvConfManage.h"
 #include "editor/InitMarkEdit.h"
+#include "movie/config/JuxMovieConfig.h"
 #include "style/FontUtils.h"
 #include "style/JuxStyleTheme.h"
 #include "systemutils/ShellIntegration.h"
@@ -410,8 +412,70 @@ void InitScreenshotConf()
                           ConfActionGroupEdit::createFunctionButtons);
     boolRow("Display secondary button area", &s.displaySecondaryButton, major,
             QStringLiteral("DisplaySecondaryButton"));
+    InitRecordConf();
+}
+
+namespace {
+
+// A row of the recorder's record under its own key, in the screenshot page's recording section.
+ZuvConf::ConfParams recordRowParams(const char* label, const char* key)
+{
+    ZuvConf::ConfParams params;
+    params.fullName = QLatin1String(key);
+    params.majorName = QStringLiteral("Screenshot");
+    params.secondName = QStringLiteral("Dynamic Screenshot");
+    params.thirdName = params.fullName;
+    params.bindToStorage = true;
+    params.desc = label;
+    return params;
+}
+
+ZuvConf::ConfItem* recordNumberRow(const char* label, const char* key, int* variable, int minValue,
+                                   int maxValue)
+{
+    ZuvConf::ConfItem* item = manage()->addConfInt32(variable, recordRowParams(label, key));
+    item->properties.insert(QStringLiteral("MinValue"), minValue);
+    item->properties.insert(QStringLiteral("MaxValue"), maxValue);
+    return item;
+}
+
+} // namespace
+
+void InitRecordConf()
+{
+    JuxMovieConfig& c = gJuxMovieConfig;
+    QFont& keyFont = c.playback.keyboard.font;
+    if (keyFont.family().isEmpty() || !GetAvailableFontFamilies().contains(keyFont.family())) {
+        keyFont.setFamily(GetDefaultFontFamily());
+    }
     // The recorder binds its own keys, before the file is loaded.
-    ConfigurationIO::initRecorderConf(gConfigurationIO);
+    JuxMovieConfigInit(gConfigurationIO);
+
+    manage()->addConfBool(
+        &c.encode.exitRecordAfterEncode,
+        recordRowParams("Exit recording after encoding", "JuxMovie.encode.exitRecordAfterEncode"));
+    manage()->addConfBool(&c.record.dontShowRecordingWarning,
+                          recordRowParams("Don't show audio recording warning again",
+                                          "JuxMovie.record.dontShowRecordingWarning"));
+    // A key of its own on the same member as the recorder's key: both read the live value.
+    manage()->addConfBool(&c.record.enableHardwareAcceleration,
+                          recordRowParams("Enable hardware acceleration", "EnableHardwareAcceleration"),
+                          ConfWidgetHardwareAcceleration::create);
+    manage()->addConfBool(&c.playback.mouse.smoothTrack,
+                          recordRowParams("Smooth mouse track", "JuxMovie.playback.mouse.smoothTrack"));
+    choiceRow(
+        "Toolbar display mode when recording", {"Ask each time", "Always show", "Always hide in capture"},
+        {0, 1, 2}, &c.record.recordToolbarDisplayType, QStringLiteral("Screenshot"),
+        QStringLiteral("Dynamic Screenshot"), QStringLiteral("JuxMovie.record.recordToolbarDisplayType"));
+    recordNumberRow("Number of key history records", "JuxMovie.playback.keyboard.maxHistoryCount",
+                    &c.playback.keyboard.maxHistoryCount, 1, 10);
+    recordNumberRow("Key display time in seconds", "JuxMovie.playback.keyboard.keepTime",
+                    &c.playback.keyboard.keepTime, 1, 10);
+    recordNumberRow("Maximum number of character keys to merge", "JuxMovie.playback.keyboard.maxContinueChar",
+                    &c.playback.keyboard.maxContinueChar, 1, 50);
+    manage()->addConfBool(
+        &c.playback.mouse.simplifyAnimation,
+        recordRowParams("Simplify mouse animations", "JuxMovie.playback.mouse.simplifyAnimation"));
 }
 
 void InitPinConf()

@@ -8,6 +8,8 @@ void InitPinSystemConf();
 void InitAccoutConf();
 void InitAppearanceConf();
 void InitScreenshotConf();
+// The recorder's keys and their rows on the screenshot page; called by InitScreenshotConf.
+void InitRecordConf();
 void InitPinConf();
 void InitSaveConf();
 void InitMarkConf();

@@ -20,6 +20,7 @@
 #include "core/seams/LaterServicesSeam.h"
 #include "core/seams/NotificationSeam.h"
 #include "core/seams/PinSeam.h"
+#include "core/UsageStatistics.h"
 #include "notification/JuxMsgBox.h"
 #include "notification/JuxNotificationWindow.h"
 #include "ocr/OcrStartup.h"
@@ -526,6 +527,7 @@ void MainApplication::onSessionUnlocked()
 void MainApplication::delayInit()
 {
     LaterServicesSeam& later = LaterServicesSeam::current();
+    startUsageStatistics();
     // Only a browser handing a "velmo://" link over needs it.
     Velmo::instance()->registerUrlScheme();
     installContextMenu();

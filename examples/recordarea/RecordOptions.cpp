@@ -58,7 +58,8 @@ RecordOptions parseRecordOptions(const QStringList& arguments)
     QCommandLineParser parser;
     const QCommandLineOption area(QStringLiteral("area"), QString(), QStringLiteral("x,y,width,height"));
     const QCommandLineOption out(QStringLiteral("out"), QString(), QStringLiteral("folder"));
-    const QCommandLineOption seconds(QStringLiteral("seconds"), QString(), QStringLiteral("n"), QStringLiteral("5"));
+    const QCommandLineOption seconds(QStringLiteral("seconds"), QString(), QStringLiteral("n"),
+                                     QStringLiteral("5"));
     const QCommandLineOption fps(QStringLiteral("fps"), QString(), QStringLiteral("n"), QStringLiteral("25"));
     const QCommandLineOption tracks(QStringLiteral("tracks"), QString(), QStringLiteral("list"),
                                     QStringLiteral("screen,mouse,keyboard"));

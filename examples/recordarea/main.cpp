@@ -1,6 +1,7 @@
 // Records an area of the screen for a given time into a recording folder, to look at the files
-// before any recording window exists.
+// before any recording window exists; "render" paints one frame of such a folder as playback does.
 #include "RecordOptions.h"
+#include "RenderFrame.h"
 
 #include "keymouse/JuxKeyMouseHook.h"
 #include "movie/record/JuxRecordMouseTrack.h"
@@ -15,10 +16,37 @@
 
 #include <iostream>
 
+namespace {
+
+int renderMain(const QStringList& arguments)
+{
+    const RenderOptions options = parseRenderOptions(arguments);
+    if (!options.error.isEmpty()) {
+        std::cerr << options.error.toStdString() << '\n' << renderUsage().toStdString() << std::endl;
+        return 2;
+    }
+    QString error;
+    const QImage image = renderRecordingFrame(options, &error);
+    if (image.isNull()) {
+        std::cerr << error.toStdString() << std::endl;
+        return 1;
+    }
+    if (!image.save(options.out, "PNG")) {
+        std::cerr << "cannot write the PNG file" << std::endl;
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     // The hooks, the cursor and the screen grab need the display's connection.
     QApplication app(argc, argv);
+    if (app.arguments().value(1) == QLatin1String("render")) {
+        return renderMain(app.arguments());
+    }
     const RecordOptions options = parseRecordOptions(app.arguments());
     if (!options.error.isEmpty()) {
         std::cerr << options.error.toStdString() << '\n' << recordUsage().toStdString() << std::endl;

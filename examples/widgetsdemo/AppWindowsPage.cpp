@@ -1,16 +1,21 @@
 #include "AppWindowsPage.h"
 
 #include "actionsbar/ActionsBar.h"
+#include "desktopbar/EditToolBallActionsDialog.h"
+#include "desktopbar/JuxDesktopBarCloseConfirmDialog.h"
+#include "desktopbar/ToolBallActionItemWidget.h"
 #include "editor/InitMarkEdit.h"
 #include "editor/imageedit/ImageEditWindow.h"
 #include "saving/JuxImageNameInput.h"
 #include "saving/JuxSaveDialogWindow.h"
 #include "saving/JuxSaveSettingsPanel.h"
 #include "style/JuxStyleTheme.h"
+#include "style/PixelRatio.h"
 #include "tablerec/JuxTableRecDialog.h"
 #include "tablerec/XlsxZipPackage.h"
 #include "utils/FileUtils.h"
 #include "utils/JuxLocalStorage.h"
+#include "widget/JuxStyledComboBox.h"
 #include "widget2/ThemeControl.h"
 
 #include <QApplication>
@@ -18,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPointer>
@@ -71,11 +77,13 @@ QImage samplePicture(QSize size)
     QFont font = painter.font();
     font.setPixelSize(size.height() / 14);
     painter.setFont(font);
-    painter.drawText(QRect(size.width() / 8 + 20, size.height() / 6 + 20, size.width() / 3 - 40, size.height() / 2),
-                     Qt::TextWordWrap, QStringLiteral("Quarterly figures\nrevenue 12.4\ncosts 9.1"));
+    painter.drawText(
+        QRect(size.width() / 8 + 20, size.height() / 6 + 20, size.width() / 3 - 40, size.height() / 2),
+        Qt::TextWordWrap, QStringLiteral("Quarterly figures\nrevenue 12.4\ncosts 9.1"));
     painter.setBrush(QColor(230, 80, 40));
     painter.setPen(Qt::NoPen);
-    painter.drawEllipse(QPoint(size.width() * 3 / 4, size.height() / 2), size.height() / 5, size.height() / 5);
+    painter.drawEllipse(QPoint(size.width() * 3 / 4, size.height() / 2), size.height() / 5,
+                        size.height() / 5);
     return image;
 }
 
@@ -130,15 +138,13 @@ int runSaveWindowPage(QApplication& app)
             saveScreenArea(page, name, guard->frameGeometry());
         }
     };
-    runSteps({[] {},
-              [shoot] { shoot(QStringLiteral("savewindow-png")); },
+    runSteps({[] {}, [shoot] { shoot(QStringLiteral("savewindow-png")); },
               [guard] {
                   if (guard) {
                       guard->settingsPanel()->nameInput()->setFormat(QStringLiteral("pdf"));
                   }
               },
-              [] {},
-              [shoot] { shoot(QStringLiteral("savewindow-pdf")); },
+              [] {}, [shoot] { shoot(QStringLiteral("savewindow-pdf")); },
               [guard] {
                   if (guard) {
                       guard->rightStack()->setCurrentWidget(guard->successPage());
@@ -181,8 +187,8 @@ namespace {
 // A small recognised table: a header row, a merged cell, numbers and East Asian text.
 QByteArray sampleTable()
 {
-    const QStringList rows = {"Item|Qty|Price|Note", "Apple|3|1.5|fresh", "Pear|10|0.25|", "Plum|7|2|\u674e\u5b50",
-                              "Total|20||"};
+    const QStringList rows = {"Item|Qty|Price|Note", "Apple|3|1.5|fresh", "Pear|10|0.25|",
+                              "Plum|7|2|\u674e\u5b50", "Total|20||"};
     QString data;
     for (int r = 0; r < rows.size(); ++r) {
         data += QStringLiteral("<row r=\"%1\">").arg(r + 1);
@@ -200,14 +206,18 @@ QByteArray sampleTable()
     const QByteArray rels = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
     QList<QPair<QString, QByteArray>> parts;
     parts.append({QStringLiteral("xl/workbook.xml"),
-                  "<workbook xmlns:r=\"" + rels + "\"><sheets><sheet name=\"Table\" r:id=\"rId1\"/></sheets></workbook>"});
-    parts.append({QStringLiteral("xl/_rels/workbook.xml.rels"),
-                  "<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/></Relationships>"});
-    parts.append({QStringLiteral("xl/worksheets/sheet1.xml"),
-                  QStringLiteral("<worksheet><sheetData>%1</sheetData><mergeCells><mergeCell ref=\"C5:D5\"/></mergeCells>"
-                                 "</worksheet>")
-                      .arg(data)
-                      .toUtf8()});
+                  "<workbook xmlns:r=\"" + rels +
+                      "\"><sheets><sheet name=\"Table\" r:id=\"rId1\"/></sheets></workbook>"});
+    parts.append(
+        {QStringLiteral("xl/_rels/workbook.xml.rels"),
+         "<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/></Relationships>"});
+    parts.append(
+        {QStringLiteral("xl/worksheets/sheet1.xml"),
+         QStringLiteral(
+             "<worksheet><sheetData>%1</sheetData><mergeCells><mergeCell ref=\"C5:D5\"/></mergeCells>"
+             "</worksheet>")
+             .arg(data)
+             .toUtf8()});
     return XlsxZipPackage::write(parts);
 }
 
@@ -257,6 +267,89 @@ int runTableRecPage(QApplication& app)
               [page, second] {
                   if (second) {
                       saveScreenArea(page, QStringLiteral("tablerec-error"), second->frameGeometry());
+                  }
+              }},
+             700);
+    return app.exec();
+}
+
+int runDesktopBarPage(QApplication& app)
+{
+    const PageArgs page = readArgs();
+    applyTheme(page.dark);
+    static QTemporaryDir data;
+    LocalStorage.init(data.filePath(QStringLiteral("LocalStorage.data")));
+    // A desktop behind, so see-through corners show something.
+    QScreen* screen = QGuiApplication::primaryScreen();
+    auto* desktop = new QLabel;
+    desktop->setWindowFlags(Qt::FramelessWindowHint);
+    desktop->setPixmap(QPixmap::fromImage(samplePicture(screen->geometry().size())));
+    desktop->setGeometry(screen->geometry());
+    desktop->show();
+    const QRect available = screen->availableGeometry();
+    const QRect ball(available.right() - 104, available.center().y(), 104, 104);
+    auto* confirm = new JuxDesktopBarCloseConfirmDialog(getPixelRatio(ball.center()), 1, nullptr);
+    confirm->showAt(ball);
+    static QList<DesktopBarAction> actions = {
+        {"screenshot", "Screenshot", "", QString(QChar(0xE69C)), ""},
+        {"pin", "Pin", "", QString(QChar(0xE617)), ""},
+        {"delayScreenshot", "Delayed Screenshot", "", QString(QChar(0xE69E)), ""},
+        {"ocr", "OCR", "", QString(QChar(0xE9CE)), ""},
+        {"longScreenshot", "Long Screenshot", "", QString(QChar(0xE61A)), ""},
+        {"gif", "Record Screen", "", QString(QChar(0xE7A6)), ""},
+        {"translate", "Translate", "", QString(QChar(0xE67A)), ""},
+        {"tableRecognition", "Table Recognition", "", QString(QChar(0xE674)), ""},
+        {"formulaRecognition", "Formula Recognition", "", QString(QChar(0xE683)), ""}};
+    static QString show = QStringLiteral("screenshot,pin,delayScreenshot");
+    static QString more = QStringLiteral("ocr,longScreenshot,gif,translate,tableRecognition");
+    static QString hide = QStringLiteral("formulaRecognition");
+    if (page.shotDir.isEmpty()) {
+        return app.exec();
+    }
+    QPointer<JuxDesktopBarCloseConfirmDialog> first(confirm);
+    auto* prompt = new JuxDesktopBarCloseConfirmDialog(getPixelRatio(available.center()), 0, nullptr);
+    QPointer<JuxDesktopBarCloseConfirmDialog> second(prompt);
+    auto* edit = new EditToolBallActionsDialog(&actions, &show, &more, &hide);
+    QPointer<EditToolBallActionsDialog> third(edit);
+    runSteps({[] {}, [] {},
+              [page, first, second] {
+                  if (first) {
+                      saveScreenArea(page, QStringLiteral("desktopbar-closeconfirm"), first->frameGeometry());
+                  }
+                  if (second) {
+                      second->showAt(QRect());
+                  }
+              },
+              [] {},
+              [page, second, third] {
+                  if (second) {
+                      saveScreenArea(page, QStringLiteral("desktopbar-upgradeprompt"),
+                                     second->frameGeometry());
+                      second->reject();
+                  }
+                  // The customisation dialog runs modally; the next steps come from inside its loop.
+                  QTimer::singleShot(0, [third] {
+                      if (third) {
+                          third->exec();
+                      }
+                  });
+              },
+              [] {},
+              [page, third] {
+                  if (third) {
+                      saveScreenArea(page, QStringLiteral("desktopbar-customize"), third->frameGeometry());
+                      const auto rows = third->rows();
+                      if (rows.size() > 3) {
+                          rows.at(3)->visibilityCombo()->showPopup();
+                      }
+                  }
+              },
+              [] {},
+              [page, third] {
+                  if (third) {
+                      saveScreenArea(page, QStringLiteral("desktopbar-customize-popup"),
+                                     third->frameGeometry().adjusted(0, 0, 0, 120));
+                      third->reject();
                   }
               }},
              700);

@@ -14,3 +14,6 @@ int runSaveWindowPage(QApplication& app);
 int runImageEditPage(QApplication& app);
 // The table window with a recognised table, and its error face.
 int runTableRecPage(QApplication& app);
+// The desktop bar's close confirmation (beside a ball at the right edge), its update prompt and
+// the button customisation dialog with a drop-down open.
+int runDesktopBarPage(QApplication& app);

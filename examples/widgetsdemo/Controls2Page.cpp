@@ -1,5 +1,7 @@
 #include "Controls2Page.h"
 
+#include "DemoPrint.h"
+#include "DemoShot.h"
 #include "InputsDemo.h"
 #include "NavigationDemo.h"
 
@@ -22,17 +24,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <cstdio>
-
 namespace Controls2Demo {
 
 using namespace JuxWidget2;
-
-void say(const QString& line)
-{
-    std::fprintf(stdout, "%s\n", qPrintable(line));
-    std::fflush(stdout);
-}
 
 // Shows a control's hover or press look without a pointer: the animations write the same
 // property.
@@ -68,7 +62,7 @@ QLabel* caption(const QString& text, const SemanticTheme& theme)
 PushButton* reporting(PushButton* button)
 {
     QObject::connect(button, &PushButton::sigClicked,
-                     [button] { say(QStringLiteral("clicked ") + button->text()); });
+                     [button] { demoSay(QStringLiteral("clicked ") + button->text()); });
     return button;
 }
 
@@ -137,9 +131,9 @@ QWidget* fields()
     single->addItem({QStringLiteral("Manage presets"), 100, {}, DropdownItem::Action});
     single->setMinimumWidth(180);
     QObject::connect(single, &DropdownSelect::sigSelectionAccepted,
-                     [](quint64 value) { say(QStringLiteral("selected %1").arg(value)); });
+                     [](quint64 value) { demoSay(QStringLiteral("selected %1").arg(value)); });
     QObject::connect(single, &DropdownSelect::sigActionTriggered,
-                     [](quint64 value) { say(QStringLiteral("action %1").arg(value)); });
+                     [](quint64 value) { demoSay(QStringLiteral("action %1").arg(value)); });
 
     auto* multi = new DropdownSelect(DropdownSelect::Multi);
     multi->setObjectName(QStringLiteral("multiField"));
@@ -151,7 +145,7 @@ QWidget* fields()
     multi->setValue(5);
     multi->setMinimumWidth(180);
     QObject::connect(multi, &DropdownSelect::sigValueChanged,
-                     [](quint64 value) { say(QStringLiteral("value %1").arg(value)); });
+                     [](quint64 value) { demoSay(QStringLiteral("value %1").arg(value)); });
 
     auto* filled = new DropdownSelect(DropdownSelect::Single);
     filled->setAppearance(DropdownSelect::Filled);
@@ -185,7 +179,7 @@ QWidget* fields()
     segments->addItem(QStringLiteral("Month"), 3);
     segments->setValue(2);
     QObject::connect(segments, &SingleSelect::sigValueChanged,
-                     [](const QVariant& value) { say(QStringLiteral("segment ") + value.toString()); });
+                     [](const QVariant& value) { demoSay(QStringLiteral("segment ") + value.toString()); });
     auto* segmentsFocused = new SingleSelect;
     segmentsFocused->addItem(QStringLiteral("Light"), 0);
     segmentsFocused->addItem(QStringLiteral("Dark"), 1);
@@ -248,17 +242,9 @@ QWidget* smallControls()
 void printGeometry(QWidget& page)
 {
     for (const char* name : {"singleField", "multiField", "segments", "pushNormal"}) {
-        auto* w = page.findChild<QWidget*>(QString::fromLatin1(name));
-        if (!w) {
-            continue;
+        if (auto* w = page.findChild<QWidget*>(QString::fromLatin1(name))) {
+            demoPrintGeometry(QString::fromLatin1(name), w);
         }
-        const QRect g(w->mapToGlobal(QPoint()), w->size());
-        say(QStringLiteral("geometry %1 %2 %3 %4 %5")
-                .arg(QString::fromLatin1(name))
-                .arg(g.x())
-                .arg(g.y())
-                .arg(g.width())
-                .arg(g.height()));
     }
 }
 
@@ -293,7 +279,8 @@ int runControls2Page(QApplication& app)
     layout->addWidget(fields());
     layout->addWidget(caption(QObject::tr("Switches, icon buttons, scroll bars and dividers"), colours));
     layout->addWidget(smallControls());
-    layout->addWidget(caption(QObject::tr("Text, number, search, filter, shortcut and colour fields"), colours));
+    layout->addWidget(
+        caption(QObject::tr("Text, number, search, filter, shortcut and colour fields"), colours));
     layout->addWidget(createInputControls(&page));
     layout->addWidget(caption(QObject::tr("Folder tree, sidebar, task rows and sweep"), colours));
     layout->addWidget(createNavigationControls(&page));
@@ -304,14 +291,7 @@ int runControls2Page(QApplication& app)
     if (args.contains(QStringLiteral("--print-geometry"))) {
         QTimer::singleShot(500, &page, [&page] { printGeometry(page); });
     }
-    const int shotIndex = args.indexOf(QStringLiteral("--shot"));
-    if (shotIndex > 0 && shotIndex + 1 < args.size()) {
-        const QString path = args.at(shotIndex + 1);
-        QTimer::singleShot(1000, &app, [path, &page] {
-            page.grab().save(path);
-            QApplication::quit();
-        });
-    }
+    schedulePageShot(app, page);
     const int quitIndex = args.indexOf(QStringLiteral("--quit-after"));
     if (quitIndex > 0 && quitIndex + 1 < args.size()) {
         QTimer::singleShot(args.at(quitIndex + 1).toInt(), &app, &QApplication::quit);

@@ -9,7 +9,8 @@
 //   velmo_widgets_demo --notices [--dark] [--shot-dir <folder>]
 //   velmo_widgets_demo --formulas [--dark] [--ratio <r>] [--shot <file.png>]
 //   velmo_widgets_demo --formulawindow [--copy-menu|--copy-toast] [--ratio <r>] [--dark] [--shot <file.png>]
-//   velmo_widgets_demo --savewindow|--imageedit|--tablerec [--dark] [--shot-dir <folder>]
+//   velmo_widgets_demo --signin [--dark] [--shot <file.png>] [--print-geometry]
+//   velmo_widgets_demo --savewindow|--imageedit|--tablerec|--desktopbar [--dark] [--shot-dir <folder>]
 //   velmo_widgets_demo --playctrl [--dark] [--shot <file.png>] [--print-style]
 //
 // --popup-list opens the list of the shape tools instead of showing the slider's value bubble.
@@ -19,18 +20,20 @@
 // --qrcodes shows the screenshot overlay's QR-code marks and cards instead.
 // --notices shows a message box, the notice card, toasts and the feature guide instead;
 // --formulas shows typeset formulas in the formula view with their AsciiMath and Typst forms;
+// --signin shows the sign-in tabs and the code field of the account library;
 // --savewindow and --imageedit the program's save window and image edit window;
 // --playctrl the recording playback controls with the speed list open.
 
 #include "AppWindowsPage.h"
 #include "Controls2Page.h"
-#include "TranslationDemo.h"
 #include "DemoBackdrop.h"
 #include "DialogsPage.h"
 #include "FormulasPage.h"
 #include "NoticesPage.h"
 #include "PlayCtrlPage.h"
 #include "QRCodesPage.h"
+#include "SignInControlsPage.h"
+#include "TranslationDemo.h"
 #include "ViewsPage.h"
 
 #include "actionsbar/ActionsBar.h"
@@ -136,11 +139,17 @@ int main(int argc, char** argv)
     if (QCoreApplication::arguments().contains(QStringLiteral("--formulas"))) {
         return runFormulasPage(app);
     }
+    if (QCoreApplication::arguments().contains(QStringLiteral("--signin"))) {
+        return runSignInControlsPage(app);
+    }
     if (QCoreApplication::arguments().contains(QStringLiteral("--savewindow"))) {
         return runSaveWindowPage(app);
     }
     if (QCoreApplication::arguments().contains(QStringLiteral("--imageedit"))) {
         return runImageEditPage(app);
+    }
+    if (QCoreApplication::arguments().contains(QStringLiteral("--desktopbar"))) {
+        return runDesktopBarPage(app);
     }
     if (QCoreApplication::arguments().contains(QStringLiteral("--tablerec"))) {
         return runTableRecPage(app);

@@ -41,6 +41,8 @@ void fillColorTokens(QMap<QString, QString>& light, QMap<QString, QString>& dark
         {QStringLiteral("default/default-hover"), QStringLiteral("rgba(235, 235, 236, 204)"),
          QStringLiteral("rgba(39, 39, 42, 204)")},
         {QStringLiteral("default/default"), QStringLiteral("#ebebec"), QStringLiteral("#27272a")},
+        {QStringLiteral("default/default-active"), QStringLiteral("#dcdcde"), QStringLiteral("#3f3f46")},
+        {QStringLiteral("foreground/link"), QStringLiteral("#0485f7"), QStringLiteral("#3592f9")},
         {QStringLiteral("success/success-hover"), QStringLiteral("#21b55d"), QStringLiteral("#21b55d")},
         {QStringLiteral("success/success"), QStringLiteral("#17c964"), QStringLiteral("#17c964")},
         {QStringLiteral("success/success-foreground"), QStringLiteral("#fcfcfc"), QStringLiteral("#fcfcfc")},

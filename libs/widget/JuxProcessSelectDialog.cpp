@@ -6,6 +6,8 @@
 #include "widget/ProcessSelectWidgets.h"
 
 #include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFrame>

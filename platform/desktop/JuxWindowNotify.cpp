@@ -3,6 +3,7 @@
 #include "platform/desktop/DesktopModel.h"
 #include "platform/desktop/WindowStateService.h"
 #include "platform/desktop/x11/X11ActiveWindowWatcher.h"
+#include "platform/desktop/x11/X11WindowStateWatcher.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -28,6 +29,18 @@ JuxWindowNotify::JuxWindowNotify()
     m_watcher = std::make_unique<velmo::platform::X11ActiveWindowWatcher>([this] {
         QMetaObject::invokeMethod(
             this, [this] { refreshActiveWindow(); }, Qt::QueuedConnection);
+    });
+    m_stateWatcher = std::make_unique<velmo::platform::X11WindowStateWatcher>([this] {
+        // One report for a burst: the flag stays set until the queued report runs.
+        if (!m_stateChangePending.exchange(true)) {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_stateChangePending = false;
+                    emit sigWindowStateChanged();
+                },
+                Qt::QueuedConnection);
+        }
     });
     connect(this, &JuxWindowNotify::sigActiveWindowChanged, this, [this] { reraisePinTopmost(); });
     refreshActiveWindow();

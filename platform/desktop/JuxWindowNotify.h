@@ -5,15 +5,18 @@
 #include <QSet>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
 namespace velmo::platform {
 class X11ActiveWindowWatcher;
-}
+class X11WindowStateWatcher;
+} // namespace velmo::platform
 
 // The active (foreground) window and its process, followed as the window manager changes it
-// (_NET_ACTIVE_WINDOW on X11). The accessors may be called from any thread.
+// (_NET_ACTIVE_WINDOW on X11), and changes of the windows' stacking or state
+// (_NET_CLIENT_LIST_STACKING, _NET_WM_STATE). The accessors may be called from any thread.
 class JuxWindowNotify : public QObject
 {
     Q_OBJECT
@@ -44,6 +47,9 @@ public:
 signals:
     void sigActiveWindowChanged(quint64 windowId);
     void sigActiveProcessChanged(const QString& processPath);
+    // A top-level window was restacked, mapped, unmapped or changed its state (full screen,
+    // above, hidden...). A burst of changes is reported once, in the object's thread.
+    void sigWindowStateChanged();
 
 private:
     JuxWindowNotify();
@@ -55,4 +61,6 @@ private:
     bool* m_enhance = nullptr;
     TopmostWindows m_pinTopmost;
     std::unique_ptr<velmo::platform::X11ActiveWindowWatcher> m_watcher;
+    std::unique_ptr<velmo::platform::X11WindowStateWatcher> m_stateWatcher;
+    std::atomic<bool> m_stateChangePending{false};
 };

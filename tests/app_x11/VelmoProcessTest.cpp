@@ -65,26 +65,15 @@ TEST(VelmoProgram, AStartLoadsNoneOfTheLibrariesOnlySomeCommandsNeed)
 {
     const std::vector<const char*> sound = {"libVelmoMediaPlayback", "libQt5Multimedia", "libpulse",
                                             "libsndfile"};
-    const std::vector<const char*> others = {"libtesseract",
-                                             "libVelmoOcrTesseract",
-                                             "libGLX_mesa",
-                                             "swrast_dri",
-                                             "libLLVM",
-                                             "libVelmoVisionOpenCv",
-                                             "libJuxLongShotMatch",
-                                             "libopencv_",
-                                             "libtbb",
-                                             "liblapack",
-                                             "libgfortran",
-                                             "libVelmoAvifCodec",
-                                             "libavif",
-                                             "libdav1d",
-                                             "libaom",
-                                             "libSvtAv1Enc",
-                                             "libVelmoSmartTools",
-                                             "libonnxruntime",
-                                             "libJuxAnimationCodec",
-                                             "libavfilter"};
+    // The recorder's engine with FFmpeg and rlottie; only its settings record is there from the start.
+    const std::vector<const char*> recorder = {"libJuxMovie.so", "libavcodec", "libavformat", "librlottie"};
+    const std::vector<const char*> others = {
+        "libtesseract",         "libVelmoOcrTesseract", "libGLX_mesa", "swrast_dri", "libLLVM",
+        "libVelmoVisionOpenCv", "libJuxLongShotMatch",  "libopencv_",  "libtbb",     "liblapack",
+        "libgfortran",          "libVelmoAvifCodec",    "libavif",     "libdav1d",   "libaom",
+        "libSvtAv1Enc",         "libVelmoSmartTools",   "libonnxruntime",
+        // The animation encoders with FFmpeg's filters.
+        "libJuxAnimationCodec", "libavfilter"};
     VelmoCopy velmo;
     ASSERT_TRUE(velmo.ok());
     ASSERT_TRUE(velmo.start());
@@ -101,6 +90,7 @@ TEST(VelmoProgram, AStartLoadsNoneOfTheLibrariesOnlySomeCommandsNeed)
     {
         SCOPED_TRACE("started");
         expectUnmapped(sound);
+        expectUnmapped(recorder);
         expectUnmapped(others);
     }
     // A window is shown: the "Repeat run" notice, which plays the notification sound.

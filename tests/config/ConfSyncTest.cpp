@@ -9,6 +9,7 @@
 #include "configuration/ConfItem.h"
 #include "configuration/ConfStorage.h"
 #include "configuration/ZuvConfManage.h"
+#include "movie/config/JuxMovieConfig.h"
 #include "network/JuxNetwork.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"
@@ -82,6 +83,7 @@ protected:
         ConfSyncAccount::install(nullptr);
         ConfStorage::instance()->setToDefault(kKey, false);
         ConfStorage::instance()->setToDefault(QStringLiteral("Pin.staysOnTop"), false);
+        ConfStorage::instance()->setToDefault(QStringLiteral("JuxMovie.playback.mouse.size"), false);
     }
 
     void serveCloud(const QJsonObject& content, const QString& hash = QStringLiteral("h1"))
@@ -176,6 +178,18 @@ TEST_F(ConfigSync, LaterLocalChangeIsKeptAndPushed)
     EXPECT_EQ(pushed.value(kKey).toObject().value("v").toInt(), 42);
     // The cloud entry taken with its own time is current there; equal times upload nothing.
     EXPECT_FALSE(pushed.contains(QStringLiteral("Pin.staysOnTop")));
+}
+
+TEST_F(ConfigSync, ARecorderValueOutOfRangeFromTheCloudIsRepairedAndGoesBackUp)
+{
+    const QString size = QStringLiteral("JuxMovie.playback.mouse.size");
+    serveCloud({{size, QJsonObject{{"t", secondsAgo(10)}, {"v", 1000}}}});
+    acceptPushes();
+    ConfSync::instance()->pull();
+    ASSERT_TRUE(server.waitForRequests(1, 5000, "/config/update"));
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(gJuxMovieConfig.playback.mouse.size, 100);
+    EXPECT_EQ(pushedContent().value(size).toObject().value("v").toInt(), 100);
 }
 
 TEST_F(ConfigSync, ServerErrorLeavesTheLocalFileUntouched)

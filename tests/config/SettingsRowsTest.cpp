@@ -301,6 +301,27 @@ QList<RowCase> allExpectedRows()
          {0, 100, 150, 200, 250, 300}},
         {"Screenshot.AdjustmentFunctionButtons", "Adjustment of function buttons", "own", {}, {}},
         {"Screenshot.DisplaySecondaryButton", "Display secondary button area", "bool", {}, {}},
+        {"JuxMovie.encode.exitRecordAfterEncode", "Exit recording after encoding", "bool", {}, {}},
+        {"JuxMovie.record.dontShowRecordingWarning",
+         "Don't show audio recording warning again",
+         "bool",
+         {},
+         {}},
+        {"EnableHardwareAcceleration", "Enable hardware acceleration", "own", {}, {}},
+        {"JuxMovie.playback.mouse.smoothTrack", "Smooth mouse track", "bool", {}, {}},
+        {"Screenshot.Dynamic Screenshot.JuxMovie.record.recordToolbarDisplayType",
+         "Toolbar display mode when recording",
+         "choice",
+         {"Ask each time", "Always show", "Always hide in capture"},
+         {0, 1, 2}},
+        {"JuxMovie.playback.keyboard.maxHistoryCount", "Number of key history records", "number", {}, {}},
+        {"JuxMovie.playback.keyboard.keepTime", "Key display time in seconds", "number", {}, {}},
+        {"JuxMovie.playback.keyboard.maxContinueChar",
+         "Maximum number of character keys to merge",
+         "number",
+         {},
+         {}},
+        {"JuxMovie.playback.mouse.simplifyAnimation", "Simplify mouse animations", "bool", {}, {}},
 
         {"Pin.PinSupportedType",
          "Supported pin types",
@@ -538,10 +559,20 @@ QList<MouseCase> expectedMouseRows()
     };
 }
 
+// The page a row's key belongs to: its first part, but the recorder's rows keep the recorder's
+// keys on the screenshot page.
+QString pageOf(const QString& key)
+{
+    if (key.startsWith(QLatin1String("JuxMovie.")) || key == QLatin1String("EnableHardwareAcceleration")) {
+        return QStringLiteral("Screenshot");
+    }
+    return key.section(QLatin1Char('.'), 0, 0);
+}
+
 ConfItem* findItem(const QString& key)
 {
     ZuvConf::ZuvConfManage* manage = ZuvConf::ZuvConfManage::instance();
-    for (ConfItem* item : manage->getConfItemList(key.section(QLatin1Char('.'), 0, 0))) {
+    for (ConfItem* item : manage->getConfItemList(pageOf(key))) {
         if (item->getFullName() == key) {
             return item;
         }
@@ -642,7 +673,7 @@ TEST_F(SettingsRows, PagesListTheirRowsInTableOrder)
 {
     QMap<QString, QStringList> expected;
     for (const RowCase& c : expectedRows()) {
-        expected[QString::fromLatin1(c.key).section(QLatin1Char('.'), 0, 0)] << QLatin1String(c.key);
+        expected[pageOf(QLatin1String(c.key))] << QLatin1String(c.key);
     }
     for (const MouseCase& c : expectedMouseRows()) {
         expected[QString::fromLatin1(c.key).section(QLatin1Char('.'), 0, 0)] << QLatin1String(c.key);
@@ -694,6 +725,9 @@ TEST_F(SettingsRows, NumberRowsCarryTheirBounds)
         {"Screenshot.MagnifierPower", 1, 100},
         {"Screenshot.MaxHistoryScreenshotCount", 0, 99999},
         {"Screenshot.MaxHistoryScreenshotAreasCount", 0, 99999},
+        {"JuxMovie.playback.keyboard.maxHistoryCount", 1, 10},
+        {"JuxMovie.playback.keyboard.keepTime", 1, 10},
+        {"JuxMovie.playback.keyboard.maxContinueChar", 1, 50},
         {"Pin.MaxHistoryCount", 0, 99999},
         {"Pin.DefaultTransparency", 10, 100},
         {"Pin.WheelScaleStep", 1, 100},

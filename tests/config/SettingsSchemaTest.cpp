@@ -92,6 +92,9 @@ QList<Expected> expectedSettings()
         {"Screenshot.SizeUnit", I, 0},
         {"Screenshot.SizeDisplayItems", I, 7},
         {"Screenshot.AdjustmentFunctionButtons", B, false},
+        // The recorder's rows with keys of the program's own, bound to the recorder's record.
+        {"Screenshot.Dynamic Screenshot.JuxMovie.record.recordToolbarDisplayType", I, 0},
+        {"EnableHardwareAcceleration", B, false},
         // Mark
         {"Mark.Palette.Common", S, QString("#d84a2f,#e3c363,#6aac61,#5e91e6,#191919,#ffffff")},
         {"Mark.Palette.Mark", S, QString("#ffff00,#55ff7f,#ffaa00,#55ffff,#aaaaff,#ffaaff")},
@@ -341,7 +344,7 @@ TEST_F(SettingsSchema, EachClassHoldsExactlyTheTableKeys)
     }
     // Counts per class as the tables give them.
     const QMap<QString, int> counts = {
-        {"Screenshot", 38},    {"Mark", 33},   {"Global Mouse", 11}, {"System", IsCurrentAdminUser() ? 25 : 24},
+        {"Screenshot", 39},    {"Mark", 33},   {"Global Mouse", 11}, {"System", IsCurrentAdminUser() ? 25 : 24},
         {"Appearance", 16},    {"Shortcuts/Actions", 2}, {"Built-in Shortcut", 2}, {"Export/Import", 2},
         {"Save", 18},          {"Pin", 46},    {"PostProcess", 7},   {"Mouse", 18},
     };

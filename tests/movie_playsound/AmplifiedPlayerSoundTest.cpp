@@ -1,10 +1,9 @@
 // The amplified audio player against a real sound server: what reaches the null sink's monitor,
 // playback speed, the end of the data, and the refusal of bad WAV headers.
 #include "../movie/PlaybackAudioSupport.h"
+#include "SoundCapture.h"
 
 #include "movie/playback/JuxAmplifiedAudioPlayer.h"
-#include "support/PrivateSoundServer.h"
-#include "support/ScopedEnv.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -22,13 +21,7 @@ namespace {
 
 constexpr quint32 kRate = 44100; // the null sink's own rate: nothing is resampled
 
-// One server for the whole run: Qt Multimedia stays with the first server it reached.
-velmo::test::PrivateSoundServer& soundServer()
-{
-    static velmo::test::PrivateSoundServer server;
-    static velmo::test::ScopedEnv pulse("PULSE_SERVER", server.server().constData());
-    return server;
-}
+using playsound::soundServer;
 
 class AmplifiedPlayer : public testing::Test
 {

@@ -37,27 +37,12 @@ TEST(RecordAreaExampleX11, FiveSecondsOfAnAreaWithPointerAndKeysLeaveACompleteFo
     ASSERT_TRUE(dir.isValid());
     const QString folder = dir.filePath("recording");
     velmo::test::WindowManagerSession& openbox = velmo::test::WindowManagerSession::shared();
-    ASSERT_TRUE(openbox.isRunning() || velmo::test::WindowManagerSession::windowManagerRuns()) << openbox.error().toStdString();
+    ASSERT_TRUE(openbox.isRunning() || velmo::test::WindowManagerSession::windowManagerRuns())
+        << openbox.error().toStdString();
     xdotool({"mousemove", "20", "20"});
 
     QProcess recorder;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    recorder.setProcessEnvironment(env);
-    recorder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    recorder.start(velmo::test::TestEnvironment::binDir() + "/recordarea",
-                   {"--area", "100,100,640,480", "--seconds", "5", "--fps", "25", "--tracks", "screen,mouse,keyboard",
-                    "--out", folder});
-    ASSERT_TRUE(recorder.waitForStarted(10000)) << recorder.errorString().toStdString();
-    // It says so once its hooks listen.
-    QByteArray said;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            said += recorder.readAllStandardOutput();
-            return said.contains("recording\n") || recorder.state() == QProcess::NotRunning;
-        },
-        30000));
-    ASSERT_TRUE(said.contains("recording\n")) << said.toStdString();
+    ASSERT_NO_FATAL_FAILURE(startRecordArea(recorder, "100,100,640,480", 5, folder));
 
     for (const char* x : {"200", "300", "400"}) {
         xdotool({"mousemove", x, "250"});
@@ -65,15 +50,12 @@ TEST(RecordAreaExampleX11, FiveSecondsOfAnAreaWithPointerAndKeysLeaveACompleteFo
     }
     xdotool({"click", "1"});
     xdotool({"type", "ab"});
-    ASSERT_TRUE(recorder.waitForFinished(60000));
-    said += recorder.readAllStandardOutput();
-    ASSERT_EQ(recorder.exitStatus(), QProcess::NormalExit);
-    ASSERT_EQ(recorder.exitCode(), 0) << said.toStdString();
+    ASSERT_NO_FATAL_FAILURE(finishRecordArea(recorder));
 
     // One H.264 stream at the area's size.
     const velmo::test::ChildResult probe =
-        runChild("ffprobe", {"-v", "error", "-show_entries", "stream=codec_name,width,height", "-of", "csv=p=0",
-                             folder + "/Screen/screen_record.mp4"});
+        runChild("ffprobe", {"-v", "error", "-show_entries", "stream=codec_name,width,height", "-of",
+                             "csv=p=0", folder + "/Screen/screen_record.mp4"});
     ASSERT_EQ(probe.exitCode, 0) << probe.err.toStdString();
     EXPECT_EQ(probe.out.trimmed(), "h264,640,480");
 
@@ -83,7 +65,8 @@ TEST(RecordAreaExampleX11, FiveSecondsOfAnAreaWithPointerAndKeysLeaveACompleteFo
     const QJsonObject meta = QJsonDocument::fromJson(metaBytes).object();
     EXPECT_GE(meta["duration"].toInt(), 4950);
     EXPECT_LE(meta["duration"].toInt(), 6500) << "about five seconds, allowing a late timer";
-    const screentrack::FrameIndexFile indexes = screentrack::readFrameIndexFile(folder + "/Screen/frame_indexes.dat");
+    const screentrack::FrameIndexFile indexes =
+        screentrack::readFrameIndexFile(folder + "/Screen/frame_indexes.dat");
     ASSERT_TRUE(indexes.ok);
     EXPECT_EQ(meta["actualRecordedFrames"].toInt(), indexes.entries.size());
     EXPECT_GT(indexes.entries.size(), 0);

@@ -1,19 +1,23 @@
 #pragma once
 
 #include "support/ChildProcess.h"
+#include "support/TestEnvironment.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QStringList>
+#include <QTest>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
 // Acts as a user would, through xdotool on the test's X server.
 inline void xdotool(const QStringList& args)
 {
-    const velmo::test::ChildResult r = velmo::test::runChild(QStringLiteral("xdotool"), args, QProcessEnvironment::systemEnvironment(), 10000);
+    const velmo::test::ChildResult r = velmo::test::runChild(QStringLiteral("xdotool"), args,
+                                                             QProcessEnvironment::systemEnvironment(), 10000);
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
 }
 
@@ -50,7 +54,39 @@ inline void expectCursorImagesArePng(const QString& mouseDir)
     ASSERT_GE(cursors["total_types"].toInt(), 1);
     ASSERT_FALSE(cursors["cursors"].toArray().isEmpty());
     for (const QJsonValue& c : cursors["cursors"].toArray()) {
-        const velmo::test::ChildResult kind = velmo::test::runChild("file", {"-b", mouseDir + "/cursors/" + c["image"].toString()});
+        const velmo::test::ChildResult kind =
+            velmo::test::runChild("file", {"-b", mouseDir + "/cursors/" + c["image"].toString()});
         EXPECT_TRUE(kind.out.startsWith("PNG image data")) << kind.out.toStdString();
     }
+}
+
+// Starts the recording example on the X server for `seconds` over `area` ("x,y,width,height")
+// and returns once it says its hooks listen.
+inline void startRecordArea(QProcess& recorder, const QString& area, int seconds, const QString& folder)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    recorder.setProcessEnvironment(env);
+    recorder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    recorder.start(velmo::test::TestEnvironment::binDir() + "/recordarea",
+                   {"--area", area, "--seconds", QString::number(seconds), "--fps", "25", "--tracks",
+                    "screen,mouse,keyboard", "--out", folder});
+    ASSERT_TRUE(recorder.waitForStarted(10000)) << recorder.errorString().toStdString();
+    QByteArray said;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            said += recorder.readAllStandardOutput();
+            return said.contains("recording\n") || recorder.state() == QProcess::NotRunning;
+        },
+        30000));
+    ASSERT_TRUE(said.contains("recording\n")) << said.toStdString();
+}
+
+// Waits for the example to stop by itself after its time.
+inline void finishRecordArea(QProcess& recorder)
+{
+    ASSERT_TRUE(recorder.waitForFinished(60000));
+    const QByteArray said = recorder.readAllStandardOutput();
+    ASSERT_EQ(recorder.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(recorder.exitCode(), 0) << said.toStdString();
 }

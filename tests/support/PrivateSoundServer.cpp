@@ -31,7 +31,9 @@ PrivateSoundServer::PrivateSoundServer()
                      QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=velmo_null"), QStringLiteral("-L"),
                      QStringLiteral("module-sine-source source_name=velmo_sine frequency=440"), QStringLiteral("-L"),
                      QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + m_socket});
-    m_started = QTest::qWaitFor([this] { return QFile::exists(m_socket); }, 10000);
+    // Running only once the start is confirmed; the socket alone may show up before that.
+    m_started = m_process.waitForStarted(10000)
+                && QTest::qWaitFor([this] { return QFile::exists(m_socket); }, 10000);
     // Without a configuration the null sink's monitor could be taken as the default input.
     m_started = m_started && pactl({QStringLiteral("set-default-sink"), QStringLiteral("velmo_null")}).has_value()
                 && pactl({QStringLiteral("set-default-source"), QStringLiteral("velmo_sine")}).has_value();

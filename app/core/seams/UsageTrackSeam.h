@@ -5,8 +5,8 @@
 #include <QJsonObject>
 #include <QString>
 
-// Usage statistics of the maker's statistics library, which lies outside the program: the
-// default records nothing, quietly, and stays so.
+// Usage statistics: the default hands every event and failure to JuxTrack, which keeps them in
+// the process; tests install their own to see what a behaviour reports.
 class UsageTrackSeam
 {
 public:

@@ -2,6 +2,7 @@
 
 #include "editor/BtnActionInfo.h"
 #include "platform/kits/JuxIconLabel.h"
+#include "widget/HandleDragGesture.h"
 #include "widget/JuxStyledComboBox.h"
 
 #include <QAbstractItemView>
@@ -33,6 +34,7 @@ ActionItemWidget::ActionItemWidget(BtnActionInfo* info, double pixelRatio, QWidg
     mHandleIcon->setCursor(Qt::SizeAllCursor);
     // The row reads the presses on the handle itself.
     mHandleIcon->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    mGesture = std::make_unique<HandleDragGesture>(mHandleIcon);
 
     mActionIcon = new JuxIconLabel(this);
     mActionIcon->setObjectName(QStringLiteral("ActionIcon"));
@@ -96,6 +98,8 @@ int ActionItemWidget::areaOfMode(int mode)
     }
 }
 
+ActionItemWidget::~ActionItemWidget() = default;
+
 ActionItemWidget::VisibilityMode ActionItemWidget::visibilityMode() const
 {
     return VisibilityMode(mVisibilityCombo->currentIndex());
@@ -118,11 +122,7 @@ void ActionItemWidget::onVisibilityModeChanged(int index)
 
 void ActionItemWidget::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && mHandleIcon->geometry().contains(event->pos())) {
-        mPressPos = event->pos();
-        mDragging = false;
-        mHandleIcon->setCursor(Qt::ClosedHandCursor);
-    }
+    mGesture->press(event);
     QFrame::mousePressEvent(event);
 }
 
@@ -131,27 +131,20 @@ void ActionItemWidget::mouseMoveEvent(QMouseEvent* event)
     if (!(event->buttons() & Qt::LeftButton)) {
         return;
     }
-    if (!mPressPos.isNull()) {
-        if (!mDragging && (event->pos() - mPressPos).manhattanLength() >= QApplication::startDragDistance()) {
-            mDragging = true;
-            emit sigDragStarted(this);
-        }
-        if (mDragging) {
-            emit sigDragging(this, event->globalPos());
-        }
+    const HandleDragGesture::Step step = mGesture->move(event);
+    if (step == HandleDragGesture::Step::Started) {
+        emit sigDragStarted(this);
+    }
+    if (step != HandleDragGesture::Step::None) {
+        emit sigDragging(this, event->globalPos());
     }
     QFrame::mouseMoveEvent(event);
 }
 
 void ActionItemWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
-        mHandleIcon->setCursor(Qt::SizeAllCursor);
-        mPressPos = QPoint();
-        if (mDragging) {
-            mDragging = false;
-            emit sigDragFinished(this);
-        }
+    if (mGesture->release(event)) {
+        emit sigDragFinished(this);
     }
     QFrame::mouseReleaseEvent(event);
 }

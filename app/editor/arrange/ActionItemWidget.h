@@ -3,6 +3,9 @@
 #include <QFrame>
 #include <QPoint>
 
+#include <memory>
+
+class HandleDragGesture;
 class JuxIconLabel;
 class JuxStyledComboBox;
 class QHBoxLayout;
@@ -25,6 +28,7 @@ public:
     Q_ENUM(VisibilityMode)
 
     ActionItemWidget(BtnActionInfo* info, double pixelRatio, QWidget* parent);
+    ~ActionItemWidget() override;
 
     BtnActionInfo* info() const { return mInfo; }
     VisibilityMode visibilityMode() const;
@@ -59,6 +63,5 @@ private:
     JuxIconLabel* mActionIcon = nullptr;
     QLabel* mNameLabel = nullptr;
     JuxStyledComboBox* mVisibilityCombo = nullptr;
-    QPoint mPressPos;
-    bool mDragging = false;
+    std::unique_ptr<HandleDragGesture> mGesture;
 };

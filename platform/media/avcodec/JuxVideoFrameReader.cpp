@@ -11,6 +11,8 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/hwcontext.h>
+#include <libavutil/opt.h>
+#include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
 }
 
@@ -86,7 +88,8 @@ bool JuxVideoFrameReader::open(const QString& path, const QByteArray& codecName,
     m_packet = av_packet_alloc();
     m_frame = av_frame_alloc();
     m_swFrame = av_frame_alloc();
-    if (!m_codec || !m_packet || !m_frame || !m_swFrame || avcodec_parameters_to_context(m_codec, st->codecpar) < 0) {
+    if (!m_codec || !m_packet || !m_frame || !m_swFrame ||
+        avcodec_parameters_to_context(m_codec, st->codecpar) < 0) {
         close();
         return false;
     }
@@ -255,7 +258,8 @@ QImage JuxVideoFrameReader::frame(int index)
             const qint64 pts = m_frame->best_effort_timestamp;
             m_lastOutputPts = pts;
             if (pts == target) {
-                const bool damaged = m_frame->decode_error_flags != 0 || (m_frame->flags & AV_FRAME_FLAG_CORRUPT);
+                const bool damaged =
+                    m_frame->decode_error_flags != 0 || (m_frame->flags & AV_FRAME_FLAG_CORRUPT);
                 QImage image = damaged ? QImage() : toImage(m_frame);
                 av_frame_unref(m_frame);
                 return image;
@@ -286,14 +290,63 @@ QImage JuxVideoFrameReader::toImage(AVFrame* frame)
     if (w < 1 || h < 1 || w > 16384 || h > 16384) {
         return QImage();
     }
-    m_sws = sws_getCachedContext(m_sws, w, h, static_cast<AVPixelFormat>(source->format), w, h, AV_PIX_FMT_RGB32,
-                                 SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT, nullptr, nullptr, nullptr);
-    QImage image(w, h, QImage::Format_ARGB32);
-    if (!m_sws || image.isNull()) {
+    const auto format = static_cast<AVPixelFormat>(source->format);
+    if (!prepareConverter(QSize(w, h), format)) {
         return QImage();
     }
-    uint8_t* dst[1] = {image.bits()};
-    const int dstStride[1] = {static_cast<int>(image.bytesPerLine())};
-    sws_scale(m_sws, source->data, source->linesize, 0, h, dst, dstStride);
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Without alpha in the video every pixel comes out opaque, already premultiplied.
+    const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(format);
+    const bool alpha = !desc || (desc->flags & AV_PIX_FMT_FLAG_ALPHA);
+    QImage image(w, h, alpha ? QImage::Format_ARGB32 : QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) {
+        return QImage();
+    }
+    AVFrame* target = av_frame_alloc();
+    if (!target) {
+        return QImage();
+    }
+    target->width = w;
+    target->height = h;
+    target->format = AV_PIX_FMT_RGB32;
+    target->data[0] = image.bits();
+    target->linesize[0] = static_cast<int>(image.bytesPerLine());
+    // A buffer of its own, so the converter writes into the image instead of allocating one.
+    target->buf[0] = av_buffer_create(
+        image.bits(), static_cast<int>(image.sizeInBytes()), [](void*, uint8_t*) {}, nullptr, 0);
+    const int rc = target->buf[0] ? sws_scale_frame(m_sws, target, source) : AVERROR(ENOMEM);
+    av_frame_free(&target);
+    if (rc < 0) {
+        return QImage();
+    }
+    return alpha ? image.convertToFormat(QImage::Format_ARGB32_Premultiplied) : image;
+}
+
+// The accurate conversion costs more than decoding a full-HD frame: it runs in slices on the
+// machine's cores (the same pixels as on one).
+bool JuxVideoFrameReader::prepareConverter(QSize size, int format)
+{
+    if (m_sws && size == m_swsSize && format == m_swsFormat) {
+        return true;
+    }
+    sws_freeContext(m_sws);
+    m_sws = sws_alloc_context();
+    m_swsSize = size;
+    m_swsFormat = format;
+    if (!m_sws) {
+        return false;
+    }
+    av_opt_set_int(m_sws, "srcw", size.width(), 0);
+    av_opt_set_int(m_sws, "srch", size.height(), 0);
+    av_opt_set_int(m_sws, "src_format", format, 0);
+    av_opt_set_int(m_sws, "dstw", size.width(), 0);
+    av_opt_set_int(m_sws, "dsth", size.height(), 0);
+    av_opt_set_int(m_sws, "dst_format", AV_PIX_FMT_RGB32, 0);
+    av_opt_set_int(m_sws, "sws_flags", SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT, 0);
+    av_opt_set_int(m_sws, "threads", 0, 0);
+    if (sws_init_context(m_sws, nullptr, nullptr) < 0) {
+        sws_freeContext(m_sws);
+        m_sws = nullptr;
+        return false;
+    }
+    return true;
 }

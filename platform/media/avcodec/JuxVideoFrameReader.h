@@ -37,7 +37,8 @@ public:
     QImage frame(int index);
 
 private:
-    struct Packet {
+    struct Packet
+    {
         qint64 pts;
         qint64 dts;
         bool key;
@@ -46,6 +47,7 @@ private:
     bool buildIndex(int streamIndex);
     bool seekTo(size_t keyPacket);
     QImage toImage(AVFrame* frame);
+    bool prepareConverter(QSize size, int format);
     size_t packetForDts(qint64 dts) const;
 
     AVFormatContext* m_format = nullptr;
@@ -55,13 +57,15 @@ private:
     AVFrame* m_frame = nullptr;
     AVFrame* m_swFrame = nullptr;
     SwsContext* m_sws = nullptr;
+    QSize m_swsSize;
+    int m_swsFormat = -1;
     int m_stream = -1;
     QSize m_size;
     double m_fps = 0.0;
-    std::vector<Packet> m_packets;  // decode order
-    std::vector<size_t> m_display;  // display index → packet
-    std::vector<size_t> m_keyFor;   // packet → key packet to start from
-    size_t m_nextPacket = 0;        // packet the decoder reads next, when in step
+    std::vector<Packet> m_packets; // decode order
+    std::vector<size_t> m_display; // display index → packet
+    std::vector<size_t> m_keyFor;  // packet → key packet to start from
+    size_t m_nextPacket = 0;       // packet the decoder reads next, when in step
     qint64 m_lastOutputPts = 0;
-    bool m_inStep = false;          // decoder state follows m_nextPacket
+    bool m_inStep = false; // decoder state follows m_nextPacket
 };

@@ -1,0 +1,24 @@
+#include "desktopbar/DesktopBarResources.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+// Q_INIT_RESOURCE must stand outside any namespace.
+static bool registerDesktopBarResources()
+{
+    Q_INIT_RESOURCE(desktopbar);
+    return true;
+}
+
+void initDesktopBarResources()
+{
+    static const bool registered = registerDesktopBarResources();
+    Q_UNUSED(registered);
+}
+
+QString desktopBarStyleSheetPath()
+{
+    initDesktopBarResources();
+    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/res/qss/desktopbar.qss");
+    return QFileInfo(beside).isFile() ? beside : QStringLiteral(":/JuxDesktopBar/qss/desktopbar.qss");
+}

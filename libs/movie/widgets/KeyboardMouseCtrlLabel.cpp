@@ -1,0 +1,24 @@
+#include "movie/widgets/KeyboardMouseCtrlLabel.h"
+
+#include "movie/widgets/FloatPlaneKeyboardMouseCtrl.h"
+
+KeyboardMouseCtrlLabel::KeyboardMouseCtrlLabel(QWidget* parent) : LabelWidthFloatPanel(parent)
+{
+    setObjectName(QStringLiteral("KeyboardMouseCtrlLabel"));
+    setText(QString(QChar(0xE676)));
+    mPanel = new FloatPlaneKeyboardMouseCtrl;
+    setPanel(mPanel);
+    connect(mPanel, &FloatPlaneKeyboardMouseCtrl::sigConfigUpdated, this,
+            &KeyboardMouseCtrlLabel::sigConfigUpdated);
+    connect(mPanel, &FloatPlaneKeyboardMouseCtrl::sigKeyboardRecordingChanged, this,
+            &KeyboardMouseCtrlLabel::sigKeyboardRecordingChanged);
+    connect(mPanel, &FloatPlaneKeyboardMouseCtrl::sigMouseRecordingChanged, this,
+            &KeyboardMouseCtrlLabel::sigMouseRecordingChanged);
+}
+
+void KeyboardMouseCtrlLabel::setRecordingActive(bool active)
+{
+    if (mPanel) {
+        mPanel->setRecordingActive(active);
+    }
+}

@@ -1,0 +1,156 @@
+#pragma once
+
+// What reaches the private sound server's null sink, recorded from its monitor, and the tone
+// fixtures the playback tests play. One server per test process: Qt Multimedia stays with the
+// first server it reached.
+#include "support/PrivateSoundServer.h"
+#include "support/ScopedEnv.h"
+
+#include <QProcess>
+#include <QStringList>
+#include <QTest>
+#include <QtEndian>
+
+#include <cmath>
+
+namespace playsound {
+
+constexpr int kSinkRate = 44100; // the null sink's own rate: nothing is resampled
+
+
+// A stereo 16-bit sine made by sox: `seconds` long at `volume` of full scale.
+inline bool soxTone(const QString& path, double frequency, double seconds, double volume)
+{
+    QProcess sox;
+    sox.start(QStringLiteral("sox"),
+              {QStringLiteral("-n"), QStringLiteral("-r"), QString::number(kSinkRate), QStringLiteral("-c"),
+               QStringLiteral("2"), QStringLiteral("-b"), QStringLiteral("16"), path, QStringLiteral("synth"),
+               QString::number(seconds), QStringLiteral("sine"), QString::number(frequency),
+               QStringLiteral("vol"), QString::number(volume)});
+    return sox.waitForFinished(20000) && sox.exitStatus() == QProcess::NormalExit && sox.exitCode() == 0;
+}
+
+// sox joining `parts` one after the other into `path`.
+inline bool soxJoin(const QStringList& parts, const QString& path)
+{
+    QProcess sox;
+    sox.start(QStringLiteral("sox"), QStringList(parts) << path);
+    return sox.waitForFinished(20000) && sox.exitStatus() == QProcess::NormalExit && sox.exitCode() == 0;
+}
+
+// parec of the null sink's monitor as raw 16-bit stereo.
+class SinkRecording
+{
+public:
+    SinkRecording()
+    {
+        m_parec.start(QStringLiteral("parec"),
+                      {QStringLiteral("--device=velmo_null.monitor"), QStringLiteral("--format=s16le"),
+                       QStringLiteral("--rate=%1").arg(kSinkRate), QStringLiteral("--channels=2"),
+                       QStringLiteral("--raw"), QStringLiteral("--latency-msec=20")});
+        // A server that has just started takes a while before its monitor carries sound: the
+        // recording counts once the first bytes arrived.
+        m_started = m_parec.waitForStarted(5000) && m_parec.waitForReadyRead(10000);
+        m_raw = m_parec.readAllStandardOutput();
+        QTest::qWait(100);
+    }
+    ~SinkRecording() { finish(); }
+
+    bool started() const { return m_started; }
+    // Ends parec after `tailMs` more of sound and returns the left channel as doubles in [-1, 1].
+    QVector<double> finish(int tailMs = 300)
+    {
+        if (m_parec.state() != QProcess::NotRunning) {
+            QTest::qWait(tailMs);
+            m_parec.terminate();
+            if (!m_parec.waitForFinished(5000)) {
+                m_parec.kill();
+                m_parec.waitForFinished(5000);
+            }
+            const QByteArray raw = m_raw + m_parec.readAllStandardOutput();
+            const int frames = raw.size() / 4;
+            m_left.resize(frames);
+            for (int i = 0; i < frames; ++i)
+                m_left[i] = qFromLittleEndian<qint16>(raw.constData() + 4 * i) / 32768.0;
+        }
+        return m_left;
+    }
+
+private:
+    QProcess m_parec;
+    QByteArray m_raw;
+    QVector<double> m_left;
+    bool m_started = false;
+};
+
+// The first streams of a fresh server run slow for a while: the server counts as ready once its
+// monitor delivers sound.
+inline velmo::test::PrivateSoundServer& soundServer()
+{
+    static velmo::test::PrivateSoundServer server;
+    static velmo::test::ScopedEnv pulse("PULSE_SERVER", server.server().constData());
+    static const bool warm = [] {
+        SinkRecording first;
+        QTest::qWait(500);
+        return first.started();
+    }();
+    Q_UNUSED(warm);
+    return server;
+}
+
+inline int msToSamples(double ms)
+{
+    return int(ms * kSinkRate / 1000.0);
+}
+
+// Amplitude of `frequency` in samples [from, to) by the Goertzel filter: about the sine's peak.
+inline double toneLevel(const QVector<double>& s, int from, int to, double frequency)
+{
+    from = qBound(0, from, s.size());
+    to = qBound(from, to, s.size());
+    const int n = to - from;
+    if (n < 64)
+        return 0;
+    const double w = 2 * M_PI * frequency / kSinkRate;
+    const double c = 2 * std::cos(w);
+    double s1 = 0;
+    double s2 = 0;
+    for (int i = from; i < to; ++i) {
+        const double s0 = s[i] + c * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    return 2 * std::sqrt(qMax(0.0, s1 * s1 + s2 * s2 - c * s1 * s2)) / n;
+}
+
+inline double rms(const QVector<double>& s, int from, int to)
+{
+    from = qBound(0, from, s.size());
+    to = qBound(from, to, s.size());
+    double sum = 0;
+    for (int i = from; i < to; ++i)
+        sum += s[i] * s[i];
+    return to > from ? std::sqrt(sum / (to - from)) : 0;
+}
+
+// The first sample louder than `threshold`, -1 when all is quiet.
+inline int onset(const QVector<double>& s, double threshold = 0.02, int from = 0)
+{
+    for (int i = qMax(0, from); i < s.size(); ++i) {
+        if (std::abs(s[i]) > threshold)
+            return i;
+    }
+    return -1;
+}
+
+// The last sample louder than `threshold`, -1 when all is quiet.
+inline int lastSound(const QVector<double>& s, double threshold = 0.02)
+{
+    for (int i = s.size() - 1; i >= 0; --i) {
+        if (std::abs(s[i]) > threshold)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace playsound
