@@ -86,35 +86,35 @@ struct Scene
 
 double g_cachedMs = 0;
 
-void BM_SceneFrameCachedPieces(benchmark::State& state)
+// Average milliseconds of one composed frame; with redraw, every piece draws its artwork again.
+double timeFrames(benchmark::State& state, bool redraw)
 {
     Scene scene;
     int n = 0;
     double total = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
+        if (redraw) {
+            for (BusyPiece* piece : scene.pieces) {
+                piece->invalidateGraphic();
+            }
+        }
         scene.compose(++n);
         total += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     }
-    g_cachedMs = total / double(state.iterations());
+    return total / double(state.iterations());
+}
+
+void BM_SceneFrameCachedPieces(benchmark::State& state)
+{
+    g_cachedMs = timeFrames(state, false);
     state.counters["ms"] = g_cachedMs;
 }
 BENCHMARK(BM_SceneFrameCachedPieces)->Unit(benchmark::kMicrosecond);
 
 void BM_SceneFrameRedrawnArtwork(benchmark::State& state)
 {
-    Scene scene;
-    int n = 0;
-    double total = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        for (BusyPiece* piece : scene.pieces) {
-            piece->invalidateGraphic();
-        }
-        scene.compose(++n);
-        total += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    }
-    const double redrawnMs = total / double(state.iterations());
+    const double redrawnMs = timeFrames(state, true);
     state.counters["ms"] = redrawnMs;
     state.counters["ratio"] = g_cachedMs > 0 ? redrawnMs / g_cachedMs : 0;
 }
