@@ -58,7 +58,7 @@ const NotBuiltYet kNotBuiltYet[] = {
      {"[CaptureWindowsSeam::setRecording", "[ShotHandoffSeam::gifScreenShot]", "recorder settings not available",
       "[LaterServicesSeam::testHardwareAcceleration]", "hardware test not available"}},
     {"account", {"[LaterServicesSeam::createConfSync]", "account service not available"}},
-    {"tutorial", {"[TutorialSeam::", "[TutorialUsageTracker::"}},
+    {"tutorial onboarding window", {"[TutorialSeam::createOnboardingWindow]"}},
     {"desktop bar", {"[LaterServicesSeam::isDesktopBarOn]"}},
 };
 
