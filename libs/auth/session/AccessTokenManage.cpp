@@ -2,30 +2,17 @@
 
 #include "auth/pages/JuxAuthDevice.h"
 #include "auth/session/JuxAuthApplication.h"
+#include "auth/session/SessionReplies.h"
 #include "auth/storage/JuxStorage.h"
 #include "network/JuxNetwork.h"
 #include "network/JuxNetworkInterfaceFetchJWT.h"
 #include "network/JuxNetworkReply.h"
-#include "utils/LogSafe.h"
 
 #include <QDebug>
 #include <QJsonDocument>
 
 namespace JuxAuth {
 
-namespace {
-
-QString shapeForLog(const QJsonObject& object)
-{
-    return QStringLiteral("keyCount=%1 shapeHash=%2").arg(object.size()).arg(jsonShapeHashForLog(object));
-}
-
-QString stringMember(const QJsonObject& object, const char* name)
-{
-    return object.value(QLatin1String(name)).toString();
-}
-
-} // namespace
 
 AccessTokenManage* AccessTokenManage::instance()
 {
@@ -87,29 +74,6 @@ void AccessTokenManage::startFetchAccessToken()
     });
 }
 
-bool AccessTokenManage::parseRefreshReply(const QByteArray& body, Token* access, Token* refresh, bool* rotated,
-                                          QString* failure)
-{
-    const QJsonObject object = QJsonDocument::fromJson(body).object();
-    *access = Token::fromValue(stringMember(object, "access"), stringMember(object, "accessExpiresAt"));
-    if (!access->isValid()) {
-        qWarning().noquote() << "[AccessTokenManage::startFetchAccessToken] Invalid access token in refresh response"
-                             << shapeForLog(object);
-        *failure = QStringLiteral("Invalid token");
-        return false;
-    }
-    *rotated = object.contains(QLatin1String("refresh"));
-    *refresh = Token::fromValue(stringMember(object, "refresh"), stringMember(object, "refreshExpiresAt"));
-    if (*rotated && !refresh->isValid()) {
-        qWarning().noquote()
-            << "[AccessTokenManage::startFetchAccessToken] Invalid refresh token in refresh response"
-            << shapeForLog(object);
-        *failure = QStringLiteral("Invalid refresh token");
-        return false;
-    }
-    return true;
-}
-
 bool AccessTokenManage::sameSessionAsRefresh() const
 {
     JuxStorage* storage = JuxStorage::instance();
@@ -128,23 +92,20 @@ void AccessTokenManage::onRefreshReply(const QByteArray& body)
         failPendingRequests(QStringLiteral("Not signed in"));
         return;
     }
-    Token access;
-    Token refresh;
-    bool rotated = false;
-    QString failure;
-    if (!parseRefreshReply(body, &access, &refresh, &rotated, &failure)) {
-        failPendingRequests(failure);
+    const RefreshReply reply = parseRefreshReply(body);
+    if (!reply.failure.isEmpty()) {
+        failPendingRequests(reply.failure);
         return;
     }
-    if (!JuxStorage::instance()->saveTokens(access, rotated ? &refresh : nullptr)) {
+    if (!JuxStorage::instance()->saveTokens(reply.access, reply.rotated ? &reply.refresh : nullptr)) {
         qWarning() << "[AccessTokenManage::startFetchAccessToken] Cannot persist refreshed tokens";
         failPendingRequests(QStringLiteral("Cannot save login information"));
         return;
     }
     qInfo().noquote() << "[AccessTokenManage::startFetchAccessToken] Access token refreshed, ExpiresAt"
-                      << access.expiresAtDateTime().toUTC().toString(Qt::ISODateWithMs)
-                      << "refreshRotated=" + QString::number(int(rotated));
-    const QString token = access.value();
+                      << reply.access.expiresAtDateTime().toUTC().toString(Qt::ISODateWithMs)
+                      << "refreshRotated=" + QString::number(int(reply.rotated));
+    const QString token = reply.access.value();
     for (const QPointer<JuxNetworkInterfaceFetchJWT>& provider : takePendingRequests()) {
         if (provider) {
             emit provider->sigJwtFetched(token);

@@ -33,11 +33,6 @@ public:
 
     bool isFetching() const { return m_fetching; }
 
-    // The refresh reply's tokens; false when the access token (or a rotated refresh token) is no
-    // usable token. `rotated` tells whether the reply carries a refresh token.
-    static bool parseRefreshReply(const QByteArray& body, Token* access, Token* refresh, bool* rotated,
-                                  QString* failure);
-
 private:
     AccessTokenManage() = default;
 

@@ -1,6 +1,7 @@
 #include "auth/session/JuxAuthApplication.h"
 
 #include "auth/JuxAuthConfig.h"
+#include "auth/session/SessionReplies.h"
 #include "auth/storage/JuxStorage.h"
 #include "network/JuxNetwork.h"
 #include "network/JuxNetworkReply.h"
@@ -20,12 +21,6 @@ namespace {
 Token storedToken(const QString& value, const QDateTime& expiresAt)
 {
     return Token(value, expiresAt.isValid() ? expiresAt.toMSecsSinceEpoch() : 0);
-}
-
-// A profile names its user by a non-empty text; anything else is no profile.
-bool isProfile(const QJsonObject& object)
-{
-    return !object.value(QLatin1String("userId")).toString().isEmpty();
 }
 
 QString sessionMessage(const QString& code)
@@ -89,21 +84,15 @@ void Application::beginNewSession()
 
 bool Application::onReceiveLoginInfo(const QJsonObject& loginInfo)
 {
-    if (!loginInfo.contains(QLatin1String("token")) || !loginInfo.contains(QLatin1String("userInfo"))) {
+    bool hasMembers = false;
+    const LoginReply reply = parseLoginReply(loginInfo, &hasMembers);
+    if (!hasMembers) {
         return false;
     }
-    const QJsonObject token = loginInfo.value(QLatin1String("token")).toObject();
-    const QJsonObject profile = loginInfo.value(QLatin1String("userInfo")).toObject();
-    const Token access = Token::fromValue(token.value(QLatin1String("access")).toString(),
-                                          token.value(QLatin1String("accessExpiresAt")).toString());
-    const Token refresh = Token::fromValue(token.value(QLatin1String("refresh")).toString(),
-                                           token.value(QLatin1String("refreshExpiresAt")).toString());
-    // Tokens without a user would be a session nobody is signed in to.
-    if (access.isValid() && refresh.isValid() && isProfile(profile) &&
-        JuxStorage::instance()->saveLoginInfo(access, refresh, profile)) {
+    if (reply.usable && JuxStorage::instance()->saveLoginInfo(reply.access, reply.refresh, reply.profile)) {
         beginNewSession();
         JuxMetaDataClass::instance()->persistRegion();
-        m_userInfo.loadFromJson(profile);
+        m_userInfo.loadFromJson(reply.profile);
         emit sigUserLogined();
         emit sigUserInfoRefreshed();
         return true;
@@ -147,11 +136,8 @@ void Application::onUserInfoReply(const QByteArray& body, quint64 serial)
     if (!object.contains(QLatin1String("userId"))) {
         return;
     }
-    if (!isProfile(object)) {
-        qWarning().noquote() << "[Application::fetchUserInfo] Unusable profile in reply"
-                             << QStringLiteral("keyCount=%1 shapeHash=%2")
-                                    .arg(object.size())
-                                    .arg(jsonShapeHashForLog(object));
+    if (!isProfileObject(object)) {
+        qWarning().noquote() << "[Application::fetchUserInfo] Unusable profile in reply" << replyShapeForLog(object);
         return;
     }
     JuxStorage* storage = JuxStorage::instance();
