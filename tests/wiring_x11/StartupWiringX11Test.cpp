@@ -57,7 +57,7 @@ const NotBuiltYet kNotBuiltYet[] = {
     {"screen recording",
      {"[CaptureWindowsSeam::setRecording", "[ShotHandoffSeam::gifScreenShot]", "recorder settings not available",
       "[LaterServicesSeam::testHardwareAcceleration]", "hardware test not available"}},
-    {"account", {"[LaterServicesSeam::createConfSync]", "account service not available"}},
+    {"sign-in window", {"[Application::openLoginDialog]"}},
     {"tutorial", {"[TutorialSeam::", "[TutorialUsageTracker::"}},
     {"desktop bar", {"[LaterServicesSeam::isDesktopBarOn]"}},
 };
