@@ -38,7 +38,13 @@ ServiceRoot::ServiceRoot(const QString& mainland, const QString& international, 
 
 QString ServiceRoot::rootFor(bool international) const
 {
-    return international ? m_international : m_mainland;
+    const Root& root = international ? m_international : m_mainland;
+    // Told at the first use rather than at start, where the log file is not open yet.
+    if (!root.told && !root.refusal.isEmpty()) {
+        root.told = true;
+        qWarning().noquote() << root.refusal;
+    }
+    return root.address;
 }
 
 bool ServiceRoot::isAcceptable(const QUrl& root, QString* reason)
@@ -59,25 +65,28 @@ bool ServiceRoot::isAcceptable(const QUrl& root, QString* reason)
     return false;
 }
 
-QString ServiceRoot::checked(const QString& root, const char* source)
+ServiceRoot::Root ServiceRoot::checked(const QString& root, const char* source)
 {
+    Root checked;
     if (root.isEmpty()) {
-        qWarning() << "[ServiceRoot::ServiceRoot] No service root configured in" << source
-                   << "; account and recognition requests will not start";
-        return QString();
+        checked.refusal = QStringLiteral("[ServiceRoot::rootFor] No service root configured in %1; the request "
+                                         "does not start")
+                              .arg(QLatin1String(source));
+        return checked;
     }
     const QUrl url(root, QUrl::StrictMode);
     QString reason;
     if (!isAcceptable(url, &reason)) {
-        qWarning().noquote() << "[ServiceRoot::ServiceRoot] Refused service root" << describeUrlForLog(url) << "from"
-                             << source << ":" << reason << "; no request will start";
-        return QString();
+        checked.refusal = QStringLiteral("[ServiceRoot::rootFor] Refused service root %1 from %2: %3; the request "
+                                         "does not start")
+                              .arg(describeUrlForLog(url), QLatin1String(source), reason);
+        return checked;
     }
-    QString accepted = url.toString(QUrl::StripTrailingSlash);
-    while (accepted.endsWith(QLatin1Char('/'))) {
-        accepted.chop(1);
+    checked.address = url.toString(QUrl::StripTrailingSlash);
+    while (checked.address.endsWith(QLatin1Char('/'))) {
+        checked.address.chop(1);
     }
-    return accepted;
+    return checked;
 }
 
 const ServiceRoot& ServiceRoot::program()

@@ -22,8 +22,14 @@ public:
     static const ServiceRoot& program();
 
 private:
-    static QString checked(const QString& root, const char* source);
+    struct Root
+    {
+        QString address; // empty: none to use
+        QString refusal; // why, when there is none
+        mutable bool told = false;
+    };
+    static Root checked(const QString& root, const char* source);
 
-    QString m_mainland;
-    QString m_international;
+    Root m_mainland;
+    Root m_international;
 };
