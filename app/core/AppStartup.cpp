@@ -5,10 +5,10 @@
 #include "configuration/ZuvConfManage.h"
 #include "core/JuxLog.h"
 #include "core/ServiceRoot.h"
-#include "screenshot/ScreenShotLauncher.h"
-#include "screenshot/ScreenShotWindow.h"
 #include "network/JuxNetwork.h"
 #include "platform/kits/VelmoIcon.h"
+#include "screenshot/ScreenShotLauncher.h"
+#include "screenshot/ScreenShotWindow.h"
 #include "utils/FileUtils.h"
 #include "utils/JuxLocalStorage.h"
 #include "utils/JuxMetaDataClass.h"
@@ -69,8 +69,8 @@ void InitializeNetworkEndpoint()
 
 namespace {
 
-JuxAuth::AuthConfig accountRegion(JuxMetaDataClass::RegionType region, int loginMethods, bool requirePhoneBinding,
-                                  const char* storageName)
+JuxAuth::AuthConfig accountRegion(JuxMetaDataClass::RegionType region, int loginMethods,
+                                  bool requirePhoneBinding, const char* storageName)
 {
     JuxAuth::AuthConfig config;
     config.privacyPolicyUrl = JuxMetaDataClass::privacyPolicyUrlFor(region);
@@ -89,7 +89,9 @@ void InitializeJuxAuth()
     // The service roots are decided once, before any request can start.
     ServiceRoot::program();
     JuxAuth::AuthCallback callbacks;
-    callbacks.openAccountPage = [] { ZuvConf::ZuvConfManage::instance()->ShowWindow(QStringLiteral("Account/VIP")); };
+    callbacks.openAccountPage = [] {
+        ZuvConf::ZuvConfManage::instance()->ShowWindow(QStringLiteral("Account/VIP"));
+    };
     callbacks.closeScreenshotOverlay = [] {
         ScreenShotWindow* window = ScreenShotLauncher::instance()->window();
         if (window && window->isVisible()) {

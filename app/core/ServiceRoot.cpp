@@ -69,17 +69,19 @@ ServiceRoot::Root ServiceRoot::checked(const QString& root, const char* source)
 {
     Root checked;
     if (root.isEmpty()) {
-        checked.refusal = QStringLiteral("[ServiceRoot::rootFor] No service root configured in %1; the request "
-                                         "does not start")
-                              .arg(QLatin1String(source));
+        checked.refusal =
+            QStringLiteral("[ServiceRoot::rootFor] No service root configured in %1; the request "
+                           "does not start")
+                .arg(QLatin1String(source));
         return checked;
     }
     const QUrl url(root, QUrl::StrictMode);
     QString reason;
     if (!isAcceptable(url, &reason)) {
-        checked.refusal = QStringLiteral("[ServiceRoot::rootFor] Refused service root %1 from %2: %3; the request "
-                                         "does not start")
-                              .arg(describeUrlForLog(url), QLatin1String(source), reason);
+        checked.refusal =
+            QStringLiteral("[ServiceRoot::rootFor] Refused service root %1 from %2: %3; the request "
+                           "does not start")
+                .arg(describeUrlForLog(url), QLatin1String(source), reason);
         return checked;
     }
     checked.address = url.toString(QUrl::StripTrailingSlash);

@@ -108,7 +108,8 @@ void BM_TokenHandOutThroughManager(benchmark::State& state)
     JuxStorage::instance()->saveLoginInfo(kAccess, kRefresh, {});
     FetchJWT provider;
     QString received;
-    QObject::connect(&provider, &FetchJWT::sigJwtFetched, [&received](const QString& jwt) { received = jwt; });
+    QObject::connect(&provider, &FetchJWT::sigJwtFetched,
+                     [&received](const QString& jwt) { received = jwt; });
     for (auto _ : state) {
         provider.fetchJwt();
         benchmark::DoNotOptimize(received);

@@ -121,7 +121,8 @@ void JuxMetaDataClass::persistRegion() const
 
 QString JuxMetaDataClass::tosUrlFor(RegionType region)
 {
-    return QString::fromLatin1(region == MainlandChina ? kMainlandChinaTexts.tosUrl : kInternationalTexts.tosUrl);
+    return QString::fromLatin1(region == MainlandChina ? kMainlandChinaTexts.tosUrl
+                                                       : kInternationalTexts.tosUrl);
 }
 
 QString JuxMetaDataClass::privacyPolicyUrlFor(RegionType region)

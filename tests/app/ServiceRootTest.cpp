@@ -37,19 +37,21 @@ TEST(ServiceRootCheck, OnlyHttpsOrLoopbackHttpIsUsed)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.root);
         QString reason;
-        EXPECT_EQ(ServiceRoot::isAcceptable(QUrl(QString::fromLatin1(c.root), QUrl::StrictMode), &reason), c.accepted);
+        EXPECT_EQ(ServiceRoot::isAcceptable(QUrl(QString::fromLatin1(c.root), QUrl::StrictMode), &reason),
+                  c.accepted);
         EXPECT_EQ(reason.isEmpty(), c.accepted);
     }
 }
 
 TEST(ServiceRootCheck, TheEnvironmentRootServesBothRegions)
 {
-    const ServiceRoot roots(QStringLiteral("https://cn.example.org"), QStringLiteral("https://intl.example.org"),
+    const ServiceRoot roots(QStringLiteral("https://cn.example.org"),
+                            QStringLiteral("https://intl.example.org"),
                             QStringLiteral("http://127.0.0.1:4321/"));
     EXPECT_EQ(roots.rootFor(false), QStringLiteral("http://127.0.0.1:4321"));
     EXPECT_EQ(roots.rootFor(true), QStringLiteral("http://127.0.0.1:4321"));
-    const ServiceRoot built(QStringLiteral("https://cn.example.org/"), QStringLiteral("https://intl.example.org"),
-                            QString());
+    const ServiceRoot built(QStringLiteral("https://cn.example.org/"),
+                            QStringLiteral("https://intl.example.org"), QString());
     EXPECT_EQ(built.rootFor(false), QStringLiteral("https://cn.example.org"));
     EXPECT_EQ(built.rootFor(true), QStringLiteral("https://intl.example.org"));
 }

@@ -3,9 +3,9 @@
 // nothing and the log names the refused root. No token lands in a file or the log.
 #include "VelmoCopy.h"
 #include "support/ChildProcess.h"
+#include "support/FileTree.h"
 #include "support/LoopbackHttpServer.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <QJsonObject>
 #include <QTest>
@@ -25,7 +25,8 @@ const QByteArray kProfilePath = "/auth3/info/userinfo";
 // A copy of the program with a stored mainland session, sealed under its per-user key.
 bool seedSession(VelmoCopy& velmo)
 {
-    velmo.setEnv(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/velmo-no-bus"));
+    velmo.setEnv(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                 QStringLiteral("unix:path=/nonexistent/velmo-no-bus"));
     const QString seeder =
         velmo::test::copyHelperProgram(QStringLiteral("velmo_session_seed"), velmo.programDir());
     if (seeder.isEmpty()) {
@@ -34,19 +35,6 @@ bool seedSession(VelmoCopy& velmo)
     const velmo::test::ChildResult result = velmo::test::runChild(seeder, {kAccess, kRefresh}, velmo.env());
     QFile::remove(seeder);
     return result.exitCode == 0 && QFile::exists(velmo.programDir() + QStringLiteral("/LoginData.bin3"));
-}
-
-QByteArray filesUnder(const QString& folder)
-{
-    QByteArray all;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (file.open(QIODevice::ReadOnly)) {
-            all += file.readAll();
-        }
-    }
-    return all;
 }
 
 TEST(AccountServiceRoot, ALoopbackRootGetsTheStartsProfileRequest)
@@ -73,10 +61,12 @@ TEST(AccountServiceRoot, ALoopbackRootGetsTheStartsProfileRequest)
     // What follows the profile (the configuration sync's pull) carries the same stored token.
     for (const HttpRequest& request : server.requests()) {
         if (request.path().startsWith("/auth3/")) {
-            EXPECT_EQ(request.header("Authorization"), "Bearer " + kAccess.toUtf8()) << request.path().constData();
+            EXPECT_EQ(request.header("Authorization"), "Bearer " + kAccess.toUtf8())
+                << request.path().constData();
         }
     }
-    const QByteArray files = filesUnder(velmo.tempPath(QStringLiteral("home"))) + filesUnder(velmo.programDir());
+    const QByteArray files = velmo::test::allFileBytesUnder(velmo.tempPath(QStringLiteral("home"))) +
+                             velmo::test::allFileBytesUnder(velmo.programDir());
     for (const QString& token : {kAccess, kRefresh}) {
         EXPECT_FALSE(files.contains(token.toUtf8())) << qPrintable(token);
         EXPECT_FALSE(log.contains(token)) << qPrintable(token);

@@ -2,15 +2,15 @@
 // three requests and sign-out leave no token in the key ring, the files or the log.
 #include "SessionFixture.h"
 
-#include "authstore/KeyRingSession.h"
 #include "auth/session/JuxAuthApplication.h"
 #include "auth/storage/JuxStorage.h"
+#include "authstore/KeyRingSession.h"
 #include "network/JuxNetwork.h"
 #include "network/JuxNetworkReply.h"
+#include "support/FileTree.h"
 #include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -25,19 +25,6 @@ using velmo::test::HttpResponse;
 namespace {
 
 std::unique_ptr<authstore_test::KeyRingSession> g_keyRing;
-
-QByteArray everyFileUnder(const QString& folder)
-{
-    QByteArray all;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (file.open(QIODevice::ReadOnly)) {
-            all += file.readAll();
-        }
-    }
-    return all;
-}
 
 class KeyRingAccountSession : public AccountSession
 {
@@ -62,20 +49,12 @@ TEST_F(KeyRingAccountSession, SignInRefreshAndSignOutLeaveNoTokenAnywhere)
     const QString newAccess = QStringLiteral("tok-kr-access-8f7a");
     const QString refresh = QStringLiteral("tok-kr-refresh-4b4c");
     signIn(access, 9 * kMinute, refresh, 30 * kDay);
-    m_server.on(kRefreshPath, [&newAccess](const HttpRequest&) {
-        HttpResponse response = HttpResponse::json(tokenReply(newAccess, 60 * kMinute));
-        response.delayMs = 100;
-        return response;
-    });
-    m_server.on(kProfilePath, [](const HttpRequest&) { return HttpResponse::json(profile(QStringLiteral("u-1"))); });
+    serveRefresh(newAccess, 100);
+    m_server.on(kProfilePath,
+                [](const HttpRequest&) { return HttpResponse::json(profile(QStringLiteral("u-1"))); });
     QObject owner;
     int finished = 0;
-    for (int i = 0; i < 3; ++i) {
-        JuxNetwork::GetParams params;
-        params.api = QStringLiteral("FetchUserInfo");
-        JuxNetworkReply* reply = JuxNetwork::instance()->get(params, &owner);
-        QObject::connect(reply, &JuxNetworkReply::replyFinished, [&finished] { ++finished; });
-    }
+    startProfileRequests(3, &owner, &finished);
     ASSERT_TRUE(QTest::qWaitFor([&finished] { return finished == 3; }, 10000));
     EXPECT_EQ(m_server.requestCount(kRefreshPath), 1);
     for (const HttpRequest& get : m_server.requests(kProfilePath)) {
@@ -94,7 +73,8 @@ TEST_F(KeyRingAccountSession, SignInRefreshAndSignOutLeaveNoTokenAnywhere)
     g_keyRing->secretTool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("application"),
                            QStringLiteral("velmo")},
                           &listed);
-    const QByteArray files = everyFileUnder(velmo::test::TestEnvironment::home()) + everyFileUnder(m_dir.path());
+    const QByteArray files = velmo::test::allFileBytesUnder(velmo::test::TestEnvironment::home()) +
+                             velmo::test::allFileBytesUnder(m_dir.path());
     const QString lines = log.lines().join(QLatin1Char('\n'));
     for (const QString& token : {access, newAccess, refresh}) {
         SCOPED_TRACE(qPrintable(token));

@@ -4,6 +4,7 @@
 #include "auth/session/JuxAuthApplication.h"
 #include "auth/session/JuxAuthInit.h"
 #include "network/JuxNetwork.h"
+#include "network/JuxNetworkReply.h"
 #include "notification/JuxNotification.h"
 #include "utils/JuxMetaDataClass.h"
 
@@ -17,9 +18,11 @@ QString expiryIn(qint64 fromNowMs)
     return QDateTime::currentDateTimeUtc().addMSecs(fromNowMs).toString(Qt::ISODateWithMs);
 }
 
-QJsonObject tokenReply(const QString& access, qint64 accessLeftMs, const QString& refresh, qint64 refreshLeftMs)
+QJsonObject tokenReply(const QString& access, qint64 accessLeftMs, const QString& refresh,
+                       qint64 refreshLeftMs)
 {
-    QJsonObject reply{{QStringLiteral("access"), access}, {QStringLiteral("accessExpiresAt"), expiryIn(accessLeftMs)}};
+    QJsonObject reply{{QStringLiteral("access"), access},
+                      {QStringLiteral("accessExpiresAt"), expiryIn(accessLeftMs)}};
     if (!refresh.isNull()) {
         reply.insert(QStringLiteral("refresh"), refresh);
         reply.insert(QStringLiteral("refreshExpiresAt"), expiryIn(refreshLeftMs));
@@ -72,9 +75,30 @@ void AccountSession::TearDown()
 void AccountSession::signIn(const QString& access, qint64 accessLeftMs, const QString& refresh,
                             qint64 refreshLeftMs, const QString& userId)
 {
-    const QJsonObject login{{QStringLiteral("token"), tokenReply(access, accessLeftMs, refresh, refreshLeftMs)},
-                            {QStringLiteral("userInfo"), profile(userId)}};
+    const QJsonObject login{
+        {QStringLiteral("token"), tokenReply(access, accessLeftMs, refresh, refreshLeftMs)},
+        {QStringLiteral("userInfo"), profile(userId)}};
     ASSERT_TRUE(JuxAuth::Application::instance()->onReceiveLoginInfo(login));
+}
+
+void AccountSession::serveRefresh(const QString& access, int delayMs)
+{
+    m_server.on(kRefreshPath, [access, delayMs](const velmo::test::HttpRequest&) {
+        velmo::test::HttpResponse response =
+            velmo::test::HttpResponse::json(tokenReply(access, 60 * kMinute));
+        response.delayMs = delayMs;
+        return response;
+    });
+}
+
+void AccountSession::startProfileRequests(int count, QObject* owner, int* finished)
+{
+    for (int i = 0; i < count; ++i) {
+        JuxNetwork::GetParams params;
+        params.api = QStringLiteral("FetchUserInfo");
+        JuxNetworkReply* reply = JuxNetwork::instance()->get(params, owner);
+        QObject::connect(reply, &JuxNetworkReply::replyFinished, [finished] { ++*finished; });
+    }
 }
 
 void AccountSession::settle(int ms)

@@ -34,6 +34,10 @@ public:
     // A stored session whose tokens expire after the given times.
     void signIn(const QString& access, qint64 accessLeftMs, const QString& refresh, qint64 refreshLeftMs,
                 const QString& userId = QStringLiteral("u-1"));
+    // The refresh answers with a new access token (valid an hour, refresh token not rotated).
+    void serveRefresh(const QString& access, int delayMs);
+    // `count` profile requests as the program sends them; `finished` counts the answered ones.
+    static void startProfileRequests(int count, QObject* owner, int* finished);
     // Lets queued work (deferred deletes, timers due now) run.
     static void settle(int ms = 20);
 

@@ -8,13 +8,13 @@
 #include "auth/storage/JuxStorage.h"
 #include "network/JuxNetwork.h"
 #include "notification/JuxNotification.h"
+#include "support/FileTree.h"
 #include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
 #include "utils/JuxMetaDataClass.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
@@ -26,7 +26,6 @@ using velmo::test::HttpRequest;
 using velmo::test::HttpResponse;
 
 namespace {
-
 
 Application* session()
 {
@@ -52,19 +51,6 @@ bool noticeShows(const QString& text)
         }
     }
     return false;
-}
-
-QByteArray filesUnder(const QString& folder)
-{
-    QByteArray all;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (file.open(QIODevice::ReadOnly)) {
-            all += file.readAll();
-        }
-    }
-    return all;
 }
 
 class SessionService : public AccountSession
@@ -98,7 +84,8 @@ TEST_F(SessionService, EveryEndpointLivesUnderTheAccountRoot)
                                    {"LoginPassword", false, false}};
     for (const Expected& e : spotChecks) {
         SCOPED_TRACE(e.name);
-        const JuxNetwork::EndpointInfo& info = JuxNetwork::instance()->getEndpointInfo(QString::fromLatin1(e.name));
+        const JuxNetwork::EndpointInfo& info =
+            JuxNetwork::instance()->getEndpointInfo(QString::fromLatin1(e.name));
         EXPECT_EQ(info.needJwtAuth, e.jwt);
         EXPECT_EQ(bool(info.errorTextTransform), e.transform);
     }
@@ -203,14 +190,16 @@ TEST_F(SessionService, AProfileReplyThatIsNoProfileChangesNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QByteArray body = c.body;
-        m_server.on(kProfilePath, [body](const HttpRequest&) { return HttpResponse::raw(200, body, "application/json"); });
+        m_server.on(kProfilePath,
+                    [body](const HttpRequest&) { return HttpResponse::raw(200, body, "application/json"); });
         session()->fetchUserInfo(false);
         ++sent;
         // The next call sends again: the running flag was cleared.
         ASSERT_TRUE(m_server.waitForRequests(sent, 5000, kProfilePath));
         settle(50);
         EXPECT_EQ(session()->userInfo()->userId(), QStringLiteral("u-1"));
-        EXPECT_EQ(JuxStorage::instance()->userInfo().value(QStringLiteral("userId")).toString(), QStringLiteral("u-1"));
+        EXPECT_EQ(JuxStorage::instance()->userInfo().value(QStringLiteral("userId")).toString(),
+                  QStringLiteral("u-1"));
     }
     session()->fetchUserInfo(false);
     EXPECT_TRUE(m_server.waitForRequests(sent + 1, 5000, kProfilePath));
@@ -237,7 +226,8 @@ TEST_F(SessionService, AProfileReplyAfterTheSessionEndedIsDropped)
         SCOPED_TRACE(c.name);
         JuxMetaDataClass::instance()->setRegion(JuxMetaDataClass::MainlandChina);
         session()->reloadUserInfo();
-        signIn(QStringLiteral("acc-1"), 60 * kMinute, QStringLiteral("ref-1"), 30 * kDay, QStringLiteral("u-old"));
+        signIn(QStringLiteral("acc-1"), 60 * kMinute, QStringLiteral("ref-1"), 30 * kDay,
+               QStringLiteral("u-old"));
         m_server.clearRequests();
         m_server.on(kProfilePath, [](const HttpRequest&) {
             HttpResponse response = HttpResponse::json(profile(QStringLiteral("u-old")));
@@ -253,7 +243,8 @@ TEST_F(SessionService, AProfileReplyAfterTheSessionEndedIsDropped)
         EXPECT_EQ(refreshed.size(), 0);
         EXPECT_TRUE(JuxStorage::instance()->userInfo().isEmpty());
         // The new session asks anew at once.
-        signIn(QStringLiteral("acc-3"), 60 * kMinute, QStringLiteral("ref-3"), 30 * kDay, QStringLiteral("u-new"));
+        signIn(QStringLiteral("acc-3"), 60 * kMinute, QStringLiteral("ref-3"), 30 * kDay,
+               QStringLiteral("u-new"));
         session()->fetchUserInfo(false);
         EXPECT_TRUE(m_server.waitForRequests(2, 5000, kProfilePath));
         settle(400);
@@ -296,7 +287,8 @@ TEST_F(SessionService, OnlyTheFourSessionCodesSignOut)
         QString message; // empty: passed through
     };
     const Case cases[] = {
-        {"SessionLoginState.ForceLogout", "Your account has been logged out because it was used on too many devices."},
+        {"SessionLoginState.ForceLogout",
+         "Your account has been logged out because it was used on too many devices."},
         {"SessionLoginState.Logout", "Your account has been logged out."},
         {"SessionLoginState.AdminForceLogout", "Your account has been logged out from this device."},
         {"SessionLoginState.Unknown", "An unknown error occurred. Please log in again."},
@@ -367,7 +359,8 @@ TEST_F(SessionService, NoTokenReachesAFileOrTheLog)
     m_server.on(kRefreshPath, [&](const HttpRequest&) {
         return HttpResponse::json(tokenReply(rotatedAccess, 60 * kMinute, rotatedRefresh, 30 * kDay));
     });
-    m_server.on(kProfilePath, [](const HttpRequest&) { return HttpResponse::json(profile(QStringLiteral("u-1"))); });
+    m_server.on(kProfilePath,
+                [](const HttpRequest&) { return HttpResponse::json(profile(QStringLiteral("u-1"))); });
     QSignalSpy refreshed(session(), &Application::sigUserInfoRefreshed);
     session()->fetchUserInfo(false);
     ASSERT_TRUE(QTest::qWaitFor([&refreshed] { return !refreshed.isEmpty(); }, 5000));
@@ -376,7 +369,8 @@ TEST_F(SessionService, NoTokenReachesAFileOrTheLog)
     ASSERT_TRUE(QTest::qWaitFor([] { return !session()->isLogined(); }, 2000));
     settle(100);
 
-    const QByteArray files = filesUnder(velmo::test::TestEnvironment::home()) + filesUnder(m_dir.path());
+    const QByteArray files = velmo::test::allFileBytesUnder(velmo::test::TestEnvironment::home()) +
+                             velmo::test::allFileBytesUnder(m_dir.path());
     const QString lines = log.lines().join(QLatin1Char('\n'));
     for (const QString& token : {access, rotatedAccess, refresh, rotatedRefresh}) {
         SCOPED_TRACE(qPrintable(token));

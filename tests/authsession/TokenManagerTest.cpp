@@ -23,12 +23,12 @@ using velmo::test::HttpResponse;
 
 namespace {
 
-
 // One token request as a network request makes it, with what it was answered.
 struct Waiter
 {
-    Waiter() : provider(std::make_unique<FetchJWT>()), fetched(provider.get(), &FetchJWT::sigJwtFetched),
-               failed(provider.get(), &FetchJWT::sigJwtFetchFailed)
+    Waiter()
+        : provider(std::make_unique<FetchJWT>()), fetched(provider.get(), &FetchJWT::sigJwtFetched),
+          failed(provider.get(), &FetchJWT::sigJwtFetchFailed)
     {
     }
     void ask() { provider->fetchJwt(); }
@@ -59,20 +59,12 @@ TEST_F(TokenManager, AGoodTokenIsHandedOutInsideTheCallWithoutTheService)
 TEST_F(TokenManager, ThreeProfileRequestsNearExpiryShareOneRefresh)
 {
     signIn(QStringLiteral("acc-old"), 9 * kMinute, QStringLiteral("ref-1"), 30 * kDay);
-    m_server.on(kRefreshPath, [](const HttpRequest&) {
-        HttpResponse response = HttpResponse::json(tokenReply(QStringLiteral("acc-new"), 60 * kMinute));
-        response.delayMs = 100; // all three are waiting when it answers
-        return response;
-    });
-    m_server.on(kProfilePath, [](const HttpRequest&) { return HttpResponse::json(profile(QStringLiteral("u-1"))); });
+    serveRefresh(QStringLiteral("acc-new"), 100); // all three are waiting when it answers
+    m_server.on(kProfilePath,
+                [](const HttpRequest&) { return HttpResponse::json(profile(QStringLiteral("u-1"))); });
     QObject owner;
     int finished = 0;
-    for (int i = 0; i < 3; ++i) {
-        JuxNetwork::GetParams params;
-        params.api = QStringLiteral("FetchUserInfo");
-        JuxNetworkReply* reply = JuxNetwork::instance()->get(params, &owner);
-        QObject::connect(reply, &JuxNetworkReply::replyFinished, [&finished] { ++finished; });
-    }
+    startProfileRequests(3, &owner, &finished);
     ASSERT_TRUE(QTest::qWaitFor([&finished] { return finished == 3; }, 10000));
 
     const QList<HttpRequest> refreshes = m_server.requests(kRefreshPath);
@@ -95,7 +87,8 @@ TEST_F(TokenManager, ARotatedRefreshTokenIsStoredWithTheAccessToken)
 {
     signIn(QStringLiteral("acc-old"), kMinute, QStringLiteral("ref-1"), 30 * kDay);
     m_server.on(kRefreshPath, [](const HttpRequest&) {
-        return HttpResponse::json(tokenReply(QStringLiteral("acc-2"), 60 * kMinute, QStringLiteral("ref-2"), 60 * kDay));
+        return HttpResponse::json(
+            tokenReply(QStringLiteral("acc-2"), 60 * kMinute, QStringLiteral("ref-2"), 60 * kDay));
     });
     Waiter waiter;
     waiter.ask();
@@ -117,13 +110,15 @@ TEST_F(TokenManager, UnusableRefreshRepliesFailEveryWaiterAndStoreNothing)
     const QString later = expiryIn(60 * kMinute);
     const QList<Case> cases = {
         {"no access member", HttpResponse::json({{"accessExpiresAt", later}}), "Invalid token"},
-        {"access of another type", HttpResponse::json({{"access", 42}, {"accessExpiresAt", later}}), "Invalid token"},
+        {"access of another type", HttpResponse::json({{"access", 42}, {"accessExpiresAt", later}}),
+         "Invalid token"},
         {"expiry not ISO 8601",
          HttpResponse::json({{"access", "acc-x"}, {"accessExpiresAt", "next tuesday"}}), "Invalid token"},
         {"megabyte expiry",
          HttpResponse::json({{"access", "acc-x"}, {"accessExpiresAt", QString::fromLatin1(megabyte)}}),
          "Invalid token"},
-        {"empty refresh", HttpResponse::json({{"access", "acc-x"}, {"accessExpiresAt", later}, {"refresh", ""}}),
+        {"empty refresh",
+         HttpResponse::json({{"access", "acc-x"}, {"accessExpiresAt", later}, {"refresh", ""}}),
          "Invalid refresh token"},
         {"refresh without expiry",
          HttpResponse::json({{"access", "acc-x"}, {"accessExpiresAt", later}, {"refresh", "ref-x"}}),
@@ -191,11 +186,7 @@ TEST_F(TokenManager, WithoutAUsableRefreshTokenNothingIsSent)
 TEST_F(TokenManager, ARequestGoneWhileWaitingIsSkippedAndTheOthersServed)
 {
     signIn(QStringLiteral("acc-old"), kMinute, QStringLiteral("ref-1"), 30 * kDay);
-    m_server.on(kRefreshPath, [](const HttpRequest&) {
-        HttpResponse response = HttpResponse::json(tokenReply(QStringLiteral("acc-new"), 60 * kMinute));
-        response.delayMs = 100;
-        return response;
-    });
+    serveRefresh(QStringLiteral("acc-new"), 100);
     auto gone = std::make_unique<Waiter>();
     Waiter kept;
     gone->ask();
@@ -226,8 +217,8 @@ TEST_F(TokenManager, ARefreshAnsweringAfterTheSessionEndedStoresNothing)
         Application::instance()->reloadUserInfo();
         signIn(QStringLiteral("acc-old"), kMinute, QStringLiteral("ref-1"), 30 * kDay);
         m_server.on(kRefreshPath, [](const HttpRequest&) {
-            HttpResponse response =
-                HttpResponse::json(tokenReply(QStringLiteral("acc-late"), 60 * kMinute, QStringLiteral("ref-late"), 30 * kDay));
+            HttpResponse response = HttpResponse::json(
+                tokenReply(QStringLiteral("acc-late"), 60 * kMinute, QStringLiteral("ref-late"), 30 * kDay));
             response.delayMs = 300;
             return response;
         });

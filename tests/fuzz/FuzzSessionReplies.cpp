@@ -32,8 +32,8 @@ void checkLogin(const QJsonObject& object)
 {
     bool hasMembers = false;
     const JuxAuth::LoginReply reply = JuxAuth::parseLoginReply(object, &hasMembers);
-    VELMO_FUZZ_CHECK(hasMembers ==
-                     (object.contains(QStringLiteral("token")) && object.contains(QStringLiteral("userInfo"))));
+    VELMO_FUZZ_CHECK(hasMembers == (object.contains(QStringLiteral("token")) &&
+                                    object.contains(QStringLiteral("userInfo"))));
     if (reply.usable) {
         VELMO_FUZZ_CHECK(hasMembers);
         VELMO_FUZZ_CHECK(reply.access.isValid() && reply.refresh.isValid());

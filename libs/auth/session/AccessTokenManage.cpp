@@ -13,7 +13,6 @@
 
 namespace JuxAuth {
 
-
 AccessTokenManage* AccessTokenManage::instance()
 {
     static AccessTokenManage* manager = new AccessTokenManage;
@@ -88,7 +87,8 @@ void AccessTokenManage::onRefreshReply(const QByteArray& body)
     m_refreshTokenSent.clear();
     if (!sameSession) {
         // Signed out or another region meanwhile: these tokens belong to no store any more.
-        qWarning() << "[AccessTokenManage::startFetchAccessToken] Session ended during the refresh; reply dropped";
+        qWarning()
+            << "[AccessTokenManage::startFetchAccessToken] Session ended during the refresh; reply dropped";
         failPendingRequests(QStringLiteral("Not signed in"));
         return;
     }

@@ -137,7 +137,8 @@ void Application::onUserInfoReply(const QByteArray& body, quint64 serial)
         return;
     }
     if (!isProfileObject(object)) {
-        qWarning().noquote() << "[Application::fetchUserInfo] Unusable profile in reply" << replyShapeForLog(object);
+        qWarning().noquote() << "[Application::fetchUserInfo] Unusable profile in reply"
+                             << replyShapeForLog(object);
         return;
     }
     JuxStorage* storage = JuxStorage::instance();

@@ -33,8 +33,9 @@ RefreshReply parseRefreshReply(const QByteArray& body)
     const QJsonObject object = QJsonDocument::fromJson(body).object();
     reply.access = serviceToken(object, "access", "accessExpiresAt");
     if (!reply.access.isValid()) {
-        qWarning().noquote() << "[AccessTokenManage::startFetchAccessToken] Invalid access token in refresh response"
-                             << replyShapeForLog(object);
+        qWarning().noquote()
+            << "[AccessTokenManage::startFetchAccessToken] Invalid access token in refresh response"
+            << replyShapeForLog(object);
         reply.failure = QStringLiteral("Invalid token");
         return reply;
     }

@@ -18,8 +18,9 @@ int main(int argc, char** argv)
     }
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     JuxAuth::JuxStorage storage(pathAppend(getAppDataPath(AppDirRoot), QStringLiteral("LoginData")));
-    const bool stored = storage.saveLoginInfo(JuxAuth::Token(args.at(0), now + 24LL * 3600 * 1000),
-                                              JuxAuth::Token(args.at(1), now + 30LL * 24 * 3600 * 1000),
-                                              QJsonObject{{QStringLiteral("userId"), QStringLiteral("u-seed")}});
+    const bool stored =
+        storage.saveLoginInfo(JuxAuth::Token(args.at(0), now + 24LL * 3600 * 1000),
+                              JuxAuth::Token(args.at(1), now + 30LL * 24 * 3600 * 1000),
+                              QJsonObject{{QStringLiteral("userId"), QStringLiteral("u-seed")}});
     return stored ? 0 : 1;
 }
