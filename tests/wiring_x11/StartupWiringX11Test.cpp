@@ -55,9 +55,9 @@ struct NotBuiltYet
 };
 const NotBuiltYet kNotBuiltYet[] = {
     {"screen recording",
-     {"[CaptureWindowsSeam::setRecording", "[ShotHandoffSeam::gifScreenShot]", "recorder settings not available",
+     {"[CaptureWindowsSeam::setRecording", "[ShotHandoffSeam::gifScreenShot]",
       "[LaterServicesSeam::testHardwareAcceleration]", "hardware test not available"}},
-    {"account", {"[LaterServicesSeam::createConfSync]", "account service not available"}},
+    {"sign-in window", {"[Application::openLoginDialog]"}},
     {"tutorial onboarding window", {"[TutorialSeam::createOnboardingWindow]"}},
     {"desktop bar", {"[LaterServicesSeam::isDesktopBarOn]"}},
 };
