@@ -1,0 +1,29 @@
+#include "movie/widgets/AudioCtrlWidget.h"
+
+#include "movie/playback/JuxPlaybackTrackManager.h"
+#include "movie/playback/JuxPlaybackVoiceTrack.h"
+#include "movie/widgets/FloatPlaneAudioCtrl.h"
+
+AudioCtrlWidget::AudioCtrlWidget(QWidget* parent) : LabelWidthFloatPanel(parent)
+{
+    setObjectName(QStringLiteral("AudioCtrlWidget"));
+    setText(QString(QChar(0xECA6)));
+    mPanel = new FloatPlaneAudioCtrl(this);
+    setPanel(mPanel);
+}
+
+AudioCtrlWidget::~AudioCtrlWidget()
+{
+    // The panel has no Qt parent of its own choosing: it goes with its label.
+    delete mPanel;
+}
+
+void AudioCtrlWidget::setPlaybackManager(JuxPlaybackTrackManager* manager)
+{
+    mManager = manager;
+    if (manager && mPanel) {
+        mPanel->rebuild(manager);
+    }
+    const JuxPlaybackVoiceTrack* voice = manager ? manager->voiceTrack() : nullptr;
+    setHidden(!voice || !(voice->isSystemAudioAvailable() || voice->isMicrophoneAvailable()));
+}

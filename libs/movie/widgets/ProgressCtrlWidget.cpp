@@ -1,0 +1,17 @@
+#include "movie/widgets/ProgressCtrlWidget.h"
+
+#include "movie/widgets/FloatPlaneProgressCtrl.h"
+
+ProgressCtrlWidget::ProgressCtrlWidget(QWidget* parent) : LabelWidthFloatPanel(parent)
+{
+    setObjectName(QStringLiteral("ProgressCtrlWidget"));
+    setText(QString(QChar(0xE6A1)));
+    mPanel = new FloatPlaneProgressCtrl(this);
+    setPanel(mPanel);
+}
+
+ProgressCtrlWidget::~ProgressCtrlWidget()
+{
+    // Attaching moves the panel to the label's window, so the label frees it itself.
+    delete mPanel;
+}
