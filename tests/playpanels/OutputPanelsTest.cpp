@@ -14,6 +14,8 @@
 #include "movie/widgets/KeyboardCtrlWidget.h"
 #include "movie/widgets/ProgressCtrlWidget.h"
 #include "movie/widgets/SaveQualityPanel.h"
+#include "style/JuxStyleTheme.h"
+#include "widget/JuxSlider.h"
 
 #include <QButtonGroup>
 #include <QListWidget>
@@ -215,6 +217,30 @@ TEST(PlaybackPanels, LayoutsSpacedAtThePanelsPixelRatio)
     }
     for (const auto& entry : labels.all()) {
         delete entry.first;
+    }
+}
+
+// The slider track beside the handle stays visible on the panel, also after a theme change.
+TEST(PlaybackPanels, SliderTracksTakeTheThemesColours)
+{
+    SettingsWriteLog log;
+    JuxStyleTheme* theme = JuxStyleTheme::instance();
+    theme->setThemeMode(JuxStyleTheme::Light);
+    QWidget bar;
+    auto* cursor = new CursorCtrlWidget(true, true, &bar);
+    auto* keyboard = new KeyboardCtrlWidget(&bar);
+    for (const JuxStyleTheme::ThemeMode mode : {JuxStyleTheme::Light, JuxStyleTheme::Dark, JuxStyleTheme::Light}) {
+        theme->setThemeMode(mode);
+        QCoreApplication::processEvents();
+        for (FloatPanel* panel : {static_cast<FloatPanel*>(cursor->cursorPanel()),
+                                  static_cast<FloatPanel*>(keyboard->keyboardPanel())}) {
+            for (JuxSlider* slider : panel->findChildren<JuxSlider*>()) {
+                slider->ensurePolished();
+                EXPECT_EQ(slider->getInactiveTrackColor(), theme->getColor(QStringLiteral("default/default")))
+                    << mode << panel->metaObject()->className();
+                EXPECT_EQ(slider->getActiveTrackColor(), theme->getColor(QStringLiteral("ColorMain"))) << mode;
+            }
+        }
     }
 }
 

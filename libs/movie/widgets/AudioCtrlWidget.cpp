@@ -27,3 +27,8 @@ void AudioCtrlWidget::setPlaybackManager(JuxPlaybackTrackManager* manager)
     const JuxPlaybackVoiceTrack* voice = manager ? manager->voiceTrack() : nullptr;
     setHidden(!voice || !(voice->isSystemAudioAvailable() || voice->isMicrophoneAvailable()));
 }
+
+FloatPlaneAudioCtrl* AudioCtrlWidget::audioPanel() const
+{
+    return mPanel;
+}

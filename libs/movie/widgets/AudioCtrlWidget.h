@@ -20,7 +20,7 @@ public:
     // Not owned; may be null.
     void setPlaybackManager(JuxPlaybackTrackManager* manager);
     JuxPlaybackTrackManager* playbackManager() const { return mManager; }
-    FloatPlaneAudioCtrl* audioPanel() const { return mPanel; }
+    FloatPlaneAudioCtrl* audioPanel() const;
 
 signals:
     void sigConfigUpdated();

@@ -16,3 +16,8 @@ CursorCtrlWidget::~CursorCtrlWidget()
     // The panel has no Qt parent of its own choosing: it goes with its label.
     delete mPanel;
 }
+
+FloatPlaneCursorCtrl* CursorCtrlWidget::cursorPanel() const
+{
+    return mPanel;
+}

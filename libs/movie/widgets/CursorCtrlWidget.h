@@ -17,7 +17,7 @@ public:
     CursorCtrlWidget(bool showClickOptions, bool hasMouseTrack, QWidget* parent = nullptr);
     ~CursorCtrlWidget() override;
 
-    FloatPlaneCursorCtrl* cursorPanel() const { return mPanel; }
+    FloatPlaneCursorCtrl* cursorPanel() const;
 
 signals:
     void sigConfigUpdated();

@@ -35,3 +35,8 @@ void EncodeFormatLabel::updateFormatIcon()
     }
     setText(QString(QChar(glyph)));
 }
+
+FloatPlaneEncodeFormat* EncodeFormatLabel::formatPanel() const
+{
+    return mPanel;
+}

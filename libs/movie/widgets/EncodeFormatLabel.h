@@ -17,7 +17,7 @@ public:
 
     // The glyph of the configured format; none for APNG or an unknown value.
     void updateFormatIcon();
-    FloatPlaneEncodeFormat* formatPanel() const { return mPanel; }
+    FloatPlaneEncodeFormat* formatPanel() const;
 
 signals:
     void sigConfigUpdated();

@@ -33,7 +33,7 @@ struct FloatPlaneAudioCtrl::SourceKeys
     JuxMovieConfig::Playback::Audio::Source* settings;
 };
 
-FloatPlaneAudioCtrl::FloatPlaneAudioCtrl(AudioCtrlWidget* label) : FloatPanel(nullptr), mLabel(label)
+FloatPlaneAudioCtrl::FloatPlaneAudioCtrl(AudioCtrlWidget* label) : PlaybackFloatPanel(nullptr), mLabel(label)
 {
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -129,6 +129,6 @@ void FloatPlaneAudioCtrl::notifyLabel()
 
 void FloatPlaneAudioCtrl::updateQSS()
 {
-    FloatPanel::updateQSS();
+    PlaybackFloatPanel::updateQSS();
     applyRecordPanelSpacing(mLayout, qssPixelRatio);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "movie/JuxMovieGlobal.h"
-#include "widget/FloatPanel.h"
+#include "movie/widgets/PlaybackFloatPanel.h"
 
 #include <QPointer>
 
@@ -11,7 +11,7 @@ class QGridLayout;
 
 // The sound panel: one section (heading, mute button, gain slider 0-500 %) per audio source that
 // the recording has, system audio first.
-class JUXMOVIE_EXPORT FloatPlaneAudioCtrl : public FloatPanel
+class JUXMOVIE_EXPORT FloatPlaneAudioCtrl : public PlaybackFloatPanel
 {
     Q_OBJECT
 public:

@@ -19,7 +19,7 @@ const QString kShowActionButtonKey = QStringLiteral("JuxMovie.playback.mouse.sho
 } // namespace
 
 FloatPlaneCursorCtrl::FloatPlaneCursorCtrl(bool showClickOptions, bool hasMouseTrack, CursorCtrlWidget* label)
-    : FloatPanel(nullptr), mLabel(label)
+    : PlaybackFloatPanel(nullptr), mLabel(label)
 {
     auto& mouse = gJuxMovieConfig.playback.mouse;
     auto* central = new QWidget(this);
@@ -105,6 +105,6 @@ void FloatPlaneCursorCtrl::notifyLabel()
 
 void FloatPlaneCursorCtrl::updateQSS()
 {
-    FloatPanel::updateQSS();
+    PlaybackFloatPanel::updateQSS();
     applyRecordPanelSpacing(mLayout, qssPixelRatio);
 }

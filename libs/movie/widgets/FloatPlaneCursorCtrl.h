@@ -1,7 +1,7 @@
 #pragma once
 
 #include "movie/JuxMovieGlobal.h"
-#include "widget/FloatPanel.h"
+#include "movie/widgets/PlaybackFloatPanel.h"
 
 #include <QPointer>
 
@@ -11,7 +11,7 @@ class QGridLayout;
 
 // The cursor panel: "Show cursor", the cursor size (50-200 %), the click and wheel boxes when
 // the recording has mouse actions to show, and the animation speed (0.2-1.8).
-class JUXMOVIE_EXPORT FloatPlaneCursorCtrl : public FloatPanel
+class JUXMOVIE_EXPORT FloatPlaneCursorCtrl : public PlaybackFloatPanel
 {
     Q_OBJECT
 public:

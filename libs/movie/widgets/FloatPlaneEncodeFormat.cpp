@@ -8,7 +8,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-FloatPlaneEncodeFormat::FloatPlaneEncodeFormat(EncodeFormatLabel* label) : FloatPanel(label), mLabel(label)
+FloatPlaneEncodeFormat::FloatPlaneEncodeFormat(EncodeFormatLabel* label) : PlaybackFloatPanel(label), mLabel(label)
 {
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -41,7 +41,7 @@ void FloatPlaneEncodeFormat::onItemClicked(QListWidgetItem* item)
 
 void FloatPlaneEncodeFormat::updateQSS()
 {
-    FloatPanel::updateQSS();
+    PlaybackFloatPanel::updateQSS();
     if (mList) {
         fitRecordChoiceList(mList, qssPixelRatio > 0 ? qssPixelRatio : 1.0);
     }

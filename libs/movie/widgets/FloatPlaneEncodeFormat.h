@@ -1,7 +1,7 @@
 #pragma once
 
 #include "movie/JuxMovieGlobal.h"
-#include "widget/FloatPanel.h"
+#include "movie/widgets/PlaybackFloatPanel.h"
 
 #include <QPointer>
 
@@ -10,7 +10,7 @@ class QListWidget;
 class QListWidgetItem;
 
 // The export format panel: GIF, WebP and MP4, each with a line on what it is good for.
-class JUXMOVIE_EXPORT FloatPlaneEncodeFormat : public FloatPanel
+class JUXMOVIE_EXPORT FloatPlaneEncodeFormat : public PlaybackFloatPanel
 {
     Q_OBJECT
 public:

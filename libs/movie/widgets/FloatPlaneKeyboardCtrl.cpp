@@ -13,7 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-FloatPlaneKeyboardCtrl::FloatPlaneKeyboardCtrl(KeyboardCtrlWidget* label) : FloatPanel(label), mLabel(label)
+FloatPlaneKeyboardCtrl::FloatPlaneKeyboardCtrl(KeyboardCtrlWidget* label) : PlaybackFloatPanel(label), mLabel(label)
 {
     auto& keyboard = gJuxMovieConfig.playback.keyboard;
     auto* central = new QWidget(this);
@@ -84,6 +84,6 @@ void FloatPlaneKeyboardCtrl::notifyLabel()
 
 void FloatPlaneKeyboardCtrl::updateQSS()
 {
-    FloatPanel::updateQSS();
+    PlaybackFloatPanel::updateQSS();
     applyRecordPanelSpacing(mLayout, qssPixelRatio);
 }

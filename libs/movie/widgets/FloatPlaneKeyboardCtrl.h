@@ -1,7 +1,7 @@
 #pragma once
 
 #include "movie/JuxMovieGlobal.h"
-#include "widget/FloatPanel.h"
+#include "movie/widgets/PlaybackFloatPanel.h"
 
 #include <QPointer>
 
@@ -12,7 +12,7 @@ class QGridLayout;
 
 // The key overlay panel: four key-kind boxes (bits of "showKeyType"), the font size (12-48 px)
 // and the key text and background colours.
-class JUXMOVIE_EXPORT FloatPlaneKeyboardCtrl : public FloatPanel
+class JUXMOVIE_EXPORT FloatPlaneKeyboardCtrl : public PlaybackFloatPanel
 {
     Q_OBJECT
 public:

@@ -21,7 +21,7 @@ constexpr int kBarStyle = 1;
 
 } // namespace
 
-FloatPlaneProgressCtrl::FloatPlaneProgressCtrl(ProgressCtrlWidget* label) : FloatPanel(label), mLabel(label)
+FloatPlaneProgressCtrl::FloatPlaneProgressCtrl(ProgressCtrlWidget* label) : PlaybackFloatPanel(label), mLabel(label)
 {
     auto& progress = gJuxMovieConfig.playback.progress;
     auto* central = new QWidget(this);
@@ -135,7 +135,7 @@ void FloatPlaneProgressCtrl::notifyLabel()
 
 void FloatPlaneProgressCtrl::updateQSS()
 {
-    FloatPanel::updateQSS();
+    PlaybackFloatPanel::updateQSS();
     applyRecordPanelSpacing(mLayout, qssPixelRatio);
     if (mColorRow) {
         mColorRow->setSpacing(int(6 * qssPixelRatio));

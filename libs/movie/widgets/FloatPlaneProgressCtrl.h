@@ -1,7 +1,7 @@
 #pragma once
 
 #include "movie/JuxMovieGlobal.h"
-#include "widget/FloatPanel.h"
+#include "movie/widgets/PlaybackFloatPanel.h"
 
 #include <QPointer>
 
@@ -15,7 +15,7 @@ class QVBoxLayout;
 
 // The progress overlay panel: "Show progress", the style (text or bar), the size (12-48) and
 // the colour pair of the current style.
-class JUXMOVIE_EXPORT FloatPlaneProgressCtrl : public FloatPanel
+class JUXMOVIE_EXPORT FloatPlaneProgressCtrl : public PlaybackFloatPanel
 {
     Q_OBJECT
 public:

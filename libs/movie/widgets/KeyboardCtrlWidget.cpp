@@ -15,3 +15,8 @@ KeyboardCtrlWidget::~KeyboardCtrlWidget()
     // Attaching moves the panel to the label's window, so the label frees it itself.
     delete mPanel;
 }
+
+FloatPlaneKeyboardCtrl* KeyboardCtrlWidget::keyboardPanel() const
+{
+    return mPanel;
+}

@@ -16,7 +16,7 @@ public:
     explicit KeyboardCtrlWidget(QWidget* parent = nullptr);
     ~KeyboardCtrlWidget() override;
 
-    FloatPlaneKeyboardCtrl* keyboardPanel() const { return mPanel; }
+    FloatPlaneKeyboardCtrl* keyboardPanel() const;
 
 signals:
     void sigConfigUpdated();

@@ -15,3 +15,8 @@ ProgressCtrlWidget::~ProgressCtrlWidget()
     // Attaching moves the panel to the label's window, so the label frees it itself.
     delete mPanel;
 }
+
+FloatPlaneProgressCtrl* ProgressCtrlWidget::progressPanel() const
+{
+    return mPanel;
+}

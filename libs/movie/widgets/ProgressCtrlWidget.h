@@ -15,7 +15,7 @@ public:
     explicit ProgressCtrlWidget(QWidget* parent = nullptr);
     ~ProgressCtrlWidget() override;
 
-    FloatPlaneProgressCtrl* progressPanel() const { return mPanel; }
+    FloatPlaneProgressCtrl* progressPanel() const;
 
 signals:
     void sigConfigUpdated();

@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
-SaveQualityPanel::SaveQualityPanel(QAbstractButton* button) : FloatPanel(button)
+SaveQualityPanel::SaveQualityPanel(QAbstractButton* button) : PlaybackFloatPanel(button)
 {
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -50,6 +50,6 @@ void SaveQualityPanel::onQualityChosen(int quality)
 
 void SaveQualityPanel::updateQSS()
 {
-    FloatPanel::updateQSS();
+    PlaybackFloatPanel::updateQSS();
     applyRecordPanelSpacing(mLayout, qssPixelRatio);
 }

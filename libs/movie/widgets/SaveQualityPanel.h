@@ -1,7 +1,7 @@
 #pragma once
 
 #include "movie/JuxMovieGlobal.h"
-#include "widget/FloatPanel.h"
+#include "movie/widgets/PlaybackFloatPanel.h"
 
 class QAbstractButton;
 class QButtonGroup;
@@ -9,7 +9,7 @@ class QGridLayout;
 
 // The export quality panel of a button of the playback window: economy (0), standard (1) or
 // original (2) quality.
-class JUXMOVIE_EXPORT SaveQualityPanel : public FloatPanel
+class JUXMOVIE_EXPORT SaveQualityPanel : public PlaybackFloatPanel
 {
     Q_OBJECT
 public:
