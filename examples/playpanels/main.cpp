@@ -69,7 +69,8 @@ int main(int argc, char** argv)
     iconFont.setPixelSize(20);
     for (QWidget* glyph : std::initializer_list<QWidget*>{audio, cursor, keys, progress, format}) {
         glyph->setFont(iconFont);
-        glyph->setStyleSheet(QStringLiteral("font-family: \"%1\"; font-size: 20px;").arg(VelmoIcon::fontFamily()));
+        glyph->setStyleSheet(
+            QStringLiteral("font-family: \"%1\"; font-size: 20px;").arg(VelmoIcon::fontFamily()));
         row->addWidget(glyph);
     }
     row->addWidget(exportButton);
@@ -84,9 +85,9 @@ int main(int argc, char** argv)
 
     const QString open = argument("--open");
     QTimer::singleShot(300, &app, [&] {
-        const QMap<QString, FloatPanel*> panels{{"audio", audio->getPanel()},   {"cursor", cursor->getPanel()},
-                                                {"keys", keys->getPanel()},     {"progress", progress->getPanel()},
-                                                {"format", format->getPanel()}, {"quality", quality}};
+        const QMap<QString, FloatPanel*> panels{
+            {"audio", audio->getPanel()},       {"cursor", cursor->getPanel()}, {"keys", keys->getPanel()},
+            {"progress", progress->getPanel()}, {"format", format->getPanel()}, {"quality", quality}};
         if (FloatPanel* panel = panels.value(open)) {
             panel->onParentHoverEvent(true);
         }

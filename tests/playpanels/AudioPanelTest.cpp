@@ -53,7 +53,8 @@ private:
             return;
         }
         if (QByteArray(kind) == "damaged") {
-            EXPECT_TRUE(m_folder.writeBytes("Voice/" + name + ".wav", QByteArray("RIFF\x10\0\0\0WAVEfmt ", 16)));
+            EXPECT_TRUE(
+                m_folder.writeBytes("Voice/" + name + ".wav", QByteArray("RIFF\x10\0\0\0WAVEfmt ", 16)));
         } else {
             EXPECT_TRUE(m_folder.writeTone(name, frequency, 0.5));
         }
@@ -177,7 +178,8 @@ TEST(AudioPanel, GainAndMuteReachTheVoiceTrackThroughTheSettings)
     const Case cases[] = {
         {"system gain 250", 0, false, 250, "JuxMovie.playback.audio.system.gain", 250, "250%"},
         {"microphone gain 0", 1, false, 0, "JuxMovie.playback.audio.microphone.gain", 0, "0%"},
-        {"microphone gain past the end", 1, false, 900, "JuxMovie.playback.audio.microphone.gain", 500, "500%"},
+        {"microphone gain past the end", 1, false, 900, "JuxMovie.playback.audio.microphone.gain", 500,
+         "500%"},
         {"system muted", 0, true, 0, "JuxMovie.playback.audio.system.muted", true, "100%"},
         {"microphone muted", 1, true, 0, "JuxMovie.playback.audio.microphone.muted", true, "100%"},
     };
@@ -213,7 +215,8 @@ TEST(AudioPanel, GainAndMuteReachTheVoiceTrackThroughTheSettings)
         } else {
             slider->setValueFloat(c.slider);
         }
-        EXPECT_EQ(log.writes, (QList<QPair<QString, QVariant>>{{QString::fromLatin1(c.key), c.written}})) << c.what;
+        EXPECT_EQ(log.writes, (QList<QPair<QString, QVariant>>{{QString::fromLatin1(c.key), c.written}}))
+            << c.what;
         EXPECT_EQ(gain->text(), QString::fromLatin1(c.gainShown)) << c.what;
         EXPECT_EQ(updated.size(), 1) << c.what;
         const double systemGain = c.section == 0 && !c.mute ? c.written.toInt() / 100.0 : 1.0;

@@ -48,7 +48,8 @@ TEST(EncodeFormat, GlyphAndCurrentRowFollowTheSetting)
         ushort glyph;
         int currentRow;
     };
-    const Case cases[] = {{0, 0xE64E, 2}, {1, 0xE64F, 0}, {3, 0xE64D, 1}, {2, 0, -1}, {7, 0, -1}, {-1, 0, -1}};
+    const Case cases[] = {{0, 0xE64E, 2}, {1, 0xE64F, 0}, {3, 0xE64D, 1},
+                          {2, 0, -1},     {7, 0, -1},     {-1, 0, -1}};
     for (const Case& c : cases) {
         SettingsWriteLog log;
         settings.playback.encodeFormat = c.format;
@@ -105,7 +106,8 @@ TEST(EncodeFormat, ClickingARowStoresTheFormatSwitchesTheGlyphAndClosesThePanel)
         QListWidgetItem* item = list->item(c.row);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
         EXPECT_EQ(settings.playback.encodeFormat, c.format);
-        EXPECT_EQ(log.writes, (QList<QPair<QString, QVariant>>{{"JuxMovie.playback.encodeFormat", c.format}}));
+        EXPECT_EQ(log.writes,
+                  (QList<QPair<QString, QVariant>>{{"JuxMovie.playback.encodeFormat", c.format}}));
         EXPECT_EQ(label->text(), QString(QChar(c.glyph)));
         EXPECT_EQ(JuxMovieFormatSuffix(), QString::fromLatin1(c.suffix));
         EXPECT_TRUE(QTest::qWaitFor([panel] { return !panel->isVisible(); }, 2000)) << c.row;
@@ -132,7 +134,8 @@ TEST(SaveQuality, ChoosingStoresTheLevelClosesThePanelThenReports)
         const char* text;
         int level;
     };
-    for (const Case& c : {Case{"Economy Quality", 0}, Case{"Standard Quality", 1}, Case{"Original Quality", 2}}) {
+    for (const Case& c :
+         {Case{"Economy Quality", 0}, Case{"Standard Quality", 1}, Case{"Original Quality", 2}}) {
         SettingsWriteLog log;
         settings.encode.qualityLevel = c.level == 0 ? 2 : 0;
         QWidget window;
@@ -155,8 +158,8 @@ TEST(SaveQuality, ChoosingStoresTheLevelClosesThePanelThenReports)
 struct Labels
 {
     Labels()
-        : audio(new AudioCtrlWidget), cursor(new CursorCtrlWidget(true, true)), keyboard(new KeyboardCtrlWidget),
-          progress(new ProgressCtrlWidget), format(new EncodeFormatLabel)
+        : audio(new AudioCtrlWidget), cursor(new CursorCtrlWidget(true, true)),
+          keyboard(new KeyboardCtrlWidget), progress(new ProgressCtrlWidget), format(new EncodeFormatLabel)
     {
     }
     QList<QPair<QWidget*, QPointer<FloatPanel>>> all() const
@@ -178,8 +181,8 @@ TEST(PlaybackPanels, EachLabelNamesItselfAndTakesItsPanelAlong)
 {
     SettingsWriteLog log;
     const Labels labels;
-    const QStringList names = {"AudioCtrlWidget", "CursorCtrlWidget", "KeyboardCtrlWidget", "ProgressCtrlWidget",
-                               "EncodeFormatLabel"};
+    const QStringList names = {"AudioCtrlWidget", "CursorCtrlWidget", "KeyboardCtrlWidget",
+                               "ProgressCtrlWidget", "EncodeFormatLabel"};
     const QList<ushort> glyphs = {0xECA6, 0xE64C, 0xE65B, 0xE6A1, 0xE64E};
     int index = 0;
     for (const auto& [label, panel] : labels.all()) {
@@ -229,7 +232,8 @@ TEST(PlaybackPanels, SliderTracksTakeTheThemesColours)
     QWidget bar;
     auto* cursor = new CursorCtrlWidget(true, true, &bar);
     auto* keyboard = new KeyboardCtrlWidget(&bar);
-    for (const JuxStyleTheme::ThemeMode mode : {JuxStyleTheme::Light, JuxStyleTheme::Dark, JuxStyleTheme::Light}) {
+    for (const JuxStyleTheme::ThemeMode mode :
+         {JuxStyleTheme::Light, JuxStyleTheme::Dark, JuxStyleTheme::Light}) {
         theme->setThemeMode(mode);
         QCoreApplication::processEvents();
         for (FloatPanel* panel : {static_cast<FloatPanel*>(cursor->cursorPanel()),
@@ -238,7 +242,8 @@ TEST(PlaybackPanels, SliderTracksTakeTheThemesColours)
                 slider->ensurePolished();
                 EXPECT_EQ(slider->getInactiveTrackColor(), theme->getColor(QStringLiteral("default/default")))
                     << mode << panel->metaObject()->className();
-                EXPECT_EQ(slider->getActiveTrackColor(), theme->getColor(QStringLiteral("ColorMain"))) << mode;
+                EXPECT_EQ(slider->getActiveTrackColor(), theme->getColor(QStringLiteral("ColorMain")))
+                    << mode;
             }
         }
     }

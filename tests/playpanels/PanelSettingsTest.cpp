@@ -44,7 +44,8 @@ TEST(CursorPanel, ClickRowsOnlyWithClickOptionsAndAMouseTrack)
         bool hasMouseTrack;
         int speedRow;
     };
-    for (const Case& c : {Case{true, true, 5}, Case{true, false, 3}, Case{false, true, 3}, Case{false, false, 3}}) {
+    for (const Case& c :
+         {Case{true, true, 5}, Case{true, false, 3}, Case{false, true, 3}, Case{false, false, 3}}) {
         SettingsWriteLog log;
         CursorCtrlWidget label(c.showClickOptions, c.hasMouseTrack);
         FloatPlaneCursorCtrl* panel = label.cursorPanel();
@@ -52,7 +53,8 @@ TEST(CursorPanel, ClickRowsOnlyWithClickOptionsAndAMouseTrack)
         for (const char* text : {"Left click", "Right click", "Middle click", "Wheel"}) {
             EXPECT_EQ(widgetWithText<QCheckBox>(panel, QString::fromLatin1(text)) != nullptr, clicks) << text;
         }
-        EXPECT_EQ(gridRowOf(panel->gridLayout(), widgetWithText<QLabel>(panel, "Animation speed")), c.speedRow);
+        EXPECT_EQ(gridRowOf(panel->gridLayout(), widgetWithText<QLabel>(panel, "Animation speed")),
+                  c.speedRow);
         EXPECT_EQ(panel->gridLayout()->rowCount(), c.speedRow + 2);
         EXPECT_TRUE(log.writes.isEmpty()) << "building the panel writes nothing";
     }
@@ -62,8 +64,8 @@ TEST(CursorPanel, ClickBoxesSetOrClearTheirBitInTheCurrentValue)
 {
     struct Case
     {
-        int atStart;         // when the panel is built
-        int beforeChange;    // what the field holds when the box changes (another writer's value)
+        int atStart;      // when the panel is built
+        int beforeChange; // what the field holds when the box changes (another writer's value)
         const char* box;
         Qt::CheckState state;
         int written;
@@ -84,11 +86,15 @@ TEST(CursorPanel, ClickBoxesSetOrClearTheirBitInTheCurrentValue)
                           [] { return QVariant(mouse.showActionButton); });
         QCheckBox* box = widgetWithText<QCheckBox>(label.cursorPanel(), QString::fromLatin1(c.box));
         ASSERT_NE(box, nullptr) << c.box;
-        EXPECT_EQ(box->isChecked(), (c.atStart & (c.box[0] == 'L' ? 1 : c.box[0] == 'R' ? 2 : 4)) != 0) << c.box;
+        EXPECT_EQ(box->isChecked(), (c.atStart & (c.box[0] == 'L'   ? 1
+                                                  : c.box[0] == 'R' ? 2
+                                                                    : 4)) != 0)
+            << c.box;
         mouse.showActionButton = c.beforeChange;
         box->setCheckState(c.state);
         EXPECT_EQ(mouse.showActionButton, c.written) << c.box << c.state;
-        EXPECT_EQ(writesOf(log, "JuxMovie.playback.mouse.showActionButton"), QVariantList{c.written}) << c.box;
+        EXPECT_EQ(writesOf(log, "JuxMovie.playback.mouse.showActionButton"), QVariantList{c.written})
+            << c.box;
         EXPECT_EQ(seen.seen, QVariantList{c.written}) << c.box;
     }
 }
@@ -107,9 +113,11 @@ TEST(CursorPanel, ShowCursorWheelSizeAndSpeedWriteTheirKeys)
         return panel->findChildren<JuxSlider*>().value(index);
     };
     const Case cases[] = {
-        {"cursor off", [](FloatPlaneCursorCtrl* p) { widgetWithText<QCheckBox>(p, "Show cursor")->setChecked(false); },
+        {"cursor off",
+         [](FloatPlaneCursorCtrl* p) { widgetWithText<QCheckBox>(p, "Show cursor")->setChecked(false); },
          "JuxMovie.playback.mouse.enable", false, [] { return QVariant(mouse.enable); }},
-        {"wheel off", [](FloatPlaneCursorCtrl* p) { widgetWithText<QCheckBox>(p, "Wheel")->setChecked(false); },
+        {"wheel off",
+         [](FloatPlaneCursorCtrl* p) { widgetWithText<QCheckBox>(p, "Wheel")->setChecked(false); },
          "JuxMovie.playback.mouse.showWheel", false, [] { return QVariant(mouse.showWheel); }},
         {"size 127.6", [&](FloatPlaneCursorCtrl* p) { slider(p, 0)->setValueFloat(127.6); },
          "JuxMovie.playback.mouse.size", 128, [] { return QVariant(mouse.size); }},
@@ -176,7 +184,8 @@ TEST(KeyboardPanel, KindBoxesShowAndWriteTheirBits)
                           [] { return QVariant(keyboard.showKeyType); });
         box->toggle();
         EXPECT_EQ(keyboard.showKeyType, c.writtenOnToggle) << c.box;
-        EXPECT_EQ(writesOf(log, "JuxMovie.playback.keyboard.showKeyType"), QVariantList{c.writtenOnToggle}) << c.box;
+        EXPECT_EQ(writesOf(log, "JuxMovie.playback.keyboard.showKeyType"), QVariantList{c.writtenOnToggle})
+            << c.box;
         EXPECT_EQ(seen.seen, QVariantList{c.writtenOnToggle}) << c.box;
     }
 }
@@ -219,8 +228,10 @@ TEST(ProgressPanel, StyleRadioFollowsTheDisplayMode)
         SettingsWriteLog log;
         progress.displayMode = mode;
         ProgressCtrlWidget label;
-        EXPECT_EQ(widgetWithText<QRadioButton>(label.progressPanel(), "Progress Bar")->isChecked(), mode != 0) << mode;
-        EXPECT_EQ(widgetWithText<QRadioButton>(label.progressPanel(), "Text")->isChecked(), mode == 0) << mode;
+        EXPECT_EQ(widgetWithText<QRadioButton>(label.progressPanel(), "Progress Bar")->isChecked(), mode != 0)
+            << mode;
+        EXPECT_EQ(widgetWithText<QRadioButton>(label.progressPanel(), "Text")->isChecked(), mode == 0)
+            << mode;
         // Only the bar style has colours of its own.
         EXPECT_EQ(label.progressPanel()->foregroundButton()->color(),
                   mode == 1 ? progress.progressBarFgColor : progress.fgColor)
@@ -239,7 +250,8 @@ TEST(ProgressPanel, ColoursGoToThePairOfTheCurrentStyle)
 
     const QColor green(0, 200, 0);
     panel->foregroundButton()->setColor(green);
-    EXPECT_EQ(log.writes, (QList<QPair<QString, QVariant>>{{"JuxMovie.playback.progress.progressBarFgColor", green}}));
+    EXPECT_EQ(log.writes,
+              (QList<QPair<QString, QVariant>>{{"JuxMovie.playback.progress.progressBarFgColor", green}}));
     EXPECT_EQ(progress.progressBarFgColor, green);
     EXPECT_EQ(progress.fgColor, QColor(255, 255, 255, 255));
 
@@ -247,7 +259,8 @@ TEST(ProgressPanel, ColoursGoToThePairOfTheCurrentStyle)
     log.writes.clear();
     QSignalSpy foregroundPicks(panel->foregroundButton(), &ColorSelectButton::sigColorChanged);
     QSignalSpy backgroundPicks(panel->backgroundButton(), &ColorSelectButton::sigColorChanged);
-    SeenOnSignal seen(&label, &ProgressCtrlWidget::sigConfigUpdated, [] { return QVariant(progress.displayMode); });
+    SeenOnSignal seen(&label, &ProgressCtrlWidget::sigConfigUpdated,
+                      [] { return QVariant(progress.displayMode); });
     widgetWithText<QRadioButton>(panel, "Text")->click();
     EXPECT_EQ(log.writes, (QList<QPair<QString, QVariant>>{{"JuxMovie.playback.progress.displayMode", 0}}));
     EXPECT_EQ(seen.seen, QVariantList{0});
@@ -274,7 +287,7 @@ TEST(ProgressPanel, ShowAndSizeWriteTheirKeys)
     EXPECT_EQ(size->value(), 16);
     size->setValue(48);
     EXPECT_EQ(log.writes, (QList<QPair<QString, QVariant>>{{"JuxMovie.playback.progress.enable", true},
-                                                          {"JuxMovie.playback.progress.size", 48}}));
+                                                           {"JuxMovie.playback.progress.size", 48}}));
     EXPECT_TRUE(progress.enable);
     EXPECT_EQ(progress.size, 48);
     EXPECT_EQ(updated.size(), 2);

@@ -33,7 +33,8 @@ FloatPlaneCursorCtrl::FloatPlaneCursorCtrl(bool showClickOptions, bool hasMouseT
     showCursor->setChecked(mouse.enable);
     mLayout->addWidget(showCursor, 0, 0, 1, 2);
     connect(showCursor, &QCheckBox::stateChanged, this, [this, &mouse](int state) {
-        writeRecordSetting(QStringLiteral("JuxMovie.playback.mouse.enable"), mouse.enable, state == Qt::Checked);
+        writeRecordSetting(QStringLiteral("JuxMovie.playback.mouse.enable"), mouse.enable,
+                           state == Qt::Checked);
         notifyLabel();
     });
 

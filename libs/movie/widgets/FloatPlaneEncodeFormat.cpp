@@ -8,7 +8,8 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-FloatPlaneEncodeFormat::FloatPlaneEncodeFormat(EncodeFormatLabel* label) : PlaybackFloatPanel(label), mLabel(label)
+FloatPlaneEncodeFormat::FloatPlaneEncodeFormat(EncodeFormatLabel* label)
+    : PlaybackFloatPanel(label), mLabel(label)
 {
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -24,15 +25,16 @@ FloatPlaneEncodeFormat::FloatPlaneEncodeFormat(EncodeFormatLabel* label) : Playb
     for (int row = 0; row < mList->count(); ++row) {
         mList->item(row)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
-    layout->addWidget(mList);
+    // At the top: while a shrinking panel settles, its central widget may still be taller.
+    layout->addWidget(mList, 0, Qt::AlignTop);
     connect(mList, &QListWidget::itemClicked, this, &FloatPlaneEncodeFormat::onItemClicked);
     updateQSS();
 }
 
 void FloatPlaneEncodeFormat::onItemClicked(QListWidgetItem* item)
 {
-    writeRecordSetting(QStringLiteral("JuxMovie.playback.encodeFormat"), gJuxMovieConfig.playback.encodeFormat,
-                       item->data(Qt::UserRole).toInt());
+    writeRecordSetting(QStringLiteral("JuxMovie.playback.encodeFormat"),
+                       gJuxMovieConfig.playback.encodeFormat, item->data(Qt::UserRole).toInt());
     if (mLabel) {
         mLabel->updateFormatIcon();
     }
@@ -43,6 +45,8 @@ void FloatPlaneEncodeFormat::updateQSS()
 {
     PlaybackFloatPanel::updateQSS();
     if (mList) {
+        // Rows are measured in the font the sheets give them.
+        mList->ensurePolished();
         fitRecordChoiceList(mList, qssPixelRatio > 0 ? qssPixelRatio : 1.0);
     }
 }

@@ -13,7 +13,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-FloatPlaneKeyboardCtrl::FloatPlaneKeyboardCtrl(KeyboardCtrlWidget* label) : PlaybackFloatPanel(label), mLabel(label)
+FloatPlaneKeyboardCtrl::FloatPlaneKeyboardCtrl(KeyboardCtrlWidget* label)
+    : PlaybackFloatPanel(label), mLabel(label)
 {
     auto& keyboard = gJuxMovieConfig.playback.keyboard;
     auto* central = new QWidget(this);
@@ -43,8 +44,10 @@ FloatPlaneKeyboardCtrl::FloatPlaneKeyboardCtrl(KeyboardCtrlWidget* label) : Play
         notifyLabel();
     });
 
-    addColorButton(tr("Key Text"), QStringLiteral("JuxMovie.playback.keyboard.fontColor"), keyboard.fontColor, 0);
-    addColorButton(tr("Background"), QStringLiteral("JuxMovie.playback.keyboard.bgColor"), keyboard.bgColor, 1);
+    addColorButton(tr("Key Text"), QStringLiteral("JuxMovie.playback.keyboard.fontColor"), keyboard.fontColor,
+                   0);
+    addColorButton(tr("Background"), QStringLiteral("JuxMovie.playback.keyboard.bgColor"), keyboard.bgColor,
+                   1);
     updateQSS();
 }
 
@@ -63,7 +66,8 @@ void FloatPlaneKeyboardCtrl::addKindBox(const QString& text, const QString& tool
     });
 }
 
-void FloatPlaneKeyboardCtrl::addColorButton(const QString& text, const QString& key, QColor& member, int column)
+void FloatPlaneKeyboardCtrl::addColorButton(const QString& text, const QString& key, QColor& member,
+                                            int column)
 {
     auto* button = new ColorSelectButton(centralWidget());
     button->setText(text);

@@ -21,7 +21,8 @@ constexpr int kBarStyle = 1;
 
 } // namespace
 
-FloatPlaneProgressCtrl::FloatPlaneProgressCtrl(ProgressCtrlWidget* label) : PlaybackFloatPanel(label), mLabel(label)
+FloatPlaneProgressCtrl::FloatPlaneProgressCtrl(ProgressCtrlWidget* label)
+    : PlaybackFloatPanel(label), mLabel(label)
 {
     auto& progress = gJuxMovieConfig.playback.progress;
     auto* central = new QWidget(this);

@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <utility>
+
 PlaybackFloatPanel::PlaybackFloatPanel(QWidget* parent) : FloatPanel(parent) {}
 
 void PlaybackFloatPanel::updateQSS()
@@ -16,9 +18,17 @@ void PlaybackFloatPanel::updateQSS()
         return;
     }
     mSheetRatio = qssPixelRatio;
-    const QString local = QStringLiteral("./res/PlaybackPanels.qss");
     AppleStyleParams params;
-    params.qssFiles = QStringList(QFile::exists(local) ? local : QStringLiteral(":/JuxMovie/PlaybackPanels"));
+    // The playback tool bar's sheet names the panels' widgets; ours follows it.
+    for (const auto& [local, resource] :
+         {std::pair{"./res/JuxPlayCtrlWidget.qss", ":/JuxMovie/JuxPlayCtrlWidget"},
+          std::pair{"./res/PlaybackPanels.qss", ":/JuxMovie/PlaybackPanels"}}) {
+        if (QFile::exists(QLatin1String(local))) {
+            params.qssFiles << QLatin1String(local);
+        } else if (QFile::exists(QLatin1String(resource))) {
+            params.qssFiles << QLatin1String(resource);
+        }
+    }
     params.pixelRatio = qssPixelRatio;
     params.withCommonWindowQss = false;
     params.themeMode = 0;

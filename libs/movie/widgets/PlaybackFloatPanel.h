@@ -3,8 +3,8 @@
 #include "movie/JuxMovieGlobal.h"
 #include "widget/FloatPanel.h"
 
-// A panel of the playback tool bar: the float panel with the playback panels' own sheet (slider
-// colours that stay visible on the panel in light and dark mode) on its central widget.
+// A panel of the playback tool bar: the float panel with the tool bar's sheet and the panels' own
+// (slider colours that stay visible in light and dark mode) on its central widget.
 class JUXMOVIE_EXPORT PlaybackFloatPanel : public FloatPanel
 {
     Q_OBJECT
