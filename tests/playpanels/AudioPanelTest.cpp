@@ -115,8 +115,10 @@ TEST(AudioPanel, HiddenWithoutAManager)
     Recording recording({true, true, "tone", "tone"});
     QWidget bar;
     auto* label = new AudioCtrlWidget(&bar);
+    bar.show();
+    EXPECT_FALSE(label->isVisible()) << "no recording given yet";
     label->setPlaybackManager(recording.manager.get());
-    ASSERT_FALSE(label->isHidden());
+    ASSERT_TRUE(label->isVisible());
     label->setPlaybackManager(nullptr);
     EXPECT_TRUE(label->isHidden());
     EXPECT_EQ(label->playbackManager(), nullptr);

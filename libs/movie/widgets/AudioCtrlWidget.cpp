@@ -10,6 +10,8 @@ AudioCtrlWidget::AudioCtrlWidget(QWidget* parent) : LabelWidthFloatPanel(parent)
     setText(QString(QChar(0xECA6)));
     mPanel = new FloatPlaneAudioCtrl(this);
     setPanel(mPanel);
+    // Until a recording with sound is given.
+    hide();
 }
 
 AudioCtrlWidget::~AudioCtrlWidget()

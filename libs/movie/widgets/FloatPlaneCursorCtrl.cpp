@@ -12,12 +12,6 @@
 #include <QLabel>
 #include <QtMath>
 
-namespace {
-
-const QString kShowActionButtonKey = QStringLiteral("JuxMovie.playback.mouse.showActionButton");
-
-} // namespace
-
 FloatPlaneCursorCtrl::FloatPlaneCursorCtrl(bool showClickOptions, bool hasMouseTrack, CursorCtrlWidget* label)
     : PlaybackFloatPanel(nullptr), mLabel(label)
 {
@@ -91,7 +85,8 @@ QCheckBox* FloatPlaneCursorCtrl::addClickBox(const QString& text, int bitValue, 
     mLayout->addWidget(box, row, column);
     connect(box, &QCheckBox::stateChanged, this, [this, bitValue](int state) {
         int& buttons = gJuxMovieConfig.playback.mouse.showActionButton;
-        writeRecordSetting(kShowActionButtonKey, buttons, withSettingBit(buttons, bitValue, state));
+        writeRecordSetting(QStringLiteral("JuxMovie.playback.mouse.showActionButton"), buttons,
+                           withSettingBit(buttons, bitValue, state));
         notifyLabel();
     });
     return box;
