@@ -14,6 +14,7 @@
 #include "movie/widgets/KeyboardCtrlWidget.h"
 #include "movie/widgets/ProgressCtrlWidget.h"
 #include "movie/widgets/SaveQualityPanel.h"
+#include "platform/kits/VelmoIcon.h"
 #include "style/JuxStyleTheme.h"
 #include "widget/JuxSlider.h"
 
@@ -188,6 +189,8 @@ TEST(PlaybackPanels, EachLabelNamesItselfAndTakesItsPanelAlong)
     for (const auto& [label, panel] : labels.all()) {
         EXPECT_EQ(label->objectName(), names[index]);
         EXPECT_EQ(label->property("text").toString(), QString(QChar(glyphs[index])));
+        EXPECT_EQ(label->font().family(), VelmoIcon::fontFamily());
+        EXPECT_TRUE(VelmoIcon::hasGlyph(QChar(glyphs[index])));
         ASSERT_FALSE(panel.isNull()) << names[index].toStdString();
         EXPECT_EQ(panel->attachedWidget(), label);
         delete label;

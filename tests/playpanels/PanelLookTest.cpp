@@ -52,7 +52,8 @@ QList<QPair<QWidget*, QString>> textWidgets(QWidget* panel)
 TEST_F(PanelLook, TextsStandOutInLightAndDarkMode)
 {
     RecordingFolder folder;
-    ASSERT_TRUE(folder.writeMeta(RecordingFolder::meta(25, 25, {{"systemAudio", true}, {"microphoneAudio", true}})));
+    ASSERT_TRUE(
+        folder.writeMeta(RecordingFolder::meta(25, 25, {{"systemAudio", true}, {"microphoneAudio", true}})));
     ASSERT_TRUE(folder.writeTone(QStringLiteral("system_audio"), 440, 0.5));
     ASSERT_TRUE(folder.writeTone(QStringLiteral("microphone"), 880, 0.5));
     JuxPlaybackTrackManager manager(folder.path(), false);
@@ -70,7 +71,8 @@ TEST_F(PanelLook, TextsStandOutInLightAndDarkMode)
         auto* format = new EncodeFormatLabel(&bar);
         auto* exportButton = new QPushButton(QStringLiteral("Export"), &bar);
         auto* quality = new SaveQualityPanel(exportButton);
-        for (QWidget* widget : std::initializer_list<QWidget*>{audio, cursor, keyboard, progress, format, exportButton}) {
+        for (QWidget* widget :
+             std::initializer_list<QWidget*>{audio, cursor, keyboard, progress, format, exportButton}) {
             row->addWidget(widget);
         }
         bar.show();
@@ -84,16 +86,19 @@ TEST_F(PanelLook, TextsStandOutInLightAndDarkMode)
                 << panel->metaObject()->className();
             const QImage image = panel->grab().toImage();
             const auto texts = textWidgets(panel);
-            EXPECT_FALSE(texts.isEmpty() && !panel->findChild<QListWidget*>()) << panel->metaObject()->className();
+            EXPECT_FALSE(texts.isEmpty() && !panel->findChild<QListWidget*>())
+                << panel->metaObject()->className();
             for (const auto& [widget, text] : texts) {
                 const QRect area(widget->mapTo(panel, QPoint(0, 0)), widget->size());
                 EXPECT_GT(areaColours(image, area).contrasting, 15)
-                    << panel->metaObject()->className() << " \"" << text.toStdString() << "\" in mode " << mode;
+                    << panel->metaObject()->className() << " \"" << text.toStdString() << "\" in mode "
+                    << mode;
             }
             if (auto* list = panel->findChild<QListWidget*>()) {
                 for (int i = 0; i < list->count(); ++i) {
-                    const QRect area(list->viewport()->mapTo(panel, list->visualItemRect(list->item(i)).topLeft()),
-                                     list->visualItemRect(list->item(i)).size());
+                    const QRect area(
+                        list->viewport()->mapTo(panel, list->visualItemRect(list->item(i)).topLeft()),
+                        list->visualItemRect(list->item(i)).size());
                     EXPECT_GT(areaColours(image, area).contrasting, 15)
                         << list->item(i)->text().toStdString() << " in mode " << mode;
                 }

@@ -3,10 +3,12 @@
 #include "movie/playback/JuxPlaybackTrackManager.h"
 #include "movie/playback/JuxPlaybackVoiceTrack.h"
 #include "movie/widgets/FloatPlaneAudioCtrl.h"
+#include "movie/widgets/IconGlyphLabel.h"
 
 AudioCtrlWidget::AudioCtrlWidget(QWidget* parent) : LabelWidthFloatPanel(parent)
 {
     setObjectName(QStringLiteral("AudioCtrlWidget"));
+    useIconFont(this);
     setText(QString(QChar(0xECA6)));
     mPanel = new FloatPlaneAudioCtrl(this);
     setPanel(mPanel);

@@ -1,11 +1,13 @@
 #include "movie/widgets/CursorCtrlWidget.h"
 
 #include "movie/widgets/FloatPlaneCursorCtrl.h"
+#include "movie/widgets/IconGlyphLabel.h"
 
 CursorCtrlWidget::CursorCtrlWidget(bool showClickOptions, bool hasMouseTrack, QWidget* parent)
     : LabelWidthFloatPanel(parent)
 {
     setObjectName(QStringLiteral("CursorCtrlWidget"));
+    useIconFont(this);
     setText(QString(QChar(0xE64C)));
     mPanel = new FloatPlaneCursorCtrl(showClickOptions, hasMouseTrack, this);
     setPanel(mPanel);

@@ -2,10 +2,12 @@
 
 #include "movie/config/JuxMovieConfig.h"
 #include "movie/widgets/FloatPlaneEncodeFormat.h"
+#include "movie/widgets/IconGlyphLabel.h"
 
 EncodeFormatLabel::EncodeFormatLabel(QWidget* parent) : LabelWidthFloatPanel(parent)
 {
     setObjectName(QStringLiteral("EncodeFormatLabel"));
+    useIconFont(this);
     updateFormatIcon();
     mPanel = new FloatPlaneEncodeFormat(this);
     setPanel(mPanel);

@@ -1,10 +1,12 @@
 #include "movie/widgets/KeyboardCtrlWidget.h"
 
 #include "movie/widgets/FloatPlaneKeyboardCtrl.h"
+#include "movie/widgets/IconGlyphLabel.h"
 
 KeyboardCtrlWidget::KeyboardCtrlWidget(QWidget* parent) : LabelWidthFloatPanel(parent)
 {
     setObjectName(QStringLiteral("KeyboardCtrlWidget"));
+    useIconFont(this);
     setText(QString(QChar(0xE65B)));
     mPanel = new FloatPlaneKeyboardCtrl(this);
     setPanel(mPanel);

@@ -1,10 +1,12 @@
 #include "movie/widgets/ProgressCtrlWidget.h"
 
 #include "movie/widgets/FloatPlaneProgressCtrl.h"
+#include "movie/widgets/IconGlyphLabel.h"
 
 ProgressCtrlWidget::ProgressCtrlWidget(QWidget* parent) : LabelWidthFloatPanel(parent)
 {
     setObjectName(QStringLiteral("ProgressCtrlWidget"));
+    useIconFont(this);
     setText(QString(QChar(0xE6A1)));
     mPanel = new FloatPlaneProgressCtrl(this);
     setPanel(mPanel);
