@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -22,6 +23,8 @@ public:
     explicit SolidPiece(QSizeF size = QSizeF(20, 10)) : m_size(size) {}
 
     using SceneGraphic::drawIcon;
+    using SceneGraphic::onPixelRatioChanged;
+    using SceneGraphic::onThemeChanged;
     using SceneGraphic::PixelRatio;
     using SceneGraphic::sceneFont;
 
@@ -178,36 +181,45 @@ TEST(SceneGraphicMeasure, SizeHintIsTheDesignSizeTimesTheRatioRounded)
     }
 }
 
-TEST(SceneGraphicMeasure, LanguageAndFontChangesRemeasureAndRedraw)
+TEST(SceneGraphicMeasure, ChangesRedrawAndThoseOfSizeRemeasure)
 {
-    const QEvent::Type types[] = {QEvent::LanguageChange, QEvent::FontChange};
-    for (QEvent::Type type : types) {
-        SCOPED_TRACE(type);
+    struct Case
+    {
+        const char* what;
+        std::function<void(SolidPiece&)> change;
+        int sizeSignals;
+        int artworkSignals;
+        int paints;
+    };
+    const auto send = [](QEvent::Type type) {
+        return [type](SolidPiece& piece) {
+            QEvent event(type);
+            QCoreApplication::sendEvent(&piece, &event);
+        };
+    };
+    const Case cases[] = {
+        {"language", send(QEvent::LanguageChange), 1, 1, 2},
+        {"font", send(QEvent::FontChange), 1, 1, 2},
+        {"pixel ratio", [](SolidPiece& piece) { piece.onPixelRatioChanged(); }, 1, 1, 2},
+        {"theme", [](SolidPiece& piece) { piece.onThemeChanged(); }, 0, 1, 2},
+        {"palette", send(QEvent::PaletteChange), 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         SolidPiece piece(QSizeF(20, 10));
         piece.resize(20, 10);
         renderOver(piece);
         QSignalSpy sizes(&piece, &SceneGraphic::sigSizeHintChanged);
         QSignalSpy artwork(&piece, &SceneGraphic::sigArtworkChanged);
         piece.setLogicalSize(QSizeF(40, 10));
-        QEvent change(type);
-        QCoreApplication::sendEvent(&piece, &change);
-        EXPECT_EQ(sizes.count(), 1);
-        EXPECT_EQ(artwork.count(), 1);
+        c.change(piece);
+        EXPECT_EQ(sizes.count(), c.sizeSignals);
+        EXPECT_EQ(artwork.count(), c.artworkSignals);
+        // The size hint always answers from the design size of the moment.
         EXPECT_EQ(piece.sizeHint().width(), qRound(40 * piece.PixelRatio()));
         renderOver(piece);
-        EXPECT_EQ(piece.paints, 2);
+        EXPECT_EQ(piece.paints, c.paints);
     }
-
-    // Other changes neither re-measure nor redraw.
-    SolidPiece piece;
-    piece.resize(20, 10);
-    renderOver(piece);
-    QSignalSpy sizes(&piece, &SceneGraphic::sigSizeHintChanged);
-    QEvent palette(QEvent::PaletteChange);
-    QCoreApplication::sendEvent(&piece, &palette);
-    renderOver(piece);
-    EXPECT_EQ(sizes.count(), 0);
-    EXPECT_EQ(piece.paints, 1);
 }
 
 TEST(SceneGraphicFont, PixelSizeIsRoundedHalfUpAndNeverBelowOne)
