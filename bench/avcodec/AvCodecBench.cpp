@@ -11,8 +11,9 @@
 #include "platform/media/avcodec/JuxAsyncEncoder.h"
 #include "platform/media/avcodec/h264Decoder.h"
 
+#include "bench/BenchScreen.h"
+
 #include <QFile>
-#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -21,42 +22,15 @@
 
 #include <random>
 
-#include <sys/resource.h>
-
 namespace AvCodecBench {
 
 constexpr int kFrames = 60;
 constexpr int kFps = 30;
 const QSize kSize(1920, 1080);
 
-// A desktop-like picture: flat panels, text-like stripes, and a window that moves each frame.
-QImage screenPicture(int i)
+struct Pictures : velmo::bench::ScreenPictures
 {
-    QImage image(kSize, QImage::Format_ARGB32_Premultiplied);
-    image.fill(QColor(236, 238, 242));
-    QPainter painter(&image);
-    painter.fillRect(0, 0, kSize.width(), 40, QColor(40, 44, 52));
-    for (int line = 0; line < 40; ++line) {
-        painter.fillRect(80, 80 + line * 22, 300 + (line * 97 + i * 13) % 900, 8, QColor(60, 60, 60));
-    }
-    painter.fillRect(200 + i * 12, 300 + (i % 20) * 5, 640, 400, QColor::fromHsv((i * 7) % 360, 120, 230));
-    return image;
-}
-
-struct Pictures {
-    Pictures()
-    {
-        QFile raw(dir.filePath("frames.bgra"));
-        raw.open(QIODevice::WriteOnly);
-        for (int i = 0; i < kFrames; ++i) {
-            images.append(screenPicture(i));
-            raw.write(reinterpret_cast<const char*>(images.last().constBits()), images.last().sizeInBytes());
-        }
-        rawPath = raw.fileName();
-    }
-    QTemporaryDir dir;
-    QList<QImage> images;
-    QString rawPath;
+    Pictures() : ScreenPictures(kSize, kFrames) {}
 };
 
 Pictures& pictures()
@@ -65,13 +39,7 @@ Pictures& pictures()
     return p;
 }
 
-double cpuSeconds(int who)
-{
-    rusage usage = {};
-    getrusage(who, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
+using velmo::bench::cpuSeconds;
 
 void BM_EncodeScreen_velmo(benchmark::State& state)
 {
@@ -110,11 +78,36 @@ void BM_EncodeScreen_ffmpeg(benchmark::State& state)
     const double before = cpuSeconds(RUSAGE_CHILDREN);
     for (auto _ : state) {
         QProcess ffmpeg;
-        ffmpeg.start(QStringLiteral("ffmpeg"),
-                     {"-v", "error", "-y", "-f", "rawvideo", "-pix_fmt", "bgra", "-s", "1920x1080", "-r", "30", "-i",
-                      p.rawPath, "-c:v", "libx264", "-preset", "veryfast", "-tune", "zerolatency", "-crf", "18", "-g",
-                      "10", "-x264-params", "scenecut=0", "-pix_fmt", "yuv420p", "-movflags",
-                      "+frag_keyframe+empty_moov+default_base_moof", out});
+        ffmpeg.start(QStringLiteral("ffmpeg"), {"-v",
+                                                "error",
+                                                "-y",
+                                                "-f",
+                                                "rawvideo",
+                                                "-pix_fmt",
+                                                "bgra",
+                                                "-s",
+                                                "1920x1080",
+                                                "-r",
+                                                "30",
+                                                "-i",
+                                                p.rawPath,
+                                                "-c:v",
+                                                "libx264",
+                                                "-preset",
+                                                "veryfast",
+                                                "-tune",
+                                                "zerolatency",
+                                                "-crf",
+                                                "18",
+                                                "-g",
+                                                "10",
+                                                "-x264-params",
+                                                "scenecut=0",
+                                                "-pix_fmt",
+                                                "yuv420p",
+                                                "-movflags",
+                                                "+frag_keyframe+empty_moov+default_base_moof",
+                                                out});
         ffmpeg.waitForFinished(300000);
     }
     const double seconds = double(kFrames) / kFps;
@@ -122,7 +115,10 @@ void BM_EncodeScreen_ffmpeg(benchmark::State& state)
         1000.0 * (cpuSeconds(RUSAGE_CHILDREN) - before) / double(state.iterations()) / seconds;
     state.counters["bytes"] = double(QFile(out).size());
 }
-BENCHMARK(BM_EncodeScreen_ffmpeg)->Name("BM_EncodeScreen/ffmpeg_program")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EncodeScreen_ffmpeg)
+    ->Name("BM_EncodeScreen/ffmpeg_program")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // Ten seconds of full-HD recording, written once.
 QString longVideo()

@@ -11,6 +11,7 @@
 //   velmo_widgets_demo --formulawindow [--copy-menu|--copy-toast] [--ratio <r>] [--dark] [--shot <file.png>]
 //   velmo_widgets_demo --signin [--dark] [--shot <file.png>] [--print-geometry]
 //   velmo_widgets_demo --savewindow|--imageedit|--tablerec|--desktopbar [--dark] [--shot-dir <folder>]
+//   velmo_widgets_demo --playctrl [--dark] [--shot <file.png>] [--print-style]
 //
 // --popup-list opens the list of the shape tools instead of showing the slider's value bubble.
 // --dialogs adds a colour palette, a toast, a notification card and a countdown.
@@ -20,7 +21,8 @@
 // --notices shows a message box, the notice card, toasts and the feature guide instead;
 // --formulas shows typeset formulas in the formula view with their AsciiMath and Typst forms;
 // --signin shows the sign-in tabs and the code field of the account library;
-// --savewindow and --imageedit the program's save window and image edit window.
+// --savewindow and --imageedit the program's save window and image edit window;
+// --playctrl the recording playback controls with the speed list open.
 
 #include "AppWindowsPage.h"
 #include "Controls2Page.h"
@@ -28,6 +30,7 @@
 #include "DialogsPage.h"
 #include "FormulasPage.h"
 #include "NoticesPage.h"
+#include "PlayCtrlPage.h"
 #include "QRCodesPage.h"
 #include "SignInControlsPage.h"
 #include "TranslationDemo.h"
@@ -150,6 +153,9 @@ int main(int argc, char** argv)
     }
     if (QCoreApplication::arguments().contains(QStringLiteral("--tablerec"))) {
         return runTableRecPage(app);
+    }
+    if (QCoreApplication::arguments().contains(QStringLiteral("--playctrl"))) {
+        return runPlayCtrlPage(app);
     }
 
     QScreen* screen = QGuiApplication::primaryScreen();

@@ -214,7 +214,10 @@ QString JuxStyleTheme::handleQssFile(const QString& path, double ratio)
 void JuxStyleTheme::handleQssFile(QWidget* widget, const QString& path, double ratio)
 {
     widget->setStyleSheet(handleQssFile(path, ratio));
-    SetWindowDarkTitlebar(widget, mMode == Dark);
+    // Only a window has a title bar; asking a child for its native window would make it native.
+    if (widget->isWindow()) {
+        SetWindowDarkTitlebar(widget, mMode == Dark);
+    }
 }
 
 void JuxStyleTheme::handleQssFile(QWidget* widget, const QStringList& paths, double ratio)
@@ -224,7 +227,7 @@ void JuxStyleTheme::handleQssFile(QWidget* widget, const QStringList& paths, dou
         total += QLatin1Char('\n') + handleQssFile(path, ratio);
     }
     widget->setStyleSheet(total);
-    if (!widget->windowFlags().testFlag(Qt::FramelessWindowHint)) {
+    if (widget->isWindow() && !widget->windowFlags().testFlag(Qt::FramelessWindowHint)) {
         SetWindowDarkTitlebar(widget, mMode == Dark);
     }
 }

@@ -58,19 +58,35 @@ TEST(VelmoProgram, ASecondStartHandsOverAndTheFirstShowsRepeatRun)
 
 // What only some commands need stays out of the start: the text-recognition engine with the 29
 // libraries it links, OpenGL (Mesa and LLVM), which no window of the program uses, OpenCV with
-// TBB and LAPACK, the smart tools with ONNX Runtime, libavif with its AV1 coders, and Qt
-// Multimedia with the sound server's client and the audio file libraries. Each is named by a library of its own and one it links.
+// TBB and LAPACK, the smart tools with ONNX Runtime, libavif with its AV1 coders, the animation
+// encoders with FFmpeg's filters, and Qt Multimedia with the sound server's client and the audio
+// file libraries. Each is named by a library of its own and one it links.
 TEST(VelmoProgram, AStartLoadsNoneOfTheLibrariesOnlySomeCommandsNeed)
 {
     const std::vector<const char*> sound = {"libVelmoMediaPlayback", "libQt5Multimedia", "libpulse",
                                             "libsndfile"};
     // The recorder's engine with FFmpeg and rlottie; only its settings record is there from the start.
     const std::vector<const char*> recorder = {"libJuxMovie.so", "libavcodec", "libavformat", "librlottie"};
-    const std::vector<const char*> others = {
-        "libtesseract",         "libVelmoOcrTesseract", "libGLX_mesa", "swrast_dri", "libLLVM",
-        "libVelmoVisionOpenCv", "libJuxLongShotMatch",  "libopencv_",  "libtbb",     "liblapack",
-        "libgfortran",          "libVelmoAvifCodec",    "libavif",     "libdav1d",   "libaom",
-        "libSvtAv1Enc",         "libVelmoSmartTools",   "libonnxruntime"};
+    const std::vector<const char*> others = {"libtesseract",
+                                             "libVelmoOcrTesseract",
+                                             "libGLX_mesa",
+                                             "swrast_dri",
+                                             "libLLVM",
+                                             "libVelmoVisionOpenCv",
+                                             "libJuxLongShotMatch",
+                                             "libopencv_",
+                                             "libtbb",
+                                             "liblapack",
+                                             "libgfortran",
+                                             "libVelmoAvifCodec",
+                                             "libavif",
+                                             "libdav1d",
+                                             "libaom",
+                                             "libSvtAv1Enc",
+                                             "libVelmoSmartTools",
+                                             "libonnxruntime",
+                                             "libJuxAnimationCodec",
+                                             "libavfilter"};
     VelmoCopy velmo;
     ASSERT_TRUE(velmo.ok());
     ASSERT_TRUE(velmo.start());

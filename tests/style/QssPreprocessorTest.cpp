@@ -147,6 +147,25 @@ TEST_F(AppleStyle, NoFilesOnAChildLeavesItsSheet)
     EXPECT_EQ(child->styleSheet(), QStringLiteral("QWidget { color: red; }"));
 }
 
+TEST_F(AppleStyle, AChildStyledWithFilesStaysANativeLessChild)
+{
+    const QString a = write(QStringLiteral("a.qss"), QStringLiteral("QLabel { color: red; }"));
+    QWidget window;
+    auto* child = new QWidget(&window);
+    auto* grandChild = new QWidget(child);
+    window.show();
+    AppleStyleParams params;
+    params.qssFiles = QStringList{a};
+    params.pixelRatio = 1;
+    JuxStyleTheme::instance()->appleStyleTo(child, params);
+    EXPECT_EQ(child->styleSheet(), QStringLiteral("\nQLabel { color: red; }"));
+    // A native child window of its own would be painted apart from the window and outlive
+    // style changes as a separate X window.
+    EXPECT_FALSE(child->testAttribute(Qt::WA_NativeWindow));
+    EXPECT_FALSE(grandChild->testAttribute(Qt::WA_NativeWindow));
+    EXPECT_EQ(child->internalWinId(), WId(0));
+}
+
 TEST_F(AppleStyle, TopLevelGetsTheCommonSheetFirstThenItsFiles)
 {
     const QString a = write(QStringLiteral("a.qss"), QStringLiteral("A { x: sca(2)px; }"));
