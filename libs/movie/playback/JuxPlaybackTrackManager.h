@@ -67,6 +67,7 @@ public:
     QRect recordArea() const { return m_recordArea; }
     PlaybackState state() const { return m_state; }
     qint64 durationMs() const { return m_durationMs; }
+    QString dataDir() const { return m_dataDir; }
     QList<JuxPlaybackTrack*> tracks() const { return m_tracks; }
     JuxPlaybackVoiceTrack* voiceTrack() const;
     JuxPlaybackMouseTrack* mouseTrack() const;
