@@ -1,4 +1,4 @@
-#include "JuxMovieUI.h"
+#include "movie/recorder/JuxMovieUI.h"
 
 #include "movie/playback/WavChunkReader.h"
 #include "platform/media/avcodec/MixAudioVideoTracks.h"
