@@ -215,6 +215,18 @@ TEST_F(MultiTrackRecorderTest, OddSidesAreRecordedEvenAndAMovedAreaOnlyWithUpdat
     EXPECT_EQ(metaArea(readMeta(folder())), QRect(1, 2, 34, 46));
 }
 
+TEST_F(MultiTrackRecorderTest, DestroyingARecordingRecorderFinishesTheFolder)
+{
+    {
+        JuxMultiTrackRecorder running;
+        running.setRecordArea(QRect(0, 0, 64, 48));
+        running.setRecordConfig(tracklessConfig(dir.filePath("dropped")));
+        ASSERT_TRUE(running.startRecording());
+        QTest::qWait(300);
+    }
+    EXPECT_GE(readMeta(dir.filePath("dropped"))["duration"].toInt(), 250) << "the final description is written";
+}
+
 TEST_F(MultiTrackRecorderTest, TheOptionsReachTheManagerAtTheNextStart)
 {
     JuxMultiTrackRecorder::RecordConfig config = tracklessConfig(folder());

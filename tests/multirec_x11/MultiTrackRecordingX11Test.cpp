@@ -24,7 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -192,10 +194,26 @@ TEST_F(MultiTrackRecordingX11, ScreenInputAndSoundAcrossAPauseMakeAFolderThatExp
 
     ASSERT_TRUE(recorder.loadRecording(folder()));
     ASSERT_NE(recorder.playbackManager(), nullptr);
-    const QString out = dir.filePath("export.mp4");
-    ASSERT_TRUE(recorder.exportToVideo(out, 0)) << recorder.lastError().toStdString();
-    EXPECT_EQ(probe({"-show_entries", "stream=codec_type,codec_name", "-of", "csv=p=0", out}).split('\n'),
-              QStringList({"h264,video", "aac,audio"}));
+    const double recordedSeconds = meta["duration"].toDouble() / 1000;
+    struct ExportCase
+    {
+        const char* name;
+        std::function<bool(const QString&)> run;
+        double seconds;
+    };
+    const std::vector<ExportCase> exports = {
+        {"whole", [&](const QString& out) { return recorder.exportToVideo(out, 0); }, recordedSeconds},
+        {"trimmed to 0.5-1.5 s", [&](const QString& out) { return recorder.exportToVideoWithTrim(out, 0, 500, 1500, 0, 10); }, 1.0},
+        {"negative range: whole", [&](const QString& out) { return recorder.exportToVideoWithTrim(out, 0, -1, 1500, 0, 10); }, recordedSeconds},
+    };
+    for (const ExportCase& c : exports) {
+        SCOPED_TRACE(c.name);
+        const QString out = dir.filePath(QStringLiteral("export-%1.mp4").arg(&c - exports.data()));
+        ASSERT_TRUE(c.run(out)) << recorder.lastError().toStdString();
+        EXPECT_EQ(probe({"-show_entries", "stream=codec_type,codec_name", "-of", "csv=p=0", out}).split('\n'),
+                  QStringList({"h264,video", "aac,audio"}));
+        EXPECT_NEAR(probe({"-show_entries", "format=duration", "-of", "csv=p=0", out}).toDouble(), c.seconds, 0.25);
+    }
 }
 
 TEST_F(MultiTrackRecordingX11, UntickingKeyboardActionsStopsKeysForTheRestOfTheRecording)
