@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -273,4 +274,27 @@ TEST(TrimmedAudio, KeepsTheAskedPartOfTheFile)
     EXPECT_EQ(JuxMovieUI::createTrimmedAudioFile(dir.filePath("missing.wav"), 0, 1000, dir.filePath("x.mp4")),
               QString());
     EXPECT_FALSE(QFile::exists(dir.filePath("x.mp4")));
+}
+
+TEST_F(ExportFiles, EscapeIsIgnoredAndMinimizeHandsTheWindowToTheCaller)
+{
+    PlaybackExportParams params = fx.params(PlaybackExportParams::Gif, QStringLiteral("keys.gif"));
+    int minimized = 0;
+    int restored = 0;
+    params.onMinimize = [&minimized] { ++minimized; };
+    params.onRestore = [&restored] { ++restored; };
+    bool pressed = false;
+    const ExportOutcome outcome = runExport(params, [&](JuxPlaybackExportDialog& dialog) {
+        if (pressed || dialog.findChild<QProgressBar*>(QStringLiteral("progressBar"))->value() < 5)
+            return;
+        pressed = true;
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        dialog.findChild<QPushButton*>(QStringLiteral("btnMinimize"))->click();
+        dialog.findChild<QPushButton*>(QStringLiteral("btnMinimize"))->click();
+    });
+    EXPECT_TRUE(pressed);
+    EXPECT_TRUE(outcome.done());
+    EXPECT_EQ(probeValue(params.outputPath, "v:0", "nb_read_frames"), QStringLiteral("250"));
+    EXPECT_EQ(minimized, 1);
+    EXPECT_EQ(restored, 1);
 }

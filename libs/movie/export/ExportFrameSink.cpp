@@ -4,28 +4,10 @@
 #include "platform/media/animation/juxGifEncoder.h"
 #include "platform/media/animation/pngEncoder.h"
 #include "platform/media/animation/webpEncoder.h"
-#include "platform/media/avcodec/h264Encoder.h"
 
 #include <QDebug>
 
 namespace {
-
-class H264Sink : public ExportFrameSink
-{
-public:
-    explicit H264Sink(const h264Encoder::Params& params) : m_encoder(params) {}
-    bool valid() const { return m_encoder.isValid(); }
-    Offer addFrame(quint64 index, const QImage& frame) override
-    {
-        return m_encoder.addFrame(index, frame) > 0 ? Offer::Taken : Offer::Failed;
-    }
-    bool close() override { return m_encoder.close(); }
-    // The file lies in the export's private folder, which goes with the export.
-    void cancel() override {}
-
-private:
-    h264Encoder m_encoder;
-};
 
 class AnimationSink : public ExportFrameSink
 {
@@ -74,19 +56,9 @@ std::unique_ptr<ExportFrameSink> ExportFrameSink::create(int format, const QSize
 {
     std::unique_ptr<JuxAnimationEncoder> animation;
     switch (format) {
-    case 0: {
-        h264Encoder::Params params;
-        params.hardwareAcceleration = false;
-        params.frameSize = size;
-        params.pixelFormat = QImage::Format_ARGB32_Premultiplied;
-        params.outputPath = path;
-        params.frameRate = fps;
-        params.quality = quality;
-        auto sink = std::make_unique<H264Sink>(params);
-        if (!sink->valid())
-            return nullptr;
-        return sink;
-    }
+    case 0:
+        // The software encoder too runs on a thread of its own, overlapping the rendering.
+        return createThreaded(size, path, fps, quality, false);
     case 1:
         animation = std::make_unique<juxGifEncoder>(size, path, fps, quality, QString());
         break;
@@ -108,7 +80,7 @@ std::unique_ptr<ExportFrameSink> ExportFrameSink::create(int format, const QSize
 }
 
 std::unique_ptr<ExportFrameSink> ExportFrameSink::createThreaded(const QSize& size, const QString& path,
-                                                                 int fps, int quality)
+                                                                 int fps, int quality, bool hardware)
 {
     ExportEncoderSettings settings;
     settings.frameSize = size;
@@ -117,6 +89,7 @@ std::unique_ptr<ExportFrameSink> ExportFrameSink::createThreaded(const QSize& si
     settings.fps = fps;
     settings.quality = quality;
     settings.queueLimit = 3;
+    settings.hardwareAcceleration = hardware;
     auto sink = std::make_unique<ThreadedH264Sink>(settings);
     if (!sink->valid())
         return nullptr;

@@ -27,7 +27,8 @@ public:
     // Null, with a warning, when the encoder cannot be made. `quality` is 0-100.
     static std::unique_ptr<ExportFrameSink> create(int format, const QSize& size, const QString& path,
                                                    int fps, int quality);
-    // The H.264 encoder on a thread of its own with a queue of three frames; null when not ready.
+    // The H.264 encoder on a thread of its own with a queue of three frames, with VAAPI when
+    // `hardware` and a device exist; null when not ready.
     static std::unique_ptr<ExportFrameSink> createThreaded(const QSize& size, const QString& path, int fps,
-                                                           int quality);
+                                                           int quality, bool hardware);
 };

@@ -374,7 +374,7 @@ bool JuxPlaybackExportDialog::generateVideoTrack()
 
     const bool threaded = m_params.format == PlaybackExportParams::Mp4 && m_params.useHardwareEncoder;
     std::unique_ptr<ExportFrameSink> sink =
-        threaded ? ExportFrameSink::createThreaded(size, target, fps, m_params.quality)
+        threaded ? ExportFrameSink::createThreaded(size, target, fps, m_params.quality, true)
                  : ExportFrameSink::create(m_params.format, size, target, fps, m_params.quality);
     if (!sink) {
         qWarning()
