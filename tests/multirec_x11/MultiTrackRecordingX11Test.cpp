@@ -12,7 +12,7 @@
 #include "support/ChildProcess.h"
 #include "support/PatternWindow.h"
 #include "support/PrivateSoundServer.h"
-#include "support/ScopedEnv.h"
+#include "support/SoundServerEnvironment.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -35,27 +35,8 @@ using velmo::test::runChild;
 const QRect kArea(100, 100, 401, 301);
 constexpr int kAllHooks = JuxKeyMouseHook::Keyboard | JuxKeyMouseHook::MouseButtons | JuxKeyMouseHook::MouseWheel;
 
-class SoundServerEnvironment : public testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        server = std::make_unique<velmo::test::PrivateSoundServer>(880);
-        pulse = std::make_unique<velmo::test::ScopedEnv>("PULSE_SERVER", server->server().constData());
-    }
-    void TearDown() override
-    {
-        pulse.reset();
-        server.reset();
-    }
-
-    static std::unique_ptr<velmo::test::PrivateSoundServer> server;
-    static std::unique_ptr<velmo::test::ScopedEnv> pulse;
-};
-
-std::unique_ptr<velmo::test::PrivateSoundServer> SoundServerEnvironment::server;
-std::unique_ptr<velmo::test::ScopedEnv> SoundServerEnvironment::pulse;
-testing::Environment* const soundEnvironment = testing::AddGlobalTestEnvironment(new SoundServerEnvironment);
+testing::Environment* const soundEnvironment =
+    testing::AddGlobalTestEnvironment(new velmo::test::SoundServerEnvironment(880));
 
 QJsonObject readObject(const QString& path)
 {
@@ -123,7 +104,7 @@ protected:
     }
     QString folder() const { return dir.filePath("recording"); }
 
-    velmo::test::PrivateSoundServer* const server = SoundServerEnvironment::server.get();
+    velmo::test::PrivateSoundServer* const server = velmo::test::SoundServerEnvironment::server();
     QTemporaryDir dir;
     JuxMultiTrackRecorder recorder;
 };
