@@ -179,20 +179,23 @@ TEST_F(MultiTrackRecordingX11, ScreenInputAndSoundAcrossAPauseMakeAFolderThatExp
     struct ExportCase
     {
         const char* name;
+        const char* suffix;
         std::function<bool(const QString&)> run;
         double seconds;
+        QStringList streams;
     };
+    const QStringList withSound = {"h264,video", "aac,audio"};
     const std::vector<ExportCase> exports = {
-        {"whole", [&](const QString& out) { return recorder.exportToVideo(out, 0); }, recordedSeconds},
-        {"trimmed to 0.5-1.5 s", [&](const QString& out) { return recorder.exportToVideoWithTrim(out, 0, 500, 1500, 0, 10); }, 1.0},
-        {"negative range: whole", [&](const QString& out) { return recorder.exportToVideoWithTrim(out, 0, -1, 1500, 0, 10); }, recordedSeconds},
+        {"whole", "mp4", [&](const QString& out) { return recorder.exportToVideo(out, 0); }, recordedSeconds, withSound},
+        {"trimmed to 0.5-1.5 s", "mp4", [&](const QString& out) { return recorder.exportToVideoWithTrim(out, 0, 500, 1500, 0, 10); }, 1.0, withSound},
+        {"negative range: whole", "mp4", [&](const QString& out) { return recorder.exportToVideoWithTrim(out, 0, -1, 1500, 0, 10); }, recordedSeconds, withSound},
+        {"gif", "gif", [&](const QString& out) { return recorder.exportToGif(out, 0); }, recordedSeconds, {"gif,video"}},
     };
     for (const ExportCase& c : exports) {
         SCOPED_TRACE(c.name);
-        const QString out = dir.filePath(QStringLiteral("export-%1.mp4").arg(&c - exports.data()));
+        const QString out = dir.filePath(QStringLiteral("export-%1.%2").arg(&c - exports.data()).arg(c.suffix));
         ASSERT_TRUE(c.run(out)) << recorder.lastError().toStdString();
-        EXPECT_EQ(probe({"-show_entries", "stream=codec_type,codec_name", "-of", "csv=p=0", out}).split('\n'),
-                  QStringList({"h264,video", "aac,audio"}));
+        EXPECT_EQ(probe({"-show_entries", "stream=codec_type,codec_name", "-of", "csv=p=0", out}).split('\n'), c.streams);
         EXPECT_NEAR(probe({"-show_entries", "format=duration", "-of", "csv=p=0", out}).toDouble(), c.seconds, 0.25);
     }
 }
