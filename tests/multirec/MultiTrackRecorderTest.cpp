@@ -130,7 +130,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {"started", "paused", "resumed"},
                   true,
                   false},
-        StateCase{"PauseTwiceSignalsOnce", {{"start", true}, {"pause", false}, {"pause", false}}, {"started", "paused"}, true, true},
+        StateCase{"PauseTwiceSignalsOnce",
+                  {{"start", true}, {"pause", false}, {"pause", false}},
+                  {"started", "paused"},
+                  true,
+                  true},
         StateCase{"StopWhilePaused",
                   {{"start", true}, {"pause", false}, {"stop", false}},
                   {"started", "paused", "stopped"},
@@ -141,7 +145,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   false,
                   false},
-        StateCase{"StopTwiceSignalsOnce", {{"start", true}, {"stop", false}, {"stop", false}}, {"started", "stopped"}, false, false},
+        StateCase{"StopTwiceSignalsOnce",
+                  {{"start", true}, {"stop", false}, {"stop", false}},
+                  {"started", "stopped"},
+                  false,
+                  false},
         StateCase{"ASecondRecordingAfterAStop",
                   {{"start", true}, {"stop", false}, {"start", true}, {"stop", false}},
                   {"started", "stopped", "started", "stopped"},
@@ -191,7 +199,8 @@ TEST_F(MultiTrackRecorderTest, AFolderThatCannotBeMadeFailsTheStart)
     recorder.setRecordConfig(tracklessConfig(dir.filePath("file/recording")));
     EXPECT_FALSE(recorder.startRecording());
     ASSERT_EQ(log.names.size(), 1);
-    EXPECT_TRUE(log.names.first().startsWith("error: Failed to start recording: ")) << log.names.first().toStdString();
+    EXPECT_TRUE(log.names.first().startsWith("error: Failed to start recording: "))
+        << log.names.first().toStdString();
     EXPECT_FALSE(recorder.isRecording());
     recorder.stopRecording();
     EXPECT_EQ(log.names.size(), 1) << "no stop for a recording that never ran";
@@ -208,7 +217,8 @@ TEST_F(MultiTrackRecorderTest, OddSidesAreRecordedEvenAndAMovedAreaOnlyWithUpdat
     EXPECT_EQ(metaArea(readMeta(folder())), QRect(7, 9, 402, 302));
 
     ASSERT_TRUE(recorder.startRecording());
-    EXPECT_EQ(metaArea(readMeta(folder())), QRect(50, 60, 200, 100)) << "the next start takes the stored area";
+    EXPECT_EQ(metaArea(readMeta(folder())), QRect(50, 60, 200, 100))
+        << "the next start takes the stored area";
     recorder.updateRecordArea(QRect(1, 2, 33, 45));
     EXPECT_EQ(recorder.recordArea(), QRect(1, 2, 33, 45));
     recorder.stopRecording();
@@ -224,7 +234,8 @@ TEST_F(MultiTrackRecorderTest, DestroyingARecordingRecorderFinishesTheFolder)
         ASSERT_TRUE(running.startRecording());
         QTest::qWait(300);
     }
-    EXPECT_GE(readMeta(dir.filePath("dropped"))["duration"].toInt(), 250) << "the final description is written";
+    EXPECT_GE(readMeta(dir.filePath("dropped"))["duration"].toInt(), 250)
+        << "the final description is written";
 }
 
 TEST_F(MultiTrackRecorderTest, TheOptionsReachTheManagerAtTheNextStart)
@@ -286,7 +297,8 @@ TEST_F(MultiTrackRecorderTest, LoadingAFolderWithoutARecordingFails)
         EXPECT_FALSE(recorder.loadRecording(path));
         EXPECT_EQ(recorder.playbackManager(), nullptr);
         ASSERT_EQ(log.names.size(), 1);
-        EXPECT_TRUE(log.names.first().startsWith("error: Failed to load recording: ")) << log.names.first().toStdString();
+        EXPECT_TRUE(log.names.first().startsWith("error: Failed to load recording: "))
+            << log.names.first().toStdString();
     }
 }
 

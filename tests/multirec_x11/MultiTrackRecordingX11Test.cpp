@@ -33,7 +33,8 @@ namespace {
 using velmo::test::runChild;
 
 const QRect kArea(100, 100, 401, 301);
-constexpr int kAllHooks = JuxKeyMouseHook::Keyboard | JuxKeyMouseHook::MouseButtons | JuxKeyMouseHook::MouseWheel;
+constexpr int kAllHooks =
+    JuxKeyMouseHook::Keyboard | JuxKeyMouseHook::MouseButtons | JuxKeyMouseHook::MouseWheel;
 
 testing::Environment* const soundEnvironment =
     testing::AddGlobalTestEnvironment(new velmo::test::SoundServerEnvironment(880));
@@ -112,7 +113,10 @@ protected:
 TEST_F(MultiTrackRecordingX11, ScreenInputAndSoundAcrossAPauseMakeAFolderThatExportsWithSound)
 {
     const QString tone = dir.filePath("tone.wav");
-    ASSERT_EQ(runChild("sox", {"-n", "-r", "44100", "-c", "2", "-b", "16", tone, "synth", "10", "sine", "440", "vol", "0.4"}).exitCode, 0);
+    ASSERT_EQ(runChild("sox", {"-n", "-r", "44100", "-c", "2", "-b", "16", tone, "synth", "10", "sine", "440",
+                               "vol", "0.4"})
+                  .exitCode,
+              0);
     ASSERT_TRUE(server->startPlaying(tone));
 
     // The window under the area changes colour five times a second.
@@ -161,8 +165,8 @@ TEST_F(MultiTrackRecordingX11, ScreenInputAndSoundAcrossAPauseMakeAFolderThatExp
     EXPECT_EQ(QSize(area["width"].toInt(), area["height"].toInt()), QSize(402, 302));
     EXPECT_NEAR(meta["duration"].toDouble(), double(recordedMs), 250.0) << "the pause does not count";
 
-    EXPECT_EQ(probe({"-select_streams", "v:0", "-show_entries", "stream=codec_name,width,height", "-of", "csv=p=0",
-                     folder() + "/Screen/screen_record.mp4"}),
+    EXPECT_EQ(probe({"-select_streams", "v:0", "-show_entries", "stream=codec_name,width,height", "-of",
+                     "csv=p=0", folder() + "/Screen/screen_record.mp4"}),
               "h264,402,302");
 
     EXPECT_EQ(clicksIn(folder() + "/Mouse"), QStringList({"click left", "release left"}));
@@ -186,17 +190,29 @@ TEST_F(MultiTrackRecordingX11, ScreenInputAndSoundAcrossAPauseMakeAFolderThatExp
     };
     const QStringList withSound = {"h264,video", "aac,audio"};
     const std::vector<ExportCase> exports = {
-        {"whole", "mp4", [&](const QString& out) { return recorder.exportToVideo(out, 0); }, recordedSeconds, withSound},
-        {"trimmed to 0.5-1.5 s", "mp4", [&](const QString& out) { return recorder.exportToVideoWithTrim(out, 0, 500, 1500, 0, 10); }, 1.0, withSound},
-        {"negative range: whole", "mp4", [&](const QString& out) { return recorder.exportToVideoWithTrim(out, 0, -1, 1500, 0, 10); }, recordedSeconds, withSound},
-        {"gif", "gif", [&](const QString& out) { return recorder.exportToGif(out, 0); }, recordedSeconds, {"gif,video"}},
+        {"whole", "mp4", [&](const QString& out) { return recorder.exportToVideo(out, 0); }, recordedSeconds,
+         withSound},
+        {"trimmed to 0.5-1.5 s", "mp4",
+         [&](const QString& out) { return recorder.exportToVideoWithTrim(out, 0, 500, 1500, 0, 10); }, 1.0,
+         withSound},
+        {"negative range: whole", "mp4",
+         [&](const QString& out) { return recorder.exportToVideoWithTrim(out, 0, -1, 1500, 0, 10); },
+         recordedSeconds, withSound},
+        {"gif",
+         "gif",
+         [&](const QString& out) { return recorder.exportToGif(out, 0); },
+         recordedSeconds,
+         {"gif,video"}},
     };
     for (const ExportCase& c : exports) {
         SCOPED_TRACE(c.name);
-        const QString out = dir.filePath(QStringLiteral("export-%1.%2").arg(&c - exports.data()).arg(c.suffix));
+        const QString out =
+            dir.filePath(QStringLiteral("export-%1.%2").arg(&c - exports.data()).arg(c.suffix));
         ASSERT_TRUE(c.run(out)) << recorder.lastError().toStdString();
-        EXPECT_EQ(probe({"-show_entries", "stream=codec_type,codec_name", "-of", "csv=p=0", out}).split('\n'), c.streams);
-        EXPECT_NEAR(probe({"-show_entries", "format=duration", "-of", "csv=p=0", out}).toDouble(), c.seconds, 0.25);
+        EXPECT_EQ(probe({"-show_entries", "stream=codec_type,codec_name", "-of", "csv=p=0", out}).split('\n'),
+                  c.streams);
+        EXPECT_NEAR(probe({"-show_entries", "format=duration", "-of", "csv=p=0", out}).toDouble(), c.seconds,
+                    0.25);
     }
 }
 

@@ -26,9 +26,7 @@ JuxMultiTrackRecorder::RecordConfig selfTestConfig(const QString& dataDir, int f
 
 } // namespace
 
-JuxMovieMultiTrackTest::JuxMovieMultiTrackTest(QObject* parent) : QObject(parent)
-{
-}
+JuxMovieMultiTrackTest::JuxMovieMultiTrackTest(QObject* parent) : QObject(parent) {}
 
 JuxMovieMultiTrackTest::~JuxMovieMultiTrackTest() = default;
 

@@ -6,9 +6,7 @@ class JuxMovieUIPrivate
 {
 };
 
-JuxMovieUI::JuxMovieUI(QObject* parent) : QObject(parent), d(std::make_unique<JuxMovieUIPrivate>())
-{
-}
+JuxMovieUI::JuxMovieUI(QObject* parent) : QObject(parent), d(std::make_unique<JuxMovieUIPrivate>()) {}
 
 JuxMovieUI::~JuxMovieUI() = default;
 

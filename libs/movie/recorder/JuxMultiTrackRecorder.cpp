@@ -78,7 +78,8 @@ bool JuxMultiTrackRecorder::startRecording()
     }
     d->trackManager.reset();
     try {
-        auto manager = std::make_unique<JuxRecordTrackManager>(d->area, trackManagerOptions(d->config), nullptr);
+        auto manager =
+            std::make_unique<JuxRecordTrackManager>(d->area, trackManagerOptions(d->config), nullptr);
         // The manager has no way to report a folder it could not make; without it nothing
         // would be written while the recording seemed to run.
         if (!QFileInfo(d->config.dataDir).isDir()) {
@@ -164,8 +165,9 @@ JuxMultiTrackRecorder::RecordConfig JuxMultiTrackRecorder::recordConfig() const
 void JuxMultiTrackRecorder::setKeyboardRecordingEnabled(bool enabled)
 {
     if (!d->recording || !d->trackManager) {
-        qWarning() << "[JuxMultiTrackRecorder::setKeyboardRecordingEnabled] Cannot control keyboard recording - not "
-                      "recording";
+        qWarning()
+            << "[JuxMultiTrackRecorder::setKeyboardRecordingEnabled] Cannot control keyboard recording - not "
+               "recording";
         return;
     }
     JuxRecordKeyboardTrack* keyboard = d->trackManager->keyboardTrack();
@@ -183,8 +185,9 @@ void JuxMultiTrackRecorder::setKeyboardRecordingEnabled(bool enabled)
 void JuxMultiTrackRecorder::setMouseRecordingEnabled(bool enabled)
 {
     if (!d->recording || !d->trackManager) {
-        qWarning() << "[JuxMultiTrackRecorder::setMouseRecordingEnabled] Cannot control mouse recording - not "
-                      "recording";
+        qWarning()
+            << "[JuxMultiTrackRecorder::setMouseRecordingEnabled] Cannot control mouse recording - not "
+               "recording";
         return;
     }
     JuxRecordMouseTrack* mouse = d->trackManager->mouseTrack();
@@ -229,7 +232,8 @@ PlaybackExportParams recorderExportParams(JuxPlaybackTrackManager* manager, cons
     params.quality = 90;
     params.playbackManager = manager;
     params.speed = manager->playbackSpeed();
-    params.useHardwareEncoder = format == PlaybackExportParams::Mp4 && gJuxMovieConfig.record.enableHardwareAcceleration;
+    params.useHardwareEncoder =
+        format == PlaybackExportParams::Mp4 && gJuxMovieConfig.record.enableHardwareAcceleration;
     return params;
 }
 
@@ -253,8 +257,8 @@ bool JuxMultiTrackRecorder::exportToVideo(const QString& path, int format)
     return true;
 }
 
-bool JuxMultiTrackRecorder::exportToVideoWithTrim(const QString& path, int format, int startMs, int endMs, int,
-                                                  int fps)
+bool JuxMultiTrackRecorder::exportToVideoWithTrim(const QString& path, int format, int startMs, int endMs,
+                                                  int, int fps)
 {
     if (!d->playbackManager) {
         fail(QStringLiteral("No recording loaded for export"));

@@ -33,14 +33,16 @@ void KeyboardMouseCtrlLabel::setRecorder(JuxMultiTrackRecorder* recorder)
     if (!recorder) {
         return;
     }
-    mKeyboardLink = connect(this, &KeyboardMouseCtrlLabel::sigKeyboardRecordingChanged, recorder, [this](bool enabled) {
-        if (mRecorder && mRecorder->isRecording()) {
-            mRecorder->setKeyboardRecordingEnabled(enabled);
-        }
-    });
-    mMouseLink = connect(this, &KeyboardMouseCtrlLabel::sigMouseRecordingChanged, recorder, [this](bool enabled) {
-        if (mRecorder && mRecorder->isRecording()) {
-            mRecorder->setMouseRecordingEnabled(enabled);
-        }
-    });
+    mKeyboardLink =
+        connect(this, &KeyboardMouseCtrlLabel::sigKeyboardRecordingChanged, recorder, [this](bool enabled) {
+            if (mRecorder && mRecorder->isRecording()) {
+                mRecorder->setKeyboardRecordingEnabled(enabled);
+            }
+        });
+    mMouseLink =
+        connect(this, &KeyboardMouseCtrlLabel::sigMouseRecordingChanged, recorder, [this](bool enabled) {
+            if (mRecorder && mRecorder->isRecording()) {
+                mRecorder->setMouseRecordingEnabled(enabled);
+            }
+        });
 }
