@@ -2,6 +2,7 @@
 
 #include "auth/pages/JuxAuthDevice.h"
 #include "auth/pages/SignInCommon.h"
+#include "auth/pages/SignInReplyFields.h"
 #include "network/JuxNetworkReply.h"
 #include "utils/LogSafe.h"
 
@@ -17,6 +18,7 @@
 namespace JuxAuth {
 
 using namespace SignInCommon;
+using namespace SignInReplyFields;
 
 namespace {
 const QString kBlueLink = QStringLiteral("color: #3388ff; text-decoration: none;");

@@ -62,22 +62,5 @@ JuxNetworkReply* postJson(const QString& endpoint, const QJsonObject& body, QObj
     return JuxNetwork::instance()->post(params, owner);
 }
 
-QJsonObject parseObject(const QByteArray& body)
-{
-    return QJsonDocument::fromJson(body).object();
-}
-
-int replyState(const QJsonObject& reply, int missing)
-{
-    const QJsonValue state = reply.value(QStringLiteral("state"));
-    return state.isDouble() ? state.toInt() : missing;
-}
-
-QString replyText(const QJsonObject& reply, const QString& key)
-{
-    const QJsonValue value = reply.value(key);
-    return value.isString() ? value.toString() : QString();
-}
-
 } // namespace SignInCommon
 } // namespace JuxAuth

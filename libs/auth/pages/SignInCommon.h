@@ -12,7 +12,7 @@ class QObject;
 namespace JuxAuth {
 
 // The pieces the sign-in pages share: the send-code label's two rich-text forms, the agreement
-// line, the request form of the account service, and the tolerant reading of its replies.
+// line and the request form of the account service.
 namespace SignInCommon {
 
 // Enabled: a blue link around the text; disabled: a grey span. The text is escaped.
@@ -31,13 +31,6 @@ JUXAUTH_EXPORT QString passwordDigest(const QString& password);
 // POSTs the body as indented JSON to a registered endpoint (60 s, JSON errors checked); the
 // reply is a child of `owner`, so the replies of a closed page are dropped.
 JUXAUTH_EXPORT JuxNetworkReply* postJson(const QString& endpoint, const QJsonObject& body, QObject* owner);
-
-// A body that is no JSON object reads as an empty object.
-JUXAUTH_EXPORT QJsonObject parseObject(const QByteArray& body);
-// "state" when it is a number; `missing` when absent or of another type.
-JUXAUTH_EXPORT int replyState(const QJsonObject& reply, int missing = 0);
-// A member as text only when it is a string.
-JUXAUTH_EXPORT QString replyText(const QJsonObject& reply, const QString& key);
 
 } // namespace SignInCommon
 } // namespace JuxAuth

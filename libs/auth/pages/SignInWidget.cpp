@@ -5,6 +5,7 @@
 #include "auth/pages/LoginBindPhoneWidget.h"
 #include "auth/pages/SegmentedControl.h"
 #include "auth/pages/SignInCommon.h"
+#include "auth/pages/SignInReplyFields.h"
 #include "auth/pages/VerifyCodeLineEdit.h"
 #include "network/JuxNetworkReply.h"
 #include "platform/kits/VelmoIcon.h"
@@ -28,6 +29,7 @@
 namespace JuxAuth {
 
 using namespace SignInCommon;
+using namespace SignInReplyFields;
 
 bool isValidAccount(const QString& text)
 {

@@ -4,6 +4,8 @@
 #include "auth/pages/JuxAuthDevice.h"
 #include "auth/pages/JuxAuthLoadingIndicator.h"
 #include "auth/pages/SignInCommon.h"
+#include "auth/pages/SignInReplyFields.h"
+#include "auth/pages/SocialSessionReply.h"
 #include "network/JuxNetworkReply.h"
 #include "notification/JuxToastsMessage.h"
 #include "platform/kits/JuxIconLabel.h"
@@ -23,13 +25,12 @@
 namespace JuxAuth {
 
 using namespace SignInCommon;
+using namespace SignInReplyFields;
 
 namespace {
 const QString kWechatLogo = QStringLiteral(":/JuxAuthOS/icon/wechat.webp");
 const QString kTermsUrl = QStringLiteral("https://www.velmo.cn/legal/terms");
 const QString kPrivacyUrl = QStringLiteral("https://www.velmo.cn/legal/privacy");
-// A sign-in address is a short web address; far longer texts fit neither a browser nor a QR code.
-constexpr int kMaxLoginUrlLength = 4096;
 
 QLabel* centredLabel(const QString& text, QWidget* parent)
 {
@@ -97,13 +98,6 @@ SignInWithWidget::SignInWithWidget(const QString& type, QWidget* parent) : QWidg
     startSession();
 }
 
-bool SignInWithWidget::isOpenableLoginUrl(const QUrl& url)
-{
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() &&
-           (scheme == QLatin1String("https") || scheme == QLatin1String("http"));
-}
-
 void SignInWithWidget::startSession()
 {
     m_pollTimer.stop();
@@ -128,25 +122,19 @@ void SignInWithWidget::startSession()
 
 void SignInWithWidget::onSessionCreated(const QByteArray& body)
 {
-    const QJsonObject reply = parseObject(body);
-    const QString sid = replyText(reply, QStringLiteral("sid"));
-    if (sid.isEmpty()) {
+    const SocialSessionReply reply = SocialSessionReply::parse(body);
+    if (reply.outcome == SocialSessionReply::NoSessionId) {
         showFailure(tr("Failed to get session id"));
         return;
     }
-    m_socialSessionId = sid;
-    const QString url = replyText(reply, QStringLiteral("url"));
-    if (url.isEmpty() || url.size() > kMaxLoginUrlLength || !isOpenableLoginUrl(QUrl(url, QUrl::TolerantMode))) {
-        if (!url.isEmpty())
-            qWarning().noquote() << "[SignInWithWidget::onSessionCreated] Refused a sign-in address that is no "
-                                    "web address, length"
-                                 << url.size();
+    m_socialSessionId = reply.sessionId;
+    if (reply.outcome == SocialSessionReply::NoLoginUrl) {
+        qWarning().noquote() << "[SignInWithWidget::onSessionCreated] No usable sign-in address in the reply";
         showFailure(tr("Failed to get login url"));
         return;
     }
-    m_loginUrl = url;
-    if (reply.contains(QStringLiteral("type")))
-        m_showQrCode = replyText(reply, QStringLiteral("type")) == QLatin1String("qrcode") ? 1 : 0;
+    m_loginUrl = reply.loginUrl;
+    m_showQrCode = reply.qrCode ? 1 : 0;
     showLoginPage();
 }
 
@@ -163,12 +151,11 @@ QString SignInWithWidget::browserMarkup(const QString& headline) const
 
 bool SignInWithWidget::openLoginUrl()
 {
-    const QUrl url(m_loginUrl, QUrl::TolerantMode);
-    if (!isOpenableLoginUrl(url)) {
+    if (!SocialSessionReply::isOpenableLoginUrl(m_loginUrl)) {
         showFailure(tr("Failed to get login url"));
         return false;
     }
-    QDesktopServices::openUrl(url);
+    QDesktopServices::openUrl(QUrl(m_loginUrl, QUrl::TolerantMode));
     return true;
 }
 

@@ -22,9 +22,6 @@ class JUXAUTH_EXPORT SignInWithWidget : public QWidget
 public:
     SignInWithWidget(const QString& type, QWidget* parent = nullptr);
 
-    // Only web addresses go to the browser; anything else is no sign-in address.
-    static bool isOpenableLoginUrl(const QUrl& url);
-
     QString signInType() const { return m_signInType; }
     QWidget* centerContent() const { return m_centerContent; }
     QLabel* tipsLabel() const { return m_lblSignInWithTips; }
