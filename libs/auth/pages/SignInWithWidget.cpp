@@ -9,6 +9,7 @@
 #include "network/JuxNetworkReply.h"
 #include "notification/JuxToastsMessage.h"
 #include "platform/kits/JuxIconLabel.h"
+#include "platform/kits/VelmoIcon.h"
 #include "stat/JuxTrack.h"
 #include "style/PixelRatio.h"
 #include "widget/JuxQrCodeWidget.h"
@@ -314,6 +315,8 @@ QWidget* SignInWithWidget::makeFailureView(const QString& text)
     icon->setObjectName(QStringLiteral("errorIcon"));
     icon->setIconChar(QChar(0xE70D));
     icon->setIconSize(int(48 * ratio));
+    // Red reads on the light and on the dark card alike.
+    icon->setIconColor(QColor(QStringLiteral("#e5484d")));
     layout->addWidget(icon, 0, Qt::AlignCenter);
     // The text may come from the network: plain text only.
     auto* errorText = centredLabel(text, view);
@@ -328,6 +331,10 @@ QWidget* SignInWithWidget::makeFailureView(const QString& text)
     retryLayout->addStretch();
     auto* retryIcon = new QLabel(QString(QChar(0xE66B)), retry);
     retryIcon->setObjectName(QStringLiteral("retryIcon"));
+    VelmoIcon::ensureFontLoaded();
+    QFont iconFont(VelmoIcon::fontFamily());
+    iconFont.setPixelSize(qMax(1, int(14 * ratio)));
+    retryIcon->setFont(iconFont);
     auto* retryText = new QLabel(tr("Retry"), retry);
     retryText->setObjectName(QStringLiteral("retryText"));
     retryLayout->addWidget(retryIcon);
