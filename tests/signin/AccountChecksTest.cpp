@@ -96,7 +96,7 @@ TEST_F(AccountChecks, ReplyMembersOfTheWrongTypeReadAsMissing)
     EXPECT_TRUE(SignInReplyFields::parseObject("[1,2]").isEmpty());
 }
 
-TEST(LoadingIndicator, TurnsClockwiseAndStaysWithinOneTurn)
+TEST(AccountLoadingIndicator, TurnsClockwiseAndStaysWithinOneTurn)
 {
     LoadingIndicator spinner;
     EXPECT_EQ(spinner.size(), QSize(20, 20));
