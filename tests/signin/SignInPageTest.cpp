@@ -147,6 +147,7 @@ TEST_F(SignInPage, CodeRequestCountsDownFromSixty)
 
 TEST_F(SignInPage, CodeSignInCarriesTheSessionAndReportsAWrongCode)
 {
+    velmo::test::LogCapture log;
     ASSERT_NO_FATAL_FAILURE(requestCode(QStringLiteral("a@b.cn"),
                                         HttpResponse::json({{"session_id", "sid-7"}, {"expireTimeS", 60}})));
     ASSERT_TRUE(waitFor([&] { return sendCodeText().contains(QStringLiteral("Resend")); }));
@@ -160,6 +161,8 @@ TEST_F(SignInPage, CodeSignInCarriesTheSessionAndReportsAWrongCode)
     EXPECT_TRUE(body.value("osinfo").isObject());
     EXPECT_TRUE(m_page->signInButton()->isEnabled());
     EXPECT_EQ(m_page->signInButton()->text(), QStringLiteral("Sign in"));
+    for (const char* secret : {"654321", "a@b.cn", "sid-7"})
+        EXPECT_FALSE(log.contains(QLatin1String(secret))) << secret;
 }
 
 TEST_F(SignInPage, CodeSignInBeforeAnyCodeSendsNothing)

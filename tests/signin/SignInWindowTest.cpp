@@ -4,6 +4,7 @@
 #include "auth/pages/JuxAuthWidget.h"
 #include "auth/pages/LoginDialog.h"
 #include "auth/pages/LoginWidget.h"
+#include "auth/pages/SegmentedControl.h"
 #include "auth/pages/SignInWidget.h"
 #include "auth/pages/SignInWithWidget.h"
 #include "auth/session/JuxAuthApplication.h"
@@ -214,6 +215,39 @@ TEST_F(SignInWindow, AccountHostBuiltWhileSignedInAsksForOneProfile)
 
     JuxAuthWidget signInOnly(JuxAuthWidget::SignInOnly);
     EXPECT_NE(qobject_cast<LoginWidget*>(signInOnly.mainWidget()), nullptr);
+}
+
+TEST_F(SignInWindow, PasswordSignInOnTheAccountPageSurvivesARestartUntilTheServiceEndsIt)
+{
+    const QJsonObject info = loginInfo(QStringLiteral("u-pw"));
+    m_server.on(kPasswordPath, [info](const HttpRequest&) {
+        return HttpResponse::json({{"state", 2}, {"loginInfo", info}});
+    });
+    JuxAuthWidget host(JuxAuthWidget::AccountPage);
+    host.show();
+    auto* login = qobject_cast<LoginWidget*>(host.mainWidget());
+    ASSERT_NE(login, nullptr);
+    SignInWidget* page = pageOf<SignInWidget>(*login);
+    ASSERT_EQ(page->segmentedControl()->currentIndex(), 0);
+    page->segmentedControl()->setCurrentIndex(1);
+    QTest::keyClicks(page->accountEdit(), QStringLiteral("a@b.cn"));
+    QTest::keyClicks(page->passwordEdit(), QStringLiteral("Secret123"));
+    QTest::keyClick(page->passwordEdit(), Qt::Key_Enter);
+    ASSERT_TRUE(waitFor([&] { return host.mainWidget() &&
+                                     host.mainWidget()->objectName() == QLatin1String("accountPageNotice"); }));
+    const QJsonObject body = bodyOf(m_server.requests(kPasswordPath).first().body);
+    EXPECT_EQ(body.value("password").toString(), QStringLiteral("1561482c1292222496d39bb43eb61619184a51c9"));
+    EXPECT_TRUE(body.value("osinfo").isObject());
+
+    // A restart reads the stored session again.
+    Application::instance()->reloadUserInfo();
+    EXPECT_TRUE(Application::instance()->isLogined());
+
+    // The service ends the session: the page is the sign-in page again.
+    QString code = QStringLiteral("SessionLoginState.ForceLogout");
+    Application::onSessionError(code);
+    ASSERT_TRUE(waitFor([&] { return qobject_cast<LoginWidget*>(host.mainWidget()) != nullptr; }));
+    EXPECT_FALSE(Application::instance()->isLogined());
 }
 
 } // namespace
