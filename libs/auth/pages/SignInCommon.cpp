@@ -2,6 +2,7 @@
 
 #include "network/JuxNetwork.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QLabel>
@@ -31,8 +32,9 @@ void setSendCodeLabel(QLabel* label, const QString& text, bool enabled)
     label->setEnabled(enabled);
 }
 
-QString agreementHtml(const QString& termsUrl, const QString& privacyUrl)
+QString agreementHtml(const char* context, const QString& termsUrl, const QString& privacyUrl)
 {
+    const auto tr = [context](const char* text) { return QCoreApplication::translate(context, text); };
     const auto grey = [](const QString& text) {
         return QStringLiteral("<span style=\"color:#6e757c;\">%1</span>").arg(text.toHtmlEscaped());
     };
@@ -40,10 +42,10 @@ QString agreementHtml(const QString& termsUrl, const QString& privacyUrl)
         return QStringLiteral("<a href=\"%1\"><span style=\"color:#3388ff;\">%2</span></a>")
             .arg(url.toHtmlEscaped(), text.toHtmlEscaped());
     };
-    return QStringLiteral("<p>") + grey(QObject::tr("Please read the ")) +
-           link(termsUrl, QObject::tr("Terms of Service")) + grey(QObject::tr(" and ")) +
-           link(privacyUrl, QObject::tr("Privacy Policy")) +
-           grey(QObject::tr(" carefully. By continuing, you are indicating your agreement.")) +
+    return QStringLiteral("<p>") + grey(tr("Please read the ")) +
+           link(termsUrl, tr("Terms of Service")) + grey(tr(" and ")) +
+           link(privacyUrl, tr("Privacy Policy")) +
+           grey(tr(" carefully. By continuing, you are indicating your agreement.")) +
            QStringLiteral("</p>");
 }
 
