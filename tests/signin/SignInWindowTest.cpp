@@ -1,6 +1,8 @@
 // The sign-in window (its pages, region link, dialog) and the account page host.
 #include "SignInFixture.h"
 
+#include "ModalAnswerer.h"
+
 #include "auth/pages/JuxAuthWidget.h"
 #include "auth/pages/LoginDialog.h"
 #include "auth/pages/LoginWidget.h"
@@ -117,6 +119,23 @@ TEST_F(SignInWindow, CompletedSignInStoresTheSessionAndReturnsToAFreshPage)
     // The session survives a reload from the store, as after a restart.
     Application::instance()->reloadUserInfo();
     EXPECT_TRUE(Application::instance()->isLogined());
+}
+
+TEST_F(SignInWindow, AReplyTheSessionCannotStoreKeepsThePageAndSaysSo)
+{
+    LoginWidget widget;
+    widget.show();
+    SignInWidget* page = pageOf<SignInWidget>(widget);
+    page->accountEdit()->setText(QStringLiteral("kept@b.cn"));
+    ModalAnswerer modal;
+    QSignalSpy signedIn(Application::instance(), &Application::sigUserLogined);
+    // No tokens: nothing to store.
+    emit page->sigSignInSuccess(QJsonObject{{QStringLiteral("userInfo"), authsession_test::profile("u-x")}});
+    EXPECT_EQ(modal.messages, QStringList{QStringLiteral("Unable to save your sign-in information. Please try again.")});
+    EXPECT_EQ(signedIn.count(), 0);
+    EXPECT_FALSE(Application::instance()->isLogined());
+    EXPECT_EQ(pageOf<SignInWidget>(widget), page);
+    EXPECT_EQ(page->accountEdit()->text(), QStringLiteral("kept@b.cn"));
 }
 
 TEST_F(SignInWindow, DialogSizeRuleAndCloseButtonPlace)
