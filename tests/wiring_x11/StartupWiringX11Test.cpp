@@ -57,7 +57,6 @@ const NotBuiltYet kNotBuiltYet[] = {
     {"screen recording",
      {"[CaptureWindowsSeam::setRecording", "[ShotHandoffSeam::gifScreenShot]",
       "[LaterServicesSeam::testHardwareAcceleration]", "hardware test not available"}},
-    {"sign-in window", {"[Application::openLoginDialog]"}},
     {"tutorial onboarding window", {"[TutorialSeam::createOnboardingWindow]"}},
     {"desktop bar", {"[LaterServicesSeam::isDesktopBarOn]"}},
 };
