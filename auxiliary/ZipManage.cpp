@@ -51,7 +51,8 @@ bool entryMode(zip_t* archive, zip_uint64_t index, mode_t& mode)
     if (type != 0 && type != S_IFREG && type != S_IFDIR) {
         return false;
     }
-    mode = unixMode & 0777;
+    // Nobody but the owner may change the program: group and other write bits are dropped.
+    mode = unixMode & 0755;
     return true;
 }
 
