@@ -20,9 +20,12 @@ using velmo::test::runChild;
 
 namespace {
 
+// A private copy, so the log it writes beside itself lands in a folder of this test process.
 QString auxiliary()
 {
-    return QString::fromStdString(binDir() + "/VelmoAuxiliary");
+    static ScratchFolder folder;
+    static const bool copied = writeFile(folder / "VelmoAuxiliary", readFile(binDir() + "/VelmoAuxiliary"), 0755);
+    return copied ? QString::fromStdString(folder / "VelmoAuxiliary") : QString();
 }
 
 QStringList qargs(const std::vector<std::string>& args)

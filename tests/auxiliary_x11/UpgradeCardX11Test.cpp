@@ -77,8 +77,11 @@ TEST_F(UpgradeCard, ShownOnRequestInTheWorkAreaCornerAndGoneAfterwards)
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
+    // A copy, so its log beside it lands in the temporary folder.
+    const QString program = dir.filePath(QStringLiteral("VelmoAuxiliary"));
+    ASSERT_TRUE(QFile::copy(velmo::test::TestEnvironment::binDir() + QStringLiteral("/VelmoAuxiliary"), program));
     QProcess aux;
-    aux.start(velmo::test::TestEnvironment::binDir() + QStringLiteral("/VelmoAuxiliary"),
+    aux.start(program,
               {QStringLiteral("Upgrade"), root, setup, QStringLiteral("Velmo")});
     ASSERT_TRUE(aux.waitForStarted());
     // Hidden until asked.
