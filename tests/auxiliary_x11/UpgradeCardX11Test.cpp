@@ -54,6 +54,16 @@ bool sendShow()
     return socket.waitForBytesWritten(1000);
 }
 
+// What a Velmo started during an upgrade does: it sees the lock, asks for the card and ends.
+bool startVelmo()
+{
+    QProcess velmo;
+    velmo.start(velmo::test::TestEnvironment::binDir() + QStringLiteral("/Velmo"), QStringList());
+    return velmo.waitForFinished(30000) && velmo.exitStatus() == QProcess::NormalExit && velmo.exitCode() == 0;
+}
+
+void runUpgradeAndRequestCard(bool (*request)());
+
 class UpgradeCard : public ::testing::Test
 {
 protected:
@@ -64,6 +74,21 @@ protected:
 } // namespace
 
 TEST_F(UpgradeCard, ShownOnRequestInTheWorkAreaCornerAndGoneAfterwards)
+{
+    const struct
+    {
+        const char* how;
+        bool (*request)();
+    } cases[] = {{"show line on the socket", sendShow}, {"Velmo started meanwhile", startVelmo}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        runUpgradeAndRequestCard(c.request);
+    }
+}
+
+namespace {
+
+void runUpgradeAndRequestCard(bool (*request)())
 {
     QTemporaryDir dir;
     const QString root = dir.filePath(QStringLiteral("install"));
@@ -93,7 +118,7 @@ TEST_F(UpgradeCard, ShownOnRequestInTheWorkAreaCornerAndGoneAfterwards)
     ASSERT_TRUE(listening);
     EXPECT_TRUE(cardGeometry().isNull());
 
-    ASSERT_TRUE(sendShow());
+    ASSERT_TRUE(request());
     QRect card;
     for (int i = 0; i < 50 && card.isNull(); ++i) {
         QThread::msleep(100);
@@ -126,3 +151,5 @@ TEST_F(UpgradeCard, ShownOnRequestInTheWorkAreaCornerAndGoneAfterwards)
     EXPECT_FALSE(QFile::exists(QString::fromStdString(UpgradeLock::DefaultPath())));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(UpgradeDialog::SocketPath())));
 }
+
+} // namespace
