@@ -4,6 +4,7 @@
 #include "Logger.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <memory>
 #include <set>
@@ -159,11 +160,7 @@ bool checkEntries(zip_t* archive, const std::string& destFolder, std::vector<Ent
             continue;
         }
         if (!entry.folder) {
-            if (!readEntry(archive, entry, -1)) {
-                ok = false;
-                continue;
-            }
-            totalSize += entry.size;
+            totalSize = entry.size > UINT64_MAX - totalSize ? UINT64_MAX : totalSize + entry.size;
         }
         entries.push_back(entry);
     }
@@ -184,11 +181,17 @@ bool checkEntries(zip_t* archive, const std::string& destFolder, std::vector<Ent
             }
         }
     }
+    // Declared sizes are weighed before any byte is inflated.
     struct statvfs fs {};
     if (ok && ::statvfs(destFolder.c_str(), &fs) == 0) {
         const unsigned long long freeBytes = static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize;
         if (totalSize > freeBytes) {
             Logger::Error("[ZipManage::Unzip] Not enough free space for: " + destFolder);
+            return false;
+        }
+    }
+    for (const Entry& entry : entries) {
+        if (ok && !entry.folder && !readEntry(archive, entry, -1)) {
             ok = false;
         }
     }
