@@ -153,12 +153,16 @@ TEST(AuxiliaryUpgrade, PackageAppliedWholeAndVelmoStarted)
     UpgradeSetup s;
     ASSERT_TRUE(writeZip(s.package, s.goodEntries()));
     OwnProcess velmo(s.root + "/Velmo", {"60"});
+    // Another copy of Velmo, installed elsewhere, is none of this upgrade's business.
+    ASSERT_TRUE(copySleepTo(s.scratch / "other copy/Velmo"));
+    OwnProcess otherCopy(s.scratch / "other copy/Velmo", {"60"});
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ASSERT_TRUE(velmo.alive());
 
     const auto r = s.run();
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_FALSE(velmo.alive()) << "the running Velmo was not ended";
+    EXPECT_TRUE(otherCopy.alive()) << "a Velmo of another folder was ended";
     // Checked with sha256sum against the package's own files.
     {
         ScratchFolder expected;
