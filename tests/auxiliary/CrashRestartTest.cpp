@@ -4,6 +4,7 @@
 #include "auxiliary/ProcessManage.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace velmo::test::aux;
 
@@ -69,6 +70,12 @@ TEST(CrashRestartState, WriteReplacesWholeFileWithCrLf)
     ASSERT_TRUE(CrashRestart::WriteRestartTimes(path, {5, -6}));
     EXPECT_EQ(readFile(path), "5\r\n-6\r\n");
     EXPECT_EQ(snapshot(scratch / "deeper").size(), 1u) << "no side file left behind";
+    // The old file is replaced, never rewritten in place: a second name of it keeps its content
+    // whole, as the file itself would if the writer died midway.
+    ASSERT_EQ(::link(path.c_str(), (scratch / "old-state.txt").c_str()), 0);
+    ASSERT_TRUE(CrashRestart::WriteRestartTimes(path, {7}));
+    EXPECT_EQ(readFile(path), "7\r\n");
+    EXPECT_EQ(readFile(scratch / "old-state.txt"), "5\r\n-6\r\n");
     // A state path below a file cannot be written: the restart is refused.
     ASSERT_TRUE(writeFile(scratch / "plain", "x"));
     EXPECT_FALSE(CrashRestart::WriteRestartTimes(scratch / "plain/state.txt", {1}));
