@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+// The "Upgrade" command: applies a ZIP package or runs a setup program while Velmo is held off
+// by the upgrade lock, then starts Velmo again.
+class Upgrade
+{
+public:
+    static constexpr int kSetupLimitMs = 10 * 60 * 1000;
+
+    static int UpgradeWmain(int count, char** list);
+    static bool zipUpgrade(const std::string& root, const std::string& package);
+    static bool exeUpgrade(const std::string& root, const std::string& setupProgram, int limitMs = kSetupLimitMs);
+    static bool EndsWith(const std::string& text, const std::string& suffix);
+};
