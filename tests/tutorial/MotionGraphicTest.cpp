@@ -423,25 +423,27 @@ TEST(MotionGraphicDamage, CyclesAndBadIndicesDropOnlyTheOffendingChild)
         {"two-node cycle", R"([
             {"name": "A", "rect": [0, 0, 20, 20], "matrix": [1, 0, 0, 1], "opacity": 1, "children": [1]},
             {"name": "B", "rect": [0, 0, 20, 20], "matrix": [1, 0, 0, 1], "opacity": 1, "children": [0, 2]},
-            {"name": "C", "rect": [5, 5, 5, 5], "matrix": [1, 0, 0, 1], "opacity": 1, "fill": {"color": [0, 0, 0, 1]}}
+            {"name": "C", "rect": [5, 5, 5, 5], "matrix": [1, 0, 0, 1], "opacity": 1, "fill": {"color": [0, 0, 0, 0.5]}}
         ])", 1},
         {"lists itself", R"([
             {"name": "A", "rect": [0, 0, 20, 20], "matrix": [1, 0, 0, 1], "opacity": 1, "children": [0, 1]},
             {"name": "B", "rect": [0, 0, 20, 20], "matrix": [1, 0, 0, 1], "opacity": 1, "children": [2]},
-            {"name": "C", "rect": [5, 5, 5, 5], "matrix": [1, 0, 0, 1], "opacity": 1, "fill": {"color": [0, 0, 0, 1]}}
+            {"name": "C", "rect": [5, 5, 5, 5], "matrix": [1, 0, 0, 1], "opacity": 1, "fill": {"color": [0, 0, 0, 0.5]}}
         ])", 1},
         {"indices outside the table", R"([
             {"name": "A", "rect": [0, 0, 20, 20], "matrix": [1, 0, 0, 1], "opacity": 1, "children": [-1, 9, 1, "1", 0.5]},
             {"name": "B", "rect": [0, 0, 20, 20], "matrix": [1, 0, 0, 1], "opacity": 1, "children": [2]},
-            {"name": "C", "rect": [5, 5, 5, 5], "matrix": [1, 0, 0, 1], "opacity": 1, "fill": {"color": [0, 0, 0, 1]}}
+            {"name": "C", "rect": [5, 5, 5, 5], "matrix": [1, 0, 0, 1], "opacity": 1, "fill": {"color": [0, 0, 0, 0.5]}}
         ])", 0},
     };
     for (const auto& c : cases) {
         WarningLog log;
         Layer layer(c.nodes, {0});
         EXPECT_EQ(log.count("[MotionGraphic::cloneNode]"), c.cycleWarnings) << c.name;
+        EXPECT_EQ(log.count("ancestor"), c.cycleWarnings) << c.name;
         EXPECT_EQ(layer.nodeBounds(QStringLiteral("C"), 0), QRectF(5, 5, 5, 5)) << c.name;
-        EXPECT_EQ(qAlpha(pixel(layer.render(), 7, 7)), 255) << c.name;
+        // Half-transparent: one copy of C, not a pile of copies from an unrolled cycle.
+        EXPECT_NEAR(qAlpha(pixel(layer.render(), 7, 7)), 128, 1) << c.name;
     }
 }
 
