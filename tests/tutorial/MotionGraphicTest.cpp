@@ -28,6 +28,7 @@ public:
 
     using MotionGraphic::color;
     using MotionGraphic::hideNodes;
+    using MotionGraphic::onThemeChanged;
 
     QImage render(QSize size = QSize())
     {
@@ -482,4 +483,58 @@ TEST(MotionGraphicDamage, AbsurdVectorBoxIsSkippedWithOneWarning)
     EXPECT_EQ(log.count("[MotionGraphic::paintVector]"), 1);
     EXPECT_EQ(pixel(first, 15, 15), qRgba(0, 0, 255, 255));
     EXPECT_EQ(qAlpha(pixel(first, 5, 5)), 0);
+}
+
+// ---- caches and re-preparation ----
+
+TEST(MotionGraphicCaches, VectorDrawingIsRenderedOncePerPixelSizeAndAgainAfterATheme)
+{
+    Layer layer(R"([
+        {"name": "Root", "rect": [0, 0, 20, 20], "matrix": [1, 0, 0, 1], "opacity": 1, "children": [2]},
+        {"name": "Root", "rect": [0, 0, 20, 20], "matrix": [1, 0, 0, 1], "opacity": 1, "children": [2]},
+        {"name": "Shape", "type": "VECTOR", "rect": [0, 0, 20, 20], "matrix": [1, 0, 0, 1], "opacity": 1,
+         "fill": {"color": [0, 0, 0, 1], "token": "foreground/foreground"},
+         "fillPaths": [{"data": "M0 0 L20 0 L20 20 Z"}]}
+    ])", {0, 1});
+    // The hook sees the node before it is drawn: the drawing made by the paint before.
+    auto cacheAfterPaint = [&layer](double t) {
+        layer.setFrame(0, 1, t);
+        layer.render();
+        layer.render();
+        return layer.drawn.value(QStringLiteral("Shape")).vectorCache.cacheKey();
+    };
+    // Below 0.5 the hook sees the first frame's node, from 0.5 the second's; each keeps its own.
+    const qint64 first = cacheAfterPaint(0.2);
+    EXPECT_NE(first, QPixmap().cacheKey());
+    EXPECT_EQ(cacheAfterPaint(0.3), first);
+    const qint64 second = cacheAfterPaint(0.7);
+    EXPECT_EQ(cacheAfterPaint(0.8), second);
+    layer.onThemeChanged();
+    EXPECT_NE(cacheAfterPaint(0.3), first);
+}
+
+TEST(MotionGraphicCaches, FontChangeMeasuresAgainAndKeepsTheSelectedFrames)
+{
+    Layer layer(R"([
+        {"name": "Root", "rect": [0, 0, 20, 20], "matrix": [1, 0, 0, 1], "opacity": 1, "children": [2]},
+        {"name": "Root", "rect": [0, 0, 20, 20], "matrix": [1, 0, 0, 1], "opacity": 1, "children": [3]},
+        {"name": "Label", "type": "TEXT", "rect": [0, 0, 10, 20], "matrix": [1, 0, 0, 1], "opacity": 1,
+         "text": {"value": "Pin to screen", "size": 12}},
+        {"name": "Other", "type": "TEXT", "rect": [0, 0, 10, 20], "matrix": [1, 0, 0, 1], "opacity": 1,
+         "text": {"value": "Pin", "size": 12}}
+    ])", {0, 1});
+    layer.setFrame(1, 0, 0.3);
+    const double before = layer.nodeBounds(QStringLiteral("Label"), 0).width();
+    QSignalSpy sizeHint(&layer, &SceneGraphic::sigSizeHintChanged);
+    QFont wider = layer.font();
+    wider.setLetterSpacing(QFont::AbsoluteSpacing, 4);
+    layer.setFont(wider);
+    EXPECT_GT(layer.nodeBounds(QStringLiteral("Label"), 0).width(), before);
+    EXPECT_GE(sizeHint.count(), 1);
+    layer.render();
+    // Still the tween from frame 1 to frame 0: both texts are drawn, each half the time.
+    EXPECT_TRUE(layer.drawn.contains(QStringLiteral("Other")));
+    layer.setFrame(1, 0, 0.3);
+    layer.render();
+    EXPECT_TRUE(layer.drawn.contains(QStringLiteral("Other")));
 }
