@@ -1,7 +1,7 @@
 // One frame of a vector scene layer of 180 nodes (boxes, texts, rings and vector outlines) at
 // pixel ratio 2: "changed" frames move the tween's progress and draw the layer's artwork again;
 // "unchanged" frames repeat the progress (no redraw, counted) and only put the cached artwork on
-// screen, as the widget does.
+// screen, as the widget does. Beside them, preparing a layer with one very long outlined text.
 #include "tutorial/engine/MotionGraphic.h"
 
 #include <QImage>
@@ -132,5 +132,23 @@ void BM_MotionLayerChangedFrame(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MotionLayerChangedFrame)->Unit(benchmark::kMicrosecond);
+
+// Preparing a layer whose one outlined text is 100 000 characters long (damaged or hostile
+// scene files must stay cheap to open).
+void BM_MotionLayerPrepareLongOutlinedText(benchmark::State& state)
+{
+    QJsonObject text = node(QStringLiteral("Text"), "TEXT", rect(0, 0, 200, 40));
+    text.insert("strokeWidth", 1);
+    text.insert("stroke", paint(1, 0, 0, "annotation/arrow-red"));
+    text.insert("text", QJsonObject{{"value", QStringLiteral("word ").repeated(20000)}, {"size", 12}});
+    QJsonObject root = node(QStringLiteral("Layer"), "FRAME", rect(0, 0, 200, 40));
+    root.insert("children", QJsonArray{1});
+    const QJsonArray nodes{root, text};
+    for (auto _ : state) {
+        MotionGraphic layer(nodes, {0});
+        benchmark::DoNotOptimize(layer.logicalSize());
+    }
+}
+BENCHMARK(BM_MotionLayerPrepareLongOutlinedText)->Unit(benchmark::kMillisecond);
 
 } // namespace MotionGraphicBench

@@ -249,8 +249,14 @@ void MotionSceneTree::buildTextPath(MotionGraphicNode& node) const
         const QRawFont raw = run.rawFont();
         const QVector<quint32> glyphs = run.glyphIndexes();
         const QVector<QPointF> positions = run.positions();
+        // Outlining a glyph runs the font's hinting; a text repeats few glyphs many times.
+        QHash<quint32, QPainterPath> outlines;
         for (int i = 0; i < glyphs.size(); ++i) {
-            path.addPath(raw.pathForGlyph(glyphs.at(i)).translated(positions.at(i) + QPointF(0, offset)));
+            auto outline = outlines.find(glyphs.at(i));
+            if (outline == outlines.end()) {
+                outline = outlines.insert(glyphs.at(i), raw.pathForGlyph(glyphs.at(i)));
+            }
+            path.addPath(outline.value().translated(positions.at(i) + QPointF(0, offset)));
         }
     }
     node.textPath = path;
