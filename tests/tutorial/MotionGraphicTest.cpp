@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QSignalSpy>
+#include <QTranslator>
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -537,4 +539,46 @@ TEST(MotionGraphicCaches, FontChangeMeasuresAgainAndKeepsTheSelectedFrames)
     layer.setFrame(1, 0, 0.3);
     layer.render();
     EXPECT_TRUE(layer.drawn.contains(QStringLiteral("Other")));
+}
+
+namespace {
+
+// Translates one source text of one context, as a loaded translation file would.
+class OneTextTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (QLatin1String(context) == QLatin1String("MotionGraphic") && QLatin1String(source) == QLatin1String("Share")) {
+            return QStringLiteral("Share with everyone nearby");
+        }
+        return QString();
+    }
+};
+
+} // namespace
+
+TEST(MotionGraphicCaches, LanguageChangeTranslatesAndMeasuresAgain)
+{
+    Layer layer(R"([
+        {"name": "Root", "rect": [0, 0, 60, 20], "matrix": [1, 0, 0, 1], "opacity": 1, "children": [1]},
+        {"name": "Label", "type": "TEXT", "rect": [0, 0, 60, 20], "matrix": [1, 0, 0, 1], "opacity": 1,
+         "text": {"value": "Share", "size": 12}}
+    ])", {0});
+    layer.render();
+    EXPECT_EQ(layer.drawn.value(QStringLiteral("Label")).text, QStringLiteral("Share"));
+    EXPECT_DOUBLE_EQ(layer.logicalSize().width(), 60.0);
+
+    OneTextTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::sendPostedEvents(&layer, QEvent::LanguageChange);
+    layer.render();
+    const QString translated = layer.drawn.value(QStringLiteral("Label")).text;
+    const double width = layer.logicalSize().width();
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::sendPostedEvents(&layer, QEvent::LanguageChange);
+
+    EXPECT_EQ(translated, QStringLiteral("Share with everyone nearby"));
+    EXPECT_DOUBLE_EQ(width, QFontMetricsF(layer.designFont(12)).horizontalAdvance(translated) + 1);
 }
