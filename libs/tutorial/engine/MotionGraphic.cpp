@@ -218,7 +218,9 @@ void MotionGraphic::paintNode(QPainter& painter, int a, int b, double t, bool ro
         clip.addRoundedRect(local, radius, radius);
         painter.setClipPath(clip, Qt::IntersectClip);
     }
-    for (const QPair<int, int>& pair : m_tree.childPairs(a, b)) {
+    // A shared copy: the children below add their own pairings to the cache while this runs.
+    const QVector<QPair<int, int>> pairs = m_tree.childPairs(a, b);
+    for (const QPair<int, int>& pair : pairs) {
         paintNode(painter, pair.first, pair.second, t, false);
     }
     if (clipped) {
