@@ -133,8 +133,8 @@ void BM_MotionLayerChangedFrame(benchmark::State& state)
 }
 BENCHMARK(BM_MotionLayerChangedFrame)->Unit(benchmark::kMicrosecond);
 
-// Preparing a layer whose one outlined text is 100 000 characters long (damaged or hostile
-// scene files must stay cheap to open).
+// Preparing a layer whose one outlined text is 100 000 characters long, cut to the label limit
+// (damaged or hostile scene files must stay cheap to open).
 void BM_MotionLayerPrepareLongOutlinedText(benchmark::State& state)
 {
     QJsonObject text = node(QStringLiteral("Text"), "TEXT", rect(0, 0, 200, 40));

@@ -333,9 +333,10 @@ TEST(MotionGraphicLayout, FitShrinksToTheLargestFittingSizeAndNotBelowOne)
         Layer layer(nodes.toUtf8().constData(), {0});
         layer.render();
         const int size = layer.drawn.value(QStringLiteral("Label")).font.pixelSize();
+        const QString shown = layer.drawn.value(QStringLiteral("Label")).text;
         auto fits = [&](int pixels) {
             const QFontMetricsF metrics(layer.designFont(pixels));
-            return metrics.height() <= 30 && metrics.horizontalAdvance(c.value) + 1 <= c.width;
+            return metrics.height() <= 30 && metrics.horizontalAdvance(shown) + 1 <= c.width;
         };
         EXPECT_GE(size, 1) << c.name;
         EXPECT_LE(size, 24) << c.name;
@@ -346,6 +347,24 @@ TEST(MotionGraphicLayout, FitShrinksToTheLargestFittingSizeAndNotBelowOne)
             EXPECT_FALSE(fits(size + 1)) << c.name;
         }
     }
+}
+
+TEST(MotionGraphicLayout, VeryLongTextsAreCutWithOneWarning)
+{
+    const QString nodes = QStringLiteral(R"([
+        {"name": "Root", "rect": [0, 0, 100, 40], "matrix": [1, 0, 0, 1], "opacity": 1, "children": [1, 2]},
+        {"name": "Long", "type": "TEXT", "rect": [0, 0, 50, 20], "matrix": [1, 0, 0, 1], "opacity": 1,
+         "strokeWidth": 1, "stroke": {"color": [1, 0, 0, 1]}, "text": {"value": "%1", "size": 12}},
+        {"name": "Longer", "type": "TEXT", "rect": [0, 20, 50, 20], "matrix": [1, 0, 0, 1], "opacity": 1,
+         "text": {"value": "%2", "size": 12}}
+    ])").arg(QStringLiteral("word ").repeated(20000), QString(MotionSceneTree::kMaxTextLength + 1, QLatin1Char('x')));
+    WarningLog log;
+    Layer layer(nodes.toUtf8().constData(), {0});
+    layer.render(QSize(100, 40));
+    EXPECT_EQ(log.count("[MotionGraphic::prepareNode]"), 1);
+    EXPECT_EQ(layer.drawn.value(QStringLiteral("Long")).text, QStringLiteral("word ").repeated(200));
+    EXPECT_EQ(layer.drawn.value(QStringLiteral("Longer")).text.size(), MotionSceneTree::kMaxTextLength);
+    EXPECT_FALSE(layer.drawn.value(QStringLiteral("Long")).textPath.isEmpty());
 }
 
 TEST(MotionGraphicLayout, IconTextsAreNotTranslatedOrMeasured)

@@ -73,6 +73,7 @@ void MotionSceneTree::prepare(const QJsonArray& sceneNodes, const QVector<int>& 
     m_pairCache.clear();
     m_logicalSize = QSizeF(-1, -1);
     m_clonesCut = false;
+    m_textsCut = false;
     QHash<int, int> clonedSources;
     for (int source : frameSources) {
         auto earlier = clonedSources.constFind(source);
@@ -194,6 +195,13 @@ void MotionSceneTree::prepareText(MotionGraphicNode& node, const QJsonObject& te
     node.icon = SceneFormat::iconForText(value);
     if (node.icon.isNull()) {
         node.text = QCoreApplication::translate("MotionGraphic", value.toUtf8().constData());
+    }
+    if (node.text.size() > kMaxTextLength) {
+        if (!m_textsCut) {
+            qWarning() << "[MotionGraphic::prepareNode] Text longer than" << kMaxTextLength << "characters cut";
+            m_textsCut = true;
+        }
+        node.text.truncate(kMaxTextLength);
     }
     const QString style = text.value(QLatin1String("font")).toObject().value(QLatin1String("style")).toString();
     const double size = std::min(SceneFormat::number(text.value(QLatin1String("size"))), kMaxFontSize);

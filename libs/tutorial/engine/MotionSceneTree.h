@@ -27,6 +27,8 @@ public:
     // Trees deeper than this are cut, and no more nodes than this are cloned per preparation.
     static constexpr int kMaxDepth = 64;
     static constexpr int kMaxNodes = 100000;
+    // Scene texts are labels; longer ones are cut so that drawing a frame stays cheap.
+    static constexpr int kMaxTextLength = 1000;
 
     // Clones and prepares the root of every frame; the same source shares one tree.
     void prepare(const QJsonArray& sceneNodes, const QVector<int>& frameSources, const Context& context);
@@ -60,6 +62,7 @@ private:
     bool m_multiply = false;
     bool m_rotating = false;
     bool m_clonesCut = false;
+    bool m_textsCut = false;
     QVector<bool> m_prepared;
     mutable QHash<QPair<int, int>, QVector<QPair<int, int>>> m_pairCache;
 };
