@@ -144,10 +144,13 @@ void BM_MotionLayerPrepareLongOutlinedText(benchmark::State& state)
     QJsonObject root = node(QStringLiteral("Layer"), "FRAME", rect(0, 0, 200, 40));
     root.insert("children", QJsonArray{1});
     const QJsonArray nodes{root, text};
+    // Each preparation warns about the cut; a line per iteration would drown the report.
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     for (auto _ : state) {
         MotionGraphic layer(nodes, {0});
         benchmark::DoNotOptimize(layer.logicalSize());
     }
+    qInstallMessageHandler(previous);
 }
 BENCHMARK(BM_MotionLayerPrepareLongOutlinedText)->Unit(benchmark::kMillisecond);
 
