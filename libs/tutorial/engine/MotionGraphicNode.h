@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QChar>
+#include <QColor>
+#include <QFont>
+#include <QJsonObject>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QRectF>
+#include <QString>
+#include <QTransform>
+#include <QVector>
+
+// One prepared node of a vector scene layer.
+struct MotionGraphicNode
+{
+    QJsonObject json; // the scene's object, "children" rewritten to node-table indices
+    QString name;
+    QString type; // empty until prepared
+    QString text; // translated; empty for icon texts and non-text nodes
+    QChar icon;
+    QFont font;
+    QColor fill;
+    QColor stroke;
+    QRectF rect;
+    QRectF layoutRect; // rect, grown or moved to fit measured texts
+    QTransform matrix; // linear part only
+    QVector<int> children;
+    double opacity = 1.0;
+    double radius = 0.0;
+    double strokeWidth = 0.0;
+    int alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool clip = false;
+    bool multiply = false;
+    QPixmap vectorCache;
+    QPainterPath textPath; // only for texts with a visible stroke
+    QPainterPath arcPath;  // in the unit square
+    double rotationPeriod = 0.0;
+};
