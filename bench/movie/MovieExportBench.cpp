@@ -19,6 +19,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+#include <utility>
+
 namespace MovieBench {
 
 constexpr int kSeconds = 10;
@@ -131,63 +134,46 @@ void runFfmpeg(benchmark::State& state, const QStringList& encoding, const QStri
     state.counters["seconds"] = seconds / double(state.iterations());
 }
 
-void BM_Export_velmo_mp4(benchmark::State& state)
-{
-    runVelmo(state, PlaybackExportParams::Mp4, QStringLiteral("velmo.mp4"));
-}
+const QStringList kFfmpegMp4 = {"-an",
+                                "-c:v",
+                                "libx264",
+                                "-preset",
+                                "veryfast",
+                                "-tune",
+                                "zerolatency",
+                                "-crf",
+                                "20",
+                                "-g",
+                                QString::number(kFps),
+                                "-bf",
+                                "0",
+                                "-x264-params",
+                                "scenecut=0",
+                                "-pix_fmt",
+                                "yuv420p"};
+const QStringList kFfmpegGif = {
+    "-filter_complex",
+    "split[a][b];[a]palettegen=stats_mode=single:max_colors=233[p];[b][p]paletteuse=new=1:dither=sierra2_4a",
+    "-r", QString::number(kFps)};
 
-void BM_Export_velmo_mp4_hw(benchmark::State& state)
-{
-    runVelmo(state, PlaybackExportParams::Mp4, QStringLiteral("velmo_hw.mp4"), true);
-}
-
-void BM_Export_ffmpeg_mp4(benchmark::State& state)
-{
-    runFfmpeg(state,
-              {"-an", "-c:v", "libx264", "-preset", "veryfast", "-tune", "zerolatency", "-crf", "20", "-g",
-               QString::number(kFps), "-bf", "0", "-x264-params", "scenecut=0", "-pix_fmt", "yuv420p"},
-              QStringLiteral("ffmpeg.mp4"));
-}
-
-void BM_Export_velmo_gif(benchmark::State& state)
-{
-    runVelmo(state, PlaybackExportParams::Gif, QStringLiteral("velmo.gif"));
-}
-
-void BM_Export_ffmpeg_gif(benchmark::State& state)
-{
-    runFfmpeg(state,
-              {"-filter_complex",
-               "split[a][b];[a]palettegen=stats_mode=single:max_colors=233[p];[b][p]paletteuse=new=1:dither="
-               "sierra2_4a",
-               "-r", QString::number(kFps)},
-              QStringLiteral("ffmpeg.gif"));
-}
-
-BENCHMARK(BM_Export_velmo_mp4)
-    ->Name("BM_Export/velmo_mp4")
-    ->Unit(benchmark::kSecond)
-    ->Iterations(2)
-    ->UseRealTime();
-BENCHMARK(BM_Export_velmo_mp4_hw)
-    ->Name("BM_Export/velmo_mp4_hw")
-    ->Unit(benchmark::kSecond)
-    ->Iterations(2)
-    ->UseRealTime();
-BENCHMARK(BM_Export_ffmpeg_mp4)
-    ->Name("BM_Export/ffmpeg_mp4")
-    ->Unit(benchmark::kSecond)
-    ->Iterations(2)
-    ->UseRealTime();
-BENCHMARK(BM_Export_velmo_gif)
-    ->Name("BM_Export/velmo_gif")
-    ->Unit(benchmark::kSecond)
-    ->Iterations(2)
-    ->UseRealTime();
-BENCHMARK(BM_Export_ffmpeg_gif)
-    ->Name("BM_Export/ffmpeg_gif")
-    ->Unit(benchmark::kSecond)
-    ->Iterations(2)
-    ->UseRealTime();
+// Peers side by side, in this order, each timed over two exports.
+const int kRegistered = [] {
+    const std::pair<const char*, std::function<void(benchmark::State&)>> runs[] = {
+        {"BM_Export/velmo_mp4",
+         [](benchmark::State& s) { runVelmo(s, PlaybackExportParams::Mp4, "velmo.mp4"); }},
+        {"BM_Export/velmo_mp4_hw",
+         [](benchmark::State& s) { runVelmo(s, PlaybackExportParams::Mp4, "velmo_hw.mp4", true); }},
+        {"BM_Export/ffmpeg_mp4", [](benchmark::State& s) { runFfmpeg(s, kFfmpegMp4, "ffmpeg.mp4"); }},
+        {"BM_Export/velmo_gif",
+         [](benchmark::State& s) { runVelmo(s, PlaybackExportParams::Gif, "velmo.gif"); }},
+        {"BM_Export/ffmpeg_gif", [](benchmark::State& s) { runFfmpeg(s, kFfmpegGif, "ffmpeg.gif"); }},
+    };
+    for (const auto& run : runs)
+        benchmark::RegisterBenchmark(run.first, run.second)
+            ->Unit(benchmark::kSecond)
+            ->Iterations(2)
+            ->UseRealTime();
+    return 0;
+}();
 
 } // namespace MovieBench
