@@ -81,57 +81,51 @@ private:
     bool m_valid = false;
 };
 
-void runVelmo(benchmark::State& state, int format, const QString& name, bool threaded = false)
+// Wall time of `once` per iteration in the counter `seconds`; a failed run skips with `failure`.
+void timeRuns(benchmark::State& state, const char* failure, const std::function<bool(const Fixture&)>& once)
 {
-    Fixture& fixture = Fixture::shared();
+    const Fixture& fixture = Fixture::shared();
     if (!fixture.isValid()) {
         state.SkipWithError("the recording could not be made (ffmpeg)");
         return;
     }
     double seconds = 0;
     for (auto _ : state) {
-        JuxPlaybackTrackManager manager(fixture.folder(), true);
-        PlaybackExportParams params;
-        params.playbackManager = &manager;
-        params.format = format;
-        params.fps = kFps;
-        params.quality = 90;
-        params.useHardwareEncoder = threaded;
-        params.outputPath = fixture.output(name);
         QElapsedTimer wall;
         wall.start();
-        const int result = runPlaybackExport(params, nullptr);
+        const bool ok = once(fixture);
         seconds += wall.nsecsElapsed() / 1e9;
-        if (!(result & 1)) {
-            state.SkipWithError("the export failed");
+        if (!ok) {
+            state.SkipWithError(failure);
             return;
         }
     }
     state.counters["seconds"] = seconds / double(state.iterations());
 }
 
+void runVelmo(benchmark::State& state, int format, const QString& name, bool hardware = false)
+{
+    timeRuns(state, "the export failed", [&](const Fixture& fixture) {
+        JuxPlaybackTrackManager manager(fixture.folder(), true);
+        PlaybackExportParams params;
+        params.playbackManager = &manager;
+        params.format = format;
+        params.fps = kFps;
+        params.quality = 90;
+        params.useHardwareEncoder = hardware;
+        params.outputPath = fixture.output(name);
+        return (runPlaybackExport(params, nullptr) & 1) != 0;
+    });
+}
+
 void runFfmpeg(benchmark::State& state, const QStringList& encoding, const QString& name)
 {
-    Fixture& fixture = Fixture::shared();
-    if (!fixture.isValid()) {
-        state.SkipWithError("the recording could not be made (ffmpeg)");
-        return;
-    }
-    double seconds = 0;
-    for (auto _ : state) {
+    timeRuns(state, "ffmpeg failed", [&](const Fixture& fixture) {
         QProcess ffmpeg;
-        QElapsedTimer wall;
-        wall.start();
         ffmpeg.start(QStringLiteral("ffmpeg"), QStringList{"-v", "error", "-y", "-i", fixture.video()}
                                                    << encoding << fixture.output(name));
-        const bool ok = ffmpeg.waitForFinished(600000) && ffmpeg.exitCode() == 0;
-        seconds += wall.nsecsElapsed() / 1e9;
-        if (!ok) {
-            state.SkipWithError("ffmpeg failed");
-            return;
-        }
-    }
-    state.counters["seconds"] = seconds / double(state.iterations());
+        return ffmpeg.waitForFinished(600000) && ffmpeg.exitCode() == 0;
+    });
 }
 
 const QStringList kFfmpegMp4 = {"-an",

@@ -418,7 +418,7 @@ bool JuxPlaybackExportDialog::generateVideoTrack()
         sink.reset();
         manager->setExportMode(false);
         manager->seekToFrame(returnFrame);
-        if (!ok)
+        if (!ok && !m_cancelled)
             qWarning() << "[JuxPlaybackExportDialog::generateVideoTrack] H264 encoding failed";
         return false;
     }
@@ -478,6 +478,8 @@ bool JuxPlaybackExportDialog::mixAudioTracks()
     if (m_params.format != PlaybackExportParams::Mp4)
         return true;
     const QString video = tempVideoPath();
+    if (video.isEmpty() || !QFileInfo::exists(video))
+        return false;
     JuxPlaybackVoiceTrack* voice =
         m_params.playbackManager ? m_params.playbackManager->voiceTrack() : nullptr;
     QList<AudioTrack> tracks;
