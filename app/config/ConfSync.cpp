@@ -1,5 +1,6 @@
 #include "config/ConfSync.h"
 
+#include "auth/session/JuxAuthApplication.h"
 #include "config/ConfSyncAccount.h"
 #include "configuration/ConfStorage.h"
 #include "core/VelmoActionManage.h"
@@ -50,7 +51,11 @@ void ConfSync::release()
     gConfSyncInstance = nullptr;
 }
 
-ConfSync::ConfSync() = default;
+ConfSync::ConfSync() : QObject(JuxAuth::Application::instance())
+{
+    connect(JuxAuth::Application::instance(), &JuxAuth::Application::sigUserInfoRefreshed, this,
+            &ConfSync::onMemberInfoChanged);
+}
 
 void ConfSync::setState(ConfSyncState state)
 {

@@ -1,6 +1,6 @@
 #include "config/ConfSyncAccount.h"
 
-#include <QDebug>
+#include "auth/session/JuxAuthApplication.h"
 
 namespace {
 ConfSyncAccount* gInstalled = nullptr;
@@ -8,13 +8,12 @@ ConfSyncAccount* gInstalled = nullptr;
 
 bool ConfSyncAccount::isLogined() const
 {
-    qInfo().noquote() << "[ConfSyncAccount::isLogined] account service not available";
-    return false;
+    return JuxAuth::Application::instance()->isLogined();
 }
 
 QString ConfSyncAccount::configHash() const
 {
-    return QString();
+    return JuxAuth::Application::instance()->userInfo()->configHash();
 }
 
 ConfSyncAccount& ConfSyncAccount::current()

@@ -3,8 +3,8 @@
 #include <QString>
 
 // What configuration sync needs of the account service: whether a user is signed in and the
-// hash of the cloud copy reported with the user's data. The account service comes later; until
-// it installs itself nobody is signed in and sync never starts.
+// hash of the cloud copy reported with the user's profile. Answered by the session service
+// unless another account is installed.
 class ConfSyncAccount
 {
 public:

@@ -1,8 +1,14 @@
 #include "core/AppStartup.h"
 
+#include "auth/JuxAuthConfig.h"
+#include "auth/session/JuxAuthInit.h"
+#include "configuration/ZuvConfManage.h"
 #include "core/JuxLog.h"
+#include "core/ServiceRoot.h"
 #include "network/JuxNetwork.h"
 #include "platform/kits/VelmoIcon.h"
+#include "screenshot/ScreenShotLauncher.h"
+#include "screenshot/ScreenShotWindow.h"
 #include "utils/FileUtils.h"
 #include "utils/JuxLocalStorage.h"
 #include "utils/JuxMetaDataClass.h"
@@ -10,13 +16,6 @@
 
 #include <QApplication>
 #include <QDebug>
-
-#ifndef VELMO_API_ROOT_MAINLAND
-#define VELMO_API_ROOT_MAINLAND ""
-#endif
-#ifndef VELMO_API_ROOT_INTERNATIONAL
-#define VELMO_API_ROOT_INTERNATIONAL ""
-#endif
 
 namespace {
 
@@ -58,7 +57,7 @@ void InitializeNetworkEndpoint()
     JuxNetwork* network = JuxNetwork::instance();
     network->registerVariableCallback(QStringLiteral("API_ENDPOINT"), [](const QString&) {
         const bool international = JuxMetaDataClass::instance()->region() == JuxMetaDataClass::International;
-        return QString::fromLatin1(international ? VELMO_API_ROOT_INTERNATIONAL : VELMO_API_ROOT_MAINLAND);
+        return ServiceRoot::program().rootFor(international);
     });
     for (const EndpointPath& endpoint : kEndpoints) {
         JuxNetwork::EndpointInfo info;
@@ -68,8 +67,44 @@ void InitializeNetworkEndpoint()
     }
 }
 
+namespace {
+
+JuxAuth::AuthConfig accountRegion(JuxMetaDataClass::RegionType region, int loginMethods,
+                                  bool requirePhoneBinding, const char* storageName)
+{
+    JuxAuth::AuthConfig config;
+    config.privacyPolicyUrl = JuxMetaDataClass::privacyPolicyUrlFor(region);
+    config.termsOfServiceUrl = JuxMetaDataClass::tosUrlFor(region);
+    config.loginDataDir = getAppDataPath(AppDirRoot);
+    config.loginMethods = loginMethods;
+    config.requirePhoneBinding = requirePhoneBinding;
+    config.storageName = QString::fromLatin1(storageName);
+    return config;
+}
+
+} // namespace
+
+void InitializeJuxAuth()
+{
+    // The service roots are decided once, before any request can start.
+    ServiceRoot::program();
+    JuxAuth::AuthCallback callbacks;
+    callbacks.openAccountPage = [] {
+        ZuvConf::ZuvConfManage::instance()->ShowWindow(QStringLiteral("Account/VIP"));
+    };
+    callbacks.closeScreenshotOverlay = [] {
+        ScreenShotWindow* window = ScreenShotLauncher::instance()->window();
+        if (window && window->isVisible()) {
+            window->closeAndRestoreActiveWindow();
+        }
+    };
+    JuxAuth::init(callbacks, accountRegion(JuxMetaDataClass::MainlandChina, 38, true, "LoginData"),
+                  accountRegion(JuxMetaDataClass::International, 26, false, "LoginDataG"));
+}
+
 void initAppStartup()
 {
+    InitializeJuxAuth();
     InitializeNetworkEndpoint();
     QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
     QCoreApplication::setAttribute(Qt::AA_DisableWindowContextHelpButton);

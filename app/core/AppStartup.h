@@ -5,10 +5,13 @@
 // The log file and message handler, the icon font, the file helpers and the local key store.
 void InitAppServices();
 
+// The account library's callbacks and both regions' session stores.
+void InitializeJuxAuth();
+
 // The named service endpoints of the recognition and translation API.
 void InitializeNetworkEndpoint();
 
-// Everything of the first instance's start that needs no window: endpoints, widget effects,
+// Everything of the first instance's start that needs no window: account, endpoints, widget effects,
 // InitAppServices, the themed tooltip.
 void initAppStartup();
 

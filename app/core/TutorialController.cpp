@@ -66,8 +66,6 @@ QJsonObject baseProperties()
 
 TutorialController::TutorialController(QObject* parent) : QObject(parent)
 {
-    static const int featureType = qRegisterMetaType<int>("JuxTutorial::Feature");
-    Q_UNUSED(featureType);
     TutorialUsageTracker* tracker = &TutorialSeam::current().usageTracker();
     connect(
         Velmo::instance(), &Velmo::sigFeatureUsed, this,

@@ -171,6 +171,12 @@ void JuxAbstractShot::reportShotAction(int action, const QString& runFrom)
                                                runFrom, shortcut);
 }
 
+void EmitScreenshotFeatureUsed()
+{
+    constexpr int kScreenshotFeature = 0;
+    emit Velmo::instance()->sigFeatureUsed(kScreenshotFeature);
+}
+
 void JuxAbstractShot::reportShotFailure(const QString& reason, const QString& action)
 {
     qWarning().noquote()

@@ -11,6 +11,9 @@
 class QObject;
 class QWidget;
 
+// Reports a finished screenshot to the tutorial's usage record (through the command object).
+void EmitScreenshotFeatureUsed();
+
 // The finishing of a screenshot, shared by every source of a shot image: a ShotAction value
 // becomes copy, pin, save, translate, print ... on the image the source supplies.
 class JuxAbstractShot

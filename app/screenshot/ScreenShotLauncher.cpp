@@ -6,6 +6,7 @@
 #include "core/seams/CaptureWindowsSeam.h"
 #include "screenmanager/JuxScreen.h"
 #include "screenmanager/JuxScreenManager.h"
+#include "screenshot/JuxAbstractShot.h"
 #include "screenshot/ScreenShotBgLayer.h"
 #include "screenshot/ScreenShotDirect.h"
 #include "screenshot/ScreenShotPrechecks.h"
@@ -380,6 +381,7 @@ void ScreenShotLauncher::directScreenShot(QRect shotRect, int shotAction)
     }
     ScreenShotDirect direct(shotRect);
     direct.runAction(shotAction);
+    EmitScreenshotFeatureUsed();
 }
 
 QString ScreenShotLauncher::directScreenShotAndSaveTo(QRect shotRect, const QString& filePath)
@@ -389,5 +391,7 @@ QString ScreenShotLauncher::directScreenShotAndSaveTo(QRect shotRect, const QStr
         return {};
     }
     ScreenShotDirect direct(shotRect);
-    return direct.saveTo(filePath);
+    const QString saved = direct.saveTo(filePath);
+    EmitScreenshotFeatureUsed();
+    return saved;
 }

@@ -2,6 +2,7 @@
 
 #include "core/ScriptEnums.h"
 #include "screenmanager/JuxScreenManager.h"
+#include "screenshot/JuxAbstractShot.h"
 #include "screenshot/ScreenShotView.h"
 #include "systemutils/WindowStateUtils.h"
 #include "systemutils/WindowUtils.h"
@@ -152,6 +153,7 @@ void ScreenShotWindow::closeAndRestoreActiveWindow()
     mCloseBlocked = false;
     close();
     RestoreActiveWindow();
+    EmitScreenshotFeatureUsed();
 }
 
 void ScreenShotWindow::closeEvent(QCloseEvent* event)

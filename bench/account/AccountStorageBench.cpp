@@ -1,8 +1,11 @@
 // The session store with its key in gnome-keyring: a token handed out from the store (no D-Bus
-// call once the key was read) beside a key ring read, and sign-in and sign-out writes.
+// call once the key was read) and through the token manager as a request gets it, beside a key
+// ring read, and sign-in and sign-out writes.
 #include "tests/authstore/KeyRingSession.h"
 
+#include "auth/JuxAuthConfig.h"
 #include "auth/JuxAuthToken.h"
+#include "auth/session/JuxAuthFetchJWT.h"
 #include "auth/storage/JuxMachineDpapiStorage.h"
 #include "auth/storage/JuxStorage.h"
 #include "auth/storage/SecretServiceKeyStore.h"
@@ -88,6 +91,34 @@ void BM_TokenHandOutFromStore(benchmark::State& state)
     state.counters["keyRingCalls"] = double(g_keyRingCalls - before);
 }
 BENCHMARK(BM_TokenHandOutFromStore);
+
+// A request's token as the network client gets it: provider, token manager, session service,
+// store; the token is good, so the answer comes inside the call.
+void BM_TokenHandOutThroughManager(benchmark::State& state)
+{
+    if (!keyRingUp(state)) {
+        return;
+    }
+    QTemporaryDir dir;
+    AuthConfig config;
+    config.loginDataDir = dir.path();
+    AuthConfig international = config;
+    international.storageName = QStringLiteral("LoginDataG");
+    storeConfiguration({}, config, international);
+    JuxStorage::instance()->saveLoginInfo(kAccess, kRefresh, {});
+    FetchJWT provider;
+    QString received;
+    QObject::connect(&provider, &FetchJWT::sigJwtFetched,
+                     [&received](const QString& jwt) { received = jwt; });
+    for (auto _ : state) {
+        provider.fetchJwt();
+        benchmark::DoNotOptimize(received);
+    }
+    if (received != kAccess.value()) {
+        state.SkipWithError("the stored token was not handed out");
+    }
+}
+BENCHMARK(BM_TokenHandOutThroughManager);
 
 // What each hand-out would cost if it asked the key ring.
 void BM_KeyRingRead(benchmark::State& state)

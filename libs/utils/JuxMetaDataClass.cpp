@@ -119,6 +119,18 @@ void JuxMetaDataClass::persistRegion() const
     persistRegion("login-success");
 }
 
+QString JuxMetaDataClass::tosUrlFor(RegionType region)
+{
+    return QString::fromLatin1(region == MainlandChina ? kMainlandChinaTexts.tosUrl
+                                                       : kInternationalTexts.tosUrl);
+}
+
+QString JuxMetaDataClass::privacyPolicyUrlFor(RegionType region)
+{
+    return QString::fromLatin1(region == MainlandChina ? kMainlandChinaTexts.privacyPolicyUrl
+                                                       : kInternationalTexts.privacyPolicyUrl);
+}
+
 void JuxMetaDataClass::applyRegion(const RegionType& region)
 {
     const bool mainland = region == MainlandChina;

@@ -56,6 +56,9 @@ public:
     const QString& feedbackEmail() const { return m_feedbackEmail; }
     const QString& tosUrl() const { return m_tosUrl; }
     const QString& privacyPolicyUrl() const { return m_privacyPolicyUrl; }
+    // The links of a region whichever region is current.
+    static QString tosUrlFor(RegionType region);
+    static QString privacyPolicyUrlFor(RegionType region);
 
 private:
     void applyRegion(const RegionType& region);

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QPoint>
+#include <QRegion>
 #include <QtGlobal>
+
+#include <optional>
 
 namespace velmo::platform {
 
@@ -38,6 +41,22 @@ public:
     virtual bool setSkipTaskbar(WindowId window, bool skip) = 0;
     // Mouse input passes through to whatever lies below.
     virtual bool setInputTransparent(WindowId window, bool transparent) = 0;
+    // The part of the window that takes the pointer, in window pixels: the pointer passes through
+    // everywhere else to what lies below. No region: the whole window takes it again.
+    virtual bool setInputRegion(WindowId window, const std::optional<QRegion>& region)
+    {
+        Q_UNUSED(window);
+        Q_UNUSED(region);
+        return false;
+    }
+    // The part of the window that is drawn at all (outside it the window does not exist on the
+    // screen, also without a compositing manager); no region: the whole window.
+    virtual bool setBoundingRegion(WindowId window, const std::optional<QRegion>& region)
+    {
+        Q_UNUSED(window);
+        Q_UNUSED(region);
+        return false;
+    }
     // Whether the window manager may give the window the input focus.
     virtual bool setAcceptsActivation(WindowId window, bool accepts) = 0;
     // true: shown on every virtual desktop; false: on one desktop, owned by the process's hidden

@@ -394,6 +394,45 @@ bool X11WindowStateBackend::setInputTransparent(WindowId window, bool transparen
     return true;
 }
 
+bool X11WindowStateBackend::setInputRegion(WindowId window, const std::optional<QRegion>& region)
+{
+    return setShapeRegion(window, XCB_SHAPE_SK_INPUT, region, "setInputRegion");
+}
+
+bool X11WindowStateBackend::setBoundingRegion(WindowId window, const std::optional<QRegion>& region)
+{
+    return setShapeRegion(window, XCB_SHAPE_SK_BOUNDING, region, "setBoundingRegion");
+}
+
+bool X11WindowStateBackend::setShapeRegion(WindowId window, quint8 kind, const std::optional<QRegion>& region,
+                                           const char* caller)
+{
+    xcb_connection_t* conn = connection(caller);
+    if (!conn || !windowExists(static_cast<quint32>(window))) {
+        return false;
+    }
+    const xcb_query_extension_reply_t* shape = xcb_get_extension_data(conn, &xcb_shape_id);
+    if (!shape || !shape->present) {
+        qWarning("[X11WindowStateBackend::%s] the X server has no SHAPE extension", caller);
+        return false;
+    }
+    const auto id = static_cast<quint32>(window);
+    if (!region) {
+        xcb_shape_mask(conn, XCB_SHAPE_SO_SET, kind, id, 0, 0, XCB_PIXMAP_NONE);
+    } else {
+        QVector<xcb_rectangle_t> rects;
+        rects.reserve(region->rectCount());
+        for (const QRect& r : *region) {
+            rects.append({static_cast<qint16>(r.x()), static_cast<qint16>(r.y()), static_cast<quint16>(r.width()),
+                          static_cast<quint16>(r.height())});
+        }
+        xcb_shape_rectangles(conn, XCB_SHAPE_SO_SET, kind, XCB_CLIP_ORDERING_UNSORTED, id, 0, 0,
+                             static_cast<quint32>(rects.size()), rects.constData());
+    }
+    xcb_flush(conn);
+    return true;
+}
+
 bool X11WindowStateBackend::setAcceptsActivation(WindowId window, bool accepts)
 {
     if (!connection("setAcceptsActivation") || !windowExists(static_cast<quint32>(window))) {

@@ -30,6 +30,8 @@ public:
     WindowId topLevelWindowAt(const QPoint& globalPos) override;
     bool setSkipTaskbar(WindowId window, bool skip) override;
     bool setInputTransparent(WindowId window, bool transparent) override;
+    bool setInputRegion(WindowId window, const std::optional<QRegion>& region) override;
+    bool setBoundingRegion(WindowId window, const std::optional<QRegion>& region) override;
     bool setAcceptsActivation(WindowId window, bool accepts) override;
     bool setOnAllDesktops(WindowId window, bool onAll) override;
     bool setExcludedFromCapture(WindowId window, bool excluded) override;
@@ -60,6 +62,7 @@ private:
     bool hasProperty(quint32 window, quint32 property);
     QVector<quint32> atomList(quint32 window, quint32 property);
     void setAtomList(quint32 window, quint32 property, const QVector<quint32>& atoms);
+    bool setShapeRegion(WindowId window, quint8 kind, const std::optional<QRegion>& region, const char* caller);
     void changeNetWmState(quint32 window, bool add, quint32 stateAtom);
     void applyKeepAbove(quint32 window, bool above);
     void applySkipTaskbar(quint32 window, bool skip);

@@ -72,21 +72,22 @@ struct FormatCase
     int fps;
     QString codec;
     QList<int> durationsMs;
-    int tolerance; // of the decoded colours
+    QString frameRate; // as ffprobe reads it
+    int tolerance;     // of the decoded colours
 };
 
 TEST(AnimationFiles, TheToolsReadThePicturesTheirLengthsAndColours)
 {
     const QSize size(64, 48);
     const FormatCase cases[] = {
-        {Format::Gif, 25, "gif", {40, 40, 80, 40}, 12},
-        // Asked at 60 fps, a GIF shows each picture for 2/100 s.
-        {Format::Gif, 60, "gif", {20, 20, 40, 20}, 12},
-        {Format::Gif, 0, "gif", {1000, 1000, 2000, 1000}, 12},
-        {Format::Apng, 25, "apng", {40, 40, 80, 40}, 0},
-        {Format::Apng, 60, "apng", {17, 17, 33, 17}, 0},
-        {Format::WebP, 25, "webp", {40, 40, 80, 40}, 10},
-        {Format::WebP, 0, "webp", {1000, 1000, 2000, 1000}, 10},
+        {Format::Gif, 25, "gif", {40, 40, 80, 40}, "25/1", 12},
+        // Asked at 60 fps, a GIF shows each picture for 2/100 s: 50 fps.
+        {Format::Gif, 60, "gif", {20, 20, 40, 20}, "50/1", 12},
+        {Format::Gif, 0, "gif", {1000, 1000, 2000, 1000}, "1/1", 12},
+        {Format::Apng, 25, "apng", {40, 40, 80, 40}, "25/1", 0},
+        {Format::Apng, 60, "apng", {17, 17, 33, 17}, "60/1", 0},
+        {Format::WebP, 25, "webp", {40, 40, 80, 40}, "", 10},
+        {Format::WebP, 0, "webp", {1000, 1000, 2000, 1000}, "", 10},
     };
     const Written written;
     for (const FormatCase& c : cases) {
@@ -109,6 +110,7 @@ TEST(AnimationFiles, TheToolsReadThePicturesTheirLengthsAndColours)
         EXPECT_EQ(read.frames, 4);
         EXPECT_EQ(read.loops, 0); // played for ever
         EXPECT_EQ(read.durationsMs, c.durationsMs);
+        EXPECT_EQ(read.frameRate, c.frameRate);
         ASSERT_EQ(read.pictures.size(), 4) << read.errors.toStdString();
         for (int i = 0; i < 4; ++i) {
             SCOPED_TRACE(i);

@@ -131,6 +131,10 @@ Animation readWithFfmpeg(const QString& path)
     animation.codec = probe.codecs.value(0);
     animation.frames = probe.videoFrames;
     animation.errors += probe.errors;
+    animation.frameRate =
+        avtest::runTool(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                                                    "stream=r_frame_rate", "-of", "csv=p=0", path})
+            .trimmed();
     const QString packets =
         avtest::runTool(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "v:0", "-show_entries",
                                                     "packet=duration_time", "-of", "csv=p=0", path});

@@ -27,6 +27,7 @@ struct Animation
     QString codec;          // as ffprobe names it; "webp" for a WebP file webpmux reads
     int frames = -1;        // pictures stored
     QList<int> durationsMs; // of each picture
+    QString frameRate;      // ffprobe's r_frame_rate ("50/1"); empty for WebP
     QList<QImage> pictures; // each picture decoded as shown (RGB888)
     int loops = -1;         // times played, 0 for ever; -1 when the file does not say
     QString errors;         // what the tools complained about

@@ -19,8 +19,12 @@
 #include "support/fakes/FakeDesktopModel.h"
 #include "support/fakes/FakeHotkeyService.h"
 #include "support/ActionsApplied.h"
+#include "tutorial/FeatureUsageTracker.h"
+#include "tutorial/TutorialHost.h"
 
 #include <QCoreApplication>
+#include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
@@ -367,6 +371,34 @@ TEST_F(Tutorial, StartAfterLogOnAndTheFloatingBallFollowTheirSettings)
     EXPECT_EQ(GlobalSettings::instance().system.desktopToolBar, 0);
     EXPECT_TRUE(tutorial.ballQuery());
     ConfStorage::instance()->set(QStringLiteral("System.DesktopToolBar"), bar);
+}
+
+TEST_F(Tutorial, TheLibraryGetsTheControllersFunctionsAndKeepsItsReports)
+{
+    TutorialSeam::install(nullptr);
+    JuxTutorial::FeatureUsageTracker::instance()->reload();
+    startUp();
+    QSignalSpy reported(&TutorialSeam::current().usageTracker(), &TutorialUsageTracker::sigFeatureUsed);
+
+    EXPECT_EQ(JuxTutorial::GetFeatureShortcut(JuxTutorial::Screenshot), QKeySequence("Ctrl+1"));
+    EXPECT_TRUE(JuxTutorial::CanSetFeatureShortcut());
+    EXPECT_TRUE(JuxTutorial::CanSetFloatingBall());
+    EXPECT_TRUE(JuxTutorial::CanSetStartup());
+
+    emit Velmo::instance()->sigFeatureUsed(0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(JuxTutorial::HasFeatureBeenUsed(JuxTutorial::Screenshot));
+    ASSERT_EQ(reported.count(), 1);
+    EXPECT_EQ(reported.at(0).at(0).toInt(), 0);
+    const QSettings file(storage.path(), QSettings::IniFormat);
+    EXPECT_EQ(file.value(QStringLiteral("Tutorial/UsedFeatures")).toByteArray(), QByteArray("\x01\0\0\0", 4));
+
+    delete controller;
+    controller = nullptr;
+    EXPECT_FALSE(JuxTutorial::CanSetFeatureShortcut());
+    EXPECT_FALSE(JuxTutorial::CanSetFloatingBall());
+    EXPECT_TRUE(JuxTutorial::GetFeatureShortcut(JuxTutorial::Screenshot).isEmpty());
+    TutorialSeam::install(&tutorial);
 }
 
 } // namespace

@@ -67,26 +67,13 @@ TEST(VelmoProgram, AStartLoadsNoneOfTheLibrariesOnlySomeCommandsNeed)
                                             "libsndfile"};
     // The recorder's engine with FFmpeg and rlottie; only its settings record is there from the start.
     const std::vector<const char*> recorder = {"libJuxMovie.so", "libavcodec", "libavformat", "librlottie"};
-    const std::vector<const char*> others = {"libtesseract",
-                                             "libVelmoOcrTesseract",
-                                             "libGLX_mesa",
-                                             "swrast_dri",
-                                             "libLLVM",
-                                             "libVelmoVisionOpenCv",
-                                             "libJuxLongShotMatch",
-                                             "libopencv_",
-                                             "libtbb",
-                                             "liblapack",
-                                             "libgfortran",
-                                             "libVelmoAvifCodec",
-                                             "libavif",
-                                             "libdav1d",
-                                             "libaom",
-                                             "libSvtAv1Enc",
-                                             "libVelmoSmartTools",
-                                             "libonnxruntime",
-                                             "libJuxAnimationCodec",
-                                             "libavfilter"};
+    const std::vector<const char*> others = {
+        "libtesseract",         "libVelmoOcrTesseract", "libGLX_mesa", "swrast_dri", "libLLVM",
+        "libVelmoVisionOpenCv", "libJuxLongShotMatch",  "libopencv_",  "libtbb",     "liblapack",
+        "libgfortran",          "libVelmoAvifCodec",    "libavif",     "libdav1d",   "libaom",
+        "libSvtAv1Enc",         "libVelmoSmartTools",   "libonnxruntime",
+        // The animation encoders with FFmpeg's filters.
+        "libJuxAnimationCodec", "libavfilter"};
     VelmoCopy velmo;
     ASSERT_TRUE(velmo.ok());
     ASSERT_TRUE(velmo.start());

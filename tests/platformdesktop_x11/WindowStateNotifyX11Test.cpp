@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QVector>
 #include <QWidget>
 
@@ -125,7 +126,11 @@ TEST_F(WindowStateNotify, ABurstIsReportedOnce)
         window->show();
         windows.push_back(std::move(window));
     }
-    QTest::qWait(1500);
+    // The requests go out, then the window manager works while the program's thread is busy (as
+    // on a loaded machine): however slowly the changes come, they meet one pending report.
+    QCoreApplication::processEvents();
+    QThread::msleep(1500);
+    QTest::qWait(500);
     EXPECT_GE(spy.count(), 1);
     // Several windows mapped and stacked, a dozen property changes at least, far fewer reports.
     EXPECT_LT(spy.count(), 6);

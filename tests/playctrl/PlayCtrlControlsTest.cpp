@@ -3,6 +3,7 @@
 #include "movie/widgets/FloatPlanePlaySpeed.h"
 #include "movie/widgets/JuxPlayCtrlWidget.h"
 #include "movie/widgets/JuxPlayTimeLable.h"
+#include "movie/widgets/PlayCtrlStyleSheet.h"
 #include "movie/widgets/PlayPauseButton.h"
 #include "movie/widgets/PlayProgressBar.h"
 #include "movie/widgets/PlaySpeedLabel.h"
@@ -10,6 +11,9 @@
 #include "style/PixelRatio.h"
 
 #include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <cmath>
 
 #include <QLabel>
@@ -194,6 +198,26 @@ TEST(JuxPlayCtrlWidget, ItsSheetStylesTheBarForTheScreensRatio)
     EXPECT_EQ(bar.playPauseButton()->palette().color(QPalette::ButtonText), QColor(0xe1, 0x3d, 0x30));
     EXPECT_EQ(bar.playTimeLabel()->objectName(), QStringLiteral("playTimeLabel"));
     EXPECT_EQ(bar.playTimeLabel()->text(), QStringLiteral("00:00/00:00"));
+}
+
+TEST(JuxPlayCtrlWidget, ASheetInTheWorkingFolderIsNotTaken)
+{
+    // A sheet sets widget properties: one planted where the program starts would change them.
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("res")));
+    QFile planted(dir.filePath(QStringLiteral("res/JuxPlayCtrlWidget.qss")));
+    ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+    planted.write("#PlayProgressBar { qproperty-barHeight: 90; qproperty-playedColor: #00ff00; }");
+    planted.close();
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    JuxPlayCtrlWidget bar;
+    bar.show();
+    QCoreApplication::processEvents();
+    QDir::setCurrent(before);
+    EXPECT_EQ(PlayCtrlStyleSheet::files(), QStringList{QStringLiteral(":/JuxMovie/JuxPlayCtrlWidget")});
+    EXPECT_EQ(bar.progressBar()->barHeight(), qRound(12 * getPixelRatio(QCursor::pos())));
+    EXPECT_NE(bar.progressBar()->playedColor(), QColor(0, 255, 0));
 }
 
 TEST(JuxPlayCtrlWidget, ForwardsTheControlsSignalsAndSetsItsParts)

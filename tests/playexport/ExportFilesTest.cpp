@@ -2,7 +2,7 @@
 // a private folder that goes on every path, and what the dialog reports.
 #include "ExportFixture.h"
 
-#include "movie/export/JuxMovieUI.h"
+#include "movie/recorder/JuxMovieUI.h"
 #include "movie/export/JuxPlaybackExportDialog.h"
 #include "movie/playback/JuxPlaybackTrackManager.h"
 #include "movie/playback/JuxPlaybackVoiceTrack.h"

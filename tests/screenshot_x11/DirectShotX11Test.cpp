@@ -5,6 +5,7 @@
 #include "support/QrCodeImage.h"
 
 #include <QImage>
+#include <QSettings>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -61,6 +62,26 @@ TEST_F(DirectShot, ScreenUnderTheMouseIsCopiedWhole)
         << qPrintable(velmo.log().right(3000));
     EXPECT_EQ(copied.size(), screen);
     EXPECT_EQ(copied, root);
+}
+
+TEST_F(DirectShot, ADirectShotTicksTheTutorialsScreenshotRecord)
+{
+    showOnDesktop(desktopPicture(rootSize(input.conn(), input.root())));
+    velmo.script(
+        QStringLiteral("velmo.directScreenShotSpRect(JuxConst.SpRectScreenUnderMouse, ShotAction.Copy)"));
+    // The record is written at once, on the program's own key store file.
+    QByteArray record;
+    const bool stored = QTest::qWaitFor(
+        [&] {
+            record = QSettings(velmo.localStorageFile(), QSettings::IniFormat)
+                         .value(QStringLiteral("Tutorial/UsedFeatures"))
+                         .toByteArray();
+            return !record.isEmpty();
+        },
+        8000);
+    ASSERT_TRUE(stored) << qPrintable(velmo.log().right(3000));
+    ASSERT_EQ(record.size(), 4);
+    EXPECT_EQ(record.at(0) & 0x01, 0x01);
 }
 
 TEST_F(DirectShot, QrCodeOnTheScreenIsFoundAndTheTopmostTextCopied)

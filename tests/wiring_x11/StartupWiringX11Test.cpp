@@ -55,10 +55,9 @@ struct NotBuiltYet
 };
 const NotBuiltYet kNotBuiltYet[] = {
     {"screen recording",
-     {"[CaptureWindowsSeam::setRecording", "[ShotHandoffSeam::gifScreenShot]", "recorder settings not available",
+     {"[CaptureWindowsSeam::setRecording", "[ShotHandoffSeam::gifScreenShot]",
       "[LaterServicesSeam::testHardwareAcceleration]", "hardware test not available"}},
-    {"account", {"[LaterServicesSeam::createConfSync]", "account service not available"}},
-    {"tutorial", {"[TutorialSeam::", "[TutorialUsageTracker::"}},
+    {"tutorial onboarding window", {"[TutorialSeam::createOnboardingWindow]"}},
     {"desktop bar", {"[LaterServicesSeam::isDesktopBarOn]"}},
 };
 

@@ -1,5 +1,7 @@
 #include "core/seams/LaterServicesSeam.h"
 
+#include "auth/session/JuxAuthApplication.h"
+#include "config/ConfSync.h"
 #include "ocr/OcrStartup.h"
 
 // Text recognition is built: this is the real shutdown, not a stand-in.
@@ -10,20 +12,23 @@ void LaterServicesSeam::shutdownOcr()
 
 bool LaterServicesSeam::isLoggedIn()
 {
-    return false;
+    return JuxAuth::Application::instance()->isLogined();
 }
 
 void LaterServicesSeam::fetchUserInfo(bool force)
 {
-    Q_UNUSED(force);
+    JuxAuth::Application::instance()->fetchUserInfo(force);
 }
 
 void LaterServicesSeam::createConfSync()
 {
-    seamNotAvailable("LaterServicesSeam::createConfSync", false);
+    ConfSync::instance();
 }
 
-void LaterServicesSeam::syncConfIfLocalChanged() {}
+void LaterServicesSeam::syncConfIfLocalChanged()
+{
+    ConfSync::instance()->syncIfLocalChanged();
+}
 
 void LaterServicesSeam::applyDesktopBar() {}
 

@@ -4,9 +4,9 @@
 
 class QWidget;
 
-// Start-up and periodic services: text recognition (real), account, configuration sync, desktop
+// Start-up and periodic services: text recognition, account and configuration sync (real), desktop
 // bar and recording recovery.
-// Stand-in until the account, the desktop bar and the recording windows are built.
+// Stand-in until the desktop bar and the recording windows are built.
 class LaterServicesSeam
 {
 public:

@@ -1,6 +1,9 @@
 #include "core/seams/TutorialSeam.h"
 
 #include "core/seams/TutorialUsageTracker.h"
+#include "tutorial/TutorialHost.h"
+
+using JuxTutorial::Feature;
 
 OnboardingWindowSeam* TutorialSeam::createOnboardingWindow()
 {
@@ -10,34 +13,45 @@ OnboardingWindowSeam* TutorialSeam::createOnboardingWindow()
 
 TutorialUsageTracker& TutorialSeam::usageTracker()
 {
-    static TutorialUsageTracker* tracker = new TutorialUsageTracker;
+    static TutorialUsageTracker* tracker = [] {
+        auto* made = new TutorialUsageTracker;
+        made->followLibrary();
+        return made;
+    }();
     return *tracker;
 }
 
 QKeySequence TutorialSeam::featureShortcut(int feature)
 {
-    Q_UNUSED(feature);
-    return QKeySequence();
+    return JuxTutorial::GetFeatureShortcut(Feature(feature));
 }
 
 void TutorialSeam::registerShortcutCheckfunc(ShortcutCheck check)
 {
-    Q_UNUSED(check);
+    JuxTutorial::ShortcutCheckFunc adapted;
+    if (check) {
+        adapted = [check = std::move(check)](Feature feature) { return check(feature); };
+    }
+    JuxTutorial::registerShortcutCheckfunc(std::move(adapted));
 }
 
 void TutorialSeam::registerShortcutSetfunc(ShortcutSet set)
 {
-    Q_UNUSED(set);
+    JuxTutorial::ShortcutSetFunc adapted;
+    if (set) {
+        adapted = [set = std::move(set)](Feature feature, const QKeySequence& sequence) {
+            return set(feature, sequence);
+        };
+    }
+    JuxTutorial::registerShortcutSetfunc(std::move(adapted));
 }
 
 void TutorialSeam::registerFloatingBallCallbacks(Query query, Setter set)
 {
-    Q_UNUSED(query);
-    Q_UNUSED(set);
+    JuxTutorial::registerFloatingBallCallbacks(std::move(query), std::move(set));
 }
 
 void TutorialSeam::registerStartupCallbacks(Query query, Setter set)
 {
-    Q_UNUSED(query);
-    Q_UNUSED(set);
+    JuxTutorial::registerStartupCallbacks(std::move(query), std::move(set));
 }

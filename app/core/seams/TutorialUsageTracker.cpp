@@ -1,20 +1,29 @@
 #include "core/seams/TutorialUsageTracker.h"
 
-#include "core/seams/SeamSlot.h"
+#include "tutorial/FeatureUsageTracker.h"
+
+using JuxTutorial::Feature;
+using JuxTutorial::FeatureUsageTracker;
+
+TutorialUsageTracker::TutorialUsageTracker(QObject* parent) : QObject(parent) {}
+
+void TutorialUsageTracker::followLibrary()
+{
+    connect(FeatureUsageTracker::instance(), &FeatureUsageTracker::sigFeatureUsed, this,
+            [this](Feature feature) { emit sigFeatureUsed(feature); });
+}
 
 void TutorialUsageTracker::onFeatureUsed(int feature)
 {
-    Q_UNUSED(feature);
-    seamNotAvailable("TutorialUsageTracker::onFeatureUsed", false);
+    FeatureUsageTracker::instance()->onFeatureUsed(Feature(feature));
 }
 
 void TutorialUsageTracker::reload()
 {
-    seamNotAvailable("TutorialUsageTracker::reload", false);
+    FeatureUsageTracker::instance()->reload();
 }
 
 bool TutorialUsageTracker::hasFeatureBeenUsed(int feature) const
 {
-    Q_UNUSED(feature);
-    return false;
+    return FeatureUsageTracker::instance()->hasBeenUsed(Feature(feature));
 }

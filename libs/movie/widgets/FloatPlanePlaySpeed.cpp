@@ -2,6 +2,7 @@
 
 #include "movie/widgets/PlayCtrlStyleSheet.h"
 #include "movie/widgets/PlaySpeedLabel.h"
+#include "movie/widgets/RecordChoiceList.h"
 #include "style/PixelRatio.h"
 
 #include <QCursor>
@@ -60,12 +61,7 @@ void FloatPlanePlaySpeed::beforeVisible(bool visible)
 void FloatPlanePlaySpeed::fitListToItems()
 {
     mList->ensurePolished();
-    const int frame = 2 * mList->frameWidth();
-    int rows = 0;
-    for (int i = 0; i < mList->count(); ++i) {
-        rows += mList->sizeHintForRow(i);
-    }
-    mList->setFixedSize(mList->sizeHintForColumn(0) + frame, rows + frame);
+    fitRecordChoiceList(mList, qssPixelRatio);
 }
 
 void FloatPlanePlaySpeed::selectLabelSpeed()

@@ -2,14 +2,11 @@
 
 #include "style/JuxStyleTheme.h"
 
-#include <QFile>
-
 namespace PlayCtrlStyleSheet {
 
 QStringList files()
 {
-    const QString local = QStringLiteral("./res/JuxPlayCtrlWidget.qss");
-    return {QFile::exists(local) ? local : QStringLiteral(":/JuxMovie/JuxPlayCtrlWidget")};
+    return {QStringLiteral(":/JuxMovie/JuxPlayCtrlWidget")};
 }
 
 void applyTo(QWidget* widget, double ratio)

@@ -8,8 +8,9 @@ class QWidget;
 
 namespace PlayCtrlStyleSheet {
 
-// The playback controls' sheet: a development copy "./res/JuxPlayCtrlWidget.qss" when it
-// exists, else the library's resource ":/JuxMovie/JuxPlayCtrlWidget".
+// The playback controls' sheet, the library's resource ":/JuxMovie/JuxPlayCtrlWidget". A copy
+// in the working folder is not taken: a sheet sets widget properties, and whoever can put a file
+// where the program starts must not change its controls.
 JUXMOVIE_EXPORT QStringList files();
 
 // Applies the sheet to the widget for the ratio, in the theme's current mode.

@@ -1,0 +1,65 @@
+// A program that drags something as a file manager or a browser would: it shows a window and,
+// on a left press in it, starts a drag of what its argument names ("file:<path>" as a URL,
+// "text:<text>" as plain text, "other" as data of a type nobody takes), then prints "drop=N"
+// (the Qt::DropAction the target took, 0 when none) and quits a second later.
+#include <QApplication>
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace {
+
+class Source : public QWidget
+{
+public:
+    explicit Source(QString what) : m_what(std::move(what))
+    {
+        setWindowTitle(QStringLiteral("velmo drag source"));
+        resize(160, 160);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(200, 120, 40)); }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() != Qt::LeftButton) {
+            return;
+        }
+        auto* data = new QMimeData();
+        if (m_what.startsWith(QLatin1String("file:"))) {
+            data->setUrls({QUrl::fromLocalFile(m_what.mid(5))});
+        } else if (m_what.startsWith(QLatin1String("text:"))) {
+            data->setText(m_what.mid(5));
+        } else {
+            data->setData(QStringLiteral("application/x-velmo-test-other"), QByteArray("x"));
+        }
+        auto* drag = new QDrag(this);
+        drag->setMimeData(data);
+        const Qt::DropAction action = drag->exec(Qt::CopyAction);
+        std::printf("drop=%d\n", int(action));
+        std::fflush(stdout);
+        // The target fetches the data after the drop: stay as a real source program would.
+        QTimer::singleShot(1000, qApp, &QApplication::quit);
+    }
+
+private:
+    QString m_what;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    Source source(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("other"));
+    source.move(100, 100);
+    source.show();
+    return app.exec();
+}
