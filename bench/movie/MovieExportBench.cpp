@@ -19,6 +19,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+#include <utility>
+
 namespace MovieBench {
 
 constexpr int kSeconds = 10;
@@ -78,116 +81,93 @@ private:
     bool m_valid = false;
 };
 
-void runVelmo(benchmark::State& state, int format, const QString& name, bool threaded = false)
+// Wall time of `once` per iteration in the counter `seconds`; a failed run skips with `failure`.
+void timeRuns(benchmark::State& state, const char* failure, const std::function<bool(const Fixture&)>& once)
 {
-    Fixture& fixture = Fixture::shared();
+    const Fixture& fixture = Fixture::shared();
     if (!fixture.isValid()) {
         state.SkipWithError("the recording could not be made (ffmpeg)");
         return;
     }
     double seconds = 0;
     for (auto _ : state) {
+        QElapsedTimer wall;
+        wall.start();
+        const bool ok = once(fixture);
+        seconds += wall.nsecsElapsed() / 1e9;
+        if (!ok) {
+            state.SkipWithError(failure);
+            return;
+        }
+    }
+    state.counters["seconds"] = seconds / double(state.iterations());
+}
+
+void runVelmo(benchmark::State& state, int format, const QString& name, bool hardware = false)
+{
+    timeRuns(state, "the export failed", [&](const Fixture& fixture) {
         JuxPlaybackTrackManager manager(fixture.folder(), true);
         PlaybackExportParams params;
         params.playbackManager = &manager;
         params.format = format;
         params.fps = kFps;
         params.quality = 90;
-        params.useHardwareEncoder = threaded;
+        params.useHardwareEncoder = hardware;
         params.outputPath = fixture.output(name);
-        QElapsedTimer wall;
-        wall.start();
-        const int result = runPlaybackExport(params, nullptr);
-        seconds += wall.nsecsElapsed() / 1e9;
-        if (!(result & 1)) {
-            state.SkipWithError("the export failed");
-            return;
-        }
-    }
-    state.counters["seconds"] = seconds / double(state.iterations());
+        return (runPlaybackExport(params, nullptr) & 1) != 0;
+    });
 }
 
 void runFfmpeg(benchmark::State& state, const QStringList& encoding, const QString& name)
 {
-    Fixture& fixture = Fixture::shared();
-    if (!fixture.isValid()) {
-        state.SkipWithError("the recording could not be made (ffmpeg)");
-        return;
-    }
-    double seconds = 0;
-    for (auto _ : state) {
+    timeRuns(state, "ffmpeg failed", [&](const Fixture& fixture) {
         QProcess ffmpeg;
-        QElapsedTimer wall;
-        wall.start();
         ffmpeg.start(QStringLiteral("ffmpeg"), QStringList{"-v", "error", "-y", "-i", fixture.video()}
                                                    << encoding << fixture.output(name));
-        const bool ok = ffmpeg.waitForFinished(600000) && ffmpeg.exitCode() == 0;
-        seconds += wall.nsecsElapsed() / 1e9;
-        if (!ok) {
-            state.SkipWithError("ffmpeg failed");
-            return;
-        }
-    }
-    state.counters["seconds"] = seconds / double(state.iterations());
+        return ffmpeg.waitForFinished(600000) && ffmpeg.exitCode() == 0;
+    });
 }
 
-void BM_Export_velmo_mp4(benchmark::State& state)
-{
-    runVelmo(state, PlaybackExportParams::Mp4, QStringLiteral("velmo.mp4"));
-}
+const QStringList kFfmpegMp4 = {"-an",
+                                "-c:v",
+                                "libx264",
+                                "-preset",
+                                "veryfast",
+                                "-tune",
+                                "zerolatency",
+                                "-crf",
+                                "20",
+                                "-g",
+                                QString::number(kFps),
+                                "-bf",
+                                "0",
+                                "-x264-params",
+                                "scenecut=0",
+                                "-pix_fmt",
+                                "yuv420p"};
+const QStringList kFfmpegGif = {
+    "-filter_complex",
+    "split[a][b];[a]palettegen=stats_mode=single:max_colors=233[p];[b][p]paletteuse=new=1:dither=sierra2_4a",
+    "-r", QString::number(kFps)};
 
-void BM_Export_velmo_mp4_hw(benchmark::State& state)
-{
-    runVelmo(state, PlaybackExportParams::Mp4, QStringLiteral("velmo_hw.mp4"), true);
-}
-
-void BM_Export_ffmpeg_mp4(benchmark::State& state)
-{
-    runFfmpeg(state,
-              {"-an", "-c:v", "libx264", "-preset", "veryfast", "-tune", "zerolatency", "-crf", "20", "-g",
-               QString::number(kFps), "-bf", "0", "-x264-params", "scenecut=0", "-pix_fmt", "yuv420p"},
-              QStringLiteral("ffmpeg.mp4"));
-}
-
-void BM_Export_velmo_gif(benchmark::State& state)
-{
-    runVelmo(state, PlaybackExportParams::Gif, QStringLiteral("velmo.gif"));
-}
-
-void BM_Export_ffmpeg_gif(benchmark::State& state)
-{
-    runFfmpeg(state,
-              {"-filter_complex",
-               "split[a][b];[a]palettegen=stats_mode=single:max_colors=233[p];[b][p]paletteuse=new=1:dither="
-               "sierra2_4a",
-               "-r", QString::number(kFps)},
-              QStringLiteral("ffmpeg.gif"));
-}
-
-BENCHMARK(BM_Export_velmo_mp4)
-    ->Name("BM_Export/velmo_mp4")
-    ->Unit(benchmark::kSecond)
-    ->Iterations(2)
-    ->UseRealTime();
-BENCHMARK(BM_Export_velmo_mp4_hw)
-    ->Name("BM_Export/velmo_mp4_hw")
-    ->Unit(benchmark::kSecond)
-    ->Iterations(2)
-    ->UseRealTime();
-BENCHMARK(BM_Export_ffmpeg_mp4)
-    ->Name("BM_Export/ffmpeg_mp4")
-    ->Unit(benchmark::kSecond)
-    ->Iterations(2)
-    ->UseRealTime();
-BENCHMARK(BM_Export_velmo_gif)
-    ->Name("BM_Export/velmo_gif")
-    ->Unit(benchmark::kSecond)
-    ->Iterations(2)
-    ->UseRealTime();
-BENCHMARK(BM_Export_ffmpeg_gif)
-    ->Name("BM_Export/ffmpeg_gif")
-    ->Unit(benchmark::kSecond)
-    ->Iterations(2)
-    ->UseRealTime();
+// Peers side by side, in this order, each timed over two exports.
+const int kRegistered = [] {
+    const std::pair<const char*, std::function<void(benchmark::State&)>> runs[] = {
+        {"BM_Export/velmo_mp4",
+         [](benchmark::State& s) { runVelmo(s, PlaybackExportParams::Mp4, "velmo.mp4"); }},
+        {"BM_Export/velmo_mp4_hw",
+         [](benchmark::State& s) { runVelmo(s, PlaybackExportParams::Mp4, "velmo_hw.mp4", true); }},
+        {"BM_Export/ffmpeg_mp4", [](benchmark::State& s) { runFfmpeg(s, kFfmpegMp4, "ffmpeg.mp4"); }},
+        {"BM_Export/velmo_gif",
+         [](benchmark::State& s) { runVelmo(s, PlaybackExportParams::Gif, "velmo.gif"); }},
+        {"BM_Export/ffmpeg_gif", [](benchmark::State& s) { runFfmpeg(s, kFfmpegGif, "ffmpeg.gif"); }},
+    };
+    for (const auto& run : runs)
+        benchmark::RegisterBenchmark(run.first, run.second)
+            ->Unit(benchmark::kSecond)
+            ->Iterations(2)
+            ->UseRealTime();
+    return 0;
+}();
 
 } // namespace MovieBench

@@ -60,19 +60,7 @@ QStringList visibleToasts()
 
 } // namespace
 
-class ExportFiles : public testing::Test
-{
-protected:
-    void SetUp() override { ASSERT_TRUE(fx.ready()); }
-    void TearDown() override
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (qobject_cast<JuxToastsMessage*>(widget))
-                delete widget;
-        }
-    }
-    ExportFixture fx;
-};
+using ExportFiles = ExportTest;
 
 TEST_F(ExportFiles, CancelKeepsTheFileThatWasThereAndLeavesNothingElse)
 {

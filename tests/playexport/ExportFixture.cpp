@@ -2,6 +2,7 @@
 
 #include "movie/export/JuxPlaybackExportDialog.h"
 #include "movie/playback/JuxPlaybackTrackManager.h"
+#include "notification/JuxToastsMessage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,6 +38,14 @@ ExportOutcome runExport(const PlaybackExportParams& params,
     watch.start();
     outcome.result = runPlaybackExport(params, nullptr);
     return outcome;
+}
+
+void ExportTest::TearDown()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<JuxToastsMessage*>(widget))
+            delete widget;
+    }
 }
 
 ExportFixture::ExportFixture(int seconds)

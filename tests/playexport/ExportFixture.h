@@ -6,7 +6,9 @@
 #include "support/ScopedEnv.h"
 
 #include <QStringList>
+
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -54,6 +56,15 @@ private:
     std::unique_ptr<JuxPlaybackTrackManager> m_manager;
     int m_frames = 0;
     bool m_ready = false;
+};
+
+// A test over a fresh fixture; toasts an export showed are closed after it.
+class ExportTest : public testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(fx.ready()); }
+    void TearDown() override;
+    ExportFixture fx;
 };
 
 // ffprobe's streams of `path` as "type=codec" separated by spaces, in the file's order.

@@ -6,12 +6,7 @@
 
 #include <gtest/gtest.h>
 
-class ExportFormats : public testing::Test
-{
-protected:
-    void SetUp() override { ASSERT_TRUE(fx.ready()); }
-    ExportFixture fx;
-};
+using ExportFormats = ExportTest;
 
 TEST_F(ExportFormats, Mp4HoldsH264AndAacAndTheFramesOfRangeOverSpeed)
 {

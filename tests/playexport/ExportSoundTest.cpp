@@ -11,12 +11,7 @@ constexpr double kHeard = 0.02;
 constexpr double kSilent = 0.005;
 } // namespace
 
-class ExportSound : public testing::Test
-{
-protected:
-    void SetUp() override { ASSERT_TRUE(fx.ready()); }
-    ExportFixture fx;
-};
+using ExportSound = ExportTest;
 
 TEST_F(ExportSound, MutedSourcesAreLeftOut)
 {

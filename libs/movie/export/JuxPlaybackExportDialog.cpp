@@ -35,6 +35,16 @@
 
 #include <exception>
 
+namespace {
+
+template <typename T> T* named(T* object, const char* name)
+{
+    object->setObjectName(QLatin1String(name));
+    return object;
+}
+
+} // namespace
+
 int runPlaybackExport(const PlaybackExportParams& params, QWidget* parent)
 {
     JuxPlaybackExportDialog dialog(params, parent);
@@ -71,54 +81,39 @@ void JuxPlaybackExportDialog::buildUi()
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("JuxPlaybackExportDialog"));
     resize(523, 118);
-    auto* layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    m_stack = new QStackedWidget(this);
-    m_stack->setObjectName(QStringLiteral("stackedWidget"));
+    auto* layout = named(new QVBoxLayout(this), "verticalLayout");
+    m_stack = named(new QStackedWidget(this), "stackedWidget");
     layout->addWidget(m_stack);
 
-    m_pageExporting = new QWidget(m_stack);
-    m_pageExporting->setObjectName(QStringLiteral("pageExporting"));
-    auto* exporting = new QVBoxLayout(m_pageExporting);
-    exporting->setObjectName(QStringLiteral("verticalLayout_2"));
-    m_progress = new QProgressBar(m_pageExporting);
-    m_progress->setObjectName(QStringLiteral("progressBar"));
+    m_pageExporting = named(new QWidget(m_stack), "pageExporting");
+    auto* exporting = named(new QVBoxLayout(m_pageExporting), "verticalLayout_2");
+    m_progress = named(new QProgressBar(m_pageExporting), "progressBar");
     m_progress->setRange(0, 100);
     m_progress->setValue(0);
     exporting->addWidget(m_progress);
-    auto* buttons = new QHBoxLayout();
-    buttons->setObjectName(QStringLiteral("horizontalLayout"));
-    m_btnMinimize = new QPushButton(tr("Minimize"), m_pageExporting);
-    m_btnMinimize->setObjectName(QStringLiteral("btnMinimize"));
-    m_btnCancel = new QPushButton(tr("Cancel"), m_pageExporting);
-    m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    auto* buttons = named(new QHBoxLayout(), "horizontalLayout");
+    m_btnMinimize = named(new QPushButton(tr("Minimize"), m_pageExporting), "btnMinimize");
+    m_btnCancel = named(new QPushButton(tr("Cancel"), m_pageExporting), "btnCancel");
     buttons->addWidget(m_btnMinimize);
     buttons->addStretch();
     buttons->addWidget(m_btnCancel);
     exporting->addLayout(buttons);
     m_stack->addWidget(m_pageExporting);
 
-    m_pageComplete = new QWidget(m_stack);
-    m_pageComplete->setObjectName(QStringLiteral("pageComplete"));
-    auto* complete = new QVBoxLayout(m_pageComplete);
-    complete->setObjectName(QStringLiteral("verticalLayout_3"));
-    m_progressComplete = new QProgressBar(m_pageComplete);
-    m_progressComplete->setObjectName(QStringLiteral("progressBarComplete"));
+    m_pageComplete = named(new QWidget(m_stack), "pageComplete");
+    auto* complete = named(new QVBoxLayout(m_pageComplete), "verticalLayout_3");
+    m_progressComplete = named(new QProgressBar(m_pageComplete), "progressBarComplete");
     m_progressComplete->setRange(0, 100);
     m_progressComplete->setValue(100);
     complete->addWidget(m_progressComplete);
-    auto* autoExitRow = new QHBoxLayout();
-    autoExitRow->setObjectName(QStringLiteral("horizontalLayout_2"));
-    m_cboxAutoExit = new QCheckBox(tr("Auto-exit recording after encoding"), m_pageComplete);
-    m_cboxAutoExit->setObjectName(QStringLiteral("cboxAutoExit"));
+    auto* autoExitRow = named(new QHBoxLayout(), "horizontalLayout_2");
+    m_cboxAutoExit =
+        named(new QCheckBox(tr("Auto-exit recording after encoding"), m_pageComplete), "cboxAutoExit");
     autoExitRow->addWidget(m_cboxAutoExit);
     complete->addLayout(autoExitRow);
-    auto* endRow = new QHBoxLayout();
-    endRow->setObjectName(QStringLiteral("horizontalLayout_3"));
-    m_btnExitRecord = new QPushButton(tr("Exit Record"), m_pageComplete);
-    m_btnExitRecord->setObjectName(QStringLiteral("btnExitRecord"));
-    m_btnComplete = new QPushButton(tr("Complete"), m_pageComplete);
-    m_btnComplete->setObjectName(QStringLiteral("btnComplete"));
+    auto* endRow = named(new QHBoxLayout(), "horizontalLayout_3");
+    m_btnExitRecord = named(new QPushButton(tr("Exit Record"), m_pageComplete), "btnExitRecord");
+    m_btnComplete = named(new QPushButton(tr("Complete"), m_pageComplete), "btnComplete");
     endRow->addStretch();
     endRow->addWidget(m_btnExitRecord);
     endRow->addWidget(m_btnComplete);
@@ -423,7 +418,7 @@ bool JuxPlaybackExportDialog::generateVideoTrack()
         sink.reset();
         manager->setExportMode(false);
         manager->seekToFrame(returnFrame);
-        if (!ok)
+        if (!ok && !m_cancelled)
             qWarning() << "[JuxPlaybackExportDialog::generateVideoTrack] H264 encoding failed";
         return false;
     }
@@ -483,6 +478,8 @@ bool JuxPlaybackExportDialog::mixAudioTracks()
     if (m_params.format != PlaybackExportParams::Mp4)
         return true;
     const QString video = tempVideoPath();
+    if (video.isEmpty() || !QFileInfo::exists(video))
+        return false;
     JuxPlaybackVoiceTrack* voice =
         m_params.playbackManager ? m_params.playbackManager->voiceTrack() : nullptr;
     QList<AudioTrack> tracks;
