@@ -17,8 +17,9 @@ bool wholeMatch(const QRegularExpression& expression, const QString& text)
 
 bool isEmailAddress(const QString& text)
 {
+    // Anchored at the very end: "$" alone would also accept a trailing line break.
     static const QRegularExpression email(
-        QStringLiteral("^[a-zA-Z0-9._%+-]+@[a-zA-Z0-9.-]+\\.[a-zA-Z]{2,}$"));
+        QRegularExpression::anchoredPattern(QStringLiteral("[a-zA-Z0-9._%+-]+@[a-zA-Z0-9.-]+\\.[a-zA-Z]{2,}")));
     return wholeMatch(email, text);
 }
 
@@ -31,7 +32,7 @@ int accountBits(int loginMethods)
 
 bool isMobileNumber(const QString& text)
 {
-    static const QRegularExpression mobile(QStringLiteral("^1[3-9]\\d{9}$"));
+    static const QRegularExpression mobile(QRegularExpression::anchoredPattern(QStringLiteral("1[3-9]\\d{9}")));
     return !text.isEmpty() && wholeMatch(mobile, text);
 }
 
