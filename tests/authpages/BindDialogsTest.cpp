@@ -3,6 +3,7 @@
 // report through the dialog, and Close accepting the dialog in every outcome.
 #include "PagesFixture.h"
 
+#include "auth/pages/BindDialogFrame.h"
 #include "auth/pages/BindEmailDialog.h"
 #include "auth/pages/BindPhoneDialog.h"
 #include "auth/pages/BindStatusWidget.h"
@@ -15,7 +16,10 @@
 #include "support/LogCapture.h"
 #include "support/MsgBoxAnswerer.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -219,4 +223,23 @@ TEST(BindStatusPage, FailureAndSuccessStyleTheMessage)
         EXPECT_EQ(page.messageLabel()->property("InputErrorTips").toString(), c.errorStyle);
         EXPECT_EQ(!page.closeButton()->isHidden(), c.closeVisible);
     }
+}
+
+TEST(BindDialogStyle, DeveloperSheetIsNeverTakenFromTheWorkingDirectory)
+{
+    QTemporaryDir workDir;
+    ASSERT_TRUE(workDir.isValid());
+    QDir(workDir.path()).mkpath(QStringLiteral("ThirdParty/JuxAuthOS/res"));
+    QFile planted(workDir.filePath(QStringLiteral("ThirdParty/JuxAuthOS/res/LoginWidget.qss")));
+    ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+    planted.write("QWidget { background: #123456; } /* planted-sheet */");
+    planted.close();
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(workDir.path()));
+    const QString path = JuxAuth::bindDialogStyleSheetPath();
+    BindEmailDialog dialog;
+    QDir::setCurrent(before);
+    EXPECT_EQ(path, QStringLiteral(":/JuxAuthOS/qss/LoginWidget.qss"));
+    EXPECT_FALSE(dialog.styleSheet().contains(QStringLiteral("planted-sheet")));
+    EXPECT_FALSE(dialog.styleSheet().isEmpty());
 }
