@@ -1,6 +1,7 @@
 #include "auth/pages/AccountFormWidgets.h"
 
 #include "auth/JuxAuthConfig.h"
+#include "auth/pages/AccountRules.h"
 #include "utils/JuxMetaDataClass.h"
 
 #include <QCoreApplication>
@@ -219,6 +220,67 @@ void AccountFormWidgets::showFieldError(QLabel* label, const QString& text)
 {
     label->setText(text);
     label->show();
+}
+
+void AccountFormWidgets::codeChanged()
+{
+    lblCodeError->hide();
+    showError(QString());
+}
+
+void AccountFormWidgets::passwordChanged(const QString& text)
+{
+    lblPasswordError->hide();
+    showError(QString());
+    const QString confirmation = edtConfirmPassword->text();
+    if (confirmation.isEmpty()) {
+        return;
+    }
+    if (confirmation == text) {
+        lblConfirmPasswordError->hide();
+    } else {
+        showFieldError(lblConfirmPasswordError, translate("Passwords do not match"));
+    }
+}
+
+void AccountFormWidgets::confirmationChanged()
+{
+    lblConfirmPasswordError->hide();
+    showError(QString());
+}
+
+void AccountFormWidgets::checkAccountField()
+{
+    const QString account = edtAccount->text();
+    const int methods = config().loginMethods;
+    if (!account.isEmpty() && !AccountRules::isAccount(account, methods)) {
+        showFieldError(lblAccountError, AccountRules::fieldMessage(methods));
+    }
+}
+
+void AccountFormWidgets::checkCodeField()
+{
+    const QString code = edtVerificationCode->text();
+    if (!code.isEmpty() && !AccountRules::isCode(code)) {
+        showFieldError(lblCodeError, translate("Must be 6 digits"));
+    }
+}
+
+void AccountFormWidgets::checkPasswordField()
+{
+    const QString password = edtPassword->text();
+    if (!password.isEmpty() && password.size() < 8) {
+        showFieldError(lblPasswordError, translate("Must be at least 8 characters"));
+    }
+}
+
+void AccountFormWidgets::checkConfirmationField()
+{
+    const QString password = edtPassword->text();
+    const QString confirmation = edtConfirmPassword->text();
+    if (!password.isEmpty() && !confirmation.isEmpty() && password != confirmation) {
+        showFieldError(lblConfirmPasswordError, translate("Passwords do not match"));
+    }
 }
 
 } // namespace JuxAuth

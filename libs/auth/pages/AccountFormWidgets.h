@@ -43,6 +43,16 @@ public:
     static void showFieldError(QLabel* label, const QString& text);
     QString translate(const char* text) const;
 
+    // What the two pages do alike when a field changes (before their own state update) and when
+    // a field loses the focus (these only ever show a line, never hide one).
+    void codeChanged();
+    void passwordChanged(const QString& text);
+    void confirmationChanged();
+    void checkAccountField();
+    void checkCodeField();
+    void checkPasswordField();
+    void checkConfirmationField();
+
     QVBoxLayout* verticalLayout = nullptr;
     QLabel* title = nullptr;
     QWidget* widAccountInputs = nullptr;

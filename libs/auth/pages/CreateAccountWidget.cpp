@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 
 using JuxAuth::AccountRules::buttonMessage;
-using JuxAuth::AccountRules::fieldMessage;
 using JuxAuth::AccountRules::isCode;
 using JuxAuth::AccountRules::isPasswordLength;
 
@@ -146,64 +145,40 @@ void CreateAccountWidget::onAccountInputChanged(QString text)
 
 void CreateAccountWidget::onCodeInputChanged(QString)
 {
-    ui->lblCodeError->hide();
-    ui->showError(QString());
+    ui->codeChanged();
     updateUiState();
 }
 
 void CreateAccountWidget::onPasswordInputChanged(QString text)
 {
-    ui->lblPasswordError->hide();
-    ui->showError(QString());
-    const QString confirmation = ui->edtConfirmPassword->text();
-    if (!confirmation.isEmpty()) {
-        if (confirmation == text) {
-            ui->lblConfirmPasswordError->hide();
-        } else {
-            ui->showFieldError(ui->lblConfirmPasswordError, tr("Passwords do not match"));
-        }
-    }
+    ui->passwordChanged(text);
     updateUiState();
 }
 
 void CreateAccountWidget::onConfirmPasswordInputChanged(QString)
 {
-    ui->lblConfirmPasswordError->hide();
-    ui->showError(QString());
+    ui->confirmationChanged();
     updateUiState();
 }
 
 void CreateAccountWidget::onAccountFocusLost()
 {
-    const QString account = ui->edtAccount->text();
-    if (!account.isEmpty() && !accountValid(account)) {
-        ui->showFieldError(ui->lblAccountError, fieldMessage(JuxAuth::config().loginMethods));
-    }
+    ui->checkAccountField();
 }
 
 void CreateAccountWidget::onCodeFocusLost()
 {
-    const QString code = ui->edtVerificationCode->text();
-    if (!code.isEmpty() && !isCode(code)) {
-        ui->showFieldError(ui->lblCodeError, tr("Must be 6 digits"));
-    }
+    ui->checkCodeField();
 }
 
 void CreateAccountWidget::onPasswordFocusLost()
 {
-    const QString password = ui->edtPassword->text();
-    if (!password.isEmpty() && password.size() < 8) {
-        ui->showFieldError(ui->lblPasswordError, tr("Must be at least 8 characters"));
-    }
+    ui->checkPasswordField();
 }
 
 void CreateAccountWidget::onConfirmPasswordFocusLost()
 {
-    const QString password = ui->edtPassword->text();
-    const QString confirmation = ui->edtConfirmPassword->text();
-    if (!password.isEmpty() && !confirmation.isEmpty() && password != confirmation) {
-        ui->showFieldError(ui->lblConfirmPasswordError, tr("Passwords do not match"));
-    }
+    ui->checkConfirmationField();
 }
 
 void CreateAccountWidget::onSendCodeClicked()
