@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QObject>
 #include <QString>
 
 class QFrame;
-class QLabel;
-class QLineEdit;
 class QPushButton;
 class QRegularExpressionValidator;
 class QVBoxLayout;
@@ -80,5 +81,21 @@ private:
     const char* m_context = nullptr;
     bool m_sendCodeLink = false;
 };
+
+// Connects the fields and the send-code link of a form to the page's slots of the same names.
+template <typename Page>
+void connectFormFields(Page* page, const AccountFormWidgets& ui)
+{
+    QObject::connect(ui.lblBackToSignIn, &QLabel::linkActivated, page, [page] { emit page->sigBackToSignIn(); });
+    QObject::connect(ui.edtAccount, &QLineEdit::textChanged, page, &Page::onAccountInputChanged);
+    QObject::connect(ui.edtPassword, &QLineEdit::textChanged, page, &Page::onPasswordInputChanged);
+    QObject::connect(ui.edtConfirmPassword, &QLineEdit::textChanged, page, &Page::onConfirmPasswordInputChanged);
+    QObject::connect(ui.edtVerificationCode, &QLineEdit::textChanged, page, &Page::onCodeInputChanged);
+    QObject::connect(ui.edtAccount, &QLineEdit::editingFinished, page, &Page::onAccountFocusLost);
+    QObject::connect(ui.edtPassword, &QLineEdit::editingFinished, page, &Page::onPasswordFocusLost);
+    QObject::connect(ui.edtConfirmPassword, &QLineEdit::editingFinished, page, &Page::onConfirmPasswordFocusLost);
+    QObject::connect(ui.edtVerificationCode, &QLineEdit::editingFinished, page, &Page::onCodeFocusLost);
+    QObject::connect(ui.lblSendCode, &QLabel::linkActivated, page, &Page::onSendCodeClicked);
+}
 
 } // namespace JuxAuth

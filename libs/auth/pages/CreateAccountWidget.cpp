@@ -67,18 +67,7 @@ CreateAccountWidget::CreateAccountWidget(QWidget* parent)
     countdownTimer.setParent(this);
     countdownTimer.setInterval(1000);
 
-    connect(ui->lblBackToSignIn, &QLabel::linkActivated, this, [this] { emit sigBackToSignIn(); });
-    connect(ui->edtAccount, &QLineEdit::textChanged, this, &CreateAccountWidget::onAccountInputChanged);
-    connect(ui->edtPassword, &QLineEdit::textChanged, this, &CreateAccountWidget::onPasswordInputChanged);
-    connect(ui->edtConfirmPassword, &QLineEdit::textChanged, this,
-            &CreateAccountWidget::onConfirmPasswordInputChanged);
-    connect(ui->edtVerificationCode, &QLineEdit::textChanged, this, &CreateAccountWidget::onCodeInputChanged);
-    connect(ui->edtAccount, &QLineEdit::editingFinished, this, &CreateAccountWidget::onAccountFocusLost);
-    connect(ui->edtPassword, &QLineEdit::editingFinished, this, &CreateAccountWidget::onPasswordFocusLost);
-    connect(ui->edtConfirmPassword, &QLineEdit::editingFinished, this,
-            &CreateAccountWidget::onConfirmPasswordFocusLost);
-    connect(ui->edtVerificationCode, &QLineEdit::editingFinished, this, &CreateAccountWidget::onCodeFocusLost);
-    connect(ui->lblSendCode, &QLabel::linkActivated, this, &CreateAccountWidget::onSendCodeClicked);
+    JuxAuth::connectFormFields(this, *ui);
     connect(ui->mainButton, &QPushButton::clicked, this, &CreateAccountWidget::onCreateAccountClicked);
     connect(&countdownTimer, &QTimer::timeout, this, &CreateAccountWidget::onCountdownTick);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);

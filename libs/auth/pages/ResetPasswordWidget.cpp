@@ -33,19 +33,7 @@ ResetPasswordWidget::ResetPasswordWidget(QWidget* parent)
     countdownTimer.setParent(this);
     countdownTimer.setInterval(1000);
 
-    connect(ui->lblBackToSignIn, &QLabel::linkActivated, this, [this] { emit sigBackToSignIn(); });
-    connect(ui->edtAccount, &QLineEdit::textChanged, this, &ResetPasswordWidget::onAccountInputChanged);
-    connect(ui->edtPassword, &QLineEdit::textChanged, this, &ResetPasswordWidget::onPasswordInputChanged);
-    connect(ui->edtConfirmPassword, &QLineEdit::textChanged, this,
-            &ResetPasswordWidget::onConfirmPasswordInputChanged);
-    connect(ui->edtVerificationCode, &QLineEdit::textChanged, this, &ResetPasswordWidget::onCodeInputChanged);
-    connect(ui->edtAccount, &QLineEdit::editingFinished, this, &ResetPasswordWidget::onAccountFocusLost);
-    connect(ui->edtPassword, &QLineEdit::editingFinished, this, &ResetPasswordWidget::onPasswordFocusLost);
-    connect(ui->edtConfirmPassword, &QLineEdit::editingFinished, this,
-            &ResetPasswordWidget::onConfirmPasswordFocusLost);
-    connect(ui->edtVerificationCode, &QLineEdit::editingFinished, this, &ResetPasswordWidget::onCodeFocusLost);
-    // The label is never disabled: only the link form can be activated.
-    connect(ui->lblSendCode, &QLabel::linkActivated, this, &ResetPasswordWidget::onSendCodeClicked);
+    JuxAuth::connectFormFields(this, *ui);
     connect(ui->mainButton, &QPushButton::clicked, this, &ResetPasswordWidget::onResetPasswordClicked);
     connect(&countdownTimer, &QTimer::timeout, this, &ResetPasswordWidget::onCountdownTick);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
