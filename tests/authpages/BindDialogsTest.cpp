@@ -3,6 +3,7 @@
 // report through the dialog, and Close accepting the dialog in every outcome.
 #include "PagesFixture.h"
 
+#include "auth/pages/BindButton.h"
 #include "auth/pages/BindDialogFrame.h"
 #include "auth/pages/BindEmailDialog.h"
 #include "auth/pages/BindPhoneDialog.h"
@@ -20,6 +21,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -242,4 +246,38 @@ TEST(BindDialogStyle, DeveloperSheetIsNeverTakenFromTheWorkingDirectory)
     EXPECT_EQ(path, QStringLiteral(":/JuxAuthOS/qss/LoginWidget.qss"));
     EXPECT_FALSE(dialog.styleSheet().contains(QStringLiteral("planted-sheet")));
     EXPECT_FALSE(dialog.styleSheet().isEmpty());
+}
+
+TEST_F(BindDialogs, PhoneButtonBindsANewNumberAndRefreshesTheProfile)
+{
+    serve(kProfile, Body::json(authsession_test::profile(QStringLiteral("u-1"))));
+    serve(kBindPhone, Body::json({{"state", 2}}));
+    settle(50);
+    m_server.clearRequests();
+    JuxAuth::BindButton button;
+    button.setBindInfo(JuxAuth::BindButton::Phone, QString());
+    button.resize(120, 30);
+    QString oldNumber;
+    bool oldReadOnly = false;
+    QString outcome;
+    QTimer::singleShot(50, [&] {
+        auto* dialog = qobject_cast<BindPhoneDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog->oldPhonePageWidget(), nullptr);
+        oldNumber = dialog->oldPhonePageWidget()->accountField()->text();
+        oldReadOnly = dialog->oldPhonePageWidget()->accountField()->isReadOnly();
+        passCodePage(dialog->oldPhonePageWidget(), QString(), QStringLiteral("old-proof"));
+        ASSERT_TRUE(waitFor([&] { return currentPage(dialog) == 1; }));
+        passCodePage(dialog->newPhonePageWidget(), QStringLiteral("13800138000"), QStringLiteral("new-proof"));
+        ASSERT_TRUE(waitFor([&] { return currentPage(dialog) == 2; }));
+        outcome = dialog->statusPageWidget()->messageLabel()->text();
+        dialog->statusPageWidget()->closeButton()->click();
+    });
+    QTest::mouseClick(&button, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(oldNumber, QStringLiteral("13900139000"));
+    EXPECT_TRUE(oldReadOnly);
+    EXPECT_EQ(outcome, QStringLiteral("Successfully bound new phone number: 13800138000"));
+    ASSERT_TRUE(m_server.waitForRequests(1, 5000, kProfile));
+    settle(100);
+    EXPECT_EQ(m_server.requestCount(kProfile), 1);
 }
