@@ -12,8 +12,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 
-#include <memory>
-
 namespace JuxAuth {
 
 BindButton::BindButton(QWidget* parent) : QPushButton(parent) {}
@@ -103,22 +101,23 @@ void BindButton::showNotAvailable()
 
 void BindButton::openDialog()
 {
-    std::unique_ptr<QDialog> dialog;
+    // Guarded: the dialog is the button's child, and the button may go while the dialog runs.
+    QPointer<QDialog> dialog;
     switch (bindType) {
     case Phone:
-        dialog = std::make_unique<BindPhoneDialog>(this);
+        dialog = new BindPhoneDialog(this);
         break;
     case Email:
         if (!ensurePhoneBound()) {
             return;
         }
         if (!config().requirePhoneBinding) {
-            dialog = std::make_unique<ChangeEmailDialog>(this);
+            dialog = new ChangeEmailDialog(this);
         } else if (!boundValue.isEmpty()) {
             showNotAvailable();
             return;
         } else {
-            dialog = std::make_unique<BindEmailDialog>(this);
+            dialog = new BindEmailDialog(this);
         }
         break;
     case Wechat:
@@ -129,7 +128,7 @@ void BindButton::openDialog()
             showNotAvailable();
             return;
         }
-        dialog = std::make_unique<BingWechatDialog>(this);
+        dialog = new BingWechatDialog(this);
         break;
     }
     if (!dialog) {
@@ -137,7 +136,7 @@ void BindButton::openDialog()
     }
     QPointer<BindButton> alive(this);
     const int result = dialog->exec();
-    dialog.reset();
+    delete dialog.data();
     if (alive && result == QDialog::Accepted) {
         Application::instance()->fetchUserInfo(false);
     }
