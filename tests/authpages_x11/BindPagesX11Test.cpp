@@ -1,0 +1,133 @@
+// The bind dialogs and the account creation and reset pages as windows on a real X server, in
+// the light and the dark theme: zbarimg reads the WeChat code off the screen, and the status and
+// error lines stand out from what is behind them. VELMO_AUTHPAGES_PNG_DIR keeps the pictures.
+#include "PagesFixture.h"
+
+#include "auth/pages/BindEmailDialog.h"
+#include "auth/pages/BindPhoneDialog.h"
+#include "auth/pages/BindStatusWidget.h"
+#include "auth/pages/BingWechatDialog.h"
+#include "auth/pages/ChangeEmailDialog.h"
+#include "auth/pages/CreateAccountWidget.h"
+#include "auth/pages/ResetPasswordWidget.h"
+#include "auth/pages/VerifyCodePage.h"
+#include "auth/pages/VerifyEmailWidget.h"
+#include "style/JuxStyleTheme.h"
+#include "support/ChildProcess.h"
+#include "support/Readability.h"
+#include "support/WindowManagerSession.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace authpages_test;
+
+namespace {
+
+class BindPagesOnScreen : public AccountPages
+{
+protected:
+    void SetUp() override
+    {
+        AccountPages::SetUp();
+        ASSERT_TRUE(velmo::test::WindowManagerSession::shared().isRunning());
+        signInWith(QStringLiteral("13900139000"), QStringLiteral("old@example.com"));
+        const QByteArray kept = qgetenv("VELMO_AUTHPAGES_PNG_DIR");
+        m_pngDir = kept.isEmpty() ? m_tmp.path() : QString::fromLocal8Bit(kept);
+    }
+
+    // The window as the screen shows it, kept as "<name>-<mode>.png".
+    QImage shoot(QWidget* window, const QString& name)
+    {
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        settle(300);
+        const QImage image = QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage();
+        const QString mode = JuxStyleTheme::instance()->mode() == JuxStyleTheme::Light ? "light" : "dark";
+        m_lastPng = QDir(m_pngDir).filePath(name + QLatin1Char('-') + mode + QStringLiteral(".png"));
+        EXPECT_TRUE(image.save(m_lastPng));
+        return image;
+    }
+
+    // Pixels of the label's area that differ clearly from its background.
+    static int contrasting(const QImage& shot, QWidget* window, QLabel* label)
+    {
+        const QRect area(label->mapTo(window, QPoint(0, 0)), label->size());
+        return velmo::test::areaColours(shot, area).contrasting;
+    }
+
+    QTemporaryDir m_tmp;
+    QString m_pngDir;
+    QString m_lastPng;
+};
+
+const JuxStyleTheme::ThemeMode kModes[] = {JuxStyleTheme::Light, JuxStyleTheme::Dark};
+
+} // namespace
+
+TEST_F(BindPagesOnScreen, WechatCodeReadsBackFromTheScreen)
+{
+    const QString url = QStringLiteral("https://wx.example/q/render-check");
+    for (JuxStyleTheme::ThemeMode mode : kModes) {
+        SCOPED_TRACE(int(mode));
+        JuxStyleTheme::instance()->setThemeMode(mode);
+        serve(kWxNew, Body::json({{"qrcode", url}, {"session_id", "wx"}}));
+        serve(kWxCheck, Body::json({{"state", 0}}));
+        BingWechatDialog dialog;
+        ASSERT_TRUE(waitFor([&] { return m_server.requestCount(kWxCheck) > 0; }));
+        shoot(&dialog, QStringLiteral("bind-wechat"));
+        const velmo::test::ChildResult read =
+            velmo::test::runChild(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), m_lastPng});
+        EXPECT_EQ(read.out.trimmed(), url);
+    }
+}
+
+TEST_F(BindPagesOnScreen, MessagesStandOutInBothModes)
+{
+    for (JuxStyleTheme::ThemeMode mode : kModes) {
+        SCOPED_TRACE(int(mode));
+        JuxStyleTheme::instance()->setThemeMode(mode);
+        {
+            BindEmailDialog dialog;
+            dialog.verifyPageWidget()->accountField()->setText(QStringLiteral("new@example.com"));
+            dialog.verifyPageWidget()->onVerifyClicked();
+            const QImage page = shoot(&dialog, QStringLiteral("bind-email-error"));
+            EXPECT_GT(contrasting(page, &dialog, dialog.verifyPageWidget()->errorLabel()), 20);
+            dialog.statusPageWidget()->setStatus(BindStatusWidget::Failed, QStringLiteral("Failed to bind email"));
+            dialog.findChild<QStackedWidget*>()->setCurrentIndex(1);
+            const QImage failed = shoot(&dialog, QStringLiteral("bind-email-failed"));
+            EXPECT_GT(contrasting(failed, &dialog, dialog.statusPageWidget()->messageLabel()), 20);
+        }
+        {
+            BindPhoneDialog dialog;
+            shoot(&dialog, QStringLiteral("bind-phone-old"));
+            dialog.statusPageWidget()->setStatus(BindStatusWidget::Succeeded,
+                                                 QStringLiteral("Successfully bound new phone number: 13800138000"));
+            dialog.findChild<QStackedWidget*>()->setCurrentIndex(2);
+            const QImage done = shoot(&dialog, QStringLiteral("bind-phone-done"));
+            EXPECT_GT(contrasting(done, &dialog, dialog.statusPageWidget()->messageLabel()), 20);
+        }
+        {
+            ChangeEmailDialog dialog;
+            shoot(&dialog, QStringLiteral("change-email"));
+        }
+        {
+            CreateAccountWidget page;
+            page.onCreateAccountClicked();
+            const QImage shot = shoot(&page, QStringLiteral("create-account"));
+            EXPECT_GT(contrasting(shot, &page, page.form().lblErrorLabel), 20);
+        }
+        {
+            ResetPasswordWidget page;
+            page.onResetPasswordClicked();
+            const QImage shot = shoot(&page, QStringLiteral("reset-password"));
+            EXPECT_GT(contrasting(shot, &page, page.form().lblErrorLabel), 20);
+        }
+    }
+}
