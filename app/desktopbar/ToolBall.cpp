@@ -130,7 +130,7 @@ void ToolBall::setMenu(ToolBallMenu* menu)
     m_menu = menu;
 }
 
-void ToolBall::setActions(ToolBallActionList* actions, QString* alwaysShowActions, QString* morePanelActions,
+void ToolBall::setActions(QList<DesktopBarAction>* actions, QString* alwaysShowActions, QString* morePanelActions,
                           QString* alwaysHideActions)
 {
     m_actions = actions;

@@ -64,7 +64,7 @@ std::string lookName(const ::testing::TestParamInfo<Look>& info)
            (info.param.theme == JuxStyleTheme::Dark ? "_dark" : "_light");
 }
 
-ToolBallActionList sampleActions()
+QList<DesktopBarAction> sampleActions()
 {
     const QList<QPair<QString, ushort>> entries{{QStringLiteral("screenshot"), 0xE69C},
                                                 {QStringLiteral("pin"), 0xE617},
@@ -75,7 +75,7 @@ ToolBallActionList sampleActions()
                                                 {QStringLiteral("translate"), 0xE67A},
                                                 {QStringLiteral("tableRecognition"), 0xE674},
                                                 {QStringLiteral("formulaRecognition"), 0xE683}};
-    ToolBallActionList list;
+    QList<DesktopBarAction> list;
     for (const auto& entry : entries) {
         list.append({entry.first, entry.first, QString(), QString(QChar(entry.second)), entry.first});
     }
@@ -166,7 +166,7 @@ protected:
     velmo::test::CompositorSession compositor;
     QString shotDir;
     BelowWindow below;
-    ToolBallActionList actions;
+    QList<DesktopBarAction> actions;
     QString show = QStringLiteral("screenshot,pin,delayScreenshot");
     QString more = QStringLiteral("ocr,longScreenshot,gif,translate,tableRecognition,formulaRecognition");
     QString hidden;
