@@ -22,9 +22,9 @@
 #include <QMimeData>
 #include <QScreen>
 
-namespace {
+namespace JuxDesktopBarImpl {
 
-const QString kModeKey = QStringLiteral("System.DesktopToolBar");
+const QString kModeSetting = QStringLiteral("System.DesktopToolBar");
 const QString kDelayKey = QStringLiteral("delayScreenshot");
 const QString kReasonFullscreen = QStringLiteral("fullscreen");
 const QString kReasonScreenshot = QStringLiteral("screenshot");
@@ -44,7 +44,9 @@ bool editActions(QList<DesktopBarAction>* catalogue, QString* alwaysShow, QStrin
     return dialog.exec() == QDialog::Accepted;
 }
 
-} // namespace
+} // namespace JuxDesktopBarImpl
+
+using namespace JuxDesktopBarImpl;
 
 JuxDesktopBar* JuxDesktopBar::s_instance = nullptr;
 
@@ -61,8 +63,8 @@ JuxDesktopBar* JuxDesktopBar::create(const DesktopBarConfig& config)
     bar->connectMenu();
     bar->connectSystem();
     ConfStorage* store = ConfStorage::instance();
-    if (store->contains(kModeKey)) {
-        bar->m_mode = store->get<int>(kModeKey);
+    if (store->contains(kModeSetting)) {
+        bar->m_mode = store->get<int>(kModeSetting);
     }
     bar->applyMode();
     bar->onScreensChanged();
@@ -284,9 +286,9 @@ void JuxDesktopBar::switchMode(int mode)
 void JuxDesktopBar::storeMode()
 {
     ConfStorage* store = ConfStorage::instance();
-    if (store->contains(kModeKey)) {
+    if (store->contains(kModeSetting)) {
         // Runs the setting's change callback, which passes the same mode back: a no-op here.
-        store->set(kModeKey, m_mode);
+        store->set(kModeSetting, m_mode);
     }
 }
 
