@@ -1,6 +1,8 @@
 #pragma once
 
 #include "desktopbar/DesktopBarConfig.h"
+#include "desktopbar/ToolBall.h"
+#include "desktopbar/ToolBallMenu.h"
 
 #include <QObject>
 #include <QPointer>
@@ -10,8 +12,6 @@
 #include <QTimer>
 
 class QMimeData;
-class ToolBall;
-class ToolBallMenu;
 
 // The one controller of the desktop bar: owns the floating ball and its menu (which is also the
 // toolbar), keeps the catalogue and the three key lists, applies the display mode, hides the bar

@@ -59,7 +59,6 @@ const NotBuiltYet kNotBuiltYet[] = {
       "[LaterServicesSeam::testHardwareAcceleration]", "hardware test not available"}},
     {"sign-in window", {"[Application::openLoginDialog]"}},
     {"tutorial onboarding window", {"[TutorialSeam::createOnboardingWindow]"}},
-    {"desktop bar", {"[LaterServicesSeam::isDesktopBarOn]"}},
 };
 
 // What X11 itself does not offer (no subsystem of ours will change it).
