@@ -44,6 +44,12 @@ bool editActions(QList<DesktopBarAction>* catalogue, QString* alwaysShow, QStrin
     return dialog.exec() == QDialog::Accepted;
 }
 
+JuxDesktopBar::FullscreenProbe& fullscreenProbe()
+{
+    static JuxDesktopBar::FullscreenProbe probe;
+    return probe;
+}
+
 } // namespace JuxDesktopBarImpl
 
 using namespace JuxDesktopBarImpl;
@@ -75,6 +81,11 @@ JuxDesktopBar* JuxDesktopBar::create(const DesktopBarConfig& config)
     bar->m_hideOnScreenshot = config.hideOnScreenshot;
     bar->checkProcessList();
     return bar;
+}
+
+void JuxDesktopBar::setFullscreenProbe(FullscreenProbe probe)
+{
+    fullscreenProbe() = std::move(probe);
 }
 
 JuxDesktopBar* JuxDesktopBar::instance()
@@ -430,7 +441,9 @@ void JuxDesktopBar::checkFullscreen()
     if (!screen) {
         return;
     }
-    if (HasFullScreenWindowOnScreen(screen->geometry(), {})) {
+    const QRect geometry = screen->geometry();
+    const bool covered = fullscreenProbe() ? fullscreenProbe()(geometry) : HasFullScreenWindowOnScreen(geometry, {});
+    if (covered) {
         addHideReason(kReasonFullscreen);
     } else {
         removeHideReason(kReasonFullscreen);

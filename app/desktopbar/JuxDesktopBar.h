@@ -11,6 +11,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
+
 class QMimeData;
 
 // The one controller of the desktop bar: owns the floating ball and its menu (which is also the
@@ -26,6 +28,10 @@ public:
     static JuxDesktopBar* create(const DesktopBarConfig& config);
     static JuxDesktopBar* instance();
     static void destroyInstance();
+    // Whether a full-screen window covers the screen geometry; the window system's answer
+    // unless a test sets its own (an empty function restores it).
+    using FullscreenProbe = std::function<bool(const QRect& screen)>;
+    static void setFullscreenProbe(FullscreenProbe probe);
 
     ~JuxDesktopBar() override;
 
