@@ -341,16 +341,19 @@ void JuxDesktopBar::applyBallMode()
         return;
     }
     if (m_menu->isToolbarMode()) {
-        const QRect t = m_menu->geometry();
+        // The bar as drawn, not the window with its shadow: the ball lands on the end the user sees.
+        const QRect t = m_menu->toolbarGlobalRect();
         QScreen* screen = QGuiApplication::screenAt(t.center());
         if (!screen) {
             screen = QGuiApplication::primaryScreen();
         }
         const QRect a = screen ? screen->availableGeometry() : QRect();
-        QPoint point = t.center();
+        QPoint point(t.left() + t.width() / 2, t.top() + t.height() / 2);
         if (!a.isNull()) {
             const bool nearerLeft = qAbs(t.center().x() - a.left()) < qAbs(t.center().x() - a.right());
-            point.setX(nearerLeft ? t.left() : t.right());
+            // The toolbar placed at a point ends just before it on the right: the ball's centre
+            // goes one past the last pixel, so a later switch puts the toolbar back exactly.
+            point.setX(nearerLeft ? t.left() : t.left() + t.width());
         }
         m_ball->moveBallCenterTo(point);
     }

@@ -3,10 +3,14 @@
 #include "VelmoCopy.h"
 #include "XTestInput.h"
 #include "support/ChildProcess.h"
+#include "support/TestEnvironment.h"
+#include "support/X11WindowTools.h"
 #include "support/WindowManagerSession.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
@@ -81,6 +85,18 @@ std::optional<XWindow> ballWindow()
 bool waitBall(bool shown, int timeoutMs)
 {
     return QTest::qWaitFor([shown] { return ballWindow().has_value() == shown; }, timeoutMs);
+}
+
+// The program's shown windows other than the ball and a full-screen overlay: the toolbar.
+std::optional<XWindow> toolbarWindow()
+{
+    const int side = scaled(104);
+    for (const XWindow& w : viewableProgramWindows()) {
+        if (w.geometry.size() != QSize(side, side) && !w.geometry.contains(screenRect())) {
+            return w;
+        }
+    }
+    return std::nullopt;
 }
 
 bool overlayShown()
@@ -260,6 +276,98 @@ TEST_F(DesktopBarProgram, ClosingForGoodStoresTheModeOff)
         << qPrintable(runChild(QStringLiteral("find"), {m_velmo.programDir()}).out);
     startProgram();
     QTest::qWait(3000);
+    EXPECT_FALSE(ballWindow().has_value());
+}
+
+TEST_F(DesktopBarProgram, APictureDroppedOnTheBallBecomesOnePin)
+{
+    startProgram();
+    ASSERT_TRUE(waitBall(true, 15000));
+    const QString picture = m_velmo.tempPath(QStringLiteral("dropped.png"));
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(QColor(30, 140, 90));
+    ASSERT_TRUE(image.save(picture));
+    const QString database = m_velmo.programDir() + QStringLiteral("/Data/PinWindowd.sqlite");
+    const auto pins = [&database] {
+        return runChild(QStringLiteral("sqlite3"), {database, QStringLiteral("SELECT count(*) FROM PinItem;")})
+            .out.trimmed();
+    };
+    const QString before = pins();
+
+    QProcess source;
+    source.start(velmo::test::TestEnvironment::binDir() + QStringLiteral("/velmo_drag_source"),
+                 {QStringLiteral("file:") + picture});
+    ASSERT_TRUE(source.waitForStarted(5000));
+    QList<QRect> windows;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            windows = velmo::test::viewableWindowsOfProcess(source.processId());
+            return !windows.isEmpty();
+        },
+        10000));
+    QTest::qWait(300);
+    const XWindow ball = *ballWindow();
+    const int half = scaled(28) + scaled(48) / 2;
+    QPoint target = ball.geometry.topLeft() + QPoint(half, half);
+    target.setX(qMin(target.x(), screenRect().right() - 6));
+    const QPoint start = windows.first().center();
+    m_input.moveTo(start);
+    m_input.button(1, true);
+    m_input.sync();
+    QTest::qWait(100);
+    for (int step = 1; step <= 20; ++step) {
+        m_input.moveTo(start + (target - start) * step / 20);
+        m_input.sync();
+        QTest::qWait(25);
+    }
+    for (int wiggle = 0; wiggle < 4; ++wiggle) {
+        QTest::qWait(100);
+        m_input.moveTo(target + QPoint(-(wiggle % 2), 1));
+        m_input.sync();
+    }
+    m_input.button(1, false);
+    m_input.sync();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return source.state() == QProcess::NotRunning; }, 10000));
+    EXPECT_EQ(QString::fromUtf8(source.readAllStandardOutput()).trimmed(), QStringLiteral("drop=1"));
+    const QString want = QString::number(before.toInt() + 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pins() == want; }, 8000)) << qPrintable(before) << " -> " << qPrintable(pins());
+}
+
+TEST_F(DesktopBarProgram, TheToolbarComesBackWhereItWasLeft)
+{
+    startProgram();
+    ASSERT_TRUE(waitBall(true, 15000));
+    const std::optional<XWindow> ball = hoverBall();
+    ASSERT_TRUE(ball.has_value());
+    const int half = scaled(28) + scaled(48) / 2;
+    m_input.moveTo(ball->geometry.topLeft() + QPoint(half, half));
+    m_input.sync();
+    m_input.button(3, true);
+    m_input.button(3, false);
+    m_input.sync();
+    QTest::qWait(600);
+    press(kDown); // Settings
+    press(kDown); // Toolbar Mode
+    press(kReturn);
+    ASSERT_TRUE(QTest::qWaitFor([] { return toolbarWindow().has_value(); }, 5000)) << "no toolbar";
+    EXPECT_FALSE(ballWindow().has_value());
+    const QPoint placed = toolbarWindow()->geometry.topLeft();
+    m_velmo.quitAndReadLog();
+    EXPECT_EQ(localStoreValue(QStringLiteral("JuxDesktopBar.ToolbarPosX")), QString::number(placed.x()));
+    EXPECT_EQ(localStoreValue(QStringLiteral("JuxDesktopBar.ToolbarPosY")), QString::number(placed.y()));
+
+    // Where a drag would have left it: far from the ball's place.
+    const QPoint left(screenRect().left() + 200, screenRect().top() + 300);
+    for (const auto& kv : {qMakePair(QStringLiteral("JuxDesktopBar.ToolbarPosX"), left.x()),
+                           qMakePair(QStringLiteral("JuxDesktopBar.ToolbarPosY"), left.y())}) {
+        ASSERT_EQ(runChild(QStringLiteral("crudini"), {QStringLiteral("--set"), localStoreFile(),
+                                                       QStringLiteral("General"), kv.first, QString::number(kv.second)})
+                      .exitCode,
+                  0);
+    }
+    startProgram();
+    ASSERT_TRUE(QTest::qWaitFor([] { return toolbarWindow().has_value(); }, 15000)) << "no toolbar after restart";
+    EXPECT_EQ(toolbarWindow()->geometry.topLeft(), left);
     EXPECT_FALSE(ballWindow().has_value());
 }
 

@@ -280,16 +280,30 @@ TEST_F(BarController, LeavingTheToolbarPutsTheBallAtItsEndNearerTheScreenEdge)
         EXPECT_FALSE(bar->ball()->isVisible());
         const QPoint anchor = nearLeft ? area.topLeft() + QPoint(300, 200) : area.topRight() + QPoint(-300, 200);
         bar->menu()->placeToolbarAt(anchor);
-        const QRect toolbar = bar->menu()->geometry();
+        const QRect toolbar = bar->menu()->toolbarGlobalRect();
         bar->setDisplayMode(0);
         EXPECT_FALSE(bar->menu()->isToolbarMode());
         EXPECT_TRUE(bar->ball()->isVisible());
-        const int wantX = nearLeft ? toolbar.left() : toolbar.right();
-        // The centre of an even-sized ball lies between pixels: one pixel either way is the same
-        // place.
+        const int wantX = nearLeft ? toolbar.left() : toolbar.left() + toolbar.width();
         const QPoint centre = bar->ball()->ballCenter();
-        EXPECT_NEAR(centre.y(), toolbar.center().y(), 1) << nearLeft;
-        EXPECT_NEAR(centre.x(), wantX, 1) << nearLeft;
+        EXPECT_EQ(centre.y(), toolbar.top() + toolbar.height() / 2) << nearLeft;
+        EXPECT_EQ(centre.x(), wantX) << nearLeft;
+    }
+}
+
+TEST_F(BarController, SwitchingModesBackAndForthLeavesBallAndToolbarInPlace)
+{
+    JuxDesktopBar* bar = create({QStringLiteral("screenshot"), QStringLiteral("pin")});
+    bar->setDisplayMode(1);
+    const QPoint toolbar = bar->menu()->pos();
+    bar->setDisplayMode(0);
+    const QPoint ball = bar->ball()->pos();
+    for (int round = 0; round < 3; ++round) {
+        bar->setDisplayMode(1);
+        bar->onScreensChanged();
+        EXPECT_EQ(bar->menu()->pos(), toolbar) << round;
+        bar->setDisplayMode(0);
+        EXPECT_EQ(bar->ball()->pos(), ball) << round;
     }
 }
 
