@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -108,6 +109,16 @@ bool overlayShown()
     }
     return false;
 }
+
+// A window of the test that counts the presses it gets.
+class PressCounter : public QWidget
+{
+public:
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+};
 
 class DesktopBarProgram : public ::testing::Test
 {
@@ -369,6 +380,29 @@ TEST_F(DesktopBarProgram, TheToolbarComesBackWhereItWasLeft)
     ASSERT_TRUE(QTest::qWaitFor([] { return toolbarWindow().has_value(); }, 15000)) << "no toolbar after restart";
     EXPECT_EQ(toolbarWindow()->geometry.topLeft(), left);
     EXPECT_FALSE(ballWindow().has_value());
+}
+
+TEST_F(DesktopBarProgram, TheMarginLetsClicksThroughAndTheBodyUnfoldsTheRow)
+{
+    startProgram();
+    ASSERT_TRUE(waitBall(true, 15000));
+    QTest::qWait(3500); // idle: faded and docked
+    const XWindow ball = *ballWindow();
+    PressCounter below;
+    below.setWindowFlags(Qt::FramelessWindowHint);
+    below.setGeometry(QRect(ball.geometry.topLeft() - QPoint(40, 40), ball.geometry.size() + QSize(80, 80))
+                          .intersected(screenRect()));
+    below.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&below));
+    QTest::qWait(1500); // the bar puts itself back on top
+    ASSERT_TRUE(ballWindow().has_value());
+    const XWindow now = *ballWindow();
+    click(now.geometry.topLeft() + QPoint(scaled(6), scaled(6)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return below.presses == 1; }, 2000)) << "the margin kept the click";
+
+    EXPECT_FALSE(toolbarWindow().has_value()) << "the row shows before any hover";
+    ASSERT_TRUE(hoverBall().has_value());
+    EXPECT_TRUE(QTest::qWaitFor([] { return toolbarWindow().has_value(); }, 3000)) << "no row on hover";
 }
 
 } // namespace DesktopBarProgramX11Test
