@@ -5,12 +5,18 @@
 #include "config/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "desktopbar/DesktopBarHandle.h"
+#include "desktopbar/EditToolBallActionsDialog.h"
+#include "desktopbar/JuxDesktopBarCloseConfirmDialog.h"
+#include "desktopbar/ToolBallActionItemWidget.h"
 #include "desktopbar/DesktopBarLocalStore.h"
 #include "desktopbar/JuxDesktopBar.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QCoreApplication>
+#include <QApplication>
 #include <QDateTime>
+#include <QMenu>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +48,8 @@ protected:
     }
     void TearDown() override
     {
+        // The mode is process-wide: later suites start from the default.
+        setMode(0);
         JuxDesktopBar::destroyInstance();
         settle();
     }
@@ -199,6 +207,71 @@ TEST_F(BarGlue, TheCatalogueNamesEveryButtonOnceWithAGlyphAndAScript)
         EXPECT_TRUE(action.script.startsWith(QLatin1String("velmo."))) << action.key.toStdString();
         EXPECT_FALSE(action.name.isEmpty());
         EXPECT_FALSE(action.toolTip.isEmpty());
+    }
+}
+
+// Runs `act` on the modal dialog of type D once it is open.
+template <class D, class F> void whenOpen(F act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            act(dialog);
+        }
+    });
+    timer->start();
+}
+
+TEST_F(BarGlue, TheBallsCustomiseEntryOpensTheDialogAndItsChoiceReachesTheSettings)
+{
+    DesktopBarHandle::apply();
+    JuxDesktopBar* bar = JuxDesktopBar::instance();
+    ASSERT_NE(bar, nullptr);
+    whenOpen<EditToolBallActionsDialog>([](EditToolBallActionsDialog* dialog) {
+        for (ToolBallActionItemWidget* row : dialog->rows()) {
+            if (row->action().key == QLatin1String("ocr")) {
+                row->setVisibilityMode(ToolBallActionItemWidget::AlwaysShow);
+                dialog->onVisibilityModeChanged(row, ToolBallActionItemWidget::AlwaysShow);
+            }
+        }
+        dialog->onApplyChanges();
+    });
+    bar->ball()->openCustomizeDialog();
+    const QStringList shown = ConfStorage::instance()
+                                  ->get<QString>(QStringLiteral("DesktopToolBall.AlwaysShow"))
+                                  .split(QLatin1Char(','));
+    EXPECT_TRUE(shown.contains(QStringLiteral("ocr"))) << shown.join(QLatin1Char(',')).toStdString();
+    EXPECT_FALSE(ConfStorage::instance()->get<QString>(QStringLiteral("DesktopToolBall.MorePanel")).contains("ocr"));
+    EXPECT_TRUE(bar->config().alwaysShowKeys.split(QLatin1Char(',')).contains(QStringLiteral("ocr")));
+    DesktopBarHandle::restoreDefaults();
+}
+
+TEST_F(BarGlue, ClosingForGoodFromTheBallAsksFirst)
+{
+    for (const bool confirm : {false, true}) {
+        setMode(0);
+        DesktopBarHandle::apply();
+        JuxDesktopBar* bar = JuxDesktopBar::instance();
+        ASSERT_NE(bar, nullptr);
+        whenOpen<JuxDesktopBarCloseConfirmDialog>([confirm](JuxDesktopBarCloseConfirmDialog* dialog) {
+            confirm ? dialog->accept() : dialog->reject();
+        });
+        QMenu* menu = bar->ball()->buildCloseMenu(false, nullptr);
+        QAction* close = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text() == QLatin1String("Close Permanently")) {
+                close = action;
+            }
+        }
+        ASSERT_NE(close, nullptr);
+        close->trigger();
+        delete menu;
+        settle();
+        EXPECT_EQ(mode(), confirm ? 2 : 0) << confirm;
+        EXPECT_EQ(JuxDesktopBar::instance() != nullptr, !confirm) << confirm;
     }
 }
 
