@@ -321,21 +321,7 @@ TEST_F(DesktopBarProgram, APictureDroppedOnTheBallBecomesOnePin)
     const int half = scaled(28) + scaled(48) / 2;
     QPoint target = ball.geometry.topLeft() + QPoint(half, half);
     target.setX(qMin(target.x(), screenRect().right() - 6));
-    const QPoint start = windows.first().center();
-    m_input.moveTo(start);
-    m_input.button(1, true);
-    m_input.sync();
-    QTest::qWait(100);
-    for (int step = 1; step <= 20; ++step) {
-        m_input.moveTo(start + (target - start) * step / 20);
-        m_input.sync();
-        QTest::qWait(25);
-    }
-    for (int wiggle = 0; wiggle < 4; ++wiggle) {
-        QTest::qWait(100);
-        m_input.moveTo(target + QPoint(-(wiggle % 2), 1));
-        m_input.sync();
-    }
+    m_input.pressAndDrag(windows.first().center(), target, 20, 4);
     m_input.button(1, false);
     m_input.sync();
     ASSERT_TRUE(QTest::qWaitFor([&] { return source.state() == QProcess::NotRunning; }, 10000));

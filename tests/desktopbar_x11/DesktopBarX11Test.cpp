@@ -338,22 +338,8 @@ TEST_P(DesktopBarX11, AnotherProgramsDragReachesTheDropZoneInTheBallsPlace)
             },
             10000));
         QTest::qWait(300);
-        const QPoint start = windows.first().center();
-        xtest.moveTo(start);
-        xtest.button(1, true);
-        xtest.sync();
-        QTest::qWait(100);
-        for (int step = 1; step <= 20; ++step) {
-            xtest.moveTo(start + (target - start) * step / 20);
-            xtest.sync();
-            QTest::qWait(25);
-        }
         // The zone takes the ball's place under the pointer; the drag goes on over it.
-        for (int wiggle = 0; wiggle < 4; ++wiggle) {
-            QTest::qWait(100);
-            xtest.moveTo(target + QPoint(wiggle % 2, 1));
-            xtest.sync();
-        }
+        xtest.pressAndDrag(windows.first().center(), target, 20, 4);
         if (!c.dropped.isEmpty()) {
             EXPECT_FALSE(ball->isVisible()) << c.what.toStdString();
             EXPECT_TRUE(ball->dropZone()->isVisible()) << c.what.toStdString();
