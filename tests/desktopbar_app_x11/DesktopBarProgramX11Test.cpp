@@ -391,4 +391,39 @@ TEST_F(DesktopBarProgram, TheMarginLetsClicksThroughAndTheBodyUnfoldsTheRow)
     EXPECT_TRUE(QTest::qWaitFor([] { return toolbarWindow().has_value(); }, 3000)) << "no row on hover";
 }
 
+// After an update (not the first run, the mode never chosen) the program asks once whether the
+// ball stays.
+struct PromptCase
+{
+    const char* what;
+    quint32 key;
+    QString wantMode;
+    bool wantBall;
+};
+
+class UpgradePrompt : public DesktopBarProgram, public ::testing::WithParamInterface<PromptCase>
+{
+};
+
+TEST_P(UpgradePrompt, AnswersOnceAfterAnUpdate)
+{
+    const PromptCase& c = GetParam();
+    ASSERT_EQ(runChild(QStringLiteral("crudini"), {QStringLiteral("--set"), localStoreFile(), QStringLiteral("General"),
+                                                   QStringLiteral("IsFirstRun"), QStringLiteral("false")})
+                  .exitCode,
+              0);
+    startProgram();
+    QTest::qWait(2500);
+    press(c.key);
+    EXPECT_TRUE(waitBall(c.wantBall, 4000)) << c.what;
+    m_velmo.quitAndReadLog();
+    EXPECT_EQ(localStoreValue(QStringLiteral("JuxDesktopBar.UpgradePromptShown")), QStringLiteral("true")) << c.what;
+    EXPECT_EQ(configValue(QStringLiteral("System.DesktopToolBar")), c.wantMode) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, UpgradePrompt,
+                         ::testing::Values(PromptCase{"Esc keeps the ball and leaves the mode unchosen", kEscape,
+                                                      QStringLiteral("null"), true},
+                                           PromptCase{"Close Permanently", kReturn, QStringLiteral("2"), false}));
+
 } // namespace DesktopBarProgramX11Test
