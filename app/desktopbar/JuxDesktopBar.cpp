@@ -325,11 +325,11 @@ void JuxDesktopBar::applyMode()
         break;
     }
     case DesktopBarDisplayMode::Disabled:
+    default:
+        // A mode from a damaged or newer file shows nothing, also when the bar was up.
         m_menu->setToolbarMode(false);
         m_menu->collapse();
         m_ball->hide();
-        break;
-    default:
         break;
     }
     m_appliedOnce = true;

@@ -210,6 +210,20 @@ TEST_F(BarGlue, TheCatalogueNamesEveryButtonOnceWithAGlyphAndAScript)
     }
 }
 
+TEST_F(BarGlue, AModeOutsideTheKnownOnesShowsNothing)
+{
+    for (const int unknown : {3, -1, 1000}) {
+        setMode(unknown);
+        DesktopBarHandle::apply();
+        JuxDesktopBar* bar = JuxDesktopBar::instance();
+        ASSERT_NE(bar, nullptr) << unknown;
+        EXPECT_FALSE(bar->ball()->isVisible()) << unknown;
+        EXPECT_FALSE(bar->menu()->isVisible()) << unknown;
+        setMode(0);
+        EXPECT_TRUE(bar->ball()->isVisible()) << unknown;
+    }
+}
+
 // Runs `act` on the modal dialog of type D once it is open.
 template <class D, class F> void whenOpen(F act)
 {
