@@ -12,6 +12,8 @@
 #include "configuration/ConfigItemWidget.h"
 #include "configuration/ZuvConfManage.h"
 #include "core/VelmoActionManage.h"
+#include "desktopbar/DesktopBarHandle.h"
+#include "desktopbar/DesktopBarResources.h"
 #include "movie/config/JuxMovieConfig.h"
 #include "style/FontUtils.h"
 #include "utils/FileUtils.h"
@@ -105,6 +107,8 @@ void registerAllSettings()
     VelmoActionManage::instance();
     PresetShotRects::ensureRegistered();
     InitScreenShotActBarConf();
+    InitDesktopToolBallConf();
+    initDesktopBarResources();
 }
 
 void loadConfiguration()

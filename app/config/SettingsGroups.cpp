@@ -19,6 +19,7 @@
 #include "config/pages/ConfActionGroupEdit.h"
 #include "config/pages/ConfDefWidgetMousePenetrationToolBar.h"
 #include "config/pages/ConfDefWidgetRunAsAdmin.h"
+#include "desktopbar/DesktopBarHandle.h"
 #include "config/pages/ConfLanguage.h"
 #include "config/pages/ConfWidgetColorPalette.h"
 #include "config/pages/ConfDefWidgetTextHighlightColors.h"
@@ -212,6 +213,8 @@ void InitPinSystemConf()
         ->setFlagSystemLocal();
     choiceRow("Desktop tool Bar display", {"Floating ball mode", "Toolbar mode", "Disabled"}, {0, 1, 2},
               &s.desktopToolBar, major, QStringLiteral("DesktopToolBar"));
+    ConfStorage::instance()->setConfChangedCallback(
+        g + "DesktopToolBar", [](const QString&, const ConfValue*) { DesktopBarHandle::onDisplayModeChanged(); });
     if (IsCurrentAdminUser()) {
         manage()
             ->addConfBool("Run as administrator", &s.runAsAdmin, major, QStringLiteral("Run After Boot"),
@@ -221,6 +224,7 @@ void InitPinSystemConf()
         ConfStorage::instance()->setConfChangedCallback(
             g + "Run After Boot.RunAsAdmin", [](const QString&, const ConfValue* value) {
                 LocalStorage.set(QStringLiteral("RunAsAdmin"), value->get<bool>());
+                DesktopBarHandle::warnDragDropUnavailableAsAdmin();
             });
     } else {
         s.runAsAdmin = false;

@@ -24,6 +24,7 @@
 #include "notification/JuxMsgBox.h"
 #include "notification/JuxNotificationWindow.h"
 #include "ocr/OcrStartup.h"
+#include "desktopbar/DesktopBarHandle.h"
 #include "pins/ClearRecordDialog.h"
 #include "pins/PinDatabaseManage.h"
 #include "pins/PinGroupManage.h"
@@ -132,6 +133,7 @@ MainApplication::MainApplication()
     connect(ZuvConf::ZuvConfManage::instance(), &ZuvConf::ZuvConfManage::sigLanguageChange, this,
             &MainApplication::installContextMenu);
     connect(this, &MainApplication::sigRetranslateUi, this, &MainApplication::retranslateTray);
+    connect(this, &MainApplication::sigRetranslateUi, this, [] { DesktopBarHandle::refreshActions(); });
     ConfStorage::instance()->setConfChangedCallback(
         QStringLiteral("Appearance.TrayIcon"),
         [this](const QString&, const ConfValue*) { refreshTrayIcon(); });

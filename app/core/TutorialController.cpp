@@ -13,6 +13,7 @@
 #include "core/seams/TutorialSeam.h"
 #include "core/seams/TutorialUsageTracker.h"
 #include "core/seams/UsageTrackSeam.h"
+#include "desktopbar/DesktopBarHandle.h"
 #include "platform/desktop/QxtGlobalShortcut.h"
 #include "utils/JuxMetaDataClass.h"
 
@@ -254,12 +255,8 @@ bool TutorialController::isFloatingBallOn()
 
 bool TutorialController::setFloatingBall(bool on)
 {
-    if (on != isFloatingBallOn()) {
-        ConfStorage::instance()->set(QStringLiteral("System.DesktopToolBar"), on ? 0 : kDesktopBarOff);
-    }
-    LaterServicesSeam& later = LaterServicesSeam::current();
-    later.applyDesktopBar();
-    return later.isDesktopBarOn() == on;
+    DesktopBarHandle::setEnabled(on);
+    return LaterServicesSeam::current().isDesktopBarOn() == on;
 }
 
 bool TutorialController::isStartupOn()

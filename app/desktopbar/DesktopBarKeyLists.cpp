@@ -1,5 +1,6 @@
 #include "desktopbar/DesktopBarKeyLists.h"
 
+#include <QHash>
 #include <QSet>
 
 QStringList DesktopBarKeyLists::split(const QString& keys)
@@ -49,4 +50,21 @@ void DesktopBarKeyLists::normalize(const QList<DesktopBarAction>& catalogue, QSt
     if (morePanel) {
         *morePanel = more.join(QLatin1Char(','));
     }
+}
+
+QList<DesktopBarAction> DesktopBarKeyLists::select(const QList<DesktopBarAction>& catalogue, const QString& keys)
+{
+    QHash<QString, DesktopBarAction> byKey;
+    for (const DesktopBarAction& action : catalogue) {
+        byKey.insert(action.key, action);
+    }
+    QList<DesktopBarAction> result;
+    for (const QString& key : split(keys)) {
+        const auto it = byKey.find(key);
+        if (it != byKey.end()) {
+            result.append(*it);
+            byKey.erase(it);
+        }
+    }
+    return result;
 }

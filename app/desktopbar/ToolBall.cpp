@@ -130,7 +130,7 @@ void ToolBall::setMenu(ToolBallMenu* menu)
     m_menu = menu;
 }
 
-void ToolBall::setActions(ToolBallActionList* actions, QString* alwaysShowActions, QString* morePanelActions,
+void ToolBall::setActions(QList<DesktopBarAction>* actions, QString* alwaysShowActions, QString* morePanelActions,
                           QString* alwaysHideActions)
 {
     m_actions = actions;
@@ -189,7 +189,8 @@ QRect ToolBall::ballRect() const
 
 void ToolBall::moveBallCenterTo(const QPoint& center)
 {
-    const int h = px(kBody, m_pixelRatio) / 2;
+    // The rounding of QRect::center, which ballCenter reads: a centre read and set again stays put.
+    const int h = (px(kBody, m_pixelRatio) - 1) / 2;
     const int m = px(kMargin, m_pixelRatio);
     move(center.x() - h - m, center.y() - h - m);
     savePosition();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktopbar/BarWindowShape.h"
-#include "desktopbar/ToolBallActionRecord.h"
+#include "desktopbar/DesktopBarKeyLists.h"
 
 #include "style/ShadowUtils.h"
 
@@ -38,7 +38,7 @@ struct ToolBallHooks
     std::function<bool(double pixelRatio, const QRect& anchor)> confirmClosePermanently;
     // Runs the customisation dialog modally on the catalogue and the three lists, which it edits
     // in place; true when the user confirmed. restoreDefaults asks the owner to reset the lists.
-    std::function<bool(ToolBallActionList* catalogue, QString* alwaysShow, QString* morePanel, QString* alwaysHide,
+    std::function<bool(QList<DesktopBarAction>* catalogue, QString* alwaysShow, QString* morePanel, QString* alwaysHide,
                        const std::function<void()>& restoreDefaults)>
         editActions;
     std::function<bool()> isHideOnFullscreen;
@@ -62,7 +62,7 @@ public:
     ~ToolBall() override;
 
     void setMenu(ToolBallMenu* menu);
-    void setActions(ToolBallActionList* actions, QString* alwaysShowActions, QString* morePanelActions,
+    void setActions(QList<DesktopBarAction>* actions, QString* alwaysShowActions, QString* morePanelActions,
                     QString* alwaysHideActions);
     void setHideProcessList(QString* hideProcessList);
     void setHooks(const ToolBallHooks& hooks) { m_hooks = hooks; }
@@ -165,7 +165,7 @@ private:
     ToolBallMenu* m_menu = nullptr;
     ToolBallDropZone* m_dropZone = nullptr;
     RoundedRectShadowCache m_shadowCache;
-    ToolBallActionList* m_actions = nullptr;
+    QList<DesktopBarAction>* m_actions = nullptr;
     QString* m_alwaysShowActions = nullptr;
     QString* m_morePanelActions = nullptr;
     QString* m_alwaysHideActions = nullptr;

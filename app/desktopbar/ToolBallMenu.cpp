@@ -273,7 +273,7 @@ void ToolBallMenu::onItemHovered(bool hovered)
     }
 }
 
-void ToolBallMenu::setActions(const ToolBallActionList& catalogue, const QString& alwaysShowKeys,
+void ToolBallMenu::setActions(const QList<DesktopBarAction>& catalogue, const QString& alwaysShowKeys,
                               const QString& morePanelKeys, const QString& alwaysHideKeys)
 {
     m_actions = catalogue;
@@ -289,19 +289,19 @@ void ToolBallMenu::setActions(const ToolBallActionList& catalogue, const QString
         m_moreButton = nullptr;
     }
 
-    ToolBallActionList row = selectActionsByKeys(catalogue, alwaysShowKeys);
+    QList<DesktopBarAction> row = DesktopBarKeyLists::select(catalogue, alwaysShowKeys);
     QSet<QString> listed;
     for (const QString& keys : {alwaysShowKeys, morePanelKeys, alwaysHideKeys}) {
-        for (const QString& key : splitKeyList(keys)) {
+        for (const QString& key : DesktopBarKeyLists::split(keys)) {
             listed.insert(key);
         }
     }
-    for (const ToolBallActionRecord& action : catalogue) {
+    for (const DesktopBarAction& action : catalogue) {
         if (!listed.contains(action.key)) {
             row.append(action);
         }
     }
-    for (const ToolBallActionRecord& action : qAsConst(row)) {
+    for (const DesktopBarAction& action : qAsConst(row)) {
         auto* item = new ToolBallMenuItem(action, this);
         item->setListMode(false);
         item->setItemOpacity(m_expandProgress);
@@ -312,7 +312,7 @@ void ToolBallMenu::setActions(const ToolBallActionList& catalogue, const QString
         });
         m_items.append(item);
     }
-    ToolBallActionRecord more;
+    DesktopBarAction more;
     more.key = QStringLiteral("__more__");
     more.name = tr("More");
     more.icon = QString(QChar(0xE65C));

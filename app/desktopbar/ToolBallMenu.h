@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktopbar/BarWindowShape.h"
-#include "desktopbar/ToolBallActionRecord.h"
+#include "desktopbar/DesktopBarKeyLists.h"
 
 #include "style/ShadowUtils.h"
 
@@ -33,7 +33,7 @@ public:
     ToolBallMenu(ToolBall* ball, QWidget* parent);
     ~ToolBallMenu() override;
 
-    void setActions(const ToolBallActionList& catalogue, const QString& alwaysShowKeys, const QString& morePanelKeys,
+    void setActions(const QList<DesktopBarAction>& catalogue, const QString& alwaysShowKeys, const QString& morePanelKeys,
                     const QString& alwaysHideKeys);
     void expand();
     void collapse();
@@ -134,7 +134,7 @@ private:
     ToolBall* m_ball = nullptr;
     ToolBallDropZone* m_dropZone = nullptr;
     RoundedRectShadowCache m_shadowCache;
-    ToolBallActionList m_actions;
+    QList<DesktopBarAction> m_actions;
     QString m_alwaysShowKeys;
     QString m_morePanelKeys;
     QString m_alwaysHideKeys;

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-ToolBallMenuItem::ToolBallMenuItem(const ToolBallActionRecord& action, QWidget* parent)
+ToolBallMenuItem::ToolBallMenuItem(const DesktopBarAction& action, QWidget* parent)
     : QAbstractButton(parent), m_action(action)
 {
     setObjectName(QStringLiteral("ToolBallMenuItem"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktopbar/ToolBallActionRecord.h"
+#include "desktopbar/DesktopBarKeyLists.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -17,9 +17,9 @@ class ToolBallMenuItem : public QAbstractButton
     Q_PROPERTY(double itemOpacity READ itemOpacity WRITE setItemOpacity)
 
 public:
-    ToolBallMenuItem(const ToolBallActionRecord& action, QWidget* parent);
+    ToolBallMenuItem(const DesktopBarAction& action, QWidget* parent);
 
-    const ToolBallActionRecord& action() const { return m_action; }
+    const DesktopBarAction& action() const { return m_action; }
     void setListMode(bool listMode);
     bool listMode() const { return m_listMode; }
     void setScale(double scale) { m_scale = scale; }
@@ -49,7 +49,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    ToolBallActionRecord m_action;
+    DesktopBarAction m_action;
     bool m_listMode = false;
     double m_scale = 1.0;
     int m_iconSize = 20;

@@ -132,7 +132,8 @@ void ToolBallMenu::refreshForScreen()
         return;
     }
     const QRect before = toolbarGlobalRect();
-    const QPoint c = before.center();
+    // The rounding of the move below, so that an unchanged toolbar stays where it is.
+    const QPoint c(before.left() + before.width() / 2, before.top() + before.height() / 2);
     const bool hadBar = before.isValid() && !before.isEmpty();
     const double q = getPixelRatio(toolbarGlobalRect());
     if (desktopbar::ratiosDiffer(q, m_pixelRatio)) {

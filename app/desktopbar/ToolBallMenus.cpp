@@ -1,5 +1,6 @@
 // The ball's close menu and context menu, the idle opacity choice and the customisation flow.
 #include "desktopbar/ToolBall.h"
+#include "desktopbar/DesktopBarProcessList.h"
 
 #include "core/seams/UsageTrackSeam.h"
 #include "desktopbar/DesktopBarStyle.h"
@@ -135,7 +136,7 @@ QMenu* ToolBall::buildContextMenu(bool toolbarMode, QWidget* parent)
     }
     menu->addSeparator();
     addHideOptionItems(menu, kContextMenu, toolbarMode);
-    const int programs = m_hideProcessList ? countListEntries(*m_hideProcessList) : 0;
+    const int programs = m_hideProcessList ? DesktopBarProcessList::countEntries(*m_hideProcessList) : 0;
     connect(menu->addAction(tr("Hide on Specified Programs(%1)").arg(programs)), &QAction::triggered, this,
             [this, toolbarMode] {
                 trackMenuClick(kContextMenu, QStringLiteral("HideOnSpecifiedPrograms"), toolbarMode);

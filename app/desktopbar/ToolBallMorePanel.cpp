@@ -116,14 +116,14 @@ void ToolBallMorePanel::onThemeChanged()
     update();
 }
 
-void ToolBallMorePanel::setActions(const ToolBallActionList& catalogue, const QString& morePanelKeys)
+void ToolBallMorePanel::setActions(const QList<DesktopBarAction>& catalogue, const QString& morePanelKeys)
 {
     for (ToolBallMenuItem* item : qAsConst(m_items)) {
         item->deleteLater();
     }
     m_items.clear();
-    m_actions = selectActionsByKeys(catalogue, morePanelKeys);
-    for (const ToolBallActionRecord& action : qAsConst(m_actions)) {
+    m_actions = DesktopBarKeyLists::select(catalogue, morePanelKeys);
+    for (const DesktopBarAction& action : qAsConst(m_actions)) {
         auto* item = new ToolBallMenuItem(action, this);
         item->setListMode(false);
         item->show();

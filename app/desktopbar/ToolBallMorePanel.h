@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktopbar/BarWindowShape.h"
-#include "desktopbar/ToolBallActionRecord.h"
+#include "desktopbar/DesktopBarKeyLists.h"
 
 #include "style/ShadowUtils.h"
 
@@ -27,7 +27,7 @@ public:
     ToolBallMorePanel(ToolBallMenu* owner, QWidget* parent);
     ~ToolBallMorePanel() override;
 
-    void setActions(const ToolBallActionList& catalogue, const QString& morePanelKeys);
+    void setActions(const QList<DesktopBarAction>& catalogue, const QString& morePanelKeys);
     void showAt(const QPoint& anchor, const QRect& avoid);
     void hidePanel();
     bool isShown() const { return m_shown; }
@@ -70,7 +70,7 @@ private:
 
     ToolBallMenu* m_owner = nullptr;
     RoundedRectShadowCache m_shadowCache;
-    ToolBallActionList m_actions;
+    QList<DesktopBarAction> m_actions;
     QList<ToolBallMenuItem*> m_items;
     JuxFlatButton* m_customizeButton = nullptr;
     bool m_shown = false;

@@ -2,6 +2,7 @@
 
 #include "core/GlobalMouseCommands.h"
 #include "core/Velmo.h"
+#include "desktopbar/JuxDesktopBar.h"
 #include "core/WechatCaptureTips.h"
 #include "core/seams/CaptureWindowsSeam.h"
 #include "screenmanager/JuxScreen.h"
@@ -339,7 +340,14 @@ void ScreenShotLauncher::delayScreenShotWithTips(double delaySeconds, QRect shot
         return;
     }
     connect(dialog, &JuxCountdownDialog::sigTimeout, this, [=]() {
-        QTimer::singleShot(0, this, [=]() {
+        // The bar must be off the screen before the capture: its windows need a moment to go.
+        int captureDelayMs = 0;
+        JuxDesktopBar* bar = JuxDesktopBar::instance();
+        if (bar && bar->isHideOnScreenshot()) {
+            bar->onScreenshotStateChanged(true);
+            captureDelayMs = 60;
+        }
+        QTimer::singleShot(captureDelayMs, this, [=]() {
             QRect rect = shotRect;
             if (!rect.isValid() && shotSize.isValid()) {
                 rect = CustomShotRectUtils::FitCustomShotRectToScreen(cursorCentredRect(shotSize));

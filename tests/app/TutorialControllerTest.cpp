@@ -7,6 +7,7 @@
 #include "config/BuiltInShortcutManage.h"
 #include "config/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
+#include "desktopbar/JuxDesktopBar.h"
 #include "core/AppCoreSettings.h"
 #include "core/TutorialAnalytics.h"
 #include "core/TutorialController.h"
@@ -363,14 +364,17 @@ TEST_F(Tutorial, StartAfterLogOnAndTheFloatingBallFollowTheirSettings)
     EXPECT_TRUE(tutorial.startupSet(runAfterBoot));
     EXPECT_EQ(GlobalSettings::instance().system.runAfterBoot, runAfterBoot);
 
-    // Without a desktop bar only "off" can come true.
+    // The switch builds and removes the desktop bar itself.
     EXPECT_TRUE(tutorial.ballSet(false));
     EXPECT_EQ(GlobalSettings::instance().system.desktopToolBar, 2);
+    EXPECT_EQ(JuxDesktopBar::instance(), nullptr);
     EXPECT_FALSE(tutorial.ballQuery());
-    EXPECT_FALSE(tutorial.ballSet(true));
+    EXPECT_TRUE(tutorial.ballSet(true));
     EXPECT_EQ(GlobalSettings::instance().system.desktopToolBar, 0);
+    EXPECT_NE(JuxDesktopBar::instance(), nullptr);
     EXPECT_TRUE(tutorial.ballQuery());
     ConfStorage::instance()->set(QStringLiteral("System.DesktopToolBar"), bar);
+    JuxDesktopBar::destroyInstance();
 }
 
 TEST_F(Tutorial, TheLibraryGetsTheControllersFunctionsAndKeepsItsReports)

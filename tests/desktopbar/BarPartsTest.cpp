@@ -31,8 +31,8 @@ TEST(BarButton, ClampsItsOpacity)
 
 TEST(BarButton, TheToolTipFallsBackToTheName)
 {
-    ToolBallActionRecord withTip = action(QStringLiteral("a"));
-    ToolBallActionRecord withoutTip = action(QStringLiteral("b"));
+    DesktopBarAction withTip = action(QStringLiteral("a"));
+    DesktopBarAction withoutTip = action(QStringLiteral("b"));
     withoutTip.toolTip.clear();
     EXPECT_EQ(ToolBallMenuItem(withTip, nullptr).toolTip(), QStringLiteral("tip of a"));
     EXPECT_EQ(ToolBallMenuItem(withoutTip, nullptr).toolTip(), QStringLiteral("b"));
@@ -53,10 +53,10 @@ bool paintsAnything(QWidget& widget)
 
 TEST(BarButton, AButtonWithoutIconPaintsNothingInEitherForm)
 {
-    ToolBallActionRecord record = action(QStringLiteral("a"));
+    DesktopBarAction record = action(QStringLiteral("a"));
     for (bool list : {false, true}) {
         ToolBallMenuItem withIcon(record, nullptr);
-        ToolBallActionRecord empty = record;
+        DesktopBarAction empty = record;
         empty.icon.clear();
         ToolBallMenuItem withoutIcon(empty, nullptr);
         for (ToolBallMenuItem* item : {&withIcon, &withoutIcon}) {

@@ -25,9 +25,9 @@ int scaled(double logical, double ratio)
     return static_cast<int>(logical * ratio);
 }
 
-ToolBallActionRecord action(const QString& key, const QString& script)
+DesktopBarAction action(const QString& key, const QString& script)
 {
-    ToolBallActionRecord record;
+    DesktopBarAction record;
     record.key = key;
     record.name = key;
     record.script = script.isEmpty() ? QStringLiteral("run('%1')").arg(key) : script;
@@ -36,19 +36,19 @@ ToolBallActionRecord action(const QString& key, const QString& script)
     return record;
 }
 
-ToolBallActionList catalogue(const QStringList& keys)
+QList<DesktopBarAction> catalogue(const QStringList& keys)
 {
-    ToolBallActionList list;
+    QList<DesktopBarAction> list;
     for (const QString& key : keys) {
         list.append(action(key));
     }
     return list;
 }
 
-QStringList keysOf(const ToolBallActionList& actions)
+QStringList keysOf(const QList<DesktopBarAction>& actions)
 {
     QStringList keys;
-    for (const ToolBallActionRecord& record : actions) {
+    for (const DesktopBarAction& record : actions) {
         keys << record.key;
     }
     return keys;

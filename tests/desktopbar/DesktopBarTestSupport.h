@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktopbar/ToolBallActionRecord.h"
+#include "desktopbar/DesktopBarKeyLists.h"
 
 #include <QMouseEvent>
 #include <QPoint>
@@ -19,9 +19,9 @@ double screenRatio();
 int scaled(double logical, double ratio = screenRatio());
 
 // A record with the key as its name and a glyph of the icon font.
-ToolBallActionRecord action(const QString& key, const QString& script = QString());
-ToolBallActionList catalogue(const QStringList& keys);
-QStringList keysOf(const ToolBallActionList& actions);
+DesktopBarAction action(const QString& key, const QString& script = QString());
+QList<DesktopBarAction> catalogue(const QStringList& keys);
+QStringList keysOf(const QList<DesktopBarAction>& actions);
 
 // A left or right mouse event at a window-local point, delivered as the window system would.
 void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& local, Qt::MouseButton button,

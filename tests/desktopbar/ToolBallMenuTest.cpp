@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BallMenu, OfTwoEntriesSharingAKeyTheLaterOneMakesTheButton)
 {
-    ToolBallActionList list{action(QStringLiteral("a"), QStringLiteral("first()")),
+    QList<DesktopBarAction> list{action(QStringLiteral("a"), QStringLiteral("first()")),
                             action(QStringLiteral("a"), QStringLiteral("second()"))};
     ToolBallMenu menu(nullptr, nullptr);
     menu.setActions(list, QStringLiteral("a"), QString(), QString());

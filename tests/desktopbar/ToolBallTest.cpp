@@ -2,6 +2,7 @@
 // place, docking at near edges and the place it saves while docked, clicks against drags, the
 // idle opacity, its menus and the hand-over of drags to its drop zone.
 #include "DesktopBarTestSupport.h"
+#include "desktopbar/DesktopBarProcessList.h"
 
 #include "core/seams/UsageTrackSeam.h"
 #include "desktopbar/ToolBall.h"
@@ -398,7 +399,7 @@ TEST(BallLists, CountsOnlyTheNonBlankEntriesOfAProgramList)
         {QStringLiteral("a\uFF0Cb"), 2},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(countListEntries(c.first), c.second) << c.first.toStdString();
+        EXPECT_EQ(DesktopBarProcessList::countEntries(c.first), c.second) << c.first.toStdString();
     }
 }
 
@@ -448,7 +449,7 @@ ToolBallHooks fullHooks(bool* fullscreenRequest, bool confirmAnswer)
 {
     ToolBallHooks hooks;
     hooks.confirmClosePermanently = [confirmAnswer](double, const QRect&) { return confirmAnswer; };
-    hooks.editActions = [](ToolBallActionList*, QString*, QString*, QString*, const std::function<void()>&) {
+    hooks.editActions = [](QList<DesktopBarAction>*, QString*, QString*, QString*, const std::function<void()>&) {
         return false;
     };
     hooks.isHideOnFullscreen = [] { return true; };
@@ -618,7 +619,7 @@ TEST_F(FloatingBall, AConfirmedCustomisationReachesTheMenuAndIsReported)
 {
     auto ball = makeBall();
     ToolBallMenu menu(ball.get(), nullptr);
-    ToolBallActionList actions = catalogue({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    QList<DesktopBarAction> actions = catalogue({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
     QString show = QStringLiteral("a");
     QString more = QStringLiteral("b,c");
     QString hidden;
@@ -627,7 +628,7 @@ TEST_F(FloatingBall, AConfirmedCustomisationReachesTheMenuAndIsReported)
     ball->setActions(&actions, &show, &more, &hidden);
     for (bool accept : {false, true}) {
         ToolBallHooks hooks;
-        hooks.editActions = [accept](ToolBallActionList*, QString* s, QString* m, QString* h,
+        hooks.editActions = [accept](QList<DesktopBarAction>*, QString* s, QString* m, QString* h,
                                      const std::function<void()>& restore) {
             restore();
             *s = QStringLiteral("c,a");

@@ -64,7 +64,7 @@ std::string lookName(const ::testing::TestParamInfo<Look>& info)
            (info.param.theme == JuxStyleTheme::Dark ? "_dark" : "_light");
 }
 
-ToolBallActionList sampleActions()
+QList<DesktopBarAction> sampleActions()
 {
     const QList<QPair<QString, ushort>> entries{{QStringLiteral("screenshot"), 0xE69C},
                                                 {QStringLiteral("pin"), 0xE617},
@@ -75,7 +75,7 @@ ToolBallActionList sampleActions()
                                                 {QStringLiteral("translate"), 0xE67A},
                                                 {QStringLiteral("tableRecognition"), 0xE674},
                                                 {QStringLiteral("formulaRecognition"), 0xE683}};
-    ToolBallActionList list;
+    QList<DesktopBarAction> list;
     for (const auto& entry : entries) {
         list.append({entry.first, entry.first, QString(), QString(QChar(entry.second)), entry.first});
     }
@@ -166,7 +166,7 @@ protected:
     velmo::test::CompositorSession compositor;
     QString shotDir;
     BelowWindow below;
-    ToolBallActionList actions;
+    QList<DesktopBarAction> actions;
     QString show = QStringLiteral("screenshot,pin,delayScreenshot");
     QString more = QStringLiteral("ocr,longScreenshot,gif,translate,tableRecognition,formulaRecognition");
     QString hidden;
@@ -338,22 +338,8 @@ TEST_P(DesktopBarX11, AnotherProgramsDragReachesTheDropZoneInTheBallsPlace)
             },
             10000));
         QTest::qWait(300);
-        const QPoint start = windows.first().center();
-        xtest.moveTo(start);
-        xtest.button(1, true);
-        xtest.sync();
-        QTest::qWait(100);
-        for (int step = 1; step <= 20; ++step) {
-            xtest.moveTo(start + (target - start) * step / 20);
-            xtest.sync();
-            QTest::qWait(25);
-        }
         // The zone takes the ball's place under the pointer; the drag goes on over it.
-        for (int wiggle = 0; wiggle < 4; ++wiggle) {
-            QTest::qWait(100);
-            xtest.moveTo(target + QPoint(wiggle % 2, 1));
-            xtest.sync();
-        }
+        xtest.pressAndDrag(windows.first().center(), target, 20, 4);
         if (!c.dropped.isEmpty()) {
             EXPECT_FALSE(ball->isVisible()) << c.what.toStdString();
             EXPECT_TRUE(ball->dropZone()->isVisible()) << c.what.toStdString();

@@ -4,7 +4,8 @@
 // trimmed and never blank; the program-list count matches its non-blank parts.
 #include "FuzzSupport.h"
 
-#include "desktopbar/ToolBallActionRecord.h"
+#include "desktopbar/DesktopBarKeyLists.h"
+#include "desktopbar/DesktopBarProcessList.h"
 
 #include <QSet>
 #include <QString>
@@ -22,24 +23,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString catalogueLine = newline < 0 ? text : text.left(newline);
     const QString keys = newline < 0 ? QString() : text.mid(newline + 1);
 
-    ToolBallActionList catalogue;
+    QList<DesktopBarAction> catalogue;
     QSet<QString> known;
     for (const QString& key : catalogueLine.split(QLatin1Char(','))) {
         catalogue.append({key, key, key, QString(), QString()});
         known.insert(key);
     }
 
-    const QStringList split = splitKeyList(keys);
+    const QStringList split = DesktopBarKeyLists::split(keys);
     for (const QString& key : split) {
         VELMO_FUZZ_CHECK(!key.isEmpty());
         VELMO_FUZZ_CHECK(key == key.trimmed());
         VELMO_FUZZ_CHECK(!key.contains(QLatin1Char(',')));
     }
 
-    const ToolBallActionList selected = selectActionsByKeys(catalogue, keys);
+    const QList<DesktopBarAction> selected = DesktopBarKeyLists::select(catalogue, keys);
     QSet<QString> seen;
     int lastIndex = -1;
-    for (const ToolBallActionRecord& action : selected) {
+    for (const DesktopBarAction& action : selected) {
         VELMO_FUZZ_CHECK(known.contains(action.key));
         VELMO_FUZZ_CHECK(!seen.contains(action.key));
         seen.insert(action.key);
@@ -51,9 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         VELMO_FUZZ_CHECK(!known.contains(key) || seen.contains(key));
     }
 
-    const int count = countListEntries(keys);
+    const int count = DesktopBarProcessList::countEntries(keys);
     VELMO_FUZZ_CHECK(count >= 0);
     VELMO_FUZZ_CHECK(count <= keys.size());
-    VELMO_FUZZ_CHECK(countListEntries(keys + QStringLiteral(";;\n")) == count);
+    VELMO_FUZZ_CHECK(DesktopBarProcessList::countEntries(keys + QStringLiteral(";;\n")) == count);
     return 0;
 }

@@ -2,6 +2,8 @@
 
 #include "platform/desktop/x11/X11EventLoop.h"
 
+#include <QTest>
+
 #include <xcb/xtest.h>
 
 #include <cstdlib>
@@ -57,6 +59,22 @@ void XTestInput::moveTo(const QPoint& pos)
     xcb_test_fake_input(m_conn, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, qint16(pos.x()),
                         qint16(pos.y()), 0);
     sync();
+}
+
+void XTestInput::pressAndDrag(const QPoint& from, const QPoint& to, int steps, int wiggles)
+{
+    moveTo(from);
+    button(1, true);
+    sync();
+    QTest::qWait(100);
+    for (int step = 1; step <= steps; ++step) {
+        moveTo(from + (to - from) * step / steps);
+        QTest::qWait(25);
+    }
+    for (int wiggle = 0; wiggle < wiggles; ++wiggle) {
+        QTest::qWait(100);
+        moveTo(to + QPoint(-(wiggle % 2), 1));
+    }
 }
 
 void XTestInput::sync()

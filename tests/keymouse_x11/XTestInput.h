@@ -21,6 +21,10 @@ public:
     void key(quint32 keysym, bool down);
     void button(int button, bool down);
     void moveTo(const QPoint& pos);
+    // Presses the left button at `from` and moves to `to` in `steps` steps with the button held,
+    // then keeps moving by a pixel `wiggles` times as a hand would (drag targets need motion to
+    // notice the drag); events of this process are handled meanwhile. The button stays down.
+    void pressAndDrag(const QPoint& from, const QPoint& to, int steps, int wiggles);
     // Waits until the server has handled everything sent so far.
     void sync();
 

@@ -58,7 +58,6 @@ const NotBuiltYet kNotBuiltYet[] = {
      {"[CaptureWindowsSeam::setRecording", "[ShotHandoffSeam::gifScreenShot]",
       "[LaterServicesSeam::testHardwareAcceleration]", "hardware test not available"}},
     {"tutorial onboarding window", {"[TutorialSeam::createOnboardingWindow]"}},
-    {"desktop bar", {"[LaterServicesSeam::isDesktopBarOn]"}},
 };
 
 // What X11 itself does not offer (no subsystem of ours will change it).

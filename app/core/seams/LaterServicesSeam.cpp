@@ -2,6 +2,8 @@
 
 #include "auth/session/JuxAuthApplication.h"
 #include "config/ConfSync.h"
+#include "desktopbar/DesktopBarHandle.h"
+#include "desktopbar/JuxDesktopBar.h"
 #include "ocr/OcrStartup.h"
 
 // Text recognition is built: this is the real shutdown, not a stand-in.
@@ -30,13 +32,21 @@ void LaterServicesSeam::syncConfIfLocalChanged()
     ConfSync::instance()->syncIfLocalChanged();
 }
 
-void LaterServicesSeam::applyDesktopBar() {}
+void LaterServicesSeam::applyDesktopBar()
+{
+    DesktopBarHandle::apply();
+}
 
-void LaterServicesSeam::desktopBarScreensChanged() {}
+void LaterServicesSeam::desktopBarScreensChanged()
+{
+    if (JuxDesktopBar* bar = JuxDesktopBar::instance()) {
+        bar->onScreensChanged();
+    }
+}
 
 bool LaterServicesSeam::isDesktopBarOn()
 {
-    return seamNotAvailable("LaterServicesSeam::isDesktopBarOn", false);
+    return DesktopBarHandle::isRunning();
 }
 
 void LaterServicesSeam::collectInterruptedRecordings() {}

@@ -4,9 +4,9 @@
 
 class QWidget;
 
-// Start-up and periodic services: text recognition, account and configuration sync (real), desktop
-// bar and recording recovery.
-// Stand-in until the desktop bar and the recording windows are built.
+// Start-up and periodic services: text recognition, account and configuration sync, desktop bar
+// (real), and recording recovery.
+// Stand-in until the recording windows are built.
 class LaterServicesSeam
 {
 public:
