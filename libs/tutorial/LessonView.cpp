@@ -192,6 +192,11 @@ void LessonView::replaceAnimation(const FeatureInfo& info)
     animation->play();
 }
 
+AnimationWidget* LessonView::animation() const
+{
+    return m_animation.data();
+}
+
 void LessonView::setTaskCompleted(bool completed, bool animate)
 {
     taskCompletion->setState(

@@ -45,7 +45,7 @@ public:
     void resetStartupPreference();
 
     Feature feature() const { return m_feature; }
-    AnimationWidget* animation() const { return m_animation; }
+    AnimationWidget* animation() const;
 
 signals:
     void sigContinueRequested();
