@@ -204,11 +204,11 @@ TEST(ShortcutHint, TurningEditingOffHidesTheActionAndEndsACapture)
     EXPECT_FALSE(action->isVisibleTo(&hint));
 }
 
-class Preferences : public TourFixture
+class TutorialPreferences : public TourFixture
 {
 };
 
-TEST_F(Preferences, FloatingBallSwitchGoesToTheHostAndReportsTheOutcome)
+TEST_F(TutorialPreferences, FloatingBallSwitchGoesToTheHostAndReportsTheOutcome)
 {
     struct Case
     {
@@ -244,7 +244,7 @@ TEST_F(Preferences, FloatingBallSwitchGoesToTheHostAndReportsTheOutcome)
     }
 }
 
-TEST_F(Preferences, WithoutCallbacksTheSwitchesAreOffLimits)
+TEST_F(TutorialPreferences, WithoutCallbacksTheSwitchesAreOffLimits)
 {
     registerFloatingBallCallbacks({}, {});
     registerStartupCallbacks({}, {});
@@ -259,7 +259,7 @@ TEST_F(Preferences, WithoutCallbacksTheSwitchesAreOffLimits)
     EXPECT_FALSE(startupRow.isCommitted());
 }
 
-TEST_F(Preferences, ClickingTheTitleFlipsTheEnabledSwitch)
+TEST_F(TutorialPreferences, ClickingTheTitleFlipsTheEnabledSwitch)
 {
     FloatingBallPreference row;
     row.show();
@@ -280,7 +280,7 @@ TEST_F(Preferences, ClickingTheTitleFlipsTheEnabledSwitch)
     EXPECT_EQ(ball.setCalls, 1) << "disabled switch";
 }
 
-TEST_F(Preferences, StartupRowSavesOnceAndHidesAfterCommit)
+TEST_F(TutorialPreferences, StartupRowSavesOnceAndHidesAfterCommit)
 {
     StartupPreference row;
     auto* toggle = child<JuxWidget2::SwitchToggle>(&row, "startupToggle");
@@ -305,7 +305,7 @@ TEST_F(Preferences, StartupRowSavesOnceAndHidesAfterCommit)
     EXPECT_FALSE(startup.value);
 }
 
-TEST_F(Preferences, AFailedStartupSaveIsTriedAgain)
+TEST_F(TutorialPreferences, AFailedStartupSaveIsTriedAgain)
 {
     startup.accept = false;
     StartupPreference row;
@@ -319,7 +319,7 @@ TEST_F(Preferences, AFailedStartupSaveIsTriedAgain)
     EXPECT_EQ(startup.setCalls, 3);
 }
 
-class Lesson : public TourFixture
+class LessonPage : public TourFixture
 {
 protected:
     FeatureInfo record(Feature feature) const
@@ -333,7 +333,7 @@ protected:
     }
 };
 
-TEST_F(Lesson, ShortcutHintShowsOnlyForPromptedFeaturesWithAShortcut)
+TEST_F(LessonPage, ShortcutHintShowsOnlyForPromptedFeaturesWithAShortcut)
 {
     struct Case
     {
@@ -356,7 +356,7 @@ TEST_F(Lesson, ShortcutHintShowsOnlyForPromptedFeaturesWithAShortcut)
     }
 }
 
-TEST_F(Lesson, AHostShortcutChangeReachesTheHintOnRefresh)
+TEST_F(LessonPage, AHostShortcutChangeReachesTheHintOnRefresh)
 {
     LessonView view;
     view.setLesson(record(Screenshot), 0, 11, nullptr, false);
@@ -367,7 +367,7 @@ TEST_F(Lesson, AHostShortcutChangeReachesTheHintOnRefresh)
     EXPECT_EQ(hint->keySequence(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
 }
 
-TEST_F(Lesson, ARecordedShortcutGoesToTheHostAndItsAnswerToTheHint)
+TEST_F(LessonPage, ARecordedShortcutGoesToTheHostAndItsAnswerToTheHint)
 {
     struct Case
     {
@@ -392,7 +392,7 @@ TEST_F(Lesson, ARecordedShortcutGoesToTheHostAndItsAnswerToTheHint)
     }
 }
 
-TEST_F(Lesson, TheSameLessonAgainKeepsTheTaskMark)
+TEST_F(LessonPage, TheSameLessonAgainKeepsTheTaskMark)
 {
     LessonView view;
     const FeatureInfo info = record(Shapes);

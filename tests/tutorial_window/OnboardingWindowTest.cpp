@@ -51,7 +51,7 @@ public:
     QStringList lines;
 };
 
-class Tour : public TourFixture
+class OnboardingTour : public TourFixture
 {
 protected:
     void SetUp() override
@@ -88,7 +88,7 @@ protected:
     std::unique_ptr<SignalLog> log;
 };
 
-TEST_F(Tour, TheLessonsAreTheElevenFeaturesInTourOrder)
+TEST_F(OnboardingTour, TheLessonsAreTheElevenFeaturesInTourOrder)
 {
     const QList<Feature> expected{Screenshot,      LongScreenshot,   PinToScreen,        Shapes,
                                   TextRecognition, GlobalMouse,      FloatingBall,       ImageTranslation,
@@ -100,7 +100,7 @@ TEST_F(Tour, TheLessonsAreTheElevenFeaturesInTourOrder)
     EXPECT_TRUE(log->lines.isEmpty()) << "nothing is emitted before the first show";
 }
 
-TEST_F(Tour, WalkingTheTourEmitsEachStepInOrderAndCountsCompletedLessons)
+TEST_F(OnboardingTour, WalkingTheTourEmitsEachStepInOrderAndCountsCompletedLessons)
 {
     struct Case
     {
@@ -151,7 +151,7 @@ TEST_F(Tour, WalkingTheTourEmitsEachStepInOrderAndCountsCompletedLessons)
     }
 }
 
-TEST_F(Tour, BackMovesOneLessonAndDoesNothingOnTheFirst)
+TEST_F(OnboardingTour, BackMovesOneLessonAndDoesNothingOnTheFirst)
 {
     window->showAndActivate();
     log->take();
@@ -170,7 +170,7 @@ TEST_F(Tour, BackMovesOneLessonAndDoesNothingOnTheFirst)
     EXPECT_EQ(window->currentFeature(), LongScreenshot);
 }
 
-TEST_F(Tour, FooterAndTaskFollowTheLessonAndTheReportedUse)
+TEST_F(OnboardingTour, FooterAndTaskFollowTheLessonAndTheReportedUse)
 {
     window->showAndActivate();
     EXPECT_EQ(labelText("lessonPosition"), QStringLiteral("Lesson 1 of 11"));
@@ -192,7 +192,7 @@ TEST_F(Tour, FooterAndTaskFollowTheLessonAndTheReportedUse)
     EXPECT_EQ(button("lessonContinue")->text(), QStringLiteral("Enter next step"));
 }
 
-TEST_F(Tour, TheLastLessonOffersToFinish)
+TEST_F(OnboardingTour, TheLastLessonOffersToFinish)
 {
     window->showAndActivate();
     for (int i = 0; i < 10; ++i) {
@@ -205,7 +205,7 @@ TEST_F(Tour, TheLastLessonOffersToFinish)
     EXPECT_EQ(button("lessonContinue")->text(), QStringLiteral("Finish"));
 }
 
-TEST_F(Tour, EscapeDismissesAndAShowContinuesWhereItWas)
+TEST_F(OnboardingTour, EscapeDismissesAndAShowContinuesWhereItWas)
 {
     struct Case
     {
@@ -238,7 +238,7 @@ TEST_F(Tour, EscapeDismissesAndAShowContinuesWhereItWas)
     }
 }
 
-TEST_F(Tour, AFinishedTourStartsAgainOnTheNextShow)
+TEST_F(OnboardingTour, AFinishedTourStartsAgainOnTheNextShow)
 {
     window->showAndActivate();
     walkToClosingPage();
@@ -263,7 +263,7 @@ public slots:
     void open(const QUrl& url) { urls << url; }
 };
 
-TEST_F(Tour, LearnMoreOpensTheRegionsQuickStartPage)
+TEST_F(OnboardingTour, LearnMoreOpensTheRegionsQuickStartPage)
 {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
@@ -281,7 +281,7 @@ TEST_F(Tour, LearnMoreOpensTheRegionsQuickStartPage)
     EXPECT_TRUE(window->isClosingPageVisible()) << "the page stays";
 }
 
-TEST_F(Tour, LeavingALessonSavesLogOnStartOnce)
+TEST_F(OnboardingTour, LeavingALessonSavesLogOnStartOnce)
 {
     window->showAndActivate();
     clickContinue();
@@ -293,7 +293,7 @@ TEST_F(Tour, LeavingALessonSavesLogOnStartOnce)
     EXPECT_EQ(startup.setCalls, 1) << "a saved value is not sent again";
 }
 
-TEST_F(Tour, TheWindowCoversEveryPageAndStaysInsideTheScreen)
+TEST_F(OnboardingTour, TheWindowCoversEveryPageAndStaysInsideTheScreen)
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     window->showAndActivate();

@@ -58,7 +58,6 @@ const NotBuiltYet kNotBuiltYet[] = {
      {"[CaptureWindowsSeam::setRecording", "[ShotHandoffSeam::gifScreenShot]",
       "[LaterServicesSeam::testHardwareAcceleration]", "hardware test not available"}},
     {"sign-in window", {"[Application::openLoginDialog]"}},
-    {"tutorial onboarding window", {"[TutorialSeam::createOnboardingWindow]"}},
     {"desktop bar", {"[LaterServicesSeam::isDesktopBarOn]"}},
 };
 
