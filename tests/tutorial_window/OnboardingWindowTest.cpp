@@ -6,6 +6,8 @@
 #include "tutorial/OnboardingWindow.h"
 #include "utils/JuxMetaDataClass.h"
 #include "widget2/PushButton.h"
+#include "widget2/ShortcutInput.h"
+#include "widget2/SwitchToggle.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -307,6 +309,39 @@ TEST_F(OnboardingTour, TheWindowCoversEveryPageAndStaysInsideTheScreen)
     walkToClosingPage();
     QCoreApplication::processEvents();
     EXPECT_EQ(window->size(), firstSize) << "measured once over every page";
+}
+
+TEST_F(OnboardingTour, TheFloatingBallLessonsSwitchReachesTheHostAndIsPassedOn)
+{
+    QSignalSpy changed(window.get(), &OnboardingWindow::sigFloatingBallSettingChanged);
+    window->showAndActivate();
+    for (int i = 0; i < 6; ++i) {
+        clickContinue();
+    }
+    ASSERT_EQ(window->currentFeature(), FloatingBall);
+    auto* toggle = window->findChild<JuxWidget2::SwitchToggle*>(QStringLiteral("floatingBallToggle"));
+    ASSERT_NE(toggle, nullptr);
+    ASSERT_TRUE(toggle->isVisibleTo(window.get()));
+    toggle->setChecked(false);
+    EXPECT_FALSE(ball.value);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0), (QVariantList{false, true}));
+
+    ball.value = true;  // changed in the settings window meanwhile
+    window->refreshPreferences();
+    EXPECT_TRUE(toggle->isChecked());
+    EXPECT_EQ(changed.count(), 1) << "a refresh reports nothing";
+}
+
+TEST_F(OnboardingTour, RefreshShortcutsShowsTheHostsNewShortcut)
+{
+    window->showAndActivate();
+    auto* field = window->findChild<JuxWidget2::ShortcutInput*>(QStringLiteral("shortcutInput"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->keySequence(), QKeySequence(QStringLiteral("Ctrl+Alt+A")));
+    shortcuts[int(Screenshot)] = QKeySequence(QStringLiteral("Ctrl+Shift+A"));
+    window->refreshShortcuts();
+    EXPECT_EQ(field->keySequence(), QKeySequence(QStringLiteral("Ctrl+Shift+A")));
 }
 
 } // namespace
