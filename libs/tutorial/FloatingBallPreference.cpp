@@ -1,18 +1,18 @@
 #include "tutorial/FloatingBallPreference.h"
 
-#include "tutorial/PreferenceRow.h"
 #include "tutorial/TutorialHost.h"
 #include "tutorial/TutorialMetrics.h"
 #include "tutorial/pieces/TutorialColors.h"
 #include "widget2/SwitchToggle.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace JuxTutorial {
 
 FloatingBallPreference::FloatingBallPreference(QWidget* parent)
-    : BaseWidget(parent), titleLabel(new QLabel(this)), descriptionLabel(new QLabel(this)),
+    : PreferenceRow(parent), titleLabel(new QLabel(this)), descriptionLabel(new QLabel(this)),
       errorLabel(new QLabel(this)), toggle(new JuxWidget2::SwitchToggle(this)), rowLayout(new QHBoxLayout),
       mainLayout(new QVBoxLayout(this))
 {
@@ -25,8 +25,7 @@ FloatingBallPreference::FloatingBallPreference(QWidget* parent)
         label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     }
     errorLabel->hide();
-    titleLabel->setBuddy(toggle);
-    titleLabel->installEventFilter(this);
+    watchTitle(titleLabel, toggle);
     rowLayout->addWidget(titleLabel, 1);
     rowLayout->addWidget(toggle, 0, Qt::AlignVCenter);
     mainLayout->addLayout(rowLayout);
@@ -86,32 +85,9 @@ void FloatingBallPreference::updateMetrics()
 void FloatingBallPreference::onThemeChanged()
 {
     const auto& theme = ColorTheme();
-    PreferenceRow::setTextColour(titleLabel, TutorialColors::foreground(theme));
-    PreferenceRow::setTextColour(descriptionLabel, TutorialColors::mutedForeground(theme));
-    PreferenceRow::setTextColour(errorLabel, TutorialColors::danger(theme));
-}
-
-void FloatingBallPreference::onPixelRatioChanged()
-{
-    updateMetrics();
-}
-
-bool FloatingBallPreference::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == titleLabel && PreferenceRow::flipOnTitleClick(titleLabel, toggle, event)) {
-        return true;
-    }
-    return BaseWidget::eventFilter(watched, event);
-}
-
-void FloatingBallPreference::changeEvent(QEvent* event)
-{
-    BaseWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) {
-        retranslate();
-    } else if (event->type() == QEvent::FontChange) {
-        updateMetrics();
-    }
+    setTextColour(titleLabel, TutorialColors::foreground(theme));
+    setTextColour(descriptionLabel, TutorialColors::mutedForeground(theme));
+    setTextColour(errorLabel, TutorialColors::danger(theme));
 }
 
 } // namespace JuxTutorial

@@ -1,21 +1,17 @@
 #pragma once
 
 #include "tutorial/VelmoTutorialGlobal.h"
-#include "widget2/BaseWidget.h"
+#include "tutorial/PreferenceRow.h"
 
 class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 
-namespace JuxWidget2 {
-class SwitchToggle;
-}
-
 namespace JuxTutorial {
 
 // The "Show the desktop floating ball" row: every flip goes to the host at once and is read back;
 // a refused or unconfirmed change flips back and shows the error line.
-class VELMOTUTORIAL_EXPORT FloatingBallPreference : public JuxWidget2::BaseWidget
+class VELMOTUTORIAL_EXPORT FloatingBallPreference : public PreferenceRow
 {
     Q_OBJECT
 public:
@@ -30,15 +26,12 @@ signals:
     void sigSizeHintChanged();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void onPixelRatioChanged() override;
     void onThemeChanged() override;
 
 private:
     void onToggled(bool checked);
-    void retranslate();
-    void updateMetrics();
+    void retranslate() override;
+    void updateMetrics() override;
 
     QLabel* titleLabel;
     QLabel* descriptionLabel;

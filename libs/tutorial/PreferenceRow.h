@@ -1,35 +1,37 @@
 #pragma once
 
-#include <QEvent>
-#include <QLabel>
-#include <QMouseEvent>
-#include <QPalette>
+#include "tutorial/VelmoTutorialGlobal.h"
+#include "widget2/BaseWidget.h"
 
-#include "widget2/SwitchToggle.h"
+class QLabel;
 
-// What the tutorial's two switch rows share.
-namespace PreferenceRow {
-
-// A left release on the title flips the enabled switch; true when the event was taken.
-inline bool flipOnTitleClick(QLabel* title, JuxWidget2::SwitchToggle* toggle, QEvent* event)
-{
-    if (event->type() != QEvent::MouseButtonRelease) {
-        return false;
-    }
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() != Qt::LeftButton || !title->rect().contains(mouse->pos()) || !toggle->isEnabled()) {
-        return false;
-    }
-    toggle->setChecked(!toggle->isChecked());
-    return true;
+namespace JuxWidget2 {
+class SwitchToggle;
 }
 
-inline void setTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::All, QPalette::WindowText, colour);
-    pal.setColor(QPalette::Disabled, QPalette::WindowText, colour);
-    widget->setPalette(pal);
-}
+namespace JuxTutorial {
 
-} // namespace PreferenceRow
+// What the tutorial's switch rows share: a title that flips the enabled switch when clicked, and
+// texts and lengths rebuilt on language, font and pixel-ratio changes.
+class VELMOTUTORIAL_EXPORT PreferenceRow : public JuxWidget2::BaseWidget
+{
+    Q_OBJECT
+protected:
+    explicit PreferenceRow(QWidget* parent);
+
+    virtual void retranslate() = 0;
+    virtual void updateMetrics() = 0;
+    void watchTitle(QLabel* title, JuxWidget2::SwitchToggle* toggle);
+    // The window-text colour of every group, the disabled one included.
+    static void setTextColour(QWidget* widget, const QColor& colour);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void onPixelRatioChanged() override;
+
+private:
+    QLabel* m_title = nullptr;
+    JuxWidget2::SwitchToggle* m_toggle = nullptr;
+};
+
+} // namespace JuxTutorial

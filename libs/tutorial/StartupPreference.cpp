@@ -1,6 +1,5 @@
 #include "tutorial/StartupPreference.h"
 
-#include "tutorial/PreferenceRow.h"
 #include "tutorial/TutorialHost.h"
 #include "tutorial/TutorialMetrics.h"
 #include "tutorial/pieces/TutorialColors.h"
@@ -8,18 +7,18 @@
 #include "widget2/SwitchToggle.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 
 namespace JuxTutorial {
 
 StartupPreference::StartupPreference(QWidget* parent)
-    : BaseWidget(parent), titleLabel(new QLabel(this)), toggle(new JuxWidget2::SwitchToggle(this)),
+    : PreferenceRow(parent), titleLabel(new QLabel(this)), toggle(new JuxWidget2::SwitchToggle(this)),
       rowLayout(new QHBoxLayout(this))
 {
     setObjectName(QStringLiteral("startupPreference"));
     toggle->setObjectName(QStringLiteral("startupToggle"));
     titleLabel->setTextFormat(Qt::PlainText);
-    titleLabel->setBuddy(toggle);
-    titleLabel->installEventFilter(this);
+    watchTitle(titleLabel, toggle);
     rowLayout->addWidget(titleLabel);
     rowLayout->addWidget(toggle);
     QSizePolicy policy = sizePolicy();
@@ -106,30 +105,7 @@ void StartupPreference::updateMetrics()
 
 void StartupPreference::onThemeChanged()
 {
-    PreferenceRow::setTextColour(titleLabel, TutorialColors::mutedForeground(ColorTheme()));
-}
-
-void StartupPreference::onPixelRatioChanged()
-{
-    updateMetrics();
-}
-
-bool StartupPreference::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == titleLabel && PreferenceRow::flipOnTitleClick(titleLabel, toggle, event)) {
-        return true;
-    }
-    return BaseWidget::eventFilter(watched, event);
-}
-
-void StartupPreference::changeEvent(QEvent* event)
-{
-    BaseWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) {
-        retranslate();
-    } else if (event->type() == QEvent::FontChange) {
-        updateMetrics();
-    }
+    setTextColour(titleLabel, TutorialColors::mutedForeground(ColorTheme()));
 }
 
 } // namespace JuxTutorial

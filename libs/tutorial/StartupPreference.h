@@ -1,20 +1,16 @@
 #pragma once
 
 #include "tutorial/VelmoTutorialGlobal.h"
-#include "widget2/BaseWidget.h"
+#include "tutorial/PreferenceRow.h"
 
 class QHBoxLayout;
 class QLabel;
-
-namespace JuxWidget2 {
-class SwitchToggle;
-}
 
 namespace JuxTutorial {
 
 // The "Start Velmo at login" row: shown on by default; the owner decides when the choice reaches
 // the host (apply, commit). Once committed on, the row hides itself until reset.
-class VELMOTUTORIAL_EXPORT StartupPreference : public JuxWidget2::BaseWidget
+class VELMOTUTORIAL_EXPORT StartupPreference : public PreferenceRow
 {
     Q_OBJECT
 public:
@@ -31,15 +27,12 @@ public:
     bool isCommitted() const { return committed; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void onPixelRatioChanged() override;
     void onThemeChanged() override;
 
 private:
     void reportFailure();
-    void retranslate();
-    void updateMetrics();
+    void retranslate() override;
+    void updateMetrics() override;
 
     QLabel* titleLabel;
     JuxWidget2::SwitchToggle* toggle;
