@@ -47,7 +47,7 @@ QImage renderRecordingFrame(const RenderOptions& options, QString* error)
     const int frame = qMin(options.frame, renderer.frameCount() - 1);
     // Effects are born on the frames playback passes, so the overlays walk up to the frame.
     for (int f = 0; f < frame; ++f) {
-        renderer.seek(f, true);
+        renderer.seek(f);
     }
     renderer.seek(frame);
     QImage image = renderer.newImage();

@@ -1,5 +1,7 @@
 // Records an area of the screen for a given time into a recording folder, to look at the files
-// before any recording window exists; "render" paints one frame of such a folder as playback does.
+// before any recording window exists; "render" paints one frame of such a folder as playback does,
+// "export" writes it as MP4, GIF, APNG or WebP through the export dialog.
+#include "ExportRecording.h"
 #include "RecordOptions.h"
 #include "RenderFrame.h"
 
@@ -46,6 +48,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (app.arguments().value(1) == QLatin1String("render")) {
         return renderMain(app.arguments());
+    }
+    if (app.arguments().value(1) == QLatin1String("export")) {
+        return exportMain(app.arguments());
     }
     const RecordOptions options = parseRecordOptions(app.arguments());
     if (!options.error.isEmpty()) {

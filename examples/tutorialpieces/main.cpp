@@ -2,9 +2,11 @@
 // the light and dark themes at pixel ratios 1 and 2:
 //
 //   velmo_tutorial_pieces_gallery <output folder>
+//   velmo_tutorial_pieces_gallery --screen [--dark] <file.png>
 //
-// Runs on any platform plugin (QT_QPA_PLATFORM=offscreen needs no display). Files are named
-// <piece>-<light|dark>-<ratio>.png.
+// The first form runs on any platform plugin (QT_QPA_PLATFORM=offscreen needs no display); files
+// are named <piece>-<light|dark>-<ratio>.png. The second shows the lesson playing in a window and
+// saves what the screen shows of it after 1.3 s (render_pictures.sh runs it under openbox).
 #include "style/PixelRatio.h"
 #include "tutorial/TutorialViewport.h"
 #include "tutorial/lessons/CaptureRecognitionAnimation.h"
@@ -24,6 +26,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -130,9 +133,35 @@ std::vector<Piece> pieces()
 
 } // namespace
 
+// Plays the lesson in a window and saves the screen's picture of it.
+int showOnScreen(const QString& file, bool dark)
+{
+    JuxWidget2::ThemeControl::instance()->setThemeMode(dark ? JuxWidget2::ThemeControl::Dark
+                                                            : JuxWidget2::ThemeControl::Light);
+    CaptureRecognitionAnimation lesson;
+    lesson.setWindowTitle(QStringLiteral("Capture lesson"));
+    lesson.resize(lesson.sizeHint());
+    lesson.show();
+    lesson.seek(1000);
+    lesson.play();
+    int status = 1;
+    QTimer::singleShot(1300, &lesson, [&] {
+        const QImage shot = lesson.screen()->grabWindow(lesson.winId()).toImage();
+        status = shot.save(file) ? 0 : 1;
+        QCoreApplication::quit();
+    });
+    QCoreApplication::exec();
+    return status;
+}
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() >= 3 && args.at(1) == QStringLiteral("--screen")) {
+        const bool dark = args.contains(QStringLiteral("--dark"));
+        return showOnScreen(args.last(), dark);
+    }
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
         return 2;

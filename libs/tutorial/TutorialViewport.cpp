@@ -52,7 +52,8 @@ QWidget* TutorialViewport::widget() const
 
 void TutorialViewport::setWidget(QWidget* page)
 {
-    if (page == m_scrollArea->widget()) {
+    // No page would leave the window empty: the current one stays.
+    if (!page || page == m_scrollArea->widget()) {
         return;
     }
     if (QWidget* old = m_scrollArea->takeWidget()) {

@@ -21,7 +21,7 @@ public:
     TutorialViewport(QWidget* page, QWidget* parent = nullptr);
 
     QWidget* widget() const;
-    // The new page starts at its top-left corner; the current page again changes nothing.
+    // The new page starts at its top-left corner; the current page again, or none, changes nothing.
     void setWidget(QWidget* page);
 
     QSize sizeHint() const override;

@@ -31,7 +31,8 @@ const QBrush* transtiledBrush()
 
 ColorSelectButton::ColorSelectButton(QWidget* parent) : QPushButton(parent)
 {
-    setText(tr("Change Color"));
+    mOwnText = tr("Change Color");
+    setText(mOwnText);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     connect(this, &QPushButton::clicked, this, &ColorSelectButton::chooseColor);
 }
@@ -75,7 +76,11 @@ void ColorSelectButton::refresh()
     } else {
         setIcon(QIcon());
     }
-    setText(!mColor.isValid() && mDefaultColor.isValid() ? tr("Default Color") : tr("Change Color"));
+    // A caption the caller gave with setText stays; only the button's own state text follows.
+    if (text() == mOwnText) {
+        mOwnText = !mColor.isValid() && mDefaultColor.isValid() ? tr("Default Color") : tr("Change Color");
+        setText(mOwnText);
+    }
 }
 
 QSize ColorSelectButton::sizeHint() const

@@ -32,6 +32,7 @@ private:
 
     QColor mColor;
     QColor mDefaultColor;
+    QString mOwnText; // the state text last shown, until the caller sets a caption
     QMenu* mMenu = nullptr;
     QAction* mSeparator = nullptr;
 };

@@ -8,7 +8,7 @@
 #include "platform/media/SoundServer.h"
 #include "support/LogCapture.h"
 #include "support/PrivateSoundServer.h"
-#include "support/ScopedEnv.h"
+#include "support/SoundServerEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,28 +61,8 @@ template <class Recorder, class Stop> void recordAcrossAPause(Recorder& recorder
     stop();
 }
 
-// One sound server for the whole run: Qt Multimedia stays with the first server it reached.
-class SoundServerEnvironment : public testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        server = std::make_unique<velmo::test::PrivateSoundServer>();
-        pulse = std::make_unique<velmo::test::ScopedEnv>("PULSE_SERVER", server->server().constData());
-    }
-    void TearDown() override
-    {
-        pulse.reset();
-        server.reset();
-    }
-
-    static std::unique_ptr<velmo::test::PrivateSoundServer> server;
-    static std::unique_ptr<velmo::test::ScopedEnv> pulse;
-};
-
-std::unique_ptr<velmo::test::PrivateSoundServer> SoundServerEnvironment::server;
-std::unique_ptr<velmo::test::ScopedEnv> SoundServerEnvironment::pulse;
-testing::Environment* const soundEnvironment = testing::AddGlobalTestEnvironment(new SoundServerEnvironment);
+testing::Environment* const soundEnvironment =
+    testing::AddGlobalTestEnvironment(new velmo::test::SoundServerEnvironment());
 
 class RecorderSound : public testing::Test
 {
@@ -95,7 +75,7 @@ protected:
             server->pactl({QStringLiteral("get-source-volume"), QStringLiteral("velmo_sine")}).value_or(QByteArray()));
     }
 
-    velmo::test::PrivateSoundServer* const server = SoundServerEnvironment::server.get();
+    velmo::test::PrivateSoundServer* const server = velmo::test::SoundServerEnvironment::server();
     QTemporaryDir dir;
 };
 

@@ -25,7 +25,6 @@
 namespace {
 
 const QRect kRecordArea(100, 100, 640, 480);
-constexpr int kInputDeadlineMs = 30000;
 
 QJsonArray readArray(const QString& path)
 {
@@ -83,11 +82,6 @@ public:
     QTimer timer;
     int frame = 0;
 };
-
-bool hooksAre(int types)
-{
-    return QTest::qWaitFor([types] { return JuxKeyMouseHook::installedHookTypes() == types; }, kInputDeadlineMs);
-}
 
 } // namespace
 

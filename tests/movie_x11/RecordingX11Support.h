@@ -1,5 +1,6 @@
 #pragma once
 
+#include "keymouse/JuxKeyMouseHook.h"
 #include "support/ChildProcess.h"
 #include "support/TestEnvironment.h"
 
@@ -19,6 +20,12 @@ inline void xdotool(const QStringList& args)
     const velmo::test::ChildResult r = velmo::test::runChild(QStringLiteral("xdotool"), args,
                                                              QProcessEnvironment::systemEnvironment(), 10000);
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+}
+
+// The tracks put their hooks in place on their own threads: input before that is not seen.
+inline bool hooksAre(int types)
+{
+    return QTest::qWaitFor([types] { return JuxKeyMouseHook::installedHookTypes() == types; }, 30000);
 }
 
 // "keyboard.keymeta" read by byte: "JUXK", a little-endian count, 32 header bytes and 12 per

@@ -19,7 +19,7 @@ void endProcess(QProcess& process)
 
 } // namespace
 
-PrivateSoundServer::PrivateSoundServer()
+PrivateSoundServer::PrivateSoundServer(int sineFrequency)
 {
     m_socket = m_dir.filePath(QStringLiteral("native"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -29,7 +29,7 @@ PrivateSoundServer::PrivateSoundServer()
     m_process.start(QStringLiteral("pulseaudio"),
                     {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
                      QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=velmo_null"), QStringLiteral("-L"),
-                     QStringLiteral("module-sine-source source_name=velmo_sine frequency=440"), QStringLiteral("-L"),
+                     QStringLiteral("module-sine-source source_name=velmo_sine frequency=%1").arg(sineFrequency), QStringLiteral("-L"),
                      QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + m_socket});
     // Running only once the start is confirmed; the socket alone may show up before that.
     m_started = m_process.waitForStarted(10000)

@@ -9,11 +9,11 @@
 namespace velmo::test {
 
 // A pulseaudio of one test alone: its own runtime folder and socket, a null sink "velmo_null" as
-// the default output and a 440 Hz sine source "velmo_sine" as the default input.
+// the default output and a sine source "velmo_sine" (440 Hz unless told) as the default input.
 class PrivateSoundServer
 {
 public:
-    PrivateSoundServer();
+    explicit PrivateSoundServer(int sineFrequency = 440);
     ~PrivateSoundServer();
     PrivateSoundServer(const PrivateSoundServer&) = delete;
     PrivateSoundServer& operator=(const PrivateSoundServer&) = delete;

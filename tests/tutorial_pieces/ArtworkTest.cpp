@@ -169,9 +169,7 @@ TEST_F(ArtworkFiles, SvgArtworkWithoutItsFileDrawsNothingAndRetriesEachPaint)
     artwork.resize(30, 30);
     render(artwork);
     EXPECT_EQ(log.count(QStringLiteral("[TutorialArtwork::ThemedSvg] Cannot read artwork")), 2);
-    QImage empty(first.size(), first.format());
-    empty.fill(Qt::transparent);
-    EXPECT_EQ(first, empty);
+    EXPECT_TRUE(isBlank(first));
 }
 
 TEST(ThankYouArtworkPaint, EmblemSizeAndThemedBrackets)

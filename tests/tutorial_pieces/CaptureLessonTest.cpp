@@ -7,9 +7,12 @@
 #include "tutorial/pieces/DemoCursor.h"
 #include "tutorial/pieces/ShortcutPrompt.h"
 #include "tutorial/pieces/WindowSkeleton.h"
+#include "widget2/BaseWindow.h"
 
 #include <QGraphicsOpacityEffect>
+#include <QLabel>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -241,4 +244,64 @@ TEST(CaptureLessonGeometry, SizeFollowsTheRatio)
         EXPECT_EQ(lesson.sizePolicy().horizontalPolicy(), QSizePolicy::MinimumExpanding);
         EXPECT_EQ(lesson.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
     }
+}
+
+namespace {
+
+// Marks every text of the lesson's classes, so a retranslation shows.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        const QByteArray c(context);
+        if (c == "CaptureRecognitionAnimation" || c == "ShortcutKeycap") {
+            return QStringLiteral("~") + QString::fromUtf8(source);
+        }
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+TEST(CaptureLessonTexts, LanguageChangeRetranslatesStepsAndPrompt)
+{
+    Lesson l;
+    QSignalSpy steps(&l.lesson, &CaptureRecognitionAnimation::sigStepsChanged);
+    MarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(l.lesson.stepNames(), (QStringList{"~Shortcut", "~Recognize", "~Double-click", "~Copied"}));
+    EXPECT_EQ(l.lesson.accessibleName(), QStringLiteral("~Capture recognition"));
+    EXPECT_GE(steps.count(), 1);
+    QStringList labels;
+    for (QLabel* label : l.prompt->findChildren<QLabel*>()) {
+        labels << label->text();
+    }
+    EXPECT_EQ(labels, (QStringList{"~Press", "~to capture"}));
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(l.lesson.stepNames(), (QStringList{"Shortcut", "Recognize", "Double-click", "Copied"}));
+}
+
+TEST(CaptureLessonGeometry, PixelRatioChangeReLaysTheLessonOut)
+{
+    LookScope scope({false, 1.0});
+    // Ratio changes reach the widgets through their window.
+    JuxWidget2::BaseWindow window;
+    auto* lesson = new CaptureRecognitionAnimation(&window);
+    lesson->resize(lesson->sizeHint());
+    lesson->seek(1500);
+    auto* cursor = lesson->findChild<DemoCursor*>();
+    QSignalSpy resized(lesson, &CaptureRecognitionAnimation::sigSizeHintChanged);
+    LookScope doubled({false, 2.0});
+    EXPECT_GE(resized.count(), 1);
+    EXPECT_EQ(lesson->sizeHint(), QSize(872, 792));
+    EXPECT_EQ(lesson->minimumSize(), QSize(872, 792));
+    EXPECT_EQ(cursor->size(), QSize(46, 46));
+    EXPECT_EQ(lesson->findChild<WindowSkeleton*>()->size(), QSize(830, 714));
+    EXPECT_EQ(lesson->findChild<ClickRipple*>()->size(), QSize(128, 128));
+    lesson->resize(lesson->sizeHint());
+    EXPECT_EQ(cursor->pos(), QPoint(qRound((358.5 - 11.5) * 2), qRound((94.5 - 11.5) * 2)));
 }

@@ -134,11 +134,8 @@ TEST(ClickRipplePaint, TonesOpacityAndSmallRings)
         EXPECT_COLOUR(at(image, 32 + 18.5, 32), c.expected);
     }
     // A ring of 3 units or less is not drawn at all.
-    const QImage tiny = rippleImage(3, 1);
-    QImage empty(tiny.size(), tiny.format());
-    empty.fill(Qt::transparent);
-    EXPECT_EQ(tiny, empty);
-    EXPECT_NE(rippleImage(4, 1), empty);
+    EXPECT_TRUE(isBlank(rippleImage(3, 1)));
+    EXPECT_FALSE(isBlank(rippleImage(4, 1)));
 }
 
 TEST(DemoCursorGeometry, HotSpotsAndSizes)
@@ -177,10 +174,7 @@ TEST(DemoCursorPaint, PointerTipAndCrosshairCentreInEveryLook)
 
 TEST(DemoCursorPaint, OpacityTypeChangesAndRepaints)
 {
-    const QImage invisible = cursorImage(DemoCursor::Pointer, 0.0);
-    QImage empty(invisible.size(), invisible.format());
-    empty.fill(Qt::transparent);
-    EXPECT_EQ(invisible, empty);
+    EXPECT_TRUE(isBlank(cursorImage(DemoCursor::Pointer, 0.0)));
     EXPECT_NEAR(at(cursorImage(DemoCursor::Pointer, 0.5), 6, 10).alphaF(), 0.5, 0.02);
 
     DemoCursor cursor;

@@ -72,6 +72,14 @@ inline QImage render(QWidget& widget)
     return image;
 }
 
+// Whether nothing at all was painted.
+inline bool isBlank(const QImage& image)
+{
+    QImage blank(image.size(), image.format());
+    blank.fill(Qt::transparent);
+    return image == blank;
+}
+
 inline QColor at(const QImage& image, double x, double y)
 {
     return image.pixelColor(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)));

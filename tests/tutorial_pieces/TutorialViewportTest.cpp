@@ -84,6 +84,9 @@ TEST(TutorialViewportPages, SwitchingKeepsPagesAndStartsAtTheTop)
 
     viewport.setWidget(first);
     EXPECT_EQ(native->value(), 150);
+    viewport.setWidget(nullptr);
+    EXPECT_EQ(viewport.widget(), first);
+    EXPECT_EQ(native->value(), 150);
 
     viewport.setWidget(second);
     EXPECT_EQ(viewport.widget(), second);

@@ -43,6 +43,17 @@ TEST(ColorSelectButton, DisplayStatesAndSignals)
     EXPECT_EQ(spy.count(), 1);
 }
 
+TEST(ColorSelectButton, CaptionSetByTheCallerSurvivesColourChanges)
+{
+    ColorSelectButton b;
+    b.setText(QStringLiteral("Key Text"));
+    b.setColor(Qt::blue);
+    b.setDisplayState(QColor(), Qt::red);
+    b.setColor(Qt::green);
+    EXPECT_EQ(b.text(), QStringLiteral("Key Text"));
+    EXPECT_FALSE(b.icon().isNull());
+}
+
 TEST(ColorSelectButton, PresetMenu)
 {
     ColorSelectButton b;

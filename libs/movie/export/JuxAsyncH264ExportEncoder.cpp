@@ -72,7 +72,7 @@ void JuxAsyncH264ExportEncoder::abort()
 void JuxAsyncH264ExportEncoder::run()
 {
     h264Encoder::Params params;
-    params.hardwareAcceleration = true;
+    params.hardwareAcceleration = m_settings.hardwareAcceleration;
     params.frameSize = m_settings.frameSize;
     params.pixelFormat = m_settings.imageFormat;
     params.outputPath = m_settings.outputPath;

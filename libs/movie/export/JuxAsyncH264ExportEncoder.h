@@ -19,6 +19,8 @@ struct JUXMOVIE_EXPORT ExportEncoderSettings
     int quality = 80;
     // Most frames waiting at a time; below 2 means 1.
     int queueLimit = 3;
+    // VAAPI when a device exists, else software; false: always software.
+    bool hardwareAcceleration = true;
 };
 
 // Encodes export frames to an H.264 MP4 file on a thread of its own. A small bounded queue lets

@@ -65,8 +65,10 @@ public:
     int fps() const { return m_fps; }
     double playbackSpeed() const { return m_speed; }
     QRect recordArea() const { return m_recordArea; }
+    double devicePixelRatio() const { return m_devicePixelRatio; }
     PlaybackState state() const { return m_state; }
     qint64 durationMs() const { return m_durationMs; }
+    QString dataDir() const { return m_dataDir; }
     QList<JuxPlaybackTrack*> tracks() const { return m_tracks; }
     JuxPlaybackVoiceTrack* voiceTrack() const;
     JuxPlaybackMouseTrack* mouseTrack() const;

@@ -1,5 +1,6 @@
 #include "movie/widgets/KeyboardMouseCtrlLabel.h"
 
+#include "movie/recorder/JuxMultiTrackRecorder.h"
 #include "movie/widgets/FloatPlaneKeyboardMouseCtrl.h"
 
 KeyboardMouseCtrlLabel::KeyboardMouseCtrlLabel(QWidget* parent) : LabelWidthFloatPanel(parent)
@@ -21,4 +22,27 @@ void KeyboardMouseCtrlLabel::setRecordingActive(bool active)
     if (mPanel) {
         mPanel->setRecordingActive(active);
     }
+}
+
+void KeyboardMouseCtrlLabel::setRecorder(JuxMultiTrackRecorder* recorder)
+{
+    disconnect(mKeyboardLink);
+    disconnect(mMouseLink);
+    mRecorder = recorder;
+    setRecordingActive(recorder != nullptr);
+    if (!recorder) {
+        return;
+    }
+    mKeyboardLink =
+        connect(this, &KeyboardMouseCtrlLabel::sigKeyboardRecordingChanged, recorder, [this](bool enabled) {
+            if (mRecorder && mRecorder->isRecording()) {
+                mRecorder->setKeyboardRecordingEnabled(enabled);
+            }
+        });
+    mMouseLink =
+        connect(this, &KeyboardMouseCtrlLabel::sigMouseRecordingChanged, recorder, [this](bool enabled) {
+            if (mRecorder && mRecorder->isRecording()) {
+                mRecorder->setMouseRecordingEnabled(enabled);
+            }
+        });
 }

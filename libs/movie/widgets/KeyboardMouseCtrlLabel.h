@@ -3,7 +3,10 @@
 #include "movie/JuxMovieGlobal.h"
 #include "widget/LabelWidthFloatPanel.h"
 
+#include <QPointer>
+
 class FloatPlaneKeyboardMouseCtrl;
+class JuxMultiTrackRecorder;
 
 // The tool-bar label that chooses whether keys and mouse actions are recorded. During a
 // recording a track that runs can be switched off and on again; one that was off at the start
@@ -17,6 +20,9 @@ public:
     // The recording window calls it when a recording starts (true) and ends (false); while
     // true, changes are passed on through the switch signals below.
     void setRecordingActive(bool active);
+    // Passes the switches on to `recorder` while it records (null: no recorder); also sets
+    // the recording state of the panel.
+    void setRecorder(JuxMultiTrackRecorder* recorder);
 
     FloatPlaneKeyboardMouseCtrl* keyboardMousePanel() const { return mPanel; }
 
@@ -28,4 +34,7 @@ signals:
 
 private:
     FloatPlaneKeyboardMouseCtrl* mPanel = nullptr;
+    QPointer<JuxMultiTrackRecorder> mRecorder;
+    QMetaObject::Connection mKeyboardLink;
+    QMetaObject::Connection mMouseLink;
 };

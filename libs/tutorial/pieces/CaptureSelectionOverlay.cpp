@@ -1,4 +1,5 @@
 #include "tutorial/pieces/CaptureSelectionOverlay.h"
+#include "tutorial/pieces/PieceValues.h"
 
 #include "tutorial/pieces/TutorialColors.h"
 
@@ -8,15 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-double clampUnit(double value)
-{
-    return std::isnan(value) ? 0.0 : std::clamp(value, 0.0, 1.0);
-}
-
-} // namespace
 
 CaptureSelectionOverlay::CaptureSelectionOverlay(QWidget* parent) : JuxWidget2::BaseWidget(parent)
 {
@@ -45,8 +37,8 @@ double CaptureSelectionOverlay::selectionOpacity() const
 
 void CaptureSelectionOverlay::setFrame(const QRectF& selection, double maskOpacity, double selectionOpacity)
 {
-    const double mask = clampUnit(maskOpacity);
-    const double frame = clampUnit(selectionOpacity);
+    const double mask = PieceValues::clampTo(maskOpacity);
+    const double frame = PieceValues::clampTo(selectionOpacity);
     if (selection == m_selection && mask == m_maskOpacity && frame == m_selectionOpacity) {
         return;
     }

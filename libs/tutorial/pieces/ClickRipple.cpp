@@ -1,4 +1,5 @@
 #include "tutorial/pieces/ClickRipple.h"
+#include "tutorial/pieces/PieceValues.h"
 
 #include "tutorial/pieces/CaptureSelectionOverlay.h"
 #include "tutorial/pieces/TutorialColors.h"
@@ -12,11 +13,6 @@ namespace {
 
 constexpr double kRippleMs = 600.0;
 constexpr double kRestDiameter = 12.0;
-
-double clampTo(double value, double high)
-{
-    return std::isnan(value) ? 0.0 : std::clamp(value, 0.0, high);
-}
 
 } // namespace
 
@@ -37,8 +33,8 @@ double ClickRipple::opacity() const
 
 void ClickRipple::setFrame(double diameter, double opacity)
 {
-    const double d = clampTo(diameter, 64.0);
-    const double o = clampTo(opacity, 1.0);
+    const double d = PieceValues::clampTo(diameter, 64.0);
+    const double o = PieceValues::clampTo(opacity);
     if (d == m_diameter && o == m_opacity) {
         return;
     }

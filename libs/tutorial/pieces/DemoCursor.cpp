@@ -1,4 +1,5 @@
 #include "tutorial/pieces/DemoCursor.h"
+#include "tutorial/pieces/PieceValues.h"
 
 #include "tutorial/pieces/TutorialColors.h"
 #include "utils/JuxCursor.h"
@@ -27,7 +28,7 @@ double DemoCursor::opacity() const
 
 void DemoCursor::setOpacity(double opacity)
 {
-    const double o = std::isnan(opacity) ? 0.0 : std::clamp(opacity, 0.0, 1.0);
+    const double o = PieceValues::clampTo(opacity);
     if (o == m_opacity) {
         return;
     }

@@ -1,4 +1,5 @@
 #include "tutorial/pieces/ShortcutKeycap.h"
+#include "tutorial/pieces/PieceValues.h"
 
 #include "tutorial/pieces/TutorialColors.h"
 #include "widget2/ShortcutInput.h"
@@ -54,7 +55,7 @@ double ShortcutKeycap::highlight() const
 
 void ShortcutKeycap::setHighlight(double highlight)
 {
-    const double h = std::isnan(highlight) ? 0.0 : std::clamp(highlight, 0.0, 1.0);
+    const double h = PieceValues::clampTo(highlight);
     if (h != m_highlight) {
         m_highlight = h;
         update();

@@ -1,4 +1,5 @@
 #include "tutorial/pieces/ShortcutPrompt.h"
+#include "tutorial/pieces/PieceValues.h"
 
 #include "tutorial/pieces/ShortcutKeycap.h"
 #include "tutorial/pieces/TutorialColors.h"
@@ -83,7 +84,7 @@ void ShortcutPrompt::setKeyHighlight(double keyHighlight, double gestureHighligh
 
 void ShortcutPrompt::setOpacity(double opacity)
 {
-    m_opacity = std::isnan(opacity) ? 0.0 : std::clamp(opacity, 0.0, 1.0);
+    m_opacity = PieceValues::clampTo(opacity);
     const double effective = m_opacity * (isEnabled() ? 1.0 : TutorialColors::kDisabledOpacity);
     m_opacityEffect->setOpacity(effective);
     // At full opacity the effect only costs an off-screen pass (and Qt skips such a widget when it

@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
+    <name>CaptureRecognitionAnimation</name>
+    <message>
+        <source>Shortcut</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>Erkennen</translation>
+    </message>
+    <message>
+        <source>Double-click</source>
+        <translation>Doppelklick</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>Capture recognition</source>
+        <translation>Aufnahmeerkennung</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>Drücken Sie</translation>
+    </message>
+    <message>
+        <source>to capture</source>
+        <translation>zum Aufnehmen</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureSelectionOverlay</name>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+</context>
+<context>
     <name>FeatureInfo</name>
     <message>
         <source>Floating ball</source>
@@ -490,6 +528,20 @@
     <message>
         <source>On a dynamic pin, press the shortcut</source>
         <translation>Drücken Sie das Kürzel auf einem dynamischen Pin</translation>
+    </message>
+</context>
+<context>
+    <name>JuxTutorial::ThankYouArtwork</name>
+    <message>
+        <source>Thank you</source>
+        <translation>Vielen Dank</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutKeycap</name>
+    <message>
+        <source>Not set</source>
+        <translation>Nicht festgelegt</translation>
     </message>
 </context>
 </TS>

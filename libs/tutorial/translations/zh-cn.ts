@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en_US">
 <context>
+    <name>CaptureRecognitionAnimation</name>
+    <message>
+        <source>Shortcut</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>识别</translation>
+    </message>
+    <message>
+        <source>Double-click</source>
+        <translation>双击</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>已复制</translation>
+    </message>
+    <message>
+        <source>Capture recognition</source>
+        <translation>截图识别</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>按下</translation>
+    </message>
+    <message>
+        <source>to capture</source>
+        <translation>截图</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureSelectionOverlay</name>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+</context>
+<context>
     <name>FeatureInfo</name>
     <message>
         <source>Floating ball</source>
@@ -490,6 +528,20 @@
     <message>
         <source>On a dynamic pin, press the shortcut</source>
         <translation>在动态贴图上按下快捷键</translation>
+    </message>
+</context>
+<context>
+    <name>JuxTutorial::ThankYouArtwork</name>
+    <message>
+        <source>Thank you</source>
+        <translation>感谢使用</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutKeycap</name>
+    <message>
+        <source>Not set</source>
+        <translation>未设置</translation>
     </message>
 </context>
 </TS>

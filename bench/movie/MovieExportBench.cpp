@@ -1,0 +1,193 @@
+// The export, measured beside its peer in the same run, on one fixture recording: 10 s of
+// ffmpeg's testsrc2 at 1280x720 and 25 fps, encoded as the recorder encodes its screen video.
+// - BM_Export/velmo_mp4: runPlaybackExport to MP4 at quality 90 (x264 veryfast, zerolatency,
+//   crf 20, a key frame a second), no sound, the encoder on a thread of its own;
+//   /velmo_mp4_hw with the hardware setting on (software on a machine without VAAPI);
+//   BM_Export/ffmpeg_mp4: the ffmpeg program transcoding the screen video with the same x264
+//   settings.
+// - BM_Export/velmo_gif: the same export to GIF (palettegen per picture, 233 colours,
+//   sierra2_4a); BM_Export/ffmpeg_gif: ffmpeg with the same filter graph.
+// Goal: each export within twice ffmpeg's time. Counter `seconds`: wall time of one export.
+#include "movie/export/JuxPlaybackExportDialog.h"
+#include "movie/playback/JuxPlaybackTrackManager.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace MovieBench {
+
+constexpr int kSeconds = 10;
+constexpr int kFps = 25;
+
+class Fixture
+{
+public:
+    static Fixture& shared()
+    {
+        static Fixture fixture;
+        return fixture;
+    }
+    bool isValid() const { return m_valid; }
+    QString folder() const { return m_dir.path(); }
+    QString video() const { return m_dir.filePath(QStringLiteral("Screen/screen_record.mp4")); }
+    QString output(const QString& name) const { return m_dir.filePath(name); }
+
+private:
+    Fixture()
+    {
+        QDir(m_dir.path()).mkpath(QStringLiteral("Screen"));
+        QProcess ffmpeg;
+        ffmpeg.start(QStringLiteral("ffmpeg"), {"-v",
+                                                "error",
+                                                "-y",
+                                                "-f",
+                                                "lavfi",
+                                                "-i",
+                                                QStringLiteral("testsrc2=size=1280x720:rate=%1").arg(kFps),
+                                                "-t",
+                                                QString::number(kSeconds),
+                                                "-c:v",
+                                                "libx264",
+                                                "-preset",
+                                                "veryfast",
+                                                "-crf",
+                                                "20",
+                                                "-g",
+                                                "25",
+                                                "-pix_fmt",
+                                                "yuv420p",
+                                                video()});
+        QFile meta(m_dir.filePath(QStringLiteral("TrackManager.meta")));
+        m_valid = ffmpeg.waitForFinished(120000) && ffmpeg.exitCode() == 0 &&
+                  meta.open(QIODevice::WriteOnly) &&
+                  meta.write(QStringLiteral(
+                                 "{\"recordArea\":{\"x\":0,\"y\":0,\"width\":1280,\"height\":720},"
+                                 "\"fps\":%1,\"totalFrames\":%2,\"actualRecordedFrames\":%2,"
+                                 "\"duration\":%3,\"tracks\":{\"screenTrack\":true,\"mouseTrack\":false}}")
+                                 .arg(kFps)
+                                 .arg(kSeconds * kFps)
+                                 .arg(kSeconds * 1000)
+                                 .toUtf8()) > 0;
+    }
+    QTemporaryDir m_dir;
+    bool m_valid = false;
+};
+
+void runVelmo(benchmark::State& state, int format, const QString& name, bool threaded = false)
+{
+    Fixture& fixture = Fixture::shared();
+    if (!fixture.isValid()) {
+        state.SkipWithError("the recording could not be made (ffmpeg)");
+        return;
+    }
+    double seconds = 0;
+    for (auto _ : state) {
+        JuxPlaybackTrackManager manager(fixture.folder(), true);
+        PlaybackExportParams params;
+        params.playbackManager = &manager;
+        params.format = format;
+        params.fps = kFps;
+        params.quality = 90;
+        params.useHardwareEncoder = threaded;
+        params.outputPath = fixture.output(name);
+        QElapsedTimer wall;
+        wall.start();
+        const int result = runPlaybackExport(params, nullptr);
+        seconds += wall.nsecsElapsed() / 1e9;
+        if (!(result & 1)) {
+            state.SkipWithError("the export failed");
+            return;
+        }
+    }
+    state.counters["seconds"] = seconds / double(state.iterations());
+}
+
+void runFfmpeg(benchmark::State& state, const QStringList& encoding, const QString& name)
+{
+    Fixture& fixture = Fixture::shared();
+    if (!fixture.isValid()) {
+        state.SkipWithError("the recording could not be made (ffmpeg)");
+        return;
+    }
+    double seconds = 0;
+    for (auto _ : state) {
+        QProcess ffmpeg;
+        QElapsedTimer wall;
+        wall.start();
+        ffmpeg.start(QStringLiteral("ffmpeg"), QStringList{"-v", "error", "-y", "-i", fixture.video()}
+                                                   << encoding << fixture.output(name));
+        const bool ok = ffmpeg.waitForFinished(600000) && ffmpeg.exitCode() == 0;
+        seconds += wall.nsecsElapsed() / 1e9;
+        if (!ok) {
+            state.SkipWithError("ffmpeg failed");
+            return;
+        }
+    }
+    state.counters["seconds"] = seconds / double(state.iterations());
+}
+
+void BM_Export_velmo_mp4(benchmark::State& state)
+{
+    runVelmo(state, PlaybackExportParams::Mp4, QStringLiteral("velmo.mp4"));
+}
+
+void BM_Export_velmo_mp4_hw(benchmark::State& state)
+{
+    runVelmo(state, PlaybackExportParams::Mp4, QStringLiteral("velmo_hw.mp4"), true);
+}
+
+void BM_Export_ffmpeg_mp4(benchmark::State& state)
+{
+    runFfmpeg(state,
+              {"-an", "-c:v", "libx264", "-preset", "veryfast", "-tune", "zerolatency", "-crf", "20", "-g",
+               QString::number(kFps), "-bf", "0", "-x264-params", "scenecut=0", "-pix_fmt", "yuv420p"},
+              QStringLiteral("ffmpeg.mp4"));
+}
+
+void BM_Export_velmo_gif(benchmark::State& state)
+{
+    runVelmo(state, PlaybackExportParams::Gif, QStringLiteral("velmo.gif"));
+}
+
+void BM_Export_ffmpeg_gif(benchmark::State& state)
+{
+    runFfmpeg(state,
+              {"-filter_complex",
+               "split[a][b];[a]palettegen=stats_mode=single:max_colors=233[p];[b][p]paletteuse=new=1:dither="
+               "sierra2_4a",
+               "-r", QString::number(kFps)},
+              QStringLiteral("ffmpeg.gif"));
+}
+
+BENCHMARK(BM_Export_velmo_mp4)
+    ->Name("BM_Export/velmo_mp4")
+    ->Unit(benchmark::kSecond)
+    ->Iterations(2)
+    ->UseRealTime();
+BENCHMARK(BM_Export_velmo_mp4_hw)
+    ->Name("BM_Export/velmo_mp4_hw")
+    ->Unit(benchmark::kSecond)
+    ->Iterations(2)
+    ->UseRealTime();
+BENCHMARK(BM_Export_ffmpeg_mp4)
+    ->Name("BM_Export/ffmpeg_mp4")
+    ->Unit(benchmark::kSecond)
+    ->Iterations(2)
+    ->UseRealTime();
+BENCHMARK(BM_Export_velmo_gif)
+    ->Name("BM_Export/velmo_gif")
+    ->Unit(benchmark::kSecond)
+    ->Iterations(2)
+    ->UseRealTime();
+BENCHMARK(BM_Export_ffmpeg_gif)
+    ->Name("BM_Export/ffmpeg_gif")
+    ->Unit(benchmark::kSecond)
+    ->Iterations(2)
+    ->UseRealTime();
+
+} // namespace MovieBench
