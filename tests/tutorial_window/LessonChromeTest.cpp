@@ -7,6 +7,8 @@
 #include "tutorial/LessonView.h"
 #include "tutorial/ShortcutHint.h"
 #include "tutorial/StartupPreference.h"
+#include "tutorial/StepProgress.h"
+#include "tutorial/lessons/CaptureRecognitionAnimation.h"
 #include "widget2/PushButton.h"
 #include "widget2/ShortcutInput.h"
 #include "widget2/SwitchToggle.h"
@@ -403,6 +405,35 @@ TEST_F(LessonPage, TheSameLessonAgainKeepsTheTaskMark)
     view.setLesson(record(Screenshot), 0, 11, nullptr, false);
     EXPECT_EQ(view.findChild<JuxWidget2::TaskCompletion*>()->state(),
               JuxWidget2::TaskCompletion::State::Incomplete);
+}
+
+TEST_F(LessonPage, TheScreenshotLessonPlaysItsDemonstrationWithTheHostsShortcut)
+{
+    LessonView view;
+    view.setLesson(record(Screenshot), 0, 11, nullptr, false);
+    auto* capture = qobject_cast<CaptureRecognitionAnimation*>(view.animation());
+    ASSERT_NE(capture, nullptr);
+    EXPECT_EQ(capture->objectName(), QStringLiteral("lessonAnimation"));
+    EXPECT_EQ(capture->captureShortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+A")));
+    auto* strip = child<StepProgress>(&view, "animationProgress");
+    EXPECT_EQ(strip->stepLabels(), capture->stepNames());
+    EXPECT_EQ(strip->stepCount(), 4);
+    EXPECT_TRUE(capture->isPlaying());
+
+    capture->jumpToStep(3);
+    EXPECT_EQ(strip->step(), 3) << "the strip follows the demonstration";
+    emit strip->sigStepRequested(2);
+    EXPECT_EQ(capture->currentStep(), 2) << "a click on the strip moves the demonstration";
+
+    shortcuts[int(Screenshot)] = QKeySequence(QStringLiteral("F1"));
+    view.refreshShortcuts();
+    EXPECT_EQ(capture->captureShortcut(), QKeySequence(QStringLiteral("F1")));
+
+    view.setLesson(record(Screenshot), 0, 11, nullptr, false);
+    EXPECT_EQ(view.animation(), capture) << "the same lesson keeps its demonstration";
+    view.setLesson(record(WindowPin), 1, 11, nullptr, true);
+    EXPECT_EQ(view.animation(), nullptr);
+    EXPECT_FALSE(strip->isVisibleTo(&view)) << "no demonstration, no strip";
 }
 
 } // namespace
