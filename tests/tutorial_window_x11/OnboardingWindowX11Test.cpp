@@ -4,10 +4,12 @@
 #include "style/PixelRatio.h"
 #include "support/WindowManagerSession.h"
 #include "support/X11Stacking.h"
+#include "tutorial/FeatureUsageTracker.h"
 #include "tutorial/OnboardingWindow.h"
 #include "tutorial/TutorialHost.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget2/PushButton.h"
+#include "widget2/TaskCompletion.h"
 #include "widget2/ThemeControl.h"
 
 #include <QDir>
@@ -128,6 +130,33 @@ TEST_F(TourOnScreen, ShownWindowIsActivatedAndAGrabShowsTheHeading)
         }
     }
     EXPECT_GT(dark, 50) << "the heading's letters reach the screen";
+}
+
+TEST_F(TourOnScreen, AUseReportedWhileInactiveTicksOnceTheWindowIsActiveAgain)
+{
+    LocalStorage.remove(QStringLiteral("Tutorial/UsedFeatures"));
+    FeatureUsageTracker::instance()->reload();
+    OnboardingWindow window;
+    window.showAndActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 3000));
+    QTest::qWait(300);  // past the deferred activation that follows a show
+    QWidget other;
+    other.resize(200, 200);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other, 3000));
+
+    FeatureUsageTracker::instance()->onFeatureUsed(Screenshot);
+    auto* task = window.findChild<JuxWidget2::TaskCompletion*>(QStringLiteral("lessonTask"));
+    ASSERT_NE(task, nullptr);
+    EXPECT_EQ(task->state(), JuxWidget2::TaskCompletion::State::Completed);
+    QTest::qWait(1300);  // longer than the whole transition
+    EXPECT_LT(task->visualPositionForTest(), 0.01) << "paused while another window is active";
+
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 3000));
+    QTest::qWait(1300);
+    EXPECT_DOUBLE_EQ(task->visualPositionForTest(), 2.0) << "the mark completes once active";
 }
 
 } // namespace
