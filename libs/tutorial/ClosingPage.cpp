@@ -139,9 +139,16 @@ void ClosingPage::updateContentSize()
     const int textWidth = int(std::ceil(qMin(qMax(lineWidth(titleLabel), lineWidth(descriptionLabel)),
                                              double(width - margins.left() - margins.right() - artworkWidth - spacing))));
     header->setFixedWidth(artworkWidth + textWidth + spacing);
+    // A label's height for a width includes its own minimum: clear it first, or a shorter text
+    // would keep the old height.
+    titleLabel->setMinimumHeight(0);
+    descriptionLabel->setMinimumHeight(0);
     titleLabel->setMinimumHeight(qMax(titleLabel->heightForWidth(textWidth), TutorialMetrics::scaled(42, pr)));
     descriptionLabel->setMinimumHeight(
         qMax(descriptionLabel->heightForWidth(textWidth), TutorialMetrics::scaled(52, pr)));
+    // The parents' cached hints would otherwise keep the old text height until the next event loop.
+    header->updateGeometry();
+    card->updateGeometry();
     for (QLayout* layout : {static_cast<QLayout*>(pageLayout), static_cast<QLayout*>(cardLayout),
                             static_cast<QLayout*>(headerLayout), static_cast<QLayout*>(textLayout)}) {
         layout->invalidate();
