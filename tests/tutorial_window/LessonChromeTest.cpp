@@ -14,7 +14,9 @@
 #include "widget2/SwitchToggle.h"
 #include "widget2/TaskCompletion.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -78,6 +80,27 @@ TEST(LessonFooter, TextsAndStylesFollowPlaceAndTask)
         EXPECT_EQ(cont->horizontalPadding(), c.filled ? 12.0 : 0.0);
         EXPECT_EQ(child<JuxWidget2::PushButton>(&footer, "lessonBack")->isVisibleTo(&footer), c.back);
     }
+}
+
+TEST(LessonFooter, TheNextLessonsIconSquareFadesWhenDisabled)
+{
+    LessonFooter footer;
+    footer.resize(400, footer.sizeHint().height());
+    footer.setAttribute(Qt::WA_NoSystemBackground);
+    auto squareAlpha = [&footer]() {
+        QImage image(footer.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        footer.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        const QWidget* card = footer.findChild<QLabel*>(QStringLiteral("nextLessonTitle"))->parentWidget();
+        // Inside the square, left of the glyph.
+        return qAlpha(image.pixel(card->x() + 4, card->y() + 20));
+    };
+    footer.layout()->activate();
+    const int enabled = squareAlpha();
+    footer.setEnabled(false);
+    const int disabled = squareAlpha();
+    ASSERT_GT(enabled, 0) << "the square is painted";
+    EXPECT_NEAR(double(disabled) / enabled, 0.45, 0.08);
 }
 
 TEST(LessonFooter, ButtonsReportTheirClicks)
