@@ -18,10 +18,11 @@ namespace JuxTutorial {
 
 ClosingPage::ClosingPage(QWidget* parent)
     : BaseWidget(parent), card(new JuxWidget2::BaseWidget(this)), header(new JuxWidget2::BaseWidget(card)),
-      artwork(new ThankYouArtwork(header)), titleLabel(new QLabel(header)), descriptionLabel(new QLabel(header)),
-      welcomeLabel(new QLabel(card)), startButton(new JuxWidget2::PushButton(card)),
-      learnMoreButton(new JuxWidget2::PushButton(card)), pageLayout(new QVBoxLayout(this)),
-      cardLayout(new QVBoxLayout(card)), headerLayout(new QHBoxLayout(header)), textLayout(new QVBoxLayout),
+      artwork(new ThankYouArtwork(header)), titleLabel(new QLabel(header)),
+      descriptionLabel(new QLabel(header)), welcomeLabel(new QLabel(card)),
+      startButton(new JuxWidget2::PushButton(card)), learnMoreButton(new JuxWidget2::PushButton(card)),
+      pageLayout(new QVBoxLayout(this)), cardLayout(new QVBoxLayout(card)),
+      headerLayout(new QHBoxLayout(header)), textLayout(new QVBoxLayout),
       opacityEffect(new QGraphicsOpacityEffect(card)),
       revealAnimation(new QPropertyAnimation(opacityEffect, "opacity", this))
 {
@@ -69,7 +70,8 @@ ClosingPage::ClosingPage(QWidget* parent)
 
     connect(startButton, &JuxWidget2::PushButton::sigClicked, this, &ClosingPage::sigStartRequested);
     connect(learnMoreButton, &JuxWidget2::PushButton::sigClicked, this, &ClosingPage::sigLearnMoreRequested);
-    connect(revealAnimation, &QPropertyAnimation::finished, this, [this]() { opacityEffect->setEnabled(false); });
+    connect(revealAnimation, &QPropertyAnimation::finished, this,
+            [this]() { opacityEffect->setEnabled(false); });
 
     onThemeChanged();
     retranslate();
@@ -106,7 +108,7 @@ void ClosingPage::updateMetrics()
     const int gaps[] = {px(41), px(19), px(12)};
     for (int i = 0; i < 3; ++i) {
         cardLayout->itemAt(1 + 2 * i)->spacerItem()->changeSize(0, gaps[i], QSizePolicy::Minimum,
-                                                                 QSizePolicy::Fixed);
+                                                                QSizePolicy::Fixed);
     }
     titleLabel->setFont(TutorialMetrics::pixelFont(font(), 30, 75, pr));
     titleLabel->setMinimumHeight(px(42));
@@ -136,14 +138,16 @@ void ClosingPage::updateContentSize()
     const QMargins margins = pageLayout->contentsMargins();
     const int artworkWidth = artwork->sizeHint().width();
     const int spacing = headerLayout->spacing();
-    const int textWidth = int(std::ceil(qMin(qMax(lineWidth(titleLabel), lineWidth(descriptionLabel)),
-                                             double(width - margins.left() - margins.right() - artworkWidth - spacing))));
+    const int textWidth =
+        int(std::ceil(qMin(qMax(lineWidth(titleLabel), lineWidth(descriptionLabel)),
+                           double(width - margins.left() - margins.right() - artworkWidth - spacing))));
     header->setFixedWidth(artworkWidth + textWidth + spacing);
     // A label's height for a width includes its own minimum: clear it first, or a shorter text
     // would keep the old height.
     titleLabel->setMinimumHeight(0);
     descriptionLabel->setMinimumHeight(0);
-    titleLabel->setMinimumHeight(qMax(titleLabel->heightForWidth(textWidth), TutorialMetrics::scaled(42, pr)));
+    titleLabel->setMinimumHeight(
+        qMax(titleLabel->heightForWidth(textWidth), TutorialMetrics::scaled(42, pr)));
     descriptionLabel->setMinimumHeight(
         qMax(descriptionLabel->heightForWidth(textWidth), TutorialMetrics::scaled(52, pr)));
     // The parents' cached hints would otherwise keep the old text height until the next event loop.
@@ -183,7 +187,8 @@ void ClosingPage::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
     } else if (event->type() == QEvent::FontChange) {
-        QMetaObject::invokeMethod(this, [this]() { updateMetrics(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this]() { updateMetrics(); }, Qt::QueuedConnection);
     }
 }
 

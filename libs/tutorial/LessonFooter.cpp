@@ -20,7 +20,7 @@ namespace JuxTutorial {
 namespace {
 // The glyph of the closing line when no lesson follows.
 constexpr ushort kFinishGlyph = 0xE6C9;
-}
+} // namespace
 
 LessonFooter::LessonFooter(QWidget* parent)
     : BaseWidget(parent), positionLabel(new QLabel(this)), captionLabel(new QLabel(this)),
@@ -132,7 +132,8 @@ void LessonFooter::scheduleMetrics()
         return;
     }
     metricsScheduled = true;
-    QMetaObject::invokeMethod(this, [this]() { updateMetrics(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this]() { updateMetrics(); }, Qt::QueuedConnection);
 }
 
 void LessonFooter::onThemeChanged()

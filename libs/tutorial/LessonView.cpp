@@ -24,9 +24,10 @@ LessonView::LessonView(QWidget* parent)
       animationPanel(new JuxWidget2::BaseWidget(this)), titleLabel(new QLabel(contentPanel)),
       descriptionLabel(new QLabel(contentPanel)), shortcutHint(new ShortcutHint(contentPanel)),
       taskCompletion(new JuxWidget2::TaskCompletion(contentPanel)),
-      floatingBallPreference(new FloatingBallPreference(contentPanel)), startupPreference(new StartupPreference(this)),
-      footer(new LessonFooter(contentPanel)), stepProgress(new StepProgress(animationPanel)),
-      gridLayout(new QGridLayout(this)), textLayout(new QVBoxLayout), contentLayout(new QVBoxLayout(contentPanel)),
+      floatingBallPreference(new FloatingBallPreference(contentPanel)),
+      startupPreference(new StartupPreference(this)), footer(new LessonFooter(contentPanel)),
+      stepProgress(new StepProgress(animationPanel)), gridLayout(new QGridLayout(this)),
+      textLayout(new QVBoxLayout), contentLayout(new QVBoxLayout(contentPanel)),
       animationLayout(new QVBoxLayout(animationPanel))
 {
     setObjectName(QStringLiteral("lessonView"));
@@ -124,14 +125,15 @@ void LessonView::updateContentSize()
     }
     textLayout->invalidate();
     contentLayout->invalidate();
-    contentPanel->setMinimumHeight(qMax(contentLayout->totalHeightForWidth(w), contentLayout->minimumSize().height()));
+    contentPanel->setMinimumHeight(
+        qMax(contentLayout->totalHeightForWidth(w), contentLayout->minimumSize().height()));
     if (m_animation) {
         const QSize demo = m_animation->minimumSizeHint();
         m_animation->setMinimumSize(demo);
-        animationPanel->setFixedWidth(
-            qMax(qMax(demo.width(), stepProgress->minimumSizeHint().width()), startupPreference->minimumSizeHint().width()));
-        animationPanel->setMinimumHeight(animationLayout->spacing() + stepProgress->minimumSizeHint().height() +
-                                         demo.height());
+        animationPanel->setFixedWidth(qMax(qMax(demo.width(), stepProgress->minimumSizeHint().width()),
+                                           startupPreference->minimumSizeHint().width()));
+        animationPanel->setMinimumHeight(animationLayout->spacing() +
+                                         stepProgress->minimumSizeHint().height() + demo.height());
     }
     animationLayout->invalidate();
     gridLayout->invalidate();
@@ -140,7 +142,8 @@ void LessonView::updateContentSize()
     emit sigSizeHintChanged();
 }
 
-void LessonView::setLesson(const FeatureInfo& info, int index, int count, const FeatureInfo* next, bool canGoBack)
+void LessonView::setLesson(const FeatureInfo& info, int index, int count, const FeatureInfo* next,
+                           bool canGoBack)
 {
     const Feature previous = m_feature;
     m_feature = info.feature;
@@ -199,9 +202,9 @@ AnimationWidget* LessonView::animation() const
 
 void LessonView::setTaskCompleted(bool completed, bool animate)
 {
-    taskCompletion->setState(
-        completed ? JuxWidget2::TaskCompletion::State::Completed : JuxWidget2::TaskCompletion::State::Incomplete,
-        animate);
+    taskCompletion->setState(completed ? JuxWidget2::TaskCompletion::State::Completed
+                                       : JuxWidget2::TaskCompletion::State::Incomplete,
+                             animate);
     footer->setTaskCompleted(completed);
     updateContentSize();
 }
@@ -230,9 +233,8 @@ void LessonView::refreshShortcuts()
 void LessonView::onShortcutRequested(const QKeySequence& sequence, qulonglong requestId)
 {
     const bool ok = SetFeatureShortcut(m_feature, sequence);
-    shortcutHint->setSettingResult(requestId,
-                                   ok ? ShortcutHint::SettingResult::Saved : ShortcutHint::SettingResult::Error,
-                                   QString());
+    shortcutHint->setSettingResult(
+        requestId, ok ? ShortcutHint::SettingResult::Saved : ShortcutHint::SettingResult::Error, QString());
     if (ok) {
         refreshShortcuts();
     }

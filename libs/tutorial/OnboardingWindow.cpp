@@ -67,8 +67,9 @@ OnboardingWindow::OnboardingWindow(QWidget* parent)
 
 QList<Feature> OnboardingWindow::lessons()
 {
-    return {Screenshot,         LongScreenshot, PinToScreen,        Shapes,           TextRecognition, GlobalMouse,
-            FloatingBall,       ImageTranslation, RecordKeysAndMouse, TableRecognition, TrimRecordings};
+    return {Screenshot,         LongScreenshot,   PinToScreen,   Shapes,
+            TextRecognition,    GlobalMouse,      FloatingBall,  ImageTranslation,
+            RecordKeysAndMouse, TableRecognition, TrimRecordings};
 }
 
 bool OnboardingWindow::lessonViewCurrent() const
@@ -124,7 +125,8 @@ void OnboardingWindow::updateLesson()
     const QList<FeatureInfo> catalogue = GetAllFeatureInfo();
     const QList<Feature> tour = lessons();
     const FeatureInfo* current = findRecord(catalogue, currentFeature());
-    const FeatureInfo* next = lessonIndex + 1 < tour.size() ? findRecord(catalogue, tour.at(lessonIndex + 1)) : nullptr;
+    const FeatureInfo* next =
+        lessonIndex + 1 < tour.size() ? findRecord(catalogue, tour.at(lessonIndex + 1)) : nullptr;
     if (!current) {
         return;
     }
@@ -185,7 +187,8 @@ void OnboardingWindow::showClosingPage()
     if (!closingPage) {
         closingPage = new ClosingPage(this);
         connect(closingPage, &ClosingPage::sigStartRequested, this, &OnboardingWindow::finish);
-        connect(closingPage, &ClosingPage::sigLearnMoreRequested, this, &OnboardingWindow::onLearnMoreRequested);
+        connect(closingPage, &ClosingPage::sigLearnMoreRequested, this,
+                &OnboardingWindow::onLearnMoreRequested);
         connect(closingPage, &ClosingPage::sigSizeHintChanged, this, &OnboardingWindow::scheduleFit);
     }
     showPage(closingPage);

@@ -30,7 +30,8 @@ bool PreferenceRow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_title && event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && m_title->rect().contains(mouse->pos()) && m_toggle->isEnabled()) {
+        if (mouse->button() == Qt::LeftButton && m_title->rect().contains(mouse->pos()) &&
+            m_toggle->isEnabled()) {
             m_toggle->setChecked(!m_toggle->isChecked());
             return true;
         }

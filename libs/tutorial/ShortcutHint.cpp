@@ -55,7 +55,8 @@ ShortcutHint::ShortcutHint(QWidget* parent)
     m_statusRow->addWidget(m_statusLabel);
 
     connect(m_input, &JuxWidget2::ShortcutInput::sigKeySequenceEdited, this, &ShortcutHint::onShortcutEdited);
-    connect(m_input, &JuxWidget2::ShortcutInput::sigListeningChanged, this, &ShortcutHint::onListeningChanged);
+    connect(m_input, &JuxWidget2::ShortcutInput::sigListeningChanged, this,
+            &ShortcutHint::onListeningChanged);
     connect(m_actionButton, &JuxWidget2::PushButton::sigClicked, this, &ShortcutHint::onActionClicked);
     updateMetrics();
 }
@@ -280,8 +281,8 @@ void ShortcutHint::updateMetrics()
     m_titleLabel->setMinimumHeight(int(std::ceil(qMax(fontHeight, 14 * pr))));
     m_statusLabel->setMinimumHeight(int(std::ceil(qMax(fontHeight, 16 * pr))));
     const QFontMetricsF buttonMetrics(TutorialMetrics::pixelFont(font(), 12, font().weight(), pr));
-    m_actionButton->setFixedWidth(int(std::ceil(
-        qMax(buttonMetrics.horizontalAdvance(tr("Cancel")), buttonMetrics.horizontalAdvance(tr("Set shortcut"))))));
+    m_actionButton->setFixedWidth(int(std::ceil(qMax(buttonMetrics.horizontalAdvance(tr("Cancel")),
+                                                     buttonMetrics.horizontalAdvance(tr("Set shortcut"))))));
     setMinimumWidth(TutorialMetrics::scaled(300, pr));
     updatePresentation();
 }

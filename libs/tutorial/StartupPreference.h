@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tutorial/VelmoTutorialGlobal.h"
 #include "tutorial/PreferenceRow.h"
+#include "tutorial/VelmoTutorialGlobal.h"
 
 class QHBoxLayout;
 class QLabel;

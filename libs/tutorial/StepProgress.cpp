@@ -17,10 +17,9 @@ namespace {
 QColor blendColors(const QColor& c1, const QColor& c2, const QColor& c3, double w1, double w2, double w3)
 {
     auto channel = [&](double a, double b, double c) { return qBound(0.0, a * w1 + b * w2 + c * w3, 1.0); };
-    return QColor::fromRgbF(channel(c1.redF(), c2.redF(), c3.redF()),
-                            channel(c1.greenF(), c2.greenF(), c3.greenF()),
-                            channel(c1.blueF(), c2.blueF(), c3.blueF()),
-                            channel(c1.alphaF(), c2.alphaF(), c3.alphaF()));
+    return QColor::fromRgbF(
+        channel(c1.redF(), c2.redF(), c3.redF()), channel(c1.greenF(), c2.greenF(), c3.greenF()),
+        channel(c1.blueF(), c2.blueF(), c3.blueF()), channel(c1.alphaF(), c2.alphaF(), c3.alphaF()));
 }
 
 } // namespace
@@ -199,7 +198,8 @@ double StepProgress::textLineHeight() const
 double StepProgress::dotDiameter() const
 {
     const double pr = PixelRatio();
-    return qMax(QFontMetricsF(numberFont()).horizontalAdvance(QString::number(stepCount())) + 4 * pr, 14 * pr);
+    return qMax(QFontMetricsF(numberFont()).horizontalAdvance(QString::number(stepCount())) + 4 * pr,
+                14 * pr);
 }
 
 double StepProgress::haloDiameter() const
@@ -309,7 +309,8 @@ void StepProgress::paintEvent(QPaintEvent*)
     painter.setOpacity(isEnabled() ? 1.0 : TutorialColors::kDisabledOpacity);
 
     painter.setBrush(quaternary);
-    painter.drawRoundedRect(QRectF(centres.first(), y - pr, centres.last() - centres.first(), 2 * pr), pr, pr);
+    painter.drawRoundedRect(QRectF(centres.first(), y - pr, centres.last() - centres.first(), 2 * pr), pr,
+                            pr);
     double fill = count > 1 ? pr * weights.at(0) : 0.0;
     for (int i = 1; i < count; ++i) {
         fill += (centres.at(i) - centres.at(0)) * weights.at(i);
@@ -347,8 +348,8 @@ void StepProgress::paintEvent(QPaintEvent*)
         const QColor f2 = last ? theme.successForeground : theme.accentForeground;
         painter.setPen(blendColors(muted, f2, theme.successForeground, before, cur, after));
         painter.setFont(numbers);
-        painter.drawText(QRectF(centre.x() - dot / 2, y - numberHeight / 2, dot, numberHeight), Qt::AlignCenter,
-                         QString::number(i + 1));
+        painter.drawText(QRectF(centre.x() - dot / 2, y - numberHeight / 2, dot, numberHeight),
+                         Qt::AlignCenter, QString::number(i + 1));
         painter.setPen(blendColors(muted, c, success, before, cur, after));
         painter.setFont(textFont(10));
         painter.drawText(QRectF(centre.x() - widths.at(i) / 2, y + halo / 2 + 6 * pr, widths.at(i), line),

@@ -14,14 +14,14 @@
 #include "core/VelmoAction.h"
 #include "core/VelmoActionManage.h"
 #include "core/VelmoScript.h"
+#include "core/seams/OnboardingWindowBridge.h"
 #include "platform/desktop/QxtGlobalShortcut.h"
+#include "support/ActionsApplied.h"
 #include "support/LogCapture.h"
 #include "support/fakes/FakeDesktopModel.h"
 #include "support/fakes/FakeHotkeyService.h"
-#include "support/ActionsApplied.h"
-#include "core/seams/OnboardingWindowBridge.h"
-#include "tutorial/OnboardingWindow.h"
 #include "tutorial/FeatureUsageTracker.h"
+#include "tutorial/OnboardingWindow.h"
 #include "tutorial/TutorialHost.h"
 
 #include <QCoreApplication>

@@ -20,8 +20,8 @@ const QString kTitle = QStringLiteral("Welcome to Velmo");
 QStringList windowsTitled(const QString& title)
 {
     const auto found = runChild(QStringLiteral("xdotool"),
-                                {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                 QLatin1Char('^') + title + QLatin1Char('$')},
+                                {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                 QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$')},
                                 QProcessEnvironment::systemEnvironment(), 10000);
     return found.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
@@ -47,9 +47,10 @@ TEST(VelmoProgram, TheFirstStartOpensTheOnboardingWindowCentred)
     const QStringList ids = waitForWindowsTitled(kTitle, 10000);
     ASSERT_EQ(ids.size(), 1) << qPrintable(velmo.log());
 
-    const auto geometry = runChild(QStringLiteral("xdotool"),
-                                   {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), ids.first()},
-                                   QProcessEnvironment::systemEnvironment(), 10000);
+    const auto geometry =
+        runChild(QStringLiteral("xdotool"),
+                 {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), ids.first()},
+                 QProcessEnvironment::systemEnvironment(), 10000);
     QHash<QString, int> values;
     for (const QString& line : geometry.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QStringList pair = line.split(QLatin1Char('='));

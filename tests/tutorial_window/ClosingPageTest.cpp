@@ -73,7 +73,8 @@ TEST(ClosingPage, TextsAndButtonsReportOncePerClick)
     ClosingPage page;
     EXPECT_EQ(page.findChild<QLabel*>(QStringLiteral("closingTitle"))->text(),
               QStringLiteral("Thank you for getting to know Velmo."));
-    EXPECT_EQ(page.findChild<QLabel*>(QStringLiteral("closingWelcome"))->text(), QStringLiteral("Welcome to Velmo."));
+    EXPECT_EQ(page.findChild<QLabel*>(QStringLiteral("closingWelcome"))->text(),
+              QStringLiteral("Welcome to Velmo."));
     QSignalSpy start(&page, &ClosingPage::sigStartRequested);
     QSignalSpy more(&page, &ClosingPage::sigLearnMoreRequested);
     auto* startButton = page.findChild<JuxWidget2::PushButton*>(QStringLiteral("closingStart"));
@@ -97,7 +98,8 @@ public:
     {
         if (QByteArray(context) == "JuxTutorial::ClosingPage" &&
             QByteArray(source).startsWith("We hope Velmo")) {
-            return QString(QStringLiteral("A long translated sentence about keeping what matters. ")).repeated(14);
+            return QString(QStringLiteral("A long translated sentence about keeping what matters. "))
+                .repeated(14);
         }
         return QString();
     }

@@ -27,8 +27,7 @@ namespace {
 using namespace JuxTutorial;
 using tourtest::TourFixture;
 
-template <typename T>
-T* child(QWidget* parent, const char* name)
+template <typename T> T* child(QWidget* parent, const char* name)
 {
     return parent->findChild<T*>(QString::fromLatin1(name));
 }
@@ -41,7 +40,7 @@ TEST(LessonFooter, TextsAndStylesFollowPlaceAndTask)
     struct Case
     {
         const char* what;
-        bool lesson;  // setLesson called at all
+        bool lesson; // setLesson called at all
         int index;
         bool hasNext;
         bool back;
@@ -53,14 +52,14 @@ TEST(LessonFooter, TextsAndStylesFollowPlaceAndTask)
         bool filled;
     };
     const Case cases[] = {
-        {"never given a lesson", false, 0, false, false, false, "Lesson 1 of 1", "Last lesson", "Ready to use Velmo",
-         "Skip and finish", false},
+        {"never given a lesson", false, 0, false, false, false, "Lesson 1 of 1", "Last lesson",
+         "Ready to use Velmo", "Skip and finish", false},
         {"first lesson", true, 0, true, false, false, "Lesson 1 of 11", "Up next", "Long screenshot",
          "Skip this step", false},
         {"first lesson done", true, 0, true, false, true, "Lesson 1 of 11", "Up next", "Long screenshot",
          "Enter next step", true},
-        {"last lesson done", true, 10, false, true, true, "Lesson 11 of 11", "Last lesson", "Ready to use Velmo",
-         "Finish", true},
+        {"last lesson done", true, 10, false, true, true, "Lesson 11 of 11", "Last lesson",
+         "Ready to use Velmo", "Finish", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -140,7 +139,7 @@ TEST(ShortcutHint, RequestIdsGrowAndAnswersAreTakenOnlyForThePendingOne)
     struct Case
     {
         const char* what;
-        qulonglong answerId;  // 0 stands for "the pending id"
+        qulonglong answerId; // 0 stands for "the pending id"
         R result;
         QString message;
         ShortcutHint::State state;
@@ -202,7 +201,8 @@ TEST(ShortcutHint, HidingWhilePendingDropsTheLateAnswer)
 TEST(ShortcutHint, FurtherShortcutsGetKeyCapsAndEmptyOnesAreDropped)
 {
     ShortcutHint hint;
-    hint.setKeySequences({QKeySequence(QStringLiteral("Ctrl+1")), QKeySequence(), QKeySequence(QStringLiteral("F1"))});
+    hint.setKeySequences(
+        {QKeySequence(QStringLiteral("Ctrl+1")), QKeySequence(), QKeySequence(QStringLiteral("F1"))});
     EXPECT_EQ(hint.keySequence(), QKeySequence(QStringLiteral("Ctrl+1")));
     EXPECT_EQ(hint.keySequences().size(), 2);
     EXPECT_NE(hint.findChild<QWidget*>(QStringLiteral("shortcutKeycap1")), nullptr);
@@ -376,7 +376,8 @@ TEST_F(LessonPage, ShortcutHintShowsOnlyForPromptedFeaturesWithAShortcut)
         const FeatureInfo info = record(c.feature);
         view.setLesson(info, 0, 11, nullptr, false);
         EXPECT_EQ(child<ShortcutHint>(&view, "")->isVisibleTo(&view), c.hint);
-        EXPECT_EQ(child<FloatingBallPreference>(&view, "floatingBallPreference")->isVisibleTo(&view), c.ballRow);
+        EXPECT_EQ(child<FloatingBallPreference>(&view, "floatingBallPreference")->isVisibleTo(&view),
+                  c.ballRow);
         EXPECT_EQ(child<QLabel>(&view, "lessonTitle")->text(), info.subtitle);
     }
 }

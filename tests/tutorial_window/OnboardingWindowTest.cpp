@@ -1,9 +1,9 @@
 // The tour against a fake host: navigation to the closing page and back, the signals in their
 // order, tasks ticking on reported use, finishing, dismissing and showing again, the learn-more
 // address, and the window's size inside the screen.
+#include "tutorial/OnboardingWindow.h"
 #include "TourFixture.h"
 #include "tutorial/FeatureInfo.h"
-#include "tutorial/OnboardingWindow.h"
 #include "utils/JuxMetaDataClass.h"
 #include "widget2/PushButton.h"
 #include "widget2/ShortcutInput.h"
@@ -92,8 +92,8 @@ protected:
 
 TEST_F(OnboardingTour, TheLessonsAreTheElevenFeaturesInTourOrder)
 {
-    const QList<Feature> expected{Screenshot,      LongScreenshot,   PinToScreen,        Shapes,
-                                  TextRecognition, GlobalMouse,      FloatingBall,       ImageTranslation,
+    const QList<Feature> expected{Screenshot,         LongScreenshot,   PinToScreen,   Shapes,
+                                  TextRecognition,    GlobalMouse,      FloatingBall,  ImageTranslation,
                                   RecordKeysAndMouse, TableRecognition, TrimRecordings};
     EXPECT_EQ(OnboardingWindow::lessons(), expected);
     EXPECT_EQ(window->currentFeature(), Screenshot);
@@ -143,7 +143,7 @@ TEST_F(OnboardingTour, WalkingTheTourEmitsEachStepInOrderAndCountsCompletedLesso
         EXPECT_EQ(window->currentLessonIndex(), -1);
         EXPECT_EQ(labelText("closingTitle"), QStringLiteral("Thank you for getting to know Velmo."));
 
-        clickContinue();  // the hidden lesson's buttons do nothing now
+        clickContinue(); // the hidden lesson's buttons do nothing now
         EXPECT_TRUE(log->take().isEmpty());
         button("closingStart")->click();
         EXPECT_EQ(log->take(), QStringList{QStringLiteral("finished %1").arg(c.completed)});
@@ -179,7 +179,7 @@ TEST_F(OnboardingTour, FooterAndTaskFollowTheLessonAndTheReportedUse)
     EXPECT_EQ(labelText("nextLessonTitle"), QStringLiteral("Long screenshot"));
     EXPECT_EQ(button("lessonContinue")->text(), QStringLiteral("Skip this step"));
 
-    use(Shapes);  // not the lesson on screen
+    use(Shapes); // not the lesson on screen
     EXPECT_EQ(button("lessonContinue")->text(), QStringLiteral("Skip this step"));
     use(Screenshot);
     EXPECT_EQ(button("lessonContinue")->text(), QStringLiteral("Enter next step"));
@@ -276,9 +276,9 @@ TEST_F(OnboardingTour, LearnMoreOpensTheRegionsQuickStartPage)
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 
     ASSERT_EQ(catcher.urls.size(), 1);
-    EXPECT_EQ(catcher.urls.first().toString(),
-              QStringLiteral("https://") + JuxMetaDataClass::instance()->websiteDomain() +
-                  QStringLiteral("/docs/start/quick-start"));
+    EXPECT_EQ(catcher.urls.first().toString(), QStringLiteral("https://") +
+                                                   JuxMetaDataClass::instance()->websiteDomain() +
+                                                   QStringLiteral("/docs/start/quick-start"));
     EXPECT_EQ(log->take(), QStringList{"learnmore 1"});
     EXPECT_TRUE(window->isClosingPageVisible()) << "the page stays";
 }
@@ -303,8 +303,8 @@ TEST_F(OnboardingTour, TheWindowCoversEveryPageAndStaysInsideTheScreen)
     EXPECT_GE(window->width(), qMin(924, area.width()));
     EXPECT_LE(window->width(), area.width());
     EXPECT_LE(window->height(), area.height());
-    EXPECT_TRUE(area.contains(window->geometry())) << "window " << window->geometry().width() << "x"
-                                                   << window->geometry().height();
+    EXPECT_TRUE(area.contains(window->geometry()))
+        << "window " << window->geometry().width() << "x" << window->geometry().height();
     const QSize firstSize = window->size();
     walkToClosingPage();
     QCoreApplication::processEvents();
@@ -327,7 +327,7 @@ TEST_F(OnboardingTour, TheFloatingBallLessonsSwitchReachesTheHostAndIsPassedOn)
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.at(0), (QVariantList{false, true}));
 
-    ball.value = true;  // changed in the settings window meanwhile
+    ball.value = true; // changed in the settings window meanwhile
     window->refreshPreferences();
     EXPECT_TRUE(toggle->isChecked());
     EXPECT_EQ(changed.count(), 1) << "a refresh reports nothing";

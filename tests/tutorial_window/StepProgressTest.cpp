@@ -33,11 +33,13 @@ TEST(StepProgress, LabelsFollowTheCountAndGivenEntries)
         QStringList effective;
     };
     const Case cases[] = {
-        {"five defaults", {QString(), QString(), QString(), QString(), QString()},
+        {"five defaults",
+         {QString(), QString(), QString(), QString(), QString()},
          {"Step 1", "Step 2", "Step 3", "Step 4", "Step 5"}},
         {"one given of three", {QString(), QStringLiteral("Copy"), QString()}, {"Step 1", "Copy", "Step 3"}},
         {"empty is not a default", {QStringLiteral(""), QString()}, {"", "Step 2"}},
-        {"four with names", {"Shortcut", "Recognize", "Double-click", "Copied"},
+        {"four with names",
+         {"Shortcut", "Recognize", "Double-click", "Copied"},
          {"Shortcut", "Recognize", "Double-click", "Copied"}},
     };
     for (const Case& c : cases) {
@@ -74,9 +76,12 @@ TEST(StepProgress, CountChangesEmitCountLabelsThenStep)
     StepProgress strip;
     strip.setStep(4);
     QStringList order;
-    QObject::connect(&strip, &StepProgress::sigStepCountChanged, [&](int n) { order << QStringLiteral("count %1").arg(n); });
-    QObject::connect(&strip, &StepProgress::sigStepLabelsChanged, [&](const QStringList&) { order << "labels"; });
-    QObject::connect(&strip, &StepProgress::sigStepChanged, [&](int s) { order << QStringLiteral("step %1").arg(s); });
+    QObject::connect(&strip, &StepProgress::sigStepCountChanged,
+                     [&](int n) { order << QStringLiteral("count %1").arg(n); });
+    QObject::connect(&strip, &StepProgress::sigStepLabelsChanged,
+                     [&](const QStringList&) { order << "labels"; });
+    QObject::connect(&strip, &StepProgress::sigStepChanged,
+                     [&](int s) { order << QStringLiteral("step %1").arg(s); });
 
     strip.setStepCount(2);
     EXPECT_EQ(order, (QStringList{"count 2", "labels", "step 2"}));
@@ -162,7 +167,8 @@ TEST(StepProgress, ClicksOnADotRequestThatStep)
         int release;
         QList<int> emitted;
     };
-    const Case cases[] = {{"same dot", 2, 2, {3}}, {"current dot", 0, 0, {1}}, {"press and release apart", 1, 3, {}}};
+    const Case cases[] = {
+        {"same dot", 2, 2, {3}}, {"current dot", 0, 0, {1}}, {"press and release apart", 1, 3, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         requested.clear();

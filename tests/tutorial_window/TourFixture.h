@@ -16,8 +16,8 @@ namespace tourtest {
 struct FakeSwitch
 {
     bool value = true;
-    bool accept = true;   // the setter's answer
-    bool confirm = true;  // whether the setter really changes the value
+    bool accept = true;  // the setter's answer
+    bool confirm = true; // whether the setter really changes the value
     int setCalls = 0;
 
     void registerAs(void (*reg)(JuxTutorial::QueryFunc, JuxTutorial::ChangeFunc))
@@ -44,14 +44,15 @@ protected:
         JuxTutorial::FeatureUsageTracker::instance()->reload();
         JuxTutorial::registerShortcutCheckfunc(
             [this](JuxTutorial::Feature feature) { return shortcuts.value(int(feature)); });
-        JuxTutorial::registerShortcutSetfunc([this](JuxTutorial::Feature feature, const QKeySequence& sequence) {
-            ++shortcutSetCalls;
-            if (!acceptShortcuts) {
-                return false;
-            }
-            shortcuts[int(feature)] = sequence;
-            return true;
-        });
+        JuxTutorial::registerShortcutSetfunc(
+            [this](JuxTutorial::Feature feature, const QKeySequence& sequence) {
+                ++shortcutSetCalls;
+                if (!acceptShortcuts) {
+                    return false;
+                }
+                shortcuts[int(feature)] = sequence;
+                return true;
+            });
         ball.registerAs(&JuxTutorial::registerFloatingBallCallbacks);
         startup.value = false;
         startup.registerAs(&JuxTutorial::registerStartupCallbacks);
@@ -70,8 +71,9 @@ protected:
     }
 
     QTemporaryDir dir;
-    QHash<int, QKeySequence> shortcuts{{int(JuxTutorial::Screenshot), QKeySequence(QStringLiteral("Ctrl+Alt+A"))},
-                                       {int(JuxTutorial::PinToScreen), QKeySequence(QStringLiteral("F3"))}};
+    QHash<int, QKeySequence> shortcuts{
+        {int(JuxTutorial::Screenshot), QKeySequence(QStringLiteral("Ctrl+Alt+A"))},
+        {int(JuxTutorial::PinToScreen), QKeySequence(QStringLiteral("F3"))}};
     bool acceptShortcuts = true;
     int shortcutSetCalls = 0;
     FakeSwitch ball;

@@ -50,7 +50,7 @@ protected:
 
     static QImage grab(QWidget* window)
     {
-        QTest::qWait(300);  // page reveal and pending paints
+        QTest::qWait(300); // page reveal and pending paints
         return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
     }
     static void keep(const QImage& image, const QString& name)
@@ -69,7 +69,7 @@ TEST_F(TourOnScreen, PagesShowOnTheThemesSurfaceInsideTheScreen)
     struct Page
     {
         const char* name;
-        int continues;  // from the previous page
+        int continues; // from the previous page
     };
     const Page pages[] = {{"lesson01", 0}, {"lesson07", 6}, {"lesson11", 4}, {"closing", 1}};
     auto* control = JuxWidget2::ThemeControl::instance();
@@ -139,7 +139,7 @@ TEST_F(TourOnScreen, AUseReportedWhileInactiveTicksOnceTheWindowIsActiveAgain)
     OnboardingWindow window;
     window.showAndActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 3000));
-    QTest::qWait(300);  // past the deferred activation that follows a show
+    QTest::qWait(300); // past the deferred activation that follows a show
     QWidget other;
     other.resize(200, 200);
     other.show();
@@ -150,7 +150,7 @@ TEST_F(TourOnScreen, AUseReportedWhileInactiveTicksOnceTheWindowIsActiveAgain)
     auto* task = window.findChild<JuxWidget2::TaskCompletion*>(QStringLiteral("lessonTask"));
     ASSERT_NE(task, nullptr);
     EXPECT_EQ(task->state(), JuxWidget2::TaskCompletion::State::Completed);
-    QTest::qWait(1300);  // longer than the whole transition
+    QTest::qWait(1300); // longer than the whole transition
     EXPECT_LT(task->visualPositionForTest(), 0.01) << "paused while another window is active";
 
     window.activateWindow();

@@ -19,7 +19,8 @@ OnboardingWindowBridge::OnboardingWindowBridge(QWidget* parent)
     connect(m_window, &OnboardingWindow::sigPageEntered, this, &OnboardingWindowSeam::sigPageEntered);
     connect(m_window, &OnboardingWindow::sigLessonContinued, this,
             [this](JuxTutorial::Feature feature, bool used) { emit sigLessonContinued(int(feature), used); });
-    connect(m_window, &OnboardingWindow::sigLearnMoreRequested, this, &OnboardingWindowSeam::sigLearnMoreRequested);
+    connect(m_window, &OnboardingWindow::sigLearnMoreRequested, this,
+            &OnboardingWindowSeam::sigLearnMoreRequested);
     connect(m_window, &OnboardingWindow::sigFloatingBallSettingChanged, this,
             &OnboardingWindowSeam::sigFloatingBallSettingChanged);
     connect(m_window, &OnboardingWindow::sigFinished, this, &OnboardingWindowSeam::sigFinished);
@@ -86,7 +87,8 @@ bool OnboardingWindowBridge::eventFilter(QObject* watched, QEvent* event)
 {
     // The library window only hides on close; the program's side goes with it.
     if (watched == m_window && event->type() == QEvent::Close) {
-        QMetaObject::invokeMethod(this, [this]() { close(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this]() { close(); }, Qt::QueuedConnection);
     }
     return OnboardingWindowSeam::eventFilter(watched, event);
 }
