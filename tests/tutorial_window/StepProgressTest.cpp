@@ -2,8 +2,14 @@
 // animation while it cannot animate, the geometry of dots, and clicks on dots.
 #include "tutorial/StepProgress.h"
 
+#include "tutorial/pieces/TutorialColors.h"
+#include "widget2/ThemeControl.h"
+
+#include <QImage>
+
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -184,6 +190,48 @@ TEST(StepProgress, ClicksOnADotRequestThatStep)
     requested.clear();
     QTest::mouseClick(&strip, Qt::LeftButton, {}, QPoint(int(centres.at(1)), row));
     EXPECT_EQ(requested.count(), 0) << "disabled";
+}
+
+TEST(StepProgress, DotsPaintCurrentAndLaterStepsApart)
+{
+    const auto& theme = JuxWidget2::ThemeControl::instance()->currentColorTheme();
+    struct Case
+    {
+        const char* what;
+        int count;
+        int dot; // 0-based
+        QColor ring;
+    };
+    const Case cases[] = {
+        {"the current step's dot is accent", 4, 0, theme.accent},
+        {"a later step's ring is the track colour", 4, 3, TutorialColors::surfaceQuaternary(theme)},
+        {"a single step is the last one: success", 1, 0, theme.success},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StepProgress strip;
+        strip.setStepCount(c.count);
+        strip.resize(strip.sizeHint());
+        QImage image(strip.size(), QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        strip.render(&image);
+        int row = -1;
+        const double x = strip.displayStepCenters().at(c.dot);
+        for (int y = 0; y < strip.height() && row < 0; ++y) {
+            if (strip.stepAt(QPointF(x, y)) == c.dot + 1) {
+                row = y;
+            }
+        }
+        ASSERT_GE(row, 0);
+        // The hit rows span the halo, 10 units wider than the dot; the ring is the dot's outer 2 units.
+        int bottom = row;
+        while (bottom + 1 < strip.height() && strip.stepAt(QPointF(x, bottom + 1)) == c.dot + 1) {
+            ++bottom;
+        }
+        const double dotRadius = (bottom - row + 1) / 2.0 - 5;
+        const QColor ring = image.pixelColor(int(std::lround(x - dotRadius + 1)), (row + bottom) / 2);
+        EXPECT_EQ(ring.name(), c.ring.name());
+    }
 }
 
 } // namespace
