@@ -1,4 +1,5 @@
 #include "config/SettingsGroups.h"
+#include "auth/pages/JuxAuthWidget.h"
 
 #include "config/BuiltInShortcutManage.h"
 #include "config/ConfWidgetActions.h"
@@ -249,7 +250,13 @@ void setConfSystemRunAfterBoot(bool on)
 
 void InitAccoutConf()
 {
-    // The account page stores nothing of its own; its row comes with the account service.
+    // The account page stores nothing of its own: it is the account library's widget.
+    const QString major = QStringLiteral("Account/VIP");
+    ZuvConf::MajorConfItem* item = manage()->addMajorConfItemIfNotExist(major);
+    item->flags = 4; // no restore-default button
+    manage()->setMajorWidget(major, [](QWidget* parent) -> QWidget* {
+        return new JuxAuth::JuxAuthWidget(JuxAuth::JuxAuthWidget::AccountPage, parent);
+    });
 }
 
 void InitAppearanceConf()

@@ -57,7 +57,6 @@ const NotBuiltYet kNotBuiltYet[] = {
     {"screen recording",
      {"[CaptureWindowsSeam::setRecording", "[ShotHandoffSeam::gifScreenShot]",
       "[LaterServicesSeam::testHardwareAcceleration]", "hardware test not available"}},
-    {"sign-in window", {"[Application::openLoginDialog]"}},
     {"desktop bar", {"[LaterServicesSeam::isDesktopBarOn]"}},
 };
 

@@ -1,6 +1,7 @@
 #include "auth/session/JuxAuthApplication.h"
 
 #include "auth/JuxAuthConfig.h"
+#include "auth/pages/LoginDialog.h"
 #include "auth/session/SessionReplies.h"
 #include "auth/storage/JuxStorage.h"
 #include "network/JuxNetwork.h"
@@ -228,7 +229,7 @@ void Application::openLoginDialog(QWidget* parent, const QString& triggerSource)
 {
     Q_UNUSED(parent);
     Q_UNUSED(triggerSource);
-    qInfo() << "[Application::openLoginDialog] sign-in window not available";
+    LoginDialog::showLoginDialog();
 }
 
 void Application::reloadUserInfo()

@@ -1,0 +1,173 @@
+#include "auth/pages/LoginDialog.h"
+
+#include "auth/pages/LoginWidget.h"
+#include "auth/session/JuxAuthApplication.h"
+#include "platform/kits/JuxIconButton.h"
+#include "style/JuxStyleTheme.h"
+#include "style/PixelRatio.h"
+#include "style/ShadowUtils.h"
+#include "utils/GeometryUtils.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCursor>
+#include <QEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace JuxAuth {
+
+namespace {
+QPointer<LoginDialog>& instanceSlot()
+{
+    static QPointer<LoginDialog> dialog;
+    return dialog;
+}
+} // namespace
+
+LoginDialog* LoginDialog::current()
+{
+    return instanceSlot().data();
+}
+
+LoginDialog* LoginDialog::showLoginDialog()
+{
+    QPointer<LoginDialog>& slot = instanceSlot();
+    if (!slot) {
+        auto* dialog = new LoginDialog(getPixelRatio(QCursor::pos()));
+        if (QScreen* screen = JuxScreenAt(QCursor::pos())) {
+            const QRect area = screen->availableGeometry();
+            dialog->move(area.left() + (area.width() - dialog->width()) / 2,
+                         area.top() + (area.height() - dialog->height()) / 2);
+        }
+        slot = dialog;
+    }
+    slot->show();
+    slot->activateWindow();
+    slot->raise();
+    return slot;
+}
+
+QSize LoginDialog::dialogSizeFor(double ratio, int shadowMargin, int contentHeight)
+{
+    const int w = int(ratio * 400);
+    return QSize(w + 2 * shadowMargin, qMax(contentHeight, qRound(ratio * 620)) + 2 * shadowMargin);
+}
+
+QRect LoginDialog::closeButtonGeometry(double ratio, int shadowMargin)
+{
+    const int side = int(ratio * 32);
+    return QRect(int(shadowMargin + int(ratio * 400) - side - ratio * 12), int(shadowMargin + ratio * 12), side, side);
+}
+
+LoginDialog::LoginDialog(double ratio) : QDialog(nullptr), m_pixelRatio(ratio), m_shadowMargin(int(ratio * 24))
+{
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(m_shadowMargin, m_shadowMargin, m_shadowMargin, m_shadowMargin);
+    outer->setSpacing(0);
+    m_central = new QWidget(this);
+    m_central->setObjectName(QStringLiteral("LoginDialogCentral"));
+    m_central->setAttribute(Qt::WA_StyledBackground);
+    AddShadowToWindow(m_central);
+    auto* inner = new QVBoxLayout(m_central);
+    inner->setContentsMargins(0, qRound(ratio * 24), 0, qRound(ratio * 24));
+    inner->setSpacing(0);
+    m_mainWidget = new LoginWidget(m_central);
+    inner->addWidget(m_mainWidget);
+    outer->addWidget(m_central);
+
+    AppleStyleParams params;
+    params.qssFiles = QStringList{QStringLiteral(":/JuxAuthOS/qss/LoginDialog.qss")};
+    params.withCommonWindowQss = true;
+    JuxStyleTheme::instance()->appleStyleTo(this, params);
+
+    updateDialogSize();
+
+    m_closeButton = new JuxIconButton(this);
+    m_closeButton->setObjectName(QStringLiteral("closeButton"));
+    const QRect closeRect = closeButtonGeometry(ratio, m_shadowMargin);
+    m_closeButton->setFixedSize(closeRect.size());
+    m_closeButton->setIconChar(QChar(0xE62E));
+    m_closeButton->setIconSize(int(ratio * 16));
+    m_closeButton->setCursor(Qt::PointingHandCursor);
+    m_closeButton->setGeometry(closeRect);
+    m_closeButton->raise();
+    connect(m_closeButton, &QAbstractButton::clicked, this, &QDialog::close);
+
+    connect(Application::instance(), &Application::sigUserLogined, this, [this] {
+        emit sigLoginSuccess();
+        close();
+    });
+    m_mainWidget->installEventFilter(this);
+}
+
+void LoginDialog::updateDialogSize()
+{
+    if (m_sizing)
+        return;
+    m_sizing = true;
+    const int w = int(m_pixelRatio * 400);
+    m_central->setFixedWidth(w);
+    m_mainWidget->setFixedWidth(w);
+    if (m_mainWidget->layout())
+        m_mainWidget->layout()->activate();
+    m_central->layout()->activate();
+    setFixedSize(dialogSizeFor(m_pixelRatio, m_shadowMargin, m_central->sizeHint().height()));
+    m_sizing = false;
+}
+
+bool LoginDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_mainWidget && event->type() == QEvent::LayoutRequest)
+        QMetaObject::invokeMethod(this, "updateDialogSize", Qt::QueuedConnection);
+    return QDialog::eventFilter(watched, event);
+}
+
+bool LoginDialog::startsNoDrag(QWidget* widget) const
+{
+    for (QWidget* w = widget; w && w != this; w = w->parentWidget()) {
+        if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
+            qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QComboBox*>(w))
+            return true;
+    }
+    return false;
+}
+
+void LoginDialog::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && !startsNoDrag(childAt(event->pos()))) {
+        m_dragging = true;
+        m_dragOffset = event->globalPos() - frameGeometry().topLeft();
+        event->accept();
+        return;
+    }
+    QDialog::mousePressEvent(event);
+}
+
+void LoginDialog::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_dragging && (event->buttons() & Qt::LeftButton)) {
+        move(event->globalPos() - m_dragOffset);
+        event->accept();
+        return;
+    }
+    QDialog::mouseMoveEvent(event);
+}
+
+void LoginDialog::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_dragging = false;
+    QDialog::mouseReleaseEvent(event);
+}
+
+} // namespace JuxAuth

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "auth/JuxAuthGlobal.h"
+
+#include <QDialog>
+#include <QPoint>
+
+class JuxIconButton;
+
+namespace JuxAuth {
+
+class LoginWidget;
+
+// The frameless, shadowed, draggable sign-in window; one at a time, closed by a completed
+// sign-in or its close button.
+class JUXAUTH_EXPORT LoginDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    // Creates the window when none exists, then shows, activates and raises it.
+    static LoginDialog* showLoginDialog();
+    // The open window, or null.
+    static LoginDialog* current();
+
+    LoginWidget* loginWidget() const { return m_mainWidget; }
+    JuxIconButton* closeButton() const { return m_closeButton; }
+    QWidget* centralCard() const { return m_central; }
+    int shadowMargin() const { return m_shadowMargin; }
+    double pixelRatio() const { return m_pixelRatio; }
+    bool isDragging() const { return m_dragging; }
+
+    // The window's size rule for a content height: ratio × 400 wide, never lower than
+    // ratio × 620, plus the shadow margin on every side.
+    static QSize dialogSizeFor(double ratio, int shadowMargin, int contentHeight);
+    // The close button's square for the ratio and margin.
+    static QRect closeButtonGeometry(double ratio, int shadowMargin);
+
+signals:
+    void sigLoginSuccess();
+
+public slots:
+    void updateDialogSize();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    explicit LoginDialog(double ratio);
+    bool startsNoDrag(QWidget* widget) const;
+
+    LoginWidget* m_mainWidget = nullptr;
+    QWidget* m_central = nullptr;
+    JuxIconButton* m_closeButton = nullptr;
+    double m_pixelRatio = 1.0;
+    int m_shadowMargin = 0;
+    bool m_dragging = false;
+    QPoint m_dragOffset;
+    bool m_sizing = false;
+};
+
+} // namespace JuxAuth

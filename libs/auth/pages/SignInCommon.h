@@ -1,0 +1,36 @@
+#pragma once
+
+#include "auth/JuxAuthGlobal.h"
+
+#include <QJsonObject>
+#include <QString>
+
+class JuxNetworkReply;
+class QLabel;
+class QObject;
+
+namespace JuxAuth {
+
+// The pieces the sign-in pages share: the send-code label's two rich-text forms, the agreement
+// line and the request form of the account service.
+namespace SignInCommon {
+
+// Enabled: a blue link around the text; disabled: a grey span. The text is escaped.
+JUXAUTH_EXPORT QString linkForm(const QString& text);
+JUXAUTH_EXPORT QString greyForm(const QString& text);
+// A label that shows a link in the given colour around the text.
+JUXAUTH_EXPORT QString coloredLink(const QString& text, const QString& style);
+// Sets the send-code label to the link form (enabled) or the grey form (disabled).
+JUXAUTH_EXPORT void setSendCodeLabel(QLabel* label, const QString& text, bool enabled);
+// The grey and blue agreement paragraph with the two policy links, translated in the page's context.
+JUXAUTH_EXPORT QString agreementHtml(const char* context, const QString& termsUrl, const QString& privacyUrl);
+
+// Lower-case hexadecimal SHA-1 of the text's UTF-8 bytes.
+JUXAUTH_EXPORT QString passwordDigest(const QString& password);
+
+// POSTs the body as indented JSON to a registered endpoint (60 s, JSON errors checked); the
+// reply is a child of `owner`, so the replies of a closed page are dropped.
+JUXAUTH_EXPORT JuxNetworkReply* postJson(const QString& endpoint, const QJsonObject& body, QObject* owner);
+
+} // namespace SignInCommon
+} // namespace JuxAuth
