@@ -1,6 +1,7 @@
 #include "tutorial/FeatureInfo.h"
 
 #include "tutorial/TutorialHost.h"
+#include "tutorial/lessons/CaptureRecognitionAnimation.h"
 
 #include <QCoreApplication>
 
@@ -231,6 +232,9 @@ QList<FeatureInfo> GetAllFeatureInfo()
         info.description = translated(entry.description);
         info.task = translated(entry.task);
         info.icon = QChar(entry.icon);
+        if (info.feature == Screenshot) {
+            info.createAnimation = []() -> AnimationWidget* { return new CaptureRecognitionAnimation; };
+        }
         records.append(info);
     }
     for (FeatureInfo& info : records) {

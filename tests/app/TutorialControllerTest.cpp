@@ -15,12 +15,14 @@
 #include "core/VelmoAction.h"
 #include "core/VelmoActionManage.h"
 #include "core/VelmoScript.h"
+#include "core/seams/OnboardingWindowBridge.h"
 #include "platform/desktop/QxtGlobalShortcut.h"
+#include "support/ActionsApplied.h"
 #include "support/LogCapture.h"
 #include "support/fakes/FakeDesktopModel.h"
 #include "support/fakes/FakeHotkeyService.h"
-#include "support/ActionsApplied.h"
 #include "tutorial/FeatureUsageTracker.h"
+#include "tutorial/OnboardingWindow.h"
 #include "tutorial/TutorialHost.h"
 
 #include <QCoreApplication>
@@ -326,15 +328,29 @@ TEST_F(Tutorial, OneWindowWithItsAnalyticsUntilItIsClosed)
     EXPECT_NE(usage.events[0].second.value("run_id").toString(), firstRun);
 }
 
-TEST_F(Tutorial, WithoutTheTutorialShowSaysItIsNotAvailable)
+TEST_F(Tutorial, TheDefaultTutorialOpensTheLibrarysWindowOnItsFirstLesson)
 {
     TutorialSeam::install(nullptr);
     controller = new TutorialController;
     LogCapture log;
     controller->show();
+    auto* bridge = qobject_cast<OnboardingWindowBridge*>(controller->window());
+    ASSERT_NE(bridge, nullptr);
+    JuxTutorial::OnboardingWindow* window = bridge->libraryWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(bridge->isVisible()) << "only the library's window shows";
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Welcome to Velmo"));
+    EXPECT_EQ(bridge->currentLessonIndex(), 0);
+    EXPECT_EQ(bridge->currentFeature(), int(JuxTutorial::Screenshot));
+    EXPECT_FALSE(log.contains("not available"));
+
+    QPointer<OnboardingWindowBridge> guard(bridge);
+    window->close();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull()) << "the program's side goes with the closed window";
     TutorialSeam::install(&tutorial);
-    EXPECT_EQ(controller->window(), nullptr);
-    EXPECT_TRUE(log.contains("[TutorialSeam::createOnboardingWindow] not available"));
 }
 
 TEST_F(Tutorial, TheControllerTakesBackEveryFunctionAndTheWindow)

@@ -57,7 +57,6 @@ const NotBuiltYet kNotBuiltYet[] = {
     {"screen recording",
      {"[CaptureWindowsSeam::setRecording", "[ShotHandoffSeam::gifScreenShot]",
       "[LaterServicesSeam::testHardwareAcceleration]", "hardware test not available"}},
-    {"tutorial onboarding window", {"[TutorialSeam::createOnboardingWindow]"}},
 };
 
 // What X11 itself does not offer (no subsystem of ours will change it).

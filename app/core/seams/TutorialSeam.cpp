@@ -1,5 +1,6 @@
 #include "core/seams/TutorialSeam.h"
 
+#include "core/seams/OnboardingWindowBridge.h"
 #include "core/seams/TutorialUsageTracker.h"
 #include "tutorial/TutorialHost.h"
 
@@ -7,8 +8,7 @@ using JuxTutorial::Feature;
 
 OnboardingWindowSeam* TutorialSeam::createOnboardingWindow()
 {
-    seamNotAvailable("TutorialSeam::createOnboardingWindow", true);
-    return nullptr;
+    return new OnboardingWindowBridge;
 }
 
 TutorialUsageTracker& TutorialSeam::usageTracker()

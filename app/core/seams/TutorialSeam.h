@@ -10,8 +10,8 @@ class OnboardingWindowSeam;
 class TutorialUsageTracker;
 
 // The interactive tutorial: its onboarding window, its usage tracker and the questions it asks
-// the program. The default hands the functions to the tutorial library and keeps its usage
-// record; it has no window yet (stand-in until the onboarding window is built).
+// the program. The default hands the functions to the tutorial library, keeps its usage record
+// and opens the library's onboarding window.
 class TutorialSeam
 {
 public:

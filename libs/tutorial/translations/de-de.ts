@@ -531,6 +531,101 @@
     </message>
 </context>
 <context>
+    <name>JuxTutorial::ClosingPage</name>
+    <message>
+        <source>Thank you for getting to know Velmo.</source>
+        <translation>Danke, dass Sie Velmo kennengelernt haben.</translation>
+    </message>
+    <message>
+        <source>We hope Velmo helps you capture information and keep what matters.</source>
+        <translation>Wir hoffen, dass Velmo Ihnen hilft, Informationen festzuhalten und das Wichtige zu bewahren.</translation>
+    </message>
+    <message>
+        <source>Welcome to Velmo.</source>
+        <translation>Willkommen bei Velmo.</translation>
+    </message>
+    <message>
+        <source>Start using Velmo</source>
+        <translation>Velmo verwenden</translation>
+    </message>
+    <message>
+        <source>Learn more Velmo tips</source>
+        <translation>Weitere Velmo-Tipps</translation>
+    </message>
+</context>
+<context>
+    <name>JuxTutorial::FloatingBallPreference</name>
+    <message>
+        <source>Show the desktop floating ball</source>
+        <translation>Schwebende Kugel auf dem Desktop anzeigen</translation>
+    </message>
+    <message>
+        <source>Prefer a quieter desktop? Turn it off and keep using shortcuts. You can turn it back on in Settings.</source>
+        <translation>Lieber einen ruhigeren Desktop? Schalten Sie sie aus und verwenden Sie weiter Tastenkürzel. In den Einstellungen können Sie sie wieder einschalten.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save this setting. Please try again.</source>
+        <translation>Diese Einstellung konnte nicht gespeichert werden. Bitte versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>JuxTutorial::LessonFooter</name>
+    <message>
+        <source>Lesson %1 of %2</source>
+        <translation>Lektion %1 von %2</translation>
+    </message>
+    <message>
+        <source>Up next</source>
+        <translation>Als Nächstes</translation>
+    </message>
+    <message>
+        <source>Last lesson</source>
+        <translation>Letzte Lektion</translation>
+    </message>
+    <message>
+        <source>Ready to use Velmo</source>
+        <translation>Bereit für Velmo</translation>
+    </message>
+    <message>
+        <source>Back to previous step</source>
+        <translation>Zurück zum vorigen Schritt</translation>
+    </message>
+    <message>
+        <source>Enter next step</source>
+        <translation>Zum nächsten Schritt</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Abschließen</translation>
+    </message>
+    <message>
+        <source>Skip this step</source>
+        <translation>Diesen Schritt überspringen</translation>
+    </message>
+    <message>
+        <source>Skip and finish</source>
+        <translation>Überspringen und abschließen</translation>
+    </message>
+</context>
+<context>
+    <name>JuxTutorial::OnboardingWindow</name>
+    <message>
+        <source>Welcome to Velmo</source>
+        <translation>Willkommen bei Velmo</translation>
+    </message>
+</context>
+<context>
+    <name>JuxTutorial::StartupPreference</name>
+    <message>
+        <source>Couldn&apos;t save this setting. Please try again.</source>
+        <translation>Diese Einstellung konnte nicht gespeichert werden. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Start Velmo at login</source>
+        <translation>Velmo bei der Anmeldung starten</translation>
+    </message>
+</context>
+<context>
     <name>JuxTutorial::ThankYouArtwork</name>
     <message>
         <source>Thank you</source>
@@ -538,10 +633,76 @@
     </message>
 </context>
 <context>
+    <name>ShortcutHint</name>
+    <message>
+        <source>SCREENSHOT SHORTCUT</source>
+        <translation>SCREENSHOT-KÜRZEL</translation>
+    </message>
+    <message>
+        <source>Saving shortcut...</source>
+        <translation>Kürzel wird gespeichert...</translation>
+    </message>
+    <message>
+        <source>Shortcut updated</source>
+        <translation>Kürzel geändert</translation>
+    </message>
+    <message>
+        <source>Shortcut already in use</source>
+        <translation>Kürzel wird bereits verwendet</translation>
+    </message>
+    <message>
+        <source>Could not update shortcut</source>
+        <translation>Kürzel konnte nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Set shortcut</source>
+        <translation>Kürzel festlegen</translation>
+    </message>
+</context>
+<context>
     <name>ShortcutKeycap</name>
     <message>
         <source>Not set</source>
         <translation>Nicht festgelegt</translation>
+    </message>
+</context>
+<context>
+    <name>StepProgress</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Step %1</source>
+        <translation>Schritt %1</translation>
+    </message>
+    <message>
+        <source>STEP %1 OF %2</source>
+        <translation>SCHRITT %1 VON %2</translation>
+    </message>
+    <message>
+        <source>Tutorial progress</source>
+        <translation>Fortschritt der Einführung</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2: %3</source>
+        <translation>Schritt %1 von %2: %3</translation>
     </message>
 </context>
 </TS>

@@ -531,6 +531,101 @@
     </message>
 </context>
 <context>
+    <name>JuxTutorial::ClosingPage</name>
+    <message>
+        <source>Thank you for getting to know Velmo.</source>
+        <translation>感谢您了解 Velmo。</translation>
+    </message>
+    <message>
+        <source>We hope Velmo helps you capture information and keep what matters.</source>
+        <translation>希望 Velmo 帮您捕捉信息，留住重要的内容。</translation>
+    </message>
+    <message>
+        <source>Welcome to Velmo.</source>
+        <translation>欢迎使用 Velmo。</translation>
+    </message>
+    <message>
+        <source>Start using Velmo</source>
+        <translation>开始使用 Velmo</translation>
+    </message>
+    <message>
+        <source>Learn more Velmo tips</source>
+        <translation>了解更多 Velmo 技巧</translation>
+    </message>
+</context>
+<context>
+    <name>JuxTutorial::FloatingBallPreference</name>
+    <message>
+        <source>Show the desktop floating ball</source>
+        <translation>显示桌面悬浮球</translation>
+    </message>
+    <message>
+        <source>Prefer a quieter desktop? Turn it off and keep using shortcuts. You can turn it back on in Settings.</source>
+        <translation>想要更清爽的桌面？关闭它，继续使用快捷键。您可以在设置中重新打开。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save this setting. Please try again.</source>
+        <translation>无法保存此设置，请重试。</translation>
+    </message>
+</context>
+<context>
+    <name>JuxTutorial::LessonFooter</name>
+    <message>
+        <source>Lesson %1 of %2</source>
+        <translation>第 %1 课，共 %2 课</translation>
+    </message>
+    <message>
+        <source>Up next</source>
+        <translation>下一课</translation>
+    </message>
+    <message>
+        <source>Last lesson</source>
+        <translation>最后一课</translation>
+    </message>
+    <message>
+        <source>Ready to use Velmo</source>
+        <translation>准备好使用 Velmo</translation>
+    </message>
+    <message>
+        <source>Back to previous step</source>
+        <translation>返回上一步</translation>
+    </message>
+    <message>
+        <source>Enter next step</source>
+        <translation>进入下一步</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Skip this step</source>
+        <translation>跳过此步</translation>
+    </message>
+    <message>
+        <source>Skip and finish</source>
+        <translation>跳过并完成</translation>
+    </message>
+</context>
+<context>
+    <name>JuxTutorial::OnboardingWindow</name>
+    <message>
+        <source>Welcome to Velmo</source>
+        <translation>欢迎使用 Velmo</translation>
+    </message>
+</context>
+<context>
+    <name>JuxTutorial::StartupPreference</name>
+    <message>
+        <source>Couldn&apos;t save this setting. Please try again.</source>
+        <translation>无法保存此设置，请重试。</translation>
+    </message>
+    <message>
+        <source>Start Velmo at login</source>
+        <translation>登录时启动 Velmo</translation>
+    </message>
+</context>
+<context>
     <name>JuxTutorial::ThankYouArtwork</name>
     <message>
         <source>Thank you</source>
@@ -538,10 +633,76 @@
     </message>
 </context>
 <context>
+    <name>ShortcutHint</name>
+    <message>
+        <source>SCREENSHOT SHORTCUT</source>
+        <translation>截图快捷键</translation>
+    </message>
+    <message>
+        <source>Saving shortcut...</source>
+        <translation>正在保存快捷键...</translation>
+    </message>
+    <message>
+        <source>Shortcut updated</source>
+        <translation>快捷键已更新</translation>
+    </message>
+    <message>
+        <source>Shortcut already in use</source>
+        <translation>快捷键已被占用</translation>
+    </message>
+    <message>
+        <source>Could not update shortcut</source>
+        <translation>无法更新快捷键</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Set shortcut</source>
+        <translation>设置快捷键</translation>
+    </message>
+</context>
+<context>
     <name>ShortcutKeycap</name>
     <message>
         <source>Not set</source>
         <translation>未设置</translation>
+    </message>
+</context>
+<context>
+    <name>StepProgress</name>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>查看</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Step %1</source>
+        <translation>第 %1 步</translation>
+    </message>
+    <message>
+        <source>STEP %1 OF %2</source>
+        <translation>第 %1 步，共 %2 步</translation>
+    </message>
+    <message>
+        <source>Tutorial progress</source>
+        <translation>教程进度</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2: %3</source>
+        <translation>第 %1 步，共 %2 步：%3</translation>
     </message>
 </context>
 </TS>
