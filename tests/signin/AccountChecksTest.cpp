@@ -1,6 +1,7 @@
 // The account and phone checks of the sign-in pages, and the pages' spinner.
 #include "SignInFixture.h"
 
+#include "auth/pages/AccountRequest.h"
 #include "auth/pages/JuxAuthLoadingIndicator.h"
 #include "auth/pages/LoginBindPhoneWidget.h"
 #include "auth/pages/SignInCommon.h"
@@ -31,22 +32,22 @@ TEST_F(AccountChecks, AccountsFollowTheOfferedMethods)
     const AccountCase cases[] = {
         {"a@b.cn", 62, true},
         {"first.last+tag@mail.example.org", 62, true},
-        {"a@bcn", 62, false},              // no dot after the at sign
-        {"a@b.c", 62, false},              // one-letter top-level part
+        {"a@bcn", 62, false}, // no dot after the at sign
+        {"a@b.c", 62, false}, // one-letter top-level part
         {"13800138000", 62, true},
         {"19912345678", 62, true},
-        {"12800138000", 62, false},        // second digit below 3
-        {"1380013800", 62, false},         // ten digits
-        {"138001380001", 62, false},       // twelve digits
-        {" a@b.cn", 62, false},            // leading space
-        {"13800138000 ", 62, false},       // trailing space
+        {"12800138000", 62, false},  // second digit below 3
+        {"1380013800", 62, false},   // ten digits
+        {"138001380001", 62, false}, // twelve digits
+        {" a@b.cn", 62, false},      // leading space
+        {"13800138000 ", 62, false}, // trailing space
         {"+8613800138000", 62, false},
         {"", 62, false},
-        {"a@b.cn", 4, false},              // phone only
+        {"a@b.cn", 4, false}, // phone only
         {"13800138000", 4, true},
-        {"a@b.cn", 2, true},               // e-mail only
+        {"a@b.cn", 2, true}, // e-mail only
         {"13800138000", 2, false},
-        {"a@b.cn", 8 | 16 | 32, false},    // neither kind of account
+        {"a@b.cn", 8 | 16 | 32, false}, // neither kind of account
         {"13800138000", 8 | 16 | 32, false},
         {"a@b.cn\n13800138000", 62, false},
     };
@@ -62,8 +63,9 @@ TEST_F(AccountChecks, PhoneBindingTakesOnlyMainlandNumbersWhateverTheMethods)
     {
         const char* text;
         bool valid;
-    } cases[] = {{"13800138000", true}, {"+8613800138", false}, {"138 0013 80", false}, {"12800138000", false},
-                 {"1380013800", false}, {"", false}, {"a@b.cn", false}};
+    } cases[] = {{"13800138000", true},  {"+8613800138", false}, {"138 0013 80", false},
+                 {"12800138000", false}, {"1380013800", false},  {"", false},
+                 {"a@b.cn", false}};
     for (int methods : {2, 62}) {
         setLoginMethods(methods, m_dir.path());
         for (const auto& c : cases)
@@ -81,13 +83,13 @@ TEST_F(AccountChecks, PasswordsTravelAsLowerCaseSha1Hex)
                  {"abc", "a9993e364706816aba3e25717850c26c9cd0d89d"},
                  {"", "da39a3ee5e6b4b0d3255bfef95601890afd80709"}};
     for (const auto& c : cases)
-        EXPECT_EQ(SignInCommon::passwordDigest(QString::fromUtf8(c.password)), QLatin1String(c.digest));
+        EXPECT_EQ(JuxAuth::passwordDigest(QString::fromUtf8(c.password)), QLatin1String(c.digest));
 }
 
 TEST_F(AccountChecks, ReplyMembersOfTheWrongTypeReadAsMissing)
 {
-    const QJsonObject reply = SignInReplyFields::parseObject(
-        R"({"state":"2","sid":7,"url":["x"],"session_id":"s-1"})");
+    const QJsonObject reply =
+        SignInReplyFields::parseObject(R"({"state":"2","sid":7,"url":["x"],"session_id":"s-1"})");
     EXPECT_EQ(SignInReplyFields::replyState(reply, -1), -1);
     EXPECT_TRUE(SignInReplyFields::replyText(reply, QStringLiteral("sid")).isEmpty());
     EXPECT_TRUE(SignInReplyFields::replyText(reply, QStringLiteral("url")).isEmpty());
@@ -156,7 +158,8 @@ TEST(SocialSessionReplyReading, OnlyNamedSessionsWithWebAddressesAreUsable)
         EXPECT_EQ(reply.qrCode, c.qrCode) << c.body;
         EXPECT_EQ(reply.loginUrl.isEmpty(), c.outcome != SocialSessionReply::Usable) << c.body;
     }
-    const QString tooLong = QStringLiteral("https://a.example/") + QString(SocialSessionReply::kMaxLoginUrlLength, 'a');
+    const QString tooLong =
+        QStringLiteral("https://a.example/") + QString(SocialSessionReply::kMaxLoginUrlLength, 'a');
     EXPECT_FALSE(SocialSessionReply::isOpenableLoginUrl(tooLong));
 }
 

@@ -1,5 +1,6 @@
 #include "auth/pages/LoginBindPhoneWidget.h"
 
+#include "auth/pages/AccountRequest.h"
 #include "auth/pages/JuxAuthDevice.h"
 #include "auth/pages/SignInCommon.h"
 #include "auth/pages/SignInReplyFields.h"
@@ -34,8 +35,9 @@ LoginBindPhoneWidget::LoginBindPhoneWidget(QWidget* parent) : QWidget(parent)
     m_label->setObjectName(QStringLiteral("label"));
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setWordWrap(true);
-    m_label->setText(tr("To ensure account security and normal use, please bind your phone number according to "
-                        "relevant regulations."));
+    m_label->setText(
+        tr("To ensure account security and normal use, please bind your phone number according to "
+           "relevant regulations."));
     layout->addWidget(m_label);
 
     auto* phoneBlock = new QWidget(this);
@@ -179,10 +181,10 @@ void LoginBindPhoneWidget::sendBindCode()
     setSendCodeLabel(m_lblSendCode, tr("Sending..."), false);
     if (QWidget* focused = focusWidget())
         focused->clearFocus();
-    JuxNetworkReply* reply = postJson(QStringLiteral("LoginBindPhoneSend"),
-                                      {{QStringLiteral("sid"), m_signInSessionId},
-                                       {QStringLiteral("phoneNumber"), m_edtPhoneNumber->text()}},
-                                      this);
+    JuxNetworkReply* reply = postAccountRequest(QStringLiteral("LoginBindPhoneSend"),
+                                                {{QStringLiteral("sid"), m_signInSessionId},
+                                                 {QStringLiteral("phoneNumber"), m_edtPhoneNumber->text()}},
+                                                this);
     connect(reply, &JuxNetworkReply::replyFinished, this, &LoginBindPhoneWidget::onSendBindCodeReply);
     connect(reply, &JuxNetworkReply::replyError, this, &LoginBindPhoneWidget::onSendBindCodeError);
 }
@@ -257,12 +259,12 @@ void LoginBindPhoneWidget::verifyBinding()
     showError(QString());
     m_btnBind->setEnabled(false);
     m_btnBind->setText(tr("Binding..."));
-    JuxNetworkReply* reply = postJson(QStringLiteral("LoginBindPhoneVerify"),
-                                      {{QStringLiteral("sid"), m_bindSessionId},
-                                       {QStringLiteral("phoneNumber"), m_edtPhoneNumber->text()},
-                                       {QStringLiteral("verifyCode"), m_edtVerifyCode->text()},
-                                       {QStringLiteral("osinfo"), deviceInfoJson()}},
-                                      this);
+    JuxNetworkReply* reply = postAccountRequest(QStringLiteral("LoginBindPhoneVerify"),
+                                                {{QStringLiteral("sid"), m_bindSessionId},
+                                                 {QStringLiteral("phoneNumber"), m_edtPhoneNumber->text()},
+                                                 {QStringLiteral("verifyCode"), m_edtVerifyCode->text()},
+                                                 {QStringLiteral("osinfo"), deviceInfoJson()}},
+                                                this);
     connect(reply, &JuxNetworkReply::replyFinished, this, &LoginBindPhoneWidget::onBindReply);
     connect(reply, &JuxNetworkReply::replyError, this, &LoginBindPhoneWidget::onBindError);
 }
@@ -292,7 +294,8 @@ void LoginBindPhoneWidget::onBindError(const QString& message)
     m_btnBind->setEnabled(true);
     m_btnBind->setText(tr("Bind"));
     showError(message);
-    qWarning().noquote() << "[LoginBindPhoneWidget::onBindError] Bind phone failed:" << describeTextForLog(message);
+    qWarning().noquote() << "[LoginBindPhoneWidget::onBindError] Bind phone failed:"
+                         << describeTextForLog(message);
 }
 
 void LoginBindPhoneWidget::onBackClicked()

@@ -1,10 +1,6 @@
 #include "auth/pages/SignInCommon.h"
 
-#include "network/JuxNetwork.h"
-
 #include <QCoreApplication>
-#include <QCryptographicHash>
-#include <QJsonDocument>
 #include <QLabel>
 
 namespace JuxAuth {
@@ -12,13 +8,15 @@ namespace SignInCommon {
 
 QString linkForm(const QString& text)
 {
-    return QStringLiteral("<a href=\"#\" style=\"color: #3388ff; text-decoration: none; font-size: 12pt;\">%1</a>")
+    return QStringLiteral(
+               "<a href=\"#\" style=\"color: #3388ff; text-decoration: none; font-size: 12pt;\">%1</a>")
         .arg(text.toHtmlEscaped());
 }
 
 QString greyForm(const QString& text)
 {
-    return QStringLiteral("<span style=\"color: #888888; font-size: 12pt;\">%1</span>").arg(text.toHtmlEscaped());
+    return QStringLiteral("<span style=\"color: #888888; font-size: 12pt;\">%1</span>")
+        .arg(text.toHtmlEscaped());
 }
 
 QString coloredLink(const QString& text, const QString& style)
@@ -42,26 +40,9 @@ QString agreementHtml(const char* context, const QString& termsUrl, const QStrin
         return QStringLiteral("<a href=\"%1\"><span style=\"color:#3388ff;\">%2</span></a>")
             .arg(url.toHtmlEscaped(), text.toHtmlEscaped());
     };
-    return QStringLiteral("<p>") + grey(tr("Please read the ")) +
-           link(termsUrl, tr("Terms of Service")) + grey(tr(" and ")) +
-           link(privacyUrl, tr("Privacy Policy")) +
-           grey(tr(" carefully. By continuing, you are indicating your agreement.")) +
-           QStringLiteral("</p>");
-}
-
-QString passwordDigest(const QString& password)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha1).toHex());
-}
-
-JuxNetworkReply* postJson(const QString& endpoint, const QJsonObject& body, QObject* owner)
-{
-    JuxNetwork::PostParams params;
-    params.api = endpoint;
-    params.body = QJsonDocument(body).toJson(QJsonDocument::Indented);
-    params.timeoutMs = 60000;
-    params.checkJsonError = true;
-    return JuxNetwork::instance()->post(params, owner);
+    return QStringLiteral("<p>") + grey(tr("Please read the ")) + link(termsUrl, tr("Terms of Service")) +
+           grey(tr(" and ")) + link(privacyUrl, tr("Privacy Policy")) +
+           grey(tr(" carefully. By continuing, you are indicating your agreement.")) + QStringLiteral("</p>");
 }
 
 } // namespace SignInCommon

@@ -25,12 +25,5 @@ JUXAUTH_EXPORT void setSendCodeLabel(QLabel* label, const QString& text, bool en
 // The grey and blue agreement paragraph with the two policy links, translated in the page's context.
 JUXAUTH_EXPORT QString agreementHtml(const char* context, const QString& termsUrl, const QString& privacyUrl);
 
-// Lower-case hexadecimal SHA-1 of the text's UTF-8 bytes.
-JUXAUTH_EXPORT QString passwordDigest(const QString& password);
-
-// POSTs the body as indented JSON to a registered endpoint (60 s, JSON errors checked); the
-// reply is a child of `owner`, so the replies of a closed page are dropped.
-JUXAUTH_EXPORT JuxNetworkReply* postJson(const QString& endpoint, const QJsonObject& body, QObject* owner);
-
 } // namespace SignInCommon
 } // namespace JuxAuth

@@ -1,6 +1,7 @@
 #include "auth/pages/SignInWidget.h"
 
 #include "auth/JuxAuthConfig.h"
+#include "auth/pages/AccountRequest.h"
 #include "auth/pages/JuxAuthDevice.h"
 #include "auth/pages/LoginBindPhoneWidget.h"
 #include "auth/pages/SegmentedControl.h"
@@ -35,7 +36,8 @@ bool isValidAccount(const QString& text)
 {
     if (text.isEmpty())
         return false;
-    static const QRegularExpression email(QStringLiteral("^[a-zA-Z0-9._%+-]+@[a-zA-Z0-9.-]+\\.[a-zA-Z]{2,}$"));
+    static const QRegularExpression email(
+        QStringLiteral("^[a-zA-Z0-9._%+-]+@[a-zA-Z0-9.-]+\\.[a-zA-Z]{2,}$"));
     static const QRegularExpression phone(QStringLiteral("^1[3-9]\\d{9}$"));
     const int methods = config().loginMethods;
     const bool emailOk = (methods & LoginMethod::Email) && email.match(text).hasMatch();
@@ -78,7 +80,8 @@ SignInWidget::SignInWidget(QWidget* parent) : QWidget(parent)
 {
     buildForm();
     m_pixelRatio = getPixelRatio(static_cast<const QWidget*>(this));
-    connect(m_widLoginBindPhone, &LoginBindPhoneWidget::sigSignInSuccess, this, &SignInWidget::sigSignInSuccess);
+    connect(m_widLoginBindPhone, &LoginBindPhoneWidget::sigSignInSuccess, this,
+            &SignInWidget::sigSignInSuccess);
     connect(m_widLoginBindPhone, &LoginBindPhoneWidget::sigBack, this, [this] {
         m_widLoginBindPhone->hide();
         m_widPassOrCode->show();
@@ -230,11 +233,13 @@ void SignInWidget::setUpForm()
 {
     const bool international = JuxMetaDataClass::instance()->region() == JuxMetaDataClass::International;
     m_lblAccount->setText(international ? tr("Email") : tr("Email/Phone"));
-    m_lblForgotPass->setText(coloredLink(tr("Forgot Password?"), QStringLiteral("color: #71717a; text-decoration: none;")));
-    m_lblCreteAccount->setText(QStringLiteral("<p>%1 %2</p>")
-                                   .arg(tr("Don't have an account?").toHtmlEscaped(),
-                                        coloredLink(tr("Create an Account"),
-                                                    QStringLiteral("color: #3388ff; text-decoration: none;"))));
+    m_lblForgotPass->setText(
+        coloredLink(tr("Forgot Password?"), QStringLiteral("color: #71717a; text-decoration: none;")));
+    m_lblCreteAccount->setText(
+        QStringLiteral("<p>%1 %2</p>")
+            .arg(tr("Don't have an account?").toHtmlEscaped(),
+                 coloredLink(tr("Create an Account"),
+                             QStringLiteral("color: #3388ff; text-decoration: none;"))));
     setSendCodeLabel(m_lblSendCode, tr("Get code"), false);
     m_lblAgree->setText(agreementHtml("SignInWidget", config().termsOfServiceUrl, config().privacyPolicyUrl));
     m_edtSignInPass->setEchoMode(QLineEdit::Password);
@@ -272,9 +277,12 @@ void SignInWidget::makeConnections()
             [this](int index) { setSignInMode(index == 0 ? 1 : 0); });
     connect(m_lblForgotPass, &QLabel::linkActivated, this, &SignInWidget::sigForgotPassword);
     connect(m_lblCreteAccount, &QLabel::linkActivated, this, &SignInWidget::sigCreateAccount);
-    connect(m_signWithGoogle, &QPushButton::clicked, this, [this] { emit sigSignInWith(QStringLiteral("Google")); });
-    connect(m_signWithApple, &QPushButton::clicked, this, [this] { emit sigSignInWith(QStringLiteral("Apple")); });
-    connect(m_signWithWechat, &QPushButton::clicked, this, [this] { emit sigSignInWith(QStringLiteral("Wechat")); });
+    connect(m_signWithGoogle, &QPushButton::clicked, this,
+            [this] { emit sigSignInWith(QStringLiteral("Google")); });
+    connect(m_signWithApple, &QPushButton::clicked, this,
+            [this] { emit sigSignInWith(QStringLiteral("Apple")); });
+    connect(m_signWithWechat, &QPushButton::clicked, this,
+            [this] { emit sigSignInWith(QStringLiteral("Wechat")); });
     connect(m_edtSignInAccount, &QLineEdit::textChanged, this, &SignInWidget::onAccountInputChanged);
     connect(m_edtSignInPass, &QLineEdit::textChanged, this, &SignInWidget::onPasswordInputChanged);
     connect(m_edtSignInCode, &QLineEdit::textChanged, this, &SignInWidget::onCodeInputChanged);
@@ -367,8 +375,8 @@ void SignInWidget::onGetCodeClicked()
     }
     showError(QString());
     setSendCodeLabel(m_lblSendCode, tr("Sending..."), false);
-    JuxNetworkReply* reply =
-        postJson(QStringLiteral("LoginSendCode"), {{QStringLiteral("account"), m_currentAccount}}, this);
+    JuxNetworkReply* reply = postAccountRequest(QStringLiteral("LoginSendCode"),
+                                                {{QStringLiteral("account"), m_currentAccount}}, this);
     connect(reply, &JuxNetworkReply::replyFinished, this, &SignInWidget::onSendCodeReply);
     connect(reply, &JuxNetworkReply::replyError, this, &SignInWidget::onSendCodeError);
 }
@@ -395,7 +403,8 @@ void SignInWidget::onSendCodeError(const QString& message)
                                        QStringLiteral("send_code"));
     setSendCodeLabel(m_lblSendCode, tr("Get code"), true);
     showError(tr("Failed to send verification code. Please try again."));
-    qWarning().noquote() << "[SignInWidget::onSendCodeError] Send code failed:" << describeTextForLog(message);
+    qWarning().noquote() << "[SignInWidget::onSendCodeError] Send code failed:"
+                         << describeTextForLog(message);
 }
 
 void SignInWidget::onCountdownTick()
@@ -440,12 +449,12 @@ void SignInWidget::signInWithCode(const QString& account, const QString& code)
         return;
     }
     setBusy();
-    JuxNetworkReply* reply = postJson(QStringLiteral("LoginVerifyCode"),
-                                      {{QStringLiteral("sid"), m_sessionId},
-                                       {QStringLiteral("account"), account},
-                                       {QStringLiteral("verifyCode"), code},
-                                       {QStringLiteral("osinfo"), deviceInfoJson()}},
-                                      this);
+    JuxNetworkReply* reply = postAccountRequest(QStringLiteral("LoginVerifyCode"),
+                                                {{QStringLiteral("sid"), m_sessionId},
+                                                 {QStringLiteral("account"), account},
+                                                 {QStringLiteral("verifyCode"), code},
+                                                 {QStringLiteral("osinfo"), deviceInfoJson()}},
+                                                this);
     connect(reply, &JuxNetworkReply::replyFinished, this, &SignInWidget::onLoginReply);
     connect(reply, &JuxNetworkReply::replyError, this, &SignInWidget::onCodeLoginError);
 }
@@ -453,11 +462,11 @@ void SignInWidget::signInWithCode(const QString& account, const QString& code)
 void SignInWidget::signInWithPassword(const QString& account, const QString& password)
 {
     setBusy();
-    JuxNetworkReply* reply = postJson(QStringLiteral("LoginPassword"),
-                                      {{QStringLiteral("account"), account},
-                                       {QStringLiteral("password"), passwordDigest(password)},
-                                       {QStringLiteral("osinfo"), deviceInfoJson()}},
-                                      this);
+    JuxNetworkReply* reply = postAccountRequest(QStringLiteral("LoginPassword"),
+                                                {{QStringLiteral("account"), account},
+                                                 {QStringLiteral("password"), passwordDigest(password)},
+                                                 {QStringLiteral("osinfo"), deviceInfoJson()}},
+                                                this);
     connect(reply, &JuxNetworkReply::replyFinished, this, &SignInWidget::onLoginReply);
     connect(reply, &JuxNetworkReply::replyError, this, &SignInWidget::onPasswordLoginError);
 }
@@ -486,10 +495,12 @@ void SignInWidget::onLoginReply(const QByteArray& body)
                                        modeDetail());
     restoreSignInButton();
     if (state == 4) {
-        const QString text = m_signInMode == 1 ? tr("Invalid verification code") : tr("Invalid account or password");
+        const QString text =
+            m_signInMode == 1 ? tr("Invalid verification code") : tr("Invalid account or password");
         showError(text);
         qWarning().noquote() << "[SignInWidget::onLoginReply]"
-                             << (m_signInMode == 1 ? "Invalid verification code" : "Invalid account or password");
+                             << (m_signInMode == 1 ? "Invalid verification code"
+                                                   : "Invalid account or password");
     } else {
         showError(tr("Login failed. Please try again."));
         qWarning().noquote() << "[SignInWidget::onLoginReply] Login failed with state:" << state;
@@ -502,7 +513,8 @@ void SignInWidget::onCodeLoginError(const QString& message)
                                        QStringLiteral("verification_code"));
     restoreSignInButton();
     showError(message);
-    qWarning().noquote() << "[SignInWidget::onCodeLoginError] Code login failed:" << describeTextForLog(message);
+    qWarning().noquote() << "[SignInWidget::onCodeLoginError] Code login failed:"
+                         << describeTextForLog(message);
 }
 
 void SignInWidget::onPasswordLoginError(const QString& message)

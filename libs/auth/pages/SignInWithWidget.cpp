@@ -1,5 +1,6 @@
 #include "auth/pages/SignInWithWidget.h"
 
+#include "auth/pages/AccountRequest.h"
 #include "auth/pages/JuxAuthChallenge.h"
 #include "auth/pages/JuxAuthDevice.h"
 #include "auth/pages/JuxAuthLoadingIndicator.h"
@@ -88,7 +89,8 @@ SignInWithWidget::SignInWithWidget(const QString& type, QWidget* parent) : QWidg
         m_title->setText(tr("Sign in with Apple"));
     else if (type == QLatin1String("Wechat"))
         m_title->setText(tr("Sign in with WeChat"));
-    m_lblBackSignIn->setText(coloredLink(tr("Back to Sign In"), QStringLiteral("color: #3388ff; text-decoration: none;")));
+    m_lblBackSignIn->setText(
+        coloredLink(tr("Back to Sign In"), QStringLiteral("color: #3388ff; text-decoration: none;")));
     connect(m_lblBackSignIn, &QLabel::linkActivated, this, &SignInWithWidget::sigBackSignIn);
     m_lblAgree->setText(agreementHtml("SignInWithWidget", kTermsUrl, kPrivacyUrl));
 
@@ -112,11 +114,11 @@ void SignInWithWidget::startSession()
     m_confirmShown = false;
     m_lblSignInWithTips->show();
     setCenterContent(makeLoadingView());
-    JuxNetworkReply* reply = postJson(QStringLiteral("LoginCreateSocialSession"),
-                                      {{QStringLiteral("type"), m_signInType},
-                                       {QStringLiteral("challengeCode"), m_challengeCode},
-                                       {QStringLiteral("verifyUse"), m_signInType}},
-                                      this);
+    JuxNetworkReply* reply = postAccountRequest(QStringLiteral("LoginCreateSocialSession"),
+                                                {{QStringLiteral("type"), m_signInType},
+                                                 {QStringLiteral("challengeCode"), m_challengeCode},
+                                                 {QStringLiteral("verifyUse"), m_signInType}},
+                                                this);
     connect(reply, &JuxNetworkReply::replyFinished, this, &SignInWithWidget::onSessionCreated);
     connect(reply, &JuxNetworkReply::replyError, this, &SignInWithWidget::showFailure);
 }
@@ -142,12 +144,13 @@ void SignInWithWidget::onSessionCreated(const QByteArray& body)
 QString SignInWithWidget::browserMarkup(const QString& headline) const
 {
     const QString linkStyle = QStringLiteral(" text-decoration: underline; color:#3388ff;");
-    return QStringLiteral("<p align=\"center\"><span style=\" font-size:14pt; font-weight:600;\">%1</span></p>"
-                          "<p align=\"center\">%2<a href=\"OpenManally\"><span style=\"%6\">%3</span></a>%4"
-                          "<a href=\"CopyUrl\"><span style=\"%6\">%5</span></a></p>")
+    return QStringLiteral(
+               "<p align=\"center\"><span style=\" font-size:14pt; font-weight:600;\">%1</span></p>"
+               "<p align=\"center\">%2<a href=\"OpenManally\"><span style=\"%6\">%3</span></a>%4"
+               "<a href=\"CopyUrl\"><span style=\"%6\">%5</span></a></p>")
         .arg(headline.toHtmlEscaped(), tr("If your browser does not open the login page, ").toHtmlEscaped(),
-             tr("open it manually").toHtmlEscaped(), tr(" or ").toHtmlEscaped(), tr("copy the URL").toHtmlEscaped(),
-             linkStyle);
+             tr("open it manually").toHtmlEscaped(), tr(" or ").toHtmlEscaped(),
+             tr("copy the URL").toHtmlEscaped(), linkStyle);
 }
 
 bool SignInWithWidget::openLoginUrl()
@@ -181,11 +184,11 @@ void SignInWithWidget::showLoginPage()
 
 void SignInWithWidget::pollSession()
 {
-    JuxNetworkReply* reply = postJson(QStringLiteral("LoginCheckSocialSession"),
-                                      {{QStringLiteral("sid"), m_socialSessionId},
-                                       {QStringLiteral("verify"), m_codeVerifier},
-                                       {QStringLiteral("osinfo"), deviceInfoJson()}},
-                                      this);
+    JuxNetworkReply* reply = postAccountRequest(QStringLiteral("LoginCheckSocialSession"),
+                                                {{QStringLiteral("sid"), m_socialSessionId},
+                                                 {QStringLiteral("verify"), m_codeVerifier},
+                                                 {QStringLiteral("osinfo"), deviceInfoJson()}},
+                                                this);
     connect(reply, &JuxNetworkReply::replyFinished, this, &SignInWithWidget::onPollReply);
     connect(reply, &JuxNetworkReply::replyError, this, &SignInWithWidget::showFailure);
 }
@@ -219,7 +222,8 @@ void SignInWithWidget::onPollReply(const QByteArray& body)
 
 void SignInWithWidget::showFailure(const QString& text)
 {
-    JuxTrack::instance()->trackFailure(QStringLiteral("login"), QStringLiteral("social_login_failed"), m_signInType);
+    JuxTrack::instance()->trackFailure(QStringLiteral("login"), QStringLiteral("social_login_failed"),
+                                       m_signInType);
     m_pollTimer.stop();
     m_qrShown = false;
     setCenterContent(makeFailureView(text));
@@ -293,7 +297,8 @@ QWidget* SignInWithWidget::makeConfirmView()
     layout->addStretch();
     auto* logo = new QLabel(view);
     const int logoSide = int(60 * ratio);
-    logo->setPixmap(QPixmap(kWechatLogo).scaled(logoSide, logoSide, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    logo->setPixmap(
+        QPixmap(kWechatLogo).scaled(logoSide, logoSide, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     layout->addWidget(logo, 0, Qt::AlignCenter);
     layout->addSpacing(int(16 * ratio));
     layout->addWidget(centredLabel(tr("Please confirm on WeChat"), view));

@@ -5,6 +5,7 @@
 #include "auth/session/JuxAuthApplication.h"
 #include "network/JuxNetworkReply.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 

@@ -2,6 +2,7 @@
 
 #include "auth/session/JuxAuthApplication.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 namespace {
