@@ -52,6 +52,8 @@ void fillColorTokens(QMap<QString, QString>& light, QMap<QString, QString>& dark
         {QStringLiteral("danger/danger-foreground"), QStringLiteral("#fcfcfc"), QStringLiteral("#fcfcfc")},
         {QStringLiteral("danger/danger-hover"), QStringLiteral("#ff5551"), QStringLiteral("#e15451")},
         {QStringLiteral("danger/danger"), QStringLiteral("#ff383c"), QStringLiteral("#db3b3e")},
+        // Red words on the page itself (error lines): light enough to read on the dark surface.
+        {QStringLiteral("danger/danger-text"), QStringLiteral("#d9363a"), QStringLiteral("#ff8a8a")},
         {QStringLiteral("background/background-secondary"), QStringLiteral("#ebebeb"),
          QStringLiteral("#0c0c0e")},
         {QStringLiteral("background/background-tertiary"), QStringLiteral("#e1e1e1"),

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
@@ -32,13 +33,8 @@ QStringList pngsUnder(const QString& folder)
 
 bool writeSetting(const QString& configDir, const QString& key, int value)
 {
-    QDir().mkpath(configDir);
-    QFile file(configDir + QStringLiteral("/VelmoConfig.json"));
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    const QJsonObject entry{{"t", QDateTime::currentSecsSinceEpoch()}, {"v", value}};
-    return file.write(QJsonDocument(QJsonObject{{key, entry}}).toJson()) > 0;
+    shotx11::writeSettings(configDir, QJsonObject{{key, value}});
+    return QFileInfo(configDir + QStringLiteral("/VelmoConfig.json")).size() > 0;
 }
 
 void chord(XTestInput& input, std::initializer_list<quint32> keysyms)

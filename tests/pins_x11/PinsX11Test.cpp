@@ -2,6 +2,7 @@
 // kill and after being closed; destroying it removes its row and files. Pins selected together
 // with Ctrl + click move and close together.
 #include "support/ChildProcess.h"
+#include "support/ReturningUser.h"
 #include "support/WindowManagerSession.h"
 #include "support/X11WindowTools.h"
 #include "support/XvfbServer.h"
@@ -43,6 +44,7 @@ public:
     {
         mProgramDir = mRoot.filePath(QStringLiteral("program"));
         mProgram = velmo::test::copyHelperProgram(QStringLiteral("Velmo"), mProgramDir);
+        velmo::test::seedReturningUser(mProgramDir);
         const QString home = mRoot.filePath(QStringLiteral("home"));
         mRunDir = mRoot.filePath(QStringLiteral("run"));
         QDir().mkpath(home);

@@ -26,11 +26,7 @@ protected:
 
 void writeExifOn(const QString& programDir)
 {
-    QDir().mkpath(programDir + QStringLiteral("/Config"));
-    QFile file(programDir + QStringLiteral("/Config/VelmoConfig.json"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    const QJsonObject entry{{"t", QDateTime::currentSecsSinceEpoch()}, {"v", true}};
-    file.write(QJsonDocument(QJsonObject{{"Save.WriteExif", entry}}).toJson());
+    shotx11::writeSettings(programDir + QStringLiteral("/Config"), QJsonObject{{"Save.WriteExif", true}});
 }
 
 TEST_F(DirectSaveToFile, EveryFormatOpensWithItsExif)

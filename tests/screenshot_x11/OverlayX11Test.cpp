@@ -262,13 +262,8 @@ protected:
     {
         mFolder = mRoot.filePath(QStringLiteral("shots"));
         ASSERT_TRUE(QDir().mkpath(mFolder));
-        QDir().mkpath(velmo.configDir());
-        QFile file(velmo.configDir() + QStringLiteral("/VelmoConfig.json"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        const QJsonObject entry{{"t", QDateTime::currentSecsSinceEpoch()},
-                                {"v", QString(mFolder + QStringLiteral("/Shot_$HH-mm-ss$.png"))}};
-        file.write(QJsonDocument(QJsonObject{{"Save.QuickSave", entry}}).toJson());
-        file.close();
+        writeSettings(velmo.configDir(),
+                      QJsonObject{{"Save.QuickSave", QString(mFolder + QStringLiteral("/Shot_$HH-mm-ss$.png"))}});
         setWritable(false);
         velmo.obeyFilePermissions();
         Overlay::SetUp();

@@ -1,6 +1,7 @@
 #include "VelmoX11Session.h"
 
 #include "support/ChildProcess.h"
+#include "support/ReturningUser.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowManagerSession.h"
 #include "support/XvfbServer.h"
@@ -50,6 +51,7 @@ VelmoUnderTest::VelmoUnderTest()
 {
     mProgramDir = mRoot.filePath(QStringLiteral("program"));
     mProgram = velmo::test::copyHelperProgram(QStringLiteral("Velmo"), mProgramDir);
+    velmo::test::seedReturningUser(mProgramDir);
     mHome = mRoot.filePath(QStringLiteral("home"));
     const QString run = mRoot.filePath(QStringLiteral("run"));
     QDir().mkpath(mHome);
@@ -306,8 +308,13 @@ void writeSettings(const QString& configDir, const QJsonObject& values)
 {
     QDir().mkpath(configDir);
     QFile file(configDir + QStringLiteral("/VelmoConfig.json"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    // What the copy was given before (a returning user's settings) stays.
     QJsonObject conf;
+    if (file.open(QIODevice::ReadOnly)) {
+        conf = QJsonDocument::fromJson(file.readAll()).object();
+        file.close();
+    }
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
         conf.insert(it.key(), QJsonObject{{"t", QDateTime::currentSecsSinceEpoch()}, {"v", it.value()}});
     }

@@ -49,7 +49,8 @@ int pixelsNear(const QImage& image, const QRect& rect, const QColor& colour)
         for (int x = clipped.left(); x <= clipped.right(); ++x) {
             const QColor pixel = image.pixelColor(x, y);
             if (qAbs(pixel.red() - colour.red()) + qAbs(pixel.green() - colour.green()) +
-                    qAbs(pixel.blue() - colour.blue()) < 60)
+                    qAbs(pixel.blue() - colour.blue()) <
+                60)
                 ++count;
         }
     }
@@ -127,10 +128,11 @@ TEST_F(SignInWindowX11, WechatQrCodeOnScreenCarriesTheServiceAddressAndPollsSign
     wechat->click();
     auto* social = qobject_cast<SignInWithWidget*>(dialog->loginWidget()->currentPage());
     ASSERT_NE(social, nullptr);
-    ASSERT_TRUE(waitFor([&] { return social->centerContent() && social->centerContent()->inherits("JuxQrCodeWidget"); }));
+    ASSERT_TRUE(waitFor(
+        [&] { return social->centerContent() && social->centerContent()->inherits("JuxQrCodeWidget"); }));
     const QString path = keep(grabOnScreen(dialog), QStringLiteral("wechat-qr"));
-    const velmo::test::ChildResult read =
-        velmo::test::runChild(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), path});
+    const velmo::test::ChildResult read = velmo::test::runChild(
+        QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), path});
     EXPECT_EQ(read.out.trimmed(), url);
     ASSERT_TRUE(waitFor([&] { return dialog.isNull(); }, 8000));
     EXPECT_TRUE(Application::instance()->isLogined());
@@ -164,7 +166,8 @@ public:
     QString name(const char* page) const
     {
         return QStringLiteral("%1-%2-%3")
-            .arg(QLatin1String(page), GetParam().compositor ? QStringLiteral("xcompmgr") : QStringLiteral("plain"),
+            .arg(QLatin1String(page),
+                 GetParam().compositor ? QStringLiteral("xcompmgr") : QStringLiteral("plain"),
                  GetParam().theme == JuxStyleTheme::Dark ? QStringLiteral("dark") : QStringLiteral("light"));
     }
     // The label's text stands out from what is behind it on screen.
@@ -200,14 +203,18 @@ TEST_P(SignInWindowLooks, PagesAreReadable)
     shot = grabOnScreen(dialog);
     keep(shot, name("password-error"));
     const QRect error(page->errorLabel()->mapTo(dialog, QPoint(0, 0)), page->errorLabel()->size());
-    EXPECT_GT(pixelsNear(shot, error, QColor(QStringLiteral("#e5484d"))), 20);
+    // The theme's red for words on the page: darker on light, lighter on dark.
+    const QColor red(GetParam().theme == JuxStyleTheme::Dark ? QStringLiteral("#ff8a8a")
+                                                             : QStringLiteral("#d9363a"));
+    EXPECT_GT(pixelsNear(shot, error, red), 20);
     expectReadable(shot, dialog, page->signInButton());
 
     emit page->sigSignInWith(QStringLiteral("Google"));
     auto* social = qobject_cast<SignInWithWidget*>(dialog->loginWidget()->currentPage());
     ASSERT_NE(social, nullptr);
     ASSERT_TRUE(waitFor([&] {
-        return social->centerContent() && social->centerContent()->objectName() == QLatin1String("errorContainer");
+        return social->centerContent() &&
+               social->centerContent()->objectName() == QLatin1String("errorContainer");
     }));
     shot = grabOnScreen(dialog);
     keep(shot, name("social-failure"));
@@ -217,8 +224,9 @@ TEST_P(SignInWindowLooks, PagesAreReadable)
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, SignInWindowLooks,
-                         ::testing::Values(Look{false, JuxStyleTheme::Light}, Look{false, JuxStyleTheme::Dark},
-                                           Look{true, JuxStyleTheme::Light}, Look{true, JuxStyleTheme::Dark}),
+                         ::testing::Values(Look{false, JuxStyleTheme::Light},
+                                           Look{false, JuxStyleTheme::Dark}, Look{true, JuxStyleTheme::Light},
+                                           Look{true, JuxStyleTheme::Dark}),
                          [](const ::testing::TestParamInfo<Look>& info) {
                              return std::string(info.param.compositor ? "xcompmgr" : "plain") +
                                     (info.param.theme == JuxStyleTheme::Dark ? "_dark" : "_light");
