@@ -261,8 +261,15 @@ void ScreenPlaybackWindow::seekToFrameClamped(int frame)
 void ScreenPlaybackWindow::onShotRectChanged()
 {
     if (ActionsBar* bar = actionBar()) {
-        RectUtils::AdjustActionBarByFllowRect(bar, shotRect(), QPoint(), true);
+        RectUtils::AdjustActionBarByFllowRect(bar, framedRect(), QPoint(), true);
     }
+}
+
+QRect ScreenPlaybackWindow::framedRect() const
+{
+    // The bar lays its top edge on the last row of the rectangle it follows: following the band
+    // keeps the recording's last rows in sight.
+    return shotRect().adjusted(-band(), -band(), band(), band());
 }
 
 void ScreenPlaybackWindow::hideOwnedWindows()

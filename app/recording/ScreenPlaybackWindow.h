@@ -60,6 +60,7 @@ protected:
 
 private:
     void buildActionsBar();
+    QRect framedRect() const;
     void connectPlayback(PlayPauseButton* button, JuxPlayTimeLable* timeLabel);
     void addPlaybackShortcuts();
     void addWindowShortcut(const QKeySequence& keys, void (ScreenPlaybackWindow::*function)());

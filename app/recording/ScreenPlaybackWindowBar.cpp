@@ -151,8 +151,9 @@ void ScreenPlaybackWindow::buildActionsBar()
     connect(mRerecordButton, &QAbstractButton::clicked, this, &ScreenPlaybackWindow::rerecord);
 
     bar->prepareReAdjustSize(true);
-    RectUtils::AdjustActionBarByFllowRect(bar, shotRect(), QPoint(), true);
+    RectUtils::AdjustActionBarByFllowRect(bar, framedRect(), QPoint(), true);
     show();
+    bar->show();
     if (bar->isWindow()) {
         SetWindowNotRecord(bar, gJuxMovieConfig.record.recordToolbarDisplayType == 2);
     }
