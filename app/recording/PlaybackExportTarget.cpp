@@ -10,42 +10,51 @@
 
 namespace PlaybackExportTarget {
 
+namespace {
+
+struct FormatNames
+{
+    int format;
+    const char* suffix;
+    const char* filter;
+    const char* event;
+};
+
+// The formats the window offers; the first also stands for any other value.
+constexpr FormatNames kFormats[] = {
+    {0, "mp4", "MP4 (*.mp4)", "MP4"},
+    {1, "gif", "GIF (*.gif)", "GIF"},
+    {3, "webp", "WEBP (*.webp)", "WEBP"},
+};
+
+const FormatNames* namesOf(int format)
+{
+    for (const FormatNames& names : kFormats) {
+        if (names.format == format) {
+            return &names;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 QString formatSuffix(int format)
 {
-    switch (format) {
-    case 1:
-        return QStringLiteral("gif");
-    case 3:
-        return QStringLiteral("webp");
-    default:
-        return QStringLiteral("mp4");
-    }
+    const FormatNames* names = namesOf(format);
+    return QString::fromLatin1((names ? names : &kFormats[0])->suffix);
 }
 
 QString dialogFilter(int format)
 {
-    switch (format) {
-    case 1:
-        return QStringLiteral("GIF (*.gif)");
-    case 3:
-        return QStringLiteral("WEBP (*.webp)");
-    default:
-        return QStringLiteral("MP4 (*.mp4)");
-    }
+    const FormatNames* names = namesOf(format);
+    return QString::fromLatin1((names ? names : &kFormats[0])->filter);
 }
 
 QString eventName(int format)
 {
-    switch (format) {
-    case 0:
-        return QStringLiteral("MP4");
-    case 1:
-        return QStringLiteral("GIF");
-    case 3:
-        return QStringLiteral("WEBP");
-    default:
-        return QStringLiteral("Unknown");
-    }
+    const FormatNames* names = namesOf(format);
+    return names ? QString::fromLatin1(names->event) : QStringLiteral("Unknown");
 }
 
 int qualityValue(int level)
