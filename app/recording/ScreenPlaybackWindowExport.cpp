@@ -68,6 +68,11 @@ void ScreenPlaybackWindow::quickSave()
 bool ScreenPlaybackWindow::saveQuickSaveTarget(QString& path)
 {
     path = PlaybackExportTarget::withFileSuffix(path, PlaybackExportTarget::formatSuffix(currentFormat()));
+    // The path was made free under the template's suffix; the video's may still be taken.
+    const auto conflict = static_cast<FileSaveConflict>(ReadIntSetting(QStringLiteral("Save.QuickSave.whenConflict"), 1));
+    if (conflict == FileSaveConflict::AddNumericSuffix) {
+        path = MakeUniqueFilePath(path);
+    }
     return saveToFile(path, QStringLiteral("QuickSave"), {});
 }
 

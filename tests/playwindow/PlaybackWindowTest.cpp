@@ -99,12 +99,16 @@ TEST_F(PlaybackWindowTest, QuickSaveReplacesOnlyTheFileNamesSuffix)
 {
     open(1);
     ASSERT_TRUE(QDir().mkpath(output(QStringLiteral("my.videos"))));
+    // An earlier video of the same name stays: quick saves add a number by default.
+    ASSERT_TRUE(writeFile(output(QStringLiteral("my.videos/third.gif")), "earlier"));
     struct Case
     {
         const char* asked;
         const char* written;
     };
-    const Case cases[] = {{"my.videos/first", "my.videos/first.gif"}, {"my.videos/second.png", "my.videos/second.gif"}};
+    const Case cases[] = {{"my.videos/first", "my.videos/first.gif"},
+                          {"my.videos/second.png", "my.videos/second.gif"},
+                          {"my.videos/third.png", "my.videos/third_1.gif"}};
     for (const Case& c : cases) {
         QString path = output(QString::fromLatin1(c.asked));
         ExportAnswerer answer(ExportAnswerer::Finish);
@@ -112,8 +116,10 @@ TEST_F(PlaybackWindowTest, QuickSaveReplacesOnlyTheFileNamesSuffix)
         EXPECT_EQ(path, output(QString::fromLatin1(c.written)));
         EXPECT_GT(QFileInfo(path).size(), 0) << c.asked;
     }
+    EXPECT_EQ(fileBytes(output(QStringLiteral("my.videos/third.gif"))), QByteArray("earlier"));
     EXPECT_EQ(QDir(output(QStringLiteral("my.videos"))).entryList(QDir::Files | QDir::Hidden),
-              (QStringList{QStringLiteral("first.gif"), QStringLiteral("second.gif")}));
+              (QStringList{QStringLiteral("first.gif"), QStringLiteral("second.gif"), QStringLiteral("third.gif"),
+                           QStringLiteral("third_1.gif")}));
 }
 
 TEST_F(PlaybackWindowTest, CopyLeavesAFileUrlAndNotTheTempFolderForTheNextSave)
