@@ -64,7 +64,6 @@ const char* const kCloseNoAskKey = "Recording.PlaybackCloseNoAskAgain";
 ScreenPlaybackWindow::ScreenPlaybackWindow(QString recordingFolder, QRect rect, int trackFlags)
     : DynamicShotWidget(rect, true), mTrackFlags(trackFlags), mRecordingFolder(std::move(recordingFolder))
 {
-    setAttribute(Qt::WA_DeleteOnClose, false);
     SetWindowTopmost(this, false);
     int& format = gJuxMovieConfig.playback.encodeFormat;
     if (format == PlaybackExportParams::Apng || format > PlaybackExportParams::WebP) {
@@ -81,6 +80,14 @@ ScreenPlaybackWindow::ScreenPlaybackWindow(QString recordingFolder, QRect rect, 
     RecordingScratch::claim(mRecordingFolder);
 
     mManager = new JuxPlaybackTrackManager(mRecordingFolder, true, this);
+    if (mManager->recordArea().isEmpty()) {
+        // No readable description: nothing to play or export; the bar still shows.
+        qWarning() << "[ScreenPlaybackWindow::ScreenPlaybackWindow] No recording in the folder";
+        delete mManager;
+        mManager = nullptr;
+        buildActionsBar();
+        return;
+    }
     mManager->setMouseTrackEnabled(gJuxMovieConfig.playback.mouse.enable);
     applyProgressOverlaySettings();
     applyMouseSettings();

@@ -184,6 +184,19 @@ TEST_F(PlaybackWindowTest, ClosingAWindowKeepsTheScratchFolderAnotherWindowShows
     QTRY_VERIFY(!QDir(scratch).exists());
 }
 
+TEST_F(PlaybackWindowTest, AFolderWithoutARecordingOpensButExportsNothing)
+{
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    mWindow = new ScreenPlaybackWindow(empty.path(), QRect(100, 100, 160, 120), 2);
+    EXPECT_EQ(mWindow->manager(), nullptr);
+    ASSERT_TRUE(mWindow->actionBar());
+    ExportAnswerer answer(ExportAnswerer::Finish);
+    EXPECT_FALSE(mWindow->saveToFile(output(QStringLiteral("clip.mp4")), QStringLiteral("Save"), {}));
+    EXPECT_FALSE(answer.dialogSeen);
+    EXPECT_FALSE(QFileInfo::exists(output(QStringLiteral("clip.mp4"))));
+}
+
 TEST_F(PlaybackWindowTest, TheProgramReachesTheWindowThroughTheLoadedLibrary)
 {
     ASSERT_TRUE(fx.ready());
