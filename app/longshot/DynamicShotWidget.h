@@ -58,6 +58,12 @@ public:
 protected:
     void setActionBar(ActionsBar* bar);
     virtual void onShotRectChanged() {}
+    // Drawn as a thin outline while a move handle outside the frame drags it.
+    void setMoving(bool moving)
+    {
+        mMoving = moving;
+        update();
+    }
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -1,6 +1,7 @@
 #include "core/seams/CaptureWindowsSeam.h"
 
 #include "longshot/LongShotLauncher.h"
+#include "recording/PlaybackWindowLink.h"
 
 bool CaptureWindowsSeam::isOverlayVisible()
 {
@@ -67,10 +68,10 @@ bool CaptureWindowsSeam::setRecordingPaused(bool)
 
 QWidget* CaptureWindowsSeam::playbackWindow()
 {
-    return nullptr;
+    return PlaybackWindowLink::current();
 }
 
 bool CaptureWindowsSeam::isPlaybackSaving()
 {
-    return false;
+    return PlaybackWindowLink::isSaving();
 }

@@ -1,0 +1,106 @@
+#include "PlaybackExportTarget.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cstdio>
+
+namespace PlaybackExportTarget {
+
+namespace {
+
+struct FormatNames
+{
+    int format;
+    const char* suffix;
+    const char* filter;
+    const char* event;
+};
+
+// The formats the window offers; the first also stands for any other value.
+constexpr FormatNames kFormats[] = {
+    {0, "mp4", "MP4 (*.mp4)", "MP4"},
+    {1, "gif", "GIF (*.gif)", "GIF"},
+    {3, "webp", "WEBP (*.webp)", "WEBP"},
+};
+
+const FormatNames* namesOf(int format)
+{
+    for (const FormatNames& names : kFormats) {
+        if (names.format == format) {
+            return &names;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString formatSuffix(int format)
+{
+    const FormatNames* names = namesOf(format);
+    return QString::fromLatin1((names ? names : &kFormats[0])->suffix);
+}
+
+QString dialogFilter(int format)
+{
+    const FormatNames* names = namesOf(format);
+    return QString::fromLatin1((names ? names : &kFormats[0])->filter);
+}
+
+QString eventName(int format)
+{
+    const FormatNames* names = namesOf(format);
+    return names ? QString::fromLatin1(names->event) : QStringLiteral("Unknown");
+}
+
+int qualityValue(int level)
+{
+    switch (level) {
+    case 0:
+        return 0;
+    case 2:
+        return 100;
+    default:
+        return 55;
+    }
+}
+
+QString withFileSuffix(const QString& path, const QString& suffix)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    // A dot at the start of the file name marks a hidden file, not a suffix.
+    const QString stem = dot > slash + 1 ? path.left(dot) : path;
+    return stem + QLatin1Char('.') + suffix;
+}
+
+QString reserveSibling(const QString& target)
+{
+    const QFileInfo info(target);
+    QTemporaryFile file(info.absolutePath() + QStringLiteral("/.") + info.completeBaseName() +
+                        QStringLiteral(".XXXXXX.") + info.suffix());
+    file.setAutoRemove(false);
+    if (!file.open()) {
+        qWarning() << "[PlaybackExportTarget::reserveSibling] Cannot create a file beside the target:"
+                   << file.errorString();
+        return QString();
+    }
+    return file.fileName();
+}
+
+bool replaceWith(const QString& finished, const QString& target)
+{
+    // rename() replaces an existing target atomically; QFile::rename refuses to.
+    if (std::rename(QFile::encodeName(finished).constData(), QFile::encodeName(target).constData()) == 0) {
+        return true;
+    }
+    qWarning() << "[PlaybackExportTarget::replaceWith] Cannot move the export into place";
+    QFile::remove(finished);
+    return false;
+}
+
+} // namespace PlaybackExportTarget

@@ -1,0 +1,200 @@
+// The playback window's exports: Save, Quick Save and Copy all end in saveToFile.
+#include "ScreenPlaybackWindow.h"
+
+#include "PlaybackExportTarget.h"
+
+#include "actionsbar/ActionsBar.h"
+#include "core/ClipboardUtils.h"
+#include "core/seams/UsageTrackSeam.h"
+#include "movie/config/JuxConfigIO.h"
+#include "movie/config/JuxMovieConfig.h"
+#include "movie/export/JuxPlaybackExportDialog.h"
+#include "movie/playback/JuxPlaybackKeyboardTrack.h"
+#include "movie/playback/JuxPlaybackTrackManager.h"
+#include "movie/widgets/PlayProgressBar.h"
+#include "saving/PixmapUtils.h"
+#include "saving/SettingRead.h"
+#include "utils/FileUtils.h"
+#include "utils/FormattedPath.h"
+#include "widget/DialogUtils.h"
+
+#include <QAbstractButton>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QStandardPaths>
+
+namespace {
+
+FormattedPathResolver resolverOf(const DynamicShotWidget* window)
+{
+    return [window](const QString& name, bool* found) { return window->fileNameVariable(name, found); };
+}
+
+} // namespace
+
+int ScreenPlaybackWindow::currentFormat() const
+{
+    return gJuxMovieConfig.playback.encodeFormat;
+}
+
+void ScreenPlaybackWindow::openSaveDialog()
+{
+    const int format = currentFormat();
+    const QString suffix = PlaybackExportTarget::formatSuffix(format);
+    const QString start = DefaultSaveDialogPath(nullptr, suffix, resolverOf(this));
+    const QString path = GetSaveFileNameByDialog(this, tr("Save Image"), start,
+                                                 PlaybackExportTarget::dialogFilter(format), nullptr, {});
+    if (path.isNull()) {
+        return;
+    }
+    // An existing file stays until the new one is complete (saveToFile writes beside it).
+    saveToFile(path, QStringLiteral("Save"), {});
+}
+
+void ScreenPlaybackWindow::quickSave()
+{
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString pattern =
+        ReadStringSetting(QStringLiteral("Save.QuickSave"), desktop + QStringLiteral("/Velmo_$yyyy-MM-dd_HH-mm-ss$.png"));
+    const auto conflict = static_cast<FileSaveConflict>(ReadIntSetting(QStringLiteral("Save.QuickSave.whenConflict"), 1));
+    DirectSavePixmap([this](QString& path) { return saveQuickSaveTarget(path); }, pattern, conflict,
+                     ReadBoolSetting(QStringLiteral("Save.QuickSave.showNotification"), true), resolverOf(this),
+                     ReadIntSetting(QStringLiteral("Save.QuickSave.notifAction"), 0));
+}
+
+bool ScreenPlaybackWindow::saveQuickSaveTarget(QString& path)
+{
+    path = PlaybackExportTarget::withFileSuffix(path, PlaybackExportTarget::formatSuffix(currentFormat()));
+    // The path was made free under the template's suffix; the video's may still be taken.
+    const auto conflict = static_cast<FileSaveConflict>(ReadIntSetting(QStringLiteral("Save.QuickSave.whenConflict"), 1));
+    if (conflict == FileSaveConflict::AddNumericSuffix) {
+        path = MakeUniqueFilePath(path);
+    }
+    return saveToFile(path, QStringLiteral("QuickSave"), {});
+}
+
+void ScreenPlaybackWindow::copyToClipboard()
+{
+    const QString suffix = PlaybackExportTarget::formatSuffix(currentFormat());
+    const QString name = PlaybackExportTarget::withFileSuffix(
+        ReadStringSetting(QStringLiteral("Save.ManualSave"), QString::fromLatin1(kDefaultSaveNameTemplate)), suffix);
+    QString error;
+    const QString expanded = parseFormattedPath(name, {}, &error);
+    if (!error.isEmpty()) {
+        qWarning() << "[ScreenPlaybackWindow::copyToClipboard] Path parse error:" << error;
+        return;
+    }
+    const QString path = getTempFileName(expanded);
+    saveToFile(path, QStringLiteral("Copy"), [path] { ClipboardUtils::ClipSetFile(path); });
+}
+
+bool ScreenPlaybackWindow::saveToFile(QString path, const QString& source, std::function<void()> onSuccess)
+{
+    if (!mManager) {
+        return false;
+    }
+    ActionsBar* bar = actionBar();
+    if (bar) {
+        bar->hide();
+    }
+    mSaving = true;
+    if (mRerecordButton) {
+        mRerecordButton->setEnabled(false);
+    }
+
+    const int format = currentFormat();
+    PlaybackExportParams params;
+    params.onMinimize = [this] { hideOwnedWindows(); };
+    params.onRestore = [this] { showOwnedWindows(); };
+    params.useHardwareEncoder =
+        format == PlaybackExportParams::Mp4 && gJuxMovieConfig.record.enableHardwareAcceleration;
+    params.format = format;
+    params.fps = qMax(1, mManager->fps());
+    params.quality = PlaybackExportTarget::qualityValue(gJuxMovieConfig.encode.qualityLevel);
+    params.speed = mManager->playbackSpeed();
+    params.trackDataDir = mRecordingFolder;
+    params.playbackManager = mManager;
+    if (mPlayProgressBar) {
+        params.rangeStartMs = mPlayProgressBar->rangeStartMs();
+        params.rangeEndMs = mPlayProgressBar->rangeEndMs();
+        if (params.rangeEndMs < 1) {
+            qWarning() << "[ScreenPlaybackWindow::saveToFile] rangeEndMs is 0, using duration:"
+                       << mManager->durationMs();
+            params.rangeStartMs = 0;
+            params.rangeEndMs = int(mManager->durationMs());
+        }
+    } else {
+        qWarning() << "[ScreenPlaybackWindow::saveToFile] mPlayProgressBar is null!";
+    }
+    params.offerExitOptions = true;
+    params.autoExitAfterEncode = gJuxMovieConfig.encode.exitRecordAfterEncode;
+    params.onAutoExitChanged = [](bool on) {
+        if (gJuxMovieConfigIO) {
+            gJuxMovieConfigIO->set(QStringLiteral("JuxMovie.encode.exitRecordAfterEncode"), on);
+        } else {
+            gJuxMovieConfig.encode.exitRecordAfterEncode = on;
+        }
+    };
+
+    // The export writes a file of its own beside the target; the target is replaced only once that
+    // file is complete, so a failed or cancelled export leaves an earlier file as it was.
+    const QString staging = PlaybackExportTarget::reserveSibling(path);
+    int result = 0;
+    if (!staging.isEmpty()) {
+        params.outputPath = staging;
+        result = runPlaybackExport(params, this);
+        if ((result & 1) && !PlaybackExportTarget::replaceWith(staging, path)) {
+            result &= ~1;
+        }
+        QFile::remove(staging);
+    }
+    const bool success = (result & 1) != 0;
+
+    if (success) {
+        mExported = true;
+        reportEncodeEvent(source);
+        if (onSuccess) {
+            onSuccess();
+        }
+        if (result & 0xFF00) {
+            hide();
+            if (bar) {
+                bar->hide();
+            }
+            deleteLater();
+        }
+    } else {
+        UsageTrackSeam::current().trackFailure(QStringLiteral("screen_record_playback"),
+                                               QStringLiteral("encode_failed"), source);
+    }
+    // The Temp folder is cleaned at start, so a copy's folder is no place for the next Save to open.
+    if (source != QLatin1String("Copy")) {
+        StoreSaveInfoPath(false, QFileInfo(path).absoluteDir().absolutePath());
+    }
+    mSaving = false;
+    if (mRerecordButton) {
+        mRerecordButton->setEnabled(true);
+    }
+    if (bar && !(success && (result & 0xFF00))) {
+        bar->show();
+    }
+    return success;
+}
+
+void ScreenPlaybackWindow::reportEncodeEvent(const QString& source)
+{
+    const auto& playback = gJuxMovieConfig.playback;
+    JuxPlaybackKeyboardTrack* keys = mManager ? mManager->keyboardTrack() : nullptr;
+    QJsonObject event;
+    event.insert(QStringLiteral("Source"), source);
+    event.insert(QStringLiteral("Format"), PlaybackExportTarget::eventName(currentFormat()));
+    event.insert(QStringLiteral("ShowProgress"), playback.progress.enable);
+    event.insert(QStringLiteral("ShowMouse"), playback.mouse.enable);
+    event.insert(QStringLiteral("ShowMouseAction"), playback.mouse.enable && playback.mouse.showActionButton != 0);
+    event.insert(QStringLiteral("ShowKeyboard"), keys != nullptr && keys->isPaintEnabled());
+    event.insert(QStringLiteral("PlaybackSpeed"), mManager ? mManager->playbackSpeed() : 1.0);
+    UsageTrackSeam::current().trackEvent(QStringLiteral("ScreenRecordPlaybackEncode"), event);
+}

@@ -1,0 +1,217 @@
+#include "PlaybackWindowFixture.h"
+
+#include "actionsbar/ActionsBar.h"
+#include "core/seams/CaptureWindowsSeam.h"
+#include "movie/config/JuxMovieConfig.h"
+#include "recording/PlaybackWindowLink.h"
+#include "recording/RecordingScratch.h"
+#include "support/FileDialogDriver.h"
+#include "support/MsgBoxAnswerer.h"
+#include "utils/FileUtils.h"
+#include "utils/JuxLocalStorage.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+using velmo::test::FileDialogDriver;
+
+int countOf(const QString& text, const QString& pattern)
+{
+    const QRegularExpressionMatch match = QRegularExpression(pattern).match(text);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+} // namespace
+
+TEST_F(PlaybackWindowTest, SaveWritesEachOfferedFormat)
+{
+    // APNG is not offered: the window turns it into MP4.
+    open(2);
+    EXPECT_EQ(gJuxMovieConfig.playback.encodeFormat, 0);
+    struct Case
+    {
+        int format;
+        const char* name;
+    };
+    const Case cases[] = {{0, "clip.mp4"}, {1, "clip.gif"}, {3, "clip.webp"}};
+    for (const Case& c : cases) {
+        gJuxMovieConfig.playback.encodeFormat = c.format;
+        const QString path = output(QString::fromLatin1(c.name));
+        ExportAnswerer answer(ExportAnswerer::Finish);
+        EXPECT_TRUE(window()->saveToFile(path, QStringLiteral("Save"), {})) << c.name;
+        EXPECT_TRUE(answer.savingWhileShown) << c.name;
+        EXPECT_TRUE(answer.barHiddenWhileShown) << c.name;
+        EXPECT_FALSE(window()->isSaving());
+        EXPECT_TRUE(window()->actionBar()->isVisible());
+        if (c.format == 0) {
+            EXPECT_EQ(probeValue(path, QStringLiteral("v:0"), QStringLiteral("codec_name")), QStringLiteral("h264"));
+            EXPECT_EQ(probeValue(path, QStringLiteral("v:0"), QStringLiteral("width")), QStringLiteral("160"));
+        } else if (c.format == 1) {
+            const QString info = runProgram(QStringLiteral("gifsicle"), {QStringLiteral("--info"), path});
+            EXPECT_GT(countOf(info, QStringLiteral("(\\d+) images")), 10) << qPrintable(info);
+        } else {
+            const QString info = runProgram(QStringLiteral("webpmux"), {QStringLiteral("-info"), path});
+            EXPECT_GT(countOf(info, QStringLiteral("Number of frames: (\\d+)")), 10) << qPrintable(info);
+        }
+    }
+    EXPECT_EQ(QDir(output(QString())).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("clip.gif"), QStringLiteral("clip.mp4"), QStringLiteral("clip.webp")}));
+}
+
+TEST_F(PlaybackWindowTest, SaveReplacesAnExistingFileOnlyWithAFinishedExport)
+{
+    open(0);
+    const QString path = output(QStringLiteral("keep.mp4"));
+    ASSERT_TRUE(writeFile(path, "earlier recording"));
+    const auto saveAs = [&](ExportAnswerer::Answer answer) {
+        FileDialogDriver driver([&](QFileDialog* dialog) {
+            FileDialogDriver::typeFileName(dialog, path);
+            // The user has agreed to replace the file.
+            dialog->setOption(QFileDialog::DontConfirmOverwrite);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        ExportAnswerer exporter(answer);
+        window()->openSaveDialog();
+        EXPECT_TRUE(driver.seen);
+        EXPECT_TRUE(exporter.dialogSeen);
+    };
+    saveAs(ExportAnswerer::Cancel);
+    EXPECT_EQ(fileBytes(path), QByteArray("earlier recording"));
+    EXPECT_EQ(QDir(output(QString())).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("keep.mp4")});
+    // A failed export still remembers where the user saves.
+    EXPECT_EQ(LocalStorage.get(QStringLiteral("SaveInfoPath"), QString()).toString(), output(QString()));
+    saveAs(ExportAnswerer::Finish);
+    EXPECT_EQ(probeValue(path, QStringLiteral("v:0"), QStringLiteral("codec_name")), QStringLiteral("h264"));
+    EXPECT_EQ(QDir(output(QString())).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("keep.mp4")});
+}
+
+TEST_F(PlaybackWindowTest, QuickSaveReplacesOnlyTheFileNamesSuffix)
+{
+    open(1);
+    ASSERT_TRUE(QDir().mkpath(output(QStringLiteral("my.videos"))));
+    // An earlier video of the same name stays: quick saves add a number by default.
+    ASSERT_TRUE(writeFile(output(QStringLiteral("my.videos/third.gif")), "earlier"));
+    struct Case
+    {
+        const char* asked;
+        const char* written;
+    };
+    const Case cases[] = {{"my.videos/first", "my.videos/first.gif"},
+                          {"my.videos/second.png", "my.videos/second.gif"},
+                          {"my.videos/third.png", "my.videos/third_1.gif"}};
+    for (const Case& c : cases) {
+        QString path = output(QString::fromLatin1(c.asked));
+        ExportAnswerer answer(ExportAnswerer::Finish);
+        EXPECT_TRUE(window()->saveQuickSaveTarget(path)) << c.asked;
+        EXPECT_EQ(path, output(QString::fromLatin1(c.written)));
+        EXPECT_GT(QFileInfo(path).size(), 0) << c.asked;
+    }
+    EXPECT_EQ(fileBytes(output(QStringLiteral("my.videos/third.gif"))), QByteArray("earlier"));
+    EXPECT_EQ(QDir(output(QStringLiteral("my.videos"))).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("first.gif"), QStringLiteral("second.gif"), QStringLiteral("third.gif"),
+                           QStringLiteral("third_1.gif")}));
+}
+
+TEST_F(PlaybackWindowTest, CopyLeavesAFileUrlAndNotTheTempFolderForTheNextSave)
+{
+    open(0);
+    LocalStorage.set(QStringLiteral("SaveInfoPath"), output(QString()));
+    {
+        ExportAnswerer answer(ExportAnswerer::Finish);
+        window()->copyToClipboard();
+        EXPECT_TRUE(answer.dialogSeen);
+    }
+    const QMimeData* mime = QApplication::clipboard()->mimeData();
+    ASSERT_TRUE(mime && mime->hasUrls());
+    const QString copied = mime->urls().value(0).toLocalFile();
+    EXPECT_TRUE(copied.startsWith(QFileInfo(getTempFileName(QString())).absolutePath())) << qPrintable(copied);
+    EXPECT_TRUE(copied.endsWith(QStringLiteral(".mp4"))) << qPrintable(copied);
+    EXPECT_EQ(probeValue(copied, QStringLiteral("v:0"), QStringLiteral("codec_name")), QStringLiteral("h264"));
+    EXPECT_EQ(LocalStorage.get(QStringLiteral("SaveInfoPath"), QString()).toString(), output(QString()));
+    QFile::remove(copied);
+
+    ASSERT_TRUE(QDir().mkpath(output(QStringLiteral("saved"))));
+    ExportAnswerer answer(ExportAnswerer::Finish);
+    EXPECT_TRUE(window()->saveToFile(output(QStringLiteral("saved/clip.mp4")), QStringLiteral("Save"), {}));
+    EXPECT_EQ(LocalStorage.get(QStringLiteral("SaveInfoPath"), QString()).toString(), output(QStringLiteral("saved")));
+}
+
+TEST_F(PlaybackWindowTest, CloseAsksUntilAnExportSucceeded)
+{
+    open(1);
+    LocalStorage.remove(QStringLiteral("Recording.PlaybackCloseNoAskAgain"));
+    {
+        MsgBoxAnswerer cancel(JuxMsgBox::ButtonCancel, true);
+        window()->closeRecording();
+        EXPECT_EQ(cancel.messages.size(), 1);
+    }
+    EXPECT_TRUE(window()->isVisible());
+    EXPECT_FALSE(LocalStorage.contains(QStringLiteral("Recording.PlaybackCloseNoAskAgain")));
+    {
+        ExportAnswerer answer(ExportAnswerer::Finish);
+        ASSERT_TRUE(window()->saveToFile(output(QStringLiteral("clip.gif")), QStringLiteral("Save"), {}));
+    }
+    MsgBoxAnswerer confirm(JuxMsgBox::ButtonConfirm, false);
+    window()->closeRecording();
+    EXPECT_TRUE(confirm.messages.isEmpty());
+    EXPECT_FALSE(window()->isVisible());
+    QTRY_VERIFY(window() == nullptr);
+}
+
+TEST_F(PlaybackWindowTest, ClosingAWindowKeepsTheScratchFolderAnotherWindowShows)
+{
+    ASSERT_TRUE(fx.ready());
+    const QString scratch = RecordingScratch::scratchFolders().value(0);
+    ASSERT_TRUE(QDir().mkpath(scratch));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), fx.folder().path() + QStringLiteral("/."), scratch}), 0);
+    const QRect rect(100, 100, RecordingFolder::kWidth, RecordingFolder::kHeight);
+    QPointer<ScreenPlaybackWindow> shown = new ScreenPlaybackWindow(scratch, rect, 2);
+    open(0);
+    delete mWindow.data();
+    QTest::qWait(50);
+    EXPECT_TRUE(QFileInfo::exists(scratch + QStringLiteral("/Screen/screen_record.mp4")));
+    delete shown.data();
+    QTRY_VERIFY(!QDir(scratch).exists());
+}
+
+TEST_F(PlaybackWindowTest, AFolderWithoutARecordingOpensButExportsNothing)
+{
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    mWindow = new ScreenPlaybackWindow(empty.path(), QRect(100, 100, 160, 120), 2);
+    EXPECT_EQ(mWindow->manager(), nullptr);
+    ASSERT_TRUE(mWindow->actionBar());
+    ExportAnswerer answer(ExportAnswerer::Finish);
+    EXPECT_FALSE(mWindow->saveToFile(output(QStringLiteral("clip.mp4")), QStringLiteral("Save"), {}));
+    EXPECT_FALSE(answer.dialogSeen);
+    EXPECT_FALSE(QFileInfo::exists(output(QStringLiteral("clip.mp4"))));
+}
+
+TEST_F(PlaybackWindowTest, TheProgramReachesTheWindowThroughTheLoadedLibrary)
+{
+    ASSERT_TRUE(fx.ready());
+    CaptureWindowsSeam seam;
+    QWidget* opened = PlaybackWindowLink::open(fx.folder().path(), QRect(100, 100, 160, 120), 2);
+    ASSERT_NE(opened, nullptr);
+    mWindow = qobject_cast<ScreenPlaybackWindow*>(opened);
+    EXPECT_EQ(seam.playbackWindow(), opened);
+    EXPECT_FALSE(seam.isPlaybackSaving());
+    {
+        ExportAnswerer answer(ExportAnswerer::Finish);
+        EXPECT_TRUE(mWindow->saveToFile(output(QStringLiteral("clip.mp4")), QStringLiteral("Save"), {}));
+        EXPECT_TRUE(answer.seamSavingWhileShown);
+    }
+    EXPECT_FALSE(seam.isPlaybackSaving());
+    delete opened;
+    EXPECT_EQ(seam.playbackWindow(), nullptr);
+}
