@@ -15,8 +15,8 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDebug>
-#include <QDir>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
@@ -25,7 +25,9 @@
 #include <QProcess>
 #include <QUrl>
 #include <QUuid>
+
 #include <QtEndian>
+#include <optional>
 
 #ifndef VELMO_UPGRADE_ROOT
 #define VELMO_UPGRADE_ROOT "https://update.velmo.app"
@@ -83,11 +85,13 @@ void openWebAddress(const QString& url)
 
 // Plain http would let anyone on the way change the answer (and the package it points to);
 // only this machine is trusted without TLS.
-QString serviceRootFromEnvironment()
+// Unset: the build's root. Set but unsafe: no root at all, so nothing is sent anywhere (the
+// caller meant another place than the built-in one).
+std::optional<QString> serviceRootFromEnvironment()
 {
     const QString value = qEnvironmentVariable("VELMO_UPGRADE_ROOT");
     if (value.isEmpty()) {
-        return {};
+        return std::nullopt;
     }
     const QUrl url(value, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
@@ -99,8 +103,8 @@ QString serviceRootFromEnvironment()
         return value;
     }
     qWarning()
-        << "[JuxUpgrade::serviceRoot] VELMO_UPGRADE_ROOT is neither https nor on this machine, ignored";
-    return {};
+        << "[JuxUpgrade::serviceRoot] VELMO_UPGRADE_ROOT is neither https nor on this machine, refused";
+    return QString();
 }
 
 QString uniqueCopyName(const QString& name)
@@ -145,8 +149,8 @@ QString JuxUpgrade::serviceRoot()
     if (!sServiceRoot.isEmpty()) {
         return sServiceRoot;
     }
-    const QString configured = serviceRootFromEnvironment();
-    return configured.isEmpty() ? QStringLiteral(VELMO_UPGRADE_ROOT) : configured;
+    const std::optional<QString> configured = serviceRootFromEnvironment();
+    return configured ? *configured : QStringLiteral(VELMO_UPGRADE_ROOT);
 }
 
 void JuxUpgrade::setPackageFolder(const QString& folder)
@@ -215,8 +219,15 @@ void JuxUpgrade::checkNewVersion(bool manual)
     m_manualCheck = manual;
     m_lastError.clear();
 
+    const QString root = serviceRoot();
+    if (root.isEmpty()) {
+        qWarning() << "[JuxUpgrade::checkNewVersion] No usable upgrade service, nothing sent";
+        m_checking = false;
+        m_manualCheck = false;
+        return;
+    }
     JuxNetwork::GetParams params;
-    params.api = serviceRoot() + path;
+    params.api = root + path;
     params.timeoutMs = 30000;
     JuxNetworkReply* reply = JuxNetwork::instance()->get(params, this);
     auto superseded = [this, request, requestChannel]() {
