@@ -4,10 +4,20 @@
 #include "XTestInput.h"
 #include "support/ChildProcess.h"
 #include "support/TestEnvironment.h"
+#include "support/X11Stacking.h"
 #include "support/X11WindowTools.h"
 #include "support/WindowManagerSession.h"
 
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
@@ -15,10 +25,12 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 namespace DesktopBarProgramX11Test {
@@ -120,6 +132,46 @@ protected:
     void mousePressEvent(QMouseEvent*) override { ++presses; }
 };
 
+// The reports of drawing on a window of another client while the test waits; -1 when the server
+// has no damage extension.
+int damageReports(quint32 window, int waitMs)
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        return -1;
+    }
+    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_damage_id);
+    int reports = -1;
+    if (extension && extension->present) {
+        free(xcb_damage_query_version_reply(
+            connection, xcb_damage_query_version(connection, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
+            nullptr));
+        const xcb_damage_damage_t damage = xcb_generate_id(connection);
+        xcb_damage_create(connection, damage, window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+        // The server reports the window's whole visible area when the count starts: not drawing.
+        free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+            free(event);
+        }
+        reports = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < waitMs) {
+            while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+                if ((event->response_type & 0x7f) == extension->first_event + XCB_DAMAGE_NOTIFY) {
+                    ++reports;
+                }
+                free(event);
+            }
+            QTest::qWait(20);
+        }
+        xcb_damage_destroy(connection, damage);
+    }
+    xcb_disconnect(connection);
+    return reports;
+}
+
 class DesktopBarProgram : public ::testing::Test
 {
 protected:
@@ -135,6 +187,22 @@ protected:
     {
         ASSERT_TRUE(m_velmo.start());
         ASSERT_TRUE(m_velmo.waitRunning());
+    }
+    // A setting as the user left it in an earlier session.
+    void seedSetting(const QString& key, const QJsonValue& value)
+    {
+        const QString path = configFile();
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        QJsonObject conf;
+        if (file.open(QIODevice::ReadOnly)) {
+            conf = QJsonDocument::fromJson(file.readAll()).object();
+            file.close();
+        }
+        conf.insert(key, QJsonObject{{QStringLiteral("t"), QDateTime::currentSecsSinceEpoch()},
+                                     {QStringLiteral("v"), value}});
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QJsonDocument(conf).toJson());
     }
     QString localStoreFile() const { return m_velmo.programDir() + QStringLiteral("/LocalStorage.data"); }
     QString configFile() const { return m_velmo.programDir() + QStringLiteral("/Config/VelmoConfig.json"); }
@@ -368,14 +436,30 @@ TEST_F(DesktopBarProgram, TheToolbarComesBackWhereItWasLeft)
     EXPECT_FALSE(ballWindow().has_value());
 }
 
-TEST_F(DesktopBarProgram, TheMarginLetsClicksThroughAndTheBodyUnfoldsTheRow)
+// The ball's margin shows and passes on what lies below it, with and without a compositing manager.
+class BallMargin : public DesktopBarProgram, public ::testing::WithParamInterface<bool>
 {
+protected:
+    velmo::test::CompositorSession m_compositor;
+};
+
+TEST_P(BallMargin, LetsClicksThroughAndShowsTheDesktopWhileTheBodyUnfoldsTheRow)
+{
+    if (GetParam()) {
+        QString error;
+        ASSERT_TRUE(m_compositor.start(&error)) << qPrintable(error);
+    }
     startProgram();
     ASSERT_TRUE(waitBall(true, 15000));
     QTest::qWait(3500); // idle: faded and docked
     const XWindow ball = *ballWindow();
+    const QColor belowColour(200, 40, 160);
     PressCounter below;
     below.setWindowFlags(Qt::FramelessWindowHint);
+    below.setAutoFillBackground(true);
+    QPalette palette = below.palette();
+    palette.setColor(QPalette::Window, belowColour);
+    below.setPalette(palette);
     below.setGeometry(QRect(ball.geometry.topLeft() - QPoint(40, 40), ball.geometry.size() + QSize(80, 80))
                           .intersected(screenRect()));
     below.show();
@@ -383,13 +467,84 @@ TEST_F(DesktopBarProgram, TheMarginLetsClicksThroughAndTheBodyUnfoldsTheRow)
     QTest::qWait(1500); // the bar puts itself back on top
     ASSERT_TRUE(ballWindow().has_value());
     const XWindow now = *ballWindow();
-    click(now.geometry.topLeft() + QPoint(scaled(6), scaled(6)));
+    const QPoint margin = now.geometry.topLeft() + QPoint(scaled(6), scaled(6));
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    EXPECT_EQ(screen.pixelColor(margin - screenRect().topLeft()), belowColour) << "the margin hides the desktop";
+    click(margin);
     EXPECT_TRUE(QTest::qWaitFor([&] { return below.presses == 1; }, 2000)) << "the margin kept the click";
 
     EXPECT_FALSE(toolbarWindow().has_value()) << "the row shows before any hover";
     ASSERT_TRUE(hoverBall().has_value());
     EXPECT_TRUE(QTest::qWaitFor([] { return toolbarWindow().has_value(); }, 3000)) << "no row on hover";
 }
+
+INSTANTIATE_TEST_SUITE_P(Desktop, BallMargin, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "xcompmgr" : "plain");
+                         });
+
+TEST_F(DesktopBarProgram, AnIdleFadedBallDrawsNothingUntilThePointerComes)
+{
+    startProgram();
+    m_input.moveTo(screenRect().center());
+    m_input.sync();
+    ASSERT_TRUE(waitBall(true, 15000));
+    QTest::qWait(5000); // faded and docked, its animations ended
+    const XWindow ball = *ballWindow();
+    EXPECT_EQ(damageReports(ball.id.toUInt(nullptr, 16), 3000), 0) << "the idle ball keeps drawing";
+
+    // The count sees drawing: the pointer brings the ball out.
+    const QRect screen = screenRect();
+    const int half = scaled(28) + scaled(48) / 2;
+    QPoint body = ball.geometry.topLeft() + QPoint(half, half);
+    body.setX(qBound(screen.left() + 4, body.x(), screen.right() - 4));
+    QTimer::singleShot(300, [&] {
+        m_input.moveTo(body);
+        m_input.sync();
+    });
+    EXPECT_GT(damageReports(ball.id.toUInt(nullptr, 16), 1500), 0) << "the count misses the ball's drawing";
+}
+
+// A program of the list in front hides the bar; one outside the list leaves it.
+struct ListedCase
+{
+    const char* name;
+    const char* what;
+    bool listed;
+};
+
+class ProgramList : public DesktopBarProgram, public ::testing::WithParamInterface<ListedCase>
+{
+};
+
+TEST_P(ProgramList, AListedProgramInFrontHidesTheBar)
+{
+    const ListedCase& c = GetParam();
+    const QString self = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    seedSetting(QStringLiteral("DesktopToolBall.HideProcessList"),
+                c.listed ? QStringLiteral("gimp, */%1").arg(self) : QStringLiteral("gimp;%1.bak").arg(self));
+    startProgram();
+    ASSERT_TRUE(waitBall(true, 15000)) << c.what;
+    auto window = std::make_unique<QWidget>();
+    window->setWindowTitle(QStringLiteral("bar-listed-probe"));
+    window->resize(400, 300);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get())) << c.what;
+    if (!c.listed) {
+        QTest::qWait(3000);
+        EXPECT_TRUE(ballWindow().has_value()) << c.what;
+        return;
+    }
+    EXPECT_TRUE(waitBall(false, 3000)) << "the ball stays over a listed program";
+    window.reset();
+    EXPECT_TRUE(waitBall(true, 3000)) << "the ball does not come back when the listed program leaves";
+}
+
+INSTANTIATE_TEST_SUITE_P(Front, ProgramList,
+                         ::testing::Values(ListedCase{"listed", "listed by its path's end", true},
+                                           ListedCase{"longerName", "a longer name is no match", false}),
+                         [](const ::testing::TestParamInfo<ListedCase>& info) { return std::string(info.param.name); });
 
 // After an update (not the first run, the mode never chosen) the program asks once whether the
 // ball stays.
