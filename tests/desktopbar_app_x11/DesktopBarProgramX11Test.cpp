@@ -24,6 +24,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -63,13 +64,18 @@ QRect screenRect()
     return QGuiApplication::primaryScreen()->geometry();
 }
 
-// The program's top-level windows that the server shows now.
-QList<XWindow> viewableProgramWindows()
+// The program's top-level windows that the server shows now: those titled "Velmo" or, with
+// `anyTitle`, all of its class.
+QList<XWindow> viewableProgramWindows(bool anyTitle = false)
 {
     const auto tree = runChild(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
-    static const QRegularExpression line(
+    static const QRegularExpression velmoTitled(
         QStringLiteral(R"(^\s*(0x[0-9a-f]+) "Velmo": \("Velmo" "Velmo"\)\s+(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+))"),
         QRegularExpression::MultilineOption);
+    static const QRegularExpression anyTitled(
+        QStringLiteral(R"(^\s*(0x[0-9a-f]+) (?:"[^"\n]*"|\(has no name\)): \("Velmo" "Velmo"\)\s+(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+))"),
+        QRegularExpression::MultilineOption);
+    const QRegularExpression& line = anyTitle ? anyTitled : velmoTitled;
     QList<XWindow> windows;
     auto it = line.globalMatch(tree.out);
     while (it.hasNext()) {
@@ -239,6 +245,28 @@ protected:
             QTest::qWait(300);
         }
         return ball;
+    }
+    // Hovers the ball and returns the row it unfolds.
+    std::optional<XWindow> unfoldRow()
+    {
+        if (!hoverBall()) {
+            return std::nullopt;
+        }
+        if (!QTest::qWaitFor([] { return toolbarWindow().has_value(); }, 3000)) {
+            return std::nullopt;
+        }
+        QTest::qWait(300); // unfolded
+        return toolbarWindow();
+    }
+    // The centre of a button of the row beside the ball (`count` buttons, More the last).
+    static QPoint rowButtonCentre(const XWindow& row, int index, int count)
+    {
+        const int button = scaled(31);
+        const int pad = scaled(5);
+        const int gap = scaled(2);
+        const int shadow = (row.geometry.width() - 2 * pad - count * button - (count - 1) * gap) / 2;
+        return row.geometry.topLeft() +
+               QPoint(shadow + pad + index * (button + gap) + button / 2, row.geometry.height() / 2);
     }
     void click(const QPoint& at)
     {
@@ -545,6 +573,104 @@ INSTANTIATE_TEST_SUITE_P(Front, ProgramList,
                          ::testing::Values(ListedCase{"listed", "listed by its path's end", true},
                                            ListedCase{"longerName", "a longer name is no match", false}),
                          [](const ::testing::TestParamInfo<ListedCase>& info) { return std::string(info.param.name); });
+
+// The default row: Screenshot, Pin, Delayed Screenshot and More.
+constexpr int kRowButtons = 4;
+
+TEST_F(DesktopBarProgram, DelayedScreenshotCountsDownBesideTheBallThenShootsWithoutIt)
+{
+    startProgram();
+    ASSERT_TRUE(waitBall(true, 15000));
+    const XWindow ball = *ballWindow();
+    const std::optional<XWindow> row = unfoldRow();
+    ASSERT_TRUE(row.has_value()) << "no row on hover";
+    QSet<QString> before;
+    for (const XWindow& w : viewableProgramWindows(true)) {
+        before.insert(w.id);
+    }
+    click(rowButtonCentre(*row, 2, kRowButtons));
+
+    const auto countdown = [&]() -> std::optional<XWindow> {
+        for (const XWindow& w : viewableProgramWindows(true)) {
+            if (!before.contains(w.id) && !w.geometry.contains(screenRect())) {
+                return w;
+            }
+        }
+        return std::nullopt;
+    };
+    std::optional<XWindow> tip;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (tip = countdown()).has_value(); }, 2500)) << "no countdown";
+    EXPECT_TRUE(ball.geometry.adjusted(-scaled(300), -scaled(300), scaled(300), scaled(300)).intersects(tip->geometry))
+        << "the countdown stands far from the ball: " << tip->geometry.x() << "," << tip->geometry.y();
+    EXPECT_FALSE(overlayShown()) << "the screenshot does not wait for the countdown";
+
+    ASSERT_TRUE(QTest::qWaitFor(overlayShown, 8000)) << "no screenshot overlay after the countdown";
+    EXPECT_FALSE(ballWindow().has_value()) << "the ball stays in the delayed screenshot";
+    bool tipShown = false;
+    for (const XWindow& w : viewableProgramWindows(true)) {
+        tipShown = tipShown || w.id == tip->id;
+    }
+    EXPECT_FALSE(tipShown) << "the countdown stays in the delayed screenshot";
+
+    QTest::qWait(1000);
+    press(kEscape);
+    QTest::qWait(500);
+    press(kReturn); // "Confirm to exit the screenshot?"
+    ASSERT_TRUE(QTest::qWaitFor([] { return !overlayShown(); }, 8000));
+    EXPECT_TRUE(waitBall(true, 5000)) << "the ball does not come back after the delayed screenshot";
+}
+
+TEST_F(DesktopBarProgram, MoreOpensAPanelOfSixButtons)
+{
+    startProgram();
+    ASSERT_TRUE(waitBall(true, 15000));
+    const XWindow ball = *ballWindow();
+    const std::optional<XWindow> row = unfoldRow();
+    ASSERT_TRUE(row.has_value()) << "no row on hover";
+    m_input.moveTo(rowButtonCentre(*row, kRowButtons - 1, kRowButtons));
+    m_input.sync();
+
+    std::optional<XWindow> panel;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const XWindow& w : viewableProgramWindows(true)) {
+                if (w.geometry != row->geometry && w.geometry.size() != ball.geometry.size()) {
+                    panel = w;
+                    return true;
+                }
+            }
+            return false;
+        },
+        3000))
+        << "More opens no panel";
+    QTest::qWait(400); // shown in full
+
+    // A grid of four columns, a button of 31 in each slot with 4 between; the Customize button below.
+    const int button = scaled(31);
+    const int spacing = scaled(4);
+    const int pad = scaled(6);
+    const int contentHeight = 2 * pad + 2 * button + spacing + scaled(1) + scaled(32) - scaled(8);
+    const int shadow = (panel->geometry.height() - contentHeight) / 2;
+    ASSERT_GE(shadow, 0) << "the panel is too low for two rows: " << panel->geometry.height();
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const QPoint grid = panel->geometry.topLeft() + QPoint(shadow + pad, shadow + pad) - screenRect().topLeft();
+    // The panel's ground between the first two slots of the first row.
+    const QColor ground = shot.pixelColor(grid + QPoint(button + spacing / 2, button / 2));
+    QString drawnSlots;
+    for (int i = 0; i < 8; ++i) {
+        const QPoint corner = grid + QPoint((button + spacing) * (i % 4), (button + spacing) * (i / 4));
+        bool drawn = false;
+        for (int y = button / 4; y < button * 3 / 4 && !drawn; ++y) {
+            for (int x = button / 4; x < button * 3 / 4 && !drawn; ++x) {
+                const QColor c = shot.pixelColor(corner + QPoint(x, y));
+                drawn = qAbs(c.red() - ground.red()) + qAbs(c.green() - ground.green()) +
+                            qAbs(c.blue() - ground.blue()) > 60;
+            }
+        }
+        drawnSlots += drawn ? QLatin1Char('#') : QLatin1Char('.');
+    }
+    EXPECT_EQ(drawnSlots, QStringLiteral("######..")) << "buttons drawn in the panel's slots";
+}
 
 // After an update (not the first run, the mode never chosen) the program asks once whether the
 // ball stays.
