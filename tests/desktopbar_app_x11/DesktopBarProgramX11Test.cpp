@@ -284,6 +284,15 @@ protected:
         m_input.sync();
         QTest::qWait(150);
     }
+    // Esc on the screenshot overlay, confirmed; returns once the overlay has gone.
+    void leaveScreenshot()
+    {
+        QTest::qWait(1000);
+        press(kEscape);
+        QTest::qWait(500);
+        press(kReturn); // "Confirm to exit the screenshot?"
+        ASSERT_TRUE(QTest::qWaitFor([] { return !overlayShown(); }, 8000));
+    }
     // Opens the ball's close menu through its close button, which shows while it is hovered.
     bool openCloseMenu()
     {
@@ -316,11 +325,7 @@ TEST_F(DesktopBarProgram, TheBallStandsAtTheRightEdgeAndItsClickTakesAScreenshot
     ASSERT_TRUE(QTest::qWaitFor(overlayShown, 8000)) << "no screenshot overlay";
     EXPECT_FALSE(ballWindow().has_value()) << "the ball stays in the screenshot";
 
-    QTest::qWait(1000);
-    press(kEscape);
-    QTest::qWait(500);
-    press(kReturn); // "Confirm to exit the screenshot?"
-    ASSERT_TRUE(QTest::qWaitFor([] { return !overlayShown(); }, 8000));
+    leaveScreenshot();
     EXPECT_TRUE(waitBall(true, 5000)) << "the ball does not come back after the screenshot";
 }
 
@@ -612,11 +617,7 @@ TEST_F(DesktopBarProgram, DelayedScreenshotCountsDownBesideTheBallThenShootsWith
     }
     EXPECT_FALSE(tipShown) << "the countdown stays in the delayed screenshot";
 
-    QTest::qWait(1000);
-    press(kEscape);
-    QTest::qWait(500);
-    press(kReturn); // "Confirm to exit the screenshot?"
-    ASSERT_TRUE(QTest::qWaitFor([] { return !overlayShown(); }, 8000));
+    leaveScreenshot();
     EXPECT_TRUE(waitBall(true, 5000)) << "the ball does not come back after the delayed screenshot";
 }
 
