@@ -238,7 +238,8 @@ void JuxCountdownDialog::handleTimeoutFadeAndClose()
         centralWidget()->hide();
     }
     setWindowOpacity(0);
-    update();
+    // Opacity alone needs a compositing manager: without one the window would stay in the capture.
+    hide();
     QTimer::singleShot(100, this, [this] {
         if (mTimeoutPending) {
             mTimeoutPending = false;

@@ -4,21 +4,34 @@
 #include "XTestInput.h"
 #include "support/ChildProcess.h"
 #include "support/TestEnvironment.h"
+#include "support/X11Stacking.h"
 #include "support/X11WindowTools.h"
 #include "support/WindowManagerSession.h"
 
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 namespace DesktopBarProgramX11Test {
@@ -51,13 +64,18 @@ QRect screenRect()
     return QGuiApplication::primaryScreen()->geometry();
 }
 
-// The program's top-level windows that the server shows now.
-QList<XWindow> viewableProgramWindows()
+// The program's top-level windows that the server shows now: those titled "Velmo" or, with
+// `anyTitle`, all of its class.
+QList<XWindow> viewableProgramWindows(bool anyTitle = false)
 {
     const auto tree = runChild(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
-    static const QRegularExpression line(
+    static const QRegularExpression velmoTitled(
         QStringLiteral(R"(^\s*(0x[0-9a-f]+) "Velmo": \("Velmo" "Velmo"\)\s+(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+))"),
         QRegularExpression::MultilineOption);
+    static const QRegularExpression anyTitled(
+        QStringLiteral(R"(^\s*(0x[0-9a-f]+) (?:"[^"\n]*"|\(has no name\)): \("Velmo" "Velmo"\)\s+(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+))"),
+        QRegularExpression::MultilineOption);
+    const QRegularExpression& line = anyTitle ? anyTitled : velmoTitled;
     QList<XWindow> windows;
     auto it = line.globalMatch(tree.out);
     while (it.hasNext()) {
@@ -120,6 +138,46 @@ protected:
     void mousePressEvent(QMouseEvent*) override { ++presses; }
 };
 
+// The reports of drawing on a window of another client while the test waits; -1 when the server
+// has no damage extension.
+int damageReports(quint32 window, int waitMs)
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        return -1;
+    }
+    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_damage_id);
+    int reports = -1;
+    if (extension && extension->present) {
+        free(xcb_damage_query_version_reply(
+            connection, xcb_damage_query_version(connection, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
+            nullptr));
+        const xcb_damage_damage_t damage = xcb_generate_id(connection);
+        xcb_damage_create(connection, damage, window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+        // The server reports the window's whole visible area when the count starts: not drawing.
+        free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+            free(event);
+        }
+        reports = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < waitMs) {
+            while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+                if ((event->response_type & 0x7f) == extension->first_event + XCB_DAMAGE_NOTIFY) {
+                    ++reports;
+                }
+                free(event);
+            }
+            QTest::qWait(20);
+        }
+        xcb_damage_destroy(connection, damage);
+    }
+    xcb_disconnect(connection);
+    return reports;
+}
+
 class DesktopBarProgram : public ::testing::Test
 {
 protected:
@@ -135,6 +193,22 @@ protected:
     {
         ASSERT_TRUE(m_velmo.start());
         ASSERT_TRUE(m_velmo.waitRunning());
+    }
+    // A setting as the user left it in an earlier session.
+    void seedSetting(const QString& key, const QJsonValue& value)
+    {
+        const QString path = configFile();
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        QJsonObject conf;
+        if (file.open(QIODevice::ReadOnly)) {
+            conf = QJsonDocument::fromJson(file.readAll()).object();
+            file.close();
+        }
+        conf.insert(key, QJsonObject{{QStringLiteral("t"), QDateTime::currentSecsSinceEpoch()},
+                                     {QStringLiteral("v"), value}});
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QJsonDocument(conf).toJson());
     }
     QString localStoreFile() const { return m_velmo.programDir() + QStringLiteral("/LocalStorage.data"); }
     QString configFile() const { return m_velmo.programDir() + QStringLiteral("/Config/VelmoConfig.json"); }
@@ -172,6 +246,28 @@ protected:
         }
         return ball;
     }
+    // Hovers the ball and returns the row it unfolds.
+    std::optional<XWindow> unfoldRow()
+    {
+        if (!hoverBall()) {
+            return std::nullopt;
+        }
+        if (!QTest::qWaitFor([] { return toolbarWindow().has_value(); }, 3000)) {
+            return std::nullopt;
+        }
+        QTest::qWait(300); // unfolded
+        return toolbarWindow();
+    }
+    // The centre of a button of the row beside the ball (`count` buttons, More the last).
+    static QPoint rowButtonCentre(const XWindow& row, int index, int count)
+    {
+        const int button = scaled(31);
+        const int pad = scaled(5);
+        const int gap = scaled(2);
+        const int shadow = (row.geometry.width() - 2 * pad - count * button - (count - 1) * gap) / 2;
+        return row.geometry.topLeft() +
+               QPoint(shadow + pad + index * (button + gap) + button / 2, row.geometry.height() / 2);
+    }
     void click(const QPoint& at)
     {
         m_input.moveTo(at);
@@ -187,6 +283,15 @@ protected:
         m_input.key(keysym, false);
         m_input.sync();
         QTest::qWait(150);
+    }
+    // Esc on the screenshot overlay, confirmed; returns once the overlay has gone.
+    void leaveScreenshot()
+    {
+        QTest::qWait(1000);
+        press(kEscape);
+        QTest::qWait(500);
+        press(kReturn); // "Confirm to exit the screenshot?"
+        ASSERT_TRUE(QTest::qWaitFor([] { return !overlayShown(); }, 8000));
     }
     // Opens the ball's close menu through its close button, which shows while it is hovered.
     bool openCloseMenu()
@@ -220,11 +325,7 @@ TEST_F(DesktopBarProgram, TheBallStandsAtTheRightEdgeAndItsClickTakesAScreenshot
     ASSERT_TRUE(QTest::qWaitFor(overlayShown, 8000)) << "no screenshot overlay";
     EXPECT_FALSE(ballWindow().has_value()) << "the ball stays in the screenshot";
 
-    QTest::qWait(1000);
-    press(kEscape);
-    QTest::qWait(500);
-    press(kReturn); // "Confirm to exit the screenshot?"
-    ASSERT_TRUE(QTest::qWaitFor([] { return !overlayShown(); }, 8000));
+    leaveScreenshot();
     EXPECT_TRUE(waitBall(true, 5000)) << "the ball does not come back after the screenshot";
 }
 
@@ -368,14 +469,30 @@ TEST_F(DesktopBarProgram, TheToolbarComesBackWhereItWasLeft)
     EXPECT_FALSE(ballWindow().has_value());
 }
 
-TEST_F(DesktopBarProgram, TheMarginLetsClicksThroughAndTheBodyUnfoldsTheRow)
+// The ball's margin shows and passes on what lies below it, with and without a compositing manager.
+class BallMargin : public DesktopBarProgram, public ::testing::WithParamInterface<bool>
 {
+protected:
+    velmo::test::CompositorSession m_compositor;
+};
+
+TEST_P(BallMargin, LetsClicksThroughAndShowsTheDesktopWhileTheBodyUnfoldsTheRow)
+{
+    if (GetParam()) {
+        QString error;
+        ASSERT_TRUE(m_compositor.start(&error)) << qPrintable(error);
+    }
     startProgram();
     ASSERT_TRUE(waitBall(true, 15000));
     QTest::qWait(3500); // idle: faded and docked
     const XWindow ball = *ballWindow();
+    const QColor belowColour(200, 40, 160);
     PressCounter below;
     below.setWindowFlags(Qt::FramelessWindowHint);
+    below.setAutoFillBackground(true);
+    QPalette palette = below.palette();
+    palette.setColor(QPalette::Window, belowColour);
+    below.setPalette(palette);
     below.setGeometry(QRect(ball.geometry.topLeft() - QPoint(40, 40), ball.geometry.size() + QSize(80, 80))
                           .intersected(screenRect()));
     below.show();
@@ -383,12 +500,177 @@ TEST_F(DesktopBarProgram, TheMarginLetsClicksThroughAndTheBodyUnfoldsTheRow)
     QTest::qWait(1500); // the bar puts itself back on top
     ASSERT_TRUE(ballWindow().has_value());
     const XWindow now = *ballWindow();
-    click(now.geometry.topLeft() + QPoint(scaled(6), scaled(6)));
+    const QPoint margin = now.geometry.topLeft() + QPoint(scaled(6), scaled(6));
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    EXPECT_EQ(screen.pixelColor(margin - screenRect().topLeft()), belowColour) << "the margin hides the desktop";
+    click(margin);
     EXPECT_TRUE(QTest::qWaitFor([&] { return below.presses == 1; }, 2000)) << "the margin kept the click";
 
     EXPECT_FALSE(toolbarWindow().has_value()) << "the row shows before any hover";
     ASSERT_TRUE(hoverBall().has_value());
     EXPECT_TRUE(QTest::qWaitFor([] { return toolbarWindow().has_value(); }, 3000)) << "no row on hover";
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, BallMargin, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "xcompmgr" : "plain");
+                         });
+
+TEST_F(DesktopBarProgram, AnIdleFadedBallDrawsNothingUntilThePointerComes)
+{
+    startProgram();
+    m_input.moveTo(screenRect().center());
+    m_input.sync();
+    ASSERT_TRUE(waitBall(true, 15000));
+    QTest::qWait(5000); // faded and docked, its animations ended
+    const XWindow ball = *ballWindow();
+    EXPECT_EQ(damageReports(ball.id.toUInt(nullptr, 16), 3000), 0) << "the idle ball keeps drawing";
+
+    // The count sees drawing: the pointer brings the ball out.
+    const QRect screen = screenRect();
+    const int half = scaled(28) + scaled(48) / 2;
+    QPoint body = ball.geometry.topLeft() + QPoint(half, half);
+    body.setX(qBound(screen.left() + 4, body.x(), screen.right() - 4));
+    QTimer::singleShot(300, [&] {
+        m_input.moveTo(body);
+        m_input.sync();
+    });
+    EXPECT_GT(damageReports(ball.id.toUInt(nullptr, 16), 1500), 0) << "the count misses the ball's drawing";
+}
+
+// A program of the list in front hides the bar; one outside the list leaves it.
+struct ListedCase
+{
+    const char* name;
+    const char* what;
+    bool listed;
+};
+
+class ProgramList : public DesktopBarProgram, public ::testing::WithParamInterface<ListedCase>
+{
+};
+
+TEST_P(ProgramList, AListedProgramInFrontHidesTheBar)
+{
+    const ListedCase& c = GetParam();
+    const QString self = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    seedSetting(QStringLiteral("DesktopToolBall.HideProcessList"),
+                c.listed ? QStringLiteral("gimp, */%1").arg(self) : QStringLiteral("gimp;%1.bak").arg(self));
+    startProgram();
+    ASSERT_TRUE(waitBall(true, 15000)) << c.what;
+    auto window = std::make_unique<QWidget>();
+    window->setWindowTitle(QStringLiteral("bar-listed-probe"));
+    window->resize(400, 300);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get())) << c.what;
+    if (!c.listed) {
+        QTest::qWait(3000);
+        EXPECT_TRUE(ballWindow().has_value()) << c.what;
+        return;
+    }
+    EXPECT_TRUE(waitBall(false, 3000)) << "the ball stays over a listed program";
+    window.reset();
+    EXPECT_TRUE(waitBall(true, 3000)) << "the ball does not come back when the listed program leaves";
+}
+
+INSTANTIATE_TEST_SUITE_P(Front, ProgramList,
+                         ::testing::Values(ListedCase{"listed", "listed by its path's end", true},
+                                           ListedCase{"longerName", "a longer name is no match", false}),
+                         [](const ::testing::TestParamInfo<ListedCase>& info) { return std::string(info.param.name); });
+
+// The default row: Screenshot, Pin, Delayed Screenshot and More.
+constexpr int kRowButtons = 4;
+
+TEST_F(DesktopBarProgram, DelayedScreenshotCountsDownBesideTheBallThenShootsWithoutIt)
+{
+    startProgram();
+    ASSERT_TRUE(waitBall(true, 15000));
+    const XWindow ball = *ballWindow();
+    const std::optional<XWindow> row = unfoldRow();
+    ASSERT_TRUE(row.has_value()) << "no row on hover";
+    QSet<QString> before;
+    for (const XWindow& w : viewableProgramWindows(true)) {
+        before.insert(w.id);
+    }
+    click(rowButtonCentre(*row, 2, kRowButtons));
+
+    const auto countdown = [&]() -> std::optional<XWindow> {
+        for (const XWindow& w : viewableProgramWindows(true)) {
+            if (!before.contains(w.id) && !w.geometry.contains(screenRect())) {
+                return w;
+            }
+        }
+        return std::nullopt;
+    };
+    std::optional<XWindow> tip;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (tip = countdown()).has_value(); }, 2500)) << "no countdown";
+    EXPECT_TRUE(ball.geometry.adjusted(-scaled(300), -scaled(300), scaled(300), scaled(300)).intersects(tip->geometry))
+        << "the countdown stands far from the ball: " << tip->geometry.x() << "," << tip->geometry.y();
+    EXPECT_FALSE(overlayShown()) << "the screenshot does not wait for the countdown";
+
+    ASSERT_TRUE(QTest::qWaitFor(overlayShown, 8000)) << "no screenshot overlay after the countdown";
+    EXPECT_FALSE(ballWindow().has_value()) << "the ball stays in the delayed screenshot";
+    bool tipShown = false;
+    for (const XWindow& w : viewableProgramWindows(true)) {
+        tipShown = tipShown || w.id == tip->id;
+    }
+    EXPECT_FALSE(tipShown) << "the countdown stays in the delayed screenshot";
+
+    leaveScreenshot();
+    EXPECT_TRUE(waitBall(true, 5000)) << "the ball does not come back after the delayed screenshot";
+}
+
+TEST_F(DesktopBarProgram, MoreOpensAPanelOfSixButtons)
+{
+    startProgram();
+    ASSERT_TRUE(waitBall(true, 15000));
+    const XWindow ball = *ballWindow();
+    const std::optional<XWindow> row = unfoldRow();
+    ASSERT_TRUE(row.has_value()) << "no row on hover";
+    m_input.moveTo(rowButtonCentre(*row, kRowButtons - 1, kRowButtons));
+    m_input.sync();
+
+    std::optional<XWindow> panel;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const XWindow& w : viewableProgramWindows(true)) {
+                if (w.geometry != row->geometry && w.geometry.size() != ball.geometry.size()) {
+                    panel = w;
+                    return true;
+                }
+            }
+            return false;
+        },
+        3000))
+        << "More opens no panel";
+    QTest::qWait(400); // shown in full
+
+    // A grid of four columns, a button of 31 in each slot with 4 between; the Customize button below.
+    const int button = scaled(31);
+    const int spacing = scaled(4);
+    const int pad = scaled(6);
+    const int contentHeight = 2 * pad + 2 * button + spacing + scaled(1) + scaled(32) - scaled(8);
+    const int shadow = (panel->geometry.height() - contentHeight) / 2;
+    ASSERT_GE(shadow, 0) << "the panel is too low for two rows: " << panel->geometry.height();
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const QPoint grid = panel->geometry.topLeft() + QPoint(shadow + pad, shadow + pad) - screenRect().topLeft();
+    // The panel's ground between the first two slots of the first row.
+    const QColor ground = shot.pixelColor(grid + QPoint(button + spacing / 2, button / 2));
+    QString drawnSlots;
+    for (int i = 0; i < 8; ++i) {
+        const QPoint corner = grid + QPoint((button + spacing) * (i % 4), (button + spacing) * (i / 4));
+        bool drawn = false;
+        for (int y = button / 4; y < button * 3 / 4 && !drawn; ++y) {
+            for (int x = button / 4; x < button * 3 / 4 && !drawn; ++x) {
+                const QColor c = shot.pixelColor(corner + QPoint(x, y));
+                drawn = qAbs(c.red() - ground.red()) + qAbs(c.green() - ground.green()) +
+                            qAbs(c.blue() - ground.blue()) > 60;
+            }
+        }
+        drawnSlots += drawn ? QLatin1Char('#') : QLatin1Char('.');
+    }
+    EXPECT_EQ(drawnSlots, QStringLiteral("######..")) << "buttons drawn in the panel's slots";
 }
 
 // After an update (not the first run, the mode never chosen) the program asks once whether the

@@ -29,6 +29,7 @@ TEST(JuxCountdownDialog, CountsDownDisappearsThenReportsTimeout)
     EXPECT_EQ(d->currentText(), QStringLiteral("Screenshot in 2s"));
     QTRY_COMPARE_WITH_TIMEOUT(d->currentText(), QStringLiteral("Screenshot in 1s"), 1500);
     QTRY_COMPARE_WITH_TIMEOUT(d->windowOpacity(), 0.0, 1500);
+    EXPECT_FALSE(d->isVisible()) << "a window faded without a compositing manager still shows";
     // Invisible first, the timeout about 100 ms later.
     EXPECT_EQ(timeout.count(), 0);
     ASSERT_TRUE(timeout.wait(500));
