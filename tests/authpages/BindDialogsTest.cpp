@@ -10,6 +10,7 @@
 #include "auth/pages/BindStatusWidget.h"
 #include "auth/pages/BingWechatDialog.h"
 #include "auth/pages/ChangeEmailDialog.h"
+#include "auth/pages/JuxAuthLoadingIndicator.h"
 #include "auth/pages/VerifyEmailWidget.h"
 #include "auth/pages/VerifyNewPhoneWidget.h"
 #include "auth/pages/VerifyOldPhoneWidget.h"
@@ -214,9 +215,11 @@ TEST(BindStatusPage, FailureAndSuccessStyleTheMessage)
         QString errorStyle;
         bool closeVisible;
     };
+    // Processing comes back after a failure: the spinner returns and the error colour goes.
     const Case cases[] = {
         {BindStatusWidget::Processing, Qt::AlignHCenter, QString(), false},
         {BindStatusWidget::Failed, Qt::AlignLeft, QStringLiteral("1"), true},
+        {BindStatusWidget::Processing, Qt::AlignHCenter, QString(), false},
         {BindStatusWidget::Succeeded, Qt::AlignHCenter, QString(), true},
     };
     for (const Case& c : cases) {
@@ -226,6 +229,8 @@ TEST(BindStatusPage, FailureAndSuccessStyleTheMessage)
         EXPECT_EQ(page.messageLabel()->alignment() & Qt::AlignHorizontal_Mask, c.horizontal);
         EXPECT_EQ(page.messageLabel()->property("InputErrorTips").toString(), c.errorStyle);
         EXPECT_EQ(!page.closeButton()->isHidden(), c.closeVisible);
+        // The spinner turns exactly while the request runs.
+        EXPECT_EQ(!page.loadingIndicator()->isHidden(), c.status == BindStatusWidget::Processing);
     }
 }
 

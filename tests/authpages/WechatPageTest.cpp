@@ -2,6 +2,7 @@
 // for a code), then the polls until the user confirmed, and every way polling ends.
 #include "PagesFixture.h"
 
+#include "auth/pages/JuxAuthLoadingIndicator.h"
 #include "auth/pages/VerifyWechatWidget.h"
 #include "support/MsgBoxAnswerer.h"
 #include "widget/JuxQrCodeWidget.h"
@@ -80,7 +81,21 @@ TEST_F(WechatPage, QrReplyShowsTheCodeOrFails)
             EXPECT_EQ(page.qrCodeWidget(), nullptr);
         }
         settle(20);
+        // Whatever the answer, the spinner is gone once it came.
+        EXPECT_EQ(page.loadingIndicator(), nullptr);
     }
+}
+
+TEST_F(WechatPage, ASpinnerTurnsUntilTheServiceAnswers)
+{
+    m_server.on(kWxNew, [](const velmo::test::HttpRequest&) { return velmo::test::HttpResponse::hang(); });
+    VerifyWechatWidget page;
+    ASSERT_TRUE(m_server.waitForRequests(m_server.requestCount(kWxNew) + 1, 5000, kWxNew));
+    JuxAuth::LoadingIndicator* spinner = page.loadingIndicator();
+    ASSERT_NE(spinner, nullptr);
+    EXPECT_TRUE(spinner->isTurning());
+    EXPECT_EQ(page.instructionLabel()->text(), QStringLiteral("Connecting to server..."));
+    EXPECT_EQ(page.qrCodeWidget(), nullptr);
 }
 
 TEST_F(WechatPage, PollsEndAsTheServiceAnswers)

@@ -9,9 +9,11 @@
 #include "auth/pages/BingWechatDialog.h"
 #include "auth/pages/ChangeEmailDialog.h"
 #include "auth/pages/CreateAccountWidget.h"
+#include "auth/pages/JuxAuthLoadingIndicator.h"
 #include "auth/pages/ResetPasswordWidget.h"
 #include "auth/pages/VerifyCodePage.h"
 #include "auth/pages/VerifyEmailWidget.h"
+#include "auth/pages/VerifyWechatWidget.h"
 #include "style/JuxStyleTheme.h"
 #include "support/ChildProcess.h"
 #include "support/Readability.h"
@@ -129,5 +131,28 @@ TEST_F(BindPagesOnScreen, MessagesStandOutInBothModes)
             const QImage shot = shoot(&page, QStringLiteral("reset-password"));
             EXPECT_GT(contrasting(shot, &page, page.form().lblErrorLabel), 20);
         }
+    }
+}
+
+// The waiting states: the spinner on screen and its line readable in both modes.
+TEST_F(BindPagesOnScreen, WaitingPagesShowASpinnerAndAReadableLine)
+{
+    for (JuxStyleTheme::ThemeMode mode : kModes) {
+        SCOPED_TRACE(int(mode));
+        JuxStyleTheme::instance()->setThemeMode(mode);
+        m_server.on(kWxNew, [](const velmo::test::HttpRequest&) { return velmo::test::HttpResponse::hang(); });
+        BingWechatDialog dialog;
+        VerifyWechatWidget* page = dialog.verifyPageWidget();
+        ASSERT_TRUE(waitFor([&] { return page->loadingIndicator() != nullptr; }));
+        const QImage connecting = shoot(&dialog, QStringLiteral("wechat-connecting"));
+        EXPECT_TRUE(page->loadingIndicator()->isVisible());
+        EXPECT_GT(contrasting(connecting, &dialog, page->instructionLabel()), 20);
+
+        BindStatusWidget* status = dialog.statusPageWidget();
+        status->setStatus(BindStatusWidget::Processing, QStringLiteral("Binding WeChat account..."));
+        dialog.findChild<QStackedWidget*>()->setCurrentWidget(status);
+        const QImage binding = shoot(&dialog, QStringLiteral("wechat-binding"));
+        EXPECT_TRUE(status->loadingIndicator()->isVisible());
+        EXPECT_GT(contrasting(binding, &dialog, status->messageLabel()), 20);
     }
 }

@@ -50,6 +50,8 @@ TEST_F(AccountChecks, AccountsFollowTheOfferedMethods)
         {"a@b.cn", 8 | 16 | 32, false}, // neither kind of account
         {"13800138000", 8 | 16 | 32, false},
         {"a@b.cn\n13800138000", 62, false},
+        {"13800138000\n", 62, false}, // a line break after the last digit
+        {"a@b.cn\n", 62, false},
     };
     for (const AccountCase& c : cases) {
         setLoginMethods(c.methods, m_dir.path());
@@ -65,7 +67,7 @@ TEST_F(AccountChecks, PhoneBindingTakesOnlyMainlandNumbersWhateverTheMethods)
         bool valid;
     } cases[] = {{"13800138000", true},  {"+8613800138", false}, {"138 0013 80", false},
                  {"12800138000", false}, {"1380013800", false},  {"", false},
-                 {"a@b.cn", false}};
+                 {"a@b.cn", false},      {"13800138000\n", false}};
     for (int methods : {2, 62}) {
         setLoginMethods(methods, m_dir.path());
         for (const auto& c : cases)

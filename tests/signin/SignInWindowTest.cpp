@@ -9,6 +9,7 @@
 #include "auth/pages/SegmentedControl.h"
 #include "auth/pages/SignInWidget.h"
 #include "auth/pages/SignInWithWidget.h"
+#include "auth/pages/StandardSignInPages.h"
 #include "auth/session/JuxAuthApplication.h"
 #include "platform/kits/JuxIconButton.h"
 #include "utils/JuxMetaDataClass.h"
@@ -34,8 +35,7 @@ public:
     {
         if (LoginDialog* dialog = LoginDialog::current())
             dialog->close();
-        LoginWidget::setPageFactory(LoginWidget::ResetPassword, nullptr);
-        LoginWidget::setPageFactory(LoginWidget::CreateAccount, nullptr);
+        registerStandardSignInPages();
         settle();
         SignInPages::TearDown();
     }
@@ -86,6 +86,7 @@ TEST_F(SignInWindow, ResetAndCreationPagesComeFromTheirFactories)
 {
     LoginWidget widget;
     widget.show();
+    LoginWidget::setPageFactory(LoginWidget::ResetPassword, nullptr);
     emit pageOf<SignInWidget>(widget)->sigForgotPassword();
     EXPECT_EQ(widget.loginState(), LoginWidget::SignIn);
     EXPECT_NE(pageOf<SignInWidget>(widget), nullptr);

@@ -1,5 +1,7 @@
 #include "auth/pages/BindStatusWidget.h"
 
+#include "auth/pages/JuxAuthLoadingIndicator.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -27,6 +29,12 @@ BindStatusWidget::BindStatusWidget(QWidget* parent) : QWidget(parent)
     verticalLayout = new QVBoxLayout(this);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    spinner = new JuxAuth::LoadingIndicator(this);
+    spinner->setObjectName(QStringLiteral("loadingIndicator"));
+    spinner->setSize(32);
+    spinner->setLineWidth(3);
+    verticalLayout->addWidget(spinner, 0, Qt::AlignHCenter);
+    verticalLayout->addSpacing(12);
     lblMessage = new QLabel(this);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
     lblMessage->setAlignment(Qt::AlignCenter);
@@ -68,11 +76,12 @@ void BindStatusWidget::setStatus(Status status, const QString& message)
 
 void BindStatusWidget::updateView()
 {
+    spinner->setVisible(m_status == Processing);
     switch (m_status) {
     case Processing:
-        // No spinner yet: the message alone says that the request runs.
         lblMessage->setText(m_message);
         lblMessage->setAlignment(Qt::AlignCenter);
+        setErrorStyle(lblMessage, QString());
         btnClose->hide();
         break;
     case Failed:

@@ -9,6 +9,10 @@ class QLabel;
 class QPushButton;
 class QVBoxLayout;
 
+namespace JuxAuth {
+class LoadingIndicator;
+}
+
 // The last page of the bind and change dialogs: the request's progress, then its outcome with
 // a Close button.
 class JUXAUTH_EXPORT BindStatusWidget : public QWidget
@@ -31,6 +35,8 @@ public:
     Status status() const { return m_status; }
     QLabel* messageLabel() const { return lblMessage; }
     QPushButton* closeButton() const { return btnClose; }
+    // Shown while the request runs.
+    JuxAuth::LoadingIndicator* loadingIndicator() const { return spinner; }
 
 signals:
     void closeRequested();
@@ -40,6 +46,7 @@ public slots:
 
 private:
     QVBoxLayout* verticalLayout = nullptr;
+    JuxAuth::LoadingIndicator* spinner = nullptr;
     QLabel* lblMessage = nullptr;
     QPushButton* btnClose = nullptr;
     Status m_status = Succeeded;

@@ -1,6 +1,7 @@
 #include "auth/pages/LoginBindPhoneWidget.h"
 
 #include "auth/pages/AccountRequest.h"
+#include "auth/pages/AccountRules.h"
 #include "auth/pages/JuxAuthDevice.h"
 #include "auth/pages/SignInCommon.h"
 #include "auth/pages/SignInReplyFields.h"
@@ -116,8 +117,7 @@ LoginBindPhoneWidget::LoginBindPhoneWidget(QWidget* parent) : QWidget(parent)
 
 bool LoginBindPhoneWidget::isValidPhone(const QString& text)
 {
-    static const QRegularExpression phone(QStringLiteral("^1[3-9]\\d{9}$"));
-    return !text.isEmpty() && phone.match(text).hasMatch();
+    return AccountRules::isMobileNumber(text);
 }
 
 bool LoginBindPhoneWidget::isValidCode(const QString& code)

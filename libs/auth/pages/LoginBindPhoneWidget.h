@@ -20,8 +20,8 @@ class JUXAUTH_EXPORT LoginBindPhoneWidget : public QWidget
 public:
     explicit LoginBindPhoneWidget(QWidget* parent = nullptr);
 
-    // Prepares the page right before its host shows it.
-    void setSignInContext(const QString& sessionId);
+    // Prepares the page right before its host shows it (hosts call it by name).
+    Q_INVOKABLE void setSignInContext(const QString& sessionId);
 
     static bool isValidPhone(const QString& text);
 

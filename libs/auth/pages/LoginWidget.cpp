@@ -3,6 +3,7 @@
 #include "auth/pages/SignInCommon.h"
 #include "auth/pages/SignInWidget.h"
 #include "auth/pages/SignInWithWidget.h"
+#include "auth/pages/StandardSignInPages.h"
 #include "auth/session/JuxAuthApplication.h"
 #include "notification/JuxMsgBox.h"
 #include "style/JuxStyleTheme.h"
@@ -33,6 +34,9 @@ void LoginWidget::setPageFactory(LoginState state, PageFactory factory)
 
 LoginWidget::LoginWidget(QWidget* parent) : QWidget(parent)
 {
+    // Once per process: pages registered later (tests) are kept.
+    static const bool standardPagesRegistered = (registerStandardSignInPages(), true);
+    Q_UNUSED(standardPagesRegistered)
     setAttribute(Qt::WA_StyledBackground);
     updateQSS();
     m_layout = new QVBoxLayout(this);

@@ -1,6 +1,7 @@
 #include "auth/pages/SignInWidget.h"
 
 #include "auth/JuxAuthConfig.h"
+#include "auth/pages/AccountRules.h"
 #include "auth/pages/AccountRequest.h"
 #include "auth/pages/JuxAuthDevice.h"
 #include "auth/pages/LoginBindPhoneWidget.h"
@@ -24,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace JuxAuth {
@@ -34,15 +34,7 @@ using namespace SignInReplyFields;
 
 bool isValidAccount(const QString& text)
 {
-    if (text.isEmpty())
-        return false;
-    static const QRegularExpression email(
-        QStringLiteral("^[a-zA-Z0-9._%+-]+@[a-zA-Z0-9.-]+\\.[a-zA-Z]{2,}$"));
-    static const QRegularExpression phone(QStringLiteral("^1[3-9]\\d{9}$"));
-    const int methods = config().loginMethods;
-    const bool emailOk = (methods & LoginMethod::Email) && email.match(text).hasMatch();
-    const bool phoneOk = (methods & LoginMethod::Phone) && phone.match(text).hasMatch();
-    return emailOk || phoneOk;
+    return AccountRules::isAccount(text, config().loginMethods);
 }
 
 namespace {

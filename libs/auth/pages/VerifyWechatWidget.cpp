@@ -1,6 +1,7 @@
 #include "auth/pages/VerifyWechatWidget.h"
 
 #include "auth/pages/AccountRequest.h"
+#include "auth/pages/JuxAuthLoadingIndicator.h"
 #include "network/JuxNetworkReply.h"
 #include "notification/JuxMsgBox.h"
 #include "widget/JuxQrCodeWidget.h"
@@ -75,21 +76,30 @@ QLabel* VerifyWechatWidget::instructionLabel() const
     return contentWidget->findChild<QLabel*>(QStringLiteral("lblInstruction"));
 }
 
+JuxAuth::LoadingIndicator* VerifyWechatWidget::loadingIndicator() const
+{
+    return contentWidget->findChild<JuxAuth::LoadingIndicator*>();
+}
+
 void VerifyWechatWidget::clearContent()
 {
+    // Taken out of the page at once, so that lookups only see what is on screen.
+    const auto discard = [](QWidget* widget) {
+        widget->hide();
+        widget->setParent(nullptr);
+        widget->deleteLater();
+    };
     while (QLayoutItem* item = contentBox->takeAt(0)) {
         if (QLayout* inner = item->layout()) {
             while (QLayoutItem* innerItem = inner->takeAt(0)) {
                 if (QWidget* widget = innerItem->widget()) {
-                    widget->hide();
-                    widget->deleteLater();
+                    discard(widget);
                 }
                 delete innerItem;
             }
         }
         if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
+            discard(widget);
         }
         delete item;
     }
@@ -103,15 +113,29 @@ void VerifyWechatWidget::showCentredLine(const QString& text)
     contentBox->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 }
 
+void VerifyWechatWidget::showConnecting()
+{
+    clearContent();
+    contentBox->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    auto* spinner = new JuxAuth::LoadingIndicator(contentWidget);
+    spinner->setSize(32);
+    spinner->setLineWidth(3);
+    contentBox->addWidget(spinner, 0, Qt::AlignHCenter);
+    contentBox->addSpacing(16);
+    contentBox->addWidget(centredLine(tr("Connecting to server..."), contentWidget));
+    contentBox->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+}
+
 void VerifyWechatWidget::startVerification()
 {
-    // The waiting state is a plain line until the account pages have their own spinner.
-    showCentredLine(tr("Connecting to server..."));
+    showConnecting();
     JuxNetworkReply* reply = JuxAuth::postAccountRequest(QStringLiteral("UserVerifyWxNew"),
                                                          QJsonObject{{QStringLiteral("verifyFor"), verifyFor}}, this);
     connect(reply, &JuxNetworkReply::replyFinished, this, &VerifyWechatWidget::onQrReply);
-    connect(reply, &JuxNetworkReply::replyError, this,
-            [this](const QString& message) { emit verificationFailed(message); });
+    connect(reply, &JuxNetworkReply::replyError, this, [this](const QString& message) {
+        showCentredLine(tr("Failed to get QR code. Please try again."));
+        emit verificationFailed(message);
+    });
 }
 
 void VerifyWechatWidget::onQrReply(const QByteArray& body)

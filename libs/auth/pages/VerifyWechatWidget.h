@@ -10,6 +10,10 @@ class JuxQrCodeWidget;
 class QLabel;
 class QVBoxLayout;
 
+namespace JuxAuth {
+class LoadingIndicator;
+}
+
 // Proves the user's WeChat account: a QR code from the service, scanned and confirmed in WeChat,
 // found out by polling.
 class JUXAUTH_EXPORT VerifyWechatWidget : public QWidget
@@ -28,6 +32,8 @@ public:
     JuxQrCodeWidget* qrCodeWidget() const;
     // The line under the code (or the failure line), or null.
     QLabel* instructionLabel() const;
+    // The spinner while the code is fetched, or null.
+    JuxAuth::LoadingIndicator* loadingIndicator() const;
 
 signals:
     void verificationCompleted(QString sessionId);
@@ -42,6 +48,7 @@ private:
     void onQrReply(const QByteArray& body);
     void onPollReply(const QByteArray& body);
     void showCentredLine(const QString& text);
+    void showConnecting();
 
     QLabel* title = nullptr;
     QLabel* lblStatus = nullptr;
