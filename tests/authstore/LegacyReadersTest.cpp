@@ -4,6 +4,7 @@
 #include "auth/storage/LegacyLoginData.h"
 #include "support/LogCapture.h"
 
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -15,8 +16,9 @@ using namespace authstore_test;
 
 namespace {
 
-const SettingsMap kLegacySession{{QStringLiteral("juxAccessToken"), QStringLiteral("a-1")},
-                           {QStringLiteral("juxRefreshTokenExpiresAt"), QStringLiteral("2030-01-01T00:00:00")}};
+const SettingsMap kLegacySession{
+    {QStringLiteral("juxAccessToken"), QStringLiteral("a-1")},
+    {QStringLiteral("juxRefreshTokenExpiresAt"), QStringLiteral("2030-01-01T00:00:00")}};
 
 QByteArray stream(std::function<void(QDataStream&)> body)
 {
@@ -55,18 +57,22 @@ TEST(LegacyBin, RefusesMalformedFiles)
         {"count 65", stream([](QDataStream& s) { s << qint32(65); }), LegacyLoadStatus::Invalid},
         {"truncated", good.chopped(5), LegacyLoadStatus::Invalid},
         {"trailing byte", good + 'x', LegacyLoadStatus::Invalid},
-        {"odd name length", stream([&](QDataStream& s) { s << qint32(1) << qint32(3); }), LegacyLoadStatus::Invalid},
+        {"odd name length", stream([&](QDataStream& s) { s << qint32(1) << qint32(3); }),
+         LegacyLoadStatus::Invalid},
         {"name of 513 bytes", stream([&](QDataStream& s) { s << qint32(1) << qint32(513); }),
          LegacyLoadStatus::Invalid},
-        {"null name", stream([&](QDataStream& s) { s << qint32(1) << qint32(-1); }), LegacyLoadStatus::Invalid},
+        {"null name", stream([&](QDataStream& s) { s << qint32(1) << qint32(-1); }),
+         LegacyLoadStatus::Invalid},
         {"value longer than the file",
-         stream([&](QDataStream& s) { s << qint32(1) << name << quint32(1000000); }), LegacyLoadStatus::Invalid},
+         stream([&](QDataStream& s) { s << qint32(1) << name << quint32(1000000); }),
+         LegacyLoadStatus::Invalid},
         {"repeated name", stream([&](QDataStream& s) { s << qint32(2) << name << value << name << value; }),
          LegacyLoadStatus::Invalid},
         {"unknown name", stream([&](QDataStream& s) { s << qint32(1) << QStringLiteral("other") << value; }),
          LegacyLoadStatus::Invalid},
         {"value that does not decrypt",
-         stream([&](QDataStream& s) { s << qint32(1) << name << QByteArray(48, 'v'); }), LegacyLoadStatus::Invalid},
+         stream([&](QDataStream& s) { s << qint32(1) << name << QByteArray(48, 'v'); }),
+         LegacyLoadStatus::Invalid},
     };
     for (const Case& c : cases) {
         SettingsMap read;
@@ -81,7 +87,8 @@ TEST(LegacyBin, AFileOfAnotherMachineIsRefused)
 {
     SettingsMap read;
     velmo::test::LogCapture log;
-    EXPECT_EQ(LegacyLoginData::parseBin(legacyBinFile(kLegacySession), QByteArray(32, 'o'), read), LegacyLoadStatus::Invalid);
+    EXPECT_EQ(LegacyLoginData::parseBin(legacyBinFile(kLegacySession), QByteArray(32, 'o'), read),
+              LegacyLoadStatus::Invalid);
     EXPECT_TRUE(log.contains(QStringLiteral("Legacy storage contains an unknown key")));
 }
 
@@ -100,6 +107,29 @@ TEST(LegacyValue, DecryptsOnlyWellFormedValues)
     EXPECT_FALSE(LegacyLoginData::DecryptLegacyValue(good, QByteArray(16, 'm'), text));
     EXPECT_FALSE(LegacyLoginData::DecryptLegacyValue(legacyEncryptBytes("\xff\xfe", key), key, text))
         << "bytes that are not UTF-8";
+}
+
+// On a machine whose key makes a stored name start with '/' (here: an empty machine id),
+// QSettings keeps the name without it; the file still reads.
+TEST(LegacyIni, NamesQSettingsChangedStillRead)
+{
+    QTemporaryDir dir;
+    const QByteArray key = QCryptographicHash::hash(QByteArray(), QCryptographicHash::Sha256);
+    ASSERT_TRUE(LegacyLoginData::storedName(QStringLiteral("juxUserInfo"), key).startsWith(QLatin1Char('/')));
+    const QString path = dir.filePath(QStringLiteral("LoginData"));
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        settings.beginGroup(QStringLiteral("0"));
+        for (const QString& name : {QStringLiteral("juxUserInfo"), QStringLiteral("juxAccessToken")}) {
+            settings.setValue(
+                LegacyLoginData::storedName(name, key),
+                QString::fromLatin1(legacyEncrypt(name + QStringLiteral("-value"), key).toBase64()));
+        }
+    }
+    SettingsMap read;
+    EXPECT_EQ(LegacyLoginData::readIni(path, key, read), LegacyLoadStatus::Loaded);
+    EXPECT_EQ(read.value(QStringLiteral("juxUserInfo")), QStringLiteral("juxUserInfo-value"));
+    EXPECT_EQ(read.value(QStringLiteral("juxAccessToken")), QStringLiteral("juxAccessToken-value"));
 }
 
 TEST(LegacyIni, ReadsTheSessionAndRefusesDamagedValues)
@@ -123,13 +153,22 @@ TEST(LegacyIni, ReadsTheSessionAndRefusesDamagedValues)
         };
     };
     const Case cases[] = {
-        {"written session", [](const QString& path) { writeLegacyIni(path, kLegacySession); }, LegacyLoadStatus::Loaded,
-         kLegacySession},
+        {"written session", [](const QString& path) { writeLegacyIni(path, kLegacySession); },
+         LegacyLoadStatus::Loaded, kLegacySession},
         {"empty file", raw(QByteArray()), LegacyLoadStatus::Loaded, {}},
-        {"missing padding", oneValue(base64.left(base64.indexOf(QLatin1Char('=')))), LegacyLoadStatus::Invalid, {}},
-        {"line break", oneValue(base64.left(8) + QLatin1Char('\n') + base64.mid(8)), LegacyLoadStatus::Invalid, {}},
+        {"missing padding",
+         oneValue(base64.left(base64.indexOf(QLatin1Char('=')))),
+         LegacyLoadStatus::Invalid,
+         {}},
+        {"line break",
+         oneValue(base64.left(8) + QLatin1Char('\n') + base64.mid(8)),
+         LegacyLoadStatus::Invalid,
+         {}},
         {"unknown key", raw("[0]\nother=AAAA\n"), LegacyLoadStatus::Invalid, {}},
-        {"variant value", raw("[0]\nx=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x6QImage)\n"), LegacyLoadStatus::Invalid, {}},
+        {"variant value",
+         raw("[0]\nx=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x6QImage)\n"),
+         LegacyLoadStatus::Invalid,
+         {}},
     };
     int index = 0;
     for (const Case& c : cases) {

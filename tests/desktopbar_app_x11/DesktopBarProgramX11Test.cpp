@@ -4,22 +4,22 @@
 #include "XTestInput.h"
 #include "support/ChildProcess.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowManagerSession.h"
 #include "support/X11Stacking.h"
 #include "support/X11WindowTools.h"
-#include "support/WindowManagerSession.h"
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QGuiApplication>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QRegularExpression>
@@ -68,12 +68,15 @@ QRect screenRect()
 // `anyTitle`, all of its class.
 QList<XWindow> viewableProgramWindows(bool anyTitle = false)
 {
-    const auto tree = runChild(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
+    const auto tree =
+        runChild(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
     static const QRegularExpression velmoTitled(
-        QStringLiteral(R"(^\s*(0x[0-9a-f]+) "Velmo": \("Velmo" "Velmo"\)\s+(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+))"),
+        QStringLiteral(
+            R"(^\s*(0x[0-9a-f]+) "Velmo": \("Velmo" "Velmo"\)\s+(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+))"),
         QRegularExpression::MultilineOption);
     static const QRegularExpression anyTitled(
-        QStringLiteral(R"(^\s*(0x[0-9a-f]+) (?:"[^"\n]*"|\(has no name\)): \("Velmo" "Velmo"\)\s+(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+))"),
+        QStringLiteral(
+            R"(^\s*(0x[0-9a-f]+) (?:"[^"\n]*"|\(has no name\)): \("Velmo" "Velmo"\)\s+(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+))"),
         QRegularExpression::MultilineOption);
     const QRegularExpression& line = anyTitle ? anyTitled : velmoTitled;
     QList<XWindow> windows;
@@ -84,8 +87,8 @@ QList<XWindow> viewableProgramWindows(bool anyTitle = false)
         if (!info.out.contains(QLatin1String("Map State: IsViewable"))) {
             continue;
         }
-        windows.append({m.captured(1), QRect(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(2).toInt(),
-                                             m.captured(3).toInt())});
+        windows.append({m.captured(1), QRect(m.captured(4).toInt(), m.captured(5).toInt(),
+                                             m.captured(2).toInt(), m.captured(3).toInt())});
     }
     return windows;
 }
@@ -151,7 +154,8 @@ int damageReports(quint32 window, int waitMs)
     int reports = -1;
     if (extension && extension->present) {
         free(xcb_damage_query_version_reply(
-            connection, xcb_damage_query_version(connection, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
+            connection,
+            xcb_damage_query_version(connection, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
             nullptr));
         const xcb_damage_damage_t damage = xcb_generate_id(connection);
         xcb_damage_create(connection, damage, window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
@@ -220,8 +224,9 @@ protected:
     }
     QString configValue(const QString& key)
     {
-        const auto got = runChild(QStringLiteral("jq"), {QStringLiteral("-r"), QStringLiteral(".[\"%1\"].v").arg(key),
-                                                         configFile()});
+        const auto got =
+            runChild(QStringLiteral("jq"),
+                     {QStringLiteral("-r"), QStringLiteral(".[\"%1\"].v").arg(key), configFile()});
         return got.out.trimmed();
     }
     // Points at the ball's body (a docked ball comes out first) and returns its window.
@@ -340,8 +345,8 @@ TEST_F(DesktopBarProgram, AFullScreenWindowHidesTheBarUntilItLeavesFullScreen)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const auto wmctrl = [&title](const QString& action) {
-        return runChild(QStringLiteral("wmctrl"),
-                        {QStringLiteral("-r"), title, QStringLiteral("-b"), action + QStringLiteral(",fullscreen")})
+        return runChild(QStringLiteral("wmctrl"), {QStringLiteral("-r"), title, QStringLiteral("-b"),
+                                                   action + QStringLiteral(",fullscreen")})
             .exitCode;
     };
     ASSERT_EQ(wmctrl(QStringLiteral("add")), 0);
@@ -360,10 +365,13 @@ TEST_F(DesktopBarProgram, HideForTodayLastsUntilTheNextMidnight)
     EXPECT_TRUE(waitBall(false, 3000));
     const QDateTime midnight(QDate::currentDate().addDays(1), QTime(0, 0));
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return localStoreValue(QStringLiteral("JuxDesktopBar.CloseUntil")) ==
-                     QString::number(midnight.toMSecsSinceEpoch()); },
+        [&] {
+            return localStoreValue(QStringLiteral("JuxDesktopBar.CloseUntil")) ==
+                   QString::number(midnight.toMSecsSinceEpoch());
+        },
         5000))
-        << qPrintable(runChild(QStringLiteral("find"), {m_velmo.programDir()}).out) << qPrintable(runChild(QStringLiteral("cat"), {localStoreFile()}).out);
+        << qPrintable(runChild(QStringLiteral("find"), {m_velmo.programDir()}).out)
+        << qPrintable(runChild(QStringLiteral("cat"), {localStoreFile()}).out);
     // Still hidden after a restart.
     m_velmo.quitAndReadLog();
     startProgram();
@@ -401,7 +409,8 @@ TEST_F(DesktopBarProgram, APictureDroppedOnTheBallBecomesOnePin)
     ASSERT_TRUE(image.save(picture));
     const QString database = m_velmo.programDir() + QStringLiteral("/Data/PinWindowd.sqlite");
     const auto pins = [&database] {
-        return runChild(QStringLiteral("sqlite3"), {database, QStringLiteral("SELECT count(*) FROM PinItem;")})
+        return runChild(QStringLiteral("sqlite3"),
+                        {database, QStringLiteral("SELECT count(*) FROM PinItem;")})
             .out.trimmed();
     };
     const QString before = pins();
@@ -428,7 +437,8 @@ TEST_F(DesktopBarProgram, APictureDroppedOnTheBallBecomesOnePin)
     ASSERT_TRUE(QTest::qWaitFor([&] { return source.state() == QProcess::NotRunning; }, 10000));
     EXPECT_EQ(QString::fromUtf8(source.readAllStandardOutput()).trimmed(), QStringLiteral("drop=1"));
     const QString want = QString::number(before.toInt() + 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pins() == want; }, 8000)) << qPrintable(before) << " -> " << qPrintable(pins());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pins() == want; }, 8000))
+        << qPrintable(before) << " -> " << qPrintable(pins());
 }
 
 TEST_F(DesktopBarProgram, TheToolbarComesBackWhereItWasLeft)
@@ -458,13 +468,15 @@ TEST_F(DesktopBarProgram, TheToolbarComesBackWhereItWasLeft)
     const QPoint left(screenRect().left() + 200, screenRect().top() + 300);
     for (const auto& kv : {qMakePair(QStringLiteral("JuxDesktopBar.ToolbarPosX"), left.x()),
                            qMakePair(QStringLiteral("JuxDesktopBar.ToolbarPosY"), left.y())}) {
-        ASSERT_EQ(runChild(QStringLiteral("crudini"), {QStringLiteral("--set"), localStoreFile(),
-                                                       QStringLiteral("General"), kv.first, QString::number(kv.second)})
+        ASSERT_EQ(runChild(QStringLiteral("crudini"),
+                           {QStringLiteral("--set"), localStoreFile(), QStringLiteral("General"), kv.first,
+                            QString::number(kv.second)})
                       .exitCode,
                   0);
     }
     startProgram();
-    ASSERT_TRUE(QTest::qWaitFor([] { return toolbarWindow().has_value(); }, 15000)) << "no toolbar after restart";
+    ASSERT_TRUE(QTest::qWaitFor([] { return toolbarWindow().has_value(); }, 15000))
+        << "no toolbar after restart";
     EXPECT_EQ(toolbarWindow()->geometry.topLeft(), left);
     EXPECT_FALSE(ballWindow().has_value());
 }
@@ -502,7 +514,8 @@ TEST_P(BallMargin, LetsClicksThroughAndShowsTheDesktopWhileTheBodyUnfoldsTheRow)
     const XWindow now = *ballWindow();
     const QPoint margin = now.geometry.topLeft() + QPoint(scaled(6), scaled(6));
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    EXPECT_EQ(screen.pixelColor(margin - screenRect().topLeft()), belowColour) << "the margin hides the desktop";
+    EXPECT_EQ(screen.pixelColor(margin - screenRect().topLeft()), belowColour)
+        << "the margin hides the desktop";
     click(margin);
     EXPECT_TRUE(QTest::qWaitFor([&] { return below.presses == 1; }, 2000)) << "the margin kept the click";
 
@@ -577,7 +590,9 @@ TEST_P(ProgramList, AListedProgramInFrontHidesTheBar)
 INSTANTIATE_TEST_SUITE_P(Front, ProgramList,
                          ::testing::Values(ListedCase{"listed", "listed by its path's end", true},
                                            ListedCase{"longerName", "a longer name is no match", false}),
-                         [](const ::testing::TestParamInfo<ListedCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ListedCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The default row: Screenshot, Pin, Delayed Screenshot and More.
 constexpr int kRowButtons = 4;
@@ -605,7 +620,17 @@ TEST_F(DesktopBarProgram, DelayedScreenshotCountsDownBesideTheBallThenShootsWith
     };
     std::optional<XWindow> tip;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (tip = countdown()).has_value(); }, 2500)) << "no countdown";
-    EXPECT_TRUE(ball.geometry.adjusted(-scaled(300), -scaled(300), scaled(300), scaled(300)).intersects(tip->geometry))
+    // A window may be mapped before the window manager has put it in its place.
+    const QRect nearBall = ball.geometry.adjusted(-scaled(300), -scaled(300), scaled(300), scaled(300));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const std::optional<XWindow> now = countdown();
+            if (now) {
+                tip = now;
+            }
+            return nearBall.intersects(tip->geometry);
+        },
+        1000))
         << "the countdown stands far from the ball: " << tip->geometry.x() << "," << tip->geometry.y();
     EXPECT_FALSE(overlayShown()) << "the screenshot does not wait for the countdown";
 
@@ -654,7 +679,8 @@ TEST_F(DesktopBarProgram, MoreOpensAPanelOfSixButtons)
     const int shadow = (panel->geometry.height() - contentHeight) / 2;
     ASSERT_GE(shadow, 0) << "the panel is too low for two rows: " << panel->geometry.height();
     const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    const QPoint grid = panel->geometry.topLeft() + QPoint(shadow + pad, shadow + pad) - screenRect().topLeft();
+    const QPoint grid =
+        panel->geometry.topLeft() + QPoint(shadow + pad, shadow + pad) - screenRect().topLeft();
     // The panel's ground between the first two slots of the first row.
     const QColor ground = shot.pixelColor(grid + QPoint(button + spacing / 2, button / 2));
     QString drawnSlots;
@@ -665,7 +691,8 @@ TEST_F(DesktopBarProgram, MoreOpensAPanelOfSixButtons)
             for (int x = button / 4; x < button * 3 / 4 && !drawn; ++x) {
                 const QColor c = shot.pixelColor(corner + QPoint(x, y));
                 drawn = qAbs(c.red() - ground.red()) + qAbs(c.green() - ground.green()) +
-                            qAbs(c.blue() - ground.blue()) > 60;
+                            qAbs(c.blue() - ground.blue()) >
+                        60;
             }
         }
         drawnSlots += drawn ? QLatin1Char('#') : QLatin1Char('.');
@@ -690,8 +717,9 @@ class UpgradePrompt : public DesktopBarProgram, public ::testing::WithParamInter
 TEST_P(UpgradePrompt, AnswersOnceAfterAnUpdate)
 {
     const PromptCase& c = GetParam();
-    ASSERT_EQ(runChild(QStringLiteral("crudini"), {QStringLiteral("--set"), localStoreFile(), QStringLiteral("General"),
-                                                   QStringLiteral("IsFirstRun"), QStringLiteral("false")})
+    ASSERT_EQ(runChild(QStringLiteral("crudini"),
+                       {QStringLiteral("--set"), localStoreFile(), QStringLiteral("General"),
+                        QStringLiteral("IsFirstRun"), QStringLiteral("false")})
                   .exitCode,
               0);
     startProgram();
@@ -699,13 +727,15 @@ TEST_P(UpgradePrompt, AnswersOnceAfterAnUpdate)
     press(c.key);
     EXPECT_TRUE(waitBall(c.wantBall, 4000)) << c.what;
     m_velmo.quitAndReadLog();
-    EXPECT_EQ(localStoreValue(QStringLiteral("JuxDesktopBar.UpgradePromptShown")), QStringLiteral("true")) << c.what;
+    EXPECT_EQ(localStoreValue(QStringLiteral("JuxDesktopBar.UpgradePromptShown")), QStringLiteral("true"))
+        << c.what;
     EXPECT_EQ(configValue(QStringLiteral("System.DesktopToolBar")), c.wantMode) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, UpgradePrompt,
-                         ::testing::Values(PromptCase{"Esc keeps the ball and leaves the mode unchosen", kEscape,
-                                                      QStringLiteral("null"), true},
-                                           PromptCase{"Close Permanently", kReturn, QStringLiteral("2"), false}));
+                         ::testing::Values(PromptCase{"Esc keeps the ball and leaves the mode unchosen",
+                                                      kEscape, QStringLiteral("null"), true},
+                                           PromptCase{"Close Permanently", kReturn, QStringLiteral("2"),
+                                                      false}));
 
 } // namespace DesktopBarProgramX11Test

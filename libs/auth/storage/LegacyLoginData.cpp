@@ -36,6 +36,22 @@ QHash<QString, QString> namesOf(const QByteArray& key)
     return names;
 }
 
+// A stored name is Base64, whose '/' QSettings reads as a group separator: it drops a leading or
+// trailing one and joins repeated ones, so on some machines a name comes back changed.
+QString settingsKeyForm(QString name)
+{
+    while (name.contains(QLatin1String("//"))) {
+        name.replace(QLatin1String("//"), QLatin1String("/"));
+    }
+    while (name.startsWith(QLatin1Char('/'))) {
+        name.remove(0, 1);
+    }
+    while (name.endsWith(QLatin1Char('/'))) {
+        name.chop(1);
+    }
+    return name;
+}
+
 } // namespace
 
 QByteArray machineKey()
@@ -71,7 +87,8 @@ bool DecryptLegacyValue(const QByteArray& data, const QByteArray& key, QString& 
                                 reinterpret_cast<const unsigned char*>(data.constData()), cipherSize) == 1;
     if (ok) {
         total = length;
-        ok = EVP_DecryptFinal_ex(context.get(), reinterpret_cast<unsigned char*>(plain.data()) + total, &length) == 1;
+        ok = EVP_DecryptFinal_ex(context.get(), reinterpret_cast<unsigned char*>(plain.data()) + total,
+                                 &length) == 1;
         total += length;
     }
     if (ok) {
@@ -100,7 +117,8 @@ LegacyLoadStatus parseBin(const QByteArray& bytes, const QByteArray& key, Settin
     for (quint32 i = 0; i < count; ++i) {
         qint32 nameBytes = 0;
         in >> nameBytes;
-        if (in.status() != QDataStream::Ok || nameBytes <= 0 || nameBytes % 2 != 0 || nameBytes > kMaxNameBytes) {
+        if (in.status() != QDataStream::Ok || nameBytes <= 0 || nameBytes % 2 != 0 ||
+            nameBytes > kMaxNameBytes) {
             return LegacyLoadStatus::Invalid;
         }
         QByteArray raw(nameBytes, Qt::Uninitialized);
@@ -169,7 +187,11 @@ LegacyLoadStatus readIni(const QString& path, const QByteArray& key, SettingsMap
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(QStringLiteral("0"));
     const QStringList keys = settings.allKeys();
-    const QHash<QString, QString> names = namesOf(key);
+    const QHash<QString, QString> exact = namesOf(key);
+    QHash<QString, QString> names;
+    for (auto it = exact.cbegin(); it != exact.cend(); ++it) {
+        names.insert(settingsKeyForm(it.key()), it.value());
+    }
     for (const QString& stored : keys) {
         if (!names.contains(stored)) {
             qWarning("[JuxSecureStorageStrategy2::loadLegacyIni] Legacy storage contains an unknown key");
@@ -177,7 +199,7 @@ LegacyLoadStatus readIni(const QString& path, const QByteArray& key, SettingsMap
         }
     }
     for (const QString& sessionKey : SessionKeyNames()) {
-        const QString stored = storedName(sessionKey, key);
+        const QString stored = settingsKeyForm(storedName(sessionKey, key));
         if (!keys.contains(stored)) {
             continue;
         }
