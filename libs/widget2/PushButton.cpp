@@ -411,7 +411,11 @@ void PushButton::paintBox(QPainter& painter)
     }
     painter.setFont(f);
     painter.setPen(textColour);
-    const QString shown = metrics.elidedText(mText, Qt::ElideRight, std::floor(textBox.width()));
+    // The size hint gives the text its advance; elision measures a little wider and rounds the box
+    // down, so a text given its hint would lose its last letters.
+    const QString shown = metrics.horizontalAdvance(mText) <= textBox.width()
+                              ? mText
+                              : metrics.elidedText(mText, Qt::ElideRight, std::floor(textBox.width()));
     painter.drawText(textBox, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }
 

@@ -1,5 +1,6 @@
 // The desktop bar as the user meets it in the program: its windows are read with xwininfo, the
 // states it stores with crudini and jq, and the user's input comes through XTest.
+#include "ProgramWindows.h"
 #include "VelmoCopy.h"
 #include "XTestInput.h"
 #include "support/ChildProcess.h"
@@ -43,66 +44,11 @@ constexpr quint32 kEscape = 0xff1b;
 constexpr quint32 kDown = 0xff54;
 constexpr quint32 kReturn = 0xff0d;
 
-struct XWindow
-{
-    QString id;
-    QRect geometry; // absolute
-};
-
-double screenRatio()
-{
-    return QGuiApplication::primaryScreen()->logicalDotsPerInch() / 96.0;
-}
-
-int scaled(double logical)
-{
-    return int(logical * screenRatio());
-}
-
-QRect screenRect()
-{
-    return QGuiApplication::primaryScreen()->geometry();
-}
-
-// The program's top-level windows that the server shows now: those titled "Velmo" or, with
-// `anyTitle`, all of its class.
-QList<XWindow> viewableProgramWindows(bool anyTitle = false)
-{
-    const auto tree =
-        runChild(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
-    static const QRegularExpression velmoTitled(
-        QStringLiteral(
-            R"(^\s*(0x[0-9a-f]+) "Velmo": \("Velmo" "Velmo"\)\s+(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+))"),
-        QRegularExpression::MultilineOption);
-    static const QRegularExpression anyTitled(
-        QStringLiteral(
-            R"(^\s*(0x[0-9a-f]+) (?:"[^"\n]*"|\(has no name\)): \("Velmo" "Velmo"\)\s+(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+))"),
-        QRegularExpression::MultilineOption);
-    const QRegularExpression& line = anyTitle ? anyTitled : velmoTitled;
-    QList<XWindow> windows;
-    auto it = line.globalMatch(tree.out);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        const auto info = runChild(QStringLiteral("xwininfo"), {QStringLiteral("-id"), m.captured(1)});
-        if (!info.out.contains(QLatin1String("Map State: IsViewable"))) {
-            continue;
-        }
-        windows.append({m.captured(1), QRect(m.captured(4).toInt(), m.captured(5).toInt(),
-                                             m.captured(2).toInt(), m.captured(3).toInt())});
-    }
-    return windows;
-}
-
-std::optional<XWindow> ballWindow()
-{
-    const int side = scaled(104);
-    for (const XWindow& w : viewableProgramWindows()) {
-        if (w.geometry.size() == QSize(side, side)) {
-            return w;
-        }
-    }
-    return std::nullopt;
-}
+using appx11::XWindow;
+using appx11::ballWindow;
+using appx11::scaled;
+using appx11::screenRect;
+using appx11::viewableProgramWindows;
 
 bool waitBall(bool shown, int timeoutMs)
 {

@@ -1,0 +1,304 @@
+// The onboarding window of the real program on a first start, driven as a user drives it: words
+// found on the screen with tesseract and clicked with xdotool, the screenshot hotkey typed with
+// xdotool, the ball window read with xwininfo and the autostart entry read from the test's home.
+#include "ProgramWindows.h"
+#include "VelmoCopy.h"
+#include "support/ChildProcess.h"
+#include "support/X11WindowTools.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace OnboardingTourX11Test {
+
+using appx11::VelmoCopy;
+using velmo::test::runChild;
+
+struct Word
+{
+    QString text;
+    QRect place; // on the screen
+};
+
+void xdotool(const QStringList& args)
+{
+    runChild(QStringLiteral("xdotool"), args, QProcessEnvironment::systemEnvironment(), 10000);
+}
+
+// The first start of a fresh profile, with its onboarding window found on the screen.
+class Tour
+{
+public:
+    ~Tour() { velmo.quitAndReadLog(); }
+
+    // "System.Run After Boot" on, with its entry, as an earlier install left them.
+    void seedStartAtLogin()
+    {
+        const QString config = velmo.programDir() + QStringLiteral("/Config");
+        QDir().mkpath(config);
+        QFile conf(config + QStringLiteral("/VelmoConfig.json"));
+        conf.open(QIODevice::WriteOnly);
+        conf.write(
+            QJsonDocument(QJsonObject{{QStringLiteral("System.Run After Boot"),
+                                       QJsonObject{{QStringLiteral("t"), QDateTime::currentSecsSinceEpoch()},
+                                                   {QStringLiteral("v"), true}}}})
+                .toJson());
+        const QString folder =
+            velmo.env().value(QStringLiteral("XDG_CONFIG_HOME")) + QStringLiteral("/autostart");
+        QDir().mkpath(folder);
+        QFile entry(folder + QStringLiteral("/Velmo.desktop"));
+        entry.open(QIODevice::WriteOnly);
+        entry.write("[Desktop Entry]\nType=Application\nName=Velmo\nExec=" + velmo.programDir().toUtf8() +
+                    "/Velmo\n");
+    }
+
+    void start()
+    {
+        ASSERT_TRUE(velmo.ok());
+        ASSERT_TRUE(velmo.start());
+        ASSERT_TRUE(velmo.waitRunning());
+        QString id;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&]() {
+                id = runChild(QStringLiteral("xdotool"),
+                              {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                               QStringLiteral("--name"), QStringLiteral("^Welcome to Velmo$")},
+                              QProcessEnvironment::systemEnvironment(), 10000)
+                         .out.trimmed();
+                return !id.isEmpty();
+            },
+            15000))
+            << qPrintable(velmo.log());
+        window = velmo::test::xwininfoGeometry(id);
+        ASSERT_FALSE(window.isEmpty());
+        ASSERT_TRUE(waitText(QStringLiteral("Lesson 1 of 11")));
+    }
+
+    // The words on the window now, as tesseract reads a grab at twice the size; on `area` of the
+    // screen with `lightText`, a filled button's white text alone, read as one block.
+    QList<Word> words(const QRect& area = {}, bool lightText = false)
+    {
+        const QRect place = area.isNull() ? window : area;
+        const int scale = lightText ? 3 : 2;
+        const QImage grab = velmo::test::rootArea(place);
+        QImage large = grab.scaled(grab.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                           .convertToFormat(QImage::Format_RGB32);
+        if (lightText) {
+            for (int y = 0; y < large.height(); ++y) {
+                for (int x = 0; x < large.width(); ++x) {
+                    large.setPixel(x, y,
+                                   qGray(large.pixel(x, y)) > 191 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+                }
+            }
+        }
+        const QString path = scratch.filePath(QStringLiteral("window.png"));
+        large.save(path);
+        const auto tsv =
+            runChild(QStringLiteral("tesseract"),
+                     {path, QStringLiteral("stdout"), QStringLiteral("--psm"),
+                      lightText ? QStringLiteral("6") : QStringLiteral("11"), QStringLiteral("tsv")},
+                     QProcessEnvironment::systemEnvironment(), 60000);
+        QList<Word> found;
+        for (const QString& line : tsv.out.split(QLatin1Char('\n'))) {
+            const QStringList cells = line.split(QLatin1Char('\t'));
+            if (cells.size() != 12 || cells.at(0) != QLatin1String("5") || cells.at(11).trimmed().isEmpty()) {
+                continue;
+            }
+            const QRect box(cells.at(6).toInt() / scale, cells.at(7).toInt() / scale,
+                            cells.at(8).toInt() / scale, cells.at(9).toInt() / scale);
+            found.append({cells.at(11).trimmed(), box.translated(place.topLeft())});
+        }
+        return found;
+    }
+
+    QRect place() const { return window; }
+
+    QString text(const QRect& area = {}, bool lightText = false)
+    {
+        QStringList all;
+        for (const Word& word : words(area, lightText)) {
+            all << word.text;
+        }
+        lastText = all.join(QLatin1Char(' '));
+        return lastText;
+    }
+
+    bool waitText(const QString& phrase, const QRect& area = {}, bool lightText = false)
+    {
+        return QTest::qWaitFor([&]() { return text(area, lightText).contains(phrase); }, 10000);
+    }
+
+    // Clicks the first word `word` that follows the word `before` (any word when empty); the
+    // demonstration moves, so a word tesseract misses once is looked for again.
+    bool clickWord(const QString& word, const QString& before = {})
+    {
+        QPoint at;
+        const bool found = QTest::qWaitFor(
+            [&]() {
+                const QList<Word> all = words();
+                for (int i = 0; i < all.size(); ++i) {
+                    if (all.at(i).text == word &&
+                        (before.isEmpty() || (i > 0 && all.at(i - 1).text == before))) {
+                        at = all.at(i).place.center();
+                        return true;
+                    }
+                }
+                return false;
+            },
+            10000);
+        if (found) {
+            xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                     QStringLiteral("click"), QStringLiteral("1")});
+        }
+        return found;
+    }
+
+    // "Skip this step" or "Enter next step" until the lesson shows.
+    void continueTo(int lesson)
+    {
+        for (int at = 2; at <= lesson; ++at) {
+            const QString position = QStringLiteral("Lesson %1 of 11").arg(at);
+            ASSERT_TRUE(clickWord(QStringLiteral("step"))) << qPrintable(lastText);
+            ASSERT_TRUE(waitText(position)) << qPrintable(lastText);
+        }
+    }
+
+    VelmoCopy velmo;
+    // What tesseract read last, for the failure messages.
+    QString lastText;
+
+private:
+    QTemporaryDir scratch;
+    QRect window;
+};
+
+TEST(OnboardingTourProgram, TheFloatingBallSwitchRemovesTheBallAndBringsItBack)
+{
+    Tour tour;
+    ASSERT_NO_FATAL_FAILURE(tour.start());
+    ASSERT_NO_FATAL_FAILURE(tour.continueTo(7));
+    ASSERT_TRUE(tour.waitText(QStringLiteral("Show the desktop floating ball"))) << qPrintable(tour.lastText);
+    ASSERT_TRUE(QTest::qWaitFor([] { return appx11::ballWindow().has_value(); }, 10000))
+        << "a fresh profile shows the ball";
+
+    ASSERT_TRUE(tour.clickWord(QStringLiteral("Show")));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !appx11::ballWindow().has_value(); }, 10000)) << "off removes it";
+    ASSERT_TRUE(tour.clickWord(QStringLiteral("Show")));
+    EXPECT_TRUE(QTest::qWaitFor([] { return appx11::ballWindow().has_value(); }, 10000))
+        << "on brings it back";
+}
+
+TEST(OnboardingTourProgram, TheLoginSwitchIsAppliedToTheAutostartEntry)
+{
+    enum class Leave
+    {
+        Continue,
+        Close
+    };
+    const struct
+    {
+        const char* name;
+        bool onBefore; // an entry and the setting from an earlier install
+        bool turnOff;
+        Leave leave;
+        bool entry;
+    } cases[] = {
+        {"kept on, moved on", false, false, Leave::Continue, true},
+        {"turned off, moved on", false, true, Leave::Continue, false},
+        {"on before, turned off, window closed", true, true, Leave::Close, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tour tour;
+        const QDir autostart(tour.velmo.env().value(QStringLiteral("XDG_CONFIG_HOME")) +
+                             QStringLiteral("/autostart"));
+        const auto entries = [&]() {
+            return autostart.entryList({QStringLiteral("*.desktop")}, QDir::Files);
+        };
+        if (c.onBefore) {
+            tour.seedStartAtLogin();
+        }
+        ASSERT_NO_FATAL_FAILURE(tour.start());
+        ASSERT_EQ(entries().size(), c.onBefore ? 1 : 0)
+            << "nothing changes before the user leaves the lesson";
+        if (c.turnOff) {
+            ASSERT_TRUE(tour.clickWord(QStringLiteral("Start"))) << qPrintable(tour.lastText);
+            QTest::qWait(300);
+        }
+        if (c.leave == Leave::Continue) {
+            ASSERT_NO_FATAL_FAILURE(tour.continueTo(2));
+        } else {
+            xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        }
+        if (!c.entry) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return entries().isEmpty(); }, 5000))
+                << qPrintable(entries().join(' '));
+            continue;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return entries().size() == 1; }, 5000))
+            << qPrintable(tour.velmo.log());
+        QFile entry(autostart.filePath(entries().first()));
+        ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+        const QString desktop = QString::fromUtf8(entry.readAll());
+        EXPECT_TRUE(desktop.contains(QStringLiteral("\nExec=\"") + tour.velmo.programDir() +
+                                     QStringLiteral("/Velmo\"")))
+            << qPrintable(QString(desktop).replace(QLatin1Char('\n'), QLatin1Char('|')));
+        EXPECT_FALSE(tour.text().contains(QStringLiteral("Start Velmo at login")))
+            << "the row goes once saved on";
+    }
+}
+
+TEST(OnboardingTourProgram, AScreenshotByTheHotkeyTicksTheScreenshotLesson)
+{
+    Tour tour;
+    ASSERT_NO_FATAL_FAILURE(tour.start());
+    EXPECT_TRUE(tour.waitText(QStringLiteral("Skip this step"))) << qPrintable(tour.lastText);
+    const auto overlayShown = [&]() {
+        for (const appx11::XWindow& w : appx11::viewableProgramWindows()) {
+            if (w.geometry.contains(appx11::screenRect())) {
+                return true;
+            }
+        }
+        return false;
+    };
+    // The hotkey is registered shortly after start-up.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]() {
+            xdotool({QStringLiteral("key"), QStringLiteral("ctrl+1")});
+            return QTest::qWaitFor(overlayShown, 1000);
+        },
+        15000))
+        << qPrintable(tour.velmo.log());
+    // As the lesson teaches: a double-click copies the highlighted window and closes the overlay.
+    const QPoint inside = tour.place().center();
+    xdotool({QStringLiteral("mousemove"), QString::number(inside.x()), QString::number(inside.y())});
+    QTest::qWait(300);
+    xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+             QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+    const bool closed = QTest::qWaitFor([&] { return !overlayShown(); }, 10000);
+    ASSERT_TRUE(closed) << qPrintable(tour.velmo.log().right(2000));
+
+    // The button reads whole at once; the task card ticks when the tour is active again, and
+    // without a window manager nobody gives it the focus back: the user clicks its title.
+    const QRect footer(tour.place().x(), tour.place().bottom() - tour.place().height() / 8,
+                       tour.place().width() / 2, tour.place().height() / 8);
+    EXPECT_TRUE(tour.waitText(QStringLiteral("Enter next step"), footer, true)) << qPrintable(tour.lastText);
+    const QPoint title = tour.place().topLeft() + QPoint(tour.place().width() / 4, 12);
+    xdotool({QStringLiteral("mousemove"), QString::number(title.x()), QString::number(title.y()),
+             QStringLiteral("click"), QStringLiteral("1")});
+    EXPECT_TRUE(tour.waitText(QStringLiteral("Take a screenshot Completed"))) << qPrintable(tour.lastText);
+    tour.velmo.quitAndReadLog();
+    QSettings local(tour.velmo.programDir() + QStringLiteral("/LocalStorage.data"), QSettings::IniFormat);
+    const QByteArray used = local.value(QStringLiteral("Tutorial/UsedFeatures")).toByteArray();
+    ASSERT_FALSE(used.isEmpty());
+    EXPECT_TRUE(used.at(0) & 1) << used.toHex().constData();
+}
+
+} // namespace OnboardingTourX11Test
