@@ -44,11 +44,11 @@ constexpr quint32 kEscape = 0xff1b;
 constexpr quint32 kDown = 0xff54;
 constexpr quint32 kReturn = 0xff0d;
 
-using appx11::XWindow;
 using appx11::ballWindow;
 using appx11::scaled;
 using appx11::screenRect;
 using appx11::viewableProgramWindows;
+using appx11::XWindow;
 
 bool waitBall(bool shown, int timeoutMs)
 {
@@ -615,34 +615,48 @@ TEST_F(DesktopBarProgram, MoreOpensAPanelOfSixButtons)
         },
         3000))
         << "More opens no panel";
-    QTest::qWait(400); // shown in full
-
-    // A grid of four columns, a button of 31 in each slot with 4 between; the Customize button below.
-    const int button = scaled(31);
-    const int spacing = scaled(4);
-    const int pad = scaled(6);
-    const int contentHeight = 2 * pad + 2 * button + spacing + scaled(1) + scaled(32) - scaled(8);
-    const int shadow = (panel->geometry.height() - contentHeight) / 2;
-    ASSERT_GE(shadow, 0) << "the panel is too low for two rows: " << panel->geometry.height();
-    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    const QPoint grid =
-        panel->geometry.topLeft() + QPoint(shadow + pad, shadow + pad) - screenRect().topLeft();
-    // The panel's ground between the first two slots of the first row.
-    const QColor ground = shot.pixelColor(grid + QPoint(button + spacing / 2, button / 2));
-    QString drawnSlots;
-    for (int i = 0; i < 8; ++i) {
-        const QPoint corner = grid + QPoint((button + spacing) * (i % 4), (button + spacing) * (i / 4));
-        bool drawn = false;
-        for (int y = button / 4; y < button * 3 / 4 && !drawn; ++y) {
-            for (int x = button / 4; x < button * 3 / 4 && !drawn; ++x) {
-                const QColor c = shot.pixelColor(corner + QPoint(x, y));
-                drawn = qAbs(c.red() - ground.red()) + qAbs(c.green() - ground.green()) +
-                            qAbs(c.blue() - ground.blue()) >
-                        60;
+    // The panel fades in and lays out its rows; on a busy machine that takes a while.
+    const auto slotsDrawn = [&]() {
+        for (const XWindow& w : viewableProgramWindows(true)) {
+            if (w.id == panel->id) {
+                panel = w;
             }
         }
-        drawnSlots += drawn ? QLatin1Char('#') : QLatin1Char('.');
-    }
+
+        // A grid of four columns, a button of 31 in each slot with 4 between; the Customize button below.
+        const int button = scaled(31);
+        const int spacing = scaled(4);
+        const int pad = scaled(6);
+        const int contentHeight = 2 * pad + 2 * button + spacing + scaled(1) + scaled(32) - scaled(8);
+        const int shadow = (panel->geometry.height() - contentHeight) / 2;
+        if (shadow < 0) {
+            return QStringLiteral("the panel is too low for two rows: %1").arg(panel->geometry.height());
+        }
+        const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        const QPoint grid =
+            panel->geometry.topLeft() + QPoint(shadow + pad, shadow + pad) - screenRect().topLeft();
+        // The panel's ground between the first two slots of the first row.
+        const QColor ground = shot.pixelColor(grid + QPoint(button + spacing / 2, button / 2));
+        QString drawnSlots;
+        for (int i = 0; i < 8; ++i) {
+            const QPoint corner = grid + QPoint((button + spacing) * (i % 4), (button + spacing) * (i / 4));
+            bool drawn = false;
+            for (int y = button / 4; y < button * 3 / 4 && !drawn; ++y) {
+                for (int x = button / 4; x < button * 3 / 4 && !drawn; ++x) {
+                    const QColor c = shot.pixelColor(corner + QPoint(x, y));
+                    drawn = qAbs(c.red() - ground.red()) + qAbs(c.green() - ground.green()) +
+                                qAbs(c.blue() - ground.blue()) >
+                            60;
+                }
+            }
+            drawnSlots += drawn ? QLatin1Char('#') : QLatin1Char('.');
+        }
+        return drawnSlots;
+    };
+    QString drawnSlots;
+    const bool settled =
+        QTest::qWaitFor([&] { return (drawnSlots = slotsDrawn()) == QLatin1String("######.."); }, 4000);
+    Q_UNUSED(settled); // the comparison below says what was drawn
     EXPECT_EQ(drawnSlots, QStringLiteral("######..")) << "buttons drawn in the panel's slots";
 }
 
