@@ -35,35 +35,10 @@ views=(
     "quality|--open quality"
 )
 
-started=()
-stop_started() {
-    for pid in "${started[@]}"; do
-        kill "$pid" 2>/dev/null
-    done
-    for pid in "${started[@]}"; do
-        wait "$pid" 2>/dev/null
-    done
-    started=()
-}
-trap stop_started EXIT
+. "$(dirname "$0")/../private_display.sh"
 
 for compositor in plain composited; do
-    displayfile=$(mktemp)
-    Xvfb -displayfd 9 -screen 0 1280x720x24 -nolisten tcp -noreset 9>"$displayfile" >/dev/null 2>&1 &
-    started+=($!)
-    for _ in $(seq 100); do
-        [ -s "$displayfile" ] && break
-        sleep 0.1
-    done
-    export DISPLAY=":$(head -n1 "$displayfile")"
-    rm -f "$displayfile"
-    openbox >/dev/null 2>&1 &
-    started+=($!)
-    if [ "$compositor" = composited ]; then
-        xcompmgr >/dev/null 2>&1 &
-        started+=($!)
-    fi
-    sleep 1
+    start_private_display "$compositor" 96 1280x720
     mkdir -p "$out/$compositor"
     for view in "${views[@]}"; do
         name=${view%%|*}
@@ -76,5 +51,5 @@ for compositor in plain composited; do
                 echo "$name $mode ($compositor) failed" >&2
         done
     done
-    stop_started
+    stop_private_display
 done
