@@ -126,6 +126,8 @@ std::unique_ptr<QWidget> recordingScene(const GalleryState& state)
                                        {"type", "FRAME"},
                                        {"rect", QJsonArray{0, 0, 436, 396}},
                                        {"matrix", QJsonArray{1, 0, 0, 1}},
+                                       // A missing opacity reads as 0, an absent node.
+                                       {"opacity", 1},
                                        {"children", children}});
     }
     auto graphic =

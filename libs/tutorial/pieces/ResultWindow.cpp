@@ -18,6 +18,8 @@ ResultWindow::ResultWindow(SceneGraphic* content, QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     m_content->setParent(this);
     m_content->show();
+    // The effect starts at Qt's 0.7; a new window is fully opaque until the lesson fades it.
+    m_opacityEffect->setOpacity(1.0);
     setGraphicsEffect(m_opacityEffect);
     connect(m_header, &SceneGraphic::sigSizeHintChanged, this, &ResultWindow::updateMetrics);
     connect(m_content, &SceneGraphic::sigSizeHintChanged, this, &ResultWindow::updateMetrics);
