@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// The repairs of an interrupted recording that need the codec layer: the video's missing MP4
+// tail and the WAV files' size fields. Repaired copies go beside the damaged files, which stay.
+namespace RecordingRecoveryManager {
+
+struct WavRepairResult
+{
+    bool ok = false;
+    QString error; // empty with ok false: the file needed no repair, nothing was written
+};
+
+constexpr qint64 kWavCopyChunkBytes = 1 << 20;
+
+WavRepairResult repairWavFile(const QString& input, const QString& output);
+// Writes "<name>_recovered.wav" beside each sound file of the folder's "Voice" that needs it.
+void RecoverAudioTracks(const QString& dir);
+bool isPlayableVideo(const QString& path);
+// Repairs the folder's video and sound; true when a playable video (repaired or not) is there.
+bool repairRecording(const QString& dir);
+
+} // namespace RecordingRecoveryManager
