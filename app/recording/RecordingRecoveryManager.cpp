@@ -1,6 +1,7 @@
 #include "RecordingRecoveryManager.h"
 
 #include "PlaybackWindowLink.h"
+#include "RecordingRecoveryMeta.h"
 
 #include "config/StaticDefaultLists.h"
 #include "notification/JuxMsgBox.h"
@@ -14,8 +15,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 namespace RecordingRecoveryManager {
 
@@ -115,45 +114,6 @@ QStringList ArchiveInterruptedRecordings()
     qInfo() << "[RecordingRecoveryManager::ArchiveInterruptedRecordings] Recoverable recording directories found:"
             << found.size() << "archived:" << moved;
     return result;
-}
-
-bool LoadPlaybackParams(const QString& dir, PlaybackParams& params)
-{
-    QFile file(pathAppend(dir, QStringLiteral("TrackManager.meta")));
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "[RecordingRecoveryManager::LoadPlaybackParams] Failed to open recording metadata:"
-                   << describePathForLog(file.fileName());
-        return false;
-    }
-    if (file.size() > kMaxMetadataBytes) {
-        qWarning() << "[RecordingRecoveryManager::LoadPlaybackParams] Invalid recording metadata: too large,"
-                   << file.size() << "bytes";
-        return false;
-    }
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(file.read(kMaxMetadataBytes), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        qWarning() << "[RecordingRecoveryManager::LoadPlaybackParams] Invalid recording metadata:"
-                   << error.errorString();
-        return false;
-    }
-    const QJsonObject meta = document.object();
-    const QJsonObject area = meta.value(QStringLiteral("recordArea")).toObject();
-    params.area = QRect(area.value(QStringLiteral("x")).toInt(), area.value(QStringLiteral("y")).toInt(),
-                        area.value(QStringLiteral("width")).toInt(), area.value(QStringLiteral("height")).toInt());
-    if (params.area.width() <= 0 || params.area.height() <= 0) {
-        qWarning() << "[RecordingRecoveryManager::LoadPlaybackParams] Invalid recording area";
-        return false;
-    }
-    const QJsonObject tracks = meta.value(QStringLiteral("tracks")).toObject();
-    params.trackFlags = 0;
-    if (tracks.value(QStringLiteral("mouseTrack")).toBool()) {
-        params.trackFlags |= 2;
-    }
-    if (tracks.value(QStringLiteral("keyboardTrack")).toBool()) {
-        params.trackFlags |= 4;
-    }
-    return true;
 }
 
 bool OpenRecoveredRecording(const QStringList& dirs)

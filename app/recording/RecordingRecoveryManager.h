@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QRect>
 #include <QStringList>
 
 class QWidget;
@@ -11,15 +10,6 @@ class QWidget;
 // happens in the recording library, loaded only when the user chooses to recover.
 namespace RecordingRecoveryManager {
 
-struct PlaybackParams
-{
-    QRect area;
-    int trackFlags = 0; // 2 the mouse track, 4 the keyboard track
-};
-
-// Larger metadata than this is no recorder's and is not read.
-constexpr qint64 kMaxMetadataBytes = 1 << 20;
-
 void collectInterruptedRecordings(QStringList& out);
 // The recoverable recording folders, at their archived place where the move worked.
 QStringList ArchiveInterruptedRecordings();
@@ -27,7 +17,6 @@ QStringList ArchiveInterruptedRecordings();
 QString CreateRecoverySessionDir();
 QStringList findInterruptedRecordings();
 bool hasRecordingContent(const QString& dir);
-bool LoadPlaybackParams(const QString& dir, PlaybackParams& params);
 // Asks whether to recover; Recover opens the first usable recording in the playback window.
 void prompt(const QStringList& dirs, QWidget* parent);
 bool OpenRecoveredRecording(const QStringList& dirs);

@@ -6,15 +6,6 @@
 // tail and the WAV files' size fields. Repaired copies go beside the damaged files, which stay.
 namespace RecordingRecoveryManager {
 
-struct WavRepairResult
-{
-    bool ok = false;
-    QString error; // empty with ok false: the file needed no repair, nothing was written
-};
-
-constexpr qint64 kWavCopyChunkBytes = 1 << 20;
-
-WavRepairResult repairWavFile(const QString& input, const QString& output);
 // Writes "<name>_recovered.wav" beside each sound file of the folder's "Voice" that needs it.
 void RecoverAudioTracks(const QString& dir);
 bool isPlayableVideo(const QString& path);

@@ -2,7 +2,9 @@
 // what of their metadata is read, and the WAV repair, whose output soxi reads back.
 #include "config/StaticDefaultLists.h"
 #include "recording/RecordingRecoveryManager.h"
+#include "recording/RecordingRecoveryMeta.h"
 #include "recording/RecordingRepair.h"
+#include "recording/RecordingWavRepair.h"
 #include "support/ChildProcess.h"
 #include "support/LogCapture.h"
 #include "utils/FileUtils.h"
