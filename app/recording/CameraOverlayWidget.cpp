@@ -4,6 +4,7 @@
 
 #include "movie/record/JuxRecordCameraTrack.h"
 #include "movie/widgets/RecordSettingWriter.h"
+#include "systemutils/WindowStateUtils.h"
 
 #include <QDebug>
 #include <QMouseEvent>
@@ -132,7 +133,13 @@ void CameraOverlayWidget::updateOverlayGeometry()
     const QSize outer = videoSizeFor(size) + QSize(2 * border, 2 * border);
     const QPointF centre = QRectF(geometry()).center();
     resize(outer);
-    clearMask();
+    // Without a compositing manager the see-through corners of a circle would show (and be
+    // recorded) black: the window is then cut to the circle.
+    if (isCircle() && !IsCompositingManagerRunning()) {
+        setMask(QRegion(QRect(QPoint(0, 0), outer), QRegion::Ellipse));
+    } else {
+        clearMask();
+    }
     if (isVisible() && !mPlacementPending) {
         move(qRound(centre.x() - outer.width() / 2.0), qRound(centre.y() - outer.height() / 2.0));
     }
@@ -175,6 +182,11 @@ void CameraOverlayWidget::startCamera(int deviceIndex)
         emit sigCameraUnavailable(message);
     });
     mReader->open(devices.at(index).symbolicLink);
+}
+
+bool CameraOverlayWidget::hasCamera() const
+{
+    return !mReader.isNull();
 }
 
 void CameraOverlayWidget::stopCamera()

@@ -40,7 +40,7 @@ public:
     int rotation() const { return mRotation; }
     QSize sourceSize() const { return mSourceSize; }
     bool isPlacementPending() const { return mPlacementPending; }
-    bool hasCamera() const { return mReader != nullptr; }
+    bool hasCamera() const;
 
 signals:
     void sigCameraUnavailable(const QString& reason);

@@ -8,6 +8,7 @@
 #include "recording/JuxCameraReader.h"
 #include "support/fakes/FakeCameraCapture.h"
 #include "support/fakes/FakeVideoCaptureDevices.h"
+#include "support/fakes/FakeWindowStateService.h"
 
 #include <QElapsedTimer>
 #include <QPainter>
@@ -269,6 +270,29 @@ TEST_F(CameraOverlay, TheBorderIsOpaqueAndNoPictureIsBlack)
     image = painted(overlay);
     EXPECT_EQ(image.pixel(0, 0), qRgba(255, 0, 0, 255));
     EXPECT_NEAR(qGreen(image.pixel(53, 53)), 128, 4) << "the picture's middle row";
+}
+
+TEST_F(CameraOverlay, WithoutACompositorACircleIsCutToItsShape)
+{
+    velmo::test::FakeWindowStateService windows;
+    struct Case
+    {
+        bool compositor;
+        int shape;
+        bool cut;
+    };
+    for (const Case& c : {Case{false, 1, true}, Case{true, 1, false}, Case{false, 0, false}}) {
+        windows.setCompositorRunning(c.compositor);
+        overlay.setCameraParams(0, c.shape, 150 + c.shape + int(c.compositor), Qt::white, 2, 0, false);
+        const QRegion mask = overlay.mask();
+        SCOPED_TRACE(testing::Message() << "compositor " << c.compositor << " shape " << c.shape);
+        EXPECT_EQ(!mask.isEmpty(), c.cut);
+        if (c.cut) {
+            EXPECT_TRUE(mask.contains(overlay.rect().center()));
+            EXPECT_FALSE(mask.contains(QPoint(2, 2))) << "a corner outside the circle is no part of the window";
+            EXPECT_TRUE(mask.contains(QPoint(overlay.width() / 2, 1))) << "the border is";
+        }
+    }
 }
 
 TEST_F(CameraOverlay, ACameraIndexOutOfRangeOpensTheFirstCameraAndItsPicturesArrive)
