@@ -126,7 +126,9 @@ std::unique_ptr<CameraStream> V4l2CameraCapture::open(const QString& deviceId, Q
 {
     const int fd = v4l2_open(QFile::encodeName(deviceId).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        *error = errnoText("open", errno);
+        // libv4l2 asks the device's capabilities while opening: a file that is no V4L2 device
+        // fails there.
+        *error = errno == ENOTTY ? QStringLiteral("[V4l2CameraCapture] Not a V4L2 device") : errnoText("open", errno);
         return nullptr;
     }
     v4l2_capability caps{};
