@@ -138,6 +138,7 @@ void prompt(const QStringList& dirs, QWidget* parent)
         return;
     }
     JuxMsgBox box(parent);
+    box.setWindowTitle(tr("Recover Recording"));
     box.setTitle(tr("Recover Recording"));
     box.setMessage(tr("Velmo found an interrupted recording. Do you want to recover it?"));
     box.setNotAskAgainVisible(false);

@@ -12,6 +12,8 @@
 #include "support/ChildProcess.h"
 #include "support/LogCapture.h"
 #include "support/PatternWindow.h"
+#include "../app_x11/ProgramWindows.h"
+#include "../app_x11/VelmoCopy.h"
 #include "utils/FileUtils.h"
 
 #include <QApplication>
@@ -119,9 +121,10 @@ protected:
         QDir(recovery).removeRecursively();
     }
 
-    // Records the area while it changes colour and leaves in the scratch folder what the folder
+    // Records the area while it changes colour and leaves in `target` what the recorder's folder
     // held 2 s into the recording, with the video cut `cutBytes` before its end.
-    void recordAndCutShort(qint64 cutBytes)
+    void recordAndCutShort(qint64 cutBytes) { recordAndCutShortInto(scratch, cutBytes); }
+    void recordAndCutShortInto(const QString& target, qint64 cutBytes)
     {
         velmo::test::PatternWindow window(kArea, QImage());
         int next = 0;
@@ -142,11 +145,11 @@ protected:
         recorder.setRecordConfig(config);
         ASSERT_TRUE(recorder.startRecording());
         QTest::qWait(2500);
-        ASSERT_TRUE(copyTree(config.dataDir, scratch));
+        ASSERT_TRUE(copyTree(config.dataDir, target));
         recorder.stopRecording();
         repaint.stop();
 
-        const QString video = scratch + "/Screen/screen_record.mp4";
+        const QString video = target + "/Screen/screen_record.mp4";
         const qint64 size = QFileInfo(video).size();
         ASSERT_GT(size, cutBytes + 1000);
         ASSERT_TRUE(cutFile(video, size - cutBytes));
@@ -251,6 +254,51 @@ TEST_F(RecoveryX11, AVideoBeyondRepairEndsInTheFailureBox)
         << answer.shown[1].toStdString();
     EXPECT_EQ(log.count("Recovered video is invalid"), 1);
     EXPECT_EQ(PlaybackWindowLink::current(), nullptr);
+}
+
+TEST_F(RecoveryX11, TheProgramOffersWhatAKilledRunLeftAndRecoverOpensIt)
+{
+    appx11::VelmoCopy velmo;
+    ASSERT_TRUE(velmo.ok());
+    const QString temp = velmo.programDir() + "/Temp";
+    recordAndCutShortInto(temp + "/RecordTempFile", 2000);
+
+    ASSERT_TRUE(velmo.start());
+    ASSERT_TRUE(velmo.waitLog("Recoverable recording directories found: 1 archived: 1")) << qPrintable(velmo.log());
+    QStringList boxes;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            boxes = runChild("xdotool", {"search", "--onlyvisible", "--name", "^Recover Recording$"})
+                        .out.split('\n', Qt::SkipEmptyParts);
+            return !boxes.isEmpty();
+        },
+        20000))
+        << qPrintable(velmo.log());
+    EXPECT_FALSE(QFileInfo::exists(temp + "/RecordTempFile")) << "moved before anything could reuse it";
+    const QStringList sessions = QDir(temp + "/RecordingRecovery").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(sessions.size(), 1);
+    const QString archived = temp + "/RecordingRecovery/" + sessions.first() + "/RecordTempFile";
+
+    runChild("xdotool", {"windowactivate", "--sync", boxes.first()});
+    runChild("xdotool", {"key", "--window", boxes.first(), "Return"});
+    const QString repaired = archived + "/Screen/screen_record_recovered.mp4";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(repaired); }, 20000)) << qPrintable(velmo.log());
+    EXPECT_EQ(probe({"-select_streams", "v:0", "-show_entries", "stream=codec_name,width,height", "-of", "csv=p=0",
+                     repaired}),
+              QStringLiteral("h264,%1,%2").arg(kArea.width()).arg(kArea.height()));
+    // The playback window shows the recording where it was recorded.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const appx11::XWindow& window : appx11::viewableProgramWindows(true)) {
+                if (window.geometry.contains(kArea.center()) && window.geometry.width() >= kArea.width()) {
+                    return true;
+                }
+            }
+            return false;
+        },
+        10000));
+    velmo.quitAndReadLog();
+    EXPECT_TRUE(QFileInfo::exists(repaired)) << "quitting keeps the recovered recording";
 }
 
 } // namespace
