@@ -256,6 +256,36 @@ TEST_F(RecoveryX11, AVideoBeyondRepairEndsInTheFailureBox)
     EXPECT_EQ(PlaybackWindowLink::current(), nullptr);
 }
 
+TEST_F(RecoveryX11, OnlyTheFirstUsableOfSeveralRecordingsIsOpened)
+{
+    // Folders that cannot be played come first and are passed over.
+    const auto folderWith = [&](const QString& name, const QByteArray& meta, const QByteArray& video) {
+        const QString folder = live.filePath(name);
+        EXPECT_TRUE(QDir().mkpath(folder + "/Screen"));
+        QFile metaFile(folder + "/TrackManager.meta");
+        EXPECT_TRUE(metaFile.open(QIODevice::WriteOnly) && metaFile.write(meta) == meta.size());
+        QFile videoFile(folder + "/Screen/screen_record.mp4");
+        EXPECT_TRUE(videoFile.open(QIODevice::WriteOnly) && videoFile.write(video) == video.size());
+        return folder;
+    };
+    const QByteArray goodMeta = R"({"recordArea":{"x":0,"y":0,"width":64,"height":48}})";
+    const QString noArea = folderWith("noarea", R"({"recordArea":{"x":0,"y":0,"width":0,"height":48}})", "x");
+    const QString noVideo = folderWith("novideo", goodMeta, QByteArray(4000, '\x17'));
+    recordAndCutShort(2000);
+    const QString second = live.filePath("second");
+    recordAndCutShortInto(second, 2000);
+    velmo::test::LogCapture log;
+    BoxAnswerer answer({JuxMsgBox::ButtonConfirm});
+    RRM::prompt({noArea, noVideo, scratch, second}, nullptr);
+    EXPECT_EQ(answer.shown.size(), 1) << "no failure box";
+    auto* window = qobject_cast<ScreenPlaybackWindow*>(PlaybackWindowLink::current());
+    ASSERT_TRUE(window);
+    EXPECT_EQ(QDir(window->recordingFolder()).absolutePath(), QDir(scratch).absolutePath());
+    EXPECT_EQ(log.count("Invalid recording area"), 1);
+    EXPECT_EQ(log.count("Recovered video is invalid"), 1);
+    EXPECT_FALSE(QFileInfo::exists(second + "/Screen/screen_record_recovered.mp4")) << "not even repaired";
+}
+
 TEST_F(RecoveryX11, TheProgramOffersWhatAKilledRunLeftAndRecoverOpensIt)
 {
     appx11::VelmoCopy velmo;
