@@ -2,6 +2,8 @@
 // records, its video cut inside a fragment and a sound file whose sizes were never written. At
 // the next start it is archived, offered, and Recover opens the playback window on the archived
 // folder with a repaired video that ffprobe reads; Cancel and a hopeless video are answered too.
+#include "../app_x11/ProgramWindows.h"
+#include "../app_x11/VelmoCopy.h"
 #include "config/StaticDefaultLists.h"
 #include "movie/recorder/JuxMultiTrackRecorder.h"
 #include "notification/JuxMsgBox.h"
@@ -12,8 +14,6 @@
 #include "support/ChildProcess.h"
 #include "support/LogCapture.h"
 #include "support/PatternWindow.h"
-#include "../app_x11/ProgramWindows.h"
-#include "../app_x11/VelmoCopy.h"
 #include "utils/FileUtils.h"
 
 #include <QApplication>
@@ -160,8 +160,10 @@ protected:
     {
         const QString wav = scratch + "/Voice/microphone.wav";
         ASSERT_TRUE(QDir().mkpath(scratch + "/Voice"));
-        ASSERT_EQ(runChild("sox", {"-n", "-r", "8000", "-c", "2", "-b", "16", wav, "synth", "1", "sine", "440"}).exitCode,
-                  0);
+        ASSERT_EQ(
+            runChild("sox", {"-n", "-r", "8000", "-c", "2", "-b", "16", wav, "synth", "1", "sine", "440"})
+                .exitCode,
+            0);
         QFile file(wav);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         QByteArray bytes = file.readAll();
@@ -200,16 +202,17 @@ TEST_F(RecoveryX11, RecoverOpensThePlaybackWindowOnTheArchivedRepairedRecording)
     EXPECT_EQ(QDir(window->recordingFolder()).absolutePath(), QDir(archived).absolutePath());
 
     const QString repaired = archived + "/Screen/screen_record_recovered.mp4";
-    EXPECT_EQ(probe({"-select_streams", "v:0", "-show_entries", "stream=codec_name,width,height", "-of", "csv=p=0",
-                     repaired}),
+    EXPECT_EQ(probe({"-select_streams", "v:0", "-show_entries", "stream=codec_name,width,height", "-of",
+                     "csv=p=0", repaired}),
               QStringLiteral("h264,%1,%2").arg(kArea.width()).arg(kArea.height()));
-    const int frames = probe({"-count_frames", "-select_streams", "v:0", "-show_entries", "stream=nb_read_frames", "-of",
-                              "csv=p=0", repaired})
+    const int frames = probe({"-count_frames", "-select_streams", "v:0", "-show_entries",
+                              "stream=nb_read_frames", "-of", "csv=p=0", repaired})
                            .toInt();
     EXPECT_GT(frames, 0);
     EXPECT_TRUE(QFileInfo::exists(archived + "/Screen/screen_record.mp4")) << "the damaged file stays";
 
-    const velmo::test::ChildResult soxi = runChild("soxi", {"-s", archived + "/Voice/microphone_recovered.wav"});
+    const velmo::test::ChildResult soxi =
+        runChild("soxi", {"-s", archived + "/Voice/microphone_recovered.wav"});
     EXPECT_EQ(soxi.out.trimmed(), "7999") << "the cut frame is left out; " << soxi.err.toStdString();
 
     // Closing the window keeps the recording: it is no scratch folder of a new recording.
@@ -294,7 +297,8 @@ TEST_F(RecoveryX11, TheProgramOffersWhatAKilledRunLeftAndRecoverOpensIt)
     recordAndCutShortInto(temp + "/RecordTempFile", 2000);
 
     ASSERT_TRUE(velmo.start());
-    ASSERT_TRUE(velmo.waitLog("Recoverable recording directories found: 1 archived: 1")) << qPrintable(velmo.log());
+    ASSERT_TRUE(velmo.waitLog("Recoverable recording directories found: 1 archived: 1"))
+        << qPrintable(velmo.log());
     QStringList boxes;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
@@ -305,16 +309,18 @@ TEST_F(RecoveryX11, TheProgramOffersWhatAKilledRunLeftAndRecoverOpensIt)
         20000))
         << qPrintable(velmo.log());
     EXPECT_FALSE(QFileInfo::exists(temp + "/RecordTempFile")) << "moved before anything could reuse it";
-    const QStringList sessions = QDir(temp + "/RecordingRecovery").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList sessions =
+        QDir(temp + "/RecordingRecovery").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     ASSERT_EQ(sessions.size(), 1);
     const QString archived = temp + "/RecordingRecovery/" + sessions.first() + "/RecordTempFile";
 
     runChild("xdotool", {"windowactivate", "--sync", boxes.first()});
     runChild("xdotool", {"key", "--window", boxes.first(), "Return"});
     const QString repaired = archived + "/Screen/screen_record_recovered.mp4";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(repaired); }, 20000)) << qPrintable(velmo.log());
-    EXPECT_EQ(probe({"-select_streams", "v:0", "-show_entries", "stream=codec_name,width,height", "-of", "csv=p=0",
-                     repaired}),
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(repaired); }, 20000))
+        << qPrintable(velmo.log());
+    EXPECT_EQ(probe({"-select_streams", "v:0", "-show_entries", "stream=codec_name,width,height", "-of",
+                     "csv=p=0", repaired}),
               QStringLiteral("h264,%1,%2").arg(kArea.width()).arg(kArea.height()));
     // The playback window shows the recording where it was recorded.
     EXPECT_TRUE(QTest::qWaitFor(
