@@ -1,4 +1,5 @@
 // What the program asks of this library, by symbol, once it has loaded it.
+#include "RecordingRepair.h"
 #include "ScreenPlaybackWindow.h"
 
 extern "C" {
@@ -18,5 +19,10 @@ __attribute__((visibility("default"))) bool velmoIsPlaybackSaving()
 {
     ScreenPlaybackWindow* window = ScreenPlaybackWindow::current();
     return window && window->isSaving();
+}
+
+__attribute__((visibility("default"))) bool velmoRepairRecording(const QString* folder)
+{
+    return RecordingRecoveryManager::repairRecording(*folder);
 }
 }

@@ -5,6 +5,9 @@
 #include "desktopbar/DesktopBarHandle.h"
 #include "desktopbar/JuxDesktopBar.h"
 #include "ocr/OcrStartup.h"
+#include "recording/RecordingRecoveryManager.h"
+
+#include <utility>
 
 // Text recognition is built: this is the real shutdown, not a stand-in.
 void LaterServicesSeam::shutdownOcr()
@@ -49,9 +52,16 @@ bool LaterServicesSeam::isDesktopBarOn()
     return DesktopBarHandle::isRunning();
 }
 
-void LaterServicesSeam::collectInterruptedRecordings() {}
+void LaterServicesSeam::collectInterruptedRecordings()
+{
+    RecordingRecoveryManager::collectInterruptedRecordings(mInterruptedRecordings);
+}
 
-void LaterServicesSeam::promptRecordingRecovery() {}
+void LaterServicesSeam::promptRecordingRecovery()
+{
+    const QStringList dirs = std::exchange(mInterruptedRecordings, {});
+    RecordingRecoveryManager::prompt(dirs, nullptr);
+}
 
 bool LaterServicesSeam::testHardwareAcceleration(bool* available)
 {
