@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStackedWidget>
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace JuxAuth {
@@ -51,6 +52,7 @@ void showBindErrorBox(const QString& message)
     JuxMsgBox box;
     box.setTitle(QCoreApplication::translate("BindDialog", "Error"));
     box.setMessage(message);
+    box.messageLabel()->setTextFormat(Qt::PlainText);
     box.setButton(JuxMsgBox::ButtonConfirm, QCoreApplication::translate("BindDialog", "OK"), JuxMsgBox::ButtonColorMain);
     box.exec();
 }
