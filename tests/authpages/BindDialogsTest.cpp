@@ -42,20 +42,6 @@ protected:
         signInWith(QStringLiteral("13900139000"), QStringLiteral("old@example.com"));
     }
 
-    // Runs a code page to its accepted code; the service hands out `id` for the code.
-    void passCodePage(VerifyCodePage* page, const QString& account, const QString& id)
-    {
-        if (!account.isEmpty()) {
-            page->accountField()->setText(account);
-        }
-        serve(kVerifySend, Body::json({{"session_id", id}}));
-        serve(kVerifyCode, Body::json({{"state", 2}}));
-        page->sendButton()->click();
-        ASSERT_TRUE(waitFor([page] { return page->sendButton()->text().startsWith(QStringLiteral("Resend")); }));
-        page->codeField()->setText(QStringLiteral("123456"));
-        page->confirmButton()->click();
-    }
-
     static int currentPage(QDialog* dialog) { return dialog->findChild<QStackedWidget*>()->currentIndex(); }
 
     static void waitForOutcome(BindStatusWidget* status)

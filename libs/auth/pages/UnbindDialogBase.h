@@ -27,12 +27,13 @@ class JUXAUTH_EXPORT UnbindDialogBase : public QDialog
 {
     Q_OBJECT
 public:
+    ~UnbindDialogBase() override;
+
     VerifyOldPhoneWidget* verifyPageWidget() const { return verifyPage; }
     BindStatusWidget* statusPageWidget() const { return statusPage; }
 
 protected:
     UnbindDialogBase(QWidget* parent, const UnbindTexts& texts);
-    ~UnbindDialogBase() override;
 
     // Shows the busy status page and sends the unbind request with the verification session.
     void startUnbind(const QString& sessionId);
