@@ -1,6 +1,7 @@
 #include "auth/pages/BindDialogFrame.h"
 
 #include "auth/pages/AccountRequest.h"
+#include "auth/pages/AuthStyleSheet.h"
 #include "auth/pages/BindStatusWidget.h"
 #include "network/JuxNetworkReply.h"
 #include "notification/JuxMsgBox.h"
@@ -9,8 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QDir>
-#include <QFileInfo>
+#include <QLabel>
 #include <QStackedWidget>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -19,9 +19,7 @@ namespace JuxAuth {
 
 QString bindDialogStyleSheetPath()
 {
-    const QString developerCopy =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ThirdParty/JuxAuthOS/res/LoginWidget.qss"));
-    return QFileInfo(developerCopy).isFile() ? developerCopy : QStringLiteral(":/JuxAuthOS/qss/LoginWidget.qss");
+    return authStyleSheetPath(QStringLiteral("LoginWidget.qss"));
 }
 
 QStackedWidget* setUpBindDialogFrame(QDialog* dialog, bool tight)
@@ -47,14 +45,21 @@ QStackedWidget* setUpBindDialogFrame(QDialog* dialog, bool tight)
     return stack;
 }
 
-void showBindErrorBox(const QString& message)
+void showPlainMessageBox(QWidget* parent, const QString& title, const QString& message)
 {
-    JuxMsgBox box;
-    box.setTitle(QCoreApplication::translate("BindDialog", "Error"));
+    JuxMsgBox box(parent);
+    box.setTitle(title);
+    // Texts from the service: markup in them stays visible text, never a link.
+    box.messageLabel()->setTextFormat(Qt::PlainText);
     box.setMessage(message);
     box.messageLabel()->setTextFormat(Qt::PlainText);
     box.setButton(JuxMsgBox::ButtonConfirm, QCoreApplication::translate("BindDialog", "OK"), JuxMsgBox::ButtonColorMain);
     box.exec();
+}
+
+void showBindErrorBox(const QString& message)
+{
+    showPlainMessageBox(nullptr, QCoreApplication::translate("BindDialog", "Error"), message);
 }
 
 void sendFinalRequest(QDialog* dialog, BindStatusWidget* statusPage, const FinalRequest& request)
