@@ -1,19 +1,30 @@
 // The signed-in account page: the masking of the profile's texts, the hide switch kept on disk,
 // the binding rows of each region, profile texts shown as plain text, the refresh button's states
-// and its failure box, sign-out, and the page's replacement when the session ends.
+// and its failure box, sign-out, and the dialogs it opens: devices, deletion, password reset.
 #include "PagesFixture.h"
 
 #include "auth/JuxAuthConfig.h"
+#include "auth/pages/AccountFormWidgets.h"
 #include "auth/pages/BindButton.h"
+#include "auth/pages/DeleteAccountDialog.h"
+#include "auth/pages/DeviceManageDialog.h"
 #include "auth/pages/JuxAuthWidget.h"
 #include "auth/pages/LoginWidget.h"
 #include "auth/pages/PersonalInfoMask.h"
+#include "auth/pages/ResetPasswordDialog.h"
+#include "auth/pages/ResetPasswordWidget.h"
 #include "auth/session/JuxAuthApplication.h"
 #include "support/LogCapture.h"
 #include "support/MsgBoxAnswerer.h"
 #include "utils/JuxMetaDataClass.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <functional>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -360,4 +371,101 @@ TEST_F(UserPage, SignOutHandsThePageBackToSignIn)
     ASSERT_EQ(posts.size(), 1);
     EXPECT_EQ(posts.first().method, QByteArray("POST"));
     EXPECT_EQ(posts.first().header("Authorization"), QByteArray("Bearer access-1"));
+}
+
+namespace {
+
+// Runs `look` on the first modal dialog of type T that opens, then closes it with `result`.
+template <typename T>
+class ModalCloser
+{
+public:
+    ModalCloser(int result, std::function<void(T*)> look)
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this, result, look] {
+            auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                return;
+            }
+            m_timer.stop();
+            ++seen;
+            if (look) {
+                look(dialog);
+            }
+            QTimer::singleShot(0, dialog, [dialog, result] { dialog->done(result); });
+        });
+        m_timer.start();
+    }
+
+    int seen = 0;
+
+private:
+    QTimer m_timer;
+};
+
+} // namespace
+
+TEST_F(UserPage, DeletionSignsOutOnlyWhenTheDialogAccepts)
+{
+    serve("/auth3/verify/send", Body::json({{"session_id", "s"}}));
+    for (const int result : {int(QDialog::Rejected), int(QDialog::Accepted)}) {
+        SCOPED_TRACE(result);
+        JuxAuthWidget host(JuxAuthWidget::AccountPage);
+        ModalCloser<DeleteAccountDialog> closer(result, {});
+        child<QPushButton>(pageOf(host), "btnDelete")->click();
+        EXPECT_EQ(closer.seen, 1);
+        settle(50);
+        const bool signedOut = result == QDialog::Accepted;
+        EXPECT_EQ(JuxAuth::Application::instance()->isLogined(), !signedOut);
+        EXPECT_EQ(qobject_cast<JuxAuth::LoginWidget*>(host.mainWidget()) != nullptr, signedOut);
+    }
+}
+
+TEST_F(UserPage, ResetPasswordFixesThePhoneElseTheEmail)
+{
+    struct Case
+    {
+        const char* name;
+        QString phone;
+        QString email;
+        QString account;
+    };
+    const Case cases[] = {
+        {"phone and e-mail", "13812345678", "a@b.cn", "13812345678"},
+        {"e-mail only", "", "a@b.cn", "a@b.cn"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        signInProfile({{"userId", "10004"}, {"phone", c.phone}, {"email", c.email}});
+        JuxAuthWidget host(JuxAuthWidget::AccountPage);
+        QString account;
+        bool readOnly = false;
+        bool backLinkShown = true;
+        ModalCloser<ResetPasswordDialog> closer(QDialog::Rejected, [&](ResetPasswordDialog* dialog) {
+            account = dialog->form()->form().edtAccount->text();
+            readOnly = dialog->form()->form().edtAccount->isReadOnly();
+            backLinkShown = !dialog->form()->form().lblBackToSignIn->isHidden();
+        });
+        child<QPushButton>(pageOf(host), "btnResetPassword")->click();
+        EXPECT_EQ(closer.seen, 1);
+        EXPECT_EQ(account, c.account);
+        EXPECT_TRUE(readOnly);
+        EXPECT_FALSE(backLinkShown);
+    }
+}
+
+TEST_F(UserPage, DeviceManageListsTheSessionsWithTheToken)
+{
+    serve("/auth3/login_session/list", Body::json({{"sessions", QJsonArray()}}));
+    JuxAuthWidget host(JuxAuthWidget::AccountPage);
+    ModalCloser<DeviceManageDialog> closer(QDialog::Rejected, [this](DeviceManageDialog*) {
+        ASSERT_TRUE(m_server.waitForRequests(1, 5000, "/auth3/login_session/list"));
+    });
+    child<QPushButton>(pageOf(host), "btnDeviceManage")->click();
+    EXPECT_EQ(closer.seen, 1);
+    const QList<velmo::test::HttpRequest> gets = m_server.requests("/auth3/login_session/list");
+    ASSERT_EQ(gets.size(), 1);
+    EXPECT_EQ(gets.first().method, QByteArray("GET"));
+    EXPECT_EQ(gets.first().header("Authorization"), QByteArray("Bearer access-1"));
 }

@@ -1,28 +1,39 @@
 #include "auth/pages/AccountPageDialogs.h"
 
-#include <QDebug>
+#include "auth/pages/DeleteAccountDialog.h"
+#include "auth/pages/DeviceManageDialog.h"
+#include "auth/pages/ResetPasswordDialog.h"
+
+#include <QPointer>
 
 namespace JuxAuth {
 
-// The device list, deletion and reset dialogs land separately; until then the buttons say so.
 void runDeviceManageDialog(QWidget* page)
 {
-    Q_UNUSED(page)
-    qInfo().noquote() << "[runDeviceManageDialog] Device list not built in";
+    // Deletes itself when closed.
+    auto* dialog = new DeviceManageDialog(page);
+    dialog->exec();
 }
 
 bool runDeleteAccountDialog(QWidget* page)
 {
-    Q_UNUSED(page)
-    qInfo().noquote() << "[runDeleteAccountDialog] Account deletion not built in";
-    return false;
+    QPointer<DeleteAccountDialog> dialog = new DeleteAccountDialog(page);
+    const bool deleted = dialog->exec() == QDialog::Accepted;
+    if (dialog) {
+        dialog->deleteLater();
+    }
+    return deleted;
 }
 
 void runResetPasswordDialog(QWidget* page, const QString& account)
 {
-    Q_UNUSED(page)
-    Q_UNUSED(account)
-    qInfo().noquote() << "[runResetPasswordDialog] Password reset dialog not built in";
+    QPointer<ResetPasswordDialog> dialog = new ResetPasswordDialog(page);
+    dialog->setAccount(account);
+    dialog->setBackToSignInVisible(false);
+    dialog->exec();
+    if (dialog) {
+        dialog->deleteLater();
+    }
 }
 
 } // namespace JuxAuth

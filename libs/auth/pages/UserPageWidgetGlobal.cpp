@@ -1,6 +1,7 @@
 #include "auth/pages/UserPageWidgetGlobal.h"
 
 #include "auth/JuxAuthConfig.h"
+#include "auth/JuxAuthLogSafe.h"
 #include "auth/pages/AccountPageDialogs.h"
 #include "auth/pages/BindButton.h"
 #include "auth/pages/JuxAuthAvatar.h"
@@ -9,7 +10,6 @@
 #include "auth/session/JuxAuthApplication.h"
 #include "notification/JuxMsgBox.h"
 #include "style/JuxStyleTheme.h"
-#include "utils/LogSafe.h"
 
 #include <QDebug>
 #include <QFrame>
@@ -271,7 +271,7 @@ void UserPageWidgetGlobal::onFetchFailed(const QString& error)
         return;
     }
     resetRefreshButton();
-    qWarning().noquote() << "[UserPageWidgetGlobal::onFetchFailed] Refresh failed:" << describeTextForLog(error);
+    qWarning().noquote() << "[UserPageWidgetGlobal::onFetchFailed] Refresh failed:" << redactTextForLog(error);
     showWarning(this, tr("Refresh Failed"), error.isEmpty() ? tr("Failed to refresh account information.") : error);
 }
 
