@@ -2,6 +2,7 @@
 // found on the screen with tesseract and clicked with xdotool, the screenshot hotkey typed with
 // xdotool, the ball window read with xwininfo and the autostart entry read from the test's home.
 #include "ProgramWindows.h"
+#include "ScreenReader.h"
 #include "VelmoCopy.h"
 #include "support/ChildProcess.h"
 #include "support/X11WindowTools.h"
@@ -21,19 +22,13 @@ namespace OnboardingTourX11Test {
 using appx11::VelmoCopy;
 using velmo::test::runChild;
 
-struct Word
-{
-    QString text;
-    QRect place; // on the screen
-};
-
 void xdotool(const QStringList& args)
 {
     runChild(QStringLiteral("xdotool"), args, QProcessEnvironment::systemEnvironment(), 10000);
 }
 
 // The first start of a fresh profile, with its onboarding window found on the screen.
-class Tour
+class Tour : public appx11::ScreenReader
 {
 public:
     ~Tour() { velmo.quitAndReadLog(); }
@@ -76,88 +71,9 @@ public:
             },
             15000))
             << qPrintable(velmo.log());
-        window = velmo::test::xwininfoGeometry(id);
-        ASSERT_FALSE(window.isEmpty());
+        setWindow(velmo::test::xwininfoGeometry(id));
+        ASSERT_FALSE(place().isEmpty());
         ASSERT_TRUE(waitText(QStringLiteral("Lesson 1 of 11")));
-    }
-
-    // The words on the window now, as tesseract reads a grab at twice the size; on `area` of the
-    // screen with `lightText`, a filled button's white text alone, read as one block.
-    QList<Word> words(const QRect& area = {}, bool lightText = false)
-    {
-        const QRect place = area.isNull() ? window : area;
-        const int scale = lightText ? 3 : 2;
-        const QImage grab = velmo::test::rootArea(place);
-        QImage large = grab.scaled(grab.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                           .convertToFormat(QImage::Format_RGB32);
-        if (lightText) {
-            for (int y = 0; y < large.height(); ++y) {
-                for (int x = 0; x < large.width(); ++x) {
-                    large.setPixel(x, y,
-                                   qGray(large.pixel(x, y)) > 191 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
-                }
-            }
-        }
-        const QString path = scratch.filePath(QStringLiteral("window.png"));
-        large.save(path);
-        const auto tsv =
-            runChild(QStringLiteral("tesseract"),
-                     {path, QStringLiteral("stdout"), QStringLiteral("--psm"),
-                      lightText ? QStringLiteral("6") : QStringLiteral("11"), QStringLiteral("tsv")},
-                     QProcessEnvironment::systemEnvironment(), 60000);
-        QList<Word> found;
-        for (const QString& line : tsv.out.split(QLatin1Char('\n'))) {
-            const QStringList cells = line.split(QLatin1Char('\t'));
-            if (cells.size() != 12 || cells.at(0) != QLatin1String("5") || cells.at(11).trimmed().isEmpty()) {
-                continue;
-            }
-            const QRect box(cells.at(6).toInt() / scale, cells.at(7).toInt() / scale,
-                            cells.at(8).toInt() / scale, cells.at(9).toInt() / scale);
-            found.append({cells.at(11).trimmed(), box.translated(place.topLeft())});
-        }
-        return found;
-    }
-
-    QRect place() const { return window; }
-
-    QString text(const QRect& area = {}, bool lightText = false)
-    {
-        QStringList all;
-        for (const Word& word : words(area, lightText)) {
-            all << word.text;
-        }
-        lastText = all.join(QLatin1Char(' '));
-        return lastText;
-    }
-
-    bool waitText(const QString& phrase, const QRect& area = {}, bool lightText = false)
-    {
-        return QTest::qWaitFor([&]() { return text(area, lightText).contains(phrase); }, 10000);
-    }
-
-    // Clicks the first word `word` that follows the word `before` (any word when empty); the
-    // demonstration moves, so a word tesseract misses once is looked for again.
-    bool clickWord(const QString& word, const QString& before = {})
-    {
-        QPoint at;
-        const bool found = QTest::qWaitFor(
-            [&]() {
-                const QList<Word> all = words();
-                for (int i = 0; i < all.size(); ++i) {
-                    if (all.at(i).text == word &&
-                        (before.isEmpty() || (i > 0 && all.at(i - 1).text == before))) {
-                        at = all.at(i).place.center();
-                        return true;
-                    }
-                }
-                return false;
-            },
-            10000);
-        if (found) {
-            xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
-                     QStringLiteral("click"), QStringLiteral("1")});
-        }
-        return found;
     }
 
     // "Skip this step" or "Enter next step" until the lesson shows.
@@ -171,12 +87,6 @@ public:
     }
 
     VelmoCopy velmo;
-    // What tesseract read last, for the failure messages.
-    QString lastText;
-
-private:
-    QTemporaryDir scratch;
-    QRect window;
 };
 
 TEST(OnboardingTourProgram, TheFloatingBallSwitchRemovesTheBallAndBringsItBack)

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace appx11 {
+
+class VelmoCopy;
+
+// A stored mainland session in the program copy, sealed under its per-user key, with the given
+// tokens; the copy runs without a session bus from then on.
+bool seedSession(VelmoCopy& velmo, const QString& access, const QString& refresh);
+
+} // namespace appx11
