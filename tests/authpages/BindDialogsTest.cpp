@@ -10,6 +10,8 @@
 #include "auth/pages/BindStatusWidget.h"
 #include "auth/pages/BingWechatDialog.h"
 #include "auth/pages/ChangeEmailDialog.h"
+#include "auth/pages/UnBindEmailDialog.h"
+#include "auth/pages/UnBingWechatDialog.h"
 #include "auth/pages/JuxAuthLoadingIndicator.h"
 #include "auth/pages/VerifyEmailWidget.h"
 #include "auth/pages/VerifyNewPhoneWidget.h"
@@ -28,6 +30,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+
+#include <memory>
 
 using namespace authpages_test;
 
@@ -232,11 +236,15 @@ TEST(BindDialogStyle, DeveloperSheetIsNeverTakenFromTheWorkingDirectory)
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(workDir.path()));
     const QString path = JuxAuth::bindDialogStyleSheetPath();
-    BindEmailDialog dialog;
+    std::unique_ptr<QDialog> dialogs[] = {std::make_unique<BindEmailDialog>(), std::make_unique<UnBindEmailDialog>(),
+                                          std::make_unique<UnBingWechatDialog>()};
     QDir::setCurrent(before);
     EXPECT_EQ(path, QStringLiteral(":/JuxAuthOS/qss/LoginWidget.qss"));
-    EXPECT_FALSE(dialog.styleSheet().contains(QStringLiteral("planted-sheet")));
-    EXPECT_FALSE(dialog.styleSheet().isEmpty());
+    for (const auto& dialog : dialogs) {
+        SCOPED_TRACE(dialog->metaObject()->className());
+        EXPECT_FALSE(dialog->styleSheet().contains(QStringLiteral("planted-sheet")));
+        EXPECT_FALSE(dialog->styleSheet().isEmpty());
+    }
 }
 
 TEST_F(BindDialogs, PhoneButtonBindsANewNumberAndRefreshesTheProfile)

@@ -11,6 +11,7 @@
 #include "auth/pages/UnBindEmailDialog.h"
 #include "auth/pages/UnBingWechatDialog.h"
 #include "auth/pages/VerifyOldPhoneWidget.h"
+#include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
 #include "support/LogCapture.h"
 #include "support/MsgBoxAnswerer.h"
@@ -234,4 +235,19 @@ TEST_F(UnbindDialogs, EmailRowReadsBindEmailAfterTheUnbinding)
     EXPECT_EQ(menuEntries, QStringList{QStringLiteral("Unbind Email")});
     EXPECT_EQ(outcome, QStringLiteral("Email successfully unbound"));
     ASSERT_TRUE(waitFor([&] { return row->text() == QStringLiteral("Bind Email"); }));
+}
+
+TEST_F(UnbindDialogs, ThemeChangeRestylesAnOpenDialog)
+{
+    for (const Twin& twin : kTwins) {
+        SCOPED_TRACE(twin.name);
+        JuxStyleTheme::instance()->setThemeMode(JuxStyleTheme::Light);
+        std::unique_ptr<UnbindDialogBase> dialog(twin.make());
+        const QString light = dialog->styleSheet();
+        JuxStyleTheme::instance()->setThemeMode(JuxStyleTheme::Dark);
+        EXPECT_FALSE(dialog->styleSheet().isEmpty());
+        EXPECT_NE(dialog->styleSheet(), light);
+        JuxStyleTheme::instance()->setThemeMode(JuxStyleTheme::Light);
+        EXPECT_EQ(dialog->styleSheet(), light);
+    }
 }

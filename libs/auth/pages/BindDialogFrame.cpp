@@ -5,14 +5,12 @@
 #include "auth/pages/BindStatusWidget.h"
 #include "network/JuxNetworkReply.h"
 #include "notification/JuxMsgBox.h"
-#include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
 
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QStackedWidget>
-#include <QLabel>
 #include <QVBoxLayout>
 
 namespace JuxAuth {
@@ -36,12 +34,7 @@ QStackedWidget* setUpBindDialogFrame(QDialog* dialog, bool tight)
     layout->addWidget(stack);
     dialog->setFixedWidth(int(getPixelRatio(dialog) * 400.0));
     dialog->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
-    AppleStyleParams params;
-    params.qssFiles = QStringList{bindDialogStyleSheetPath()};
-    params.pixelRatio = 0;
-    params.withCommonWindowQss = true;
-    params.themeMode = 0;
-    JuxStyleTheme::instance()->appleStyleTo(dialog, params);
+    applyAuthStyleSheets(dialog, {QStringLiteral("LoginWidget.qss")}, true);
     return stack;
 }
 
@@ -52,7 +45,6 @@ void showPlainMessageBox(QWidget* parent, const QString& title, const QString& m
     // Texts from the service: markup in them stays visible text, never a link.
     box.messageLabel()->setTextFormat(Qt::PlainText);
     box.setMessage(message);
-    box.messageLabel()->setTextFormat(Qt::PlainText);
     box.setButton(JuxMsgBox::ButtonConfirm, QCoreApplication::translate("BindDialog", "OK"), JuxMsgBox::ButtonColorMain);
     box.exec();
 }

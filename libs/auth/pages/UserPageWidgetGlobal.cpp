@@ -4,11 +4,11 @@
 #include "auth/JuxAuthLogSafe.h"
 #include "auth/pages/AccountPageDialogs.h"
 #include "auth/pages/BindButton.h"
+#include "auth/pages/BindDialogFrame.h"
 #include "auth/pages/JuxAuthAvatar.h"
 #include "auth/pages/JuxAuthWidget.h"
 #include "auth/pages/PersonalInfoMask.h"
 #include "auth/session/JuxAuthApplication.h"
-#include "notification/JuxMsgBox.h"
 #include "style/JuxStyleTheme.h"
 
 #include <QDebug>
@@ -65,17 +65,6 @@ QWidget* row(QLabel* label, QPushButton* button, QWidget* parent, const char* na
     layout->addStretch();
     layout->addWidget(button);
     return widget;
-}
-
-// A warning with one OK button; the text stays plain, as service texts may hold markup.
-void showWarning(QWidget* parent, const QString& title, const QString& text)
-{
-    JuxMsgBox box(parent);
-    box.setTitle(title);
-    box.setMessage(text);
-    box.messageLabel()->setTextFormat(Qt::PlainText);
-    box.setButton(JuxMsgBox::ButtonConfirm, JuxMsgBox::tr("OK"), JuxMsgBox::ButtonColorMain);
-    box.exec();
 }
 
 QWidget* itemFrame(const char* name, QWidget* parent)
@@ -272,7 +261,8 @@ void UserPageWidgetGlobal::onFetchFailed(const QString& error)
     }
     resetRefreshButton();
     qWarning().noquote() << "[UserPageWidgetGlobal::onFetchFailed] Refresh failed:" << redactTextForLog(error);
-    showWarning(this, tr("Refresh Failed"), error.isEmpty() ? tr("Failed to refresh account information.") : error);
+    showPlainMessageBox(this, tr("Refresh Failed"),
+                        error.isEmpty() ? tr("Failed to refresh account information.") : error);
 }
 
 void UserPageWidgetGlobal::onDeleteClicked()
@@ -290,7 +280,7 @@ void UserPageWidgetGlobal::onResetPasswordClicked()
     }
     const QString account = !info.phone().isEmpty() ? info.phone() : info.email();
     if (account.isEmpty()) {
-        showWarning(this, tr("Unable to Reset Password"),
+        showPlainMessageBox(this, tr("Unable to Reset Password"),
                     tr("Please bind a phone number or email address first to reset your password."));
         return;
     }
