@@ -2,6 +2,7 @@
 // theme: the profile lines stand out from the page, a theme change restyles a page that is already
 // open, and a long service error wraps inside the dialog. VELMO_AUTHPAGES_PNG_DIR keeps the pictures.
 #include "PagesFixture.h"
+#include "WindowShot.h"
 
 #include "auth/pages/BindStatusWidget.h"
 #include "auth/pages/JuxAuthWidget.h"
@@ -56,16 +57,7 @@ protected:
         AccountPages::TearDown();
     }
 
-    QImage shoot(QWidget* window, const QString& name)
-    {
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-        settle(300);
-        const QImage image = QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage();
-        const QString mode = JuxStyleTheme::instance()->mode() == JuxStyleTheme::Light ? "light" : "dark";
-        EXPECT_TRUE(image.save(QDir(m_pngDir).filePath(name + QLatin1Char('-') + mode + QStringLiteral(".png"))));
-        return image;
-    }
+    QImage shoot(QWidget* window, const QString& name) { return shootWindow(window, m_pngDir, name); }
 
     static QRect areaOf(QWidget* window, QWidget* widget)
     {
