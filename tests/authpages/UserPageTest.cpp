@@ -19,6 +19,8 @@
 #include "utils/JuxMetaDataClass.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QFile>
 #include <QJsonArray>
 #include <QLineEdit>
@@ -468,4 +470,40 @@ TEST_F(UserPage, DeviceManageListsTheSessionsWithTheToken)
     ASSERT_EQ(gets.size(), 1);
     EXPECT_EQ(gets.first().method, QByteArray("GET"));
     EXPECT_EQ(gets.first().header("Authorization"), QByteArray("Bearer access-1"));
+}
+
+TEST_F(UserPage, HiddenPageShowsTheDefaultAvatarWithoutDownloadingIt)
+{
+    QImage red(32, 32, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "PNG");
+    m_server.on("/avatar.png", [png](const velmo::test::HttpRequest&) {
+        return velmo::test::HttpResponse::raw(200, png, "image/png");
+    });
+    QJsonObject profile = fullProfile();
+    profile.insert("avatar", QStringLiteral("http://127.0.0.1:%1/avatar.png").arg(m_server.port()));
+    signInProfile(profile);
+    JuxAuthWidget host(JuxAuthWidget::AccountPage);
+    QWidget* page = pageOf(host);
+    auto* avatar = child<QLabel>(page, "lblAvatar");
+    auto centre = [avatar] {
+        const QImage image = avatar->pixmap(Qt::ReturnByValue).toImage();
+        return image.pixelColor(image.rect().center());
+    };
+    ASSERT_TRUE(waitFor([&] { return centre() == QColor(Qt::red); }));
+    EXPECT_EQ(m_server.requestCount("/avatar.png"), 1);
+
+    child<QPushButton>(page, "btnHideInfo")->click();
+    EXPECT_NE(centre(), QColor(Qt::red));
+    settle(200);
+    EXPECT_NE(centre(), QColor(Qt::red));
+    EXPECT_EQ(m_server.requestCount("/avatar.png"), 1);
+
+    // Shown again, the picture is fetched anew.
+    child<QPushButton>(page, "btnHideInfo")->click();
+    ASSERT_TRUE(waitFor([&] { return centre() == QColor(Qt::red); }));
+    EXPECT_EQ(m_server.requestCount("/avatar.png"), 2);
 }
