@@ -1,6 +1,7 @@
 // The program with a stored session and the service root from the environment: a loopback root
 // gets the start's one profile request with the stored token; a plain-http root elsewhere gets
 // nothing and the log names the refused root. No token lands in a file or the log.
+#include "AccountSeed.h"
 #include "VelmoCopy.h"
 #include "support/ChildProcess.h"
 #include "support/FileTree.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 using appx11::VelmoCopy;
+using appx11::seedSession;
 using velmo::test::HttpRequest;
 using velmo::test::HttpResponse;
 
@@ -21,21 +23,6 @@ namespace {
 const QString kAccess = QStringLiteral("tok-seed-access-61f0");
 const QString kRefresh = QStringLiteral("tok-seed-refresh-0c9b");
 const QByteArray kProfilePath = "/auth3/info/userinfo";
-
-// A copy of the program with a stored mainland session, sealed under its per-user key.
-bool seedSession(VelmoCopy& velmo)
-{
-    velmo.setEnv(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
-                 QStringLiteral("unix:path=/nonexistent/velmo-no-bus"));
-    const QString seeder =
-        velmo::test::copyHelperProgram(QStringLiteral("velmo_session_seed"), velmo.programDir());
-    if (seeder.isEmpty()) {
-        return false;
-    }
-    const velmo::test::ChildResult result = velmo::test::runChild(seeder, {kAccess, kRefresh}, velmo.env());
-    QFile::remove(seeder);
-    return result.exitCode == 0 && QFile::exists(velmo.programDir() + QStringLiteral("/LoginData.bin3"));
-}
 
 TEST(AccountServiceRoot, ALoopbackRootGetsTheStartsProfileRequest)
 {
@@ -46,7 +33,7 @@ TEST(AccountServiceRoot, ALoopbackRootGetsTheStartsProfileRequest)
     });
     VelmoCopy velmo;
     ASSERT_TRUE(velmo.ok());
-    ASSERT_TRUE(seedSession(velmo));
+    ASSERT_TRUE(seedSession(velmo, kAccess, kRefresh));
     velmo.setEnv(QStringLiteral("VELMO_API_ROOT"), QStringLiteral("http://127.0.0.1:%1").arg(server.port()));
     ASSERT_TRUE(velmo.start());
     ASSERT_TRUE(velmo.waitRunning());
@@ -77,7 +64,7 @@ TEST(AccountServiceRoot, APlainHttpRootElsewhereIsRefused)
 {
     VelmoCopy velmo;
     ASSERT_TRUE(velmo.ok());
-    ASSERT_TRUE(seedSession(velmo));
+    ASSERT_TRUE(seedSession(velmo, kAccess, kRefresh));
     velmo.setEnv(QStringLiteral("VELMO_API_ROOT"), QStringLiteral("http://example.org"));
     ASSERT_TRUE(velmo.start());
     ASSERT_TRUE(velmo.waitRunning());

@@ -1,6 +1,7 @@
 // Signing in from the settings' account page of the real program against a loopback account
 // service, driven as a user drives it: words found on the screen with tesseract, clicks and typing
 // with xdotool, the system browser replaced by an argument recorder named xdg-open.
+#include "AccountSeed.h"
 #include "ScreenWords.h"
 #include "VelmoCopy.h"
 #include "support/ChildProcess.h"
@@ -64,10 +65,7 @@ public:
 
     void openAccountPage()
     {
-        velmo.second({QStringLiteral("-r"), QStringLiteral("velmo.openConfigurationWindow()")});
-        window = appx11::waitWindowTitled(QStringLiteral("Velmo Configuration"));
-        ASSERT_FALSE(window.isEmpty()) << qPrintable(velmo.log());
-        ASSERT_TRUE(clickWord(QStringLiteral("Account/VIP"))) << qPrintable(lastText);
+        ASSERT_TRUE(appx11::openSettingsAccountPage(velmo, *this)) << qPrintable(lastText);
     }
 
     VelmoCopy velmo;
@@ -106,8 +104,9 @@ TEST(AccountSignInProgram, APasswordSignInFromTheSettingsSurvivesARestart)
     EXPECT_EQ(body.value("account").toString(), QStringLiteral("a@b.cn"));
     EXPECT_EQ(body.value("password").toString(), QStringLiteral("1561482c1292222496d39bb43eb61619184a51c9"));
     EXPECT_TRUE(body.value("osinfo").isObject());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !page.text().contains(QStringLiteral("Sign in")); }, 10000))
-        << "the page leaves the sign-in form: " << qPrintable(page.lastText);
+    EXPECT_TRUE(page.waitText(QStringLiteral("Device Manage"))) << "the account page replaces the sign-in form: "
+                                                                << qPrintable(page.lastText);
+    EXPECT_FALSE(page.lastText.contains(QStringLiteral("Sign in to Velmo")));
 
     const QString firstLog = page.velmo.quitAndReadLog();
     EXPECT_FALSE(firstLog.contains(QStringLiteral("Secret123")));
@@ -121,8 +120,8 @@ TEST(AccountSignInProgram, APasswordSignInFromTheSettingsSurvivesARestart)
               "Bearer " + kAccess.toUtf8())
         << "the restarted program asks with the stored session";
     ASSERT_NO_FATAL_FAILURE(page.openAccountPage());
-    QTest::qWait(1000);
-    EXPECT_FALSE(page.text().contains(QStringLiteral("Sign in to Velmo"))) << qPrintable(page.lastText);
+    EXPECT_TRUE(page.waitText(QStringLiteral("Device Manage"))) << qPrintable(page.lastText);
+    EXPECT_FALSE(page.lastText.contains(QStringLiteral("Sign in to Velmo")));
 }
 
 TEST(AccountSignInProgram, OnlyAWebAddressFromTheServiceReachesTheBrowser)

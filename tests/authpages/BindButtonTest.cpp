@@ -1,5 +1,5 @@
 // The bind button: its text, which dialog or menu a release opens by type, binding and region,
-// the phone demanded first in mainland China, the unbind entries that are not available yet,
+// the phone demanded first in mainland China, the unbind dialogs of bound rows,
 // and the profile fetched again only after an accepted dialog.
 #include "PagesFixture.h"
 
@@ -84,7 +84,6 @@ protected:
 const QString kPhoneFirst = QStringLiteral(
     "To ensure the security and normal use of your account, please bind your mobile phone number first "
     "according to the relevant provisions of the Cybersecurity Law.");
-const QString kNotAvailable = QStringLiteral("Removing this binding is not available in this version.");
 
 } // namespace
 
@@ -135,13 +134,13 @@ TEST_F(BindButtons, ReleaseOpensTheFittingDialog)
         {"first e-mail", mainland, phone, BindButton::Email, "", Qt::LeftButton, false, {}, {}, {"BindEmailDialog"}},
         {"e-mail without phone", mainland, "", BindButton::Email, "", Qt::LeftButton, true, {}, {kPhoneFirst}, {}},
         {"bound e-mail", mainland, phone, BindButton::Email, "a@b.cn", Qt::LeftButton, true, {"Unbind Email"},
-         {kNotAvailable}, {}},
+         {}, {"UnBindEmailDialog"}},
         {"first WeChat", mainland, phone, BindButton::Wechat, "", Qt::LeftButton, true, {}, {}, {"BingWechatDialog"}},
         {"WeChat without phone", mainland, "", BindButton::Wechat, "", Qt::LeftButton, true, {}, {kPhoneFirst}, {}},
         {"bound WeChat without phone", mainland, "", BindButton::Wechat, "nick", Qt::LeftButton, true,
          {"Unbind Wechat"}, {kPhoneFirst}, {}},
-        {"bound WeChat", mainland, phone, BindButton::Wechat, "nick", Qt::LeftButton, true, {"Unbind Wechat"},
-         {kNotAvailable}, {}},
+        {"bound WeChat", mainland, phone, BindButton::Wechat, "nick", Qt::LeftButton, true, {"Unbind Wechat"}, {},
+         {"UnBingWechatDialog"}},
         {"international empty e-mail", international, "", BindButton::Email, "", Qt::LeftButton, true, {}, {},
          {"ChangeEmailDialog"}},
         {"international bound e-mail", international, "", BindButton::Email, "a@b.cn", Qt::LeftButton, true,

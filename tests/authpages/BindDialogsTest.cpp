@@ -10,6 +10,8 @@
 #include "auth/pages/BindStatusWidget.h"
 #include "auth/pages/BingWechatDialog.h"
 #include "auth/pages/ChangeEmailDialog.h"
+#include "auth/pages/UnBindEmailDialog.h"
+#include "auth/pages/UnBingWechatDialog.h"
 #include "auth/pages/JuxAuthLoadingIndicator.h"
 #include "auth/pages/VerifyEmailWidget.h"
 #include "auth/pages/VerifyNewPhoneWidget.h"
@@ -29,6 +31,8 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
+#include <memory>
+
 using namespace authpages_test;
 
 namespace {
@@ -40,20 +44,6 @@ protected:
     {
         AccountPages::SetUp();
         signInWith(QStringLiteral("13900139000"), QStringLiteral("old@example.com"));
-    }
-
-    // Runs a code page to its accepted code; the service hands out `id` for the code.
-    void passCodePage(VerifyCodePage* page, const QString& account, const QString& id)
-    {
-        if (!account.isEmpty()) {
-            page->accountField()->setText(account);
-        }
-        serve(kVerifySend, Body::json({{"session_id", id}}));
-        serve(kVerifyCode, Body::json({{"state", 2}}));
-        page->sendButton()->click();
-        ASSERT_TRUE(waitFor([page] { return page->sendButton()->text().startsWith(QStringLiteral("Resend")); }));
-        page->codeField()->setText(QStringLiteral("123456"));
-        page->confirmButton()->click();
     }
 
     static int currentPage(QDialog* dialog) { return dialog->findChild<QStackedWidget*>()->currentIndex(); }
@@ -246,11 +236,15 @@ TEST(BindDialogStyle, DeveloperSheetIsNeverTakenFromTheWorkingDirectory)
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(workDir.path()));
     const QString path = JuxAuth::bindDialogStyleSheetPath();
-    BindEmailDialog dialog;
+    std::unique_ptr<QDialog> dialogs[] = {std::make_unique<BindEmailDialog>(), std::make_unique<UnBindEmailDialog>(),
+                                          std::make_unique<UnBingWechatDialog>()};
     QDir::setCurrent(before);
     EXPECT_EQ(path, QStringLiteral(":/JuxAuthOS/qss/LoginWidget.qss"));
-    EXPECT_FALSE(dialog.styleSheet().contains(QStringLiteral("planted-sheet")));
-    EXPECT_FALSE(dialog.styleSheet().isEmpty());
+    for (const auto& dialog : dialogs) {
+        SCOPED_TRACE(dialog->metaObject()->className());
+        EXPECT_FALSE(dialog->styleSheet().contains(QStringLiteral("planted-sheet")));
+        EXPECT_FALSE(dialog->styleSheet().isEmpty());
+    }
 }
 
 TEST_F(BindDialogs, PhoneButtonBindsANewNumberAndRefreshesTheProfile)

@@ -1,10 +1,13 @@
 #include "PagesFixture.h"
 
+#include "auth/pages/VerifyCodePage.h"
 #include "auth/session/JuxAuthApplication.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QJsonDocument>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace authpages_test {
@@ -38,6 +41,19 @@ QJsonObject AccountPages::lastBody(const char* path) const
 {
     const QList<velmo::test::HttpRequest> requests = m_server.requests(path);
     return requests.isEmpty() ? QJsonObject() : QJsonDocument::fromJson(requests.last().body).object();
+}
+
+void AccountPages::passCodePage(VerifyCodePage* page, const QString& account, const QString& id)
+{
+    if (!account.isEmpty()) {
+        page->accountField()->setText(account);
+    }
+    serve(kVerifySend, Body::json({{"session_id", id}}));
+    serve(kVerifyCode, Body::json({{"state", 2}}));
+    page->sendButton()->click();
+    ASSERT_TRUE(waitFor([page] { return page->sendButton()->text().startsWith(QStringLiteral("Resend")); }));
+    page->codeField()->setText(QStringLiteral("123456"));
+    page->confirmButton()->click();
 }
 
 bool AccountPages::waitFor(const std::function<bool()>& done, int timeoutMs)

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class VerifyCodePage;
+
 namespace authpages_test {
 
 constexpr const char* kVerifySend = "/auth3/verify/send";
@@ -41,6 +43,8 @@ public:
     void serve(const char* path, const Body& body);
     // The JSON body of the last request to `path`; empty when none came.
     QJsonObject lastBody(const char* path) const;
+    // Runs a code page to its accepted code; the service hands out `id` for the code.
+    void passCodePage(VerifyCodePage* page, const QString& account, const QString& id);
     // Spins the event loop until `done` holds or 5 s pass.
     static bool waitFor(const std::function<bool()>& done, int timeoutMs = 5000);
 };

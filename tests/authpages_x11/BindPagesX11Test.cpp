@@ -2,6 +2,7 @@
 // the light and the dark theme: zbarimg reads the WeChat code off the screen, and the status and
 // error lines stand out from what is behind them. VELMO_AUTHPAGES_PNG_DIR keeps the pictures.
 #include "PagesFixture.h"
+#include "WindowShot.h"
 
 #include "auth/pages/BindEmailDialog.h"
 #include "auth/pages/BindPhoneDialog.h"
@@ -47,14 +48,7 @@ protected:
     // The window as the screen shows it, kept as "<name>-<mode>.png".
     QImage shoot(QWidget* window, const QString& name)
     {
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-        settle(300);
-        const QImage image = QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage();
-        const QString mode = JuxStyleTheme::instance()->mode() == JuxStyleTheme::Light ? "light" : "dark";
-        m_lastPng = QDir(m_pngDir).filePath(name + QLatin1Char('-') + mode + QStringLiteral(".png"));
-        EXPECT_TRUE(image.save(m_lastPng));
-        return image;
+        return shootWindow(window, m_pngDir, name, &m_lastPng);
     }
 
     // Pixels of the label's area that differ clearly from its background.

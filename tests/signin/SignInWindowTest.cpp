@@ -217,7 +217,7 @@ TEST_F(SignInWindow, AccountHostFollowsTheSession)
     signIn(QStringLiteral("acc"), 60 * authsession_test::kMinute, QStringLiteral("ref"), authsession_test::kDay);
     ASSERT_NE(host.mainWidget(), nullptr);
     EXPECT_EQ(qobject_cast<LoginWidget*>(host.mainWidget()), nullptr);
-    EXPECT_EQ(host.mainWidget()->objectName(), QStringLiteral("accountPageNotice"));
+    EXPECT_EQ(host.mainWidget()->objectName(), QStringLiteral("UserPageWidgetGlobal"));
 
     Application::instance()->logout();
     ASSERT_TRUE(waitFor([&] { return qobject_cast<LoginWidget*>(host.mainWidget()) != nullptr; }));
@@ -228,7 +228,7 @@ TEST_F(SignInWindow, AccountHostBuiltWhileSignedInAsksForOneProfile)
     signIn(QStringLiteral("acc"), 60 * authsession_test::kMinute, QStringLiteral("ref"), authsession_test::kDay);
     m_server.clearRequests();
     JuxAuthWidget host(JuxAuthWidget::AccountPage);
-    EXPECT_EQ(host.mainWidget()->objectName(), QStringLiteral("accountPageNotice"));
+    EXPECT_EQ(host.mainWidget()->objectName(), QStringLiteral("UserPageWidgetGlobal"));
     ASSERT_TRUE(m_server.waitForRequests(1, 3000, authsession_test::kProfilePath));
     settle(100);
     EXPECT_EQ(m_server.requestCount(authsession_test::kProfilePath), 1);
@@ -254,7 +254,7 @@ TEST_F(SignInWindow, PasswordSignInOnTheAccountPageSurvivesARestartUntilTheServi
     QTest::keyClicks(page->passwordEdit(), QStringLiteral("Secret123"));
     QTest::keyClick(page->passwordEdit(), Qt::Key_Enter);
     ASSERT_TRUE(waitFor([&] { return host.mainWidget() &&
-                                     host.mainWidget()->objectName() == QLatin1String("accountPageNotice"); }));
+                                     host.mainWidget()->objectName() == QLatin1String("UserPageWidgetGlobal"); }));
     const QJsonObject body = bodyOf(m_server.requests(kPasswordPath).first().body);
     EXPECT_EQ(body.value("password").toString(), QStringLiteral("1561482c1292222496d39bb43eb61619184a51c9"));
     EXPECT_TRUE(body.value("osinfo").isObject());

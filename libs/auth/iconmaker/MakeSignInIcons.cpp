@@ -1,5 +1,6 @@
 // Draws the sign-in pictures of the account pages at build time and writes them as WebP: the
-// WeChat mark from the program's icon font, the Google and Apple marks drawn from shapes.
+// WeChat mark from the program's icon font, the Google and Apple marks and the default avatar
+// drawn from shapes.
 #include "platform/kits/VelmoIcon.h"
 
 #include <QDir>
@@ -83,6 +84,24 @@ QImage apple(const QColor& colour)
     return image;
 }
 
+// A neutral head-and-shoulders figure on a grey disc, readable on light and dark pages.
+QImage defaultAvatar()
+{
+    QImage image = blank();
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double s = kSide;
+    QPainterPath disc;
+    disc.addEllipse(QRectF(0, 0, s, s));
+    painter.fillPath(disc, QColor(QStringLiteral("#b8bcc6")));
+    QPainterPath figure;
+    figure.addEllipse(QRectF(s * 0.32, s * 0.16, s * 0.36, s * 0.36));
+    figure.addEllipse(QRectF(s * 0.14, s * 0.58, s * 0.72, s * 0.60));
+    painter.setClipPath(disc);
+    painter.fillPath(figure, QColor(QStringLiteral("#f4f5f7")));
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -102,7 +121,8 @@ int main(int argc, char** argv)
     } pictures[] = {{"wechat.webp", wechat()},
                     {"google.webp", google()},
                     {"apple.webp", apple(Qt::black)},
-                    {"apple_dark.webp", apple(Qt::white)}};
+                    {"apple_dark.webp", apple(Qt::white)},
+                    {"defaultAvatar.webp", defaultAvatar()}};
     for (const auto& picture : pictures) {
         if (picture.image.isNull() || !picture.image.save(out.filePath(QLatin1String(picture.name)), "WEBP", 100)) {
             std::fprintf(stderr, "cannot write %s\n", picture.name);

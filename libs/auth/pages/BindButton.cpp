@@ -5,6 +5,8 @@
 #include "auth/pages/BindPhoneDialog.h"
 #include "auth/pages/BingWechatDialog.h"
 #include "auth/pages/ChangeEmailDialog.h"
+#include "auth/pages/UnBindEmailDialog.h"
+#include "auth/pages/UnBingWechatDialog.h"
 #include "auth/session/JuxAuthApplication.h"
 #include "notification/JuxMsgBox.h"
 
@@ -90,15 +92,6 @@ bool BindButton::ensurePhoneBound()
     return false;
 }
 
-void BindButton::showNotAvailable()
-{
-    JuxMsgBox box;
-    box.setTitle(tr("Not available"));
-    box.setMessage(tr("Removing this binding is not available in this version."));
-    box.setButton(JuxMsgBox::ButtonConfirm, tr("OK"), JuxMsgBox::ButtonColorMain);
-    box.exec();
-}
-
 void BindButton::openDialog()
 {
     // Guarded: the dialog is the button's child, and the button may go while the dialog runs.
@@ -114,8 +107,7 @@ void BindButton::openDialog()
         if (!config().requirePhoneBinding) {
             dialog = new ChangeEmailDialog(this);
         } else if (!boundValue.isEmpty()) {
-            showNotAvailable();
-            return;
+            dialog = new UnBindEmailDialog(this);
         } else {
             dialog = new BindEmailDialog(this);
         }
@@ -125,10 +117,10 @@ void BindButton::openDialog()
             return;
         }
         if (!boundValue.isEmpty()) {
-            showNotAvailable();
-            return;
+            dialog = new UnBingWechatDialog(this);
+        } else {
+            dialog = new BingWechatDialog(this);
         }
-        dialog = new BingWechatDialog(this);
         break;
     }
     if (!dialog) {

@@ -38,7 +38,6 @@ protected:
 
 private:
     void ensureMenu();
-    void showNotAvailable();
 
     QMenu* menu = nullptr;
     QString boundValue;

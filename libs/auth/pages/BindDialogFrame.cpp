@@ -1,16 +1,15 @@
 #include "auth/pages/BindDialogFrame.h"
 
 #include "auth/pages/AccountRequest.h"
+#include "auth/pages/AuthStyleSheet.h"
 #include "auth/pages/BindStatusWidget.h"
 #include "network/JuxNetworkReply.h"
 #include "notification/JuxMsgBox.h"
-#include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QDir>
-#include <QFileInfo>
+#include <QLabel>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -18,9 +17,7 @@ namespace JuxAuth {
 
 QString bindDialogStyleSheetPath()
 {
-    const QString developerCopy =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ThirdParty/JuxAuthOS/res/LoginWidget.qss"));
-    return QFileInfo(developerCopy).isFile() ? developerCopy : QStringLiteral(":/JuxAuthOS/qss/LoginWidget.qss");
+    return authStyleSheetPath(QStringLiteral("LoginWidget.qss"));
 }
 
 QStackedWidget* setUpBindDialogFrame(QDialog* dialog, bool tight)
@@ -37,22 +34,24 @@ QStackedWidget* setUpBindDialogFrame(QDialog* dialog, bool tight)
     layout->addWidget(stack);
     dialog->setFixedWidth(int(getPixelRatio(dialog) * 400.0));
     dialog->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
-    AppleStyleParams params;
-    params.qssFiles = QStringList{bindDialogStyleSheetPath()};
-    params.pixelRatio = 0;
-    params.withCommonWindowQss = true;
-    params.themeMode = 0;
-    JuxStyleTheme::instance()->appleStyleTo(dialog, params);
+    applyAuthStyleSheets(dialog, {QStringLiteral("LoginWidget.qss")}, true);
     return stack;
+}
+
+void showPlainMessageBox(QWidget* parent, const QString& title, const QString& message)
+{
+    JuxMsgBox box(parent);
+    box.setTitle(title);
+    // Texts from the service: markup in them stays visible text, never a link.
+    box.messageLabel()->setTextFormat(Qt::PlainText);
+    box.setMessage(message);
+    box.setButton(JuxMsgBox::ButtonConfirm, QCoreApplication::translate("BindDialog", "OK"), JuxMsgBox::ButtonColorMain);
+    box.exec();
 }
 
 void showBindErrorBox(const QString& message)
 {
-    JuxMsgBox box;
-    box.setTitle(QCoreApplication::translate("BindDialog", "Error"));
-    box.setMessage(message);
-    box.setButton(JuxMsgBox::ButtonConfirm, QCoreApplication::translate("BindDialog", "OK"), JuxMsgBox::ButtonColorMain);
-    box.exec();
+    showPlainMessageBox(nullptr, QCoreApplication::translate("BindDialog", "Error"), message);
 }
 
 void sendFinalRequest(QDialog* dialog, BindStatusWidget* statusPage, const FinalRequest& request)

@@ -11,6 +11,7 @@
 class BindStatusWidget;
 class QDialog;
 class QStackedWidget;
+class QWidget;
 
 namespace JuxAuth {
 
@@ -21,6 +22,9 @@ JUXAUTH_EXPORT QString bindDialogStyleSheetPath();
 // The frame shared by the bind and change dialogs: fixed width, the account style sheet and one
 // page stack filling the dialog. `tight`: no spacing and no margins around the stack.
 JUXAUTH_EXPORT QStackedWidget* setUpBindDialogFrame(QDialog* dialog, bool tight);
+
+// A modal box with one OK button and the message as plain text; returns when it is closed.
+JUXAUTH_EXPORT void showPlainMessageBox(QWidget* parent, const QString& title, const QString& message);
 
 // The dialogs' error box: titled "Error", the message as plain text; returns when it is closed.
 JUXAUTH_EXPORT void showBindErrorBox(const QString& message);

@@ -1,16 +1,12 @@
 #include "auth/pages/JuxAuthWidget.h"
 
 #include "auth/pages/LoginWidget.h"
+#include "auth/pages/UserPageWidgetGlobal.h"
 #include "auth/session/JuxAuthApplication.h"
 
-#include <QLabel>
 #include <QVBoxLayout>
 
 namespace JuxAuth {
-
-namespace {
-const char* const kNoticeName = "accountPageNotice";
-}
 
 JuxAuthWidget::JuxAuthWidget(WidgetType type, QWidget* parent) : QWidget(parent), m_type(type)
 {
@@ -31,25 +27,14 @@ void JuxAuthWidget::initUI()
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
-QWidget* JuxAuthWidget::makeAccountPageNotice()
-{
-    // The account page itself comes later; until then the signed-in state says so plainly.
-    auto* notice = new QLabel(tr("You are signed in. The account page is not available yet."), this);
-    notice->setObjectName(QLatin1String(kNoticeName));
-    notice->setAlignment(Qt::AlignCenter);
-    notice->setWordWrap(true);
-    notice->setTextFormat(Qt::PlainText);
-    return notice;
-}
-
 void JuxAuthWidget::refreshUI()
 {
     const bool showingSignIn = qobject_cast<LoginWidget*>(m_mainWidget.data()) != nullptr;
     if (Application::instance()->isLogined()) {
         if (m_type == AccountPage) {
-            if (m_mainWidget && m_mainWidget->objectName() == QLatin1String(kNoticeName))
+            if (qobject_cast<UserPageWidgetGlobal*>(m_mainWidget.data()))
                 return;
-            setMainWidget(makeAccountPageNotice(), false);
+            setMainWidget(new UserPageWidgetGlobal(this), false);
         } else if (m_type == SignInOnly && !showingSignIn) {
             setMainWidget(new LoginWidget(this), true);
         }

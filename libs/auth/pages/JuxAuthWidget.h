@@ -29,7 +29,6 @@ private:
     void initUI();
     void refreshUI();
     void setMainWidget(QWidget* widget, bool centred);
-    QWidget* makeAccountPageNotice();
 
     QPointer<QWidget> m_mainWidget;
     WidgetType m_type;

@@ -1,5 +1,6 @@
 #include "auth/pages/LoginDialog.h"
 
+#include "auth/pages/DialogDragRule.h"
 #include "auth/pages/LoginWidget.h"
 #include "auth/session/JuxAuthApplication.h"
 #include "platform/kits/JuxIconButton.h"
@@ -9,15 +10,11 @@
 #include "utils/GeometryUtils.h"
 
 #include <QAbstractButton>
-#include <QComboBox>
 #include <QCursor>
 #include <QEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace JuxAuth {
@@ -132,19 +129,9 @@ bool LoginDialog::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-bool LoginDialog::startsNoDrag(QWidget* widget) const
-{
-    for (QWidget* w = widget; w && w != this; w = w->parentWidget()) {
-        if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
-            qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QComboBox*>(w))
-            return true;
-    }
-    return false;
-}
-
 void LoginDialog::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && !startsNoDrag(childAt(event->pos()))) {
+    if (event->button() == Qt::LeftButton && !pressStartsNoDrag(childAt(event->pos()), this)) {
         m_dragging = true;
         m_dragOffset = event->globalPos() - frameGeometry().topLeft();
         event->accept();

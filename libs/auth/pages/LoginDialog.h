@@ -49,7 +49,6 @@ protected:
 
 private:
     explicit LoginDialog(double ratio);
-    bool startsNoDrag(QWidget* widget) const;
 
     LoginWidget* m_mainWidget = nullptr;
     QWidget* m_central = nullptr;

@@ -1,0 +1,135 @@
+#include "auth/pages/DeviceManageDialog.h"
+
+#include "auth/JuxAuthLogSafe.h"
+#include "auth/pages/AuthStyleSheet.h"
+#include "auth/pages/DeviceItem.h"
+#include "auth/pages/JuxAuthLoadingIndicator.h"
+#include "network/JuxNetwork.h"
+#include "network/JuxNetworkReply.h"
+#include "style/PixelRatio.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+QPointer<DeviceManageDialog>& openDialog()
+{
+    static QPointer<DeviceManageDialog> dialog;
+    return dialog;
+}
+} // namespace
+
+DeviceManageDialog* DeviceManageDialog::current()
+{
+    return openDialog().data();
+}
+
+DeviceManageDialog::DeviceManageDialog(QWidget* parent) : QDialog(parent), m_ratio(getPixelRatio(this))
+{
+    setObjectName(QStringLiteral("DeviceManageDialog"));
+    JuxAuth::applyAuthStyleSheets(this, {QStringLiteral("DeviceManageDialog.qss")}, false, m_ratio);
+    setMinimumSize(int(466 * m_ratio), int(500 * m_ratio));
+    setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+
+    auto* layout = new QVBoxLayout(this);
+    const int margin = int(16 * m_ratio);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->setSpacing(int(12 * m_ratio));
+    setWindowTitle(tr("Device Manage"));
+
+    m_loading = new JuxAuth::LoadingIndicator(this);
+    m_loading->setSize(int(40 * m_ratio));
+    layout->addWidget(m_loading, 0, Qt::AlignHCenter);
+
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setObjectName(QStringLiteral("deviceManageScrollArea"));
+    m_scrollArea->setWidgetResizable(true);
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_listContainer = new QWidget(m_scrollArea);
+    m_listContainer->setObjectName(QStringLiteral("deviceListContainer"));
+    m_listLayout = new QVBoxLayout(m_listContainer);
+    m_listLayout->setContentsMargins(0, 0, 0, 0);
+    m_listLayout->setSpacing(int(12 * m_ratio));
+    m_listLayout->addStretch();
+    m_scrollArea->setWidget(m_listContainer);
+    layout->addWidget(m_scrollArea, 1);
+
+    auto* buttons = new QHBoxLayout();
+    auto* closeButton = new QPushButton(tr("Close"), this);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    closeButton->setMinimumWidth(int(100 * m_ratio));
+    buttons->addStretch();
+    buttons->addWidget(closeButton);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+
+    JuxNetwork::GetParams params;
+    params.api = QStringLiteral("GetLoginSessionList");
+    params.timeoutMs = 30000;
+    params.checkJsonError = true;
+    if (JuxNetworkReply* reply = JuxNetwork::instance()->get(params, this)) {
+        connect(reply, &JuxNetworkReply::replyFinished, this, &DeviceManageDialog::onListReply);
+        connect(reply, &JuxNetworkReply::replyError, this, &DeviceManageDialog::onListError);
+    } else {
+        onListError(tr("Request could not be sent"));
+    }
+
+    setWindowModality(Qt::WindowModal);
+    setAttribute(Qt::WA_DeleteOnClose);
+    if (DeviceManageDialog* previous = openDialog()) {
+        previous->close();
+    }
+    openDialog() = this;
+}
+
+DeviceManageDialog::~DeviceManageDialog()
+{
+    if (openDialog() == this) {
+        openDialog() = nullptr;
+    }
+}
+
+void DeviceManageDialog::onListReply(const QByteArray& body)
+{
+    m_loading->hide();
+    showSessions(DeviceSession::parseList(body));
+}
+
+void DeviceManageDialog::showSessions(const QVector<DeviceSession>& sessions)
+{
+    // Hidden while rows go in, so a long list lays out once instead of once per row.
+    m_listContainer->setUpdatesEnabled(false);
+    m_listContainer->hide();
+    for (const DeviceSession& session : sessions) {
+        auto* item = new DeviceItem(session, m_listContainer);
+        m_listLayout->insertWidget(m_listLayout->count() - 1, item);
+        connect(item, &DeviceItem::deviceDeleted, this, [this, item] {
+            m_listLayout->removeWidget(item);
+            item->deleteLater();
+        });
+    }
+    m_listContainer->show();
+    m_listContainer->setUpdatesEnabled(true);
+    qInfo().noquote() << "[DeviceManageDialog::showSessions] rows=" << sessions.size();
+}
+
+void DeviceManageDialog::onListError(const QString& error)
+{
+    m_loading->hide();
+    qWarning().noquote() << "[DeviceManageDialog::onListError] List request failed:" << JuxAuth::redactTextForLog(error);
+    m_errorLabel = new QLabel(m_listContainer);
+    m_errorLabel->setObjectName(QStringLiteral("deviceListError"));
+    m_errorLabel->setTextFormat(Qt::PlainText);
+    m_errorLabel->setWordWrap(true);
+    m_errorLabel->setAlignment(Qt::AlignCenter);
+    m_errorLabel->setStyleSheet(QStringLiteral("color: #ff0000;"));
+    m_errorLabel->setText(tr("Failed to load device list: %1").arg(error));
+    m_listLayout->insertWidget(0, m_errorLabel);
+}

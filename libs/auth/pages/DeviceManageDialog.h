@@ -1,0 +1,47 @@
+#pragma once
+
+#include "auth/JuxAuthGlobal.h"
+#include "auth/pages/DeviceSession.h"
+
+#include <QDialog>
+
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace JuxAuth {
+class LoadingIndicator;
+}
+
+// The sessions in which the account is signed in, one row each, with remote sign-out. One dialog
+// at a time: opening another closes the first. Deletes itself when closed.
+class JUXAUTH_EXPORT DeviceManageDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    // Builds the dialog and asks the service for the list at once.
+    explicit DeviceManageDialog(QWidget* parent = nullptr);
+    ~DeviceManageDialog() override;
+
+    // The open dialog, or null.
+    static DeviceManageDialog* current();
+
+    JuxAuth::LoadingIndicator* loadingIndicator() const { return m_loading; }
+    QVBoxLayout* listLayout() const { return m_listLayout; }
+    // The red line of a failed list request, or null.
+    QLabel* errorLabel() const { return m_errorLabel; }
+
+    // Adds one row per session, in the given order, before the list's trailing stretch.
+    void showSessions(const QVector<DeviceSession>& sessions);
+
+private:
+    void onListReply(const QByteArray& body);
+    void onListError(const QString& error);
+
+    double m_ratio = 1.0;
+    JuxAuth::LoadingIndicator* m_loading = nullptr;
+    QScrollArea* m_scrollArea = nullptr;
+    QWidget* m_listContainer = nullptr;
+    QVBoxLayout* m_listLayout = nullptr;
+    QLabel* m_errorLabel = nullptr;
+};

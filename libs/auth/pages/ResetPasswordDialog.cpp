@@ -1,0 +1,152 @@
+#include "auth/pages/ResetPasswordDialog.h"
+
+#include "auth/pages/AuthStyleSheet.h"
+#include "auth/pages/DialogDragRule.h"
+#include "auth/pages/LoginDialog.h"
+#include "auth/pages/ResetPasswordSuccessWidget.h"
+#include "auth/pages/ResetPasswordWidget.h"
+#include "platform/kits/JuxIconButton.h"
+#include "style/PixelRatio.h"
+#include "style/ShadowUtils.h"
+#include "systemutils/WindowStateUtils.h"
+#include "utils/GeometryUtils.h"
+
+#include <QAbstractButton>
+#include <QCursor>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+ResetPasswordDialog::ResetPasswordDialog(QWidget*) : ResetPasswordDialog(getPixelRatio(QCursor::pos())) {}
+
+ResetPasswordDialog::ResetPasswordDialog(double ratio) : QDialog(nullptr), m_ratio(ratio), m_margin(int(24 * ratio))
+{
+    setWindowTitle(tr("Reset Password"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    SetWindowTopmost(this, true, JuxWindowTypeEditDialog);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(m_margin, m_margin, m_margin, m_margin);
+    outer->setSpacing(0);
+    m_central = new QWidget(this);
+    m_central->setObjectName(QStringLiteral("LoginDialogCentral"));
+    m_central->setAttribute(Qt::WA_StyledBackground);
+    AddShadowToWindow(m_central);
+    auto* inner = new QVBoxLayout(m_central);
+    inner->setContentsMargins(0, 0, 0, 0);
+    inner->setSpacing(0);
+    m_stack = new QStackedWidget(m_central);
+    inner->addWidget(m_stack);
+    outer->addWidget(m_central);
+
+    m_form = new ResetPasswordWidget(m_stack);
+    m_successPage = new ResetPasswordSuccessWidget(m_stack);
+    m_stack->addWidget(m_form);
+    m_stack->addWidget(m_successPage);
+    connect(m_form, &ResetPasswordWidget::sigResetPasswordSuccess, this, &ResetPasswordDialog::onResetPasswordSuccess);
+    connect(m_form, &ResetPasswordWidget::sigBackToSignIn, this, &ResetPasswordDialog::onBackToSignIn);
+    connect(m_successPage, &ResetPasswordSuccessWidget::sigReturnClicked, this, &QDialog::accept);
+
+    JuxAuth::applyAuthStyleSheets(this, {QStringLiteral("LoginDialog.qss"), QStringLiteral("LoginWidget.qss")}, true,
+                                  m_ratio);
+
+    m_stack->setCurrentWidget(m_form);
+    updateSize();
+    const QRect closeRect = JuxAuth::LoginDialog::closeButtonGeometry(m_ratio, m_margin);
+    m_closeButton = new JuxIconButton(this);
+    m_closeButton->setObjectName(QStringLiteral("closeButton"));
+    m_closeButton->setFixedSize(closeRect.size());
+    m_closeButton->setIconChar(QChar(0xE62E));
+    m_closeButton->setIconSize(int(16 * m_ratio));
+    m_closeButton->setCursor(Qt::PointingHandCursor);
+    m_closeButton->move(closeRect.topLeft());
+    connect(m_closeButton, &QAbstractButton::clicked, this, &QDialog::reject);
+    updateSize();
+
+    if (QScreen* screen = JuxScreenAt(QCursor::pos())) {
+        const QRect area = screen->availableGeometry();
+        move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+    }
+}
+
+ResetPasswordDialog::~ResetPasswordDialog() = default;
+
+void ResetPasswordDialog::setAccount(const QString& account)
+{
+    m_account = account;
+    m_form->setAccount(account);
+}
+
+void ResetPasswordDialog::setBackToSignInVisible(bool visible)
+{
+    m_form->setBackToSignInVisible(visible);
+}
+
+void ResetPasswordDialog::updateSize()
+{
+    const int w = int(400 * m_ratio);
+    m_central->setFixedWidth(w);
+    m_form->setFixedWidth(w);
+    m_successPage->setFixedWidth(w);
+    m_stack->setFixedWidth(w);
+    // A stack is as tall as its tallest page unless the hidden pages are ignored.
+    for (int i = 0; i < m_stack->count(); ++i) {
+        const QSizePolicy::Policy vertical = i == m_stack->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        m_stack->widget(i)->setSizePolicy(QSizePolicy::Preferred, vertical);
+    }
+    m_stack->adjustSize();
+    m_central->adjustSize();
+    setFixedSize(w + 2 * m_margin, m_central->sizeHint().height() + 2 * m_margin);
+    if (m_closeButton) {
+        m_closeButton->raise();
+    }
+}
+
+void ResetPasswordDialog::onResetPasswordSuccess()
+{
+    m_stack->setCurrentWidget(m_successPage);
+    updateSize();
+}
+
+void ResetPasswordDialog::onBackToSignIn()
+{
+    reject();
+}
+
+void ResetPasswordDialog::onReturnButtonClicked()
+{
+    accept();
+}
+
+void ResetPasswordDialog::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && !JuxAuth::pressStartsNoDrag(childAt(event->pos()), this)) {
+        m_dragging = true;
+        m_dragOffset = event->globalPos() - frameGeometry().topLeft();
+        event->accept();
+        return;
+    }
+    QDialog::mousePressEvent(event);
+}
+
+void ResetPasswordDialog::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_dragging && (event->buttons() & Qt::LeftButton)) {
+        move(event->globalPos() - m_dragOffset);
+        event->accept();
+        return;
+    }
+    QDialog::mouseMoveEvent(event);
+}
+
+void ResetPasswordDialog::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_dragging = false;
+        event->accept();
+        return;
+    }
+    QDialog::mouseReleaseEvent(event);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "auth/JuxAuthGlobal.h"
+
+#include <QDialog>
+#include <QPoint>
+#include <QString>
+
+class JuxIconButton;
+class QStackedWidget;
+class ResetPasswordSuccessWidget;
+class ResetPasswordWidget;
+
+// The frameless, top-most, shadowed window in which a signed-in user sets a new password with a
+// code; dragged by its background. exec() is Accepted after a confirmed reset and "Return".
+class JUXAUTH_EXPORT ResetPasswordDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    // The parent is not used: the dialog is a window of its own, sized for the cursor's screen.
+    explicit ResetPasswordDialog(QWidget* parent = nullptr);
+    // The same at a given pixel ratio instead of the cursor's.
+    explicit ResetPasswordDialog(double ratio);
+    ~ResetPasswordDialog() override;
+
+    void setAccount(const QString& account);
+    void setBackToSignInVisible(bool visible);
+
+    QString account() const { return m_account; }
+    double pixelRatio() const { return m_ratio; }
+    int outerMargin() const { return m_margin; }
+    bool isDragging() const { return m_dragging; }
+    ResetPasswordWidget* form() const { return m_form; }
+    ResetPasswordSuccessWidget* successPage() const { return m_successPage; }
+    QStackedWidget* stack() const { return m_stack; }
+    JuxIconButton* closeButton() const { return m_closeButton; }
+    QWidget* centralCard() const { return m_central; }
+
+public slots:
+    void onResetPasswordSuccess();
+    void onBackToSignIn();
+    void onReturnButtonClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void updateSize();
+
+    QWidget* m_central = nullptr;
+    QStackedWidget* m_stack = nullptr;
+    ResetPasswordWidget* m_form = nullptr;
+    ResetPasswordSuccessWidget* m_successPage = nullptr;
+    JuxIconButton* m_closeButton = nullptr;
+    QString m_account;
+    double m_ratio = 1.0;
+    int m_margin = 0;
+    bool m_dragging = false;
+    QPoint m_dragOffset;
+};
