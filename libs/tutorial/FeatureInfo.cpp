@@ -2,6 +2,7 @@
 
 #include "tutorial/TutorialHost.h"
 #include "tutorial/lessons/CaptureRecognitionAnimation.h"
+#include "tutorial/lessons/RecordingTrimAnimation.h"
 
 #include <QCoreApplication>
 
@@ -213,6 +214,18 @@ ShortcutType shortcutTypeOf(Feature feature)
     }
 }
 
+std::function<AnimationWidget*()> lessonFactory(Feature feature)
+{
+    switch (feature) {
+    case Screenshot:
+        return []() -> AnimationWidget* { return new CaptureRecognitionAnimation; };
+    case TrimRecordings:
+        return []() -> AnimationWidget* { return new RecordingTrimAnimation; };
+    default:
+        return {};
+    }
+}
+
 QString translated(const char* source)
 {
     return QCoreApplication::translate(kContext, source);
@@ -232,9 +245,7 @@ QList<FeatureInfo> GetAllFeatureInfo()
         info.description = translated(entry.description);
         info.task = translated(entry.task);
         info.icon = QChar(entry.icon);
-        if (info.feature == Screenshot) {
-            info.createAnimation = []() -> AnimationWidget* { return new CaptureRecognitionAnimation; };
-        }
+        info.createAnimation = lessonFactory(info.feature);
         records.append(info);
     }
     for (FeatureInfo& info : records) {

@@ -23,6 +23,8 @@ public:
     QPainter::CompositionMode compositionMode() const;
 
     QSize sizeHint() const override;
+    // The design size of the piece.
+    virtual QSizeF logicalSize() const = 0;
 
 signals:
     void sigSizeHintChanged();
@@ -35,8 +37,6 @@ protected:
     void onPixelRatioChanged() override;
     void onThemeChanged() override;
 
-    // The design size of the piece.
-    virtual QSizeF logicalSize() const = 0;
     // Draws the whole piece in design units; the painter is already scaled.
     virtual void paintGraphic(QPainter& painter) = 0;
 
