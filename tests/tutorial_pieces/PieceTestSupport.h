@@ -49,10 +49,18 @@ inline LookScope::~LookScope()
     control->setUiScaleFactor(1.0);
 }
 
+inline const JuxWidget2::SemanticTheme& currentTheme();
+
 inline const JuxWidget2::SemanticTheme& LookScope::theme() const
 {
-    return JuxWidget2::ThemeControl::instance()->colorTheme(
-        JuxWidget2::ThemeControl::instance()->currentThemeMode());
+    return currentTheme();
+}
+
+// The colour record that pieces outside a window use.
+inline const JuxWidget2::SemanticTheme& currentTheme()
+{
+    auto* control = JuxWidget2::ThemeControl::instance();
+    return control->colorTheme(control->currentThemeMode());
 }
 
 inline const char* lookName(const Look& look)

@@ -23,7 +23,7 @@ public:
     QPainter::CompositionMode compositionMode() const;
 
     QSize sizeHint() const override;
-    // The design size of the piece.
+    // The design size of the piece; public so that a container can lay pieces out by it.
     virtual QSizeF logicalSize() const = 0;
 
 signals:

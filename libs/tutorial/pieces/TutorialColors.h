@@ -55,6 +55,14 @@ inline QColor success(const JuxWidget2::SemanticTheme& t)
 {
     return t.success;
 }
+inline QColor successSoft(const JuxWidget2::SemanticTheme& t)
+{
+    return t.successSubtle;
+}
+inline QColor dangerSoft(const JuxWidget2::SemanticTheme& t)
+{
+    return t.dangerSubtle;
+}
 inline QColor danger(const JuxWidget2::SemanticTheme& t)
 {
     return t.danger;

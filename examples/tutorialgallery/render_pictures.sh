@@ -19,7 +19,7 @@ for compositor in plain composited; do
     for theme in light dark; do
         flag=()
         [ "$theme" = dark ] && flag=(--dark)
-        QT_QPA_PLATFORM=xcb "$bin/velmo_tutorial_pieces_gallery" --screen "${flag[@]}" \
+        QT_QPA_PLATFORM=xcb "$bin/velmo_tutorial_gallery" --screen "${flag[@]}" \
             "$out/$compositor-$theme.png" || status=1
     done
     stop_private_display
