@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tutorial/engine/SceneGraphic.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QTranslator>
@@ -10,13 +12,25 @@
 
 namespace lessontest {
 
-// The lesson as a window shows it, on an opaque white page.
+// The lesson as a window shows it, on an opaque white page. Child by child: rendering the
+// whole lesson at once misplaces children with a graphics effect (the result window's fade).
 inline QImage onPage(QWidget& widget)
 {
     QImage image(widget.size(), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    widget.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    for (QWidget* child : widget.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->isHidden() || child->size().isEmpty()) {
+            continue;
+        }
+        QImage layer(child->size(), QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        child->render(&layer, QPoint(), QRegion(), QWidget::DrawChildren);
+        const auto* graphic = qobject_cast<const SceneGraphic*>(child);
+        painter.setCompositionMode(graphic != nullptr ? graphic->compositionMode()
+                                                      : QPainter::CompositionMode_SourceOver);
+        painter.drawImage(child->pos(), layer);
+    }
     return image;
 }
 

@@ -3,6 +3,8 @@
 #include "tutorial/engine/SceneCrossfade.h"
 #include "tutorial/engine/SceneGraphic.h"
 #include "tutorial/lessons/MotionSequence.h"
+#include "tutorial/pieces/ClickRipple.h"
+#include "tutorial/pieces/DemoCursor.h"
 #include "tutorial/pieces/DesktopSkeleton.h"
 
 #include <QEvent>
@@ -10,6 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -73,8 +76,10 @@ QSize SceneAnimation::minimumSizeHint() const
 
 QPoint SceneAnimation::scenePosition(const QPointF& scenePoint) const
 {
+    // Halves round away from zero on both sides of the origin (qRound would round -2.5 up).
     const double r = sceneRatio();
-    return QPoint(qRound(r * scenePoint.x() + (width() - kSceneWidth * r) / 2), qRound(r * scenePoint.y()));
+    return QPoint(static_cast<int>(std::lround(r * scenePoint.x() + (width() - kSceneWidth * r) / 2)),
+                  static_cast<int>(std::lround(r * scenePoint.y())));
 }
 
 void SceneAnimation::placeWidget(QWidget* widget, const QRectF& sceneRect)
@@ -83,6 +88,18 @@ void SceneAnimation::placeWidget(QWidget* widget, const QRectF& sceneRect)
         return;
     }
     widget->setGeometry(QRect(scenePosition(sceneRect.topLeft()), roundedSize(sceneRect.size() * sceneRatio())));
+}
+
+void SceneAnimation::placeCursor(DemoCursor* cursor, const QPointF& topLeft, double opacity)
+{
+    placeWidget(cursor, QRectF(topLeft, QSizeF(23, 23)));
+    cursor->setOpacity(opacity);
+}
+
+void SceneAnimation::placeRipple(ClickRipple* ripple, const QPointF& centre, double elapsed)
+{
+    placeWidget(ripple, QRectF(centre - QPointF(32, 32), QSizeF(64, 64)));
+    ripple->setElapsed(elapsed);
 }
 
 void SceneAnimation::applyFrame(double ms)

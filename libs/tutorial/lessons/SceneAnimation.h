@@ -5,6 +5,8 @@
 
 #include <QPixmap>
 
+class ClickRipple;
+class DemoCursor;
 class DesktopSkeleton;
 class SceneCrossfade;
 
@@ -40,6 +42,10 @@ protected:
     void placeWidget(QWidget* widget, const QRectF& sceneRect);
     QPoint scenePosition(const QPointF& scenePoint) const;
     void refreshScene();
+    // A cursor's 23 × 23 box at a scene point, with its opacity.
+    void placeCursor(DemoCursor* cursor, const QPointF& topLeft, double opacity);
+    // A ripple's 64 × 64 square centred on a scene point, played from its click.
+    void placeRipple(ClickRipple* ripple, const QPointF& centre, double elapsed);
     double sceneRatio() const;
     // How far (in logical units) the 436-unit scene is shifted right inside a wider widget.
     double sceneOffset() const;
