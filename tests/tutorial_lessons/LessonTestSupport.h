@@ -7,6 +7,7 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -32,6 +33,22 @@ inline QImage onPage(QWidget& widget)
         painter.drawImage(child->pos(), layer);
     }
     return image;
+}
+
+// How many pixels differ by more than the tolerance in a channel.
+inline int differingPixels(const QImage& a, const QImage& b, int tolerance)
+{
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            const bool same = std::abs(p.red() - q.red()) <= tolerance && std::abs(p.green() - q.green()) <= tolerance &&
+                              std::abs(p.blue() - q.blue()) <= tolerance;
+            count += same ? 0 : 1;
+        }
+    }
+    return count;
 }
 
 // Marks every text of the named translation contexts with a leading "~".

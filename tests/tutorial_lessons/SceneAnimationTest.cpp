@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace piecetest;
+using lessontest::differingPixels;
 using lessontest::onPage;
 
 namespace {
@@ -78,18 +79,6 @@ private:
     int m_reset;
 };
 
-int differingPixels(const QImage& a, const QImage& b, int tolerance)
-{
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if (!near(a.pixelColor(x, y), b.pixelColor(x, y), tolerance)) {
-                ++count;
-            }
-        }
-    }
-    return count;
-}
 
 } // namespace
 
