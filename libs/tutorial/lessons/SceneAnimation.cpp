@@ -108,6 +108,11 @@ void SceneAnimation::applyFrame(double ms)
         return;
     }
     ApplyingGuard guard(m_applying);
+    // A hidden widget gets its resize events only when shown or rendered, so the backdrop may
+    // still have an old size here; it always covers the whole widget, snapshots included.
+    if (m_backdrop->geometry() != rect()) {
+        m_backdrop->setGeometry(rect());
+    }
     const int reset = std::max(1, resetDuration());
     const int fadeStart = duration() - reset;
     if (fadeStart > ms || fadeStart < 0) {
