@@ -14,8 +14,9 @@
 //       the lesson's loop length, then each step's start and name;
 //   velmo_tutorial_gallery --list
 //       the piece names;
-//   velmo_tutorial_gallery --screen [--dark] <out.png>
-//       the screenshot lesson playing in a window, as the screen shows it after 1.3 s.
+//   velmo_tutorial_gallery --screen [--dark] [--render <piece> [--state S]] <out.png>
+//       the screenshot lesson playing in a window, or the piece on the theme's backdrop in a
+//       window, as the screen shows it after 1.3 s.
 //
 // All but --screen run on any platform plugin (QT_QPA_PLATFORM=offscreen needs no display).
 #include "GalleryLessons.h"
@@ -35,6 +36,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -118,19 +120,39 @@ int writeFolder(const QString& folder)
     return 0;
 }
 
-// Plays the lesson in a window and saves the screen's picture of it.
-int showOnScreen(const QString& file, bool dark)
+// Shows the lesson playing, or one piece on the theme's backdrop, in a window and saves the
+// screen's picture of it.
+int showOnScreen(const QString& file, bool dark, const QString& piece, const QString& state)
 {
     setLook(dark, getPixelRatio(QGuiApplication::primaryScreen()));
-    CaptureRecognitionAnimation lesson;
-    lesson.setWindowTitle(QStringLiteral("Capture lesson"));
-    lesson.resize(lesson.sizeHint());
-    lesson.show();
-    lesson.seek(1000);
-    lesson.play();
+    QWidget window;
+    std::unique_ptr<QWidget> content;
+    if (piece.isEmpty()) {
+        auto* lesson = new CaptureRecognitionAnimation(&window);
+        lesson->resize(lesson->sizeHint());
+        lesson->seek(1000);
+        lesson->play();
+        window.resize(lesson->size());
+    } else {
+        content = GalleryPieces::make(piece, GalleryState(state));
+        if (!content) {
+            std::fprintf(stderr, "cannot build the piece %s (see --list)\n", qPrintable(piece));
+            return 2;
+        }
+        auto* control = JuxWidget2::ThemeControl::instance();
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, control->colorTheme(control->currentThemeMode()).backgroundSecondary);
+        window.setPalette(palette);
+        window.setAutoFillBackground(true);
+        content->setParent(&window);
+        content->move(24, 24);
+        window.resize(content->size() + QSize(48, 48));
+    }
+    window.setWindowTitle(QStringLiteral("Tutorial gallery"));
+    window.show();
     int status = 1;
-    QTimer::singleShot(1300, &lesson, [&] {
-        const QImage shot = lesson.screen()->grabWindow(lesson.winId()).toImage();
+    QTimer::singleShot(1300, &window, [&] {
+        const QImage shot = window.screen()->grabWindow(window.winId()).toImage();
         status = shot.save(file) ? 0 : 1;
         QCoreApplication::quit();
     });
@@ -188,7 +210,7 @@ int main(int argc, char** argv)
         return 2;
     }
     if (parser.isSet(screen)) {
-        return showOnScreen(outputs.first(), parser.isSet(dark));
+        return showOnScreen(outputs.first(), parser.isSet(dark), parser.value(render), parser.value(state));
     }
     bool ratioOk = false;
     const double pixelRatio = parser.value(ratio).toDouble(&ratioOk);

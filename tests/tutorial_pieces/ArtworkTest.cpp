@@ -201,3 +201,41 @@ TEST(ThankYouArtworkPaint, EmblemSizeAndThemedBrackets)
         control->setAccentColor(QColor(0x04, 0x85, 0xF7));
     }
 }
+
+TEST(ShippedArtwork, DrawnOnlyInTheSwappedColoursAtItsDesignSize)
+{
+    // The values ThemedSvg replaces; anything else would keep its light colour in the dark theme.
+    const QStringList swapped{"WHITE",   "#FFFFFF", "#0485F7", "#DADADB", "#EFEFEF", "#EAEAEA",
+                              "#EBEBEC", "#E4E4E7", "#18181B", "#71717A", "#17C964", "NONE"};
+    const struct
+    {
+        const char* path;
+        QSize size;
+    } files[] = {{":/VelmoTutorial/Animation/app_window.svg", {292, 220}},
+                 {":/VelmoTutorial/Animation/long_shot_table.svg", {292, 660}},
+                 {":/VelmoTutorial/Animation/scroll_mouse_body.svg", {42, 58}}};
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.path);
+        QFile file(QLatin1String(f.path));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QDomDocument document;
+        ASSERT_TRUE(document.setContent(&file));
+        const QDomElement root = document.documentElement();
+        EXPECT_EQ(QSize(root.attribute(QStringLiteral("width")).toInt(), root.attribute(QStringLiteral("height")).toInt()),
+                  f.size);
+        QVector<QDomElement> pending{root};
+        while (!pending.isEmpty()) {
+            const QDomElement e = pending.takeLast();
+            for (const QString& attribute : {QStringLiteral("fill"), QStringLiteral("stroke")}) {
+                if (e.hasAttribute(attribute)) {
+                    EXPECT_TRUE(swapped.contains(e.attribute(attribute).toUpper()))
+                        << e.tagName().toStdString() << " " << attribute.toStdString() << "="
+                        << e.attribute(attribute).toStdString();
+                }
+            }
+            for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
+                pending.append(c);
+            }
+        }
+    }
+}

@@ -80,6 +80,13 @@ inline QImage render(QWidget& widget)
     return image;
 }
 
+// The widget at its size hint, rendered.
+inline QImage shown(QWidget& widget)
+{
+    widget.resize(widget.sizeHint());
+    return render(widget);
+}
+
 // Whether nothing at all was painted.
 inline bool isBlank(const QImage& image)
 {

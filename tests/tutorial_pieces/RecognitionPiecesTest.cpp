@@ -15,12 +15,6 @@ namespace {
 
 const QString kPhrase = QStringLiteral("Small moments become\nlasting memories.");
 
-QImage shown(SceneGraphic& piece)
-{
-    piece.resize(piece.sizeHint());
-    return render(piece);
-}
-
 } // namespace
 
 TEST(RecognitionTableMetrics, MinimumCellsGiveTheDesignSizes)

@@ -633,6 +633,59 @@
     </message>
 </context>
 <context>
+    <name>RecognitionTable</name>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingToolbar</name>
+    <message>
+        <source>00:%1</source>
+        <translation>00:%1</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>00:03</source>
+        <translation>00:03</translation>
+    </message>
+</context>
+<context>
+    <name>ResultWindowHeader</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+</context>
+<context>
     <name>ShortcutHint</name>
     <message>
         <source>SCREENSHOT SHORTCUT</source>
@@ -703,6 +756,33 @@
     <message>
         <source>Step %1 of %2: %3</source>
         <translation>Schritt %1 von %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TranslatedImage</name>
+    <message>
+        <source>Original image</source>
+        <translation>Originalbild</translation>
+    </message>
+    <message>
+        <source>Detecting text</source>
+        <translation>Text wird erkannt</translation>
+    </message>
+    <message>
+        <source>Replacing text</source>
+        <translation>Text wird ersetzt</translation>
+    </message>
+    <message>
+        <source>Translated image</source>
+        <translation>Übersetztes Bild</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>Auto Detect</source>
+        <translation>Automatisch erkennen</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,58 @@
+# Writes the text values of vector scene files as QT_TRANSLATE_NOOP("MotionGraphic", ...) lines,
+# the list from which lupdate learns the scene texts (the renderer translates them in that
+# context at run time). Script mode:
+#   cmake -DOUTPUT=<file> -DSCENES=<file;file...> -P VelmoSceneTexts.cmake
+# A file that is not a scene is skipped with a warning; the texts the renderer draws as glyphs
+# ("...", the check mark, "B", "I") and empty values are left out.
+cmake_minimum_required(VERSION 3.19)
+
+set(glyph_texts "..." "✓" "B" "I")
+set(texts)
+foreach(scene IN LISTS SCENES)
+  file(READ "${scene}" json)
+  string(JSON nodes_type ERROR_VARIABLE error TYPE "${json}" nodes)
+  if(error OR NOT nodes_type STREQUAL "ARRAY")
+    message(WARNING "[VelmoSceneTexts] ${scene} has no node array; skipped")
+    continue()
+  endif()
+  string(JSON count LENGTH "${json}" nodes)
+  if(count EQUAL 0)
+    continue()
+  endif()
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE ${last})
+    string(JSON value_type ERROR_VARIABLE error TYPE "${json}" nodes ${i} text value)
+    if(error OR NOT value_type STREQUAL "STRING")
+      continue()
+    endif()
+    string(JSON value GET "${json}" nodes ${i} text value)
+    if(value STREQUAL "" OR value IN_LIST glyph_texts)
+      continue()
+    endif()
+    # List separators and brackets would split or glue list elements: code them until written.
+    string(REPLACE "@" "@A" value "${value}")
+    string(REPLACE ";" "@S" value "${value}")
+    string(REPLACE "[" "@L" value "${value}")
+    string(REPLACE "]" "@R" value "${value}")
+    list(APPEND texts "${value}")
+  endforeach()
+endforeach()
+
+set(lines "// Generated from the tutorial's scene files by cmake/VelmoSceneTexts.cmake; not compiled.\n")
+string(APPEND lines "// lupdate reads it so that the scene texts reach the translation files.\n")
+list(REMOVE_DUPLICATES texts)
+list(SORT texts)
+foreach(text IN LISTS texts)
+  string(REPLACE "\\" "\\\\" text "${text}")
+  string(REPLACE "\"" "\\\"" text "${text}")
+  string(REPLACE "\n" "\\n" text "${text}")
+  string(REPLACE "\r" "\\r" text "${text}")
+  string(REPLACE "\t" "\\t" text "${text}")
+  string(REPLACE "@S" ";" text "${text}")
+  string(REPLACE "@L" "[" text "${text}")
+  string(REPLACE "@R" "]" text "${text}")
+  string(REPLACE "@A" "@" text "${text}")
+  string(APPEND lines "QT_TRANSLATE_NOOP(\"MotionGraphic\", \"${text}\");\n")
+endforeach()
+
+file(WRITE "${OUTPUT}" "${lines}")
