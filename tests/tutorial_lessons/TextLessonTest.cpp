@@ -121,7 +121,7 @@ TEST(TranslationLesson, TextsSetByACallerSurviveLanguageChanges)
     EXPECT_EQ(fresh.sourceText(), kJapanese);
 }
 
-TEST(TranslationLesson, LongAndEmptyTextsKeepTheSceneAtLeastItsSize)
+TEST(TextLessons, LongEmptyAndMultiLineTextsKeepTheSceneAtLeastItsSize)
 {
     const QString longText = QString(QStringLiteral("word ")).repeated(400);
     const struct
@@ -135,6 +135,14 @@ TEST(TranslationLesson, LongAndEmptyTextsKeepTheSceneAtLeastItsSize)
         {"many lines", QStringLiteral("a\nb\nc\nd\ne\nf\ng\nh"), QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8")},
     };
     for (const auto& c : cases) {
+        OcrAnimation ocr;
+        ocr.setPhrase(c.source);
+        EXPECT_EQ(ocr.phrase(), c.source) << c.name;
+        EXPECT_GE(ocr.sizeHint().width(), 436) << c.name;
+        ocr.resize(ocr.sizeHint());
+        for (int t : {0, 2500, 3400, 5839}) {
+            ocr.seek(t); // the pointer follows the selection handle through every stage
+        }
         TranslationAnimation lesson;
         lesson.setText(c.source, c.translated);
         lesson.resize(lesson.sizeHint());
