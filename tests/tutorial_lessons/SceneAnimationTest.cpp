@@ -10,6 +10,8 @@
 
 #include <QSignalSpy>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace piecetest;
@@ -242,4 +244,44 @@ TEST(SceneAnimationRefresh, RefreshAppliesTheCurrentFrameAndAnnouncesTheSize)
     lesson.refreshScene();
     EXPECT_EQ(lesson.times, QVector<double>{300});
     EXPECT_EQ(sizes.count(), 1);
+}
+
+TEST(SceneAnimationRefresh, EnabledAndThemeChangesDropSnapshotsAndRefreshLater)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(Lesson&)> change;
+    } cases[] = {
+        {"disabled", [](Lesson& lesson) { lesson.setEnabled(false); }},
+        {"theme", [](Lesson&) { JuxWidget2::ThemeControl::instance()->setThemeMode(JuxWidget2::ThemeControl::Dark); }},
+    };
+    for (const auto& c : cases) {
+        Lesson lesson;
+        lesson.seek(900);
+        ASSERT_TRUE(lesson.fade()->hasFrames()) << c.name;
+        lesson.times.clear();
+        c.change(lesson);
+        EXPECT_FALSE(lesson.fade()->hasFrames()) << c.name;
+        EXPECT_TRUE(lesson.times.isEmpty()) << c.name << ": refreshed at once";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(lesson.times, (QVector<double>{0, 820})) << c.name << ": fresh snapshots from the event loop";
+        JuxWidget2::ThemeControl::instance()->setThemeMode(JuxWidget2::ThemeControl::Light);
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST(SceneAnimationRefresh, FontAndLanguageChangesRefreshAtOnce)
+{
+    Lesson lesson;
+    lesson.seek(300);
+    lesson.times.clear();
+    QFont font = lesson.font();
+    font.setPixelSize(30);
+    lesson.setFont(font);
+    EXPECT_EQ(lesson.times, QVector<double>{300});
+    lesson.times.clear();
+    QEvent language(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&lesson, &language);
+    EXPECT_EQ(lesson.times, QVector<double>{300});
 }
