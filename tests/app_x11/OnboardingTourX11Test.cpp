@@ -315,11 +315,17 @@ TEST(OnboardingTourProgram, SceneLessonsPlayInTheWindow)
         // Move the pointer off the window, so only the demonstration can change the picture.
         xdotool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
         QTest::qWait(300);
-        const QImage first = velmo::test::rootArea(tour.place());
-        QTest::qWait(500);
-        const QImage second = velmo::test::rootArea(tour.place());
-        ASSERT_FALSE(first.isNull());
-        EXPECT_NE(first, second) << "lesson " << lesson << " stands still";
+        // A loop rests up to 1.2 s at its end, so pairs are taken until one differs.
+        bool moved = false;
+        QImage previous = velmo::test::rootArea(tour.place());
+        ASSERT_FALSE(previous.isNull());
+        for (int pair = 0; pair < 6 && !moved; ++pair) {
+            QTest::qWait(500);
+            const QImage next = velmo::test::rootArea(tour.place());
+            moved = next != previous;
+            previous = next;
+        }
+        EXPECT_TRUE(moved) << "lesson " << lesson << " stands still";
     }
 }
 
