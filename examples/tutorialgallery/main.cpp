@@ -8,6 +8,10 @@
 //       flags and key=value pairs (see GalleryPieces.cpp), e.g. "playback,progress=0.5";
 //   velmo_tutorial_gallery --scene <file> --time <ms> [--ratio R] [--theme T] <out.png>
 //       every layer of a vector scene file at that time of its keyframes;
+//   velmo_tutorial_gallery --lesson <class> --time <ms> [--ratio R] [--theme T] <out.png>
+//       a scene lesson sought to that time, on the theme's backdrop colour;
+//   velmo_tutorial_gallery --lesson <class> --info
+//       the lesson's loop length, then each step's start and name;
 //   velmo_tutorial_gallery --list
 //       the piece names;
 //   velmo_tutorial_gallery --screen [--dark] [--render <piece> [--state S]] <out.png>
@@ -15,10 +19,12 @@
 //       window, as the screen shows it after 1.3 s.
 //
 // All but --screen run on any platform plugin (QT_QPA_PLATFORM=offscreen needs no display).
+#include "GalleryLessons.h"
 #include "GalleryPieces.h"
 #include "GalleryScene.h"
 
 #include "style/PixelRatio.h"
+#include "tutorial/engine/AnimationWidget.h"
 #include "tutorial/lessons/CaptureRecognitionAnimation.h"
 #include "widget2/ThemeControl.h"
 
@@ -172,16 +178,31 @@ int main(int argc, char** argv)
     const QCommandLineOption theme(QStringLiteral("theme"), QStringLiteral("light or dark."), QStringLiteral("theme"),
                                    QStringLiteral("light"));
     const QCommandLineOption state(QStringLiteral("state"), QStringLiteral("The piece's state."), QStringLiteral("S"));
+    const QCommandLineOption lesson(QStringLiteral("lesson"), QStringLiteral("Draw or describe a scene lesson."),
+                                    QStringLiteral("class"));
+    const QCommandLineOption info(QStringLiteral("info"), QStringLiteral("Print the lesson's timeline (with --lesson)."));
     const QCommandLineOption list(QStringLiteral("list"), QStringLiteral("Print the piece names."));
     const QCommandLineOption screen(QStringLiteral("screen"), QStringLiteral("Show the lesson on screen."));
     const QCommandLineOption dark(QStringLiteral("dark"), QStringLiteral("Dark theme (with --screen)."));
-    parser.addOptions({render, scene, time, ratio, theme, state, list, screen, dark});
+    parser.addOptions({render, scene, lesson, info, time, ratio, theme, state, list, screen, dark});
     parser.addPositionalArgument(QStringLiteral("output"), QStringLiteral("The PNG file or the output folder."));
     parser.process(app);
 
     if (parser.isSet(list)) {
         std::printf("%s\n", qPrintable(GalleryPieces::names().join(QLatin1Char('\n'))));
         return 0;
+    }
+    std::unique_ptr<AnimationWidget> shownLesson;
+    if (parser.isSet(lesson)) {
+        shownLesson = GalleryLessons::make(parser.value(lesson));
+        if (!shownLesson) {
+            std::fprintf(stderr, "unknown lesson; one of: %s\n", qPrintable(GalleryLessons::names().join(QLatin1Char(' '))));
+            return 2;
+        }
+        if (parser.isSet(info)) {
+            std::printf("%s\n", qPrintable(GalleryLessons::info(*shownLesson)));
+            return 0;
+        }
     }
     const QStringList outputs = parser.positionalArguments();
     if (outputs.size() != 1) {
@@ -199,8 +220,19 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "--ratio takes a number from 0 to 8 and --theme light or dark\n");
         return 2;
     }
-    if (parser.isSet(render) || parser.isSet(scene)) {
+    if (parser.isSet(render) || parser.isSet(scene) || shownLesson) {
         setLook(themeName == QLatin1String("dark"), pixelRatio);
+    }
+    if (shownLesson) {
+        bool timeOk = false;
+        const int ms = parser.value(time).toInt(&timeOk);
+        if (!timeOk) {
+            std::fprintf(stderr, "--time takes whole milliseconds\n");
+            return 2;
+        }
+        auto* control = JuxWidget2::ThemeControl::instance();
+        const QColor background = control->colorTheme(control->currentThemeMode()).backgroundSecondary;
+        return save(GalleryLessons::picture(*shownLesson, ms, background), outputs.first());
     }
     if (parser.isSet(render)) {
         return renderPiece(parser.value(render), parser.value(state), outputs.first());

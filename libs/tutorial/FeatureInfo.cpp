@@ -2,6 +2,13 @@
 
 #include "tutorial/TutorialHost.h"
 #include "tutorial/lessons/CaptureRecognitionAnimation.h"
+#include "tutorial/lessons/OcrAnimation.h"
+#include "tutorial/lessons/PinAnimation.h"
+#include "tutorial/lessons/QuickPinAnimation.h"
+#include "tutorial/lessons/RecordingTrimAnimation.h"
+#include "tutorial/lessons/ScreenRecordingAnimation.h"
+#include "tutorial/lessons/TableRecognitionAnimation.h"
+#include "tutorial/lessons/TranslationAnimation.h"
 
 #include <QCoreApplication>
 
@@ -213,6 +220,30 @@ ShortcutType shortcutTypeOf(Feature feature)
     }
 }
 
+std::function<AnimationWidget*()> lessonFactory(Feature feature)
+{
+    switch (feature) {
+    case Screenshot:
+        return []() -> AnimationWidget* { return new CaptureRecognitionAnimation; };
+    case ScreenRecording:
+        return []() -> AnimationWidget* { return new ScreenRecordingAnimation; };
+    case TrimRecordings:
+        return []() -> AnimationWidget* { return new RecordingTrimAnimation; };
+    case TextRecognition:
+        return []() -> AnimationWidget* { return new OcrAnimation; };
+    case TableRecognition:
+        return []() -> AnimationWidget* { return new TableRecognitionAnimation; };
+    case ImageTranslation:
+        return []() -> AnimationWidget* { return new TranslationAnimation; };
+    case GlobalMouse:
+        return []() -> AnimationWidget* { return new QuickPinAnimation; };
+    case ImagePin:
+        return []() -> AnimationWidget* { return new PinAnimation; };
+    default:
+        return {};
+    }
+}
+
 QString translated(const char* source)
 {
     return QCoreApplication::translate(kContext, source);
@@ -232,9 +263,7 @@ QList<FeatureInfo> GetAllFeatureInfo()
         info.description = translated(entry.description);
         info.task = translated(entry.task);
         info.icon = QChar(entry.icon);
-        if (info.feature == Screenshot) {
-            info.createAnimation = []() -> AnimationWidget* { return new CaptureRecognitionAnimation; };
-        }
+        info.createAnimation = lessonFactory(info.feature);
         records.append(info);
     }
     for (FeatureInfo& info : records) {

@@ -193,4 +193,32 @@ TEST(OnboardingTourProgram, AScreenshotByTheHotkeyTicksTheScreenshotLesson)
     EXPECT_TRUE(used.at(0) & 1) << used.toHex().constData();
 }
 
+TEST(OnboardingTourProgram, SceneLessonsPlayInTheWindow)
+{
+    Tour tour;
+    ASSERT_NO_FATAL_FAILURE(tour.start());
+    // Text recognition, Global mouse, Image translation, Table recognition, Trim recordings.
+    int at = 1;
+    for (int lesson : {5, 6, 8, 10, 11}) {
+        for (; at < lesson; ++at) {
+            ASSERT_TRUE(tour.clickWord(QStringLiteral("step"))) << qPrintable(tour.lastText);
+            ASSERT_TRUE(tour.waitText(QStringLiteral("Lesson %1 of 11").arg(at + 1))) << qPrintable(tour.lastText);
+        }
+        // Move the pointer off the window, so only the demonstration can change the picture.
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+        QTest::qWait(300);
+        // A loop rests up to 1.2 s at its end, so pairs are taken until one differs.
+        bool moved = false;
+        QImage previous = velmo::test::rootArea(tour.place());
+        ASSERT_FALSE(previous.isNull());
+        for (int pair = 0; pair < 6 && !moved; ++pair) {
+            QTest::qWait(500);
+            const QImage next = velmo::test::rootArea(tour.place());
+            moved = next != previous;
+            previous = next;
+        }
+        EXPECT_TRUE(moved) << "lesson " << lesson << " stands still";
+    }
+}
+
 } // namespace OnboardingTourX11Test

@@ -1,0 +1,96 @@
+#include "GalleryLessons.h"
+
+#include "tutorial/engine/SceneGraphic.h"
+#include "tutorial/lessons/OcrAnimation.h"
+#include "tutorial/lessons/PinAnimation.h"
+#include "tutorial/lessons/QuickPinAnimation.h"
+#include "tutorial/lessons/RecordingTrimAnimation.h"
+#include "tutorial/lessons/ScreenRecordingAnimation.h"
+#include "tutorial/lessons/TableRecognitionAnimation.h"
+#include "tutorial/lessons/TranslationAnimation.h"
+
+#include <QPainter>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Factory = std::function<AnimationWidget*()>;
+
+const std::vector<std::pair<QString, Factory>>& lessons()
+{
+    static const std::vector<std::pair<QString, Factory>> all = {
+        {QStringLiteral("PinAnimation"), [] { return new PinAnimation; }},
+        {QStringLiteral("QuickPinAnimation"), [] { return new QuickPinAnimation; }},
+        {QStringLiteral("ScreenRecordingAnimation"), [] { return new ScreenRecordingAnimation; }},
+        {QStringLiteral("OcrAnimation"), [] { return new OcrAnimation; }},
+        {QStringLiteral("TableRecognitionAnimation"), [] { return new TableRecognitionAnimation; }},
+        {QStringLiteral("TranslationAnimation"), [] { return new TranslationAnimation; }},
+        {QStringLiteral("RecordingTrimAnimation"), [] { return new RecordingTrimAnimation; }},
+    };
+    return all;
+}
+
+} // namespace
+
+namespace GalleryLessons {
+
+QStringList names()
+{
+    QStringList result;
+    for (const auto& lesson : lessons()) {
+        result << lesson.first;
+    }
+    return result;
+}
+
+std::unique_ptr<AnimationWidget> make(const QString& name)
+{
+    for (const auto& lesson : lessons()) {
+        if (lesson.first == name) {
+            return std::unique_ptr<AnimationWidget>(lesson.second());
+        }
+    }
+    return nullptr;
+}
+
+QImage picture(AnimationWidget& lesson, int ms, const QColor& background)
+{
+    lesson.resize(lesson.sizeHint());
+    lesson.ensurePolished();
+    lesson.seek(ms);
+    const double dpr = lesson.devicePixelRatioF();
+    QImage image(lesson.size() * dpr, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(dpr);
+    image.fill(background);
+    QPainter painter(&image);
+    // Child by child, as the lesson's own snapshots do: rendering the whole lesson at once
+    // misplaces children that carry a graphics effect (the result window's fade).
+    for (QWidget* child : lesson.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->isHidden() || child->size().isEmpty()) {
+            continue;
+        }
+        QImage layer(child->size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        layer.setDevicePixelRatio(dpr);
+        layer.fill(Qt::transparent);
+        child->render(&layer, QPoint(), QRegion(), QWidget::DrawChildren);
+        const auto* graphic = qobject_cast<const SceneGraphic*>(child);
+        painter.setCompositionMode(graphic != nullptr ? graphic->compositionMode()
+                                                      : QPainter::CompositionMode_SourceOver);
+        painter.drawImage(child->pos(), layer);
+    }
+    return image;
+}
+
+QString info(const AnimationWidget& lesson)
+{
+    QStringList lines{QStringLiteral("duration %1").arg(lesson.duration())};
+    for (int step = 1; step <= lesson.stepCount(); ++step) {
+        lines << QStringLiteral("%1 %2").arg(lesson.stepStartTime(step)).arg(lesson.stepName(step));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace GalleryLessons

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "tutorial/engine/SceneGraphic.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTranslator>
+#include <QWidget>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+
+namespace lessontest {
+
+// The lesson as a window shows it, on an opaque white page. Child by child: rendering the
+// whole lesson at once misplaces children with a graphics effect (the result window's fade).
+inline QImage onPage(QWidget& widget)
+{
+    QImage image(widget.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    for (QWidget* child : widget.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->isHidden() || child->size().isEmpty()) {
+            continue;
+        }
+        QImage layer(child->size(), QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        child->render(&layer, QPoint(), QRegion(), QWidget::DrawChildren);
+        const auto* graphic = qobject_cast<const SceneGraphic*>(child);
+        painter.setCompositionMode(graphic != nullptr ? graphic->compositionMode()
+                                                      : QPainter::CompositionMode_SourceOver);
+        painter.drawImage(child->pos(), layer);
+    }
+    return image;
+}
+
+// How many pixels differ by more than the tolerance in a channel.
+inline int differingPixels(const QImage& a, const QImage& b, int tolerance)
+{
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            const bool same = std::abs(p.red() - q.red()) <= tolerance && std::abs(p.green() - q.green()) <= tolerance &&
+                              std::abs(p.blue() - q.blue()) <= tolerance;
+            count += same ? 0 : 1;
+        }
+    }
+    return count;
+}
+
+// Marks every text of the named translation contexts with a leading "~".
+class MarkingTranslator : public QTranslator
+{
+public:
+    explicit MarkingTranslator(std::set<std::string> contexts) : m_contexts(std::move(contexts)) {}
+
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        if (m_contexts.count(context) != 0) {
+            return QStringLiteral("~") + QString::fromUtf8(source);
+        }
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    std::set<std::string> m_contexts;
+};
+
+} // namespace lessontest
