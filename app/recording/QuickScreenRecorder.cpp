@@ -182,6 +182,11 @@ void QuickScreenRecorder::onFrameTimeout()
     if (target <= m_lastFrameIndex) {
         return;
     }
+    // A live capture hands out empty (transparent) pictures until its first one has arrived;
+    // the first real picture then stands for every index due so far.
+    if (m_lastFrameIndex < 0 && !m_streamer->hasFrameChanged()) {
+        return;
+    }
     m_streamer->captureTo(m_frame);
     if (m_frame.isNull()) {
         return;

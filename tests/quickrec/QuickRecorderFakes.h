@@ -20,6 +20,7 @@ struct BackendScript
     bool sourceMissing = false;
     bool withCursor = false;
     QSize pictureSize; // empty: the area's size
+    int noPictureYet = 0; // hasFrameChanged answers false this many times
     int captures = 0;
     QList<QRect> areaUpdates;
     // Encoder

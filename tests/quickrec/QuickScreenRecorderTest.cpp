@@ -205,6 +205,28 @@ TEST(QuickRecorderFrames, ALateTickWritesOnePictureUnderEveryIndexDueMeanwhile)
     rig.recorder.stopRecording();
 }
 
+TEST(QuickRecorderFrames, TheFirstPictureOfTheSourceStandsForEveryIndexDueBeforeIt)
+{
+    Rig rig;
+    rig.setFps(50); // 20 ms a frame
+    rig.script->noPictureYet = 2;
+    ASSERT_TRUE(rig.recorder.startRecording());
+    QThread::msleep(30);
+    rig.recorder.onFrameTimeout();
+    EXPECT_EQ(rig.script->captures, 0); // nothing to take yet, nothing written
+    EXPECT_TRUE(rig.script->added.isEmpty());
+
+    QThread::msleep(50);
+    rig.recorder.onFrameTimeout();
+    EXPECT_EQ(rig.script->captures, 1);
+    ASSERT_GE(rig.script->added.size(), 4);
+    for (int i = 0; i < rig.script->added.size(); ++i) {
+        EXPECT_EQ(rig.script->added.at(i), i);
+        EXPECT_EQ(rig.script->addedKeys.at(i), rig.script->addedKeys.at(0));
+    }
+    rig.recorder.stopRecording();
+}
+
 TEST(QuickRecorderFrames, FramesTheEncoderRefusesAreDroppedFromThatIndexOn)
 {
     LogCapture log;
