@@ -291,11 +291,20 @@ void QuickScreenRecorder::onStopPollTimeout()
     finishStop();
 }
 
-void QuickScreenRecorder::logStopped(qint64 elapsedMs) const
+void QuickScreenRecorder::settleStopped(qint64 elapsedMs)
 {
     qInfo().noquote() << "[QuickScreenRecorder::stopRecording]"
                       << "elapsedMs=" << elapsedMs << "logicalFrames=" << m_lastFrameIndex + 1
                       << "droppedFrames=" << m_droppedFrames << "fps=" << m_config.fps;
+    m_frame = QImage();
+    m_accumulatedMs = 0;
+    m_finalElapsedMs = 0;
+    m_elapsed.invalidate();
+    m_recording = false;
+    m_paused = false;
+    m_closeRequested = false;
+    m_stopping = false;
+    emit recordingStopped();
 }
 
 void QuickScreenRecorder::finishStop()
@@ -304,14 +313,7 @@ void QuickScreenRecorder::finishStop()
     emit stopProgressChanged(100);
     m_encoder.reset();
     m_streamer.reset();
-    logStopped(m_finalElapsedMs);
-    m_frame = QImage();
-    m_accumulatedMs = 0;
-    m_finalElapsedMs = 0;
-    m_elapsed.invalidate();
-    m_closeRequested = false;
-    m_stopping = false;
-    emit recordingStopped();
+    settleStopped(m_finalElapsedMs);
     if (!m_exportPath.isEmpty()) {
         startExportAsync();
     }
@@ -337,14 +339,7 @@ void QuickScreenRecorder::stopRecording()
     m_frameTimer.stop();
     stopVoiceTrack(ms);
     releaseEncoderAndStreamer();
-    logStopped(ms);
-    m_frame = QImage();
-    m_accumulatedMs = 0;
-    m_finalElapsedMs = 0;
-    m_elapsed.invalidate();
-    m_recording = false;
-    m_paused = false;
-    emit recordingStopped();
+    settleStopped(ms);
 }
 
 void QuickScreenRecorder::releaseEncoderAndStreamer()

@@ -73,7 +73,8 @@ private:
     void finishStop();
     void stopVoiceTrack(qint64 elapsedMs);
     qint64 elapsedNow() const;
-    void logStopped(qint64 elapsedMs) const;
+    // Logs the stop's summary, clears the run's state and tells the stop.
+    void settleStopped(qint64 elapsedMs);
 
     QuickRecordBackend m_backend;
     QuickRecordConfig m_config;
