@@ -83,7 +83,7 @@ void QuickScreenRecorder::prepareRecording()
 
     const double ratio = getDevicePixelRatio(m_area);
     m_outputSize = QSize(qRound(m_area.width() * ratio), qRound(m_area.height() * ratio));
-    m_frame = QImage(m_area.size(), QImage::Format_ARGB32_Premultiplied);
+    m_frames.clear();
 
     if (m_backend.createSource) {
         m_streamer = m_backend.createSource(m_area, m_config.includeCursor);
@@ -187,13 +187,14 @@ void QuickScreenRecorder::onFrameTimeout()
     if (m_lastFrameIndex < 0 && !m_streamer->hasFrameChanged()) {
         return;
     }
-    m_streamer->captureTo(m_frame);
-    if (m_frame.isNull()) {
+    QImage& frame = freeFrame();
+    m_streamer->captureTo(frame);
+    if (frame.isNull()) {
         return;
     }
-    const QImage picture = m_frame.size() == m_outputSize
-                               ? m_frame
-                               : m_frame.scaled(m_outputSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QImage picture = frame.size() == m_outputSize
+                               ? frame
+                               : frame.scaled(m_outputSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     // A late tick writes the same picture under every index that fell due meanwhile.
     for (qint64 i = m_lastFrameIndex + 1; i <= target; ++i) {
         if (m_encoder->addFrame(int(i), picture) == QuickVideoEncoder::Refused) {
@@ -202,6 +203,23 @@ void QuickScreenRecorder::onFrameTimeout()
         }
         m_lastFrameIndex = int(i);
     }
+}
+
+QImage& QuickScreenRecorder::freeFrame()
+{
+    // The encoder holds the pictures it has not converted yet; capturing into one of them would
+    // copy it first (and fault in fresh pages), so the capture takes one nobody else holds.
+    for (QImage& frame : m_frames) {
+        if (!frame.isNull() && frame.isDetached()) {
+            return frame;
+        }
+    }
+    if (m_frames.size() < kFramePool) {
+        m_frames.push_back(QImage(m_area.size(), QImage::Format_ARGB32_Premultiplied));
+        return m_frames.back();
+    }
+    m_nextShared = (m_nextShared + 1) % kFramePool;
+    return m_frames[m_nextShared];
 }
 
 void QuickScreenRecorder::pauseRecording()
@@ -296,7 +314,7 @@ void QuickScreenRecorder::settleStopped(qint64 elapsedMs)
     qInfo().noquote() << "[QuickScreenRecorder::stopRecording]"
                       << "elapsedMs=" << elapsedMs << "logicalFrames=" << m_lastFrameIndex + 1
                       << "droppedFrames=" << m_droppedFrames << "fps=" << m_config.fps;
-    m_frame = QImage();
+    m_frames.clear();
     m_accumulatedMs = 0;
     m_finalElapsedMs = 0;
     m_elapsed.invalidate();

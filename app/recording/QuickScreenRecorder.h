@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class JuxRecordVoiceTrack;
 class ScreenFrameSource;
@@ -73,6 +74,7 @@ private:
     void finishStop();
     void stopVoiceTrack(qint64 elapsedMs);
     qint64 elapsedNow() const;
+    QImage& freeFrame();
     // Logs the stop's summary, clears the run's state and tells the stop.
     void settleStopped(qint64 elapsedMs);
 
@@ -80,7 +82,10 @@ private:
     QuickRecordConfig m_config;
     QRect m_area;
     QTimer m_frameTimer;
-    QImage m_frame;
+    // Pictures captured into, reused once the encoder has let go of them.
+    static constexpr int kFramePool = 6;
+    std::vector<QImage> m_frames;
+    int m_nextShared = 0;
     QSize m_outputSize;
     std::unique_ptr<QuickVideoEncoder> m_encoder;
     std::unique_ptr<ScreenFrameSource> m_streamer;
