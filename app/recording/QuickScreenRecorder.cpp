@@ -1,5 +1,7 @@
 #include "recording/QuickScreenRecorder.h"
 
+#include "recording/RecordingScratch.h"
+
 #include "movie/record/JuxRecordVoiceTrack.h"
 #include "movie/record/ScreenFrameSource.h"
 #include "style/PixelRatio.h"
@@ -140,11 +142,14 @@ bool QuickScreenRecorder::startRecording()
     if (m_stopping) {
         return false;
     }
+    // The scratch clean-up leaves the folder alone from now until the export has read it.
+    holdScratch(true);
     prepareRecording();
     if (!m_encoder || !m_streamer) {
         releaseEncoderAndStreamer();
         delete m_voiceTrack;
         m_voiceTrack = nullptr;
+        holdScratch(false);
         emit recordingError(tr("Failed to initialize quick recorder"));
         return false;
     }
@@ -334,6 +339,8 @@ void QuickScreenRecorder::finishStop()
     settleStopped(m_finalElapsedMs);
     if (!m_exportPath.isEmpty()) {
         startExportAsync();
+    } else {
+        holdScratch(false);
     }
 }
 
@@ -358,6 +365,21 @@ void QuickScreenRecorder::stopRecording()
     stopVoiceTrack(ms);
     releaseEncoderAndStreamer();
     settleStopped(ms);
+    holdScratch(false);
+}
+
+void QuickScreenRecorder::holdScratch(bool hold)
+{
+    if (hold == m_scratchHeld) {
+        return;
+    }
+    m_scratchHeld = hold;
+    if (hold) {
+        m_heldScratch = m_config.outputDir;
+        RecordingScratch::claim(m_heldScratch);
+    } else {
+        RecordingScratch::release(m_heldScratch);
+    }
 }
 
 void QuickScreenRecorder::releaseEncoderAndStreamer()

@@ -75,6 +75,7 @@ private:
     void stopVoiceTrack(qint64 elapsedMs);
     qint64 elapsedNow() const;
     QImage& freeFrame();
+    void holdScratch(bool hold);
     // Logs the stop's summary, clears the run's state and tells the stop.
     void settleStopped(qint64 elapsedMs);
 
@@ -101,4 +102,6 @@ private:
     bool m_stopping = false;
     bool m_recording = false;
     bool m_paused = false;
+    bool m_scratchHeld = false;
+    QString m_heldScratch;
 };

@@ -5,6 +5,7 @@
 
 #include "avcodec/AvTestSupport.h"
 #include "quickrec/QuickRecorderFakes.h"
+#include "recording/RecordingScratch.h"
 
 #include <QDir>
 #include <QFile>
@@ -168,6 +169,52 @@ TEST(QuickRecorderStop, ARecorderDeletedDuringItsExportHearsNothingAndTheFileIsW
     QTest::qWait(100);
     EXPECT_FALSE(heard);
     EXPECT_EQ(readFile(target).size(), 8 << 20);
+}
+
+TEST(QuickRecorderStop, TheScratchFolderIsClaimedFromTheStartUntilTheExportHasReadIt)
+{
+    enum class End { ExportTo, StopAndExportNowhere, StopAtOnce };
+    struct Case
+    {
+        const char* name;
+        End end;
+    };
+    const Case cases[] = {{"stop and export", End::ExportTo},
+                          {"stop without a path", End::StopAndExportNowhere},
+                          {"immediate stop", End::StopAtOnce}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto script = std::make_shared<BackendScript>();
+        StopRig rig(quickrec::fakeBackend(script));
+        const QString scratch = rig.recorder.config().outputDir;
+        ASSERT_TRUE(rig.recorder.startRecording());
+        EXPECT_TRUE(RecordingScratch::isClaimed(scratch));
+        ASSERT_TRUE(writeFile(rig.scratchVideo(), QByteArray(6 << 20, 'v')));
+        QSignalSpy stopped(&rig.recorder, &QuickScreenRecorder::recordingStopped);
+        QSignalSpy finished(&rig.recorder, &QuickScreenRecorder::exportFinished);
+        switch (c.end) {
+        case End::ExportTo:
+            rig.recorder.stopAndExport(rig.target("out.mp4"));
+            ASSERT_TRUE(stopped.wait(5000));
+            EXPECT_TRUE(RecordingScratch::isClaimed(scratch)); // the export still reads it
+            ASSERT_TRUE(finished.wait(10000));
+            break;
+        case End::StopAndExportNowhere:
+            rig.recorder.stopAndExport(QString());
+            ASSERT_TRUE(stopped.wait(5000));
+            break;
+        case End::StopAtOnce:
+            rig.recorder.stopRecording();
+            break;
+        }
+        EXPECT_FALSE(RecordingScratch::isClaimed(scratch));
+    }
+    // A start that fails holds nothing.
+    auto script = std::make_shared<BackendScript>();
+    script->encoderMissing = true;
+    StopRig rig(quickrec::fakeBackend(script));
+    EXPECT_FALSE(rig.recorder.startRecording());
+    EXPECT_FALSE(RecordingScratch::isClaimed(rig.recorder.config().outputDir));
 }
 
 TEST(QuickRecorderStop, FfmpegsEncoderLeavesAnMp4OfTheAreaThatIsExported)
