@@ -192,6 +192,12 @@ void QuickScreenRecorder::onFrameTimeout()
     if (m_lastFrameIndex < 0 && !m_streamer->hasFrameChanged()) {
         return;
     }
+    // The encoder would refuse the picture: count the due frames as dropped, as a refusal would,
+    // without paying for a capture (the copies of a whole screen) it throws away.
+    if (m_encoder->isBusy()) {
+        m_droppedFrames += int(target - m_lastFrameIndex);
+        return;
+    }
     QImage& frame = freeFrame();
     m_streamer->captureTo(frame);
     if (frame.isNull()) {

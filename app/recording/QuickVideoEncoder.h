@@ -21,6 +21,8 @@ public:
 
     virtual ~QuickVideoEncoder() = default;
     virtual bool isValid() const = 0;
+    // No picture can be taken now.
+    virtual bool isBusy() const = 0;
     // The index taken, or `Refused`.
     virtual quint64 addFrame(int index, const QImage& image) = 0;
     virtual bool isAllWorkersIdle() const = 0;

@@ -43,6 +43,14 @@ public:
     explicit FakeEncoder(std::shared_ptr<BackendScript> script) : m_script(std::move(script)) {}
     ~FakeEncoder() override { ++m_script->encoderDeleted; }
     bool isValid() const override { return !m_script->encoderInvalid; }
+    bool isBusy() const override
+    {
+        if (m_script->busyTicks > 0) {
+            --m_script->busyTicks;
+            return true;
+        }
+        return false;
+    }
     quint64 addFrame(int index, const QImage& image) override
     {
         if (m_script->refuse.contains(index)) {

@@ -250,6 +250,28 @@ TEST(QuickRecorderFrames, FramesTheEncoderRefusesAreDroppedFromThatIndexOn)
     EXPECT_LE(dropped, upper - 3 + 1);
 }
 
+TEST(QuickRecorderFrames, ABusyEncoderCostsNoCaptureAndTheNextTickCatchesUp)
+{
+    LogCapture log;
+    Rig rig;
+    rig.setFps(100);
+    rig.script->busyTicks = 1; // the tick of the start
+    ASSERT_TRUE(rig.recorder.startRecording());
+    EXPECT_EQ(rig.script->captures, 0);
+    EXPECT_TRUE(rig.script->added.isEmpty());
+    QThread::msleep(50);
+    rig.recorder.onFrameTimeout();
+    EXPECT_EQ(rig.script->captures, 1);
+    ASSERT_GE(rig.script->added.size(), 5);
+    for (int i = 0; i < rig.script->added.size(); ++i) {
+        EXPECT_EQ(rig.script->added.at(i), i);
+        EXPECT_EQ(rig.script->addedKeys.at(i), rig.script->addedKeys.at(0));
+    }
+    rig.recorder.pauseRecording();
+    rig.recorder.stopRecording();
+    EXPECT_EQ(loggedNumber(log, QStringLiteral("droppedFrames=")), 1);
+}
+
 TEST(QuickRecorderFrames, PicturesOfAnotherSizeAreScaledToTheEncodersSize)
 {
     Rig rig;
