@@ -217,6 +217,37 @@ TEST(QuickRecorderStop, TheScratchFolderIsClaimedFromTheStartUntilTheExportHasRe
     EXPECT_FALSE(RecordingScratch::isClaimed(rig.recorder.config().outputDir));
 }
 
+TEST(QuickRecorderStop, AnImmediateStopOrTheDestructorCompletesTheScratchMp4AndExportsNothing)
+{
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed while recording" : "stopped at once");
+        auto script = std::make_shared<BackendScript>();
+        QuickRecordBackend backend = quickrec::fakeBackend(script);
+        backend.createEncoder = QuickRecordBackend::desktop().createEncoder;
+        QTemporaryDir dir;
+        auto recorder = std::make_unique<QuickScreenRecorder>(std::move(backend), nullptr);
+        QuickRecordConfig config;
+        config.outputDir = dir.filePath(QStringLiteral("QuickRecordTempFile"));
+        recorder->setConfig(config);
+        recorder->setRecordArea(kStopArea);
+        QSignalSpy stopped(recorder.get(), &QuickScreenRecorder::recordingStopped);
+        QSignalSpy finished(recorder.get(), &QuickScreenRecorder::exportFinished);
+        ASSERT_TRUE(recorder->startRecording());
+        QTest::qWait(500);
+        if (destroy) {
+            recorder.reset();
+        } else {
+            recorder->stopRecording();
+            EXPECT_EQ(stopped.count(), 1);
+            EXPECT_EQ(finished.count(), 0);
+        }
+        const avtest::VideoProbe probe = avtest::probe(config.outputDir + QStringLiteral("/Screen/screen_record.mp4"));
+        EXPECT_EQ(probe.codecs, QStringList{QStringLiteral("h264")});
+        EXPECT_NEAR(probe.duration, 0.5, 0.25);
+        EXPECT_TRUE(probe.errors.isEmpty()) << qPrintable(probe.errors);
+    }
+}
+
 TEST(QuickRecorderStop, FfmpegsEncoderLeavesAnMp4OfTheAreaThatIsExported)
 {
     auto script = std::make_shared<BackendScript>();
