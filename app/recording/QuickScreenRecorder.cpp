@@ -77,10 +77,10 @@ void QuickScreenRecorder::prepareRecording()
     delete m_voiceTrack;
     m_voiceTrack = nullptr;
 
-    QDir dir(m_config.outputDir);
-    if (dir.exists()) {
-        dir.removeRecursively();
-    }
+    // Only what a recording leaves goes: a folder handed over by mistake keeps everything else.
+    QDir(screenFolder(m_config.outputDir)).removeRecursively();
+    QDir(m_config.outputDir + QStringLiteral("/Voice")).removeRecursively();
+    QFile::remove(m_config.outputDir + QStringLiteral("/TrackManager.meta"));
     QDir().mkpath(screenFolder(m_config.outputDir));
 
     const double ratio = getDevicePixelRatio(m_area);

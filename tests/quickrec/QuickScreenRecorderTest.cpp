@@ -1,5 +1,6 @@
 // The quick recorder's start and its frames: start failures leave it idle; the frame rate sets
-// the tick and the encoder; the start wipes the scratch folder and writes the recovery metadata
+// the tick and the encoder; the start wipes what an earlier recording left in the scratch folder
+// (nothing else) and writes the recovery metadata
 // before frame 0; frames are due by elapsed time, a late tick repeats one picture, refused
 // frames are counted as dropped; pause stops the clock.
 #include "recording/QuickScreenRecorder.h"
@@ -147,11 +148,18 @@ TEST(QuickRecorderStart, AStartWipesTheScratchFolderAndWritesTheMetadataBeforeFr
     QFile stale(rig.scratch() + QStringLiteral("/Voice/system_audio_old.wav"));
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
     stale.close();
+    const QString staleVideo = rig.scratch() + QStringLiteral("/Screen/screen_record_recovered.mp4");
+    ASSERT_TRUE(quickrec::writeFile(staleVideo, "old"));
+    // Not a recording's: a start leaves it alone.
+    const QString foreign = rig.scratch() + QStringLiteral("/notes/keep.txt");
+    ASSERT_TRUE(quickrec::writeFile(foreign, "mine"));
 
     QSignalSpy started(&rig.recorder, &QuickScreenRecorder::recordingStarted);
     ASSERT_TRUE(rig.recorder.startRecording());
     EXPECT_EQ(started.count(), 1);
     EXPECT_FALSE(QFile::exists(stale.fileName()));
+    EXPECT_FALSE(QFile::exists(staleVideo));
+    EXPECT_EQ(quickrec::readFile(foreign), QByteArray("mine"));
     EXPECT_TRUE(QDir(rig.scratch() + QStringLiteral("/Screen")).exists());
     EXPECT_EQ(rig.script->added, QList<int>{0}); // frame 0 at once
 
