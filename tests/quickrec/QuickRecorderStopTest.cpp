@@ -49,6 +49,11 @@ struct StopRig
         return recorder.config().outputDir + QStringLiteral("/Screen/screen_record.mp4");
     }
     QString target(const char* name) const { return dir.filePath(QLatin1String(name)); }
+    // Starts, then puts what the encoder would have written into the scratch folder.
+    bool startWithVideo(const QByteArray& bytes)
+    {
+        return recorder.startRecording() && writeFile(scratchVideo(), bytes);
+    }
 
     QTemporaryDir dir;
     QuickScreenRecorder recorder;
@@ -60,9 +65,7 @@ TEST(QuickRecorderStop, TheStopPollsTheEncoderUntilItHasClosedAndThenExports)
     script->busyPolls = 2;
     script->closingPolls = 2;
     StopRig rig(quickrec::fakeBackend(script));
-    ASSERT_TRUE(rig.recorder.startRecording());
-    // What the encoder would have written.
-    ASSERT_TRUE(writeFile(rig.scratchVideo(), QByteArray("video bytes")));
+    ASSERT_TRUE(rig.startWithVideo(QByteArray("video bytes")));
 
     QSignalSpy progress(&rig.recorder, &QuickScreenRecorder::stopProgressChanged);
     QSignalSpy stopped(&rig.recorder, &QuickScreenRecorder::recordingStopped);
@@ -86,8 +89,7 @@ TEST(QuickRecorderStop, ASecondStopDuringTheStopOnlyReplacesThePendingPath)
     auto script = std::make_shared<BackendScript>();
     script->busyPolls = 4;
     StopRig rig(quickrec::fakeBackend(script));
-    ASSERT_TRUE(rig.recorder.startRecording());
-    ASSERT_TRUE(writeFile(rig.scratchVideo(), QByteArray("v")));
+    ASSERT_TRUE(rig.startWithVideo(QByteArray("v")));
     QSignalSpy progress(&rig.recorder, &QuickScreenRecorder::stopProgressChanged);
     QSignalSpy finished(&rig.recorder, &QuickScreenRecorder::exportFinished);
     rig.recorder.stopAndExport(rig.target("first.mp4"));
@@ -187,9 +189,8 @@ TEST(QuickRecorderStop, TheScratchFolderIsClaimedFromTheStartUntilTheExportHasRe
         auto script = std::make_shared<BackendScript>();
         StopRig rig(quickrec::fakeBackend(script));
         const QString scratch = rig.recorder.config().outputDir;
-        ASSERT_TRUE(rig.recorder.startRecording());
+        ASSERT_TRUE(rig.startWithVideo(QByteArray(6 << 20, 'v')));
         EXPECT_TRUE(RecordingScratch::isClaimed(scratch));
-        ASSERT_TRUE(writeFile(rig.scratchVideo(), QByteArray(6 << 20, 'v')));
         QSignalSpy stopped(&rig.recorder, &QuickScreenRecorder::recordingStopped);
         QSignalSpy finished(&rig.recorder, &QuickScreenRecorder::exportFinished);
         switch (c.end) {
