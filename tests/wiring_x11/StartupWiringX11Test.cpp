@@ -55,8 +55,7 @@ struct NotBuiltYet
 };
 const NotBuiltYet kNotBuiltYet[] = {
     {"screen recording",
-     {"[CaptureWindowsSeam::setRecording", "[ShotHandoffSeam::gifScreenShot]",
-      "[LaterServicesSeam::testHardwareAcceleration]", "hardware test not available"}},
+     {"[CaptureWindowsSeam::setRecording", "[ShotHandoffSeam::gifScreenShot]"}},
 };
 
 // What X11 itself does not offer (no subsystem of ours will change it).
