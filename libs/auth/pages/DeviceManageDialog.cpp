@@ -31,7 +31,8 @@ DeviceManageDialog* DeviceManageDialog::current()
 DeviceManageDialog::DeviceManageDialog(QWidget* parent) : QDialog(parent), m_ratio(getPixelRatio(this))
 {
     setObjectName(QStringLiteral("DeviceManageDialog"));
-    JuxAuth::applyAuthStyleSheets(this, {QStringLiteral("DeviceManageDialog.qss")}, false, m_ratio);
+    // With the common window sheet, so the buttons follow the theme as in the other account dialogs.
+    JuxAuth::applyAuthStyleSheets(this, {QStringLiteral("DeviceManageDialog.qss")}, true, m_ratio);
     setMinimumSize(int(466 * m_ratio), int(500 * m_ratio));
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
 
