@@ -44,6 +44,8 @@ ResetPasswordDialog::ResetPasswordDialog(double ratio) : QDialog(nullptr), m_rat
 
     m_form = new ResetPasswordWidget(m_stack);
     m_successPage = new ResetPasswordSuccessWidget(m_stack);
+    // Its nominal height: the page's own hint leaves the title under the close button.
+    m_successPage->setMinimumHeight(int(300 * m_ratio));
     m_stack->addWidget(m_form);
     m_stack->addWidget(m_successPage);
     connect(m_form, &ResetPasswordWidget::sigResetPasswordSuccess, this, &ResetPasswordDialog::onResetPasswordSuccess);
@@ -102,7 +104,7 @@ void ResetPasswordDialog::updateSize()
         page->layout()->activate();
     }
     const int height = page->hasHeightForWidth() ? page->heightForWidth(w) : page->sizeHint().height();
-    m_stack->setFixedHeight(qMax(height, page->minimumSizeHint().height()));
+    m_stack->setFixedHeight(qMax(height, qMax(page->minimumSizeHint().height(), page->minimumHeight())));
     m_stack->adjustSize();
     m_central->adjustSize();
     setFixedSize(w + 2 * m_margin, m_central->sizeHint().height() + 2 * m_margin);
