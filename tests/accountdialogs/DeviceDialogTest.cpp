@@ -303,3 +303,28 @@ TEST_F(DeviceDialog, LongListsAndLongHostNamesKeepTheDialogUsable)
     EXPECT_TRUE(shown.contains(QChar(0x2026)));
     EXPECT_EQ(huge->nameText().size(), hugeHost.size() + QStringLiteral("(Linux)").size());
 }
+
+TEST_F(DeviceDialog, LongListsFillInOverSeveralTurnsAndShowWhenComplete)
+{
+    serveList(QJsonArray{});
+    DeviceManageDialog* dialog = open();
+    dialog->show();
+    ASSERT_TRUE(waitForList());
+    QVector<DeviceSession> sessions(DeviceManageDialog::kRowsPerTurn * 2 + 7);
+    for (int i = 0; i < sessions.size(); ++i) {
+        sessions[i].sessionId = QStringLiteral("s-%1").arg(i);
+    }
+    auto* list = dialog->findChild<QWidget*>("deviceManageScrollArea");
+    dialog->showSessions(sessions);
+    // The first part at once, the list hidden behind the spinner until the last part came.
+    EXPECT_EQ(rows(dialog).size(), DeviceManageDialog::kRowsPerTurn);
+    EXPECT_TRUE(dialog->isFilling());
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(dialog->loadingIndicator()->isVisible());
+    ASSERT_TRUE(waitFor([&] { return !dialog->isFilling(); }));
+    const QList<DeviceItem*> items = rows(dialog);
+    ASSERT_EQ(items.size(), sessions.size());
+    EXPECT_EQ(items.last()->sessionId(), sessions.last().sessionId);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_FALSE(dialog->loadingIndicator()->isVisible());
+}
