@@ -77,30 +77,6 @@ QString windowId(const QWidget* window)
     return QString::number(window->winId());
 }
 
-QJsonObject sessionJson(const QString& id, const QString& os, int major, int minor, int patch, const QString& host,
-                        qint64 secondsAgo, bool current)
-{
-    return QJsonObject{{"session_id", id},
-                       {"osinfo", QJsonObject{{"os_type", os},
-                                              {"os_ver_major", major},
-                                              {"os_ver_minor", minor},
-                                              {"os_ver_patch", patch},
-                                              {"host_name", host}}},
-                       {"updateAt", double(QDateTime::currentMSecsSinceEpoch() - secondsAgo * 1000)},
-                       {"isCurrent", current}};
-}
-
-QList<DeviceItem*> rows(DeviceManageDialog* dialog)
-{
-    QList<DeviceItem*> items;
-    for (int i = 0; i < dialog->listLayout()->count(); ++i) {
-        if (auto* item = qobject_cast<DeviceItem*>(dialog->listLayout()->itemAt(i)->widget())) {
-            items << item;
-        }
-    }
-    return items;
-}
-
 class AccountDialogsX11 : public AccountDialogs
 {
 protected:
@@ -183,26 +159,22 @@ TEST_F(AccountDialogsX11, SigningOutOneMachineRemovesOnlyItsRow)
     QPointer<DeviceManageDialog> dialog = new DeviceManageDialog(nullptr);
     dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
-    ASSERT_TRUE(waitFor([&] { return rows(dialog).size() == 3; }));
+    ASSERT_TRUE(waitFor([&] { return deviceRows(dialog).size() == 3; }));
     QStringList names;
-    for (DeviceItem* item : rows(dialog)) {
+    for (DeviceItem* item : deviceRows(dialog)) {
         names << item->findChild<QLabel*>("lblName")->text();
     }
     EXPECT_EQ(names, (QStringList{"MacBook(MacOS 14.2)", "WIN-PC(Windows 11)", "debian-box(Linux)"}));
 
-    QPointer<DeviceItem> windows = rows(dialog)[1];
+    QPointer<DeviceItem> windows = deviceRows(dialog)[1];
     auto* button = windows->findChild<QPushButton*>("btnDelete");
     settle(200);
     clickWithPointer(button->mapToGlobal(button->rect().center()));
     ASSERT_TRUE(waitFor([&] { return windows.isNull(); }));
-    ASSERT_EQ(m_server.requestCount(kSessionLogout), 1);
-    const velmo::test::HttpRequest request = m_server.requests(kSessionLogout).first();
-    EXPECT_EQ(request.method, "POST");
-    EXPECT_EQ(QJsonDocument::fromJson(request.body).object(), (QJsonObject{{"sid", "sid-win"}}));
-    EXPECT_EQ(request.header("Authorization"), kBearer);
-    EXPECT_EQ(rows(dialog).size(), 2);
-    EXPECT_EQ(rows(dialog)[0]->sessionId(), "sid-mac");
-    EXPECT_EQ(rows(dialog)[1]->sessionId(), "sid-linux");
+    expectOnePost(kSessionLogout, QJsonObject{{"sid", "sid-win"}});
+    EXPECT_EQ(deviceRows(dialog).size(), 2);
+    EXPECT_EQ(deviceRows(dialog)[0]->sessionId(), "sid-mac");
+    EXPECT_EQ(deviceRows(dialog)[1]->sessionId(), "sid-linux");
     dialog->close();
 }
 
@@ -273,12 +245,12 @@ TEST_P(AccountDialogLooks, DialogsAreReadable)
         QPointer<DeviceManageDialog> devices = new DeviceManageDialog(nullptr);
         devices->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(devices));
-        ASSERT_TRUE(waitFor([&] { return rows(devices).size() == 3; }));
+        ASSERT_TRUE(waitFor([&] { return deviceRows(devices).size() == 3; }));
         const QImage shot = shoot(devices, "devices");
-        for (DeviceItem* item : rows(devices)) {
+        for (DeviceItem* item : deviceRows(devices)) {
             expectReadable(shot, devices, item->findChild<QLabel*>("lblName"));
         }
-        expectReadable(shot, devices, rows(devices)[2]->findChild<QLabel*>("tagCurrent"));
+        expectReadable(shot, devices, deviceRows(devices)[2]->findChild<QLabel*>("tagCurrent"));
         devices->close();
     }
     serve(kSessionList, authpages_test::Body::json({{"error", "The device list is not available right now, please "
