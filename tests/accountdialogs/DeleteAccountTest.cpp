@@ -128,11 +128,7 @@ TEST_F(DeleteAccount, RepliesThatConfirmTheDeletionAndThoseThatDoNot)
         button->click();
         ASSERT_TRUE(waitFor([&] { return !accepted.isEmpty() || !failed.isEmpty(); }));
 
-        ASSERT_EQ(m_server.requestCount(kDestroy), 1);
-        const velmo::test::HttpRequest request = m_server.requests(kDestroy).first();
-        EXPECT_EQ(request.method, "POST");
-        EXPECT_EQ(request.header("Authorization"), kBearer);
-        EXPECT_EQ(QJsonDocument::fromJson(request.body).object(), (QJsonObject{{"verifySession", "vs-1"}}));
+        expectOnePost(kDestroy, QJsonObject{{"verifySession", "vs-1"}});
 
         EXPECT_EQ(accepted.size(), c.accepted ? 1 : 0);
         QLabel* error = dialog->confirmPage()->errorLabel();

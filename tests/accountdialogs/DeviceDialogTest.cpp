@@ -21,19 +21,6 @@ using authpages_test::Body;
 
 namespace {
 
-QJsonObject sessionJson(const QString& id, const QString& os, int major, int minor, int patch, const QString& host,
-                        qint64 secondsAgo, bool current)
-{
-    return QJsonObject{{"session_id", id},
-                       {"osinfo", QJsonObject{{"os_type", os},
-                                              {"os_ver_major", major},
-                                              {"os_ver_minor", minor},
-                                              {"os_ver_patch", patch},
-                                              {"host_name", host}}},
-                       {"updateAt", double(QDateTime::currentMSecsSinceEpoch() - secondsAgo * 1000)},
-                       {"isCurrent", current}};
-}
-
 // The three machines of the account: this Linux box (current), a Windows 11 PC and a Mac.
 QJsonArray threeSessions()
 {
@@ -42,22 +29,10 @@ QJsonArray threeSessions()
                       sessionJson("sid-mac", "macos", 14, 2, 0, "MacBook", 3 * 86400, false)};
 }
 
-QList<DeviceItem*> rows(DeviceManageDialog* dialog)
-{
-    QList<DeviceItem*> items;
-    QVBoxLayout* layout = dialog->listLayout();
-    for (int i = 0; i < layout->count(); ++i) {
-        if (auto* item = qobject_cast<DeviceItem*>(layout->itemAt(i)->widget())) {
-            items << item;
-        }
-    }
-    return items;
-}
-
 QStringList rowNames(DeviceManageDialog* dialog)
 {
     QStringList names;
-    for (DeviceItem* item : rows(dialog)) {
+    for (DeviceItem* item : deviceRows(dialog)) {
         names << item->nameText();
     }
     return names;
@@ -115,7 +90,7 @@ TEST_F(DeviceDialog, ListsTheSessionsWithTheCurrentOneLast)
     EXPECT_EQ(request.header("Authorization"), kBearer);
 
     EXPECT_EQ(rowNames(dialog), (QStringList{"MacBook(MacOS 14.2)", "WIN-PC(Windows 11)", "thinkpad(Linux)"}));
-    const QList<DeviceItem*> items = rows(dialog);
+    const QList<DeviceItem*> items = deviceRows(dialog);
     ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items[2]->sessionId(), "sid-linux");
 
@@ -148,7 +123,7 @@ TEST_F(DeviceDialog, UnparsableTimeShowsJustNowWithoutTheActiveTag)
     serveList(QJsonArray{odd});
     DeviceManageDialog* dialog = open();
     ASSERT_TRUE(waitForList());
-    const QList<DeviceItem*> items = rows(dialog);
+    const QList<DeviceItem*> items = deviceRows(dialog);
     ASSERT_EQ(items.size(), 1);
     EXPECT_EQ(items[0]->nameText(), "OLD-PC(Windows 10)");
     EXPECT_EQ(items[0]->findChild<QLabel*>("lblActiveTime")->text(), "Just now");
@@ -164,7 +139,7 @@ TEST_F(DeviceDialog, AnswersWithoutSessionsShowAnEmptyListWithoutError)
         serve(kSessionList, body);
         DeviceManageDialog* dialog = open();
         ASSERT_TRUE(waitForList());
-        EXPECT_TRUE(rows(dialog).isEmpty());
+        EXPECT_TRUE(deviceRows(dialog).isEmpty());
         EXPECT_EQ(dialog->errorLabel(), nullptr);
         delete dialog;
     }
@@ -199,7 +174,7 @@ TEST_F(DeviceDialog, FailedListShowsTheRedErrorAndLogsItRedacted)
         EXPECT_TRUE(error->wordWrap());
         EXPECT_EQ(error->textFormat(), Qt::PlainText);
         EXPECT_TRUE(error->styleSheet().contains("#ff0000"));
-        EXPECT_TRUE(rows(dialog).isEmpty());
+        EXPECT_TRUE(deviceRows(dialog).isEmpty());
         EXPECT_FALSE(log.contains("secret-user"));
         delete dialog;
     }
@@ -214,18 +189,14 @@ TEST_F(DeviceDialog, SignOutRemovesOnlyThatRow)
     DeviceManageDialog* dialog = open();
     ASSERT_TRUE(waitForList());
 
-    QPointer<DeviceItem> windows = rows(dialog)[1];
+    QPointer<DeviceItem> windows = deviceRows(dialog)[1];
     auto* button = windows->findChild<QPushButton*>("btnDelete");
     button->click();
     EXPECT_FALSE(button->isEnabled());
     EXPECT_EQ(button->text(), "Logging out...");
     ASSERT_TRUE(waitFor([&] { return windows.isNull(); }));
 
-    ASSERT_EQ(m_server.requestCount(kSessionLogout), 1);
-    const velmo::test::HttpRequest request = m_server.requests(kSessionLogout).first();
-    EXPECT_EQ(request.method, "POST");
-    EXPECT_EQ(QJsonDocument::fromJson(request.body).object(), (QJsonObject{{"sid", "sid-win"}}));
-    EXPECT_EQ(request.header("Authorization"), kBearer);
+    expectOnePost(kSessionLogout, QJsonObject{{"sid", "sid-win"}});
     EXPECT_EQ(rowNames(dialog), (QStringList{"MacBook(MacOS 14.2)", "thinkpad(Linux)"}));
 }
 
@@ -253,13 +224,13 @@ TEST_F(DeviceDialog, RefusedOrFailedSignOutKeepsTheRowAndWarns)
         DeviceManageDialog* dialog = open();
         ASSERT_TRUE(waitForList());
         MsgBoxAnswerer answerer(JuxMsgBox::ButtonConfirm, false);
-        auto* button = rows(dialog)[0]->findChild<QPushButton*>("btnDelete");
+        auto* button = deviceRows(dialog)[0]->findChild<QPushButton*>("btnDelete");
         button->click();
         ASSERT_TRUE(waitFor([&] { return !answerer.messages.isEmpty(); }));
         EXPECT_TRUE(answerer.messages.first().startsWith(c.message)) << answerer.messages.first().toStdString();
         ASSERT_TRUE(waitFor([&] { return button->isEnabled(); }));
         EXPECT_EQ(button->text(), "Sign Out");
-        EXPECT_EQ(rows(dialog).size(), 3);
+        EXPECT_EQ(deviceRows(dialog).size(), 3);
         delete dialog;
     }
 }
@@ -290,7 +261,7 @@ TEST_F(DeviceDialog, LongListsAndLongHostNamesKeepTheDialogUsable)
     DeviceManageDialog* dialog = open();
     dialog->show();
     ASSERT_TRUE(waitForList());
-    const QList<DeviceItem*> items = rows(dialog);
+    const QList<DeviceItem*> items = deviceRows(dialog);
     ASSERT_EQ(items.size(), 5001);
     EXPECT_EQ(items.first()->sessionId(), "sid-0");
     EXPECT_EQ(items[4999]->sessionId(), "sid-4999");
@@ -302,4 +273,29 @@ TEST_F(DeviceDialog, LongListsAndLongHostNamesKeepTheDialogUsable)
     EXPECT_LT(shown.size(), 1000);
     EXPECT_TRUE(shown.contains(QChar(0x2026)));
     EXPECT_EQ(huge->nameText().size(), hugeHost.size() + QStringLiteral("(Linux)").size());
+}
+
+TEST_F(DeviceDialog, LongListsFillInOverSeveralTurnsAndShowWhenComplete)
+{
+    serveList(QJsonArray{});
+    DeviceManageDialog* dialog = open();
+    dialog->show();
+    ASSERT_TRUE(waitForList());
+    QVector<DeviceSession> sessions(DeviceManageDialog::kRowsPerTurn * 2 + 7);
+    for (int i = 0; i < sessions.size(); ++i) {
+        sessions[i].sessionId = QStringLiteral("s-%1").arg(i);
+    }
+    auto* list = dialog->findChild<QWidget*>("deviceManageScrollArea");
+    dialog->showSessions(sessions);
+    // The first part at once, the list hidden behind the spinner until the last part came.
+    EXPECT_EQ(deviceRows(dialog).size(), DeviceManageDialog::kRowsPerTurn);
+    EXPECT_TRUE(dialog->isFilling());
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(dialog->loadingIndicator()->isVisible());
+    ASSERT_TRUE(waitFor([&] { return !dialog->isFilling(); }));
+    const QList<DeviceItem*> items = deviceRows(dialog);
+    ASSERT_EQ(items.size(), sessions.size());
+    EXPECT_EQ(items.last()->sessionId(), sessions.last().sessionId);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_FALSE(dialog->loadingIndicator()->isVisible());
 }

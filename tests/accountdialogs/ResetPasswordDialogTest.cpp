@@ -258,12 +258,25 @@ TEST_F(AccountStyleSheets, SheetsFollowTheThemeMode)
 {
     signInAs("13800138000", "", "");
     JuxStyleTheme* theme = JuxStyleTheme::instance();
+    const JuxStyleTheme::ThemeMode previous = theme->mode();
+    for (const Sheet& sheet : sheets()) {
+        SCOPED_TRACE(sheet.file);
+        theme->setThemeMode(JuxStyleTheme::Light);
+        std::unique_ptr<QWidget> dialog(sheet.make());
+        const QString light = dialog->styleSheet();
+        theme->setThemeMode(JuxStyleTheme::Dark);
+        const QString dark = dialog->styleSheet();
+        EXPECT_NE(light, dark);
+        std::unique_ptr<QWidget> fresh(sheet.make());
+        EXPECT_EQ(dark, fresh->styleSheet());
+    }
+    // The device sheet's lines tagged for one mode.
     theme->setThemeMode(JuxStyleTheme::Light);
-    std::unique_ptr<DeviceManageDialog> dialog(new DeviceManageDialog(nullptr));
-    EXPECT_TRUE(dialog->styleSheet().contains("#b9b9b9"));
-    EXPECT_FALSE(dialog->styleSheet().contains("#555555"));
+    std::unique_ptr<DeviceManageDialog> devices(new DeviceManageDialog(nullptr));
+    EXPECT_TRUE(devices->styleSheet().contains("#b9b9b9"));
+    EXPECT_FALSE(devices->styleSheet().contains("#555555"));
     theme->setThemeMode(JuxStyleTheme::Dark);
-    EXPECT_TRUE(dialog->styleSheet().contains("#555555"));
-    EXPECT_FALSE(dialog->styleSheet().contains("#b9b9b9"));
-    theme->setThemeMode(JuxStyleTheme::Light);
+    EXPECT_TRUE(devices->styleSheet().contains("#555555"));
+    EXPECT_FALSE(devices->styleSheet().contains("#b9b9b9"));
+    theme->setThemeMode(previous);
 }

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -31,7 +32,8 @@ DeviceManageDialog* DeviceManageDialog::current()
 DeviceManageDialog::DeviceManageDialog(QWidget* parent) : QDialog(parent), m_ratio(getPixelRatio(this))
 {
     setObjectName(QStringLiteral("DeviceManageDialog"));
-    JuxAuth::applyAuthStyleSheets(this, {QStringLiteral("DeviceManageDialog.qss")}, false, m_ratio);
+    // With the common window sheet, so the buttons follow the theme as in the other account dialogs.
+    JuxAuth::applyAuthStyleSheets(this, {QStringLiteral("DeviceManageDialog.qss")}, true, m_ratio);
     setMinimumSize(int(466 * m_ratio), int(500 * m_ratio));
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
 
@@ -98,26 +100,43 @@ DeviceManageDialog::~DeviceManageDialog()
 
 void DeviceManageDialog::onListReply(const QByteArray& body)
 {
-    m_loading->hide();
     showSessions(DeviceSession::parseList(body));
 }
 
 void DeviceManageDialog::showSessions(const QVector<DeviceSession>& sessions)
 {
-    // Hidden while rows go in, so a long list lays out once instead of once per row.
-    m_listContainer->setUpdatesEnabled(false);
-    m_listContainer->hide();
-    for (const DeviceSession& session : sessions) {
-        auto* item = new DeviceItem(session, m_listContainer);
+    m_pending = sessions;
+    m_nextPending = 0;
+    // The list stays hidden while its rows come in, so it is laid out once, when complete; the
+    // spinner turns meanwhile.
+    m_scrollArea->hide();
+    m_loading->show();
+    addPendingRows();
+}
+
+void DeviceManageDialog::addPendingRows()
+{
+    // A few dozen rows per event-loop turn, each styled as it is made: a list of thousands of
+    // sessions fills in while the dialog keeps answering, instead of freezing for seconds.
+    const int end = qMin(m_nextPending + kRowsPerTurn, m_pending.size());
+    for (; m_nextPending < end; ++m_nextPending) {
+        auto* item = new DeviceItem(m_pending.at(m_nextPending), m_listContainer);
+        item->ensurePolished();
         m_listLayout->insertWidget(m_listLayout->count() - 1, item);
         connect(item, &DeviceItem::deviceDeleted, this, [this, item] {
             m_listLayout->removeWidget(item);
             item->deleteLater();
         });
     }
-    m_listContainer->show();
-    m_listContainer->setUpdatesEnabled(true);
-    qInfo().noquote() << "[DeviceManageDialog::showSessions] rows=" << sessions.size();
+    if (m_nextPending < m_pending.size()) {
+        QTimer::singleShot(0, this, &DeviceManageDialog::addPendingRows);
+        return;
+    }
+    qInfo().noquote() << "[DeviceManageDialog::addPendingRows] rows=" << m_pending.size();
+    m_pending.clear();
+    m_nextPending = 0;
+    m_loading->hide();
+    m_scrollArea->show();
 }
 
 void DeviceManageDialog::onListError(const QString& error)

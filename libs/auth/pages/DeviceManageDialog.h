@@ -31,12 +31,18 @@ public:
     // The red line of a failed list request, or null.
     QLabel* errorLabel() const { return m_errorLabel; }
 
-    // Adds one row per session, in the given order, before the list's trailing stretch.
+    // Adds one row per session, in the given order, before the list's trailing stretch; long lists
+    // a part per event-loop turn.
     void showSessions(const QVector<DeviceSession>& sessions);
+    // Rows of the last list are still to come.
+    bool isFilling() const { return !m_pending.isEmpty(); }
+
+    static constexpr int kRowsPerTurn = 50;
 
 private:
     void onListReply(const QByteArray& body);
     void onListError(const QString& error);
+    void addPendingRows();
 
     double m_ratio = 1.0;
     JuxAuth::LoadingIndicator* m_loading = nullptr;
@@ -44,4 +50,6 @@ private:
     QWidget* m_listContainer = nullptr;
     QVBoxLayout* m_listLayout = nullptr;
     QLabel* m_errorLabel = nullptr;
+    QVector<DeviceSession> m_pending;
+    int m_nextPending = 0;
 };

@@ -12,6 +12,7 @@
 #include "utils/GeometryUtils.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QScreen>
@@ -43,11 +44,15 @@ ResetPasswordDialog::ResetPasswordDialog(double ratio) : QDialog(nullptr), m_rat
 
     m_form = new ResetPasswordWidget(m_stack);
     m_successPage = new ResetPasswordSuccessWidget(m_stack);
+    // Its nominal height: the page's own hint leaves the title under the close button.
+    m_successPage->setMinimumHeight(int(300 * m_ratio));
     m_stack->addWidget(m_form);
     m_stack->addWidget(m_successPage);
     connect(m_form, &ResetPasswordWidget::sigResetPasswordSuccess, this, &ResetPasswordDialog::onResetPasswordSuccess);
     connect(m_form, &ResetPasswordWidget::sigBackToSignIn, this, &ResetPasswordDialog::onBackToSignIn);
     connect(m_successPage, &ResetPasswordSuccessWidget::sigReturnClicked, this, &QDialog::accept);
+    // The form grows when it shows an error line; the window follows.
+    m_form->installEventFilter(this);
 
     JuxAuth::applyAuthStyleSheets(this, {QStringLiteral("LoginDialog.qss"), QStringLiteral("LoginWidget.qss")}, true,
                                   m_ratio);
@@ -65,10 +70,7 @@ ResetPasswordDialog::ResetPasswordDialog(double ratio) : QDialog(nullptr), m_rat
     connect(m_closeButton, &QAbstractButton::clicked, this, &QDialog::reject);
     updateSize();
 
-    if (QScreen* screen = JuxScreenAt(QCursor::pos())) {
-        const QRect area = screen->availableGeometry();
-        move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
-    }
+    centreOnCursorScreen();
 }
 
 ResetPasswordDialog::~ResetPasswordDialog() = default;
@@ -82,26 +84,69 @@ void ResetPasswordDialog::setAccount(const QString& account)
 void ResetPasswordDialog::setBackToSignInVisible(bool visible)
 {
     m_form->setBackToSignInVisible(visible);
+    updateSize();
 }
 
 void ResetPasswordDialog::updateSize()
 {
+    // Measured with the style sheet's fonts, which a widget takes only once polished, and with the
+    // nested layouts brought up to date (hiding the back link only posts their requests).
+    ensurePolished();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const int w = int(400 * m_ratio);
     m_central->setFixedWidth(w);
     m_form->setFixedWidth(w);
     m_successPage->setFixedWidth(w);
     m_stack->setFixedWidth(w);
-    // A stack is as tall as its tallest page unless the hidden pages are ignored.
-    for (int i = 0; i < m_stack->count(); ++i) {
-        const QSizePolicy::Policy vertical = i == m_stack->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
-        m_stack->widget(i)->setSizePolicy(QSizePolicy::Preferred, vertical);
+    // A stack measures every page's height for the width, hidden ones too: take the shown page's.
+    QWidget* page = m_stack->currentWidget();
+    if (page->layout()) {
+        page->layout()->activate();
     }
+    const int height = page->hasHeightForWidth() ? page->heightForWidth(w) : page->sizeHint().height();
+    m_stack->setFixedHeight(qMax(height, qMax(page->minimumSizeHint().height(), page->minimumHeight())));
     m_stack->adjustSize();
     m_central->adjustSize();
     setFixedSize(w + 2 * m_margin, m_central->sizeHint().height() + 2 * m_margin);
     if (m_closeButton) {
         m_closeButton->raise();
     }
+    // Until it is shown (the opener still fixes the account, hides the back link) it stays centred.
+    if (m_centred && !isVisible() && pos() == m_centredAt) {
+        centreOnCursorScreen();
+    }
+}
+
+void ResetPasswordDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Wrapped labels measure their final height only once shown: settle the size before the window
+    // appears, centred as at construction unless the opener placed it.
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        updateSize();
+        if (m_centred && pos() == m_centredAt) {
+            centreOnCursorScreen();
+        }
+    }
+}
+
+void ResetPasswordDialog::centreOnCursorScreen()
+{
+    if (QScreen* screen = JuxScreenAt(QCursor::pos())) {
+        const QRect area = screen->availableGeometry();
+        move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+        m_centred = true;
+        m_centredAt = pos();
+    }
+}
+
+bool ResetPasswordDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_form && event->type() == QEvent::LayoutRequest) {
+        QMetaObject::invokeMethod(this, [this] { updateSize(); }, Qt::QueuedConnection);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void ResetPasswordDialog::onResetPasswordSuccess()

@@ -42,12 +42,15 @@ public slots:
     void onReturnButtonClicked();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void updateSize();
+    void centreOnCursorScreen();
 
     QWidget* m_central = nullptr;
     QStackedWidget* m_stack = nullptr;
@@ -57,6 +60,9 @@ private:
     QString m_account;
     double m_ratio = 1.0;
     int m_margin = 0;
+    bool m_centred = false;
+    QPoint m_centredAt;
+    bool m_shownOnce = false;
     bool m_dragging = false;
     QPoint m_dragOffset;
 };
