@@ -4,6 +4,7 @@
 #include "auth/pages/UserPageWidgetGlobal.h"
 #include "auth/session/JuxAuthApplication.h"
 
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace JuxAuth {
@@ -47,12 +48,27 @@ void JuxAuthWidget::refreshUI()
 void JuxAuthWidget::setMainWidget(QWidget* widget, bool centred)
 {
     if (m_mainWidget) {
-        m_layout->removeWidget(m_mainWidget);
         m_mainWidget->hide();
         m_mainWidget->deleteLater();
     }
+    while (QLayoutItem* item = m_layout->takeAt(0))
+        delete item;
     m_mainWidget = widget;
-    m_layout->addWidget(widget, 0, centred ? Qt::AlignCenter : Qt::Alignment());
+    // Centred by stretches, not by alignment: an aligned item is asked its height for the whole
+    // row's width, and the fixed-width sign-in form, whose texts wrap, then gets less height than
+    // its own width needs and squeezes its fields.
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    if (centred)
+        row->addStretch();
+    row->addWidget(widget);
+    if (centred) {
+        row->addStretch();
+        m_layout->addStretch();
+    }
+    m_layout->addLayout(row);
+    if (centred)
+        m_layout->addStretch();
 }
 
 } // namespace JuxAuth
