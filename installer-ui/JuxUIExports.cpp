@@ -51,8 +51,6 @@ void guardedVoid(const char* function, Body&& body) noexcept
     });
 }
 
-constexpr int kLastPage = 10;
-
 int clampedLength(size_t length)
 {
     return length > static_cast<size_t>(INT_MAX) ? INT_MAX : static_cast<int>(length);
@@ -76,17 +74,7 @@ void JuxUI_Show(void) {}
 
 void JuxUI_SetPage(int page)
 {
-    guardedVoid(__func__, [&] {
-        SharedState& s = state();
-        const int clamped = page < 0 ? 0 : page > kLastPage ? kLastPage : page;
-        if (clamped == s.page && s.dialog == 0 && !s.languageMenuOpen && !s.titleMenuOpen) {
-            return;
-        }
-        s.languageMenuOpen = false;
-        s.titleMenuOpen = false;
-        s.dialog = 0;
-        s.page = clamped;
-    });
+    guardedVoid(__func__, [&] { state().setPage(page); });
 }
 
 void JuxUI_SetFlags(uint32_t flags)
@@ -120,25 +108,7 @@ int JuxUI_ValidatePath(const char16_t* path, int requiredMegabytes)
 
 void JuxUI_SetProgress(int position, int range, const char16_t* status)
 {
-    guardedVoid(__func__, [&] {
-        SharedState& s = state();
-        WString text = WideText::fromCaller(status);
-        if (position == s.progressPosition && range == s.progressRange && text == s.progressStatus) {
-            return;
-        }
-        s.progressPosition = position;
-        s.progressRange = range;
-        s.progressStatus = std::move(text);
-        float fraction = 0.0f;
-        if (range >= 1) {
-            const double ratio = static_cast<double>(position) / static_cast<double>(range);
-            fraction = static_cast<float>(ratio < 0.0 ? 0.0 : ratio > 1.0 ? 1.0 : ratio);
-        }
-        // Without a window nothing eases: the bar stands at the value asked for.
-        s.shownFraction = fraction;
-        s.targetFraction = fraction;
-        s.progressDuration = 0.0;
-    });
+    guardedVoid(__func__, [&] { state().setProgress(position, range, WideText::fromCaller(status)); });
 }
 
 void JuxUI_SetText(const char16_t* key, const char16_t* value)
@@ -211,24 +181,7 @@ void JuxUI_BeginClose(void) {}
 
 void JuxUI_Destroy(void)
 {
-    guardedVoid(__func__, [] {
-        SharedState& s = state();
-        s.dialog = 0;
-        s.languageMenuOpen = false;
-        s.titleMenuOpen = false;
-        s.modal = false;
-        s.dialogResult = -1;
-        s.processListPage = 0;
-        s.actionQueue.clear();
-        s.processGroup.reset();
-        s.groupCanonicalTarget.clear();
-        s.uiReport.clear();
-        s.uiLastError = 0;
-        s.shownFraction = 0.0f;
-        s.targetFraction = 0.0f;
-        s.progressDuration = 0.0;
-        s.firstShowFadePending = true;
-    });
+    guardedVoid(__func__, [] { state().destroyInterface(); });
 }
 
 int JuxUI_Render(const char16_t*, int, int)

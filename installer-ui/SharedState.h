@@ -64,6 +64,18 @@ struct SharedState
     WString groupCanonicalTarget;
     TextCatalogue catalogue;
     WString versionText = u"2.5.0.0";
+
+    static constexpr int32_t kLastPage = 10;
+
+    // The page clamped to 0..10; menus and dialog close unless the page is shown already
+    // with none of them open.
+    void setPage(int32_t requested);
+    // Stores the values; the bar stands at position / range (0 for a range below 1), clamped
+    // to 0..1. The same three values again change nothing.
+    void setProgress(int32_t position, int32_t range, WString status);
+    // Ends the interface's interaction state; page, flags, path, progress values, texts and
+    // language stay for the next interface.
+    void destroyInterface();
 };
 
 SharedState& state();

@@ -7,6 +7,8 @@
 
 #include <csignal>
 #include <filesystem>
+#include <pwd.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace velmo::test::installer;
@@ -143,8 +145,12 @@ TEST_F(InstallerProcesses, RefusesTargetsWithoutAnInstallFolder)
     const std::string log = ui.drainLog();
     EXPECT_NE(log.find("Process group root=\"\""), std::string::npos) << log;
     EXPECT_NE(log.find("Invalid process target root"), std::string::npos) << log;
-    EXPECT_EQ(ui.processReport(),
-              "Unable to check processes. Please check again. Error 87");
+    EXPECT_EQ(ui.processReport(), "Unable to check processes. Please check again. Error 87");
+    // Paths far beyond what the system allows, or that no encoding can hold, are targets too.
+    const std::u16string huge = utf16(installFolder) + u"/" + std::u16string(32768, u'v') + u"/Velmo";
+    EXPECT_EQ(ui.ProcessRunning(huge.c_str()), 0);
+    const std::u16string lone = utf16(installFolder) + u"/" + char16_t(0xD800) + u"/Velmo";
+    EXPECT_EQ(ui.ProcessRunning(lone.c_str()), 0);
 }
 
 TEST_F(InstallerProcesses, KeepsOneGroupPerTargetAndForgetsItOnDestroy)
@@ -176,4 +182,45 @@ TEST_F(InstallerProcesses, NeverCountsTheSetupProgramItself)
     const std::string log = ui.drainLog();
     EXPECT_EQ(log.find("Tracking PID=" + std::to_string(::getpid()) + " "), std::string::npos) << log;
     EXPECT_NE(log.find("Excluded setup/ancestor PID=" + std::to_string(::getppid())), std::string::npos) << log;
+}
+
+TEST_F(InstallerProcesses, LogsAProcessItCannotReadOnceAndLeavesItOut)
+{
+    if (::getuid() != 0) {
+        GTEST_SKIP() << "needs root, to scan as another user";
+    }
+    const passwd* nobody = ::getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    const std::string velmoPath = installFolder + "/Velmo";
+    ASSERT_TRUE(copyFile("/bin/sleep", velmoPath));
+    OwnProcess velmo(velmoPath, {"120"});
+    ASSERT_TRUE(waitForExecutable(velmo.pid(), velmoPath));
+    const std::u16string target = utf16(velmoPath);
+    const std::string skipped = "Skipping unverified process PID=" + std::to_string(velmo.pid()) + " parent="
+        + std::to_string(::getpid()) + " name=Velmo operation=readlink(exe) error=13 (Permission denied); "
+        + "ownership unavailable; not a shutdown target or blocking process";
+    // The scan runs as "nobody", which may not read where root's processes run from.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) {
+            ::_exit(20);
+        }
+        const int first = ui.ProcessRunning(target.c_str());
+        const std::string firstLog = ui.drainLog();
+        const int second = ui.ProcessRunning(target.c_str());
+        const std::string secondLog = ui.drainLog();
+        if (first != 0 || second != 0) {
+            ::_exit(21);
+        }
+        if (occurrences(firstLog, skipped) != 1) {
+            ::_exit(22);
+        }
+        const std::string again = "Skipping unverified process PID=" + std::to_string(velmo.pid()) + " ";
+        ::_exit(occurrences(secondLog, again) == 0 ? 0 : 23);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "20 no user change, 21 counted, 22 not logged once, 23 logged again";
 }
