@@ -101,7 +101,7 @@ TEST_F(InstallerRunLogged, WaitsForTheGivenProcessFirst)
     // A process that is already gone: the re-run goes ahead.
     OwnProcess gone("/bin/true", {});
     const pid_t gonePid = gone.pid();
-    gone.reap();
+    gone.stop();
     EXPECT_EQ(ui.RunLogged(recorder.c_str(), u"after-gone", u"l", static_cast<uint32_t>(gonePid)), 0u);
     EXPECT_EQ(recorded(), (std::vector<std::string> {"after-gone", "/LOG=l"}));
     // One that ends soon is waited for.

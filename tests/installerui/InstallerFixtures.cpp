@@ -5,18 +5,13 @@
 #include <QString>
 
 #include <chrono>
-#include <csignal>
 #include <dirent.h>
 #include <filesystem>
 #include <fstream>
-#include <spawn.h>
 #include <sstream>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <thread>
+#include <sys/stat.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -61,57 +56,6 @@ bool copyFile(const std::string& from, const std::string& to)
     fs::create_directories(fs::path(to).parent_path(), ec);
     fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
     return !ec && ::chmod(to.c_str(), 0755) == 0;
-}
-
-ScratchFolder::ScratchFolder()
-{
-    const std::string base = velmo::test::TestEnvironment::home().toStdString();
-    std::string pattern = (base.empty() ? std::string("/tmp") : base) + "/installer.XXXXXX";
-    m_path = ::mkdtemp(pattern.data()) ? pattern : std::string();
-}
-
-ScratchFolder::~ScratchFolder()
-{
-    if (!m_path.empty()) {
-        std::error_code ec;
-        fs::remove_all(m_path, ec);
-    }
-}
-
-OwnProcess::OwnProcess(const std::string& program, const std::vector<std::string>& args)
-{
-    std::vector<char*> argv {const_cast<char*>(program.c_str())};
-    for (const std::string& arg : args) {
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    }
-    argv.push_back(nullptr);
-    if (::posix_spawn(&m_pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
-        m_pid = -1;
-    }
-}
-
-OwnProcess::~OwnProcess()
-{
-    kill();
-    reap();
-}
-
-void OwnProcess::kill()
-{
-    if (m_pid > 0 && !m_killed) {
-        ::kill(m_pid, SIGKILL);
-        m_killed = true;
-    }
-}
-
-void OwnProcess::reap()
-{
-    if (m_pid > 0) {
-        // Our own child, not yet reaped: its PID cannot have gone to another process.
-        kill();
-        ::waitpid(m_pid, nullptr, 0);
-        m_pid = -1;
-    }
 }
 
 namespace {

@@ -14,38 +14,13 @@ JuxUIHost::JuxUIHost()
         m_error = ::dlerror();
         return;
     }
-#define VELMO_JUXUI_FUNCTION(name)                                                                         \
+#define VELMO_JUXUI_FIND(name)                                                                             \
     name = reinterpret_cast<decltype(name)>(::dlsym(m_handle, "JuxUI_" #name));                           \
     if (!name) {                                                                                           \
         m_error += "missing JuxUI_" #name " ";                                                            \
     }
-    VELMO_JUXUI_FUNCTION(Attach)
-    VELMO_JUXUI_FUNCTION(Create)
-    VELMO_JUXUI_FUNCTION(Show)
-    VELMO_JUXUI_FUNCTION(SetPage)
-    VELMO_JUXUI_FUNCTION(SetFlags)
-    VELMO_JUXUI_FUNCTION(GetFlags)
-    VELMO_JUXUI_FUNCTION(SetPath)
-    VELMO_JUXUI_FUNCTION(GetPath)
-    VELMO_JUXUI_FUNCTION(ValidatePath)
-    VELMO_JUXUI_FUNCTION(SetProgress)
-    VELMO_JUXUI_FUNCTION(SetText)
-    VELMO_JUXUI_FUNCTION(LoadLanguage)
-    VELMO_JUXUI_FUNCTION(RunModal)
-    VELMO_JUXUI_FUNCTION(Poll)
-    VELMO_JUXUI_FUNCTION(Confirm)
-    VELMO_JUXUI_FUNCTION(DismissMenu)
-    VELMO_JUXUI_FUNCTION(BeginClose)
-    VELMO_JUXUI_FUNCTION(Destroy)
-    VELMO_JUXUI_FUNCTION(Render)
-    VELMO_JUXUI_FUNCTION(ProcessRunning)
-    VELMO_JUXUI_FUNCTION(CloseApplication)
-    VELMO_JUXUI_FUNCTION(GetProcessReport)
-    VELMO_JUXUI_FUNCTION(ConfigureLog)
-    VELMO_JUXUI_FUNCTION(ReadLog)
-    VELMO_JUXUI_FUNCTION(RunLogged)
-    VELMO_JUXUI_FUNCTION(GetLink)
-#undef VELMO_JUXUI_FUNCTION
+    VELMO_JUXUI_FUNCTIONS(VELMO_JUXUI_FIND)
+#undef VELMO_JUXUI_FIND
     if (!m_error.empty()) {
         ::dlclose(m_handle);
         m_handle = nullptr;

@@ -4,6 +4,12 @@
 
 #include <string>
 
+// The 26 functions, for declaring and finding each by name.
+#define VELMO_JUXUI_FUNCTIONS(X) X(Attach) X(Create) X(Show) X(SetPage) X(SetFlags) X(GetFlags) X(SetPath) X(GetPath) \
+    X(ValidatePath) X(SetProgress) X(SetText) X(LoadLanguage) X(RunModal) X(Poll) X(Confirm) \
+    X(DismissMenu) X(BeginClose) X(Destroy) X(Render) X(ProcessRunning) X(CloseApplication) \
+    X(GetProcessReport) X(ConfigureLog) X(ReadLog) X(RunLogged) X(GetLink)
+
 namespace velmo::test::installer {
 
 // The library as a setup program has it: loaded with dlopen, its functions found by name.
@@ -24,34 +30,9 @@ public:
     std::string processReport();
     std::string path();
 
-#define VELMO_JUXUI_FUNCTION(name) decltype(&::JuxUI_##name) name = nullptr;
-    VELMO_JUXUI_FUNCTION(Attach)
-    VELMO_JUXUI_FUNCTION(Create)
-    VELMO_JUXUI_FUNCTION(Show)
-    VELMO_JUXUI_FUNCTION(SetPage)
-    VELMO_JUXUI_FUNCTION(SetFlags)
-    VELMO_JUXUI_FUNCTION(GetFlags)
-    VELMO_JUXUI_FUNCTION(SetPath)
-    VELMO_JUXUI_FUNCTION(GetPath)
-    VELMO_JUXUI_FUNCTION(ValidatePath)
-    VELMO_JUXUI_FUNCTION(SetProgress)
-    VELMO_JUXUI_FUNCTION(SetText)
-    VELMO_JUXUI_FUNCTION(LoadLanguage)
-    VELMO_JUXUI_FUNCTION(RunModal)
-    VELMO_JUXUI_FUNCTION(Poll)
-    VELMO_JUXUI_FUNCTION(Confirm)
-    VELMO_JUXUI_FUNCTION(DismissMenu)
-    VELMO_JUXUI_FUNCTION(BeginClose)
-    VELMO_JUXUI_FUNCTION(Destroy)
-    VELMO_JUXUI_FUNCTION(Render)
-    VELMO_JUXUI_FUNCTION(ProcessRunning)
-    VELMO_JUXUI_FUNCTION(CloseApplication)
-    VELMO_JUXUI_FUNCTION(GetProcessReport)
-    VELMO_JUXUI_FUNCTION(ConfigureLog)
-    VELMO_JUXUI_FUNCTION(ReadLog)
-    VELMO_JUXUI_FUNCTION(RunLogged)
-    VELMO_JUXUI_FUNCTION(GetLink)
-#undef VELMO_JUXUI_FUNCTION
+#define VELMO_JUXUI_DECLARE(name) decltype(&::JuxUI_##name) name = nullptr;
+    VELMO_JUXUI_FUNCTIONS(VELMO_JUXUI_DECLARE)
+#undef VELMO_JUXUI_DECLARE
 
 private:
     void* m_handle = nullptr;
