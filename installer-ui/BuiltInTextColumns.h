@@ -1,19 +1,19 @@
 #pragma once
 
-#include "BuiltInTexts.h"
+#include "BuiltInTextTable.h"
 
 // One array of texts per language, each in the order of kKeys.
 namespace juxui::builtin {
 
-extern const char16_t* const kKeys[BuiltInTexts::kKeyCount];
-extern const char16_t* const kEnglish[BuiltInTexts::kKeyCount];
-extern const char16_t* const kFrench[BuiltInTexts::kKeyCount];
-extern const char16_t* const kGerman[BuiltInTexts::kKeyCount];
-extern const char16_t* const kSpanish[BuiltInTexts::kKeyCount];
-extern const char16_t* const kPortuguese[BuiltInTexts::kKeyCount];
-extern const char16_t* const kJapanese[BuiltInTexts::kKeyCount];
-extern const char16_t* const kKorean[BuiltInTexts::kKeyCount];
-extern const char16_t* const kChineseSimplified[BuiltInTexts::kKeyCount];
-extern const char16_t* const kChineseTraditional[BuiltInTexts::kKeyCount];
+extern const char16_t* const kKeys[BuiltInTextTable::kKeyCount];
+extern const char16_t* const kEnglish[BuiltInTextTable::kKeyCount];
+extern const char16_t* const kFrench[BuiltInTextTable::kKeyCount];
+extern const char16_t* const kGerman[BuiltInTextTable::kKeyCount];
+extern const char16_t* const kSpanish[BuiltInTextTable::kKeyCount];
+extern const char16_t* const kPortuguese[BuiltInTextTable::kKeyCount];
+extern const char16_t* const kJapanese[BuiltInTextTable::kKeyCount];
+extern const char16_t* const kKorean[BuiltInTextTable::kKeyCount];
+extern const char16_t* const kChineseSimplified[BuiltInTextTable::kKeyCount];
+extern const char16_t* const kChineseTraditional[BuiltInTextTable::kKeyCount];
 
 } // namespace juxui::builtin

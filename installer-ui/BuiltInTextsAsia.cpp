@@ -3,7 +3,7 @@
 // Japanese, Korean and Chinese (simplified, traditional) texts, in the order of kKeys.
 namespace juxui::builtin {
 
-const char16_t* const kJapanese[BuiltInTexts::kKeyCount] = {
+const char16_t* const kJapanese[BuiltInTextTable::kKeyCount] = {
     u"Velmo へようこそ", // SetupTitle
     u"Velmo のアンインストール", // UninstallTitle
     u"スクリーンショット・スクロールキャプチャ\n画面録画・画像のピン留め・文字認識", // Features
@@ -140,7 +140,7 @@ const char16_t* const kJapanese[BuiltInTexts::kKeyCount] = {
     u"Velmo は終了されていません。インストールは開始されていません。後でもう一度お試しください。", // CloseCancelled
 };
 
-const char16_t* const kKorean[BuiltInTexts::kKeyCount] = {
+const char16_t* const kKorean[BuiltInTextTable::kKeyCount] = {
     u"Velmo 사용을 환영합니다", // SetupTitle
     u"Velmo 제거", // UninstallTitle
     u"스크린샷 · 스크롤 캡처 · 화면 녹화\n이미지 고정 · 문자 인식", // Features
@@ -277,7 +277,7 @@ const char16_t* const kKorean[BuiltInTexts::kKeyCount] = {
     u"Velmo가 종료되지 않았습니다. 설치가 시작되지 않았으며 나중에 다시 시도할 수 있습니다.", // CloseCancelled
 };
 
-const char16_t* const kChineseSimplified[BuiltInTexts::kKeyCount] = {
+const char16_t* const kChineseSimplified[BuiltInTextTable::kKeyCount] = {
     u"欢迎使用Velmo", // SetupTitle
     u"Velmo 卸载程序", // UninstallTitle
     u"截图、滚动截图、录屏、贴图、文字识别", // Features
@@ -414,7 +414,7 @@ const char16_t* const kChineseSimplified[BuiltInTexts::kKeyCount] = {
     u"Velmo 未关闭。安装尚未开始，你可以稍后再试。", // CloseCancelled
 };
 
-const char16_t* const kChineseTraditional[BuiltInTexts::kKeyCount] = {
+const char16_t* const kChineseTraditional[BuiltInTextTable::kKeyCount] = {
     u"歡迎使用 Velmo", // SetupTitle
     u"Velmo 解除安裝程式", // UninstallTitle
     u"截圖、捲動截圖、螢幕錄影、釘選圖片、文字辨識", // Features

@@ -3,7 +3,7 @@
 // Every text key in table order, and its English text.
 namespace juxui::builtin {
 
-const char16_t* const kKeys[BuiltInTexts::kKeyCount] = {
+const char16_t* const kKeys[BuiltInTextTable::kKeyCount] = {
     u"SetupTitle",
     u"UninstallTitle",
     u"Features",
@@ -140,7 +140,7 @@ const char16_t* const kKeys[BuiltInTexts::kKeyCount] = {
     u"CloseCancelled",
 };
 
-const char16_t* const kEnglish[BuiltInTexts::kKeyCount] = {
+const char16_t* const kEnglish[BuiltInTextTable::kKeyCount] = {
     u"Welcome to Velmo", // SetupTitle
     u"Uninstall Velmo", // UninstallTitle
     u"Screenshots, scrolling capture, screen recording, image pinning, text recognition", // Features

@@ -3,7 +3,7 @@
 // French, German, Spanish and Portuguese texts, in the order of kKeys.
 namespace juxui::builtin {
 
-const char16_t* const kFrench[BuiltInTexts::kKeyCount] = {
+const char16_t* const kFrench[BuiltInTextTable::kKeyCount] = {
     u"Bienvenue dans Velmo", // SetupTitle
     u"Désinstaller Velmo", // UninstallTitle
     u"Captures d'écran, capture défilante, enregistrement d'écran, épinglage d'images, reconnaissance de texte", // Features
@@ -140,7 +140,7 @@ const char16_t* const kFrench[BuiltInTexts::kKeyCount] = {
     u"Velmo n'a pas été fermé. L'installation n'a pas commencé ; vous pourrez réessayer plus tard.", // CloseCancelled
 };
 
-const char16_t* const kGerman[BuiltInTexts::kKeyCount] = {
+const char16_t* const kGerman[BuiltInTextTable::kKeyCount] = {
     u"Willkommen bei Velmo", // SetupTitle
     u"Velmo deinstallieren", // UninstallTitle
     u"Bildschirmfotos, Scroll-Aufnahme, Bildschirmaufnahme, Bilder anheften, Texterkennung", // Features
@@ -277,7 +277,7 @@ const char16_t* const kGerman[BuiltInTexts::kKeyCount] = {
     u"Velmo wurde nicht geschlossen. Die Installation hat nicht begonnen; Sie können es später erneut versuchen.", // CloseCancelled
 };
 
-const char16_t* const kSpanish[BuiltInTexts::kKeyCount] = {
+const char16_t* const kSpanish[BuiltInTextTable::kKeyCount] = {
     u"Bienvenido a Velmo", // SetupTitle
     u"Desinstalar Velmo", // UninstallTitle
     u"Capturas de pantalla, captura con desplazamiento, grabación de pantalla, fijación de imágenes, reconocimiento de texto", // Features
@@ -414,7 +414,7 @@ const char16_t* const kSpanish[BuiltInTexts::kKeyCount] = {
     u"Velmo no se ha cerrado. La instalación no ha empezado; puedes volver a intentarlo más tarde.", // CloseCancelled
 };
 
-const char16_t* const kPortuguese[BuiltInTexts::kKeyCount] = {
+const char16_t* const kPortuguese[BuiltInTextTable::kKeyCount] = {
     u"Bem-vindo ao Velmo", // SetupTitle
     u"Desinstalar o Velmo", // UninstallTitle
     u"Capturas de ecrã, captura com deslocamento, gravação de ecrã, fixação de imagens, reconhecimento de texto", // Features

@@ -11,7 +11,7 @@ bool isCommandBlank(char16_t c)
 
 } // namespace
 
-std::vector<WString> CommandLine::split(const WString& line)
+std::vector<WString> SplitCommandLine(const WString& line)
 {
     std::vector<WString> args;
     const size_t n = line.size();
@@ -79,7 +79,7 @@ std::vector<WString> CommandLine::split(const WString& line)
     return args;
 }
 
-WString CommandLine::quoteArgument(const WString& text)
+WString QuoteArgument(const WString& text)
 {
     WString out = u"\"";
     size_t i = 0;

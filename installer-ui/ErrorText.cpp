@@ -42,28 +42,28 @@ uint32_t ErrorText::win32FromErrno(int error)
     }
 }
 
-WString ErrorText::win32(uint32_t code)
+WString Win32ErrorText(uint32_t code)
 {
     const char* message = nullptr;
     switch (code) {
-    case kSuccess: message = "The operation completed successfully."; break;
-    case kFileNotFound: message = "The system cannot find the file specified."; break;
+    case ErrorText::kSuccess: message = "The operation completed successfully."; break;
+    case ErrorText::kFileNotFound: message = "The system cannot find the file specified."; break;
     case 3: message = "The system cannot find the path specified."; break;
     case 4: message = "The system cannot open the file."; break;
-    case kAccessDenied: message = "Access is denied."; break;
+    case ErrorText::kAccessDenied: message = "Access is denied."; break;
     case 8: message = "Not enough memory resources are available to process this command."; break;
-    case kNoMoreFiles: message = "There are no more files."; break;
+    case ErrorText::kNoMoreFiles: message = "There are no more files."; break;
     case 19: message = "The media is write protected."; break;
-    case kGenFailure: message = "A device attached to the system is not functioning."; break;
-    case kSharingViolation:
+    case ErrorText::kGenFailure: message = "A device attached to the system is not functioning."; break;
+    case ErrorText::kSharingViolation:
         message = "The process cannot access the file because it is being used by another process.";
         break;
     case 80: message = "The file exists."; break;
-    case kInvalidParameter: message = "The parameter is incorrect."; break;
+    case ErrorText::kInvalidParameter: message = "The parameter is incorrect."; break;
     case 112: message = "There is not enough space on the disk."; break;
-    case kBadPathname: message = "The specified path is invalid."; break;
+    case ErrorText::kBadPathname: message = "The specified path is invalid."; break;
     case 206: message = "The filename or extension is too long."; break;
-    case kTimeout: message = "This operation returned because the timeout period expired."; break;
+    case ErrorText::kTimeout: message = "This operation returned because the timeout period expired."; break;
     default: break;
     }
     WString text = WideText::number(code);

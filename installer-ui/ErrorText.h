@@ -22,9 +22,10 @@ public:
     static constexpr uint32_t kTimeout = 1460;
 
     static uint32_t win32FromErrno(int error);
-    // "code (message)"; the code alone when no message is known.
-    static WString win32(uint32_t code);
     static WString errnoText(int error);
 };
+
+// A Win32 code as "code (message)"; the code alone when no message is known.
+WString Win32ErrorText(uint32_t code);
 
 } // namespace juxui

@@ -23,7 +23,7 @@ namespace {
 void logFailure(const char* function, const char* what) noexcept
 {
     try {
-        nativeLog(u"[" + WideText::fromAscii(function) + u"] exception: " + WideText::fromUtf8(what ? what : ""));
+        NativeLog(u"[" + WideText::fromAscii(function) + u"] exception: " + WideText::fromUtf8(what ? what : ""));
     } catch (...) {
         // Nothing is left to tell it with; the neutral value still goes back.
     }
@@ -197,14 +197,14 @@ int JuxUI_ProcessRunning(const char16_t* mainProgram)
             return -1;
         }
         SharedState& s = state();
-        const WString canonical = PathTools::canonicalize(path);
+        const WString canonical = CanonicalizePath(path);
         // Exact comparison: "/opt/velmo" is another folder than "/opt/Velmo".
         if (!s.processGroup || canonical != s.groupCanonicalTarget) {
             s.processGroup.reset();
-            s.processGroup = std::make_unique<ProcessGroup>(path, nativeLog);
+            s.processGroup = std::make_unique<ProcessGroup>(path, NativeLog);
             s.groupCanonicalTarget = canonical;
         }
-        const int result = s.processGroup->scan();
+        const int result = ScanProcesses(*s.processGroup);
         s.uiReport = s.processGroup->report();
         s.uiLastError = s.processGroup->lastError();
         s.processListPage = 0;
@@ -222,7 +222,7 @@ int JuxUI_GetProcessReport(char16_t* buffer, int capacity)
 {
     return guarded(__func__, 0, [&] {
         const SharedState& s = state();
-        const WString text = ProcessReportText::build(s.catalogue, s.uiReport, s.uiLastError);
+        const WString text = BuildProcessReportText(s.catalogue, s.uiReport, s.uiLastError);
         if (buffer && capacity > 0) {
             return WideText::copyOut(text, buffer, capacity);
         }
@@ -237,7 +237,7 @@ void JuxUI_ConfigureLog(const char16_t* logFile, JuxUI_LogNotify notify)
         s.logFilePath = WideText::fromCaller(logFile);
         s.hostNotify = notify;
         const pid_t session = ::getsid(0);
-        nativeLog(u"Native UI initialized; PID=" + WideText::number(static_cast<uint32_t>(::getpid())) + u" session="
+        NativeLog(u"Native UI initialized; PID=" + WideText::number(static_cast<uint32_t>(::getpid())) + u" session="
                   + WideText::number(session < 0 ? 0u : static_cast<uint32_t>(session)) + u" log=" + s.logFilePath);
         notifyHost();
     });
@@ -251,7 +251,7 @@ int JuxUI_ReadLog(char16_t* buffer, int capacity)
 uint32_t JuxUI_RunLogged(const char16_t* program, const char16_t* arguments, const char16_t* logFile, uint32_t waitPid)
 {
     return guarded(__func__, static_cast<uint32_t>(ErrorText::kGenFailure), [&] {
-        return LoggedRerun::run(WideText::fromCaller(program), WideText::fromCaller(arguments),
+        return RunLoggedSetup(WideText::fromCaller(program), WideText::fromCaller(arguments),
                                 WideText::fromCaller(logFile), waitPid);
     });
 }
@@ -262,7 +262,7 @@ int JuxUI_GetLink(int kind, char16_t* buffer, int capacity)
         if (!buffer || capacity < 1) {
             return 0;
         }
-        return WideText::copyOut(RegionLinks::linkFor(RegionLinks::detectRegion(), kind), buffer, capacity);
+        return WideText::copyOut(LinkFor(DetectRegion(), kind), buffer, capacity);
     });
 }
 

@@ -60,8 +60,9 @@ uint32_t copyContents(int from, int to)
 
 } // namespace
 
-uint32_t LogExport::copyLogFile(const std::string& logFile, const std::string& destination)
+uint32_t CopyLogFile(const std::string& destination)
 {
+    const std::string logFile = WideText::toUtf8(state().logFilePath);
     if (logFile.empty() || destination.empty()) {
         return ErrorText::kFileNotFound;
     }
@@ -88,10 +89,10 @@ uint32_t LogExport::copyLogFile(const std::string& logFile, const std::string& d
     return copyContents(source.fd(), target.fd());
 }
 
-void LogExport::exportLog()
+void ExportLog()
 {
     SharedState& s = state();
-    nativeLog(u"Log export requested");
+    NativeLog(u"Log export requested");
     notifyHost();
     const char* suggested = s.ownsHostWindow ? "Velmo-uninstall.log" : "Velmo-install.log";
     const std::string title = WideText::toUtf8(s.catalogue.lookup(u"SaveLog"));
@@ -106,23 +107,23 @@ void LogExport::exportLog()
     }
     if (dialog.spawnError != 0 || !dialog.exited || dialog.exitCode != 0 || chosen.empty()) {
         if (dialog.spawnError == 0 && dialog.exited && dialog.exitCode == 1) {
-            nativeLog(u"Log export cancelled");
+            NativeLog(u"Log export cancelled");
         } else if (dialog.spawnError != 0) {
-            nativeLog(u"Save dialog error=" + ErrorText::errnoText(dialog.spawnError));
+            NativeLog(u"Save dialog error=" + ErrorText::errnoText(dialog.spawnError));
         } else {
-            nativeLog(u"Save dialog error=exit status " + WideText::signedNumber(dialog.exited ? dialog.exitCode : -1));
+            NativeLog(u"Save dialog error=exit status " + WideText::signedNumber(dialog.exited ? dialog.exitCode : -1));
         }
         notifyHost();
         return;
     }
-    nativeLog(u"Exporting log snapshot to: " + WideText::fromUtf8(chosen));
+    NativeLog(u"Exporting log snapshot to: " + WideText::fromUtf8(chosen));
     notifyHost();
-    const uint32_t result = copyLogFile(WideText::toUtf8(s.logFilePath), chosen);
-    nativeLog(u"Log export result=" + ErrorText::win32(result));
+    const uint32_t result = CopyLogFile(chosen);
+    NativeLog(u"Log export result=" + Win32ErrorText(result));
     notifyHost();
     if (result != 0) {
         const std::string message =
-            WideText::toUtf8(s.catalogue.lookup(u"SaveLogFailed") + u"\n" + ErrorText::win32(result));
+            WideText::toUtf8(s.catalogue.lookup(u"SaveLogFailed") + u"\n" + Win32ErrorText(result));
         ChildProgram::run("zenity", {"--error", "--no-markup", "--title=" + title, "--text=" + message}, true, false);
     }
 }

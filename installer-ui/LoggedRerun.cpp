@@ -55,7 +55,7 @@ std::string LoggedRerun::temporaryFolder()
 
 std::vector<WString> LoggedRerun::arguments(const WString& arguments, const WString& logFile)
 {
-    std::vector<WString> split = CommandLine::split(u"setup " + arguments);
+    std::vector<WString> split = SplitCommandLine(u"setup " + arguments);
     std::vector<WString> kept;
     for (size_t i = 1; i < split.size(); ++i) {
         bool removed = false;
@@ -70,14 +70,14 @@ std::vector<WString> LoggedRerun::arguments(const WString& arguments, const WStr
     return kept;
 }
 
-uint32_t LoggedRerun::run(const WString& program, const WString& args, const WString& logFile, uint32_t waitPid)
+uint32_t RunLoggedSetup(const WString& program, const WString& args, const WString& logFile, uint32_t waitPid)
 {
     if (waitPid != 0) {
         if (const uint32_t code = waitForEnd(waitPid)) {
             return code;
         }
     }
-    const std::string temporary = temporaryFolder();
+    const std::string temporary = LoggedRerun::temporaryFolder();
     if (temporary.empty()) {
         return ErrorText::kBadPathname;
     }
@@ -93,7 +93,7 @@ uint32_t LoggedRerun::run(const WString& program, const WString& args, const WSt
         return ErrorText::kBadPathname;
     }
     std::vector<std::string> argv;
-    for (const WString& argument : arguments(args, log)) {
+    for (const WString& argument : LoggedRerun::arguments(args, log)) {
         argv.push_back(WideText::toUtf8(argument));
     }
     const ChildProgram::Outcome outcome = ChildProgram::run(programPath, argv, false, false);

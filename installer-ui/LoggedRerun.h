@@ -15,12 +15,13 @@ class LoggedRerun
 public:
     static constexpr int kWaitMilliseconds = 30000;
 
-    // The re-run program's exit code, or a Win32 error code when it did not run.
-    static uint32_t run(const WString& program, const WString& arguments, const WString& logFile, uint32_t waitPid);
     // The argv after the program: kept arguments, then "/LOG=<file>".
     static std::vector<WString> arguments(const WString& arguments, const WString& logFile);
     // TMPDIR, else the system's; empty when it cannot be a path.
     static std::string temporaryFolder();
 };
+
+// The re-run program's exit code, or a Win32 error code when it did not run.
+uint32_t RunLoggedSetup(const WString& program, const WString& arguments, const WString& logFile, uint32_t waitPid);
 
 } // namespace juxui

@@ -6,7 +6,7 @@
 
 namespace juxui {
 
-std::string PathTools::canonicalize(const std::string& path)
+std::string CanonicalizePath(const std::string& path)
 {
     if (path.empty()) {
         return path;
@@ -28,17 +28,17 @@ std::string PathTools::canonicalize(const std::string& path)
     return full.lexically_normal().string();
 }
 
-WString PathTools::canonicalize(const WString& path)
+WString CanonicalizePath(const WString& path)
 {
     bool lossless = true;
     const std::string bytes = WideText::toUtf8(path, &lossless);
     if (!lossless) {
         return path;
     }
-    return WideText::fromUtf8(canonicalize(bytes));
+    return WideText::fromUtf8(CanonicalizePath(bytes));
 }
 
-WString PathTools::fileName(const WString& path)
+WString FileNameOf(const WString& path)
 {
     const size_t slash = path.rfind(u'/');
     return slash == WString::npos ? path : path.substr(slash + 1);

@@ -12,7 +12,7 @@
 namespace juxui {
 
 ProcessGroup::ProcessGroup(const WString& target, Sink sink)
-    : m_sink(std::move(sink)), m_canonicalTarget(PathTools::canonicalize(target))
+    : m_sink(std::move(sink)), m_canonicalTarget(CanonicalizePath(target))
 {
     log(u"Process group target=\"" + target + u"\" canonical=\"" + m_canonicalTarget + u"\"");
     const size_t slash = m_canonicalTarget.rfind(u'/');
@@ -29,6 +29,11 @@ void ProcessGroup::log(const WString& line) const
     if (m_sink) {
         m_sink(line);
     }
+}
+
+int ScanProcesses(ProcessGroup& group)
+{
+    return group.scan();
 }
 
 int ProcessGroup::scan()
@@ -78,7 +83,7 @@ int ProcessGroup::scan()
     for (const ProcessReportEntry& entry : m_report) {
         summary += u"\n  PID=" + WideText::number(entry.pid) + u" name=" + entry.name + u" path=\"" + entry.path
             + u"\" state=" + (entry.state == ProcessCloseFailed ? u"close-failed" : u"running") + u" error="
-            + ErrorText::win32(entry.error);
+            + Win32ErrorText(entry.error);
     }
     if (summary != m_lastSummary || m_firstScan) {
         log(summary + u"; snapshotEntries=" + WideText::number(snapshot.size()));
@@ -213,7 +218,7 @@ bool ProcessGroup::track(const Candidate& candidate, const char16_t* reason)
     if (!now || now->startTicks != candidate.startTicks || !record.running()) {
         return false;
     }
-    log(u"Tracking " + record.infoLine() + reason);
+    log(u"Tracking " + ProcessInfoLine(record) + reason);
     m_tracked.push_back(std::move(record));
     return true;
 }
@@ -225,7 +230,7 @@ void ProcessGroup::reportAndLogExits(int* running)
             ++*running;
             ProcessReportEntry entry;
             entry.pid = record.pid;
-            entry.name = PathTools::fileName(record.path);
+            entry.name = FileNameOf(record.path);
             entry.path = record.path;
             entry.state = record.lastError != 0 ? ProcessCloseFailed : ProcessRunning;
             entry.error = record.lastError;
@@ -235,7 +240,7 @@ void ProcessGroup::reportAndLogExits(int* running)
             if (record.exitSeenTicks == 0) {
                 record.exitSeenTicks = ProcFs::nowTicks();
             }
-            log(u"Confirmed exited " + record.infoLine() + u" exitCode=" + WideText::number(record.exitCode())
+            log(u"Confirmed exited " + ProcessInfoLine(record) + u" exitCode=" + WideText::number(record.exitCode())
                 + u" gracefulRequested=" + (record.gracefulRequested ? u"1" : u"0") + u" forceAttempted="
                 + (record.forceAttempted ? u"1" : u"0"));
         }

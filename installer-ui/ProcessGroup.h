@@ -35,9 +35,6 @@ public:
     // target: the main program's executable inside the install folder (its folder is the root).
     ProcessGroup(const WString& target, Sink sink);
 
-    // The number of tracked processes running, or -1 (lastError() says why).
-    int scan();
-
     const WString& canonicalTarget() const { return m_canonicalTarget; }
     const WString& installRoot() const { return m_installRoot; }
     const std::vector<ProcessReportEntry>& report() const { return m_report; }
@@ -45,6 +42,9 @@ public:
     uint32_t lastError() const { return m_lastError; }
 
 private:
+    friend int ScanProcesses(ProcessGroup& group);
+    int scan();
+
     struct Candidate
     {
         uint32_t pid;
@@ -75,5 +75,9 @@ private:
     std::vector<ProcessReportEntry> m_report;
     uint32_t m_lastError = 0;
 };
+
+// One scan: the number of tracked processes running, or -1 (the group's lastError() says why).
+// Exits are logged once; the summary only when it changed.
+int ScanProcesses(ProcessGroup& group);
 
 } // namespace juxui

@@ -74,10 +74,10 @@ uint32_t ProcessRecord::exitCode() const
                                       : 128u + static_cast<uint32_t>(info.si_status);
 }
 
-WString ProcessRecord::infoLine() const
+WString ProcessInfoLine(const ProcessRecord& record)
 {
-    return u"PID=" + WideText::number(pid) + u" parent=" + WideText::number(parentPid) + u" created="
-        + WideText::number(startTicks) + u" path=\"" + path + u"\"";
+    return u"PID=" + WideText::number(record.pid) + u" parent=" + WideText::number(record.parentPid) + u" created="
+        + WideText::number(record.startTicks) + u" path=\"" + record.path + u"\"";
 }
 
 } // namespace juxui

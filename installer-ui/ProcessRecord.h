@@ -21,8 +21,6 @@ public:
     bool running() const;
     // The exit code when the process was a child of ours, else 0.
     uint32_t exitCode() const;
-    // "PID=.. parent=.. created=.. path=\"..\"".
-    WString infoLine() const;
 
     uint32_t pid = 0;
     uint32_t parentPid = 0;
@@ -38,5 +36,8 @@ public:
 private:
     int m_pidfd = -1;
 };
+
+// "PID=.. parent=.. created=.. path=\"..\"".
+WString ProcessInfoLine(const ProcessRecord& record);
 
 } // namespace juxui

@@ -4,15 +4,15 @@
 
 namespace juxui {
 
-WString ProcessReportText::build(const TextCatalogue& texts, const std::vector<ProcessReportEntry>& report,
-                                 uint32_t lastError)
+WString BuildProcessReportText(const TextCatalogue& texts, const std::vector<ProcessReportEntry>& report,
+                               uint32_t lastError)
 {
     WString text;
     for (const ProcessReportEntry& entry : report) {
         if (!text.empty()) {
             text += u"\r\n";
         }
-        text += entry.name + u" (PID " + WideText::number(entry.pid) + u") — " + status(texts, entry);
+        text += entry.name + u" (PID " + WideText::number(entry.pid) + u") — " + ProcessStatusText(texts, entry);
         if (!entry.path.empty()) {
             text += u"\r\n" + entry.path;
         }
@@ -24,7 +24,7 @@ WString ProcessReportText::build(const TextCatalogue& texts, const std::vector<P
     return text.empty() ? texts.lookup(u"ProcessNone") : text;
 }
 
-WString ProcessReportText::status(const TextCatalogue& texts, const ProcessReportEntry& entry)
+WString ProcessStatusText(const TextCatalogue& texts, const ProcessReportEntry& entry)
 {
     WString text = texts.lookup(entry.state == ProcessInspectFailed ? u"ProcessInspectFailed"
                                 : entry.state == ProcessCloseFailed ? u"CloseFailedStatus"

@@ -25,7 +25,7 @@
 
 namespace juxui {
 
-WString RegionLinks::detectRegion()
+WString DetectRegion()
 {
     // Read afresh on every call, from LC_ALL, LC_ADDRESS or LANG as the user set them.
     const locale_t address = ::newlocale(LC_ADDRESS_MASK, "", static_cast<locale_t>(nullptr));
@@ -38,12 +38,12 @@ WString RegionLinks::detectRegion()
     return region;
 }
 
-WString RegionLinks::linkFor(const WString& region, int kind)
+WString LinkFor(const WString& region, int kind)
 {
-    return linkFor(region, kind, builtLinks());
+    return LinkFor(region, kind, BuiltLinkTable());
 }
 
-WString RegionLinks::linkFor(const WString& region, int kind, const Table& table)
+WString LinkFor(const WString& region, int kind, const LinkTable& table)
 {
     if (kind < 0 || kind > 2) {
         return {};
@@ -56,9 +56,9 @@ WString RegionLinks::linkFor(const WString& region, int kind, const Table& table
     return WideText::fromUtf8(link);
 }
 
-const RegionLinks::Table& RegionLinks::builtLinks()
+const LinkTable& BuiltLinkTable()
 {
-    static const Table table {{VELMO_LINK_HOME_MAINLAND, VELMO_LINK_TERMS_MAINLAND, VELMO_LINK_PRIVACY_MAINLAND},
+    static const LinkTable table {{VELMO_LINK_HOME_MAINLAND, VELMO_LINK_TERMS_MAINLAND, VELMO_LINK_PRIVACY_MAINLAND},
                               {VELMO_LINK_HOME_INTERNATIONAL, VELMO_LINK_TERMS_INTERNATIONAL,
                                VELMO_LINK_PRIVACY_INTERNATIONAL}};
     return table;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "JuxUI.h"
-#include "NativeLog.h"
+#include "NativeLogQueue.h"
 #include "ProcessGroup.h"
 #include "TextCatalogue.h"
 #include "WideText.h"
@@ -58,7 +58,7 @@ struct SharedState
     std::deque<int32_t> actionQueue;
     WString logFilePath;
     WString currentLanguage = u"english";
-    NativeLog nativeLog;
+    NativeLogQueue nativeLog;
     std::unique_ptr<ProcessGroup> processGroup;
     std::vector<ProcessReportEntry> uiReport;
     WString groupCanonicalTarget;

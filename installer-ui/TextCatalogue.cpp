@@ -1,13 +1,11 @@
 #include "TextCatalogue.h"
 
-#include "BuiltInTexts.h"
+#include "BuiltInTextTable.h"
 #include "IniFile.h"
 
 namespace juxui {
 
-namespace {
-
-const LanguageMenuEntry kLanguageMenu[TextCatalogue::kLanguageMenuSize] = {
+const std::array<LanguageMenuEntry, kLanguageMenuSize> LanguageMenu = {{
     {u"chinesesimplified", u"简体中文"},
     {u"chinesetraditional", u"繁體中文"},
     {u"english", u"English"},
@@ -17,15 +15,9 @@ const LanguageMenuEntry kLanguageMenu[TextCatalogue::kLanguageMenuSize] = {
     {u"german", u"Deutsch"},
     {u"spanish", u"Español"},
     {u"portuguese", u"Português"},
-};
+}};
 
-struct CaptionRow
-{
-    const char16_t* caption;
-    const char16_t* key;
-};
-
-const CaptionRow kCaptionKeys[] = {
+const std::array<CaptionKeyRow, 9> CaptionKeyMap = {{
     {u"项目资料", u"Project"},
     {u"工作文档", u"Document"},
     {u"需要的内容", u"Content"},
@@ -35,21 +27,19 @@ const CaptionRow kCaptionKeys[] = {
     {u"紧贴边缘，分毫不差", u"CaptureNote"},
     {u"准备就绪", u"Ready"},
     {u"记录屏幕上的一切", u"Inspiration"},
-};
+}};
 
-} // namespace
-
-WString TextCatalogue::effectiveLanguage(const char16_t* requested)
+LanguageId TextCatalogue::effectiveLanguage(const char16_t* requested)
 {
     return requested && *requested ? WString(requested) : WString(u"english");
 }
 
-void TextCatalogue::load(const WString& language, const IniFile* overrides)
+void TextCatalogue::load(const LanguageId& language, const IniFile* overrides)
 {
     m_texts.clear();
     for (const WString& pass : {WString(u"english"), language}) {
-        for (size_t i = 0; i < BuiltInTexts::kRowCount; ++i) {
-            const BuiltInTextRow row = BuiltInTexts::row(i);
+        for (size_t i = 0; i < BuiltInTextTable::kRowCount; ++i) {
+            const BuiltInTextRow row = BuiltInTextTable::row(i);
             if (pass == row.language) {
                 m_texts[row.key] = row.text;
             }
@@ -76,20 +66,14 @@ WString TextCatalogue::lookup(const WString& key) const
     return found == m_texts.end() ? key : found->second;
 }
 
-bool TextCatalogue::isChinese(const WString& language)
+bool TextCatalogue::isChinese(const LanguageId& language)
 {
     return language == u"chinesesimplified" || language == u"chinesetraditional";
 }
 
-bool TextCatalogue::isEastAsian(const WString& language)
+bool TextCatalogue::isEastAsian(const LanguageId& language)
 {
     return isChinese(language) || language == u"japanese" || language == u"korean";
-}
-
-const LanguageMenuEntry& TextCatalogue::languageMenu(int position)
-{
-    static const LanguageMenuEntry none {u"", u""};
-    return position >= 0 && position < kLanguageMenuSize ? kLanguageMenu[position] : none;
 }
 
 WString TextCatalogue::captionKey(const WString& caption)
@@ -100,7 +84,7 @@ WString TextCatalogue::captionKey(const WString& caption)
     if (caption == u"已完成清理") {
         return u"CleanupNote";
     }
-    for (const CaptionRow& row : kCaptionKeys) {
+    for (const CaptionKeyRow& row : CaptionKeyMap) {
         if (caption == row.caption) {
             return row.key;
         }

@@ -93,7 +93,7 @@ void BM_ScanProcesses(benchmark::State& state)
     juxui::ProcessGroup group(wide(sleepers().target), {});
     int found = 0;
     for (auto _ : state) {
-        found = group.scan();
+        found = juxui::ScanProcesses(group);
         benchmark::DoNotOptimize(found);
     }
     state.counters["found"] = found;

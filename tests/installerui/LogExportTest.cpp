@@ -98,13 +98,14 @@ TEST_F(InstallerLogExport, CopiesTheLogButNeverOntoItself)
     };
     ASSERT_TRUE(writeFile(scratch / "sub/keep", ""));
     for (const Case& c : cases) {
-        EXPECT_EQ(LogExport::copyLogFile(log, c.destination), c.result) << c.destination;
+        EXPECT_EQ(CopyLogFile(c.destination), c.result) << c.destination;
         EXPECT_EQ(readFile(log), kLog) << "the log stays whole: " << c.destination;
         if (!c.copied.empty()) {
             EXPECT_EQ(readFile(c.destination), c.copied) << c.destination;
         }
     }
-    EXPECT_EQ(LogExport::copyLogFile(scratch / "no.log", scratch / "x.log"), 2u);
+    state().logFilePath = utf16(scratch / "no.log");
+    EXPECT_EQ(CopyLogFile(scratch / "x.log"), 2u);
     EXPECT_EQ(::access((scratch / "x.log").c_str(), F_OK), -1) << "nothing made when the log is missing";
 }
 
@@ -112,7 +113,7 @@ TEST_F(InstallerLogExport, ExportsWhereTheSaveDialogSays)
 {
     const std::string target = scratch / "exported.log";
     ::setenv("ZENITY_ANSWER", target.c_str(), 1);
-    LogExport::exportLog();
+    ExportLog();
     EXPECT_EQ(readFile(target), kLog);
     const std::string lines = drain();
     EXPECT_NE(lines.find("] Log export requested\n"), std::string::npos) << lines;
@@ -128,7 +129,7 @@ TEST_F(InstallerLogExport, OntoTheLogItselfGives32AndShowsTheError)
 {
     ::setenv("ZENITY_ANSWER", (scratch.path() + "/sub/../setup.log").c_str(), 1);
     ASSERT_TRUE(writeFile(scratch / "sub/keep", ""));
-    LogExport::exportLog();
+    ExportLog();
     EXPECT_EQ(readFile(log), kLog);
     const std::string lines = drain();
     EXPECT_NE(lines.find("] Log export result=32 (The process cannot access the file because it is being used by "
@@ -161,7 +162,7 @@ TEST_F(InstallerLogExport, TellsCancelAndDialogFailuresAndStops)
         ::unsetenv("ZENITY_ANSWER");
         ::setenv("PATH", c.zenityOnPath ? (scratch / "bin").c_str() : (scratch / "sub").c_str(), 1);
         ::unlink(record.c_str());
-        LogExport::exportLog();
+        ExportLog();
         const std::string lines = drain();
         EXPECT_NE(lines.find(c.line), std::string::npos) << lines;
         EXPECT_EQ(lines.find("Exporting log snapshot"), std::string::npos) << lines;

@@ -4,7 +4,7 @@
 
 #include "CommandLine.h"
 #include "IniFile.h"
-#include "NativeLog.h"
+#include "NativeLogQueue.h"
 #include "ProcFs.h"
 #include "WideText.h"
 
@@ -91,7 +91,7 @@ TEST(InstallerCommandLine, SplitsByTheWindowsRulesAndQuotesForThem)
         {u"", {u""}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CommandLine::split(c.line), c.args) << utf8(c.line);
+        EXPECT_EQ(SplitCommandLine(c.line), c.args) << utf8(c.line);
     }
 
     struct Quote
@@ -102,9 +102,9 @@ TEST(InstallerCommandLine, SplitsByTheWindowsRulesAndQuotesForThem)
     for (const Quote& q : {Quote {u"", u"\"\""}, Quote {u"plain", u"\"plain\""},
                            Quote {u"C:\\Folder\\", u"\"C:\\Folder\\\\\""}, Quote {u"say \"hi\"", u"\"say \\\"hi\\\"\""},
                            Quote {u"a\\\\\"b", u"\"a\\\\\\\\\\\"b\""}, Quote {u"a\\b", u"\"a\\b\""}}) {
-        const std::u16string quoted = CommandLine::quoteArgument(q.text);
+        const std::u16string quoted = QuoteArgument(q.text);
         EXPECT_EQ(quoted, q.quoted) << utf8(q.text);
-        const std::vector<std::u16string> back = CommandLine::split(u"p " + quoted);
+        const std::vector<std::u16string> back = SplitCommandLine(u"p " + quoted);
         ASSERT_EQ(back.size(), 2u) << utf8(q.text);
         EXPECT_EQ(back[1], q.text) << "read back unchanged";
     }
@@ -150,7 +150,7 @@ TEST(InstallerProcFs, ParsesStatLinesByTheLastBracket)
 
 TEST(InstallerNativeLog, HandsOutLinesWholeInOrder)
 {
-    NativeLog log;
+    NativeLogQueue log;
     EXPECT_EQ(log.read(nullptr, 0), 0);
     // "[native hh:mm:ss.mmm] " is 22 characters: with 18 more the line has 40.
     log.append(u"eighteen character");

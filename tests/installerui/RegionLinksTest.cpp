@@ -13,7 +13,7 @@ using namespace velmo::test::installer;
 
 TEST(InstallerRegionLinks, ChoosesTheVersionOfTheRegion)
 {
-    const RegionLinks::Table table {{"https://cn.example/", "https://cn.example/terms", "http://cn.example/privacy"},
+    const LinkTable table {{"https://cn.example/", "https://cn.example/terms", "http://cn.example/privacy"},
                                     {"https://www.example/", "https://www.example/terms", "https://www.example/privacy"}};
     struct Case
     {
@@ -29,12 +29,12 @@ TEST(InstallerRegionLinks, ChoosesTheVersionOfTheRegion)
         {u"CN", 3, ""},                      {u"CN", -1, ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(utf8(RegionLinks::linkFor(c.region, c.kind, table)), c.link) << utf8(c.region) << " " << c.kind;
+        EXPECT_EQ(utf8(LinkFor(c.region, c.kind, table)), c.link) << utf8(c.region) << " " << c.kind;
     }
     // What the build was given is https or nothing.
     for (int kind = 0; kind < 3; ++kind) {
         for (const char16_t* region : {u"CN", u"DE"}) {
-            const std::string link = utf8(RegionLinks::linkFor(region, kind));
+            const std::string link = utf8(LinkFor(region, kind));
             EXPECT_TRUE(link.empty() || link.rfind("https://", 0) == 0) << link;
         }
     }
@@ -53,11 +53,11 @@ TEST(InstallerRegionLinks, ReadsTheCountryOfTheAddressLocale)
     ::unsetenv("LC_ALL");
     ::setenv("LOCPATH", scratch.path().c_str(), 1);
     ::setenv("LC_ADDRESS", "zz_CN.UTF-8", 1);
-    EXPECT_EQ(utf8(RegionLinks::detectRegion()), "CN");
+    EXPECT_EQ(utf8(DetectRegion()), "CN");
     ::setenv("LC_ADDRESS", "C", 1);
-    EXPECT_EQ(utf8(RegionLinks::detectRegion()), "");
+    EXPECT_EQ(utf8(DetectRegion()), "");
     ::setenv("LC_ADDRESS", "xx_NOWHERE.UTF-8", 1);
-    EXPECT_EQ(utf8(RegionLinks::detectRegion()), "");
+    EXPECT_EQ(utf8(DetectRegion()), "");
     ::unsetenv("LC_ADDRESS");
     ::unsetenv("LOCPATH");
 }

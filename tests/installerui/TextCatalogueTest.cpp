@@ -2,7 +2,7 @@
 // the language tests, the language menu and the caption map.
 #include "InstallerFixtures.h"
 
-#include "BuiltInTexts.h"
+#include "BuiltInTextTable.h"
 #include "IniFile.h"
 #include "TextCatalogue.h"
 
@@ -25,16 +25,16 @@ std::u16string english(const std::u16string& key)
 
 } // namespace
 
-TEST(InstallerBuiltInTexts, EveryLanguageHasEveryKeyInOrderWithTheProductNameAndLineBreaks)
+TEST(InstallerBuiltInTextTable, EveryLanguageHasEveryKeyInOrderWithTheProductNameAndLineBreaks)
 {
-    ASSERT_EQ(BuiltInTexts::kRowCount, 1206u);
+    ASSERT_EQ(BuiltInTextTable::kRowCount, 1206u);
     const std::vector<std::u16string> order {u"french", u"german", u"japanese", u"spanish", u"portuguese",
                                              u"korean", u"english", u"chinesesimplified", u"chinesetraditional"};
     std::map<std::u16string, std::vector<std::u16string>> keys;
     std::set<std::u16string> texts;
-    for (size_t i = 0; i < BuiltInTexts::kRowCount; ++i) {
-        const BuiltInTextRow row = BuiltInTexts::row(i);
-        ASSERT_EQ(row.language, order[i / BuiltInTexts::kKeyCount]) << i;
+    for (size_t i = 0; i < BuiltInTextTable::kRowCount; ++i) {
+        const BuiltInTextRow row = BuiltInTextTable::row(i);
+        ASSERT_EQ(row.language, order[i / BuiltInTextTable::kKeyCount]) << i;
         keys[row.language].push_back(row.key);
         const std::u16string text = row.text;
         const std::u16string inEnglish = english(row.key);
@@ -48,14 +48,14 @@ TEST(InstallerBuiltInTexts, EveryLanguageHasEveryKeyInOrderWithTheProductNameAnd
         EXPECT_EQ(text.find(u"\\n"), std::u16string::npos) << "an escape left as text: " << utf8(row.key);
     }
     const std::set<std::u16string> distinct(keys[u"english"].begin(), keys[u"english"].end());
-    EXPECT_EQ(distinct.size(), BuiltInTexts::kKeyCount);
+    EXPECT_EQ(distinct.size(), BuiltInTextTable::kKeyCount);
     for (const auto& [language, list] : keys) {
         EXPECT_EQ(list, keys[u"english"]) << utf8(language);
     }
-    EXPECT_EQ(BuiltInTexts::row(BuiltInTexts::kRowCount).key, std::u16string());
+    EXPECT_EQ(BuiltInTextTable::row(BuiltInTextTable::kRowCount).key, std::u16string());
 }
 
-TEST(InstallerBuiltInTexts, CarriesTheQuotedRows)
+TEST(InstallerBuiltInTextTable, CarriesTheQuotedRows)
 {
     struct Row
     {
@@ -106,7 +106,7 @@ TEST(InstallerTextCatalogue, LoadsALanguageOverEnglishWithTheOverridesOfItsSecti
     EXPECT_EQ(utf8(texts.lookup(u"WelcomeTitle")), "Schlaue Bildschirmfotos");
     EXPECT_EQ(utf8(texts.lookup(u"SetupTitle")), "Willkommen bei Velmo");
     EXPECT_EQ(utf8(texts.lookup(u"ProcessErrorCode")), "Fehler");
-    EXPECT_EQ(texts.size(), BuiltInTexts::kKeyCount);
+    EXPECT_EQ(texts.size(), BuiltInTextTable::kKeyCount);
 
     // A language without built-in texts is English, and its own section still applies.
     const IniFile klingon = IniFile::parse("[klingon]\nCancel=mev\nNotAKey=ignored\n");
@@ -146,19 +146,17 @@ TEST(InstallerTextCatalogue, TellsLanguagesAndMapsMenuAndCaptions)
     std::set<std::u16string> menu;
     std::set<std::u16string> builtIn;
     std::set<std::u16string> titles;
-    for (int i = 0; i < TextCatalogue::kLanguageMenuSize; ++i) {
-        menu.insert(TextCatalogue::languageMenu(i).identifier);
-        builtIn.insert(BuiltInTexts::language(static_cast<size_t>(i)));
+    for (int i = 0; i < kLanguageMenuSize; ++i) {
+        menu.insert(LanguageMenu.at(i).identifier);
+        builtIn.insert(BuiltInTextTable::language(static_cast<size_t>(i)));
         TextCatalogue texts;
-        texts.load(TextCatalogue::languageMenu(i).identifier, nullptr);
+        texts.load(LanguageMenu.at(i).identifier, nullptr);
         titles.insert(texts.lookup(u"SetupTitle"));
     }
     EXPECT_EQ(menu, builtIn);
     EXPECT_EQ(titles.size(), 9u);
-    EXPECT_EQ(utf8(TextCatalogue::languageMenu(2).displayName), "English");
-    EXPECT_EQ(utf8(TextCatalogue::languageMenu(6).displayName), "Deutsch");
-    EXPECT_EQ(TextCatalogue::languageMenu(9).identifier, std::u16string());
-    EXPECT_EQ(TextCatalogue::languageMenu(-1).identifier, std::u16string());
+    EXPECT_EQ(utf8(LanguageMenu.at(2).displayName), "English");
+    EXPECT_EQ(utf8(LanguageMenu.at(6).displayName), "Deutsch");
 
     struct Caption
     {

@@ -1,4 +1,4 @@
-#include "NativeLog.h"
+#include "NativeLogQueue.h"
 
 #include "SharedState.h"
 
@@ -7,7 +7,7 @@
 
 namespace juxui {
 
-void NativeLog::append(const WString& message)
+void NativeLogQueue::append(const WString& message)
 {
     timespec now {};
     ::clock_gettime(CLOCK_REALTIME, &now);
@@ -22,7 +22,7 @@ void NativeLog::append(const WString& message)
     m_lines.push_back(std::move(line));
 }
 
-int NativeLog::read(char16_t* buffer, int capacity)
+int NativeLogQueue::read(char16_t* buffer, int capacity)
 {
     const std::lock_guard<std::mutex> hold(m_lock);
     if (m_lines.empty()) {
@@ -42,13 +42,13 @@ int NativeLog::read(char16_t* buffer, int capacity)
     return length;
 }
 
-void NativeLog::clear()
+void NativeLogQueue::clear()
 {
     const std::lock_guard<std::mutex> hold(m_lock);
     m_lines.clear();
 }
 
-void nativeLog(const WString& message)
+void NativeLog(const WString& message)
 {
     state().nativeLog.append(message);
 }

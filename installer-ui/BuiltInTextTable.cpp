@@ -1,4 +1,4 @@
-#include "BuiltInTexts.h"
+#include "BuiltInTextTable.h"
 
 #include "BuiltInTextColumns.h"
 
@@ -12,7 +12,7 @@ struct LanguageColumn
     const char16_t* const* texts;
 };
 
-const LanguageColumn kColumns[BuiltInTexts::kLanguageCount] = {
+const LanguageColumn kColumns[BuiltInTextTable::kLanguageCount] = {
     {u"french", builtin::kFrench},
     {u"german", builtin::kGerman},
     {u"japanese", builtin::kJapanese},
@@ -26,7 +26,7 @@ const LanguageColumn kColumns[BuiltInTexts::kLanguageCount] = {
 
 } // namespace
 
-BuiltInTextRow BuiltInTexts::row(size_t index)
+BuiltInTextRow BuiltInTextTable::row(size_t index)
 {
     if (index >= kRowCount) {
         return {u"", u"", u""};
@@ -36,7 +36,7 @@ BuiltInTextRow BuiltInTexts::row(size_t index)
     return {column.language, builtin::kKeys[key], column.texts[key]};
 }
 
-const char16_t* BuiltInTexts::language(size_t languageIndex)
+const char16_t* BuiltInTextTable::language(size_t languageIndex)
 {
     return languageIndex < kLanguageCount ? kColumns[languageIndex].language : u"";
 }

@@ -8,7 +8,7 @@
 namespace juxui {
 
 // The interface writes no log file: its lines queue here until the setup program drains them.
-class NativeLog
+class NativeLogQueue
 {
 public:
     // Appends "[native hh:mm:ss.mmm] " + message. Does not notify the host.
@@ -24,6 +24,6 @@ private:
 };
 
 // The log of the process-wide state; every Part logs through it.
-void nativeLog(const WString& message);
+void NativeLog(const WString& message);
 
 } // namespace juxui

@@ -14,7 +14,7 @@ struct BuiltInTextRow
 // The built-in texts of the nine languages: 134 rows for each, every language with the same
 // keys in the same order, the languages in the order french, german, japanese, spanish,
 // portuguese, korean, english, chinesesimplified, chinesetraditional.
-class BuiltInTexts
+class BuiltInTextTable
 {
 public:
     static constexpr size_t kKeyCount = 134;
