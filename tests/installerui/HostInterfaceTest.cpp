@@ -260,3 +260,27 @@ TEST_F(InstallerHost, AnExceptionInsideAFunctionComesBackAsItsNeutralValue)
     ASSERT_TRUE(WIFEXITED(status)) << "the exception left the library and ended the host";
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
+
+TEST_F(InstallerHost, WindowFunctionsGiveTheirNeutralValuesWithoutAWindow)
+{
+    EXPECT_EQ(ui.Attach(0, 96), 0);
+    EXPECT_EQ(ui.Create(8, 0), 0);
+    EXPECT_EQ(ui.RunModal(), 0);
+    EXPECT_EQ(ui.Confirm(2), 0);
+    EXPECT_EQ(ui.DismissMenu(), 0);
+    EXPECT_EQ(ui.Render(nullptr, 3, 96), 0);
+    EXPECT_EQ(ui.Render(u"/nonexistent/out.png", 25, -1), 0);
+    EXPECT_EQ(ui.CloseApplication(nullptr), 0);
+    EXPECT_EQ(ui.CloseApplication(u"/opt/Velmo/Velmo"), 0);
+    ui.Show();
+    ui.BeginClose();
+    ui.Destroy();
+    // The shared values work in every state and outlive the ended interface.
+    ui.SetPage(12);
+    ui.SetFlags(5);
+    ui.SetProgress(150, 100, nullptr);
+    ui.Destroy();
+    EXPECT_EQ(ui.GetFlags(), 5u);
+    EXPECT_EQ(ui.path(), "/opt/Velmo");
+    EXPECT_EQ(ui.Poll(), 0);
+}
