@@ -223,6 +223,8 @@ TEST_F(InstallerHost, ValidatesInstallFolders)
         {utf16(scratch.path()), 1, 0},
         {utf16(scratch / "one/two/three"), INT_MAX, freeMegabytes >= INT_MAX ? 0 : 3},
         {utf16(scratch / "one"), -5, 0},
+        // /proc takes no new files, whoever asks.
+        {u"/proc/velmo-install/a", 0, 2},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ui.ValidatePath(c.path.c_str(), c.megabytes), c.result) << utf8(c.path.substr(0, 200));
