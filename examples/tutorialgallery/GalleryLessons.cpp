@@ -1,6 +1,11 @@
 #include "GalleryLessons.h"
 
 #include "tutorial/engine/SceneGraphic.h"
+#include "tutorial/lessons/ClipboardPinAnimation.h"
+#include "tutorial/lessons/FloatingBallAnimation.h"
+#include "tutorial/lessons/FormulaRecognitionAnimation.h"
+#include "tutorial/lessons/KeyMouseRecordingAnimation.h"
+#include "tutorial/lessons/LongScreenshotAnimation.h"
 #include "tutorial/lessons/OcrAnimation.h"
 #include "tutorial/lessons/PinAnimation.h"
 #include "tutorial/lessons/QuickPinAnimation.h"
@@ -29,6 +34,11 @@ const std::vector<std::pair<QString, Factory>>& lessons()
         {QStringLiteral("TableRecognitionAnimation"), [] { return new TableRecognitionAnimation; }},
         {QStringLiteral("TranslationAnimation"), [] { return new TranslationAnimation; }},
         {QStringLiteral("RecordingTrimAnimation"), [] { return new RecordingTrimAnimation; }},
+        {QStringLiteral("LongScreenshotAnimation"), [] { return new LongScreenshotAnimation; }},
+        {QStringLiteral("ClipboardPinAnimation"), [] { return new ClipboardPinAnimation; }},
+        {QStringLiteral("FloatingBallAnimation"), [] { return new FloatingBallAnimation; }},
+        {QStringLiteral("FormulaRecognitionAnimation"), [] { return new FormulaRecognitionAnimation; }},
+        {QStringLiteral("KeyMouseRecordingAnimation"), [] { return new KeyMouseRecordingAnimation; }},
     };
     return all;
 }

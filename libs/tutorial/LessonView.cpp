@@ -9,6 +9,7 @@
 #include "tutorial/TutorialMetrics.h"
 #include "tutorial/engine/AnimationWidget.h"
 #include "tutorial/lessons/CaptureRecognitionAnimation.h"
+#include "tutorial/lessons/ClipboardPinAnimation.h"
 #include "tutorial/pieces/TutorialColors.h"
 #include "widget2/TaskCompletion.h"
 
@@ -226,6 +227,9 @@ void LessonView::refreshShortcuts()
     }
     if (auto* capture = qobject_cast<CaptureRecognitionAnimation*>(m_animation.data())) {
         capture->setCaptureShortcut(primary);
+    }
+    if (auto* clipboardPin = qobject_cast<ClipboardPinAnimation*>(m_animation.data())) {
+        clipboardPin->setShortcut(primary);
     }
     updateContentSize();
 }
