@@ -7,7 +7,11 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 
@@ -43,7 +47,8 @@ inline int differingPixels(const QImage& a, const QImage& b, int tolerance)
         for (int x = 0; x < a.width(); ++x) {
             const QColor p = a.pixelColor(x, y);
             const QColor q = b.pixelColor(x, y);
-            const bool same = std::abs(p.red() - q.red()) <= tolerance && std::abs(p.green() - q.green()) <= tolerance &&
+            const bool same = std::abs(p.red() - q.red()) <= tolerance &&
+                              std::abs(p.green() - q.green()) <= tolerance &&
                               std::abs(p.blue() - q.blue()) <= tolerance;
             count += same ? 0 : 1;
         }
@@ -68,6 +73,49 @@ public:
 
 private:
     std::set<std::string> m_contexts;
+};
+
+// Replaces chosen texts of one context, for translations longer than the source.
+class ReplacingTranslator : public QTranslator
+{
+public:
+    ReplacingTranslator(const char* context, std::map<std::string, QString> texts)
+        : m_context(context), m_texts(std::move(texts))
+    {
+    }
+
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        if (m_context != context) {
+            return QString();
+        }
+        const auto found = m_texts.find(source);
+        return found == m_texts.end() ? QString() : found->second;
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    std::string m_context;
+    std::map<std::string, QString> m_texts;
+};
+
+// Installs a translator for the scope and delivers the language change at once.
+class TranslatorScope
+{
+public:
+    explicit TranslatorScope(QTranslator& translator) : m_translator(translator)
+    {
+        QCoreApplication::installTranslator(&m_translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+    ~TranslatorScope()
+    {
+        QCoreApplication::removeTranslator(&m_translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+
+private:
+    QTranslator& m_translator;
 };
 
 } // namespace lessontest
