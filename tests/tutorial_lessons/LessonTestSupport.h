@@ -39,6 +39,12 @@ inline QImage onPage(QWidget& widget)
     return image;
 }
 
+// The lesson's own pieces of one class, in creation order.
+template <typename T> QList<T*> pieces(QWidget& lesson)
+{
+    return lesson.findChildren<T*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 // How many pixels differ by more than the tolerance in a channel.
 inline int differingPixels(const QImage& a, const QImage& b, int tolerance)
 {
