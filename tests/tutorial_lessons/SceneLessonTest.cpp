@@ -51,11 +51,13 @@ const LessonCase kLessons[] = {
     {"trim", [] { return new RecordingTrimAnimation; }, 12110, {0, 4000, 7070, 10660}},
 };
 
+
 // Where a cursor's hot spot is in the lesson's pixels.
 QPointF hotSpotAt(const DemoCursor& cursor, double ratio)
 {
     return QPointF(cursor.pos()) + cursor.hotSpot() * ratio;
 }
+
 
 } // namespace
 
@@ -99,8 +101,8 @@ TEST(SceneLessons, EveryPixelRatioGivesTheSceneSizeAndAPicture)
 TEST(SceneLessons, LanguageChangeWhilePlayingKeepsThePositionAndRenamesTheSteps)
 {
     lessontest::MarkingTranslator translator({"PinAnimation", "QuickPinAnimation", "ScreenRecordingAnimation",
-                                              "OcrAnimation", "TableRecognitionAnimation",
-                                              "TranslationAnimation", "RecordingTrimAnimation"});
+                                              "OcrAnimation", "TableRecognitionAnimation", "TranslationAnimation",
+                                              "RecordingTrimAnimation"});
     for (const LessonCase& c : kLessons) {
         std::unique_ptr<AnimationWidget> lesson(c.make());
         lesson->resize(lesson->sizeHint());
@@ -130,7 +132,7 @@ TEST(PinLesson, PressRippleShowsAtEachPressAndIsGoneAfterIt)
         int t;
         bool press;
         bool change;
-    } moments[] = {{0, false, false},    {1069, false, false}, {1070, true, false}, {1669, true, false},
+    } moments[] = {{0, false, false},   {1069, false, false}, {1070, true, false}, {1669, true, false},
                    {1670, false, false}, {2219, false, false}, {2220, true, false}, {2819, true, false},
                    {2820, false, false}, {3600, false, true},  {4199, false, true}, {4200, false, false}};
     for (const auto& m : moments) {
@@ -213,9 +215,8 @@ TEST(QuickPinLesson, ShortcutShowsInThePromptAndWidensTheScene)
     EXPECT_EQ(changed.count(), 0);
     EXPECT_EQ(sized.count(), 0);
 
-    const QKeySequence chords(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_PageDown,
-                              Qt::CTRL | Qt::SHIFT | Qt::Key_Backspace, Qt::CTRL | Qt::ALT | Qt::Key_Insert,
-                              Qt::META | Qt::SHIFT | Qt::Key_ScrollLock);
+    const QKeySequence chords(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_PageDown, Qt::CTRL | Qt::SHIFT | Qt::Key_Backspace,
+                              Qt::CTRL | Qt::ALT | Qt::Key_Insert, Qt::META | Qt::SHIFT | Qt::Key_ScrollLock);
     lesson.setShortcut(chords);
     EXPECT_EQ(changed.count(), 1);
     EXPECT_GE(sized.count(), 1);
@@ -278,12 +279,12 @@ TEST(ScreenRecordingLesson, BarsCountAndRipplesFireTwice)
         int played;
         QVector<bool> shown; // ripples 0..4
     } moments[] = {
-        {0, 0, 0, {false, false, false, false, false}},    {1070, 0, 0, {true, false, false, false, false}},
-        {1870, 0, 0, {false, true, false, false, false}},  {2470, 0, 0, {false, false, false, false, false}},
-        {3300, 1, 0, {false, false, false, false, false}}, {4610, 2, 0, {false, false, false, false, true}},
-        {5210, 3, 0, {false, false, false, false, false}}, {5550, 3, 0, {false, true, false, false, false}},
-        {6420, 3, 0, {false, false, true, false, false}},  {8420, 3, 2, {false, false, false, false, true}},
-        {9420, 3, 3, {false, false, false, true, false}},  {11000, 3, 3, {false, false, false, false, false}},
+        {0, 0, 0, {false, false, false, false, false}},     {1070, 0, 0, {true, false, false, false, false}},
+        {1870, 0, 0, {false, true, false, false, false}},   {2470, 0, 0, {false, false, false, false, false}},
+        {3300, 1, 0, {false, false, false, false, false}},  {4610, 2, 0, {false, false, false, false, true}},
+        {5210, 3, 0, {false, false, false, false, false}},  {5550, 3, 0, {false, true, false, false, false}},
+        {6420, 3, 0, {false, false, true, false, false}},   {8420, 3, 2, {false, false, false, false, true}},
+        {9420, 3, 3, {false, false, false, true, false}},   {11000, 3, 3, {false, false, false, false, false}},
     };
     for (const auto& m : moments) {
         lesson.seek(m.t);
