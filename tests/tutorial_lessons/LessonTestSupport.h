@@ -2,13 +2,12 @@
 
 #include "tutorial/engine/SceneGraphic.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
 #include <QPainter>
 #include <QTranslator>
 #include <QWidget>
-
-#include <QCoreApplication>
-#include <QEvent>
 
 #include <cstdlib>
 #include <map>
@@ -53,8 +52,7 @@ inline int differingPixels(const QImage& a, const QImage& b, int tolerance)
         for (int x = 0; x < a.width(); ++x) {
             const QColor p = a.pixelColor(x, y);
             const QColor q = b.pixelColor(x, y);
-            const bool same = std::abs(p.red() - q.red()) <= tolerance &&
-                              std::abs(p.green() - q.green()) <= tolerance &&
+            const bool same = std::abs(p.red() - q.red()) <= tolerance && std::abs(p.green() - q.green()) <= tolerance &&
                               std::abs(p.blue() - q.blue()) <= tolerance;
             count += same ? 0 : 1;
         }
