@@ -131,8 +131,10 @@ void LessonView::updateContentSize()
     if (m_animation) {
         const QSize demo = m_animation->minimumSizeHint();
         m_animation->setMinimumSize(demo);
-        animationPanel->setFixedWidth(qMax(qMax(demo.width(), stepProgress->minimumSizeHint().width()),
-                                           startupPreference->minimumSizeHint().width()));
+        // The strip keeps its measured width as its minimum; it has no minimum size hint of its own.
+        const int strip = qMax(stepProgress->minimumSizeHint().width(), stepProgress->minimumWidth());
+        animationPanel->setFixedWidth(
+            qMax(qMax(demo.width(), strip), startupPreference->minimumSizeHint().width()));
         animationPanel->setMinimumHeight(animationLayout->spacing() +
                                          stepProgress->minimumSizeHint().height() + demo.height());
     }
