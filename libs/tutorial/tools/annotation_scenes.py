@@ -214,8 +214,8 @@ TREND_CARD = [
 READING_SNIPPET = [
     box("Snippet / Accent", (20, 24, 4, 60), ACCENT, radius=2),
     text("Snippet / Kicker", (34, 22, 200, 16), "Reading notes", 11, "Medium", MUTED),
-    text("Snippet / Lead", (34, 44, 80, 24), "Focus on ", 18, "Semi Bold"),
-    text("Snippet / Emphasis", (112, 44, 150, 24), "what matters.", 18, "Semi Bold"),
+    text("Snippet / Lead", (34, 44, 96, 24), "Focus on ", 18, "Semi Bold"),
+    text("Snippet / Emphasis", (122, 44, 150, 24), "what matters.", 18, "Semi Bold"),
     box("Snippet / Line 1", (34, 104, 220, 8), RAIL, radius=4),
     box("Snippet / Line 2", (34, 122, 196, 8), RAIL, radius=4),
     box("Snippet / Line 3", (34, 140, 210, 8), RAIL, radius=4),
@@ -331,16 +331,16 @@ def highlighter_scene():
     frames = [("ToolReady", 700, 320, IO), ("PressTool", 160, 220, EO), ("StyleReady", 400, 320, IO),
               ("StrokeStart", 120, 280, EO), ("StrokeDraw1", 80, 360, IO), ("StrokeDraw2", 180, 160, EO),
               ("StrokeSelected", 450, 180, EO), ("Review", 550, 180, EO), ("Complete", 1200, 180, IO)]
-    left, right, top = 108, 262, 44
-    widths = [0, 0, 0, 0, 76, 154, 154, 154, 154]
+    left, right, top = 120, 264, 44
+    widths = [0, 0, 0, 0, 72, 144, 144, 144, 144]
     yellow = paint("annotation/highlighter-yellow", (1, 0.9, 0.2, 0.6))
 
     def stroke(k):
         w = widths[k]
         return [box("Stroke / Band", (left, top, max(w, 0.5), 26), yellow, radius=3, opacity=1 if k >= 3 else 0,
-                    blend="multiply")] + handles([(left, top + 13), (left + 154, top + 13)], shown=(k == 6))
+                    blend="multiply")] + handles([(left, top + 13), (right, top + 13)], shown=(k == 6))
     y = top + 13 + DOC[1]
-    cursor = [REST, TOOL_CENTRE, REST, (left + DOC[0], y), (left + 76 + DOC[0], y), (right + DOC[0], y),
+    cursor = [REST, TOOL_CENTRE, REST, (left + DOC[0], y), (left + 72 + DOC[0], y), (right + DOC[0], y),
               (right + DOC[0] + 10, y + 20), (300, 250)]
     return Scene(phases(frames), [
         ("Reading Snippet", document(READING_SNIPPET)),
@@ -467,8 +467,8 @@ def pencil_scene():
     frames = [("ToolReady", 700, 320, IO), ("PressTool", 160, 220, EO), ("StyleReady", 400, 320, IO),
               ("StrokeStart", 120, 320, EO), ("StrokeDraw1", 80, 420, IO), ("StrokeDraw2", 100, 300, EO),
               ("StrokeDraw3", 360, 120, EO), ("Review", 550, 180, EO), ("Complete", 1200, 180, IO)]
-    pts = [(108, 76), (140, 82), (176, 78), (212, 84), (248, 78)]
-    segments = [[pts[0], (124, 80), pts[1]], [pts[1], (158, 78), pts[2]], [pts[2], (194, 82), pts[3], pts[4]]]
+    pts = [(122, 76), (152, 82), (186, 78), (220, 84), (262, 78)]
+    segments = [[pts[0], (136, 80), pts[1]], [pts[1], (168, 78), pts[2]], [pts[2], (202, 82), pts[3], pts[4]]]
 
     def stroke(k):
         kids = [ellipse("Path / Start Dot", (pts[0][0] - 3, pts[0][1] - 3, 6, 6), RED, opacity=1 if k >= 3 else 0)]
