@@ -4,12 +4,23 @@
 #include "LessonTestSupport.h"
 #include "PieceTestSupport.h"
 #include "tutorial/engine/SceneCrossfade.h"
+#include "tutorial/lessons/ArrowAnnotationAnimation.h"
+#include "tutorial/lessons/AutoMosaicAnimation.h"
+#include "tutorial/lessons/BrokenLineAnnotationAnimation.h"
+#include "tutorial/lessons/HighlighterAnnotationAnimation.h"
+#include "tutorial/lessons/MagnifierAnnotationAnimation.h"
+#include "tutorial/lessons/ManualMosaicAnimation.h"
 #include "tutorial/lessons/OcrAnimation.h"
+#include "tutorial/lessons/PencilAnnotationAnimation.h"
 #include "tutorial/lessons/PinAnimation.h"
 #include "tutorial/lessons/QuickPinAnimation.h"
 #include "tutorial/lessons/RecordingTrimAnimation.h"
 #include "tutorial/lessons/ScreenRecordingAnimation.h"
+#include "tutorial/lessons/SerialAnnotationAnimation.h"
+#include "tutorial/lessons/ShapeAnnotationAnimation.h"
+#include "tutorial/lessons/SpotlightAnnotationAnimation.h"
 #include "tutorial/lessons/TableRecognitionAnimation.h"
+#include "tutorial/lessons/TextAnnotationAnimation.h"
 #include "tutorial/lessons/TranslationAnimation.h"
 #include "tutorial/pieces/ClickRipple.h"
 #include "tutorial/pieces/DemoCursor.h"
@@ -23,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -38,6 +50,9 @@ struct LessonCase
     std::function<AnimationWidget*()> make;
     int duration;
     QVector<int> starts;
+    // The capture overlays cover the whole widget, so its four rounded corners are antialiased
+    // twice by the restart cross-fade; only those corners may differ when the loop joins.
+    bool overlayCorners = false;
 };
 
 const LessonCase kLessons[] = {
@@ -48,6 +63,17 @@ const LessonCase kLessons[] = {
     {"table recognition", [] { return new TableRecognitionAnimation; }, 5840, {0, 1500, 2120, 4460}},
     {"translation", [] { return new TranslationAnimation; }, 5840, {0, 1500, 2740, 4460}},
     {"trim", [] { return new RecordingTrimAnimation; }, 12110, {0, 4000, 7070, 10660}},
+    {"arrow", [] { return new ArrowAnnotationAnimation; }, 6070, {0, 1400, 2120, 4690}, true},
+    {"automatic mosaic", [] { return new AutoMosaicAnimation; }, 5580, {0, 1380, 2760, 4200}, true},
+    {"broken line", [] { return new BrokenLineAnnotationAnimation; }, 5700, {0, 1400, 2120, 4320}, true},
+    {"highlighter", [] { return new HighlighterAnnotationAnimation; }, 6040, {0, 1400, 2120, 4660}, true},
+    {"magnifier", [] { return new MagnifierAnnotationAnimation; }, 5820, {0, 1400, 2120, 4440}, true},
+    {"manual mosaic", [] { return new ManualMosaicAnimation; }, 5890, {0, 1380, 2630, 4510}, true},
+    {"pencil", [] { return new PencilAnnotationAnimation; }, 6050, {0, 1400, 2120, 4670}, true},
+    {"serial", [] { return new SerialAnnotationAnimation; }, 7400, {0, 1400, 2160, 6020}, true},
+    {"shape", [] { return new ShapeAnnotationAnimation; }, 8060, {0, 1400, 2160, 3960}, true},
+    {"spotlight", [] { return new SpotlightAnnotationAnimation; }, 5940, {0, 1400, 2160, 4560}, true},
+    {"text", [] { return new TextAnnotationAnimation; }, 5940, {0, 1400, 2460, 4560}, true},
 };
 
 template <typename T> QList<T*> pieces(QWidget& lesson)
@@ -60,7 +86,6 @@ QPointF hotSpotAt(const DemoCursor& cursor, double ratio)
 {
     return QPointF(cursor.pos()) + cursor.hotSpot() * ratio;
 }
-
 
 } // namespace
 
@@ -80,7 +105,9 @@ TEST(SceneLessons, TimelinesAndTheLoopsJoin)
         const QImage start = onPage(*lesson);
         lesson->seek(c.duration);
         // Only antialiased corner pixels, drawn twice by the cross-fade, may differ slightly.
-        EXPECT_EQ(differingPixels(start, onPage(*lesson), 16), 0) << c.name;
+        const int cornerRadius =
+            c.overlayCorners ? static_cast<int>(std::ceil(12.0 * lesson->height() / 396)) + 1 : 0;
+        EXPECT_EQ(lessontest::differingPixels(start, onPage(*lesson), 16, cornerRadius), 0) << c.name;
         lesson->seek(c.starts.at(2) + 100);
         EXPECT_GT(differingPixels(start, onPage(*lesson), 16), 100) << c.name << " moves";
     }
@@ -103,9 +130,13 @@ TEST(SceneLessons, EveryPixelRatioGivesTheSceneSizeAndAPicture)
 
 TEST(SceneLessons, LanguageChangeWhilePlayingKeepsThePositionAndRenamesTheSteps)
 {
-    lessontest::MarkingTranslator translator({"PinAnimation", "QuickPinAnimation", "ScreenRecordingAnimation",
-                                              "OcrAnimation", "TableRecognitionAnimation", "TranslationAnimation",
-                                              "RecordingTrimAnimation"});
+    lessontest::MarkingTranslator translator(
+        {"PinAnimation", "QuickPinAnimation", "ScreenRecordingAnimation", "OcrAnimation",
+         "TableRecognitionAnimation", "TranslationAnimation", "RecordingTrimAnimation",
+         "ArrowAnnotationAnimation", "AutoMosaicAnimation", "BrokenLineAnnotationAnimation",
+         "HighlighterAnnotationAnimation", "MagnifierAnnotationAnimation", "ManualMosaicAnimation",
+         "PencilAnnotationAnimation", "SerialAnnotationAnimation", "ShapeAnnotationAnimation",
+         "SpotlightAnnotationAnimation", "TextAnnotationAnimation"});
     for (const LessonCase& c : kLessons) {
         std::unique_ptr<AnimationWidget> lesson(c.make());
         lesson->resize(lesson->sizeHint());
@@ -135,7 +166,7 @@ TEST(PinLesson, PressRippleShowsAtEachPressAndIsGoneAfterIt)
         int t;
         bool press;
         bool change;
-    } moments[] = {{0, false, false},   {1069, false, false}, {1070, true, false}, {1669, true, false},
+    } moments[] = {{0, false, false},    {1069, false, false}, {1070, true, false}, {1669, true, false},
                    {1670, false, false}, {2219, false, false}, {2220, true, false}, {2819, true, false},
                    {2820, false, false}, {3600, false, true},  {4199, false, true}, {4200, false, false}};
     for (const auto& m : moments) {
@@ -218,8 +249,9 @@ TEST(QuickPinLesson, ShortcutShowsInThePromptAndWidensTheScene)
     EXPECT_EQ(changed.count(), 0);
     EXPECT_EQ(sized.count(), 0);
 
-    const QKeySequence chords(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_PageDown, Qt::CTRL | Qt::SHIFT | Qt::Key_Backspace,
-                              Qt::CTRL | Qt::ALT | Qt::Key_Insert, Qt::META | Qt::SHIFT | Qt::Key_ScrollLock);
+    const QKeySequence chords(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_PageDown,
+                              Qt::CTRL | Qt::SHIFT | Qt::Key_Backspace, Qt::CTRL | Qt::ALT | Qt::Key_Insert,
+                              Qt::META | Qt::SHIFT | Qt::Key_ScrollLock);
     lesson.setShortcut(chords);
     EXPECT_EQ(changed.count(), 1);
     EXPECT_GE(sized.count(), 1);
@@ -282,12 +314,12 @@ TEST(ScreenRecordingLesson, BarsCountAndRipplesFireTwice)
         int played;
         QVector<bool> shown; // ripples 0..4
     } moments[] = {
-        {0, 0, 0, {false, false, false, false, false}},     {1070, 0, 0, {true, false, false, false, false}},
-        {1870, 0, 0, {false, true, false, false, false}},   {2470, 0, 0, {false, false, false, false, false}},
-        {3300, 1, 0, {false, false, false, false, false}},  {4610, 2, 0, {false, false, false, false, true}},
-        {5210, 3, 0, {false, false, false, false, false}},  {5550, 3, 0, {false, true, false, false, false}},
-        {6420, 3, 0, {false, false, true, false, false}},   {8420, 3, 2, {false, false, false, false, true}},
-        {9420, 3, 3, {false, false, false, true, false}},   {11000, 3, 3, {false, false, false, false, false}},
+        {0, 0, 0, {false, false, false, false, false}},    {1070, 0, 0, {true, false, false, false, false}},
+        {1870, 0, 0, {false, true, false, false, false}},  {2470, 0, 0, {false, false, false, false, false}},
+        {3300, 1, 0, {false, false, false, false, false}}, {4610, 2, 0, {false, false, false, false, true}},
+        {5210, 3, 0, {false, false, false, false, false}}, {5550, 3, 0, {false, true, false, false, false}},
+        {6420, 3, 0, {false, false, true, false, false}},  {8420, 3, 2, {false, false, false, false, true}},
+        {9420, 3, 3, {false, false, false, true, false}},  {11000, 3, 3, {false, false, false, false, false}},
     };
     for (const auto& m : moments) {
         lesson.seek(m.t);

@@ -29,8 +29,8 @@ namespace annotation_scene {
 constexpr double kWidth = SceneAnimation::kSceneWidth;
 const QRectF kDocumentBox(72, 58, 292, 220);
 
-const char* const kDocumentNames[] = {"Reading Snippet", "Action Card",   "Trend Card",
-                                      "Approval Detail", "Release Checklist", "Release Steps",
+const char* const kDocumentNames[] = {"Reading Snippet",        "Action Card",       "Trend Card",
+                                      "Approval Detail",        "Release Checklist", "Release Steps",
                                       "Sensitive Data Skeleton"};
 
 double lerp(double a, double b, double t)
@@ -69,8 +69,8 @@ using namespace annotation_scene;
 AnnotationAnimation::AnnotationAnimation(const QString& scenePath, const QVector<int>& stepPhases,
                                          const QStringList& stepNames, QWidget* parent)
     : SceneAnimation(parent),
-      m_windowArtwork(new SvgArtwork(QStringLiteral(":/VelmoTutorial/Animation/app_window.svg"), QSizeF(292, 220),
-                                     this)),
+      m_windowArtwork(
+          new SvgArtwork(QStringLiteral(":/VelmoTutorial/Animation/app_window.svg"), QSizeF(292, 220), this)),
       m_maskOverlay(new CaptureSelectionOverlay(this))
 {
     m_windowArtwork->setObjectName(QStringLiteral("windowArtwork"));
@@ -250,7 +250,8 @@ void AnnotationAnimation::createClicks()
             const QPointF centre = clickCenter(click);
             double nearest = 0.0;
             for (int j = 0; j < m_layers.size(); ++j) {
-                if (!m_layers.at(j).name.endsWith(QLatin1String("Cursor")) || layerOpacity(m_layers.at(j), k) <= 0) {
+                if (!m_layers.at(j).name.endsWith(QLatin1String("Cursor")) ||
+                    layerOpacity(m_layers.at(j), k) <= 0) {
                     continue;
                 }
                 const QPointF hotSpot = frameBounds(j, k).topLeft() + cursorHotSpot(j, k);
@@ -328,7 +329,8 @@ QRectF AnnotationAnimation::frameBounds(int index, int frame) const
                 continue;
             }
             const QPointF point = path->pathPoint(drawingProgress(path, m_motion.phaseStart(frame)));
-            r.moveTopLeft(frameBounds(drawing.pathLayer, frame).topLeft() + point - cursorHotSpot(index, frame));
+            r.moveTopLeft(frameBounds(drawing.pathLayer, frame).topLeft() + point -
+                          cursorHotSpot(index, frame));
         }
         for (const Click& click : m_clicks) {
             if (click.cursorLayer == index && click.phase == frame) {
@@ -348,7 +350,8 @@ QPointF AnnotationAnimation::cursorHotSpot(int index, int frame) const
     const int f = frame >= 0 && frame < layer.frameNodes.size() ? frame : 0;
     const int node = layer.frameNodes.value(f, -1);
     if (node >= 0 && node < m_sceneNodes.size()) {
-        const QJsonArray children = m_sceneNodes.at(node).toObject().value(QLatin1String("children")).toArray();
+        const QJsonArray children =
+            m_sceneNodes.at(node).toObject().value(QLatin1String("children")).toArray();
         const double child = children.isEmpty() ? -1.0 : children.at(0).toDouble(-1.0);
         if (child >= 0 && child < m_nodeRects.size()) {
             const QPointF origin = m_nodeRects.at(static_cast<int>(child)).topLeft();
@@ -376,13 +379,15 @@ QPointF AnnotationAnimation::clickCenter(const Click& click) const
     for (int j = 0; j < m_layers.size(); ++j) {
         const QWidget* graphic = m_layers.at(j).graphic;
         if (const auto* toolbar = qobject_cast<const SelectionToolbar*>(graphic)) {
-            if (ripple.name.contains(QLatin1String("Tool")) && !ripple.name.contains(QLatin1String("Circle"))) {
+            if (ripple.name.contains(QLatin1String("Tool")) &&
+                !ripple.name.contains(QLatin1String("Circle"))) {
                 return frameBounds(j, click.phase).topLeft() + toolbar->actionCenter();
             }
         } else if (const auto* toolbar = qobject_cast<const AnnotationToolbar*>(graphic)) {
-            const QRectF circle = ripple.name == QLatin1String("Ripple / Circle Tool")
-                                      ? toolbar->nodeBounds(QStringLiteral("Secondary / Circle Button"), click.phase)
-                                      : QRectF();
+            const QRectF circle =
+                ripple.name == QLatin1String("Ripple / Circle Tool")
+                    ? toolbar->nodeBounds(QStringLiteral("Secondary / Circle Button"), click.phase)
+                    : QRectF();
             if (!circle.isEmpty()) {
                 return frameBounds(j, click.phase).topLeft() + circle.center();
             }
@@ -459,10 +464,12 @@ void AnnotationAnimation::applySceneFrame(double ms)
     m_maskOverlay->setFrame(selection, 1.0, 0.0);
     m_borderOverlay->setFrame(selection, 0.0, 1.0);
 
-    for (const Drawing& drawing : m_drawings) {
-        AnnotationPath* path = pathOf(drawing);
-        const bool started = path->startPhase() >= 0 && ms >= m_motion.phaseStart(path->startPhase());
-        path->setDrawProgress(drawingProgress(path, ms), started);
+    // Every path grows with the timeline, also one that no cursor draws.
+    for (const Layer& layer : qAsConst(m_layers)) {
+        if (auto* path = qobject_cast<AnnotationPath*>(layer.graphic)) {
+            const bool started = path->startPhase() >= 0 && ms >= m_motion.phaseStart(path->startPhase());
+            path->setDrawProgress(drawingProgress(path, ms), started);
+        }
     }
 
     for (int i = 0; i < m_layers.size(); ++i) {
@@ -475,10 +482,12 @@ void AnnotationAnimation::applySceneFrame(double ms)
             const AnnotationPath* path = pathOf(drawing);
             if (drawing.cursorLayer == i && path->startPhase() >= 0 && path->startPhase() <= phase &&
                 phase <= path->endPhase()) {
-                r.moveTopLeft(frameBounds(drawing.pathLayer, phase).topLeft() + path->tip() - cursorHotSpot(i, phase));
+                r.moveTopLeft(frameBounds(drawing.pathLayer, phase).topLeft() + path->tip() -
+                              cursorHotSpot(i, phase));
             }
         }
-        const double opacity = annotation_scene::lerp(layerOpacity(layer, phase), layerOpacity(layer, next), progress);
+        const double opacity =
+            annotation_scene::lerp(layerOpacity(layer, phase), layerOpacity(layer, next), progress);
         if (auto* cursor = qobject_cast<DemoCursor*>(layer.graphic)) {
             placeWidget(cursor, r);
             cursor->setOpacity(opacity);
@@ -490,7 +499,8 @@ void AnnotationAnimation::applySceneFrame(double ms)
             graphic->setFrame(phase, next, progress);
             graphic->setElapsed(ms);
             if (layer.revealPhase >= 0) {
-                graphic->setOpacity(std::clamp((ms - m_motion.phaseStart(layer.revealPhase)) / 160.0, 0.0, 1.0));
+                graphic->setOpacity(
+                    std::clamp((ms - m_motion.phaseStart(layer.revealPhase)) / 160.0, 0.0, 1.0));
             }
         }
     }

@@ -51,8 +51,8 @@ public:
     QPointF clickPoint(int click) const;
 
 protected:
-    AnnotationAnimation(const QString& scenePath, const QVector<int>& stepPhases, const QStringList& stepNames,
-                        QWidget* parent = nullptr);
+    AnnotationAnimation(const QString& scenePath, const QVector<int>& stepPhases,
+                        const QStringList& stepNames, QWidget* parent = nullptr);
 
     void applySceneFrame(double ms) override;
     QSizeF sceneSize() const override;

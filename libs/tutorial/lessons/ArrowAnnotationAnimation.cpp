@@ -4,7 +4,8 @@
 #include <QEvent>
 
 ArrowAnnotationAnimation::ArrowAnnotationAnimation(QWidget* parent)
-    : AnnotationAnimation(QStringLiteral(":/VelmoTutorial/Animation/annotation-arrow.json"), {0, 2, 3, 8}, stepTitles(), parent)
+    : AnnotationAnimation(QStringLiteral(":/VelmoTutorial/Animation/annotation-arrow.json"), {0, 2, 3, 8},
+                          stepTitles(), parent)
 {
     retranslate();
 }

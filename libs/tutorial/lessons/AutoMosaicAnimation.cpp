@@ -4,7 +4,8 @@
 #include <QEvent>
 
 AutoMosaicAnimation::AutoMosaicAnimation(QWidget* parent)
-    : AnnotationAnimation(QStringLiteral(":/VelmoTutorial/Animation/annotation-auto-mosaic.json"), {0, 2, 6, 8}, stepTitles(), parent)
+    : AnnotationAnimation(QStringLiteral(":/VelmoTutorial/Animation/annotation-auto-mosaic.json"),
+                          {0, 2, 6, 8}, stepTitles(), parent)
 {
     retranslate();
 }

@@ -4,7 +4,8 @@
 #include <QEvent>
 
 BrokenLineAnnotationAnimation::BrokenLineAnnotationAnimation(QWidget* parent)
-    : AnnotationAnimation(QStringLiteral(":/VelmoTutorial/Animation/annotation-broken-line.json"), {0, 2, 3, 8}, stepTitles(), parent)
+    : AnnotationAnimation(QStringLiteral(":/VelmoTutorial/Animation/annotation-broken-line.json"),
+                          {0, 2, 3, 8}, stepTitles(), parent)
 {
     retranslate();
 }

@@ -4,7 +4,8 @@
 #include <QEvent>
 
 HighlighterAnnotationAnimation::HighlighterAnnotationAnimation(QWidget* parent)
-    : AnnotationAnimation(QStringLiteral(":/VelmoTutorial/Animation/annotation-highlighter.json"), {0, 2, 3, 8}, stepTitles(), parent)
+    : AnnotationAnimation(QStringLiteral(":/VelmoTutorial/Animation/annotation-highlighter.json"),
+                          {0, 2, 3, 8}, stepTitles(), parent)
 {
     retranslate();
 }

@@ -4,7 +4,8 @@
 #include <QEvent>
 
 MagnifierAnnotationAnimation::MagnifierAnnotationAnimation(QWidget* parent)
-    : AnnotationAnimation(QStringLiteral(":/VelmoTutorial/Animation/annotation-magnifier.json"), {0, 2, 3, 8}, stepTitles(), parent)
+    : AnnotationAnimation(QStringLiteral(":/VelmoTutorial/Animation/annotation-magnifier.json"), {0, 2, 3, 8},
+                          stepTitles(), parent)
 {
     retranslate();
 }

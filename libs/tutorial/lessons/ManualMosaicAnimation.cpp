@@ -4,7 +4,8 @@
 #include <QEvent>
 
 ManualMosaicAnimation::ManualMosaicAnimation(QWidget* parent)
-    : AnnotationAnimation(QStringLiteral(":/VelmoTutorial/Animation/annotation-manual-mosaic.json"), {0, 2, 4, 8}, stepTitles(), parent)
+    : AnnotationAnimation(QStringLiteral(":/VelmoTutorial/Animation/annotation-manual-mosaic.json"),
+                          {0, 2, 4, 8}, stepTitles(), parent)
 {
     retranslate();
 }

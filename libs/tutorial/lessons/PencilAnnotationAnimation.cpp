@@ -4,7 +4,8 @@
 #include <QEvent>
 
 PencilAnnotationAnimation::PencilAnnotationAnimation(QWidget* parent)
-    : AnnotationAnimation(QStringLiteral(":/VelmoTutorial/Animation/annotation-pencil.json"), {0, 2, 3, 8}, stepTitles(), parent)
+    : AnnotationAnimation(QStringLiteral(":/VelmoTutorial/Animation/annotation-pencil.json"), {0, 2, 3, 8},
+                          stepTitles(), parent)
 {
     retranslate();
 }

@@ -4,7 +4,8 @@
 #include <QEvent>
 
 SerialAnnotationAnimation::SerialAnnotationAnimation(QWidget* parent)
-    : AnnotationAnimation(QStringLiteral(":/VelmoTutorial/Animation/annotation-serial.json"), {0, 2, 3, 8}, stepTitles(), parent)
+    : AnnotationAnimation(QStringLiteral(":/VelmoTutorial/Animation/annotation-serial.json"), {0, 2, 3, 8},
+                          stepTitles(), parent)
 {
     retranslate();
 }

@@ -4,7 +4,8 @@
 #include <QEvent>
 
 ShapeAnnotationAnimation::ShapeAnnotationAnimation(QWidget* parent)
-    : AnnotationAnimation(QStringLiteral(":/VelmoTutorial/Animation/annotation-shape.json"), {0, 2, 3, 6}, stepTitles(), parent)
+    : AnnotationAnimation(QStringLiteral(":/VelmoTutorial/Animation/annotation-shape.json"), {0, 2, 3, 6},
+                          stepTitles(), parent)
 {
     retranslate();
 }

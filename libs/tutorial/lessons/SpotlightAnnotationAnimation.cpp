@@ -4,7 +4,8 @@
 #include <QEvent>
 
 SpotlightAnnotationAnimation::SpotlightAnnotationAnimation(QWidget* parent)
-    : AnnotationAnimation(QStringLiteral(":/VelmoTutorial/Animation/annotation-spotlight.json"), {0, 2, 3, 7}, stepTitles(), parent)
+    : AnnotationAnimation(QStringLiteral(":/VelmoTutorial/Animation/annotation-spotlight.json"), {0, 2, 3, 7},
+                          stepTitles(), parent)
 {
     retranslate();
 }

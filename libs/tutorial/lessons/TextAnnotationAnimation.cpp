@@ -4,7 +4,8 @@
 #include <QEvent>
 
 TextAnnotationAnimation::TextAnnotationAnimation(QWidget* parent)
-    : AnnotationAnimation(QStringLiteral(":/VelmoTutorial/Animation/annotation-text.json"), {0, 2, 4, 8}, stepTitles(), parent)
+    : AnnotationAnimation(QStringLiteral(":/VelmoTutorial/Animation/annotation-text.json"), {0, 2, 4, 8},
+                          stepTitles(), parent)
 {
     retranslate();
 }

@@ -9,6 +9,6 @@ class VELMOTUTORIAL_EXPORT AnnotationDocument : public MotionGraphic
 {
     Q_OBJECT
 public:
-    AnnotationDocument(const QJsonArray& sceneNodes, const QVector<int>& frameSources, QWidget* parent = nullptr,
-                       bool wrapText = true);
+    AnnotationDocument(const QJsonArray& sceneNodes, const QVector<int>& frameSources,
+                       QWidget* parent = nullptr, bool wrapText = true);
 };

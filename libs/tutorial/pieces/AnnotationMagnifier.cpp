@@ -25,8 +25,7 @@ bool AnnotationMagnifier::paintCustomNode(QPainter& painter, const MotionGraphic
     if (m_snapshot.isNull()) {
         m_snapshot = m_document->grab();
     }
-    const QRectF source =
-        m_document->nodeBounds(QStringLiteral("Status / Badge"), 0).adjusted(-4, -4, 4, 4);
+    const QRectF source = m_document->nodeBounds(QStringLiteral("Status / Badge"), 0).adjusted(-4, -4, 4, 4);
     const double s = m_snapshot.devicePixelRatioF() * PixelRatio();
     const QRectF sourcePixels(source.x() * s, source.y() * s, source.width() * s, source.height() * s);
 

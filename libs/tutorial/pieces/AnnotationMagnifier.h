@@ -14,8 +14,8 @@ class VELMOTUTORIAL_EXPORT AnnotationMagnifier : public AnnotationMark
 {
     Q_OBJECT
 public:
-    AnnotationMagnifier(const QJsonArray& sceneNodes, const QVector<int>& frameSources, AnnotationDocument* document,
-                        QWidget* parent = nullptr);
+    AnnotationMagnifier(const QJsonArray& sceneNodes, const QVector<int>& frameSources,
+                        AnnotationDocument* document, QWidget* parent = nullptr);
 
     // The snapshot the lens last drew from; null until the next paint after a document change.
     QPixmap snapshot() const { return m_snapshot; }

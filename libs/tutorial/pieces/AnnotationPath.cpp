@@ -33,7 +33,8 @@ QPainterPath memberPath(const QJsonObject& child, const char* member)
 
 using namespace annotation_path;
 
-AnnotationPath::AnnotationPath(const QJsonArray& sceneNodes, const QVector<int>& frameSources, QWidget* parent)
+AnnotationPath::AnnotationPath(const QJsonArray& sceneNodes, const QVector<int>& frameSources,
+                               QWidget* parent)
     : AnnotationMark(sceneNodes, frameSources, parent)
 {
     QStringList hidden;
@@ -119,7 +120,8 @@ void AnnotationPath::readGeometry(const QJsonArray& sceneNodes, int geometryNode
         if (!m_points.isEmpty() && QLineF(m_points.last(), point).length() < 0.001) {
             continue;
         }
-        m_lengths.append(m_points.isEmpty() ? 0.0 : m_lengths.last() + QLineF(m_points.last(), point).length());
+        m_lengths.append(m_points.isEmpty() ? 0.0
+                                            : m_lengths.last() + QLineF(m_points.last(), point).length());
         m_points.append(point);
     }
     if (m_points.size() >= 2) {
@@ -137,7 +139,8 @@ int AnnotationPath::pointIndex(double length) const
     if (m_lengths.size() < 2) {
         return 1;
     }
-    const int found = static_cast<int>(std::lower_bound(m_lengths.cbegin(), m_lengths.cend(), length) - m_lengths.cbegin());
+    const int found =
+        static_cast<int>(std::lower_bound(m_lengths.cbegin(), m_lengths.cend(), length) - m_lengths.cbegin());
     return std::max(1, std::min(found, m_lengths.size() - 1));
 }
 

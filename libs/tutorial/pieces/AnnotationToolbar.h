@@ -10,7 +10,8 @@ class VELMOTUTORIAL_EXPORT AnnotationToolbar : public MotionGraphic
 {
     Q_OBJECT
 public:
-    AnnotationToolbar(const QJsonArray& sceneNodes, const QVector<int>& frameSources, QWidget* parent = nullptr);
+    AnnotationToolbar(const QJsonArray& sceneNodes, const QVector<int>& frameSources,
+                      QWidget* parent = nullptr);
 
     static QJsonArray centredTexts(const QJsonArray& sceneNodes, const QVector<int>& frameSources);
 };
