@@ -10,17 +10,17 @@
 #include "tutorial/lessons/HighlighterAnnotationAnimation.h"
 #include "tutorial/lessons/MagnifierAnnotationAnimation.h"
 #include "tutorial/lessons/ManualMosaicAnimation.h"
-#include "tutorial/lessons/OcrAnimation.h"
 #include "tutorial/lessons/PencilAnnotationAnimation.h"
+#include "tutorial/lessons/SerialAnnotationAnimation.h"
+#include "tutorial/lessons/ShapeAnnotationAnimation.h"
+#include "tutorial/lessons/SpotlightAnnotationAnimation.h"
+#include "tutorial/lessons/TextAnnotationAnimation.h"
+#include "tutorial/lessons/OcrAnimation.h"
 #include "tutorial/lessons/PinAnimation.h"
 #include "tutorial/lessons/QuickPinAnimation.h"
 #include "tutorial/lessons/RecordingTrimAnimation.h"
 #include "tutorial/lessons/ScreenRecordingAnimation.h"
-#include "tutorial/lessons/SerialAnnotationAnimation.h"
-#include "tutorial/lessons/ShapeAnnotationAnimation.h"
-#include "tutorial/lessons/SpotlightAnnotationAnimation.h"
 #include "tutorial/lessons/TableRecognitionAnimation.h"
-#include "tutorial/lessons/TextAnnotationAnimation.h"
 #include "tutorial/lessons/TranslationAnimation.h"
 #include "tutorial/pieces/ClickRipple.h"
 #include "tutorial/pieces/DemoCursor.h"
@@ -87,6 +87,7 @@ QPointF hotSpotAt(const DemoCursor& cursor, double ratio)
     return QPointF(cursor.pos()) + cursor.hotSpot() * ratio;
 }
 
+
 } // namespace
 
 TEST(SceneLessons, TimelinesAndTheLoopsJoin)
@@ -105,9 +106,8 @@ TEST(SceneLessons, TimelinesAndTheLoopsJoin)
         const QImage start = onPage(*lesson);
         lesson->seek(c.duration);
         // Only antialiased corner pixels, drawn twice by the cross-fade, may differ slightly.
-        const int cornerRadius =
-            c.overlayCorners ? static_cast<int>(std::ceil(12.0 * lesson->height() / 396)) + 1 : 0;
-        EXPECT_EQ(lessontest::differingPixels(start, onPage(*lesson), 16, cornerRadius), 0) << c.name;
+        const int corner = c.overlayCorners ? static_cast<int>(std::ceil(12.0 * lesson->height() / 396)) + 1 : 0;
+        EXPECT_EQ(differingPixels(start, onPage(*lesson), 16, corner), 0) << c.name;
         lesson->seek(c.starts.at(2) + 100);
         EXPECT_GT(differingPixels(start, onPage(*lesson), 16), 100) << c.name << " moves";
     }
@@ -130,13 +130,20 @@ TEST(SceneLessons, EveryPixelRatioGivesTheSceneSizeAndAPicture)
 
 TEST(SceneLessons, LanguageChangeWhilePlayingKeepsThePositionAndRenamesTheSteps)
 {
-    lessontest::MarkingTranslator translator(
-        {"PinAnimation", "QuickPinAnimation", "ScreenRecordingAnimation", "OcrAnimation",
-         "TableRecognitionAnimation", "TranslationAnimation", "RecordingTrimAnimation",
-         "ArrowAnnotationAnimation", "AutoMosaicAnimation", "BrokenLineAnnotationAnimation",
-         "HighlighterAnnotationAnimation", "MagnifierAnnotationAnimation", "ManualMosaicAnimation",
-         "PencilAnnotationAnimation", "SerialAnnotationAnimation", "ShapeAnnotationAnimation",
-         "SpotlightAnnotationAnimation", "TextAnnotationAnimation"});
+    lessontest::MarkingTranslator translator({"PinAnimation", "QuickPinAnimation", "ScreenRecordingAnimation",
+                                              "OcrAnimation", "TableRecognitionAnimation", "TranslationAnimation",
+                                              "RecordingTrimAnimation",
+                                              "ArrowAnnotationAnimation",
+                                              "AutoMosaicAnimation",
+                                              "BrokenLineAnnotationAnimation",
+                                              "HighlighterAnnotationAnimation",
+                                              "MagnifierAnnotationAnimation",
+                                              "ManualMosaicAnimation",
+                                              "PencilAnnotationAnimation",
+                                              "SerialAnnotationAnimation",
+                                              "ShapeAnnotationAnimation",
+                                              "SpotlightAnnotationAnimation",
+                                              "TextAnnotationAnimation"});
     for (const LessonCase& c : kLessons) {
         std::unique_ptr<AnimationWidget> lesson(c.make());
         lesson->resize(lesson->sizeHint());
@@ -166,7 +173,7 @@ TEST(PinLesson, PressRippleShowsAtEachPressAndIsGoneAfterIt)
         int t;
         bool press;
         bool change;
-    } moments[] = {{0, false, false},    {1069, false, false}, {1070, true, false}, {1669, true, false},
+    } moments[] = {{0, false, false},   {1069, false, false}, {1070, true, false}, {1669, true, false},
                    {1670, false, false}, {2219, false, false}, {2220, true, false}, {2819, true, false},
                    {2820, false, false}, {3600, false, true},  {4199, false, true}, {4200, false, false}};
     for (const auto& m : moments) {
@@ -249,9 +256,8 @@ TEST(QuickPinLesson, ShortcutShowsInThePromptAndWidensTheScene)
     EXPECT_EQ(changed.count(), 0);
     EXPECT_EQ(sized.count(), 0);
 
-    const QKeySequence chords(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_PageDown,
-                              Qt::CTRL | Qt::SHIFT | Qt::Key_Backspace, Qt::CTRL | Qt::ALT | Qt::Key_Insert,
-                              Qt::META | Qt::SHIFT | Qt::Key_ScrollLock);
+    const QKeySequence chords(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_PageDown, Qt::CTRL | Qt::SHIFT | Qt::Key_Backspace,
+                              Qt::CTRL | Qt::ALT | Qt::Key_Insert, Qt::META | Qt::SHIFT | Qt::Key_ScrollLock);
     lesson.setShortcut(chords);
     EXPECT_EQ(changed.count(), 1);
     EXPECT_GE(sized.count(), 1);
@@ -314,12 +320,12 @@ TEST(ScreenRecordingLesson, BarsCountAndRipplesFireTwice)
         int played;
         QVector<bool> shown; // ripples 0..4
     } moments[] = {
-        {0, 0, 0, {false, false, false, false, false}},    {1070, 0, 0, {true, false, false, false, false}},
-        {1870, 0, 0, {false, true, false, false, false}},  {2470, 0, 0, {false, false, false, false, false}},
-        {3300, 1, 0, {false, false, false, false, false}}, {4610, 2, 0, {false, false, false, false, true}},
-        {5210, 3, 0, {false, false, false, false, false}}, {5550, 3, 0, {false, true, false, false, false}},
-        {6420, 3, 0, {false, false, true, false, false}},  {8420, 3, 2, {false, false, false, false, true}},
-        {9420, 3, 3, {false, false, false, true, false}},  {11000, 3, 3, {false, false, false, false, false}},
+        {0, 0, 0, {false, false, false, false, false}},     {1070, 0, 0, {true, false, false, false, false}},
+        {1870, 0, 0, {false, true, false, false, false}},   {2470, 0, 0, {false, false, false, false, false}},
+        {3300, 1, 0, {false, false, false, false, false}},  {4610, 2, 0, {false, false, false, false, true}},
+        {5210, 3, 0, {false, false, false, false, false}},  {5550, 3, 0, {false, true, false, false, false}},
+        {6420, 3, 0, {false, false, true, false, false}},   {8420, 3, 2, {false, false, false, false, true}},
+        {9420, 3, 3, {false, false, false, true, false}},   {11000, 3, 3, {false, false, false, false, false}},
     };
     for (const auto& m : moments) {
         lesson.seek(m.t);
