@@ -14,6 +14,11 @@ AnnotationMagnifier::AnnotationMagnifier(const QJsonArray& sceneNodes, const QVe
             m_snapshot = QPixmap();
             invalidateGraphic();
         });
+        // The lens falls back to the scene's own drawing; the cached picture still shows the badge.
+        connect(document, &QObject::destroyed, this, [this]() {
+            m_snapshot = QPixmap();
+            invalidateGraphic();
+        });
     }
 }
 
