@@ -44,15 +44,21 @@ template <typename T> QList<T*> pieces(QWidget& lesson)
     return lesson.findChildren<T*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-// How many pixels differ by more than the tolerance in a channel.
-inline int differingPixels(const QImage& a, const QImage& b, int tolerance)
+// How many pixels differ by more than the tolerance in a channel, leaving out the squares of
+// that size in the image's four corners.
+inline int differingPixels(const QImage& a, const QImage& b, int tolerance, int corner = 0)
 {
     int count = 0;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
+            const bool inCornerRow = y < corner || y >= a.height() - corner;
+            if (inCornerRow && (x < corner || x >= a.width() - corner)) {
+                continue;
+            }
             const QColor p = a.pixelColor(x, y);
             const QColor q = b.pixelColor(x, y);
-            const bool same = std::abs(p.red() - q.red()) <= tolerance && std::abs(p.green() - q.green()) <= tolerance &&
+            const bool same = std::abs(p.red() - q.red()) <= tolerance &&
+                              std::abs(p.green() - q.green()) <= tolerance &&
                               std::abs(p.blue() - q.blue()) <= tolerance;
             count += same ? 0 : 1;
         }
