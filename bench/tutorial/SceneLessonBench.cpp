@@ -1,9 +1,14 @@
-// Two scene lessons played frame by frame at 60 fps and pixel ratio 2, painting included: the
-// pin lesson (artwork, pin, overlay, cursors) and the text recognition lesson (result window
-// with its fade effect). Each benchmark iteration is one frame; the loop wraps, so the restart
+// Scene lessons played frame by frame at 60 fps and pixel ratio 2, painting included: the pin
+// lesson (artwork, pin, overlay, cursors), the text recognition lesson (result window with its
+// fade effect) and the tour's film lessons; and building each lesson. Each benchmark iteration is one frame; the loop wraps, so the restart
 // cross-fade is included. Counters: mean ms per frame, and pairs of snapshots per loop (the
 // cross-fade's two pictures should be taken once, not per frame).
 #include "style/PixelRatio.h"
+#include "tutorial/lessons/ClipboardPinAnimation.h"
+#include "tutorial/lessons/FloatingBallAnimation.h"
+#include "tutorial/lessons/FormulaRecognitionAnimation.h"
+#include "tutorial/lessons/KeyMouseRecordingAnimation.h"
+#include "tutorial/lessons/LongScreenshotAnimation.h"
 #include "tutorial/lessons/OcrAnimation.h"
 #include "tutorial/lessons/PinAnimation.h"
 #include "widget2/ThemeControl.h"
@@ -30,6 +35,7 @@ template <typename Lesson> class Counted : public Lesson
 {
 public:
     int layouts = 0;
+    int fadeMs() const { return this->resetDuration(); }
 
 protected:
     void applySceneFrame(double ms) override
@@ -74,7 +80,7 @@ template <typename Lesson> void playLesson(benchmark::State& state)
             lesson.seek(t);
             paint(lesson, frame);
             total += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            framesBeforeFade += t < duration - 180 ? 1 : 0;
+            framesBeforeFade += t < duration - lesson.fadeMs() ? 1 : 0;
             ++n;
         }
         state.counters["ms"] = total / double(state.iterations());
@@ -95,5 +101,31 @@ void BM_OcrLessonFrame(benchmark::State& state)
     playLesson<OcrAnimation>(state);
 }
 BENCHMARK(BM_OcrLessonFrame)->Unit(benchmark::kMillisecond)->Iterations(800);
+
+// The tour's film lessons, side by side with the two above.
+BENCHMARK_TEMPLATE(playLesson, LongScreenshotAnimation)->Unit(benchmark::kMillisecond)->Iterations(400);
+BENCHMARK_TEMPLATE(playLesson, ClipboardPinAnimation)->Unit(benchmark::kMillisecond)->Iterations(400);
+BENCHMARK_TEMPLATE(playLesson, FloatingBallAnimation)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK_TEMPLATE(playLesson, FormulaRecognitionAnimation)->Unit(benchmark::kMillisecond)->Iterations(400);
+BENCHMARK_TEMPLATE(playLesson, KeyMouseRecordingAnimation)->Unit(benchmark::kMillisecond)->Iterations(500);
+
+// Building a lesson as the lesson view does when the tour reaches it, up to its first layout.
+template <typename Lesson> void buildLesson(benchmark::State& state)
+{
+    auto* control = JuxWidget2::ThemeControl::instance();
+    control->setUiScaleFactor(kRatio / getPixelRatio(QGuiApplication::primaryScreen()));
+    for (auto _ : state) {
+        Lesson lesson;
+        lesson.resize(lesson.sizeHint());
+        benchmark::DoNotOptimize(lesson.duration());
+    }
+    control->setUiScaleFactor(1.0);
+}
+BENCHMARK_TEMPLATE(buildLesson, PinAnimation)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(buildLesson, LongScreenshotAnimation)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(buildLesson, ClipboardPinAnimation)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(buildLesson, FloatingBallAnimation)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(buildLesson, FormulaRecognitionAnimation)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(buildLesson, KeyMouseRecordingAnimation)->Unit(benchmark::kMillisecond);
 
 } // namespace SceneLessonBench

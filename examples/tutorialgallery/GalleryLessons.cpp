@@ -1,12 +1,28 @@
 #include "GalleryLessons.h"
 
 #include "tutorial/engine/SceneGraphic.h"
+#include "tutorial/lessons/ArrowAnnotationAnimation.h"
+#include "tutorial/lessons/AutoMosaicAnimation.h"
+#include "tutorial/lessons/BrokenLineAnnotationAnimation.h"
+#include "tutorial/lessons/ClipboardPinAnimation.h"
+#include "tutorial/lessons/FloatingBallAnimation.h"
+#include "tutorial/lessons/FormulaRecognitionAnimation.h"
+#include "tutorial/lessons/HighlighterAnnotationAnimation.h"
+#include "tutorial/lessons/KeyMouseRecordingAnimation.h"
+#include "tutorial/lessons/LongScreenshotAnimation.h"
+#include "tutorial/lessons/MagnifierAnnotationAnimation.h"
+#include "tutorial/lessons/ManualMosaicAnimation.h"
 #include "tutorial/lessons/OcrAnimation.h"
+#include "tutorial/lessons/PencilAnnotationAnimation.h"
 #include "tutorial/lessons/PinAnimation.h"
 #include "tutorial/lessons/QuickPinAnimation.h"
 #include "tutorial/lessons/RecordingTrimAnimation.h"
 #include "tutorial/lessons/ScreenRecordingAnimation.h"
+#include "tutorial/lessons/SerialAnnotationAnimation.h"
+#include "tutorial/lessons/ShapeAnnotationAnimation.h"
+#include "tutorial/lessons/SpotlightAnnotationAnimation.h"
 #include "tutorial/lessons/TableRecognitionAnimation.h"
+#include "tutorial/lessons/TextAnnotationAnimation.h"
 #include "tutorial/lessons/TranslationAnimation.h"
 
 #include <QPainter>
@@ -29,6 +45,22 @@ const std::vector<std::pair<QString, Factory>>& lessons()
         {QStringLiteral("TableRecognitionAnimation"), [] { return new TableRecognitionAnimation; }},
         {QStringLiteral("TranslationAnimation"), [] { return new TranslationAnimation; }},
         {QStringLiteral("RecordingTrimAnimation"), [] { return new RecordingTrimAnimation; }},
+        {QStringLiteral("LongScreenshotAnimation"), [] { return new LongScreenshotAnimation; }},
+        {QStringLiteral("ClipboardPinAnimation"), [] { return new ClipboardPinAnimation; }},
+        {QStringLiteral("FloatingBallAnimation"), [] { return new FloatingBallAnimation; }},
+        {QStringLiteral("FormulaRecognitionAnimation"), [] { return new FormulaRecognitionAnimation; }},
+        {QStringLiteral("KeyMouseRecordingAnimation"), [] { return new KeyMouseRecordingAnimation; }},
+        {QStringLiteral("ArrowAnnotationAnimation"), [] { return new ArrowAnnotationAnimation; }},
+        {QStringLiteral("BrokenLineAnnotationAnimation"), [] { return new BrokenLineAnnotationAnimation; }},
+        {QStringLiteral("HighlighterAnnotationAnimation"), [] { return new HighlighterAnnotationAnimation; }},
+        {QStringLiteral("MagnifierAnnotationAnimation"), [] { return new MagnifierAnnotationAnimation; }},
+        {QStringLiteral("AutoMosaicAnimation"), [] { return new AutoMosaicAnimation; }},
+        {QStringLiteral("ManualMosaicAnimation"), [] { return new ManualMosaicAnimation; }},
+        {QStringLiteral("PencilAnnotationAnimation"), [] { return new PencilAnnotationAnimation; }},
+        {QStringLiteral("SerialAnnotationAnimation"), [] { return new SerialAnnotationAnimation; }},
+        {QStringLiteral("ShapeAnnotationAnimation"), [] { return new ShapeAnnotationAnimation; }},
+        {QStringLiteral("SpotlightAnnotationAnimation"), [] { return new SpotlightAnnotationAnimation; }},
+        {QStringLiteral("TextAnnotationAnimation"), [] { return new TextAnnotationAnimation; }},
     };
     return all;
 }

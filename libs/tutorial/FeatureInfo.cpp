@@ -1,13 +1,29 @@
 #include "tutorial/FeatureInfo.h"
 
 #include "tutorial/TutorialHost.h"
+#include "tutorial/lessons/ArrowAnnotationAnimation.h"
+#include "tutorial/lessons/AutoMosaicAnimation.h"
+#include "tutorial/lessons/BrokenLineAnnotationAnimation.h"
 #include "tutorial/lessons/CaptureRecognitionAnimation.h"
+#include "tutorial/lessons/ClipboardPinAnimation.h"
+#include "tutorial/lessons/FloatingBallAnimation.h"
+#include "tutorial/lessons/FormulaRecognitionAnimation.h"
+#include "tutorial/lessons/HighlighterAnnotationAnimation.h"
+#include "tutorial/lessons/KeyMouseRecordingAnimation.h"
+#include "tutorial/lessons/LongScreenshotAnimation.h"
+#include "tutorial/lessons/MagnifierAnnotationAnimation.h"
+#include "tutorial/lessons/ManualMosaicAnimation.h"
 #include "tutorial/lessons/OcrAnimation.h"
+#include "tutorial/lessons/PencilAnnotationAnimation.h"
 #include "tutorial/lessons/PinAnimation.h"
 #include "tutorial/lessons/QuickPinAnimation.h"
 #include "tutorial/lessons/RecordingTrimAnimation.h"
 #include "tutorial/lessons/ScreenRecordingAnimation.h"
+#include "tutorial/lessons/SerialAnnotationAnimation.h"
+#include "tutorial/lessons/ShapeAnnotationAnimation.h"
+#include "tutorial/lessons/SpotlightAnnotationAnimation.h"
 #include "tutorial/lessons/TableRecognitionAnimation.h"
+#include "tutorial/lessons/TextAnnotationAnimation.h"
 #include "tutorial/lessons/TranslationAnimation.h"
 
 #include <QCoreApplication>
@@ -239,6 +255,40 @@ std::function<AnimationWidget*()> lessonFactory(Feature feature)
         return []() -> AnimationWidget* { return new QuickPinAnimation; };
     case ImagePin:
         return []() -> AnimationWidget* { return new PinAnimation; };
+    case LongScreenshot:
+        return []() -> AnimationWidget* { return new LongScreenshotAnimation; };
+    case FormulaRecognition:
+        return []() -> AnimationWidget* { return new FormulaRecognitionAnimation; };
+    case PinToScreen:
+    case TextPin:
+    case ColorPin:
+        return []() -> AnimationWidget* { return new ClipboardPinAnimation; };
+    case RecordKeysAndMouse:
+        return []() -> AnimationWidget* { return new KeyMouseRecordingAnimation; };
+    case FloatingBall:
+        return []() -> AnimationWidget* { return new FloatingBallAnimation; };
+    case Arrow:
+        return []() -> AnimationWidget* { return new ArrowAnnotationAnimation; };
+    case Lines:
+        return []() -> AnimationWidget* { return new BrokenLineAnnotationAnimation; };
+    case Highlighter:
+        return []() -> AnimationWidget* { return new HighlighterAnnotationAnimation; };
+    case Magnifier:
+        return []() -> AnimationWidget* { return new MagnifierAnnotationAnimation; };
+    case AutoMosaic:
+        return []() -> AnimationWidget* { return new AutoMosaicAnimation; };
+    case Mosaic:
+        return []() -> AnimationWidget* { return new ManualMosaicAnimation; };
+    case Pencil:
+        return []() -> AnimationWidget* { return new PencilAnnotationAnimation; };
+    case SerialNumbers:
+        return []() -> AnimationWidget* { return new SerialAnnotationAnimation; };
+    case Shapes:
+        return []() -> AnimationWidget* { return new ShapeAnnotationAnimation; };
+    case Spotlight:
+        return []() -> AnimationWidget* { return new SpotlightAnnotationAnimation; };
+    case TextAnnotation:
+        return []() -> AnimationWidget* { return new TextAnnotationAnimation; };
     default:
         return {};
     }

@@ -9,6 +9,7 @@
 #include "tutorial/TutorialMetrics.h"
 #include "tutorial/engine/AnimationWidget.h"
 #include "tutorial/lessons/CaptureRecognitionAnimation.h"
+#include "tutorial/lessons/ClipboardPinAnimation.h"
 #include "tutorial/pieces/TutorialColors.h"
 #include "widget2/TaskCompletion.h"
 
@@ -130,8 +131,10 @@ void LessonView::updateContentSize()
     if (m_animation) {
         const QSize demo = m_animation->minimumSizeHint();
         m_animation->setMinimumSize(demo);
-        animationPanel->setFixedWidth(qMax(qMax(demo.width(), stepProgress->minimumSizeHint().width()),
-                                           startupPreference->minimumSizeHint().width()));
+        // The strip keeps its measured width as its minimum; it has no minimum size hint of its own.
+        const int strip = qMax(stepProgress->minimumSizeHint().width(), stepProgress->minimumWidth());
+        animationPanel->setFixedWidth(
+            qMax(qMax(demo.width(), strip), startupPreference->minimumSizeHint().width()));
         animationPanel->setMinimumHeight(animationLayout->spacing() +
                                          stepProgress->minimumSizeHint().height() + demo.height());
     }
@@ -226,6 +229,9 @@ void LessonView::refreshShortcuts()
     }
     if (auto* capture = qobject_cast<CaptureRecognitionAnimation*>(m_animation.data())) {
         capture->setCaptureShortcut(primary);
+    }
+    if (auto* clipboardPin = qobject_cast<ClipboardPinAnimation*>(m_animation.data())) {
+        clipboardPin->setShortcut(primary);
     }
     updateContentSize();
 }

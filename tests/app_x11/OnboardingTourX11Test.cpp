@@ -68,6 +68,28 @@ public:
         }
     }
 
+    // Whether two grabs of the window differ with the pointer moved off it, so that only the
+    // demonstration can change the picture. A loop rests up to 1.2 s at its end, so pairs are
+    // taken until one differs.
+    bool playsOnItsOwn()
+    {
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+        QTest::qWait(300);
+        QImage previous = velmo::test::rootArea(place());
+        if (previous.isNull()) {
+            return false;
+        }
+        for (int pair = 0; pair < 6; ++pair) {
+            QTest::qWait(500);
+            const QImage next = velmo::test::rootArea(place());
+            if (next != previous) {
+                return true;
+            }
+            previous = next;
+        }
+        return false;
+    }
+
     VelmoCopy velmo;
 };
 
@@ -204,20 +226,38 @@ TEST(OnboardingTourProgram, SceneLessonsPlayInTheWindow)
             ASSERT_TRUE(tour.clickWord(QStringLiteral("step"))) << qPrintable(tour.lastText);
             ASSERT_TRUE(tour.waitText(QStringLiteral("Lesson %1 of 11").arg(at + 1))) << qPrintable(tour.lastText);
         }
-        // Move the pointer off the window, so only the demonstration can change the picture.
-        xdotool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
-        QTest::qWait(300);
-        // A loop rests up to 1.2 s at its end, so pairs are taken until one differs.
-        bool moved = false;
-        QImage previous = velmo::test::rootArea(tour.place());
-        ASSERT_FALSE(previous.isNull());
-        for (int pair = 0; pair < 6 && !moved; ++pair) {
-            QTest::qWait(500);
-            const QImage next = velmo::test::rootArea(tour.place());
-            moved = next != previous;
-            previous = next;
+        EXPECT_TRUE(tour.playsOnItsOwn()) << "lesson " << lesson << " stands still";
+    }
+}
+
+TEST(OnboardingTourProgram, FilmLessonsPlayWithTheirStepsAndThePinKey)
+{
+    Tour tour;
+    ASSERT_NO_FATAL_FAILURE(tour.start());
+    const struct
+    {
+        int lesson;
+        QStringList steps;
+    } lessons[] = {
+        {2, {"Long shot", "Scroll", "Copy", "Done"}},
+        {3, {"Clipboard", "Pin", "Types", "Done"}},
+        {7, {"Click to capture", "Capture", "Hover for tools", "Choose an action"}},
+        {9, {"Click", "Shortcut", "On screen", "Done"}},
+    };
+    int at = 1;
+    for (const auto& c : lessons) {
+        for (; at < c.lesson; ++at) {
+            ASSERT_TRUE(tour.clickWord(QStringLiteral("step"))) << qPrintable(tour.lastText);
+            ASSERT_TRUE(tour.waitText(QStringLiteral("Lesson %1 of 11").arg(at + 1))) << qPrintable(tour.lastText);
         }
-        EXPECT_TRUE(moved) << "lesson " << lesson << " stands still";
+        for (const QString& step : c.steps) {
+            EXPECT_TRUE(tour.waitText(step)) << "lesson " << c.lesson << ": " << qPrintable(tour.lastText);
+        }
+        if (c.lesson == 3) {
+            // The prompt's key cap shows the pin hotkey of a fresh store once the panel is back.
+            EXPECT_TRUE(tour.waitText(QStringLiteral("Ctrl + 2"))) << qPrintable(tour.lastText);
+        }
+        EXPECT_TRUE(tour.playsOnItsOwn()) << "lesson " << c.lesson << " stands still";
     }
 }
 

@@ -2,11 +2,15 @@
 // texts that follow the interface language.
 #include "tutorial/FeatureInfo.h"
 #include "tutorial/TutorialHost.h"
+#include "tutorial/engine/AnimationWidget.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -97,6 +101,36 @@ TEST_F(Catalogue, FeaturesWithoutADemonstrationHaveNoFactory)
         if (record.feature == WindowPin || record.feature == Eraser) {
             EXPECT_FALSE(record.createAnimation) << record.feature;
         }
+    }
+}
+
+TEST_F(Catalogue, FactoriesBuildTheirLessonsAndThePinRecordsIndependentOnes)
+{
+    const struct
+    {
+        Feature feature;
+        const char* lesson;
+    } cases[] = {
+        {LongScreenshot, "LongScreenshotAnimation"},
+        {FormulaRecognition, "FormulaRecognitionAnimation"},
+        {PinToScreen, "ClipboardPinAnimation"},
+        {TextPin, "ClipboardPinAnimation"},
+        {ColorPin, "ClipboardPinAnimation"},
+        {RecordKeysAndMouse, "KeyMouseRecordingAnimation"},
+        {FloatingBall, "FloatingBallAnimation"},
+    };
+    const QList<FeatureInfo> records = GetAllFeatureInfo();
+    for (const auto& c : cases) {
+        const auto record = std::find_if(records.begin(), records.end(),
+                                         [&](const FeatureInfo& info) { return info.feature == c.feature; });
+        ASSERT_NE(record, records.end());
+        ASSERT_TRUE(record->createAnimation) << c.lesson;
+        std::unique_ptr<AnimationWidget> first(record->createAnimation());
+        std::unique_ptr<AnimationWidget> second(record->createAnimation());
+        ASSERT_TRUE(first && second);
+        EXPECT_STREQ(first->metaObject()->className(), c.lesson);
+        EXPECT_NE(first.get(), second.get());
+        EXPECT_EQ(first->parent(), nullptr);
     }
 }
 

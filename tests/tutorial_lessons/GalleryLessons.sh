@@ -28,6 +28,11 @@ check_info OcrAnimation "5840 0 1500 2120 4460"
 check_info TableRecognitionAnimation "5840 0 1500 2120 4460"
 check_info TranslationAnimation "5840 0 1500 2740 4460"
 check_info RecordingTrimAnimation "12110 0 4000 7070 10660"
+check_info LongScreenshotAnimation "5590 0 1410 3850 4210"
+check_info ClipboardPinAnimation "6590 0 910 1330 5210"
+check_info FloatingBallAnimation "9310 0 1690 3030 5280"
+check_info FormulaRecognitionAnimation "5840 0 1500 2120 4460"
+check_info KeyMouseRecordingAnimation "8130 0 2580 5110 6880"
 
 # Pixels that differ beyond a 10 % fuzz between two pictures (the backdrop's antialiased corners
 # are drawn twice by the restart cross-fade and differ by a few per cent).

@@ -2,12 +2,15 @@
 
 #include "tutorial/engine/SceneGraphic.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
 #include <QPainter>
 #include <QTranslator>
 #include <QWidget>
 
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 
@@ -35,15 +38,27 @@ inline QImage onPage(QWidget& widget)
     return image;
 }
 
-// How many pixels differ by more than the tolerance in a channel.
-inline int differingPixels(const QImage& a, const QImage& b, int tolerance)
+// The lesson's own pieces of one class, in creation order.
+template <typename T> QList<T*> pieces(QWidget& lesson)
+{
+    return lesson.findChildren<T*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// How many pixels differ by more than the tolerance in a channel, leaving out the squares of
+// that size in the image's four corners.
+inline int differingPixels(const QImage& a, const QImage& b, int tolerance, int corner = 0)
 {
     int count = 0;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
+            const bool inCornerRow = y < corner || y >= a.height() - corner;
+            if (inCornerRow && (x < corner || x >= a.width() - corner)) {
+                continue;
+            }
             const QColor p = a.pixelColor(x, y);
             const QColor q = b.pixelColor(x, y);
-            const bool same = std::abs(p.red() - q.red()) <= tolerance && std::abs(p.green() - q.green()) <= tolerance &&
+            const bool same = std::abs(p.red() - q.red()) <= tolerance &&
+                              std::abs(p.green() - q.green()) <= tolerance &&
                               std::abs(p.blue() - q.blue()) <= tolerance;
             count += same ? 0 : 1;
         }
@@ -68,6 +83,49 @@ public:
 
 private:
     std::set<std::string> m_contexts;
+};
+
+// Replaces chosen texts of one context, for translations longer than the source.
+class ReplacingTranslator : public QTranslator
+{
+public:
+    ReplacingTranslator(const char* context, std::map<std::string, QString> texts)
+        : m_context(context), m_texts(std::move(texts))
+    {
+    }
+
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        if (m_context != context) {
+            return QString();
+        }
+        const auto found = m_texts.find(source);
+        return found == m_texts.end() ? QString() : found->second;
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    std::string m_context;
+    std::map<std::string, QString> m_texts;
+};
+
+// Installs a translator for the scope and delivers the language change at once.
+class TranslatorScope
+{
+public:
+    explicit TranslatorScope(QTranslator& translator) : m_translator(translator)
+    {
+        QCoreApplication::installTranslator(&m_translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+    ~TranslatorScope()
+    {
+        QCoreApplication::removeTranslator(&m_translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+
+private:
+    QTranslator& m_translator;
 };
 
 } // namespace lessontest

@@ -55,16 +55,16 @@ struct Sample
 TEST(MotionSequenceSampling, HoldsAndMovesMeetAtTheirEdges)
 {
     const Sample cases[] = {
-        {-5, 0, 0, 0, 10},           // before the loop
-        {0, 0, 0, 0, 10},            // first hold
-        {99.9, 0, 0, 0, 10},         // last moment of the hold
-        {100, 0, 0, 0, 10},          // end of hold = start of the move
-        {200, 0, 0.5, 2.5, 5},       // linear move half way; phase 1 lacks channel 1, read as 0
-        {300, 1, 0, 5, 0},           // end of move = next hold
-        {350, 2, 0, 20, 30},         // a zero-length move is passed over without a division
-        {400, 2, 0.5, 10, 20},       // ease-in-out is symmetric at its middle
+        {-5, 0, 0, 0, 10},     // before the loop
+        {0, 0, 0, 0, 10},      // first hold
+        {99.9, 0, 0, 0, 10},   // last moment of the hold
+        {100, 0, 0, 0, 10},    // end of hold = start of the move
+        {200, 0, 0.5, 2.5, 5}, // linear move half way; phase 1 lacks channel 1, read as 0
+        {300, 1, 0, 5, 0},     // end of move = next hold
+        {350, 2, 0, 20, 30},   // a zero-length move is passed over without a division
+        {400, 2, 0.5, 10, 20}, // ease-in-out is symmetric at its middle
         {425, 2, easeInOut(0.75), 20 - 20 * easeInOut(0.75), 30 - 20 * easeInOut(0.75)},
-        {450, 2, 1, 0, 10},          // the end joins the start
+        {450, 2, 1, 0, 10}, // the end joins the start
         {1e9, 2, 1, 0, 10},
     };
     MotionSequence motion = threePhases();
@@ -87,8 +87,9 @@ TEST(MotionSequenceSampling, EasingCurvesFollowTheirControlPoints)
         double raw;
         double eased;
     } cases[] = {
-        {0, 0.25, 0.25}, {1, 0.25, easeOut(0.25)}, {1, 0.5, easeOut(0.5)}, {1, 0.9, easeOut(0.9)},
-        {2, 0.25, easeInOut(0.25)}, {7, 0.25, easeInOut(0.25)}, {-1, 0.8, easeInOut(0.8)},
+        {0, 0.25, 0.25},           {1, 0.25, easeOut(0.25)},   {1, 0.5, easeOut(0.5)},
+        {1, 0.9, easeOut(0.9)},    {2, 0.25, easeInOut(0.25)}, {7, 0.25, easeInOut(0.25)},
+        {-1, 0.8, easeInOut(0.8)},
     };
     for (const auto& c : cases) {
         MotionSequence motion({Phase{0, 1000, c.easing, {0}}, Phase{1000, 0, 0, {1}}});
@@ -154,14 +155,10 @@ TEST(MotionSequencePoints, WritesOnlyInsideThePhaseAndItsValues)
         int y;
         bool written;
     } cases[] = {
-        {"both channels", 0, 0, 1, true},
-        {"channels swapped", 0, 1, 0, true},
-        {"phase below 0", -1, 0, 1, false},
-        {"phase past the end", 3, 0, 1, false},
-        {"negative x", 0, -1, 1, false},
-        {"negative y", 0, 0, -1, false},
-        {"y beyond the values", 0, 0, 2, false},
-        {"x beyond a short phase", 1, 1, 0, false},
+        {"both channels", 0, 0, 1, true},        {"channels swapped", 0, 1, 0, true},
+        {"phase below 0", -1, 0, 1, false},      {"phase past the end", 3, 0, 1, false},
+        {"negative x", 0, -1, 1, false},         {"negative y", 0, 0, -1, false},
+        {"y beyond the values", 0, 0, 2, false}, {"x beyond a short phase", 1, 1, 0, false},
     };
     for (const auto& c : cases) {
         MotionSequence motion = threePhases();

@@ -153,8 +153,9 @@ TEST(RecordingSceneFrames, EasingAndMissingTimesShapeTheShownSeconds)
         {R"("easing": "linear",)", 1},   // only the exact name is linear
     };
     for (const auto& c : cases) {
-        const QString moving = files.write(QByteArray("[{\"hold\": 0, \"transition\": 1000, ") + c.easing +
-                                           R"( "times": [4], "layers": [1]}, {"hold": 1000, "layers": [1]}])");
+        const QString moving =
+            files.write(QByteArray("[{\"hold\": 0, \"transition\": 1000, ") + c.easing +
+                        R"( "times": [4], "layers": [1]}, {"hold": 1000, "layers": [1]}])");
         const QString fixed = files.write(QByteArray(R"([{"hold": 2000, "times": [)") +
                                           QByteArray::number(c.shown) + R"(], "layers": [1]}])");
         EXPECT_EQ(frameAt(moving, 500), frameAt(fixed, 500)) << c.easing;
@@ -167,7 +168,8 @@ TEST(RecordingSceneFrames, EasingAndMissingTimesShapeTheShownSeconds)
 TEST(RecordingSceneFrames, OneFrameStaysFixedAndTheDesktopLayerIsNotDrawn)
 {
     SceneFiles files;
-    const QString single = files.write(R"([{"hold": 300, "transition": 200, "times": [3], "layers": [0, 1]}])");
+    const QString single =
+        files.write(R"([{"hold": 300, "transition": 200, "times": [3], "layers": [0, 1]}])");
     FileLesson lesson(single);
     EXPECT_EQ(lesson.duration(), 500);
     EXPECT_EQ(lesson.resetDuration(), 200);
@@ -208,11 +210,14 @@ TEST(RecordingSceneFiles, DamagedFilesLeaveABlankLessonWithAWarning)
         {"layer as text", files.write(R"([{"hold": 100, "layers": ["1"]}])"), "Invalid scene"},
         {"layers not an array", files.write(R"([{"hold": 100, "layers": 1}])"), "Invalid scene"},
         {"negative hold", files.write(R"([{"hold": -100, "layers": [1]}])"), "Invalid scene"},
-        {"huge transition", files.write(R"([{"hold": 100, "transition": 1e12, "layers": [1]}])"), "Invalid scene"},
+        {"huge transition", files.write(R"([{"hold": 100, "transition": 1e12, "layers": [1]}])"),
+         "Invalid scene"},
         {"hold as text", files.write(R"([{"hold": "100", "layers": [1]}])"), "Invalid scene"},
         {"times as text", files.write(R"([{"hold": 100, "times": "1", "layers": [1]}])"), "Invalid scene"},
-        {"a time as text", files.write(R"([{"hold": 100, "times": [1, "a"], "layers": [1]}])"), "Invalid scene"},
-        {"negative source duration", files.write("[" + frame + "]", R"("sourceDuration": -5, )"), "Invalid scene"},
+        {"a time as text", files.write(R"([{"hold": 100, "times": [1, "a"], "layers": [1]}])"),
+         "Invalid scene"},
+        {"negative source duration", files.write("[" + frame + "]", R"("sourceDuration": -5, )"),
+         "Invalid scene"},
     };
     for (const auto& c : cases) {
         LogCapture log;
@@ -237,7 +242,8 @@ TEST(RecordingSceneFiles, StepPhasesThatDoNotRiseAreRefusedButTheSceneIsBuilt)
     SceneFiles files;
     const QString path = files.write(R"([{"hold": 100, "layers": [1]}, {"hold": 100, "layers": [1]}])");
     LogCapture log;
-    FileLesson lesson(path, {0, 5}, {QStringLiteral("A"), QStringLiteral("B")}); // 5: past the frames, start 0
+    FileLesson lesson(path, {0, 5},
+                      {QStringLiteral("A"), QStringLiteral("B")}); // 5: past the frames, start 0
     EXPECT_TRUE(log.contains(QStringLiteral("[AnimationWidget::setTimeline]")));
     EXPECT_EQ(lesson.duration(), 0);
     EXPECT_NE(lesson.scene(), nullptr);

@@ -1,12 +1,12 @@
 // The scene base: scene coordinates in wider widgets and at other ratios, the restart
 // cross-fade with its two snapshots (taken once, hidden graphics left out, composition modes
 // kept), the re-entry guard and the size hint.
+#include "tutorial/lessons/SceneAnimation.h"
 #include "LessonTestSupport.h"
 #include "PieceTestSupport.h"
 #include "tutorial/engine/SceneCrossfade.h"
 #include "tutorial/engine/SceneGraphic.h"
 #include "tutorial/lessons/MotionSequence.h"
-#include "tutorial/lessons/SceneAnimation.h"
 
 #include <QSignalSpy>
 
@@ -81,7 +81,6 @@ private:
     int m_reset;
 };
 
-
 } // namespace
 
 TEST(SceneAnimationCoordinates, SceneIsCentredAndScaled)
@@ -93,12 +92,11 @@ TEST(SceneAnimationCoordinates, SceneIsCentredAndScaled)
         QPointF point;
         QPoint expected;
     } cases[] = {
-        {1.0, 436, {0, 0}, {0, 0}},
-        {1.0, 536, {0, 0}, {50, 0}},          // half the extra width
-        {1.0, 537, {10, 10}, {61, 10}},        // 60.5 rounds away from zero
-        {2.0, 1000, {10.25, 3}, {85, 6}},      // 20.5 + 64
-        {1.5, 700, {1, 1}, {25, 2}},           // 1.5 + 23 and 1.5 round up
-        {2.0, 872, {-5, -1.25}, {-10, -3}},    // -2.5 rounds away from zero too
+        {1.0, 436, {0, 0}, {0, 0}},         {1.0, 536, {0, 0}, {50, 0}}, // half the extra width
+        {1.0, 537, {10, 10}, {61, 10}},                                  // 60.5 rounds away from zero
+        {2.0, 1000, {10.25, 3}, {85, 6}},                                // 20.5 + 64
+        {1.5, 700, {1, 1}, {25, 2}},                                     // 1.5 + 23 and 1.5 round up
+        {2.0, 872, {-5, -1.25}, {-10, -3}},                              // -2.5 rounds away from zero too
     };
     for (const auto& c : cases) {
         LookScope look({false, c.ratio});
@@ -116,7 +114,7 @@ TEST(SceneAnimationCoordinates, PlacedSizesScaleAndRoundPerDimension)
     QWidget child(&lesson);
     lesson.placeWidget(&child, QRectF(10, 20, 23, 23.4));
     EXPECT_EQ(child.geometry(), QRect(15, 30, 35, 35)); // 34.5 → 35, 35.1 → 35
-    lesson.placeWidget(nullptr, QRectF(0, 0, 1, 1));  // ignored
+    lesson.placeWidget(nullptr, QRectF(0, 0, 1, 1));    // ignored
 }
 
 TEST(SceneAnimationSize, HintIsTheSceneTimesTheRatio)
@@ -148,10 +146,10 @@ TEST(SceneAnimationCrossfade, SnapshotsAreTakenOnceAndFadeIntoTheFirstFrame)
     } steps[] = {
         {500, {500}, false, 0},
         {819, {819}, false, 0},
-        {820, {0, 820}, true, 0},                               // window entered: both snapshots, B alone
-        {910, {}, true, MotionSequence::easeInOut(0.5)},        // only the layer changes
+        {820, {0, 820}, true, 0},                        // window entered: both snapshots, B alone
+        {910, {}, true, MotionSequence::easeInOut(0.5)}, // only the layer changes
         {1000, {}, true, 1},
-        {100, {100}, false, 1},                                 // loop back: hidden, frames kept
+        {100, {100}, false, 1}, // loop back: hidden, frames kept
         {500, {500}, false, 1},
         {900, {}, true, MotionSequence::easeInOut(80.0 / 180)}, // no new snapshots
     };
@@ -254,7 +252,8 @@ TEST(SceneAnimationRefresh, EnabledAndThemeChangesDropSnapshotsAndRefreshLater)
         std::function<void(Lesson&)> change;
     } cases[] = {
         {"disabled", [](Lesson& lesson) { lesson.setEnabled(false); }},
-        {"theme", [](Lesson&) { JuxWidget2::ThemeControl::instance()->setThemeMode(JuxWidget2::ThemeControl::Dark); }},
+        {"theme",
+         [](Lesson&) { JuxWidget2::ThemeControl::instance()->setThemeMode(JuxWidget2::ThemeControl::Dark); }},
     };
     for (const auto& c : cases) {
         Lesson lesson;
@@ -265,7 +264,8 @@ TEST(SceneAnimationRefresh, EnabledAndThemeChangesDropSnapshotsAndRefreshLater)
         EXPECT_FALSE(lesson.fade()->hasFrames()) << c.name;
         EXPECT_TRUE(lesson.times.isEmpty()) << c.name << ": refreshed at once";
         QCoreApplication::processEvents();
-        EXPECT_EQ(lesson.times, (QVector<double>{0, 820})) << c.name << ": fresh snapshots from the event loop";
+        EXPECT_EQ(lesson.times, (QVector<double>{0, 820}))
+            << c.name << ": fresh snapshots from the event loop";
         JuxWidget2::ThemeControl::instance()->setThemeMode(JuxWidget2::ThemeControl::Light);
         QCoreApplication::processEvents();
     }

@@ -4,6 +4,17 @@
 #include "LessonTestSupport.h"
 #include "PieceTestSupport.h"
 #include "tutorial/engine/SceneCrossfade.h"
+#include "tutorial/lessons/ArrowAnnotationAnimation.h"
+#include "tutorial/lessons/AutoMosaicAnimation.h"
+#include "tutorial/lessons/BrokenLineAnnotationAnimation.h"
+#include "tutorial/lessons/HighlighterAnnotationAnimation.h"
+#include "tutorial/lessons/MagnifierAnnotationAnimation.h"
+#include "tutorial/lessons/ManualMosaicAnimation.h"
+#include "tutorial/lessons/PencilAnnotationAnimation.h"
+#include "tutorial/lessons/SerialAnnotationAnimation.h"
+#include "tutorial/lessons/ShapeAnnotationAnimation.h"
+#include "tutorial/lessons/SpotlightAnnotationAnimation.h"
+#include "tutorial/lessons/TextAnnotationAnimation.h"
 #include "tutorial/lessons/OcrAnimation.h"
 #include "tutorial/lessons/PinAnimation.h"
 #include "tutorial/lessons/QuickPinAnimation.h"
@@ -23,12 +34,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
 using namespace piecetest;
 using lessontest::differingPixels;
 using lessontest::onPage;
+using lessontest::pieces;
 
 namespace {
 
@@ -38,6 +51,9 @@ struct LessonCase
     std::function<AnimationWidget*()> make;
     int duration;
     QVector<int> starts;
+    // The capture overlays cover the whole widget, so its four rounded corners are antialiased
+    // twice by the restart cross-fade; only those corners may differ when the loop joins.
+    bool overlayCorners = false;
 };
 
 const LessonCase kLessons[] = {
@@ -48,12 +64,19 @@ const LessonCase kLessons[] = {
     {"table recognition", [] { return new TableRecognitionAnimation; }, 5840, {0, 1500, 2120, 4460}},
     {"translation", [] { return new TranslationAnimation; }, 5840, {0, 1500, 2740, 4460}},
     {"trim", [] { return new RecordingTrimAnimation; }, 12110, {0, 4000, 7070, 10660}},
+    {"arrow", [] { return new ArrowAnnotationAnimation; }, 6070, {0, 1400, 2120, 4690}, true},
+    {"automatic mosaic", [] { return new AutoMosaicAnimation; }, 5580, {0, 1380, 2760, 4200}, true},
+    {"broken line", [] { return new BrokenLineAnnotationAnimation; }, 5700, {0, 1400, 2120, 4320}, true},
+    {"highlighter", [] { return new HighlighterAnnotationAnimation; }, 6040, {0, 1400, 2120, 4660}, true},
+    {"magnifier", [] { return new MagnifierAnnotationAnimation; }, 5820, {0, 1400, 2120, 4440}, true},
+    {"manual mosaic", [] { return new ManualMosaicAnimation; }, 5890, {0, 1380, 2630, 4510}, true},
+    {"pencil", [] { return new PencilAnnotationAnimation; }, 6050, {0, 1400, 2120, 4670}, true},
+    {"serial", [] { return new SerialAnnotationAnimation; }, 7400, {0, 1400, 2160, 6020}, true},
+    {"shape", [] { return new ShapeAnnotationAnimation; }, 8060, {0, 1400, 2160, 3960}, true},
+    {"spotlight", [] { return new SpotlightAnnotationAnimation; }, 5940, {0, 1400, 2160, 4560}, true},
+    {"text", [] { return new TextAnnotationAnimation; }, 5940, {0, 1400, 2460, 4560}, true},
 };
 
-template <typename T> QList<T*> pieces(QWidget& lesson)
-{
-    return lesson.findChildren<T*>(QString(), Qt::FindDirectChildrenOnly);
-}
 
 // Where a cursor's hot spot is in the lesson's pixels.
 QPointF hotSpotAt(const DemoCursor& cursor, double ratio)
@@ -80,7 +103,8 @@ TEST(SceneLessons, TimelinesAndTheLoopsJoin)
         const QImage start = onPage(*lesson);
         lesson->seek(c.duration);
         // Only antialiased corner pixels, drawn twice by the cross-fade, may differ slightly.
-        EXPECT_EQ(differingPixels(start, onPage(*lesson), 16), 0) << c.name;
+        const int corner = c.overlayCorners ? static_cast<int>(std::ceil(12.0 * lesson->height() / 396)) + 1 : 0;
+        EXPECT_EQ(differingPixels(start, onPage(*lesson), 16, corner), 0) << c.name;
         lesson->seek(c.starts.at(2) + 100);
         EXPECT_GT(differingPixels(start, onPage(*lesson), 16), 100) << c.name << " moves";
     }
@@ -105,7 +129,18 @@ TEST(SceneLessons, LanguageChangeWhilePlayingKeepsThePositionAndRenamesTheSteps)
 {
     lessontest::MarkingTranslator translator({"PinAnimation", "QuickPinAnimation", "ScreenRecordingAnimation",
                                               "OcrAnimation", "TableRecognitionAnimation", "TranslationAnimation",
-                                              "RecordingTrimAnimation"});
+                                              "RecordingTrimAnimation",
+                                              "ArrowAnnotationAnimation",
+                                              "AutoMosaicAnimation",
+                                              "BrokenLineAnnotationAnimation",
+                                              "HighlighterAnnotationAnimation",
+                                              "MagnifierAnnotationAnimation",
+                                              "ManualMosaicAnimation",
+                                              "PencilAnnotationAnimation",
+                                              "SerialAnnotationAnimation",
+                                              "ShapeAnnotationAnimation",
+                                              "SpotlightAnnotationAnimation",
+                                              "TextAnnotationAnimation"});
     for (const LessonCase& c : kLessons) {
         std::unique_ptr<AnimationWidget> lesson(c.make());
         lesson->resize(lesson->sizeHint());

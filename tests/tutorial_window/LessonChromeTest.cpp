@@ -9,6 +9,7 @@
 #include "tutorial/StartupPreference.h"
 #include "tutorial/StepProgress.h"
 #include "tutorial/lessons/CaptureRecognitionAnimation.h"
+#include "tutorial/lessons/ClipboardPinAnimation.h"
 #include "widget2/PushButton.h"
 #include "widget2/ShortcutInput.h"
 #include "widget2/SwitchToggle.h"
@@ -391,6 +392,39 @@ TEST_F(LessonPage, AHostShortcutChangeReachesTheHintOnRefresh)
     shortcuts[int(Screenshot)] = QKeySequence(QStringLiteral("Ctrl+Shift+S"));
     view.refreshShortcuts();
     EXPECT_EQ(hint->keySequence(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+}
+
+TEST_F(LessonPage, TheClipboardPinLessonsKeyCapFollowsTheHostsShortcut)
+{
+    for (Feature feature : {PinToScreen, TextPin, ColorPin}) {
+        SCOPED_TRACE(int(feature));
+        shortcuts[int(feature)] = QKeySequence(QStringLiteral("Ctrl+2"));
+        LessonView view;
+        view.setLesson(record(feature), 0, 11, nullptr, false);
+        auto* lesson = view.findChild<ClipboardPinAnimation*>();
+        ASSERT_NE(lesson, nullptr);
+        EXPECT_EQ(lesson->shortcut(), QKeySequence(QStringLiteral("Ctrl+2")));
+        shortcuts[int(feature)] = QKeySequence(QStringLiteral("Ctrl+Shift+F2"));
+        view.refreshShortcuts();
+        EXPECT_EQ(lesson->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+F2")));
+    }
+}
+
+TEST_F(LessonPage, TheStepStripFitsTheDemonstrationPanel)
+{
+    // The floating ball's last step name is the widest of the tour's strips.
+    for (Feature feature : {FloatingBall, LongScreenshot, RecordKeysAndMouse}) {
+        SCOPED_TRACE(int(feature));
+        LessonView view;
+        view.setLesson(record(feature), 0, 11, nullptr, false);
+        view.resize(view.minimumSizeHint().expandedTo(view.minimumSize()));
+        view.show();
+        QCoreApplication::processEvents();
+        auto* strip = view.findChild<StepProgress*>();
+        ASSERT_NE(strip, nullptr);
+        EXPECT_GE(strip->width(), strip->sizeHint().width());
+        EXPECT_LE(strip->geometry().right(), strip->parentWidget()->width() - 1);
+    }
 }
 
 TEST_F(LessonPage, ARecordedShortcutGoesToTheHostAndItsAnswerToTheHint)
