@@ -8,7 +8,8 @@ import math
 
 DOC = (72, 58, 292, 220)
 TOOL_CENTRE = (218, 314)
-REST = (390, 330)
+# The scene-drawn cursors are placed by their centre; at rest their box stands at (390, 330).
+REST = (390 + 11.5, 330 + 11.5)
 POINTER_REST = (390, 356)
 RED = SWATCHES[0]
 MOSAIC = [paint("annotation/common-dark", (0.42, 0.44, 0.5, 1)), paint("annotation/common-light", (0.7, 0.72, 0.76, 1)),
