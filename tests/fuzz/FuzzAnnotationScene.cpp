@@ -1,6 +1,7 @@
 // Fuzz target: an annotation lesson built from any scene file (layers by name, tool bar label
 // centring, drawn paths, the magnifier, clicks from ripples) and played through its loop must
 // never crash or hang; every click, drawing and layer record points at the lesson's own layers.
+#include "FuzzGuiApplication.h"
 #include "FuzzSupport.h"
 
 #include "tutorial/lessons/AnnotationAnimation.h"
@@ -26,23 +27,11 @@ public:
     }
 };
 
-void ensureApplication()
-{
-    if (QCoreApplication::instance()) {
-        return;
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "velmo-fuzz";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    ensureApplication();
+    velmo_fuzz::ensureApplication<QApplication>();
     velmo_fuzz::silenceQtMessages();
     static QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("scene.json"));
