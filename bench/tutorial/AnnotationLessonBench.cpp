@@ -2,6 +2,7 @@
 // every child painted into an image, 60 fps through the whole loop, restart cross-fade included)
 // and the construction of a lesson (scene read, layers, clicks and first layout). Counters: mean
 // ms per frame or per construction.
+#include "LessonFrame.h"
 #include "style/PixelRatio.h"
 #include "tutorial/lessons/ArrowAnnotationAnimation.h"
 #include "tutorial/lessons/AutoMosaicAnimation.h"
@@ -38,19 +39,11 @@ constexpr double kFrameMs = 1000.0 / 60;
 
 void useRatio(double ratio)
 {
-    JuxWidget2::ThemeControl::instance()->setUiScaleFactor(ratio / getPixelRatio(QGuiApplication::primaryScreen()));
+    JuxWidget2::ThemeControl::instance()->setUiScaleFactor(ratio /
+                                                           getPixelRatio(QGuiApplication::primaryScreen()));
 }
 
-void paint(QWidget& lesson, QImage& frame)
-{
-    frame.fill(Qt::transparent);
-    QPainter painter(&frame);
-    for (QWidget* child : lesson.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (!child->isHidden()) {
-            child->render(&painter, child->pos(), QRegion(), QWidget::DrawChildren);
-        }
-    }
-}
+using LessonFrame::paint;
 
 void frame(benchmark::State& state, const Factory& make)
 {

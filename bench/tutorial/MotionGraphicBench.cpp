@@ -22,7 +22,8 @@ QJsonArray rect(double x, double y, double w, double h)
 
 QJsonObject node(const QString& name, const char* type, const QJsonArray& box)
 {
-    return QJsonObject{{"name", name}, {"type", type}, {"rect", box}, {"matrix", QJsonArray{1, 0, 0, 1}}, {"opacity", 1}};
+    return QJsonObject{
+        {"name", name}, {"type", type}, {"rect", box}, {"matrix", QJsonArray{1, 0, 0, 1}}, {"opacity", 1}};
 }
 
 QJsonObject paint(double r, double g, double b, const char* token)
@@ -48,15 +49,19 @@ QJsonArray sceneNodes(QVector<int>& roots)
             nodes.append(box);
             QJsonObject text = node(QStringLiteral("Text %1").arg(g), "TEXT", rect(6, 4, 60, 16));
             text.insert("fill", paint(0, 0, 0, "foreground/foreground"));
-            text.insert("text", QJsonObject{{"value", "Recognized text"}, {"size", 12}, {"font", QJsonObject{{"style", "Semi Bold"}}}});
+            text.insert("text", QJsonObject{{"value", "Recognized text"},
+                                            {"size", 12},
+                                            {"font", QJsonObject{{"style", "Semi Bold"}}}});
             QJsonObject ring = node(QStringLiteral("Ring %1").arg(g), "ELLIPSE", rect(6, 24, 20, 20));
             ring.insert("fill", paint(0, 0.5, 1, "accent/accent"));
-            ring.insert("arc", QJsonObject{{"startingAngle", 0}, {"endingAngle", 4.5553}, {"innerRadius", 0.72}});
+            ring.insert("arc",
+                        QJsonObject{{"startingAngle", 0}, {"endingAngle", 4.5553}, {"innerRadius", 0.72}});
             QJsonObject vector = node(QStringLiteral("Vector %1").arg(g), "VECTOR", rect(30, 24, 20, 20));
             vector.insert("fill", paint(0.9, 0.2, 0.2, "annotation/arrow-red"));
             vector.insert("fillPaths", QJsonArray{QJsonObject{{"data", "M0 0 C10 4 16 10 20 20 L0 20 Z"}}});
             const bool renamed = frame == 1 && g % 7 == 0;
-            QJsonObject dot = node(QStringLiteral("Dot %1%2").arg(g).arg(renamed ? "b" : ""), "ELLIPSE", rect(56, 28, 12, 12));
+            QJsonObject dot = node(QStringLiteral("Dot %1%2").arg(g).arg(renamed ? "b" : ""), "ELLIPSE",
+                                   rect(56, 28, 12, 12));
             dot.insert("strokeWidth", 2);
             dot.insert("strokeAlign", "INSIDE");
             dot.insert("stroke", paint(0.1, 0.8, 0.4, "success/success"));
@@ -94,8 +99,10 @@ public:
 
 struct Fixture
 {
-    Fixture() : layer(sceneNodes(roots), roots), artwork(QSize(436, 396) * kRatio, QImage::Format_ARGB32_Premultiplied),
-                screen(artwork.size(), QImage::Format_ARGB32_Premultiplied)
+    Fixture()
+        : layer(sceneNodes(roots), roots),
+          artwork(QSize(436, 396) * kRatio, QImage::Format_ARGB32_Premultiplied),
+          screen(artwork.size(), QImage::Format_ARGB32_Premultiplied)
     {
         layer.drawInto(artwork);
         QObject::connect(&layer, &SceneGraphic::sigArtworkChanged, [this] { ++redraws; });
@@ -145,7 +152,8 @@ void BM_MotionLayerPrepareLongOutlinedText(benchmark::State& state)
     root.insert("children", QJsonArray{1});
     const QJsonArray nodes{root, text};
     // Each preparation warns about the cut; a line per iteration would drown the report.
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     for (auto _ : state) {
         MotionGraphic layer(nodes, {0});
         benchmark::DoNotOptimize(layer.logicalSize());

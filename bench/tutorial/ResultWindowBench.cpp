@@ -25,8 +25,8 @@ class RatioScope
 public:
     RatioScope()
     {
-        JuxWidget2::ThemeControl::instance()->setUiScaleFactor(kRatio /
-                                                               getPixelRatio(QGuiApplication::primaryScreen()));
+        JuxWidget2::ThemeControl::instance()->setUiScaleFactor(
+            kRatio / getPixelRatio(QGuiApplication::primaryScreen()));
     }
     ~RatioScope() { JuxWidget2::ThemeControl::instance()->setUiScaleFactor(1.0); }
 };
@@ -59,8 +59,8 @@ void shadowFrames(benchmark::State& state, bool keepPieces)
         frame.fill(Qt::transparent);
         QPainter painter(&frame);
         painter.setOpacity((step++ % 20) / 20.0 + 0.05);
-        DrawRoundedRectShadow(&painter, keepPieces ? kept : fresh, kCard, qRound(10 * kRatio), qRound(12 * kRatio),
-                              QColor(0, 0, 0, 46), 10 * kRatio);
+        DrawRoundedRectShadow(&painter, keepPieces ? kept : fresh, kCard, qRound(10 * kRatio),
+                              qRound(12 * kRatio), QColor(0, 0, 0, 46), 10 * kRatio);
     }
 }
 

@@ -3,6 +3,7 @@
 // fade effect) and the tour's film lessons; and building each lesson. Each benchmark iteration is one frame; the loop wraps, so the restart
 // cross-fade is included. Counters: mean ms per frame, and pairs of snapshots per loop (the
 // cross-fade's two pictures should be taken once, not per frame).
+#include "LessonFrame.h"
 #include "style/PixelRatio.h"
 #include "tutorial/lessons/ClipboardPinAnimation.h"
 #include "tutorial/lessons/FloatingBallAnimation.h"
@@ -45,17 +46,7 @@ protected:
     }
 };
 
-// The lesson's pixels as the screen composes them: each child onto the frame.
-void paint(QWidget& lesson, QImage& frame)
-{
-    frame.fill(Qt::transparent);
-    QPainter painter(&frame);
-    for (QWidget* child : lesson.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (!child->isHidden()) {
-            child->render(&painter, child->pos(), QRegion(), QWidget::DrawChildren);
-        }
-    }
-}
+using LessonFrame::paint;
 
 template <typename Lesson> void playLesson(benchmark::State& state)
 {

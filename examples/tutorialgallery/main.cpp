@@ -14,8 +14,8 @@
 //       the lesson's loop length, then each step's start and name;
 //   velmo_tutorial_gallery --list
 //       the piece names;
-//   velmo_tutorial_gallery --screen [--dark] [--render <piece> [--state S]] <out.png>
-//       the screenshot lesson playing in a window, or the piece on the theme's backdrop in a
+//   velmo_tutorial_gallery --screen [--dark] [--render <piece> [--state S] | --lesson <class>] <out.png>
+//       the screenshot lesson (or the named one) playing in a window, or the piece on the theme's backdrop in a
 //       window, as the screen shows it after 1.3 s.
 //
 // All but --screen run on any platform plugin (QT_QPA_PLATFORM=offscreen needs no display).
@@ -122,13 +122,20 @@ int writeFolder(const QString& folder)
 
 // Shows the lesson playing, or one piece on the theme's backdrop, in a window and saves the
 // screen's picture of it.
-int showOnScreen(const QString& file, bool dark, const QString& piece, const QString& state)
+int showOnScreen(const QString& file, bool dark, const QString& piece, const QString& state,
+                 const QString& lessonName)
 {
     setLook(dark, getPixelRatio(QGuiApplication::primaryScreen()));
     QWidget window;
     std::unique_ptr<QWidget> content;
     if (piece.isEmpty()) {
-        auto* lesson = new CaptureRecognitionAnimation(&window);
+        AnimationWidget* lesson = lessonName.isEmpty() ? new CaptureRecognitionAnimation
+                                                       : GalleryLessons::make(lessonName).release();
+        if (lesson == nullptr) {
+            std::fprintf(stderr, "no lesson %s\n", qPrintable(lessonName));
+            return 2;
+        }
+        lesson->setParent(&window);
         lesson->resize(lesson->sizeHint());
         lesson->seek(1000);
         lesson->play();
@@ -210,7 +217,8 @@ int main(int argc, char** argv)
         return 2;
     }
     if (parser.isSet(screen)) {
-        return showOnScreen(outputs.first(), parser.isSet(dark), parser.value(render), parser.value(state));
+        return showOnScreen(outputs.first(), parser.isSet(dark), parser.value(render), parser.value(state),
+                            parser.value(lesson));
     }
     bool ratioOk = false;
     const double pixelRatio = parser.value(ratio).toDouble(&ratioOk);

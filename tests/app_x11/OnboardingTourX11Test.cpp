@@ -219,13 +219,14 @@ TEST(OnboardingTourProgram, SceneLessonsPlayInTheWindow)
 {
     Tour tour;
     ASSERT_NO_FATAL_FAILURE(tour.start());
-    // Text recognition, Global mouse, Image translation, Table recognition, Trim recordings.
+    // Shapes, Text recognition, Global mouse, Image translation, Table recognition, Trim recordings.
     int at = 1;
-    for (int lesson : {5, 6, 8, 10, 11}) {
+    for (int lesson : {4, 5, 6, 8, 10, 11}) {
         for (; at < lesson; ++at) {
             ASSERT_TRUE(tour.clickWord(QStringLiteral("step"))) << qPrintable(tour.lastText);
             ASSERT_TRUE(tour.waitText(QStringLiteral("Lesson %1 of 11").arg(at + 1))) << qPrintable(tour.lastText);
         }
+<<<<<<< HEAD
         EXPECT_TRUE(tour.playsOnItsOwn()) << "lesson " << lesson << " stands still";
     }
 }
@@ -249,6 +250,25 @@ TEST(OnboardingTourProgram, FilmLessonsPlayWithTheirStepsAndThePinKey)
         for (; at < c.lesson; ++at) {
             ASSERT_TRUE(tour.clickWord(QStringLiteral("step"))) << qPrintable(tour.lastText);
             ASSERT_TRUE(tour.waitText(QStringLiteral("Lesson %1 of 11").arg(at + 1))) << qPrintable(tour.lastText);
+=======
+        if (lesson == 4) {
+            // The shape lesson's strip names its steps.
+            EXPECT_TRUE(tour.waitText(QStringLiteral("Shape tool"))) << qPrintable(tour.lastText);
+            EXPECT_TRUE(tour.waitText(QStringLiteral("Rectangle"))) << qPrintable(tour.lastText);
+        }
+        // Move the pointer off the window, so only the demonstration can change the picture.
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+        QTest::qWait(300);
+        // A loop rests up to 1.2 s at its end, so pairs are taken until one differs.
+        bool moved = false;
+        QImage previous = velmo::test::rootArea(tour.place());
+        ASSERT_FALSE(previous.isNull());
+        for (int pair = 0; pair < 6 && !moved; ++pair) {
+            QTest::qWait(500);
+            const QImage next = velmo::test::rootArea(tour.place());
+            moved = next != previous;
+            previous = next;
+>>>>>>> annotationlessons
         }
         for (const QString& step : c.steps) {
             EXPECT_TRUE(tour.waitText(step)) << "lesson " << c.lesson << ": " << qPrintable(tour.lastText);

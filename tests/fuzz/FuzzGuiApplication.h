@@ -1,11 +1,12 @@
-// For parsers whose values need a GUI application (pixmaps, fonts): an offscreen one.
+// For parsers whose values need a GUI application (pixmaps, fonts): an offscreen one; widgets
+// need the widget application.
 #pragma once
 
 #include <QGuiApplication>
 
 namespace velmo_fuzz {
 
-inline void ensureGuiApplication()
+template <typename Application = QGuiApplication> inline void ensureApplication()
 {
     if (QCoreApplication::instance()) {
         return;
@@ -14,7 +15,12 @@ inline void ensureGuiApplication()
     static int argc = 1;
     static char name[] = "velmo-fuzz";
     static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
+    new Application(argc, argv);
+}
+
+inline void ensureGuiApplication()
+{
+    ensureApplication<QGuiApplication>();
 }
 
 } // namespace velmo_fuzz

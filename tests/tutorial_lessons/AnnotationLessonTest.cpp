@@ -447,3 +447,43 @@ TEST(AnnotationScene, DamagedScenesLeaveAnEmptyOrPartialLessonWithoutCrashing)
         EXPECT_FALSE(lessontest::onPage(lesson).isNull());
     }
 }
+
+TEST(AnnotationScene, CaptureRegionGrowsAroundContentThatOutgrowsItsDesign)
+{
+    LookScope look({false, 1.0});
+    // A label wider than its mark's box, right of centre; a document whose words wrap below its
+    // design height; and the tool bar under the capture region.
+    const QByteArray scene = R"({"nodes":[
+        {"name":"Label","type":"TEXT","rect":[0,0,40,20],"matrix":[1,0,0,1],"opacity":1,"fill":{"color":[0,0,0,1]},
+         "text":{"value":"An extraordinarily long unbreakable label for the mark","size":14}},
+        {"name":"Spot","type":"FRAME","rect":[238,100,40,20],"matrix":[1,0,0,1],"opacity":1,"children":[0]},
+        {"name":"Words","type":"TEXT","rect":[10,190,272,16],"matrix":[1,0,0,1],"opacity":1,"fill":{"color":[0,0,0,1]},
+         "text":{"value":"Words that wrap over several lines because the card is narrow and the sentence keeps going on and on","size":14}},
+        {"name":"Reading Snippet","type":"FRAME","rect":[72,58,292,220],"matrix":[1,0,0,1],"opacity":1,"children":[2]},
+        {"name":"Primary Toolbar","type":"FRAME","rect":[152,294,132,40],"matrix":[1,0,0,1],"opacity":1}],
+      "frames":[{"hold":300,"transition":100,"layers":[3,1,4]},{"hold":300,"transition":100,"layers":[3,1,4]}]})";
+    QTemporaryDir dir;
+    FixtureLesson lesson(writeScene(dir, scene));
+    lesson.resize(lesson.sizeHint());
+    lesson.seek(100);
+    auto* mark = lesson.findChild<SceneGraphic*>(QStringLiteral("Spot"));
+    auto* document = lesson.findChild<SceneGraphic*>(QStringLiteral("Reading Snippet"));
+    auto* toolbar = lesson.findChild<SelectionToolbar*>(QStringLiteral("Primary Toolbar"));
+    ASSERT_NE(mark, nullptr);
+    ASSERT_NE(document, nullptr);
+    ASSERT_NE(toolbar, nullptr);
+    ASSERT_GT(mark->logicalSize().width(), 200.0);
+    ASSERT_GT(document->logicalSize().height(), 222.0);
+
+    const QRectF capture = lesson.captureRegion();
+    EXPECT_GT(capture.width(), 368.0);
+    EXPECT_NEAR(capture.center().x(), 218.0, 0.01) << "widened on both sides alike";
+    EXPECT_NEAR(capture.height(), document->logicalSize().height(), 0.01);
+    const double offset = (lesson.width() - 436.0) / 2;
+    const QRectF markBox = QRectF(mark->geometry()).translated(-offset, 0);
+    EXPECT_GE(markBox.left(), capture.left() - 1);
+    EXPECT_LE(markBox.right(), capture.right() + 1);
+    // The tool bar moves down by as much as the capture region outgrew its 222 units.
+    EXPECT_NEAR(toolbar->y(), 294 + capture.height() - 222, 1.0);
+    EXPECT_GE(lesson.sizeHint().height(), qRound(capture.bottom() + 116) - 1);
+}

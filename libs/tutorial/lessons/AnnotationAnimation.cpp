@@ -5,6 +5,7 @@
 #include "tutorial/pieces/AnnotationDocument.h"
 #include "tutorial/pieces/AnnotationMagnifier.h"
 #include "tutorial/pieces/AnnotationMark.h"
+#include "tutorial/pieces/AnnotationNodes.h"
 #include "tutorial/pieces/AnnotationPath.h"
 #include "tutorial/pieces/AnnotationToolbar.h"
 #include "tutorial/pieces/CaptureSelectionOverlay.h"
@@ -93,9 +94,7 @@ AnnotationAnimation::AnnotationAnimation(const QString& scenePath, const QVector
     m_nodeOpacities.reserve(m_sceneNodes.size());
     for (const QJsonValue& value : m_sceneNodes) {
         const QJsonObject node = value.toObject();
-        const QJsonArray r = node.value(QLatin1String("rect")).toArray();
-        m_nodeRects.append(QRectF(SceneFormat::number(r.at(0)), SceneFormat::number(r.at(1)),
-                                  SceneFormat::number(r.at(2)), SceneFormat::number(r.at(3))));
+        m_nodeRects.append(AnnotationNodes::rectOf(node));
         const QJsonValue opacity = node.value(QLatin1String("opacity"));
         m_nodeOpacities.append(opacity.isUndefined() ? 1.0 : SceneFormat::number(opacity));
     }
@@ -350,11 +349,9 @@ QPointF AnnotationAnimation::cursorHotSpot(int index, int frame) const
     const int f = frame >= 0 && frame < layer.frameNodes.size() ? frame : 0;
     const int node = layer.frameNodes.value(f, -1);
     if (node >= 0 && node < m_sceneNodes.size()) {
-        const QJsonArray children =
-            m_sceneNodes.at(node).toObject().value(QLatin1String("children")).toArray();
-        const double child = children.isEmpty() ? -1.0 : children.at(0).toDouble(-1.0);
+        const int child = AnnotationNodes::childrenOf(m_sceneNodes.at(node).toObject()).value(0, -1);
         if (child >= 0 && child < m_nodeRects.size()) {
-            const QPointF origin = m_nodeRects.at(static_cast<int>(child)).topLeft();
+            const QPointF origin = m_nodeRects.at(child).topLeft();
             const QPointF pointer = DemoCursor::hotSpot(DemoCursor::Pointer);
             if (std::abs(origin.x() - pointer.x()) <= 0.1 && std::abs(origin.y() - pointer.y()) <= 0.1) {
                 return pointer;
@@ -430,9 +427,8 @@ QChar AnnotationAnimation::toolIcon(int node) const
         if (!glyph.isNull()) {
             return glyph;
         }
-        for (const QJsonValue& child : object.value(QLatin1String("children")).toArray()) {
-            const double d = child.toDouble(-1.0);
-            const QChar found = search(d >= 0 && d < m_sceneNodes.size() ? static_cast<int>(d) : -1);
+        for (int child : AnnotationNodes::childrenOf(object)) {
+            const QChar found = search(child);
             if (!found.isNull()) {
                 return found;
             }

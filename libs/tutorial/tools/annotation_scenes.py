@@ -8,7 +8,8 @@ import math
 
 DOC = (72, 58, 292, 220)
 TOOL_CENTRE = (218, 314)
-REST = (390, 330)
+# The scene-drawn cursors are placed by their centre; at rest their box stands at (390, 330).
+REST = (390 + 11.5, 330 + 11.5)
 POINTER_REST = (390, 356)
 RED = SWATCHES[0]
 MOSAIC = [paint("annotation/common-dark", (0.42, 0.44, 0.5, 1)), paint("annotation/common-light", (0.7, 0.72, 0.76, 1)),
@@ -214,8 +215,8 @@ TREND_CARD = [
 READING_SNIPPET = [
     box("Snippet / Accent", (20, 24, 4, 60), ACCENT, radius=2),
     text("Snippet / Kicker", (34, 22, 200, 16), "Reading notes", 11, "Medium", MUTED),
-    text("Snippet / Lead", (34, 44, 96, 24), "Focus on ", 18, "Semi Bold"),
-    text("Snippet / Emphasis", (122, 44, 150, 24), "what matters.", 18, "Semi Bold"),
+    text("Snippet / Lead", (34, 44, 88, 24), "Focus on ", 18, "Semi Bold"),
+    text("Snippet / Emphasis", (128, 44, 146, 24), "what matters.", 18, "Semi Bold"),
     box("Snippet / Line 1", (34, 104, 220, 8), RAIL, radius=4),
     box("Snippet / Line 2", (34, 122, 196, 8), RAIL, radius=4),
     box("Snippet / Line 3", (34, 140, 210, 8), RAIL, radius=4),
@@ -331,7 +332,7 @@ def highlighter_scene():
     frames = [("ToolReady", 700, 320, IO), ("PressTool", 160, 220, EO), ("StyleReady", 400, 320, IO),
               ("StrokeStart", 120, 280, EO), ("StrokeDraw1", 80, 360, IO), ("StrokeDraw2", 180, 160, EO),
               ("StrokeSelected", 450, 180, EO), ("Review", 550, 180, EO), ("Complete", 1200, 180, IO)]
-    left, right, top = 120, 264, 44
+    left, right, top = 126, 270, 44
     widths = [0, 0, 0, 0, 72, 144, 144, 144, 144]
     yellow = paint("annotation/highlighter-yellow", (1, 0.9, 0.2, 0.6))
 
@@ -467,8 +468,8 @@ def pencil_scene():
     frames = [("ToolReady", 700, 320, IO), ("PressTool", 160, 220, EO), ("StyleReady", 400, 320, IO),
               ("StrokeStart", 120, 320, EO), ("StrokeDraw1", 80, 420, IO), ("StrokeDraw2", 100, 300, EO),
               ("StrokeDraw3", 360, 120, EO), ("Review", 550, 180, EO), ("Complete", 1200, 180, IO)]
-    pts = [(122, 76), (152, 82), (186, 78), (220, 84), (262, 78)]
-    segments = [[pts[0], (136, 80), pts[1]], [pts[1], (168, 78), pts[2]], [pts[2], (202, 82), pts[3], pts[4]]]
+    pts = [(126, 76), (156, 82), (190, 78), (224, 84), (266, 78)]
+    segments = [[pts[0], (140, 80), pts[1]], [pts[1], (172, 78), pts[2]], [pts[2], (206, 82), pts[3], pts[4]]]
 
     def stroke(k):
         kids = [ellipse("Path / Start Dot", (pts[0][0] - 3, pts[0][1] - 3, 6, 6), RED, opacity=1 if k >= 3 else 0)]
@@ -600,16 +601,16 @@ def text_scene():
               ("TypeComplete", 360, 180, EO), ("Selected", 360, 180, EO), ("Complete", 1200, 180, IO)]
     values = ["", "", "", "", "Review", "Review before", "Review before publish", "Review before publish",
               "Review before publish"]
-    carets = [0, 0, 0, 0, 50, 96, 146, 146, 146]
+    carets = [0, 0, 0, 0, 62, 122, 184, 184, 184]
     origin = (24, 136)
 
     def typed(k):
         x, y = origin
-        return [box("Text / Box", (x - 4, y - 4, 160, 30), None, stroke=RED, stroke_width=1,
+        return [box("Text / Box", (x - 4, y - 4, 196, 30), None, stroke=RED, stroke_width=1,
                     opacity=1 if 3 <= k <= 7 else 0),
-                text("Text / Value", (x, y, 156, 22), values[k], 16, "Bold", RED, opacity=1 if k >= 4 else 0),
+                text("Text / Value", (x, y, 190, 22), values[k], 16, "Bold", RED, opacity=1 if k >= 4 else 0),
                 box("Text / Caret", (x + carets[k], y, 1.5, 22), RED, opacity=1 if 3 <= k <= 6 else 0)
-                ] + handles([(x - 4, y - 4), (x + 156, y - 4), (x - 4, y + 26), (x + 156, y + 26)], shown=(k == 7))
+                ] + handles([(x - 4, y - 4), (x + 192, y - 4), (x - 4, y + 26), (x + 192, y + 26)], shown=(k == 7))
     place = (origin[0] + DOC[0] + 2, origin[1] + DOC[1] + 11)
     cursor = [REST, TOOL_CENTRE, REST, place, place, place, place, (300, 240), (320, 250)]
     return Scene(phases(frames), [
