@@ -226,7 +226,11 @@ TEST(OnboardingTourProgram, SceneLessonsPlayInTheWindow)
             ASSERT_TRUE(tour.clickWord(QStringLiteral("step"))) << qPrintable(tour.lastText);
             ASSERT_TRUE(tour.waitText(QStringLiteral("Lesson %1 of 11").arg(at + 1))) << qPrintable(tour.lastText);
         }
-<<<<<<< HEAD
+        if (lesson == 4) {
+            // The shape lesson's strip names its steps.
+            EXPECT_TRUE(tour.waitText(QStringLiteral("Shape tool"))) << qPrintable(tour.lastText);
+            EXPECT_TRUE(tour.waitText(QStringLiteral("Rectangle"))) << qPrintable(tour.lastText);
+        }
         EXPECT_TRUE(tour.playsOnItsOwn()) << "lesson " << lesson << " stands still";
     }
 }
@@ -250,25 +254,6 @@ TEST(OnboardingTourProgram, FilmLessonsPlayWithTheirStepsAndThePinKey)
         for (; at < c.lesson; ++at) {
             ASSERT_TRUE(tour.clickWord(QStringLiteral("step"))) << qPrintable(tour.lastText);
             ASSERT_TRUE(tour.waitText(QStringLiteral("Lesson %1 of 11").arg(at + 1))) << qPrintable(tour.lastText);
-=======
-        if (lesson == 4) {
-            // The shape lesson's strip names its steps.
-            EXPECT_TRUE(tour.waitText(QStringLiteral("Shape tool"))) << qPrintable(tour.lastText);
-            EXPECT_TRUE(tour.waitText(QStringLiteral("Rectangle"))) << qPrintable(tour.lastText);
-        }
-        // Move the pointer off the window, so only the demonstration can change the picture.
-        xdotool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
-        QTest::qWait(300);
-        // A loop rests up to 1.2 s at its end, so pairs are taken until one differs.
-        bool moved = false;
-        QImage previous = velmo::test::rootArea(tour.place());
-        ASSERT_FALSE(previous.isNull());
-        for (int pair = 0; pair < 6 && !moved; ++pair) {
-            QTest::qWait(500);
-            const QImage next = velmo::test::rootArea(tour.place());
-            moved = next != previous;
-            previous = next;
->>>>>>> annotationlessons
         }
         for (const QString& step : c.steps) {
             EXPECT_TRUE(tour.waitText(step)) << "lesson " << c.lesson << ": " << qPrintable(tour.lastText);

@@ -11,6 +11,9 @@ namespace appx11 {
 
 using velmo::test::runChild;
 
+// A loaded machine takes seconds a reading, and a word can be missed while a page fades in.
+constexpr int kReadMs = 25000;
+
 void xdotool(const QStringList& args)
 {
     runChild(QStringLiteral("xdotool"), args, QProcessEnvironment::systemEnvironment(), 10000);
@@ -78,7 +81,7 @@ QString ScreenWords::text(const QRect& area, bool lightText)
 
 bool ScreenWords::waitText(const QString& phrase, const QRect& area, bool lightText)
 {
-    return QTest::qWaitFor([&]() { return text(area, lightText).contains(phrase); }, 10000);
+    return QTest::qWaitFor([&]() { return text(area, lightText).contains(phrase); }, kReadMs);
 }
 
 bool ScreenWords::findWord(const QString& word, const QString& before, QRect* place)
@@ -97,7 +100,7 @@ bool ScreenWords::findWord(const QString& word, const QString& before, QRect* pl
             lastText = seen.join(QLatin1Char(' '));
             return false;
         },
-        10000);
+        kReadMs);
 }
 
 bool ScreenWords::clickWord(const QString& word, const QString& before)
