@@ -54,9 +54,7 @@ struct NotBuiltYet
     QStringList marks;
 };
 const NotBuiltYet kNotBuiltYet[] = {
-    {"screen recording",
-     {"[CaptureWindowsSeam::setRecording", "[ShotHandoffSeam::gifScreenShot]",
-      "[LaterServicesSeam::testHardwareAcceleration]", "hardware test not available"}},
+    {"screen recording", {"[LaterServicesSeam::testHardwareAcceleration]", "hardware test not available"}},
 };
 
 // What X11 itself does not offer (no subsystem of ours will change it).
