@@ -164,9 +164,7 @@ ScreenRecordWindow::~ScreenRecordWindow()
         bar->hide();
         delete bar;
     }
-    if (!mRecordingFolder.isEmpty()) {
-        RecordingScratch::release(mRecordingFolder);
-    }
+    releaseFolder();
 }
 
 ScreenRecordWindow* ScreenRecordWindow::current()
@@ -268,6 +266,8 @@ void ScreenRecordWindow::setRecording(bool on)
         const int trackFlags = gJuxMovieConfig.record.keyboard ? 6 : 2;
         auto* playback = new ScreenPlaybackWindow(folder, shotRect(), trackFlags);
         playback->varMap() = varMap();
+        // The playback window owns the folder now (it claimed it).
+        releaseFolder();
         QTimer::singleShot(100, this, &ScreenRecordWindow::finishAndClose);
     }
 }
@@ -357,11 +357,18 @@ void ScreenRecordWindow::startOrResumeRecording()
 
 void ScreenRecordWindow::claimFolder(const QString& folder)
 {
-    if (!mRecordingFolder.isEmpty()) {
-        RecordingScratch::release(mRecordingFolder);
-    }
+    releaseFolder();
     mRecordingFolder = folder;
+    mFolderClaimed = true;
     RecordingScratch::claim(mRecordingFolder);
+}
+
+void ScreenRecordWindow::releaseFolder()
+{
+    if (mFolderClaimed) {
+        RecordingScratch::release(mRecordingFolder);
+        mFolderClaimed = false;
+    }
 }
 
 void ScreenRecordWindow::startNormalRecording()
@@ -648,13 +655,12 @@ void ScreenRecordWindow::rerecord()
 
 void ScreenRecordWindow::finishRerecord()
 {
-    if (!mRecordingFolder.isEmpty()) {
+    if (mFolderClaimed) {
         // This window's own recording: released first, so that it is removed now.
-        RecordingScratch::release(mRecordingFolder);
+        releaseFolder();
         if (!RecordingScratch::isClaimed(mRecordingFolder)) {
             QDir(mRecordingFolder).removeRecursively();
         }
-        mRecordingFolder.clear();
     }
     reopen();
 }

@@ -125,6 +125,7 @@ private:
     void connectCameraOverlays();
     void adjustBar();
     void claimFolder(const QString& folder);
+    void releaseFolder();
     void applyCanvasMask();
 
     TrigerGraphicView* mView = nullptr;
@@ -153,6 +154,7 @@ private:
     JuxRecordFpsLabel* mFpsLabel = nullptr;
     // The folder the running (or last) recording writes, claimed from scratch clean-ups.
     QString mRecordingFolder;
+    bool mFolderClaimed = false;
 };
 
 // The area with an odd width or height grown by one pixel, towards the side that stays on the
