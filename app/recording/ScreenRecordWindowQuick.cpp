@@ -3,6 +3,7 @@
 #include "ScreenRecordWindow.h"
 
 #include "QuickExportProgressDialog.h"
+#include "QuickRecordingTemplate.h"
 #include "QuickScreenRecorder.h"
 #include "RecordingScratch.h"
 
@@ -59,16 +60,7 @@ int ScreenRecordWindow::quickRecordQuality()
 
 QString ScreenRecordWindow::quickRecordingTemplatePath()
 {
-    const QString path = ReadStringSetting(QStringLiteral("Save.QuickRecording"), QString()).trimmed();
-    if (path.isEmpty()) {
-        return {};
-    }
-    const QFileInfo info(path);
-    if (info.suffix().compare(QLatin1String("mp4"), Qt::CaseInsensitive) == 0) {
-        return path;
-    }
-    // Only the file name's extension changes; a dot in a folder name stays.
-    return QDir(info.path()).filePath(info.completeBaseName() + QStringLiteral(".mp4"));
+    return QuickRecordingTemplate::enforceMp4(ReadStringSetting(QStringLiteral("Save.QuickRecording"), QString()));
 }
 
 bool ScreenRecordWindow::prepareQuickRecording(int mode)

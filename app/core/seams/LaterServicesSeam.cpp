@@ -6,6 +6,8 @@
 #include "desktopbar/JuxDesktopBar.h"
 #include "ocr/OcrStartup.h"
 
+#include "platform/kits/OnDemandLibrary.h"
+
 // Text recognition is built: this is the real shutdown, not a stand-in.
 void LaterServicesSeam::shutdownOcr()
 {
@@ -53,10 +55,20 @@ void LaterServicesSeam::collectInterruptedRecordings() {}
 
 void LaterServicesSeam::promptRecordingRecovery() {}
 
+// The test runs in the recording library with FFmpeg, loaded for it.
 bool LaterServicesSeam::testHardwareAcceleration(bool* available)
 {
     if (available) {
         *available = false;
     }
-    return seamNotAvailable("LaterServicesSeam::testHardwareAcceleration", true);
+    using Test = bool (*)();
+    auto test = reinterpret_cast<Test>(OnDemandLibrary::resolve("VelmoRecording", "velmoTestHardwareAcceleration"));
+    if (!test) {
+        return false;
+    }
+    const bool answer = test();
+    if (available) {
+        *available = answer;
+    }
+    return true;
 }

@@ -1,0 +1,279 @@
+// The quick recorder's start and its frames: start failures leave it idle; the frame rate sets
+// the tick and the encoder; the start wipes the scratch folder and writes the recovery metadata
+// before frame 0; frames are due by elapsed time, a late tick repeats one picture, refused
+// frames are counted as dropped; pause stops the clock.
+#include "recording/QuickScreenRecorder.h"
+
+#include "quickrec/QuickRecorderFakes.h"
+#include "style/PixelRatio.h"
+#include "support/LogCapture.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+using quickrec::BackendScript;
+using velmo::test::LogCapture;
+
+namespace {
+
+const QRect kArea(30, 40, 64, 48);
+
+struct Rig
+{
+    Rig() : script(std::make_shared<BackendScript>()), recorder(quickrec::fakeBackend(script), nullptr)
+    {
+        config.outputDir = scratch();
+        recorder.setConfig(config);
+        recorder.setRecordArea(kArea);
+    }
+    QString scratch() const { return dir.filePath(QStringLiteral("QuickRecordTempFile")); }
+    void setFps(int fps)
+    {
+        config.fps = fps;
+        recorder.setConfig(config);
+    }
+
+    QTemporaryDir dir;
+    QuickRecordConfig config;
+    std::shared_ptr<BackendScript> script;
+    QuickScreenRecorder recorder;
+};
+
+int loggedNumber(const LogCapture& log, const QString& key)
+{
+    const QRegularExpression number(QRegularExpression::escape(key) + QStringLiteral(" (-?\\d+)"));
+    for (const QString& line : log.lines()) {
+        const QRegularExpressionMatch match = number.match(line);
+        if (match.hasMatch()) {
+            return match.captured(1).toInt();
+        }
+    }
+    return -1000;
+}
+
+TEST(QuickRecorderStart, FailuresReportTheirTextAndLeaveTheRecorderIdle)
+{
+    struct Case
+    {
+        const char* name;
+        QRect area;
+        bool noOutputDir;
+        bool sourceMissing;
+        bool encoderMissing;
+        bool encoderInvalid;
+        QString error;
+    };
+    const Case cases[] = {
+        {"no area", QRect(), false, false, false, false, QStringLiteral("Record area not set")},
+        {"empty area", QRect(5, 5, 0, 40), false, false, false, false, QStringLiteral("Record area not set")},
+        {"no folder", kArea, true, false, false, false, QStringLiteral("Output directory not set")},
+        {"no source", kArea, false, true, false, false, QStringLiteral("Failed to initialize quick recorder")},
+        {"no encoder", kArea, false, false, true, false, QStringLiteral("Failed to initialize quick recorder")},
+        {"encoder that cannot open its file", kArea, false, false, false, true,
+         QStringLiteral("Failed to initialize quick recorder")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig;
+        rig.script->sourceMissing = c.sourceMissing;
+        rig.script->encoderMissing = c.encoderMissing;
+        rig.script->encoderInvalid = c.encoderInvalid;
+        if (c.noOutputDir) {
+            rig.config.outputDir.clear();
+            rig.recorder.setConfig(rig.config);
+        }
+        rig.recorder.setRecordArea(c.area);
+        QSignalSpy errors(&rig.recorder, &QuickScreenRecorder::recordingError);
+        QSignalSpy started(&rig.recorder, &QuickScreenRecorder::recordingStarted);
+        EXPECT_FALSE(rig.recorder.startRecording());
+        ASSERT_EQ(errors.count(), 1);
+        EXPECT_EQ(errors.at(0).at(0).toString(), c.error);
+        EXPECT_EQ(started.count(), 0);
+        EXPECT_TRUE(rig.script->added.isEmpty());
+        // Idle: a stop exports at once instead of stopping anything.
+        QSignalSpy stopped(&rig.recorder, &QuickScreenRecorder::recordingStopped);
+        QSignalSpy finished(&rig.recorder, &QuickScreenRecorder::exportFinished);
+        rig.recorder.stopAndExport(QString());
+        EXPECT_EQ(stopped.count(), 0);
+        ASSERT_EQ(finished.count(), 1);
+        EXPECT_FALSE(finished.at(0).at(0).toBool());
+    }
+}
+
+TEST(QuickRecorderStart, TheFrameRateSetsTheTickAndTheEncoder)
+{
+    struct Case
+    {
+        int fps;
+        int storedFps;
+        int intervalMs;
+    };
+    const Case cases[] = {{0, 24, 41}, {-5, 24, 41}, {1, 1, 1000}, {24, 24, 41}, {60, 60, 16}, {1000, 1000, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fps);
+        Rig rig;
+        rig.config.quality = 55;
+        rig.config.hardwareAcceleration = true;
+        rig.config.includeCursor = false;
+        rig.setFps(c.fps);
+        EXPECT_EQ(rig.recorder.config().fps, c.storedFps);
+        ASSERT_TRUE(rig.recorder.startRecording());
+        EXPECT_EQ(rig.recorder.frameInterval(), c.intervalMs);
+        EXPECT_EQ(rig.script->settings.fps, c.storedFps);
+        EXPECT_EQ(rig.script->settings.quality, 55);
+        EXPECT_TRUE(rig.script->settings.hardwareAcceleration);
+        EXPECT_FALSE(rig.script->withCursor);
+        EXPECT_EQ(rig.script->settings.frameSize, kArea.size()); // pixel ratio 1 here
+        EXPECT_EQ(rig.script->settings.outputPath, rig.scratch() + QStringLiteral("/Screen/screen_record.mp4"));
+        rig.recorder.stopRecording();
+    }
+}
+
+TEST(QuickRecorderStart, AStartWipesTheScratchFolderAndWritesTheMetadataBeforeFrameZero)
+{
+    Rig rig;
+    rig.config.systemAudio = false;
+    rig.config.microphone = false;
+    rig.setFps(30);
+    ASSERT_TRUE(QDir().mkpath(rig.scratch() + QStringLiteral("/Voice")));
+    QFile stale(rig.scratch() + QStringLiteral("/Voice/system_audio_old.wav"));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.close();
+
+    QSignalSpy started(&rig.recorder, &QuickScreenRecorder::recordingStarted);
+    ASSERT_TRUE(rig.recorder.startRecording());
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_FALSE(QFile::exists(stale.fileName()));
+    EXPECT_TRUE(QDir(rig.scratch() + QStringLiteral("/Screen")).exists());
+    EXPECT_EQ(rig.script->added, QList<int>{0}); // frame 0 at once
+
+    QFile metaFile(rig.scratch() + QStringLiteral("/TrackManager.meta"));
+    ASSERT_TRUE(metaFile.open(QIODevice::ReadOnly));
+    const QJsonObject meta = QJsonDocument::fromJson(metaFile.readAll()).object();
+    EXPECT_EQ(meta.value("version").toString(), QStringLiteral("1.0"));
+    EXPECT_EQ(meta.value("fps").toInt(), 30);
+    EXPECT_EQ(meta.value("duration").toInt(-1), 0);
+    const QJsonObject area = meta.value("recordArea").toObject();
+    EXPECT_EQ(QRect(area.value("x").toInt(), area.value("y").toInt(), area.value("width").toInt(),
+                    area.value("height").toInt()),
+              kArea);
+    EXPECT_DOUBLE_EQ(meta.value("pixelRatio").toDouble(), getPixelRatio(kArea));
+    EXPECT_DOUBLE_EQ(meta.value("devicePixelRatio").toDouble(), getDevicePixelRatio(kArea));
+    const QJsonObject tracks = meta.value("tracks").toObject();
+    EXPECT_TRUE(tracks.value("screenTrack").toBool());
+    for (const char* off : {"mouseTrack", "keyboardTrack", "systemAudio", "microphoneAudio"}) {
+        EXPECT_TRUE(tracks.contains(QLatin1String(off))) << off;
+        EXPECT_FALSE(tracks.value(QLatin1String(off)).toBool()) << off;
+    }
+
+    // Recording already: a second start changes nothing.
+    const int captures = rig.script->captures;
+    EXPECT_FALSE(rig.recorder.startRecording());
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_EQ(rig.script->captures, captures);
+    rig.recorder.stopRecording();
+}
+
+TEST(QuickRecorderFrames, ALateTickWritesOnePictureUnderEveryIndexDueMeanwhile)
+{
+    Rig rig;
+    rig.setFps(20); // 50 ms a frame
+    ASSERT_TRUE(rig.recorder.startRecording());
+    // A tick before the next frame is due captures nothing.
+    rig.recorder.onFrameTimeout();
+    EXPECT_EQ(rig.script->captures, 1);
+
+    QThread::msleep(170); // more than three periods
+    rig.recorder.onFrameTimeout();
+    EXPECT_EQ(rig.script->captures, 2);
+    ASSERT_GE(rig.script->added.size(), 4);
+    for (int i = 0; i < rig.script->added.size(); ++i) {
+        EXPECT_EQ(rig.script->added.at(i), i);
+    }
+    for (int i = 2; i < rig.script->added.size(); ++i) {
+        EXPECT_EQ(rig.script->addedKeys.at(i), rig.script->addedKeys.at(1)) << i;
+    }
+    EXPECT_NE(rig.script->addedKeys.at(1), rig.script->addedKeys.at(0));
+    rig.recorder.stopRecording();
+}
+
+TEST(QuickRecorderFrames, FramesTheEncoderRefusesAreDroppedFromThatIndexOn)
+{
+    LogCapture log;
+    Rig rig;
+    rig.setFps(100); // 10 ms a frame
+    rig.script->refuse = {3};
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(rig.recorder.startRecording());
+    QThread::msleep(100);
+    rig.recorder.onFrameTimeout();
+    const qint64 upper = clock.elapsed() * 100 / 1000; // no later index can have been due
+    rig.recorder.pauseRecording();                     // no flush at the stop
+    rig.recorder.stopRecording();
+
+    EXPECT_EQ(rig.script->added, (QList<int>{0, 1, 2}));
+    EXPECT_EQ(loggedNumber(log, QStringLiteral("logicalFrames=")), 3);
+    // The tick was due at index t >= 10; indices 3 ... t were dropped.
+    const int dropped = loggedNumber(log, QStringLiteral("droppedFrames="));
+    EXPECT_GE(dropped, 10 - 3 + 1);
+    EXPECT_LE(dropped, upper - 3 + 1);
+}
+
+TEST(QuickRecorderFrames, PicturesOfAnotherSizeAreScaledToTheEncodersSize)
+{
+    Rig rig;
+    rig.script->pictureSize = kArea.size() * 2;
+    rig.setFps(50);
+    ASSERT_TRUE(rig.recorder.startRecording());
+    QThread::msleep(60);
+    rig.recorder.onFrameTimeout();
+    const QRect moved = kArea.translated(100, 0);
+    rig.recorder.updateRecordArea(moved);
+    EXPECT_EQ(rig.script->areaUpdates, QList<QRect>{moved});
+    rig.recorder.stopRecording();
+    ASSERT_GE(rig.script->addedSizes.size(), 2);
+    for (const QSize& size : rig.script->addedSizes) {
+        EXPECT_EQ(size, kArea.size());
+    }
+}
+
+TEST(QuickRecorderFrames, PauseStopsTheClockAndResumeGoesOnFromThere)
+{
+    Rig rig;
+    rig.setFps(100);
+    QSignalSpy paused(&rig.recorder, &QuickScreenRecorder::recordingPaused);
+    QSignalSpy resumed(&rig.recorder, &QuickScreenRecorder::recordingResumed);
+    QElapsedTimer running;
+    running.start();
+    ASSERT_TRUE(rig.recorder.startRecording());
+    QThread::msleep(50);
+    rig.recorder.pauseRecording();
+    qint64 runMs = running.elapsed();
+    rig.recorder.pauseRecording();
+    EXPECT_EQ(paused.count(), 1);
+    const int beforePause = rig.script->added.size();
+
+    QThread::msleep(300); // paused: not counted
+    running.restart();
+    EXPECT_TRUE(rig.recorder.startRecording());
+    EXPECT_EQ(resumed.count(), 1);
+    rig.recorder.stopRecording();
+    runMs += running.elapsed();
+    // The indices stay consecutive and count only the running time.
+    for (int i = 0; i < rig.script->added.size(); ++i) {
+        EXPECT_EQ(rig.script->added.at(i), i);
+    }
+    EXPECT_GE(rig.script->added.size(), beforePause);
+    EXPECT_LE(rig.script->added.size(), runMs * 100 / 1000 + 1);
+}
+
+} // namespace
