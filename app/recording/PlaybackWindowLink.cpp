@@ -26,6 +26,13 @@ QWidget* open(const QString& folder, const QRect& rect, int trackFlags)
     return function ? function(&folder, &rect, trackFlags) : nullptr;
 }
 
+bool repairRecording(const QString& folder)
+{
+    using Repair = bool (*)(const QString*);
+    auto function = reinterpret_cast<Repair>(OnDemandLibrary::resolve(kLibrary, "velmoRepairRecording"));
+    return function && function(&folder);
+}
+
 QWidget* current()
 {
     auto function = loadedFunction<QWidget* (*)()>("velmoCurrentPlaybackWindow");

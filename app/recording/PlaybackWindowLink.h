@@ -14,5 +14,7 @@ QWidget* open(const QString& folder, const QRect& rect, int trackFlags);
 // The current playback window; null while none is open (the library is not loaded for asking).
 QWidget* current();
 bool isSaving();
+// Repairs an interrupted recording's video tail and sound files; true when its video plays.
+bool repairRecording(const QString& folder);
 
 } // namespace PlaybackWindowLink

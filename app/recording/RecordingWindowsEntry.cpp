@@ -1,4 +1,5 @@
 // What the program asks of this library, by symbol, once it has loaded it.
+#include "RecordingRepair.h"
 #include "ScreenPlaybackWindow.h"
 #include "ScreenRecordWindow.h"
 
@@ -54,5 +55,10 @@ __attribute__((visibility("default"))) bool velmoRecordWindowCommand(int command
         window->setPaused(on);
     }
     return true;
+}
+
+__attribute__((visibility("default"))) bool velmoRepairRecording(const QString* folder)
+{
+    return RecordingRecoveryManager::repairRecording(*folder);
 }
 }

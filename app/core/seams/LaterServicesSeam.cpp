@@ -5,6 +5,9 @@
 #include "desktopbar/DesktopBarHandle.h"
 #include "desktopbar/JuxDesktopBar.h"
 #include "ocr/OcrStartup.h"
+#include "recording/RecordingRecoveryManager.h"
+
+#include <utility>
 
 #include "platform/kits/OnDemandLibrary.h"
 
@@ -51,9 +54,16 @@ bool LaterServicesSeam::isDesktopBarOn()
     return DesktopBarHandle::isRunning();
 }
 
-void LaterServicesSeam::collectInterruptedRecordings() {}
+void LaterServicesSeam::collectInterruptedRecordings()
+{
+    RecordingRecoveryManager::collectInterruptedRecordings(mInterruptedRecordings);
+}
 
-void LaterServicesSeam::promptRecordingRecovery() {}
+void LaterServicesSeam::promptRecordingRecovery()
+{
+    const QStringList dirs = std::exchange(mInterruptedRecordings, {});
+    RecordingRecoveryManager::prompt(dirs, nullptr);
+}
 
 // The test runs in the recording library with FFmpeg, loaded for it.
 bool LaterServicesSeam::testHardwareAcceleration(bool* available)

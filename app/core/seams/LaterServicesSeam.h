@@ -2,11 +2,12 @@
 
 #include "core/seams/SeamSlot.h"
 
+#include <QStringList>
+
 class QWidget;
 
 // Start-up and periodic services: text recognition, account and configuration sync, desktop bar
-// (real), and recording recovery.
-// Stand-in until the recording windows are built.
+// and recording recovery (real); the hardware encoder test is a stand-in until it is built.
 class LaterServicesSeam
 {
 public:
@@ -23,9 +24,14 @@ public:
     // The screens changed: a running desktop bar places itself again.
     virtual void desktopBarScreensChanged();
     virtual bool isDesktopBarOn();
+    // Moves the scratch folders of recordings cut short out of the way and keeps them.
     virtual void collectInterruptedRecordings();
+    // Offers the kept ones once.
     virtual void promptRecordingRecovery();
     // The screen recorder's test of hardware video encoding: false when the test can't run here,
     // otherwise its answer in `available`.
     virtual bool testHardwareAcceleration(bool* available);
+
+private:
+    QStringList mInterruptedRecordings;
 };

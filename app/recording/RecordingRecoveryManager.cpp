@@ -1,0 +1,155 @@
+#include "RecordingRecoveryManager.h"
+
+#include "PlaybackWindowLink.h"
+#include "RecordingRecoveryMeta.h"
+
+#include "config/StaticDefaultLists.h"
+#include "notification/JuxMsgBox.h"
+#include "utils/FileUtils.h"
+#include "utils/LogSafe.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace RecordingRecoveryManager {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("RecordingRecoveryManager", text);
+}
+
+void showFailure(QWidget* parent)
+{
+    JuxMsgBox box(parent);
+    box.setTitle(tr("Recovery Failed"));
+    box.setMessage(tr("The interrupted recording could not be recovered."));
+    box.setNotAskAgainVisible(false);
+    box.setButton(JuxMsgBox::ButtonConfirm, tr("OK"), JuxMsgBox::ButtonColorMain);
+    box.exec();
+}
+
+} // namespace
+
+void collectInterruptedRecordings(QStringList& out)
+{
+    out = ArchiveInterruptedRecordings();
+}
+
+bool hasRecordingContent(const QString& dir)
+{
+    QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        if (it.fileName() != QLatin1String(".DS_Store")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QStringList findInterruptedRecordings()
+{
+    QStringList found;
+    for (const char* name : {StaticDefaults::kRecordTempFile, StaticDefaults::kQuickRecordTempFile}) {
+        const QString dir = getTempFileName(QString::fromLatin1(name));
+        if (QFileInfo(dir).isDir() && hasRecordingContent(dir)) {
+            found.append(dir);
+        }
+    }
+    return found;
+}
+
+QString CreateRecoverySessionDir()
+{
+    const QString root = getTempFileName(QStringLiteral("RecordingRecovery"));
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss_zzz"));
+    QString session = pathAppend(root, stamp);
+    for (int n = 1; QFileInfo::exists(session); ++n) {
+        session = pathAppend(root, stamp + QStringLiteral("_%1").arg(n));
+    }
+    if (!QDir().mkpath(session)) {
+        qWarning() << "[RecordingRecoveryManager::CreateRecoverySessionDir] Failed to create recovery directory:"
+                   << describePathForLog(session);
+        return QString();
+    }
+    return session;
+}
+
+QStringList ArchiveInterruptedRecordings()
+{
+    const QStringList found = findInterruptedRecordings();
+    if (found.isEmpty()) {
+        return {};
+    }
+    const QString session = CreateRecoverySessionDir();
+    if (session.isEmpty()) {
+        return found;
+    }
+    QStringList result;
+    int moved = 0;
+    for (const QString& folder : found) {
+        const QString target = pathAppend(session, QFileInfo(folder).fileName());
+        if (QDir().rename(folder, target)) {
+            result.append(target);
+            ++moved;
+        } else {
+            // Offered in place: it is still the user's only copy.
+            qWarning() << "[RecordingRecoveryManager::ArchiveInterruptedRecordings] Failed to archive recording "
+                          "directory:"
+                       << describePathForLog(folder) << describePathForLog(target);
+            result.append(folder);
+        }
+    }
+    if (moved == 0) {
+        QDir().rmdir(session);
+    }
+    qInfo() << "[RecordingRecoveryManager::ArchiveInterruptedRecordings] Recoverable recording directories found:"
+            << found.size() << "archived:" << moved;
+    return result;
+}
+
+bool OpenRecoveredRecording(const QStringList& dirs)
+{
+    for (const QString& dir : dirs) {
+        PlaybackParams params;
+        if (!LoadPlaybackParams(dir, params)) {
+            continue;
+        }
+        if (!PlaybackWindowLink::repairRecording(dir)) {
+            qWarning() << "[RecordingRecoveryManager::OpenRecoveredRecording] Recovered video is invalid";
+            continue;
+        }
+        return PlaybackWindowLink::open(dir, params.area, params.trackFlags) != nullptr;
+    }
+    return false;
+}
+
+void prompt(const QStringList& dirs, QWidget* parent)
+{
+    if (dirs.isEmpty()) {
+        return;
+    }
+    JuxMsgBox box(parent);
+    box.setTitle(tr("Recover Recording"));
+    box.setMessage(tr("Velmo found an interrupted recording. Do you want to recover it?"));
+    box.setNotAskAgainVisible(false);
+    box.setButton(JuxMsgBox::ButtonConfirm, tr("Recover"), JuxMsgBox::ButtonColorMain);
+    box.setButton(JuxMsgBox::ButtonCancel, tr("Cancel"), JuxMsgBox::ButtonColorNone);
+    if (box.exec() != 1) {
+        return;
+    }
+    if (!OpenRecoveredRecording(dirs)) {
+        qWarning() << "[RecordingRecoveryManager::prompt] Failed to recover interrupted recording";
+        showFailure(parent);
+    }
+}
+
+} // namespace RecordingRecoveryManager

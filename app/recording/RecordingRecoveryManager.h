@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+// Recordings cut short by a crash or a kill: their scratch folders are moved out of the way at
+// start, before a new recording could reuse them, and the first usable one is offered again
+// later. Everything here runs without the recorder engine; repairing and checking the video
+// happens in the recording library, loaded only when the user chooses to recover.
+namespace RecordingRecoveryManager {
+
+void collectInterruptedRecordings(QStringList& out);
+// The recoverable recording folders, at their archived place where the move worked.
+QStringList ArchiveInterruptedRecordings();
+// A new folder under the Temp folder's "RecordingRecovery"; empty when it cannot be made.
+QString CreateRecoverySessionDir();
+QStringList findInterruptedRecordings();
+bool hasRecordingContent(const QString& dir);
+// Asks whether to recover; Recover opens the first usable recording in the playback window.
+void prompt(const QStringList& dirs, QWidget* parent);
+bool OpenRecoveredRecording(const QStringList& dirs);
+
+} // namespace RecordingRecoveryManager

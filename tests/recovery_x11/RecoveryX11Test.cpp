@@ -1,0 +1,256 @@
+// A recording cut short, as a killed program leaves it: the recorder's folder copied while it
+// records, its video cut inside a fragment and a sound file whose sizes were never written. At
+// the next start it is archived, offered, and Recover opens the playback window on the archived
+// folder with a repaired video that ffprobe reads; Cancel and a hopeless video are answered too.
+#include "config/StaticDefaultLists.h"
+#include "movie/recorder/JuxMultiTrackRecorder.h"
+#include "notification/JuxMsgBox.h"
+#include "platform/kits/VelmoIcon.h"
+#include "recording/PlaybackWindowLink.h"
+#include "recording/RecordingRecoveryManager.h"
+#include "recording/ScreenPlaybackWindow.h"
+#include "support/ChildProcess.h"
+#include "support/LogCapture.h"
+#include "support/PatternWindow.h"
+#include "utils/FileUtils.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QLabel>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+namespace RRM = RecordingRecoveryManager;
+using velmo::test::runChild;
+
+namespace {
+
+const QRect kArea(120, 110, 320, 240);
+
+QString probe(const QStringList& args)
+{
+    const velmo::test::ChildResult r = runChild("ffprobe", QStringList{"-v", "error"} + args);
+    return r.exitCode == 0 ? r.out.trimmed() : QStringLiteral("error: ") + r.err.trimmed();
+}
+
+bool copyTree(const QString& from, const QString& to)
+{
+    QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = to + file.mid(from.size());
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(file, target)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool cutFile(const QString& path, qint64 bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && file.resize(bytes);
+}
+
+// Answers the next message box with `button` and keeps the texts it showed.
+class BoxAnswerer
+{
+public:
+    explicit BoxAnswerer(QList<int> buttons) : mButtons(std::move(buttons))
+    {
+        QObject::connect(&mTimer, &QTimer::timeout, [this] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<JuxMsgBox*>(widget);
+                if (!box || !box->isVisible() || mAnswered.contains(box) || mButtons.isEmpty()) {
+                    continue;
+                }
+                QStringList texts;
+                for (const QLabel* label : box->findChildren<QLabel*>()) {
+                    if (!label->text().isEmpty()) {
+                        texts << label->text();
+                    }
+                }
+                shown << texts.join(" | ");
+                savePicture(box);
+                mAnswered << box;
+                box->done(mButtons.takeFirst());
+            }
+        });
+        mTimer.start(50);
+    }
+
+    QStringList shown;
+
+private:
+    void savePicture(QWidget* box)
+    {
+        const QString dir = qEnvironmentVariable("VELMO_SCREENSHOT_DIR");
+        if (!dir.isEmpty() && QDir().mkpath(dir)) {
+            box->grab().save(QStringLiteral("%1/recovery-box-%2.png").arg(dir).arg(shown.size()));
+        }
+    }
+
+    QList<int> mButtons;
+    QList<QPointer<QWidget>> mAnswered;
+    QTimer mTimer;
+};
+
+class RecoveryX11 : public ::testing::Test
+{
+protected:
+    RecoveryX11()
+    {
+        VelmoIcon::ensureFontLoaded();
+        scratch = getTempFileName(StaticDefaults::kRecordTempFile);
+        recovery = getTempFileName("RecordingRecovery");
+    }
+    ~RecoveryX11() override
+    {
+        if (QWidget* window = PlaybackWindowLink::current()) {
+            delete window;
+        }
+        QDir(scratch).removeRecursively();
+        QDir(recovery).removeRecursively();
+    }
+
+    // Records the area while it changes colour and leaves in the scratch folder what the folder
+    // held 2 s into the recording, with the video cut `cutBytes` before its end.
+    void recordAndCutShort(qint64 cutBytes)
+    {
+        velmo::test::PatternWindow window(kArea, QImage());
+        int next = 0;
+        QTimer repaint;
+        QObject::connect(&repaint, &QTimer::timeout, [&] {
+            window.setPicture(velmo::test::PatternWindow::makePattern(kArea.size(), next++));
+        });
+        repaint.start(100);
+        window.show();
+        QTest::qWait(300);
+
+        JuxMultiTrackRecorder recorder;
+        JuxMultiTrackRecorder::RecordConfig config;
+        config.dataDir = live.filePath("recording");
+        config.fps = 25;
+        config.recordKeyboard = false;
+        recorder.setRecordArea(kArea);
+        recorder.setRecordConfig(config);
+        ASSERT_TRUE(recorder.startRecording());
+        QTest::qWait(2500);
+        ASSERT_TRUE(copyTree(config.dataDir, scratch));
+        recorder.stopRecording();
+        repaint.stop();
+
+        const QString video = scratch + "/Screen/screen_record.mp4";
+        const qint64 size = QFileInfo(video).size();
+        ASSERT_GT(size, cutBytes + 1000);
+        ASSERT_TRUE(cutFile(video, size - cutBytes));
+    }
+
+    // A microphone file as a killed recorder leaves it: sizes still 0, cut inside a frame.
+    void addCutSound()
+    {
+        const QString wav = scratch + "/Voice/microphone.wav";
+        ASSERT_TRUE(QDir().mkpath(scratch + "/Voice"));
+        ASSERT_EQ(runChild("sox", {"-n", "-r", "8000", "-c", "2", "-b", "16", wav, "synth", "1", "sine", "440"}).exitCode,
+                  0);
+        QFile file(wav);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        ASSERT_TRUE(bytes.mid(36, 4) == "data") << "sox wrote the plain header";
+        qToLittleEndian<quint32>(0, bytes.data() + 4);
+        qToLittleEndian<quint32>(0, bytes.data() + 40);
+        bytes.chop(1);
+        ASSERT_TRUE(file.seek(0) && file.write(bytes) == bytes.size() && file.resize(bytes.size()));
+    }
+
+    QTemporaryDir live;
+    QString scratch;
+    QString recovery;
+};
+
+TEST_F(RecoveryX11, RecoverOpensThePlaybackWindowOnTheArchivedRepairedRecording)
+{
+    recordAndCutShort(3000);
+    addCutSound();
+    QStringList dirs;
+    RRM::collectInterruptedRecordings(dirs);
+    ASSERT_EQ(dirs.size(), 1);
+    const QString archived = dirs.first();
+    EXPECT_TRUE(archived.startsWith(recovery + '/')) << archived.toStdString();
+    EXPECT_TRUE(archived.endsWith("/RecordTempFile"));
+    EXPECT_FALSE(QFileInfo::exists(scratch));
+
+    BoxAnswerer answer({JuxMsgBox::ButtonConfirm});
+    RRM::prompt(dirs, nullptr);
+    ASSERT_EQ(answer.shown.size(), 1);
+    EXPECT_TRUE(answer.shown[0].contains("Velmo found an interrupted recording. Do you want to recover it?"))
+        << answer.shown[0].toStdString();
+
+    auto* window = qobject_cast<ScreenPlaybackWindow*>(PlaybackWindowLink::current());
+    ASSERT_TRUE(window);
+    EXPECT_EQ(QDir(window->recordingFolder()).absolutePath(), QDir(archived).absolutePath());
+
+    const QString repaired = archived + "/Screen/screen_record_recovered.mp4";
+    EXPECT_EQ(probe({"-select_streams", "v:0", "-show_entries", "stream=codec_name,width,height", "-of", "csv=p=0",
+                     repaired}),
+              QStringLiteral("h264,%1,%2").arg(kArea.width()).arg(kArea.height()));
+    const int frames = probe({"-count_frames", "-select_streams", "v:0", "-show_entries", "stream=nb_read_frames", "-of",
+                              "csv=p=0", repaired})
+                           .toInt();
+    EXPECT_GT(frames, 0);
+    EXPECT_TRUE(QFileInfo::exists(archived + "/Screen/screen_record.mp4")) << "the damaged file stays";
+
+    const velmo::test::ChildResult soxi = runChild("soxi", {"-s", archived + "/Voice/microphone_recovered.wav"});
+    EXPECT_EQ(soxi.out.trimmed(), "7999") << "the cut frame is left out; " << soxi.err.toStdString();
+
+    // Closing the window keeps the recording: it is no scratch folder of a new recording.
+    delete window;
+    QTest::qWait(100);
+    EXPECT_TRUE(QFileInfo::exists(repaired));
+}
+
+TEST_F(RecoveryX11, CancelLeavesTheArchiveAndOpensNothing)
+{
+    recordAndCutShort(2000);
+    QStringList dirs;
+    RRM::collectInterruptedRecordings(dirs);
+    ASSERT_EQ(dirs.size(), 1);
+    const QStringList before = QDir(dirs.first() + "/Screen").entryList(QDir::Files, QDir::Name);
+    BoxAnswerer answer({JuxMsgBox::ButtonCancel});
+    RRM::prompt(dirs, nullptr);
+    EXPECT_EQ(answer.shown.size(), 1);
+    EXPECT_EQ(PlaybackWindowLink::current(), nullptr);
+    EXPECT_EQ(QDir(dirs.first() + "/Screen").entryList(QDir::Files, QDir::Name), before);
+}
+
+TEST_F(RecoveryX11, AVideoBeyondRepairEndsInTheFailureBox)
+{
+    ASSERT_TRUE(QDir().mkpath(scratch + "/Screen"));
+    QFile meta(scratch + "/TrackManager.meta");
+    ASSERT_TRUE(meta.open(QIODevice::WriteOnly));
+    meta.write(R"({"recordArea":{"x":0,"y":0,"width":64,"height":48},"tracks":{"mouseTrack":true}})");
+    meta.close();
+    QFile video(scratch + "/Screen/screen_record.mp4");
+    ASSERT_TRUE(video.open(QIODevice::WriteOnly));
+    video.write(QByteArray(5000, '\x42'));
+    video.close();
+
+    QStringList dirs;
+    RRM::collectInterruptedRecordings(dirs);
+    velmo::test::LogCapture log;
+    BoxAnswerer answer({JuxMsgBox::ButtonConfirm, JuxMsgBox::ButtonConfirm});
+    RRM::prompt(dirs, nullptr);
+    ASSERT_EQ(answer.shown.size(), 2);
+    EXPECT_TRUE(answer.shown[1].contains("The interrupted recording could not be recovered."))
+        << answer.shown[1].toStdString();
+    EXPECT_EQ(log.count("Recovered video is invalid"), 1);
+    EXPECT_EQ(PlaybackWindowLink::current(), nullptr);
+}
+
+} // namespace
