@@ -1,6 +1,7 @@
 // The recording frame on a real X server: normal recordings through its record and pause buttons,
 // the close question, failed starts, re-recording and the scratch folders it shares with the
 // playback window.
+#include "recording/CameraOverlayWidget.h"
 #include "recording/RecordingScratch.h"
 #include "recording/ScreenPlaybackWindow.h"
 #include "recording/ScreenRecordWindow.h"
@@ -9,13 +10,19 @@
 #include "movie/config/JuxMovieConfig.h"
 #include "movie/recorder/JuxMultiTrackRecorder.h"
 #include "movie/widgets/JuxRecordButton.h"
+#include "movie/widgets/JuxRecordFpsLabel.h"
+#include "movie/widgets/KeyboardMouseCtrlLabel.h"
 #include "movie/widgets/JuxRecordPauseButton.h"
 #include "movie/widgets/JuxRecordTimeLable.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "utils/FileUtils.h"
 #include "utils/JuxLocalStorage.h"
 
+#include "support/ChildProcess.h"
+#include "support/FileDialogDriver.h"
 #include "support/MsgBoxAnswerer.h"
+#include "support/fakes/FakeCameraCapture.h"
+#include "support/fakes/FakeVideoCaptureDevices.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -283,6 +290,175 @@ TEST(RecordArea, AnOddSideGrowsByOnePixelTowardsTheSideThatStaysOnTheScreen)
     for (const Case& c : cases) {
         EXPECT_EQ(makeEvenRecordRect(c.area), c.expected) << c.what;
     }
+}
+
+} // namespace
+
+namespace {
+
+class QuickRecordWindowX11 : public RecordWindowX11
+{
+protected:
+    QuickRecordWindowX11() { gJuxMovieConfig.record.recordMode = 1; }
+
+    QTemporaryDir mOut;
+};
+
+TEST_F(QuickRecordWindowX11, AskedOnceThenRecordsAndExportsTheMp4ToTheChosenPathAndCloses)
+{
+    const QString last = mOut.filePath(QStringLiteral("earlier/last.mp4"));
+    QDir().mkpath(QFileInfo(last).path());
+    LocalStorage.set(QStringLiteral("Recording.QuickSaveLastPath"), last);
+    // No such choice: "Original Quality" is shown and stored when confirmed.
+    LocalStorage.set(QStringLiteral("Recording.QuickRecordQuality"), 30);
+    const QString target = mOut.filePath(QStringLiteral("quick.mp4"));
+
+    QPointer<ScreenRecordWindow> window = open(QRect(201, 150, 319, 240));
+    EXPECT_FALSE(window->keyboardMouseControl()->isVisible()) << "a quick recording records no keys or mouse";
+    QString startFolder;
+    {
+        MsgBoxAnswerer explain(JuxMsgBox::ButtonConfirm, true);
+        velmo::test::FileDialogDriver save([&](QFileDialog* dialog) {
+            startFolder = QDir(dialog->directory()).absolutePath();
+            dialog->selectFile(target);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        window->recordButton()->click();
+        ASSERT_EQ(explain.messages.size(), 1);
+        ASSERT_TRUE(save.seen);
+    }
+    EXPECT_EQ(startFolder, QFileInfo(last).absolutePath());
+    EXPECT_TRUE(LocalStorage.get(QStringLiteral("Recording.QuickModeNoAskAgain"), false).toBool());
+    EXPECT_EQ(LocalStorage.get(QStringLiteral("Recording.QuickRecordQuality"), 0).toInt(), 100);
+    EXPECT_EQ(LocalStorage.get(QStringLiteral("Recording.QuickSaveLastPath"), QString()).toString(), target);
+    ASSERT_EQ(window->state(), ScreenRecordWindow::Recording);
+    ASSERT_NE(window->quickRecorder(), nullptr);
+    EXPECT_EQ(window->multiTrackRecorder(), nullptr);
+    EXPECT_EQ(window->recordingFolder(), scratch(StaticDefaults::kQuickRecordTempFile));
+
+    QTest::qWait(1500);
+    window->recordButton()->click();
+    EXPECT_FALSE(window->recordButton()->isEnabled()) << "no second stop while the export runs";
+    bool progressShown = false;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                progressShown = progressShown || (qobject_cast<QDialog*>(widget) && widget->isVisible() &&
+                                                  widget->metaObject()->className() ==
+                                                      QByteArray("QuickExportProgressDialog"));
+            }
+            return window.isNull();
+        },
+        30000));
+    EXPECT_TRUE(progressShown);
+    EXPECT_EQ(ScreenPlaybackWindow::current(), nullptr) << "no playback after a quick recording";
+    const velmo::test::ChildResult probe = velmo::test::runChild(
+        QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                                    "stream=codec_name,width,height", "-of", "csv=p=0", target});
+    EXPECT_EQ(probe.out.trimmed(), QStringLiteral("h264,320,240"));
+}
+
+TEST_F(QuickRecordWindowX11, DecliningTheQuestionStartsNothingButKeepsDontRemindAgain)
+{
+    QPointer<ScreenRecordWindow> window = open(QRect(100, 100, 300, 200));
+    {
+        MsgBoxAnswerer explain(JuxMsgBox::ButtonCancel, true);
+        window->recordButton()->click();
+        ASSERT_EQ(explain.messages.size(), 1);
+    }
+    EXPECT_EQ(window->state(), ScreenRecordWindow::Idle);
+    EXPECT_FALSE(window->recordButton()->isRecording());
+    EXPECT_TRUE(window->fpsLabel()->isEnabled());
+    EXPECT_TRUE(window->quickSavePath().isEmpty());
+    EXPECT_TRUE(LocalStorage.get(QStringLiteral("Recording.QuickModeNoAskAgain"), false).toBool());
+
+    // Next time only the path is asked; cancelling it declines as well.
+    velmo::test::FileDialogDriver save([](QFileDialog* dialog) { dialog->reject(); });
+    MsgBoxAnswerer none(JuxMsgBox::ButtonConfirm, false);
+    window->recordButton()->click();
+    EXPECT_TRUE(save.seen);
+    EXPECT_TRUE(none.messages.isEmpty());
+    EXPECT_EQ(window->state(), ScreenRecordWindow::Idle);
+}
+
+TEST_F(QuickRecordWindowX11, NormalModeChosenOnThePanelShowsTheKeysControlForgetsThePathAndStarts)
+{
+    LocalStorage.set(QStringLiteral("Recording.QuickModeNoAskAgain"), true);
+    QPointer<ScreenRecordWindow> window = open(QRect(100, 100, 300, 200));
+    {
+        velmo::test::FileDialogDriver save([&](QFileDialog* dialog) {
+            dialog->selectFile(mOut.filePath(QStringLiteral("a.mp4")));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        window->onRecordModeSelected(1);
+    }
+    ASSERT_EQ(window->state(), ScreenRecordWindow::Recording) << "choosing a mode starts at once";
+    EXPECT_FALSE(window->quickSavePath().isEmpty());
+    window->rerecordButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 2000));
+    window = ScreenRecordWindow::current();
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->quickSavePath().isEmpty()) << "every window asks for its own path";
+
+    window->onRecordModeSelected(0);
+    EXPECT_EQ(LocalStorage.get(QStringLiteral("Recording.RecordMode"), -1).toInt(), 0);
+    EXPECT_TRUE(window->keyboardMouseControl()->isVisible());
+    ASSERT_EQ(window->state(), ScreenRecordWindow::Recording);
+    EXPECT_NE(window->multiTrackRecorder(), nullptr);
+}
+
+// Two fake cameras; the picture of each arrives only when the test hands it over.
+class CameraRecordWindowX11 : public RecordWindowX11
+{
+protected:
+    CameraRecordWindowX11()
+    {
+        cameras.setCameras(2);
+        auto& camera = gJuxMovieConfig.record.camera;
+        camera.enabled = true;
+        camera.deviceIndex = 0;
+        camera.deviceIndex2 = -1;
+        camera.size = 200;
+        camera.size2 = 200;
+    }
+
+    velmo::test::FakeVideoCaptureDevices cameras;
+    velmo::test::FakeCameraCapture capture;
+};
+
+TEST_F(CameraRecordWindowX11, OneOverlaySitsInTheCornerASecondBesideItAndFailuresTurnTheCameraOff)
+{
+    const QRect area(100, 100, 800, 600);
+    QPointer<ScreenRecordWindow> window = open(area);
+    CameraOverlayWidget* first = window->cameraOverlay(0);
+    CameraOverlayWidget* second = window->cameraOverlay(1);
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(second->isVisible()) << "the second camera is off until a device is chosen";
+    QImage picture(320, 240, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    first->onFrameReady(picture);
+    EXPECT_EQ(first->geometry().right(), area.right() - 8);
+    EXPECT_EQ(first->geometry().bottom(), area.bottom() - 8);
+
+    gJuxMovieConfig.record.camera.deviceIndex2 = 1;
+    window->applyCameraConfig();
+    ASSERT_TRUE(second->isVisible());
+    second->onFrameReady(picture);
+    EXPECT_EQ(second->geometry().right(), first->geometry().left() - 8 - 1);
+    EXPECT_EQ(second->geometry().bottom(), first->geometry().bottom());
+
+    // The second fails while the first shows: the camera control stays.
+    emit second->sigCameraUnavailable(QStringLiteral("unplugged"));
+    EXPECT_FALSE(second->isVisible());
+    EXPECT_TRUE(gJuxMovieConfig.record.camera.enabled);
+    // The only one left fails: the camera setting goes off.
+    emit first->sigCameraUnavailable(QStringLiteral("unplugged"));
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_FALSE(gJuxMovieConfig.record.camera.enabled);
+
+    window->applyCameraConfig();
+    EXPECT_FALSE(first->isVisible()) << "off stays off";
 }
 
 } // namespace
