@@ -348,7 +348,19 @@ void ScreenRecordWindow::startOrResumeRecording()
     mRecordModePanel->setDisplayEnable(false);
     setFrameLocked(true);
 
-    if (gJuxMovieConfig.record.recordMode == 1) {
+    const bool quick = gJuxMovieConfig.record.recordMode == 1;
+    const bool resuming = quick ? mQuickRecorder != nullptr : mMultiTrackRecorder != nullptr;
+    if (!resuming) {
+        if (shotRect().isEmpty()) {
+            // Nothing to record: the window does not stay "recording" without a recorder.
+            qWarning() << "[ScreenRecordWindow::startOrResumeRecording] Empty record area";
+            failStart();
+            return;
+        }
+        mPauseButton->setEnabled(true);
+        mTimeLabel->setIsRecording(true);
+    }
+    if (quick) {
         startQuickRecording();
     } else {
         startNormalRecording();
@@ -379,16 +391,6 @@ void ScreenRecordWindow::startNormalRecording()
         startTimeDisplay(false);
         return;
     }
-    const QRect area = shotRect();
-    if (area.isEmpty()) {
-        // Nothing to record: the window does not stay "recording" without a recorder.
-        qWarning() << "[ScreenRecordWindow::startOrResumeRecording] Empty record area";
-        abandonStart();
-        resetToIdle();
-        return;
-    }
-    mPauseButton->setEnabled(true);
-    mTimeLabel->setIsRecording(true);
 
     JuxMultiTrackRecorder::RecordConfig config;
     config.dataDir = RecordingScratch::folderForRecording(QString::fromLatin1(StaticDefaults::kRecordTempFile));
@@ -400,21 +402,15 @@ void ScreenRecordWindow::startNormalRecording()
     config.recordSystemAudio = gJuxMovieConfig.record.recordSystemAudio;
     config.recordMicrophone = gJuxMovieConfig.record.recordMicrophone;
     config.hardwareAcceleration = gJuxMovieConfig.record.enableHardwareAcceleration;
-    try {
+    const bool built = guardedStep("Recorder could not be built", [&] {
         mMultiTrackRecorder = new JuxMultiTrackRecorder(this);
         mMultiTrackRecorder->setRecordConfig(config);
-    } catch (const std::exception& e) {
-        qWarning() << "[ScreenRecordWindow::startOrResumeRecording] Recorder could not be built:" << e.what();
+        return true;
+    });
+    if (!built) {
         delete mMultiTrackRecorder;
         mMultiTrackRecorder = nullptr;
-    } catch (...) {
-        qWarning() << "[ScreenRecordWindow::startOrResumeRecording] Recorder could not be built";
-        delete mMultiTrackRecorder;
-        mMultiTrackRecorder = nullptr;
-    }
-    if (!mMultiTrackRecorder) {
-        abandonStart();
-        resetToIdle();
+        failStart();
         return;
     }
     claimFolder(config.dataDir);
@@ -423,21 +419,35 @@ void ScreenRecordWindow::startNormalRecording()
             [this] { startTimeDisplay(true); });
     connect(mMultiTrackRecorder, &JuxMultiTrackRecorder::recordingStopped, this,
             [this] { onRecordingStopped(false); });
-    mMultiTrackRecorder->setRecordArea(area);
-    bool started = false;
-    try {
-        started = mMultiTrackRecorder->startRecording();
-    } catch (...) {
-        qWarning() << "[ScreenRecordWindow::startOrResumeRecording] Recorder failed to start";
-    }
-    if (!started) {
+    mMultiTrackRecorder->setRecordArea(shotRect());
+    if (!guardedStep("Recorder failed to start", [this] { return mMultiTrackRecorder->startRecording(); })) {
         // The failed recorder goes, so that the next start builds a fresh one.
         mKeyboardMouseCtrl->setRecorder(nullptr);
         mMultiTrackRecorder->deleteLater();
         mMultiTrackRecorder = nullptr;
-        abandonStart();
-        resetToIdle();
+        failStart();
     }
+}
+
+bool ScreenRecordWindow::guardedStep(const char* failure, const std::function<bool()>& step)
+{
+    try {
+        if (step()) {
+            return true;
+        }
+        qWarning() << "[ScreenRecordWindow::startOrResumeRecording]" << failure;
+    } catch (const std::exception& e) {
+        qWarning() << "[ScreenRecordWindow::startOrResumeRecording]" << failure << e.what();
+    } catch (...) {
+        qWarning() << "[ScreenRecordWindow::startOrResumeRecording]" << failure;
+    }
+    return false;
+}
+
+void ScreenRecordWindow::failStart()
+{
+    abandonStart();
+    resetToIdle();
 }
 
 void ScreenRecordWindow::onRecordingStopped(bool quick)

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class CameraCtrlWidget;
 class CameraOverlayWidget;
 class JuxMultiTrackRecorder;
@@ -103,6 +105,10 @@ private:
     void startNormalRecording();
     void startQuickRecording();
     void abandonStart();
+    // Back to idle after a start that could not record.
+    void failStart();
+    // The step's result; an exception it raises counts as failure. Both are logged.
+    static bool guardedStep(const char* failure, const std::function<bool()>& step);
     void onRecordingStopped(bool quick);
     void stopQuickRecording();
     void pauseQuickRecorder();

@@ -12,7 +12,6 @@
 #include "movie/config/JuxMovieConfig.h"
 #include "movie/widgets/JuxRecordButton.h"
 #include "movie/widgets/JuxRecordPauseButton.h"
-#include "movie/widgets/JuxRecordTimeLable.h"
 #include "movie/widgets/KeyboardMouseCtrlLabel.h"
 #include "notification/JuxMsgBox.h"
 #include "saving/PixmapUtils.h"
@@ -32,7 +31,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <exception>
 
 namespace {
 
@@ -154,15 +152,6 @@ void ScreenRecordWindow::startQuickRecording()
         startTimeDisplay(false);
         return;
     }
-    const QRect area = shotRect();
-    if (area.isEmpty()) {
-        qWarning() << "[ScreenRecordWindow::startOrResumeRecording] Empty record area";
-        abandonStart();
-        resetToIdle();
-        return;
-    }
-    mPauseButton->setEnabled(true);
-    mTimeLabel->setIsRecording(true);
 
     QuickRecordConfig config;
     config.outputDir = RecordingScratch::folderForRecording(QString::fromLatin1(StaticDefaults::kQuickRecordTempFile));
@@ -172,22 +161,16 @@ void ScreenRecordWindow::startQuickRecording()
     config.systemAudio = gJuxMovieConfig.record.recordSystemAudio;
     config.microphone = gJuxMovieConfig.record.recordMicrophone;
     config.hardwareAcceleration = gJuxMovieConfig.record.enableHardwareAcceleration;
-    try {
+    const bool built = guardedStep("Quick recorder could not be built", [&] {
         mQuickRecorder = new QuickScreenRecorder(this);
         mQuickRecorder->setConfig(config);
-        mQuickRecorder->setRecordArea(area);
-    } catch (const std::exception& e) {
-        qWarning() << "[ScreenRecordWindow::startOrResumeRecording] Quick recorder could not be built:" << e.what();
+        mQuickRecorder->setRecordArea(shotRect());
+        return true;
+    });
+    if (!built) {
         delete mQuickRecorder;
         mQuickRecorder = nullptr;
-    } catch (...) {
-        qWarning() << "[ScreenRecordWindow::startOrResumeRecording] Quick recorder could not be built";
-        delete mQuickRecorder;
-        mQuickRecorder = nullptr;
-    }
-    if (!mQuickRecorder) {
-        abandonStart();
-        resetToIdle();
+        failStart();
         return;
     }
     claimFolder(config.outputDir);
@@ -203,17 +186,10 @@ void ScreenRecordWindow::startQuickRecording()
     connect(mQuickRecorder, &QuickScreenRecorder::exportFinished, this, &ScreenRecordWindow::onQuickExportFinished);
     mKeyboardMouseCtrl->setRecorder(nullptr);
 
-    bool started = false;
-    try {
-        started = mQuickRecorder->startRecording();
-    } catch (...) {
-        qWarning() << "[ScreenRecordWindow::startOrResumeRecording] Quick recorder failed to start";
-    }
-    if (!started) {
+    if (!guardedStep("Quick recorder failed to start", [this] { return mQuickRecorder->startRecording(); })) {
         mQuickRecorder->deleteLater();
         mQuickRecorder = nullptr;
-        abandonStart();
-        resetToIdle();
+        failStart();
     }
 }
 

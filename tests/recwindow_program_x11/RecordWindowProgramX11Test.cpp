@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -34,6 +36,10 @@ const QColor kRecordingBand(229, 62, 49);
 const QColor kPausedBand(251, 195, 31);
 const QColor kRecordGlyph(225, 61, 48);
 const QList<QColor> kColours = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+// How long a click rests on its button before pressing.
+constexpr int kHoverMs = 300;
+constexpr int kPressMs = 80;
+constexpr int kAfterClickMs = 300;
 
 bool near(QRgb pixel, const QColor& colour, int tolerance = 40)
 {
@@ -78,28 +84,52 @@ protected:
     {
         return QTest::qWaitFor([&] { return themeBand(band()); }, timeoutMs);
     }
-    // The record button: the only red glyph on the bar below the frame while it is idle.
+    // The record (then stop) button: the leftmost red glyph on the bar below the frame.
     QPoint recordButton()
     {
         const QImage image = screen();
-        QRect found;
+        QList<QPoint> red;
+        int left = INT_MAX;
         for (int y = kArea.bottom() + 8; y < kArea.bottom() + 90; ++y) {
             for (int x = 0; x < 1200; ++x) {
-                if (near(image.pixel(x, y), kRecordGlyph, 60) && (found.isNull() || x < found.left() + 30)) {
-                    found = found.isNull() ? QRect(x, y, 1, 1) : found.united(QRect(x, y, 1, 1));
+                if (near(image.pixel(x, y), kRecordGlyph, 60)) {
+                    red << QPoint(x, y);
+                    left = std::min(left, x);
                 }
             }
         }
-        return found.isNull() ? QPoint() : found.center();
+        QRect glyph;
+        for (const QPoint& p : red) {
+            if (p.x() < left + 24) {
+                glyph = glyph.united(QRect(p, QSize(1, 1)));
+            }
+        }
+        return glyph.isNull() ? QPoint() : glyph.center();
+    }
+    // The same once the bar has stopped moving.
+    QPoint settledRecordButton()
+    {
+        QPoint before = recordButton();
+        for (int i = 0; i < 20; ++i) {
+            QTest::qWait(150);
+            const QPoint now = recordButton();
+            if (!now.isNull() && now == before) {
+                return now;
+            }
+            before = now;
+        }
+        return QPoint();
     }
     void clickAt(QPoint at)
     {
         input.moveTo(at);
         input.sync();
-        QTest::qWait(100);
+        QTest::qWait(kHoverMs);
         input.button(1, true);
+        QTest::qWait(kPressMs);
         input.button(1, false);
         input.sync();
+        QTest::qWait(kAfterClickMs);
         // Off the bar again, so that no panel opens on hover.
         input.moveTo(QPoint(1500, 900));
         input.sync();
@@ -137,16 +167,18 @@ TEST_F(RecordWindowProgram, ARecordingWithAPausePlaysBackInPlaceAndQuickSavesAnM
                      .arg(kAsked.width())
                      .arg(kAsked.height()));
     ASSERT_TRUE(bandIsTheme(15000)) << qPrintable(velmo.log().right(3000));
-    QTest::qWait(500);
-    const QPoint record = recordButton();
+    const QPoint record = settledRecordButton();
     ASSERT_FALSE(record.isNull()) << "no record button below the frame";
     clickAt(record);
     ASSERT_TRUE(bandIs(kRecordingBand, 5000)) << qPrintable(velmo.log().right(3000));
     QElapsedTimer running;
     running.start();
+    // The bar lost its sound control and was placed again: the stop button is the first red glyph.
+    const QPoint stop = settledRecordButton();
+    ASSERT_FALSE(stop.isNull()) << "no stop button below the frame";
 
     // The time label left of the record button.
-    const QRect timeLabel(record.x() - 140, record.y() - 10, 70, 20);
+    const QRect timeLabel(stop.x() - 140, stop.y() - 10, 70, 20);
     QTest::qWait(2500 - int(running.elapsed()));
     velmo.script(QStringLiteral("velmo.gifShotPause()"));
     ASSERT_TRUE(bandIs(kPausedBand, 3000));
@@ -160,9 +192,12 @@ TEST_F(RecordWindowProgram, ARecordingWithAPausePlaysBackInPlaceAndQuickSavesAnM
     running.restart();
     EXPECT_TRUE(QTest::qWaitFor([&] { return screen().copy(timeLabel) != frozen; }, 2000))
         << "the time goes on after the pause";
-    QTest::qWait(int(5000 - recordedMs - running.elapsed()));
-    clickAt(record);
-    recordedMs += running.elapsed();
+    const QPoint stopNow = settledRecordButton();
+    ASSERT_EQ(stopNow, stop) << "the bar stays where it is during the recording";
+    QTest::qWait(int(5000 - kHoverMs - recordedMs - running.elapsed()));
+    clickAt(stop);
+    // Until the press: the click's rest after it does not count.
+    recordedMs += running.elapsed() - kPressMs - kAfterClickMs;
 
     // The playback window plays in place: the band turns back and the area shows the recording.
     ASSERT_TRUE(bandIsTheme(10000)) << qPrintable(velmo.log().right(3000));
