@@ -315,18 +315,26 @@ void ScreenRecordWindow::startCountdown()
     params.anchorRect = QRect(shotRect().x(), shotRect().bottom(), shotRect().width(), 1);
     params.text = tr("Recording in %1s");
     params.key = QStringLiteral("delayRecord");
-    mCountdown = JuxCountdownDialog::startCountdown(params);
-    if (!mCountdown) {
+    // Starting it closes an earlier countdown under the key, which then reports its cancel.
+    mCountdown = nullptr;
+    JuxCountdownDialog* countdown = JuxCountdownDialog::startCountdown(params);
+    mCountdown = countdown;
+    if (!countdown) {
         startOrResumeRecording();
         return;
     }
-    connect(mCountdown, &JuxCountdownDialog::sigTimeout, this, [this] {
-        mCountdown = nullptr;
-        startOrResumeRecording();
+    // Only this countdown's end counts: an earlier one that closes late must not end this one.
+    connect(countdown, &JuxCountdownDialog::sigTimeout, this, [this, countdown] {
+        if (mCountdown == countdown) {
+            mCountdown = nullptr;
+            startOrResumeRecording();
+        }
     });
-    connect(mCountdown, &JuxCountdownDialog::sigCanceled, this, [this] {
-        mCountdown = nullptr;
-        setRecording(false);
+    connect(countdown, &JuxCountdownDialog::sigCanceled, this, [this, countdown] {
+        if (mCountdown == countdown) {
+            mCountdown = nullptr;
+            setRecording(false);
+        }
     });
 }
 

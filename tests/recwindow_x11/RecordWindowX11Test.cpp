@@ -171,6 +171,42 @@ TEST_F(RecordWindowX11, ANewRecordingNeverWritesIntoOrLosesAFolderAPlaybackWindo
         << "a numbered folder is cleaned up as well";
 }
 
+TEST_F(RecordWindowX11, ADelayCountsDownAboveTheAreaThenRecordsAndItsCancelLeavesTheFrameIdle)
+{
+    gJuxMovieConfig.record.delay = 1;
+    const QRect area(300, 200, 400, 300);
+    QPointer<ScreenRecordWindow> window = open(area);
+    struct Case
+    {
+        const char* what;
+        bool cancel;
+        ScreenRecordWindow::RecordState after;
+    };
+    const Case cases[] = {
+        {"cancelled", true, ScreenRecordWindow::Idle},
+        {"run out", false, ScreenRecordWindow::Recording},
+    };
+    for (const Case& c : cases) {
+        window->recordButton()->click();
+        ASSERT_EQ(window->state(), ScreenRecordWindow::Countdown) << c.what;
+        EXPECT_TRUE(window->isFrameLocked()) << c.what;
+        EXPECT_FALSE(window->fpsLabel()->isEnabled()) << c.what;
+        QPointer<JuxCountdownDialog> countdown = JuxCountdownDialog::countdownForKey(QStringLiteral("delayRecord"));
+        ASSERT_FALSE(countdown.isNull()) << c.what;
+        EXPECT_EQ(countdown->currentText(), QStringLiteral("Recording in 1s")) << c.what;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return countdown && countdown->isVisible(); }, 2000)) << c.what;
+        EXPECT_LE(countdown->frameGeometry().bottom(), area.bottom() + 1) << c.what << ": above the bottom edge";
+        if (c.cancel) {
+            // Its close cross.
+            countdown->close();
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->state() == c.after; }, 3000)) << c.what;
+        EXPECT_EQ(window->recordButton()->isRecording(), !c.cancel) << c.what;
+        EXPECT_EQ(window->isFrameLocked(), !c.cancel) << c.what;
+        EXPECT_EQ(window->multiTrackRecorder() != nullptr, !c.cancel) << c.what;
+    }
+}
+
 TEST_F(RecordWindowX11, AStartThatCannotRecordLeavesTheWindowIdleWithTheRecordButtonOff)
 {
     struct Case
