@@ -114,6 +114,8 @@ void scheduleRecordingScratchCleanup()
 
 ScreenRecordWindow::ScreenRecordWindow(const QRect& area) : DynamicShotWidget(area, false)
 {
+    // Under a compositor the canvas is see-through while the user draws on the recorded area.
+    setAttribute(Qt::WA_TranslucentBackground);
     const QRect even = makeEvenRecordRect(shotRect());
     if (even != shotRect()) {
         setShotRect(even);
