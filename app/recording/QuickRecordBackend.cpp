@@ -29,6 +29,7 @@ class AsyncEncoder : public QuickVideoEncoder
 public:
     explicit AsyncEncoder(const JuxAsyncEncoder::Params& params) : m_encoder(params) {}
     bool isValid() const override { return m_encoder.isValid(); }
+    bool isBusy() const override { return m_encoder.isBusy(); }
     quint64 addFrame(int index, const QImage& image) override { return m_encoder.addFrame(index, image); }
     bool isAllWorkersIdle() const override { return m_encoder.isAllWorkersIdle(); }
     void requestClose() override { m_encoder.requestClose(); }

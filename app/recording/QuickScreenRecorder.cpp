@@ -1,5 +1,7 @@
 #include "recording/QuickScreenRecorder.h"
 
+#include "recording/RecordingScratch.h"
+
 #include "movie/record/JuxRecordVoiceTrack.h"
 #include "movie/record/ScreenFrameSource.h"
 #include "style/PixelRatio.h"
@@ -75,15 +77,15 @@ void QuickScreenRecorder::prepareRecording()
     delete m_voiceTrack;
     m_voiceTrack = nullptr;
 
-    QDir dir(m_config.outputDir);
-    if (dir.exists()) {
-        dir.removeRecursively();
-    }
+    // Only what a recording leaves goes: a folder handed over by mistake keeps everything else.
+    QDir(screenFolder(m_config.outputDir)).removeRecursively();
+    QDir(m_config.outputDir + QStringLiteral("/Voice")).removeRecursively();
+    QFile::remove(m_config.outputDir + QStringLiteral("/TrackManager.meta"));
     QDir().mkpath(screenFolder(m_config.outputDir));
 
     const double ratio = getDevicePixelRatio(m_area);
     m_outputSize = QSize(qRound(m_area.width() * ratio), qRound(m_area.height() * ratio));
-    m_frame = QImage(m_area.size(), QImage::Format_ARGB32_Premultiplied);
+    m_frames.clear();
 
     if (m_backend.createSource) {
         m_streamer = m_backend.createSource(m_area, m_config.includeCursor);
@@ -140,11 +142,14 @@ bool QuickScreenRecorder::startRecording()
     if (m_stopping) {
         return false;
     }
+    // The scratch clean-up leaves the folder alone from now until the export has read it.
+    holdScratch(true);
     prepareRecording();
     if (!m_encoder || !m_streamer) {
         releaseEncoderAndStreamer();
         delete m_voiceTrack;
         m_voiceTrack = nullptr;
+        holdScratch(false);
         emit recordingError(tr("Failed to initialize quick recorder"));
         return false;
     }
@@ -182,13 +187,25 @@ void QuickScreenRecorder::onFrameTimeout()
     if (target <= m_lastFrameIndex) {
         return;
     }
-    m_streamer->captureTo(m_frame);
-    if (m_frame.isNull()) {
+    // A live capture hands out empty (transparent) pictures until its first one has arrived;
+    // the first real picture then stands for every index due so far.
+    if (m_lastFrameIndex < 0 && !m_streamer->hasFrameChanged()) {
         return;
     }
-    const QImage picture = m_frame.size() == m_outputSize
-                               ? m_frame
-                               : m_frame.scaled(m_outputSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // The encoder would refuse the picture: count the due frames as dropped, as a refusal would,
+    // without paying for a capture (the copies of a whole screen) it throws away.
+    if (m_encoder->isBusy()) {
+        m_droppedFrames += int(target - m_lastFrameIndex);
+        return;
+    }
+    QImage& frame = freeFrame();
+    m_streamer->captureTo(frame);
+    if (frame.isNull()) {
+        return;
+    }
+    const QImage picture = frame.size() == m_outputSize
+                               ? frame
+                               : frame.scaled(m_outputSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     // A late tick writes the same picture under every index that fell due meanwhile.
     for (qint64 i = m_lastFrameIndex + 1; i <= target; ++i) {
         if (m_encoder->addFrame(int(i), picture) == QuickVideoEncoder::Refused) {
@@ -197,6 +214,23 @@ void QuickScreenRecorder::onFrameTimeout()
         }
         m_lastFrameIndex = int(i);
     }
+}
+
+QImage& QuickScreenRecorder::freeFrame()
+{
+    // The encoder holds the pictures it has not converted yet; capturing into one of them would
+    // copy it first (and fault in fresh pages), so the capture takes one nobody else holds.
+    for (QImage& frame : m_frames) {
+        if (!frame.isNull() && frame.isDetached()) {
+            return frame;
+        }
+    }
+    if (m_frames.size() < kFramePool) {
+        m_frames.push_back(QImage(m_area.size(), QImage::Format_ARGB32_Premultiplied));
+        return m_frames.back();
+    }
+    m_nextShared = (m_nextShared + 1) % kFramePool;
+    return m_frames[m_nextShared];
 }
 
 void QuickScreenRecorder::pauseRecording()
@@ -286,11 +320,20 @@ void QuickScreenRecorder::onStopPollTimeout()
     finishStop();
 }
 
-void QuickScreenRecorder::logStopped(qint64 elapsedMs) const
+void QuickScreenRecorder::settleStopped(qint64 elapsedMs)
 {
     qInfo().noquote() << "[QuickScreenRecorder::stopRecording]"
                       << "elapsedMs=" << elapsedMs << "logicalFrames=" << m_lastFrameIndex + 1
                       << "droppedFrames=" << m_droppedFrames << "fps=" << m_config.fps;
+    m_frames.clear();
+    m_accumulatedMs = 0;
+    m_finalElapsedMs = 0;
+    m_elapsed.invalidate();
+    m_recording = false;
+    m_paused = false;
+    m_closeRequested = false;
+    m_stopping = false;
+    emit recordingStopped();
 }
 
 void QuickScreenRecorder::finishStop()
@@ -299,16 +342,11 @@ void QuickScreenRecorder::finishStop()
     emit stopProgressChanged(100);
     m_encoder.reset();
     m_streamer.reset();
-    logStopped(m_finalElapsedMs);
-    m_frame = QImage();
-    m_accumulatedMs = 0;
-    m_finalElapsedMs = 0;
-    m_elapsed.invalidate();
-    m_closeRequested = false;
-    m_stopping = false;
-    emit recordingStopped();
+    settleStopped(m_finalElapsedMs);
     if (!m_exportPath.isEmpty()) {
         startExportAsync();
+    } else {
+        holdScratch(false);
     }
 }
 
@@ -332,14 +370,22 @@ void QuickScreenRecorder::stopRecording()
     m_frameTimer.stop();
     stopVoiceTrack(ms);
     releaseEncoderAndStreamer();
-    logStopped(ms);
-    m_frame = QImage();
-    m_accumulatedMs = 0;
-    m_finalElapsedMs = 0;
-    m_elapsed.invalidate();
-    m_recording = false;
-    m_paused = false;
-    emit recordingStopped();
+    settleStopped(ms);
+    holdScratch(false);
+}
+
+void QuickScreenRecorder::holdScratch(bool hold)
+{
+    if (hold == m_scratchHeld) {
+        return;
+    }
+    m_scratchHeld = hold;
+    if (hold) {
+        m_heldScratch = m_config.outputDir;
+        RecordingScratch::claim(m_heldScratch);
+    } else {
+        RecordingScratch::release(m_heldScratch);
+    }
 }
 
 void QuickScreenRecorder::releaseEncoderAndStreamer()

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class JuxRecordVoiceTrack;
 class ScreenFrameSource;
@@ -73,13 +74,19 @@ private:
     void finishStop();
     void stopVoiceTrack(qint64 elapsedMs);
     qint64 elapsedNow() const;
-    void logStopped(qint64 elapsedMs) const;
+    QImage& freeFrame();
+    void holdScratch(bool hold);
+    // Logs the stop's summary, clears the run's state and tells the stop.
+    void settleStopped(qint64 elapsedMs);
 
     QuickRecordBackend m_backend;
     QuickRecordConfig m_config;
     QRect m_area;
     QTimer m_frameTimer;
-    QImage m_frame;
+    // Pictures captured into, reused once the encoder has let go of them.
+    static constexpr int kFramePool = 6;
+    std::vector<QImage> m_frames;
+    int m_nextShared = 0;
     QSize m_outputSize;
     std::unique_ptr<QuickVideoEncoder> m_encoder;
     std::unique_ptr<ScreenFrameSource> m_streamer;
@@ -95,4 +102,6 @@ private:
     bool m_stopping = false;
     bool m_recording = false;
     bool m_paused = false;
+    bool m_scratchHeld = false;
+    QString m_heldScratch;
 };

@@ -2,6 +2,7 @@
 // system-sound and microphone files, to the user's file on a thread of its own.
 #include "recording/QuickScreenRecorder.h"
 
+#include "recording/RecordingScratch.h"
 #include "utils/LogSafe.h"
 
 #include "platform/media/avcodec/MixAudioVideoTracks.h"
@@ -39,9 +40,12 @@ void QuickScreenRecorder::startExportAsync()
     }
     const QPointer<QuickScreenRecorder> recorder(this);
     const QString recordDir = m_config.outputDir;
+    // The folder stays claimed until the export has read it; the job lets go of it.
+    const QString heldScratch = m_scratchHeld ? m_heldScratch : QString();
+    m_scratchHeld = false;
     // The thread object lives on this thread until its own deleteLater, so reports queued to it
     // arrive here; the guard is read only here.
-    QThread* job = QThread::create([recorder, recordDir, path]() {
+    QThread* job = QThread::create([recorder, recordDir, path, heldScratch]() {
         QThread* self = QThread::currentThread();
         const auto report = [self](std::function<void()> call) {
             QMetaObject::invokeMethod(self, std::move(call), Qt::QueuedConnection);
@@ -53,6 +57,9 @@ void QuickScreenRecorder::startExportAsync()
                 }
             });
         });
+        if (!heldScratch.isEmpty()) {
+            RecordingScratch::release(heldScratch);
+        }
         report([recorder, ok, path]() {
             if (recorder) {
                 emit recorder->exportFinished(ok, path);

@@ -25,6 +25,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kWidth = 1920;
@@ -54,6 +56,7 @@ struct ChildRun
 {
     bool ok = false;
     double cpuSeconds = 0;
+    QByteArray output;
     QByteArray errors;
 };
 
@@ -70,7 +73,8 @@ double childCpuFromTimes(const QByteArray& output)
            m.captured(4).toDouble();
 }
 
-ChildRun runMeasured(const XvfbSession& x, const QString& program, const QStringList& arguments)
+ChildRun runMeasured(const XvfbSession& x, const QString& program, const QStringList& arguments,
+                     int seconds = kSeconds)
 {
     QStringList words{QStringLiteral("taskset"), QStringLiteral("-c"), cores(), program};
     words += arguments;
@@ -86,15 +90,49 @@ ChildRun runMeasured(const XvfbSession& x, const QString& program, const QString
     shell.setProcessEnvironment(env);
     shell.start(QStringLiteral("sh"), {QStringLiteral("-c"), command});
     ChildRun run;
-    if (!shell.waitForFinished((kSeconds + 60) * 1000)) {
+    if (!shell.waitForFinished((seconds + 60) * 1000)) {
         shell.kill();
         shell.waitForFinished(5000);
         return run;
     }
     run.errors = shell.readAllStandardError();
-    run.cpuSeconds = childCpuFromTimes(shell.readAllStandardOutput());
+    run.output = shell.readAllStandardOutput();
+    run.cpuSeconds = childCpuFromTimes(run.output);
     run.ok = shell.exitCode() == 0 && run.cpuSeconds >= 0;
     return run;
+}
+
+// `ffmpeg -f x11grab` of the whole screen with libx264 at a recorder's settings: veryfast,
+// zerolatency, crf 18 (quality 100), a key frame every `gop` pictures, no scene cuts, no
+// B-frames, fragmented MP4 (fragments of `fragmentMicros` when above 0).
+struct GrabSettings
+{
+    int fps;
+    int seconds;
+    int gop;
+    bool drawMouse;
+    qint64 fragmentMicros;
+};
+
+QStringList x264Grab(const XvfbSession& x, const GrabSettings& grab, const QString& output)
+{
+    QStringList args{QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-y"),
+                     QStringLiteral("-f"), QStringLiteral("x11grab"), QStringLiteral("-framerate"),
+                     QString::number(grab.fps), QStringLiteral("-video_size"),
+                     QStringLiteral("%1x%2").arg(kWidth).arg(kHeight), QStringLiteral("-draw_mouse"),
+                     grab.drawMouse ? QStringLiteral("1") : QStringLiteral("0"), QStringLiteral("-i"),
+                     x.display() + QStringLiteral("+0,0"), QStringLiteral("-t"), QString::number(grab.seconds),
+                     QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
+                     QStringLiteral("veryfast"), QStringLiteral("-tune"), QStringLiteral("zerolatency"),
+                     QStringLiteral("-crf"), QStringLiteral("18"), QStringLiteral("-g"), QString::number(grab.gop),
+                     QStringLiteral("-bf"), QStringLiteral("0"), QStringLiteral("-x264-params"),
+                     QStringLiteral("scenecut=0"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                     QStringLiteral("-movflags"), QStringLiteral("frag_keyframe+empty_moov+default_base_moof")};
+    if (grab.fragmentMicros > 0) {
+        args << QStringLiteral("-frag_duration") << QString::number(grab.fragmentMicros);
+    }
+    args << output;
+    return args;
 }
 
 struct TickCount
@@ -127,18 +165,16 @@ TickCount readFrameIndexes(const QString& path)
     return count;
 }
 
-// The last progress line's "frame=" and "dup=".
-void ffmpegFrames(const QByteArray& log, double* frames, double* dup)
+// The last value of `key` ("frame=", "dup=", "drop=") in ffmpeg's progress lines or in a
+// log line of the quick recorder ("logicalFrames=", "droppedFrames=", "stop_to_mp4_ms=").
+double lastNumber(const QByteArray& log, const QString& key)
 {
-    const QString text = QString::fromLatin1(log);
-    static const QRegularExpression frame(QStringLiteral("frame=\\s*(\\d+)"));
-    static const QRegularExpression dups(QStringLiteral("dup=\\s*(\\d+)"));
-    for (auto it = frame.globalMatch(text); it.hasNext();) {
-        *frames = it.next().captured(1).toDouble();
+    const QRegularExpression number(QRegularExpression::escape(key) + QStringLiteral("\\s*(\\d+)"));
+    double value = 0;
+    for (auto it = number.globalMatch(QString::fromLatin1(log)); it.hasNext();) {
+        value = it.next().captured(1).toDouble();
     }
-    for (auto it = dups.globalMatch(text); it.hasNext();) {
-        *dup = it.next().captured(1).toDouble();
-    }
+    return value;
 }
 
 qint64 paintedSoFar(const QString& countFile)
@@ -171,20 +207,9 @@ void recordBoth(benchmark::State& state, bool still)
              QStringLiteral("--seconds"), QString::number(kSeconds), QStringLiteral("--fps"), QString::number(kFps),
              QStringLiteral("--tracks"), QStringLiteral("screen")});
         const qint64 paintedBeforeFfmpeg = paintedSoFar(countFile);
-        const ChildRun ffmpeg = runMeasured(
-            x, QStringLiteral("ffmpeg"),
-            {QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-f"),
-             QStringLiteral("x11grab"), QStringLiteral("-framerate"), QString::number(kFps),
-             QStringLiteral("-video_size"), QStringLiteral("%1x%2").arg(kWidth).arg(kHeight),
-             QStringLiteral("-draw_mouse"), QStringLiteral("0"), QStringLiteral("-i"),
-             x.display() + QStringLiteral("+0,0"), QStringLiteral("-t"), QString::number(kSeconds),
-             QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("veryfast"),
-             QStringLiteral("-tune"), QStringLiteral("zerolatency"), QStringLiteral("-crf"), QStringLiteral("18"),
-             QStringLiteral("-g"), QStringLiteral("10"), QStringLiteral("-bf"), QStringLiteral("0"),
-             QStringLiteral("-x264-params"), QStringLiteral("scenecut=0"), QStringLiteral("-pix_fmt"),
-             QStringLiteral("yuv420p"), QStringLiteral("-movflags"),
-             QStringLiteral("frag_keyframe+empty_moov+default_base_moof"),
-             dir.filePath(QStringLiteral("ffmpeg.mp4"))});
+        const ChildRun ffmpeg = runMeasured(x, QStringLiteral("ffmpeg"),
+                                            x264Grab(x, {kFps, kSeconds, 10, false, 0},
+                                                     dir.filePath(QStringLiteral("ffmpeg.mp4"))));
         const qint64 paintedAfterFfmpeg = paintedSoFar(countFile);
         if (!velmo.ok || !ffmpeg.ok) {
             const QByteArray why = velmo.ok ? QByteArray("ffmpeg failed: ") + ffmpeg.errors.right(300)
@@ -194,9 +219,8 @@ void recordBoth(benchmark::State& state, bool still)
         }
         const TickCount ticks =
             readFrameIndexes(dir.filePath(QStringLiteral("velmo/Screen/frame_indexes.dat")));
-        double ffFrames = 0;
-        double ffDup = 0;
-        ffmpegFrames(ffmpeg.errors, &ffFrames, &ffDup);
+        const double ffFrames = lastNumber(ffmpeg.errors, QStringLiteral("frame="));
+        const double ffDup = lastNumber(ffmpeg.errors, QStringLiteral("dup="));
         const double velmoPerSecond = ticks.ticks ? velmo.cpuSeconds / (double(ticks.ticks) / kFps) : 0;
         const double ffmpegPerSecond = ffFrames ? ffmpeg.cpuSeconds / (ffFrames / kFps) : 0;
         state.counters["velmo_cpu_s"] = velmo.cpuSeconds;
@@ -227,5 +251,69 @@ void BM_Recording_still(benchmark::State& state)
     recordBoth(state, true);
 }
 BENCHMARK(BM_Recording_still)->Name("BM_Recording/still")->Unit(benchmark::kSecond)->Iterations(1);
+
+// Quick recording: the quick recorder (example quickrecord, cursor drawn) records the repainting
+// window for 60 s and exports the MP4 (a copy: no sound), beside ffmpeg at its settings (a key
+// frame and a fragment every max(4 x fps, 60) pictures, cursor drawn). quick_missing_pct counts
+// the frames due by the recording's length that the video lacks (goal at most 2 %),
+// quick_refusals the encoder's refusals as the recorder counts them, ffmpeg_drop_pct ffmpeg's own;
+// stop_to_mp4_s is the time from the stop to the finished MP4 (goal below 2 s);
+// quick_per_ffmpeg the ratio of processor seconds per recorded second (goal 1.2).
+void quickBeside(benchmark::State& state)
+{
+    const int fps = int(state.range(0));
+    constexpr int seconds = 60;
+    QTemporaryDir dir;
+    XvfbSession x(kWidth, kHeight);
+    if (!x.isRunning()) {
+        state.SkipWithError("Xvfb did not start");
+        return;
+    }
+    x.startProgram(binDir() + QStringLiteral("/recording_repaint_window"),
+                   {QStringLiteral("--count-file"), dir.filePath(QStringLiteral("painted"))});
+    QThread::sleep(2);
+    const int interval = std::max(4 * fps, 60);
+    for (auto _ : state) {
+        const ChildRun quick = runMeasured(
+            x, binDir() + QStringLiteral("/quickrecord"),
+            {QStringLiteral("--area"), QStringLiteral("0,0,%1,%2").arg(kWidth).arg(kHeight), QStringLiteral("--out"),
+             dir.filePath(QStringLiteral("QuickRecordTempFile")), QStringLiteral("--export"),
+             dir.filePath(QStringLiteral("quick.mp4")), QStringLiteral("--seconds"), QString::number(seconds),
+             QStringLiteral("--fps"), QString::number(fps)},
+            seconds);
+        const ChildRun ffmpeg = runMeasured(
+            x, QStringLiteral("ffmpeg"),
+            x264Grab(x, {fps, seconds, interval, true, qint64(interval) * 1000000 / fps},
+                     dir.filePath(QStringLiteral("ffmpeg.mp4"))),
+            seconds);
+        if (!quick.ok || !ffmpeg.ok) {
+            const QByteArray why = quick.ok ? QByteArray("ffmpeg failed: ") + ffmpeg.errors.right(300)
+                                            : QByteArray("quickrecord failed: ") + quick.errors.right(300);
+            state.SkipWithError(why.constData());
+            break;
+        }
+        const double frames = lastNumber(quick.errors, QStringLiteral("logicalFrames="));
+        // Indices due by the recording's length that never reached the video (the recorder's
+        // own droppedFrames counts every refused attempt, the same index again on each tick).
+        const double due = lastNumber(quick.errors, QStringLiteral("elapsedMs=")) * fps / 1000.0;
+        const double missing = std::max(0.0, due - frames);
+        const double ffFrames = lastNumber(ffmpeg.errors, QStringLiteral("frame="));
+        const double ffDrop = lastNumber(ffmpeg.errors, QStringLiteral("drop="));
+        const double quickPerSecond = frames > 0 ? quick.cpuSeconds / (frames / fps) : 0;
+        const double ffmpegPerSecond = ffFrames > 0 ? ffmpeg.cpuSeconds / (ffFrames / fps) : 0;
+        state.counters["quick_cpu_s"] = quick.cpuSeconds;
+        state.counters["quick_frames"] = frames;
+        state.counters["quick_cpu_per_rec_s"] = quickPerSecond;
+        state.counters["quick_missing_pct"] = due > 0 ? 100.0 * missing / due : 0;
+        state.counters["quick_refusals"] = lastNumber(quick.errors, QStringLiteral("droppedFrames="));
+        state.counters["stop_to_mp4_s"] = lastNumber(quick.output, QStringLiteral("stop_to_mp4_ms=")) / 1000.0;
+        state.counters["ffmpeg_cpu_s"] = ffmpeg.cpuSeconds;
+        state.counters["ffmpeg_frames"] = ffFrames;
+        state.counters["ffmpeg_cpu_per_rec_s"] = ffmpegPerSecond;
+        state.counters["ffmpeg_drop_pct"] = ffFrames + ffDrop > 0 ? 100.0 * ffDrop / (ffFrames + ffDrop) : 0;
+        state.counters["quick_per_ffmpeg"] = ffmpegPerSecond > 0 ? quickPerSecond / ffmpegPerSecond : 0;
+    }
+}
+BENCHMARK(quickBeside)->Name("BM_QuickRecording")->Arg(24)->Arg(60)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace

@@ -13,7 +13,14 @@ class FakeSource : public ScreenFrameSource
 {
 public:
     FakeSource(std::shared_ptr<BackendScript> script, QRect area) : m_script(std::move(script)), m_area(area) {}
-    bool hasFrameChanged() override { return true; }
+    bool hasFrameChanged() override
+    {
+        if (m_script->noPictureYet > 0) {
+            --m_script->noPictureYet;
+            return false;
+        }
+        return true;
+    }
     void captureTo(QImage& frame) override
     {
         const QSize size = m_script->pictureSize.isEmpty() ? m_area.size() : m_script->pictureSize;
@@ -36,6 +43,14 @@ public:
     explicit FakeEncoder(std::shared_ptr<BackendScript> script) : m_script(std::move(script)) {}
     ~FakeEncoder() override { ++m_script->encoderDeleted; }
     bool isValid() const override { return !m_script->encoderInvalid; }
+    bool isBusy() const override
+    {
+        if (m_script->busyTicks > 0) {
+            --m_script->busyTicks;
+            return true;
+        }
+        return false;
+    }
     quint64 addFrame(int index, const QImage& image) override
     {
         if (m_script->refuse.contains(index)) {

@@ -20,6 +20,7 @@ struct BackendScript
     bool sourceMissing = false;
     bool withCursor = false;
     QSize pictureSize; // empty: the area's size
+    int noPictureYet = 0; // hasFrameChanged answers false this many times
     int captures = 0;
     QList<QRect> areaUpdates;
     // Encoder
@@ -27,6 +28,7 @@ struct BackendScript
     bool encoderInvalid = false;
     QuickVideoEncoder::Settings settings;
     QSet<int> refuse;       // indices refused
+    int busyTicks = 0;      // isBusy answers true this many times
     QList<int> added;       // indices taken, in order
     QList<qint64> addedKeys; // QImage::cacheKey of each taken picture
     QList<QSize> addedSizes;

@@ -5,6 +5,7 @@
 
 #include "avcodec/AvTestSupport.h"
 #include "quickrec/QuickRecorderFakes.h"
+#include "recording/RecordingScratch.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,6 +49,11 @@ struct StopRig
         return recorder.config().outputDir + QStringLiteral("/Screen/screen_record.mp4");
     }
     QString target(const char* name) const { return dir.filePath(QLatin1String(name)); }
+    // Starts, then puts what the encoder would have written into the scratch folder.
+    bool startWithVideo(const QByteArray& bytes)
+    {
+        return recorder.startRecording() && writeFile(scratchVideo(), bytes);
+    }
 
     QTemporaryDir dir;
     QuickScreenRecorder recorder;
@@ -59,9 +65,7 @@ TEST(QuickRecorderStop, TheStopPollsTheEncoderUntilItHasClosedAndThenExports)
     script->busyPolls = 2;
     script->closingPolls = 2;
     StopRig rig(quickrec::fakeBackend(script));
-    ASSERT_TRUE(rig.recorder.startRecording());
-    // What the encoder would have written.
-    ASSERT_TRUE(writeFile(rig.scratchVideo(), QByteArray("video bytes")));
+    ASSERT_TRUE(rig.startWithVideo(QByteArray("video bytes")));
 
     QSignalSpy progress(&rig.recorder, &QuickScreenRecorder::stopProgressChanged);
     QSignalSpy stopped(&rig.recorder, &QuickScreenRecorder::recordingStopped);
@@ -85,8 +89,7 @@ TEST(QuickRecorderStop, ASecondStopDuringTheStopOnlyReplacesThePendingPath)
     auto script = std::make_shared<BackendScript>();
     script->busyPolls = 4;
     StopRig rig(quickrec::fakeBackend(script));
-    ASSERT_TRUE(rig.recorder.startRecording());
-    ASSERT_TRUE(writeFile(rig.scratchVideo(), QByteArray("v")));
+    ASSERT_TRUE(rig.startWithVideo(QByteArray("v")));
     QSignalSpy progress(&rig.recorder, &QuickScreenRecorder::stopProgressChanged);
     QSignalSpy finished(&rig.recorder, &QuickScreenRecorder::exportFinished);
     rig.recorder.stopAndExport(rig.target("first.mp4"));
@@ -168,6 +171,82 @@ TEST(QuickRecorderStop, ARecorderDeletedDuringItsExportHearsNothingAndTheFileIsW
     QTest::qWait(100);
     EXPECT_FALSE(heard);
     EXPECT_EQ(readFile(target).size(), 8 << 20);
+}
+
+TEST(QuickRecorderStop, TheScratchFolderIsClaimedFromTheStartUntilTheExportHasReadIt)
+{
+    enum class End { ExportTo, StopAndExportNowhere, StopAtOnce };
+    struct Case
+    {
+        const char* name;
+        End end;
+    };
+    const Case cases[] = {{"stop and export", End::ExportTo},
+                          {"stop without a path", End::StopAndExportNowhere},
+                          {"immediate stop", End::StopAtOnce}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto script = std::make_shared<BackendScript>();
+        StopRig rig(quickrec::fakeBackend(script));
+        const QString scratch = rig.recorder.config().outputDir;
+        ASSERT_TRUE(rig.startWithVideo(QByteArray(6 << 20, 'v')));
+        EXPECT_TRUE(RecordingScratch::isClaimed(scratch));
+        QSignalSpy stopped(&rig.recorder, &QuickScreenRecorder::recordingStopped);
+        QSignalSpy finished(&rig.recorder, &QuickScreenRecorder::exportFinished);
+        switch (c.end) {
+        case End::ExportTo:
+            rig.recorder.stopAndExport(rig.target("out.mp4"));
+            ASSERT_TRUE(stopped.wait(5000));
+            EXPECT_TRUE(RecordingScratch::isClaimed(scratch)); // the export still reads it
+            ASSERT_TRUE(finished.wait(10000));
+            break;
+        case End::StopAndExportNowhere:
+            rig.recorder.stopAndExport(QString());
+            ASSERT_TRUE(stopped.wait(5000));
+            break;
+        case End::StopAtOnce:
+            rig.recorder.stopRecording();
+            break;
+        }
+        EXPECT_FALSE(RecordingScratch::isClaimed(scratch));
+    }
+    // A start that fails holds nothing.
+    auto script = std::make_shared<BackendScript>();
+    script->encoderMissing = true;
+    StopRig rig(quickrec::fakeBackend(script));
+    EXPECT_FALSE(rig.recorder.startRecording());
+    EXPECT_FALSE(RecordingScratch::isClaimed(rig.recorder.config().outputDir));
+}
+
+TEST(QuickRecorderStop, AnImmediateStopOrTheDestructorCompletesTheScratchMp4AndExportsNothing)
+{
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed while recording" : "stopped at once");
+        auto script = std::make_shared<BackendScript>();
+        QuickRecordBackend backend = quickrec::fakeBackend(script);
+        backend.createEncoder = QuickRecordBackend::desktop().createEncoder;
+        QTemporaryDir dir;
+        auto recorder = std::make_unique<QuickScreenRecorder>(std::move(backend), nullptr);
+        QuickRecordConfig config;
+        config.outputDir = dir.filePath(QStringLiteral("QuickRecordTempFile"));
+        recorder->setConfig(config);
+        recorder->setRecordArea(kStopArea);
+        QSignalSpy stopped(recorder.get(), &QuickScreenRecorder::recordingStopped);
+        QSignalSpy finished(recorder.get(), &QuickScreenRecorder::exportFinished);
+        ASSERT_TRUE(recorder->startRecording());
+        QTest::qWait(500);
+        if (destroy) {
+            recorder.reset();
+        } else {
+            recorder->stopRecording();
+            EXPECT_EQ(stopped.count(), 1);
+            EXPECT_EQ(finished.count(), 0);
+        }
+        const avtest::VideoProbe probe = avtest::probe(config.outputDir + QStringLiteral("/Screen/screen_record.mp4"));
+        EXPECT_EQ(probe.codecs, QStringList{QStringLiteral("h264")});
+        EXPECT_NEAR(probe.duration, 0.5, 0.25);
+        EXPECT_TRUE(probe.errors.isEmpty()) << qPrintable(probe.errors);
+    }
 }
 
 TEST(QuickRecorderStop, FfmpegsEncoderLeavesAnMp4OfTheAreaThatIsExported)

@@ -1,5 +1,6 @@
 // The quick recorder's start and its frames: start failures leave it idle; the frame rate sets
-// the tick and the encoder; the start wipes the scratch folder and writes the recovery metadata
+// the tick and the encoder; the start wipes what an earlier recording left in the scratch folder
+// (nothing else) and writes the recovery metadata
 // before frame 0; frames are due by elapsed time, a late tick repeats one picture, refused
 // frames are counted as dropped; pause stops the clock.
 #include "recording/QuickScreenRecorder.h"
@@ -147,11 +148,18 @@ TEST(QuickRecorderStart, AStartWipesTheScratchFolderAndWritesTheMetadataBeforeFr
     QFile stale(rig.scratch() + QStringLiteral("/Voice/system_audio_old.wav"));
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
     stale.close();
+    const QString staleVideo = rig.scratch() + QStringLiteral("/Screen/screen_record_recovered.mp4");
+    ASSERT_TRUE(quickrec::writeFile(staleVideo, "old"));
+    // Not a recording's: a start leaves it alone.
+    const QString foreign = rig.scratch() + QStringLiteral("/notes/keep.txt");
+    ASSERT_TRUE(quickrec::writeFile(foreign, "mine"));
 
     QSignalSpy started(&rig.recorder, &QuickScreenRecorder::recordingStarted);
     ASSERT_TRUE(rig.recorder.startRecording());
     EXPECT_EQ(started.count(), 1);
     EXPECT_FALSE(QFile::exists(stale.fileName()));
+    EXPECT_FALSE(QFile::exists(staleVideo));
+    EXPECT_EQ(quickrec::readFile(foreign), QByteArray("mine"));
     EXPECT_TRUE(QDir(rig.scratch() + QStringLiteral("/Screen")).exists());
     EXPECT_EQ(rig.script->added, QList<int>{0}); // frame 0 at once
 
@@ -205,6 +213,28 @@ TEST(QuickRecorderFrames, ALateTickWritesOnePictureUnderEveryIndexDueMeanwhile)
     rig.recorder.stopRecording();
 }
 
+TEST(QuickRecorderFrames, TheFirstPictureOfTheSourceStandsForEveryIndexDueBeforeIt)
+{
+    Rig rig;
+    rig.setFps(50); // 20 ms a frame
+    rig.script->noPictureYet = 2;
+    ASSERT_TRUE(rig.recorder.startRecording());
+    QThread::msleep(30);
+    rig.recorder.onFrameTimeout();
+    EXPECT_EQ(rig.script->captures, 0); // nothing to take yet, nothing written
+    EXPECT_TRUE(rig.script->added.isEmpty());
+
+    QThread::msleep(50);
+    rig.recorder.onFrameTimeout();
+    EXPECT_EQ(rig.script->captures, 1);
+    ASSERT_GE(rig.script->added.size(), 4);
+    for (int i = 0; i < rig.script->added.size(); ++i) {
+        EXPECT_EQ(rig.script->added.at(i), i);
+        EXPECT_EQ(rig.script->addedKeys.at(i), rig.script->addedKeys.at(0));
+    }
+    rig.recorder.stopRecording();
+}
+
 TEST(QuickRecorderFrames, FramesTheEncoderRefusesAreDroppedFromThatIndexOn)
 {
     LogCapture log;
@@ -226,6 +256,28 @@ TEST(QuickRecorderFrames, FramesTheEncoderRefusesAreDroppedFromThatIndexOn)
     const int dropped = loggedNumber(log, QStringLiteral("droppedFrames="));
     EXPECT_GE(dropped, 10 - 3 + 1);
     EXPECT_LE(dropped, upper - 3 + 1);
+}
+
+TEST(QuickRecorderFrames, ABusyEncoderCostsNoCaptureAndTheNextTickCatchesUp)
+{
+    LogCapture log;
+    Rig rig;
+    rig.setFps(100);
+    rig.script->busyTicks = 1; // the tick of the start
+    ASSERT_TRUE(rig.recorder.startRecording());
+    EXPECT_EQ(rig.script->captures, 0);
+    EXPECT_TRUE(rig.script->added.isEmpty());
+    QThread::msleep(50);
+    rig.recorder.onFrameTimeout();
+    EXPECT_EQ(rig.script->captures, 1);
+    ASSERT_GE(rig.script->added.size(), 5);
+    for (int i = 0; i < rig.script->added.size(); ++i) {
+        EXPECT_EQ(rig.script->added.at(i), i);
+        EXPECT_EQ(rig.script->addedKeys.at(i), rig.script->addedKeys.at(0));
+    }
+    rig.recorder.pauseRecording();
+    rig.recorder.stopRecording();
+    EXPECT_EQ(loggedNumber(log, QStringLiteral("droppedFrames=")), 1);
 }
 
 TEST(QuickRecorderFrames, PicturesOfAnotherSizeAreScaledToTheEncodersSize)
