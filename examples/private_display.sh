@@ -38,3 +38,30 @@ start_private_display() {
     fi
     sleep 1
 }
+
+# Renders each view ("name|the demo's arguments") of `demo` under a plain and a composited private
+# display, light and dark, to <out>/<plain|composited>/<name>-<light|dark>.png; the demo takes
+# --dark and --shot <png>.
+#
+#   render_demo_views <demo program> <output folder> <view>...
+render_demo_views() {
+    local demo=$1 out=$2
+    shift 2
+    local compositor view name mode args extra
+    for compositor in plain composited; do
+        start_private_display "$compositor" 96 1280x720
+        mkdir -p "$out/$compositor"
+        for view in "$@"; do
+            name=${view%%|*}
+            read -r -a args <<<"${view#*|}"
+            for mode in light dark; do
+                extra=()
+                [ "$mode" = dark ] && extra=(--dark)
+                QT_QPA_PLATFORM=xcb timeout 30 "$demo" "${args[@]}" "${extra[@]}" \
+                    --shot "$out/$compositor/$name-$mode.png" >/dev/null 2>&1 ||
+                    echo "$name $mode ($compositor) failed" >&2
+            done
+        done
+        stop_private_display
+    done
+}

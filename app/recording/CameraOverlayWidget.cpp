@@ -16,7 +16,8 @@
 #include <algorithm>
 
 CameraOverlayWidget::CameraOverlayWidget(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint)
+    : QWidget(parent,
+              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -28,16 +29,16 @@ CameraOverlayWidget::~CameraOverlayWidget()
     stopCamera();
 }
 
-void CameraOverlayWidget::setCameraParams(int slot, int shape, int size, const QColor& borderColor, int borderWidth,
-                                          int rotation, bool mirrored)
+void CameraOverlayWidget::setCameraParams(int slot, int shape, int size, const QColor& borderColor,
+                                          int borderWidth, int rotation, bool mirrored)
 {
     int turned = rotation % 360;
     if (turned < 0) {
         turned += 360;
     }
     turned -= turned % 90;
-    if (slot == mSlot && shape == mShape && size == mSize && borderColor == mBorderColor
-        && borderWidth == mBorderWidth && turned == mRotation && mirrored == mMirrored) {
+    if (slot == mSlot && shape == mShape && size == mSize && borderColor == mBorderColor &&
+        borderWidth == mBorderWidth && turned == mRotation && mirrored == mMirrored) {
         return;
     }
     mSlot = slot;
@@ -54,8 +55,8 @@ void CameraOverlayWidget::setCameraParams(int slot, int shape, int size, const Q
 void CameraOverlayWidget::setBounds(const QRect& area)
 {
     // The area moved as a whole: the picture goes along; a resized one only keeps it inside.
-    if (!mBounds.isEmpty() && isVisible() && !mPlacementPending && area.size() == mBounds.size()
-        && area.topLeft() != mBounds.topLeft()) {
+    if (!mBounds.isEmpty() && isVisible() && !mPlacementPending && area.size() == mBounds.size() &&
+        area.topLeft() != mBounds.topLeft()) {
         move(pos() + (area.topLeft() - mBounds.topLeft()));
     }
     mBounds = area;
@@ -176,7 +177,8 @@ void CameraOverlayWidget::startCamera(int deviceIndex)
     const int index = deviceIndex >= 0 && deviceIndex < devices.size() ? deviceIndex : 0;
     mPlacementPending = true;
     mReader = new JuxCameraReader(this);
-    connect(mReader, &JuxCameraReader::sigFrameReady, this, &CameraOverlayWidget::onFrameReady, Qt::QueuedConnection);
+    connect(mReader, &JuxCameraReader::sigFrameReady, this, &CameraOverlayWidget::onFrameReady,
+            Qt::QueuedConnection);
     connect(mReader, &JuxCameraReader::sigError, this, [this](const QString& message) {
         qWarning() << "[CameraOverlayWidget] camera error:" << message;
         emit sigCameraUnavailable(message);
@@ -315,7 +317,9 @@ void CameraOverlayWidget::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), Qt::transparent);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
-    QRect inner = mBorderWidth >= 1 ? rect().adjusted(mBorderWidth, mBorderWidth, -mBorderWidth, -mBorderWidth) : rect();
+    QRect inner = mBorderWidth >= 1
+                      ? rect().adjusted(mBorderWidth, mBorderWidth, -mBorderWidth, -mBorderWidth)
+                      : rect();
     if (inner.isEmpty()) {
         inner = rect();
     }

@@ -25,8 +25,8 @@ public:
     explicit CameraOverlayWidget(QWidget* parent = nullptr);
     ~CameraOverlayWidget() override;
 
-    void setCameraParams(int slot, int shape, int size, const QColor& borderColor, int borderWidth, int rotation,
-                         bool mirrored);
+    void setCameraParams(int slot, int shape, int size, const QColor& borderColor, int borderWidth,
+                         int rotation, bool mirrored);
     void setBounds(const QRect& area);
     void moveToDefaultCorner();
     // The largest size whose picture fits the bounds.

@@ -13,8 +13,9 @@ void JuxCameraCaptureThread::run()
     QString error;
     std::unique_ptr<CameraStream> stream = velmo::platform::CameraCapture::instance().open(mDeviceId, &error);
     if (!stream) {
-        emit sigFailed(error.isEmpty() ? QStringLiteral("[JuxCameraCaptureThread::run] Camera could not be opened")
-                                       : error);
+        emit sigFailed(error.isEmpty()
+                           ? QStringLiteral("[JuxCameraCaptureThread::run] Camera could not be opened")
+                           : error);
         return;
     }
     while (!mStop.load()) {
@@ -22,7 +23,8 @@ void JuxCameraCaptureThread::run()
         switch (stream->read(&frame, &error, kReadTimeoutMs)) {
         case CameraStream::Read::Frame:
             if (!frame.isNull()) {
-                emit sigFrameCaptured(frame.format() == QImage::Format_RGB32 || frame.format() == QImage::Format_ARGB32
+                emit sigFrameCaptured(frame.format() == QImage::Format_RGB32 ||
+                                              frame.format() == QImage::Format_ARGB32
                                           ? frame
                                           : frame.convertToFormat(QImage::Format_RGB32));
             }

@@ -4,7 +4,10 @@
 
 #include <QDebug>
 
-JuxCameraReader::JuxCameraReader(QObject* parent, int closeWaitMs) : QObject(parent), mCloseWaitMs(closeWaitMs) {}
+JuxCameraReader::JuxCameraReader(QObject* parent, int closeWaitMs)
+    : QObject(parent), mCloseWaitMs(closeWaitMs)
+{
+}
 
 JuxCameraReader::~JuxCameraReader()
 {

@@ -76,8 +76,9 @@ QString CreateRecoverySessionDir()
         session = pathAppend(root, stamp + QStringLiteral("_%1").arg(n));
     }
     if (!QDir().mkpath(session)) {
-        qWarning() << "[RecordingRecoveryManager::CreateRecoverySessionDir] Failed to create recovery directory:"
-                   << describePathForLog(session);
+        qWarning()
+            << "[RecordingRecoveryManager::CreateRecoverySessionDir] Failed to create recovery directory:"
+            << describePathForLog(session);
         return QString();
     }
     return session;
@@ -102,17 +103,19 @@ QStringList ArchiveInterruptedRecordings()
             ++moved;
         } else {
             // Offered in place: it is still the user's only copy.
-            qWarning() << "[RecordingRecoveryManager::ArchiveInterruptedRecordings] Failed to archive recording "
-                          "directory:"
-                       << describePathForLog(folder) << describePathForLog(target);
+            qWarning()
+                << "[RecordingRecoveryManager::ArchiveInterruptedRecordings] Failed to archive recording "
+                   "directory:"
+                << describePathForLog(folder) << describePathForLog(target);
             result.append(folder);
         }
     }
     if (moved == 0) {
         QDir().rmdir(session);
     }
-    qInfo() << "[RecordingRecoveryManager::ArchiveInterruptedRecordings] Recoverable recording directories found:"
-            << found.size() << "archived:" << moved;
+    qInfo()
+        << "[RecordingRecoveryManager::ArchiveInterruptedRecordings] Recoverable recording directories found:"
+        << found.size() << "archived:" << moved;
     return result;
 }
 
@@ -138,6 +141,7 @@ void prompt(const QStringList& dirs, QWidget* parent)
         return;
     }
     JuxMsgBox box(parent);
+    box.setWindowTitle(tr("Recover Recording"));
     box.setTitle(tr("Recover Recording"));
     box.setMessage(tr("Velmo found an interrupted recording. Do you want to recover it?"));
     box.setNotAskAgainVisible(false);

@@ -15,13 +15,15 @@ MetaStatus parsePlaybackParams(const QByteArray& json, PlaybackParams& params, Q
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        *reason = error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("not an object");
+        *reason =
+            error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("not an object");
         return MetaStatus::NotJson;
     }
     const QJsonObject meta = document.object();
     const QJsonObject area = meta.value(QStringLiteral("recordArea")).toObject();
-    params.area = QRect(area.value(QStringLiteral("x")).toInt(), area.value(QStringLiteral("y")).toInt(),
-                        area.value(QStringLiteral("width")).toInt(), area.value(QStringLiteral("height")).toInt());
+    params.area =
+        QRect(area.value(QStringLiteral("x")).toInt(), area.value(QStringLiteral("y")).toInt(),
+              area.value(QStringLiteral("width")).toInt(), area.value(QStringLiteral("height")).toInt());
     if (params.area.width() <= 0 || params.area.height() <= 0) {
         return MetaStatus::InvalidArea;
     }

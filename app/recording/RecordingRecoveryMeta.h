@@ -19,8 +19,8 @@ constexpr qint64 kMaxMetadataBytes = 1 << 20;
 enum class MetaStatus
 {
     Ok,
-    NotJson,      // `reason` holds the parser's error
-    InvalidArea,  // width or height not positive
+    NotJson,     // `reason` holds the parser's error
+    InvalidArea, // width or height not positive
 };
 
 MetaStatus parsePlaybackParams(const QByteArray& json, PlaybackParams& params, QString* reason);

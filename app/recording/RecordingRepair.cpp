@@ -5,11 +5,10 @@
 #include "platform/media/avcodec/RecoverFragmentedMp4Tail.h"
 #include "platform/media/avcodec/h264Decoder.h"
 #include "utils/FileUtils.h"
-#include "utils/LogSafe.h"
 
 #include <QDebug>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 
 namespace RecordingRecoveryManager {
 
@@ -19,8 +18,8 @@ void RecoverAudioTracks(const QString& dir)
     if (!voice.exists()) {
         return;
     }
-    const QStringList names = voice.entryList({QStringLiteral("system_audio*.wav"), QStringLiteral("microphone*.wav")},
-                                              QDir::Files, QDir::Name);
+    const QStringList names = voice.entryList(
+        {QStringLiteral("system_audio*.wav"), QStringLiteral("microphone*.wav")}, QDir::Files, QDir::Name);
     for (const QString& name : names) {
         if (name.endsWith(QLatin1String("_recovered.wav"))) {
             continue;
@@ -29,7 +28,8 @@ void RecoverAudioTracks(const QString& dir)
         const QString output = voice.absoluteFilePath(QFileInfo(name).completeBaseName() + "_recovered.wav");
         const WavRepairResult result = repairWavFile(input, output);
         if (!result.ok && !result.error.isEmpty()) {
-            qWarning() << "[RecordingRecoveryManager::RecoverAudioTracks] Failed to recover WAV track:" << result.error;
+            qWarning() << "[RecordingRecoveryManager::RecoverAudioTracks] Failed to recover WAV track:"
+                       << result.error;
         }
     }
 }

@@ -141,9 +141,8 @@ int main(int argc, char** argv)
     for (CameraOverlayWidget* overlay : {&circle, &rectangle}) {
         overlay->setBounds(area);
         overlay->show();
-        QObject::connect(overlay, &CameraOverlayWidget::sigCameraUnavailable, [](const QString& reason) {
-            qInfo() << "camera unavailable:" << reason;
-        });
+        QObject::connect(overlay, &CameraOverlayWidget::sigCameraUnavailable,
+                         [](const QString& reason) { qInfo() << "camera unavailable:" << reason; });
     }
     circle.startCamera(0);
     rectangle.startCamera(1);
@@ -159,7 +158,8 @@ int main(int argc, char** argv)
         });
     }
     if (hasFlag("--recovery")) {
-        QTimer::singleShot(200, &app, [] { RecordingRecoveryManager::prompt({QStringLiteral("/nonexistent")}, nullptr); });
+        QTimer::singleShot(
+            200, &app, [] { RecordingRecoveryManager::prompt({QStringLiteral("/nonexistent")}, nullptr); });
     }
     return app.exec();
 }

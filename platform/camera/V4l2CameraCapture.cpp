@@ -126,7 +126,10 @@ std::unique_ptr<CameraStream> V4l2CameraCapture::open(const QString& deviceId, Q
 {
     const int fd = v4l2_open(QFile::encodeName(deviceId).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        *error = errnoText("open", errno);
+        // libv4l2 asks the device's capabilities while opening: a file that is no V4L2 device
+        // fails there.
+        *error = errno == ENOTTY ? QStringLiteral("[V4l2CameraCapture] Not a V4L2 device")
+                                 : errnoText("open", errno);
         return nullptr;
     }
     v4l2_capability caps{};
@@ -135,7 +138,8 @@ std::unique_ptr<CameraStream> V4l2CameraCapture::open(const QString& deviceId, Q
         v4l2_close(fd);
         return nullptr;
     }
-    const quint32 deviceCaps = (caps.capabilities & V4L2_CAP_DEVICE_CAPS) ? caps.device_caps : caps.capabilities;
+    const quint32 deviceCaps =
+        (caps.capabilities & V4L2_CAP_DEVICE_CAPS) ? caps.device_caps : caps.capabilities;
     if (!(deviceCaps & V4L2_CAP_VIDEO_CAPTURE)) {
         *error = QStringLiteral("[V4l2CameraCapture] Device does not capture video");
         v4l2_close(fd);

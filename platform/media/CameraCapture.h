@@ -15,9 +15,9 @@ class VELMOPLATFORMMEDIA_EXPORT CameraStream
 public:
     enum class Read
     {
-        Frame,  // `frame` holds the next picture, 32-bit RGB
+        Frame,   // `frame` holds the next picture, 32-bit RGB
         NoFrame, // nothing came within the time-out; read again
-        Failed, // the camera is gone or broke; `error` says why
+        Failed,  // the camera is gone or broke; `error` says why
     };
 
     virtual ~CameraStream();

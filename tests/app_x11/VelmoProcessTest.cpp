@@ -65,8 +65,10 @@ TEST(VelmoProgram, AStartLoadsNoneOfTheLibrariesOnlySomeCommandsNeed)
 {
     const std::vector<const char*> sound = {"libVelmoMediaPlayback", "libQt5Multimedia", "libpulse",
                                             "libsndfile"};
-    // The recorder's engine with FFmpeg and rlottie; only its settings record is there from the start.
-    const std::vector<const char*> recorder = {"libJuxMovie.so", "libavcodec", "libavformat", "librlottie"};
+    // The recorder's engine with FFmpeg and rlottie, and the cameras' libv4l2; only the recorder's
+    // settings record is there from the start.
+    const std::vector<const char*> recorder = {
+        "libJuxMovie.so", "libavcodec", "libavformat", "librlottie", "libVelmoCameraCapture", "libv4l2"};
     const std::vector<const char*> others = {
         "libtesseract",         "libVelmoOcrTesseract", "libGLX_mesa", "swrast_dri", "libLLVM",
         "libVelmoVisionOpenCv", "libJuxLongShotMatch",  "libopencv_",  "libtbb",     "liblapack",

@@ -49,8 +49,8 @@ QImage painted(CameraOverlayWidget& overlay)
 
 void wheel(CameraOverlayWidget& overlay, int angleY, Qt::ScrollPhase phase = Qt::NoScrollPhase)
 {
-    QWheelEvent event(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, angleY), Qt::NoButton, Qt::NoModifier, phase,
-                      false);
+    QWheelEvent event(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, angleY), Qt::NoButton, Qt::NoModifier,
+                      phase, false);
     QCoreApplication::sendEvent(&overlay, &event);
 }
 
@@ -90,8 +90,8 @@ struct PlacementCase
     int border;
     int rotation;
     int slot;
-    int largest;     // maxVideoSize once the camera's size is known
-    int sizeAfter;   // the size setting after the first picture
+    int largest;   // maxVideoSize once the camera's size is known
+    int sizeAfter; // the size setting after the first picture
     QSize widget;
     QPoint position; // ignored for empty bounds
 };
@@ -130,18 +130,18 @@ TEST_P(OverlayPlacement, TheFirstPictureSizesAndPlacesTheOverlayInsideTheArea)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OverlayPlacement,
-    ::testing::Values(
-        PlacementCase{"WideAreaCapsAt480", QRect(100, 50, 1000, 600), 0, 2, 0, 0, 480, 300, QSize(537, 304),
-                      QPoint(1099 - 537 - 7, 649 - 304 - 7)},
-        PlacementCase{"LowAreaHalvesTheHeight", QRect(0, 0, 1000, 400), 0, 2, 0, 1, 396, 200, QSize(359, 204),
-                      QPoint(999 - 359 - 7, 399 - 204 - 7)},
-        PlacementCase{"TurnedCameraFitsItsLongSide", QRect(0, 0, 1000, 600), 0, 2, 90, 0, 335, 168,
-                      QSize(172, 302), QPoint(999 - 172 - 7, 599 - 302 - 7)},
-        PlacementCase{"CircleIsSquare", QRect(20, 20, 500, 300), 1, 4, 0, 0, 292, 150, QSize(158, 158),
-                      QPoint(519 - 158 - 7, 319 - 158 - 7)},
-        PlacementCase{"NarrowAreaClampsTheCorner", QRect(10, 10, 100, 400), 0, 0, 0, 0, 56, 56, QSize(99, 56),
-                      QPoint(10, 346)},
-        PlacementCase{"NoAreaNoLimit", QRect(), 0, 0, 0, 0, 480, 300, QSize(533, 300), QPoint()}),
+    ::testing::Values(PlacementCase{"WideAreaCapsAt480", QRect(100, 50, 1000, 600), 0, 2, 0, 0, 480, 300,
+                                    QSize(537, 304), QPoint(1099 - 537 - 7, 649 - 304 - 7)},
+                      PlacementCase{"LowAreaHalvesTheHeight", QRect(0, 0, 1000, 400), 0, 2, 0, 1, 396, 200,
+                                    QSize(359, 204), QPoint(999 - 359 - 7, 399 - 204 - 7)},
+                      PlacementCase{"TurnedCameraFitsItsLongSide", QRect(0, 0, 1000, 600), 0, 2, 90, 0, 335,
+                                    168, QSize(172, 302), QPoint(999 - 172 - 7, 599 - 302 - 7)},
+                      PlacementCase{"CircleIsSquare", QRect(20, 20, 500, 300), 1, 4, 0, 0, 292, 150,
+                                    QSize(158, 158), QPoint(519 - 158 - 7, 319 - 158 - 7)},
+                      PlacementCase{"NarrowAreaClampsTheCorner", QRect(10, 10, 100, 400), 0, 0, 0, 0, 56, 56,
+                                    QSize(99, 56), QPoint(10, 346)},
+                      PlacementCase{"NoAreaNoLimit", QRect(), 0, 0, 0, 0, 480, 300, QSize(533, 300),
+                                    QPoint()}),
     [](const ::testing::TestParamInfo<PlacementCase>& info) { return info.param.what; });
 
 TEST_F(CameraOverlay, RotationIsTurnedToAQuarterBelowIt)
@@ -220,7 +220,7 @@ struct PaintCase
     const char* what;
     int shape;
     bool mirrored;
-    int panX;     // Shift-drag distance to the left (moves the picture's crop to the right)
+    int panX;        // Shift-drag distance to the left (moves the picture's crop to the right)
     int leftColumn;  // source column at the inner left edge, middle row
     int rightColumn; // at the inner right edge
 };
@@ -249,14 +249,13 @@ TEST_P(OverlayPainting, TheCropFollowsShapePanAndMirror)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OverlayPainting,
-    ::testing::Values(PaintCase{"CircleShowsTheCentredSquare", 1, false, 0, 280, 1000},
-                      PaintCase{"PanStopsAtThePictureEdge", 1, false, 5000, 560, 1279},
-                      PaintCase{"PanToTheOtherSide", 1, false, -5000, 0, 719},
-                      PaintCase{"MirroredSwapsTheSides", 1, true, 0, 1000, 280},
-                      PaintCase{"WideRectangleShowsAll", 0, false, 0, 0, 1279}),
-    [](const ::testing::TestParamInfo<PaintCase>& info) { return info.param.what; });
+INSTANTIATE_TEST_SUITE_P(Cases, OverlayPainting,
+                         ::testing::Values(PaintCase{"CircleShowsTheCentredSquare", 1, false, 0, 280, 1000},
+                                           PaintCase{"PanStopsAtThePictureEdge", 1, false, 5000, 560, 1279},
+                                           PaintCase{"PanToTheOtherSide", 1, false, -5000, 0, 719},
+                                           PaintCase{"MirroredSwapsTheSides", 1, true, 0, 1000, 280},
+                                           PaintCase{"WideRectangleShowsAll", 0, false, 0, 0, 1279}),
+                         [](const ::testing::TestParamInfo<PaintCase>& info) { return info.param.what; });
 
 TEST_F(CameraOverlay, TheBorderIsOpaqueAndNoPictureIsBlack)
 {
@@ -289,7 +288,8 @@ TEST_F(CameraOverlay, WithoutACompositorACircleIsCutToItsShape)
         EXPECT_EQ(!mask.isEmpty(), c.cut);
         if (c.cut) {
             EXPECT_TRUE(mask.contains(overlay.rect().center()));
-            EXPECT_FALSE(mask.contains(QPoint(2, 2))) << "a corner outside the circle is no part of the window";
+            EXPECT_FALSE(mask.contains(QPoint(2, 2)))
+                << "a corner outside the circle is no part of the window";
             EXPECT_TRUE(mask.contains(QPoint(overlay.width() / 2, 1))) << "the border is";
         }
     }
@@ -308,7 +308,8 @@ TEST_F(CameraOverlay, ACameraIndexOutOfRangeOpensTheFirstCameraAndItsPicturesArr
     EXPECT_EQ(overlay.sourceSize(), QSize(64, 36));
     QTest::qWait(100);
     EXPECT_EQ(sized.count(), 1) << "the size is learnt once per start";
-    EXPECT_LE(capture.largestTimeoutMs(), JuxCameraCaptureThread::kReadTimeoutMs) << "reads never wait unbounded";
+    EXPECT_LE(capture.largestTimeoutMs(), JuxCameraCaptureThread::kReadTimeoutMs)
+        << "reads never wait unbounded";
 
     overlay.startCamera(1);
     ASSERT_TRUE(sized.wait(5000)) << "a new start learns the size again";
@@ -350,12 +351,12 @@ TEST_P(CameraFailures, TheOverlayReportsItselfUnavailable)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CameraFailures,
-    ::testing::Values(FailureCase{"NoCamera", 0, {}, -1, "No camera devices found"},
-                      FailureCase{"CannotOpen", 1, "busy camera", -1, "busy camera"},
-                      FailureCase{"UnpluggedWhileRunning", 1, {}, 3, "fake camera unplugged"}),
-    [](const ::testing::TestParamInfo<FailureCase>& info) { return info.param.what; });
+INSTANTIATE_TEST_SUITE_P(Cases, CameraFailures,
+                         ::testing::Values(FailureCase{"NoCamera", 0, {}, -1, "No camera devices found"},
+                                           FailureCase{"CannotOpen", 1, "busy camera", -1, "busy camera"},
+                                           FailureCase{
+                                               "UnpluggedWhileRunning", 1, {}, 3, "fake camera unplugged"}),
+                         [](const ::testing::TestParamInfo<FailureCase>& info) { return info.param.what; });
 
 TEST_F(CameraOverlay, StoppingEndsTheCaptureThreadAtItsReadTimeOut)
 {

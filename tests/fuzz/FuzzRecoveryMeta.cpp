@@ -9,7 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     velmo_fuzz::silenceQtMessages();
     RecordingRecoveryManager::PlaybackParams params;
     QString reason;
-    switch (RecordingRecoveryManager::parsePlaybackParams(velmo_fuzz::inputBytes(data, size), params, &reason)) {
+    switch (
+        RecordingRecoveryManager::parsePlaybackParams(velmo_fuzz::inputBytes(data, size), params, &reason)) {
     case RecordingRecoveryManager::MetaStatus::Ok:
         VELMO_FUZZ_CHECK(params.area.width() > 0 && params.area.height() > 0);
         VELMO_FUZZ_CHECK((params.trackFlags & ~6) == 0);

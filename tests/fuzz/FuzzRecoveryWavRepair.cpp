@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QFile::remove(output);
     {
         QFile file(input);
-        VELMO_FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size());
+        VELMO_FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                         file.write(bytes) == bytes.size());
     }
     const auto result = RecordingRecoveryManager::repairWavFile(input, output);
     VELMO_FUZZ_CHECK(readAll(input) == bytes);

@@ -129,26 +129,32 @@ INSTANTIATE_TEST_SUITE_P(
     Files, WavRepair,
     ::testing::Values(
         WavCase{"SizesLeftAtZeroWholeFrames", wav(kFmt + chunk("data", samples(4000), 0), 0), true, {}, 4000},
-        WavCase{"CutInsideAFrame", wav(kFmt + chunk("data", samples(4003), 0).left(8 + 4003), 0), true, {}, 4000},
+        WavCase{
+            "CutInsideAFrame", wav(kFmt + chunk("data", samples(4003), 0).left(8 + 4003), 0), true, {}, 4000},
         WavCase{"ChunkBeforeDataWithOddLength",
-                wav(kFmt + chunk("LIST", "abc") + chunk("data", samples(400), 0), 0), true, {}, 400},
+                wav(kFmt + chunk("LIST", "abc") + chunk("data", samples(400), 0), 0),
+                true,
+                {},
+                400},
         WavCase{"SizesTooLarge", wav(kFmt + chunk("data", samples(800), 99999), 99999), true, {}, 800},
         WavCase{"AlreadyConsistent", wav(kFmt + chunk("data", samples(400)), 4 + 24 + 8 + 400), false, {}, 0},
         WavCase{"NotRiff", "RIFX" + le32(0) + "WAVE" + kFmt, false, "Invalid RIFF/WAVE header", 0},
         WavCase{"TooShortForAnyHeader", QByteArray("RIFF"), false, "Invalid RIFF/WAVE header", 0},
         WavCase{"ShortFormatChunk", wav(chunk("fmt ", fmtBody(14)) + chunk("data", samples(40), 0), 0), false,
                 "Invalid WAV format chunk", 0},
-        WavCase{"FileEndsInTheFormatChunk", wav(QByteArray("fmt " + le32(16) + fmtBody()).left(8 + 10), 0), false,
-                "Incomplete WAV format chunk", 0},
-        WavCase{"NoDataChunk", wav(kFmt + chunk("LIST", samples(20)), 0), false, "Missing WAV format or data chunk",
-                0},
+        WavCase{"FileEndsInTheFormatChunk", wav(QByteArray("fmt " + le32(16) + fmtBody()).left(8 + 10), 0),
+                false, "Incomplete WAV format chunk", 0},
+        WavCase{"NoDataChunk", wav(kFmt + chunk("LIST", samples(20)), 0), false,
+                "Missing WAV format or data chunk", 0},
         WavCase{"NoFormatBeforeData", wav(chunk("data", samples(40), 0), 0), false,
                 "Missing WAV format or data chunk", 0},
-        WavCase{"ZeroBlockAlign",
-                wav(chunk("fmt ", fmtBody().left(12) + le16(0) + le16(16)) + chunk("data", samples(40), 0), 0), false,
-                "Missing WAV format or data chunk", 0},
-        WavCase{"ChunkLongerThanTheFile", wav(kFmt + chunk("LIST", samples(10), 5000) + chunk("data", samples(40)), 0),
-                false, "Missing WAV format or data chunk", 0}),
+        WavCase{
+            "ZeroBlockAlign",
+            wav(chunk("fmt ", fmtBody().left(12) + le16(0) + le16(16)) + chunk("data", samples(40), 0), 0),
+            false, "Missing WAV format or data chunk", 0},
+        WavCase{"ChunkLongerThanTheFile",
+                wav(kFmt + chunk("LIST", samples(10), 5000) + chunk("data", samples(40)), 0), false,
+                "Missing WAV format or data chunk", 0}),
     [](const ::testing::TestParamInfo<WavCase>& info) { return info.param.what; });
 
 TEST(WavRepairOutput, AnUnwritableTargetLeavesNothingBehind)
@@ -160,7 +166,8 @@ TEST(WavRepairOutput, AnUnwritableTargetLeavesNothingBehind)
     const RRM::WavRepairResult result = RRM::repairWavFile(input, dir.filePath("file/out.wav"));
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.error, "Failed to write recovered WAV file");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList({"file", "in.wav"}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
+              QStringList({"file", "in.wav"}));
 }
 
 TEST(RecoverAudioTracks, RepairsTheRecordersFilesOnceAndLeavesTheRest)
@@ -218,25 +225,36 @@ TEST_P(PlaybackParamsFromMeta, ReadsTheAreaAndTracksOrRefuses)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, PlaybackParamsFromMeta,
-    ::testing::Values(
-        MetaCase{"MouseAndKeyboard",
-                 R"({"recordArea":{"x":-5,"y":7,"width":640,"height":480},
+    ::testing::Values(MetaCase{"MouseAndKeyboard",
+                               R"({"recordArea":{"x":-5,"y":7,"width":640,"height":480},
                      "tracks":{"mouseTrack":true,"keyboardTrack":true,"screenTrack":true}})",
-                 true, QRect(-5, 7, 640, 480), 6, ""},
-        MetaCase{"NoTracksObject", R"({"recordArea":{"x":1,"y":2,"width":3,"height":4}})", true, QRect(1, 2, 3, 4), 0,
-                 ""},
-        MetaCase{"TracksAsText", R"({"recordArea":{"width":3,"height":4},"tracks":{"mouseTrack":"yes"}})", true,
-                 QRect(0, 0, 3, 4), 0, ""},
-        MetaCase{"ZeroWidth", R"({"recordArea":{"x":1,"y":2,"width":0,"height":4}})", false, {}, 0,
-                 "Invalid recording area"},
-        MetaCase{"CutShort", R"({"recordArea":{"x":1,"y":2,"width":30,"hei)", false, {}, 0,
-                 "Invalid recording metadata:"},
-        MetaCase{"AnArray", "[1,2]", false, {}, 0, "Invalid recording metadata:"},
-        MetaCase{"Missing", "", false, {}, 0, "Failed to open recording metadata:"},
-        MetaCase{"Oversized",
-                 R"({"recordArea":{"x":1,"y":2,"width":30,"height":40},"pad":")"
-                     + QByteArray(int(RRM::kMaxMetadataBytes), 'a') + R"("})",
-                 false, {}, 0, "Invalid recording metadata: too large"}),
+                               true, QRect(-5, 7, 640, 480), 6, ""},
+                      MetaCase{"NoTracksObject", R"({"recordArea":{"x":1,"y":2,"width":3,"height":4}})", true,
+                               QRect(1, 2, 3, 4), 0, ""},
+                      MetaCase{"TracksAsText",
+                               R"({"recordArea":{"width":3,"height":4},"tracks":{"mouseTrack":"yes"}})", true,
+                               QRect(0, 0, 3, 4), 0, ""},
+                      MetaCase{"ZeroWidth",
+                               R"({"recordArea":{"x":1,"y":2,"width":0,"height":4}})",
+                               false,
+                               {},
+                               0,
+                               "Invalid recording area"},
+                      MetaCase{"CutShort",
+                               R"({"recordArea":{"x":1,"y":2,"width":30,"hei)",
+                               false,
+                               {},
+                               0,
+                               "Invalid recording metadata:"},
+                      MetaCase{"AnArray", "[1,2]", false, {}, 0, "Invalid recording metadata:"},
+                      MetaCase{"Missing", "", false, {}, 0, "Failed to open recording metadata:"},
+                      MetaCase{"Oversized",
+                               R"({"recordArea":{"x":1,"y":2,"width":30,"height":40},"pad":")" +
+                                   QByteArray(int(RRM::kMaxMetadataBytes), 'a') + R"("})",
+                               false,
+                               {},
+                               0,
+                               "Invalid recording metadata: too large"}),
     [](const ::testing::TestParamInfo<MetaCase>& info) { return info.param.what; });
 
 // The Temp folder's scratch folders and recovery sessions, removed again at the end.
@@ -256,7 +274,10 @@ protected:
         }
         QFile::remove(recovery);
     }
-    QStringList sessions() const { return QDir(recovery).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name); }
+    QStringList sessions() const
+    {
+        return QDir(recovery).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    }
 
     QString record;
     QString quick;
@@ -287,7 +308,8 @@ TEST_F(Archiving, OnlyFoldersWithRealFilesCount)
             }
         }
         EXPECT_EQ(RRM::hasRecordingContent(record), c.interrupted) << c.what;
-        EXPECT_EQ(RRM::findInterruptedRecordings(), c.interrupted ? QStringList{record} : QStringList()) << c.what;
+        EXPECT_EQ(RRM::findInterruptedRecordings(), c.interrupted ? QStringList{record} : QStringList())
+            << c.what;
     }
 }
 

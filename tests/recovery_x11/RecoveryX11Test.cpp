@@ -2,6 +2,8 @@
 // records, its video cut inside a fragment and a sound file whose sizes were never written. At
 // the next start it is archived, offered, and Recover opens the playback window on the archived
 // folder with a repaired video that ffprobe reads; Cancel and a hopeless video are answered too.
+#include "../app_x11/ProgramWindows.h"
+#include "../app_x11/VelmoCopy.h"
 #include "config/StaticDefaultLists.h"
 #include "movie/recorder/JuxMultiTrackRecorder.h"
 #include "notification/JuxMsgBox.h"
@@ -119,9 +121,10 @@ protected:
         QDir(recovery).removeRecursively();
     }
 
-    // Records the area while it changes colour and leaves in the scratch folder what the folder
+    // Records the area while it changes colour and leaves in `target` what the recorder's folder
     // held 2 s into the recording, with the video cut `cutBytes` before its end.
-    void recordAndCutShort(qint64 cutBytes)
+    void recordAndCutShort(qint64 cutBytes) { recordAndCutShortInto(scratch, cutBytes); }
+    void recordAndCutShortInto(const QString& target, qint64 cutBytes)
     {
         velmo::test::PatternWindow window(kArea, QImage());
         int next = 0;
@@ -142,11 +145,11 @@ protected:
         recorder.setRecordConfig(config);
         ASSERT_TRUE(recorder.startRecording());
         QTest::qWait(2500);
-        ASSERT_TRUE(copyTree(config.dataDir, scratch));
+        ASSERT_TRUE(copyTree(config.dataDir, target));
         recorder.stopRecording();
         repaint.stop();
 
-        const QString video = scratch + "/Screen/screen_record.mp4";
+        const QString video = target + "/Screen/screen_record.mp4";
         const qint64 size = QFileInfo(video).size();
         ASSERT_GT(size, cutBytes + 1000);
         ASSERT_TRUE(cutFile(video, size - cutBytes));
@@ -157,8 +160,10 @@ protected:
     {
         const QString wav = scratch + "/Voice/microphone.wav";
         ASSERT_TRUE(QDir().mkpath(scratch + "/Voice"));
-        ASSERT_EQ(runChild("sox", {"-n", "-r", "8000", "-c", "2", "-b", "16", wav, "synth", "1", "sine", "440"}).exitCode,
-                  0);
+        ASSERT_EQ(
+            runChild("sox", {"-n", "-r", "8000", "-c", "2", "-b", "16", wav, "synth", "1", "sine", "440"})
+                .exitCode,
+            0);
         QFile file(wav);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         QByteArray bytes = file.readAll();
@@ -197,16 +202,17 @@ TEST_F(RecoveryX11, RecoverOpensThePlaybackWindowOnTheArchivedRepairedRecording)
     EXPECT_EQ(QDir(window->recordingFolder()).absolutePath(), QDir(archived).absolutePath());
 
     const QString repaired = archived + "/Screen/screen_record_recovered.mp4";
-    EXPECT_EQ(probe({"-select_streams", "v:0", "-show_entries", "stream=codec_name,width,height", "-of", "csv=p=0",
-                     repaired}),
+    EXPECT_EQ(probe({"-select_streams", "v:0", "-show_entries", "stream=codec_name,width,height", "-of",
+                     "csv=p=0", repaired}),
               QStringLiteral("h264,%1,%2").arg(kArea.width()).arg(kArea.height()));
-    const int frames = probe({"-count_frames", "-select_streams", "v:0", "-show_entries", "stream=nb_read_frames", "-of",
-                              "csv=p=0", repaired})
+    const int frames = probe({"-count_frames", "-select_streams", "v:0", "-show_entries",
+                              "stream=nb_read_frames", "-of", "csv=p=0", repaired})
                            .toInt();
     EXPECT_GT(frames, 0);
     EXPECT_TRUE(QFileInfo::exists(archived + "/Screen/screen_record.mp4")) << "the damaged file stays";
 
-    const velmo::test::ChildResult soxi = runChild("soxi", {"-s", archived + "/Voice/microphone_recovered.wav"});
+    const velmo::test::ChildResult soxi =
+        runChild("soxi", {"-s", archived + "/Voice/microphone_recovered.wav"});
     EXPECT_EQ(soxi.out.trimmed(), "7999") << "the cut frame is left out; " << soxi.err.toStdString();
 
     // Closing the window keeps the recording: it is no scratch folder of a new recording.
@@ -251,6 +257,84 @@ TEST_F(RecoveryX11, AVideoBeyondRepairEndsInTheFailureBox)
         << answer.shown[1].toStdString();
     EXPECT_EQ(log.count("Recovered video is invalid"), 1);
     EXPECT_EQ(PlaybackWindowLink::current(), nullptr);
+}
+
+TEST_F(RecoveryX11, OnlyTheFirstUsableOfSeveralRecordingsIsOpened)
+{
+    // Folders that cannot be played come first and are passed over.
+    const auto folderWith = [&](const QString& name, const QByteArray& meta, const QByteArray& video) {
+        const QString folder = live.filePath(name);
+        EXPECT_TRUE(QDir().mkpath(folder + "/Screen"));
+        QFile metaFile(folder + "/TrackManager.meta");
+        EXPECT_TRUE(metaFile.open(QIODevice::WriteOnly) && metaFile.write(meta) == meta.size());
+        QFile videoFile(folder + "/Screen/screen_record.mp4");
+        EXPECT_TRUE(videoFile.open(QIODevice::WriteOnly) && videoFile.write(video) == video.size());
+        return folder;
+    };
+    const QByteArray goodMeta = R"({"recordArea":{"x":0,"y":0,"width":64,"height":48}})";
+    const QString noArea = folderWith("noarea", R"({"recordArea":{"x":0,"y":0,"width":0,"height":48}})", "x");
+    const QString noVideo = folderWith("novideo", goodMeta, QByteArray(4000, '\x17'));
+    recordAndCutShort(2000);
+    const QString second = live.filePath("second");
+    recordAndCutShortInto(second, 2000);
+    velmo::test::LogCapture log;
+    BoxAnswerer answer({JuxMsgBox::ButtonConfirm});
+    RRM::prompt({noArea, noVideo, scratch, second}, nullptr);
+    EXPECT_EQ(answer.shown.size(), 1) << "no failure box";
+    auto* window = qobject_cast<ScreenPlaybackWindow*>(PlaybackWindowLink::current());
+    ASSERT_TRUE(window);
+    EXPECT_EQ(QDir(window->recordingFolder()).absolutePath(), QDir(scratch).absolutePath());
+    EXPECT_EQ(log.count("Invalid recording area"), 1);
+    EXPECT_EQ(log.count("Recovered video is invalid"), 1);
+    EXPECT_FALSE(QFileInfo::exists(second + "/Screen/screen_record_recovered.mp4")) << "not even repaired";
+}
+
+TEST_F(RecoveryX11, TheProgramOffersWhatAKilledRunLeftAndRecoverOpensIt)
+{
+    appx11::VelmoCopy velmo;
+    ASSERT_TRUE(velmo.ok());
+    const QString temp = velmo.programDir() + "/Temp";
+    recordAndCutShortInto(temp + "/RecordTempFile", 2000);
+
+    ASSERT_TRUE(velmo.start());
+    ASSERT_TRUE(velmo.waitLog("Recoverable recording directories found: 1 archived: 1"))
+        << qPrintable(velmo.log());
+    QStringList boxes;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            boxes = runChild("xdotool", {"search", "--onlyvisible", "--name", "^Recover Recording$"})
+                        .out.split('\n', Qt::SkipEmptyParts);
+            return !boxes.isEmpty();
+        },
+        20000))
+        << qPrintable(velmo.log());
+    EXPECT_FALSE(QFileInfo::exists(temp + "/RecordTempFile")) << "moved before anything could reuse it";
+    const QStringList sessions =
+        QDir(temp + "/RecordingRecovery").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(sessions.size(), 1);
+    const QString archived = temp + "/RecordingRecovery/" + sessions.first() + "/RecordTempFile";
+
+    runChild("xdotool", {"windowactivate", "--sync", boxes.first()});
+    runChild("xdotool", {"key", "--window", boxes.first(), "Return"});
+    const QString repaired = archived + "/Screen/screen_record_recovered.mp4";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(repaired); }, 20000))
+        << qPrintable(velmo.log());
+    EXPECT_EQ(probe({"-select_streams", "v:0", "-show_entries", "stream=codec_name,width,height", "-of",
+                     "csv=p=0", repaired}),
+              QStringLiteral("h264,%1,%2").arg(kArea.width()).arg(kArea.height()));
+    // The playback window shows the recording where it was recorded.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const appx11::XWindow& window : appx11::viewableProgramWindows(true)) {
+                if (window.geometry.contains(kArea.center()) && window.geometry.width() >= kArea.width()) {
+                    return true;
+                }
+            }
+            return false;
+        },
+        10000));
+    velmo.quitAndReadLog();
+    EXPECT_TRUE(QFileInfo::exists(repaired)) << "quitting keeps the recovered recording";
 }
 
 } // namespace

@@ -23,9 +23,9 @@ public:
 
     struct Script
     {
-        QImage picture;          // null: reads deliver nothing
+        QImage picture; // null: reads deliver nothing
         int frameIntervalMs = 10;
-        QString openError;       // non-empty: open fails with it
+        QString openError;            // non-empty: open fails with it
         int framesBeforeFailure = -1; // >= 0: after so many pictures a read fails
         QString readError = QStringLiteral("fake camera unplugged");
     };
