@@ -1,7 +1,7 @@
 // Shows the recording frame over a coloured window, idle or recording (paused after a second
 // when asked), and saves the screen to a PNG:
 //
-//   velmo_recordwindow_demo [--dark] [--recording|--paused] <picture.png>
+//   velmo_recordwindow_demo [--dark] [--recording|--paused] --shot <picture.png>
 #include "movie/config/JuxMovieConfig.h"
 #include "platform/kits/VelmoIcon.h"
 #include "recording/RecordingScratch.h"
@@ -52,10 +52,12 @@ int main(int argc, char** argv)
     const bool dark = args.removeAll(QStringLiteral("--dark")) > 0;
     const bool paused = args.removeAll(QStringLiteral("--paused")) > 0;
     const bool recording = args.removeAll(QStringLiteral("--recording")) > 0 || paused;
-    if (args.size() != 1) {
-        qCritical("usage: velmo_recordwindow_demo [--dark] [--recording|--paused] <picture.png>");
+    const int shot = args.indexOf(QStringLiteral("--shot"));
+    if (shot < 0 || shot + 1 >= args.size()) {
+        qCritical("usage: velmo_recordwindow_demo [--dark] [--recording|--paused] --shot <picture.png>");
         return 2;
     }
+    const QString picture = args.at(shot + 1);
     QTemporaryDir store;
     LocalStorage.init(store.filePath(QStringLiteral("LocalStorage.data")));
     JuxScreenManager::init({});
@@ -75,7 +77,7 @@ int main(int argc, char** argv)
         QTimer::singleShot(1700, window, [window] { window->setPaused(true); });
     }
     QTimer::singleShot(3000, [&] {
-        QApplication::primaryScreen()->grabWindow(0).save(args.at(0));
+        QApplication::primaryScreen()->grabWindow(0).save(picture);
         delete window;
         RecordingScratch::cleanupNow();
         app.quit();
