@@ -6,8 +6,10 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace {
@@ -23,6 +25,23 @@ QString normalised(const QString& folder)
 bool within(const QString& inner, const QString& outer)
 {
     return inner == outer || inner.startsWith(outer + QLatin1Char('/'));
+}
+
+// The scratch folders and the numbered ones a recording took while the first was claimed.
+QStringList foldersToClean()
+{
+    QStringList folders = RecordingScratch::scratchFolders();
+    const QStringList fixed = folders;
+    for (const QString& folder : fixed) {
+        const QFileInfo info(folder);
+        const QRegularExpression numbered(QStringLiteral("^%1_\\d+$").arg(QRegularExpression::escape(info.fileName())));
+        for (const QString& name : info.dir().entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (numbered.match(name).hasMatch()) {
+                folders << normalised(info.dir().filePath(name));
+            }
+        }
+    }
+    return folders;
 }
 
 } // namespace
@@ -60,10 +79,24 @@ bool isClaimed(const QString& folder)
     return false;
 }
 
+QString folderForRecording(const QString& name)
+{
+    const QString first = normalised(getTempFileName(name));
+    if (!isClaimed(first)) {
+        return first;
+    }
+    for (int n = 2;; ++n) {
+        const QString candidate = normalised(getTempFileName(QStringLiteral("%1_%2").arg(name).arg(n)));
+        if (!isClaimed(candidate) && !QFileInfo::exists(candidate)) {
+            return candidate;
+        }
+    }
+}
+
 void cleanupNow()
 {
     const bool recording = CaptureWindowsSeam::current().isRecording();
-    for (const QString& folder : scratchFolders()) {
+    for (const QString& folder : foldersToClean()) {
         if (recording || isClaimed(folder)) {
             qInfo() << "[RecordingScratch::cleanupNow] Scratch folder in use, kept";
             continue;

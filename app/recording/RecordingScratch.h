@@ -9,10 +9,14 @@
 namespace RecordingScratch {
 
 QStringList scratchFolders();
+// The folder a new recording writes: the scratch folder of that name in the Temp folder, or,
+// while that one is claimed, a free "<name>_<n>" beside it, so that a recording never writes
+// into a folder an open playback window shows.
+QString folderForRecording(const QString& name);
 void claim(const QString& folder);
 void release(const QString& folder);
 bool isClaimed(const QString& folder);
-// Removes the unclaimed scratch folders 10 ms later, also when the caller is gone by then.
+// Removes the unclaimed scratch folders (and such "<name>_<n>" folders) 10 ms later, also when the caller is gone by then.
 void scheduleCleanup();
 // The same now; for the timer and tests.
 void cleanupNow();

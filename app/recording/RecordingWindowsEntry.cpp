@@ -1,6 +1,9 @@
 // What the program asks of this library, by symbol, once it has loaded it.
 #include "RecordingRepair.h"
 #include "ScreenPlaybackWindow.h"
+#include "ScreenRecordWindow.h"
+
+#include <QWidget>
 
 extern "C" {
 
@@ -19,6 +22,39 @@ __attribute__((visibility("default"))) bool velmoIsPlaybackSaving()
 {
     ScreenPlaybackWindow* window = ScreenPlaybackWindow::current();
     return window && window->isSaving();
+}
+
+// Opens the recording window on the area, or moves the open one there.
+__attribute__((visibility("default"))) bool velmoOpenRecordWindow(const QRect* area,
+                                                                  const QMap<QString, QString>* vars)
+{
+    ScreenRecordWindow::open(*area, *vars);
+    return true;
+}
+
+// Bit 0 a window is open, bit 1 it records (or pauses), bit 2 it pauses.
+__attribute__((visibility("default"))) int velmoRecordWindowState()
+{
+    const ScreenRecordWindow* window = ScreenRecordWindow::current();
+    if (!window) {
+        return 0;
+    }
+    return 1 | (window->isRecording() ? 2 : 0) | (window->isPaused() ? 4 : 0);
+}
+
+// Command 0 starts or stops the recording, 1 pauses or resumes it.
+__attribute__((visibility("default"))) bool velmoRecordWindowCommand(int command, bool on)
+{
+    ScreenRecordWindow* window = ScreenRecordWindow::current();
+    if (!window) {
+        return false;
+    }
+    if (command == 0) {
+        window->setRecording(on);
+    } else {
+        window->setPaused(on);
+    }
+    return true;
 }
 
 __attribute__((visibility("default"))) bool velmoRepairRecording(const QString* folder)

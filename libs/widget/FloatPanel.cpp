@@ -256,6 +256,11 @@ void FloatPanel::hideManual()
 void FloatPanel::setDisplayEnable(bool enable)
 {
     mDisplayEnable = enable;
+    if (!enable) {
+        // A hover that began before must not show the panel now, nor keep it shown: while display
+        // is off the attached widget's leave events go unseen.
+        hoverOnWidget = false;
+    }
     if (!enable && isVisible()) {
         manualHide = true;
         prepareRefreshVisible();

@@ -179,6 +179,22 @@ TEST(FloatPanel, DisabledWidgetOrDisplayOffIgnoresHoverButPreventHideShows)
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, 1000));
 }
 
+TEST(FloatPanel, DisplayTurnedOffRightAfterAHoverBeganNeverShowsThePanel)
+{
+    // A click on the attached button turns display off in the same turn as its enter event.
+    Host host(QRect(100, 100, 40, 20));
+    ProbePanel* panel = makePanel(host.widget);
+    hover(host.widget, true);
+    panel->setDisplayEnable(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->timerActive(); }, 1000));
+    EXPECT_FALSE(panel->isVisible());
+    // Display on again: a new hover shows it.
+    panel->setDisplayEnable(true);
+    hover(host.widget, false);
+    hover(host.widget, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, 1000));
+}
+
 TEST(FloatPanel, ShowingASecondPanelMakesTheFirstRecheckWithin50Ms)
 {
     Host host(QRect(100, 100, 40, 20));

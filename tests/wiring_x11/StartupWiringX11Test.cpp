@@ -43,6 +43,7 @@
 
 #include <functional>
 #include <iostream>
+#include <vector>
 
 namespace StartupWiringX11Test {
 
@@ -53,10 +54,8 @@ struct NotBuiltYet
     const char* subsystem;
     QStringList marks;
 };
-const NotBuiltYet kNotBuiltYet[] = {
-    {"screen recording",
-     {"[CaptureWindowsSeam::setRecording", "[ShotHandoffSeam::gifScreenShot]"}},
-};
+// None at the moment.
+const std::vector<NotBuiltYet> kNotBuiltYet = {};
 
 // What X11 itself does not offer (no subsystem of ours will change it).
 const QStringList kPlatformLimits = {

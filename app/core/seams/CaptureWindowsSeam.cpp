@@ -2,6 +2,7 @@
 
 #include "longshot/LongShotLauncher.h"
 #include "recording/PlaybackWindowLink.h"
+#include "recording/RecordWindowLink.h"
 
 bool CaptureWindowsSeam::isOverlayVisible()
 {
@@ -16,7 +17,7 @@ bool CaptureWindowsSeam::isLongShotOpen()
 
 bool CaptureWindowsSeam::isRecordingOpen()
 {
-    return false;
+    return RecordWindowLink::isOpen();
 }
 
 bool CaptureWindowsSeam::pinFromOpenCapture()
@@ -48,22 +49,22 @@ void CaptureWindowsSeam::setQuickShotRelease(const QPoint& releasePos)
 
 bool CaptureWindowsSeam::isRecording()
 {
-    return false;
+    return RecordWindowLink::isRecording();
 }
 
 bool CaptureWindowsSeam::isRecordingPaused()
 {
-    return false;
+    return RecordWindowLink::isPaused();
 }
 
-bool CaptureWindowsSeam::setRecording(bool)
+bool CaptureWindowsSeam::setRecording(bool recording)
 {
-    return seamNotAvailable("CaptureWindowsSeam::setRecording", true);
+    return RecordWindowLink::setRecording(recording);
 }
 
-bool CaptureWindowsSeam::setRecordingPaused(bool)
+bool CaptureWindowsSeam::setRecordingPaused(bool paused)
 {
-    return seamNotAvailable("CaptureWindowsSeam::setRecordingPaused", true);
+    return RecordWindowLink::setPaused(paused);
 }
 
 QWidget* CaptureWindowsSeam::playbackWindow()

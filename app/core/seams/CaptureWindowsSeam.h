@@ -8,8 +8,8 @@ class QWidget;
 // The capture windows as the pin and gesture commands see them: the screenshot overlay, the
 // long-screenshot window and the recording window. Start-up installs the real overlay and long
 // shot (ShotCaptureWindows); the default knows of no overlay and answers for tests.
-// Stand-in until the recording window is built: its questions keep these answers; the playback
-// window's are real.
+// The recording and playback windows' answers are real; they say "none" while the recording
+// library is not loaded.
 class CaptureWindowsSeam
 {
 public:

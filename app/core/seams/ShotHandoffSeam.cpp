@@ -7,6 +7,7 @@
 #include "formularec/FormulaRecWindows.h"
 #include "pins/kinds/winroi/WindowRoiMimeData.h"
 #include "platform/kits/QRCodeResult.h"
+#include "recording/RecordWindowLink.h"
 #include "saving/SaveDialogEntry.h"
 #include "tablerec/TableRecWindows.h"
 #include "translation/TranslateDialogLauncher.h"
@@ -119,9 +120,9 @@ QString ShotHandoffSeam::decodeQRCode(const QPixmap& image, bool* available)
     return FirstQRCodeText(DecodeQRCode(image.toImage()));
 }
 
-bool ShotHandoffSeam::gifScreenShot(QRect, const QMap<QString, QString>&)
+bool ShotHandoffSeam::gifScreenShot(QRect screenRect, const QMap<QString, QString>& vars)
 {
-    return seamNotAvailable("ShotHandoffSeam::gifScreenShot", true);
+    return RecordWindowLink::open(screenRect, vars);
 }
 
 void ShotHandoffSeam::playShutterSound(int moment)

@@ -12,8 +12,6 @@ class QMimeData;
 // What a finished screenshot hands to other subsystems: pins, the save dialog, printing,
 // translation, table and formula recognition, animated screenshots, the shutter sound and usage
 // statistics.
-// Stand-in until translation and recording are built: those hand-offs log "not available"; the
-// others are real.
 class ShotHandoffSeam
 {
 public:
@@ -37,6 +35,7 @@ public:
     virtual bool recognizeFormula(const QPixmap& image);
     // The text of the topmost (then leftmost) QR code; empty when none or unavailable.
     virtual QString decodeQRCode(const QPixmap& image, bool* available);
+    // Opens the recording window on the area (or moves the open one there).
     virtual bool gifScreenShot(QRect screenRect, const QMap<QString, QString>& vars);
     // Moment bits: 1 start, 2 pin, 4 saved, 8 quick save, 16 copy. Plays the shutter sound;
     // tests replace it to record the moments.

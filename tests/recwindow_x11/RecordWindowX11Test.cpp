@@ -1,0 +1,500 @@
+// The recording frame on a real X server: normal recordings through its record and pause buttons,
+// the close question, failed starts, re-recording and the scratch folders it shares with the
+// playback window.
+#include "recording/CameraOverlayWidget.h"
+#include "recording/RecordingScratch.h"
+#include "recording/ScreenPlaybackWindow.h"
+#include "recording/ScreenRecordWindow.h"
+
+#include "config/StaticDefaultLists.h"
+#include "movie/config/JuxMovieConfig.h"
+#include "movie/recorder/JuxMultiTrackRecorder.h"
+#include "movie/widgets/JuxRecordButton.h"
+#include "movie/widgets/JuxRecordFpsLabel.h"
+#include "movie/widgets/KeyboardMouseCtrlLabel.h"
+#include "movie/widgets/JuxRecordPauseButton.h"
+#include "movie/widgets/JuxRecordTimeLable.h"
+#include "screenmanager/JuxScreenManager.h"
+#include "utils/FileUtils.h"
+#include "utils/JuxLocalStorage.h"
+
+#include "support/ChildProcess.h"
+#include "support/FileDialogDriver.h"
+#include "support/MsgBoxAnswerer.h"
+#include "support/fakes/FakeCameraCapture.h"
+#include "support/fakes/FakeVideoCaptureDevices.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString scratch(const char* name)
+{
+    return QDir::cleanPath(QDir(getTempFileName(QString::fromLatin1(name))).absolutePath());
+}
+
+bool writeMarker(const QString& folder)
+{
+    QDir().mkpath(folder);
+    QFile file(folder + QStringLiteral("/marker"));
+    return file.open(QIODevice::WriteOnly) && file.write("kept") == 4;
+}
+
+class RecordWindowX11 : public ::testing::Test
+{
+protected:
+    RecordWindowX11() : mConfigBefore(gJuxMovieConfig.record)
+    {
+        LocalStorage.init(mStore.filePath(QStringLiteral("LocalStorage.data")));
+        if (!JuxScreenManager::isInited()) {
+            JuxScreenManager::init({});
+        }
+        auto& record = gJuxMovieConfig.record;
+        record.delay = 0;
+        record.recordMode = 0;
+        record.recordSystemAudio = false;
+        record.recordMicrophone = false;
+        record.keyboard = false;
+        record.camera.enabled = false;
+        for (const char* name : {StaticDefaults::kRecordTempFile, StaticDefaults::kQuickRecordTempFile}) {
+            QDir(scratch(name)).removeRecursively();
+        }
+    }
+    ~RecordWindowX11() override
+    {
+        delete ScreenRecordWindow::current();
+        delete ScreenPlaybackWindow::current();
+        QTest::qWait(50);
+        gJuxMovieConfig.record = mConfigBefore;
+        RecordingScratch::cleanupNow();
+    }
+
+    ScreenRecordWindow* open(const QRect& area)
+    {
+        ScreenRecordWindow* window = ScreenRecordWindow::open(area, {{QStringLiteral("title"), QStringLiteral("t")}});
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        return window;
+    }
+
+    // Clicks the record button and waits for the recording to run.
+    static bool startWith(ScreenRecordWindow* window)
+    {
+        window->recordButton()->click();
+        return window->state() == ScreenRecordWindow::Recording && window->multiTrackRecorder() &&
+               window->multiTrackRecorder()->isRecording();
+    }
+
+    QTemporaryDir mStore;
+    JuxMovieConfig::Record mConfigBefore;
+};
+
+TEST_F(RecordWindowX11, PauseFreezesTheTimeAndResumesTheSameRecordingThenStopPlaysItBackInPlace)
+{
+    QPointer<ScreenRecordWindow> window = open(QRect(200, 150, 320, 240));
+    ASSERT_TRUE(startWith(window));
+    JuxMultiTrackRecorder* recorder = window->multiTrackRecorder();
+    EXPECT_TRUE(window->pauseButton()->isEnabled());
+    EXPECT_TRUE(window->rerecordButton()->isEnabled());
+    EXPECT_EQ(window->interactionMode(), 2) << "the mouse passes through to the recorded windows";
+    EXPECT_EQ(window->recordingFolder(), scratch(StaticDefaults::kRecordTempFile));
+
+    QTest::qWait(1200);
+    window->pauseButton()->click();
+    ASSERT_EQ(window->state(), ScreenRecordWindow::Paused);
+    EXPECT_TRUE(recorder->isPaused());
+    const qint64 frozen = window->shownRecordTime();
+    const qint64 shownSecond = window->timeLabel()->recordTime() / 1000;
+    EXPECT_GE(frozen, 1000);
+    QTest::qWait(1200);
+    EXPECT_EQ(window->shownRecordTime(), frozen);
+    EXPECT_EQ(window->timeLabel()->recordTime() / 1000, shownSecond) << "the label stands still";
+
+    window->pauseButton()->click();
+    ASSERT_EQ(window->state(), ScreenRecordWindow::Recording);
+    EXPECT_EQ(window->multiTrackRecorder(), recorder) << "resumed, not a new recorder";
+    QTest::qWait(1200);
+    EXPECT_GE(window->shownRecordTime(), frozen + 1000);
+    EXPECT_LT(window->shownRecordTime(), frozen + 2000) << "the pause does not count";
+    EXPECT_GT(window->timeLabel()->recordTime() / 1000, shownSecond) << "the label goes on";
+
+    const QString folder = window->recordingFolder();
+    window->recordButton()->click();
+    ScreenPlaybackWindow* playback = ScreenPlaybackWindow::current();
+    ASSERT_NE(playback, nullptr);
+    EXPECT_EQ(playback->shotRect(), QRect(200, 150, 320, 240));
+    EXPECT_EQ(playback->recordingFolder(), folder);
+    EXPECT_EQ(playback->varMap().value(QStringLiteral("title")), QStringLiteral("t"));
+    ASSERT_NE(playback->manager(), nullptr) << "the folder holds a playable recording";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 2000)) << "the frame goes after the stop";
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/Screen/screen_record.mp4")));
+
+    delete playback;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(folder); }, 2000))
+        << "closing the playback window removes the recording";
+}
+
+// A playback window still shows the last recording when the next one starts.
+TEST_F(RecordWindowX11, ANewRecordingNeverWritesIntoOrLosesAFolderAPlaybackWindowShows)
+{
+    const QString shown = scratch(StaticDefaults::kRecordTempFile);
+    ASSERT_TRUE(writeMarker(shown));
+    QPointer<ScreenPlaybackWindow> playback = new ScreenPlaybackWindow(shown, QRect(600, 500, 200, 100), 2);
+
+    QPointer<ScreenRecordWindow> window = open(QRect(100, 100, 300, 200));
+    ASSERT_TRUE(startWith(window));
+    const QString writing = window->recordingFolder();
+    EXPECT_NE(writing, shown);
+    QTest::qWait(500);
+    EXPECT_TRUE(QFileInfo::exists(shown + QStringLiteral("/marker")));
+    EXPECT_FALSE(QFileInfo::exists(shown + QStringLiteral("/TrackManager.meta")));
+
+    // Closing the playback window cleans up: its folder goes, the running recording's stays.
+    delete playback;
+    QTest::qWait(300);
+    EXPECT_FALSE(QFileInfo::exists(shown));
+    EXPECT_TRUE(QFileInfo::exists(writing + QStringLiteral("/Screen")));
+
+    window->recordButton()->click();
+    ASSERT_NE(ScreenPlaybackWindow::current(), nullptr);
+    EXPECT_EQ(ScreenPlaybackWindow::current()->recordingFolder(), writing);
+    ASSERT_NE(ScreenPlaybackWindow::current()->manager(), nullptr);
+    delete ScreenPlaybackWindow::current();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(writing); }, 2000))
+        << "a numbered folder is cleaned up as well";
+}
+
+TEST_F(RecordWindowX11, ADelayCountsDownAboveTheAreaThenRecordsAndItsCancelLeavesTheFrameIdle)
+{
+    gJuxMovieConfig.record.delay = 1;
+    const QRect area(300, 200, 400, 300);
+    QPointer<ScreenRecordWindow> window = open(area);
+    struct Case
+    {
+        const char* what;
+        bool cancel;
+        ScreenRecordWindow::RecordState after;
+    };
+    const Case cases[] = {
+        {"cancelled", true, ScreenRecordWindow::Idle},
+        {"run out", false, ScreenRecordWindow::Recording},
+    };
+    for (const Case& c : cases) {
+        window->recordButton()->click();
+        ASSERT_EQ(window->state(), ScreenRecordWindow::Countdown) << c.what;
+        EXPECT_TRUE(window->isFrameLocked()) << c.what;
+        EXPECT_FALSE(window->fpsLabel()->isEnabled()) << c.what;
+        QPointer<JuxCountdownDialog> countdown = JuxCountdownDialog::countdownForKey(QStringLiteral("delayRecord"));
+        ASSERT_FALSE(countdown.isNull()) << c.what;
+        EXPECT_EQ(countdown->currentText(), QStringLiteral("Recording in 1s")) << c.what;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return countdown && countdown->isVisible(); }, 2000)) << c.what;
+        EXPECT_LE(countdown->frameGeometry().bottom(), area.bottom() + 1) << c.what << ": above the bottom edge";
+        if (c.cancel) {
+            // Its close cross.
+            countdown->close();
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->state() == c.after; }, 3000)) << c.what;
+        EXPECT_EQ(window->recordButton()->isRecording(), !c.cancel) << c.what;
+        EXPECT_EQ(window->isFrameLocked(), !c.cancel) << c.what;
+        EXPECT_EQ(window->multiTrackRecorder() != nullptr, !c.cancel) << c.what;
+    }
+}
+
+TEST_F(RecordWindowX11, AStartThatCannotRecordLeavesTheWindowIdleWithTheRecordButtonOff)
+{
+    struct Case
+    {
+        const char* what;
+        QRect area;
+        bool blockFolder;
+    };
+    const Case cases[] = {
+        {"empty area", QRect(300, 300, 0, 0), false},
+        {"scratch folder taken by a file", QRect(300, 300, 200, 100), true},
+    };
+    for (const Case& c : cases) {
+        const QString folder = scratch(StaticDefaults::kRecordTempFile);
+        if (c.blockFolder) {
+            QFile file(folder);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << c.what;
+        }
+        QPointer<ScreenRecordWindow> window = new ScreenRecordWindow(c.area);
+        window->show();
+        window->setRecording(true);
+        EXPECT_EQ(window->state(), ScreenRecordWindow::Idle) << c.what;
+        EXPECT_FALSE(window->recordButton()->isRecording()) << c.what;
+        EXPECT_FALSE(window->pauseButton()->isEnabled()) << c.what;
+        EXPECT_FALSE(window->isFrameLocked()) << c.what << ": the frame can be moved again";
+        EXPECT_EQ(window->multiTrackRecorder(), nullptr) << c.what;
+        delete window;
+        QFile::remove(folder);
+    }
+}
+
+TEST_F(RecordWindowX11, TheCloseQuestionRemembersOnlyAStop)
+{
+    const QString key = QStringLiteral("Recording.CloseNoAskAgain");
+    QPointer<ScreenRecordWindow> window = open(QRect(100, 100, 300, 200));
+    ASSERT_TRUE(startWith(window));
+    {
+        // Ticked and cancelled: the recording goes on and the next close asks again.
+        MsgBoxAnswerer answer(JuxMsgBox::ButtonCancel, true);
+        window->requestClose();
+        ASSERT_EQ(answer.messages.size(), 1);
+    }
+    ASSERT_FALSE(window.isNull());
+    EXPECT_EQ(window->state(), ScreenRecordWindow::Recording);
+    EXPECT_FALSE(LocalStorage.get(key, false).toBool());
+
+    window->setPaused(true);
+    {
+        // Unticked and cancelled while paused: it stays paused.
+        MsgBoxAnswerer answer(JuxMsgBox::ButtonCancel, false);
+        window->requestClose();
+        ASSERT_EQ(answer.messages.size(), 1);
+    }
+    EXPECT_EQ(window->state(), ScreenRecordWindow::Paused);
+
+    const QString folder = window->recordingFolder();
+    {
+        MsgBoxAnswerer answer(JuxMsgBox::ButtonConfirm, true);
+        window->requestClose();
+        ASSERT_EQ(answer.messages.size(), 1);
+    }
+    EXPECT_TRUE(LocalStorage.get(key, false).toBool());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 2000));
+    EXPECT_EQ(ScreenPlaybackWindow::current(), nullptr) << "a discarded recording is not played back";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(folder); }, 2000)) << "and its folder goes";
+
+    // Remembered: the next close during a recording asks nothing.
+    window = open(QRect(100, 100, 300, 200));
+    ASSERT_TRUE(startWith(window));
+    MsgBoxAnswerer answer(JuxMsgBox::ButtonCancel, false);
+    window->requestClose();
+    EXPECT_TRUE(answer.messages.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 2000));
+}
+
+TEST_F(RecordWindowX11, RerecordDropsTheRecordingAndOpensAnIdleFrameOnTheSameArea)
+{
+    QPointer<ScreenRecordWindow> window = open(QRect(120, 110, 300, 200));
+    window->setShotRect(QRect(150, 130, 300, 200));
+    ASSERT_TRUE(startWith(window));
+    QTest::qWait(500);
+    const QString folder = window->recordingFolder();
+    ASSERT_TRUE(QFileInfo::exists(folder));
+    window->rerecordButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 2000));
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_EQ(ScreenPlaybackWindow::current(), nullptr);
+    ScreenRecordWindow* next = ScreenRecordWindow::current();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->shotRect(), QRect(150, 130, 300, 200));
+    EXPECT_EQ(next->state(), ScreenRecordWindow::Idle);
+    EXPECT_EQ(next->varMap().value(QStringLiteral("title")), QStringLiteral("t"));
+}
+
+TEST(RecordArea, AnOddSideGrowsByOnePixelTowardsTheSideThatStaysOnTheScreen)
+{
+    if (!JuxScreenManager::isInited()) {
+        JuxScreenManager::init({});
+    }
+    const QRect s = QGuiApplication::primaryScreen()->geometry();
+    struct Case
+    {
+        const char* what;
+        QRect area;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"even: unchanged", QRect(100, 100, 640, 480), QRect(100, 100, 640, 480)},
+        {"odd width inside: a column on the right", QRect(101, 100, 639, 480), QRect(101, 100, 640, 480)},
+        {"odd width at the right edge: a column on the left", QRect(s.right() - 300, 100, 301, 200),
+         QRect(s.right() - 301, 100, 302, 200)},
+        {"odd height at the bottom edge: a row on top", QRect(100, s.bottom() - 200, 300, 201),
+         QRect(100, s.bottom() - 201, 300, 202)},
+        {"odd width wider than the screen: on the right anyway", QRect(s.left(), 0, s.width() + 1, 10),
+         QRect(s.left(), 0, s.width() + 2, 10)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(makeEvenRecordRect(c.area), c.expected) << c.what;
+    }
+}
+
+} // namespace
+
+namespace {
+
+class QuickRecordWindowX11 : public RecordWindowX11
+{
+protected:
+    QuickRecordWindowX11() { gJuxMovieConfig.record.recordMode = 1; }
+
+    QTemporaryDir mOut;
+};
+
+TEST_F(QuickRecordWindowX11, AskedOnceThenRecordsAndExportsTheMp4ToTheChosenPathAndCloses)
+{
+    const QString last = mOut.filePath(QStringLiteral("earlier/last.mp4"));
+    QDir().mkpath(QFileInfo(last).path());
+    LocalStorage.set(QStringLiteral("Recording.QuickSaveLastPath"), last);
+    // No such choice: "Original Quality" is shown and stored when confirmed.
+    LocalStorage.set(QStringLiteral("Recording.QuickRecordQuality"), 30);
+    const QString target = mOut.filePath(QStringLiteral("quick.mp4"));
+
+    QPointer<ScreenRecordWindow> window = open(QRect(201, 150, 319, 240));
+    EXPECT_FALSE(window->keyboardMouseControl()->isVisible()) << "a quick recording records no keys or mouse";
+    QString startFolder;
+    {
+        MsgBoxAnswerer explain(JuxMsgBox::ButtonConfirm, true);
+        velmo::test::FileDialogDriver save([&](QFileDialog* dialog) {
+            startFolder = QDir(dialog->directory()).absolutePath();
+            dialog->selectFile(target);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        window->recordButton()->click();
+        ASSERT_EQ(explain.messages.size(), 1);
+        ASSERT_TRUE(save.seen);
+    }
+    EXPECT_EQ(startFolder, QFileInfo(last).absolutePath());
+    EXPECT_TRUE(LocalStorage.get(QStringLiteral("Recording.QuickModeNoAskAgain"), false).toBool());
+    EXPECT_EQ(LocalStorage.get(QStringLiteral("Recording.QuickRecordQuality"), 0).toInt(), 100);
+    EXPECT_EQ(LocalStorage.get(QStringLiteral("Recording.QuickSaveLastPath"), QString()).toString(), target);
+    ASSERT_EQ(window->state(), ScreenRecordWindow::Recording);
+    ASSERT_NE(window->quickRecorder(), nullptr);
+    EXPECT_EQ(window->multiTrackRecorder(), nullptr);
+    EXPECT_EQ(window->recordingFolder(), scratch(StaticDefaults::kQuickRecordTempFile));
+
+    QTest::qWait(1500);
+    window->recordButton()->click();
+    EXPECT_FALSE(window->recordButton()->isEnabled()) << "no second stop while the export runs";
+    bool progressShown = false;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                progressShown = progressShown || (qobject_cast<QDialog*>(widget) && widget->isVisible() &&
+                                                  widget->metaObject()->className() ==
+                                                      QByteArray("QuickExportProgressDialog"));
+            }
+            return window.isNull();
+        },
+        30000));
+    EXPECT_TRUE(progressShown);
+    EXPECT_EQ(ScreenPlaybackWindow::current(), nullptr) << "no playback after a quick recording";
+    const velmo::test::ChildResult probe = velmo::test::runChild(
+        QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                                    "stream=codec_name,width,height", "-of", "csv=p=0", target});
+    EXPECT_EQ(probe.out.trimmed(), QStringLiteral("h264,320,240"));
+}
+
+TEST_F(QuickRecordWindowX11, DecliningTheQuestionStartsNothingButKeepsDontRemindAgain)
+{
+    QPointer<ScreenRecordWindow> window = open(QRect(100, 100, 300, 200));
+    {
+        MsgBoxAnswerer explain(JuxMsgBox::ButtonCancel, true);
+        window->recordButton()->click();
+        ASSERT_EQ(explain.messages.size(), 1);
+    }
+    EXPECT_EQ(window->state(), ScreenRecordWindow::Idle);
+    EXPECT_FALSE(window->recordButton()->isRecording());
+    EXPECT_TRUE(window->fpsLabel()->isEnabled());
+    EXPECT_TRUE(window->quickSavePath().isEmpty());
+    EXPECT_TRUE(LocalStorage.get(QStringLiteral("Recording.QuickModeNoAskAgain"), false).toBool());
+
+    // Next time only the path is asked; cancelling it declines as well.
+    velmo::test::FileDialogDriver save([](QFileDialog* dialog) { dialog->reject(); });
+    MsgBoxAnswerer none(JuxMsgBox::ButtonConfirm, false);
+    window->recordButton()->click();
+    EXPECT_TRUE(save.seen);
+    EXPECT_TRUE(none.messages.isEmpty());
+    EXPECT_EQ(window->state(), ScreenRecordWindow::Idle);
+}
+
+TEST_F(QuickRecordWindowX11, NormalModeChosenOnThePanelShowsTheKeysControlForgetsThePathAndStarts)
+{
+    LocalStorage.set(QStringLiteral("Recording.QuickModeNoAskAgain"), true);
+    QPointer<ScreenRecordWindow> window = open(QRect(100, 100, 300, 200));
+    {
+        velmo::test::FileDialogDriver save([&](QFileDialog* dialog) {
+            dialog->selectFile(mOut.filePath(QStringLiteral("a.mp4")));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        window->onRecordModeSelected(1);
+    }
+    ASSERT_EQ(window->state(), ScreenRecordWindow::Recording) << "choosing a mode starts at once";
+    EXPECT_FALSE(window->quickSavePath().isEmpty());
+    window->rerecordButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 2000));
+    window = ScreenRecordWindow::current();
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->quickSavePath().isEmpty()) << "every window asks for its own path";
+
+    window->onRecordModeSelected(0);
+    EXPECT_EQ(LocalStorage.get(QStringLiteral("Recording.RecordMode"), -1).toInt(), 0);
+    EXPECT_TRUE(window->keyboardMouseControl()->isVisible());
+    ASSERT_EQ(window->state(), ScreenRecordWindow::Recording);
+    EXPECT_NE(window->multiTrackRecorder(), nullptr);
+}
+
+// Two fake cameras; the picture of each arrives only when the test hands it over.
+class CameraRecordWindowX11 : public RecordWindowX11
+{
+protected:
+    CameraRecordWindowX11()
+    {
+        cameras.setCameras(2);
+        auto& camera = gJuxMovieConfig.record.camera;
+        camera.enabled = true;
+        camera.deviceIndex = 0;
+        camera.deviceIndex2 = -1;
+        camera.size = 200;
+        camera.size2 = 200;
+    }
+
+    velmo::test::FakeVideoCaptureDevices cameras;
+    velmo::test::FakeCameraCapture capture;
+};
+
+TEST_F(CameraRecordWindowX11, OneOverlaySitsInTheCornerASecondBesideItAndFailuresTurnTheCameraOff)
+{
+    const QRect area(100, 100, 800, 600);
+    QPointer<ScreenRecordWindow> window = open(area);
+    CameraOverlayWidget* first = window->cameraOverlay(0);
+    CameraOverlayWidget* second = window->cameraOverlay(1);
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(second->isVisible()) << "the second camera is off until a device is chosen";
+    QImage picture(320, 240, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    first->onFrameReady(picture);
+    EXPECT_EQ(first->geometry().right(), area.right() - 8);
+    EXPECT_EQ(first->geometry().bottom(), area.bottom() - 8);
+
+    gJuxMovieConfig.record.camera.deviceIndex2 = 1;
+    window->applyCameraConfig();
+    ASSERT_TRUE(second->isVisible());
+    second->onFrameReady(picture);
+    EXPECT_EQ(second->geometry().right(), first->geometry().left() - 8 - 1);
+    EXPECT_EQ(second->geometry().bottom(), first->geometry().bottom());
+
+    // The second fails while the first shows: the camera control stays.
+    emit second->sigCameraUnavailable(QStringLiteral("unplugged"));
+    EXPECT_FALSE(second->isVisible());
+    EXPECT_TRUE(gJuxMovieConfig.record.camera.enabled);
+    // The only one left fails: the camera setting goes off.
+    emit first->sigCameraUnavailable(QStringLiteral("unplugged"));
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_FALSE(gJuxMovieConfig.record.camera.enabled);
+
+    window->applyCameraConfig();
+    EXPECT_FALSE(first->isVisible()) << "off stays off";
+}
+
+} // namespace
