@@ -21,8 +21,14 @@ struct FrameStorage
     CapturePixelFormat format = CapturePixelFormat::B8G8R8A8;
     int stride = 0;
     quint64 generation = 0;
+    // Memory a source put in place of `bytes` (a block it can draw into without a copy, such as
+    // a shared-memory segment), released with the storage; `sourceTag` tells the source its own.
+    std::shared_ptr<uchar> sourceMemory;
+    quint64 sourceTag = 0;
 
-    uchar* row(int y) { return bytes.data() + static_cast<size_t>(y) * static_cast<size_t>(stride); }
+    uchar* data() { return sourceMemory ? sourceMemory.get() : bytes.data(); }
+    const uchar* data() const { return sourceMemory ? sourceMemory.get() : bytes.data(); }
+    uchar* row(int y) { return data() + static_cast<size_t>(y) * static_cast<size_t>(stride); }
 };
 
 // What a source tells about the frame it drew.
@@ -47,7 +53,7 @@ public:
     // The buffer's size: the pool's size when the frame was drawn (content beyond it is cut off).
     QSize surfaceSize() const { return m_storage->size; }
     CapturePixelFormat format() const { return m_storage->format; }
-    const uchar* bits() const { return m_storage->bytes.data(); }
+    const uchar* bits() const { return m_storage->data(); }
     int stride() const { return m_storage->stride; }
     bool dirtyRegionsReported() const { return m_info.dirtyReported; }
     const QVector<QRect>& dirtyRects() const { return m_info.dirtyRects; }
