@@ -8,6 +8,7 @@
 #include "capturecore/ShaderPass.h"
 
 #include "platform/capture/GraphicsCapture.h"
+#include "platform/capture/PixelConvert.h"
 
 #include <QRect>
 
@@ -31,8 +32,9 @@ QRect toQRect(const JuxWin32CaptureCore::Params::Rect& r)
 }
 
 // Writes the top-left `size` of `crop` (in source pixels) into the buffer, one copy per row;
-// what lies outside `held` (or everything, without a source) is written as zero.
-void writeCrop(const TextureSource* source, const QRect& held, const QRect& crop, const QSize& size,
+// what lies outside `held` (or everything, without a source) is written as zero. `opaque` sets
+// the alpha of 8-bit pixels on the way.
+void writeCrop(const TextureSource* source, const QRect& held, const QRect& crop, const QSize& size, bool opaque,
                ImageBuffer& buffer)
 {
     if (size.isEmpty()) {
@@ -52,7 +54,12 @@ void writeCrop(const TextureSource* source, const QRect& held, const QRect& crop
             continue;
         }
         std::memset(target, 0, lead);
-        std::memcpy(target + lead, source->texel(there.x(), sourceY), middle);
+        if (opaque && bpp == 4) {
+            PixelConvert::convertBgraRow(source->texel(there.x(), sourceY), target + lead, there.width(),
+                                         CapturePixelFormat::B8G8R8A8, true);
+        } else {
+            std::memcpy(target + lead, source->texel(there.x(), sourceY), middle);
+        }
         std::memset(target + lead + middle, 0, rowBytes - lead - middle);
     }
 }
@@ -273,6 +280,9 @@ bool JuxWin32CaptureCore::Impl::copyRegion(const CapturedFrame& frame, const QRe
     const TextureSource source{frame.bits(), frame.surfaceSize().width(), frame.surfaceSize().height(),
                                frame.stride(), frame.format()};
     cropTexture->copyFrom(source, part, part.topLeft() - crop.topLeft());
+    if (frame.alphaUndefined()) {
+        cropTexture->makeOpaque(part.translated(-crop.topLeft()));
+    }
     if (!passes.empty()) {
         runShaderPasses(part.translated(-crop.topLeft()));
     }
@@ -332,13 +342,13 @@ void JuxWin32CaptureCore::Impl::copyToBuffer(ImageBuffer* buffer)
         // while it is held; a newer frame meanwhile waits for the next read.
         const QSize size = crop.size().boundedTo(QSize(buffer->width, buffer->height));
         if (!frame) {
-            writeCrop(nullptr, QRect(), crop, size, *buffer);
+            writeCrop(nullptr, QRect(), crop, size, false, *buffer);
             return;
         }
         const TextureSource source{frame->bits(), frame->surfaceSize().width(), frame->surfaceSize().height(),
                                    frame->stride(), frame->format()};
         const QSize held = frame->surfaceSize().boundedTo(frame->contentSize());
-        writeCrop(&source, QRect(QPoint(0, 0), held), crop, size, *buffer);
+        writeCrop(&source, QRect(QPoint(0, 0), held), crop, size, frame->alphaUndefined(), *buffer);
         return;
     }
     std::lock_guard<std::mutex> lock(frameLock);
@@ -353,7 +363,7 @@ void JuxWin32CaptureCore::Impl::copyToBuffer(ImageBuffer* buffer)
     }
     const TextureSource source = texture->source();
     const QRect all(0, 0, texture->width(), texture->height());
-    writeCrop(&source, all, all, all.size().boundedTo(QSize(buffer->width, buffer->height)), *buffer);
+    writeCrop(&source, all, all, all.size().boundedTo(QSize(buffer->width, buffer->height)), false, *buffer);
 }
 
 void JuxWin32CaptureCore::Impl::updateRect(const Params::Rect& rect)

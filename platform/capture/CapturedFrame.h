@@ -37,6 +37,9 @@ struct FrameInfo
     QSize contentSize;          // size of the captured surface when the frame was taken
     bool dirtyReported = false; // dirtyRects is meaningful (dirty-region mode report-and-render)
     QVector<QRect> dirtyRects;  // parts that changed since the previous frame, in surface pixels
+    // The fourth byte of each 8-bit pixel is no alpha (a depth-24 picture read as it lies):
+    // readers take every pixel as opaque while they copy it, which saves the source a pass.
+    bool alphaUndefined = false;
 };
 
 // One delivered frame. It holds one of the pool's buffers until it is destroyed, so a consumer
@@ -57,6 +60,7 @@ public:
     int stride() const { return m_storage->stride; }
     bool dirtyRegionsReported() const { return m_info.dirtyReported; }
     const QVector<QRect>& dirtyRects() const { return m_info.dirtyRects; }
+    bool alphaUndefined() const { return m_info.alphaUndefined; }
 
 private:
     std::unique_ptr<FrameStorage> m_storage;

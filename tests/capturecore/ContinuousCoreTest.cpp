@@ -313,3 +313,33 @@ TEST_F(ContinuousCore, EveryReportedChangeInARowReachesTheReader)
         EXPECT_EQ(now.pixel(20, 20), picture.pixel(20, 20));
     }
 }
+
+// Frames whose fourth byte is no alpha are read as opaque, straight from the frame and through
+// the crop texture that passes read.
+TEST_F(ContinuousCore, FramesWithoutAlphaComeOutOpaque)
+{
+    surface->setAlphaUndefined(true);
+    for (const bool withPass : {false, true}) {
+        SCOPED_TRACE(withPass ? "with a pass" : "plain");
+        const QRect crop(8, 4, 16, 8);
+        auto p = params(crop);
+        if (withPass) {
+            ToneMapping::Constants k;
+            k.ConvertType = ToneMapping::ConvertType_TonemappingSimple;
+            p.shaderPasses.push_back(toneMappingPass(k));
+        }
+        JuxWin32CaptureCore core(p);
+        ASSERT_TRUE(waitChanged(core));
+        const QImage out = read(core, crop.size());
+        if (!withPass) {
+            EXPECT_EQ(out, picture.copy(crop));
+        }
+        int transparent = 0;
+        for (int y = 0; y < out.height(); ++y) {
+            for (int x = 0; x < out.width(); ++x) {
+                transparent += qAlpha(out.pixel(x, y)) != 255;
+            }
+        }
+        EXPECT_EQ(transparent, 0);
+    }
+}

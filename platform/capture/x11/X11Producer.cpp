@@ -214,9 +214,11 @@ bool X11Producer::produce(FrameStorage& target, FrameInfo& info)
     const int rows = std::min(content.height(), target.size.height());
     const int cols = std::min(content.width(), target.size.width());
     const int sourceStride = content.width() * 4;
+    // The fourth byte of a depth-24 pixel is undefined: set to opaque here, or by the reader
+    // when the server wrote the frame itself.
     const bool forceOpaque = !area->hasAlpha && !hidden;
-    for (int y = 0; y < rows && (!inPlace || forceOpaque); ++y) {
-        // In place only the alpha byte changes (the fourth byte of a depth-24 pixel is undefined).
+    info.alphaUndefined = inPlace && forceOpaque;
+    for (int y = 0; y < rows && !inPlace; ++y) {
         PixelConvert::convertBgraRow(pixels + static_cast<size_t>(y) * sourceStride, target.row(y), cols,
                                      target.format, forceOpaque);
     }
