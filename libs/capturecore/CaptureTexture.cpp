@@ -1,5 +1,7 @@
 #include "capturecore/CaptureTexture.h"
 
+#include "platform/capture/PixelConvert.h"
+
 #include <cstring>
 #include <new>
 
@@ -52,4 +54,18 @@ bool CaptureTexture::copyFrom(const TextureSource& source, const QRect& from, co
                     rowBytes);
     }
     return true;
+}
+
+void CaptureTexture::makeOpaque(const QRect& rect)
+{
+    const QRect part = rect.intersected(QRect(0, 0, m_width, m_height));
+    if (part.isEmpty() || velmo::platform::bytesPerPixel(m_format) != 4) {
+        return;
+    }
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        uchar* pixels = row(y) + static_cast<size_t>(part.x()) * 4;
+        // Alpha is the fourth byte in both 8-bit formats: the BGRA conversion in place sets just it.
+        velmo::platform::PixelConvert::convertBgraRow(pixels, pixels, part.width(), CapturePixelFormat::B8G8R8A8,
+                                                      true);
+    }
 }

@@ -49,6 +49,8 @@ public:
     // Copies `from` of the source to `to`; both are clipped to the textures. The formats must
     // agree (false otherwise, nothing copied).
     bool copyFrom(const TextureSource& source, const QRect& from, const QPoint& to);
+    // Sets the alpha of `rect` (clipped to the texture) to opaque; 8-bit formats only.
+    void makeOpaque(const QRect& rect);
 
 private:
     CaptureTexture(int width, int height, velmo::platform::CapturePixelFormat format);

@@ -8,6 +8,7 @@
 #include "capturecore/ShaderPass.h"
 
 #include "platform/capture/GraphicsCapture.h"
+#include "platform/capture/PixelConvert.h"
 
 #include <QRect>
 
@@ -19,7 +20,7 @@
 #include <cstring>
 #include <mutex>
 #include <stdexcept>
-#include <thread>
+#include <utility>
 
 using namespace velmo::platform;
 
@@ -30,16 +31,43 @@ QRect toQRect(const JuxWin32CaptureCore::Params::Rect& r)
     return QRect(r.x, r.y, r.width, r.height);
 }
 
+// Writes the top-left `size` of `crop` (in source pixels) into the buffer, one copy per row;
+// what lies outside `held` (or everything, without a source) is written as zero. `opaque` sets
+// the alpha of 8-bit pixels on the way.
+void writeCrop(const TextureSource* source, const QRect& held, const QRect& crop, const QSize& size, bool opaque,
+               ImageBuffer& buffer)
+{
+    if (size.isEmpty()) {
+        return;
+    }
+    const size_t bpp = static_cast<size_t>(buffer.bytesPerPixel);
+    const QRect wanted(crop.topLeft(), size);
+    const QRect there = source ? wanted.intersected(held) : QRect();
+    const size_t rowBytes = bpp * static_cast<size_t>(size.width());
+    const size_t lead = there.isEmpty() ? rowBytes : bpp * static_cast<size_t>(there.x() - crop.x());
+    const size_t middle = there.isEmpty() ? 0 : bpp * static_cast<size_t>(there.width());
+    for (int y = 0; y < size.height(); ++y) {
+        uchar* target = buffer.data + static_cast<size_t>(y) * static_cast<size_t>(buffer.stride);
+        const int sourceY = crop.y() + y;
+        if (there.isEmpty() || sourceY < there.top() || sourceY > there.bottom()) {
+            std::memset(target, 0, rowBytes);
+            continue;
+        }
+        std::memset(target, 0, lead);
+        if (opaque && bpp == 4) {
+            PixelConvert::convertBgraRow(source->texel(there.x(), sourceY), target + lead, there.width(),
+                                         CapturePixelFormat::B8G8R8A8, true);
+        } else {
+            std::memcpy(target + lead, source->texel(there.x(), sourceY), middle);
+        }
+        std::memset(target + lead + middle, 0, rowBytes - lead - middle);
+    }
+}
+
 } // namespace
 
 struct JuxWin32CaptureCore::Impl
 {
-    struct StagingSlot
-    {
-        std::unique_ptr<CaptureTexture> texture;
-        std::atomic<bool> free{true};
-    };
-
     explicit Impl(const Params& p);
     ~Impl();
 
@@ -48,10 +76,10 @@ struct JuxWin32CaptureCore::Impl
     void createShaderTempTexture();
     void onFrameArrived();
     void handleFrame(const std::shared_ptr<CapturedFrame>& frame);
+    bool touchesCrop(const CapturedFrame& frame, const QRect& region) const;
     void requestFreshFrame();
     bool copyRegion(const CapturedFrame& frame, const QRect& region);
     void runShaderPasses(const QRect& rect);
-    StagingSlot& acquireStagingSlot();
     void copyToBuffer(ImageBuffer* buffer);
     void updateRect(const Params::Rect& rect);
     void teardown();
@@ -60,17 +88,21 @@ struct JuxWin32CaptureCore::Impl
     CapturePixelFormat poolFormat;
     CapturePixelFormat outputFormat;
     bool dirtyRegionsSupported = false;
+    // Frames already hold what the caller reads: the newest one that changed the crop is kept
+    // and read from directly, with no crop texture in between. Passes and the float capture
+    // need the crop texture.
+    bool keepsFrames = false;
 
     std::shared_ptr<CaptureItem> item;
     std::shared_ptr<FramePool> framePool;
     std::shared_ptr<CaptureSession> session;
     QSize lastSize; // under frameLock once the session runs
 
+    std::shared_ptr<CapturedFrame> keptFrame; // keepsFrames only
     std::unique_ptr<CaptureTexture> cropTexture;
     std::unique_ptr<CaptureTexture> passTexture;
     int textureWidth = 0;
     int textureHeight = 0;
-    std::array<StagingSlot, 3> stagingSlots;
     std::vector<std::unique_ptr<ShaderPass>> passes;
     // After a start or a moved crop the whole crop is copied once: the parts no frame reports
     // as changed would otherwise keep pixels of another place.
@@ -79,14 +111,14 @@ struct JuxWin32CaptureCore::Impl
     std::atomic<bool> captureChanged{false};
     std::atomic<bool> running{false};
     std::atomic<bool> closed{false};
-    std::mutex frameLock; // crop rectangle, crop and pass textures, passes, copies into staging
-    std::mutex slotLock;  // choice of staging stagingSlots, re-creation of textures; after frameLock
+    std::mutex frameLock; // crop rectangle, kept frame, crop and pass textures, passes
 };
 
 JuxWin32CaptureCore::Impl::Impl(const Params& p) : params(p)
 {
     outputFormat = captureOutputFormatOf(params.pixelFormat);
     poolFormat = params.hdr ? CapturePixelFormat::R16G16B16A16Float : outputFormat;
+    keepsFrames = params.shaderPasses.empty() && poolFormat == outputFormat;
     dirtyRegionsSupported = GraphicsCapture::instance().capabilities().dirtyRegions;
     createCaptureItem();
     for (const ShaderPassDesc& desc : params.shaderPasses) {
@@ -141,10 +173,11 @@ void JuxWin32CaptureCore::Impl::createCaptureItem()
 
 void JuxWin32CaptureCore::Impl::createTextures()
 {
-    cropTexture = CaptureTexture::create(params.rect.width, params.rect.height, poolFormat);
-    for (StagingSlot& slot : stagingSlots) {
-        slot.texture = CaptureTexture::create(params.rect.width, params.rect.height, outputFormat);
-        slot.free = true;
+    if (params.rect.width <= 0 || params.rect.height <= 0) {
+        throw CaptureError(CaptureErrorCode::InvalidArgument, QStringLiteral("Invalid texture size"));
+    }
+    if (!keepsFrames) {
+        cropTexture = CaptureTexture::create(params.rect.width, params.rect.height, poolFormat);
     }
     textureWidth = params.rect.width;
     textureHeight = params.rect.height;
@@ -172,10 +205,19 @@ void JuxWin32CaptureCore::Impl::onFrameArrived()
     }
 }
 
+bool JuxWin32CaptureCore::Impl::touchesCrop(const CapturedFrame& frame, const QRect& region) const
+{
+    // Only what the frame really holds: the crop may reach outside the captured surface.
+    const QSize held = frame.surfaceSize().boundedTo(frame.contentSize());
+    return !toQRect(params.rect).intersected(region).intersected(QRect(QPoint(0, 0), held)).isEmpty();
+}
+
 void JuxWin32CaptureCore::Impl::handleFrame(const std::shared_ptr<CapturedFrame>& frame)
 {
+    // Declared before the lock: a frame let go returns its buffer to the pool after the unlock.
+    std::shared_ptr<CapturedFrame> released;
     std::lock_guard<std::mutex> lock(frameLock);
-    if (closed || !cropTexture) {
+    if (closed || (!keepsFrames && !cropTexture)) {
         return;
     }
     if (frame->contentSize() != lastSize) {
@@ -188,13 +230,28 @@ void JuxWin32CaptureCore::Impl::handleFrame(const std::shared_ptr<CapturedFrame>
         return;
     }
     const QRect crop = toQRect(params.rect);
+    if (keepsFrames) {
+        if (frame->format() != poolFormat) {
+            return;
+        }
+        bool changed = needFullCopy || !keptFrame || !dirtyRegionsSupported || !frame->dirtyRegionsReported() ||
+                       frame->dirtyRects().isEmpty();
+        for (int i = 0; !changed && i < frame->dirtyRects().size(); ++i) {
+            changed = touchesCrop(*frame, frame->dirtyRects().at(i));
+        }
+        // A frame that changed nothing of the crop is not kept: the crop shows only reported changes.
+        if (changed) {
+            released = std::exchange(keptFrame, frame);
+            needFullCopy = false;
+            captureChanged = true;
+        }
+        return;
+    }
     if (!needFullCopy && dirtyRegionsSupported && frame->dirtyRegionsReported() &&
         !frame->dirtyRects().isEmpty()) {
         bool copied = false;
         for (const QRect& r : frame->dirtyRects()) {
-            const bool overlaps = crop.x() < r.x() + r.width() && r.x() < crop.x() + crop.width() &&
-                                  crop.y() < r.y() + r.height() && r.y() < crop.y() + crop.height();
-            if (overlaps && copyRegion(*frame, r)) {
+            if (touchesCrop(*frame, r) && copyRegion(*frame, r)) {
                 copied = true;
             }
         }
@@ -223,6 +280,9 @@ bool JuxWin32CaptureCore::Impl::copyRegion(const CapturedFrame& frame, const QRe
     const TextureSource source{frame.bits(), frame.surfaceSize().width(), frame.surfaceSize().height(),
                                frame.stride(), frame.format()};
     cropTexture->copyFrom(source, part, part.topLeft() - crop.topLeft());
+    if (frame.alphaUndefined()) {
+        cropTexture->makeOpaque(part.translated(-crop.topLeft()));
+    }
     if (!passes.empty()) {
         runShaderPasses(part.translated(-crop.topLeft()));
     }
@@ -251,25 +311,9 @@ void JuxWin32CaptureCore::Impl::runShaderPasses(const QRect& rect)
     }
 }
 
-JuxWin32CaptureCore::Impl::StagingSlot& JuxWin32CaptureCore::Impl::acquireStagingSlot()
-{
-    for (;;) {
-        {
-            std::lock_guard<std::mutex> lock(slotLock);
-            for (StagingSlot& slot : stagingSlots) {
-                if (slot.free) {
-                    slot.free = false;
-                    return slot;
-                }
-            }
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(10));
-    }
-}
-
 void JuxWin32CaptureCore::Impl::copyToBuffer(ImageBuffer* buffer)
 {
-    if (!buffer->data || !cropTexture) {
+    if (!buffer->data || (!keepsFrames && !cropTexture)) {
         return;
     }
     // Refuse what the copy below would overrun or misread.
@@ -286,29 +330,40 @@ void JuxWin32CaptureCore::Impl::copyToBuffer(ImageBuffer* buffer)
     if (static_cast<int64_t>(buffer->height) * buffer->stride > INT32_MAX) {
         throw std::invalid_argument("Buffer too small");
     }
-    StagingSlot& slot = acquireStagingSlot();
-    {
-        std::lock_guard<std::mutex> lock(frameLock);
-        const CaptureTexture* source =
-            (!passes.empty() && passTexture) ? passTexture.get() : cropTexture.get();
-        CaptureTexture* staging = slot.texture.get();
-        if (staging && source &&
-            staging->copyFrom(source->source(), QRect(0, 0, source->width(), source->height()),
-                              QPoint(0, 0))) {
-            const int rows = std::min(textureHeight, buffer->height);
-            const size_t rowBytes =
-                static_cast<size_t>(formatBpp) * static_cast<size_t>(std::min(textureWidth, buffer->width));
-            for (int y = 0; y < rows && y < staging->height(); ++y) {
-                std::memcpy(buffer->data + static_cast<size_t>(y) * static_cast<size_t>(buffer->stride),
-                            staging->row(y), rowBytes);
-            }
-        } else if (staging && source) {
-            CaptureDebug::write(
-                "JuxWin32CaptureCore: ERROR - the captured format cannot be read back without a "
-                "working pass\n");
+    if (keepsFrames) {
+        std::shared_ptr<CapturedFrame> frame;
+        QRect crop;
+        {
+            std::lock_guard<std::mutex> lock(frameLock);
+            frame = keptFrame;
+            crop = toQRect(params.rect);
         }
+        // Read outside the lock: the kept frame's buffer is the pool's and nobody draws into it
+        // while it is held; a newer frame meanwhile waits for the next read.
+        const QSize size = crop.size().boundedTo(QSize(buffer->width, buffer->height));
+        if (!frame) {
+            writeCrop(nullptr, QRect(), crop, size, false, *buffer);
+            return;
+        }
+        const TextureSource source{frame->bits(), frame->surfaceSize().width(), frame->surfaceSize().height(),
+                                   frame->stride(), frame->format()};
+        const QSize held = frame->surfaceSize().boundedTo(frame->contentSize());
+        writeCrop(&source, QRect(QPoint(0, 0), held), crop, size, frame->alphaUndefined(), *buffer);
+        return;
     }
-    slot.free = true;
+    std::lock_guard<std::mutex> lock(frameLock);
+    const CaptureTexture* texture = (!passes.empty() && passTexture) ? passTexture.get() : cropTexture.get();
+    if (!texture) {
+        return;
+    }
+    if (texture->format() != outputFormat) {
+        CaptureDebug::write("JuxWin32CaptureCore: ERROR - the captured format cannot be read back without a "
+                            "working pass\n");
+        return;
+    }
+    const TextureSource source = texture->source();
+    const QRect all(0, 0, texture->width(), texture->height());
+    writeCrop(&source, all, all, all.size().boundedTo(QSize(buffer->width, buffer->height)), false, *buffer);
 }
 
 void JuxWin32CaptureCore::Impl::updateRect(const Params::Rect& rect)
@@ -319,14 +374,9 @@ void JuxWin32CaptureCore::Impl::updateRect(const Params::Rect& rect)
         needFullCopy = true;
     } else {
         std::lock_guard<std::mutex> frame(frameLock);
-        std::lock_guard<std::mutex> slotsGuard(slotLock);
         params.rect = rect;
         needFullCopy = true;
         cropTexture.reset();
-        for (StagingSlot& slot : stagingSlots) {
-            slot.texture.reset();
-            slot.free = true;
-        }
         captureChanged = true;
         createTextures();
         if (!passes.empty()) {
@@ -377,10 +427,8 @@ void JuxWin32CaptureCore::Impl::teardown()
     // A frame handler still running finishes before anything it uses goes.
     std::lock_guard<std::mutex> lock(frameLock);
     item.reset();
+    keptFrame.reset();
     cropTexture.reset();
-    for (StagingSlot& slot : stagingSlots) {
-        slot.texture.reset();
-    }
     passes.clear();
     passTexture.reset();
 }

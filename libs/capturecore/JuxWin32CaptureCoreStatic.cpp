@@ -327,6 +327,9 @@ bool JuxWin32CaptureCoreStatic::Impl::captureFrame()
             debugLine("ERROR - captureFrame frame format differs from the output format");
             return false;
         }
+        if (frame->alphaUndefined()) {
+            stagingTexture->makeOpaque(QRect(QPoint(0, 0), captureSize));
+        }
         return true;
     }
 }

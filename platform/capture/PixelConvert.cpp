@@ -7,6 +7,10 @@
 #include <cmath>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace velmo::platform::PixelConvert {
 
 namespace {
@@ -34,6 +38,42 @@ const std::array<quint16, 256>& byteToHalf()
         return t;
     }();
     return table;
+}
+
+// One 32-bit pixel: red and blue swapped when asked, `setBits` added (opaque alpha).
+inline quint32 convertWord(quint32 p, quint32 setBits, bool swapRedBlue)
+{
+    if (swapRedBlue) {
+        p = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+    }
+    return p | setBits;
+}
+
+// Whole rows of a full-HD screen pass through here on every recorded picture, so four pixels
+// go at a time where the processor offers it (every x86-64 does).
+void convertWords(const uchar* source, uchar* target, int width, quint32 setBits, bool swapRedBlue)
+{
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i set = _mm_set1_epi32(static_cast<int>(setBits));
+    const __m128i greenAlpha = _mm_set1_epi32(static_cast<int>(0xff00ff00u));
+    const __m128i low = _mm_set1_epi32(0xff);
+    for (; x + 4 <= width; x += 4) {
+        __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + 4 * x));
+        if (swapRedBlue) {
+            p = _mm_or_si128(_mm_and_si128(p, greenAlpha),
+                             _mm_or_si128(_mm_and_si128(_mm_srli_epi32(p, 16), low),
+                                          _mm_slli_epi32(_mm_and_si128(p, low), 16)));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + 4 * x), _mm_or_si128(p, set));
+    }
+#endif
+    for (; x < width; ++x) {
+        quint32 p;
+        std::memcpy(&p, source + 4 * x, 4);
+        p = convertWord(p, setBits, swapRedBlue);
+        std::memcpy(target + 4 * x, &p, 4);
+    }
 }
 
 inline uchar toUnorm8(float v)
@@ -134,27 +174,15 @@ void convertBgraRow(const uchar* source, uchar* target, int width, CapturePixelF
                     bool forceOpaque)
 {
     switch (targetFormat) {
-    case CapturePixelFormat::B8G8R8A8: {
+    case CapturePixelFormat::B8G8R8A8:
         if (!forceOpaque) {
-            std::memcpy(target, source, static_cast<size_t>(width) * 4);
+            std::memcpy(target, source, static_cast<size_t>(std::max(width, 0)) * 4);
             return;
         }
-        const auto* s = reinterpret_cast<const quint32*>(source);
-        auto* t = reinterpret_cast<quint32*>(target);
-        for (int x = 0; x < width; ++x) {
-            t[x] = s[x] | 0xff000000u;
-        }
+        convertWords(source, target, width, 0xff000000u, false);
         return;
-    }
     case CapturePixelFormat::R8G8B8A8:
-        for (int x = 0; x < width; ++x) {
-            const uchar* s = source + 4 * x;
-            uchar* t = target + 4 * x;
-            t[0] = s[2];
-            t[1] = s[1];
-            t[2] = s[0];
-            t[3] = forceOpaque ? 255 : s[3];
-        }
+        convertWords(source, target, width, forceOpaque ? 0xff000000u : 0u, true);
         return;
     case CapturePixelFormat::R16G16B16A16Float: {
         const auto& colour = srgbByteToLinearHalf();

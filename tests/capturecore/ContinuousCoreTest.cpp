@@ -259,3 +259,87 @@ TEST_F(ContinuousCore, CropReachingOutsideTheSurfaceCopiesWhatExists)
     EXPECT_EQ(out.copy(0, 0, 8, 8), picture.copy(56, 40, 8, 8));
     EXPECT_EQ(out.pixel(12, 12), 0u);
 }
+
+// Each side of the crop in turn lies off the surface; smaller buffers take the top-left part.
+TEST_F(ContinuousCore, CropOffEachSideOfTheSurfaceReadsZeroThere)
+{
+    struct Case
+    {
+        const char* name;
+        QRect crop;
+        QSize buffer;
+    };
+    const Case cases[] = {
+        {"left", QRect(-5, 10, 16, 8), QSize(16, 8)},
+        {"top", QRect(10, -3, 16, 8), QSize(16, 8)},
+        {"right", QRect(60, 10, 16, 8), QSize(16, 8)},
+        {"bottom", QRect(10, 44, 16, 8), QSize(16, 8)},
+        {"all round", QRect(-2, -2, 68, 52), QSize(68, 52)},
+        {"left, smaller buffer", QRect(-5, 10, 16, 8), QSize(7, 3)},
+        {"wholly off", QRect(70, 50, 8, 8), QSize(8, 8)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JuxWin32CaptureCore core(params(c.crop));
+        ASSERT_TRUE(waitChanged(core));
+        QImage out(c.buffer, QImage::Format_ARGB32_Premultiplied);
+        out.fill(0xabababab);
+        ImageBuffer b = bufferOver(out);
+        core.captureToBuffer(&b);
+
+        QImage expected(c.crop.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(0);
+        const QRect onSurface = c.crop.intersected(picture.rect());
+        QPainter(&expected).drawImage(onSurface.topLeft() - c.crop.topLeft(), picture.copy(onSurface));
+        EXPECT_EQ(out, expected.copy(QRect(QPoint(0, 0), c.buffer)));
+    }
+}
+
+TEST_F(ContinuousCore, EveryReportedChangeInARowReachesTheReader)
+{
+    const QRect crop(0, 0, 32, 24);
+    JuxWin32CaptureCore core(params(crop));
+    ASSERT_TRUE(waitChanged(core));
+    read(core, crop.size());
+    // The core keeps frames of the pool while the source goes on drawing into the others.
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan, Qt::magenta};
+    for (const QColor& colour : colours) {
+        SCOPED_TRACE(colour.name().toStdString());
+        paint(QRect(4, 4, 8, 8), colour);
+        surface->damage({QRect(4, 4, 8, 8)});
+        ASSERT_TRUE(waitChanged(core));
+        const QImage now = read(core, crop.size());
+        EXPECT_EQ(now.pixel(6, 6), colour.rgb());
+        EXPECT_EQ(now.pixel(20, 20), picture.pixel(20, 20));
+    }
+}
+
+// Frames whose fourth byte is no alpha are read as opaque, straight from the frame and through
+// the crop texture that passes read.
+TEST_F(ContinuousCore, FramesWithoutAlphaComeOutOpaque)
+{
+    surface->setAlphaUndefined(true);
+    for (const bool withPass : {false, true}) {
+        SCOPED_TRACE(withPass ? "with a pass" : "plain");
+        const QRect crop(8, 4, 16, 8);
+        auto p = params(crop);
+        if (withPass) {
+            ToneMapping::Constants k;
+            k.ConvertType = ToneMapping::ConvertType_TonemappingSimple;
+            p.shaderPasses.push_back(toneMappingPass(k));
+        }
+        JuxWin32CaptureCore core(p);
+        ASSERT_TRUE(waitChanged(core));
+        const QImage out = read(core, crop.size());
+        if (!withPass) {
+            EXPECT_EQ(out, picture.copy(crop));
+        }
+        int transparent = 0;
+        for (int y = 0; y < out.height(); ++y) {
+            for (int x = 0; x < out.width(); ++x) {
+                transparent += qAlpha(out.pixel(x, y)) != 255;
+            }
+        }
+        EXPECT_EQ(transparent, 0);
+    }
+}

@@ -128,6 +128,19 @@ TEST_F(StaticCore, CapturesTheWholeMonitorRowByRow)
     EXPECT_EQ(capture.sessionsStarted.load(), 1);
 }
 
+TEST_F(StaticCore, FramesWithoutAlphaComeOutOpaque)
+{
+    surface->setAlphaUndefined(true);
+    JuxWin32CaptureCoreStatic core(params());
+    ASSERT_TRUE(core.prepareCapture());
+    QImage got(40, 30, QImage::Format_ARGB32_Premultiplied);
+    got.fill(0);
+    ImageBuffer b = bufferOver(got);
+    core.captureToBuffer(&b);
+    EXPECT_EQ(capture.sessionsStarted.load(), 1) << "read through a frame";
+    EXPECT_EQ(got, picture);
+}
+
 TEST_F(StaticCore, BufferChecksInOrder)
 {
     JuxWin32CaptureCoreStatic core(params());

@@ -121,6 +121,34 @@ TEST_F(X11Capture, MonitorRegionFollowsTheScreen)
     EXPECT_TRUE(shows(capture, window.picture().copy(10, 10, 50, 40)));
 }
 
+// The root's fourth byte is no alpha (the bare root has it zero): every pixel of a monitor
+// capture comes out opaque, also when the server writes the frame's memory itself.
+TEST_F(X11Capture, MonitorPixelsAreOpaqueAndExact)
+{
+    const JuxScreenInfo info = JuxScreenInfoManager().getScreenInfos().value(0);
+    const QRect region(info.geometry.topLeft(), QSize(geometry.right() + 1, geometry.bottom() + 1));
+    JuxWinCapture capture(info, region.translated(-info.geometry.topLeft()), false);
+    const QRect windowPart = geometry.translated(-region.topLeft());
+    for (int round = 0; round < 3; ++round) { // the pool's buffers take turns
+        SCOPED_TRACE(round);
+        window.setPicture(PatternWindow::makePattern(geometry.size(), 20 + round));
+        QImage frame;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                capture.captureToQImage(frame);
+                return frame.copy(windowPart).convertToFormat(QImage::Format_RGB32) == window.picture();
+            },
+            3000));
+        int transparent = 0;
+        for (int y = 0; y < frame.height(); ++y) {
+            for (int x = 0; x < frame.width(); ++x) {
+                transparent += qAlpha(frame.pixel(x, y)) != 255;
+            }
+        }
+        EXPECT_EQ(transparent, 0);
+    }
+}
+
 TEST_F(X11Capture, CursorIsDrawnInOnlyWhenAsked)
 {
     const JuxScreenInfo info = JuxScreenInfoManager().getScreenInfos().value(0);

@@ -1,5 +1,6 @@
 #include "platform/capture/x11/X11ImageGrabber.h"
 
+#include "platform/capture/CapturedFrame.h"
 #include "platform/capture/x11/X11Connection.h"
 #include "platform/capture/x11/XcbReply.h"
 
@@ -21,6 +22,12 @@ X11ImageGrabber::X11ImageGrabber(X11Connection& connection)
 X11ImageGrabber::~X11ImageGrabber()
 {
     releaseSegment();
+    if (!m_connection.hasError()) {
+        for (const TargetSegment& t : m_targets) {
+            xcb_shm_detach(m_connection.get(), t.seg);
+        }
+        xcb_flush(m_connection.get());
+    }
 }
 
 void X11ImageGrabber::releaseSegment()
@@ -36,36 +43,125 @@ void X11ImageGrabber::releaseSegment()
     }
 }
 
+bool X11ImageGrabber::attachSegment(size_t bytes, void** address, quint32* seg)
+{
+    const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+    if (id < 0) {
+        return false;
+    }
+    void* mapped = shmat(id, nullptr, 0);
+    if (mapped == reinterpret_cast<void*>(-1)) {
+        shmctl(id, IPC_RMID, nullptr);
+        return false;
+    }
+    const quint32 xid = xcb_generate_id(m_connection.get());
+    xcb_generic_error_t* error =
+        xcb_request_check(m_connection.get(), xcb_shm_attach_checked(m_connection.get(), xid, id, 0));
+    // Once the server holds it, the segment goes away with the last detach.
+    shmctl(id, IPC_RMID, nullptr);
+    if (error) {
+        std::free(error);
+        shmdt(mapped);
+        return false;
+    }
+    *address = mapped;
+    *seg = xid;
+    return true;
+}
+
 bool X11ImageGrabber::ensureSegment(size_t bytes)
 {
     if (m_shmAddress && m_shmSize >= bytes) {
         return true;
     }
     releaseSegment();
-    const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
-    if (id < 0) {
+    void* address = nullptr;
+    quint32 seg = 0;
+    if (!attachSegment(bytes, &address, &seg)) {
         return false;
     }
-    void* address = shmat(id, nullptr, 0);
-    if (address == reinterpret_cast<void*>(-1)) {
-        shmctl(id, IPC_RMID, nullptr);
-        return false;
-    }
-    const quint32 seg = xcb_generate_id(m_connection.get());
-    xcb_generic_error_t* error =
-        xcb_request_check(m_connection.get(), xcb_shm_attach_checked(m_connection.get(), seg, id, 0));
-    // Once the server holds it, the segment goes away with the last detach.
-    shmctl(id, IPC_RMID, nullptr);
-    if (error) {
-        std::free(error);
-        shmdt(address);
-        return false;
-    }
-    m_shmId = id;
     m_shmAddress = address;
     m_shmSize = bytes;
     m_shmSeg = seg;
     return true;
+}
+
+bool X11ImageGrabber::ownsMemoryOf(const FrameStorage& target) const
+{
+    if (!target.sourceMemory) {
+        return false;
+    }
+    for (const TargetSegment& t : m_targets) {
+        if (t.seg == target.sourceTag && t.memory.lock() == target.sourceMemory) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A frame buffer the pool dropped (resized, closed) leaves its segment to the server until detached.
+void X11ImageGrabber::detachUnusedTargets()
+{
+    for (auto it = m_targets.begin(); it != m_targets.end();) {
+        if (it->memory.expired()) {
+            if (!m_connection.hasError()) {
+                xcb_shm_detach(m_connection.get(), it->seg);
+            }
+            it = m_targets.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+X11ImageGrabber::IntoResult X11ImageGrabber::grabInto(xcb_drawable_t drawable, const QRect& rect,
+                                                      FrameStorage& target)
+{
+    if (!m_shmUsable || rect.isEmpty() || target.stride != rect.width() * 4 ||
+        target.size.height() < rect.height()) {
+        return IntoResult::NotPossible;
+    }
+    detachUnusedTargets();
+    if (!ownsMemoryOf(target)) {
+        const size_t storageBytes = static_cast<size_t>(target.stride) * static_cast<size_t>(target.size.height());
+        void* address = nullptr;
+        quint32 seg = 0;
+        if (!attachSegment(storageBytes, &address, &seg)) {
+            return IntoResult::NotPossible;
+        }
+        // The frame may outlive this grabber: the mapping goes with the storage's last holder.
+        target.sourceMemory = std::shared_ptr<uchar>(static_cast<uchar*>(address), [](uchar* p) { shmdt(p); });
+        target.sourceTag = seg;
+        std::vector<uchar>().swap(target.bytes);
+        m_targets.push_back(TargetSegment{seg, target.sourceMemory});
+    }
+    const size_t bytes = static_cast<size_t>(rect.width()) * static_cast<size_t>(rect.height()) * 4;
+    return readIntoSegment(drawable, rect, static_cast<quint32>(target.sourceTag), bytes);
+}
+
+X11ImageGrabber::IntoResult X11ImageGrabber::readIntoSegment(xcb_drawable_t drawable, const QRect& rect, quint32 seg,
+                                                             size_t bytes)
+{
+    xcb_connection_t* c = m_connection.get();
+    xcb_generic_error_t* error = nullptr;
+    XcbReply<xcb_shm_get_image_reply_t> reply(xcb_shm_get_image_reply(
+        c,
+        xcb_shm_get_image(c, drawable, static_cast<int16_t>(rect.x()), static_cast<int16_t>(rect.y()),
+                          static_cast<uint16_t>(rect.width()), static_cast<uint16_t>(rect.height()), ~0u,
+                          XCB_IMAGE_FORMAT_Z_PIXMAP, seg, 0),
+        &error));
+    XcbReply<xcb_generic_error_t> errorHolder(error);
+    if (reply) {
+        return reply->size >= bytes ? IntoResult::Done : IntoResult::Unreadable;
+    }
+    if (!error || m_connection.hasError() || error->error_code == XCB_MATCH ||
+        error->error_code == XCB_DRAWABLE || error->error_code == XCB_WINDOW ||
+        error->error_code == XCB_VALUE) {
+        return IntoResult::Unreadable; // the drawable cannot be read now, whichever road
+    }
+    // Shared memory refused (for example a server on another machine): the plain road from now on.
+    m_shmUsable = false;
+    return IntoResult::NotPossible;
 }
 
 uchar* X11ImageGrabber::grab(xcb_drawable_t drawable, const QRect& rect)
@@ -76,25 +172,15 @@ uchar* X11ImageGrabber::grab(xcb_drawable_t drawable, const QRect& rect)
     xcb_connection_t* c = m_connection.get();
     const size_t bytes = static_cast<size_t>(rect.width()) * static_cast<size_t>(rect.height()) * 4;
     if (m_shmUsable && ensureSegment(bytes)) {
-        xcb_generic_error_t* error = nullptr;
-        XcbReply<xcb_shm_get_image_reply_t> reply(xcb_shm_get_image_reply(
-            c,
-            xcb_shm_get_image(c, drawable, static_cast<int16_t>(rect.x()), static_cast<int16_t>(rect.y()),
-                              static_cast<uint16_t>(rect.width()), static_cast<uint16_t>(rect.height()), ~0u,
-                              XCB_IMAGE_FORMAT_Z_PIXMAP, m_shmSeg, 0),
-            &error));
-        XcbReply<xcb_generic_error_t> errorHolder(error);
-        if (reply) {
-            return reply->size >= bytes ? static_cast<uchar*>(m_shmAddress) : nullptr;
+        switch (readIntoSegment(drawable, rect, m_shmSeg, bytes)) {
+        case IntoResult::Done:
+            return static_cast<uchar*>(m_shmAddress);
+        case IntoResult::Unreadable:
+            return nullptr;
+        case IntoResult::NotPossible:
+            releaseSegment();
+            break;
         }
-        if (!error || m_connection.hasError() || error->error_code == XCB_MATCH ||
-            error->error_code == XCB_DRAWABLE || error->error_code == XCB_WINDOW ||
-            error->error_code == XCB_VALUE) {
-            return nullptr; // the drawable cannot be read now, whichever road
-        }
-        // Shared memory refused (for example a server on another machine): the plain road from now on.
-        m_shmUsable = false;
-        releaseSegment();
     }
     XcbReply<xcb_get_image_reply_t> reply(xcb_get_image_reply(
         c,

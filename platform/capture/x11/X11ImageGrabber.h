@@ -5,11 +5,13 @@
 
 #include <xcb/xcb.h>
 
+#include <memory>
 #include <vector>
 
 namespace velmo::platform {
 
 class X11Connection;
+struct FrameStorage;
 
 // Reads rectangles of a drawable as 32-bit pixels: through a shared-memory segment where the
 // server offers MIT-SHM on this machine, else through the connection.
@@ -26,17 +28,35 @@ public:
     uchar* grab(xcb_drawable_t drawable, const QRect& rect);
     bool usesSharedMemory() const { return m_shmAddress != nullptr; }
 
+    enum class IntoResult { Done, Unreadable, NotPossible };
+    // Reads `rect` straight into the target's memory, which becomes a shared-memory segment of
+    // this grabber's the first time (kept with the storage for the next frames). Needs rows of
+    // exactly `rect.width() * 4` bytes; NotPossible when that or shared memory is missing.
+    IntoResult grabInto(xcb_drawable_t drawable, const QRect& rect, FrameStorage& target);
+
 private:
+    struct TargetSegment
+    {
+        quint32 seg = 0;
+        std::weak_ptr<uchar> memory;
+    };
+
     bool ensureSegment(size_t bytes);
     void releaseSegment();
+    // A fresh segment the server has attached; false when either side refuses.
+    bool attachSegment(size_t bytes, void** address, quint32* seg);
+    bool ownsMemoryOf(const FrameStorage& target) const;
+    void detachUnusedTargets();
+    // The server's answer to reading into a segment: Done, or why not.
+    IntoResult readIntoSegment(xcb_drawable_t drawable, const QRect& rect, quint32 seg, size_t bytes);
 
     X11Connection& m_connection;
     bool m_shmUsable;
-    int m_shmId = -1;
     void* m_shmAddress = nullptr;
     size_t m_shmSize = 0;
     quint32 m_shmSeg = 0;
     std::vector<uchar> m_copy;
+    std::vector<TargetSegment> m_targets;
 };
 
 } // namespace velmo::platform

@@ -184,7 +184,18 @@ bool X11Producer::produce(FrameStorage& target, FrameInfo& info)
         xcb_damage_subtract(c, m_damage, XCB_NONE, XCB_NONE);
     }
 
-    uchar* pixels = m_grabber->grab(area->drawable, area->rect);
+    // Where the frame's rows have the picture's width the server writes straight into them;
+    // otherwise into the grabber's own segment, converted below.
+    bool inPlace = false;
+    if (target.format == CapturePixelFormat::B8G8R8A8 && content.width() == target.size.width()) {
+        const auto read = m_grabber->grabInto(area->drawable, area->rect, target);
+        if (read == X11ImageGrabber::IntoResult::Unreadable) {
+            m_allDirty = true;
+            return false;
+        }
+        inPlace = read == X11ImageGrabber::IntoResult::Done;
+    }
+    uchar* pixels = inPlace ? target.data() : m_grabber->grab(area->drawable, area->rect);
     if (!pixels) {
         m_allDirty = true;
         return false;
@@ -203,9 +214,13 @@ bool X11Producer::produce(FrameStorage& target, FrameInfo& info)
     const int rows = std::min(content.height(), target.size.height());
     const int cols = std::min(content.width(), target.size.width());
     const int sourceStride = content.width() * 4;
-    for (int y = 0; y < rows; ++y) {
+    // The fourth byte of a depth-24 pixel is undefined: set to opaque here, or by the reader
+    // when the server wrote the frame itself.
+    const bool forceOpaque = !area->hasAlpha && !hidden;
+    info.alphaUndefined = inPlace && forceOpaque;
+    for (int y = 0; y < rows && !inPlace; ++y) {
         PixelConvert::convertBgraRow(pixels + static_cast<size_t>(y) * sourceStride, target.row(y), cols,
-                                     target.format, !area->hasAlpha && !hidden);
+                                     target.format, forceOpaque);
     }
 
     info.dirtyReported = m_damage && m_reportDirty && !wholeFrame;

@@ -93,6 +93,18 @@ bool FakeSurface::settledAfter(int frames) const
     return true;
 }
 
+void FakeSurface::setAlphaUndefined(bool undefined)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_alphaUndefined = undefined;
+}
+
+bool FakeSurface::alphaUndefined() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_alphaUndefined;
+}
+
 bool FakeSurface::answersDemand() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -141,6 +153,11 @@ QSize FakeSurface::draw(FrameStorage& target) const
             }
         } else {
             PixelConvert::convertBgraRow(m_image.constScanLine(y), out, cols, target.format, false);
+        }
+        if (m_alphaUndefined && bpp == 4) {
+            for (int x = 0; x < cols; ++x) {
+                out[4 * x + 3] = 0;
+            }
         }
     }
     return m_size;
@@ -233,6 +250,7 @@ bool FakeProducer::produce(FrameStorage& target, FrameInfo& info)
         return false; // only changes make frames on this desktop
     }
     info.contentSize = m_surface->draw(target);
+    info.alphaUndefined = m_surface->alphaUndefined() && bytesPerPixel(target.format) == 4;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         ++m_produced;

@@ -37,6 +37,10 @@ public:
     // The next frame of every session changes without saying where.
     void damageWithoutRegions();
     void setAnswersDemand(bool answers);
+    // 8-bit frames come as an X server writes a depth-24 picture into them: the fourth byte
+    // zero, the frame saying it is no alpha.
+    void setAlphaUndefined(bool undefined);
+    bool alphaUndefined() const;
     // Every session on the surface has delivered at least `frames` frames, handled them and
     // waits for the next change.
     bool settledAfter(int frames) const;
@@ -56,6 +60,7 @@ private:
     QImage m_image;
     std::vector<float> m_hdr;
     bool m_answersDemand = true;
+    bool m_alphaUndefined = false;
     std::vector<FakeProducer*> m_producers;
 };
 
