@@ -50,6 +50,8 @@ void JuxVideoFrameReader::close()
     av_frame_free(&m_swFrame);
     sws_freeContext(m_sws);
     m_sws = nullptr;
+    m_recent[0] = QImage();
+    m_recent[1] = QImage();
     m_packets.clear();
     m_display.clear();
     m_keyFor.clear();
@@ -291,6 +293,13 @@ QImage JuxVideoFrameReader::toImage(AVFrame* frame)
         return QImage();
     }
     const auto format = static_cast<AVPixelFormat>(source->format);
+    if (JuxYuvFrameConverter::handles(format)) {
+        const size_t slot = m_recent[0].isDetached() ? 0 : m_recent[1].isDetached() ? 1 : m_nextRecent;
+        QImage image = m_yuv.convert(source, std::move(m_recent[slot]));
+        m_recent[slot] = image;
+        m_nextRecent = 1 - slot;
+        return image;
+    }
     if (!prepareConverter(QSize(w, h), format)) {
         return QImage();
     }
@@ -321,8 +330,8 @@ QImage JuxVideoFrameReader::toImage(AVFrame* frame)
     return alpha ? image.convertToFormat(QImage::Format_ARGB32_Premultiplied) : image;
 }
 
-// The accurate conversion costs more than decoding a full-HD frame: it runs in slices on the
-// machine's cores (the same pixels as on one).
+// Formats the fast converter does not take (FFV1's RGB and high bit depths): the accurate
+// conversion, in slices on the machine's cores (the same pixels as on one).
 bool JuxVideoFrameReader::prepareConverter(QSize size, int format)
 {
     if (m_sws && size == m_swsSize && format == m_swsFormat) {

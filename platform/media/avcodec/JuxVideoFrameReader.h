@@ -1,5 +1,7 @@
 #pragma once
 
+#include "JuxYuvFrameConverter.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
@@ -56,6 +58,11 @@ private:
     AVPacket* m_packet = nullptr;
     AVFrame* m_frame = nullptr;
     AVFrame* m_swFrame = nullptr;
+    JuxYuvFrameConverter m_yuv;
+    // The pictures handed out last: one the caller has let go of is written again (a fresh
+    // full-HD picture costs its page faults on every frame).
+    QImage m_recent[2];
+    size_t m_nextRecent = 0;
     SwsContext* m_sws = nullptr;
     QSize m_swsSize;
     int m_swsFormat = -1;
