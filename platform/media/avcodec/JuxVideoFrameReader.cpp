@@ -293,14 +293,14 @@ QImage JuxVideoFrameReader::toImage(AVFrame* frame)
         return QImage();
     }
     const auto format = static_cast<AVPixelFormat>(source->format);
-    if (JuxYuvFrameConverter::handles(format)) {
+    if (JuxYuvFrameConverter::handles(source)) {
         const size_t slot = m_recent[0].isDetached() ? 0 : m_recent[1].isDetached() ? 1 : m_nextRecent;
         QImage image = m_yuv.convert(source, std::move(m_recent[slot]));
         m_recent[slot] = image;
         m_nextRecent = 1 - slot;
         return image;
     }
-    if (!prepareConverter(QSize(w, h), format)) {
+    if (!prepareConverter(QSize(w, h), format, source->colorspace, source->color_range)) {
         return QImage();
     }
     // Without alpha in the video every pixel comes out opaque, already premultiplied.
@@ -332,15 +332,17 @@ QImage JuxVideoFrameReader::toImage(AVFrame* frame)
 
 // Formats the fast converter does not take (FFV1's RGB and high bit depths): the accurate
 // conversion, in slices on the machine's cores (the same pixels as on one).
-bool JuxVideoFrameReader::prepareConverter(QSize size, int format)
+bool JuxVideoFrameReader::prepareConverter(QSize size, int format, int colorspace, int range)
 {
-    if (m_sws && size == m_swsSize && format == m_swsFormat) {
+    if (m_sws && size == m_swsSize && format == m_swsFormat && colorspace == m_swsColorspace && range == m_swsRange) {
         return true;
     }
     sws_freeContext(m_sws);
     m_sws = sws_alloc_context();
     m_swsSize = size;
     m_swsFormat = format;
+    m_swsColorspace = colorspace;
+    m_swsRange = range;
     if (!m_sws) {
         return false;
     }
@@ -356,6 +358,23 @@ bool JuxVideoFrameReader::prepareConverter(QSize size, int format)
         sws_freeContext(m_sws);
         m_sws = nullptr;
         return false;
+    }
+    // The stream's matrix and range (swscale alone takes BT.601 and the format's range).
+    const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(format));
+    if (desc && !(desc->flags & AV_PIX_FMT_FLAG_RGB) && (colorspace != AVCOL_SPC_UNSPECIFIED || range == AVCOL_RANGE_JPEG)) {
+        int* inverse = nullptr;
+        int* table = nullptr;
+        int srcRange = 0;
+        int dstRange = 0;
+        int brightness = 0;
+        int contrast = 0;
+        int saturation = 0;
+        if (sws_getColorspaceDetails(m_sws, &inverse, &srcRange, &table, &dstRange, &brightness, &contrast,
+                                     &saturation) >= 0) {
+            const int space = colorspace == AVCOL_SPC_UNSPECIFIED ? SWS_CS_DEFAULT : colorspace;
+            sws_setColorspaceDetails(m_sws, sws_getCoefficients(space), srcRange || range == AVCOL_RANGE_JPEG,
+                                     table, dstRange, brightness, contrast, saturation);
+        }
     }
     return true;
 }

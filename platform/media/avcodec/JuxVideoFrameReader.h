@@ -49,7 +49,7 @@ private:
     bool buildIndex(int streamIndex);
     bool seekTo(size_t keyPacket);
     QImage toImage(AVFrame* frame);
-    bool prepareConverter(QSize size, int format);
+    bool prepareConverter(QSize size, int format, int colorspace, int range);
     size_t packetForDts(qint64 dts) const;
 
     AVFormatContext* m_format = nullptr;
@@ -66,6 +66,8 @@ private:
     SwsContext* m_sws = nullptr;
     QSize m_swsSize;
     int m_swsFormat = -1;
+    int m_swsColorspace = -1;
+    int m_swsRange = -1;
     int m_stream = -1;
     QSize m_size;
     double m_fps = 0.0;

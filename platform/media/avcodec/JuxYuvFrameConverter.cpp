@@ -3,6 +3,8 @@
 #include <libyuv/convert_argb.h>
 #include <libyuv/planar_functions.h>
 
+#include <thread>
+
 extern "C" {
 #include <libavutil/frame.h>
 #include <libavutil/opt.h>
@@ -45,16 +47,67 @@ AVFrame* wrapPlane(uint8_t* data, int stride, QSize size)
     return frame;
 }
 
+// Smaller pictures are not worth a thread.
+constexpr int kParallelPixels = 256 * 256;
+
+// `first` on a thread of its own beside `second` on this one.
+template <typename First, typename Second>
+void runBoth(bool parallel, First first, Second second)
+{
+    if (!parallel) {
+        first();
+        second();
+        return;
+    }
+    std::thread other(first);
+    second();
+    other.join();
+}
+
+SwsContext* makeChromaScaler(QSize chroma, QSize full)
+{
+    SwsContext* scaler = sws_alloc_context();
+    if (!scaler) {
+        return nullptr;
+    }
+    av_opt_set_int(scaler, "srcw", chroma.width(), 0);
+    av_opt_set_int(scaler, "srch", chroma.height(), 0);
+    av_opt_set_int(scaler, "src_format", AV_PIX_FMT_GRAY8, 0);
+    av_opt_set_int(scaler, "dstw", full.width(), 0);
+    av_opt_set_int(scaler, "dsth", full.height(), 0);
+    av_opt_set_int(scaler, "dst_format", AV_PIX_FMT_GRAY8, 0);
+    av_opt_set_int(scaler, "sws_flags", SWS_BICUBIC | SWS_ACCURATE_RND, 0);
+    // swscale's own slices give pixels that change from run to run when scaling up.
+    av_opt_set_int(scaler, "threads", 1, 0);
+    if (sws_init_context(scaler, nullptr, nullptr) < 0) {
+        sws_freeContext(scaler);
+        return nullptr;
+    }
+    return scaler;
+}
+
+bool limitedWide(const AVFrame* frame)
+{
+    const bool wide = frame->colorspace == AVCOL_SPC_BT709 || frame->colorspace == AVCOL_SPC_BT2020_NCL ||
+        frame->colorspace == AVCOL_SPC_BT2020_CL;
+    return wide && frame->color_range != AVCOL_RANGE_JPEG && frame->format != AV_PIX_FMT_YUVJ420P &&
+        frame->format != AV_PIX_FMT_YUVJ444P;
+}
+
 } // namespace
 
 JuxYuvFrameConverter::~JuxYuvFrameConverter()
 {
-    sws_freeContext(m_chromaScaler);
+    sws_freeContext(m_chromaScaler[0]);
+    sws_freeContext(m_chromaScaler[1]);
 }
 
-bool JuxYuvFrameConverter::handles(int format)
+bool JuxYuvFrameConverter::handles(const AVFrame* frame)
 {
-    switch (format) {
+    if (limitedWide(frame)) {
+        return false;
+    }
+    switch (frame->format) {
     case AV_PIX_FMT_YUV420P:
     case AV_PIX_FMT_YUVJ420P:
     case AV_PIX_FMT_NV12:
@@ -66,30 +119,18 @@ bool JuxYuvFrameConverter::handles(int format)
     }
 }
 
-// Slices across the machine's cores; the chroma of a full-HD frame is about half the work.
 bool JuxYuvFrameConverter::prepareChroma(QSize chroma, QSize full)
 {
-    if (m_chromaScaler && chroma == m_chromaSize && full == m_fullSize) {
+    if (m_chromaScaler[0] && m_chromaScaler[1] && chroma == m_chromaSize && full == m_fullSize) {
         return true;
     }
-    sws_freeContext(m_chromaScaler);
-    m_chromaScaler = sws_alloc_context();
     m_chromaSize = chroma;
     m_fullSize = full;
-    if (!m_chromaScaler) {
-        return false;
+    for (SwsContext*& scaler : m_chromaScaler) {
+        sws_freeContext(scaler);
+        scaler = makeChromaScaler(chroma, full);
     }
-    av_opt_set_int(m_chromaScaler, "srcw", chroma.width(), 0);
-    av_opt_set_int(m_chromaScaler, "srch", chroma.height(), 0);
-    av_opt_set_int(m_chromaScaler, "src_format", AV_PIX_FMT_GRAY8, 0);
-    av_opt_set_int(m_chromaScaler, "dstw", full.width(), 0);
-    av_opt_set_int(m_chromaScaler, "dsth", full.height(), 0);
-    av_opt_set_int(m_chromaScaler, "dst_format", AV_PIX_FMT_GRAY8, 0);
-    av_opt_set_int(m_chromaScaler, "sws_flags", SWS_BICUBIC | SWS_ACCURATE_RND, 0);
-    av_opt_set_int(m_chromaScaler, "threads", 0, 0);
-    if (sws_init_context(m_chromaScaler, nullptr, nullptr) < 0) {
-        sws_freeContext(m_chromaScaler);
-        m_chromaScaler = nullptr;
+    if (!m_chromaScaler[0] || !m_chromaScaler[1]) {
         return false;
     }
     const size_t bytes = static_cast<size_t>(full.width()) * static_cast<size_t>(full.height());
@@ -98,11 +139,11 @@ bool JuxYuvFrameConverter::prepareChroma(QSize chroma, QSize full)
     return true;
 }
 
-bool JuxYuvFrameConverter::upsample(const uint8_t* plane, int stride, uint8_t* out)
+bool JuxYuvFrameConverter::upsample(SwsContext* scaler, const uint8_t* plane, int stride, uint8_t* out)
 {
     AVFrame* src = wrapPlane(const_cast<uint8_t*>(plane), stride, m_chromaSize);
     AVFrame* dst = wrapPlane(out, m_fullSize.width(), m_fullSize);
-    const bool ok = src && dst && sws_scale_frame(m_chromaScaler, dst, src) >= 0;
+    const bool ok = src && dst && sws_scale_frame(scaler, dst, src) >= 0;
     av_frame_free(&src);
     av_frame_free(&dst);
     return ok;
@@ -112,7 +153,7 @@ QImage JuxYuvFrameConverter::convert(const AVFrame* frame, QImage reuse)
 {
     const int w = frame->width;
     const int h = frame->height;
-    if (!handles(frame->format) || w < 1 || h < 1) {
+    if (!handles(frame) || w < 1 || h < 1) {
         return QImage();
     }
     QImage image = reuse.size() == QSize(w, h) && reuse.format() == QImage::Format_ARGB32_Premultiplied &&
@@ -122,6 +163,7 @@ QImage JuxYuvFrameConverter::convert(const AVFrame* frame, QImage reuse)
     if (image.isNull()) {
         return QImage();
     }
+    const bool parallel = w * h >= kParallelPixels;
     const uint8_t* u = frame->data[1];
     const uint8_t* v = frame->data[2];
     int uStride = frame->linesize[1];
@@ -141,15 +183,34 @@ QImage JuxYuvFrameConverter::convert(const AVFrame* frame, QImage reuse)
             v = m_halfV.data();
             uStride = vStride = chroma.width();
         }
-        if (!upsample(u, uStride, m_u.data()) || !upsample(v, vStride, m_v.data())) {
+        bool uDone = false;
+        bool vDone = false;
+        runBoth(
+            parallel, [&] { vDone = upsample(m_chromaScaler[1], v, vStride, m_v.data()); },
+            [&] { uDone = upsample(m_chromaScaler[0], u, uStride, m_u.data()); });
+        if (!uDone || !vDone) {
             return QImage();
         }
         u = m_u.data();
         v = m_v.data();
         uStride = vStride = w;
     }
-    const int rc = libyuv::I444ToARGBMatrix(frame->data[0], frame->linesize[0], u, uStride, v, vStride,
-                                            image.bits(), static_cast<int>(image.bytesPerLine()),
-                                            matrixFor(frame), w, h);
-    return rc == 0 ? image : QImage();
+    const libyuv::YuvConstants* matrix = matrixFor(frame);
+    // Taken once here: bits() and scanLine() check for sharing, which is no work for two threads.
+    uchar* const out = image.bits();
+    const int outStride = static_cast<int>(image.bytesPerLine());
+    auto rows = [&](int from, int to) {
+        if (from == to) {
+            return 0;
+        }
+        const auto at = [](const uint8_t* plane, int stride, int row) { return plane + ptrdiff_t(stride) * row; };
+        return libyuv::I444ToARGBMatrix(at(frame->data[0], frame->linesize[0], from), frame->linesize[0],
+                                        at(u, uStride, from), uStride, at(v, vStride, from), vStride,
+                                        out + ptrdiff_t(outStride) * from, outStride, matrix, w, to - from);
+    };
+    int top = 0;
+    int bottom = 0;
+    runBoth(
+        parallel, [&] { bottom = rows(h / 2, h); }, [&] { top = rows(0, h / 2); });
+    return top == 0 && bottom == 0 ? image : QImage();
 }
