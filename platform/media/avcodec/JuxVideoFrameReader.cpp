@@ -285,6 +285,8 @@ QImage JuxVideoFrameReader::toImage(AVFrame* frame)
         if (av_hwframe_transfer_data(m_swFrame, frame, 0) < 0) {
             return QImage();
         }
+        // The transfer moves pixels only: the matrix and range tags come along here.
+        av_frame_copy_props(m_swFrame, frame);
         source = m_swFrame;
     }
     const int w = source->width;
