@@ -1,5 +1,7 @@
 #include "JuxImageFrameConverter.h"
 
+#include "JuxScaleContext.h"
+
 #include <QDebug>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 
 extern "C" {
 #include <libavutil/frame.h>
-#include <libavutil/opt.h>
 #include <libswscale/swscale.h>
 }
 
@@ -75,9 +76,7 @@ AVFrame* JuxImageFrameConverter::convert(const QImage& image, qint64 pts)
         source->height = h;
         source->data[0] = const_cast<uint8_t*>(picture.constBits());
         source->linesize[0] = static_cast<int>(picture.bytesPerLine());
-        // A buffer over the picture's memory: sws_scale_frame would copy a frame without one.
-        source->buf[0] = av_buffer_create(
-            source->data[0], static_cast<int>(picture.sizeInBytes()), [](void*, uint8_t*) {}, nullptr, 0);
+        source->buf[0] = juxBorrowedBuffer(source->data[0], static_cast<int>(picture.sizeInBytes()));
     }
     const bool ok = source && source->buf[0] && sws_scale_frame(m_sws, frame, source) >= 0;
     av_frame_free(&source);
@@ -94,22 +93,7 @@ bool JuxImageFrameConverter::prepareScaler()
     if (m_sws) {
         return true;
     }
-    m_sws = sws_alloc_context();
-    if (!m_sws) {
-        return false;
-    }
-    av_opt_set_int(m_sws, "srcw", m_codedSize.width(), 0);
-    av_opt_set_int(m_sws, "srch", m_codedSize.height(), 0);
-    av_opt_set_int(m_sws, "src_format", AV_PIX_FMT_RGB32, 0);
-    av_opt_set_int(m_sws, "dstw", m_codedSize.width(), 0);
-    av_opt_set_int(m_sws, "dsth", m_codedSize.height(), 0);
-    av_opt_set_int(m_sws, "dst_format", m_format, 0);
-    av_opt_set_int(m_sws, "sws_flags", SWS_BICUBIC | SWS_ACCURATE_RND, 0);
-    av_opt_set_int(m_sws, "threads", m_threads, 0);
-    if (sws_init_context(m_sws, nullptr, nullptr) < 0) {
-        sws_freeContext(m_sws);
-        m_sws = nullptr;
-        return false;
-    }
-    return true;
+    m_sws = juxCreateScaler(m_codedSize, AV_PIX_FMT_RGB32, m_codedSize, m_format, SWS_BICUBIC | SWS_ACCURATE_RND,
+                            m_threads);
+    return m_sws != nullptr;
 }

@@ -1,6 +1,7 @@
 #include "JuxVideoFrameReader.h"
 
 #include "JuxFFmpegError.h"
+#include "JuxScaleContext.h"
 
 #include <QDebug>
 #include <QFile>
@@ -11,7 +12,6 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/hwcontext.h>
-#include <libavutil/opt.h>
 #include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
 }
@@ -322,8 +322,7 @@ QImage JuxVideoFrameReader::toImage(AVFrame* frame)
     target->data[0] = image.bits();
     target->linesize[0] = static_cast<int>(image.bytesPerLine());
     // A buffer of its own, so the converter writes into the image instead of allocating one.
-    target->buf[0] = av_buffer_create(
-        image.bits(), static_cast<int>(image.sizeInBytes()), [](void*, uint8_t*) {}, nullptr, 0);
+    target->buf[0] = juxBorrowedBuffer(image.bits(), static_cast<int>(image.sizeInBytes()));
     const int rc = target->buf[0] ? sws_scale_frame(m_sws, target, source) : AVERROR(ENOMEM);
     av_frame_free(&target);
     if (rc < 0) {
@@ -340,25 +339,12 @@ bool JuxVideoFrameReader::prepareConverter(QSize size, int format, int colorspac
         return true;
     }
     sws_freeContext(m_sws);
-    m_sws = sws_alloc_context();
     m_swsSize = size;
     m_swsFormat = format;
     m_swsColorspace = colorspace;
     m_swsRange = range;
+    m_sws = juxCreateScaler(size, format, size, AV_PIX_FMT_RGB32, SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT, 0);
     if (!m_sws) {
-        return false;
-    }
-    av_opt_set_int(m_sws, "srcw", size.width(), 0);
-    av_opt_set_int(m_sws, "srch", size.height(), 0);
-    av_opt_set_int(m_sws, "src_format", format, 0);
-    av_opt_set_int(m_sws, "dstw", size.width(), 0);
-    av_opt_set_int(m_sws, "dsth", size.height(), 0);
-    av_opt_set_int(m_sws, "dst_format", AV_PIX_FMT_RGB32, 0);
-    av_opt_set_int(m_sws, "sws_flags", SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT, 0);
-    av_opt_set_int(m_sws, "threads", 0, 0);
-    if (sws_init_context(m_sws, nullptr, nullptr) < 0) {
-        sws_freeContext(m_sws);
-        m_sws = nullptr;
         return false;
     }
     // The stream's matrix and range (swscale alone takes BT.601 and the format's range).

@@ -1,5 +1,7 @@
 #include "JuxYuvFrameConverter.h"
 
+#include "JuxScaleContext.h"
+
 #include <libyuv/convert_argb.h>
 #include <libyuv/planar_functions.h>
 
@@ -7,7 +9,6 @@
 
 extern "C" {
 #include <libavutil/frame.h>
-#include <libavutil/opt.h>
 #include <libswscale/swscale.h>
 }
 
@@ -28,7 +29,7 @@ const libyuv::YuvConstants* matrixFor(const AVFrame* frame)
     }
 }
 
-// A frame over memory someone else owns, for sws_scale_frame (which wants buffers, not copies).
+// A frame over memory someone else owns, for sws_scale_frame.
 AVFrame* wrapPlane(uint8_t* data, int stride, QSize size)
 {
     AVFrame* frame = av_frame_alloc();
@@ -40,7 +41,7 @@ AVFrame* wrapPlane(uint8_t* data, int stride, QSize size)
     frame->height = size.height();
     frame->data[0] = data;
     frame->linesize[0] = stride;
-    frame->buf[0] = av_buffer_create(data, stride * size.height(), [](void*, uint8_t*) {}, nullptr, 0);
+    frame->buf[0] = juxBorrowedBuffer(data, stride * size.height());
     if (!frame->buf[0]) {
         av_frame_free(&frame);
     }
@@ -64,26 +65,10 @@ void runBoth(bool parallel, First first, Second second)
     other.join();
 }
 
+// swscale's own slices give pixels that change from run to run when scaling up: one thread.
 SwsContext* makeChromaScaler(QSize chroma, QSize full)
 {
-    SwsContext* scaler = sws_alloc_context();
-    if (!scaler) {
-        return nullptr;
-    }
-    av_opt_set_int(scaler, "srcw", chroma.width(), 0);
-    av_opt_set_int(scaler, "srch", chroma.height(), 0);
-    av_opt_set_int(scaler, "src_format", AV_PIX_FMT_GRAY8, 0);
-    av_opt_set_int(scaler, "dstw", full.width(), 0);
-    av_opt_set_int(scaler, "dsth", full.height(), 0);
-    av_opt_set_int(scaler, "dst_format", AV_PIX_FMT_GRAY8, 0);
-    av_opt_set_int(scaler, "sws_flags", SWS_BICUBIC | SWS_ACCURATE_RND, 0);
-    // swscale's own slices give pixels that change from run to run when scaling up.
-    av_opt_set_int(scaler, "threads", 1, 0);
-    if (sws_init_context(scaler, nullptr, nullptr) < 0) {
-        sws_freeContext(scaler);
-        return nullptr;
-    }
-    return scaler;
+    return juxCreateScaler(chroma, AV_PIX_FMT_GRAY8, full, AV_PIX_FMT_GRAY8, SWS_BICUBIC | SWS_ACCURATE_RND, 1);
 }
 
 bool limitedWide(const AVFrame* frame)
