@@ -79,6 +79,8 @@ void JuxAsyncH264ExportEncoder::run()
     params.frameRate = m_settings.fps;
     params.quality = m_settings.quality;
     params.fragmented = false;
+    // The export has the machine to itself, as the ffmpeg program would.
+    params.threads = 0;
     auto encoder = std::make_unique<h264Encoder>(params);
     bool usable;
     {

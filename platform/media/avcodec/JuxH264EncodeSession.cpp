@@ -150,6 +150,7 @@ bool JuxH264EncodeSession::openEncoder(bool hardware, const Settings& settings)
         }
     } else {
         ctx->pix_fmt = AV_PIX_FMT_YUV420P;
+        ctx->thread_count = std::max(0, settings.threads);
         // Screen recording runs while the user works: fast presets, no look-ahead latency.
         av_dict_set(&options, "preset", "veryfast", 0);
         av_dict_set(&options, "tune", "zerolatency", 0);

@@ -34,6 +34,7 @@ public:
         int keyframeInterval = 0; // frames; 0: one second
         int framesPerFragment = 0; // 0: a fragment per key frame
         bool fragmented = true;
+        int threads = 1; // libx264's; 0: as many as the machine has
     };
 
     JuxH264EncodeSession() = default;

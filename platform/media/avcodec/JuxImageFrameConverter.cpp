@@ -1,7 +1,10 @@
 #include "JuxImageFrameConverter.h"
 
+#include "JuxScaleContext.h"
+
 #include <QDebug>
 
+#include <algorithm>
 #include <cstring>
 
 extern "C" {
@@ -9,8 +12,9 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-JuxImageFrameConverter::JuxImageFrameConverter(QSize pictureSize, QSize codedSize, AVPixelFormat format)
-    : m_pictureSize(pictureSize), m_codedSize(codedSize), m_format(format)
+JuxImageFrameConverter::JuxImageFrameConverter(QSize pictureSize, QSize codedSize, AVPixelFormat format,
+                                               int threads)
+    : m_pictureSize(pictureSize), m_codedSize(codedSize), m_format(format), m_threads(std::max(0, threads))
 {
 }
 
@@ -53,10 +57,8 @@ AVFrame* JuxImageFrameConverter::convert(const QImage& image, qint64 pts)
     }
     const int w = m_codedSize.width();
     const int h = m_codedSize.height();
-    m_sws = sws_getCachedContext(m_sws, w, h, AV_PIX_FMT_RGB32, w, h, m_format,
-                                 SWS_BICUBIC | SWS_ACCURATE_RND, nullptr, nullptr, nullptr);
     AVFrame* frame = av_frame_alloc();
-    if (!m_sws || !frame) {
+    if (!prepareScaler() || !frame) {
         av_frame_free(&frame);
         return nullptr;
     }
@@ -67,9 +69,31 @@ AVFrame* JuxImageFrameConverter::convert(const QImage& image, qint64 pts)
         av_frame_free(&frame);
         return nullptr;
     }
-    const uint8_t* srcData[1] = {picture.constBits()};
-    const int srcStride[1] = {static_cast<int>(picture.bytesPerLine())};
-    sws_scale(m_sws, srcData, srcStride, 0, h, frame->data, frame->linesize);
+    AVFrame* source = av_frame_alloc();
+    if (source) {
+        source->format = AV_PIX_FMT_RGB32;
+        source->width = w;
+        source->height = h;
+        source->data[0] = const_cast<uint8_t*>(picture.constBits());
+        source->linesize[0] = static_cast<int>(picture.bytesPerLine());
+        source->buf[0] = juxBorrowedBuffer(source->data[0], static_cast<int>(picture.sizeInBytes()));
+    }
+    const bool ok = source && source->buf[0] && sws_scale_frame(m_sws, frame, source) >= 0;
+    av_frame_free(&source);
+    if (!ok) {
+        av_frame_free(&frame);
+        return nullptr;
+    }
     frame->pts = pts;
     return frame;
+}
+
+bool JuxImageFrameConverter::prepareScaler()
+{
+    if (m_sws) {
+        return true;
+    }
+    m_sws = juxCreateScaler(m_codedSize, AV_PIX_FMT_RGB32, m_codedSize, m_format, SWS_BICUBIC | SWS_ACCURATE_RND,
+                            m_threads);
+    return m_sws != nullptr;
 }

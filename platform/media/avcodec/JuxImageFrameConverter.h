@@ -16,7 +16,8 @@ struct SwsContext;
 class JuxImageFrameConverter
 {
 public:
-    JuxImageFrameConverter(QSize pictureSize, QSize codedSize, AVPixelFormat format);
+    // `threads`: slices of the conversion (the same pixels); 0 for every core.
+    JuxImageFrameConverter(QSize pictureSize, QSize codedSize, AVPixelFormat format, int threads = 1);
     ~JuxImageFrameConverter();
     JuxImageFrameConverter(const JuxImageFrameConverter&) = delete;
     JuxImageFrameConverter& operator=(const JuxImageFrameConverter&) = delete;
@@ -26,9 +27,11 @@ public:
 
 private:
     QImage prepared(const QImage& image) const;
+    bool prepareScaler();
 
     QSize m_pictureSize;
     QSize m_codedSize;
     AVPixelFormat m_format;
+    int m_threads;
     SwsContext* m_sws = nullptr;
 };

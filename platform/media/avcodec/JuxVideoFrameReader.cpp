@@ -1,6 +1,7 @@
 #include "JuxVideoFrameReader.h"
 
 #include "JuxFFmpegError.h"
+#include "JuxScaleContext.h"
 
 #include <QDebug>
 #include <QFile>
@@ -11,7 +12,6 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/hwcontext.h>
-#include <libavutil/opt.h>
 #include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
 }
@@ -50,6 +50,8 @@ void JuxVideoFrameReader::close()
     av_frame_free(&m_swFrame);
     sws_freeContext(m_sws);
     m_sws = nullptr;
+    m_recent[0] = QImage();
+    m_recent[1] = QImage();
     m_packets.clear();
     m_display.clear();
     m_keyFor.clear();
@@ -283,6 +285,8 @@ QImage JuxVideoFrameReader::toImage(AVFrame* frame)
         if (av_hwframe_transfer_data(m_swFrame, frame, 0) < 0) {
             return QImage();
         }
+        // The transfer moves pixels only: the matrix and range tags come along here.
+        av_frame_copy_props(m_swFrame, frame);
         source = m_swFrame;
     }
     const int w = source->width;
@@ -291,7 +295,14 @@ QImage JuxVideoFrameReader::toImage(AVFrame* frame)
         return QImage();
     }
     const auto format = static_cast<AVPixelFormat>(source->format);
-    if (!prepareConverter(QSize(w, h), format)) {
+    if (JuxYuvFrameConverter::handles(source)) {
+        const size_t slot = m_recent[0].isDetached() ? 0 : m_recent[1].isDetached() ? 1 : m_nextRecent;
+        QImage image = m_yuv.convert(source, std::move(m_recent[slot]));
+        m_recent[slot] = image;
+        m_nextRecent = 1 - slot;
+        return image;
+    }
+    if (!prepareConverter(QSize(w, h), format, source->colorspace, source->color_range)) {
         return QImage();
     }
     // Without alpha in the video every pixel comes out opaque, already premultiplied.
@@ -311,8 +322,7 @@ QImage JuxVideoFrameReader::toImage(AVFrame* frame)
     target->data[0] = image.bits();
     target->linesize[0] = static_cast<int>(image.bytesPerLine());
     // A buffer of its own, so the converter writes into the image instead of allocating one.
-    target->buf[0] = av_buffer_create(
-        image.bits(), static_cast<int>(image.sizeInBytes()), [](void*, uint8_t*) {}, nullptr, 0);
+    target->buf[0] = juxBorrowedBuffer(image.bits(), static_cast<int>(image.sizeInBytes()));
     const int rc = target->buf[0] ? sws_scale_frame(m_sws, target, source) : AVERROR(ENOMEM);
     av_frame_free(&target);
     if (rc < 0) {
@@ -321,32 +331,38 @@ QImage JuxVideoFrameReader::toImage(AVFrame* frame)
     return alpha ? image.convertToFormat(QImage::Format_ARGB32_Premultiplied) : image;
 }
 
-// The accurate conversion costs more than decoding a full-HD frame: it runs in slices on the
-// machine's cores (the same pixels as on one).
-bool JuxVideoFrameReader::prepareConverter(QSize size, int format)
+// Formats the fast converter does not take (FFV1's RGB and high bit depths): the accurate
+// conversion, in slices on the machine's cores (the same pixels as on one).
+bool JuxVideoFrameReader::prepareConverter(QSize size, int format, int colorspace, int range)
 {
-    if (m_sws && size == m_swsSize && format == m_swsFormat) {
+    if (m_sws && size == m_swsSize && format == m_swsFormat && colorspace == m_swsColorspace && range == m_swsRange) {
         return true;
     }
     sws_freeContext(m_sws);
-    m_sws = sws_alloc_context();
     m_swsSize = size;
     m_swsFormat = format;
+    m_swsColorspace = colorspace;
+    m_swsRange = range;
+    m_sws = juxCreateScaler(size, format, size, AV_PIX_FMT_RGB32, SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT, 0);
     if (!m_sws) {
         return false;
     }
-    av_opt_set_int(m_sws, "srcw", size.width(), 0);
-    av_opt_set_int(m_sws, "srch", size.height(), 0);
-    av_opt_set_int(m_sws, "src_format", format, 0);
-    av_opt_set_int(m_sws, "dstw", size.width(), 0);
-    av_opt_set_int(m_sws, "dsth", size.height(), 0);
-    av_opt_set_int(m_sws, "dst_format", AV_PIX_FMT_RGB32, 0);
-    av_opt_set_int(m_sws, "sws_flags", SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT, 0);
-    av_opt_set_int(m_sws, "threads", 0, 0);
-    if (sws_init_context(m_sws, nullptr, nullptr) < 0) {
-        sws_freeContext(m_sws);
-        m_sws = nullptr;
-        return false;
+    // The stream's matrix and range (swscale alone takes BT.601 and the format's range).
+    const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(format));
+    if (desc && !(desc->flags & AV_PIX_FMT_FLAG_RGB) && (colorspace != AVCOL_SPC_UNSPECIFIED || range == AVCOL_RANGE_JPEG)) {
+        int* inverse = nullptr;
+        int* table = nullptr;
+        int srcRange = 0;
+        int dstRange = 0;
+        int brightness = 0;
+        int contrast = 0;
+        int saturation = 0;
+        if (sws_getColorspaceDetails(m_sws, &inverse, &srcRange, &table, &dstRange, &brightness, &contrast,
+                                     &saturation) >= 0) {
+            const int space = colorspace == AVCOL_SPC_UNSPECIFIED ? SWS_CS_DEFAULT : colorspace;
+            sws_setColorspaceDetails(m_sws, sws_getCoefficients(space), srcRange || range == AVCOL_RANGE_JPEG,
+                                     table, dstRange, brightness, contrast, saturation);
+        }
     }
     return true;
 }

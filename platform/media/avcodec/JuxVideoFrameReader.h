@@ -1,5 +1,7 @@
 #pragma once
 
+#include "JuxYuvFrameConverter.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
@@ -47,7 +49,7 @@ private:
     bool buildIndex(int streamIndex);
     bool seekTo(size_t keyPacket);
     QImage toImage(AVFrame* frame);
-    bool prepareConverter(QSize size, int format);
+    bool prepareConverter(QSize size, int format, int colorspace, int range);
     size_t packetForDts(qint64 dts) const;
 
     AVFormatContext* m_format = nullptr;
@@ -56,9 +58,16 @@ private:
     AVPacket* m_packet = nullptr;
     AVFrame* m_frame = nullptr;
     AVFrame* m_swFrame = nullptr;
+    JuxYuvFrameConverter m_yuv;
+    // The pictures handed out last: one the caller has let go of is written again (a fresh
+    // full-HD picture costs its page faults on every frame).
+    QImage m_recent[2];
+    size_t m_nextRecent = 0;
     SwsContext* m_sws = nullptr;
     QSize m_swsSize;
     int m_swsFormat = -1;
+    int m_swsColorspace = -1;
+    int m_swsRange = -1;
     int m_stream = -1;
     QSize m_size;
     double m_fps = 0.0;

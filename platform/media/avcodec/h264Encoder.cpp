@@ -11,11 +11,12 @@ extern "C" {
 
 h264Encoder::h264Encoder(const Params& params) : m_session(std::make_unique<JuxH264EncodeSession>())
 {
-    const JuxH264EncodeSession::Settings settings(params.frameSize, params.frameRate, params.quality,
-                                                  params.hardwareAcceleration, 0, 0, params.fragmented);
+    JuxH264EncodeSession::Settings settings(params.frameSize, params.frameRate, params.quality,
+                                            params.hardwareAcceleration, 0, 0, params.fragmented);
+    settings.threads = params.threads;
     if (m_session->open(params.outputPath, settings)) {
         m_converter = std::make_unique<JuxImageFrameConverter>(params.frameSize, m_session->codedSize(),
-                                                               m_session->inputFormat());
+                                                               m_session->inputFormat(), params.threads);
     }
 }
 

@@ -24,6 +24,9 @@ public:
         int quality = 80;
         // A fragmented file (readable after a crash) instead of one completed by `close`.
         bool fragmented = false;
+        // Threads of the software encoder and the colour conversion; 0: as many as the machine
+        // has (an export), 1 suits a recorder running beside the user's work.
+        int threads = 1;
     };
 
     explicit h264Encoder(const Params& params);
