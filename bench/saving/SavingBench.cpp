@@ -5,10 +5,11 @@
 //   is faster). Needs an X server (DISPLAY) and flameshot (scripts/deps/bench/screenshot.txt).
 // - BM_AvifEncode/<quality>: a 1920x1080 screenshot of text (the GPL in a window) at the default quality 100
 //   (lossless) and at 80 through QImageWriter (the program's AVIF handler), and through avifenc
-//   with the same settings (speed 6 on every core, a 2x2 grid tuned for screen content, the
-//   quality's quantizers) on the same pixels, its PNG decode included; counters velmo_ms,
-//   avifenc_ms, velmo_per_avifenc (below 1: the program is faster), bytes_per_avifenc, and for
-//   size the one-image file avifenc writes with the settings the program used before.
+//   with the same settings (speed 6 on every core, a grid of four columns tuned for screen
+//   content, the quality's quantizers) on the same pixels, its PNG decode included; counters
+//   velmo_ms, avifenc_ms, velmo_per_avifenc (below 1: the program is faster), bytes_per_avifenc,
+//   and for size the files avifenc writes as one image (the program's settings before grids) and
+//   as a 2x2 grid (its cells before columns).
 // - BM_AutoSaveReturn: how long AutoSaveImage of a 3840x2160 image keeps its caller (goal: under
 //   10 ms); the write itself runs on the pool and is waited for outside the timing.
 // - BM_LongPdf: writePdfDocument of a 1920x50000 image on A4 pages; counter peak_rss_mb growth
@@ -89,9 +90,9 @@ double peakRssMb()
 }
 
 // avifenc's arguments for what the program's encoder does at a quality: lossless at 100, the
-// quality's quantizers else; speed 6 on every core; a 2x2 grid (the program's cells) tuned for
-// screen content, or one image as the program wrote before.
-QStringList avifencArgs(int quality, bool grid)
+// quality's quantizers else; speed 6 on every core; a grid ("4x1", the program's cells) tuned
+// for screen content, or one image (an empty grid) as the program wrote before.
+QStringList avifencArgs(int quality, const QString& grid)
 {
     QStringList args;
     if (quality >= 100) {
@@ -102,8 +103,8 @@ QStringList avifencArgs(int quality, bool grid)
     }
     args << QStringLiteral("-s") << QStringLiteral("6") << QStringLiteral("-j")
          << QString::number(QThread::idealThreadCount());
-    if (grid) {
-        args << QStringLiteral("-g") << QStringLiteral("2x2") << QStringLiteral("-a")
+    if (!grid.isEmpty()) {
+        args << QStringLiteral("-g") << grid << QStringLiteral("-a")
              << QStringLiteral("tune-content=screen");
     }
     return args;
@@ -152,7 +153,8 @@ void BM_AvifEncode(benchmark::State& state)
         bool peerOk = false;
         avifencMs += msOf(
             [&] {
-                return velmo::test::runChild(avifenc, avifencArgs(quality, true) << png << out).exitCode == 0;
+                return velmo::test::runChild(avifenc, avifencArgs(quality, QStringLiteral("4x1")) << png << out)
+                           .exitCode == 0;
             },
             &peerOk);
         if (!ok || !peerOk) {
@@ -162,13 +164,16 @@ void BM_AvifEncode(benchmark::State& state)
         state.SetIterationTime((velmoMs - before) / 1000.0);
     }
     const double n = double(state.iterations());
-    velmo::test::runChild(avifenc, avifencArgs(quality, false) << png << single);
+    const QString quarters = dir.filePath(QStringLiteral("quarters.avif"));
+    velmo::test::runChild(avifenc, avifencArgs(quality, QString()) << png << single);
+    velmo::test::runChild(avifenc, avifencArgs(quality, QStringLiteral("2x2")) << png << quarters);
     state.counters["velmo_ms"] = velmoMs / n;
     state.counters["avifenc_ms"] = avifencMs / n;
     state.counters["velmo_per_avifenc"] = velmoMs / avifencMs;
     state.counters["bytes"] = double(velmoBytes);
     state.counters["bytes_per_avifenc"] = double(velmoBytes) / double(QFile(out).size());
     state.counters["avifenc_single_image_bytes"] = double(QFile(single).size());
+    state.counters["avifenc_2x2_grid_bytes"] = double(QFile(quarters).size());
     state.counters["png_bytes"] = double(QFile(png).size());
 }
 

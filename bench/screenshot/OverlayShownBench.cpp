@@ -12,6 +12,7 @@
 // VELMO_BENCH_PROGRAM=<path of another build's Velmo> measures that build instead.
 #include "support/ChildProcess.h"
 #include "support/PrivateBus.h"
+#include "support/ReturningUser.h"
 #include "support/WindowManagerSession.h"
 
 #include "OverlayWatch.h"
@@ -97,6 +98,9 @@ public:
                                     : other;
         m_logPath = QFileInfo(m_program).absolutePath() + QStringLiteral("/velmo.log");
         closeWithoutQuestion(QFileInfo(m_program).absolutePath());
+        // The first-run tour would open its window during the shots and take the keyboard from
+        // the next overlay.
+        velmo::test::seedReturningUser(QFileInfo(m_program).absolutePath());
         m_logStart = QFileInfo(m_logPath).size();
         m_primary.setProcessEnvironment(m_env);
         m_primary.setStandardOutputFile(QProcess::nullDevice());

@@ -9,7 +9,7 @@
 // Encodes `image` as an AVIF file with libavif: 8-bit 4:4:4, alpha kept, speed 6 on every core,
 // `quality` 0-99 (below 0 means the default of 80) as the largest quantizer (0 best ... 63),
 // 100 lossless (identity matrix: the pixels decode exactly). An opaque picture of at least
-// 512 x 512 is coded as a grid of two or four cells, each on threads of its own (libaom codes
+// 512 x 512 is coded as a grid of two or four columns, each on a thread of its own (libaom codes
 // one frame of screen content on one thread). A non-empty `exif` block (a TIFF structure as
 // BuildImageOutputExif makes) is embedded. The AVIF image-format handler writes through this.
 // Empty on failure, with the reason in `*error`.

@@ -18,6 +18,7 @@ void WatermarkLayerCache::clear()
 {
     mLayer = QImage();
     mInked.clear();
+    mInkSpans.clear();
     mValid = false;
 }
 
@@ -109,6 +110,7 @@ void WatermarkLayerCache::paint(QPainter* painter, const QBrush& brush, const QR
         fill(&layer, brush, target);
         layer.end();
         findInkedParts();
+        mInkSpans.build(mLayer);
         mOrigin = area.topLeft();
         mTarget = target;
         mTransform = transform;
@@ -122,8 +124,14 @@ void WatermarkLayerCache::paint(QPainter* painter, const QBrush& brush, const QR
     painter->setWorldTransform(QTransform());
     // The layer carries the device's pixel ratio, so it lands one to one on the device pixels.
     const QPointF at = QPointF(mOrigin) + shift;
-    for (const QRect& part : qAsConst(mInked)) {
-        painter->drawImage(at + QPointF(part.topLeft()) / mDpr, mLayer, part);
+    const WatermarkInkSpans::Target direct =
+        mDpr == 1.0 ? WatermarkInkSpans::targetOf(painter) : WatermarkInkSpans::Target();
+    if (direct.found) {
+        mInkSpans.blend(mLayer.size(), at.toPoint(), direct);
+    } else {
+        for (const QRect& part : qAsConst(mInked)) {
+            painter->drawImage(at + QPointF(part.topLeft()) / mDpr, mLayer, part);
+        }
     }
     painter->restore();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/items/watermark/WatermarkInkSpans.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QRectF>
@@ -11,8 +13,8 @@ class QPainter;
 
 // The watermark as last painted, in device pixels. Filling a canvas with a rotated, filtered
 // pattern costs tens of milliseconds at 4K; blending the finished pixels again costs about twice
-// a plain copy, so only the parts of the layer that hold any pixel are blended (a watermark is
-// mostly clear). The layer is painted afresh only when the pattern, the area or the painter's
+// a plain copy, so only the layer's ink is blended: its runs straight onto a raster painter's
+// image, else the blocks that hold any pixel through the painter (a watermark is mostly clear). The layer is painted afresh only when the pattern, the area or the painter's
 // scale or rotation changed; a view scrolled by whole pixels moves it.
 class WatermarkLayerCache
 {
@@ -35,6 +37,7 @@ private:
 
     QImage mLayer;
     QVector<QRect> mInked;
+    WatermarkInkSpans mInkSpans;
     QPoint mOrigin;
     QRectF mTarget;
     QTransform mTransform;
