@@ -17,6 +17,12 @@ struct MotionGraphicNode
     QJsonObject json; // the scene's object, "children" rewritten to node-table indices
     QString name;
     QString type; // empty until prepared
+    // Read from the scene once at preparation, so that painting compares no strings.
+    enum class StrokeAlign { None, Inside, Center, Outside };
+    bool isText = false;
+    bool isEllipse = false;
+    bool hasFillPaths = false;
+    StrokeAlign strokeAlign = StrokeAlign::None;
     QString text; // translated; empty for icon texts and non-text nodes
     QChar icon;
     QFont font;
