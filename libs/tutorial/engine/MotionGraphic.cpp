@@ -1,6 +1,7 @@
 #include "tutorial/engine/MotionGraphic.h"
 
 #include "tutorial/engine/SceneFormat.h"
+#include "tutorial/engine/SceneTextLayout.h"
 #include "tutorial/engine/SceneVectorDrawing.h"
 
 #include <QEvent>
@@ -273,7 +274,10 @@ void MotionGraphic::paintShape(QPainter& painter, int a, int b, double t, const 
         painter.setFont(S.font);
         if (stroke.alpha() == 0 || strokeWidth <= 0) {
             painter.setPen(fill);
-            painter.drawText(local, S.alignment | Qt::TextWordWrap, S.text);
+            if (!S.textLayout) {
+                S.textLayout = std::make_shared<SceneTextLayout>();
+            }
+            S.textLayout->draw(painter, local, S.alignment | Qt::TextWordWrap, S.text);
         } else {
             painter.setPen(QPen(stroke, strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             painter.setBrush(fill);

@@ -11,6 +11,10 @@
 #include <QTransform>
 #include <QVector>
 
+#include <memory>
+
+class SceneTextLayout;
+
 // One prepared node of a vector scene layer.
 struct MotionGraphicNode
 {
@@ -39,6 +43,8 @@ struct MotionGraphicNode
     bool clip = false;
     bool multiply = false;
     QPixmap vectorCache;
+    // The text's layout, kept between frames; made on the first paint.
+    mutable std::shared_ptr<SceneTextLayout> textLayout;
     QPainterPath textPath; // only for texts with a visible stroke
     QPainterPath arcPath;  // in the unit square
     double rotationPeriod = 0.0;
