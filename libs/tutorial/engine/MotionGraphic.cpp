@@ -30,6 +30,22 @@ QRectF lerpRect(const QRectF& a, const QRectF& b, double t)
                   lerp(a.height(), b.height(), t));
 }
 
+// The painter's scale from user units to device pixels when it neither turns nor shears; 0 otherwise.
+double axisAlignedScale(const QTransform& device)
+{
+    if (device.type() > QTransform::TxScale || device.m11() <= 0 || device.m22() <= 0 ||
+        !qFuzzyCompare(device.m11(), device.m22())) {
+        return 0.0;
+    }
+    return device.m11();
+}
+
+double deviceScale(const QTransform& device)
+{
+    const double axis = axisAlignedScale(device);
+    return axis > 0 ? axis : std::sqrt(std::abs(device.determinant()));
+}
+
 } // namespace
 
 MotionGraphic::MotionGraphic(const QJsonArray& sceneNodes, const QVector<int>& frameSources, QWidget* parent,
@@ -264,9 +280,8 @@ void MotionGraphic::paintShape(QPainter& painter, int a, int b, double t, const 
         painter.translate(local.center());
         painter.rotate(std::fmod(angle, 360.0));
         painter.translate(-local.center());
-        painter.scale(local.width(), local.height());
         painter.setPen(Qt::NoPen);
-        painter.drawPath(S.arcPath);
+        painter.drawPath(S.outline.unitPath(S.arcPath, local, deviceScale(painter.deviceTransform())));
         painter.restore();
     } else if (!S.icon.isNull()) {
         drawIcon(painter, local, S.icon, fill.alpha() > 0 ? fill : ColorTheme().textPrimary);
@@ -299,38 +314,29 @@ void MotionGraphic::paintShape(QPainter& painter, int a, int b, double t, const 
         if (fill.alpha() == 0 && (stroke.alpha() == 0 || deferredStroke)) {
             return; // no brush and no pen: nothing to rasterise
         }
+        // Filled without a pen: from the outline flattened on an earlier frame.
+        const bool fillOnly = stroke.alpha() == 0 || deferredStroke;
+        const double scale = deviceScale(painter.deviceTransform());
         if (!S.isEllipse) {
-            painter.drawRoundedRect(shape, radius, radius, Qt::AbsoluteSize);
+            if (fillOnly && radius > 0) {
+                painter.drawPath(S.outline.roundedRect(shape, radius, scale));
+            } else {
+                painter.drawRoundedRect(shape, radius, radius, Qt::AbsoluteSize);
+            }
         } else if (deferredStroke || (strokeWidth < local.width() && strokeWidth < local.height())) {
-            painter.drawEllipse(shape);
+            if (fillOnly) {
+                painter.drawPath(S.outline.ellipse(shape, scale));
+            } else {
+                painter.drawEllipse(shape);
+            }
         } else {
             // The stroke would cover the whole box: a dot in the stroke colour.
             painter.setPen(Qt::NoPen);
             painter.setBrush(stroke);
-            painter.drawEllipse(local);
+            painter.drawPath(S.outline.ellipse(local, scale));
         }
     }
 }
-
-namespace {
-
-// The painter's scale from user units to device pixels when it neither turns nor shears; 0 otherwise.
-double axisAlignedScale(const QTransform& device)
-{
-    if (device.type() > QTransform::TxScale || device.m11() <= 0 || device.m22() <= 0 ||
-        !qFuzzyCompare(device.m11(), device.m22())) {
-        return 0.0;
-    }
-    return device.m11();
-}
-
-double deviceScale(const QTransform& device)
-{
-    const double axis = axisAlignedScale(device);
-    return axis > 0 ? axis : std::sqrt(std::abs(device.determinant()));
-}
-
-} // namespace
 
 void MotionGraphic::paintVector(QPainter& painter, MotionGraphicNode& node, const QSizeF& size, double alpha)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tutorial/engine/SceneFlatOutline.h"
+
 #include <QChar>
 #include <QColor>
 #include <QFont>
@@ -45,7 +47,8 @@ struct MotionGraphicNode
     QPixmap vectorCache;
     // The text's layout, kept between frames; made on the first paint.
     mutable std::shared_ptr<SceneTextLayout> textLayout;
-    QPainterPath textPath; // only for texts with a visible stroke
-    QPainterPath arcPath;  // in the unit square
+    mutable SceneFlatOutline outline; // the filled shape, kept between frames
+    QPainterPath textPath;            // only for texts with a visible stroke
+    QPainterPath arcPath;             // in the unit square
     double rotationPeriod = 0.0;
 };
