@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -32,15 +33,17 @@ public:
     using MotionGraphic::hideNodes;
     using MotionGraphic::onThemeChanged;
 
-    QImage render(QSize size = QSize())
+    // scale: device pixels per unit, as a scene drawn at a pixel ratio the widget does not know.
+    QImage render(QSize size = QSize(), double scale = 1.0)
     {
         if (!size.isValid()) {
             size = logicalSize().toSize();
         }
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.scale(scale, scale);
         drawn.clear();
         paintGraphic(painter);
         return image;
@@ -532,6 +535,44 @@ TEST(MotionGraphicCaches, VectorDrawingIsRenderedOncePerPixelSizeAndAgainAfterAT
     EXPECT_EQ(cacheAfterPaint(0.8), second);
     layer.onThemeChanged();
     EXPECT_NE(cacheAfterPaint(0.3), first);
+}
+
+// The drawing is rendered at the painter's own scale, so its diagonal edge is as fine as a direct
+// fill at that scale (a drawing rendered at one pixel per unit and stretched shows steps).
+TEST(MotionGraphicCaches, VectorDrawingIsRenderedAtThePaintersScale)
+{
+    Layer layer(R"([
+        {"name": "Root", "rect": [0, 0, 24, 24], "matrix": [1, 0, 0, 1], "opacity": 1, "children": [1]},
+        {"name": "Shape", "type": "VECTOR", "rect": [2, 2, 20, 20], "matrix": [1, 0, 0, 1], "opacity": 1,
+         "fill": {"color": [0, 0, 1, 1]}, "fillPaths": [{"data": "M0 0 L20 0 L20 20 Z"}]}
+    ])", {0});
+    for (double scale : {1.0, 1.5, 2.0, 3.0}) {
+        layer.render(QSize(24, 24), scale);
+        const QImage image = layer.render(QSize(24, 24), scale);
+        const QSizeF padded = QSizeF(20, 20) + QSizeF(32, 32);
+        EXPECT_EQ(layer.drawn.value(QStringLiteral("Shape")).vectorCache.size(), (padded * scale).toSize()) << scale;
+
+        QImage direct(image.size(), QImage::Format_ARGB32_Premultiplied);
+        direct.fill(Qt::transparent);
+        QPainter painter(&direct);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.scale(scale, scale);
+        painter.translate(2, 2);
+        QPainterPath triangle;
+        triangle.moveTo(0, 0);
+        triangle.lineTo(20, 0);
+        triangle.lineTo(20, 20);
+        triangle.closeSubpath();
+        painter.fillPath(triangle, QColor(0, 0, 255));
+        painter.end();
+        int worst = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                worst = std::max(worst, std::abs(qAlpha(image.pixel(x, y)) - qAlpha(direct.pixel(x, y))));
+            }
+        }
+        EXPECT_LE(worst, 8) << scale;
+    }
 }
 
 TEST(MotionGraphicCaches, FontChangeMeasuresAgainAndKeepsTheSelectedFrames)

@@ -1,6 +1,7 @@
 #include "tutorial/engine/MotionGraphic.h"
 
 #include "tutorial/engine/SceneFormat.h"
+#include "tutorial/engine/SceneTextLayout.h"
 #include "tutorial/engine/SceneVectorDrawing.h"
 
 #include <QEvent>
@@ -29,9 +30,20 @@ QRectF lerpRect(const QRectF& a, const QRectF& b, double t)
                   lerp(a.height(), b.height(), t));
 }
 
-bool hasKey(const MotionGraphicNode& node, const char* key)
+// The painter's scale from user units to device pixels when it neither turns nor shears; 0 otherwise.
+double axisAlignedScale(const QTransform& device)
 {
-    return node.json.contains(QLatin1String(key));
+    if (device.type() > QTransform::TxScale || device.m11() <= 0 || device.m22() <= 0 ||
+        !qFuzzyCompare(device.m11(), device.m22())) {
+        return 0.0;
+    }
+    return device.m11();
+}
+
+double deviceScale(const QTransform& device)
+{
+    const double axis = axisAlignedScale(device);
+    return axis > 0 ? axis : std::sqrt(std::abs(device.determinant()));
 }
 
 } // namespace
@@ -206,8 +218,8 @@ void MotionGraphic::paintNode(QPainter& painter, int a, int b, double t, bool ro
     const QColor stroke = lerpColor(A.stroke, B.stroke, t);
     const double strokeWidth = stroke.alpha() == 0 ? 0.0 : lerp(A.strokeWidth, B.strokeWidth, t);
     const double radius = lerp(A.radius, B.radius, t);
-    const bool deferredStroke = strokeWidth > 0 && hasKey(S, "strokeAlign") && !hasKey(S, "fillPaths") &&
-                                S.arcPath.isEmpty() && S.icon.isNull() && S.type != QLatin1String("TEXT");
+    const bool deferredStroke = strokeWidth > 0 && S.strokeAlign != MotionGraphicNode::StrokeAlign::None &&
+                                !S.hasFillPaths && S.arcPath.isEmpty() && S.icon.isNull() && !S.isText;
 
     paintShape(painter, a, b, t, S, local, deferredStroke);
 
@@ -227,17 +239,16 @@ void MotionGraphic::paintNode(QPainter& painter, int a, int b, double t, bool ro
         painter.restore();
     }
     if (deferredStroke) {
-        const QString align = S.json.value(QLatin1String("strokeAlign")).toString();
         double inset = strokeWidth / 2;
-        if (align == QLatin1String("OUTSIDE")) {
+        if (S.strokeAlign == MotionGraphicNode::StrokeAlign::Outside) {
             inset = -strokeWidth / 2;
-        } else if (align == QLatin1String("CENTER")) {
+        } else if (S.strokeAlign == MotionGraphicNode::StrokeAlign::Center) {
             inset = 0.0;
         }
         painter.setPen(QPen(stroke, strokeWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         painter.setBrush(Qt::NoBrush);
         const QRectF edge = local.adjusted(inset, inset, -inset, -inset);
-        if (S.type == QLatin1String("ELLIPSE")) {
+        if (S.isEllipse) {
             painter.drawEllipse(edge);
         } else {
             const double edgeRadius = std::max(radius - inset, 0.0);
@@ -269,23 +280,25 @@ void MotionGraphic::paintShape(QPainter& painter, int a, int b, double t, const 
         painter.translate(local.center());
         painter.rotate(std::fmod(angle, 360.0));
         painter.translate(-local.center());
-        painter.scale(local.width(), local.height());
         painter.setPen(Qt::NoPen);
-        painter.drawPath(S.arcPath);
+        painter.drawPath(S.outline.unitPath(S.arcPath, local, deviceScale(painter.deviceTransform())));
         painter.restore();
     } else if (!S.icon.isNull()) {
         drawIcon(painter, local, S.icon, fill.alpha() > 0 ? fill : ColorTheme().textPrimary);
-    } else if (S.type == QLatin1String("TEXT")) {
+    } else if (S.isText) {
         painter.setFont(S.font);
         if (stroke.alpha() == 0 || strokeWidth <= 0) {
             painter.setPen(fill);
-            painter.drawText(local, S.alignment | Qt::TextWordWrap, S.text);
+            if (!S.textLayout) {
+                S.textLayout = std::make_shared<SceneTextLayout>();
+            }
+            S.textLayout->draw(painter, local, S.alignment | Qt::TextWordWrap, S.text);
         } else {
             painter.setPen(QPen(stroke, strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             painter.setBrush(fill);
             painter.drawPath(S.textPath);
         }
-    } else if (hasKey(A, "fillPaths") || hasKey(B, "fillPaths")) {
+    } else if (A.hasFillPaths || B.hasFillPaths) {
         if (a != b) {
             paintVector(painter, A, local.size(), 1.0 - t);
             paintVector(painter, B, local.size(), t);
@@ -298,15 +311,29 @@ void MotionGraphic::paintShape(QPainter& painter, int a, int b, double t, const 
             painter.setPen(Qt::NoPen);
         }
         const QRectF shape = local.adjusted(inset, inset, -inset, -inset);
-        if (S.type != QLatin1String("ELLIPSE")) {
-            painter.drawRoundedRect(shape, radius, radius, Qt::AbsoluteSize);
+        if (fill.alpha() == 0 && (stroke.alpha() == 0 || deferredStroke)) {
+            return; // no brush and no pen: nothing to rasterise
+        }
+        // Filled without a pen: from the outline flattened on an earlier frame.
+        const bool fillOnly = stroke.alpha() == 0 || deferredStroke;
+        const double scale = deviceScale(painter.deviceTransform());
+        if (!S.isEllipse) {
+            if (fillOnly && radius > 0) {
+                painter.drawPath(S.outline.roundedRect(shape, radius, scale));
+            } else {
+                painter.drawRoundedRect(shape, radius, radius, Qt::AbsoluteSize);
+            }
         } else if (deferredStroke || (strokeWidth < local.width() && strokeWidth < local.height())) {
-            painter.drawEllipse(shape);
+            if (fillOnly) {
+                painter.drawPath(S.outline.ellipse(shape, scale));
+            } else {
+                painter.drawEllipse(shape);
+            }
         } else {
             // The stroke would cover the whole box: a dot in the stroke colour.
             painter.setPen(Qt::NoPen);
             painter.setBrush(stroke);
-            painter.drawEllipse(local);
+            painter.drawPath(S.outline.ellipse(local, scale));
         }
     }
 }
@@ -317,7 +344,9 @@ void MotionGraphic::paintVector(QPainter& painter, MotionGraphicNode& node, cons
         return;
     }
     const QSizeF padded = node.rect.size() + QSizeF(2 * SceneVectorDrawing::kMargin, 2 * SceneVectorDrawing::kMargin);
-    const QSizeF pixels = padded * (devicePixelRatioF() * PixelRatio());
+    // Rendered at the painter's own device scale, so that an untransformed node is drawn 1:1.
+    const QTransform device = painter.deviceTransform();
+    const QSizeF pixels = padded * deviceScale(device);
     if (!SceneVectorDrawing::fits(pixels)) {
         if (!m_vectorTooLargeWarned) {
             qWarning() << "[MotionGraphic::paintVector] Vector drawing too large, skipped:" << pixels;
@@ -333,9 +362,22 @@ void MotionGraphic::paintVector(QPainter& painter, MotionGraphicNode& node, cons
     const double sx = node.rect.width() > 0 ? size.width() / node.rect.width() : 1.0;
     const double sy = node.rect.height() > 0 ? size.height() / node.rect.height() : 1.0;
     const double margin = SceneVectorDrawing::kMargin;
+    const QRectF target(-margin * sx, -margin * sy, padded.width() * sx, padded.height() * sy);
     painter.save();
     painter.setOpacity(painter.opacity() * alpha);
-    painter.drawPixmap(QRectF(-margin * sx, -margin * sy, padded.width() * sx, padded.height() * sy),
-                       node.vectorCache, QRectF(node.vectorCache.rect()));
+    const double scale = axisAlignedScale(device);
+    if (scale > 0 && qFuzzyCompare(sx, 1.0) && qFuzzyCompare(sy, 1.0) &&
+        qFuzzyCompare(padded.width() * scale, double(pixelSize.width())) &&
+        qFuzzyCompare(padded.height() * scale, double(pixelSize.height()))) {
+        // A blit at whole device pixels: the raster engine's fast path instead of a scaled fill.
+        const QPointF corner = device.map(target.topLeft());
+        painter.resetTransform();
+        const double hidpi = painter.deviceTransform().m11();
+        painter.drawPixmap(QRectF(QPointF(std::round(corner.x()), std::round(corner.y())) / hidpi,
+                                  QSizeF(pixelSize) / hidpi),
+                           node.vectorCache, QRectF(node.vectorCache.rect()));
+    } else {
+        painter.drawPixmap(target, node.vectorCache, QRectF(node.vectorCache.rect()));
+    }
     painter.restore();
 }

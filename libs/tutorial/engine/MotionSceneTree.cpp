@@ -146,6 +146,24 @@ int MotionSceneTree::cloneNode(const QJsonArray& sceneNodes, int source, QVector
     return index;
 }
 
+namespace {
+
+MotionGraphicNode::StrokeAlign strokeAlignOf(const QJsonObject& json)
+{
+    using Align = MotionGraphicNode::StrokeAlign;
+    const QJsonValue value = json.value(QLatin1String("strokeAlign"));
+    if (value.isUndefined()) {
+        return Align::None;
+    }
+    const QString align = value.toString();
+    if (align == QLatin1String("OUTSIDE")) {
+        return Align::Outside;
+    }
+    return align == QLatin1String("CENTER") ? Align::Center : Align::Inside;
+}
+
+} // namespace
+
 void MotionSceneTree::prepareNode(int index, const Context& context)
 {
     if (m_prepared.at(index)) {
@@ -155,6 +173,10 @@ void MotionSceneTree::prepareNode(int index, const Context& context)
     MotionGraphicNode& node = m_nodes[index];
     const QJsonObject& json = node.json;
     node.type = json.value(QLatin1String("type")).toString();
+    node.isText = node.type == QLatin1String("TEXT");
+    node.isEllipse = node.type == QLatin1String("ELLIPSE");
+    node.hasFillPaths = json.contains(QLatin1String("fillPaths"));
+    node.strokeAlign = strokeAlignOf(json);
     node.name = json.value(QLatin1String("name")).toString();
     node.rect = rectOf(json.value(QLatin1String("rect")));
     node.layoutRect = node.rect;
