@@ -175,6 +175,21 @@ protected:
         clickAt(record);
         ASSERT_TRUE(bandIs(kRecordingBand, 5000)) << qPrintable(velmo.log().right(3000));
     }
+    // Records the changing window for about `ms`, stops and waits for the playback in place.
+    void recordAndPlayBack(int ms)
+    {
+        ChangingWindow window;
+        openFrame();
+        clickRecord();
+        const QPoint stop = settledRecordButton();
+        ASSERT_FALSE(stop.isNull()) << "no stop button below the frame";
+        QTest::qWait(ms);
+        clickAt(stop);
+        ASSERT_TRUE(bandIsTheme(10000)) << qPrintable(velmo.log().right(3000));
+        window.stop();
+        // The playback window takes the keys.
+        clickAt(kArea.center());
+    }
     // The Temp folder of the program's data.
     QString tempDir() const { return velmo.programDir() + QStringLiteral("/Temp"); }
 
