@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <ostream>
+
 namespace {
 
 using namespace recprogram;
@@ -33,6 +35,11 @@ struct SaveCase {
     const char* suffix;
     int (*frames)(const QString&);
 };
+
+void PrintTo(const SaveCase& c, std::ostream* os)
+{
+    *os << c.suffix;
+}
 
 class PlaybackSaveProgram : public RecordWindowProgram, public testing::WithParamInterface<SaveCase>
 {
