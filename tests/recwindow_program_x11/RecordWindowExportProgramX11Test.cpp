@@ -30,7 +30,8 @@ int webpFrames(const QString& file)
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
-struct SaveCase {
+struct SaveCase
+{
     int encodeFormat;
     const char* suffix;
     int (*frames)(const QString&);
@@ -46,7 +47,8 @@ class PlaybackSaveProgram : public RecordWindowProgram, public testing::WithPara
 protected:
     void SetUp() override
     {
-        writeSettings(velmo.configDir(), QJsonObject{{"JuxMovie.playback.encodeFormat", GetParam().encodeFormat}});
+        writeSettings(velmo.configDir(),
+                      QJsonObject{{"JuxMovie.playback.encodeFormat", GetParam().encodeFormat}});
         RecordWindowProgram::SetUp();
     }
 };
@@ -56,20 +58,13 @@ TEST_P(PlaybackSaveProgram, SaveWritesTheChosenFileWithManyFrames)
     ASSERT_TRUE(QDir().mkpath(velmo.desktop()));
     recordAndPlayBack(3000);
     chord(keysym::kControlL, keysym::letter('s'));
-    QStringList dialog;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            dialog = visibleWindows({QStringLiteral("--name"), QStringLiteral("^Save Image$")});
-            return !dialog.isEmpty();
-        },
-        10000))
+    ASSERT_TRUE(activateWindowNamed(QStringLiteral("Save Image"), 10000))
         << qPrintable(velmo.log().right(3000));
     const QString target = velmo.desktop() + "/clip." + GetParam().suffix;
     // The file name field has the focus: its proposal is replaced by the whole path.
-    run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), dialog.first()});
-    QTest::qWait(300);
     chord(keysym::kControlL, keysym::letter('a'));
-    run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), target});
+    run(QStringLiteral("xdotool"),
+        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), target});
     press(keysym::kReturn);
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(target).isFile() && !themeBand(band()); }, 120000))
@@ -93,9 +88,9 @@ TEST_F(RecordWindowProgram, CopyLeavesTheUrlOfAnExistingMp4)
     QString uris;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            uris = run(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                                                 QStringLiteral("-t"), QStringLiteral("text/uri-list"),
-                                                 QStringLiteral("-o")})
+            uris = run(QStringLiteral("xclip"),
+                       {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
+                        QStringLiteral("text/uri-list"), QStringLiteral("-o")})
                        .trimmed();
             return !uris.isEmpty();
         },

@@ -51,7 +51,8 @@ TEST_F(QuickRecordingProgram, AsksNothingAndWritesTheMp4AtTheTemplatesPath)
     clickRecord();
     QElapsedTimer running;
     running.start();
-    EXPECT_TRUE(visibleWindows({QStringLiteral("--name"), QStringLiteral("Save Recording|Quick Recording")}).isEmpty());
+    EXPECT_TRUE(visibleWindows({QStringLiteral("--name"), QStringLiteral("Save Recording|Quick Recording")})
+                    .isEmpty());
     const QPoint stop = settledRecordButton();
     ASSERT_FALSE(stop.isNull()) << "no stop button below the frame";
     QTest::qWait(2000);
@@ -71,7 +72,8 @@ TEST_F(QuickRecordingProgram, AsksNothingAndWritesTheMp4AtTheTemplatesPath)
     EXPECT_EQ(probe(saved, "v:0", "stream=codec_name,width,height"), "h264,640,480");
     EXPECT_NEAR(probe(saved, "v:0", "stream=duration").toDouble(), recordedMs / 1000.0, 0.5);
     // A finished quick recording is no interrupted one: the next start offers nothing.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return filesNamed(tempDir(), QStringLiteral("*.mp4")).isEmpty(); }, 5000))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return filesNamed(tempDir(), QStringLiteral("*.mp4")).isEmpty(); }, 5000))
         << "the scratch video is left behind";
     velmo.kill();
     ASSERT_TRUE(velmo.start());
@@ -91,26 +93,19 @@ TEST_F(RecordWindowProgram, ARecordingCutShortByAKillIsRecoveredAtTheNextStart)
     ASSERT_TRUE(QFileInfo(left).isDir());
 
     ASSERT_TRUE(velmo.start());
-    QStringList prompt;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            prompt = visibleWindows({QStringLiteral("--name"), QStringLiteral("^Recover Recording$")});
-            return !prompt.isEmpty();
-        },
-        20000))
+    ASSERT_TRUE(activateWindowNamed(QStringLiteral("Recover Recording"), 20000))
         << qPrintable(velmo.log().right(3000));
-    // The folder was archived before anything could clean the Temp folder.
+    // The folder was archived at the start, before anything could clean the Temp folder.
     const QStringList archived = filesNamed(tempDir() + "/RecordingRecovery", "screen_record.mp4");
     ASSERT_EQ(archived.size(), 1);
     EXPECT_FALSE(QFileInfo::exists(left));
 
     // Recover, the dialog's main button, through the keyboard.
-    run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), prompt.first()});
-    QTest::qWait(300);
     press(keysym::kReturn);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            return visibleWindows({QStringLiteral("--name"), QStringLiteral("^Recover Recording$")}).isEmpty();
+            return visibleWindows({QStringLiteral("--name"), QStringLiteral("^Recover Recording$")})
+                .isEmpty();
         },
         5000));
 

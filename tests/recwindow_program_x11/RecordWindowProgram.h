@@ -190,6 +190,24 @@ protected:
         // The playback window takes the keys.
         clickAt(kArea.center());
     }
+    // Waits for a visible window with exactly this title and gives it the keyboard; false when
+    // none came.
+    bool activateWindowNamed(const QString& title, int timeoutMs)
+    {
+        QStringList found;
+        const bool came = QTest::qWaitFor(
+            [&] {
+                found = visibleWindows({QStringLiteral("--name"), QStringLiteral("^%1$").arg(title)});
+                return !found.isEmpty();
+            },
+            timeoutMs);
+        if (came) {
+            run(QStringLiteral("xdotool"),
+                {QStringLiteral("windowactivate"), QStringLiteral("--sync"), found.first()});
+            QTest::qWait(300);
+        }
+        return came;
+    }
     // The Temp folder of the program's data.
     QString tempDir() const { return velmo.programDir() + QStringLiteral("/Temp"); }
 
