@@ -4,6 +4,7 @@
 #include "PlaybackExportTarget.h"
 
 #include "actionsbar/ActionsBar.h"
+#include "core/AppHelpers.h"
 #include "core/ClipboardUtils.h"
 #include "core/seams/UsageTrackSeam.h"
 #include "movie/config/JuxConfigIO.h"
@@ -143,13 +144,21 @@ bool ScreenPlaybackWindow::saveToFile(QString path, const QString& source, std::
     // file is complete, so a failed or cancelled export leaves an earlier file as it was.
     const QString staging = PlaybackExportTarget::reserveSibling(path);
     int result = 0;
+    // The export dialog reports its own failures; a file that cannot be written there or put in
+    // place is told here, or the Save would end without a word.
+    bool fileFailed = staging.isEmpty();
     if (!staging.isEmpty()) {
         params.outputPath = staging;
         result = runPlaybackExport(params, this);
         if ((result & 1) && !PlaybackExportTarget::replaceWith(staging, path)) {
             result &= ~1;
+            fileFailed = true;
         }
         QFile::remove(staging);
+    }
+    if (fileFailed) {
+        ShowAppNotification(tr("Save Recording"), tr("Failed to save to\n%1").arg(QDir::toNativeSeparators(path)),
+                            0, QString(), {});
     }
     const bool success = (result & 1) != 0;
 

@@ -393,6 +393,17 @@ void ScreenRecordWindow::releaseFolder()
     }
 }
 
+void ScreenRecordWindow::removeOwnFolder()
+{
+    if (!mFolderClaimed) {
+        return;
+    }
+    releaseFolder();
+    if (!RecordingScratch::isClaimed(mRecordingFolder)) {
+        QDir(mRecordingFolder).removeRecursively();
+    }
+}
+
 void ScreenRecordWindow::startNormalRecording()
 {
     if (mMultiTrackRecorder) {
@@ -675,13 +686,7 @@ void ScreenRecordWindow::rerecord()
 
 void ScreenRecordWindow::finishRerecord()
 {
-    if (mFolderClaimed) {
-        // This window's own recording: released first, so that it is removed now.
-        releaseFolder();
-        if (!RecordingScratch::isClaimed(mRecordingFolder)) {
-            QDir(mRecordingFolder).removeRecursively();
-        }
-    }
+    removeOwnFolder();
     reopen();
 }
 

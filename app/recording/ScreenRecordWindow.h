@@ -132,6 +132,8 @@ private:
     void adjustBar();
     void claimFolder(const QString& folder);
     void releaseFolder();
+    // Lets go of this window's own recording folder and removes it unless another one claims it.
+    void removeOwnFolder();
     void applyCanvasMask();
 
     TrigerGraphicView* mView = nullptr;

@@ -259,6 +259,9 @@ void ScreenRecordWindow::onQuickExportFinished(bool success, const QString& outp
     closeExportProgress();
     const QString path = outputPath.isEmpty() ? mQuickSavePath : outputPath;
     if (success) {
+        // Exported: left behind, the scratch would be offered as an interrupted recording at the next
+        // start. After a failed export it stays, as the only copy.
+        removeOwnFolder();
         ShowAppNotification(tr("Save Recording"), tr("Success save to\n%1").arg(path), 0, tr("Locating file"),
                             [path] { RevealInExplorerView(path); });
     } else {

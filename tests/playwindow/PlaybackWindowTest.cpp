@@ -3,6 +3,8 @@
 #include "actionsbar/ActionsBar.h"
 #include "core/seams/CaptureWindowsSeam.h"
 #include "movie/config/JuxMovieConfig.h"
+#include "notification/JuxNotification.h"
+#include "notification/JuxNotificationWindow.h"
 #include "recording/PlaybackWindowLink.h"
 #include "recording/RecordingScratch.h"
 #include "support/FileDialogDriver.h"
@@ -182,6 +184,27 @@ TEST_F(PlaybackWindowTest, ClosingAWindowKeepsTheScratchFolderAnotherWindowShows
     EXPECT_TRUE(QFileInfo::exists(scratch + QStringLiteral("/Screen/screen_record.mp4")));
     delete shown.data();
     QTRY_VERIFY(!QDir(scratch).exists());
+}
+
+// The file dialog accepts a name in a folder that is not there (or not writable): the Save fails
+// and says so, instead of ending silently.
+TEST_F(PlaybackWindowTest, ASaveWhoseFileCannotBeWrittenFailsAndSaysSo)
+{
+    open(0);
+    JuxNotificationClear();
+    const QString path = output(QStringLiteral("gone/clip.mp4"));
+    ExportAnswerer answer(ExportAnswerer::Finish);
+    EXPECT_FALSE(window()->saveToFile(path, QStringLiteral("Save"), {}));
+    EXPECT_FALSE(answer.dialogSeen) << "nothing is exported that cannot be kept";
+    EXPECT_FALSE(window()->isSaving());
+    EXPECT_TRUE(window()->actionBar()->isVisible());
+    bool told = false;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* notice = qobject_cast<JuxNotificationWindow*>(widget);
+        told = told || (notice && notice->isVisible() && notice->textLabel()->text().contains(path));
+    }
+    EXPECT_TRUE(told);
+    JuxNotificationClear();
 }
 
 TEST_F(PlaybackWindowTest, AFolderWithoutARecordingOpensButExportsNothing)

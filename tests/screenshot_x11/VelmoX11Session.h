@@ -24,6 +24,7 @@ constexpr quint32 kShiftL = 0xffe1;
 constexpr quint32 kControlL = 0xffe3;
 constexpr quint32 kAltL = 0xffe9;
 constexpr quint32 kEscape = 0xff1b;
+constexpr quint32 kReturn = 0xff0d;
 constexpr quint32 kDelete = 0xffff;
 constexpr quint32 kSpace = 0x20;
 constexpr quint32 kComma = 0x2c;

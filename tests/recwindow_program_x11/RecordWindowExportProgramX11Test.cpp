@@ -1,0 +1,107 @@
+// The playback window's Save through the real save dialog in each moving-picture format, and its
+// Copy, read back by the tools other programs use.
+#include "RecordWindowProgram.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <ostream>
+
+namespace {
+
+using namespace recprogram;
+
+// How many frames the tool lists for the file.
+int gifFrames(const QString& file)
+{
+    const QString info = run(QStringLiteral("gifsicle"), {QStringLiteral("--info"), file});
+    const QRegularExpression images(QStringLiteral("(\\d+) images"));
+    const QRegularExpressionMatch match = images.match(info);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+int webpFrames(const QString& file)
+{
+    const QString info = run(QStringLiteral("webpmux"), {QStringLiteral("-info"), file});
+    const QRegularExpression frames(QStringLiteral("Number of frames: (\\d+)"));
+    const QRegularExpressionMatch match = frames.match(info);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+struct SaveCase
+{
+    int encodeFormat;
+    const char* suffix;
+    int (*frames)(const QString&);
+};
+
+void PrintTo(const SaveCase& c, std::ostream* os)
+{
+    *os << c.suffix;
+}
+
+class PlaybackSaveProgram : public RecordWindowProgram, public testing::WithParamInterface<SaveCase>
+{
+protected:
+    void SetUp() override
+    {
+        writeSettings(velmo.configDir(),
+                      QJsonObject{{"JuxMovie.playback.encodeFormat", GetParam().encodeFormat}});
+        RecordWindowProgram::SetUp();
+    }
+};
+
+TEST_P(PlaybackSaveProgram, SaveWritesTheChosenFileWithManyFrames)
+{
+    ASSERT_TRUE(QDir().mkpath(velmo.desktop()));
+    recordAndPlayBack(3000);
+    chord(keysym::kControlL, keysym::letter('s'));
+    ASSERT_TRUE(activateWindowNamed(QStringLiteral("Save Image"), 10000))
+        << qPrintable(velmo.log().right(3000));
+    const QString target = velmo.desktop() + "/clip." + GetParam().suffix;
+    // The file name field has the focus: its proposal is replaced by the whole path.
+    chord(keysym::kControlL, keysym::letter('a'));
+    run(QStringLiteral("xdotool"),
+        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), target});
+    press(keysym::kReturn);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(target).isFile() && !themeBand(band()); }, 120000))
+        << qPrintable(velmo.log().right(3000));
+    EXPECT_GT(GetParam().frames(target), 5) << "a moving picture";
+    EXPECT_EQ(QDir(velmo.desktop()).entryList(QDir::Files), QStringList{QFileInfo(target).fileName()})
+        << "nothing beside the file";
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, PlaybackSaveProgram,
+                         testing::Values(SaveCase{1, "gif", gifFrames}, SaveCase{3, "webp", webpFrames}),
+                         [](const testing::TestParamInfo<SaveCase>& info) {
+                             return std::string(info.param.suffix);
+                         });
+
+TEST_F(RecordWindowProgram, CopyLeavesTheUrlOfAnExistingMp4)
+{
+    clearClipboard();
+    recordAndPlayBack(2000);
+    chord(keysym::kControlL, keysym::letter('c'));
+    QString uris;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            uris = run(QStringLiteral("xclip"),
+                       {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
+                        QStringLiteral("text/uri-list"), QStringLiteral("-o")})
+                       .trimmed();
+            return !uris.isEmpty();
+        },
+        60000))
+        << qPrintable(velmo.log().right(3000));
+    const QUrl url(uris.section(QLatin1Char('\n'), 0, 0).trimmed());
+    ASSERT_TRUE(url.isLocalFile()) << qPrintable(uris);
+    const QString copied = url.toLocalFile();
+    ASSERT_TRUE(QFileInfo(copied).isFile());
+    EXPECT_EQ(QFileInfo(copied).suffix(), QStringLiteral("mp4"));
+    EXPECT_EQ(probe(copied, "v:0", "stream=codec_name,width,height"), "h264,640,480");
+}
+
+} // namespace

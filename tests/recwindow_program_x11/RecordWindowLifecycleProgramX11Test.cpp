@@ -1,0 +1,121 @@
+// The recording frame in the real program beyond the plain recording: a quick recording that asks
+// nothing and goes straight to the "Quick Recording" template's MP4, and a recording cut short by
+// a SIGKILL that the next start offers again and plays from its archived folder.
+#include "RecordWindowProgram.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+using namespace recprogram;
+
+// The MP4s below `folder` with the file name, at any depth.
+QStringList filesNamed(const QString& folder, const QString& name)
+{
+    QStringList found;
+    QDirIterator it(folder, {name}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        found << it.next();
+    }
+    return found;
+}
+
+class QuickRecordingProgram : public RecordWindowProgram
+{
+protected:
+    void SetUp() override
+    {
+        // A user who chose quick mode and "Don't remind again" before.
+        {
+            QSettings store(velmo.localStorageFile(), QSettings::IniFormat);
+            store.setValue(QStringLiteral("Recording.RecordMode"), 1);
+            store.setValue(QStringLiteral("Recording.QuickModeNoAskAgain"), true);
+        }
+        // The template names no extension: the MP4 gets one.
+        writeSettings(velmo.configDir(),
+                      QJsonObject{{"Save.QuickRecording.enable", true},
+                                  {"Save.QuickRecording", QString(velmo.desktop() + "/quick_$HHmmss$")}});
+        RecordWindowProgram::SetUp();
+    }
+};
+
+TEST_F(QuickRecordingProgram, AsksNothingAndWritesTheMp4AtTheTemplatesPath)
+{
+    ChangingWindow window;
+    openFrame();
+    // Any question or file dialog would hold the recording back: the band turns red at once.
+    clickRecord();
+    QElapsedTimer running;
+    running.start();
+    EXPECT_TRUE(visibleWindows({QStringLiteral("--name"), QStringLiteral("Save Recording|Quick Recording")})
+                    .isEmpty());
+    const QPoint stop = settledRecordButton();
+    ASSERT_FALSE(stop.isNull()) << "no stop button below the frame";
+    QTest::qWait(2000);
+    clickAt(stop);
+    const qint64 recordedMs = running.elapsed() - kPressMs - kAfterClickMs;
+
+    QString saved;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QStringList found = QDir(velmo.desktop()).entryList({"quick_*"}, QDir::Files);
+            saved = found.size() == 1 ? velmo.desktop() + "/" + found.first() : QString();
+            return !saved.isEmpty() && !themeBand(band()) && !near(band(), kRecordingBand);
+        },
+        60000))
+        << qPrintable(velmo.log().right(3000));
+    EXPECT_EQ(QFileInfo(saved).suffix(), QStringLiteral("mp4"));
+    EXPECT_EQ(probe(saved, "v:0", "stream=codec_name,width,height"), "h264,640,480");
+    EXPECT_NEAR(probe(saved, "v:0", "stream=duration").toDouble(), recordedMs / 1000.0, 0.5);
+    // A finished quick recording is no interrupted one: the next start offers nothing.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return filesNamed(tempDir(), QStringLiteral("*.mp4")).isEmpty(); }, 5000))
+        << "the scratch video is left behind";
+    velmo.kill();
+    ASSERT_TRUE(velmo.start());
+    QTest::qWait(3000);
+    EXPECT_TRUE(visibleWindows({QStringLiteral("--name"), QStringLiteral("^Recover Recording$")}).isEmpty());
+}
+
+TEST_F(RecordWindowProgram, ARecordingCutShortByAKillIsRecoveredAtTheNextStart)
+{
+    ChangingWindow window;
+    openFrame();
+    clickRecord();
+    QTest::qWait(2500);
+    velmo.kill();
+    window.stop();
+    const QString left = tempDir() + "/" + "RecordTempFile";
+    ASSERT_TRUE(QFileInfo(left).isDir());
+
+    ASSERT_TRUE(velmo.start());
+    ASSERT_TRUE(activateWindowNamed(QStringLiteral("Recover Recording"), 20000))
+        << qPrintable(velmo.log().right(3000));
+    // The folder was archived at the start, before anything could clean the Temp folder.
+    const QStringList archived = filesNamed(tempDir() + "/RecordingRecovery", "screen_record.mp4");
+    ASSERT_EQ(archived.size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(left));
+
+    // Recover, the dialog's main button, through the keyboard.
+    press(keysym::kReturn);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return visibleWindows({QStringLiteral("--name"), QStringLiteral("^Recover Recording$")})
+                .isEmpty();
+        },
+        5000));
+
+    // The playback window stands around the recorded area, over the archived folder.
+    EXPECT_TRUE(bandIsTheme(15000)) << qPrintable(velmo.log().right(3000));
+    const QString repaired = QFileInfo(archived.first()).path() + "/screen_record_recovered.mp4";
+    ASSERT_TRUE(QFileInfo(repaired).isFile()) << qPrintable(velmo.log().right(3000));
+    EXPECT_EQ(probe(repaired, "v:0", "stream=codec_name,width,height"), "h264,640,480");
+    // Pictures are encoded only when the screen changed: the file is shorter than the recording.
+    EXPECT_GT(probe(repaired, "v:0", "stream=duration").toDouble(), 0.0);
+}
+
+} // namespace

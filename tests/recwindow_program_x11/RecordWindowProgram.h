@@ -1,0 +1,217 @@
+#pragma once
+
+// The recording frame in the real program: the fixture that starts it with a private pulseaudio,
+// reads the frame's band and finds its record button on the screen.
+#include "VelmoX11Session.h"
+
+#include "support/ChildProcess.h"
+#include "support/PatternWindow.h"
+#include "support/PrivateSoundServer.h"
+#include "support/SoundServerEnvironment.h"
+
+#include <QJsonObject>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace recprogram {
+
+using namespace shotx11;
+
+// The area asked for: its odd width is made even by the frame.
+inline const QRect kAsked(101, 100, 639, 480);
+inline const QRect kArea(101, 100, 640, 480);
+inline const QColor kRecordingBand(229, 62, 49);
+inline const QColor kPausedBand(251, 195, 31);
+inline const QColor kRecordGlyph(225, 61, 48);
+inline const QList<QColor> kColours = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+// How long a click rests on its button before pressing.
+constexpr int kHoverMs = 300;
+constexpr int kPressMs = 80;
+constexpr int kAfterClickMs = 300;
+
+inline bool near(QRgb pixel, const QColor& colour, int tolerance = 40)
+{
+    return std::abs(qRed(pixel) - colour.red()) + std::abs(qGreen(pixel) - colour.green()) +
+               std::abs(qBlue(pixel) - colour.blue()) <
+           tolerance;
+}
+
+inline QString probe(const QString& file, const QString& stream, const QString& entries)
+{
+    const velmo::test::ChildResult r = velmo::test::runChild(
+        QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", stream, "-show_entries", entries, "-of",
+                                    "csv=p=0", file});
+    return r.out.trimmed();
+}
+
+// A window under the area that changes colour five times a second, so that the recorder has new
+// pictures to encode.
+class ChangingWindow
+{
+public:
+    ChangingWindow() : mWindow(kArea, QImage())
+    {
+        QObject::connect(&mRepaint, &QTimer::timeout, [this] {
+            QImage picture(kArea.size(), QImage::Format_RGB32);
+            picture.fill(kColours[mNext++ % kColours.size()]);
+            mWindow.setPicture(picture);
+        });
+        mRepaint.start(200);
+        mWindow.show();
+        QTest::qWait(300);
+    }
+    void stop()
+    {
+        mRepaint.stop();
+        mWindow.hide();
+    }
+
+private:
+    velmo::test::PatternWindow mWindow;
+    QTimer mRepaint;
+    int mNext = 0;
+};
+
+class RecordWindowProgram : public ProgramOnOwnServer
+{
+protected:
+    static void SetUpTestSuite() { useOwnXServer(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(server && server->isRunning());
+        writeSettings(velmo.configDir(),
+                      QJsonObject{{"JuxMovie.record.delay", 0},
+                                  {"JuxMovie.encode.exitRecordAfterEncode", true},
+                                  {"Save.QuickSave", QString(velmo.desktop() + "/recording_$HHmmss$.png")}});
+        ProgramOnOwnServer::SetUp();
+    }
+
+    QImage screen() { return rootImage(input.conn(), input.root()); }
+    // The colour of the frame's band above the area.
+    QRgb band() { return screen().pixel(kArea.center().x(), kArea.top() - 2); }
+    bool bandIs(const QColor& colour, int timeoutMs)
+    {
+        return QTest::qWaitFor([&] { return near(band(), colour); }, timeoutMs);
+    }
+    // Idle, the band has the theme colour, a blue.
+    static bool themeBand(QRgb pixel) { return qBlue(pixel) > qRed(pixel) + 100; }
+    bool bandIsTheme(int timeoutMs)
+    {
+        return QTest::qWaitFor([&] { return themeBand(band()); }, timeoutMs);
+    }
+    // The record (then stop) button: the leftmost red glyph on the bar below the frame.
+    QPoint recordButton()
+    {
+        const QImage image = screen();
+        QList<QPoint> red;
+        int left = INT_MAX;
+        for (int y = kArea.bottom() + 8; y < kArea.bottom() + 90; ++y) {
+            for (int x = 0; x < 1200; ++x) {
+                if (near(image.pixel(x, y), kRecordGlyph, 60)) {
+                    red << QPoint(x, y);
+                    left = std::min(left, x);
+                }
+            }
+        }
+        QRect glyph;
+        for (const QPoint& p : red) {
+            if (p.x() < left + 24) {
+                glyph = glyph.united(QRect(p, QSize(1, 1)));
+            }
+        }
+        return glyph.isNull() ? QPoint() : glyph.center();
+    }
+    // The same once the bar has stopped moving.
+    QPoint settledRecordButton()
+    {
+        QPoint before = recordButton();
+        for (int i = 0; i < 20; ++i) {
+            QTest::qWait(150);
+            const QPoint now = recordButton();
+            if (!now.isNull() && now == before) {
+                return now;
+            }
+            before = now;
+        }
+        return QPoint();
+    }
+    void clickAt(QPoint at)
+    {
+        input.moveTo(at);
+        input.sync();
+        QTest::qWait(kHoverMs);
+        input.button(1, true);
+        QTest::qWait(kPressMs);
+        input.button(1, false);
+        input.sync();
+        QTest::qWait(kAfterClickMs);
+        // Off the bar again, so that no panel opens on hover.
+        input.moveTo(QPoint(1500, 900));
+        input.sync();
+    }
+
+    // Opens the frame around the area and waits for it to be idle.
+    void openFrame()
+    {
+        velmo.script(QStringLiteral("velmo.openGifScreenShot(%1, %2, %3, %4)")
+                         .arg(kAsked.x())
+                         .arg(kAsked.y())
+                         .arg(kAsked.width())
+                         .arg(kAsked.height()));
+        ASSERT_TRUE(bandIsTheme(15000)) << qPrintable(velmo.log().right(3000));
+    }
+    // Clicks the record button of the open frame; the band turns to the recording colour.
+    void clickRecord()
+    {
+        const QPoint record = settledRecordButton();
+        ASSERT_FALSE(record.isNull()) << "no record button below the frame";
+        clickAt(record);
+        ASSERT_TRUE(bandIs(kRecordingBand, 5000)) << qPrintable(velmo.log().right(3000));
+    }
+    // Records the changing window for about `ms`, stops and waits for the playback in place.
+    void recordAndPlayBack(int ms)
+    {
+        ChangingWindow window;
+        openFrame();
+        clickRecord();
+        const QPoint stop = settledRecordButton();
+        ASSERT_FALSE(stop.isNull()) << "no stop button below the frame";
+        QTest::qWait(ms);
+        clickAt(stop);
+        ASSERT_TRUE(bandIsTheme(10000)) << qPrintable(velmo.log().right(3000));
+        window.stop();
+        // The playback window takes the keys.
+        clickAt(kArea.center());
+    }
+    // Waits for a visible window with exactly this title and gives it the keyboard; false when
+    // none came.
+    bool activateWindowNamed(const QString& title, int timeoutMs)
+    {
+        QStringList found;
+        const bool came = QTest::qWaitFor(
+            [&] {
+                found = visibleWindows({QStringLiteral("--name"), QStringLiteral("^%1$").arg(title)});
+                return !found.isEmpty();
+            },
+            timeoutMs);
+        if (came) {
+            run(QStringLiteral("xdotool"),
+                {QStringLiteral("windowactivate"), QStringLiteral("--sync"), found.first()});
+            QTest::qWait(300);
+        }
+        return came;
+    }
+    // The Temp folder of the program's data.
+    QString tempDir() const { return velmo.programDir() + QStringLiteral("/Temp"); }
+
+    velmo::test::PrivateSoundServer* const server = velmo::test::SoundServerEnvironment::server();
+};
+
+} // namespace recprogram
