@@ -7,7 +7,6 @@
 #include "config/BuiltInShortcutManage.h"
 #include "config/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
-#include "desktopbar/JuxDesktopBar.h"
 #include "core/AppCoreSettings.h"
 #include "core/TutorialAnalytics.h"
 #include "core/TutorialController.h"
@@ -15,7 +14,7 @@
 #include "core/VelmoAction.h"
 #include "core/VelmoActionManage.h"
 #include "core/VelmoScript.h"
-#include "core/seams/OnboardingWindowBridge.h"
+#include "desktopbar/JuxDesktopBar.h"
 #include "platform/desktop/QxtGlobalShortcut.h"
 #include "support/ActionsApplied.h"
 #include "support/LogCapture.h"
@@ -24,8 +23,13 @@
 #include "tutorial/FeatureUsageTracker.h"
 #include "tutorial/OnboardingWindow.h"
 #include "tutorial/TutorialHost.h"
+#include "utils/JuxLocalStorage.h"
+#include "widget2/ShortcutInput.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -34,6 +38,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using JuxTutorial::FeatureUsageTracker;
+using JuxTutorial::OnboardingWindow;
 using velmo::test::FakeDesktopModel;
 using velmo::test::FakeHotkeyService;
 using velmo::test::LogCapture;
@@ -53,6 +59,35 @@ public:
 private:
     QList<QByteArray> m_names;
 };
+
+// The features the usage tracker announces, in order.
+QList<int> reportedFeatures(const QSignalSpy& spy)
+{
+    QList<int> features;
+    for (const QList<QVariant>& arguments : spy) {
+        features << int(qvariant_cast<JuxTutorial::Feature>(arguments.at(0)));
+    }
+    return features;
+}
+
+QList<OnboardingWindow*> onboardingWindows()
+{
+    QList<OnboardingWindow*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<OnboardingWindow*>(widget)) {
+            windows << window;
+        }
+    }
+    return windows;
+}
+
+// The lesson's shortcut field announcing that it captures keys or stops.
+void fieldListens(OnboardingWindow* window, bool listening)
+{
+    auto* field = window->findChild<JuxWidget2::ShortcutInput*>();
+    ASSERT_NE(field, nullptr);
+    emit field->sigListeningChanged(listening);
+}
 
 quint64 keyId(const QKeySequence& sequence)
 {
@@ -84,6 +119,7 @@ protected:
         VelmoActionManage::useStore(&store);
         manage = VelmoActionManage::instance();
         BuiltInShortcutManage::instance()->restoreAllDefault();
+        FeatureUsageTracker::instance()->reload();
     }
 
     void TearDown() override
@@ -221,23 +257,23 @@ TEST_F(Tutorial, HotkeysAreHeldOffWhileTheTutorialCapturesKeys)
 {
     startUp();
     controller->show();
-    auto* window = qobject_cast<FakeOnboardingWindow*>(controller->window());
+    OnboardingWindow* window = controller->window();
     ASSERT_NE(window, nullptr);
-    emit window->sigShortcutListeningChanged(true);
+    fieldListens(window, true);
     EXPECT_FALSE(screenshotHotkeyFires());
-    emit window->sigShortcutListeningChanged(false);
+    fieldListens(window, false);
     EXPECT_TRUE(screenshotHotkeyFires());
 
     // Ending the capture does not switch on hotkeys the global switch holds off.
-    emit window->sigShortcutListeningChanged(true);
+    fieldListens(window, true);
     Velmo::instance()->disableShortcuts(true);
-    emit window->sigShortcutListeningChanged(false);
+    fieldListens(window, false);
     EXPECT_FALSE(screenshotHotkeyFires());
     Velmo::instance()->disableShortcuts(false);
     EXPECT_TRUE(screenshotHotkeyFires());
 
     // Closing the window during a capture brings the hotkeys back.
-    emit window->sigShortcutListeningChanged(true);
+    fieldListens(window, true);
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(controller->window(), nullptr);
@@ -258,13 +294,14 @@ class ShownWindow : public Tutorial, public ::testing::WithParamInterface<Window
 TEST_P(ShownWindow, CountsAsUseOfItsFeature)
 {
     controller = new TutorialController;
+    QSignalSpy reports(FeatureUsageTracker::instance(), &FeatureUsageTracker::sigFeatureUsed);
     auto widget = std::make_unique<NamedWindow>(GetParam().classNames);
     widget->show();
     widget->hide();
     widget->show();
-    EXPECT_TRUE(tutorial.tracker.reports.isEmpty()); // delivered one event-loop turn later
+    EXPECT_TRUE(reports.isEmpty()); // delivered one event-loop turn later
     QCoreApplication::processEvents();
-    EXPECT_EQ(tutorial.tracker.reports, GetParam().reported);
+    EXPECT_EQ(reportedFeatures(reports), GetParam().reported);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShownWindow,
@@ -279,15 +316,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShownWindow,
 TEST_F(Tutorial, ReportsOfTheCommandObjectReachTheTracker)
 {
     controller = new TutorialController;
+    QSignalSpy reports(FeatureUsageTracker::instance(), &FeatureUsageTracker::sigFeatureUsed);
     emit Velmo::instance()->sigFeatureUsed(0);
-    EXPECT_TRUE(tutorial.tracker.reports.isEmpty());
+    EXPECT_TRUE(reports.isEmpty());
     QCoreApplication::processEvents();
-    EXPECT_EQ(tutorial.tracker.reports, QList<int>{0});
+    EXPECT_EQ(reportedFeatures(reports), QList<int>{0});
     delete controller;
     controller = nullptr;
     emit Velmo::instance()->sigFeatureUsed(8);
     QCoreApplication::processEvents();
-    EXPECT_EQ(tutorial.tracker.reports, QList<int>{0});
+    EXPECT_EQ(reportedFeatures(reports), QList<int>{0});
 }
 
 TEST_F(Tutorial, OneWindowWithItsAnalyticsUntilItIsClosed)
@@ -295,15 +333,21 @@ TEST_F(Tutorial, OneWindowWithItsAnalyticsUntilItIsClosed)
     RecordingUsageTrack usage;
     startUp();
     controller->show();
-    controller->show();
-    EXPECT_EQ(tutorial.windowsCreated, 1);
-    EXPECT_EQ(tutorial.tracker.reloads, 2);
-    auto* window = qobject_cast<FakeOnboardingWindow*>(controller->window());
+    QPointer<OnboardingWindow> window = controller->window();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->showCount, 2);
+    // Another run of the program used the pin meanwhile: showing again reads the record anew.
+    EXPECT_FALSE(JuxTutorial::HasFeatureBeenUsed(JuxTutorial::PinToScreen));
+    LocalStorage.set(QStringLiteral("Tutorial/UsedFeatures"), QByteArray("\x00\x01\0\0", 4));
+    window->showMinimized();
+    controller->show();
+    EXPECT_TRUE(JuxTutorial::HasFeatureBeenUsed(JuxTutorial::PinToScreen));
+    EXPECT_EQ(controller->window(), window.data());
+    EXPECT_EQ(onboardingWindows(), QList<OnboardingWindow*>{window.data()});
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isMinimized());
     EXPECT_EQ(window->findChildren<TutorialAnalytics*>().size(), 1);
 
-    window->enterLesson(0);
+    // Showing the window enters its first lesson.
     ASSERT_EQ(usage.events.size(), 2);
     EXPECT_EQ(usage.events[0].first, "onboarding_v2_started");
     const QJsonObject& base = usage.events[0].second;
@@ -317,14 +361,20 @@ TEST_F(Tutorial, OneWindowWithItsAnalyticsUntilItIsClosed)
 
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull()) << "closing deletes the window";
     EXPECT_EQ(usage.events.last().first, "onboarding_v2_exited");
-    EXPECT_EQ(usage.events.last().second.value("reason"), "application_exit");
+    EXPECT_EQ(usage.events.last().second.value("reason"), "dismissed");
+    const int afterClose = usage.events.size();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(usage.events.size(), afterClose) << "a deleted window's analytics sends nothing more";
 
-    controller->show();
-    EXPECT_EQ(tutorial.windowsCreated, 2);
     usage.events.clear();
-    qobject_cast<FakeOnboardingWindow*>(controller->window())->enterLesson(8);
+    controller->show();
+    ASSERT_NE(controller->window(), nullptr);
+    EXPECT_EQ(onboardingWindows().size(), 1);
+    EXPECT_EQ(controller->window()->findChildren<TutorialAnalytics*>().size(), 1);
     ASSERT_FALSE(usage.events.isEmpty());
+    EXPECT_EQ(usage.events[0].first, "onboarding_v2_started");
     EXPECT_NE(usage.events[0].second.value("run_id").toString(), firstRun);
 }
 
@@ -334,22 +384,25 @@ TEST_F(Tutorial, TheDefaultTutorialOpensTheLibrarysWindowOnItsFirstLesson)
     controller = new TutorialController;
     LogCapture log;
     controller->show();
-    auto* bridge = qobject_cast<OnboardingWindowBridge*>(controller->window());
-    ASSERT_NE(bridge, nullptr);
-    JuxTutorial::OnboardingWindow* window = bridge->libraryWindow();
+    QPointer<OnboardingWindow> window = controller->window();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_FALSE(bridge->isVisible()) << "only the library's window shows";
+    EXPECT_EQ(window->parent(), nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Welcome to Velmo"));
-    EXPECT_EQ(bridge->currentLessonIndex(), 0);
-    EXPECT_EQ(bridge->currentFeature(), int(JuxTutorial::Screenshot));
+    EXPECT_EQ(window->currentLessonIndex(), 0);
+    EXPECT_EQ(window->currentFeature(), JuxTutorial::Screenshot);
     EXPECT_FALSE(log.contains("not available"));
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    ASSERT_NE(screen, nullptr);
+    const QPoint offset = window->frameGeometry().center() - screen->availableGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 2) << "centred on the screen under the pointer";
+    EXPECT_TRUE(window->testAttribute(Qt::WA_Moved)) << "placed by the program, not by the window manager";
 
-    QPointer<OnboardingWindowBridge> guard(bridge);
     window->close();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(guard.isNull()) << "the program's side goes with the closed window";
+    EXPECT_TRUE(window.isNull()) << "the closed window is deleted";
+    EXPECT_EQ(controller->window(), nullptr);
     TutorialSeam::install(&tutorial);
 }
 
@@ -357,8 +410,10 @@ TEST_F(Tutorial, TheControllerTakesBackEveryFunctionAndTheWindow)
 {
     startUp();
     controller->show();
-    QPointer<OnboardingWindowSeam> window = controller->window();
-    emit window->sigShortcutListeningChanged(true);
+    QPointer<OnboardingWindow> window = controller->window();
+    ASSERT_NE(window, nullptr);
+    fieldListens(window, true);
+    EXPECT_FALSE(screenshotHotkeyFires());
     ASSERT_TRUE(tutorial.shortcutCheck && tutorial.shortcutSet && tutorial.ballQuery && tutorial.ballSet &&
                 tutorial.startupQuery && tutorial.startupSet);
     delete controller;
@@ -398,7 +453,7 @@ TEST_F(Tutorial, TheLibraryGetsTheControllersFunctionsAndKeepsItsReports)
     TutorialSeam::install(nullptr);
     JuxTutorial::FeatureUsageTracker::instance()->reload();
     startUp();
-    QSignalSpy reported(&TutorialSeam::current().usageTracker(), &TutorialUsageTracker::sigFeatureUsed);
+    QSignalSpy reported(FeatureUsageTracker::instance(), &FeatureUsageTracker::sigFeatureUsed);
 
     EXPECT_EQ(JuxTutorial::GetFeatureShortcut(JuxTutorial::Screenshot), QKeySequence("Ctrl+1"));
     EXPECT_TRUE(JuxTutorial::CanSetFeatureShortcut());
@@ -408,8 +463,7 @@ TEST_F(Tutorial, TheLibraryGetsTheControllersFunctionsAndKeepsItsReports)
     emit Velmo::instance()->sigFeatureUsed(0);
     QCoreApplication::processEvents();
     EXPECT_TRUE(JuxTutorial::HasFeatureBeenUsed(JuxTutorial::Screenshot));
-    ASSERT_EQ(reported.count(), 1);
-    EXPECT_EQ(reported.at(0).at(0).toInt(), 0);
+    EXPECT_EQ(reportedFeatures(reported), QList<int>{0});
     const QSettings file(storage.path(), QSettings::IniFormat);
     EXPECT_EQ(file.value(QStringLiteral("Tutorial/UsedFeatures")).toByteArray(), QByteArray("\x01\0\0\0", 4));
 
