@@ -1,7 +1,6 @@
 // The program's side of the tutorial: shortcut questions and changes, hotkeys held off while
 // the tutorial captures keys, feature reports from windows, and the onboarding window's life.
 #include "AppTestSupport.h"
-#include "FakeTutorial.h"
 
 #include "config/BuiltInShortcutItem.h"
 #include "config/BuiltInShortcutManage.h"
@@ -14,6 +13,7 @@
 #include "core/VelmoAction.h"
 #include "core/VelmoActionManage.h"
 #include "core/VelmoScript.h"
+#include "core/seams/UsageTrackSeam.h"
 #include "desktopbar/JuxDesktopBar.h"
 #include "platform/desktop/QxtGlobalShortcut.h"
 #include "support/ActionsApplied.h"
@@ -58,6 +58,20 @@ public:
 
 private:
     QList<QByteArray> m_names;
+};
+
+// Usage events as the statistics library would receive them.
+class RecordingUsageTrack : public UsageTrackSeam
+{
+public:
+    RecordingUsageTrack() { UsageTrackSeam::install(this); }
+    ~RecordingUsageTrack() override { UsageTrackSeam::install(nullptr); }
+    void trackEvent(const QString& name, const QJsonObject& properties) override
+    {
+        events.append(qMakePair(name, properties));
+    }
+
+    QList<QPair<QString, QJsonObject>> events;
 };
 
 // The features the usage tracker announces, in order.
@@ -155,7 +169,6 @@ protected:
     FakeDesktopModel desktop;
     ConfStorage store;
     RecordingScreenshotSeam screenshots;
-    FakeTutorial tutorial;
     VelmoActionManage* manage = nullptr;
     TutorialController* controller = nullptr;
 };
@@ -175,7 +188,8 @@ TEST_P(FeatureShortcut, IsTheActionsHotkeyOrTheBuiltInKey)
 {
     startUp();
     const ShortcutOfFeature& c = GetParam();
-    EXPECT_EQ(tutorial.featureShortcut(c.feature), QKeySequence(QString::fromLatin1(c.key)));
+    EXPECT_EQ(JuxTutorial::GetFeatureShortcut(JuxTutorial::Feature(c.feature)),
+              QKeySequence(QString::fromLatin1(c.key)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FeatureShortcut,
@@ -193,7 +207,7 @@ TEST_F(Tutorial, AScreenshotKeyThatFailedAtStartUpReadsAsNone)
     hotkeys.takenByOthers.insert(keyId(QKeySequence("Ctrl+1")));
     startUp();
     EXPECT_EQ(action("Screenshot")->keySequence(), QKeySequence("Ctrl+1"));
-    EXPECT_TRUE(tutorial.featureShortcut(0).isEmpty());
+    EXPECT_TRUE(JuxTutorial::GetFeatureShortcut(JuxTutorial::Screenshot).isEmpty());
 }
 
 struct SetCase
@@ -217,7 +231,9 @@ TEST_P(SetFeatureShortcut, ChangesTheActionOnlyWhenTheKeyIsFree)
     if (*c.takenByOthers) {
         hotkeys.takenByOthers.insert(keyId(QKeySequence(QString::fromLatin1(c.takenByOthers))));
     }
-    EXPECT_EQ(tutorial.shortcutSet(c.feature, QKeySequence(QString::fromLatin1(c.key))), c.accepted);
+    EXPECT_EQ(JuxTutorial::SetFeatureShortcut(JuxTutorial::Feature(c.feature),
+                                              QKeySequence(QString::fromLatin1(c.key))),
+              c.accepted);
     ASSERT_TRUE(velmo::test::waitForActionsApplied()); // a changed record is applied again
     const QKeySequence expected(QString::fromLatin1(c.screenshotKey));
     EXPECT_EQ(action("Screenshot")->keySequence(), expected);
@@ -245,12 +261,14 @@ TEST_F(Tutorial, ABuiltInKeyChangesOnlyWhenNoOtherItemOfItsScopesHasIt)
     startUp();
     BuiltInShortcutItem* item = BuiltInShortcutManage::instance()->findItem(59);
     ASSERT_NE(item, nullptr);
-    EXPECT_FALSE(tutorial.shortcutSet(3, QKeySequence("Shift+1"))); // the mark-shape key
+    EXPECT_FALSE(JuxTutorial::SetFeatureShortcut(JuxTutorial::TextRecognition,
+                                                 QKeySequence("Shift+1"))); // the mark-shape key
     EXPECT_EQ(item->shortcut, QKeySequence("Shift+C"));
-    EXPECT_TRUE(tutorial.shortcutSet(3, QKeySequence("Ctrl+Shift+F9")));
+    EXPECT_TRUE(JuxTutorial::SetFeatureShortcut(JuxTutorial::TextRecognition, QKeySequence("Ctrl+Shift+F9")));
     EXPECT_EQ(item->shortcut, QKeySequence("Ctrl+Shift+F9"));
     EXPECT_EQ(ConfStorage::instance()->get<QKeySequence>(item->configKey()), QKeySequence("Ctrl+Shift+F9"));
-    EXPECT_TRUE(tutorial.shortcutSet(3, QKeySequence("Shift+C"))); // its own key again
+    EXPECT_TRUE(JuxTutorial::SetFeatureShortcut(JuxTutorial::TextRecognition,
+                                                QKeySequence("Shift+C"))); // its own key again
 }
 
 TEST_F(Tutorial, HotkeysAreHeldOffWhileTheTutorialCapturesKeys)
@@ -380,7 +398,6 @@ TEST_F(Tutorial, OneWindowWithItsAnalyticsUntilItIsClosed)
 
 TEST_F(Tutorial, TheDefaultTutorialOpensTheLibrarysWindowOnItsFirstLesson)
 {
-    TutorialSeam::install(nullptr);
     controller = new TutorialController;
     LogCapture log;
     controller->show();
@@ -403,7 +420,6 @@ TEST_F(Tutorial, TheDefaultTutorialOpensTheLibrarysWindowOnItsFirstLesson)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull()) << "the closed window is deleted";
     EXPECT_EQ(controller->window(), nullptr);
-    TutorialSeam::install(&tutorial);
 }
 
 TEST_F(Tutorial, TheControllerTakesBackEveryFunctionAndTheWindow)
@@ -414,12 +430,14 @@ TEST_F(Tutorial, TheControllerTakesBackEveryFunctionAndTheWindow)
     ASSERT_NE(window, nullptr);
     fieldListens(window, true);
     EXPECT_FALSE(screenshotHotkeyFires());
-    ASSERT_TRUE(tutorial.shortcutCheck && tutorial.shortcutSet && tutorial.ballQuery && tutorial.ballSet &&
-                tutorial.startupQuery && tutorial.startupSet);
+    ASSERT_EQ(JuxTutorial::GetFeatureShortcut(JuxTutorial::Screenshot), QKeySequence("Ctrl+1"));
+    ASSERT_TRUE(JuxTutorial::CanSetFeatureShortcut() && JuxTutorial::CanSetFloatingBall() &&
+                JuxTutorial::CanSetStartup());
     delete controller;
     controller = nullptr;
-    EXPECT_FALSE(tutorial.shortcutCheck || tutorial.shortcutSet || tutorial.ballQuery || tutorial.ballSet ||
-                 tutorial.startupQuery || tutorial.startupSet);
+    EXPECT_TRUE(JuxTutorial::GetFeatureShortcut(JuxTutorial::Screenshot).isEmpty());
+    EXPECT_FALSE(JuxTutorial::CanSetFeatureShortcut() || JuxTutorial::CanSetFloatingBall() ||
+                 JuxTutorial::CanSetStartup());
     EXPECT_TRUE(window.isNull());
     EXPECT_TRUE(screenshotHotkeyFires());
 }
@@ -430,27 +448,26 @@ TEST_F(Tutorial, StartAfterLogOnAndTheFloatingBallFollowTheirSettings)
     const bool runAfterBoot = GlobalSettings::instance().system.runAfterBoot;
     const int bar = GlobalSettings::instance().system.desktopToolBar;
 
-    EXPECT_TRUE(tutorial.startupSet(!runAfterBoot));
-    EXPECT_EQ(tutorial.startupQuery(), !runAfterBoot);
-    EXPECT_TRUE(tutorial.startupSet(runAfterBoot));
+    EXPECT_TRUE(JuxTutorial::SetStartupEnabled(!runAfterBoot));
+    EXPECT_EQ(GlobalSettings::instance().system.runAfterBoot, !runAfterBoot);
+    EXPECT_TRUE(JuxTutorial::SetStartupEnabled(runAfterBoot));
     EXPECT_EQ(GlobalSettings::instance().system.runAfterBoot, runAfterBoot);
 
     // The switch builds and removes the desktop bar itself.
-    EXPECT_TRUE(tutorial.ballSet(false));
+    EXPECT_TRUE(JuxTutorial::SetFloatingBallEnabled(false));
     EXPECT_EQ(GlobalSettings::instance().system.desktopToolBar, 2);
     EXPECT_EQ(JuxDesktopBar::instance(), nullptr);
-    EXPECT_FALSE(tutorial.ballQuery());
-    EXPECT_TRUE(tutorial.ballSet(true));
+    EXPECT_FALSE(JuxTutorial::IsFloatingBallEnabled());
+    EXPECT_TRUE(JuxTutorial::SetFloatingBallEnabled(true));
     EXPECT_EQ(GlobalSettings::instance().system.desktopToolBar, 0);
     EXPECT_NE(JuxDesktopBar::instance(), nullptr);
-    EXPECT_TRUE(tutorial.ballQuery());
+    EXPECT_TRUE(JuxTutorial::IsFloatingBallEnabled());
     ConfStorage::instance()->set(QStringLiteral("System.DesktopToolBar"), bar);
     JuxDesktopBar::destroyInstance();
 }
 
 TEST_F(Tutorial, TheLibraryGetsTheControllersFunctionsAndKeepsItsReports)
 {
-    TutorialSeam::install(nullptr);
     JuxTutorial::FeatureUsageTracker::instance()->reload();
     startUp();
     QSignalSpy reported(FeatureUsageTracker::instance(), &FeatureUsageTracker::sigFeatureUsed);
@@ -472,7 +489,6 @@ TEST_F(Tutorial, TheLibraryGetsTheControllersFunctionsAndKeepsItsReports)
     EXPECT_FALSE(JuxTutorial::CanSetFeatureShortcut());
     EXPECT_FALSE(JuxTutorial::CanSetFloatingBall());
     EXPECT_TRUE(JuxTutorial::GetFeatureShortcut(JuxTutorial::Screenshot).isEmpty());
-    TutorialSeam::install(&tutorial);
 }
 
 } // namespace
