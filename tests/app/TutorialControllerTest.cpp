@@ -36,6 +36,8 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <memory>
 
 using JuxTutorial::FeatureUsageTracker;
@@ -84,15 +86,12 @@ QList<int> reportedFeatures(const QSignalSpy& spy)
     return features;
 }
 
-QList<OnboardingWindow*> onboardingWindows()
+int onboardingWindowCount()
 {
-    QList<OnboardingWindow*> windows;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<OnboardingWindow*>(widget)) {
-            windows << window;
-        }
-    }
-    return windows;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return int(std::count_if(windows.begin(), windows.end(), [](QWidget* widget) {
+        return qobject_cast<OnboardingWindow*>(widget) != nullptr;
+    }));
 }
 
 // The lesson's shortcut field announcing that it captures keys or stops.
@@ -360,7 +359,7 @@ TEST_F(Tutorial, OneWindowWithItsAnalyticsUntilItIsClosed)
     controller->show();
     EXPECT_TRUE(JuxTutorial::HasFeatureBeenUsed(JuxTutorial::PinToScreen));
     EXPECT_EQ(controller->window(), window.data());
-    EXPECT_EQ(onboardingWindows(), QList<OnboardingWindow*>{window.data()});
+    EXPECT_EQ(onboardingWindowCount(), 1);
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isMinimized());
     EXPECT_EQ(window->findChildren<TutorialAnalytics*>().size(), 1);
@@ -389,7 +388,7 @@ TEST_F(Tutorial, OneWindowWithItsAnalyticsUntilItIsClosed)
     usage.events.clear();
     controller->show();
     ASSERT_NE(controller->window(), nullptr);
-    EXPECT_EQ(onboardingWindows().size(), 1);
+    EXPECT_EQ(onboardingWindowCount(), 1);
     EXPECT_EQ(controller->window()->findChildren<TutorialAnalytics*>().size(), 1);
     ASSERT_FALSE(usage.events.isEmpty());
     EXPECT_EQ(usage.events[0].first, "onboarding_v2_started");
