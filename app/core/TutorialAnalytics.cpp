@@ -1,8 +1,10 @@
 #include "core/TutorialAnalytics.h"
 
-#include "core/seams/OnboardingWindowSeam.h"
 #include "core/seams/TutorialSeam.h"
-#include "core/seams/TutorialUsageTracker.h"
+#include "tutorial/FeatureUsageTracker.h"
+#include "tutorial/OnboardingWindow.h"
+#include "tutorial/ShortcutHint.h"
+#include "tutorial/TutorialHost.h"
 
 #include <QUuid>
 
@@ -12,30 +14,34 @@ const QString kStepId = QStringLiteral("step_id");
 const QString kFeature = QStringLiteral("feature");
 const QString kAlreadyUsed = QStringLiteral("already_used");
 
+using JuxTutorial::Feature;
+using JuxTutorial::FeatureUsageTracker;
+using JuxTutorial::OnboardingWindow;
+
 } // namespace
 
-TutorialAnalytics::TutorialAnalytics(OnboardingWindowSeam* window, QJsonObject baseProperties, Sink sink)
-    : QObject(window), m_window(window), m_sink(std::move(sink)), m_baseProperties(std::move(baseProperties)),
-      // Kept here: the last events are sent while the window is being destroyed.
-      m_lessons(window->lessons())
+TutorialAnalytics::TutorialAnalytics(OnboardingWindow* window, QJsonObject baseProperties, Sink sink)
+    : QObject(window), m_window(window), m_sink(std::move(sink)), m_baseProperties(std::move(baseProperties))
 {
-    connect(window, &OnboardingWindowSeam::sigPageEntered, this, &TutorialAnalytics::onPageEntered);
-    connect(window, &OnboardingWindowSeam::sigLessonContinued, this, &TutorialAnalytics::onLessonContinued);
-    connect(window, &OnboardingWindowSeam::sigLearnMoreRequested, this, [this](bool opened) {
+    connect(window, &OnboardingWindow::sigPageEntered, this, &TutorialAnalytics::onPageEntered);
+    connect(window, &OnboardingWindow::sigLessonContinued, this, &TutorialAnalytics::onLessonContinued);
+    connect(window, &OnboardingWindow::sigLearnMoreRequested, this, [this](bool opened) {
         track(QStringLiteral("tips_clicked"), {{"opened", opened}});
     });
-    connect(
-        window, &OnboardingWindowSeam::sigFloatingBallSettingChanged, this, [this](bool enabled, bool saved) {
-            track(QStringLiteral("floating_ball_setting_changed"), {{"enabled", enabled}, {"saved", saved}});
-        });
-    connect(window, &OnboardingWindowSeam::sigFinished, this,
+    connect(window, &OnboardingWindow::sigFloatingBallSettingChanged, this, [this](bool enabled, bool saved) {
+        track(QStringLiteral("floating_ball_setting_changed"), {{"enabled", enabled}, {"saved", saved}});
+    });
+    connect(window, &OnboardingWindow::sigFinished, this,
             [this](int) { finishRun(QStringLiteral("finished")); });
-    connect(window, &OnboardingWindowSeam::sigDismissed, this,
+    connect(window, &OnboardingWindow::sigDismissed, this,
             [this]() { finishRun(QStringLiteral("dismissed")); });
-    connect(&TutorialSeam::current().usageTracker(), &TutorialUsageTracker::sigFeatureUsed, this,
+    connect(FeatureUsageTracker::instance(), &FeatureUsageTracker::sigFeatureUsed, this,
             &TutorialAnalytics::onFeatureUsed);
-    connect(window, &OnboardingWindowSeam::sigShortcutHintStateChanged, this,
-            &TutorialAnalytics::onShortcutHintStateChanged);
+    // The lesson view keeps one shortcut hint for every lesson.
+    if (auto* hint = window->findChild<ShortcutHint*>()) {
+        connect(hint, &ShortcutHint::sigStateChanged, this,
+                [this](ShortcutHint::State state) { onShortcutHintStateChanged(int(state)); });
+    }
 }
 
 TutorialAnalytics::~TutorialAnalytics()
@@ -117,29 +123,29 @@ QJsonObject TutorialAnalytics::stepFromWindow() const
     if (m_window->isClosingPageVisible()) {
         return {{"stage", "closing"}, {kStepId, "closing"}};
     }
-    const int feature = m_window->currentFeature();
+    const Feature feature = m_window->currentFeature();
     const QString name = featureName(feature);
-    const TutorialUsageTracker& tracker = TutorialSeam::current().usageTracker();
     const bool shortcut = !TutorialSeam::current().featureShortcut(feature).isEmpty();
     return {{"stage", "basic"},
             {kStepId, name},
             {kFeature, name},
             {"step_number", m_window->currentLessonIndex() + 1},
-            {"step_count", m_lessons.size()},
-            {kAlreadyUsed, tracker.hasFeatureBeenUsed(feature)},
+            {"step_count", OnboardingWindow::lessons().size()},
+            {kAlreadyUsed, JuxTutorial::HasFeatureBeenUsed(feature)},
             {"shortcut_available_at_entry", shortcut}};
 }
 
 QJsonObject TutorialAnalytics::lessonSummary() const
 {
+    const QList<Feature> lessons = OnboardingWindow::lessons();
     int practiced = 0;
     int skipped = 0;
-    for (int feature : m_lessons) {
+    for (Feature feature : lessons) {
         const QString name = featureName(feature);
         practiced += m_practiced.contains(name) ? 1 : 0;
         skipped += m_skipped.contains(name) ? 1 : 0;
     }
-    return {{"basic_lesson_count", m_lessons.size()},
+    return {{"basic_lesson_count", lessons.size()},
             {"viewed_lesson_count", m_viewed.size()},
             {"practiced_lesson_count", m_practiced.size()},
             {"first_used_lesson_count", m_firstUsed.size()},
@@ -188,7 +194,7 @@ void TutorialAnalytics::exitStep(const QString& reason)
     m_stepTimer.invalidate();
 }
 
-void TutorialAnalytics::onLessonContinued(int feature, bool used)
+void TutorialAnalytics::onLessonContinued(Feature feature, bool used)
 {
     if (!m_active) {
         return;
@@ -209,7 +215,7 @@ void TutorialAnalytics::onLessonContinued(int feature, bool used)
     m_pendingExitReason = QStringLiteral("continue");
 }
 
-void TutorialAnalytics::onFeatureUsed(int feature)
+void TutorialAnalytics::onFeatureUsed(Feature feature)
 {
     if (!m_active) {
         return;

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "tutorial/TutorialFeature.h"
+
 #include <QElapsedTimer>
 #include <QJsonObject>
-#include <QList>
 #include <QObject>
 #include <QSet>
 #include <QString>
 
 #include <functional>
 
-class OnboardingWindowSeam;
+namespace JuxTutorial {
+class OnboardingWindow;
+}
 
 // Turns one onboarding window's run into usage events: which lessons were viewed, practised
 // and skipped, with the window's fixed properties, the current step and the run's bookkeeping
@@ -22,7 +25,7 @@ public:
 
     static constexpr const char* kEventPrefix = "onboarding_v2_";
 
-    TutorialAnalytics(OnboardingWindowSeam* window, QJsonObject baseProperties, Sink sink);
+    TutorialAnalytics(JuxTutorial::OnboardingWindow* window, QJsonObject baseProperties, Sink sink);
     ~TutorialAnalytics() override;
 
     // The name a feature is reported under; empty for a feature without a lesson.
@@ -40,14 +43,13 @@ private:
     void endShortcutEdit(const QString& result);
     void finishRun(const QString& reason);
     void onPageEntered();
-    void onLessonContinued(int feature, bool used);
-    void onFeatureUsed(int feature);
+    void onLessonContinued(JuxTutorial::Feature feature, bool used);
+    void onFeatureUsed(JuxTutorial::Feature feature);
     void onShortcutHintStateChanged(int state);
 
-    OnboardingWindowSeam* m_window;
+    JuxTutorial::OnboardingWindow* m_window;
     Sink m_sink;
     QJsonObject m_baseProperties;
-    QList<int> m_lessons;
     QJsonObject m_currentStep;
     QElapsedTimer m_runTimer;
     QElapsedTimer m_stepTimer;

@@ -9,13 +9,14 @@
 #include "core/VelmoAction.h"
 #include "core/VelmoActionManage.h"
 #include "core/seams/LaterServicesSeam.h"
-#include "core/seams/OnboardingWindowSeam.h"
 #include "core/seams/TutorialSeam.h"
-#include "core/seams/TutorialUsageTracker.h"
 #include "core/seams/UsageTrackSeam.h"
 #include "desktopbar/DesktopBarHandle.h"
 #include "platform/desktop/QxtGlobalShortcut.h"
+#include "tutorial/FeatureUsageTracker.h"
+#include "tutorial/OnboardingWindow.h"
 #include "utils/JuxMetaDataClass.h"
+#include "widget2/ShortcutInput.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -67,10 +68,11 @@ QJsonObject baseProperties()
 
 TutorialController::TutorialController(QObject* parent) : QObject(parent)
 {
-    TutorialUsageTracker* tracker = &TutorialSeam::current().usageTracker();
+    JuxTutorial::FeatureUsageTracker* tracker = JuxTutorial::FeatureUsageTracker::instance();
     connect(
         Velmo::instance(), &Velmo::sigFeatureUsed, this,
-        [tracker](int feature) { tracker->onFeatureUsed(feature); }, Qt::QueuedConnection);
+        [tracker](int feature) { tracker->onFeatureUsed(JuxTutorial::Feature(feature)); },
+        Qt::QueuedConnection);
     TutorialSeam& tutorial = TutorialSeam::current();
     tutorial.registerShortcutCheckfunc([this](int feature) { return featureShortcut(feature); });
     tutorial.registerShortcutSetfunc(
@@ -141,19 +143,26 @@ int TutorialController::featureOfWindow(const QObject* object)
     return -1;
 }
 
+JuxTutorial::OnboardingWindow* TutorialController::window() const
+{
+    return m_window.data();
+}
+
 void TutorialController::show()
 {
-    TutorialSeam& tutorial = TutorialSeam::current();
-    tutorial.usageTracker().reload();
+    JuxTutorial::FeatureUsageTracker::instance()->reload();
     if (!m_window) {
-        OnboardingWindowSeam* window = tutorial.createOnboardingWindow();
+        JuxTutorial::OnboardingWindow* window = TutorialSeam::current().createOnboardingWindow();
         if (!window) {
             return;
         }
         m_window = window;
         window->setAttribute(Qt::WA_DeleteOnClose);
-        connect(window, &OnboardingWindowSeam::sigShortcutListeningChanged, this,
-                &TutorialController::setShortcutsSuspended);
+        // The lesson's shortcut field: the keys it records must not fire actions.
+        if (auto* field = window->findChild<JuxWidget2::ShortcutInput*>()) {
+            connect(field, &JuxWidget2::ShortcutInput::sigListeningChanged, this,
+                    &TutorialController::setShortcutsSuspended);
+        }
         // Hotkeys come back however the window goes away.
         connect(window, &QObject::destroyed, this, [this]() { setShortcutsSuspended(false); });
         new TutorialAnalytics(window, baseProperties(),

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "core/seams/OnboardingWindowSeam.h"
-
 #include <QKeySequence>
 #include <QObject>
 #include <QPointer>
+
+namespace JuxTutorial {
+class OnboardingWindow;
+}
 
 // The program's side of the interactive tutorial: hands feature use to the tutorial's usage
 // tracker (also when a pin, text-recognition, table or translation window appears), answers
@@ -25,7 +27,7 @@ public:
     bool setFeatureShortcut(int feature, const QKeySequence& sequence);
     void setShortcutsSuspended(bool suspend);
 
-    OnboardingWindowSeam* window() const { return m_window; }
+    JuxTutorial::OnboardingWindow* window() const;
 
     // The system action title of a feature, or null.
     static const char* actionTitleOf(int feature);
@@ -40,5 +42,5 @@ public:
     static bool setStartup(bool on);
 
 private:
-    QPointer<OnboardingWindowSeam> m_window;
+    QPointer<JuxTutorial::OnboardingWindow> m_window;
 };

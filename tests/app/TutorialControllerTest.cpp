@@ -1,13 +1,11 @@
 // The program's side of the tutorial: shortcut questions and changes, hotkeys held off while
 // the tutorial captures keys, feature reports from windows, and the onboarding window's life.
 #include "AppTestSupport.h"
-#include "FakeTutorial.h"
 
 #include "config/BuiltInShortcutItem.h"
 #include "config/BuiltInShortcutManage.h"
 #include "config/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
-#include "desktopbar/JuxDesktopBar.h"
 #include "core/AppCoreSettings.h"
 #include "core/TutorialAnalytics.h"
 #include "core/TutorialController.h"
@@ -15,7 +13,8 @@
 #include "core/VelmoAction.h"
 #include "core/VelmoActionManage.h"
 #include "core/VelmoScript.h"
-#include "core/seams/OnboardingWindowBridge.h"
+#include "core/seams/UsageTrackSeam.h"
+#include "desktopbar/JuxDesktopBar.h"
 #include "platform/desktop/QxtGlobalShortcut.h"
 #include "support/ActionsApplied.h"
 #include "support/LogCapture.h"
@@ -24,16 +23,25 @@
 #include "tutorial/FeatureUsageTracker.h"
 #include "tutorial/OnboardingWindow.h"
 #include "tutorial/TutorialHost.h"
+#include "utils/JuxLocalStorage.h"
+#include "widget2/ShortcutInput.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <memory>
 
+using JuxTutorial::FeatureUsageTracker;
+using JuxTutorial::OnboardingWindow;
 using velmo::test::FakeDesktopModel;
 using velmo::test::FakeHotkeyService;
 using velmo::test::LogCapture;
@@ -53,6 +61,46 @@ public:
 private:
     QList<QByteArray> m_names;
 };
+
+// Usage events as the statistics library would receive them.
+class RecordingUsageTrack : public UsageTrackSeam
+{
+public:
+    RecordingUsageTrack() { UsageTrackSeam::install(this); }
+    ~RecordingUsageTrack() override { UsageTrackSeam::install(nullptr); }
+    void trackEvent(const QString& name, const QJsonObject& properties) override
+    {
+        events.append(qMakePair(name, properties));
+    }
+
+    QList<QPair<QString, QJsonObject>> events;
+};
+
+// The features the usage tracker announces, in order.
+QList<int> reportedFeatures(const QSignalSpy& spy)
+{
+    QList<int> features;
+    for (const QList<QVariant>& arguments : spy) {
+        features << int(qvariant_cast<JuxTutorial::Feature>(arguments.at(0)));
+    }
+    return features;
+}
+
+int onboardingWindowCount()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return int(std::count_if(windows.begin(), windows.end(), [](QWidget* widget) {
+        return qobject_cast<OnboardingWindow*>(widget) != nullptr;
+    }));
+}
+
+// The lesson's shortcut field announcing that it captures keys or stops.
+void fieldListens(OnboardingWindow* window, bool listening)
+{
+    auto* field = window->findChild<JuxWidget2::ShortcutInput*>();
+    ASSERT_NE(field, nullptr);
+    emit field->sigListeningChanged(listening);
+}
 
 quint64 keyId(const QKeySequence& sequence)
 {
@@ -84,6 +132,7 @@ protected:
         VelmoActionManage::useStore(&store);
         manage = VelmoActionManage::instance();
         BuiltInShortcutManage::instance()->restoreAllDefault();
+        FeatureUsageTracker::instance()->reload();
     }
 
     void TearDown() override
@@ -119,7 +168,6 @@ protected:
     FakeDesktopModel desktop;
     ConfStorage store;
     RecordingScreenshotSeam screenshots;
-    FakeTutorial tutorial;
     VelmoActionManage* manage = nullptr;
     TutorialController* controller = nullptr;
 };
@@ -139,7 +187,8 @@ TEST_P(FeatureShortcut, IsTheActionsHotkeyOrTheBuiltInKey)
 {
     startUp();
     const ShortcutOfFeature& c = GetParam();
-    EXPECT_EQ(tutorial.featureShortcut(c.feature), QKeySequence(QString::fromLatin1(c.key)));
+    EXPECT_EQ(JuxTutorial::GetFeatureShortcut(JuxTutorial::Feature(c.feature)),
+              QKeySequence(QString::fromLatin1(c.key)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FeatureShortcut,
@@ -157,7 +206,7 @@ TEST_F(Tutorial, AScreenshotKeyThatFailedAtStartUpReadsAsNone)
     hotkeys.takenByOthers.insert(keyId(QKeySequence("Ctrl+1")));
     startUp();
     EXPECT_EQ(action("Screenshot")->keySequence(), QKeySequence("Ctrl+1"));
-    EXPECT_TRUE(tutorial.featureShortcut(0).isEmpty());
+    EXPECT_TRUE(JuxTutorial::GetFeatureShortcut(JuxTutorial::Screenshot).isEmpty());
 }
 
 struct SetCase
@@ -181,7 +230,9 @@ TEST_P(SetFeatureShortcut, ChangesTheActionOnlyWhenTheKeyIsFree)
     if (*c.takenByOthers) {
         hotkeys.takenByOthers.insert(keyId(QKeySequence(QString::fromLatin1(c.takenByOthers))));
     }
-    EXPECT_EQ(tutorial.shortcutSet(c.feature, QKeySequence(QString::fromLatin1(c.key))), c.accepted);
+    EXPECT_EQ(JuxTutorial::SetFeatureShortcut(JuxTutorial::Feature(c.feature),
+                                              QKeySequence(QString::fromLatin1(c.key))),
+              c.accepted);
     ASSERT_TRUE(velmo::test::waitForActionsApplied()); // a changed record is applied again
     const QKeySequence expected(QString::fromLatin1(c.screenshotKey));
     EXPECT_EQ(action("Screenshot")->keySequence(), expected);
@@ -209,35 +260,37 @@ TEST_F(Tutorial, ABuiltInKeyChangesOnlyWhenNoOtherItemOfItsScopesHasIt)
     startUp();
     BuiltInShortcutItem* item = BuiltInShortcutManage::instance()->findItem(59);
     ASSERT_NE(item, nullptr);
-    EXPECT_FALSE(tutorial.shortcutSet(3, QKeySequence("Shift+1"))); // the mark-shape key
+    EXPECT_FALSE(JuxTutorial::SetFeatureShortcut(JuxTutorial::TextRecognition,
+                                                 QKeySequence("Shift+1"))); // the mark-shape key
     EXPECT_EQ(item->shortcut, QKeySequence("Shift+C"));
-    EXPECT_TRUE(tutorial.shortcutSet(3, QKeySequence("Ctrl+Shift+F9")));
+    EXPECT_TRUE(JuxTutorial::SetFeatureShortcut(JuxTutorial::TextRecognition, QKeySequence("Ctrl+Shift+F9")));
     EXPECT_EQ(item->shortcut, QKeySequence("Ctrl+Shift+F9"));
     EXPECT_EQ(ConfStorage::instance()->get<QKeySequence>(item->configKey()), QKeySequence("Ctrl+Shift+F9"));
-    EXPECT_TRUE(tutorial.shortcutSet(3, QKeySequence("Shift+C"))); // its own key again
+    EXPECT_TRUE(JuxTutorial::SetFeatureShortcut(JuxTutorial::TextRecognition,
+                                                QKeySequence("Shift+C"))); // its own key again
 }
 
 TEST_F(Tutorial, HotkeysAreHeldOffWhileTheTutorialCapturesKeys)
 {
     startUp();
     controller->show();
-    auto* window = qobject_cast<FakeOnboardingWindow*>(controller->window());
+    OnboardingWindow* window = controller->window();
     ASSERT_NE(window, nullptr);
-    emit window->sigShortcutListeningChanged(true);
+    fieldListens(window, true);
     EXPECT_FALSE(screenshotHotkeyFires());
-    emit window->sigShortcutListeningChanged(false);
+    fieldListens(window, false);
     EXPECT_TRUE(screenshotHotkeyFires());
 
     // Ending the capture does not switch on hotkeys the global switch holds off.
-    emit window->sigShortcutListeningChanged(true);
+    fieldListens(window, true);
     Velmo::instance()->disableShortcuts(true);
-    emit window->sigShortcutListeningChanged(false);
+    fieldListens(window, false);
     EXPECT_FALSE(screenshotHotkeyFires());
     Velmo::instance()->disableShortcuts(false);
     EXPECT_TRUE(screenshotHotkeyFires());
 
     // Closing the window during a capture brings the hotkeys back.
-    emit window->sigShortcutListeningChanged(true);
+    fieldListens(window, true);
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(controller->window(), nullptr);
@@ -258,13 +311,14 @@ class ShownWindow : public Tutorial, public ::testing::WithParamInterface<Window
 TEST_P(ShownWindow, CountsAsUseOfItsFeature)
 {
     controller = new TutorialController;
+    QSignalSpy reports(FeatureUsageTracker::instance(), &FeatureUsageTracker::sigFeatureUsed);
     auto widget = std::make_unique<NamedWindow>(GetParam().classNames);
     widget->show();
     widget->hide();
     widget->show();
-    EXPECT_TRUE(tutorial.tracker.reports.isEmpty()); // delivered one event-loop turn later
+    EXPECT_TRUE(reports.isEmpty()); // delivered one event-loop turn later
     QCoreApplication::processEvents();
-    EXPECT_EQ(tutorial.tracker.reports, GetParam().reported);
+    EXPECT_EQ(reportedFeatures(reports), GetParam().reported);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShownWindow,
@@ -279,15 +333,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShownWindow,
 TEST_F(Tutorial, ReportsOfTheCommandObjectReachTheTracker)
 {
     controller = new TutorialController;
+    QSignalSpy reports(FeatureUsageTracker::instance(), &FeatureUsageTracker::sigFeatureUsed);
     emit Velmo::instance()->sigFeatureUsed(0);
-    EXPECT_TRUE(tutorial.tracker.reports.isEmpty());
+    EXPECT_TRUE(reports.isEmpty());
     QCoreApplication::processEvents();
-    EXPECT_EQ(tutorial.tracker.reports, QList<int>{0});
+    EXPECT_EQ(reportedFeatures(reports), QList<int>{0});
     delete controller;
     controller = nullptr;
     emit Velmo::instance()->sigFeatureUsed(8);
     QCoreApplication::processEvents();
-    EXPECT_EQ(tutorial.tracker.reports, QList<int>{0});
+    EXPECT_EQ(reportedFeatures(reports), QList<int>{0});
 }
 
 TEST_F(Tutorial, OneWindowWithItsAnalyticsUntilItIsClosed)
@@ -295,15 +350,21 @@ TEST_F(Tutorial, OneWindowWithItsAnalyticsUntilItIsClosed)
     RecordingUsageTrack usage;
     startUp();
     controller->show();
-    controller->show();
-    EXPECT_EQ(tutorial.windowsCreated, 1);
-    EXPECT_EQ(tutorial.tracker.reloads, 2);
-    auto* window = qobject_cast<FakeOnboardingWindow*>(controller->window());
+    QPointer<OnboardingWindow> window = controller->window();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->showCount, 2);
+    // Another run of the program used the pin meanwhile: showing again reads the record anew.
+    EXPECT_FALSE(JuxTutorial::HasFeatureBeenUsed(JuxTutorial::PinToScreen));
+    LocalStorage.set(QStringLiteral("Tutorial/UsedFeatures"), QByteArray("\x00\x01\0\0", 4));
+    window->showMinimized();
+    controller->show();
+    EXPECT_TRUE(JuxTutorial::HasFeatureBeenUsed(JuxTutorial::PinToScreen));
+    EXPECT_EQ(controller->window(), window.data());
+    EXPECT_EQ(onboardingWindowCount(), 1);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isMinimized());
     EXPECT_EQ(window->findChildren<TutorialAnalytics*>().size(), 1);
 
-    window->enterLesson(0);
+    // Showing the window enters its first lesson.
     ASSERT_EQ(usage.events.size(), 2);
     EXPECT_EQ(usage.events[0].first, "onboarding_v2_started");
     const QJsonObject& base = usage.events[0].second;
@@ -317,54 +378,65 @@ TEST_F(Tutorial, OneWindowWithItsAnalyticsUntilItIsClosed)
 
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull()) << "closing deletes the window";
     EXPECT_EQ(usage.events.last().first, "onboarding_v2_exited");
-    EXPECT_EQ(usage.events.last().second.value("reason"), "application_exit");
+    EXPECT_EQ(usage.events.last().second.value("reason"), "dismissed");
+    const int afterClose = usage.events.size();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(usage.events.size(), afterClose) << "a deleted window's analytics sends nothing more";
 
-    controller->show();
-    EXPECT_EQ(tutorial.windowsCreated, 2);
     usage.events.clear();
-    qobject_cast<FakeOnboardingWindow*>(controller->window())->enterLesson(8);
+    controller->show();
+    ASSERT_NE(controller->window(), nullptr);
+    EXPECT_EQ(onboardingWindowCount(), 1);
+    EXPECT_EQ(controller->window()->findChildren<TutorialAnalytics*>().size(), 1);
     ASSERT_FALSE(usage.events.isEmpty());
+    EXPECT_EQ(usage.events[0].first, "onboarding_v2_started");
     EXPECT_NE(usage.events[0].second.value("run_id").toString(), firstRun);
 }
 
 TEST_F(Tutorial, TheDefaultTutorialOpensTheLibrarysWindowOnItsFirstLesson)
 {
-    TutorialSeam::install(nullptr);
     controller = new TutorialController;
     LogCapture log;
     controller->show();
-    auto* bridge = qobject_cast<OnboardingWindowBridge*>(controller->window());
-    ASSERT_NE(bridge, nullptr);
-    JuxTutorial::OnboardingWindow* window = bridge->libraryWindow();
+    QPointer<OnboardingWindow> window = controller->window();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_FALSE(bridge->isVisible()) << "only the library's window shows";
+    EXPECT_EQ(window->parent(), nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Welcome to Velmo"));
-    EXPECT_EQ(bridge->currentLessonIndex(), 0);
-    EXPECT_EQ(bridge->currentFeature(), int(JuxTutorial::Screenshot));
+    EXPECT_EQ(window->currentLessonIndex(), 0);
+    EXPECT_EQ(window->currentFeature(), JuxTutorial::Screenshot);
     EXPECT_FALSE(log.contains("not available"));
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    ASSERT_NE(screen, nullptr);
+    const QPoint offset = window->frameGeometry().center() - screen->availableGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 2) << "centred on the screen under the pointer";
+    EXPECT_TRUE(window->testAttribute(Qt::WA_Moved)) << "placed by the program, not by the window manager";
 
-    QPointer<OnboardingWindowBridge> guard(bridge);
     window->close();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(guard.isNull()) << "the program's side goes with the closed window";
-    TutorialSeam::install(&tutorial);
+    EXPECT_TRUE(window.isNull()) << "the closed window is deleted";
+    EXPECT_EQ(controller->window(), nullptr);
 }
 
 TEST_F(Tutorial, TheControllerTakesBackEveryFunctionAndTheWindow)
 {
     startUp();
     controller->show();
-    QPointer<OnboardingWindowSeam> window = controller->window();
-    emit window->sigShortcutListeningChanged(true);
-    ASSERT_TRUE(tutorial.shortcutCheck && tutorial.shortcutSet && tutorial.ballQuery && tutorial.ballSet &&
-                tutorial.startupQuery && tutorial.startupSet);
+    QPointer<OnboardingWindow> window = controller->window();
+    ASSERT_NE(window, nullptr);
+    fieldListens(window, true);
+    EXPECT_FALSE(screenshotHotkeyFires());
+    ASSERT_EQ(JuxTutorial::GetFeatureShortcut(JuxTutorial::Screenshot), QKeySequence("Ctrl+1"));
+    ASSERT_TRUE(JuxTutorial::CanSetFeatureShortcut() && JuxTutorial::CanSetFloatingBall() &&
+                JuxTutorial::CanSetStartup());
     delete controller;
     controller = nullptr;
-    EXPECT_FALSE(tutorial.shortcutCheck || tutorial.shortcutSet || tutorial.ballQuery || tutorial.ballSet ||
-                 tutorial.startupQuery || tutorial.startupSet);
+    EXPECT_TRUE(JuxTutorial::GetFeatureShortcut(JuxTutorial::Screenshot).isEmpty());
+    EXPECT_FALSE(JuxTutorial::CanSetFeatureShortcut() || JuxTutorial::CanSetFloatingBall() ||
+                 JuxTutorial::CanSetStartup());
     EXPECT_TRUE(window.isNull());
     EXPECT_TRUE(screenshotHotkeyFires());
 }
@@ -375,30 +447,29 @@ TEST_F(Tutorial, StartAfterLogOnAndTheFloatingBallFollowTheirSettings)
     const bool runAfterBoot = GlobalSettings::instance().system.runAfterBoot;
     const int bar = GlobalSettings::instance().system.desktopToolBar;
 
-    EXPECT_TRUE(tutorial.startupSet(!runAfterBoot));
-    EXPECT_EQ(tutorial.startupQuery(), !runAfterBoot);
-    EXPECT_TRUE(tutorial.startupSet(runAfterBoot));
+    EXPECT_TRUE(JuxTutorial::SetStartupEnabled(!runAfterBoot));
+    EXPECT_EQ(GlobalSettings::instance().system.runAfterBoot, !runAfterBoot);
+    EXPECT_TRUE(JuxTutorial::SetStartupEnabled(runAfterBoot));
     EXPECT_EQ(GlobalSettings::instance().system.runAfterBoot, runAfterBoot);
 
     // The switch builds and removes the desktop bar itself.
-    EXPECT_TRUE(tutorial.ballSet(false));
+    EXPECT_TRUE(JuxTutorial::SetFloatingBallEnabled(false));
     EXPECT_EQ(GlobalSettings::instance().system.desktopToolBar, 2);
     EXPECT_EQ(JuxDesktopBar::instance(), nullptr);
-    EXPECT_FALSE(tutorial.ballQuery());
-    EXPECT_TRUE(tutorial.ballSet(true));
+    EXPECT_FALSE(JuxTutorial::IsFloatingBallEnabled());
+    EXPECT_TRUE(JuxTutorial::SetFloatingBallEnabled(true));
     EXPECT_EQ(GlobalSettings::instance().system.desktopToolBar, 0);
     EXPECT_NE(JuxDesktopBar::instance(), nullptr);
-    EXPECT_TRUE(tutorial.ballQuery());
+    EXPECT_TRUE(JuxTutorial::IsFloatingBallEnabled());
     ConfStorage::instance()->set(QStringLiteral("System.DesktopToolBar"), bar);
     JuxDesktopBar::destroyInstance();
 }
 
 TEST_F(Tutorial, TheLibraryGetsTheControllersFunctionsAndKeepsItsReports)
 {
-    TutorialSeam::install(nullptr);
     JuxTutorial::FeatureUsageTracker::instance()->reload();
     startUp();
-    QSignalSpy reported(&TutorialSeam::current().usageTracker(), &TutorialUsageTracker::sigFeatureUsed);
+    QSignalSpy reported(FeatureUsageTracker::instance(), &FeatureUsageTracker::sigFeatureUsed);
 
     EXPECT_EQ(JuxTutorial::GetFeatureShortcut(JuxTutorial::Screenshot), QKeySequence("Ctrl+1"));
     EXPECT_TRUE(JuxTutorial::CanSetFeatureShortcut());
@@ -408,8 +479,7 @@ TEST_F(Tutorial, TheLibraryGetsTheControllersFunctionsAndKeepsItsReports)
     emit Velmo::instance()->sigFeatureUsed(0);
     QCoreApplication::processEvents();
     EXPECT_TRUE(JuxTutorial::HasFeatureBeenUsed(JuxTutorial::Screenshot));
-    ASSERT_EQ(reported.count(), 1);
-    EXPECT_EQ(reported.at(0).at(0).toInt(), 0);
+    EXPECT_EQ(reportedFeatures(reported), QList<int>{0});
     const QSettings file(storage.path(), QSettings::IniFormat);
     EXPECT_EQ(file.value(QStringLiteral("Tutorial/UsedFeatures")).toByteArray(), QByteArray("\x01\0\0\0", 4));
 
@@ -418,7 +488,6 @@ TEST_F(Tutorial, TheLibraryGetsTheControllersFunctionsAndKeepsItsReports)
     EXPECT_FALSE(JuxTutorial::CanSetFeatureShortcut());
     EXPECT_FALSE(JuxTutorial::CanSetFloatingBall());
     EXPECT_TRUE(JuxTutorial::GetFeatureShortcut(JuxTutorial::Screenshot).isEmpty());
-    TutorialSeam::install(&tutorial);
 }
 
 } // namespace

@@ -1,24 +1,13 @@
 #include "core/seams/TutorialSeam.h"
 
-#include "core/seams/OnboardingWindowBridge.h"
-#include "core/seams/TutorialUsageTracker.h"
+#include "tutorial/OnboardingWindow.h"
 #include "tutorial/TutorialHost.h"
 
 using JuxTutorial::Feature;
 
-OnboardingWindowSeam* TutorialSeam::createOnboardingWindow()
+JuxTutorial::OnboardingWindow* TutorialSeam::createOnboardingWindow()
 {
-    return new OnboardingWindowBridge;
-}
-
-TutorialUsageTracker& TutorialSeam::usageTracker()
-{
-    static TutorialUsageTracker* tracker = [] {
-        auto* made = new TutorialUsageTracker;
-        made->followLibrary();
-        return made;
-    }();
-    return *tracker;
+    return new JuxTutorial::OnboardingWindow;
 }
 
 QKeySequence TutorialSeam::featureShortcut(int feature)

@@ -6,12 +6,12 @@
 
 #include <functional>
 
-class OnboardingWindowSeam;
-class TutorialUsageTracker;
+namespace JuxTutorial {
+class OnboardingWindow;
+}
 
-// The interactive tutorial: its onboarding window, its usage tracker and the questions it asks
-// the program. The default hands the functions to the tutorial library, keeps its usage record
-// and opens the library's onboarding window.
+// The interactive tutorial: its onboarding window and the questions it asks the program. The
+// default hands the functions to the tutorial library and opens the library's onboarding window.
 class TutorialSeam
 {
 public:
@@ -25,8 +25,7 @@ public:
     static void install(TutorialSeam* impl) { SeamSlot<TutorialSeam>::install(impl); }
 
     // A new window without parent, owned by the caller; null when there is no tutorial.
-    virtual OnboardingWindowSeam* createOnboardingWindow();
-    virtual TutorialUsageTracker& usageTracker();
+    virtual JuxTutorial::OnboardingWindow* createOnboardingWindow();
     // The registered shortcut-check function's answer; empty when none is registered.
     virtual QKeySequence featureShortcut(int feature);
     // Each replaces the earlier function; an empty function unregisters.

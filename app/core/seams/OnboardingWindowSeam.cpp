@@ -1,1 +1,0 @@
-#include "core/seams/OnboardingWindowSeam.h"
