@@ -2,18 +2,13 @@
 
 #include "support/TestEnvironment.h"
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <spawn.h>
 #include <sstream>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <zip.h>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -102,69 +97,6 @@ std::map<std::string, std::string> snapshot(const std::string& folder)
         }
     }
     return result;
-}
-
-ScratchFolder::ScratchFolder()
-{
-    const std::string base = velmo::test::TestEnvironment::home().toStdString();
-    std::string pattern = (base.empty() ? std::string("/tmp") : base) + "/aux.XXXXXX";
-    m_path = ::mkdtemp(pattern.data()) ? pattern : std::string();
-}
-
-ScratchFolder::~ScratchFolder()
-{
-    if (!m_path.empty()) {
-        std::error_code ec;
-        // Folders a test made read-only must become writable to be removed.
-        for (auto it = fs::recursive_directory_iterator(m_path, ec); it != fs::recursive_directory_iterator(); ++it) {
-            if (it->is_directory() && !it->is_symlink()) {
-                ::chmod(it->path().c_str(), 0700);
-            }
-        }
-        fs::remove_all(m_path, ec);
-    }
-}
-
-OwnProcess::OwnProcess(const std::string& program, const std::vector<std::string>& args)
-{
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& arg : args) {
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    }
-    argv.push_back(nullptr);
-    if (::posix_spawn(&m_pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
-        m_pid = -1;
-    }
-}
-
-OwnProcess::~OwnProcess()
-{
-    stop();
-}
-
-bool OwnProcess::alive()
-{
-    if (m_pid <= 0) {
-        return false;
-    }
-    int status = 0;
-    const pid_t r = ::waitpid(m_pid, &status, WNOHANG);
-    if (r == m_pid) {
-        m_pid = -1;
-        return false;
-    }
-    return r == 0;
-}
-
-void OwnProcess::stop()
-{
-    if (m_pid > 0) {
-        // Our own child, not yet reaped: its PID cannot have gone to another process.
-        ::kill(m_pid, SIGKILL);
-        ::waitpid(m_pid, nullptr, 0);
-        m_pid = -1;
-    }
 }
 
 bool copySleepTo(const std::string& path)

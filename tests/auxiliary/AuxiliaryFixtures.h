@@ -1,5 +1,8 @@
 #pragma once
 
+#include "support/OwnProcess.h"
+#include "support/ScratchFolder.h"
+
 #include <map>
 #include <string>
 #include <sys/types.h>
@@ -23,32 +26,8 @@ bool patchFile(const std::string& path, const std::string& from, const std::stri
 // Path -> "mode content" of files, "dir mode" of folders, "link target" of links, below a folder.
 std::map<std::string, std::string> snapshot(const std::string& folder);
 
-// A private temporary folder, removed with everything below it.
-class ScratchFolder
-{
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    const std::string& path() const { return m_path; }
-    std::string operator/(const std::string& name) const { return m_path + "/" + name; }
-
-private:
-    std::string m_path;
-};
-
-// A process this test started; ended and reaped at the latest when the object goes.
-class OwnProcess
-{
-public:
-    OwnProcess(const std::string& program, const std::vector<std::string>& args);
-    ~OwnProcess();
-    pid_t pid() const { return m_pid; }
-    bool alive();
-    void stop();
-
-private:
-    pid_t m_pid = -1;
-};
+using velmo::test::OwnProcess;
+using velmo::test::ScratchFolder;
 
 // A copy of sleep under the given path (for a program that runs until it is ended).
 bool copySleepTo(const std::string& path);

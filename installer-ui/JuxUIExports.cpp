@@ -1,0 +1,269 @@
+// The 26 functions the setup program calls. Each one catches everything: an exception never
+// reaches the setup program (which could not handle it); it is logged and the function gives
+// its neutral value. The window functions give their neutral values until the window exists.
+#include "JuxUI.h"
+
+#include "ErrorText.h"
+#include "IniFile.h"
+#include "LoggedRerun.h"
+#include "PathTools.h"
+#include "PathValidator.h"
+#include "ProcessReportText.h"
+#include "RegionLinks.h"
+#include "SharedState.h"
+
+#include <climits>
+#include <exception>
+#include <unistd.h>
+
+using namespace juxui;
+
+namespace {
+
+void logFailure(const char* function, const char* what) noexcept
+{
+    try {
+        NativeLog(u"[" + WideText::fromAscii(function) + u"] exception: " + WideText::fromUtf8(what ? what : ""));
+    } catch (...) {
+        // Nothing is left to tell it with; the neutral value still goes back.
+    }
+}
+
+template <typename Result, typename Body>
+Result guarded(const char* function, Result neutral, Body&& body) noexcept
+{
+    try {
+        return body();
+    } catch (const std::exception& error) {
+        logFailure(function, error.what());
+    } catch (...) {
+        logFailure(function, "unknown");
+    }
+    return neutral;
+}
+
+template <typename Body>
+void guardedVoid(const char* function, Body&& body) noexcept
+{
+    guarded(function, 0, [&] {
+        body();
+        return 0;
+    });
+}
+
+int clampedLength(size_t length)
+{
+    return length > static_cast<size_t>(INT_MAX) ? INT_MAX : static_cast<int>(length);
+}
+
+} // namespace
+
+extern "C" {
+
+int JuxUI_Attach(uintptr_t, int)
+{
+    return 0;
+}
+
+int JuxUI_Create(int, int)
+{
+    return 0;
+}
+
+void JuxUI_Show(void) {}
+
+void JuxUI_SetPage(int page)
+{
+    guardedVoid(__func__, [&] { state().setPage(page); });
+}
+
+void JuxUI_SetFlags(uint32_t flags)
+{
+    guardedVoid(__func__, [&] { state().flags = flags; });
+}
+
+uint32_t JuxUI_GetFlags(void)
+{
+    return guarded(__func__, 0u, [] { return state().flags; });
+}
+
+void JuxUI_SetPath(const char16_t* path)
+{
+    guardedVoid(__func__, [&] {
+        state().installPath = WideText::fromCaller(path);
+        state().fullRepaintNeeded = true;
+    });
+}
+
+int JuxUI_GetPath(char16_t* buffer, int capacity)
+{
+    return guarded(__func__, 0, [&] { return WideText::copyOut(state().installPath, buffer, capacity); });
+}
+
+int JuxUI_ValidatePath(const char16_t* path, int requiredMegabytes)
+{
+    return guarded(__func__, static_cast<int>(PathValidator::Invalid),
+                   [&] { return static_cast<int>(PathValidator::validate(path, requiredMegabytes)); });
+}
+
+void JuxUI_SetProgress(int position, int range, const char16_t* status)
+{
+    guardedVoid(__func__, [&] { state().setProgress(position, range, WideText::fromCaller(status)); });
+}
+
+void JuxUI_SetText(const char16_t* key, const char16_t* value)
+{
+    guardedVoid(__func__, [&] {
+        if (!key) {
+            return;
+        }
+        SharedState& s = state();
+        const WString name(key);
+        WString text = WideText::fromCaller(value);
+        if (name == u"Error") {
+            s.errorText = std::move(text);
+        } else if (name == u"Version") {
+            s.versionText = std::move(text);
+        } else {
+            s.catalogue.set(name, text);
+        }
+        s.fullRepaintNeeded = true;
+    });
+}
+
+void JuxUI_LoadLanguage(const char16_t* settingsFile, const char16_t* language)
+{
+    guardedVoid(__func__, [&] {
+        SharedState& s = state();
+        s.currentLanguage = TextCatalogue::effectiveLanguage(language);
+        const WString file = WideText::fromCaller(settingsFile);
+        bool convertible = true;
+        const std::string path = WideText::toUtf8(file, &convertible);
+        if (file.empty() || !convertible) {
+            s.catalogue.load(s.currentLanguage, nullptr);
+        } else {
+            const IniFile overrides = IniFile::load(path);
+            s.catalogue.load(s.currentLanguage, &overrides);
+        }
+        s.fullRepaintNeeded = true;
+    });
+}
+
+int JuxUI_RunModal(void)
+{
+    return 0;
+}
+
+int JuxUI_Poll(void)
+{
+    return guarded(__func__, 0, [] {
+        std::deque<int32_t>& queue = state().actionQueue;
+        if (queue.empty()) {
+            return 0;
+        }
+        const int action = queue.front();
+        queue.pop_front();
+        return action;
+    });
+}
+
+int JuxUI_Confirm(int)
+{
+    return 0;
+}
+
+int JuxUI_DismissMenu(void)
+{
+    return 0;
+}
+
+void JuxUI_BeginClose(void) {}
+
+void JuxUI_Destroy(void)
+{
+    guardedVoid(__func__, [] { state().destroyInterface(); });
+}
+
+int JuxUI_Render(const char16_t*, int, int)
+{
+    return 0;
+}
+
+int JuxUI_ProcessRunning(const char16_t* mainProgram)
+{
+    return guarded(__func__, -1, [&] {
+        const WString path = WideText::fromCaller(mainProgram);
+        if (path.empty()) {
+            return -1;
+        }
+        SharedState& s = state();
+        const WString canonical = CanonicalizePath(path);
+        // Exact comparison: "/opt/velmo" is another folder than "/opt/Velmo".
+        if (!s.processGroup || canonical != s.groupCanonicalTarget) {
+            s.processGroup.reset();
+            s.processGroup = std::make_unique<ProcessGroup>(path, NativeLog);
+            s.groupCanonicalTarget = canonical;
+        }
+        const int result = ScanProcesses(*s.processGroup);
+        s.uiReport = s.processGroup->report();
+        s.uiLastError = s.processGroup->lastError();
+        s.processListPage = 0;
+        notifyHost();
+        return result;
+    });
+}
+
+int JuxUI_CloseApplication(const char16_t*)
+{
+    return 0;
+}
+
+int JuxUI_GetProcessReport(char16_t* buffer, int capacity)
+{
+    return guarded(__func__, 0, [&] {
+        const SharedState& s = state();
+        const WString text = BuildProcessReportText(s.catalogue, s.uiReport, s.uiLastError);
+        if (buffer && capacity > 0) {
+            return WideText::copyOut(text, buffer, capacity);
+        }
+        return clampedLength(text.size());
+    });
+}
+
+void JuxUI_ConfigureLog(const char16_t* logFile, JuxUI_LogNotify notify)
+{
+    guardedVoid(__func__, [&] {
+        SharedState& s = state();
+        s.logFilePath = WideText::fromCaller(logFile);
+        s.hostNotify = notify;
+        const pid_t session = ::getsid(0);
+        NativeLog(u"Native UI initialized; PID=" + WideText::number(static_cast<uint32_t>(::getpid())) + u" session="
+                  + WideText::number(session < 0 ? 0u : static_cast<uint32_t>(session)) + u" log=" + s.logFilePath);
+        notifyHost();
+    });
+}
+
+int JuxUI_ReadLog(char16_t* buffer, int capacity)
+{
+    return guarded(__func__, 0, [&] { return state().nativeLog.read(buffer, capacity); });
+}
+
+uint32_t JuxUI_RunLogged(const char16_t* program, const char16_t* arguments, const char16_t* logFile, uint32_t waitPid)
+{
+    return guarded(__func__, static_cast<uint32_t>(ErrorText::kGenFailure), [&] {
+        return RunLoggedSetup(WideText::fromCaller(program), WideText::fromCaller(arguments),
+                                WideText::fromCaller(logFile), waitPid);
+    });
+}
+
+int JuxUI_GetLink(int kind, char16_t* buffer, int capacity)
+{
+    return guarded(__func__, 0, [&] {
+        if (!buffer || capacity < 1) {
+            return 0;
+        }
+        return WideText::copyOut(LinkFor(DetectRegion(), kind), buffer, capacity);
+    });
+}
+
+} // extern "C"

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "support/OwnProcess.h"
+#include "support/ScratchFolder.h"
+
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace velmo::test::installer {
+
+std::string utf8(const std::u16string& text);
+std::u16string utf16(const std::string& text);
+std::string readFile(const std::string& path);
+bool writeFile(const std::string& path, const std::string& bytes, unsigned mode = 0644);
+bool copyFile(const std::string& from, const std::string& to);
+
+using velmo::test::OwnProcess;
+using velmo::test::ScratchFolder;
+
+// Waits (at most ~5 s) until `pid` runs the given executable; false when it never did.
+bool waitForExecutable(pid_t pid, const std::string& executable);
+// The first process whose parent is `parent`, waiting for it (at most ~5 s); -1 when none came.
+pid_t waitForChildOf(pid_t parent);
+// Waits until the process is gone from /proc or a zombie.
+bool waitForExit(pid_t pid);
+std::string binDir();
+
+} // namespace velmo::test::installer
