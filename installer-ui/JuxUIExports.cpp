@@ -11,6 +11,8 @@
 #include "ProcessReportText.h"
 #include "RegionLinks.h"
 #include "SharedState.h"
+#include "draw/StillRenderer.h"
+#include "draw/TextRenderer.h"
 
 #include <climits>
 #include <exception>
@@ -181,12 +183,20 @@ void JuxUI_BeginClose(void) {}
 
 void JuxUI_Destroy(void)
 {
-    guardedVoid(__func__, [] { state().destroyInterface(); });
+    guardedVoid(__func__, [] {
+        state().destroyInterface();
+        TextRenderer::instance().releaseCaches();
+    });
 }
 
-int JuxUI_Render(const char16_t*, int, int)
+int JuxUI_Render(const char16_t* outputFile, int stateNumber, int dpi)
 {
-    return 0;
+    return guarded(__func__, 0, [&] {
+        if (!outputFile) {
+            return 0;
+        }
+        return StillRenderer::render(WideText::fromCaller(outputFile), stateNumber, dpi);
+    });
 }
 
 int JuxUI_ProcessRunning(const char16_t* mainProgram)
