@@ -1,7 +1,10 @@
 #include "PagePainter.h"
 
 #include "DrawContext.h"
+#include "ElementLayout.h"
+#include "ElementPainter.h"
 #include "IconGlyph.h"
+#include "Palette.h"
 #include "TextRenderer.h"
 #include "../ProcessReportText.h"
 #include "../SharedState.h"
@@ -12,29 +15,29 @@
 
 namespace juxui {
 
-namespace {
+using namespace palette;
 
-constexpr uint32_t kInk = 0xFF172B45;
-constexpr uint32_t kMuted = 0xFF66768A;
-constexpr uint32_t kAccent = 0xFF3388FF;
-constexpr uint32_t kAccentDark = 0xFF205FC0;
-constexpr uint32_t kDanger = 0xFFC34747;
-constexpr uint32_t kHairline = 0xFFDDDDE2;
-constexpr uint32_t kBackground = 0xFFF6F2E9;
-constexpr uint32_t kCard = 0xFFFFFFFF;
-constexpr bool kSemibold = true;
-constexpr int kLeading = 0;
-constexpr int kCentred = 1;
-constexpr int kTrailing = 2;
-constexpr bool kFit = true;
-
-} // namespace
-
-PagePainter::PagePainter(DrawContext& context, const SharedState& state, bool still)
+PagePainter::PagePainter(DrawContext& context, const SharedState& state, bool still,
+                         const std::vector<UiElement>* elements)
     : m_context(context)
     , m_state(state)
     , m_still(still)
+    , m_elements(elements)
 {
+}
+
+template <typename Which>
+void PagePainter::paintElements(const std::vector<UiElement>& list, Which which)
+{
+    const float legalSize = m_state.page == 0 ? LegalLine::measure().size : 12.0f;
+    ElementPainter painter(m_context, m_state, legalSize);
+    const double now = AnimatedValue::nowMs();
+    for (const UiElement& element : list) {
+        if (which(element)) {
+            painter.paint(element, m_still ? ElementPainter::stillValues(element, false, false)
+                                           : ElementPainter::liveValues(element, now));
+        }
+    }
 }
 
 const char16_t* PagePainter::titleKey(int32_t page)
@@ -73,14 +76,24 @@ void PagePainter::paintFrame()
     case 10: options(true); break;
     default: break;
     }
+    auto isMenuItem = [](const UiElement& e) { return e.style == StyleMenuItem; };
+    if (m_elements && m_state.dialog == 0) {
+        paintElements(*m_elements, [&](const UiElement& e) { return !isMenuItem(e); });
+    }
     if (m_state.languageMenuOpen) {
         languageMenu();
+        if (m_elements) {
+            paintElements(*m_elements, [](const UiElement& e) { return e.action >= 400; });
+        }
     }
     if (m_state.dialog != 0) {
         dialogOverlay();
     }
     if (m_state.titleMenuOpen) {
         titleMenu();
+        if (m_elements) {
+            paintElements(*m_elements, [](const UiElement& e) { return e.action == 16; });
+        }
     }
     c.roundedRect(0.5f, 0.5f, 719, 479, 0, 4, 0xFFB8C2CF, 1);
 }
@@ -111,20 +124,10 @@ void PagePainter::welcome()
     c.keyText(u"WelcomeTitle", 57, 167, 300, 54, eastAsian ? 36 : 28, kInk, false, kLeading, kFit);
     c.keyText(u"WelcomeBody", 57, 221, 300, chinese ? 48 : 82, 14, kMuted, false, kLeading, kFit);
     c.line(32, 422, 688, 422, kHairline, 1);
-    // The legal line is centred as a whole and shrinks together when it is wider than the page.
-    TextRenderer& texts = TextRenderer::instance();
-    float size = 12;
-    auto widths = [&](float s) {
-        return std::array<float, 4> {texts.measureKey(u"LegalIntro", s), texts.measureKey(u"Terms", s),
-                                     texts.measureKey(u"And", s), texts.measureKey(u"Privacy", s)};
-    };
-    std::array<float, 4> w = widths(size);
-    const float sum = w[0] + w[1] + w[2] + w[3];
-    if (sum > 656) {
-        size = 12 * 640 / sum;
-        w = widths(size);
-    }
-    const float x0 = (720 - (w[0] + w[1] + w[2] + w[3])) / 2;
+    const LegalLine legal = LegalLine::measure();
+    const auto& w = legal.widths;
+    const float x0 = legal.x0;
+    const float size = legal.size;
     c.keyText(u"LegalIntro", x0, 438, w[0], 30, size, kMuted, false, kLeading, kFit);
     c.keyText(u"And", x0 + w[0] + w[1], 438, w[2], 30, size, kMuted, false, kCentred, kFit);
 }
@@ -311,6 +314,9 @@ void PagePainter::dialogOverlay()
     const DialogLook& look = looks[static_cast<size_t>(d - 1)];
     DrawContext& c = m_context;
     const float t = look.top;
+    if (m_elements) {
+        paintElements(ElementLayout::pageElements(m_state), [](const UiElement&) { return true; });
+    }
     c.fillRect(0, 0, 720, 480, 0x55172B45);
     c.softShadow(120, t + 5, 480, look.height, 24, 0.16f);
     c.roundedRect(120, t, 480, look.height, kBackground, 6);
@@ -345,6 +351,9 @@ void PagePainter::dialogOverlay()
     }
     if (d == 5) {
         processList();
+    }
+    if (m_elements) {
+        paintElements(*m_elements, [](const UiElement& e) { return e.style != StyleMenuItem; });
     }
 }
 

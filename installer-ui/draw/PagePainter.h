@@ -1,6 +1,9 @@
 #pragma once
 
+#include "UiElement.h"
+
 #include <cstdint>
+#include <vector>
 
 namespace juxui {
 
@@ -12,8 +15,10 @@ struct SharedState;
 class PagePainter
 {
 public:
-    // In still rendering every animated value takes its fixed value.
-    PagePainter(DrawContext& context, const SharedState& state, bool still);
+    // In still rendering every animated value takes its fixed value. With elements (captures and
+    // still rendering) the elements are painted onto the frame; on screen they paint themselves.
+    PagePainter(DrawContext& context, const SharedState& state, bool still,
+                const std::vector<UiElement>* elements = nullptr);
     void paintFrame();
 
     // The window's title key: the uninstall title only on pages 5, 6, 7 and 9.
@@ -38,10 +43,14 @@ private:
     void titleMenu();
     void dialogOverlay();
     void processList();
+    // The elements of the list for which `which` holds.
+    template <typename Which>
+    void paintElements(const std::vector<UiElement>& list, Which which);
 
     DrawContext& m_context;
     const SharedState& m_state;
     bool m_still;
+    const std::vector<UiElement>* m_elements;
 };
 
 } // namespace juxui

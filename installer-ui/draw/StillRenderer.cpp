@@ -1,6 +1,7 @@
 #include "StillRenderer.h"
 
 #include "DrawContext.h"
+#include "ElementLayout.h"
 #include "PagePainter.h"
 #include "Surface.h"
 #include "TextRenderer.h"
@@ -124,8 +125,9 @@ int StillRenderer::render(const WString& outputPath, int stateNumber, int dpi)
         && surface.ensure(static_cast<int>(width), static_cast<int>(height))) {
         {
             DrawContext context(surface.handle(), static_cast<float>(scale));
+            const std::vector<UiElement> elements = ElementLayout::layOut(s);
             if (context.valid()) {
-                PagePainter(context, s, true).paintFrame();
+                PagePainter(context, s, true, &elements).paintFrame();
             }
         }
         cairo_surface_flush(surface.handle());
