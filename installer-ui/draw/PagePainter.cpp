@@ -5,6 +5,7 @@
 #include "ElementPainter.h"
 #include "IconGlyph.h"
 #include "Palette.h"
+#include "SceneElement.h"
 #include "TextRenderer.h"
 #include "../ProcessReportText.h"
 #include "../SharedState.h"
@@ -61,6 +62,7 @@ void PagePainter::paintFrame()
 {
     DrawContext& c = m_context;
     c.clear(kBackground);
+    DrawScene(c, LogoMark(), 16, 11, 0.2083333f);
     c.keyText(titleKey(m_state.page), 44, 9, 430, 22, 12, kMuted, false, kLeading, kFit);
     switch (m_state.page) {
     case 0: welcome(); break;
@@ -119,10 +121,12 @@ void PagePainter::welcome()
     DrawContext& c = m_context;
     const bool chinese = TextCatalogue::isChinese(m_state.currentLanguage);
     const bool eastAsian = TextCatalogue::isEastAsian(m_state.currentLanguage);
+    DrawScene(c, LogoMark(), 57, 67, 0.33333334f);
     c.text(u"Velmo", 97, 68, 200, 30, 20, kInk, kSemibold);
     c.keyText(u"Features", 57, 99, 299, chinese ? 30 : 40, 12, kMuted, false, kLeading, kFit);
     c.keyText(u"WelcomeTitle", 57, 167, 300, 54, eastAsian ? 36 : 28, kInk, false, kLeading, kFit);
     c.keyText(u"WelcomeBody", 57, 221, 300, chinese ? 48 : 82, 14, kMuted, false, kLeading, kFit);
+    DrawScene(c, WelcomeScene(), 0, 0, 1);
     c.line(32, 422, 688, 422, kHairline, 1);
     const LegalLine legal = LegalLine::measure();
     const auto& w = legal.widths;
@@ -177,6 +181,7 @@ void PagePainter::progress(bool uninstall)
         DrawIconGlyph(c, *steps[i].icon, 40, y0 + 1 + 28 * i, 16, colour);
         c.keyText(steps[i].key, 64, y0 - 4 + 28 * i, 350, 26, 12, colour, false, kLeading, kFit);
     }
+    DrawScene(c, uninstall ? UninstallingScene() : InstallingScene(), 0, 0, 1);
     c.keyText(uninstall ? u"Uninstalling" : u"Installing", 40, 305, 480, 30, 13, kInk, kSemibold, kLeading, kFit);
     const float f = progressFraction();
     c.text(WideText::number(static_cast<uint64_t>(std::lround(f * 100))) + u"%", 600, 303, 74, 36, 20, kAccent,
@@ -201,6 +206,7 @@ void PagePainter::complete()
     c.keyText(u"Installed", 71, 102, 240, 18, 12, kAccent, kSemibold, kLeading, kFit);
     c.keyText(u"CompleteTitle", 48, 136, 310, 48, 32, kInk, false, kLeading, kFit);
     c.keyText(u"CompleteBody", 48, 200, 316, 20, 13, kMuted, false, kLeading, kFit);
+    DrawScene(c, CompleteScene(), 0, 0, 1);
 }
 
 void PagePainter::existing()
@@ -208,6 +214,7 @@ void PagePainter::existing()
     DrawContext& c = m_context;
     heading(u"ExistingTitle", u"ExistingBody", 65);
     card(40, 158, 680, 246, 6, kHairline);
+    DrawScene(c, LogoMark(), 58, 176, 0.5f);
     c.keyText(u"ExistingAppName", 124, 173, 365, 26, 15, kInk, kSemibold, kLeading, kFit);
     c.text(m_state.installPath, 124, 202, 394, 32, 12, kMuted, false, kLeading, kFit);
     DrawIconGlyph(c, IconShieldCheck, 540, 194, 16, kAccent);
@@ -225,6 +232,7 @@ void PagePainter::uninstall()
     const bool removeData = m_state.flags & 2u;
     heading(u"UninstallHeading", u"UninstallBody", 65);
     card(40, 151, 680, 228, 4, kHairline);
+    DrawScene(c, LogoMark(), 56, 166, 0.46875f);
     c.text(u"Velmo", 118, 164, 520, 24, 16, kInk, kSemibold);
     c.text(m_state.installPath, 118, 191, 535, 24, 12, kMuted, false, kLeading, kFit);
     card(40, 246, 680, removeData ? 312 : 292, 4, kHairline);
@@ -243,6 +251,7 @@ void PagePainter::uninstalled()
     c.keyText(u"UninstalledTitle", 48, 128, 325, 48, 32, kInk, false, kLeading, kFit);
     c.keyText(u"UninstalledBody", 48, 190, 330, 40, 13, kMuted, false, kLeading, kFit);
     c.keyText(u"UninstalledFarewell", 48, 244, 330, 40, 13, kMuted, false, kLeading, kFit);
+    DrawScene(c, removed ? CleanupScene() : UninstalledScene(), 0, 0, 1);
     c.roundedRect(48, 302, 624, 65, 0xFFEAF2FF, 4);
     DrawIconGlyph(c, IconShieldCheck, 64, 322, 24, kAccentDark);
     c.keyText(removed ? u"DataRemoved" : u"DataRetained", 101, removed ? 324 : 313, 555, 21, 14, kAccentDark, kSemibold,
@@ -332,6 +341,7 @@ void PagePainter::dialogOverlay()
     }
     if (d == 2 || d == 4) {
         c.roundedRect(148, 225, 424, 52, kCard, 4);
+        DrawScene(c, LogoMark(), 160, 235, 0.33333334f);
         c.text(u"Velmo", 202, 238, 218, 21, 14, kInk, kSemibold);
         c.keyText(d == 4 ? u"ClosingBusy" : u"RunningStatus", 430, 242, 125, 17, 11, kMuted, false, kTrailing, kFit);
     }

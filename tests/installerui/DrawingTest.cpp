@@ -5,6 +5,7 @@
 #include "draw/PagePainter.h"
 #include "draw/PathGeometryCache.h"
 #include "draw/PathText.h"
+#include "draw/SceneElement.h"
 #include "draw/Surface.h"
 #include "draw/TextRenderer.h"
 
@@ -210,4 +211,75 @@ TEST(PagePainter, UninstallTitleOnlyOnUninstallPages)
         const bool uninstall = page == 5 || page == 6 || page == 7 || page == 9;
         EXPECT_EQ(std::u16string(PagePainter::titleKey(page)), uninstall ? u"UninstallTitle" : u"SetupTitle") << page;
     }
+}
+
+TEST(Scenes, EachIllustrationHasItsElements)
+{
+    struct Case
+    {
+        const Scene& scene;
+        size_t elements;
+    };
+    const Case cases[] = {{LogoMark(), 5},          {WelcomeScene(), 58},      {CompleteScene(), 40},
+                          {InstallingScene(), 30},  {UninstallingScene(), 26}, {UninstalledScene(), 25},
+                          {CleanupScene(), 26}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.scene.size(), c.elements);
+        for (const SceneElement& e : c.scene) {
+            if (e.kind == ScenePath) {
+                EXPECT_FALSE(PathGeometryCache::geometry(e.path).empty());
+            }
+        }
+    }
+}
+
+TEST(Scenes, LogoMarkSquareLandsWhereTheCardsExpectIt)
+{
+    // At (58, 176) and scale 0.5 the white square spans (60.0625, 178.0625)-(103.5625, 221.5625).
+    Surface surface;
+    ASSERT_TRUE(surface.ensure(120, 240));
+    DrawContext context(surface.handle(), 1.0f);
+    context.clear(0xFF000000);
+    cairo_matrix_t before;
+    cairo_get_matrix(context.cairo(), &before);
+    DrawScene(context, LogoMark(), 58, 176, 0.5f);
+    cairo_matrix_t after;
+    cairo_get_matrix(context.cairo(), &after);
+    EXPECT_EQ(0, std::memcmp(&before, &after, sizeof before));
+    struct Probe
+    {
+        int x, y;
+        bool white;
+    };
+    for (const Probe& p : {Probe {61, 200, true}, Probe {59, 200, false}, Probe {102, 200, true},
+                           Probe {104, 200, false}, Probe {80, 179, true}, Probe {80, 177, false},
+                           Probe {80, 222, false}, Probe {66, 220, true}}) {
+        EXPECT_EQ(pixelAt(surface.handle(), p.x, p.y) == 0xFFFFFFu, p.white) << p.x << "," << p.y;
+    }
+}
+
+TEST(Scenes, OddKindsDrawAsRoundedRectanglesAndStrokeOnlyOutlines)
+{
+    Surface surface;
+    ASSERT_TRUE(surface.ensure(40, 40));
+    DrawContext context(surface.handle(), 1.0f);
+    context.clear(0xFFFFFFFF);
+    SceneElement odd;
+    odd.kind = 7;
+    odd.dx = 2;
+    odd.dy = 2;
+    odd.width = 10;
+    odd.height = 10;
+    odd.fill = 0xFF000000;
+    SceneElement outline = odd;
+    outline.kind = SceneEllipse;
+    outline.dx = 20;
+    outline.fill = 0;
+    outline.stroke = 0xFF000000;
+    outline.strokeWidth = 2;
+    outline.shadowOpacity = 0;
+    DrawScene(context, Scene {odd, outline}, 0, 0, 1);
+    EXPECT_EQ(pixelAt(surface.handle(), 7, 7), 0u);
+    EXPECT_EQ(pixelAt(surface.handle(), 25, 7), 0xFFFFFFu); // inside the ring
+    EXPECT_EQ(pixelAt(surface.handle(), 20, 7), 0u);         // on the ring
 }
