@@ -253,7 +253,7 @@ TEST(Scenes, LogoMarkSquareLandsWhereTheCardsExpectIt)
     };
     for (const Probe& p : {Probe {61, 200, true}, Probe {59, 200, false}, Probe {102, 200, true},
                            Probe {104, 200, false}, Probe {80, 179, true}, Probe {80, 177, false},
-                           Probe {80, 222, false}, Probe {66, 220, true}}) {
+                           Probe {80, 222, false}, Probe {80, 220, true}}) {
         EXPECT_EQ(pixelAt(surface.handle(), p.x, p.y) == 0xFFFFFFu, p.white) << p.x << "," << p.y;
     }
 }
