@@ -11,6 +11,7 @@
 #include "ProcessReportText.h"
 #include "RegionLinks.h"
 #include "SharedState.h"
+#include "draw/SceneElement.h"
 #include "draw/StillRenderer.h"
 #include "draw/TextRenderer.h"
 
@@ -186,6 +187,7 @@ void JuxUI_Destroy(void)
     guardedVoid(__func__, [] {
         state().destroyInterface();
         TextRenderer::instance().releaseCaches();
+        ReleaseSceneLayers();
     });
 }
 

@@ -2,9 +2,13 @@
 
 #include "DrawContext.h"
 #include "PathGeometryCache.h"
+#include "TextRenderer.h"
 #include "../SharedState.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace juxui {
 
@@ -82,7 +86,9 @@ void fillAndStroke(DrawContext& c, const SceneElement& e, bool round)
 
 } // namespace
 
-void DrawScene(DrawContext& c, const Scene& scene, float x, float y, float scale)
+namespace {
+
+void drawElements(DrawContext& c, const Scene& scene, float x, float y, float scale)
 {
     cairo_t* cr = c.cairo();
     cairo_matrix_t saved;
@@ -120,6 +126,146 @@ void DrawScene(DrawContext& c, const Scene& scene, float x, float y, float scale
         }
     }
     cairo_set_matrix(cr, &saved);
+}
+
+// The large scenes hold dozens of turned shapes and three wide shadows; painting them on every
+// frame costs more than half a frame interval at 192 dpi. They only change with the scale and
+// the caption texts, so each is drawn once into a layer and composited from then on.
+class SceneLayers
+{
+public:
+    static SceneLayers& instance()
+    {
+        static SceneLayers layers;
+        return layers;
+    }
+
+    ~SceneLayers() { clear(); }
+
+    // False when the layer cannot be used (turned target, no memory): the caller draws directly.
+    bool paint(DrawContext& c, const Scene& scene, float x, float y, float scale)
+    {
+        cairo_t* cr = c.cairo();
+        cairo_matrix_t m;
+        cairo_get_matrix(cr, &m);
+        if (m.xy != 0 || m.yx != 0) {
+            return false;
+        }
+        Key key {&scene, x, y, scale, m.xx, m.yy, m.x0, m.y0, captions(scene)};
+        auto found = m_layers.find(key);
+        if (found == m_layers.end()) {
+            if (m_layers.size() >= kLimit) {
+                clear();
+            }
+            Layer layer = make(scene, x, y, scale, m);
+            if (!layer.surface) {
+                return false;
+            }
+            found = m_layers.emplace(std::move(key), layer).first;
+        }
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_set_source_surface(cr, found->second.surface, found->second.left, found->second.top);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        return true;
+    }
+
+    void clear()
+    {
+        for (auto& item : m_layers) {
+            cairo_surface_destroy(item.second.surface);
+        }
+        m_layers.clear();
+    }
+
+private:
+    static constexpr size_t kLimit = 16;
+    using Key = std::tuple<const Scene*, float, float, float, double, double, double, double, WString>;
+    struct Layer
+    {
+        cairo_surface_t* surface = nullptr;
+        double left = 0;
+        double top = 0;
+    };
+
+    static WString captions(const Scene& scene)
+    {
+        const SharedState& s = state();
+        WString joined = s.currentLanguage;
+        for (const SceneElement& e : scene) {
+            if (e.kind == SceneCaption) {
+                joined += u'\n' + s.catalogue.lookup(TextCatalogue::captionKey(e.caption));
+            }
+        }
+        return joined;
+    }
+
+    // Device bounds of everything the scene can touch: each box grown by its shadow, stroke and
+    // the widest caption box, through its placement.
+    static Layer make(const Scene& scene, float x, float y, float scale, const cairo_matrix_t& m)
+    {
+        double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+        for (const SceneElement& e : scene) {
+            const double grow = e.shadowBlur / 2 + std::fabs(e.shadowX) + std::fabs(e.shadowY) + e.strokeWidth + 4;
+            const double w = e.kind == SceneCaption ? std::max(e.width, 170.0f) : e.width;
+            const double h = e.kind == SceneCaption ? std::max(e.height, 30.0f) : e.height;
+            const double left = e.kind == SceneCaption ? std::min(0.0, (e.width - 160) * 0.5) : 0.0;
+            for (double cx : {left - grow, w + grow}) {
+                for (double cy : {-grow, h + grow}) {
+                    const double px = x + scale * (cx * e.m11 + cy * e.m21 + e.dx);
+                    const double py = y + scale * (cx * e.m12 + cy * e.m22 + e.dy);
+                    x0 = std::min(x0, m.xx * px + m.x0);
+                    x1 = std::max(x1, m.xx * px + m.x0);
+                    y0 = std::min(y0, m.yy * py + m.y0);
+                    y1 = std::max(y1, m.yy * py + m.y0);
+                }
+            }
+        }
+        Layer layer;
+        layer.left = std::floor(std::min(x0, x1));
+        layer.top = std::floor(std::min(y0, y1));
+        const double width = std::ceil(std::max(x0, x1)) - layer.left;
+        const double height = std::ceil(std::max(y0, y1)) - layer.top;
+        if (!(width >= 1 && height >= 1 && width * height <= 16000000.0)) {
+            return {};
+        }
+        cairo_surface_t* surface =
+            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width), static_cast<int>(height));
+        if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(surface);
+            return {};
+        }
+        {
+            DrawContext layerContext(surface, 1.0f);
+            cairo_t* cr = layerContext.cairo();
+            cairo_identity_matrix(cr);
+            cairo_translate(cr, -layer.left, -layer.top);
+            cairo_transform(cr, &m);
+            drawElements(layerContext, scene, x, y, scale);
+        }
+        cairo_surface_flush(surface);
+        layer.surface = surface;
+        return layer;
+    }
+
+    std::map<Key, Layer> m_layers;
+};
+
+} // namespace
+
+void DrawScene(DrawContext& c, const Scene& scene, float x, float y, float scale)
+{
+    // Still renderings draw directly, so every caption that does not fit is reported.
+    if (!TextRenderer::instance().stillRendering() && SceneLayers::instance().paint(c, scene, x, y, scale)) {
+        return;
+    }
+    drawElements(c, scene, x, y, scale);
+}
+
+void ReleaseSceneLayers()
+{
+    SceneLayers::instance().clear();
 }
 
 } // namespace juxui

@@ -33,6 +33,8 @@ using Scene = std::vector<SceneElement>;
 // Draws the scene's elements in order with its origin at (x, y) and every length times scale;
 // the transform is left as it was.
 void DrawScene(DrawContext& context, const Scene& scene, float x, float y, float scale);
+// Frees the layers the large scenes are kept in between frames (at the end of the interface).
+void ReleaseSceneLayers();
 
 // The seven built-in illustrations.
 const Scene& LogoMark();

@@ -37,6 +37,7 @@ public:
     // listed in the order drawn.
     void beginStillRendering();
     std::vector<WString> endStillRendering();
+    bool stillRendering() const { return m_stillRendering; }
 
     // The size of the text as laid out for a box (for tests and the report).
     struct Fitted

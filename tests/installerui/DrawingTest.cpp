@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -282,4 +283,52 @@ TEST(Scenes, OddKindsDrawAsRoundedRectanglesAndStrokeOnlyOutlines)
     EXPECT_EQ(pixelAt(surface.handle(), 7, 7), 0u);
     EXPECT_EQ(pixelAt(surface.handle(), 25, 7), 0xFFFFFFu); // inside the ring
     EXPECT_EQ(pixelAt(surface.handle(), 20, 7), 0u);         // on the ring
+}
+
+TEST(Scenes, KeptLayersLookLikeDirectDrawing)
+{
+    // Layers are used on screen; still renderings draw directly. Both must give the same pixels
+    // (nothing cut at the layer's edge, nothing shifted), at odd scales and offsets too.
+    struct Case
+    {
+        const Scene& scene;
+        float scale;
+        float x;
+    };
+    for (const Case& c : {Case {WelcomeScene(), 1.0f, 0}, Case {CompleteScene(), 2.0f, 0},
+                          Case {CleanupScene(), 1.25f, 0}, Case {LogoMark(), 1.5f, 57.3f}}) {
+        Surface layered;
+        Surface direct;
+        const int w = static_cast<int>(720 * c.scale);
+        const int h = static_cast<int>(480 * c.scale);
+        ASSERT_TRUE(layered.ensure(w, h));
+        ASSERT_TRUE(direct.ensure(w, h));
+        for (int pass = 0; pass < 2; ++pass) {
+            DrawContext context(pass ? direct.handle() : layered.handle(), c.scale);
+            context.clear(0xFFF6F2E9);
+            if (pass) {
+                TextRenderer::instance().beginStillRendering();
+            }
+            DrawScene(context, c.scene, c.x, 11, 1);
+            DrawScene(context, c.scene, c.x, 11, 1);
+            if (pass) {
+                TextRenderer::instance().endStillRendering();
+            }
+        }
+        cairo_surface_flush(layered.handle());
+        cairo_surface_flush(direct.handle());
+        int worst = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const uint32_t a = pixelAt(layered.handle(), x, y);
+                const uint32_t b = pixelAt(direct.handle(), x, y);
+                for (int shift : {0, 8, 16}) {
+                    worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 255) - static_cast<int>((b >> shift) & 255)));
+                }
+            }
+        }
+        // The faint shadow rings (alpha 1 to 3 of 255) lose a little in the layer's 8-bit
+        // premultiplied storage; a cut or shifted shape would differ by far more.
+        EXPECT_LE(worst, 12) << c.scale;
+    }
 }
