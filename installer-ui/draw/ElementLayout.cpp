@@ -78,7 +78,7 @@ void ElementLayout::addDialog(std::vector<UiElement>& list, const SharedState& s
     }
 }
 
-void ElementLayout::addPage(std::vector<UiElement>& list, const SharedState& s)
+void ElementLayout::addPage(std::vector<UiElement>& list, const SharedState& s, bool pathEdited)
 {
     add(list, s, WString(), 624, 1, 44, 42, 301, StyleMinimize);
     add(list, s, WString(), 668, 1, 51, 42, 302, StyleClose);
@@ -107,7 +107,7 @@ void ElementLayout::addPage(std::vector<UiElement>& list, const SharedState& s)
             add(list, s, u"Desktop", 40, s.page == 10 ? 286 : 242, 600, 28, 100, StyleCheckBox);
         }
         add(list, s, u"Back", 348, 422, 112, 44, 4, StyleSecondary);
-        add(list, s, u"StartInstall", 476, 422, 204, 44, 3, s.page == 10 ? StyleBusy : StylePrimary);
+        add(list, s, u"StartInstall", 476, 422, 204, 44, 3, s.page == 10 && !pathEdited ? StyleBusy : StylePrimary);
         break;
     case 2:
         add(list, s, u"CancelInstall", 532, 422, 148, 44, 5, StyleSecondary);
@@ -150,17 +150,17 @@ void ElementLayout::addPage(std::vector<UiElement>& list, const SharedState& s)
 std::vector<UiElement> ElementLayout::pageElements(const SharedState& state)
 {
     std::vector<UiElement> list;
-    addPage(list, state);
+    addPage(list, state, false);
     return list;
 }
 
-std::vector<UiElement> ElementLayout::layOut(const SharedState& s)
+std::vector<UiElement> ElementLayout::layOut(const SharedState& s, bool pathEdited)
 {
     std::vector<UiElement> list;
     if (s.dialog != 0) {
         addDialog(list, s);
     } else {
-        addPage(list, s);
+        addPage(list, s, pathEdited);
         if (s.languageMenuOpen) {
             for (size_t i = 0; i < LanguageMenu.size(); ++i) {
                 add(list, s, LanguageMenu[i].displayName, 456, 52 + 30.0f * i, 152, 30, 400 + static_cast<int32_t>(i),

@@ -24,14 +24,15 @@ struct LegalLine
 class ElementLayout
 {
 public:
-    static std::vector<UiElement> layOut(const SharedState& state);
+    // On page 10 the start button stays busy until the path has been edited.
+    static std::vector<UiElement> layOut(const SharedState& state, bool pathEdited = false);
     // The page's elements as they are without a dialog or menu (painted under a dialog's card).
     static std::vector<UiElement> pageElements(const SharedState& state);
 
 private:
     static void add(std::vector<UiElement>& list, const SharedState& state, const WString& label, float x, float y,
                     float w, float h, int32_t action, int32_t style);
-    static void addPage(std::vector<UiElement>& list, const SharedState& state);
+    static void addPage(std::vector<UiElement>& list, const SharedState& state, bool pathEdited);
     static void addDialog(std::vector<UiElement>& list, const SharedState& state);
 };
 

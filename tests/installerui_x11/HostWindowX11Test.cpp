@@ -1,0 +1,214 @@
+// The installer's window under Xvfb with openbox, driven as a user drives it (xdotool) while the
+// setup program's side waits in JuxUI_RunModal or polls.
+#include "../installerui/InstallerFixtures.h"
+#include "../installerui/JuxUIHost.h"
+#include "support/WindowManagerSession.h"
+#include "support/X11WindowTools.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <chrono>
+#include <cstdio>
+#include <future>
+#include <thread>
+
+using namespace velmo::test::installer;
+
+namespace {
+
+std::string run(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char chunk[4096];
+        while (size_t got = std::fread(chunk, 1, sizeof chunk, pipe)) {
+            out.append(chunk, got);
+        }
+        ::pclose(pipe);
+    }
+    while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) {
+        out.pop_back();
+    }
+    return out;
+}
+
+class InstallerWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ui.loaded()) << ui.loadError();
+        ASSERT_TRUE(velmo::test::WindowManagerSession::shared().isRunning());
+        ui.LoadLanguage(nullptr, u"english");
+    }
+    void TearDown() override { ui.Destroy(); }
+
+    // Creates and shows the window on the page, waits until it is mapped where it stays.
+    void open(int page)
+    {
+        ASSERT_EQ(ui.Create(page, 96), 1);
+        ui.Show();
+        for (int i = 0; i < 100 && window.empty(); ++i) {
+            ui.Poll();
+            window = run("xdotool search --onlyvisible --class Velmo.VectorInstaller.Window 2>/dev/null | head -1");
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        }
+        ASSERT_FALSE(window.empty());
+        place = velmo::test::waitForStillPlace(
+            [&] {
+                ui.Poll();
+                return velmo::test::xwininfoGeometry(QString::fromStdString(window));
+            },
+            300, 5000);
+        ASSERT_FALSE(place.isNull());
+        run("xdotool windowactivate --sync " + window + " 2>/dev/null");
+    }
+
+    // xdotool steps run beside the call that waits (RunModal, or polling).
+    std::future<void> drive(const std::string& steps)
+    {
+        return std::async(std::launch::async, [steps] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            run(steps);
+        });
+    }
+
+    std::string click(int x, int y)
+    {
+        return "xdotool mousemove " + std::to_string(place.x() + x) + " " + std::to_string(place.y() + y)
+               + " sleep 0.1 click 1 sleep 0.2; ";
+    }
+
+    int pollFor(int wanted, int ms = 5000)
+    {
+        for (int waited = 0; waited < ms; waited += 20) {
+            const int action = ui.Poll();
+            if (action != 0) {
+                return action;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return wanted == 0 ? 0 : -1;
+    }
+
+    QImage area(const QRect& logical)
+    {
+        for (int i = 0; i < 10; ++i) {
+            ui.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        }
+        return velmo::test::rootArea(logical.translated(place.topLeft()));
+    }
+
+    JuxUIHost ui;
+    std::string window;
+    QRect place;
+};
+
+} // namespace
+
+TEST_F(InstallerWindow, OwnWindowIsTitledCentredAndUndecorated)
+{
+    open(0);
+    EXPECT_EQ(run("xdotool getwindowname " + window), "Welcome to Velmo");
+    EXPECT_EQ(place.size(), QSize(720, 480));
+    // The work area of a bare openbox session is the whole 1920 x 1080 screen.
+    EXPECT_EQ(place.topLeft(), QPoint(600, 300));
+    EXPECT_NE(run("xprop -id " + window + " WM_CLASS"), "");
+    EXPECT_NE(run("xprop -id " + window + " WM_CLASS").find("\"Velmo.VectorInstaller.Window\""), std::string::npos);
+    EXPECT_NE(run("xwininfo -children -id " + window).find("Velmo.VectorInstaller.View"), std::string::npos);
+}
+
+TEST_F(InstallerWindow, TitleFollowsTheDrawnTitleOnEveryPage)
+{
+    // The uninstall title only on the uninstall pages: the install error (8) and the options
+    // with a path error (10) keep the setup title.
+    const struct
+    {
+        int page;
+        const char* title;
+    } cases[] = {{5, "Uninstall Velmo"}, {8, "Welcome to Velmo"}, {10, "Welcome to Velmo"}, {9, "Uninstall Velmo"}};
+    for (const auto& c : cases) {
+        ui.Destroy();
+        window.clear();
+        open(c.page);
+        EXPECT_EQ(run("xdotool getwindowname " + window), c.title) << c.page;
+    }
+}
+
+TEST_F(InstallerWindow, LanguageMenuEntryQueuesItsAction)
+{
+    open(0);
+    auto steps = drive(click(552, 22) + click(532, 247));
+    EXPECT_EQ(pollFor(406), 406);
+    steps.get();
+}
+
+TEST_F(InstallerWindow, ButtonsAndKeysEndTheModalLoop)
+{
+    struct Case
+    {
+        int page;
+        int x, y; // a click there, or
+        const char* key;
+        int result;
+    };
+    // Uninstall on page 5 gives 1; Esc on page 2 gives 0; Enter on page 7 finishes with 1.
+    const Case cases[] = {{5, 590, 444, nullptr, 1}, {2, 0, 0, "Escape", 0}, {7, 0, 0, "Return", 1}};
+    for (const Case& c : cases) {
+        ui.Destroy();
+        window.clear();
+        open(c.page);
+        const std::string steps = c.key ? "xdotool key " + std::string(c.key) : click(c.x, c.y);
+        auto driving = drive(steps);
+        EXPECT_EQ(ui.RunModal(), c.result) << c.page;
+        driving.get();
+    }
+}
+
+TEST_F(InstallerWindow, TabShowsTheFocusRingAndAClickHidesIt)
+{
+    open(0);
+    const QRect minimize(624, 1, 44, 42);
+    const QImage before = area(minimize);
+    ASSERT_FALSE(before.isNull());
+    run("xdotool key Tab");
+    const QImage ringed = area(minimize);
+    int changed = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            changed += before.pixel(x, y) != ringed.pixel(x, y);
+        }
+    }
+    // A ring drawn round the 38 x 36 inner box.
+    EXPECT_GT(changed, 100);
+    run("xdotool mousemove " + std::to_string(place.x() + 300) + " " + std::to_string(place.y() + 250)
+        + " click 1");
+    EXPECT_EQ(area(minimize), before);
+}
+
+TEST_F(InstallerWindow, TypedPathIsTheInstallPathAtOnce)
+{
+    ui.SetPath(u"/opt/Velmo");
+    open(1);
+    run("xdotool mousemove " + std::to_string(place.x() + 300) + " " + std::to_string(place.y() + 199)
+        + " click 1 sleep 0.2 key BackSpace BackSpace BackSpace BackSpace BackSpace type 'Apps'");
+    for (int i = 0; i < 20; ++i) {
+        ui.Poll();
+    }
+    EXPECT_EQ(ui.path(), "/opt/Apps");
+}
+
+TEST_F(InstallerWindow, FirstKeystrokeOnThePathErrorPageEnablesTheStartButton)
+{
+    open(10);
+    run("xdotool mousemove " + std::to_string(place.x() + 300) + " " + std::to_string(place.y() + 199)
+        + " click 1 sleep 0.2 key Return");
+    EXPECT_EQ(pollFor(0, 600), 0); // busy: Enter finds no primary button
+    run("xdotool type x; sleep 0.2; xdotool key Return");
+    EXPECT_EQ(pollFor(3), 3);
+}
