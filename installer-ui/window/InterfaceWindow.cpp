@@ -388,9 +388,12 @@ void InterfaceWindow::pump(int waitMs)
         s.dialogResult = s.dialogResult ? s.dialogResult : -1;
         return;
     }
-    if (m_needsPaint || animating(AnimatedValue::nowMs())) {
+    // One more paint after the last animation ends, so values stop at their targets.
+    const bool moving = animating(AnimatedValue::nowMs());
+    if (m_needsPaint || moving || m_wasAnimating) {
         paint();
     }
+    m_wasAnimating = moving;
 }
 
 int InterfaceWindow::elementAt(xcb_window_t window) const

@@ -87,6 +87,7 @@ private:
     bool m_closing = false;
     bool m_animations = true;
     bool m_needsPaint = true;
+    bool m_wasAnimating = false;
     float m_scale = 1.0f;
     int m_width = 720;
     int m_height = 480;

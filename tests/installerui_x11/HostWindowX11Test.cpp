@@ -173,6 +173,9 @@ TEST_F(InstallerWindow, ButtonsAndKeysEndTheModalLoop)
 TEST_F(InstallerWindow, TabShowsTheFocusRingAndAClickHidesIt)
 {
     open(0);
+    // The pointer rests where no element is, so no hover changes what is compared.
+    const std::string neutral = std::to_string(place.x() + 300) + " " + std::to_string(place.y() + 250);
+    run("xdotool mousemove " + neutral);
     const QRect minimize(624, 1, 44, 42);
     const QImage before = area(minimize);
     ASSERT_FALSE(before.isNull());
@@ -186,8 +189,8 @@ TEST_F(InstallerWindow, TabShowsTheFocusRingAndAClickHidesIt)
     }
     // A ring drawn round the 38 x 36 inner box.
     EXPECT_GT(changed, 100);
-    run("xdotool mousemove " + std::to_string(place.x() + 300) + " " + std::to_string(place.y() + 250)
-        + " click 1");
+    run("xdotool mousemove " + neutral + " click 1");
+    // The ring fades out completely: the last frame of the fade is painted too.
     EXPECT_EQ(area(minimize), before);
 }
 
