@@ -212,6 +212,15 @@ TEST_F(InstallerWindow, FirstKeystrokeOnThePathErrorPageEnablesTheStartButton)
     run("xdotool mousemove " + std::to_string(place.x() + 300) + " " + std::to_string(place.y() + 199)
         + " click 1 sleep 0.2 key Return");
     EXPECT_EQ(pollFor(0, 600), 0); // busy: Enter finds no primary button
-    run("xdotool type x; sleep 0.2; xdotool key Return");
+    run("xdotool type x");
+    auto typed = [&] {
+        const std::string path = ui.path();
+        return !path.empty() && path.back() == 'x';
+    };
+    for (int i = 0; i < 250 && !typed(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(typed());
+    run("xdotool key Return");
     EXPECT_EQ(pollFor(3), 3);
 }
