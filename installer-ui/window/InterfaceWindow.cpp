@@ -81,6 +81,9 @@ int InterfaceWindow::create(int32_t page, int dpi)
     window->m_x.setProperty(host, "_MOTIF_WM_HINTS", "_MOTIF_WM_HINTS", 32, motif, 5);
     const xcb_atom_t deleteWindow = window->m_x.atom("WM_DELETE_WINDOW");
     window->m_x.setProperty(host, "WM_PROTOCOLS", "ATOM", 32, &deleteWindow, 1);
+    // Takes keyboard input (ICCCM input hint): the window manager gives it the focus.
+    const uint32_t wmHints[9] = {1, 1, 0, 0, 0, 0, 0, 0, 0};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, host, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, wmHints);
     const uint32_t pid = static_cast<uint32_t>(::getpid());
     window->m_x.setProperty(host, "_NET_WM_PID", "CARDINAL", 32, &pid, 1);
     const xcb_atom_t normal = window->m_x.atom("_NET_WM_WINDOW_TYPE_NORMAL");
@@ -488,6 +491,8 @@ void InterfaceWindow::handleButton(xcb_button_press_event_t* event, bool press)
     const double now = AnimatedValue::nowMs();
     if (press) {
         setCues(false);
+        // A click gives our window the keyboard, as a click on any window does.
+        xcb_set_input_focus(m_x.handle(), XCB_INPUT_FOCUS_PARENT, m_host, event->time);
     }
     if (event->detail == 3 && press) {
         openTitleMenu(event->event_x / m_scale, event->event_y / m_scale);
