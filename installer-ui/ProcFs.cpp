@@ -1,7 +1,7 @@
 #include "ProcFs.h"
 
 #include <cerrno>
-#include <cstdio>
+#include <climits>
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
@@ -33,23 +33,69 @@ bool parseNumber(std::string_view text, uint64_t* value)
     return true;
 }
 
-// The fields after the command name, split at blanks.
-std::vector<std::string_view> statFields(std::string_view rest)
+// The first `count` fields after the command name, split at blanks; false when there are fewer.
+bool statFields(std::string_view rest, std::string_view* fields, size_t count)
 {
-    std::vector<std::string_view> fields;
+    size_t found = 0;
     size_t pos = 0;
-    while (pos < rest.size() && fields.size() < 24) {
+    while (found < count) {
         while (pos < rest.size() && (rest[pos] == ' ' || rest[pos] == '\n')) {
             ++pos;
         }
+        if (pos == rest.size()) {
+            return false;
+        }
         const size_t end = rest.find_first_of(" \n", pos);
         const size_t stop = end == std::string_view::npos ? rest.size() : end;
-        if (stop > pos) {
-            fields.push_back(rest.substr(pos, stop - pos));
-        }
+        fields[found++] = rest.substr(pos, stop - pos);
         pos = stop;
     }
-    return fields;
+    return true;
+}
+
+// "<pid>/<leaf>" relative to /proc, formatted without printf (a scan does this thousands of times).
+void procEntry(uint32_t pid, const char* leaf, char (&out)[32])
+{
+    char digits[12];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + pid % 10);
+        pid /= 10;
+    } while (pid != 0);
+    size_t at = 0;
+    while (count > 0) {
+        out[at++] = digits[--count];
+    }
+    out[at++] = '/';
+    for (; *leaf && at + 1 < sizeof out; ++leaf) {
+        out[at++] = *leaf;
+    }
+    out[at] = '\0';
+}
+
+// /proc, held open while the library is loaded, so that every file below it is one lookup shorter.
+class ProcFolder
+{
+public:
+    ProcFolder() : m_fd(::open("/proc", O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
+    ~ProcFolder()
+    {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    ProcFolder(const ProcFolder&) = delete;
+    ProcFolder& operator=(const ProcFolder&) = delete;
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+int procFolder()
+{
+    static const ProcFolder folder;
+    return folder.fd();
 }
 
 } // namespace
@@ -66,10 +112,10 @@ std::optional<ProcStat> ProcFs::parseStat(std::string_view line)
         return std::nullopt;
     }
     // After the name: state, ppid, ... with the start time as the 20th field.
-    const std::vector<std::string_view> fields = statFields(line.substr(close + 1));
+    std::string_view fields[20];
     uint64_t parent = 0;
     uint64_t start = 0;
-    if (fields.size() < 20 || !parseNumber(fields[1], &parent) || parent > UINT32_MAX
+    if (!statFields(line.substr(close + 1), fields, 20) || !parseNumber(fields[1], &parent) || parent > UINT32_MAX
         || !parseNumber(fields[19], &start)) {
         return std::nullopt;
     }
@@ -84,8 +130,8 @@ std::optional<ProcStat> ProcFs::parseStat(std::string_view line)
 std::optional<ProcStat> ProcFs::readStat(uint32_t pid)
 {
     char path[32];
-    std::snprintf(path, sizeof path, "/proc/%u/stat", pid);
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    procEntry(pid, "stat", path);
+    const int fd = ::openat(procFolder(), path, O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         return std::nullopt;
     }
@@ -108,22 +154,17 @@ std::optional<ProcStat> ProcFs::readStat(uint32_t pid)
 int ProcFs::readExecutable(uint32_t pid, std::string* path)
 {
     char link[32];
-    std::snprintf(link, sizeof link, "/proc/%u/exe", pid);
-    std::string target(4096, '\0');
-    for (;;) {
-        const ssize_t got = ::readlink(link, target.data(), target.size());
-        if (got < 0) {
-            return errno;
-        }
-        if (static_cast<size_t>(got) < target.size()) {
-            target.resize(static_cast<size_t>(got));
-            break;
-        }
-        if (target.size() >= 65536) {
-            return ENAMETOOLONG;
-        }
-        target.resize(target.size() * 2);
+    procEntry(pid, "exe", link);
+    // The kernel gives at most a page; longer paths come cut, and are no path of ours.
+    char buffer[PATH_MAX + 16];
+    const ssize_t got = ::readlinkat(procFolder(), link, buffer, sizeof buffer);
+    if (got < 0) {
+        return errno;
     }
+    if (static_cast<size_t>(got) >= sizeof buffer) {
+        return ENAMETOOLONG;
+    }
+    std::string target(buffer, static_cast<size_t>(got));
     static constexpr std::string_view kDeleted = " (deleted)";
     if (target.size() > kDeleted.size() && target.compare(target.size() - kDeleted.size(), kDeleted.size(), kDeleted) == 0) {
         target.resize(target.size() - kDeleted.size());

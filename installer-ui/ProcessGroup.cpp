@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <unistd.h>
-#include <unordered_map>
 
 namespace juxui {
 
@@ -18,7 +17,14 @@ ProcessGroup::ProcessGroup(const WString& target, Sink sink)
     const size_t slash = m_canonicalTarget.rfind(u'/');
     // A target directly in "/" has no install root: the whole system would count as inside.
     if (slash != WString::npos && slash > 0) {
-        m_installRoot = m_canonicalTarget.substr(0, slash + 1);
+        bool convertible = true;
+        m_installRootBytes = WideText::toUtf8(m_canonicalTarget.substr(0, slash + 1), &convertible);
+        // A folder that no file name can spell is no folder: no root, rather than a wrong one.
+        if (convertible) {
+            m_installRoot = m_canonicalTarget.substr(0, slash + 1);
+        } else {
+            m_installRootBytes.clear();
+        }
     }
     log(u"Process group root=\"" + m_installRoot
         + u"\"; scope=verified-path-and-descendants; no executable-name matching");
@@ -114,26 +120,22 @@ bool ProcessGroup::takeSnapshot(std::vector<ProcStat>* snapshot)
 
 std::set<uint32_t> ProcessGroup::exclusionChain(const std::vector<ProcStat>& snapshot)
 {
-    std::unordered_map<uint32_t, const ProcStat*> byPid;
-    byPid.reserve(snapshot.size());
-    for (const ProcStat& entry : snapshot) {
-        byPid.emplace(entry.pid, &entry);
-    }
     std::set<uint32_t> excluded;
     uint32_t pid = static_cast<uint32_t>(::getpid());
     while (pid != 0 && excluded.insert(pid).second) {
-        const auto found = byPid.find(pid);
+        const auto found = std::find_if(snapshot.begin(), snapshot.end(),
+                                        [pid](const ProcStat& entry) { return entry.pid == pid; });
         if (m_firstScan) {
             WString line = u"Excluded setup/ancestor PID=" + WideText::number(pid);
-            if (found != byPid.end()) {
-                line += u" name=" + WideText::fromUtf8(found->second->name);
+            if (found != snapshot.end()) {
+                line += u" name=" + WideText::fromUtf8(found->name);
             }
             log(line);
         }
-        if (found == byPid.end()) {
+        if (found == snapshot.end()) {
             break;
         }
-        pid = found->second->parentPid;
+        pid = found->parentPid;
     }
     return excluded;
 }
@@ -169,7 +171,7 @@ std::vector<ProcessGroup::Candidate> ProcessGroup::candidates(const std::vector<
             continue; // the PID was reused after the scan began; a later scan looks again
         }
         // The kernel gives the executable's path with every link already resolved.
-        result.push_back({entry.pid, entry.parentPid, entry.startTicks, WideText::fromUtf8(image)});
+        result.push_back({entry.pid, entry.parentPid, entry.startTicks, std::move(image)});
     }
     return result;
 }
@@ -180,9 +182,9 @@ bool ProcessGroup::isTrackedAndRunning(uint32_t pid) const
                        [pid](const ProcessRecord& record) { return record.pid == pid && record.running(); });
 }
 
-bool ProcessGroup::insideInstallRoot(const WString& path) const
+bool ProcessGroup::insideInstallRoot(const std::string& path) const
 {
-    return path.size() > m_installRoot.size() && path.compare(0, m_installRoot.size(), m_installRoot) == 0;
+    return path.size() > m_installRootBytes.size() && path.compare(0, m_installRootBytes.size(), m_installRootBytes) == 0;
 }
 
 bool ProcessGroup::isVerifiedDescendant(const Candidate& candidate)
@@ -212,7 +214,8 @@ bool ProcessGroup::track(const Candidate& candidate, const char16_t* reason)
     if (pidfd < 0) {
         return false; // ended meanwhile
     }
-    ProcessRecord record(candidate.pid, candidate.parentPid, pidfd, candidate.startTicks, candidate.path);
+    ProcessRecord record(candidate.pid, candidate.parentPid, pidfd, candidate.startTicks,
+                         WideText::fromUtf8(candidate.path));
     // Read again through the held PID: the same start time proves it is the same process.
     const auto now = ProcFs::readStat(candidate.pid);
     if (!now || now->startTicks != candidate.startTicks || !record.running()) {

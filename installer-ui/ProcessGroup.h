@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -50,7 +51,7 @@ private:
         uint32_t pid;
         uint32_t parentPid;
         uint64_t startTicks;
-        WString path;
+        std::string path; // as the kernel gives it, converted only when tracked
         bool moved = false;
     };
 
@@ -60,7 +61,7 @@ private:
     std::vector<Candidate> candidates(const std::vector<ProcStat>& snapshot, const std::set<uint32_t>& excluded,
                                       uint64_t now);
     bool isTrackedAndRunning(uint32_t pid) const;
-    bool insideInstallRoot(const WString& path) const;
+    bool insideInstallRoot(const std::string& path) const;
     bool isVerifiedDescendant(const Candidate& candidate);
     bool track(const Candidate& candidate, const char16_t* reason);
     void reportAndLogExits(int* running);
@@ -70,6 +71,7 @@ private:
     bool m_firstScan = true;
     WString m_canonicalTarget;
     WString m_installRoot;
+    std::string m_installRootBytes;
     std::set<std::pair<uint32_t, int>> m_reportedUnverified;
     std::vector<ProcessRecord> m_tracked;
     std::vector<ProcessReportEntry> m_report;

@@ -223,6 +223,8 @@ TEST_F(InstallerHost, ValidatesInstallFolders)
         {utf16(scratch.path()), 1, 0},
         {utf16(scratch / "one/two/three"), INT_MAX, freeMegabytes >= INT_MAX ? 0 : 3},
         {utf16(scratch / "one"), -5, 0},
+        // /proc takes no new files, whoever asks.
+        {u"/proc/velmo-install/a", 0, 2},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ui.ValidatePath(c.path.c_str(), c.megabytes), c.result) << utf8(c.path.substr(0, 200));
@@ -259,4 +261,28 @@ TEST_F(InstallerHost, AnExceptionInsideAFunctionComesBackAsItsNeutralValue)
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status)) << "the exception left the library and ended the host";
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST_F(InstallerHost, WindowFunctionsGiveTheirNeutralValuesWithoutAWindow)
+{
+    EXPECT_EQ(ui.Attach(0, 96), 0);
+    EXPECT_EQ(ui.Create(8, 0), 0);
+    EXPECT_EQ(ui.RunModal(), 0);
+    EXPECT_EQ(ui.Confirm(2), 0);
+    EXPECT_EQ(ui.DismissMenu(), 0);
+    EXPECT_EQ(ui.Render(nullptr, 3, 96), 0);
+    EXPECT_EQ(ui.Render(u"/nonexistent/out.png", 25, -1), 0);
+    EXPECT_EQ(ui.CloseApplication(nullptr), 0);
+    EXPECT_EQ(ui.CloseApplication(u"/opt/Velmo/Velmo"), 0);
+    ui.Show();
+    ui.BeginClose();
+    ui.Destroy();
+    // The shared values work in every state and outlive the ended interface.
+    ui.SetPage(12);
+    ui.SetFlags(5);
+    ui.SetProgress(150, 100, nullptr);
+    ui.Destroy();
+    EXPECT_EQ(ui.GetFlags(), 5u);
+    EXPECT_EQ(ui.path(), "/opt/Velmo");
+    EXPECT_EQ(ui.Poll(), 0);
 }

@@ -150,7 +150,7 @@ TEST_F(InstallerProcesses, RefusesTargetsWithoutAnInstallFolder)
     const std::u16string huge = utf16(installFolder) + u"/" + std::u16string(32768, u'v') + u"/Velmo";
     EXPECT_EQ(ui.ProcessRunning(huge.c_str()), 0);
     const std::u16string lone = utf16(installFolder) + u"/" + char16_t(0xD800) + u"/Velmo";
-    EXPECT_EQ(ui.ProcessRunning(lone.c_str()), 0);
+    EXPECT_EQ(ui.ProcessRunning(lone.c_str()), -1);
 }
 
 TEST_F(InstallerProcesses, KeepsOneGroupPerTargetAndForgetsItOnDestroy)
