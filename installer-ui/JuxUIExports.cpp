@@ -12,6 +12,7 @@
 #include "RegionLinks.h"
 #include "SharedState.h"
 #include "draw/SceneElement.h"
+#include "shutdown/CloseApplication.h"
 #include "draw/StillRenderer.h"
 #include "draw/TextRenderer.h"
 #include "window/InterfaceWindow.h"
@@ -302,9 +303,15 @@ int JuxUI_ProcessRunning(const char16_t* mainProgram)
     });
 }
 
-int JuxUI_CloseApplication(const char16_t*)
+int JuxUI_CloseApplication(const char16_t* mainProgram)
 {
-    return 0;
+    return guarded(__func__, 0, [&] {
+        if (WideText::fromCaller(mainProgram).empty()) {
+            return 0;
+        }
+        JuxUI_ProcessRunning(mainProgram);
+        return CloseScannedApplication();
+    });
 }
 
 int JuxUI_GetProcessReport(char16_t* buffer, int capacity)

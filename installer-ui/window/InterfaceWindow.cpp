@@ -675,7 +675,9 @@ void InterfaceWindow::handleKey(xcb_key_press_event_t* event)
         return;
     }
     if (sym == XKB_KEY_Escape) {
-        escape(s.modal);
+        if (!m_shutdownRunning) {
+            escape(s.modal);
+        }
         return;
     }
     if (sym == XKB_KEY_Menu) {

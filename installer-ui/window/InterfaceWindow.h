@@ -50,6 +50,9 @@ public:
     bool closing() const { return m_closing; }
     bool alive() const;
     bool pathEdited() const { return m_pathEdited; }
+    // While running copies are closed, Esc dismisses nothing.
+    void setShutdownRunning(bool running) { m_shutdownRunning = running; }
+    void repaint() { paint(); }
     xcb_window_t hostWindow() const { return m_host; }
     xcb_window_t viewWindow() const { return m_view; }
 
@@ -88,6 +91,7 @@ private:
     bool m_animations = true;
     bool m_needsPaint = true;
     bool m_wasAnimating = false;
+    bool m_shutdownRunning = false;
     float m_scale = 1.0f;
     int m_width = 720;
     int m_height = 480;
