@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <future>
+#include <sys/stat.h>
 #include <thread>
 
 using namespace velmo::test::installer;
@@ -223,4 +224,35 @@ TEST_F(InstallerWindow, FirstKeystrokeOnThePathErrorPageEnablesTheStartButton)
     ASSERT_TRUE(typed());
     run("xdotool key Return");
     EXPECT_EQ(pollFor(3), 3);
+}
+
+TEST_F(InstallerWindow, WindowedCopyClosesOnTheWindowRequestWithoutForce)
+{
+    // The stand-in ignores SIGTERM: only WM_DELETE_WINDOW to its window ends it in time. With
+    // and without the interface's window (the closing card and its worker, or the caller's thread).
+    for (bool withInterface : {false, true}) {
+        ScratchFolder scratch("windowed");
+        ASSERT_EQ(::mkdir((scratch / "Velmo").c_str(), 0755), 0);
+        const std::string velmo = scratch / "Velmo/Velmo";
+        ASSERT_TRUE(copyFile(binDir() + "/velmo_installer_standin", velmo));
+        ::chmod(velmo.c_str(), 0755);
+        OwnProcess copy(velmo, {"window"});
+        ASSERT_TRUE(waitForExecutable(copy.pid(), velmo));
+        for (int i = 0; i < 100 && run("xdotool search --pid " + std::to_string(copy.pid())).empty(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        }
+        if (withInterface) {
+            window.clear();
+            open(4);
+        }
+        ui.drainLog();
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(ui.CloseApplication(utf16(velmo).c_str()), 1) << withInterface;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+        const std::string log = ui.drainLog();
+        EXPECT_EQ(log.find("Force attempt"), std::string::npos) << log;
+        EXPECT_NE(log.find("WM_DELETE_WINDOW PID=" + std::to_string(copy.pid())), std::string::npos) << log;
+        EXPECT_TRUE(waitForExit(copy.pid()));
+        ui.Destroy();
+    }
 }
