@@ -256,3 +256,30 @@ TEST_F(InstallerWindow, WindowedCopyClosesOnTheWindowRequestWithoutForce)
         ui.Destroy();
     }
 }
+
+TEST_F(InstallerWindow, AttachRefusesNonWindowsAndSurvivesItsHostGoing)
+{
+    EXPECT_EQ(ui.Attach(0x7ffffff0, 96), 0);
+    EXPECT_EQ(ui.Attach(0, 96), 0);
+    EXPECT_EQ(ui.Attach(uintptr_t(1) << 40, 96), 0);
+
+    OwnProcess host(binDir() + "/velmo_installer_standin", {"window"});
+    std::string id;
+    for (int i = 0; i < 100 && id.empty(); ++i) {
+        id = run("xdotool search --pid " + std::to_string(host.pid()) + " 2>/dev/null | head -1");
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    ASSERT_FALSE(id.empty());
+    ASSERT_EQ(ui.Attach(std::stoul(id), 96), 1);
+    ui.Show();
+    // The page shows inside the borrowed window: the view is its child, sized 720 x 480.
+    EXPECT_NE(run("xwininfo -children -id " + id).find("Velmo.VectorInstaller.View"), std::string::npos);
+    EXPECT_EQ(velmo::test::xwininfoGeometry(QString::fromStdString(id)).size(), QSize(720, 480));
+    host.stop();
+    // The host is gone: the loop ends at once and every call stays harmless.
+    auto watchdog = std::async(std::launch::async, [&] { return ui.RunModal(); });
+    EXPECT_EQ(watchdog.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_EQ(ui.Poll(), 0);
+    ui.SetPage(3);
+    EXPECT_EQ(ui.Confirm(1), 0);
+}
