@@ -23,6 +23,13 @@
 
 using namespace juxui;
 
+// The licence notice of the icon set the line icons follow travels inside the library (and
+// beside it in the build's bin folder); nothing reads it.
+asm(".section .rodata.velmo_icon_licence,\"a\"\n"
+    ".incbin \"" VELMO_ICON_LICENCE_FILE "\"\n"
+    ".byte 0\n"
+    ".previous\n");
+
 namespace {
 
 void logFailure(const char* function, const char* what) noexcept

@@ -191,3 +191,13 @@ TEST_F(InstallerRender, ReportListsTextsThatDoNotFitInUtf8)
     EXPECT_NE(report.find("\r\n" + utf8(overlong) + "\r\n"), std::string::npos);
     EXPECT_EQ(firstLine(report), "overflow_count=1");
 }
+
+TEST_F(InstallerRender, IconLicenceNoticeTravelsInsideAndBesideTheLibrary)
+{
+    const std::string library = readFile(ui.libraryPath());
+    const std::string beside = readFile(binDir() + "/LucideLicence.txt");
+    ASSERT_FALSE(beside.empty());
+    EXPECT_EQ(beside.rfind("ISC License", 0), 0u);
+    EXPECT_NE(beside.find("The MIT License"), std::string::npos);
+    EXPECT_NE(library.find(beside), std::string::npos);
+}
