@@ -1,5 +1,6 @@
 #include "InterfaceWindow.h"
 
+#include "../ChildProgram.h"
 #include "../NativeLogQueue.h"
 #include "../PathTools.h"
 #include "../SharedState.h"
@@ -150,6 +151,11 @@ bool InterfaceWindow::setUp(xcb_window_t host, bool owns, int dpi)
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, host, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18,
                         hints);
     applyShape();
+    // The first show fades in; until then the window is transparent.
+    m_animations = readAnimationsSetting();
+    s.animationsEnabled = m_animations;
+    m_fade.start = m_fade.target = m_animations ? 0.0f : 1.0f;
+    setOpacity(m_fade.target);
     m_view = makeChild(c, host, XCB_WINDOW_CLASS_INPUT_OUTPUT, 0, 0, m_width, m_height,
                        XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE
                            | XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_PROPERTY_CHANGE);
@@ -159,6 +165,20 @@ bool InterfaceWindow::setUp(xcb_window_t host, bool owns, int dpi)
     rebuild();
     xcb_flush(c);
     return !xcb_connection_has_error(c);
+}
+
+bool InterfaceWindow::readAnimationsSetting()
+{
+    // GNOME's switch for interface animations; anything but an explicit "false" keeps them on.
+    const ChildProgram::Outcome outcome = ChildProgram::run(
+        "gsettings", {"get", "org.gnome.desktop.interface", "enable-animations"}, true, true);
+    return !(outcome.exited && outcome.exitCode == 0 && outcome.output.rfind("false", 0) == 0);
+}
+
+void InterfaceWindow::setOpacity(double value)
+{
+    const uint32_t opacity = static_cast<uint32_t>(std::lround(std::clamp(value, 0.0, 1.0) * 4294967295.0));
+    m_x.setProperty(m_host, "_NET_WM_WINDOW_OPACITY", "CARDINAL", 32, &opacity, 1);
 }
 
 void InterfaceWindow::applyShape()
@@ -241,6 +261,19 @@ void InterfaceWindow::beginClose()
     }
     m_closing = true;
     state().closing = true;
+    if (alive() && m_animations && !m_fadePending) {
+        // Fade out over 120 ms from where the fade stands, on this thread.
+        const double from = m_fade.at(AnimatedValue::nowMs());
+        const double start = AnimatedValue::nowMs();
+        for (double t = 0; t < 120; t = AnimatedValue::nowMs() - start) {
+            setOpacity(from * (1 - (t / 120) * (t / 120)));
+            xcb_flush(m_x.handle());
+            ::usleep(16000);
+        }
+        setOpacity(0);
+        m_fade.start = m_fade.target = 0;
+        m_fade.duration = 0;
+    }
     if (alive()) {
         xcb_unmap_window(m_x.handle(), m_host);
         xcb_flush(m_x.handle());
@@ -333,6 +366,12 @@ void InterfaceWindow::paint()
     cairo_surface_flush(m_backBuffer.handle());
     putImage();
     m_needsPaint = false;
+    if (m_fadePending && !m_closing) {
+        // Painted while still transparent: now fade in.
+        m_fadePending = false;
+        m_fade.moveTo(1.0f, AnimatedValue::nowMs(), animationMs(180));
+        setOpacity(m_fade.at(AnimatedValue::nowMs()));
+    }
 }
 
 void InterfaceWindow::putImage()
@@ -356,6 +395,9 @@ void InterfaceWindow::putImage()
 
 bool InterfaceWindow::animating(double now) const
 {
+    if (m_fade.running(now)) {
+        return true;
+    }
     for (const UiElement& e : m_elements) {
         if (e.hover.running(now) || e.press.running(now) || e.focus.running(now) || e.check.running(now)) {
             return true;
@@ -391,8 +433,15 @@ void InterfaceWindow::pump(int waitMs)
         s.dialogResult = s.dialogResult ? s.dialogResult : -1;
         return;
     }
+    const double now = AnimatedValue::nowMs();
+    if (m_fade.duration > 0 && !m_closing) {
+        setOpacity(m_fade.at(now));
+        if (!m_fade.running(now)) {
+            m_fade.duration = 0;
+        }
+    }
     // One more paint after the last animation ends, so values stop at their targets.
-    const bool moving = animating(AnimatedValue::nowMs());
+    const bool moving = animating(now);
     if (m_needsPaint || moving || m_wasAnimating) {
         paint();
     }

@@ -2,6 +2,7 @@
 
 #include "XConnection.h"
 #include "../draw/Surface.h"
+#include "../draw/AnimatedValue.h"
 #include "../draw/UiElement.h"
 
 #include <cstdint>
@@ -80,6 +81,9 @@ private:
     double animationMs(double ms) const { return m_animations ? ms : 0.0; }
     void destroyElementWindows();
     void applyShape();
+    // _NET_WM_WINDOW_OPACITY of the host, 0..1 (shown only under a compositing manager).
+    void setOpacity(double value);
+    static bool readAnimationsSetting();
 
     XConnection m_x;
     xcb_window_t m_host = 0;
@@ -92,6 +96,8 @@ private:
     bool m_needsPaint = true;
     bool m_wasAnimating = false;
     bool m_shutdownRunning = false;
+    bool m_fadePending = true;
+    AnimatedValue m_fade;
     float m_scale = 1.0f;
     int m_width = 720;
     int m_height = 480;

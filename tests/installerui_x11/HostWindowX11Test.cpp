@@ -122,6 +122,26 @@ TEST_F(InstallerWindow, OwnWindowIsTitledCentredAndUndecorated)
     EXPECT_NE(run("xprop -id " + window + " WM_CLASS"), "");
     EXPECT_NE(run("xprop -id " + window + " WM_CLASS").find("\"Velmo.VectorInstaller.Window\""), std::string::npos);
     EXPECT_NE(run("xwininfo -children -id " + window).find("Velmo.VectorInstaller.View"), std::string::npos);
+    // Faded in from transparent to opaque once shown and painted.
+    for (int i = 0; i < 20; ++i) {
+        ui.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(run("xprop -id " + window + " _NET_WM_WINDOW_OPACITY"), "_NET_WM_WINDOW_OPACITY(CARDINAL) = 4294967295");
+}
+
+TEST_F(InstallerWindow, FadesInFromTransparentAndOutBeforeHiding)
+{
+    ASSERT_EQ(ui.Create(0, 96), 1);
+    const std::string hidden = run("xdotool search --class Velmo.VectorInstaller.Window 2>/dev/null | head -1");
+    ASSERT_FALSE(hidden.empty());
+    EXPECT_EQ(run("xprop -id " + hidden + " _NET_WM_WINDOW_OPACITY"), "_NET_WM_WINDOW_OPACITY(CARDINAL) = 0");
+    ui.Destroy();
+    window.clear();
+    open(0);
+    ui.BeginClose();
+    EXPECT_EQ(run("xprop -id " + window + " _NET_WM_WINDOW_OPACITY"), "_NET_WM_WINDOW_OPACITY(CARDINAL) = 0");
+    EXPECT_EQ(run("xwininfo -id " + window + " | grep 'Map State'"), "  Map State: IsUnMapped");
 }
 
 TEST_F(InstallerWindow, TitleFollowsTheDrawnTitleOnEveryPage)
