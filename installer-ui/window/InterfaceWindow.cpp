@@ -305,6 +305,7 @@ void InterfaceWindow::rebuild()
     if (!alive()) {
         return;
     }
+    prepareCrossFade();
     xcb_connection_t* c = m_x.handle();
     int32_t focusedAction = m_focus >= 0 && m_focus < static_cast<int>(m_elements.size()) ? m_elements[m_focus].action
                                                                                           : -1;
@@ -343,6 +344,30 @@ void InterfaceWindow::rebuild()
     xcb_flush(c);
 }
 
+void InterfaceWindow::prepareCrossFade()
+{
+    if (!m_animations || m_closing || !m_painted || m_fadePending) {
+        return;
+    }
+    const double now = AnimatedValue::nowMs();
+    // A fade still running hands its blended frame on as the old one.
+    cairo_surface_t* shown = m_blend.running(now) && m_composed.handle() ? m_composed.handle() : m_backBuffer.handle();
+    if (!shown || !m_oldFrame.ensure(m_width, m_height)) {
+        return;
+    }
+    cairo_t* cr = cairo_create(m_oldFrame.handle());
+    cairo_set_source_surface(cr, shown, 0, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    const SharedState& s = state();
+    const bool overlay = s.dialog != 0 || s.languageMenuOpen || s.titleMenuOpen;
+    m_blend.start = 0.0f;
+    m_blend.target = 1.0f;
+    m_blend.startTime = now;
+    m_blend.duration = overlay ? 140.0 : 180.0;
+}
+
 void InterfaceWindow::paint()
 {
     if (!alive() || !m_backBuffer.ensure(m_width, m_height)) {
@@ -364,7 +389,24 @@ void InterfaceWindow::paint()
         }
     }
     cairo_surface_flush(m_backBuffer.handle());
-    putImage();
+    const double now = AnimatedValue::nowMs();
+    if (m_blend.duration > 0 && m_blend.running(now) && m_composed.ensure(m_width, m_height)) {
+        // The cross-fade: the old frame with the new one over it at the eased blend value.
+        cairo_t* cr = cairo_create(m_composed.handle());
+        cairo_set_source_surface(cr, m_oldFrame.handle(), 0, 0);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        cairo_set_source_surface(cr, m_backBuffer.handle(), 0, 0);
+        cairo_paint_with_alpha(cr, m_blend.at(now));
+        cairo_destroy(cr);
+        cairo_surface_flush(m_composed.handle());
+        putImage(m_composed.handle());
+    } else {
+        m_blend.duration = 0;
+        putImage(m_backBuffer.handle());
+    }
+    m_painted = true;
     m_needsPaint = false;
     if (m_fadePending && !m_closing) {
         // Painted while still transparent: now fade in.
@@ -374,11 +416,11 @@ void InterfaceWindow::paint()
     }
 }
 
-void InterfaceWindow::putImage()
+void InterfaceWindow::putImage(cairo_surface_t* frame)
 {
     xcb_connection_t* c = m_x.handle();
-    const int stride = cairo_image_surface_get_stride(m_backBuffer.handle());
-    const uint8_t* pixels = cairo_image_surface_get_data(m_backBuffer.handle());
+    const int stride = cairo_image_surface_get_stride(frame);
+    const uint8_t* pixels = cairo_image_surface_get_data(frame);
     const uint32_t maxBytes = xcb_get_maximum_request_length(c) * 4u - 64u;
     const int rowsPerRequest = std::max(1, static_cast<int>(maxBytes / static_cast<uint32_t>(stride)));
     xcb_gcontext_t gc = xcb_generate_id(c);
@@ -395,7 +437,7 @@ void InterfaceWindow::putImage()
 
 bool InterfaceWindow::animating(double now) const
 {
-    if (m_fade.running(now)) {
+    if (m_fade.running(now) || m_blend.running(now)) {
         return true;
     }
     for (const UiElement& e : m_elements) {

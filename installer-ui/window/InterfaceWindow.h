@@ -61,7 +61,9 @@ private:
     InterfaceWindow() = default;
     bool setUp(xcb_window_t host, bool owns, int dpi);
     void paint();
-    void putImage();
+    void putImage(cairo_surface_t* frame);
+    // Keeps the frame on screen as the old frame of a cross-fade to what the change brings.
+    void prepareCrossFade();
     void handle(xcb_generic_event_t* event);
     void handleKey(xcb_key_press_event_t* event);
     bool handleEditorKey(uint32_t sym, const std::string& text);
@@ -98,6 +100,10 @@ private:
     bool m_shutdownRunning = false;
     bool m_fadePending = true;
     AnimatedValue m_fade;
+    AnimatedValue m_blend;
+    bool m_painted = false;
+    Surface m_oldFrame;
+    Surface m_composed;
     float m_scale = 1.0f;
     int m_width = 720;
     int m_height = 480;

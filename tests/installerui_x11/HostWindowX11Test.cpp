@@ -303,3 +303,22 @@ TEST_F(InstallerWindow, AttachRefusesNonWindowsAndSurvivesItsHostGoing)
     ui.SetPage(3);
     EXPECT_EQ(ui.Confirm(1), 0);
 }
+
+TEST_F(InstallerWindow, PageChangeCrossFadesToExactlyTheNewPage)
+{
+    open(0);
+    run("xdotool mousemove " + std::to_string(place.x() + 360) + " " + std::to_string(place.y() + 470));
+    const QImage welcome = area(QRect(0, 0, 720, 480));
+    ui.SetPage(3);
+    // Early in the fade the frame is neither page; at its end it is the new page exactly.
+    const QImage middle = velmo::test::rootArea(QRect(place.topLeft(), QSize(720, 480)));
+    const QImage faded = area(QRect(0, 0, 720, 480));
+    ui.Destroy();
+    window.clear();
+    open(3);
+    run("xdotool mousemove " + std::to_string(place.x() + 360) + " " + std::to_string(place.y() + 470));
+    const QImage complete = area(QRect(0, 0, 720, 480));
+    EXPECT_EQ(faded, complete);
+    EXPECT_NE(welcome, complete);
+    EXPECT_NE(middle, complete);
+}
