@@ -14,15 +14,7 @@ namespace {
 
 std::string run(const std::string& command)
 {
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char chunk[4096];
-        while (size_t got = std::fread(chunk, 1, sizeof chunk, pipe)) {
-            out.append(chunk, got);
-        }
-        ::pclose(pipe);
-    }
-    return out;
+    return commandOutput(command);
 }
 
 bool exists(const std::string& path)
@@ -61,7 +53,7 @@ TEST_F(InstallerRender, PixelSizeFollowsTheDpiUnclamped)
         const std::string png = scratch / ("existing-" + std::to_string(c.dpi) + ".png");
         ASSERT_EQ(render(png, 19, c.dpi), 1) << c.dpi;
         EXPECT_EQ(run("identify -format '%w %h' '" + png + "'"), c.size);
-        EXPECT_NE(run("pngcheck -q '" + png + "' >/dev/null 2>&1; echo $?"), "1\n") << c.dpi;
+        EXPECT_EQ(run("pngcheck -q '" + png + "' >/dev/null 2>&1; echo $?"), "0") << c.dpi;
         EXPECT_EQ(firstLine(readFile(png + ".layout.txt")).rfind("overflow_count=", 0), 0u) << c.dpi;
     }
 }
@@ -91,7 +83,7 @@ TEST_F(InstallerRender, ProgressBarCoversItsFractionOfTheTrack)
     ui.SetProgress(50, 100, u"");
     const std::string png = scratch / "installing.png";
     ASSERT_EQ(render(png, 2, 96), 1);
-    const std::string row = run("convert '" + png + "' -crop 720x1+0+347 +repage -depth 8 rgb:-");
+    const std::string row = commandOutput("convert '" + png + "' -crop 720x1+0+347 +repage -depth 8 rgb:-", false);
     ASSERT_EQ(row.size(), 720u * 3);
     auto pixel = [&](int x) {
         return (static_cast<unsigned char>(row[3 * x]) << 16) | (static_cast<unsigned char>(row[3 * x + 1]) << 8)
@@ -120,7 +112,8 @@ TEST_F(InstallerRender, ProgressBarCoversItsFractionOfTheTrack)
     // Half the track means "50%" and a bar to x 360: a quarter gives a shorter one.
     ui.SetProgress(1, 4, u"");
     ASSERT_EQ(render(png, 2, 96), 1);
-    const std::string quarter = run("convert '" + png + "' -crop 720x1+0+347 +repage -depth 8 rgb:-");
+    const std::string quarter =
+        commandOutput("convert '" + png + "' -crop 720x1+0+347 +repage -depth 8 rgb:-", false);
     ASSERT_EQ(quarter.size(), 720u * 3);
     EXPECT_EQ(static_cast<unsigned char>(quarter[3 * 250 + 2]), 0xF2);
 }

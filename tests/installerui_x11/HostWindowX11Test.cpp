@@ -23,18 +23,7 @@ namespace {
 
 std::string run(const std::string& command)
 {
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char chunk[4096];
-        while (size_t got = std::fread(chunk, 1, sizeof chunk, pipe)) {
-            out.append(chunk, got);
-        }
-        ::pclose(pipe);
-    }
-    while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) {
-        out.pop_back();
-    }
-    return out;
+    return commandOutput(command);
 }
 
 class InstallerWindow : public ::testing::Test
