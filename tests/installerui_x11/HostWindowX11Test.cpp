@@ -311,3 +311,20 @@ TEST_F(InstallerWindow, PageChangeCrossFadesToExactlyTheNewPage)
     EXPECT_NE(welcome, complete);
     EXPECT_NE(middle, complete);
 }
+
+TEST_F(InstallerWindow, CloseButtonQueuesByPageAndIsDisabledWhileUninstalling)
+{
+    // Outside the modal loop: 7 on the Complete page, 5 on Installing, nothing on Uninstalling.
+    const struct
+    {
+        int page;
+        int queued;
+    } cases[] = {{3, 7}, {2, 5}, {6, 0}};
+    for (const auto& c : cases) {
+        ui.Destroy();
+        window.clear();
+        open(c.page);
+        run(click(693, 22));
+        EXPECT_EQ(pollFor(c.queued, c.queued ? 5000 : 800), c.queued) << c.page;
+    }
+}
