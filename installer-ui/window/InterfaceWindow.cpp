@@ -332,6 +332,7 @@ void InterfaceWindow::rebuild()
                              static_cast<int>(kEditorH * m_scale), XCB_EVENT_MASK_BUTTON_PRESS);
         xcb_map_window(c, m_editor);
         m_caret = std::min(m_caret, s.installPath.size());
+        m_anchor = std::min(m_anchor, s.installPath.size());
     }
     m_focus = -1;
     m_pressed = -1;
@@ -380,11 +381,21 @@ void InterfaceWindow::paint()
         }
         PagePainter(context, state(), false, &m_elements).paintFrame();
         if (m_editor && m_focus == kEditorFocus) {
-            // The caret after the text before it, measured as the path box draws it.
+            // Caret and selection after the text before them, measured as the path box draws it.
             const WString& path = state().installPath;
-            const float before = TextRenderer::instance().layoutBox(path.substr(0, m_caret), 2000, 28, 14, false, 0,
-                                                                    false).width;
-            const float x = std::min(kEditorX + before, kEditorX + kEditorW - 1);
+            auto offset = [&](size_t at) {
+                const float width = TextRenderer::instance()
+                                        .layoutBox(path.substr(0, std::min(at, path.size())), 2000, 28, 14, false, 0,
+                                                   false)
+                                        .width;
+                return std::min(kEditorX + width, kEditorX + kEditorW - 1);
+            };
+            if (m_anchor != m_caret) {
+                const float a = offset(std::min(m_anchor, m_caret));
+                const float b = offset(std::max(m_anchor, m_caret));
+                context.fillRect(a, 189, b - a, 18, 0x553388FF);
+            }
+            const float x = offset(m_caret);
             context.line(x, 191, x, 205, palette::kInk, 1);
         }
     }
@@ -602,7 +613,7 @@ void InterfaceWindow::handleButton(xcb_button_press_event_t* event, bool press)
             return;
         }
         setFocus(kEditorFocus);
-        m_caret = s.installPath.size();
+        m_caret = m_anchor = s.installPath.size();
         m_needsPaint = true;
         return;
     }
@@ -802,17 +813,41 @@ void InterfaceWindow::handleKey(xcb_key_press_event_t* event)
     }
 }
 
+bool InterfaceWindow::eraseSelection()
+{
+    WString& path = state().installPath;
+    const size_t from = std::min({m_caret, m_anchor, path.size()});
+    const size_t to = std::min(std::max(m_caret, m_anchor), path.size());
+    m_caret = m_anchor = from;
+    if (from == to) {
+        return false;
+    }
+    path.erase(from, to - from);
+    return true;
+}
+
+void InterfaceWindow::moveCaret(size_t to, bool extend)
+{
+    m_caret = std::min(to, state().installPath.size());
+    if (!extend) {
+        m_anchor = m_caret;
+    }
+    m_needsPaint = true;
+}
+
 void InterfaceWindow::insertText(const std::u16string& text)
 {
     WString& path = state().installPath;
+    const bool replaced = eraseSelection();
     m_caret = std::min(m_caret, path.size());
     const size_t room = kPathLimit > path.size() ? kPathLimit - path.size() : 0;
     const WString piece = text.substr(0, room);
-    if (piece.empty()) {
+    if (piece.empty() && !replaced) {
         return;
     }
     path.insert(m_caret, piece);
     m_caret += piece.size();
+    m_anchor = m_caret;
     if (state().page == 10 && !m_pathEdited) {
         m_pathEdited = true;
         rebuild();
@@ -835,32 +870,30 @@ bool InterfaceWindow::handleEditorKey(uint32_t sym, const std::string& text)
         m_needsPaint = true;
         return true;
     };
+    const bool extend = m_x.shiftHeld();
     switch (sym) {
     case XKB_KEY_BackSpace:
-        if (m_caret > 0) {
+        if (!eraseSelection() && m_caret > 0) {
             path.erase(--m_caret, 1);
+            m_anchor = m_caret;
         }
         return edited();
     case XKB_KEY_Delete:
-        if (m_caret < path.size()) {
+        if (!eraseSelection() && m_caret < path.size()) {
             path.erase(m_caret, 1);
         }
         return edited();
     case XKB_KEY_Home:
-        m_caret = 0;
-        m_needsPaint = true;
+        moveCaret(0, extend);
         return true;
     case XKB_KEY_End:
-        m_caret = path.size();
-        m_needsPaint = true;
+        moveCaret(path.size(), extend);
         return true;
     case XKB_KEY_Left:
-        m_caret = m_caret > 0 ? m_caret - 1 : 0;
-        m_needsPaint = true;
+        moveCaret(m_caret > 0 ? m_caret - 1 : 0, extend);
         return true;
     case XKB_KEY_Right:
-        m_caret = std::min(path.size(), m_caret + 1);
-        m_needsPaint = true;
+        moveCaret(m_caret + 1, extend);
         return true;
     default:
         break;

@@ -76,6 +76,9 @@ private:
     void setCues(bool shown);
     void pasteClipboard();
     void insertText(const std::u16string& text);
+    // Removes the selected text; false when nothing was selected.
+    bool eraseSelection();
+    void moveCaret(size_t to, bool extend);
     void startDrag(int16_t rootX, int16_t rootY);
     int elementAt(xcb_window_t window) const;
     bool editorShown() const;
@@ -112,6 +115,7 @@ private:
     bool m_cues = false;   // focus rings shown (keyboard use)
     int m_pressed = -1;
     size_t m_caret = 0;
+    size_t m_anchor = 0; // the other end of the selection; equal to the caret when none
     bool m_pathEdited = false;
     Surface m_backBuffer;
     static constexpr int kEditorFocus = -2;

@@ -328,3 +328,25 @@ TEST_F(InstallerWindow, CloseButtonQueuesByPageAndIsDisabledWhileUninstalling)
         EXPECT_EQ(pollFor(c.queued, c.queued ? 5000 : 800), c.queued) << c.page;
     }
 }
+
+TEST_F(InstallerWindow, PathBoxSelectsAndPastesFromTheClipboard)
+{
+    ui.SetPath(u"/opt/Velmo");
+    open(1);
+    // xclip serves the CLIPBOARD for one request, then ends.
+    run("printf '/srv/apps/Velmo' | xclip -selection clipboard -loops 1 >/dev/null 2>&1 &");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    run("xdotool mousemove " + std::to_string(place.x() + 300) + " " + std::to_string(place.y() + 199)
+        + " click 1 sleep 0.2 key Home shift+End ctrl+v");
+    std::string path;
+    for (int i = 0; i < 150 && (path = ui.path()) != "/srv/apps/Velmo"; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(path, "/srv/apps/Velmo");
+    // A selection typed over: shift+Left twice takes "mo", typing replaces it.
+    run("xdotool key End shift+Left shift+Left type 'x'");
+    for (int i = 0; i < 150 && (path = ui.path()) != "/srv/apps/Velx"; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(path, "/srv/apps/Velx");
+}
