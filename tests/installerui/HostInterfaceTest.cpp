@@ -32,15 +32,7 @@ void countNotification()
 
 std::string runCommand(const std::string& command)
 {
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char chunk[4096];
-        while (size_t got = std::fread(chunk, 1, sizeof chunk, pipe)) {
-            out.append(chunk, got);
-        }
-        ::pclose(pipe);
-    }
-    return out;
+    return commandOutput(command, false);
 }
 
 } // namespace
