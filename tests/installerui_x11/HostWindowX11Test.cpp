@@ -350,3 +350,50 @@ TEST_F(InstallerWindow, PathBoxSelectsAndPastesFromTheClipboard)
     }
     EXPECT_EQ(path, "/srv/apps/Velx");
 }
+
+TEST_F(InstallerWindow, TitleMenuOpensInTheTitleBandOnlyOnceALogIsKnown)
+{
+    struct Case
+    {
+        bool logConfigured;
+        std::string how;
+        int opened;
+    };
+    ScratchFolder scratch("titlemenu");
+    for (const Case& c : {Case {false, "click 3", 0}, Case {true, "click 3", 1}, Case {true, "key Menu", 1}}) {
+        if (c.logConfigured) {
+            ui.ConfigureLog(utf16(scratch / "setup.log").c_str(), nullptr);
+        }
+        ui.Destroy();
+        window.clear();
+        open(4);
+        run("xdotool mousemove " + std::to_string(place.x() + 200) + " " + std::to_string(place.y() + 20)
+            + " sleep 0.1 " + c.how);
+        for (int i = 0; i < 15; ++i) {
+            ui.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        EXPECT_EQ(ui.DismissMenu(), c.opened) << c.how;
+        EXPECT_EQ(ui.DismissMenu(), 0);
+    }
+    // Below the title band a right click opens nothing.
+    run("xdotool mousemove " + std::to_string(place.x() + 200) + " " + std::to_string(place.y() + 200)
+        + " click 3");
+    for (int i = 0; i < 15; ++i) {
+        ui.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(ui.DismissMenu(), 0);
+}
+
+TEST_F(InstallerWindow, LanguageMenuKeysWrapAround)
+{
+    open(0);
+    // The language button opens the menu with the focus on its first entry; Up wraps to the last.
+    auto steps = drive(click(552, 22) + "xdotool key Up Return");
+    EXPECT_EQ(pollFor(408), 408);
+    steps.get();
+    steps = drive(click(552, 22) + "xdotool key Up Down Return");
+    EXPECT_EQ(pollFor(400), 400);
+    steps.get();
+}
