@@ -133,8 +133,21 @@ bool InterfaceWindow::setUp(xcb_window_t host, bool owns, int dpi)
     s.hostWindow = host;
     s.closing = false;
     s.fullRepaintNeeded = true;
+    // Centred on the monitor that holds the host's centre (our own window starts at 0, 0).
+    int hostX = 0, hostY = 0, hostW = 1, hostH = 1;
+    if (xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, host), nullptr)) {
+        hostW = geometry->width;
+        hostH = geometry->height;
+        std::free(geometry);
+        if (xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
+                c, xcb_translate_coordinates(c, host, m_x.screen()->root, 0, 0), nullptr)) {
+            hostX = at->dst_x;
+            hostY = at->dst_y;
+            std::free(at);
+        }
+    }
     int areaX = 0, areaY = 0, areaW = 0, areaH = 0;
-    m_x.workArea(areaX, areaY, areaW, areaH);
+    m_x.workArea(areaX, areaY, areaW, areaH, hostX + hostW / 2, hostY + hostH / 2);
     const uint32_t geometry[] = {static_cast<uint32_t>(areaX + (areaW - m_width) / 2),
                                  static_cast<uint32_t>(areaY + (areaH - m_height) / 2), static_cast<uint32_t>(m_width),
                                  static_cast<uint32_t>(m_height)};

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <memory>
+#include <xcb/randr.h>
 #include <xkbcommon/xkbcommon-x11.h>
 
 namespace juxui {
@@ -124,7 +126,7 @@ int XConnection::resourceDpi()
     return dpi > 0 && dpi < 10000 ? dpi : 0;
 }
 
-void XConnection::workArea(int& x, int& y, int& width, int& height)
+void XConnection::workArea(int& x, int& y, int& width, int& height, int pointX, int pointY)
 {
     x = 0;
     y = 0;
@@ -141,6 +143,38 @@ void XConnection::workArea(int& x, int& y, int& width, int& height)
             width = static_cast<int>(area[2]);
             height = static_cast<int>(area[3]);
         }
+    }
+    const xcb_query_extension_reply_t* randr = xcb_get_extension_data(m_connection, &xcb_randr_id);
+    if (!randr || !randr->present) {
+        return;
+    }
+    Reply<xcb_randr_get_monitors_reply_t> monitors(xcb_randr_get_monitors_reply(
+        m_connection, xcb_randr_get_monitors(m_connection, m_screen->root, 1), nullptr));
+    if (!monitors) {
+        return;
+    }
+    // The monitor holding the point, else the first; its part of the work area.
+    xcb_randr_monitor_info_iterator_t it = xcb_randr_get_monitors_monitors_iterator(monitors.get());
+    const xcb_randr_monitor_info_t* chosen = it.rem ? it.data : nullptr;
+    for (; it.rem; xcb_randr_monitor_info_next(&it)) {
+        const xcb_randr_monitor_info_t* m = it.data;
+        if (pointX >= m->x && pointX < m->x + m->width && pointY >= m->y && pointY < m->y + m->height) {
+            chosen = m;
+            break;
+        }
+    }
+    if (!chosen) {
+        return;
+    }
+    const int left = std::max(x, static_cast<int>(chosen->x));
+    const int top = std::max(y, static_cast<int>(chosen->y));
+    const int right = std::min(x + width, chosen->x + static_cast<int>(chosen->width));
+    const int bottom = std::min(y + height, chosen->y + static_cast<int>(chosen->height));
+    if (right > left && bottom > top) {
+        x = left;
+        y = top;
+        width = right - left;
+        height = bottom - top;
     }
 }
 

@@ -33,8 +33,9 @@ public:
     bool isWindow(xcb_window_t window);
     // Xft.dpi from the resource database, else 0.
     int resourceDpi();
-    // The work area of the current desktop (_NET_WORKAREA), else the whole screen.
-    void workArea(int& x, int& y, int& width, int& height);
+    // The work area of the current desktop (_NET_WORKAREA), else the whole screen, narrowed to
+    // the RandR monitor that holds the point (root coordinates) when there are monitors.
+    void workArea(int& x, int& y, int& width, int& height, int pointX, int pointY);
 
     // Keysym and text of a key press (xkbcommon with the server's keymap).
     uint32_t keysym(uint8_t keycode);

@@ -397,3 +397,14 @@ TEST_F(InstallerWindow, LanguageMenuKeysWrapAround)
     EXPECT_EQ(pollFor(400), 400);
     steps.get();
 }
+
+TEST_F(InstallerWindow, CentredOnTheMonitorThatHoldsTheWindow)
+{
+    // Two RandR monitors side by side on the one screen: the window (made at 0, 0) is centred on
+    // the left one, not across the middle of the whole screen.
+    ASSERT_EQ(run("xrandr --setmonitor velmo-left 960/254x1080/286+0+0 none >/dev/null 2>&1; echo $?"), "0");
+    ASSERT_EQ(run("xrandr --setmonitor velmo-right 960/254x1080/286+960+0 none >/dev/null 2>&1; echo $?"), "0");
+    open(0);
+    run("xrandr --delmonitor velmo-left; xrandr --delmonitor velmo-right");
+    EXPECT_EQ(place.topLeft(), QPoint(120, 300));
+}
