@@ -105,8 +105,19 @@ int InterfaceWindow::attach(uint32_t host, int dpi)
     if (!window->m_x.ok() || !window->m_x.isWindow(host)) {
         return 0;
     }
+    xcb_connection_t* c = window->m_x.handle();
     const uint32_t mask[] = {XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_FOCUS_CHANGE};
-    xcb_change_window_attributes(window->m_x.handle(), host, XCB_CW_EVENT_MASK, mask);
+    xcb_change_window_attributes(c, host, XCB_CW_EVENT_MASK, mask);
+    // The borrowed window becomes ours to draw in: undecorated, its own children hidden.
+    const uint32_t motif[] = {2, 0, 0, 0, 0};
+    window->m_x.setProperty(host, "_MOTIF_WM_HINTS", "_MOTIF_WM_HINTS", 32, motif, 5);
+    if (xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, host), nullptr)) {
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+            xcb_unmap_window(c, children[i]);
+        }
+        std::free(tree);
+    }
     if (!window->setUp(host, false, dpi)) {
         return 0;
     }

@@ -279,8 +279,12 @@ TEST_F(InstallerWindow, AttachRefusesNonWindowsAndSurvivesItsHostGoing)
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
     }
     ASSERT_FALSE(id.empty());
+    const std::string child = "xwininfo -name standin-child-" + std::to_string(host.pid()) + " | grep 'Map State'";
+    EXPECT_EQ(run(child), "  Map State: IsViewable");
     ASSERT_EQ(ui.Attach(std::stoul(id), 96), 1);
     ui.Show();
+    // Its own children are hidden under the pages.
+    EXPECT_EQ(run(child), "  Map State: IsUnMapped");
     // The page shows inside the borrowed window: the view is its child, sized 720 x 480.
     EXPECT_NE(run("xwininfo -children -id " + id).find("Velmo.VectorInstaller.View"), std::string::npos);
     EXPECT_EQ(velmo::test::xwininfoGeometry(QString::fromStdString(id)).size(), QSize(720, 480));
