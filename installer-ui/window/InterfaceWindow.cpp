@@ -26,7 +26,6 @@ namespace {
 
 std::unique_ptr<InterfaceWindow> g_window;
 
-constexpr uint32_t kPathLimit = 32760;
 constexpr float kEditorX = 84, kEditorY = 188, kEditorW = 470, kEditorH = 23;
 
 xcb_window_t makeChild(xcb_connection_t* c, xcb_window_t parent, uint16_t windowClass, int x, int y, int w, int h,
@@ -355,8 +354,7 @@ void InterfaceWindow::rebuild()
                              static_cast<int>(kEditorY * m_scale), static_cast<int>(kEditorW * m_scale),
                              static_cast<int>(kEditorH * m_scale), XCB_EVENT_MASK_BUTTON_PRESS);
         xcb_map_window(c, m_editor);
-        m_caret = std::min(m_caret, s.installPath.size());
-        m_anchor = std::min(m_anchor, s.installPath.size());
+        m_pathEditor.clamp(s.installPath);
     }
     m_focus = -1;
     m_pressed = -1;
@@ -414,12 +412,14 @@ void InterfaceWindow::paint()
                                         .width;
                 return std::min(kEditorX + width, kEditorX + kEditorW - 1);
             };
-            if (m_anchor != m_caret) {
-                const float a = offset(std::min(m_anchor, m_caret));
-                const float b = offset(std::max(m_anchor, m_caret));
+            const size_t caret = m_pathEditor.caret();
+            const size_t anchor = m_pathEditor.anchor();
+            if (anchor != caret) {
+                const float a = offset(std::min(anchor, caret));
+                const float b = offset(std::max(anchor, caret));
                 context.fillRect(a, 189, b - a, 18, 0x553388FF);
             }
-            const float x = offset(m_caret);
+            const float x = offset(caret);
             context.line(x, 191, x, 205, palette::kInk, 1);
         }
     }
@@ -570,7 +570,7 @@ void InterfaceWindow::handle(xcb_generic_event_t* event)
         auto* notify = reinterpret_cast<xcb_selection_notify_event_t*>(event);
         if (notify->property != XCB_ATOM_NONE) {
             xcb_get_property_reply_t* reply = xcb_get_property_reply(
-                m_x.handle(), xcb_get_property(m_x.handle(), 1, m_view, notify->property, XCB_ATOM_ANY, 0, kPathLimit),
+                m_x.handle(), xcb_get_property(m_x.handle(), 1, m_view, notify->property, XCB_ATOM_ANY, 0, PathEditor::kLimit),
                 nullptr);
             if (reply) {
                 const std::string bytes(static_cast<const char*>(xcb_get_property_value(reply)),
@@ -637,7 +637,7 @@ void InterfaceWindow::handleButton(xcb_button_press_event_t* event, bool press)
             return;
         }
         setFocus(kEditorFocus);
-        m_caret = m_anchor = s.installPath.size();
+        m_pathEditor.placeAtEnd(s.installPath);
         m_needsPaint = true;
         return;
     }
@@ -837,103 +837,34 @@ void InterfaceWindow::handleKey(xcb_key_press_event_t* event)
     }
 }
 
-bool InterfaceWindow::eraseSelection()
+void InterfaceWindow::afterPathEdit(bool changed)
 {
-    WString& path = state().installPath;
-    const size_t from = std::min({m_caret, m_anchor, path.size()});
-    const size_t to = std::min(std::max(m_caret, m_anchor), path.size());
-    m_caret = m_anchor = from;
-    if (from == to) {
-        return false;
-    }
-    path.erase(from, to - from);
-    return true;
-}
-
-void InterfaceWindow::moveCaret(size_t to, bool extend)
-{
-    m_caret = std::min(to, state().installPath.size());
-    if (!extend) {
-        m_anchor = m_caret;
-    }
     m_needsPaint = true;
-}
-
-void InterfaceWindow::insertText(const std::u16string& text)
-{
-    WString& path = state().installPath;
-    const bool replaced = eraseSelection();
-    m_caret = std::min(m_caret, path.size());
-    const size_t room = kPathLimit > path.size() ? kPathLimit - path.size() : 0;
-    const WString piece = text.substr(0, room);
-    if (piece.empty() && !replaced) {
-        return;
-    }
-    path.insert(m_caret, piece);
-    m_caret += piece.size();
-    m_anchor = m_caret;
-    if (state().page == 10 && !m_pathEdited) {
+    if (changed && state().page == 10 && !m_pathEdited) {
+        // The first edit on the path error page enables the start button.
         m_pathEdited = true;
         rebuild();
         setFocus(kEditorFocus);
     }
-    m_needsPaint = true;
+}
+
+void InterfaceWindow::insertText(const std::u16string& text)
+{
+    afterPathEdit(m_pathEditor.insert(state().installPath, text));
 }
 
 bool InterfaceWindow::handleEditorKey(uint32_t sym, const std::string& text)
 {
-    WString& path = state().installPath;
-    m_caret = std::min(m_caret, path.size());
-    const bool page10 = state().page == 10;
-    auto edited = [&] {
-        if (page10 && !m_pathEdited) {
-            m_pathEdited = true;
-            rebuild();
-            setFocus(kEditorFocus);
-        }
-        m_needsPaint = true;
-        return true;
-    };
-    const bool extend = m_x.shiftHeld();
-    switch (sym) {
-    case XKB_KEY_BackSpace:
-        if (!eraseSelection() && m_caret > 0) {
-            path.erase(--m_caret, 1);
-            m_anchor = m_caret;
-        }
-        return edited();
-    case XKB_KEY_Delete:
-        if (!eraseSelection() && m_caret < path.size()) {
-            path.erase(m_caret, 1);
-        }
-        return edited();
-    case XKB_KEY_Home:
-        moveCaret(0, extend);
-        return true;
-    case XKB_KEY_End:
-        moveCaret(path.size(), extend);
-        return true;
-    case XKB_KEY_Left:
-        moveCaret(m_caret > 0 ? m_caret - 1 : 0, extend);
-        return true;
-    case XKB_KEY_Right:
-        moveCaret(m_caret + 1, extend);
-        return true;
-    default:
-        break;
+    bool changed = false;
+    bool paste = false;
+    const bool taken = m_pathEditor.key(state().installPath, sym, text, m_x.shiftHeld(), m_x.controlHeld(), changed,
+                                        paste);
+    if (paste) {
+        pasteClipboard();
+    } else if (taken) {
+        afterPathEdit(changed);
     }
-    if (m_x.controlHeld()) {
-        if (sym == XKB_KEY_v || sym == XKB_KEY_V) {
-            pasteClipboard();
-            return true;
-        }
-        return false;
-    }
-    if (!text.empty() && static_cast<unsigned char>(text[0]) >= 0x20 && text[0] != 0x7F) {
-        insertText(WideText::fromUtf8(text));
-        return true;
-    }
-    return false;
+    return taken;
 }
 
 void InterfaceWindow::pasteClipboard()

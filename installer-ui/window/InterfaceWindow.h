@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PathEditor.h"
 #include "XConnection.h"
 #include "../draw/Surface.h"
 #include "../draw/AnimatedValue.h"
@@ -76,9 +77,8 @@ private:
     void setCues(bool shown);
     void pasteClipboard();
     void insertText(const std::u16string& text);
-    // Removes the selected text; false when nothing was selected.
-    bool eraseSelection();
-    void moveCaret(size_t to, bool extend);
+    // After an edit of the path: repaint; the first change on page 10 enables the start button.
+    void afterPathEdit(bool changed);
     void startDrag(int16_t rootX, int16_t rootY);
     int elementAt(xcb_window_t window) const;
     bool editorShown() const;
@@ -114,8 +114,7 @@ private:
     int m_focus = -1;      // element index, or kEditorFocus
     bool m_cues = false;   // focus rings shown (keyboard use)
     int m_pressed = -1;
-    size_t m_caret = 0;
-    size_t m_anchor = 0; // the other end of the selection; equal to the caret when none
+    PathEditor m_pathEditor;
     bool m_pathEdited = false;
     Surface m_backBuffer;
     static constexpr int kEditorFocus = -2;
