@@ -2,6 +2,7 @@
 #include "core/InstanceMessage.h"
 #include "core/MainApplication.h"
 #include "core/QuitWatchdog.h"
+#include "core/TerminationRequest.h"
 #include "core/ThreadWorker.h"
 #include "core/UpgradeHandoff.h"
 #include "core/Velmo.h"
@@ -111,6 +112,15 @@ extern "C" Q_DECL_EXPORT int velmoMain(int argc, char** argv, QLockFile* instanc
     }
 
     auto* mainApp = new MainApplication;
+    // SIGTERM ends the program as its own quit does, with everything pending saved.
+    auto* termination = new TerminationRequest(mainApp);
+    QObject::connect(termination, &TerminationRequest::sigTerminationRequested, mainApp, [] {
+        if (Velmo::exists()) {
+            Velmo::instance()->quit();
+        } else {
+            QCoreApplication::quit();
+        }
+    });
     ScreenShotLauncher::instance()->prepareWindowsAhead();
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(

@@ -11,12 +11,24 @@
 #include "ProcessReportText.h"
 #include "RegionLinks.h"
 #include "SharedState.h"
+#include "draw/SceneElement.h"
+#include "shutdown/CloseApplication.h"
+#include "draw/StillRenderer.h"
+#include "draw/TextRenderer.h"
+#include "window/InterfaceWindow.h"
 
 #include <climits>
 #include <exception>
 #include <unistd.h>
 
 using namespace juxui;
+
+// The licence notice of the icon set the line icons follow travels inside the library (and
+// beside it in the build's bin folder); nothing reads it.
+asm(".section .rodata.velmo_icon_licence,\"a\"\n"
+    ".incbin \"" VELMO_ICON_LICENCE_FILE "\"\n"
+    ".byte 0\n"
+    ".previous\n");
 
 namespace {
 
@@ -51,6 +63,21 @@ void guardedVoid(const char* function, Body&& body) noexcept
     });
 }
 
+// The setup program's loop cannot see the interface's X connection: its events are handled at
+// every call that touches the window, and a state change shows at once.
+void pumpWindow()
+{
+    InterfaceWindow::pumpCurrent();
+}
+
+void stateChanged()
+{
+    if (InterfaceWindow* window = InterfaceWindow::current()) {
+        window->rebuild();
+        window->pump(0);
+    }
+}
+
 int clampedLength(size_t length)
 {
     return length > static_cast<size_t>(INT_MAX) ? INT_MAX : static_cast<int>(length);
@@ -60,31 +87,60 @@ int clampedLength(size_t length)
 
 extern "C" {
 
-int JuxUI_Attach(uintptr_t, int)
+int JuxUI_Attach(uintptr_t hostWindow, int dpi)
 {
-    return 0;
+    return guarded(__func__, 0, [&] {
+        if (hostWindow == 0 || hostWindow > UINT32_MAX) {
+            return 0;
+        }
+        return InterfaceWindow::attach(static_cast<uint32_t>(hostWindow), dpi);
+    });
 }
 
-int JuxUI_Create(int, int)
+int JuxUI_Create(int page, int dpi)
 {
-    return 0;
+    return guarded(__func__, 0, [&] { return InterfaceWindow::create(page, dpi); });
 }
 
-void JuxUI_Show(void) {}
+void JuxUI_Show(void)
+{
+    guardedVoid(__func__, [] {
+        if (InterfaceWindow* window = InterfaceWindow::current()) {
+            window->show();
+        }
+    });
+}
 
 void JuxUI_SetPage(int page)
 {
-    guardedVoid(__func__, [&] { state().setPage(page); });
+    guardedVoid(__func__, [&] {
+        pumpWindow();
+        const int32_t oldPage = state().page;
+        const bool hadOverlay = state().dialog || state().languageMenuOpen || state().titleMenuOpen;
+        state().setPage(page);
+        if (state().page != oldPage || hadOverlay) {
+            stateChanged();
+        }
+    });
 }
 
 void JuxUI_SetFlags(uint32_t flags)
 {
-    guardedVoid(__func__, [&] { state().flags = flags; });
+    guardedVoid(__func__, [&] {
+        pumpWindow();
+        if (state().flags != flags) {
+            state().flags = flags;
+            stateChanged();
+        }
+    });
 }
 
 uint32_t JuxUI_GetFlags(void)
 {
-    return guarded(__func__, 0u, [] { return state().flags; });
+    return guarded(__func__, 0u, [] {
+        pumpWindow();
+        return state().flags;
+    });
 }
 
 void JuxUI_SetPath(const char16_t* path)
@@ -92,12 +148,16 @@ void JuxUI_SetPath(const char16_t* path)
     guardedVoid(__func__, [&] {
         state().installPath = WideText::fromCaller(path);
         state().fullRepaintNeeded = true;
+        stateChanged();
     });
 }
 
 int JuxUI_GetPath(char16_t* buffer, int capacity)
 {
-    return guarded(__func__, 0, [&] { return WideText::copyOut(state().installPath, buffer, capacity); });
+    return guarded(__func__, 0, [&] {
+        pumpWindow();
+        return WideText::copyOut(state().installPath, buffer, capacity);
+    });
 }
 
 int JuxUI_ValidatePath(const char16_t* path, int requiredMegabytes)
@@ -108,7 +168,12 @@ int JuxUI_ValidatePath(const char16_t* path, int requiredMegabytes)
 
 void JuxUI_SetProgress(int position, int range, const char16_t* status)
 {
-    guardedVoid(__func__, [&] { state().setProgress(position, range, WideText::fromCaller(status)); });
+    guardedVoid(__func__, [&] {
+        state().setProgress(position, range, WideText::fromCaller(status));
+        if (InterfaceWindow* window = InterfaceWindow::current()) {
+            window->pump(0);
+        }
+    });
 }
 
 void JuxUI_SetText(const char16_t* key, const char16_t* value)
@@ -128,6 +193,7 @@ void JuxUI_SetText(const char16_t* key, const char16_t* value)
             s.catalogue.set(name, text);
         }
         s.fullRepaintNeeded = true;
+        stateChanged();
     });
 }
 
@@ -146,17 +212,22 @@ void JuxUI_LoadLanguage(const char16_t* settingsFile, const char16_t* language)
             s.catalogue.load(s.currentLanguage, &overrides);
         }
         s.fullRepaintNeeded = true;
+        stateChanged();
     });
 }
 
 int JuxUI_RunModal(void)
 {
-    return 0;
+    return guarded(__func__, 0, [] {
+        InterfaceWindow* window = InterfaceWindow::current();
+        return window ? window->runModal() : 0;
+    });
 }
 
 int JuxUI_Poll(void)
 {
     return guarded(__func__, 0, [] {
+        pumpWindow();
         std::deque<int32_t>& queue = state().actionQueue;
         if (queue.empty()) {
             return 0;
@@ -167,26 +238,52 @@ int JuxUI_Poll(void)
     });
 }
 
-int JuxUI_Confirm(int)
+int JuxUI_Confirm(int dialog)
 {
-    return 0;
+    return guarded(__func__, 0, [&] {
+        InterfaceWindow* window = InterfaceWindow::current();
+        if (!window || !(dialog == 1 || dialog == 2 || dialog == 3 || dialog == 5)) {
+            return 0;
+        }
+        return window->confirm(dialog);
+    });
 }
 
 int JuxUI_DismissMenu(void)
 {
-    return 0;
+    return guarded(__func__, 0, [] {
+        InterfaceWindow* window = InterfaceWindow::current();
+        return window && window->dismissMenu() ? 1 : 0;
+    });
 }
 
-void JuxUI_BeginClose(void) {}
+void JuxUI_BeginClose(void)
+{
+    guardedVoid(__func__, [] {
+        if (InterfaceWindow* window = InterfaceWindow::current()) {
+            window->beginClose();
+        }
+    });
+}
 
 void JuxUI_Destroy(void)
 {
-    guardedVoid(__func__, [] { state().destroyInterface(); });
+    guardedVoid(__func__, [] {
+        InterfaceWindow::destroy();
+        state().destroyInterface();
+        TextRenderer::instance().releaseCaches();
+        ReleaseSceneLayers();
+    });
 }
 
-int JuxUI_Render(const char16_t*, int, int)
+int JuxUI_Render(const char16_t* outputFile, int stateNumber, int dpi)
 {
-    return 0;
+    return guarded(__func__, 0, [&] {
+        if (!outputFile) {
+            return 0;
+        }
+        return StillRenderer::render(WideText::fromCaller(outputFile), stateNumber, dpi);
+    });
 }
 
 int JuxUI_ProcessRunning(const char16_t* mainProgram)
@@ -213,9 +310,15 @@ int JuxUI_ProcessRunning(const char16_t* mainProgram)
     });
 }
 
-int JuxUI_CloseApplication(const char16_t*)
+int JuxUI_CloseApplication(const char16_t* mainProgram)
 {
-    return 0;
+    return guarded(__func__, 0, [&] {
+        if (WideText::fromCaller(mainProgram).empty()) {
+            return 0;
+        }
+        JuxUI_ProcessRunning(mainProgram);
+        return CloseScannedApplication();
+    });
 }
 
 int JuxUI_GetProcessReport(char16_t* buffer, int capacity)

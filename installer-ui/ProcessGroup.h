@@ -40,6 +40,8 @@ public:
     const WString& installRoot() const { return m_installRoot; }
     const std::vector<ProcessReportEntry>& report() const { return m_report; }
     const std::vector<ProcessRecord>& tracked() const { return m_tracked; }
+    // The shutdown marks its requests and attempts on the records.
+    std::vector<ProcessRecord>& trackedRecords() { return m_tracked; }
     uint32_t lastError() const { return m_lastError; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <poll.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -78,6 +79,14 @@ WString ProcessInfoLine(const ProcessRecord& record)
 {
     return u"PID=" + WideText::number(record.pid) + u" parent=" + WideText::number(record.parentPid) + u" created="
         + WideText::number(record.startTicks) + u" path=\"" + record.path + u"\"";
+}
+
+int ProcessRecord::sendSignal(int signal) const
+{
+    if (m_pidfd < 0) {
+        return ESRCH;
+    }
+    return ::syscall(SYS_pidfd_send_signal, m_pidfd, signal, nullptr, 0) == 0 ? 0 : errno;
 }
 
 } // namespace juxui

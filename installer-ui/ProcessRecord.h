@@ -21,6 +21,8 @@ public:
     bool running() const;
     // The exit code when the process was a child of ours, else 0.
     uint32_t exitCode() const;
+    // Signals the process through its pidfd (never a reused PID); 0 or the errno.
+    int sendSignal(int signal) const;
 
     uint32_t pid = 0;
     uint32_t parentPid = 0;

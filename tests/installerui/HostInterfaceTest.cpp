@@ -32,15 +32,7 @@ void countNotification()
 
 std::string runCommand(const std::string& command)
 {
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char chunk[4096];
-        while (size_t got = std::fread(chunk, 1, sizeof chunk, pipe)) {
-            out.append(chunk, got);
-        }
-        ::pclose(pipe);
-    }
-    return out;
+    return commandOutput(command, false);
 }
 
 } // namespace
@@ -273,7 +265,9 @@ TEST_F(InstallerHost, WindowFunctionsGiveTheirNeutralValuesWithoutAWindow)
     EXPECT_EQ(ui.Render(nullptr, 3, 96), 0);
     EXPECT_EQ(ui.Render(u"/nonexistent/out.png", 25, -1), 0);
     EXPECT_EQ(ui.CloseApplication(nullptr), 0);
-    EXPECT_EQ(ui.CloseApplication(u"/opt/Velmo/Velmo"), 0);
+    // Without a window the shutdown runs on the caller's thread: nothing of /opt/Velmo runs, so
+    // it is quiet after half a second and succeeds.
+    EXPECT_EQ(ui.CloseApplication(u"/opt/Velmo/Velmo"), 1);
     ui.Show();
     ui.BeginClose();
     ui.Destroy();

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <chrono>
+#include <cstdio>
 #include <dirent.h>
 #include <filesystem>
 #include <fstream>
@@ -127,6 +128,22 @@ bool waitForExit(pid_t pid)
 std::string binDir()
 {
     return velmo::test::TestEnvironment::binDir().toStdString();
+}
+
+std::string commandOutput(const std::string& command, bool trim)
+{
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char chunk[4096];
+        while (size_t got = std::fread(chunk, 1, sizeof chunk, pipe)) {
+            out.append(chunk, got);
+        }
+        ::pclose(pipe);
+    }
+    while (trim && !out.empty() && (out.back() == '\n' || out.back() == ' ')) {
+        out.pop_back();
+    }
+    return out;
 }
 
 } // namespace velmo::test::installer

@@ -25,5 +25,8 @@ pid_t waitForChildOf(pid_t parent);
 // Waits until the process is gone from /proc or a zombie.
 bool waitForExit(pid_t pid);
 std::string binDir();
+// The standard output of a shell command line (test tools: identify, xdotool, xprop...); text
+// loses its trailing line breaks and blanks, binary output (trim off) stays as it came.
+std::string commandOutput(const std::string& command, bool trim = true);
 
 } // namespace velmo::test::installer
