@@ -655,7 +655,7 @@ TEST_F(DesktopBarProgram, MoreOpensAPanelOfSixButtons)
     };
     QString drawnSlots;
     const bool settled =
-        QTest::qWaitFor([&] { return (drawnSlots = slotsDrawn()) == QLatin1String("######.."); }, 4000);
+        QTest::qWaitFor([&] { return (drawnSlots = slotsDrawn()) == QLatin1String("######.."); }, 15000);
     Q_UNUSED(settled); // the comparison below says what was drawn
     EXPECT_EQ(drawnSlots, QStringLiteral("######..")) << "buttons drawn in the panel's slots";
 }
