@@ -1,6 +1,7 @@
 // The installer interface through its C functions, loaded as a setup program loads it.
 #include "InstallerFixtures.h"
 #include "JuxUIHost.h"
+#include "support/ScopedEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -257,6 +258,8 @@ TEST_F(InstallerHost, AnExceptionInsideAFunctionComesBackAsItsNeutralValue)
 
 TEST_F(InstallerHost, WindowFunctionsGiveTheirNeutralValuesWithoutAWindow)
 {
+    // No X server to open a window on, whatever the test runs under.
+    const velmo::test::ScopedEnv noDisplay("DISPLAY", nullptr);
     EXPECT_EQ(ui.Attach(0, 96), 0);
     EXPECT_EQ(ui.Create(8, 0), 0);
     EXPECT_EQ(ui.RunModal(), 0);
