@@ -37,19 +37,4 @@ views=(
 
 . "$(dirname "$0")/../private_display.sh"
 
-for compositor in plain composited; do
-    start_private_display "$compositor" 96 1280x720
-    mkdir -p "$out/$compositor"
-    for view in "${views[@]}"; do
-        name=${view%%|*}
-        read -r -a args <<<"${view#*|}"
-        for mode in light dark; do
-            extra=()
-            [ "$mode" = dark ] && extra=(--dark)
-            QT_QPA_PLATFORM=xcb timeout 30 "$bin/velmo_play_panels_demo" "${args[@]}" "${extra[@]}" \
-                --shot "$out/$compositor/$name-$mode.png" >/dev/null 2>&1 ||
-                echo "$name $mode ($compositor) failed" >&2
-        done
-    done
-    stop_private_display
-done
+render_demo_views "$bin/velmo_play_panels_demo" "$out" "${views[@]}"

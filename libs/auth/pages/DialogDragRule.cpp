@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -18,6 +19,36 @@ bool pressStartsNoDrag(const QWidget* child, const QWidget* top)
         }
     }
     return false;
+}
+
+bool BackgroundDrag::press(QWidget* window, QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || pressStartsNoDrag(window->childAt(event->pos()), window)) {
+        return false;
+    }
+    m_dragging = true;
+    m_offset = event->globalPos() - window->frameGeometry().topLeft();
+    event->accept();
+    return true;
+}
+
+bool BackgroundDrag::move(QWidget* window, QMouseEvent* event)
+{
+    if (!m_dragging || !(event->buttons() & Qt::LeftButton)) {
+        return false;
+    }
+    window->move(event->globalPos() - m_offset);
+    event->accept();
+    return true;
+}
+
+bool BackgroundDrag::release(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        return false;
+    }
+    m_dragging = false;
+    return true;
 }
 
 } // namespace JuxAuth

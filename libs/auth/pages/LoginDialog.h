@@ -1,5 +1,7 @@
 #pragma once
 
+#include "auth/pages/DialogDragRule.h"
+
 #include "auth/JuxAuthGlobal.h"
 
 #include <QDialog>
@@ -27,7 +29,7 @@ public:
     QWidget* centralCard() const { return m_central; }
     int shadowMargin() const { return m_shadowMargin; }
     double pixelRatio() const { return m_pixelRatio; }
-    bool isDragging() const { return m_dragging; }
+    bool isDragging() const { return m_drag.isDragging(); }
 
     // The window's size rule for a content height: ratio × 400 wide, never lower than
     // ratio × 620, plus the shadow margin on every side.
@@ -55,8 +57,7 @@ private:
     JuxIconButton* m_closeButton = nullptr;
     double m_pixelRatio = 1.0;
     int m_shadowMargin = 0;
-    bool m_dragging = false;
-    QPoint m_dragOffset;
+    BackgroundDrag m_drag;
     bool m_sizing = false;
 };
 

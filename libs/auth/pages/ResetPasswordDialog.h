@@ -1,5 +1,7 @@
 #pragma once
 
+#include "auth/pages/DialogDragRule.h"
+
 #include "auth/JuxAuthGlobal.h"
 
 #include <QDialog>
@@ -29,7 +31,7 @@ public:
     QString account() const { return m_account; }
     double pixelRatio() const { return m_ratio; }
     int outerMargin() const { return m_margin; }
-    bool isDragging() const { return m_dragging; }
+    bool isDragging() const { return m_drag.isDragging(); }
     ResetPasswordWidget* form() const { return m_form; }
     ResetPasswordSuccessWidget* successPage() const { return m_successPage; }
     QStackedWidget* stack() const { return m_stack; }
@@ -63,6 +65,5 @@ private:
     bool m_centred = false;
     QPoint m_centredAt;
     bool m_shownOnce = false;
-    bool m_dragging = false;
-    QPoint m_dragOffset;
+    JuxAuth::BackgroundDrag m_drag;
 };
