@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <csignal>
 #include <filesystem>
 #include <pwd.h>
@@ -211,6 +213,7 @@ TEST_F(InstallerProcesses, LogsAProcessItCannotReadOnceAndLeavesItOut)
         const int second = ui.ProcessRunning(target.c_str());
         const std::string secondLog = ui.drainLog();
         if (first != 0 || second != 0) {
+            std::fprintf(stderr, "scan as nobody: %d then %d\n%s\n", first, second, firstLog.c_str());
             ::_exit(21);
         }
         if (occurrences(firstLog, skipped) != 1) {
