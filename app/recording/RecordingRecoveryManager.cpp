@@ -15,6 +15,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace RecordingRecoveryManager {
 
@@ -60,8 +63,27 @@ QStringList findInterruptedRecordings()
     QStringList found;
     for (const char* name : {StaticDefaults::kRecordTempFile, StaticDefaults::kQuickRecordTempFile}) {
         const QString dir = getTempFileName(QString::fromLatin1(name));
-        if (QFileInfo(dir).isDir() && hasRecordingContent(dir)) {
-            found.append(dir);
+        QStringList candidates{dir};
+        // A recording started while a playback window still held the first folder went to a numbered one
+        // ("RecordTempFile_2"); the scratch clean-up would remove it, so it must be offered too.
+        const QFileInfo info(dir);
+        const QRegularExpression numbered(
+            QStringLiteral("^%1_(\\d+)$").arg(QRegularExpression::escape(info.fileName())));
+        QList<QPair<int, QString>> siblings;
+        for (const QString& entry : info.dir().entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QRegularExpressionMatch match = numbered.match(entry);
+            if (match.hasMatch()) {
+                siblings.append({match.captured(1).toInt(), info.dir().filePath(entry)});
+            }
+        }
+        std::sort(siblings.begin(), siblings.end());
+        for (const auto& sibling : qAsConst(siblings)) {
+            candidates.append(sibling.second);
+        }
+        for (const QString& candidate : qAsConst(candidates)) {
+            if (QFileInfo(candidate).isDir() && hasRecordingContent(candidate)) {
+                found.append(candidate);
+            }
         }
     }
     return found;

@@ -208,6 +208,10 @@ TEST_F(InstallerProcesses, LogsAProcessItCannotReadOnceAndLeavesItOut)
         if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) {
             ::_exit(20);
         }
+        // A chroot made in a private 0700 folder lets no other user reach /proc at all.
+        if (::access("/proc/self", X_OK) != 0) {
+            ::_exit(24);
+        }
         const int first = ui.ProcessRunning(target.c_str());
         const std::string firstLog = ui.drainLog();
         const int second = ui.ProcessRunning(target.c_str());
@@ -225,5 +229,8 @@ TEST_F(InstallerProcesses, LogsAProcessItCannotReadOnceAndLeavesItOut)
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 24) {
+        GTEST_SKIP() << "\"nobody\" cannot reach /proc on this system (a root folder it may not search)";
+    }
     EXPECT_EQ(WEXITSTATUS(status), 0) << "20 no user change, 21 counted, 22 not logged once, 23 logged again";
 }

@@ -269,7 +269,7 @@ protected:
     }
     ~Archiving() override
     {
-        for (const QString& folder : {record, quick, recovery}) {
+        for (const QString& folder : QStringList({record, quick, recovery}) + extra) {
             QDir(folder).removeRecursively();
         }
         QFile::remove(recovery);
@@ -282,6 +282,7 @@ protected:
     QString record;
     QString quick;
     QString recovery;
+    QStringList extra;
 };
 
 TEST_F(Archiving, OnlyFoldersWithRealFilesCount)
@@ -329,6 +330,29 @@ TEST_F(Archiving, BothFoldersMoveIntoOneSessionInOrder)
     RRM::collectInterruptedRecordings(out);
     EXPECT_TRUE(out.isEmpty());
     EXPECT_EQ(sessions().size(), 1) << "no empty session for nothing";
+}
+
+TEST_F(Archiving, NumberedFoldersOfRecordingsMadeBesideAHeldOneAreOfferedToo)
+{
+    // A playback window held "RecordTempFile", so the next recording took "RecordTempFile_2" and
+    // was killed; the next start's scratch clean-up would remove it unless recovery takes it first.
+    const QString second = record + "_2";
+    const QString tenth = record + "_10";
+    const QString notOurs = record + "_2b";
+    extra = QStringList({second, tenth, notOurs});
+    ASSERT_TRUE(writeFile(second + "/Screen/screen_record.mp4", "second"));
+    ASSERT_TRUE(writeFile(tenth + "/TrackManager.meta", "tenth"));
+    ASSERT_TRUE(writeFile(notOurs + "/Screen/screen_record.mp4", "other"));
+    QDir().mkpath(record + "_3/Screen"); // empty: nothing to recover
+    extra << record + "_3";
+    EXPECT_EQ(RRM::findInterruptedRecordings(), QStringList({second, tenth}));
+    QStringList out;
+    RRM::collectInterruptedRecordings(out);
+    ASSERT_EQ(out.size(), 2);
+    EXPECT_EQ(readFile(out[0] + "/Screen/screen_record.mp4"), "second");
+    EXPECT_EQ(readFile(out[1] + "/TrackManager.meta"), "tenth");
+    EXPECT_FALSE(QFile::exists(second) || QFile::exists(tenth));
+    EXPECT_TRUE(QFile::exists(notOurs + "/Screen/screen_record.mp4"));
 }
 
 TEST_F(Archiving, ATakenSessionNameGetsTheNextNumber)
