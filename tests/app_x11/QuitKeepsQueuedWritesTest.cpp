@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QImage>
-#include <QRandomGenerator>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -25,20 +24,6 @@ constexpr int kSlowSaves = 4;
 const QSize kShot(240, 135);
 constexpr int kPngSaves = 3;
 constexpr int kPins = 3;
-
-// Noise: nothing to gain for the encoders.
-QImage noise(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    QRandomGenerator random(54);
-    for (int y = 0; y < size.height(); ++y) {
-        auto* row = reinterpret_cast<quint32*>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-            row[x] = 0xff000000u | (random.generate() & 0xffffffu);
-        }
-    }
-    return image;
-}
 
 QStringList filesUnder(const QString& folder, const QString& pattern)
 {
@@ -59,7 +44,7 @@ QString shotRect(int n, QSize size)
 
 TEST(QuitKeepsQueuedWrites, EverySaveAndPinAskedForBeforeTheQuitIsWrittenWhole)
 {
-    velmo::test::PatternWindow screen(QRect(QPoint(0, 0), kScreen), noise(kScreen));
+    velmo::test::PatternWindow screen(QRect(QPoint(0, 0), kScreen), velmo::test::noiseImage(kScreen));
     screen.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
     QCoreApplication::processEvents();

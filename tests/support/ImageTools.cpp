@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRandomGenerator>
 
 namespace velmo::test {
 
@@ -65,6 +66,19 @@ QHash<QString, QJsonObject> exiftoolTags(const QStringList& paths)
         tags.insert(object.value(QStringLiteral("SourceFile")).toString(), object);
     }
     return tags;
+}
+
+QImage noiseImage(QSize size, quint32 seed)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QRandomGenerator random(seed);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* row = reinterpret_cast<quint32*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            row[x] = 0xff000000u | (random.generate() & 0xffffffu);
+        }
+    }
+    return image;
 }
 
 } // namespace velmo::test

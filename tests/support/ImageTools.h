@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QImage>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -30,5 +31,8 @@ bool pngcheckPasses(const QString& path, QString* report = nullptr);
 QJsonObject exiftoolTags(const QString& path);
 // The same for several files in one exiftool run (it starts slowly), by path as given.
 QHash<QString, QJsonObject> exiftoolTags(const QStringList& paths);
+
+// Seeded random opaque pixels: nothing for an encoder to gain, so encoding them takes a while.
+QImage noiseImage(QSize size, quint32 seed = 54);
 
 } // namespace velmo::test
