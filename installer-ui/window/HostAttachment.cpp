@@ -124,7 +124,8 @@ void HostAttachment::restore(XConnection& x)
     for (xcb_window_t child : m_shownChildren) {
         xcb_map_window(c, child);
     }
-    xcb_flush(c);
+    // Done before our connection closes: the setup program sees its window whole at once.
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
 
 } // namespace juxui
