@@ -44,16 +44,12 @@ void HostAttachment::record(XConnection& x, xcb_window_t host)
     xcb_connection_t* c = x.handle();
     m_host = host;
     m_recorded = true;
-    if (xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, host), nullptr)) {
-        m_width = geometry->width;
-        m_height = geometry->height;
-        std::free(geometry);
-    }
-    if (xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
-            c, xcb_translate_coordinates(c, host, x.screen()->root, 0, 0), nullptr)) {
-        m_x = at->dst_x;
-        m_y = at->dst_y;
-        std::free(at);
+    int left = 0, top = 0, width = 0, height = 0;
+    if (x.rootGeometry(host, left, top, width, height)) {
+        m_x = static_cast<int16_t>(left);
+        m_y = static_cast<int16_t>(top);
+        m_width = static_cast<uint16_t>(width);
+        m_height = static_cast<uint16_t>(height);
     }
     m_properties.clear();
     for (const char* name : {"_MOTIF_WM_HINTS", "WM_NORMAL_HINTS", "_NET_WM_WINDOW_OPACITY"}) {

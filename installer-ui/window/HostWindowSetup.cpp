@@ -82,17 +82,7 @@ void HostWindowSetup::placeCentred(XConnection& x, xcb_window_t host, int width,
     xcb_connection_t* c = x.handle();
     // Our own window starts at 0, 0: it is centred on the monitor that holds that point.
     int hostX = 0, hostY = 0, hostW = 1, hostH = 1;
-    if (xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, host), nullptr)) {
-        hostW = geometry->width;
-        hostH = geometry->height;
-        std::free(geometry);
-        if (xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
-                c, xcb_translate_coordinates(c, host, x.screen()->root, 0, 0), nullptr)) {
-            hostX = at->dst_x;
-            hostY = at->dst_y;
-            std::free(at);
-        }
-    }
+    x.rootGeometry(host, hostX, hostY, hostW, hostH);
     int areaX = 0, areaY = 0, areaW = 0, areaH = 0;
     x.workArea(areaX, areaY, areaW, areaH, hostX + hostW / 2, hostY + hostH / 2);
     const uint32_t geometry[] = {static_cast<uint32_t>(areaX + (areaW - width) / 2),

@@ -108,6 +108,22 @@ bool XConnection::isWindow(xcb_window_t window)
     return reply != nullptr;
 }
 
+bool XConnection::rootGeometry(xcb_window_t window, int& x, int& y, int& width, int& height)
+{
+    Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
+    Reply<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(
+        m_connection, xcb_translate_coordinates(m_connection, window, m_screen->root, 0, 0), nullptr));
+    if (!geometry || !at) {
+        return false;
+    }
+    x = at->dst_x;
+    y = at->dst_y;
+    width = geometry->width;
+    height = geometry->height;
+    return true;
+}
+
 int XConnection::resourceDpi()
 {
     Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(

@@ -32,6 +32,8 @@ public:
     void setTitle(xcb_window_t window, const std::string& utf8);
     void setClass(xcb_window_t window, const std::string& instance, const std::string& className);
     bool isWindow(xcb_window_t window);
+    // The window's place on the root window and its size; false (nothing set) when it has none.
+    bool rootGeometry(xcb_window_t window, int& x, int& y, int& width, int& height);
     // Copies the part (x, y, width, height) of a 32-bit image surface to the same place of the
     // window, in requests the server accepts.
     void putImage(xcb_window_t window, cairo_surface_t* frame, int x, int y, int width, int height);
