@@ -169,8 +169,13 @@ int JuxUI_ValidatePath(const char16_t* path, int requiredMegabytes)
 void JuxUI_SetProgress(int position, int range, const char16_t* status)
 {
     guardedVoid(__func__, [&] {
-        state().setProgress(position, range, WideText::fromCaller(status));
-        if (InterfaceWindow* window = InterfaceWindow::current()) {
+        pumpWindow();
+        InterfaceWindow* window = InterfaceWindow::current();
+        // On a progress page that shows, the bar eases to the new value; else it stands there.
+        const bool ease = window && window->easesProgress();
+        if (state().setProgress(position, range, WideText::fromCaller(status), ease, AnimatedValue::nowMs())
+            && window) {
+            window->invalidateProgress();
             window->pump(0);
         }
     });

@@ -25,10 +25,10 @@ void SharedState::setPage(int32_t requested)
     page = clamped;
 }
 
-void SharedState::setProgress(int32_t position, int32_t range, WString status)
+bool SharedState::setProgress(int32_t position, int32_t range, WString status, bool ease, double now)
 {
     if (position == progressPosition && range == progressRange && status == progressStatus) {
-        return;
+        return false;
     }
     progressPosition = position;
     progressRange = range;
@@ -38,10 +38,13 @@ void SharedState::setProgress(int32_t position, int32_t range, WString status)
         const double ratio = static_cast<double>(position) / static_cast<double>(range);
         fraction = static_cast<float>(ratio < 0.0 ? 0.0 : ratio > 1.0 ? 1.0 : ratio);
     }
-    // Without a window nothing eases: the bar stands at the value asked for.
-    shownFraction = fraction;
-    targetFraction = fraction;
-    progressDuration = 0.0;
+    if (!ease) {
+        progress.target = fraction;
+        progress.snap();
+    } else if (fraction != progress.target) {
+        progress.moveTo(fraction, now, kProgressEaseMs);
+    }
+    return true;
 }
 
 void SharedState::destroyInterface()
@@ -57,9 +60,7 @@ void SharedState::destroyInterface()
     groupCanonicalTarget.clear();
     uiReport.clear();
     uiLastError = 0;
-    shownFraction = 0.0f;
-    targetFraction = 0.0f;
-    progressDuration = 0.0;
+    progress = AnimatedValue();
     firstShowFadePending = true;
 }
 

@@ -5,6 +5,7 @@
 #include "ProcessGroup.h"
 #include "TextCatalogue.h"
 #include "WideText.h"
+#include "draw/AnimatedValue.h"
 
 #include <cstdint>
 #include <deque>
@@ -33,10 +34,8 @@ struct SharedState
     uint32_t flags = 1;
     int32_t progressPosition = 0;
     int32_t progressRange = 100;
-    float shownFraction = 0.0f;
-    float targetFraction = 0.0f;
-    double progressStart = 0.0;
-    double progressDuration = 0.0;
+    // The bar's fraction as shown (its value now) and as asked for (its target).
+    AnimatedValue progress;
     bool closing = false;
     bool animationsEnabled = true;
     bool firstShowFadePending = true;
@@ -70,9 +69,12 @@ struct SharedState
     // The page clamped to 0..10; menus and dialog close unless the page is shown already
     // with none of them open.
     void setPage(int32_t requested);
-    // Stores the values; the bar stands at position / range (0 for a range below 1), clamped
-    // to 0..1. The same three values again change nothing.
-    void setProgress(int32_t position, int32_t range, WString status);
+    // Stores the values; the bar's target is position / range (0 for a range below 1), clamped
+    // to 0..1. With `ease` a new target is reached over kProgressEaseMs from the value shown at
+    // `now`; without, the bar stands there at once. The same three values again change nothing
+    // (false).
+    bool setProgress(int32_t position, int32_t range, WString status, bool ease = false, double now = 0.0);
+    static constexpr double kProgressEaseMs = 140.0;
     // Ends the interface's interaction state; page, flags, path, progress values, texts and
     // language stay for the next interface.
     void destroyInterface();

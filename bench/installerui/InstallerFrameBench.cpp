@@ -1,11 +1,13 @@
 // One full frame of the installer's pages as the window paints them, caches warm: Welcome (its
 // 58-element scene) and Installing, at 96 and 192 dpi. A frame at 192 dpi should stay under
-// 8 ms, half the 16 ms frame interval. One cross-fade tick blends two such frames.
+// 8 ms, half the 16 ms frame interval. One cross-fade tick blends two such frames; a tick of the
+// progress bar paints only its area.
 #include "SharedState.h"
 #include "draw/DrawContext.h"
 #include "draw/ElementLayout.h"
 #include "draw/PagePainter.h"
 #include "draw/Surface.h"
+#include "window/TransitionOverlay.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +15,8 @@
 
 namespace {
 
-void paintFrame(benchmark::State& run, int page, int dpi)
+// With `clipped` only the progress area is painted, as an animation tick of the bar paints it.
+void paintFrame(benchmark::State& run, int page, int dpi, bool clipped = false)
 {
     juxui::SharedState& s = juxui::state();
     s.page = page;
@@ -27,6 +30,10 @@ void paintFrame(benchmark::State& run, int page, int dpi)
     const std::vector<juxui::UiElement> elements = juxui::ElementLayout::layOut(s);
     for (auto _ : run) {
         juxui::DrawContext context(surface.handle(), scale);
+        if (clipped) {
+            cairo_rectangle(context.cairo(), 40, 303, 641, 90);
+            cairo_clip(context.cairo());
+        }
         juxui::PagePainter(context, s, false, &elements).paintFrame();
         cairo_surface_flush(surface.handle());
         benchmark::DoNotOptimize(cairo_image_surface_get_data(surface.handle()));
@@ -43,6 +50,11 @@ void BM_InstallerFrameInstalling(benchmark::State& run)
     paintFrame(run, 2, static_cast<int>(run.range(0)));
 }
 
+void BM_InstallerProgressTick(benchmark::State& run)
+{
+    paintFrame(run, 2, static_cast<int>(run.range(0)), true);
+}
+
 // One tick of a page change's cross-fade: the old frame, the new one over it at the blend value.
 void BM_InstallerCrossFadeTick(benchmark::State& run)
 {
@@ -57,15 +69,7 @@ void BM_InstallerCrossFadeTick(benchmark::State& run)
         return;
     }
     for (auto _ : run) {
-        cairo_t* cr = cairo_create(composed.handle());
-        cairo_set_source_surface(cr, oldFrame.handle(), 0, 0);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_paint(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        cairo_set_source_surface(cr, newFrame.handle(), 0, 0);
-        cairo_paint_with_alpha(cr, 0.5);
-        cairo_destroy(cr);
-        cairo_surface_flush(composed.handle());
+        juxui::TransitionOverlay::compose(oldFrame.handle(), newFrame.handle(), composed.handle(), 0.5f);
         benchmark::DoNotOptimize(cairo_image_surface_get_data(composed.handle()));
     }
 }
@@ -75,3 +79,4 @@ void BM_InstallerCrossFadeTick(benchmark::State& run)
 BENCHMARK(BM_InstallerCrossFadeTick)->Arg(96)->Arg(192)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InstallerFrameWelcome)->Arg(96)->Arg(192)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InstallerFrameInstalling)->Arg(96)->Arg(192)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InstallerProgressTick)->Arg(96)->Arg(192)->Unit(benchmark::kMillisecond);

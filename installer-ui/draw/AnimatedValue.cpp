@@ -24,8 +24,37 @@ void AnimatedValue::moveTo(float newTarget, double now, double durationMs)
     duration = durationMs;
 }
 
+namespace {
+double (*g_clock)() = nullptr;
+}
+
+bool AnimatedValue::snapIfEnded(double now)
+{
+    if (duration <= 0.0) {
+        return false;
+    }
+    if (!running(now)) {
+        snap();
+    }
+    return true;
+}
+
+void AnimatedValue::snap()
+{
+    start = target;
+    duration = 0.0;
+}
+
+void AnimatedValue::setClock(double (*clock)())
+{
+    g_clock = clock;
+}
+
 double AnimatedValue::nowMs()
 {
+    if (g_clock) {
+        return g_clock();
+    }
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 

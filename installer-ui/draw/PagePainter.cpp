@@ -11,7 +11,6 @@
 #include "../SharedState.h"
 
 #include <array>
-#include <chrono>
 #include <cmath>
 
 namespace juxui {
@@ -24,6 +23,7 @@ PagePainter::PagePainter(DrawContext& context, const SharedState& state, bool st
     , m_state(state)
     , m_still(still)
     , m_elements(elements)
+    , m_now(AnimatedValue::nowMs())
 {
 }
 
@@ -32,11 +32,10 @@ void PagePainter::paintElements(const std::vector<UiElement>& list, Which which)
 {
     const float legalSize = m_state.page == 0 ? LegalLine::measure().size : 12.0f;
     ElementPainter painter(m_context, m_state, legalSize);
-    const double now = AnimatedValue::nowMs();
     for (const UiElement& element : list) {
         if (which(element)) {
             painter.paint(element, m_still ? ElementPainter::stillValues(element, false, false)
-                                           : ElementPainter::liveValues(element, now));
+                                           : ElementPainter::liveValues(element, m_now));
         }
     }
 }
@@ -49,7 +48,7 @@ const char16_t* PagePainter::titleKey(int32_t page)
 float PagePainter::progressFraction() const
 {
     if (!m_still) {
-        return m_state.shownFraction;
+        return m_state.progress.at(m_now);
     }
     if (m_state.progressRange < 1) {
         return 0.0f;
@@ -352,10 +351,7 @@ void PagePainter::dialogOverlay()
         c.roundedRect(148, 310, 424, 3, 0xFFDDE5F0, 1.5f);
         float e = 248;
         if (!m_still) {
-            const double ms = std::chrono::duration<double, std::milli>(
-                                  std::chrono::steady_clock::now().time_since_epoch())
-                                  .count();
-            e = static_cast<float>(148 + 165 * (1 - std::cos(M_PI * std::fmod(ms, 1700.0) / 850.0)));
+            e = static_cast<float>(148 + 165 * (1 - std::cos(M_PI * std::fmod(m_now, 1700.0) / 850.0)));
         }
         c.roundedRect(e, 310, 94, 3, kAccent, 1.5f);
     }

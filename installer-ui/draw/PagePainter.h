@@ -24,7 +24,7 @@ public:
     // The window's title key: the uninstall title only on pages 5, 6, 7 and 9.
     static const char16_t* titleKey(int32_t page);
     // The bar's fraction: position / range clamped to 0..1 (0 for a range below 1) when still,
-    // else the eased value.
+    // else the eased value at the frame's time.
     float progressFraction() const;
 
 private:
@@ -51,6 +51,8 @@ private:
     const SharedState& m_state;
     bool m_still;
     const std::vector<UiElement>* m_elements;
+    // One time for the whole frame, so every animated value of it belongs to the same moment.
+    double m_now;
 };
 
 } // namespace juxui

@@ -1,5 +1,7 @@
 #include "InterfaceWindow.h"
 
+#include "HostWindowSetup.h"
+
 #include "../ChildProgram.h"
 #include "../NativeLogQueue.h"
 #include "../PathTools.h"
@@ -12,12 +14,12 @@
 #include "../draw/TextRenderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <poll.h>
 #include <unistd.h>
-#include <xcb/shape.h>
 #include <xkbcommon/xkbcommon-keysyms.h>
 
 namespace juxui {
@@ -27,6 +29,14 @@ namespace {
 std::unique_ptr<InterfaceWindow> g_window;
 
 constexpr float kEditorX = 84, kEditorY = 188, kEditorW = 470, kEditorH = 23;
+// What animates apart from elements: the progress area of pages 2 and 6, the closing card's bar.
+constexpr float kProgressArea[4] = {40, 303, 681, 393};
+constexpr float kClosingBar[4] = {148, 310, 573, 314};
+
+double realMs()
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 xcb_window_t makeChild(xcb_connection_t* c, xcb_window_t parent, uint16_t windowClass, int x, int y, int w, int h,
                        uint32_t eventMask)
@@ -67,27 +77,9 @@ int InterfaceWindow::create(int32_t page, int dpi)
     SharedState& s = state();
     s.page = page < 0 ? 0 : page > SharedState::kLastPage ? SharedState::kLastPage : page;
     xcb_connection_t* c = window->m_x.handle();
-    const xcb_window_t host = xcb_generate_id(c);
-    const uint32_t values[] = {window->m_x.screen()->white_pixel,
-                               XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_FOCUS_CHANGE};
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, host, window->m_x.screen()->root, 0, 0, 720, 480, 0,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK,
-                      values);
     // The title follows the drawn title: the uninstall title only on the uninstall pages.
-    window->m_x.setTitle(host, WideText::toUtf8(s.catalogue.lookup(PagePainter::titleKey(s.page))));
-    window->m_x.setClass(host, "velmo-installer", "Velmo.VectorInstaller.Window");
-    // Undecorated: Motif hints with no decorations.
-    const uint32_t motif[] = {2, 0, 0, 0, 0};
-    window->m_x.setProperty(host, "_MOTIF_WM_HINTS", "_MOTIF_WM_HINTS", 32, motif, 5);
-    const xcb_atom_t deleteWindow = window->m_x.atom("WM_DELETE_WINDOW");
-    window->m_x.setProperty(host, "WM_PROTOCOLS", "ATOM", 32, &deleteWindow, 1);
-    // Takes keyboard input (ICCCM input hint): the window manager gives it the focus.
-    const uint32_t wmHints[9] = {1, 1, 0, 0, 0, 0, 0, 0, 0};
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, host, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, wmHints);
-    const uint32_t pid = static_cast<uint32_t>(::getpid());
-    window->m_x.setProperty(host, "_NET_WM_PID", "CARDINAL", 32, &pid, 1);
-    const xcb_atom_t normal = window->m_x.atom("_NET_WM_WINDOW_TYPE_NORMAL");
-    window->m_x.setProperty(host, "_NET_WM_WINDOW_TYPE", "ATOM", 32, &normal, 1);
+    const xcb_window_t host = HostWindowSetup::createOwn(
+        window->m_x, WideText::toUtf8(s.catalogue.lookup(PagePainter::titleKey(s.page))));
     if (!window->setUp(host, true, dpi)) {
         xcb_destroy_window(c, host);
         xcb_flush(c);
@@ -104,19 +96,9 @@ int InterfaceWindow::attach(uint32_t host, int dpi)
     if (!window->m_x.ok() || !window->m_x.isWindow(host)) {
         return 0;
     }
-    xcb_connection_t* c = window->m_x.handle();
-    const uint32_t mask[] = {XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_FOCUS_CHANGE};
-    xcb_change_window_attributes(c, host, XCB_CW_EVENT_MASK, mask);
-    // The borrowed window becomes ours to draw in: undecorated, its own children hidden.
-    const uint32_t motif[] = {2, 0, 0, 0, 0};
-    window->m_x.setProperty(host, "_MOTIF_WM_HINTS", "_MOTIF_WM_HINTS", 32, motif, 5);
-    if (xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, host), nullptr)) {
-        const xcb_window_t* children = xcb_query_tree_children(tree);
-        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
-            xcb_unmap_window(c, children[i]);
-        }
-        std::free(tree);
-    }
+    // Everything changed below is put back when the interface ends.
+    window->m_attachment.record(window->m_x, host);
+    HostWindowSetup::borrow(window->m_x, host);
     if (!window->setUp(host, false, dpi)) {
         return 0;
     }
@@ -129,6 +111,12 @@ bool InterfaceWindow::setUp(xcb_window_t host, bool owns, int dpi)
     xcb_connection_t* c = m_x.handle();
     m_host = host;
     m_owns = owns;
+    m_transition = std::make_unique<TransitionOverlay>(m_x);
+    if (xcb_get_window_attributes_reply_t* attributes =
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, host), nullptr)) {
+        m_hostMapped = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(attributes);
+    }
     if (dpi < 1) {
         dpi = m_x.resourceDpi();
         dpi = dpi > 0 ? dpi : 96;
@@ -136,6 +124,7 @@ bool InterfaceWindow::setUp(xcb_window_t host, bool owns, int dpi)
     m_scale = std::clamp(dpi / 96.0f, 0.75f, 4.0f);
     m_width = static_cast<int>(720 * m_scale);
     m_height = static_cast<int>(480 * m_scale);
+    m_repaint.setBounds(m_width, m_height);
     SharedState& s = state();
     s.scale = m_scale;
     s.hasView = true;
@@ -143,37 +132,8 @@ bool InterfaceWindow::setUp(xcb_window_t host, bool owns, int dpi)
     s.hostWindow = host;
     s.closing = false;
     s.fullRepaintNeeded = true;
-    // Centred on the monitor that holds the host's centre (our own window starts at 0, 0).
-    int hostX = 0, hostY = 0, hostW = 1, hostH = 1;
-    if (xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, host), nullptr)) {
-        hostW = geometry->width;
-        hostH = geometry->height;
-        std::free(geometry);
-        if (xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
-                c, xcb_translate_coordinates(c, host, m_x.screen()->root, 0, 0), nullptr)) {
-            hostX = at->dst_x;
-            hostY = at->dst_y;
-            std::free(at);
-        }
-    }
-    int areaX = 0, areaY = 0, areaW = 0, areaH = 0;
-    m_x.workArea(areaX, areaY, areaW, areaH, hostX + hostW / 2, hostY + hostH / 2);
-    const uint32_t geometry[] = {static_cast<uint32_t>(areaX + (areaW - m_width) / 2),
-                                 static_cast<uint32_t>(areaY + (areaH - m_height) / 2), static_cast<uint32_t>(m_width),
-                                 static_cast<uint32_t>(m_height)};
-    xcb_configure_window(c, host,
-                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
-                         geometry);
-    // The window manager keeps a client where it asks to be (openbox otherwise cascades it).
-    uint32_t hints[18] = {};
-    hints[0] = 1u | 4u | 16u | 32u; // USPosition, PPosition... user position, min and max size
-    hints[1] = geometry[0];
-    hints[2] = geometry[1];
-    hints[5] = hints[7] = static_cast<uint32_t>(m_width);
-    hints[6] = hints[8] = static_cast<uint32_t>(m_height);
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, host, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18,
-                        hints);
-    applyShape();
+    HostWindowSetup::placeCentred(m_x, host, m_width, m_height);
+    HostWindowSetup::roundCorners(m_x, host, m_width, m_height, m_scale);
     // The first show fades in; until then the window is transparent.
     m_animations = readAnimationsSetting();
     s.animationsEnabled = m_animations;
@@ -198,45 +158,20 @@ bool InterfaceWindow::readAnimationsSetting()
     return !(outcome.exited && outcome.exitCode == 0 && outcome.output.rfind("false", 0) == 0);
 }
 
-void InterfaceWindow::setOpacity(double value)
-{
-    const uint32_t opacity = static_cast<uint32_t>(std::lround(std::clamp(value, 0.0, 1.0) * 4294967295.0));
-    m_x.setProperty(m_host, "_NET_WM_WINDOW_OPACITY", "CARDINAL", 32, &opacity, 1);
-}
-
-void InterfaceWindow::applyShape()
-{
-    const xcb_query_extension_reply_t* shape = xcb_get_extension_data(m_x.handle(), &xcb_shape_id);
-    if (!shape || !shape->present) {
-        return;
-    }
-    // Rounded corners: one rectangle per row of the corner band, the rest as one block.
-    const int radius = std::max(1, static_cast<int>(8 * m_scale) / 2);
-    std::vector<xcb_rectangle_t> rows;
-    for (int y = 0; y < radius; ++y) {
-        const double dy = radius - y - 0.5;
-        const int inset = static_cast<int>(std::lround(radius - std::sqrt(std::max(0.0, radius * radius - dy * dy))));
-        const auto width = static_cast<uint16_t>(std::max(0, m_width - 2 * inset));
-        rows.push_back({static_cast<int16_t>(inset), static_cast<int16_t>(y), width, 1});
-        rows.push_back({static_cast<int16_t>(inset), static_cast<int16_t>(m_height - 1 - y), width, 1});
-    }
-    rows.push_back({0, static_cast<int16_t>(radius), static_cast<uint16_t>(m_width),
-                    static_cast<uint16_t>(std::max(0, m_height - 2 * radius))});
-    xcb_shape_rectangles(m_x.handle(), XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED, m_host, 0,
-                         0, static_cast<uint32_t>(rows.size()), rows.data());
-}
-
 InterfaceWindow::~InterfaceWindow()
 {
     if (!m_x.ok()) {
         return;
     }
     xcb_connection_t* c = m_x.handle();
+    m_transition.reset();
     if (m_view && !m_hostGone) {
         xcb_destroy_window(c, m_view);
     }
     if (m_owns && m_host && !m_hostGone) {
         xcb_destroy_window(c, m_host);
+    } else if (!m_owns && !m_hostGone) {
+        m_attachment.restore(m_x);
     }
     xcb_flush(c);
 }
@@ -268,11 +203,14 @@ void InterfaceWindow::show()
     xcb_connection_t* c = m_x.handle();
     const uint32_t above[] = {XCB_STACK_MODE_ABOVE};
     xcb_configure_window(c, m_view, XCB_CONFIG_WINDOW_STACK_MODE, above);
+    if (transitionWindow()) {
+        xcb_configure_window(c, transitionWindow(), XCB_CONFIG_WINDOW_STACK_MODE, above);
+    }
     xcb_map_window(c, m_view);
     if (m_owns) {
         xcb_map_window(c, m_host);
     }
-    m_needsPaint = true;
+    m_repaint.invalidateAll();
     xcb_flush(c);
     pump(0);
 }
@@ -284,11 +222,14 @@ void InterfaceWindow::beginClose()
     }
     m_closing = true;
     state().closing = true;
-    if (alive() && m_animations && !m_fadePending) {
-        // Fade out over 120 ms from where the fade stands, on this thread.
+    if (m_transition) {
+        m_transition->stop();
+    }
+    if (alive() && m_animations && !m_fadePending && m_hostMapped) {
+        // Fade out over 120 ms from where the fade stands, on this thread, in real time.
         const double from = m_fade.at(AnimatedValue::nowMs());
-        const double start = AnimatedValue::nowMs();
-        for (double t = 0; t < 120; t = AnimatedValue::nowMs() - start) {
+        const double start = realMs();
+        for (double t = 0; t < 120; t = realMs() - start) {
             setOpacity(from * (1 - (t / 120) * (t / 120)));
             xcb_flush(m_x.handle());
             ::usleep(16000);
@@ -363,32 +304,62 @@ void InterfaceWindow::rebuild()
             setFocus(static_cast<int>(i));
         }
     }
-    m_needsPaint = true;
+    m_repaint.invalidateAll();
     xcb_flush(c);
 }
 
 void InterfaceWindow::prepareCrossFade()
 {
-    if (!m_animations || m_closing || !m_painted || m_fadePending) {
-        return;
-    }
-    const double now = AnimatedValue::nowMs();
-    // A fade still running hands its blended frame on as the old one.
-    cairo_surface_t* shown = m_blend.running(now) && m_composed.handle() ? m_composed.handle() : m_backBuffer.handle();
-    if (!shown || !m_oldFrame.ensure(m_width, m_height)) {
-        return;
-    }
-    cairo_t* cr = cairo_create(m_oldFrame.handle());
-    cairo_set_source_surface(cr, shown, 0, 0);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
-    cairo_destroy(cr);
     const SharedState& s = state();
-    const bool overlay = s.dialog != 0 || s.languageMenuOpen || s.titleMenuOpen;
-    m_blend.start = 0.0f;
-    m_blend.target = 1.0f;
-    m_blend.startTime = now;
-    m_blend.duration = overlay ? 140.0 : 180.0;
+    const bool overlayNow = s.dialog != 0 || s.languageMenuOpen || s.titleMenuOpen;
+    const bool overlayBefore = m_hadOverlay;
+    m_hadOverlay = overlayNow;
+    if (!m_animations || m_closing || !m_painted || m_fadePending || !m_hostMapped || !m_transition) {
+        return;
+    }
+    // A fade still running hands its blended frame on as the old one.
+    cairo_surface_t* shown = m_transition->active() ? m_transition->composed() : m_backBuffer.handle();
+    if (m_transition->prepare(m_host, shown, m_width, m_height)) {
+        m_crossFadeMs = overlayBefore || overlayNow ? 140.0 : 180.0;
+    }
+}
+
+void InterfaceWindow::invalidateElement(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_elements.size())) {
+        return;
+    }
+    // A pixel round the box for the outline's anti-aliasing.
+    const UiElement& e = m_elements[static_cast<size_t>(index)];
+    m_repaint.invalidate(DeviceRect::fromLogical(e.left - 1, e.top - 1, e.right + 1, e.bottom + 1, m_scale));
+}
+
+void InterfaceWindow::invalidateEditor()
+{
+    m_repaint.invalidate(
+        DeviceRect::fromLogical(kEditorX - 2, kEditorY - 2, kEditorX + kEditorW + 2, kEditorY + kEditorH + 2, m_scale));
+}
+
+void InterfaceWindow::invalidateProgress()
+{
+    // Under a dialog the page shows through the scrim, its bar too.
+    const SharedState& s = state();
+    if (s.page == 2 || s.page == 6) {
+        m_repaint.invalidate(DeviceRect::fromLogical(kProgressArea[0], kProgressArea[1], kProgressArea[2],
+                                                     kProgressArea[3], m_scale));
+    }
+}
+
+bool InterfaceWindow::easesProgress() const
+{
+    const SharedState& s = state();
+    return alive() && m_animations && !m_closing && m_hostMapped && (s.page == 2 || s.page == 6);
+}
+
+void InterfaceWindow::repaint()
+{
+    m_repaint.invalidateAll();
+    paint();
 }
 
 void InterfaceWindow::paint()
@@ -396,10 +367,32 @@ void InterfaceWindow::paint()
     if (!alive() || !m_backBuffer.ensure(m_width, m_height)) {
         return;
     }
+    m_repaint.setBounds(m_width, m_height);
+    const bool full = m_repaint.fullPending() || !m_painted;
+    if (!full && !m_repaint.pending()) {
+        return;
+    }
+    if (!m_painted) {
+        m_repaint.invalidateAll();
+    }
+    const std::vector<DeviceRect> due = m_repaint.take();
     {
         DrawContext context(m_backBuffer.handle(), m_scale);
         if (!context.valid()) {
             return;
+        }
+        if (!full) {
+            // Everything is drawn as for a whole frame, but only inside the rectangles due, so
+            // the pixels there are exactly those of a full paint.
+            cairo_t* cr = context.cairo();
+            cairo_matrix_t matrix;
+            cairo_get_matrix(cr, &matrix);
+            cairo_identity_matrix(cr);
+            for (const DeviceRect& r : due) {
+                cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+            }
+            cairo_clip(cr);
+            cairo_set_matrix(cr, &matrix);
         }
         PagePainter(context, state(), false, &m_elements).paintFrame();
         if (m_editor && m_focus == kEditorFocus) {
@@ -424,25 +417,14 @@ void InterfaceWindow::paint()
         }
     }
     cairo_surface_flush(m_backBuffer.handle());
-    const double now = AnimatedValue::nowMs();
-    if (m_blend.duration > 0 && m_blend.running(now) && m_composed.ensure(m_width, m_height)) {
-        // The cross-fade: the old frame with the new one over it at the eased blend value.
-        cairo_t* cr = cairo_create(m_composed.handle());
-        cairo_set_source_surface(cr, m_oldFrame.handle(), 0, 0);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_paint(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        cairo_set_source_surface(cr, m_backBuffer.handle(), 0, 0);
-        cairo_paint_with_alpha(cr, m_blend.at(now));
-        cairo_destroy(cr);
-        cairo_surface_flush(m_composed.handle());
-        putImage(m_composed.handle());
-    } else {
-        m_blend.duration = 0;
-        putImage(m_backBuffer.handle());
+    for (const DeviceRect& r : due) {
+        present(r);
     }
     m_painted = true;
-    m_needsPaint = false;
+    if (m_transition && m_transition->prepared()) {
+        // The new frame is painted under the overlay: now it fades in over the old one.
+        m_transition->start(m_backBuffer.handle(), AnimatedValue::nowMs(), animationMs(m_crossFadeMs));
+    }
     if (m_fadePending && !m_closing) {
         // Painted while still transparent: now fade in.
         m_fadePending = false;
@@ -451,36 +433,51 @@ void InterfaceWindow::paint()
     }
 }
 
-void InterfaceWindow::putImage(cairo_surface_t* frame)
+void InterfaceWindow::present(const DeviceRect& rect)
 {
-    xcb_connection_t* c = m_x.handle();
-    const int stride = cairo_image_surface_get_stride(frame);
-    const uint8_t* pixels = cairo_image_surface_get_data(frame);
-    const uint32_t maxBytes = xcb_get_maximum_request_length(c) * 4u - 64u;
-    const int rowsPerRequest = std::max(1, static_cast<int>(maxBytes / static_cast<uint32_t>(stride)));
-    xcb_gcontext_t gc = xcb_generate_id(c);
-    xcb_create_gc(c, gc, m_view, 0, nullptr);
-    for (int y = 0; y < m_height; y += rowsPerRequest) {
-        const int rows = std::min(rowsPerRequest, m_height - y);
-        xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, m_view, gc, static_cast<uint16_t>(stride / 4),
-                      static_cast<uint16_t>(rows), 0, static_cast<int16_t>(y), 0, m_x.screen()->root_depth,
-                      static_cast<uint32_t>(stride * rows), pixels + static_cast<ptrdiff_t>(stride) * y);
+    m_x.putImage(m_view, m_backBuffer.handle(), rect.x, rect.y, rect.width, rect.height);
+    m_repaint.recordSent(rect);
+}
+
+void InterfaceWindow::tickAnimations(double now)
+{
+    SharedState& s = state();
+    // A value is painted while it eases and once more at its end, then rests.
+    for (size_t i = 0; i < m_elements.size(); ++i) {
+        UiElement& e = m_elements[i];
+        bool moved = false;
+        for (AnimatedValue* value : {&e.hover, &e.press, &e.focus, &e.check}) {
+            moved = value->snapIfEnded(now) || moved;
+        }
+        if (moved) {
+            invalidateElement(static_cast<int>(i));
+        }
     }
-    xcb_free_gc(c, gc);
-    xcb_flush(c);
+    if (s.progress.snapIfEnded(now)) {
+        invalidateProgress();
+    }
+    if (s.dialog == 4) {
+        m_repaint.invalidate(DeviceRect::fromLogical(kClosingBar[0], kClosingBar[1], kClosingBar[2], kClosingBar[3],
+                                                     m_scale));
+    }
+    if (m_transition && m_transition->active() && !m_transition->prepared() && !m_transition->tick(now)) {
+        // The fade has ended and the overlay is gone: the view shows what lay under it.
+        present({0, 0, m_width, m_height});
+    }
 }
 
 bool InterfaceWindow::animating(double now) const
 {
-    if (m_fade.running(now) || m_blend.running(now)) {
+    const SharedState& s = state();
+    if (m_fade.running(now) || (m_transition && m_transition->active()) || s.progress.pending() || s.dialog == 4) {
         return true;
     }
     for (const UiElement& e : m_elements) {
-        if (e.hover.running(now) || e.press.running(now) || e.focus.running(now) || e.check.running(now)) {
+        if (e.hover.pending() || e.press.pending() || e.focus.pending() || e.check.pending()) {
             return true;
         }
     }
-    return state().dialog == 4;
+    return false;
 }
 
 void InterfaceWindow::pump(int waitMs)
@@ -517,12 +514,8 @@ void InterfaceWindow::pump(int waitMs)
             m_fade.duration = 0;
         }
     }
-    // One more paint after the last animation ends, so values stop at their targets.
-    const bool moving = animating(now);
-    if (m_needsPaint || moving || m_wasAnimating) {
-        paint();
-    }
-    m_wasAnimating = moving;
+    tickAnimations(now);
+    paint();
 }
 
 int InterfaceWindow::elementAt(xcb_window_t window) const
@@ -541,9 +534,30 @@ void InterfaceWindow::handle(xcb_generic_event_t* event)
     case 0:
         // An X error for a request of ours (a window already gone): never fatal.
         break;
-    case XCB_EXPOSE:
-        m_needsPaint = true;
+    case XCB_EXPOSE: {
+        auto* expose = reinterpret_cast<xcb_expose_event_t*>(event);
+        if (m_transition && expose->window == m_transition->window()) {
+            m_transition->expose(AnimatedValue::nowMs());
+        } else if (expose->window == m_view && m_painted) {
+            // What the server lost comes from the back buffer as it stands.
+            present({expose->x, expose->y, expose->width, expose->height});
+        } else {
+            m_repaint.invalidateAll();
+        }
         break;
+    }
+    case XCB_MAP_NOTIFY:
+    case XCB_UNMAP_NOTIFY: {
+        const bool mapped = (event->response_type & 0x7F) == XCB_MAP_NOTIFY;
+        if (reinterpret_cast<xcb_map_notify_event_t*>(event)->window == m_host) {
+            m_hostMapped = mapped;
+            if (!mapped && m_transition) {
+                // Hidden or minimised: no fade runs behind the user's back.
+                m_transition->stop();
+            }
+        }
+        break;
+    }
     case XCB_KEY_PRESS:
         handleKey(reinterpret_cast<xcb_key_press_event_t*>(event));
         break;
@@ -608,7 +622,7 @@ void InterfaceWindow::handleCrossing(xcb_window_t window, bool entered)
     if (!entered && m_pressed == index) {
         e.press.moveTo(0.0f, AnimatedValue::nowMs(), animationMs(100));
     }
-    m_needsPaint = true;
+    invalidateElement(index);
 }
 
 void InterfaceWindow::handleButton(xcb_button_press_event_t* event, bool press)
@@ -638,7 +652,7 @@ void InterfaceWindow::handleButton(xcb_button_press_event_t* event, bool press)
         }
         setFocus(kEditorFocus);
         m_pathEditor.placeAtEnd(s.installPath);
-        m_needsPaint = true;
+        invalidateEditor();
         return;
     }
     const int index = elementAt(event->event);
@@ -653,11 +667,13 @@ void InterfaceWindow::handleButton(xcb_button_press_event_t* event, bool press)
         } else if (m_pressed == index) {
             e.press.moveTo(0.0f, now, animationMs(100));
             m_pressed = -1;
+            invalidateElement(index);
             if (e.hovered || event->event_x >= 0) {
                 perform(e.action);
             }
+            return;
         }
-        m_needsPaint = true;
+        invalidateElement(index);
         return;
     }
     if (!press || event->event != m_view) {
@@ -668,42 +684,18 @@ void InterfaceWindow::handleButton(xcb_button_press_event_t* event, bool press)
     } else if (s.languageMenuOpen) {
         perform(14);
     } else if (s.dialog == 0 && event->event_y < static_cast<int>(44 * m_scale)) {
-        startDrag(event->root_x, event->root_y);
+        HostWindowSetup::startMove(m_x, m_host, event->root_x, event->root_y);
     }
 }
 
-void InterfaceWindow::startDrag(int16_t rootX, int16_t rootY)
+void InterfaceWindow::setOpacity(double value)
 {
-    xcb_connection_t* c = m_x.handle();
-    xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
-    xcb_client_message_event_t message {};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = m_host;
-    message.type = m_x.atom("_NET_WM_MOVERESIZE");
-    message.data.data32[0] = static_cast<uint32_t>(rootX);
-    message.data.data32[1] = static_cast<uint32_t>(rootY);
-    message.data.data32[2] = 8; // move
-    message.data.data32[3] = 1; // left button
-    message.data.data32[4] = 1; // normal application
-    xcb_send_event(c, 0, m_x.screen()->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(c);
+    HostWindowSetup::setOpacity(m_x, m_host, value);
 }
 
 void InterfaceWindow::minimize()
 {
-    xcb_client_message_event_t message {};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = m_host;
-    message.type = m_x.atom("WM_CHANGE_STATE");
-    message.data.data32[0] = 3; // IconicState
-    xcb_send_event(m_x.handle(), 0, m_x.screen()->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(m_x.handle());
+    HostWindowSetup::minimize(m_x, m_host);
 }
 
 void InterfaceWindow::requestClose()
@@ -740,8 +732,10 @@ void InterfaceWindow::setCues(bool shown)
     const double now = AnimatedValue::nowMs();
     for (size_t i = 0; i < m_elements.size(); ++i) {
         m_elements[i].focus.moveTo(shown && static_cast<int>(i) == m_focus ? 1.0f : 0.0f, now, animationMs(100));
+        if (m_elements[i].focus.pending()) {
+            invalidateElement(static_cast<int>(i));
+        }
     }
-    m_needsPaint = true;
 }
 
 void InterfaceWindow::setFocus(int index)
@@ -750,11 +744,15 @@ void InterfaceWindow::setFocus(int index)
     if (m_focus >= 0 && m_focus < static_cast<int>(m_elements.size())) {
         m_elements[static_cast<size_t>(m_focus)].focus.moveTo(0.0f, now, animationMs(100));
     }
+    invalidateElement(m_focus);
+    if (m_focus == kEditorFocus || index == kEditorFocus) {
+        invalidateEditor();
+    }
     m_focus = index;
     if (index >= 0 && index < static_cast<int>(m_elements.size())) {
         m_elements[static_cast<size_t>(index)].focus.moveTo(m_cues ? 1.0f : 0.0f, now, animationMs(100));
     }
-    m_needsPaint = true;
+    invalidateElement(index);
 }
 
 void InterfaceWindow::focusAction(int32_t action)
@@ -839,7 +837,7 @@ void InterfaceWindow::handleKey(xcb_key_press_event_t* event)
 
 void InterfaceWindow::afterPathEdit(bool changed)
 {
-    m_needsPaint = true;
+    m_repaint.invalidateAll();
     if (changed && state().page == 10 && !m_pathEdited) {
         // The first edit on the path error page enables the start button.
         m_pathEdited = true;
@@ -877,12 +875,12 @@ void InterfaceWindow::pasteClipboard()
 void InterfaceWindow::animateChecks(int32_t action, float target)
 {
     const double now = AnimatedValue::nowMs();
-    for (UiElement& e : m_elements) {
-        if (e.action == action) {
-            e.check.moveTo(target, now, animationMs(120));
+    for (size_t i = 0; i < m_elements.size(); ++i) {
+        if (m_elements[i].action == action) {
+            m_elements[i].check.moveTo(target, now, animationMs(120));
+            invalidateElement(static_cast<int>(i));
         }
     }
-    m_needsPaint = true;
 }
 
 void InterfaceWindow::openTitleMenu(float x, float y)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "HostAttachment.h"
 #include "PathEditor.h"
+#include "RepaintTracker.h"
+#include "TransitionOverlay.h"
 #include "XConnection.h"
 #include "../draw/Surface.h"
 #include "../draw/AnimatedValue.h"
@@ -14,8 +17,9 @@ namespace juxui {
 
 // The interface's window on the library's own X connection: its own undecorated top-level
 // window (or a borrowed one of the setup program), the view child that shows the pages, one
-// input-only child per element, focus and Tab order of our own, the one-line path editor, and
-// the event handling of the modal loops. Everything is painted into one back buffer.
+// input-only child per element, the cross-fade overlay, focus and Tab order of our own, the
+// one-line path editor, and the event handling of the modal loops. Everything is painted into
+// one back buffer; a change of state repaints it whole, animations only what they move.
 class InterfaceWindow
 {
 public:
@@ -54,17 +58,31 @@ public:
     bool pathEdited() const { return m_pathEdited; }
     // While running copies are closed, Esc dismisses nothing.
     void setShutdownRunning(bool running) { m_shutdownRunning = running; }
-    void repaint() { paint(); }
+    // After a change the frame shows at once (the phase of the closing card).
+    void repaint();
+    // The bar moves (or its status line changes): only its area is painted again.
+    void invalidateProgress();
+    // A new progress value eases to its target while the window shows a progress page.
+    bool easesProgress() const;
     xcb_window_t hostWindow() const { return m_host; }
     xcb_window_t viewWindow() const { return m_view; }
+    xcb_window_t transitionWindow() const { return m_transition ? m_transition->window() : 0; }
+    // What was sent to the view, for checking that animations send only what they move.
+    RepaintTracker& repaints() { return m_repaint; }
+    // The frame as the view was last painted.
+    cairo_surface_t* backBuffer() const { return m_backBuffer.handle(); }
 
 private:
     InterfaceWindow() = default;
     bool setUp(xcb_window_t host, bool owns, int dpi);
     void paint();
-    void putImage(cairo_surface_t* frame);
+    void present(const DeviceRect& rect);
     // Keeps the frame on screen as the old frame of a cross-fade to what the change brings.
     void prepareCrossFade();
+    // One step of every animation: what moved is marked for painting, values at their end snap.
+    void tickAnimations(double now);
+    void invalidateElement(int index);
+    void invalidateEditor();
     void handle(xcb_generic_event_t* event);
     void handleKey(xcb_key_press_event_t* event);
     bool handleEditorKey(uint32_t sym, const std::string& text);
@@ -79,13 +97,11 @@ private:
     void insertText(const std::u16string& text);
     // After an edit of the path: repaint; the first change on page 10 enables the start button.
     void afterPathEdit(bool changed);
-    void startDrag(int16_t rootX, int16_t rootY);
     int elementAt(xcb_window_t window) const;
     bool editorShown() const;
     bool animating(double now) const;
     double animationMs(double ms) const { return m_animations ? ms : 0.0; }
     void destroyElementWindows();
-    void applyShape();
     // _NET_WM_WINDOW_OPACITY of the host, 0..1 (shown only under a compositing manager).
     void setOpacity(double value);
     static bool readAnimationsSetting();
@@ -98,15 +114,17 @@ private:
     bool m_hostGone = false;
     bool m_closing = false;
     bool m_animations = true;
-    bool m_needsPaint = true;
-    bool m_wasAnimating = false;
+    bool m_hostMapped = false;
     bool m_shutdownRunning = false;
     bool m_fadePending = true;
     AnimatedValue m_fade;
-    AnimatedValue m_blend;
     bool m_painted = false;
-    Surface m_oldFrame;
-    Surface m_composed;
+    std::unique_ptr<TransitionOverlay> m_transition;
+    // A dialog or menu was open at the last rebuild: fades to or from one are shorter.
+    bool m_hadOverlay = false;
+    double m_crossFadeMs = 180.0;
+    RepaintTracker m_repaint;
+    HostAttachment m_attachment;
     float m_scale = 1.0f;
     int m_width = 720;
     int m_height = 480;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <algorithm>
 #include <memory>
+#include <vector>
 #include <xcb/randr.h>
 #include <xkbcommon/xkbcommon-x11.h>
 
@@ -107,6 +108,22 @@ bool XConnection::isWindow(xcb_window_t window)
     return reply != nullptr;
 }
 
+bool XConnection::rootGeometry(xcb_window_t window, int& x, int& y, int& width, int& height)
+{
+    Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
+    Reply<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(
+        m_connection, xcb_translate_coordinates(m_connection, window, m_screen->root, 0, 0), nullptr));
+    if (!geometry || !at) {
+        return false;
+    }
+    x = at->dst_x;
+    y = at->dst_y;
+    width = geometry->width;
+    height = geometry->height;
+    return true;
+}
+
 int XConnection::resourceDpi()
 {
     Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
@@ -203,6 +220,40 @@ void XConnection::updateKeyState(uint16_t modifiers)
         const uint32_t group = (modifiers >> 13) & 3u;
         xkb_state_update_mask(m_keyState, modifiers & 0xFFu, 0, 0, 0, 0, group);
     }
+}
+
+void XConnection::putImage(xcb_window_t window, cairo_surface_t* frame, int x, int y, int width, int height)
+{
+    if (!frame || width <= 0 || height <= 0) {
+        return;
+    }
+    const int stride = cairo_image_surface_get_stride(frame);
+    const uint8_t* pixels = cairo_image_surface_get_data(frame);
+    const int rowBytes = width * 4;
+    const uint32_t maxBytes = xcb_get_maximum_request_length(m_connection) * 4u - 64u;
+    const int rowsPerRequest = std::max(1, static_cast<int>(maxBytes / static_cast<uint32_t>(rowBytes)));
+    // A part narrower than the surface goes row by row through a packed copy.
+    std::vector<uint8_t> packed;
+    xcb_gcontext_t gc = xcb_generate_id(m_connection);
+    xcb_create_gc(m_connection, gc, window, 0, nullptr);
+    for (int row = y; row < y + height; row += rowsPerRequest) {
+        const int rows = std::min(rowsPerRequest, y + height - row);
+        const uint8_t* first = pixels + static_cast<ptrdiff_t>(stride) * row + static_cast<ptrdiff_t>(x) * 4;
+        const uint8_t* data = first;
+        if (rowBytes != stride) {
+            packed.resize(static_cast<size_t>(rowBytes) * static_cast<size_t>(rows));
+            for (int r = 0; r < rows; ++r) {
+                std::memcpy(packed.data() + static_cast<size_t>(rowBytes) * r, first + static_cast<ptrdiff_t>(stride) * r,
+                            static_cast<size_t>(rowBytes));
+            }
+            data = packed.data();
+        }
+        xcb_put_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, gc, static_cast<uint16_t>(width),
+                      static_cast<uint16_t>(rows), static_cast<int16_t>(x), static_cast<int16_t>(row), 0,
+                      m_screen->root_depth, static_cast<uint32_t>(rowBytes * rows), data);
+    }
+    xcb_free_gc(m_connection, gc);
+    xcb_flush(m_connection);
 }
 
 } // namespace juxui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cairo.h>
 #include <cstdint>
 #include <string>
 #include <xcb/xcb.h>
@@ -31,6 +32,11 @@ public:
     void setTitle(xcb_window_t window, const std::string& utf8);
     void setClass(xcb_window_t window, const std::string& instance, const std::string& className);
     bool isWindow(xcb_window_t window);
+    // The window's place on the root window and its size; false (nothing set) when it has none.
+    bool rootGeometry(xcb_window_t window, int& x, int& y, int& width, int& height);
+    // Copies the part (x, y, width, height) of a 32-bit image surface to the same place of the
+    // window, in requests the server accepts.
+    void putImage(xcb_window_t window, cairo_surface_t* frame, int x, int y, int width, int height);
     // Xft.dpi from the resource database, else 0.
     int resourceDpi();
     // The work area of the current desktop (_NET_WORKAREA), else the whole screen, narrowed to

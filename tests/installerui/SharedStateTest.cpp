@@ -45,18 +45,18 @@ TEST(InstallerSharedState, PutsTheProgressBarAtPositionOverRange)
                           {3, 4, 0.75f},   {1, -1, 0.0f}, {INT32_MAX, 1, 1.0f}};
     for (const Case& c : cases) {
         s.setProgress(c.position, c.range, u"status");
-        EXPECT_FLOAT_EQ(s.targetFraction, c.fraction) << c.position << "/" << c.range;
-        EXPECT_FLOAT_EQ(s.shownFraction, c.fraction);
+        EXPECT_FLOAT_EQ(s.progress.target, c.fraction) << c.position << "/" << c.range;
+        EXPECT_FLOAT_EQ(s.progress.at(0), c.fraction);
         EXPECT_EQ(s.progressPosition, c.position);
         EXPECT_EQ(s.progressRange, c.range);
     }
     // Identical values leave a bar alone, even one that was set otherwise meanwhile.
     s.setProgress(40, 100, u"copying");
-    s.shownFraction = 0.1f;
-    s.setProgress(40, 100, u"copying");
-    EXPECT_FLOAT_EQ(s.shownFraction, 0.1f);
-    s.setProgress(40, 100, u"copying more");
-    EXPECT_FLOAT_EQ(s.shownFraction, 0.4f);
+    s.progress.target = 0.1f;
+    EXPECT_FALSE(s.setProgress(40, 100, u"copying"));
+    EXPECT_FLOAT_EQ(s.progress.at(0), 0.1f);
+    EXPECT_TRUE(s.setProgress(40, 100, u"copying more"));
+    EXPECT_FLOAT_EQ(s.progress.at(0), 0.4f);
     EXPECT_EQ(s.progressStatus, u"copying more");
 }
 
@@ -71,7 +71,8 @@ TEST(InstallerSharedState, EndingTheInterfaceKeepsTheSetupProgramsValues)
     s.setPage(4);
     s.flags = 3;
     s.installPath = u"/srv/velmo";
-    s.setProgress(30, 60, u"half");
+    s.setProgress(30, 60, u"half", true, 1000.0);
+    ASSERT_TRUE(s.progress.pending());
     s.errorText = u"disk full";
     s.dialog = 5;
     s.modal = true;
@@ -90,8 +91,9 @@ TEST(InstallerSharedState, EndingTheInterfaceKeepsTheSetupProgramsValues)
     EXPECT_TRUE(s.groupCanonicalTarget.empty());
     EXPECT_TRUE(s.uiReport.empty());
     EXPECT_EQ(s.uiLastError, 0u);
-    EXPECT_FLOAT_EQ(s.shownFraction, 0.0f);
-    EXPECT_FLOAT_EQ(s.targetFraction, 0.0f);
+    EXPECT_FLOAT_EQ(s.progress.at(0), 0.0f);
+    EXPECT_FLOAT_EQ(s.progress.target, 0.0f);
+    EXPECT_FALSE(s.progress.pending());
     EXPECT_TRUE(s.firstShowFadePending);
     EXPECT_EQ(s.page, 4);
     EXPECT_EQ(s.flags, 3u);

@@ -2,6 +2,7 @@
 // setup program's side waits in JuxUI_RunModal or polls.
 #include "../installerui/InstallerFixtures.h"
 #include "../installerui/JuxUIHost.h"
+#include "support/ScopedEnv.h"
 #include "support/WindowManagerSession.h"
 #include "support/X11WindowTools.h"
 
@@ -15,7 +16,10 @@
 #include <cstdio>
 #include <future>
 #include <sys/stat.h>
+#include <cstdlib>
 #include <thread>
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
 
 using namespace velmo::test::installer;
 
@@ -411,4 +415,122 @@ TEST_F(InstallerWindow, CentredOnTheMonitorThatHoldsTheWindow)
     open(0);
     run("xrandr --delmonitor velmo-left; xrandr --delmonitor velmo-right");
     EXPECT_EQ(place.topLeft(), QPoint(120, 300));
+}
+
+TEST_F(InstallerWindow, DestroyGivesTheBorrowedWindowBackAsItWas)
+{
+    // The setup program's window on its own connection, with a child of its own shown.
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    ASSERT_EQ(xcb_connection_has_error(c), 0);
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t host = xcb_generate_id(c);
+    const xcb_window_t child = xcb_generate_id(c);
+    // A connection closed just now (the window manager's readiness probe) may have left these
+    // ids to ours while openbox still tracks its windows by them: wait until it has let go.
+    for (int i = 0; i < 250 && (velmo::test::WindowManagerSession::manages(host)
+                                || velmo::test::WindowManagerSession::manages(child));
+         ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    const uint32_t values[] = {screen->white_pixel, XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_EXPOSURE};
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, host, screen->root, 50, 60, 400, 300, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, child, host, 10, 10, 100, 50, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_map_window(c, child);
+    xcb_map_window(c, host);
+    xcb_flush(c);
+    // True once an event of the kind has come for the host (at most ~5 s).
+    auto waitFor = [&](uint8_t kind) {
+        for (int i = 0; i < 250; ++i) {
+            while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+                const bool match = (event->response_type & 0x7F) == kind;
+                std::free(event);
+                if (match) {
+                    return true;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    };
+    ASSERT_TRUE(waitFor(XCB_MAP_NOTIFY));
+    const std::string id = std::to_string(host);
+    const QSize before = velmo::test::xwininfoGeometry(QString::fromStdString(id)).size();
+
+    ASSERT_EQ(ui.Attach(host, 96), 1);
+    ui.Show();
+    for (int i = 0; i < 20; ++i) {
+        ui.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_NE(run("xprop -id " + id + " _NET_WM_WINDOW_OPACITY").find("= "), std::string::npos);
+    ASSERT_NE(run("xwininfo -children -id " + id).find("Velmo.VectorInstaller.View"), std::string::npos);
+    ui.Destroy();
+
+    // Nothing of ours is left on it: no opacity, no decoration hint, no shape, no children.
+    EXPECT_NE(run("xprop -id " + id + " _NET_WM_WINDOW_OPACITY").find("not found"), std::string::npos);
+    EXPECT_NE(run("xprop -id " + id + " _MOTIF_WM_HINTS").find("not found"), std::string::npos);
+    xcb_shape_query_extents_reply_t* extents = xcb_shape_query_extents_reply(c, xcb_shape_query_extents(c, host), nullptr);
+    ASSERT_NE(extents, nullptr);
+    EXPECT_EQ(extents->bounding_shaped, 0);
+    std::free(extents);
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, host), nullptr);
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(xcb_query_tree_children_length(tree), 1);
+    EXPECT_EQ(xcb_query_tree_children(tree)[0], child);
+    std::free(tree);
+    EXPECT_EQ(velmo::test::xwininfoGeometry(QString::fromStdString(id)).size(), before);
+
+    // Closing hid it; the setup program shows it again and has its events as before, its own
+    // child shown again.
+    while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+        std::free(event);
+    }
+    xcb_map_window(c, host);
+    xcb_flush(c);
+    EXPECT_TRUE(waitFor(XCB_MAP_NOTIFY));
+    EXPECT_TRUE(waitFor(XCB_EXPOSE));
+    EXPECT_EQ(run("xwininfo -id " + id + " | grep 'Map State'"), "  Map State: IsViewable");
+    EXPECT_EQ(run("xwininfo -id " + std::to_string(child) + " | grep 'Map State'"), "  Map State: IsViewable");
+    xcb_destroy_window(c, host);
+    xcb_disconnect(c);
+}
+
+TEST_F(InstallerWindow, TitleMenuExportsTheLogWhereTheSaveDialogSays)
+{
+    ScratchFolder scratch("export");
+    const std::string log = scratch / "setup.log";
+    const std::string target = scratch / "chosen.log";
+    ASSERT_TRUE(writeFile(log, "first line\nsecond line\n"));
+    // The save dialog answers with the chosen file.
+    ASSERT_TRUE(writeFile(scratch / "bin/zenity", "#!/bin/sh\nprintf '%s\\n' \"$ZENITY_ANSWER\"\n", 0755));
+    const char* oldPath = std::getenv("PATH");
+    const velmo::test::ScopedEnv path("PATH", (scratch / "bin:" + (oldPath ? oldPath : "")).c_str());
+    const velmo::test::ScopedEnv answer("ZENITY_ANSWER", target.c_str());
+    ui.ConfigureLog(utf16(log).c_str(), nullptr);
+    open(4);
+    struct Case
+    {
+        const char* how;
+        std::string choose;
+    };
+    // A right click in the title band and a click on the entry; the Menu key and Enter.
+    for (const Case& c : {Case {"click 3", click(228, 64)}, Case {"key Menu", "xdotool key Return"}}) {
+        ::unlink(target.c_str());
+        run("xdotool mousemove " + std::to_string(place.x() + 200) + " " + std::to_string(place.y() + 20)
+            + " sleep 0.1 " + c.how);
+        for (int i = 0; i < 15; ++i) {
+            ui.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        run(c.choose);
+        for (int i = 0; i < 150 && readFile(target).empty(); ++i) {
+            ui.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        EXPECT_EQ(readFile(target), "first line\nsecond line\n") << c.how;
+        EXPECT_EQ(readFile(log), "first line\nsecond line\n");
+    }
+    EXPECT_NE(ui.drainLog().find("Log export result=0"), std::string::npos);
 }
