@@ -1,17 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
 #include <xcb/xcb.h>
 
 namespace juxui {
 
 class XConnection;
 
-// What attaching changes on a borrowed window of the setup program, recorded before the change
-// and put back when the interface ends: our event selection, place and size, the decoration
-// and size hints, the opacity, the shape and the children we hid. The window itself stays
-// hidden (closing hid it); the setup program shows it again when it wants.
+// What the interface gives back when it lets go of a borrowed window of the setup program: its
+// events (our selection ends) and, when the window had none before, the opacity we set for the
+// fades. Its decorations, size, shape and the children we hid stay as the interface left them;
+// the window stays hidden (closing hid it) until the setup program shows it again.
 class HostAttachment
 {
 public:
@@ -20,25 +18,9 @@ public:
     void restore(XConnection& x);
 
 private:
-    struct Property
-    {
-        const char* name = nullptr;
-        bool present = false;
-        xcb_atom_t type = XCB_ATOM_NONE;
-        uint8_t format = 0;
-        std::vector<uint8_t> bytes;
-    };
-    static Property read(XConnection& x, xcb_window_t window, const char* name);
-    static void write(XConnection& x, xcb_window_t window, const Property& property);
-
     xcb_window_t m_host = 0;
     bool m_recorded = false;
-    int16_t m_x = 0, m_y = 0;
-    uint16_t m_width = 0, m_height = 0;
-    std::vector<Property> m_properties;
-    bool m_shaped = false;
-    std::vector<xcb_rectangle_t> m_shape;
-    std::vector<xcb_window_t> m_shownChildren;
+    bool m_hadOpacity = false;
 };
 
 } // namespace juxui

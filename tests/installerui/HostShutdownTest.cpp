@@ -8,6 +8,8 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <fstream>
+#include <string>
 #include <sys/stat.h>
 #include <thread>
 
@@ -41,6 +43,23 @@ double secondsOf(const std::function<void()>& body)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// True once the process ignores SIGTERM (its start sets that up; a signal before would end it).
+bool waitIgnoresTerm(pid_t pid)
+{
+    for (int i = 0; i < 500; ++i) {
+        std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.rfind("SigIgn:", 0) == 0
+                && (std::stoull(line.substr(7), nullptr, 16) & (1ull << (SIGTERM - 1))) != 0) {
+                return true;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
 } // namespace
 
 TEST_F(InstallerShutdown, NothingRunningIsQuietAfterHalfASecond)
@@ -68,6 +87,7 @@ TEST_F(InstallerShutdown, WindowlessCopyIgnoringTermIsKilledAfterTheGentleTime)
 {
     OwnProcess copy(velmo, {"stubborn"});
     ASSERT_TRUE(waitForExecutable(copy.pid(), velmo));
+    ASSERT_TRUE(waitIgnoresTerm(copy.pid()));
     int result = -1;
     const double took = secondsOf([&] { result = close(); });
     EXPECT_EQ(result, 1);
