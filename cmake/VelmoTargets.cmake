@@ -104,6 +104,10 @@ function(velmo_add_test)
   # about half of a cold build's compiling, which -O0 halves.
   target_compile_options(${ARG_NAME} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/support/QtPrinters.h
     $<$<CONFIG:Release>:-O0>)
+  # The moc file of a test is mostly empty; the printers' Qt headers would make up nearly all of
+  # its compile (about 1.5 s for each of some 160 tests).
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAME}_autogen/mocs_compilation.cpp
+    TARGET_DIRECTORY ${ARG_NAME} PROPERTIES COMPILE_DEFINITIONS VELMO_NO_QT_PRINTERS)
   if(ARG_X11)
     # Each x11 test process starts its own Xvfb (the test main) and sees only its own windows;
     # with the programs they start, count them as two processors each.

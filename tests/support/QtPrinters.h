@@ -1,6 +1,8 @@
 #pragma once
 
-// Readable GoogleTest failure messages for Qt values; the build includes it in every test.
+// Readable GoogleTest failure messages for Qt values; the build includes it in every test source
+// (not in a test's moc file, which defines VELMO_NO_QT_PRINTERS).
+#ifndef VELMO_NO_QT_PRINTERS
 #include <QByteArray>
 #include <QColor>
 #include <QPoint>
@@ -40,3 +42,5 @@ inline void PrintTo(const QVariant& v, std::ostream* os)
     *os << "QVariant(" << v.typeName() << ", \"" << v.toString().toStdString() << "\")";
 }
 inline void PrintTo(const QUrl& u, std::ostream* os) { *os << "QUrl(\"" << u.toString().toStdString() << "\")"; }
+
+#endif
