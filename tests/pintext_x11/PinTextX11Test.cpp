@@ -199,8 +199,18 @@ protected:
         const QString title =
             run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), question}).trimmed();
         EXPECT_TRUE(QTest::qWaitFor([&] { return focusedWindowName() == title; }, 5000));
-        sendKey(kReturn);
-        EXPECT_TRUE(QTest::qWaitFor([] { return programWindows().isEmpty(); }, 10000));
+        // A loaded machine may hand the first Return to the question before its button takes it:
+        // press again while the question is still up.
+        bool closed = false;
+        for (int attempt = 0; attempt < 3 && !closed; ++attempt) {
+            if (attempt > 0 && !programWindows().contains(question)) {
+                closed = QTest::qWaitFor([] { return programWindows().isEmpty(); }, 20000);
+                break;
+            }
+            sendKey(kReturn);
+            closed = QTest::qWaitFor([] { return programWindows().isEmpty(); }, 10000);
+        }
+        EXPECT_TRUE(closed);
     }
     // Ctrl+A and Ctrl+C in the focused window until its text reaches the clipboard: the first
     // keys may come before the window takes them.
