@@ -125,6 +125,8 @@ TEST(H264WriteRead, EveryFrameComesBackInAnyOrder)
         EXPECT_EQ(QSize(probe.width, probe.height), c.size) << c.name;
         EXPECT_EQ(probe.videoFrames, c.frames) << c.name;
         EXPECT_EQ(probe.errors, QString()) << c.name;
+        // Tagged with the matrix the pictures were converted with: players guess BT.709 for HD.
+        EXPECT_EQ(probe.colour, QStringLiteral("tv/smpte170m")) << c.name;
 
         h264Decoder decoder(path, H264DecodeParams{});
         expectFramesReadBack(decoder, c, 6.0);
