@@ -80,6 +80,19 @@ VideoProbe probe(const QString& path)
         result.height = fields[1].toInt();
         result.videoFrames = fields[2].toInt();
     }
+    const QString colour =
+        runTool(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                                            "stream=color_range,color_space", "-of", "default=nw=1", path});
+    QString range;
+    QString matrix;
+    for (const QString& line : colour.split('\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith(QLatin1String("color_range="))) {
+            range = line.section('=', 1).trimmed();
+        } else if (line.startsWith(QLatin1String("color_space="))) {
+            matrix = line.section('=', 1).trimmed();
+        }
+    }
+    result.colour = range + '/' + matrix;
     result.duration = runTool(QStringLiteral("ffprobe"),
                               {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", path})
                           .trimmed()

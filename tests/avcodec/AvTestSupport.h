@@ -23,6 +23,7 @@ struct VideoProbe {
     int videoFrames = -1; // decoded by ffprobe
     double duration = 0.0;
     QString errors;       // what ffprobe complained about while decoding
+    QString colour;       // the video's tags: "range/matrix" in ffprobe's names, as "tv/smpte170m"
 };
 VideoProbe probe(const QString& path);
 

@@ -125,6 +125,8 @@ TEST(H264WriteRead, EveryFrameComesBackInAnyOrder)
         EXPECT_EQ(QSize(probe.width, probe.height), c.size) << c.name;
         EXPECT_EQ(probe.videoFrames, c.frames) << c.name;
         EXPECT_EQ(probe.errors, QString()) << c.name;
+        // Tagged with the matrix the pictures were converted with: players guess BT.709 for HD.
+        EXPECT_EQ(probe.colour, QStringLiteral("tv/smpte170m")) << c.name;
 
         h264Decoder decoder(path, H264DecodeParams{});
         expectFramesReadBack(decoder, c, 6.0);
@@ -288,6 +290,12 @@ TEST(DamagedVideo, DecodersReadWhatIsLeftAndSurviveTheRest)
     for (int at = bytes.size() / 2; at < bytes.size(); at += 97) {
         flipped[at] = static_cast<char>(flipped[at] ^ 0x5a);
     }
+    // The second fragment names a track the file does not have: FFmpeg refuses the whole file.
+    QByteArray strayTrack = bytes;
+    const int secondFragment = bytes.indexOf("moof", bytes.indexOf("moof") + 4);
+    const int fragmentHeader = secondFragment < 0 ? -1 : bytes.indexOf("tfhd", secondFragment);
+    ASSERT_GT(fragmentHeader, 0);
+    qToBigEndian<quint32>(99, strayTrack.data() + fragmentHeader + 8);
     const struct Case {
         const char* name;
         QByteArray content;
@@ -298,6 +306,7 @@ TEST(DamagedVideo, DecodersReadWhatIsLeftAndSurviveTheRest)
         {"header only", bytes.left(1200), false},
         {"cut in half", bytes.left(bytes.size() / 2), true},
         {"damaged second half", flipped, true},
+        {"second fragment of an unknown track", strayTrack, true},
     };
     for (const Case& c : cases) {
         const QString path = dir.filePath(QString::fromLatin1(c.name).replace(' ', '_') + ".mp4");
@@ -313,6 +322,7 @@ TEST(DamagedVideo, DecodersReadWhatIsLeftAndSurviveTheRest)
         }
         ASSERT_TRUE(decoder.isValid()) << c.name;
         ASSERT_LE(decoder.getFrameCount(), source.frames) << c.name;
+        EXPECT_GE(decoder.getFrameCount(), 10) << c.name;
         // Frames before the damage are the pictures written; after it, a frame is right or null.
         for (int i = decoder.getFrameCount() - 1; i >= 0; --i) {
             const QImage image = decoder.decodeFrame(i);

@@ -19,9 +19,10 @@ JuxAsyncEncoder::JuxAsyncEncoder(Params params)
     m_params.workerCount = m_params.workerCount > 0 ? std::min(m_params.workerCount, 16)
                                                     : std::clamp(QThread::idealThreadCount(), 1, 4);
 
-    const JuxH264EncodeSession::Settings settings(m_params.frameSize, m_params.frameRate, m_params.quality,
-                                                  m_params.hardwareAcceleration, m_params.keyframeInterval,
-                                                  m_params.framesPerFragment, m_params.fragmented);
+    JuxH264EncodeSession::Settings settings(m_params.frameSize, m_params.frameRate, m_params.quality,
+                                            m_params.hardwareAcceleration, m_params.keyframeInterval,
+                                            m_params.framesPerFragment, m_params.fragmented);
+    settings.threads = m_params.encoderThreads;
     if (!m_session->open(m_params.outputPath, settings)) {
         qWarning() << "[JuxAsyncEncoder::JuxAsyncEncoder] The encoder could not be opened";
         m_closed = true;

@@ -35,6 +35,9 @@ public:
         int framesPerFragment = 10; // at most about this many are lost to a crash
         int queueLimit = 4;        // pictures accepted but not yet encoded (each a full picture in memory)
         bool fragmented = true;
+        // libx264's threads; 0: its own choice for the cores the process may use, as the ffmpeg
+        // program makes it. One thread cannot keep up with a full-HD screen at 60 fps.
+        int encoderThreads = 0;
     };
 
     static constexpr quint64 Refused = ~quint64(0);

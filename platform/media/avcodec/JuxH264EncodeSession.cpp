@@ -127,6 +127,10 @@ bool JuxH264EncodeSession::openEncoder(bool hardware, const Settings& settings)
     ctx->gop_size = settings.keyframeInterval > 0 ? settings.keyframeInterval : settings.fps;
     ctx->max_b_frames = 0;
     ctx->sample_aspect_ratio = AVRational{1, 1};
+    // The pictures are converted with BT.601's matrix in limited range; untagged, players take
+    // high-definition video for BT.709 and shift its colours.
+    ctx->colorspace = AVCOL_SPC_SMPTE170M;
+    ctx->color_range = AVCOL_RANGE_MPEG;
     if (m_format->oformat->flags & AVFMT_GLOBALHEADER) {
         ctx->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     }

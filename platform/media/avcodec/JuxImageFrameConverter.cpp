@@ -1,99 +1,99 @@
 #include "JuxImageFrameConverter.h"
 
-#include "JuxScaleContext.h"
+#include "JuxBlockChroma.h"
 
 #include <QDebug>
 
-#include <algorithm>
 #include <cstring>
+
+#include <libyuv/convert_from_argb.h>
 
 extern "C" {
 #include <libavutil/frame.h>
-#include <libswscale/swscale.h>
 }
 
-JuxImageFrameConverter::JuxImageFrameConverter(QSize pictureSize, QSize codedSize, AVPixelFormat format,
-                                               int threads)
-    : m_pictureSize(pictureSize), m_codedSize(codedSize), m_format(format), m_threads(std::max(0, threads))
+namespace {
+
+// The luma plane's column and row beyond the picture repeat its last ones.
+void padLuma(AVFrame* frame, QSize picture)
 {
+    const int w = picture.width();
+    const int h = picture.height();
+    uint8_t* luma = frame->data[0];
+    const int stride = frame->linesize[0];
+    if (frame->width > w) {
+        for (int y = 0; y < h; ++y) {
+            uint8_t* row = luma + static_cast<ptrdiff_t>(y) * stride;
+            std::memset(row + w, row[w - 1], static_cast<size_t>(frame->width - w));
+        }
+    }
+    for (int y = h; y < frame->height; ++y) {
+        std::memcpy(luma + static_cast<ptrdiff_t>(y) * stride, luma + static_cast<ptrdiff_t>(h - 1) * stride,
+                    static_cast<size_t>(frame->width));
+    }
 }
 
-JuxImageFrameConverter::~JuxImageFrameConverter()
+} // namespace
+
+JuxImageFrameConverter::JuxImageFrameConverter(QSize pictureSize, QSize codedSize, AVPixelFormat format)
+    : m_pictureSize(pictureSize), m_codedSize(codedSize), m_format(format)
 {
-    sws_freeContext(m_sws);
 }
 
 QImage JuxImageFrameConverter::prepared(const QImage& image) const
 {
-    QImage picture = image.size() == m_pictureSize
-        ? image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-        : image.scaled(m_pictureSize, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (m_codedSize == m_pictureSize) {
-        return picture;
+    const QImage sized = image.size() == m_pictureSize
+        ? image
+        : image.scaled(m_pictureSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // libyuv's ARGB is Qt's 32-bit layout on a little-endian machine; the encoder never sees alpha.
+    const QImage::Format format = sized.format();
+    if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied) {
+        return sized;
     }
-    QImage padded(m_codedSize, QImage::Format_ARGB32_Premultiplied);
-    const int w = m_pictureSize.width();
-    const int h = m_pictureSize.height();
-    for (int y = 0; y < m_codedSize.height(); ++y) {
-        const auto* src = reinterpret_cast<const quint32*>(picture.constScanLine(std::min(y, h - 1)));
-        auto* dst = reinterpret_cast<quint32*>(padded.scanLine(y));
-        std::memcpy(dst, src, static_cast<size_t>(w) * 4);
-        for (int x = w; x < m_codedSize.width(); ++x) {
-            dst[x] = src[w - 1];
-        }
-    }
-    return padded;
+    return sized.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-AVFrame* JuxImageFrameConverter::convert(const QImage& image, qint64 pts)
+AVFrame* JuxImageFrameConverter::convert(const QImage& image, qint64 pts) const
 {
-    if (image.isNull() || m_pictureSize.isEmpty()) {
+    if (image.isNull() || m_pictureSize.isEmpty() || m_codedSize.width() < m_pictureSize.width()
+        || m_codedSize.height() < m_pictureSize.height()) {
+        return nullptr;
+    }
+    if (m_format != AV_PIX_FMT_YUV420P && m_format != AV_PIX_FMT_NV12) {
+        qWarning() << "[JuxImageFrameConverter::convert] Unsupported encoder layout" << m_format;
         return nullptr;
     }
     const QImage picture = prepared(image);
     if (picture.isNull()) {
         return nullptr;
     }
-    const int w = m_codedSize.width();
-    const int h = m_codedSize.height();
     AVFrame* frame = av_frame_alloc();
-    if (!prepareScaler() || !frame) {
-        av_frame_free(&frame);
+    if (!frame) {
         return nullptr;
     }
     frame->format = m_format;
-    frame->width = w;
-    frame->height = h;
+    frame->width = m_codedSize.width();
+    frame->height = m_codedSize.height();
     if (av_frame_get_buffer(frame, 0) < 0) {
         av_frame_free(&frame);
         return nullptr;
     }
-    AVFrame* source = av_frame_alloc();
-    if (source) {
-        source->format = AV_PIX_FMT_RGB32;
-        source->width = w;
-        source->height = h;
-        source->data[0] = const_cast<uint8_t*>(picture.constBits());
-        source->linesize[0] = static_cast<int>(picture.bytesPerLine());
-        source->buf[0] = juxBorrowedBuffer(source->data[0], static_cast<int>(picture.sizeInBytes()));
-    }
-    const bool ok = source && source->buf[0] && sws_scale_frame(m_sws, frame, source) >= 0;
-    av_frame_free(&source);
-    if (!ok) {
+    const uint8_t* argb = picture.constBits();
+    const int stride = static_cast<int>(picture.bytesPerLine());
+    const int w = m_pictureSize.width();
+    const int h = m_pictureSize.height();
+    // libyuv's luma rows are exact to a fraction of a level: BT.601 limited, rounded.
+    if (libyuv::ARGBToI400(argb, stride, frame->data[0], frame->linesize[0], w, h) != 0) {
         av_frame_free(&frame);
         return nullptr;
     }
+    if (m_format == AV_PIX_FMT_NV12) {
+        juxBlockChroma(argb, stride, w, h, frame->data[1], frame->linesize[1], frame->data[1] + 1, frame->linesize[1],
+                       2);
+    } else {
+        juxBlockChroma(argb, stride, w, h, frame->data[1], frame->linesize[1], frame->data[2], frame->linesize[2], 1);
+    }
+    padLuma(frame, m_pictureSize);
     frame->pts = pts;
     return frame;
-}
-
-bool JuxImageFrameConverter::prepareScaler()
-{
-    if (m_sws) {
-        return true;
-    }
-    m_sws = juxCreateScaler(m_codedSize, AV_PIX_FMT_RGB32, m_codedSize, m_format, SWS_BICUBIC | SWS_ACCURATE_RND,
-                            m_threads);
-    return m_sws != nullptr;
 }

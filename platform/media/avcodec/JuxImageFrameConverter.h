@@ -8,30 +8,27 @@ extern "C" {
 }
 
 struct AVFrame;
-struct SwsContext;
 
-// Pictures (any QImage) to encoder frames: scaled to the picture size when they differ, padded
-// to the coded size by repeating the last column and row, converted to the encoder's layout.
-// One converter per thread.
+// Pictures (any QImage) to encoder frames in planar 4:2:0 or NV12: scaled to the picture size
+// when they differ, padded to the coded size by repeating the last column and row. The matrix
+// is swscale's default (BT.601, limited range); luma through libyuv's SIMD rows, chroma from
+// `juxBlockChroma`: a fraction of the processor time of swscale's accurate bicubic conversion,
+// with decoded colours as close to the source. Opaque pictures (RGB32, premultiplied ARGB) are
+// read in place; alpha is ignored, so translucent pixels come out as if over black. Stateless:
+// one converter may serve several threads.
 class JuxImageFrameConverter
 {
 public:
-    // `threads`: slices of the conversion (the same pixels); 0 for every core.
-    JuxImageFrameConverter(QSize pictureSize, QSize codedSize, AVPixelFormat format, int threads = 1);
-    ~JuxImageFrameConverter();
-    JuxImageFrameConverter(const JuxImageFrameConverter&) = delete;
-    JuxImageFrameConverter& operator=(const JuxImageFrameConverter&) = delete;
+    // `format`: AV_PIX_FMT_YUV420P or AV_PIX_FMT_NV12; anything else converts nothing.
+    JuxImageFrameConverter(QSize pictureSize, QSize codedSize, AVPixelFormat format);
 
     // A new frame with the given pts (the caller frees it), or null.
-    AVFrame* convert(const QImage& image, qint64 pts);
+    AVFrame* convert(const QImage& image, qint64 pts) const;
 
 private:
     QImage prepared(const QImage& image) const;
-    bool prepareScaler();
 
     QSize m_pictureSize;
     QSize m_codedSize;
     AVPixelFormat m_format;
-    int m_threads;
-    SwsContext* m_sws = nullptr;
 };

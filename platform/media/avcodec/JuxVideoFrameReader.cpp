@@ -1,6 +1,7 @@
 #include "JuxVideoFrameReader.h"
 
 #include "JuxFFmpegError.h"
+#include "JuxIntactMp4Prefix.h"
 #include "JuxScaleContext.h"
 
 #include <QDebug>
@@ -64,6 +65,9 @@ bool JuxVideoFrameReader::open(const QString& path, const QByteArray& codecName,
     close();
     juxQuietFFmpegLog();
     int rc = avformat_open_input(&m_format, QFile::encodeName(path).constData(), nullptr, nullptr);
+    if (rc == AVERROR_INVALIDDATA) {
+        rc = juxOpenIntactMp4Prefix(&m_format, path);
+    }
     if (rc < 0) {
         qWarning() << "[JuxVideoFrameReader::open] Cannot open the video:" << juxFFmpegError(rc);
         return false;

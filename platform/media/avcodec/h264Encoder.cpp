@@ -16,7 +16,7 @@ h264Encoder::h264Encoder(const Params& params) : m_session(std::make_unique<JuxH
     settings.threads = params.threads;
     if (m_session->open(params.outputPath, settings)) {
         m_converter = std::make_unique<JuxImageFrameConverter>(params.frameSize, m_session->codedSize(),
-                                                               m_session->inputFormat(), params.threads);
+                                                               m_session->inputFormat());
     }
 }
 

@@ -24,8 +24,7 @@ public:
         int quality = 80;
         // A fragmented file (readable after a crash) instead of one completed by `close`.
         bool fragmented = false;
-        // Threads of the software encoder and the colour conversion; 0: as many as the machine
-        // has (an export), 1 suits a recorder running beside the user's work.
+        // Threads of the software encoder; 0: as many as the machine has.
         int threads = 1;
     };
 
