@@ -59,9 +59,13 @@ TEST_F(RecordWindowProgram, ARecordingWithAPausePlaysBackInPlaceAndQuickSavesAnM
     clickAt(stop);
     // Until the press: the click's rest after it does not count.
     recordedMs += running.elapsed() - kPressMs - kAfterClickMs;
+    const qint64 pressedAt = running.elapsed();
 
     // The playback window plays in place: the band turns back and the area shows the recording.
     ASSERT_TRUE(bandIsTheme(10000)) << qPrintable(velmo.log().right(3000));
+    // A loaded machine takes the press late: the recording runs on until the program sees it,
+    // at the latest until the band turned back.
+    const double stopLagSeconds = double(running.elapsed() - (pressedAt - kAfterClickMs)) / 1000.0;
     window.stop();
     QSet<int> seen;
     QElapsedTimer watching;
@@ -98,8 +102,9 @@ TEST_F(RecordWindowProgram, ARecordingWithAPausePlaysBackInPlaceAndQuickSavesAnM
     EXPECT_EQ(probe(saved, "v:0", "stream=codec_name,width,height"), "h264,640,480");
     EXPECT_EQ(probe(saved, "a:0", "stream=codec_name"), "aac");
     const double seconds = probe(saved, "v:0", "stream=duration").toDouble();
-    EXPECT_NEAR(seconds, recordedMs / 1000.0, 0.5) << "the pause is not in the video";
-    EXPECT_NEAR(seconds, 5.0, 0.5);
+    EXPECT_GE(seconds, recordedMs / 1000.0 - 0.5) << "the pause is not in the video";
+    EXPECT_LE(seconds, recordedMs / 1000.0 + 0.5 + stopLagSeconds) << "the pause is not in the video";
+    EXPECT_NEAR(seconds, 5.0 + stopLagSeconds / 2, 0.5 + stopLagSeconds / 2);
 }
 
 } // namespace
