@@ -58,6 +58,11 @@ TEST_F(QuickRecordingProgram, AsksNothingAndWritesTheMp4AtTheTemplatesPath)
     QTest::qWait(2000);
     clickAt(stop);
     const qint64 recordedMs = running.elapsed() - kPressMs - kAfterClickMs;
+    // A loaded machine takes the press late: the recording runs on until the program sees it,
+    // at the latest until the band stops showing the recording.
+    const qint64 pressedAt = running.elapsed() - kAfterClickMs;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !near(band(), kRecordingBand); }, 10000));
+    const double stopLagSeconds = double(running.elapsed() - pressedAt) / 1000.0;
 
     QString saved;
     ASSERT_TRUE(QTest::qWaitFor(
@@ -70,7 +75,9 @@ TEST_F(QuickRecordingProgram, AsksNothingAndWritesTheMp4AtTheTemplatesPath)
         << qPrintable(velmo.log().right(3000));
     EXPECT_EQ(QFileInfo(saved).suffix(), QStringLiteral("mp4"));
     EXPECT_EQ(probe(saved, "v:0", "stream=codec_name,width,height"), "h264,640,480");
-    EXPECT_NEAR(probe(saved, "v:0", "stream=duration").toDouble(), recordedMs / 1000.0, 0.5);
+    const double seconds = probe(saved, "v:0", "stream=duration").toDouble();
+    EXPECT_GE(seconds, recordedMs / 1000.0 - 0.5);
+    EXPECT_LE(seconds, recordedMs / 1000.0 + 0.5 + stopLagSeconds);
     // A finished quick recording is no interrupted one: the next start offers nothing.
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return filesNamed(tempDir(), QStringLiteral("*.mp4")).isEmpty(); }, 5000))
