@@ -369,7 +369,17 @@ protected:
 
 TEST_F(FreeOverlay, AFreeStrokeIsCopiedTransparentOutsideTheStroke)
 {
-    const QImage root = rootImage(input.conn(), input.root());
+    // The overlay freezes the screen as it is when it opens: compare with a screen that has
+    // settled (a loaded machine may still be painting or taking down a window).
+    QImage root = rootImage(input.conn(), input.root());
+    for (int i = 0; i < 25; ++i) {
+        QTest::qWait(200);
+        const QImage again = rootImage(input.conn(), input.root());
+        if (again == root) {
+            break;
+        }
+        root = again;
+    }
     openOverlay(QStringLiteral("Copy"), QPoint(20, 20));
     const QPoint centre(700, 450);
     const int radius = 150;
