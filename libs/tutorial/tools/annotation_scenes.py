@@ -16,8 +16,8 @@ MOSAIC = [paint("annotation/common-dark", (0.42, 0.44, 0.5, 1)), paint("annotati
           paint("rail/whole", (0.84, 0.85, 0.88, 1)), paint("rail/range", (0.56, 0.6, 0.68, 1))]
 
 
-def series(spec):
-    return [float(v) for v in spec.split()]
+def series(numbers):
+    return [float(v) for v in numbers.split()]
 
 
 def pick(values, k):
