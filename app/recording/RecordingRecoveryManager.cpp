@@ -89,10 +89,10 @@ QStringList findInterruptedRecordings()
     return found;
 }
 
-QString CreateRecoverySessionDir()
+QString CreateRecoverySessionDir(const QDateTime& now)
 {
     const QString root = getTempFileName(QStringLiteral("RecordingRecovery"));
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss_zzz"));
+    const QString stamp = now.toString(QStringLiteral("yyyyMMdd_HHmmss_zzz"));
     QString session = pathAppend(root, stamp);
     for (int n = 1; QFileInfo::exists(session); ++n) {
         session = pathAppend(root, stamp + QStringLiteral("_%1").arg(n));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QStringList>
 
 class QWidget;
@@ -13,8 +14,9 @@ namespace RecordingRecoveryManager {
 void collectInterruptedRecordings(QStringList& out);
 // The recoverable recording folders, at their archived place where the move worked.
 QStringList ArchiveInterruptedRecordings();
-// A new folder under the Temp folder's "RecordingRecovery"; empty when it cannot be made.
-QString CreateRecoverySessionDir();
+// A new folder under the Temp folder's "RecordingRecovery", named after `now`; empty when it
+// cannot be made.
+QString CreateRecoverySessionDir(const QDateTime& now = QDateTime::currentDateTime());
 QStringList findInterruptedRecordings();
 bool hasRecordingContent(const QString& dir);
 // Asks whether to recover; Recover opens the first usable recording in the playback window.

@@ -358,20 +358,13 @@ TEST_F(Archiving, NumberedFoldersOfRecordingsMadeBesideAHeldOneAreOfferedToo)
 TEST_F(Archiving, ATakenSessionNameGetsTheNextNumber)
 {
     // Sessions made within the same millisecond share the time stamp.
+    const QDateTime now(QDate(2026, 3, 4), QTime(5, 6, 7, 89));
     QStringList made;
-    for (int i = 0; i < 3 && made.size() < 3; ++i) {
-        made.clear();
-        const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd_HHmmss_zzz");
-        for (int n = 0; n < 3; ++n) {
-            made << RRM::CreateRecoverySessionDir();
-        }
-        const QString first = QFileInfo(made[0]).fileName();
-        if (first != stamp || QFileInfo(made[2]).fileName() != stamp + "_2") {
-            made.clear(); // the clock moved on in between; try again
-        }
+    for (int n = 0; n < 3; ++n) {
+        made << QFileInfo(RRM::CreateRecoverySessionDir(now)).fileName();
     }
-    ASSERT_EQ(made.size(), 3) << "the clock kept moving";
-    EXPECT_EQ(QFileInfo(made[1]).fileName(), QFileInfo(made[0]).fileName() + "_1");
+    EXPECT_EQ(made, QStringList({"20260304_050607_089", "20260304_050607_089_1", "20260304_050607_089_2"}));
+    EXPECT_EQ(sessions(), made);
 }
 
 TEST_F(Archiving, WithoutASessionTheFoldersAreOfferedInPlace)

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QDateTime>
 #include <QImage>
+#include <QSettings>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -359,10 +360,12 @@ class FreeOverlay : public Overlay
 protected:
     void SetUp() override
     {
-        QFile file(velmo.localStorageFile());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[General]\nScreenshot.SelectMode=free\n");
-        file.close();
+        {
+            // Added to what the returning user's copy holds: without it the first-run tour opens
+            // and a loaded machine shows it only after the screen was taken as settled.
+            QSettings local(velmo.localStorageFile(), QSettings::IniFormat);
+            local.setValue(QStringLiteral("Screenshot.SelectMode"), QStringLiteral("free"));
+        }
         Overlay::SetUp();
     }
 };
