@@ -128,6 +128,9 @@ void WatermarkInkSpans::blendRun(const QRgb* from, QRgb* to, int count)
     const __m128i half = _mm_set1_epi16(0x80);
     const __m128i full = _mm_set1_epi16(0xff);
     for (; x + 4 <= right; x += 4) {
+        // Runs are short: the hardware's prefetcher starts too late on each, and the blend then
+        // waits on memory most of its time.
+        _mm_prefetch(reinterpret_cast<const char*>(from + x) + 2048, _MM_HINT_T0);
         const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
         const __m128i alpha = _mm_srli_epi32(src, 24);
         const int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(src, _mm_setzero_si128()));
@@ -177,6 +180,12 @@ void WatermarkInkSpans::blend(QSize layerSize, QPoint at, const Target& target) 
             auto* line = reinterpret_cast<QRgb*>(bits + y * stride) + origin.x();
             for (int i = mRowStart[row]; i < mRowStart[row + 1]; ++i) {
                 const Span& span = mSpans[i];
+#ifdef __SSE2__
+                // The image's pixels under a run a few ahead, for the same reason as the ink's.
+                if (i + 4 < mRowStart[row + 1]) {
+                    _mm_prefetch(reinterpret_cast<const char*>(line + mSpans[i + 4].left), _MM_HINT_T0);
+                }
+#endif
                 const int left = std::max(span.left, from);
                 const int right = std::min(span.right, to);
                 if (left < right) {
