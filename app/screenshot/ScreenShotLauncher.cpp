@@ -221,6 +221,7 @@ void ScreenShotLauncher::buildSpareWindow()
     mSpare = new ScreenShotWindow(ScreenShotView::prepareScreenShotBgLayer(false));
     mSpare->winId();
     mSpare->ensurePolished();
+    mSpare->prepareBackingStore();
     qInfo() << "[ScreenShotLauncher::buildSpareWindow] Next screenshot window prepared";
 }
 

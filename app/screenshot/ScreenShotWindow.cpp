@@ -8,6 +8,8 @@
 #include "systemutils/WindowUtils.h"
 
 #include <QApplication>
+#include <QBackingStore>
+#include <QWindow>
 #include <QCloseEvent>
 #include <QDebug>
 #include <QMouseEvent>
@@ -70,6 +72,29 @@ void ScreenShotWindow::refreshScreenShot()
     }
     mView->setGeometry(0, 0, r.width(), r.height());
     mView->setFocus(Qt::OtherFocusReason);
+}
+
+void ScreenShotWindow::prepareBackingStore()
+{
+    // A full-screen store is fresh shared memory; the first paint would fault it in page by page
+    // (tens of milliseconds on a virtual machine) while the user waits for the overlay. The
+    // translucent window's paint starts by clearing it, which is what touches every page here.
+    QBackingStore* store = backingStore();
+    QWindow* native = windowHandle();
+    if (!store || !native) {
+        return;
+    }
+    // The native window of a widget never shown keeps its first size until the show; a store
+    // prepared for the full screen must not meet a paint of that size first.
+    if (native->geometry() != geometry()) {
+        native->setGeometry(geometry());
+    }
+    if (store->size() != size()) {
+        store->resize(size());
+    }
+    const QRegion all(QRect(QPoint(), size()));
+    store->beginPaint(all);
+    store->endPaint();
 }
 
 void ScreenShotWindow::setShown()

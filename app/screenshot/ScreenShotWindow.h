@@ -26,6 +26,9 @@ public:
     ScreenShotView* view() const { return mView; }
     void refreshScreenShot();
     void setShown();
+    // Makes the window's backing store and touches its memory, so that the first paint of a
+    // window built ahead does not pay for it.
+    void prepareBackingStore();
     void pinScreenShot();
     QVector<quint64> ownWindowIds() const;
     QRect fixedRect() const { return mFixedRect; }
