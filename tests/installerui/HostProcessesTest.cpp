@@ -100,8 +100,10 @@ TEST_F(InstallerProcesses, FindsTheCopyInTheFolderAndWhatItStartedButNotANamesak
     EXPECT_EQ(ui.ProcessRunning(target.c_str()), 2);
     EXPECT_EQ(ui.drainLog(), "");
 
-    ::kill(child, SIGKILL);
+    // The copy first: a shell whose child died first may finish its wait and exit 0 before the
+    // kill reaches it.
     velmo.kill();
+    ::kill(child, SIGKILL);
     ASSERT_TRUE(waitForExit(child));
     ASSERT_TRUE(waitForExit(velmo.pid()));
     EXPECT_EQ(ui.ProcessRunning(target.c_str()), 0);
