@@ -2,6 +2,11 @@
 # Debian 12 machine first.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
+# An x11 test counts as two processors and mostly waits on its X server and program; below four
+# cores that left the machine idle for most of the x11 tests. One more slot lets an offscreen
+# test run beside one (2 cores: the tests take 27 instead of 38 minutes); two x11 tests side by
+# side on 2 cores were too much for the recording and pin program tests.
+TEST_JOBS ?= $(shell n=$$(nproc); if [ $$n -lt 4 ]; then echo $$((n + 1)); else echo $$n; fi)
 CMAKE_FLAGS ?=
 # -noreset: without it the shared server resets whenever its last client leaves, and a test that
 # connects during that reset loses its connection on its first write (SIGPIPE). Offscreen tests
@@ -23,7 +28,7 @@ build: configure
 
 # Tests labelled x11 start an X server each; the rest use Qt's offscreen platform.
 test: build
-	$(XVFB) ctest --test-dir $(BUILD_DIR) -j $(JOBS) --output-on-failure --timeout 300
+	$(XVFB) ctest --test-dir $(BUILD_DIR) -j $(TEST_JOBS) --output-on-failure --timeout 300
 
 # Builds only the program and what it links, then starts it (a second `make run` hands its
 # arguments to the running one: `make run ARGS="-r 'velmo.quit()'"`).
