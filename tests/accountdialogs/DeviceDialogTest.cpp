@@ -67,9 +67,10 @@ protected:
         return m_dialog;
     }
 
-    bool waitForList()
+    bool waitForList(int timeoutMs = 5000)
     {
-        return waitFor([this] { return m_dialog && !m_dialog->loadingIndicator()->isVisibleTo(m_dialog); });
+        return waitFor([this] { return m_dialog && !m_dialog->loadingIndicator()->isVisibleTo(m_dialog); },
+                       timeoutMs);
     }
 
     QPointer<DeviceManageDialog> m_dialog;
@@ -260,7 +261,8 @@ TEST_F(DeviceDialog, LongListsAndLongHostNamesKeepTheDialogUsable)
     serveList(sessions);
     DeviceManageDialog* dialog = open();
     dialog->show();
-    ASSERT_TRUE(waitForList());
+    // A megabyte of answer and 5,001 rows: a loaded two-core machine took over five seconds.
+    ASSERT_TRUE(waitForList(30000));
     const QList<DeviceItem*> items = deviceRows(dialog);
     ASSERT_EQ(items.size(), 5001);
     EXPECT_EQ(items.first()->sessionId(), "sid-0");
