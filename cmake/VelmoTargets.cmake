@@ -82,8 +82,12 @@ function(_velmo_test_timeout out)
 endfunction()
 
 function(velmo_add_test)
-  cmake_parse_arguments(ARG "X11" "NAME" "SOURCES;LINKS;QT" ${ARGN})
+  cmake_parse_arguments(ARG "X11" "NAME;TIMEOUT" "SOURCES;LINKS;QT" ${ARGN})
   _velmo_test_timeout(timeout)
+  # A longer limit for tests that read the screen with tesseract step by step.
+  if(ARG_TIMEOUT AND ARG_TIMEOUT GREATER timeout)
+    set(timeout ${ARG_TIMEOUT})
+  endif()
   if(ARG_SOURCES)
     set(srcs ${ARG_SOURCES})
   else()
