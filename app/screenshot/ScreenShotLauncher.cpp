@@ -220,6 +220,9 @@ void ScreenShotLauncher::buildSpareWindow()
     // style are ready when the next shot starts.
     mSpare = new ScreenShotWindow(ScreenShotView::prepareScreenShotBgLayer(false));
     mSpare->winId();
+    if (mSpare->view()) {
+        mSpare->view()->prepareAhead();
+    }
     mSpare->ensurePolished();
     mSpare->prepareBackingStore();
     qInfo() << "[ScreenShotLauncher::buildSpareWindow] Next screenshot window prepared";

@@ -150,6 +150,16 @@ QVector<quint64> ScreenShotView::ownWindowIds() const
     return {quint64(window()->winId())};
 }
 
+void ScreenShotView::prepareAhead()
+{
+    if (!ScreenShotViewDetail::infoBarsOf(this)) {
+        new ShotInfoBars(this);
+    }
+    if (ShotSettings::getBool(QStringLiteral("Screenshot.showShortCutTips"), true)) {
+        mShortcutTips.configure(true, mStatus);
+    }
+}
+
 void ScreenShotView::refreshScreenShot()
 {
     auto stage = [](const char* name) {

@@ -54,6 +54,9 @@ public:
     static ScreenShotBgLayer* prepareScreenShotBgLayer(bool grab = true);
 
     void refreshScreenShot();
+    // For a view built before its shot: makes the info bar and the shortcut tips now instead of
+    // in refreshScreenShot, while the user waits for the overlay.
+    void prepareAhead();
     void setScreenshotStatus(int status);
     void setAfterSelectAction(int action) { mAfterSelectAction = action; }
     int afterSelectAction() const { return mAfterSelectAction; }

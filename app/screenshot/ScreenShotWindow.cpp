@@ -14,18 +14,44 @@
 #include <QDebug>
 #include <QMouseEvent>
 #include <QMoveEvent>
+#include <QPainter>
+#include <QRegion>
 #include <QTimer>
+
+namespace {
+
+// True when the frozen screens paint every pixel of the desktop rectangle, so no part of the
+// overlay is ever see-through.
+bool screensCoverWholeRect(const JuxScreenManager* manager)
+{
+    if (!manager || manager->screenList().isEmpty()) {
+        return false;
+    }
+    QRegion covered;
+    for (const JuxScreen* screen : manager->screenList()) {
+        covered += screen->geometry();
+    }
+    return QRegion(manager->wholeRect()).subtracted(covered).isEmpty();
+}
+
+} // namespace
 
 ScreenShotWindow::ScreenShotWindow(ScreenShotBgLayer* bgLayer, QWidget* parent) : QMainWindow(parent)
 {
     setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     // Before anything asks for the native window: its visual (with or without alpha) is fixed when
     // it is made, and the view's own native child must match it.
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Only where screens leave gaps in the desktop rectangle: an alpha window on an X server without
+    // a compositor is redirected and blended by the server itself, some twenty milliseconds on
+    // every show, and where the screens cover everything nothing of it would show through.
+    JuxScreenManager* manager = JuxScreenManager::instance();
+    mTranslucent = !screensCoverWholeRect(manager);
+    if (mTranslucent) {
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
     SetWindowTopmost(this, true);
     setStyleSheet(QStringLiteral("QMainWindow{background: transparent;}"));
     setAttribute(Qt::WA_DeleteOnClose);
-    JuxScreenManager* manager = JuxScreenManager::instance();
     const QRect r = manager ? manager->wholeRect() : QRect();
     setFixedSize(r.size());
     mFixedRect = r;
@@ -77,8 +103,8 @@ void ScreenShotWindow::refreshScreenShot()
 void ScreenShotWindow::prepareBackingStore()
 {
     // A full-screen store is fresh shared memory; the first paint would fault it in page by page
-    // (tens of milliseconds on a virtual machine) while the user waits for the overlay. The
-    // translucent window's paint starts by clearing it, which is what touches every page here.
+    // (tens of milliseconds on a virtual machine) while the user waits for the overlay. A
+    // translucent window's paint starts by clearing it; an opaque one's is filled here.
     QBackingStore* store = backingStore();
     QWindow* native = windowHandle();
     if (!store || !native) {
@@ -94,6 +120,10 @@ void ScreenShotWindow::prepareBackingStore()
     }
     const QRegion all(QRect(QPoint(), size()));
     store->beginPaint(all);
+    if (!mTranslucent) {
+        QPainter painter(store->paintDevice());
+        painter.fillRect(rect(), Qt::black);
+    }
     store->endPaint();
 }
 

@@ -12,7 +12,7 @@ class ScreenShotBgLayer;
 class ScreenShotView;
 class QTimer;
 
-// The top-most, frameless, transparent window of one interactive screenshot, covering every
+// The top-most, frameless window of one interactive screenshot, covering every
 // screen. It ignores close requests from outside until the shot ends and deletes itself then.
 class ScreenShotWindow : public QMainWindow
 {
@@ -32,6 +32,8 @@ public:
     void pinScreenShot();
     QVector<quint64> ownWindowIds() const;
     QRect fixedRect() const { return mFixedRect; }
+    // See-through only where the screens leave part of the desktop rectangle uncovered.
+    bool isTranslucent() const { return mTranslucent; }
     // The shot began while another program's popup menu was open: once that menu goes away
     // before a selection started, the overlay closes again.
     void waitForMenuDismissal(unsigned int threadId);
@@ -57,6 +59,7 @@ private:
     QPointer<ScreenShotView> mView;
     QPointer<QTimer> mMenuPollTimer;
     bool mMenuDismissed = false;
+    bool mTranslucent = true;
 
     void closeAfterMenuDismissal();
 };

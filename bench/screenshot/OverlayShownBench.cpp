@@ -31,8 +31,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -61,15 +68,71 @@ bool timeShot(OverlayWatch& watch, XTestInput& input, const std::function<void()
     return false;
 }
 
-void startDetached(const QString& program, const QStringList& args, const QProcessEnvironment& env)
+// Started the way a hotkey daemon starts a command (posix_spawn, nothing waited for):
+// QProcess::startDetached forks this whole process and blocks 10-25 ms before the command even
+// runs, which would be timed as the tool's.
+class Spawner
 {
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments(args);
-    process.setProcessEnvironment(env);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    process.startDetached();
+public:
+    ~Spawner()
+    {
+        for (const pid_t pid : m_children) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+
+    void start(const QString& program, const QStringList& args, const QProcessEnvironment& env)
+    {
+        reap();
+        std::vector<QByteArray> argBytes{QFile::encodeName(program)};
+        for (const QString& arg : args) {
+            argBytes.push_back(arg.toLocal8Bit());
+        }
+        std::vector<QByteArray> envBytes;
+        for (const QString& entry : env.toStringList()) {
+            envBytes.push_back(entry.toLocal8Bit());
+        }
+        std::vector<char*> argv;
+        for (QByteArray& arg : argBytes) {
+            argv.push_back(arg.data());
+        }
+        argv.push_back(nullptr);
+        std::vector<char*> envp;
+        for (QByteArray& entry : envBytes) {
+            envp.push_back(entry.data());
+        }
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        if (posix_spawn(&pid, argv.front(), &actions, nullptr, argv.data(), envp.data()) == 0) {
+            m_children.push_back(pid);
+        }
+        posix_spawn_file_actions_destroy(&actions);
+    }
+
+private:
+    void reap()
+    {
+        std::vector<pid_t> running;
+        for (const pid_t pid : m_children) {
+            if (waitpid(pid, nullptr, WNOHANG) == 0) {
+                running.push_back(pid);
+            }
+        }
+        m_children.swap(running);
+    }
+
+    std::vector<pid_t> m_children;
+};
+
+Spawner& spawner()
+{
+    static Spawner instance;
+    return instance;
 }
 
 // Escape closes the overlay at once, as flameshot's does, instead of asking first.
@@ -130,8 +193,8 @@ public:
     bool isReady() const { return m_ready; }
     void shoot() const
     {
-        startDetached(m_program, {QStringLiteral("-r"), QStringLiteral("velmo.screenShot(ShotAction.Copy)")},
-                      m_env);
+        spawner().start(m_program, {QStringLiteral("-r"), QStringLiteral("velmo.screenShot(ShotAction.Copy)")},
+                        m_env);
     }
 
 private:
@@ -189,7 +252,7 @@ public:
 
     bool isInstalled() const { return !m_program.isEmpty(); }
     bool isReady() const { return m_ready; }
-    void shoot() const { startDetached(m_program, {QStringLiteral("gui")}, m_env); }
+    void shoot() const { spawner().start(m_program, {QStringLiteral("gui")}, m_env); }
 
 private:
     QProcessEnvironment m_env;
@@ -205,7 +268,7 @@ void BM_CommandToOverlayShown(benchmark::State& state)
     if (state.range(0) == 1) {
         windowManager = std::make_unique<velmo::test::WindowManagerSession>();
         if (!windowManager->isRunning()) {
-            state.SkipWithError("openbox did not start");
+            state.SkipWithError(windowManager->error().toLocal8Bit().constData());
             return;
         }
     }

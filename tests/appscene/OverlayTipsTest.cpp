@@ -1,6 +1,7 @@
 // The key tips panel of the overlay: its rows per state, the wheel's key text and the rule that
 // it steps aside for the selection, the action bar and the cursor.
 #include "OverlayTestSupport.h"
+#include "screenshot/ShotInfoBars.h"
 
 #include "screenshot/QKeyLabel.h"
 #include "screenshot/ShortcutTipsWidget.h"
@@ -120,6 +121,25 @@ TEST_F(OverlayTips, ThePanelStepsAsideForTheSelectionTheBarAndTheCursor)
     LogCapture logs;
     panel->setAvoidRect(2, QRect(0, 0, 5, 5));
     EXPECT_TRUE(logs.contains("[ShortcutTipsWidget::setAvoidRect] Invalid avoid rect type: 2"));
+}
+
+TEST_F(OverlayTips, APanelMadeBeforeTheShotIsPlacedForTheCursorAtTheShot)
+{
+    QCursor::setPos(5, 5); // on A
+    std::unique_ptr<ScreenShotView> shot(new ScreenShotView(ScreenShotView::prepareScreenShotBgLayer(false), nullptr));
+    shot->setOwnWindowIdsProvider([] { return QVector<quint64>(); });
+    shot->resize(monitorSize.width() * 2, monitorSize.height());
+    shot->prepareAhead();
+    ShortcutTipsWidget* made = shot->shortcutTips();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->panelRect().left(), 10);
+
+    QCursor::setPos(monitorSize.width() + 5, 5); // on B when the shot starts
+    shot->bgLayer()->syncScreens(true);
+    shot->refreshScreenShot();
+    EXPECT_EQ(shot->shortcutTips(), made);
+    EXPECT_EQ(made->panelRect().left(), monitorSize.width() + 10);
+    EXPECT_EQ(shot->findChildren<ShotInfoBars*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "screenmanager/JuxScreenManager.h"
 #include "screenshot/ScreenShotBgLayer.h"
 #include "screenshot/ScreenShotView.h"
+#include "screenshot/ScreenShotWindow.h"
 #include "screenshot/TrigerGraphicRectSelectItem.h"
 #include "support/LogCapture.h"
 #include "support/fakes/FakeGraphicsCapture.h"
@@ -181,6 +182,30 @@ TEST_F(Overlay, RightClickWithoutSelectionEndsTheShot)
     item->rightMouseReleaseEvent(QPointF(0, 0));
     EXPECT_EQ(exits.count(), 1);
     EXPECT_EQ(view->getScreenshotStatus(), 64);
+}
+
+TEST_F(Overlay, TheWindowIsSeeThroughOnlyWhereTheScreensLeaveAGap)
+{
+    struct Case
+    {
+        const char* layout;
+        QRect second;
+        bool seeThrough;
+    };
+    const std::vector<Case> cases{
+        {"side by side", QRect(64, 0, 64, 48), false},
+        {"the second one shorter", QRect(64, 0, 64, 24), true},
+        {"a column between them", QRect(80, 0, 64, 48), true},
+        {"the second one below", QRect(0, 48, 64, 48), false},
+    };
+    for (const Case& c : cases) {
+        monitors.monitorList[1].geometry = c.second;
+        JuxScreenManager::release();
+        JuxScreenManager::init({&engine, nullptr});
+        ScreenShotWindow window(ScreenShotView::prepareScreenShotBgLayer(false));
+        EXPECT_EQ(window.isTranslucent(), c.seeThrough) << c.layout;
+        EXPECT_EQ(window.testAttribute(Qt::WA_TranslucentBackground), c.seeThrough) << c.layout;
+    }
 }
 
 } // namespace
