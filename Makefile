@@ -27,7 +27,12 @@ build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # Tests labelled x11 start an X server each; the rest use Qt's offscreen platform.
+# A clean clone has no test timings, and ctest would start the longest program tests last, one
+# after another; the timings kept in tests/ctest-costs.txt order its first run (ctest keeps its
+# own from then on; refresh the file from a whole run's Testing/Temporary/CTestCostData.txt).
 test: build
+	@costs=$(BUILD_DIR)/Testing/Temporary/CTestCostData.txt; if [ ! -s $$costs ]; then \
+		mkdir -p $$(dirname $$costs) && cp tests/ctest-costs.txt $$costs; fi
 	$(XVFB) ctest --test-dir $(BUILD_DIR) -j $(TEST_JOBS) --output-on-failure --timeout 300
 
 # Builds only the program and what it links, then starts it (a second `make run` hands its
