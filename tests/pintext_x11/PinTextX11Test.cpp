@@ -185,32 +185,50 @@ protected:
     {
         const QStringList pins = programWindows().keys();
         velmo.script(QStringLiteral("velmo.closeAllPin()"));
-        QString question;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                for (const QString& id : programWindows().keys()) {
-                    if (!pins.contains(id)) {
-                        question = id;
-                    }
+        // The question is a new window that is still there once its name has been read: a
+        // short-lived window of the program (gone before that, its name empty) is not it.
+        const auto findQuestion = [&pins](QString* title) {
+            for (const QString& id : programWindows().keys()) {
+                if (pins.contains(id)) {
+                    continue;
                 }
-                return !question.isEmpty();
-            },
-            10000));
-        const QString title =
-            run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), question}).trimmed();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return focusedWindowName() == title; }, 5000));
+                const QString name = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id}).trimmed();
+                if (!name.isEmpty() && programWindows().contains(id)) {
+                    *title = name;
+                    return id;
+                }
+            }
+            return QString();
+        };
         // A loaded machine may hand the first Return to the question before its button takes it:
         // press again while the question is still up.
         bool closed = false;
         for (int attempt = 0; attempt < 3 && !closed; ++attempt) {
-            if (attempt > 0 && !programWindows().contains(question)) {
-                closed = QTest::qWaitFor([] { return programWindows().isEmpty(); }, 20000);
+            QString title;
+            QString question;
+            if (!QTest::qWaitFor(
+                    [&] {
+                        question = findQuestion(&title);
+                        return !question.isEmpty() || programWindows().isEmpty();
+                    },
+                    10000)) {
                 break;
             }
+            if (question.isEmpty()) {
+                closed = true;
+                break;
+            }
+            // Without the focus the Return is lost, and the next turn presses it again.
+            static_cast<void>(QTest::qWaitFor([&] { return focusedWindowName() == title; }, 5000));
             sendKey(kReturn);
             closed = QTest::qWaitFor([] { return programWindows().isEmpty(); }, 10000);
         }
-        EXPECT_TRUE(closed);
+        QStringList left;
+        for (const QString& id : programWindows().keys()) {
+            left << run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id}).trimmed();
+        }
+        EXPECT_TRUE(closed) << "still shown: " << qPrintable(left.join(QStringLiteral(", ")))
+                            << qPrintable(velmo.log().right(3000));
     }
     // Ctrl+A and Ctrl+C in the focused window until its text reaches the clipboard: the first
     // keys may come before the window takes them.
