@@ -103,6 +103,8 @@ public:
 
 signals:
     void sigCloseSourcePinRequested();
+    // The recognition failed with this text (shown in the dialog's message).
+    void sigRecognizeFailed(const QString& error);
 
 public slots:
     void onFormulaRenderChanged();
