@@ -121,6 +121,7 @@ private:
     static QString formulaSheet();
     void initUI();
     QWidget* setupResultsPage(QWidget* parent);
+    QLabel* hiddenCaption(const QString& name, const QString& text, QWidget* parent);
     QWidget* setupLatexPane();
     QWidget* setupFormulaImagePane();
     QWidget* setupLoadingWidget(QWidget* parent);
