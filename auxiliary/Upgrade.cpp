@@ -75,9 +75,33 @@ bool Upgrade::zipUpgrade(const std::string& root, const std::string& package)
         FileUtils::RemovePath(scratch);
         return false;
     }
+    if (!RemoveLegacyQtPluginDirectories(root)) {
+        Logger::Error("[Upgrade::zipUpgrade] Failed to remove one or more legacy Qt plugin directories");
+        FileUtils::RemovePath(scratch);
+        return false;
+    }
     Logger::Info("[Upgrade::zipUpgrade] Delete unzip_temp directory: " + scratch);
     FileUtils::RemovePath(scratch);
     return true;
+}
+
+bool Upgrade::RemoveLegacyQtPluginDirectories(const std::string& root)
+{
+    bool removed = true;
+    for (const char* name : {"platforms", "imageformats", "styles", "sqldrivers"}) {
+        // Only the folder of that name inside the program folder: a link there is removed as a
+        // link, never followed.
+        const std::string dir = FileUtils::JoinPath(root, name);
+        if (!FileUtils::Exists(dir)) {
+            continue;
+        }
+        Logger::Info("[Upgrade::RemoveLegacyQtPluginDirectories] Remove legacy Qt plugin directory: " + dir);
+        if (!FileUtils::RemovePath(dir)) {
+            Logger::Error("[Upgrade::RemoveLegacyQtPluginDirectories] Failed to remove legacy Qt plugin directory: " + dir);
+            removed = false;
+        }
+    }
+    return removed;
 }
 
 bool Upgrade::exeUpgrade(const std::string& root, const std::string& setupProgram, int limitMs)

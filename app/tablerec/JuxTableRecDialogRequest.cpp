@@ -2,6 +2,7 @@
 
 #include "tablerec/TableRowFitter.h"
 
+#include "auth/pages/SignInOffer.h"
 #include "network/JuxNetwork.h"
 #include "network/JuxNetworkReply.h"
 #include "notification/JuxMsgBox.h"
@@ -149,6 +150,7 @@ void JuxTableRecDialog::onRecognitionFailed(const QString& message)
     mCurrentReply = nullptr;
     qWarning().noquote() << "[JuxTableRecDialog::onRecognitionFailed]" << describeTextForLog(message);
     showErrorState(tr("Table recognition failed: %1").arg(message));
+    JuxAuth::SignInOffer::offerFor(message, this);
 }
 
 bool JuxTableRecDialog::setTableData(const QByteArray& bytes)

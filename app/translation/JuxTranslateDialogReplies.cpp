@@ -4,6 +4,7 @@
 
 #include "translation/TranslateDialogKeys.h"
 
+#include "auth/pages/SignInOffer.h"
 #include "core/seams/UsageTrackSeam.h"
 #include "notification/JuxMsgBox.h"
 #include "platform/kits/JuxIconButton.h"
@@ -262,6 +263,7 @@ void JuxTranslateDialog::onTranslateError(QString errorString)
         moveCenteredOn(mWaitingCentre);
     }
     emit sigTranslateError(errorString);
+    JuxAuth::SignInOffer::offerFor(errorString, this);
 }
 
 void JuxTranslateDialog::leaveWaitingState(bool keepSavedSize)

@@ -182,6 +182,7 @@ void JuxFormulaRecDialog::onRecognizeError(const QString& error)
         text = text.left(kMaxMessageChars - 1) + QChar(0x2026);
     }
     showMessage(MessageError, text);
+    emit sigRecognizeFailed(error);
 }
 
 void JuxFormulaRecDialog::showMessage(MessageType type, const QString& text)

@@ -103,6 +103,8 @@ public:
 
 signals:
     void sigCloseSourcePinRequested();
+    // The recognition failed with this text (shown in the dialog's message).
+    void sigRecognizeFailed(const QString& error);
 
 public slots:
     void onFormulaRenderChanged();
@@ -119,6 +121,7 @@ private:
     static QString formulaSheet();
     void initUI();
     QWidget* setupResultsPage(QWidget* parent);
+    QLabel* hiddenCaption(const QString& name, const QString& text, QWidget* parent);
     QWidget* setupLatexPane();
     QWidget* setupFormulaImagePane();
     QWidget* setupLoadingWidget(QWidget* parent);

@@ -188,6 +188,31 @@ TEST(AuxiliaryUpgrade, PackageAppliedWholeAndVelmoStarted)
     }
 }
 
+// After a ZIP upgrade the plug-in folders of older layouts are gone from the program folder: the
+// folders alone (a link of that name goes as a link, what it points at stays), nothing else.
+TEST(AuxiliaryUpgrade, OldPluginFoldersAreRemovedFromTheProgramFolderOnly)
+{
+    UpgradeSetup s;
+    ASSERT_TRUE(writeZip(s.package, s.goodEntries()));
+    ASSERT_TRUE(writeFile(s.root + "/platforms/libqxcb.so", "old plugin"));
+    ASSERT_TRUE(writeFile(s.root + "/imageformats/libqjpeg.so", "old plugin"));
+    ASSERT_TRUE(writeFile(s.root + "/sqldrivers/libqsqlite.so", "old plugin"));
+    ASSERT_TRUE(writeFile(s.root + "/plugins/platforms/libqxcb.so", "current plugin"));
+    ASSERT_TRUE(writeFile(s.scratch / "shared styles/style.qss", "not the program's"));
+    ASSERT_EQ(::symlink((s.scratch / "shared styles").c_str(), (s.root + "/styles").c_str()), 0);
+
+    const auto r = s.run();
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    for (const char* gone : {"platforms", "imageformats", "styles", "sqldrivers"}) {
+        struct stat st {};
+        EXPECT_NE(::lstat((s.root + "/" + gone).c_str(), &st), 0) << gone;
+    }
+    EXPECT_EQ(readFile(s.root + "/plugins/platforms/libqxcb.so"), "current plugin");
+    EXPECT_EQ(readFile(s.scratch / "shared styles/style.qss"), "not the program's");
+    EXPECT_EQ(readFile(s.root + "/user.conf"), "user setting");
+    ASSERT_TRUE(waitForFile(s.record)) << "the new Velmo was not started";
+}
+
 TEST(AuxiliaryUpgrade, RefusedPackagesLeaveTheFolderAsItWas)
 {
     const struct

@@ -27,6 +27,10 @@ public:
 
     static AccessTokenManage* instance();
 
+    // The failures that only signing in mends: no stored login, or a login past its expiry.
+    static QString notSignedInFailure() { return QStringLiteral("Not signed in"); }
+    static QString signInExpiredFailure() { return QStringLiteral("signed in expired"); }
+
     // Answers through the provider's own signals, inside this call or later.
     void requestAccessToken(JuxNetworkInterfaceFetchJWT* provider);
     void startFetchAccessToken();

@@ -53,6 +53,8 @@ void JuxPlaybackTrackManager::release()
     if (m_state == PlaybackState::Playing) {
         m_frameTimer.stop();
         m_state = PlaybackState::Stopped;
+        if (m_progressTrack)
+            m_progressTrack->setRunning(false);
     }
     for (JuxPlaybackScreenTrack* screen : tracksOf<JuxPlaybackScreenTrack>())
         screen->releaseResources();
@@ -304,6 +306,8 @@ void JuxPlaybackTrackManager::play()
     m_pauseFrame = -1;
     m_state = PlaybackState::Playing;
     m_clock.ensureStarted();
+    if (m_progressTrack)
+        m_progressTrack->setRunning(true);
     const qint64 ms = frameToMs(m_currentFrame);
     for (JuxPlaybackVoiceTrack* voice : tracksOf<JuxPlaybackVoiceTrack>()) {
         voice->seek(ms);
@@ -323,6 +327,8 @@ void JuxPlaybackTrackManager::pause()
         return;
     m_frameTimer.stop();
     m_state = PlaybackState::Paused;
+    if (m_progressTrack)
+        m_progressTrack->setRunning(false);
     m_pauseFrame = m_currentFrame;
     for (JuxPlaybackVoiceTrack* voice : tracksOf<JuxPlaybackVoiceTrack>())
         voice->pause();
@@ -426,6 +432,8 @@ void JuxPlaybackTrackManager::finishPlayback()
 {
     m_frameTimer.stop();
     m_state = PlaybackState::Stopped;
+    if (m_progressTrack)
+        m_progressTrack->setRunning(false);
     const QList<JuxPlaybackVoiceTrack*> voices = tracksOf<JuxPlaybackVoiceTrack>();
     for (JuxPlaybackVoiceTrack* voice : voices)
         voice->pause();
