@@ -7,6 +7,7 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QTest>
 
 namespace recprogram {
 
@@ -116,6 +117,18 @@ AccessibleControls::Control AccessibleControls::search(const QString& service, c
     return {};
 }
 
+AccessibleControls::Control AccessibleControls::waitFor(qint64 pid, const QString& name, int timeoutMs)
+{
+    Control control;
+    const bool placed = QTest::qWaitFor(
+        [&] {
+            control = find(pid, name);
+            return !control.isNull() && extentsOf(control).isValid();
+        },
+        timeoutMs);
+    return placed ? control : Control{};
+}
+
 QString AccessibleControls::nameOf(const Control& control)
 {
     if (control.isNull()) {
@@ -151,6 +164,20 @@ QRect AccessibleControls::extentsOf(const Control& control)
     extents >> x >> y >> width >> height;
     extents.endStructure();
     return QRect(x, y, width, height);
+}
+
+QRect AccessibleControls::settledExtentsOf(const Control& control, int timeoutMs)
+{
+    QRect now;
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            const QRect before = now;
+            QTest::qWait(150);
+            now = extentsOf(control);
+            return now.isValid() && now == before;
+        },
+        timeoutMs);
+    return settled ? now : QRect();
 }
 
 } // namespace recprogram

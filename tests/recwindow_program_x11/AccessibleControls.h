@@ -36,10 +36,15 @@ public:
     };
     // The first control named `name` in the tree of the process `pid`; null when there is none.
     Control find(qint64 pid, const QString& name);
+    // The same once it is there and placed on the screen; null when that takes longer.
+    Control waitFor(qint64 pid, const QString& name, int timeoutMs = 20000);
     // The control's name now; empty once it is gone.
     QString nameOf(const Control& control);
     // Where the control is on the screen; null when it is gone.
     QRect extentsOf(const Control& control);
+    // The same once it has stayed put for a moment (a bar is placed, and placed again when the
+    // window manager has framed it); null when it does not settle within the time.
+    QRect settledExtentsOf(const Control& control, int timeoutMs = 15000);
 
 private:
     QStringList connectionsOf(qint64 pid);

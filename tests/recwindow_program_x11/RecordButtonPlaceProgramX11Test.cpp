@@ -31,48 +31,20 @@ protected:
         RecordWindowProgram::SetUp();
     }
 
-    // The control's place once it has stayed the same for a moment (the bar is placed, and placed
-    // again when the window manager has framed it).
-    QRect settledExtents(const AccessibleControls::Control& control)
-    {
-        QRect before;
-        QRect now;
-        const bool settled = QTest::qWaitFor(
-            [&] {
-                before = now;
-                QTest::qWait(150);
-                now = controls.extentsOf(control);
-                return now.isValid() && now == before;
-            },
-            15000);
-        return settled ? now : QRect();
-    }
-
     AccessibleControls controls;
 };
 
 TEST_P(StopWhereRecordWas, AClickWhereRecordWasStopsTheRecording)
 {
-    const QRect area = GetParam().area;
-    velmo.script(QStringLiteral("velmo.openGifScreenShot(%1, %2, %3, %4)")
-                     .arg(area.x())
-                     .arg(area.y())
-                     .arg(area.width())
-                     .arg(area.height()));
-    AccessibleControls::Control button;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            button = controls.find(velmo.pid(), QStringLiteral("Record"));
-            return !button.isNull();
-        },
-        20000))
-        << qPrintable(velmo.log().right(3000));
-    const QRect record = settledExtents(button);
+    velmo.script(openFrameCommand(GetParam().area));
+    const AccessibleControls::Control button = controls.waitFor(velmo.pid(), QStringLiteral("Record"));
+    ASSERT_FALSE(button.isNull()) << qPrintable(velmo.log().right(3000));
+    const QRect record = controls.settledExtentsOf(button);
     ASSERT_TRUE(record.isValid());
     clickAt(record.center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return controls.nameOf(button) == QLatin1String("Stop"); }, 10000))
         << qPrintable(velmo.log().right(3000));
-    EXPECT_EQ(settledExtents(button), record) << "the bar moved its buttons when the recording started";
+    EXPECT_EQ(controls.settledExtentsOf(button), record) << "the bar moved its buttons when the recording started";
 
     // A second click where Record was: the recording stops and its frame goes away.
     clickAt(record.center());
