@@ -25,9 +25,9 @@ struct TrackManagerConfig
     bool microphone = false;
     bool hardwareAcceleration = false;
     // "TrackManager.meta" is rewritten every fps ticks and at the latest this long after the last
-    // write, so a kill on a busy machine (late ticks) loses at most about this much of the
-    // recording's length; 0: by ticks only.
-    int metadataIntervalMs = 500;
+    // write (on the GUI thread: on a busy machine that thread itself may wait a few hundred ms), so
+    // a kill loses well under a second of the recording's length; 0: by ticks only.
+    int metadataIntervalMs = 250;
 };
 
 // One recording: creates the enabled tracks in its folder, paces the threaded ones with one tick
