@@ -38,6 +38,18 @@ void showFailure(QWidget* parent)
     box.exec();
 }
 
+// Not a child of the playback window: the user may close that while the box is open.
+void showPartialRecovery(const RecoveredTracks& tracks)
+{
+    JuxMsgBox box(nullptr);
+    box.setWindowTitle(tr("Recording Partly Recovered"));
+    box.setTitle(tr("Recording Partly Recovered"));
+    box.setMessage(describeRecoveredTracks(tracks));
+    box.setNotAskAgainVisible(false);
+    box.setButton(JuxMsgBox::ButtonConfirm, tr("OK"), JuxMsgBox::ButtonColorMain);
+    box.exec();
+}
+
 } // namespace
 
 void collectInterruptedRecordings(QStringList& out)
@@ -141,20 +153,57 @@ QStringList ArchiveInterruptedRecordings()
     return result;
 }
 
-bool OpenRecoveredRecording(const QStringList& dirs)
+bool OpenRecoveredRecording(const QStringList& dirs, RecoveredTracks* opened)
 {
     for (const QString& dir : dirs) {
         PlaybackParams params;
         if (!LoadPlaybackParams(dir, params)) {
             continue;
         }
-        if (!PlaybackWindowLink::repairRecording(dir)) {
+        const RecoveredTracks tracks = PlaybackWindowLink::repairRecording(dir);
+        if ((tracks.recorded & TrackVideo) && !(tracks.readable & TrackVideo)) {
             qWarning() << "[RecordingRecoveryManager::OpenRecoveredRecording] Recovered video is invalid";
+        }
+        if (tracks.readable == 0) {
+            qWarning() << "[RecordingRecoveryManager::OpenRecoveredRecording] No track of the recording can be read";
             continue;
         }
-        return PlaybackWindowLink::open(dir, params.area, params.trackFlags) != nullptr;
+        // The playback would only warn about a track it cannot read.
+        if (!(tracks.readable & TrackMouse)) {
+            params.trackFlags &= ~2;
+        }
+        if (!(tracks.readable & TrackKeys)) {
+            params.trackFlags &= ~4;
+        }
+        QWidget* playback = PlaybackWindowLink::open(dir, params.area, params.trackFlags);
+        if (opened) {
+            *opened = tracks;
+        }
+        return playback != nullptr;
     }
     return false;
+}
+
+QString describeRecoveredTracks(const RecoveredTracks& tracks)
+{
+    const auto names = [](int bits) {
+        QStringList list;
+        if (bits & TrackVideo) {
+            list << tr("video");
+        }
+        if (bits & TrackSound) {
+            list << tr("sound");
+        }
+        if (bits & TrackMouse) {
+            list << tr("mouse");
+        }
+        if (bits & TrackKeys) {
+            list << tr("keys");
+        }
+        return list.join(tr(", "));
+    };
+    const int lost = tracks.recorded & ~tracks.readable;
+    return tr("Recovered: %1.\nNot recovered: %2.").arg(names(tracks.readable), names(lost));
 }
 
 void prompt(const QStringList& dirs, QWidget* parent)
@@ -172,9 +221,16 @@ void prompt(const QStringList& dirs, QWidget* parent)
     if (box.exec() != 1) {
         return;
     }
-    if (!OpenRecoveredRecording(dirs)) {
+    RecoveredTracks tracks;
+    if (!OpenRecoveredRecording(dirs, &tracks)) {
         qWarning() << "[RecordingRecoveryManager::prompt] Failed to recover interrupted recording";
         showFailure(parent);
+        return;
+    }
+    if ((tracks.recorded & ~tracks.readable) != 0) {
+        qInfo() << "[RecordingRecoveryManager::prompt] Recovered in part; tracks recorded" << tracks.recorded
+                << "readable" << tracks.readable;
+        showPartialRecovery(tracks);
     }
 }
 

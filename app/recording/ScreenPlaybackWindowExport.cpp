@@ -46,7 +46,7 @@ void ScreenPlaybackWindow::openSaveDialog()
     const int format = currentFormat();
     const QString suffix = PlaybackExportTarget::formatSuffix(format);
     const QString start = DefaultSaveDialogPath(nullptr, suffix, resolverOf(this));
-    const QString path = GetSaveFileNameByDialog(this, tr("Save Image"), start,
+    const QString path = GetSaveFileNameByDialog(this, tr("Save Recording"), start,
                                                  PlaybackExportTarget::dialogFilter(format), nullptr, {});
     if (path.isNull()) {
         return;
@@ -63,7 +63,7 @@ void ScreenPlaybackWindow::quickSave()
     const auto conflict = static_cast<FileSaveConflict>(ReadIntSetting(QStringLiteral("Save.QuickSave.whenConflict"), 1));
     DirectSavePixmap([this](QString& path) { return saveQuickSaveTarget(path); }, pattern, conflict,
                      ReadBoolSetting(QStringLiteral("Save.QuickSave.showNotification"), true), resolverOf(this),
-                     ReadIntSetting(QStringLiteral("Save.QuickSave.notifAction"), 0));
+                     ReadIntSetting(QStringLiteral("Save.QuickSave.notifAction"), 0), tr("Save Recording"));
 }
 
 bool ScreenPlaybackWindow::saveQuickSaveTarget(QString& path)

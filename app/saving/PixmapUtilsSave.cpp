@@ -263,14 +263,14 @@ std::function<void()> successAction(int action, const QString& path, QString* te
 }
 
 void notifySaveOutcome(bool saved, bool notifySuccess, const QString& path, const QString& reason, int action,
-                       QWidget* cause = nullptr)
+                       QWidget* cause = nullptr, const QString& title = QString())
 {
+    const QString noticeTitle = title.isEmpty() ? tr("Save Image") : title;
     if (saved) {
         if (notifySuccess) {
             QString actionText;
             std::function<void()> run = successAction(action, path, &actionText);
-            showSaveNotice(cause, tr("Save Image"),
-                           tr("Success save to \n %1").arg(QDir::toNativeSeparators(path)),
+            showSaveNotice(cause, noticeTitle, tr("Success save to \n %1").arg(QDir::toNativeSeparators(path)),
                            actionText, std::move(run));
         }
         return;
@@ -279,7 +279,7 @@ void notifySaveOutcome(bool saved, bool notifySuccess, const QString& path, cons
     if (!reason.isEmpty()) {
         text += QLatin1Char('\n') + reason;
     }
-    showSaveNotice(cause, tr("Save Image"), text);
+    showSaveNotice(cause, noticeTitle, text);
 }
 
 } // namespace PixmapUtilsSave
@@ -444,14 +444,14 @@ void ReportAutoSaveFailure(const QString& location, const QString& reason)
 }
 
 QString DirectSavePixmap(const ImageSaver& saver, const QString& pathTemplate, FileSaveConflict conflict,
-                         bool notify, const FormattedPathResolver& resolver, int action)
+                         bool notify, const FormattedPathResolver& resolver, int action, const QString& title)
 {
-    QString path = ResolveSavePath(pathTemplate, conflict, resolver, nullptr, QString());
+    QString path = ResolveSavePath(pathTemplate, conflict, resolver, nullptr, title);
     if (path.isEmpty()) {
         return {};
     }
     const bool saved = saver && saver(path);
-    PixmapUtilsSave::notifySaveOutcome(saved, notify, path, QString(), action);
+    PixmapUtilsSave::notifySaveOutcome(saved, notify, path, QString(), action, nullptr, title);
     return saved ? path : QString();
 }
 

@@ -58,7 +58,7 @@ TEST_P(PlaybackSaveProgram, SaveWritesTheChosenFileWithManyFrames)
     ASSERT_TRUE(QDir().mkpath(velmo.desktop()));
     recordAndPlayBack(3000);
     chord(keysym::kControlL, keysym::letter('s'));
-    ASSERT_TRUE(activateWindowNamed(QStringLiteral("Save Image"), 10000))
+    ASSERT_TRUE(activateWindowNamed(QStringLiteral("Save Recording"), 10000))
         << qPrintable(velmo.log().right(3000));
     const QString target = velmo.desktop() + "/clip." + GetParam().suffix;
     // The file name field has the focus: its proposal is replaced by the whole path.

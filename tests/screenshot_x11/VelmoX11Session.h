@@ -75,6 +75,9 @@ public:
     void installRecognitionModels() const;
     // Whether the copy started by start() still runs (a crash ends it).
     bool running() const { return mPrimary.state() == QProcess::Running; }
+    qint64 pid() const { return mPrimary.processId(); }
+    // An environment variable for the next starts.
+    void setEnv(const QString& name, const QString& value) { mEnv.insert(name, value); }
 
 private:
     QTemporaryDir mRoot;
