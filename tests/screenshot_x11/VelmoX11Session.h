@@ -75,6 +75,7 @@ public:
     void installRecognitionModels() const;
     // Whether the copy started by start() still runs (a crash ends it).
     bool running() const { return mPrimary.state() == QProcess::Running; }
+    qint64 pid() const { return mPrimary.processId(); }
 
 private:
     QTemporaryDir mRoot;
