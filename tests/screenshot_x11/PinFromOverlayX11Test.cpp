@@ -131,4 +131,19 @@ TEST_F(PinFromOverlay, ShapesAreDrawnWholeOnAPin)
     }
 }
 
+// The area pinned a second time: the pin that holds it answers (it shakes, by default) and the
+// overlay ends, as after any pin, instead of staying open with a failure.
+TEST_F(PinFromOverlay, PinningAnAreaAgainEndsTheOverlay)
+{
+    setRootPicture(input.conn(), input.root(), desktopPicture(rootSize(input.conn(), input.root())));
+    pinTheArea();
+    const QRect pin = waitForPin();
+    ASSERT_TRUE(pin.isValid()) << qPrintable(velmo.log().right(3000));
+    ASSERT_TRUE(overlayGone());
+    pinTheArea();
+    EXPECT_TRUE(overlayGone()) << qPrintable(velmo.log().right(3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownWindows() == QList<QRect>{pin}; }, 10000))
+        << "one pin, in its place, and nothing else";
+}
+
 } // namespace
