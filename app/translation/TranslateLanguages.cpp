@@ -62,7 +62,7 @@ const QHash<QString, QString>& normalisation()
             {"ru", {"ru", "ru-ru", "russian"}},
             {"th", {"th", "th-th", "thai"}},
             {"vi", {"vi", "vi-vn", "vietnamese"}},
-            {"ar", {"ar", "ar-eg", "ar-sa", "arabic"}},
+            {"ar", {"ar", "ar-sa", "arabic"}},
             {"tr", {"tr", "tr-tr", "turkish"}},
         };
         QHash<QString, QString> map;

@@ -22,8 +22,8 @@ const CodeRow kCodes[] = {
     {"ko-kr", "kor", "ko"},    {"fr-fr", "fra", "fr"},      {"de-de", "de", "de"},  {"es-es", "spa", "es"},
     {"pt-pt", "pt", "pt"},     {"pt-br", "pt", "pt"},       {"id", "id", "id"},     {"ms", "may", "ms"},
     {"it", "it", "it"},        {"ru", "ru", "ru"},          {"th", "th", "th"},     {"vi", "vie", "vi"},
-    {"ar", "ara", "ar"},       {"tr", "tr", "tr"},          {"hi-in", "hi", "hi"},  {"nl-nl", "nl", "nl"},
-    {"pl-pl", "pl", "pl"},     {"sv-se", "swe", "sv"},      {"auto", "auto", "auto"},
+    {"ar", "ara", "ar"},       {"ar-eg", "ara", "ar"},      {"tr", "tr", "tr"},     {"hi-in", "hi", "hi"},
+    {"nl-nl", "nl", "nl"},     {"pl-pl", "pl", "pl"},       {"sv-se", "swe", "sv"}, {"auto", "auto", "auto"},
 };
 
 const CodeRow* rowOf(const QString& code)
