@@ -212,11 +212,8 @@ void ConfWidgetTranslateKey::onVerifyClicked()
     mVerifyContext = context;
     mBtnVerify->setEnabled(false);
     mBtnVerify->setText(tr("Verifying..."));
-    const bool started = TranslationSeam::current().verifyOwnKey(
-        context, [this](const QString& error) { onVerifyFinished(error); });
-    if (!started) {
-        onVerifyFinished(tr("Translation with your own key is not available in this version."));
-    }
+    TranslationSeam::current().verifyOwnKey(context,
+                                            [this](const QString& error) { onVerifyFinished(error); });
 }
 
 void ConfWidgetTranslateKey::onVerifyFinished(const QString& error)
