@@ -74,6 +74,7 @@ public slots:
     void applyPixelRatio(double ratio);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -92,6 +93,8 @@ private:
     void saveWindowPlacement();
     void updateWindowConstraints(QScreen* screen);
     void watchScreen(QScreen* screen);
+    // The page as tall as its wrapped rows need at the viewport's width.
+    void fitPageToWidth();
     QPixmap placeholderIcon() const;
 
     double mPixelRatio = 1.0;
