@@ -387,12 +387,13 @@ void ConfigurationWindow::fitPageToWidth()
     // as its screen allows.
     const int missing = mGboxConfigBoard->minimumSizeHint().width() - width;
     QScreen* screen = JuxScreenAt(frameGeometry().center());
-    if (missing > 0 && !isMaximized() && screen) {
+    if (missing > 0 && !isMaximized() && screen && size() == mOwnSize) {
         const QRect available = screen->availableGeometry();
         const int extra = frameGeometry().width() - this->width();
         const int grown = qMin(this->width() + missing, available.width() - extra);
         if (grown > this->width()) {
             resize(grown, this->height());
+            mOwnSize = size();
             move(fitRectIntoArea(frameGeometry(), available).topLeft());
         }
     }
@@ -659,6 +660,10 @@ void ConfigurationWindow::initAppearance()
     const int margin = qRound(kListMargin * mPixelRatio);
     mLayoutList->setContentsMargins(margin, margin, 0, margin);
     setGeometry(rect);
+    // Only a size of the window's own choosing grows for a page; a kept one stays.
+    const bool ownChoice =
+        !(hasPlacement && screen) && !(older.isValid() && screen && !isNearlyFullArea(older, screen));
+    mOwnSize = ownChoice ? rect.size() : QSize();
     loadQss();
     updateWindowConstraints(screen);
     if (LocalStorage.get(kKeyMaximized, false).toBool()) {

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QModelIndex>
 #include <QPointer>
+#include <QSize>
 
 class QGridLayout;
 class QGroupBox;
@@ -98,6 +99,9 @@ private:
     QPixmap placeholderIcon() const;
 
     double mPixelRatio = 1.0;
+    // The size the window chose itself (its default, or grown for a page); empty once it keeps a
+    // stored one.
+    QSize mOwnSize;
     ZuvConfManage* mManage;
     QStandardItemModel* mModel = nullptr;
     QList<ConfigItemWidget*> mRows;
