@@ -3,6 +3,7 @@
 #include "configuration/ConfItem.h"
 #include "notification/JuxMsgBox.h"
 #include "widget/JuxComboBox.h"
+#include "widget/JuxFlowLayout.h"
 #include "widget/MultiSelectComboBox.h"
 
 #include <QCheckBox>
@@ -41,21 +42,25 @@ ConfWidgetAutoSave::ConfWidgetAutoSave(ConfItem* item, QWidget* parent) : ConfWi
     auto* grid = new QGridLayout(group);
     createPathForm(grid, 1, group);
 
-    auto* cleanupLine = new QHBoxLayout;
+    // The clean-up and the save types wrap onto two lines where the page is narrow.
+    auto* cleanupLine = new JuxFlowLayout;
+    auto* cleanup = new QHBoxLayout;
     mCleanup = new QCheckBox(group);
-    cleanupLine->addWidget(mCleanup);
+    cleanup->addWidget(mCleanup);
     mDays = new QSpinBox(group);
     mDays->setRange(1, 365);
     mDays->setValue(7);
-    cleanupLine->addWidget(mDays);
-    cleanupLine->addStretch();
+    cleanup->addWidget(mDays);
+    cleanupLine->addItem(cleanup);
+    auto* types = new QHBoxLayout;
     mTypesLabel = new QLabel(tr("Save Types:"), group);
-    cleanupLine->addWidget(mTypesLabel);
+    types->addWidget(mTypesLabel);
     mSaveTypes = new MultiSelectComboBox(group);
     for (const auto& type : ConfWidgetAutoSaveTypes::kTypes) {
         mSaveTypes->addItem(tr(type.text), type.bit);
     }
-    cleanupLine->addWidget(mSaveTypes);
+    types->addWidget(mSaveTypes);
+    cleanupLine->addItem(types);
     grid->addLayout(cleanupLine, 4, 0, 1, 2);
     retranslateUi();
 

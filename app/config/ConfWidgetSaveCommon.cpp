@@ -8,6 +8,7 @@
 #include "utils/FormattedPath.h"
 #include "widget/DialogUtils.h"
 #include "widget/JuxComboBox.h"
+#include "widget/JuxFlowLayout.h"
 #include "widget/JuxSuffixComboLineEdit.h"
 
 #include <QAbstractButton>
@@ -83,19 +84,23 @@ void ConfWidgetSaveCommon::createPathForm(QGridLayout* grid, int firstRow, QWidg
     grid->addWidget(f.previewLabel, firstRow + 1, 0);
     f.preview = createPreviewEdit(parent);
     grid->addWidget(f.preview, firstRow + 1, 1);
-    auto* conflictLine = new QHBoxLayout;
+    // The choice and the folder buttons wrap onto a second line where the page is narrow.
+    auto* conflictLine = new JuxFlowLayout;
+    auto* conflictChoice = new QHBoxLayout;
     f.conflictLabel = new QLabel(parent);
-    conflictLine->addWidget(f.conflictLabel);
+    conflictChoice->addWidget(f.conflictLabel);
     f.conflict = new JuxComboBox(parent);
     f.conflict->setView(new QListView(f.conflict));
     f.conflict->addItem(QString(), 0);
     f.conflict->addItem(QString(), 1);
-    conflictLine->addWidget(f.conflict);
-    conflictLine->addStretch();
+    conflictChoice->addWidget(f.conflict);
+    conflictLine->addItem(conflictChoice);
     f.openButton = new QPushButton(parent);
     f.changeButton = new QPushButton(parent);
-    conflictLine->addWidget(f.openButton);
-    conflictLine->addWidget(f.changeButton);
+    auto* folderButtons = new QHBoxLayout;
+    folderButtons->addWidget(f.openButton);
+    folderButtons->addWidget(f.changeButton);
+    conflictLine->addItem(folderButtons);
     grid->addLayout(conflictLine, firstRow + 2, 0, 1, 2);
 }
 

@@ -841,10 +841,9 @@ void setGlobalMouseConfApplier(std::function<void()> applier)
 
 void applyGlobalMouseConf()
 {
+    // Before the gesture hook exists there is nothing to apply: it reads the settings as it starts.
     if (globalMouseApplier()) {
         globalMouseApplier()();
-    } else {
-        qInfo().noquote() << "[applyGlobalMouseConf] global mouse gestures not available";
     }
 }
 

@@ -199,10 +199,13 @@ QList<PinWindow*> PinWindowRoute::pins() const
     return list;
 }
 
-PinWindow* PinWindowRoute::LoadPinWindowFromMimeData(const QMimeData* data, bool* handled)
+PinWindow* PinWindowRoute::LoadPinWindowFromMimeData(const QMimeData* data, bool* handled, bool* repeated)
 {
     if (handled) {
         *handled = false;
+    }
+    if (repeated) {
+        *repeated = false;
     }
     if (!data) {
         qWarning() << "[PinWindowRoute::LoadPinWindowFromMimeData] data is null";
@@ -228,10 +231,13 @@ PinWindow* PinWindowRoute::LoadPinWindowFromMimeData(const QMimeData* data, bool
                 continue;
             }
             const int action = settings.actionOnRepeatPin;
-            const auto report = [pin](const char* name) {
+            const auto report = [pin, repeated, action](const char* name) {
                 UsageTrackSeam::current().trackEvent(QStringLiteral("RepeatPin"),
                                                      {{QStringLiteral("Action"), QLatin1String(name)},
                                                       {QStringLiteral("PinType"), pin->kindName()}});
+                if (repeated && action != 3) {
+                    *repeated = true;
+                }
             };
             if (action == 0) {
                 report("None");
@@ -818,9 +824,9 @@ void PinWindowRoute::setMousePenetration(QObject* pin, bool on)
     }
 }
 
-QObject* PinWindowRoute::loadFromMimeData(const QMimeData* data, bool* handled)
+QObject* PinWindowRoute::loadFromMimeData(const QMimeData* data, bool* handled, bool* repeated)
 {
-    return LoadPinWindowFromMimeData(data, handled);
+    return LoadPinWindowFromMimeData(data, handled, repeated);
 }
 
 bool PinWindowRoute::toggleHideOtherPins(PinWindowBase* pin)

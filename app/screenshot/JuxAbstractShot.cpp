@@ -280,7 +280,7 @@ bool JuxAbstractShot::pinToScreen()
     }
     if (!pinned) {
         // No pin came of it: the overlay stays, as for any other failed finish.
-        NotificationSeam::current().showToast(2, tr("Pinning is not available"), 3000);
+        NotificationSeam::current().showToast(2, tr("No pin could be made of the screenshot"), 3000);
         return false;
     }
     if (ShotSettings::getBool(QStringLiteral("Screenshot.SaveAndCopy"), false)) {

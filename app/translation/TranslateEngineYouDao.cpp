@@ -33,6 +33,9 @@ void TranslateEngineYouDao::translateImage(const QPixmap& image, const QString& 
 void TranslateEngineYouDao::send(const QString& to, const QString& path)
 {
     mTargetCode = youdaoLanguageCode(to);
+    if (refuseTarget(mTargetCode)) {
+        return;
+    }
     const QString curtime = QString::number(QDateTime::currentSecsSinceEpoch());
     const QString salt = QUuid::createUuid().toString(QUuid::WithoutBraces);
     const QString input = mQueryText.isEmpty() ? QString() : youdaoSignInput(mQueryText);

@@ -6,6 +6,7 @@
 #include "platform/kits/Graphics2D_qt_svg.h"
 #include "platform/kits/TeXRender.h"
 #include "utils/JuxLocalStorage.h"
+#include "widget/DialogUtils.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -88,22 +89,14 @@ void JuxFormulaRecDialog::saveFormulaFile()
         filter = filters.first();
     }
 
-    QFileDialog dialog(this, tr("Save Formula"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(filters);
-    dialog.selectNameFilter(filter);
-    dialog.setDirectory(folder);
-    dialog.selectFile(defaultSaveBaseName() + QLatin1Char('.') + suffixForSaveFilter(filter));
-    if (dialog.exec() != QDialog::Accepted) {
-        return;
-    }
-    const QStringList chosen = dialog.selectedFiles();
-    QString path = chosen.isEmpty() ? QString() : chosen.first();
+    QString chosenFilter = filter;
+    QString path = GetSaveFileNameByDialog(
+        this, tr("Save Formula"),
+        QDir(folder).filePath(defaultSaveBaseName() + QLatin1Char('.') + suffixForSaveFilter(filter)),
+        filters.join(QStringLiteral(";;")), &chosenFilter, {});
     if (path.isEmpty()) {
         return;
     }
-    const QString chosenFilter = dialog.selectedNameFilter();
     QString suffix = normalisedSuffix(path);
     if (QFileInfo(path).suffix().isEmpty()) {
         suffix = suffixForSaveFilter(chosenFilter);

@@ -290,6 +290,34 @@ TEST(TranslateReplies, ASuccessIsHandedOutAndMayCloseTheSourcePin)
     }
 }
 
+// The character count under the translation shows every digit and keeps clear of the rating
+// question beside it, also for a translation of hundreds of thousands of characters.
+TEST(TranslateReplies, TheCharacterCountIsWholeAndApartFromTheRating)
+{
+    LoopbackService service;
+    service.answerText([](const QString&) { return QString(123456, QLatin1Char('x')); }, "en", "fr-fr");
+    TranslateTextParams params;
+    params.text = QStringLiteral("hello");
+    params.targetLanguage = QStringLiteral("fr-fr");
+    JuxTranslateDialog dialog(params);
+    dialog.show();
+    ASSERT_TRUE(waitUntilSettled(dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* count = dialog.findChild<QLabel*>(QStringLiteral("translatedCharacterCountLabel"));
+    ASSERT_NE(count, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count->text() == QStringLiteral("123456"); }, 5000));
+    ASSERT_FALSE(dialog.ratingWidget()->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_GE(count->contentsRect().width(), count->fontMetrics().horizontalAdvance(count->text()));
+    QWidget* rating = dialog.ratingWidget();
+    const int countEnd = count->mapTo(&dialog, QPoint(count->width(), 0)).x();
+    const int ratingStart = rating->mapTo(&dialog, QPoint(0, 0)).x();
+    EXPECT_LT(countEnd, ratingStart);
+    for (QLabel* question : rating->findChildren<QLabel*>(QStringLiteral("ratingLabel"))) {
+        EXPECT_GE(question->width(), question->fontMetrics().horizontalAdvance(question->text()));
+    }
+}
+
 TEST(TranslateReplies, AFallbackIsToldUntilTheUserSaysNoMore)
 {
     LoopbackService service;

@@ -5,6 +5,7 @@
 #include "configuration/ConfItem.h"
 #include "configuration/ConfStorage.h"
 #include "widget/JuxComboBox.h"
+#include "widget/JuxFlowLayout.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -69,12 +70,17 @@ ConfWidgetNetworkProxy::ConfWidgetNetworkProxy(ConfItem* item, QWidget* parent)
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    auto* first = new QHBoxLayout;
+    // Type, host, port and the check wrap where the page is narrow; each field beside its name.
+    auto* first = new JuxFlowLayout;
     first->addWidget(mCmbType);
-    first->addWidget(mLblHost);
-    first->addWidget(mEdtHost);
-    first->addWidget(mLblPort);
-    first->addWidget(mEdtPort);
+    for (const auto& field :
+         {std::make_pair(static_cast<QWidget*>(mLblHost), static_cast<QWidget*>(mEdtHost)),
+          std::make_pair(static_cast<QWidget*>(mLblPort), static_cast<QWidget*>(mEdtPort))}) {
+        auto* pair = new QHBoxLayout;
+        pair->addWidget(field.first);
+        pair->addWidget(field.second);
+        first->addItem(pair);
+    }
     first->addWidget(mBtnVerify);
     grid->addWidget(mLblType, 0, 0);
     grid->addLayout(first, 0, 1);

@@ -9,6 +9,7 @@
 #include "utils/JuxLocalStorage.h"
 #include "utils/JuxMetaDataClass.h"
 #include "widget/JuxComboBox.h"
+#include "widget/JuxFlowLayout.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -85,13 +86,13 @@ ConfWidgetTranslateKey::ConfWidgetTranslateKey(ConfItem* item, QWidget* parent)
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    auto* serviceRow = new QHBoxLayout;
+    // The service, the own-key switch and the tutorial link wrap where the page is narrow.
+    auto* serviceRow = new JuxFlowLayout;
     serviceRow->addWidget(mCmbService);
     serviceRow->addWidget(mChkCustomKey);
-    serviceRow->addStretch(1);
+    serviceRow->addWidget(mLblDoc);
     grid->addWidget(mLblService, 0, 1);
-    grid->addLayout(serviceRow, 0, 2);
-    grid->addWidget(mLblDoc, 0, 3);
+    grid->addLayout(serviceRow, 0, 2, 1, 2);
     grid->addWidget(mLblId, 1, 1);
     grid->addWidget(mEdtId, 1, 2, 1, 2);
     grid->addWidget(mLblKey, 2, 1);
@@ -212,11 +213,8 @@ void ConfWidgetTranslateKey::onVerifyClicked()
     mVerifyContext = context;
     mBtnVerify->setEnabled(false);
     mBtnVerify->setText(tr("Verifying..."));
-    const bool started = TranslationSeam::current().verifyOwnKey(
-        context, [this](const QString& error) { onVerifyFinished(error); });
-    if (!started) {
-        onVerifyFinished(tr("Translation with your own key is not available in this version."));
-    }
+    TranslationSeam::current().verifyOwnKey(context,
+                                            [this](const QString& error) { onVerifyFinished(error); });
 }
 
 void ConfWidgetTranslateKey::onVerifyFinished(const QString& error)

@@ -11,7 +11,6 @@
 
 #include "platform/kits/OnDemandLibrary.h"
 
-// Text recognition is built: this is the real shutdown, not a stand-in.
 void LaterServicesSeam::shutdownOcr()
 {
     OcrStartup::shutdown();

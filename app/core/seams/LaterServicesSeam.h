@@ -6,8 +6,8 @@
 
 class QWidget;
 
-// Start-up and periodic services: text recognition, account and configuration sync, desktop bar
-// and recording recovery (real); the hardware encoder test is a stand-in until it is built.
+// Start-up and periodic services: text recognition, account and configuration sync, desktop bar,
+// recording recovery and the recorder's test of hardware encoding.
 class LaterServicesSeam
 {
 public:

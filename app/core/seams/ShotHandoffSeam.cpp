@@ -54,11 +54,12 @@ QByteArray digestOf(const QImage& image)
 bool ShotHandoffSeam::pinFromMimeData(const QMimeData* mime)
 {
     bool handled = false;
-    QObject* pin = PinSeam::current().loadFromMimeData(mime, &handled);
+    bool repeated = false;
+    QObject* pin = PinSeam::current().loadFromMimeData(mime, &handled, &repeated);
     ShotHandoffSeamDetail::justPinned() = {pin, pin && mime ? ShotHandoffSeamDetail::digestOf(
                                                                   mime->imageData().value<QImage>())
                                                             : QByteArray()};
-    return handled;
+    return handled || repeated;
 }
 
 // The live window-region pin comes from the pin manager too, from "windowRoi" data.

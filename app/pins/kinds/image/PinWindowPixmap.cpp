@@ -761,13 +761,15 @@ void PinWindowPixmap::fillMenu(QMenu* menu)
         menu->insertAction(first, cut);
     }
     addTextMenuItems(first, menu);
-    addTranslateMenuItems(first, menu);
     if (imageDisplayMode() == 0) {
         addRecognitionMenu(first, menu);
     }
+    addTranslateMenuItems(first, menu);
     menu->insertSeparator(first);
     addImageProcessingMenu(first, menu);
-    if (mPixmap.hasAlphaChannel() || (mImageItem && mImageItem->radius() > 0)) {
+    // A pin with its own corner radius shows nothing behind its transparent pixels.
+    if (mImageItem && (mPixmap.hasAlphaChannel() || mImageItem->radius() > 0) &&
+        !data.contains(QStringLiteral("WinBorderRadius"))) {
         addTransparentLayerMenu(first, menu);
     }
 }
