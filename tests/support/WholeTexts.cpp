@@ -74,7 +74,9 @@ QString buttonProblem(const QAbstractButton* button)
     if (button->text().isEmpty()) {
         return QString();
     }
-    const QSize asked = button->sizeHint();
+    // As wide as it asks; as high as its text (a style sheet may make a button lower than the
+    // padding it would like, which cuts nothing).
+    const QSize asked(button->sizeHint().width(), button->fontMetrics().height());
     if (asked.width() > button->width() + kSlack || asked.height() > button->height() + kSlack) {
         return QStringLiteral("%1x%2 where it asks for %3x%4")
             .arg(button->width())
