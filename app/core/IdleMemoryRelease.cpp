@@ -4,6 +4,7 @@
 #include "utils/LargePixelBuffer.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QEvent>
 #include <QPixmapCache>
 #include <QWidget>
@@ -58,4 +59,5 @@ void IdleMemoryRelease::releaseNow()
     velmo::platform::GraphicsCapture::instance().releaseStillBuffers();
     QPixmapCache::clear();
     malloc_trim(0);
+    qInfo() << "[IdleMemoryRelease::releaseNow] Memory kept for the next picture given back";
 }

@@ -180,6 +180,8 @@ void ScreenShotLauncher::initScreenShotWindow()
     if (mPrepareAhead) {
         connect(mWindow.data(), &QObject::destroyed, this, &ScreenShotLauncher::scheduleSpareWindow);
     }
+    // An overlay that ends is deleted, not always hidden first.
+    connect(mWindow.data(), &QObject::destroyed, this, [] { IdleMemoryRelease::schedule(); });
     qInfo() << "[Velmo::initScreenShotWindow] Screenshot window initialization finished";
 }
 

@@ -246,6 +246,41 @@ private:
     QProcess m_daemon;
 };
 
+// RSS and PSS of Velmo and of flameshot, run by run, reported as medians and the RSS ratio.
+struct MemoryPair
+{
+    std::vector<double> velmoRss, flameshotRss, velmoPss, flameshotPss;
+
+    void add(const Memory& velmo, const Memory& flameshot)
+    {
+        velmoRss.push_back(velmo.rssMb);
+        flameshotRss.push_back(flameshot.rssMb);
+        velmoPss.push_back(velmo.pssMb);
+        flameshotPss.push_back(flameshot.pssMb);
+    }
+
+    void report(benchmark::State& state) const
+    {
+        state.counters["velmo_rss_mb"] = median(velmoRss);
+        state.counters["flameshot_rss_mb"] = median(flameshotRss);
+        state.counters["rss_per_flameshot"] = median(velmoRss) / median(flameshotRss);
+        state.counters["velmo_pss_mb"] = median(velmoPss);
+        state.counters["flameshot_pss_mb"] = median(flameshotPss);
+    }
+};
+
+// The first start writes the settings and data folders; a start at log-on finds them.
+bool firstStart(benchmark::State& state, VelmoCopy& velmo)
+{
+    qint64 pid = 0;
+    if (velmo.startAndServe({}, &pid) < 0) {
+        state.SkipWithError("Velmo did not start");
+        return false;
+    }
+    velmo.end();
+    return true;
+}
+
 void BM_StartToFirstCommandAndIdleMemory(benchmark::State& state)
 {
     QTemporaryDir root;
@@ -259,14 +294,12 @@ void BM_StartToFirstCommandAndIdleMemory(benchmark::State& state)
         state.SkipWithError("flameshot or dbus-daemon is missing (make bench installs them)");
         return;
     }
-    // The first start writes the settings and data folders; a start at log-on finds them.
-    qint64 pid = 0;
-    if (velmo.startAndServe({}, &pid) < 0) {
-        state.SkipWithError("Velmo did not serve its first command");
+    if (!firstStart(state, velmo)) {
         return;
     }
-    velmo.end();
-    std::vector<double> velmoMs, flameshotMs, velmoRss, flameshotRss, velmoPss, flameshotPss;
+    qint64 pid = 0;
+    std::vector<double> velmoMs, flameshotMs;
+    MemoryPair memory;
     for (auto _ : state) {
         const double v = velmo.startAndServe({}, &pid);
         QThread::msleep(kIdleAfterMs);
@@ -283,19 +316,12 @@ void BM_StartToFirstCommandAndIdleMemory(benchmark::State& state)
         state.SetIterationTime(v / 1000);
         velmoMs.push_back(v);
         flameshotMs.push_back(f);
-        velmoRss.push_back(vm.rssMb);
-        flameshotRss.push_back(fm.rssMb);
-        velmoPss.push_back(vm.pssMb);
-        flameshotPss.push_back(fm.pssMb);
+        memory.add(vm, fm);
     }
     state.counters["velmo_ms"] = median(velmoMs);
     state.counters["flameshot_ms"] = median(flameshotMs);
     state.counters["velmo_per_flameshot"] = median(velmoMs) / median(flameshotMs);
-    state.counters["velmo_rss_mb"] = median(velmoRss);
-    state.counters["flameshot_rss_mb"] = median(flameshotRss);
-    state.counters["rss_per_flameshot"] = median(velmoRss) / median(flameshotRss);
-    state.counters["velmo_pss_mb"] = median(velmoPss);
-    state.counters["flameshot_pss_mb"] = median(flameshotPss);
+    memory.report(state);
 }
 
 
@@ -430,7 +456,6 @@ void BM_StartWith30PinsToRestore(benchmark::State& state)
     state.counters["rss_mb"] = median(rss);
 }
 
-
 // 30 pins of 800x600 parts of the same desktop picture, Velmo's (directScreenShot with Pin) and
 // the flameshot daemon's (`flameshot screen --region 800x600+X+Y --pin`), one program after the
 // other under the same X server; RSS (and PSS) 3 s after the last pin is shown.
@@ -458,13 +483,11 @@ void BM_30PinsBesideFlameshot(benchmark::State& state)
         return;
     }
     const auto regionOf = [](int i) { return QRect((i * 37) % 1120, (i * 17) % 480, 800, 600); };
-    qint64 pid = 0;
-    if (velmo.startAndServe({}, &pid) < 0) {
-        state.SkipWithError("Velmo did not start");
+    if (!firstStart(state, velmo)) {
         return;
     }
-    velmo.end();
-    std::vector<double> velmoRss, flameshotRss, velmoPss, flameshotPss;
+    qint64 pid = 0;
+    MemoryPair memory;
     for (auto _ : state) {
         if (velmo.startAndServe({}, &pid) < 0) {
             state.SkipWithError("Velmo did not start");
@@ -510,19 +533,12 @@ void BM_30PinsBesideFlameshot(benchmark::State& state)
             state.SkipWithError(velmoShown ? "flameshot did not show its pins" : "Velmo did not show its pins");
             return;
         }
-        velmoRss.push_back(vm.rssMb);
-        flameshotRss.push_back(fm.rssMb);
-        velmoPss.push_back(vm.pssMb);
-        flameshotPss.push_back(fm.pssMb);
+        memory.add(vm, fm);
     }
-    state.counters["velmo_rss_mb"] = median(velmoRss);
-    state.counters["flameshot_rss_mb"] = median(flameshotRss);
-    state.counters["rss_per_flameshot"] = median(velmoRss) / median(flameshotRss);
-    state.counters["velmo_pss_mb"] = median(velmoPss);
-    state.counters["flameshot_pss_mb"] = median(flameshotPss);
+    memory.report(state);
 }
 
-// What a window loads is given back when it closes: the overlay opened and closed by Escape, and
+// What a window loads is given back when it closes: the overlay opened and left by right clicks, and
 // a direct shot, each once after an idle start; RSS 3 s after the start, then after each, once
 // the program's own release has had its few seconds (IdleMemoryRelease) and 3 more.
 void BM_MemoryAfterWindowsClose(benchmark::State& state)
@@ -542,12 +558,10 @@ void BM_MemoryAfterWindowsClose(benchmark::State& state)
         state.SkipWithError("xdotool is missing (scripts/deps/base.txt)");
         return;
     }
-    qint64 pid = 0;
-    if (velmo.startAndServe({}, &pid) < 0) {
-        state.SkipWithError("Velmo did not start");
+    if (!firstStart(state, velmo)) {
         return;
     }
-    velmo.end();
+    qint64 pid = 0;
     constexpr int kSettleMs = 6000;
     std::vector<double> idle, overlay, direct;
     for (auto _ : state) {
@@ -559,12 +573,18 @@ void BM_MemoryAfterWindowsClose(benchmark::State& state)
         const auto isVelmo = [&](long candidate) { return candidate == program; };
         QThread::msleep(kIdleAfterMs);
         idle.push_back(memoryOf(program).rssMb);
-        const int shown = probe.viewableWindows(isVelmo);
         velmo.startDetached({QStringLiteral("-r"), QStringLiteral("velmo.screenShot(ShotAction.Copy)")});
-        const bool opened = waitFor([&] { return probe.viewableWindows(isVelmo) > shown; }, kStartTimeoutMs);
+        const bool opened = waitFor([&] { return probe.viewableWindows(isVelmo, true) > 0; }, kStartTimeoutMs);
         QThread::msleep(500);
-        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
-        const bool closed = waitFor([&] { return probe.viewableWindows(isVelmo) <= shown; }, kStartTimeoutMs);
+        // Right clicks, as a user leaves an overlay with nothing chosen (the first may only let go
+        // of a detected window); keys would need a window manager to give it the keyboard.
+        for (int click = 0; click < 3 && probe.viewableWindows(isVelmo, true) > 0; ++click) {
+            QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("500"),
+                                                          QStringLiteral("500"), QStringLiteral("click"),
+                                                          QStringLiteral("3")});
+            waitFor([&] { return probe.viewableWindows(isVelmo, true) == 0; }, 1000);
+        }
+        const bool closed = waitFor([&] { return probe.viewableWindows(isVelmo, true) == 0; }, kStartTimeoutMs);
         QThread::msleep(kSettleMs);
         overlay.push_back(memoryOf(program).rssMb);
         velmo.startDetached({QStringLiteral("-r"), QStringLiteral("velmo.directScreenShot(velmo.genRect(100, 100, "
@@ -573,7 +593,7 @@ void BM_MemoryAfterWindowsClose(benchmark::State& state)
         direct.push_back(memoryOf(program).rssMb);
         velmo.end();
         if (!opened || !closed) {
-            state.SkipWithError(opened ? "the overlay did not close on Escape" : "the overlay did not open");
+            state.SkipWithError(opened ? "the overlay did not close on a right click" : "the overlay did not open");
             return;
         }
     }
