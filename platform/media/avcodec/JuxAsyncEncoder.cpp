@@ -36,7 +36,6 @@ JuxAsyncEncoder::JuxAsyncEncoder(Params params)
                                             m_params.hardwareAcceleration, m_params.keyframeInterval,
                                             m_params.framesPerFragment, m_params.fragmented);
     settings.threads = m_params.encoderThreads;
-    settings.live = true;
     if (!m_session->open(m_params.outputPath, settings)) {
         qWarning() << "[JuxAsyncEncoder::JuxAsyncEncoder] The encoder could not be opened";
         m_closed = true;
