@@ -1,5 +1,6 @@
 #include "saving/JuxSaveWorker.h"
 
+#include "platform/files/SafeFile.h"
 #include "saving/JuxPdfOutput.h"
 #include "utils/FileUtils.h"
 #include "utils/ImageOutputExif.h"
@@ -10,13 +11,14 @@
 #include <QDir>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
+
+using velmo::platform::SafeFile;
 
 namespace JuxSaveWorkerDetail {
 
-QString fileError(const QSaveFile& file)
+QString fileError(const SafeFile& file)
 {
-    return GetSaveFileErrorMessage(file.error(), file.errorString());
+    return SaveFailureText(file);
 }
 
 bool fail(QString* error, const QString& text)
@@ -30,7 +32,7 @@ bool fail(QString* error, const QString& text)
 // Writes all bytes and commits; the file error otherwise.
 bool writeAll(const QString& path, const QByteArray& bytes, QString* error)
 {
-    QSaveFile file(path);
+    SafeFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return fail(error, fileError(file));
     }
@@ -88,7 +90,7 @@ JuxSaveResult JuxSaveWorker::performSave(const JuxSaveRequest& request)
     JuxSaveResult result;
     bool saved = false;
     if (request.isPdf) {
-        QSaveFile file(request.filePath);
+        SafeFile file(request.filePath);
         if (!file.open(QIODevice::WriteOnly)) {
             result.errorMessage = JuxSaveWorkerDetail::fileError(file);
         } else {
@@ -153,7 +155,7 @@ bool JuxSaveWorker::encodeAndWrite(const JuxSaveRequest& request, QString* error
                                                    QDateTime::currentDateTime());
         return !bytes.isEmpty() && JuxSaveWorkerDetail::writeAll(request.filePath, bytes, error);
     }
-    QSaveFile file(request.filePath);
+    SafeFile file(request.filePath);
     if (format == QLatin1String("png")) {
         QFApplyHiDpiSaveMetadata(image, request.image, false);
         if (!file.open(QIODevice::WriteOnly)) {

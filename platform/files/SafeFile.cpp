@@ -268,6 +268,35 @@ bool SafeFile::commit()
     return true;
 }
 
+bool SafeFile::setPermissions(QFileDevice::Permissions permissions)
+{
+    static const struct
+    {
+        QFileDevice::Permission permission;
+        mode_t bit;
+    } kBits[] = {
+        {QFileDevice::ReadOwner, S_IRUSR},  {QFileDevice::WriteOwner, S_IWUSR},
+        {QFileDevice::ExeOwner, S_IXUSR},   {QFileDevice::ReadGroup, S_IRGRP},
+        {QFileDevice::WriteGroup, S_IWGRP}, {QFileDevice::ExeGroup, S_IXGRP},
+        {QFileDevice::ReadOther, S_IROTH},  {QFileDevice::WriteOther, S_IWOTH},
+        {QFileDevice::ExeOther, S_IXOTH},
+    };
+    mode_t mode = 0;
+    for (const auto& b : kBits) {
+        if (permissions & b.permission) {
+            mode |= b.bit;
+        }
+    }
+    return mFd >= 0 && ::fchmod(mFd, mode) == 0;
+}
+
+void SafeFile::failedWriting(int systemError)
+{
+    if (isOpen()) {
+        fail(Step::Write, systemError > 0 ? systemError : EIO);
+    }
+}
+
 void SafeFile::cancelWriting()
 {
     if (isOpen() && mError == QFileDevice::NoError) {
@@ -296,16 +325,37 @@ void SafeFile::discard()
     }
 }
 
-bool SafeFile::writeAll(const QString& path, const QByteArray& bytes, QFileDevice::FileError* error,
-                        QString* errorString)
+bool SafeFile::writeAll(const QString& path, const QByteArray& bytes, WriteFailure* failure)
 {
     SafeFile file(path);
     const bool ok = file.open(WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (error) {
-        *error = file.error();
+    if (failure) {
+        *failure = file.failure();
     }
-    if (errorString) {
-        *errorString = file.errorString();
+    return ok;
+}
+
+bool SafeFile::copy(const QString& source, const QString& path, WriteFailure* failure)
+{
+    SafeFile file(path);
+    QFile in(source);
+    bool ok = file.open(WriteOnly);
+    if (ok && !in.open(QIODevice::ReadOnly)) {
+        file.fail(Step::Read, ENOENT);
+        ok = false;
+    }
+    while (ok && !in.atEnd()) {
+        const QByteArray piece = in.read(1 << 20);
+        if (piece.isEmpty() && in.error() != QFileDevice::NoError) {
+            file.fail(Step::Read, EIO);
+            ok = false;
+        } else {
+            ok = file.write(piece) == piece.size();
+        }
+    }
+    ok = ok && file.commit();
+    if (failure) {
+        *failure = file.failure();
     }
     return ok;
 }

@@ -8,6 +8,13 @@
 
 namespace velmo::platform {
 
+// Why a file was not written, for a message: the error and a text that never holds the path.
+struct WriteFailure
+{
+    QFileDevice::FileError error = QFileDevice::NoError;
+    QString detail;
+};
+
 // A file written under a name of its own beside the target and moved over the target by
 // `commit` only once every write, the sync to the disk and the close have succeeded; on any
 // failure the target stays as it was. Writes are not buffered, so a full disk is seen at the
@@ -42,14 +49,20 @@ public:
     // The errno of the failure, 0 for none.
     int systemError() const { return mErrno; }
     // errorString() names the failure and its step; it never holds the path.
+    WriteFailure failure() const { return {mError, errorString()}; }
+    // The new file's mode in place of the umask's (a private file); only while open.
+    bool setPermissions(QFileDevice::Permissions permissions);
+    // A writer that wrote the new file by name tells how that failed (an errno); commit then fails.
+    void failedWriting(int systemError);
 
     bool isSequential() const override { return false; }
     qint64 size() const override;
     bool seek(qint64 pos) override;
 
-    // One whole file; on failure the error and its text are given when asked for.
-    static bool writeAll(const QString& path, const QByteArray& bytes, QFileDevice::FileError* error = nullptr,
-                         QString* errorString = nullptr);
+    // One whole file; what went wrong is given when asked for.
+    static bool writeAll(const QString& path, const QByteArray& bytes, WriteFailure* failure = nullptr);
+    // A copy of `source`; a source that cannot be read is a ReadError.
+    static bool copy(const QString& source, const QString& path, WriteFailure* failure = nullptr);
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override;

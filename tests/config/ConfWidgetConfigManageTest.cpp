@@ -12,6 +12,7 @@
 #include "utils/JuxLocalStorage.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QLabel>
@@ -144,7 +145,11 @@ TEST_F(ConfigManagePage, ExportCancelledOrUnwritable)
     page->exportButton()->click();
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_EQ(toasts[0].type, JuxToastsMessage::ToastError);
-    EXPECT_EQ(toasts[0].text, QStringLiteral("Export configuration failed"));
+    // What failed and where.
+    EXPECT_TRUE(toasts[0].text.startsWith(QStringLiteral("Export configuration failed\n")))
+        << toasts[0].text.toStdString();
+    EXPECT_TRUE(toasts[0].text.contains(QDir::toNativeSeparators(exportAnswer)))
+        << toasts[0].text.toStdString();
 }
 
 TEST_F(ConfigManagePage, ImportAppliesTheFileOrReportsFailure)

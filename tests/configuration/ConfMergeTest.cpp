@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -286,20 +287,33 @@ TEST_F(Merge, FailedSaveStaysDirtyAndIsRetried)
     QFile blocker(dir.filePath(QStringLiteral("blocker")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
     blocker.close();
-    store.setLocalSaveFile(dir.filePath(QStringLiteral("blocker/VelmoConfig.json")));
+    const QString blocked = dir.filePath(QStringLiteral("blocker/VelmoConfig.json"));
+    store.setLocalSaveFile(blocked);
+    QSignalSpy told(&store, &ConfStorage::sigLocalFileWriteFailed);
     store.set(QStringLiteral("K.a"), 3);
+    store.saveToLocalConfFile();
     store.saveToLocalConfFile();
     EXPECT_TRUE(store.isDirty());
     EXPECT_TRUE(log.lines(QtCriticalMsg)
                     .join('\n')
-                    .contains(QStringLiteral("ConfStorage::saveToLocalConfFile() open file failed: ")));
+                    .contains(QStringLiteral(
+                        "[ConfStorage::saveToLocalConfFile] write failed, the previous file stays")));
     EXPECT_FALSE(log.lines().join('\n').contains(dir.path()));
+    // Told once, with the file, however often the retry fails.
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.first().first().toString().contains(blocked))
+        << told.first().first().toString().toStdString();
 
     const QString path = dir.filePath(QStringLiteral("VelmoConfig.json"));
     store.setLocalSaveFile(path);
     store.saveToLocalConfFile();
     EXPECT_FALSE(store.isDirty());
     EXPECT_TRUE(QFile::exists(path));
+    // A later failure after a write that worked is told again.
+    store.setLocalSaveFile(blocked);
+    store.set(QStringLiteral("K.a"), 4);
+    store.saveToLocalConfFile();
+    EXPECT_EQ(told.size(), 2);
 }
 
 TEST_F(Merge, NoPathNoFile)

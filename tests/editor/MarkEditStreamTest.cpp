@@ -402,7 +402,7 @@ TEST_F(MarkEditStreamTest, Files)
 
     LogCapture log;
     EXPECT_FALSE(canvas.manage->saveToFile(dir.filePath(QStringLiteral("missing/pin.mark"))));
-    EXPECT_TRUE(log.contains(QStringLiteral("PinWindowMarkEdit::saveToFile: open file failed")));
+    EXPECT_TRUE(log.contains(QStringLiteral("[MarkEditCanvasIO::saveToFile] write failed")));
     EXPECT_FALSE(log.contains(dir.path())) << "no user path in the clear";
 
     EXPECT_TRUE(other.manage->loadFromFile(dir.filePath(QStringLiteral("none.mark"))));

@@ -354,7 +354,16 @@ TEST_F(FormulaSave, AFailedSaveLeavesTheExistingFileWhole)
         ASSERT_TRUE(obey.effective());
         EXPECT_FALSE(c.save(dialog.get(), path));
         EXPECT_EQ(readAll(path), old);
-        EXPECT_EQ(toastTexts(), QStringList{QString::fromLatin1(c.toast)});
+        const QStringList toasts = toastTexts();
+        ASSERT_EQ(toasts.size(), 1);
+        if (QString::fromLatin1(c.name).startsWith(QLatin1String("locked/"))) {
+            // What failed and where.
+            EXPECT_TRUE(toasts.first().startsWith(QString::fromLatin1(c.toast) + QLatin1Char('\n')));
+            EXPECT_TRUE(toasts.first().contains(QDir::toNativeSeparators(path)))
+                << toasts.first().toStdString();
+        } else {
+            EXPECT_EQ(toasts.first(), QString::fromLatin1(c.toast));
+        }
         qDeleteAll(dialog->findChildren<JuxToastsMessage*>());
     }
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

@@ -12,7 +12,10 @@
 #include <functional>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using velmo::platform::SafeFile;
 using velmo::test::FullDisk;
@@ -51,7 +54,10 @@ struct Writer
 const Writer kWriters[] = {
     {"OneWrite",
      [](const QString& path, const QByteArray& bytes, QFileDevice::FileError* error) {
-         return SafeFile::writeAll(path, bytes, error);
+         velmo::platform::WriteFailure failure;
+         const bool ok = SafeFile::writeAll(path, bytes, &failure);
+         *error = failure.error;
+         return ok;
      }},
     {"SmallWrites",
      [](const QString& path, const QByteArray& bytes, QFileDevice::FileError* error) {
@@ -72,12 +78,14 @@ const Writer kWriters[] = {
              *error = file.error();
              return false;
          }
-         QFile byName(file.temporaryPath());
-         const bool written = byName.open(QIODevice::WriteOnly) && byName.write(bytes) == bytes.size() &&
-                              byName.flush();
-         byName.close();
+         // As a codec library writes: its own descriptor, its own error.
+         const int fd = ::open(QFile::encodeName(file.temporaryPath()).constData(), O_WRONLY | O_TRUNC);
+         const bool written = fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
          if (!written) {
-             file.cancelWriting();
+             file.failedWriting(errno);
+         }
+         if (fd >= 0) {
+             ::close(fd);
          }
          const bool ok = file.commit();
          *error = file.error();
@@ -101,9 +109,7 @@ TEST_P(SafeFileOnAFullDisk, LeavesTheOldFileAsItWasAndSaysTheDiskIsFull)
     disk.release();
 
     EXPECT_FALSE(written);
-    if (std::string(GetParam().name) != "WriterOpeningTheNameItself") {
-        EXPECT_EQ(error, QFileDevice::ResourceError);
-    }
+    EXPECT_EQ(error, QFileDevice::ResourceError);
     EXPECT_EQ(readAll(disk.filePath(QStringLiteral("t.xlsx"))), old);
     EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("t.xlsx")}) << "nothing left behind";
 }

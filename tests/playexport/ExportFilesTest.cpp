@@ -136,7 +136,12 @@ TEST_F(ExportFiles, BadInputFailsWithTheVideoTrackMessageAndLeavesNoFiles)
             velmo::test::LogCapture log;
             const ExportOutcome outcome = runExport(params);
             EXPECT_FALSE(outcome.done()) << c.what;
-            EXPECT_EQ(outcome.errorBoxes, QStringList{QStringLiteral("Failed to generate video track")})
+            ASSERT_EQ(outcome.errorBoxes.size(), 1) << c.what;
+            // What failed and the file.
+            EXPECT_TRUE(
+                outcome.errorBoxes.first().startsWith(QStringLiteral("Failed to generate video track")))
+                << c.what;
+            EXPECT_TRUE(outcome.errorBoxes.first().endsWith(QDir::toNativeSeparators(params.outputPath)))
                 << c.what;
             EXPECT_TRUE(log.contains(QString::fromLatin1(c.logged))) << c.what;
             EXPECT_EQ(fx.leftInTemp(), QStringList()) << c.what;

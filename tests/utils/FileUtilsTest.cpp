@@ -253,8 +253,9 @@ TEST_F(JsonFiles, FailedOpenReportsFalseAndLogsNoPath)
     LogCapture log;
     EXPECT_FALSE(writeJsonToFile(path("plainfile/inside.json"), doc));
     ASSERT_EQ(log.lines(QtCriticalMsg).size(), 1);
-    EXPECT_TRUE(
-        log.lines(QtCriticalMsg).first().startsWith(QStringLiteral("can't open config file nameHash=")));
+    EXPECT_TRUE(log.lines(QtCriticalMsg)
+                    .first()
+                    .startsWith(QStringLiteral("[writeJsonToFile] write failed nameHash=")));
     EXPECT_FALSE(log.lines().join(QLatin1Char(' ')).contains(m_dir.path()));
 }
 

@@ -28,6 +28,8 @@ struct PlaybackExportParams
     // The output lasts range / speed.
     double speed = 1.0;
     QString outputPath;
+    // The file the user chose, named in messages; empty: `outputPath`.
+    QString shownPath;
     // The recording folder; empty: the manager's.
     QString trackDataDir;
     JuxPlaybackTrackManager* playbackManager = nullptr;

@@ -65,7 +65,7 @@ TEST_F(ImagePinTest, TheImageRowHoldsTheSizeFromTheStart)
 // A lost write is told and made again from the pixmap at the next save.
 TEST_F(ImagePinTest, FailedSourceWriteIsToldAndRetried)
 {
-    PinWindowPixmap::setSourceWriter([](const QImage&, const QString&) { return false; });
+    PinWindowPixmap::setSourceWriter([](const QImage&, QIODevice*) { return false; });
     PinWindowPixmap* pin = pinImage(makeTestImage(40, 40, qRgb(1, 2, 3)));
     ASSERT_NE(pin, nullptr);
     settle();
@@ -83,7 +83,7 @@ TEST_F(ImagePinTest, FailedSourceWriteIsToldAndRetried)
 // writes those, not what the pin shows.
 TEST_F(ImagePinTest, ProcessingBeforeTheSourceFileExistsUsesThePinnedPixels)
 {
-    PinWindowPixmap::setSourceWriter([](const QImage&, const QString&) { return false; });
+    PinWindowPixmap::setSourceWriter([](const QImage&, QIODevice*) { return false; });
     PinWindowPixmap* pin = pinImage(makeTestImage(40, 40, qRgb(200, 40, 10)));
     ASSERT_NE(pin, nullptr);
     const QRgb pinned = pin->pixmap().toImage().pixel(5, 5);
@@ -93,9 +93,9 @@ TEST_F(ImagePinTest, ProcessingBeforeTheSourceFileExistsUsesThePinnedPixels)
     settle();
     ASSERT_TRUE(pin->isSourcePending());
     QImage written;
-    PinWindowPixmap::setSourceWriter([&written](const QImage& image, const QString& path) {
+    PinWindowPixmap::setSourceWriter([&written](const QImage& image, QIODevice* file) {
         written = image;
-        return image.save(path, "PNG");
+        return image.save(file, "PNG");
     });
     pin->saveData();
     settle();
@@ -110,10 +110,10 @@ TEST_F(ImagePinTest, DestroyedPinLeavesNoSourceFile)
 {
     QSemaphore started;
     QSemaphore release;
-    PinWindowPixmap::setSourceWriter([&](const QImage& image, const QString& path) {
+    PinWindowPixmap::setSourceWriter([&](const QImage& image, QIODevice* file) {
         started.release();
         release.acquire();
-        return image.save(path, "PNG");
+        return image.save(file, "PNG");
     });
     PinWindowPixmap* pin = pinImage(makeTestImage(40, 40, qRgb(5, 5, 5)));
     ASSERT_NE(pin, nullptr);
