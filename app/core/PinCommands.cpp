@@ -330,7 +330,8 @@ void PinCommands::saveAllPinImageTo(const QString& path)
         if (!SaveQImage(pins.grabPixmap(open.at(i)).toImage(), file, 100, false, &failure)) {
             qWarning() << "[PinCommands::saveAllPinImageTo] Failed to save" << describePathForLog(file);
             if (firstFailure.isEmpty()) {
-                firstFailure = failure;
+                firstFailure = failure + QStringLiteral("\n\n") +
+                               QObject::tr("File: %1").arg(QDir::toNativeSeparators(file));
             }
         }
     }

@@ -16,9 +16,10 @@ using velmo::platform::SafeFile;
 
 namespace JuxSaveWorkerDetail {
 
+// The reason alone: the save window names the file beside it.
 QString fileError(const SafeFile& file)
 {
-    return SaveFailureText(file);
+    return GetSaveFileErrorMessage(file.error(), file.errorString());
 }
 
 bool fail(QString* error, const QString& text)

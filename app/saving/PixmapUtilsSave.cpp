@@ -75,9 +75,10 @@ bool failSave(const QImage& image, const QString& path, int code, const QString&
     return false;
 }
 
+// The reason alone: the messages name the file beside it.
 QString fileError(const velmo::platform::SafeFile& file)
 {
-    return SaveFailureText(file);
+    return GetSaveFileErrorMessage(file.error(), file.errorString());
 }
 
 // Runs on the GUI thread: now when already there, else queued to the application object.
