@@ -151,11 +151,15 @@ bool ScreenPlaybackWindow::saveToFile(QString path, const QString& source, std::
     if (!fileFailed) {
         params.outputPath = target.temporaryPath();
         params.shownPath = path;
+        // In place before the export says it is done.
+        params.finishOutput = [&target](QString* failure) {
+            if (target.commit()) {
+                return true;
+            }
+            *failure = GetSaveFileErrorMessage(target.error(), target.errorString());
+            return false;
+        };
         result = runPlaybackExport(params, this);
-        if ((result & 1) && !target.commit()) {
-            result &= ~1;
-            fileFailed = true;
-        }
     }
     if (fileFailed) {
         ShowAppNotification(tr("Save Recording"),

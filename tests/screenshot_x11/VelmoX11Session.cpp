@@ -127,6 +127,13 @@ bool VelmoUnderTest::start()
         20000);
 }
 
+bool VelmoUnderTest::quit()
+{
+    script(QStringLiteral("velmo.quit()"));
+    // An ordered quit waits for the program's pending writes.
+    return mPrimary.waitForFinished(60000) && mPrimary.exitStatus() == QProcess::NormalExit;
+}
+
 void VelmoUnderTest::script(const QString& code)
 {
     QProcessEnvironment env = mEnv;

@@ -54,6 +54,8 @@ public:
     ~VelmoUnderTest();
 
     bool start();
+    // Ends the program as the user's Quit does and waits for it to end; false when it did not.
+    bool quit();
     // Later starts run the program bound by file permissions even for the superuser (the tests may
     // run as root, who writes into any folder): a read-only folder is then one for the program too.
     void obeyFilePermissions() { mObeyPermissions = true; }

@@ -285,6 +285,10 @@ void JuxPlaybackExportDialog::startExport()
             reject();
             return;
         }
+        if (m_params.finishOutput && !m_params.finishOutput(&m_failureDetail)) {
+            fail(tr("Failed to save the exported file"));
+            return;
+        }
         m_progress->setValue(100);
         qInfo() << "[JuxPlaybackExportDialog::startExport] Export completed in" << total.elapsed() << "ms";
         m_workFolder.reset();
