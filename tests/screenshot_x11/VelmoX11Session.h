@@ -77,6 +77,9 @@ public:
     void installRecognitionModels() const;
     // Whether the copy started by start() still runs (a crash ends it).
     bool running() const { return mPrimary.state() == QProcess::Running; }
+    qint64 pid() const { return mPrimary.processId(); }
+    // The environment of later starts.
+    QProcessEnvironment& environment() { return mEnv; }
 
 private:
     QTemporaryDir mRoot;
