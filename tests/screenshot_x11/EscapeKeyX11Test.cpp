@@ -90,24 +90,6 @@ protected:
         input.button(3, false);
         input.sync();
     }
-    // The save window for a shot of the screen's corner, as the overlay's Save opens it.
-    QString openSaveWindow()
-    {
-        input.moveTo(QPoint(20, 20));
-        input.sync();
-        velmo.script(QStringLiteral("velmo.screenShot(ShotAction.Save)"));
-        EXPECT_TRUE(
-            QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, 15000));
-        drag(QPoint(1300, 700), QPoint(1700, 1000));
-        QStringList found;
-        const bool shown = QTest::qWaitFor(
-            [&] {
-                found = visibleWindows({QStringLiteral("--name"), QStringLiteral("^Save Image$")});
-                return !found.isEmpty();
-            },
-            15000);
-        return shown ? found.first() : QString();
-    }
     bool saveWindowShown()
     {
         return !visibleWindows({QStringLiteral("--name"), QStringLiteral("^Save Image$")}).isEmpty();
@@ -155,7 +137,7 @@ TEST_F(EscapeKey, InAPinsMenuItClosesOnlyTheMenu)
 
 TEST_F(EscapeKey, InTheFormatListItClosesOnlyTheList)
 {
-    const QString save = openSaveWindow();
+    const QString save = openSaveWindow(QPoint(1300, 700), QPoint(1700, 1000));
     ASSERT_FALSE(save.isEmpty()) << qPrintable(velmo.log().right(3000));
     QRect list;
     ASSERT_TRUE(QTest::qWaitFor(
@@ -181,7 +163,7 @@ TEST_F(EscapeKey, InTheFormatListItClosesOnlyTheList)
 TEST_F(EscapeKey, TheSaveWindowAsksItselfAndAPinBesideItHearsNothing)
 {
     ASSERT_NE(pinPicture(), 0u) << qPrintable(velmo.log().right(3000));
-    const QString save = openSaveWindow();
+    const QString save = openSaveWindow(QPoint(1300, 700), QPoint(1700, 1000));
     ASSERT_FALSE(save.isEmpty()) << qPrintable(velmo.log().right(3000));
     run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), save});
     sendKey(keysym::kEscape);

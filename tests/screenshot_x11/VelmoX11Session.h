@@ -135,6 +135,9 @@ protected:
     void openOverlay(const QString& action, QPoint pointer);
     // Opens the overlay as the screenshot command does and selects the area by a drag.
     void shotAndSelect(QPoint from, QPoint to);
+    // The save window of a shot of the area dragged, as the overlay's Save opens it; empty when
+    // none came.
+    QString openSaveWindow(QPoint from, QPoint to);
     // A left-button drag as a hand makes it, with a step on the way.
     void drag(QPoint from, QPoint to);
     // A left-button stroke along the straight line, in small steps.
