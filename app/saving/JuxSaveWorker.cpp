@@ -182,9 +182,11 @@ bool JuxSaveWorker::encodeAndWrite(const JuxSaveRequest& request, QString* error
             writer.setQuality(request.quality);
         }
         if (!writer.write(image)) {
-            const QString message = writer.errorString().trimmed().isEmpty()
-                                        ? JuxSaveWorkerDetail::fileError(file)
-                                        : writer.errorString();
+            // A refused write is the file's failure, whatever the image writer makes of it.
+            const QString message =
+                file.error() != QFileDevice::NoError || writer.errorString().trimmed().isEmpty()
+                    ? JuxSaveWorkerDetail::fileError(file)
+                    : writer.errorString();
             file.cancelWriting();
             return JuxSaveWorkerDetail::fail(error, message);
         }

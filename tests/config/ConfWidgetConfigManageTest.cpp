@@ -9,6 +9,7 @@
 #include "configuration/ConfigItemWidget.h"
 #include "configuration/ZuvConfManage.h"
 #include "notification/JuxToastsMessage.h"
+#include "support/FullDisk.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QCheckBox>
@@ -134,6 +135,27 @@ TEST_F(ConfigManagePage, ExportWritesTheDumpAndTheReminderStopsOnceTicked)
     EXPECT_TRUE(read(exportAnswer).contains(R"("Pin.MaxHistoryCount":{"v":12})"));
     page->exportButton()->click();
     EXPECT_EQ(reminders, 3);
+}
+
+// A settings export over a file on a full disk: the old file stays, and the toast says why and
+// names the file.
+TEST_F(ConfigManagePage, ExportOntoAFullDiskKeepsTheOldFileAndSaysWhyAndWhere)
+{
+    tickDontAskAgain = true;
+    velmo::test::FullDisk disk;
+    ASSERT_TRUE(disk.ok()) << disk.error().toStdString();
+    const QByteArray old = "{\"an\": \"earlier export\"}";
+    ASSERT_TRUE(disk.put(QStringLiteral("Velmo.juxconf"), old));
+    exportAnswer = disk.filePath(QStringLiteral("Velmo.juxconf"));
+    ASSERT_TRUE(disk.fill());
+    page->exportButton()->click();
+    disk.release();
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].type, JuxToastsMessage::ToastError);
+    EXPECT_TRUE(toasts[0].text.contains(QStringLiteral("out of space"))) << toasts[0].text.toStdString();
+    EXPECT_TRUE(toasts[0].text.contains(exportAnswer)) << toasts[0].text.toStdString();
+    EXPECT_EQ(read(exportAnswer), old);
+    EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("Velmo.juxconf")});
 }
 
 TEST_F(ConfigManagePage, ExportCancelledOrUnwritable)

@@ -2,6 +2,7 @@
 // and the dumps that go the other way.
 #include "configuration/ConfStorage.h"
 
+#include "support/FullDisk.h"
 #include "support/LogCapture.h"
 
 #include <QFile>
@@ -314,6 +315,34 @@ TEST_F(Merge, FailedSaveStaysDirtyAndIsRetried)
     store.set(QStringLiteral("K.a"), 4);
     store.saveToLocalConfFile();
     EXPECT_EQ(told.size(), 2);
+}
+
+// The settings file is small: a full disk refuses it only at the flush, and the file that was
+// there stays whole.
+TEST_F(Merge, OnAFullDiskTheSettingsFileStaysWholeAndTheFailureIsTold)
+{
+    velmo::test::FullDisk disk;
+    ASSERT_TRUE(disk.ok()) << disk.error().toStdString();
+    const QString path = disk.filePath(QStringLiteral("VelmoConfig.json"));
+    store.setLocalSaveFile(path);
+    store.set(QStringLiteral("K.a"), 1);
+    store.saveToLocalConfFile();
+    QFile before(path);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray old = before.readAll();
+    before.close();
+    ASSERT_FALSE(old.isEmpty());
+    QSignalSpy told(&store, &ConfStorage::sigLocalFileWriteFailed);
+    store.set(QStringLiteral("K.a"), 2);
+    ASSERT_TRUE(disk.fill());
+    store.saveToLocalConfFile();
+    disk.release();
+    EXPECT_TRUE(store.isDirty());
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.first().first().toString().contains(QStringLiteral("out of space")));
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), old);
 }
 
 TEST_F(Merge, NoPathNoFile)

@@ -3,6 +3,7 @@
 #include "editor/InitMarkEdit.h"
 #include "editor/MarkEditStream.h"
 #include "editor/TrigerEditItemUnredo.h"
+#include "support/FullDisk.h"
 #include "support/LogCapture.h"
 
 #include <QBuffer>
@@ -388,6 +389,29 @@ TEST_F(MarkEditStreamTest, EmptyInputIsAnEmptyCanvas)
     EXPECT_TRUE(canvas.manage->editItems().isEmpty());
     EXPECT_FALSE(canvas.manage->unredo()->canUndo());
     EXPECT_FALSE(canvas.manage->unredo()->canRedo());
+}
+
+// A pin's marks on a full disk: the marks saved before stay readable, and the failure says why
+// and names the file.
+TEST_F(MarkEditStreamTest, OnAFullDiskTheMarksSavedBeforeStay)
+{
+    velmo::test::FullDisk disk;
+    ASSERT_TRUE(disk.ok()) << disk.error().toStdString();
+    const QString path = disk.filePath(QStringLiteral("pin.mark"));
+    addBox(QPointF(1, 1), 5);
+    ASSERT_TRUE(canvas.manage->saveToFile(path));
+    addBox(QPointF(20, 20), 5);
+    ASSERT_TRUE(disk.fill());
+    QString failure;
+    const bool saved = canvas.manage->saveToFile(path, &failure);
+    disk.release();
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(failure.contains(QStringLiteral("out of space"))) << failure.toStdString();
+    EXPECT_TRUE(failure.contains(path)) << failure.toStdString();
+    TestCanvas other;
+    EXPECT_TRUE(other.manage->loadFromFile(path));
+    EXPECT_EQ(other.manage->editItems().size(), 1);
+    EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("pin.mark")});
 }
 
 TEST_F(MarkEditStreamTest, Files)

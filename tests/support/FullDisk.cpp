@@ -23,9 +23,24 @@ FullDisk::FullDisk(qint64 capacity)
         mError = QStringLiteral("no temporary folder");
         return;
     }
+    mountAt(mFolder.path(), capacity);
+}
+
+FullDisk::FullDisk(const QString& folder, qint64 capacity)
+{
+    if (!QDir().mkpath(folder)) {
+        mError = QStringLiteral("no folder to mount on");
+        return;
+    }
+    mountAt(QDir(folder).absolutePath(), capacity);
+}
+
+void FullDisk::mountAt(const QString& folder, qint64 capacity)
+{
+    mPath = folder;
     if (::geteuid() == 0) {
         const QByteArray options = "size=" + QByteArray::number(capacity) + ",mode=0755";
-        if (::mount("tmpfs", QFile::encodeName(mFolder.path()).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+        if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
                     options.constData()) == 0) {
             mMounted = true;
         }
@@ -36,7 +51,7 @@ FullDisk::~FullDisk()
 {
     release();
     if (mMounted) {
-        ::umount2(QFile::encodeName(mFolder.path()).constData(), MNT_DETACH);
+        ::umount2(QFile::encodeName(mPath).constData(), MNT_DETACH);
     }
 }
 

@@ -17,6 +17,9 @@ class FullDisk
 {
 public:
     explicit FullDisk(qint64 capacity = 64 * 1024);
+    // The disk over an existing folder (the program's own data folder), whose files it hides
+    // while it lives.
+    FullDisk(const QString& folder, qint64 capacity);
     ~FullDisk();
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;
@@ -24,8 +27,8 @@ public:
     bool ok() const { return mError.isEmpty(); }
     QString error() const { return mError; }
     bool usesTmpfs() const { return mMounted; }
-    QString path() const { return mFolder.path(); }
-    QString filePath(const QString& name) const { return mFolder.filePath(name); }
+    QString path() const { return mPath; }
+    QString filePath(const QString& name) const { return mPath + QLatin1Char('/') + name; }
 
     // A file written while there is still room.
     bool put(const QString& name, const QByteArray& bytes);
@@ -38,7 +41,10 @@ public:
     QStringList entries() const;
 
 private:
+    void mountAt(const QString& folder, qint64 capacity);
+
     QTemporaryDir mFolder;
+    QString mPath;
     QString mError;
     bool mMounted = false;
     bool mLimited = false;

@@ -5,6 +5,7 @@
 #include "pins/PinWindowRoute.h"
 #include "pins/kinds/image/MimeDataImageHelper.h"
 #include "pins/kinds/image/PinWindowPixmap.h"
+#include "support/FullDisk.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -77,6 +78,29 @@ TEST_F(ImagePinTest, FailedSourceWriteIsToldAndRetried)
     settle();
     EXPECT_FALSE(pin->isSourcePending());
     EXPECT_TRUE(QFile::exists(pngOf(pin)));
+}
+
+// On a full disk the pinned image is not written: the user is told why and where, and the next
+// save after room was made writes it.
+TEST_F(ImagePinTest, OnAFullDiskTheSourceImageIsToldWithItsFileAndWrittenLater)
+{
+    velmo::test::FullDisk disk(dataDir(), 64 * 1024);
+    ASSERT_TRUE(disk.ok()) << disk.error().toStdString();
+    ASSERT_TRUE(disk.fill());
+    PinWindowPixmap* pin = pinImage(makeTestImage(60, 40, qRgb(4, 5, 6)));
+    ASSERT_NE(pin, nullptr);
+    ASSERT_TRUE(waitFor([&] { return pin->isSourcePending(); }));
+    const QString png = pngOf(pin);
+    ASSERT_FALSE(mToasts.toasts.isEmpty());
+    EXPECT_TRUE(mToasts.toasts.join(QLatin1Char('\n')).contains(png))
+        << mToasts.toasts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(QFile::exists(png));
+
+    disk.release();
+    pin->saveData();
+    EXPECT_TRUE(waitFor([&] { return !pin->isSourcePending() && QFile::exists(png); }));
+    pin->destoryPinNoConfirm();
+    settle();
 }
 
 // Processing while the file is still being written starts from the pinned pixels, and a retry
