@@ -23,6 +23,7 @@
 
 #include <memory>
 
+#include <csignal>
 #include <malloc.h>
 
 namespace {
@@ -42,6 +43,9 @@ void prepareEnvironment()
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     qputenv("QT_SCALE_FACTOR", "1");
+    // A write past the user's file size limit fails (EFBIG) and is told as a failed save, rather
+    // than ending the program with whatever it held.
+    ::signal(SIGXFSZ, SIG_IGN);
 }
 
 // Every shot allocates pictures of the whole desktop. Served from the heap and left there once

@@ -757,8 +757,29 @@ BuiltInShortcutItem* BuiltInShortcutManage::findPinWindowItem(BuiltInShortcutTar
     return nullptr;
 }
 
+namespace {
+
+// False for a release whose press this window did not see (BuiltInShortcutTarget).
+bool ownKeyStroke(BuiltInShortcutTarget* target, const QKeySequence& key, bool onPress)
+{
+    if (!target) {
+        return true;
+    }
+    const int code = key.isEmpty() ? 0 : (key[0] & ~Qt::KeyboardModifierMask);
+    if (onPress) {
+        target->notePressedKey(code);
+        return true;
+    }
+    return target->takeReleasedKey(code);
+}
+
+} // namespace
+
 bool BuiltInShortcutManage::onScreenShotShortCut(const QKeySequence& key, BuiltInShortcutTarget* view, bool onPress)
 {
+    if (!ownKeyStroke(view, key, onPress)) {
+        return false;
+    }
     BuiltInShortcutItem* item = findScopeItem(kScopeScreenShot, key, onPress);
     if (!item) {
         return false;
@@ -783,6 +804,9 @@ bool BuiltInShortcutManage::onScreenShotShortCut(const QKeySequence& key, BuiltI
 
 bool BuiltInShortcutManage::onPinWindowShortCut(const QKeySequence& key, BuiltInShortcutTarget* window, bool onPress)
 {
+    if (!ownKeyStroke(window, key, onPress)) {
+        return false;
+    }
     if (onPress && window && !key.isEmpty() && (key[0] & ~Qt::KeyboardModifierMask) == Qt::Key_Alt &&
         window->kindName() == QLatin1String("WinRoi")) {
         window->showUnsupportedMagnifierToast();
@@ -807,6 +831,9 @@ bool BuiltInShortcutManage::onPinWindowShortCut(const QKeySequence& key, BuiltIn
 
 bool BuiltInShortcutManage::onLongShotShortCut(const QKeySequence& key, BuiltInShortcutTarget* widget, bool onPress)
 {
+    if (!ownKeyStroke(widget, key, onPress)) {
+        return false;
+    }
     BuiltInShortcutItem* item = findScopeItem(kScopeLongShot, key, onPress);
     if (item) {
         if (!widget || widget->activateForShortcut()) {

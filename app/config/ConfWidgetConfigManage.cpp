@@ -204,10 +204,12 @@ void ConfWidgetConfigManage::exportConfig()
     if (path.isEmpty()) {
         return;
     }
-    if (ConfigExportImport::exportToFile(path)) {
+    QString failure;
+    if (ConfigExportImport::exportToFile(path, &failure)) {
         toast(this, JuxToastsMessage::ToastSuccess, tr("Export configuration successful"));
     } else {
-        toast(this, JuxToastsMessage::ToastError, tr("Export configuration failed"));
+        toast(this, JuxToastsMessage::ToastError,
+              tr("Export configuration failed") + QStringLiteral("\n") + failure);
     }
 }
 

@@ -6,18 +6,20 @@
 #include "config/GlobalSettings.h"
 #include "config/PresetShotRects.h"
 #include "config/ScreenShotActBarConf.h"
-#include "config/pages/ConfWidgetAbout.h"
 #include "config/SettingsGroups.h"
+#include "config/pages/ConfWidgetAbout.h"
 #include "configuration/ConfStorage.h"
 #include "configuration/ConfigItemWidget.h"
 #include "configuration/ZuvConfManage.h"
 #include "core/VelmoActionManage.h"
+#include "core/seams/NotificationSeam.h"
 #include "desktopbar/DesktopBarHandle.h"
 #include "desktopbar/DesktopBarResources.h"
 #include "movie/config/JuxMovieConfig.h"
 #include "style/FontUtils.h"
 #include "utils/FileUtils.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -116,6 +118,13 @@ void loadConfiguration()
     ConfStorage* store = ConfStorage::instance();
     const QString file = getConfigFilePath();
     store->setLocalSaveFile(file);
+    QObject::connect(store, &ConfStorage::sigLocalFileWriteFailed, store, [](const QString& failure) {
+        NotificationSeam::current().showToast(
+            2,
+            QCoreApplication::translate("InitConfManage", "The settings could not be saved.") +
+                QLatin1Char('\n') + failure,
+            8000);
+    });
     if (QFile::exists(file)) {
         store->setConfigPreprocessingFunc(preprocessConfigFile);
         store->loadLocalConfFile();

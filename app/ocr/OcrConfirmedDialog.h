@@ -204,7 +204,7 @@ private:
     void onSpeakClicked();
     void updateSpeakButton();
     void onSpeechError(const QString& message);
-    void onSpeechAudioSaved(bool ok);
+    void onSpeechAudioSaved(bool ok, const QString& failure);
     void showSpeechPopup();
     void startSpeechHoverCheck();
     bool filterSpeechEvent(QObject* watched, QEvent* event);

@@ -1,11 +1,11 @@
 #include "ocr/OcrSpeechFiles.h"
 
+#include "platform/files/SafeFile.h"
 #include "platform/media/JuxAudioConverter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -291,7 +291,7 @@ bool saveSpeechFiles(const QStringList& wavFiles, const QString& targetPath, QSt
     const QString wavPath = mp3 ? temp.filePath(QStringLiteral("speech.wav")) : targetPath;
     // Written piece by piece from the segments' own bytes: six minutes of speech are 16 MB that
     // need not be copied into one buffer first.
-    QSaveFile out(wavPath);
+    velmo::platform::SafeFile out(wavPath);
     bool written = out.open(QIODevice::WriteOnly);
     const QByteArray header = WavJoin::joinedHeader(layouts.first(), dataSize);
     written = written && out.write(header) == header.size();
@@ -300,7 +300,7 @@ bool saveSpeechFiles(const QStringList& wavFiles, const QString& targetPath, QSt
     }
     written = written && (!(dataSize & 1) || out.write("\0", 1) == 1);
     if (!written || !out.commit()) {
-        *error = QStringLiteral("Failed to write the selected file");
+        *error = QStringLiteral("Failed to write the selected file: ") + out.errorString();
         return false;
     }
     return !mp3 || JuxAudioConverter::ConvertWavToMp3(wavPath, targetPath, error);

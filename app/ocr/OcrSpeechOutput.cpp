@@ -369,8 +369,11 @@ void OcrSpeechOutput::finishTTSDownload(const QStringList& files)
     emit sigStateChanged();
     QString error;
     const bool ok = OcrSpeechFiles::saveSpeechFiles(files, path, &error);
+    QString failure;
     if (!ok) {
         qWarning().noquote() << "[OcrSpeechOutput::finishTTSDownload]" << error;
+        failure =
+            error + QStringLiteral("\n\n") + QObject::tr("File: %1").arg(QDir::toNativeSeparators(path));
     }
-    emit sigAudioSaved(ok, path);
+    emit sigAudioSaved(ok, path, failure);
 }

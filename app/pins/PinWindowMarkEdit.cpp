@@ -5,6 +5,7 @@
 #include "editor/TrigerEditItemUnredo.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "pins/PinGraphicView.h"
+#include "pins/PinWriteFailures.h"
 #include "systemutils/WindowStateUtils.h"
 #include "systemutils/WindowUtils.h"
 #include "utils/LogSafe.h"
@@ -232,7 +233,10 @@ bool PinWindowMarkEdit::saveMarks()
     if (path.isEmpty()) {
         return false;
     }
-    return getEditManage()->saveToFile(path);
+    QString failure;
+    const bool written = getEditManage()->saveToFile(path, &failure);
+    PinWriteFailures::note(written, failure);
+    return written;
 }
 
 void PinWindowMarkEdit::onParentWindowTempHideForSaveDialog()

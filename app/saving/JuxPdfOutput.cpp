@@ -1,12 +1,12 @@
 #include "saving/JuxPdfOutput.h"
 
+#include "platform/files/SafeFile.h"
 #include "platform/kits/JuxVision.h"
 #include "saving/JuxPdfSettings.h"
 #include "utils/FileUtils.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFileDevice>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -211,9 +211,9 @@ qint64 estimatePdfSize(const QPageLayout& layout, const QVector<QImage>& strips,
 
 QString pdfErrorText(QIODevice* device, const QString& stepText)
 {
-    if (auto* file = qobject_cast<QFileDevice*>(device)) {
-        if (file->error() != QFileDevice::NoError && file->error() != QFileDevice::UnspecifiedError) {
-            return GetSaveFileErrorMessage(file->error(), file->errorString());
+    if (auto* file = qobject_cast<velmo::platform::SafeFile*>(device)) {
+        if (file->error() != QFileDevice::NoError) {
+            return SaveFailureText(*file);
         }
     }
     if (!stepText.trimmed().isEmpty()) {

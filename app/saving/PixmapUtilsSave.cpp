@@ -8,6 +8,7 @@
 #include "core/ThreadWorker.h"
 #include "core/seams/NotificationSeam.h"
 #include "notification/JuxMsgBox.h"
+#include "platform/files/SafeFile.h"
 #include "saving/AutoSaveNameMatcher.h"
 #include "saving/SavePathReservations.h"
 #include "saving/SettingRead.h"
@@ -26,7 +27,6 @@
 #include <QImageWriter>
 #include <QMetaObject>
 #include <QPointer>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -75,7 +75,8 @@ bool failSave(const QImage& image, const QString& path, int code, const QString&
     return false;
 }
 
-QString fileError(const QFileDevice& file)
+// The reason alone: the messages name the file beside it.
+QString fileError(const velmo::platform::SafeFile& file)
 {
     return GetSaveFileErrorMessage(file.error(), file.errorString());
 }
@@ -302,7 +303,7 @@ bool SaveQImage(const QImage& image, const QString& path, int quality, bool writ
             image, path, PixmapUtilsSave::kUnspecifiedError,
             PixmapUtilsSave::tr("The source image is empty and cannot be saved."), error);
     }
-    QSaveFile file(path);
+    velmo::platform::SafeFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return PixmapUtilsSave::failSave(image, path, file.error(), PixmapUtilsSave::fileError(file), error);
     }
@@ -340,7 +341,9 @@ bool SaveQImage(const QImage& image, const QString& path, int quality, bool writ
         writer.setQuality(quality);
         if (!writer.write(copy)) {
             const QFileDevice::FileError code = file.error();
-            const QString reason = GetSaveFileErrorMessage(code, writer.errorString());
+            const QString reason = code != QFileDevice::NoError
+                                       ? PixmapUtilsSave::fileError(file)
+                                       : GetSaveFileErrorMessage(code, writer.errorString());
             file.cancelWriting();
             return PixmapUtilsSave::failSave(image, path, code, reason, error);
         }

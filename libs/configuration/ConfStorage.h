@@ -89,7 +89,8 @@ public:
     void setConfigPreprocessingFunc(PreprocessingFunc func);
     // A file that cannot be read or parsed is renamed aside (kept) and the defaults stay.
     void loadLocalConfFile();
-    // Writes atomically when dirty; a failed write leaves the previous file whole.
+    // Writes atomically when dirty; a failed write leaves the previous file whole and, the first
+    // time after a write that worked, reports the failure by `sigLocalFileWriteFailed`.
     void saveToLocalConfFile();
     void saveToLocalConfFileLater();
     QJsonObject dumpConf(DumpConfType mode) const;
@@ -113,6 +114,10 @@ public:
     // Removal time of a removed dynamic key; null when it has none.
     QDateTime removedDynamicConfTime(const QString& key) const { return mRemovedDynamicConf.value(key); }
 
+signals:
+    // `failure`: what failed and where, for the user.
+    void sigLocalFileWriteFailed(const QString& failure);
+
 private:
     void bindKey(const QString& key, const ConfValue& cell);
     void afterWrite(const QString& key);
@@ -128,6 +133,7 @@ private:
 
     bool mDirty = false;
     bool mLoaded = false;
+    bool mWriteFailing = false;
     QMap<QString, ConfValue> mConfValues;
     QMap<QString, ConfMeta> mConfMetas;
     QTimer mSaveTimer;

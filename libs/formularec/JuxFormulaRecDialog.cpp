@@ -190,8 +190,9 @@ void JuxFormulaRecDialog::showMessage(MessageType type, const QString& text)
     JuxToastsMessage::Params params;
     params.type = (type >= MessageInfo && type <= MessageError) ? int(type) : int(JuxToastsMessage::ToastSuccess);
     params.text = text;
-    params.displayTime = 3000;
-    params.showCloseButton = false;
+    // A failure with its reason and file takes longer to read.
+    params.displayTime = type == MessageError ? 8000 : 3000;
+    params.showCloseButton = type == MessageError;
     auto* toast = new JuxToastsMessage(params, this);
     // Plain text whatever the service sent.
     for (QLabel* label : toast->findChildren<QLabel*>()) {

@@ -217,8 +217,9 @@ void ConfWidgetAbout::exportLogs(QWidget* parent)
     }
     const QString path = LogExport::withZipSuffix(chosen);
     QStringList skipped;
-    if (!ZipFiles(path, files, &skipped)) {
-        report(parent, tr("Export Logs"), tr("Failed to export logs"), true);
+    QString failure;
+    if (!ZipFiles(path, files, &skipped, &failure)) {
+        report(parent, tr("Export Logs"), tr("Failed to export logs") + QStringLiteral("\n") + failure, true);
         return;
     }
     QString text = tr("Logs exported successfully to:\n%1").arg(path);
