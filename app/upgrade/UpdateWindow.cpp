@@ -254,6 +254,18 @@ void UpdateWindow::onDownloadFinished(bool success)
     }
 }
 
+void UpdateWindow::onUpgradeFileRejected(const QString& reason)
+{
+    m_btnUpdate->setEnabled(true);
+    m_upgradeRequested = false;
+    showChoiceLayout();
+    if (JuxDownloadItem* task = JuxDownload::getInstance()->downloadItem(QStringLiteral("JuxUpgrade"))) {
+        disconnect(task, nullptr, this, nullptr);
+        disconnect(task, nullptr, m_progress, nullptr);
+    }
+    messageBoxFunction()(QMessageBox::Warning, tr("Update refused"), reason, QMessageBox::Ok);
+}
+
 void UpdateWindow::onUpgradeFileReady()
 {
     if (!m_upgradeRequested) {
