@@ -14,6 +14,7 @@
 #include "widget/DpiAwareCursor.h"
 #include "widget/JuxFlatButton.h"
 #include "widget/JuxImageView.h"
+#include "utils/ShownText.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -509,7 +510,7 @@ void JuxTableRecDialog::showErrorState(const QString& message)
     if (mLoadingAnimation->state() == QAbstractAnimation::Running) {
         mLoadingAnimation->stop();
     }
-    mErrorTextLabel->setText(message);
+    mErrorTextLabel->setText(ShownText::line(message));
     mErrorTextLabel->updateGeometry();
     setMinimumSize(mMinimumDialogSize);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
