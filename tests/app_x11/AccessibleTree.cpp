@@ -1,6 +1,8 @@
 #include "AccessibleTree.h"
 
+#include "VelmoCopy.h"
 #include "support/AtSpiRef.h"
+#include "support/ChildProcess.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -34,6 +36,35 @@ QDBusMessage call(QDBusConnection& bus, const QString& service, const QString& p
 }
 
 } // namespace
+
+AccessibilityBus::AccessibilityBus(const QByteArray& display) : m_display(display)
+{
+    m_published = m_bus.isRunning() &&
+                  xprop({QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("AT_SPI_BUS"), QStringLiteral("8s"),
+                         QStringLiteral("-set"), QStringLiteral("AT_SPI_BUS"), m_bus.address()});
+}
+
+AccessibilityBus::~AccessibilityBus()
+{
+    if (m_published) {
+        xprop({QStringLiteral("-root"), QStringLiteral("-remove"), QStringLiteral("AT_SPI_BUS")});
+    }
+}
+
+bool AccessibilityBus::xprop(const QStringList& args) const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!m_display.isEmpty()) {
+        env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(m_display));
+    }
+    return velmo::test::runChild(QStringLiteral("xprop"), args, env).exitCode == 0;
+}
+
+void AccessibilityBus::prepare(VelmoCopy& velmo) const
+{
+    velmo.setEnv(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
+    velmo.setEnv(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+}
 
 AccessibleTree::AccessibleTree(const QString& busAddress, qint64 pid)
     : m_connectionName(QStringLiteral("atspi-") + QUuid::createUuid().toString(QUuid::WithoutBraces)), m_pid(pid)
@@ -73,10 +104,12 @@ void AccessibleTree::collect(const QString& path, const QString& prefix, QList<A
 {
     QDBusConnection bus(m_connectionName);
     const QDBusMessage state = call(bus, m_service, path, kAccessible, "GetState");
-    if (state.type() == QDBusMessage::ReplyMessage && !state.arguments().isEmpty() && path != QLatin1String(kRoot)) {
+    quint64 states = 0;
+    if (state.type() == QDBusMessage::ReplyMessage && !state.arguments().isEmpty()) {
         QList<uint> bits;
         state.arguments().first().value<QDBusArgument>() >> bits;
-        if (bits.isEmpty() || !(bits.first() & (1u << kStateShowing))) {
+        states = bits.size() >= 2 ? (quint64(bits.at(1)) << 32) | bits.at(0) : bits.value(0);
+        if (path != QLatin1String(kRoot) && !(states & (quint64(1) << kStateShowing))) {
             return; // hidden, and so is everything below it
         }
     }
@@ -88,6 +121,7 @@ void AccessibleTree::collect(const QString& path, const QString& prefix, QList<A
     if (!name.isEmpty() && name.startsWith(prefix)) {
         AccessibleObject object;
         object.name = name;
+        object.states = states;
         const QDBusMessage role = call(bus, m_service, path, kAccessible, "GetRole");
         object.role = role.arguments().isEmpty() ? 0 : role.arguments().first().toUInt();
         const QDBusMessage extents =

@@ -1,14 +1,42 @@
 #pragma once
 
+#include "support/PrivateBus.h"
+
+#include <QByteArray>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
-class QDBusConnection;
-
 namespace appx11 {
+
+class VelmoCopy;
+
+// A private accessibility bus, published on an X server's root window the way the AT-SPI
+// launcher does, and taken away again however the test ends.
+class AccessibilityBus
+{
+public:
+    // `display` empty: the test's own X server.
+    explicit AccessibilityBus(const QByteArray& display = {});
+    ~AccessibilityBus();
+    AccessibilityBus(const AccessibilityBus&) = delete;
+    AccessibilityBus& operator=(const AccessibilityBus&) = delete;
+
+    bool isReady() const { return m_published; }
+    QString error() const { return m_bus.error(); }
+    QString address() const { return m_bus.address(); }
+    // The copy puts its accessibility tree on this bus (it is its session bus too).
+    void prepare(VelmoCopy& velmo) const;
+
+private:
+    bool xprop(const QStringList& args) const;
+
+    velmo::test::PrivateBus m_bus;
+    QByteArray m_display;
+    bool m_published = false;
+};
 
 // One shown object of a program's accessibility tree: its name, AT-SPI role and where it lies on
 // the screen.
@@ -17,10 +45,15 @@ struct AccessibleObject
     QString name;
     uint role = 0;
     QRect place;
+    quint64 states = 0; // AT-SPI state bits
+
+    // A check box or toggle that is ticked.
+    bool checked() const { return (states & (quint64(1) << 4)) != 0; }
 };
 
 // The AT-SPI roles the program tests look for.
 namespace AccessibleRole {
+constexpr uint kCheckBox = 7;
 constexpr uint kLabel = 29;
 constexpr uint kPushButton = 43;
 constexpr uint kText = 61;

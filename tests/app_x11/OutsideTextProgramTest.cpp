@@ -8,7 +8,6 @@
 #include "VelmoCopy.h"
 #include "support/ChildProcess.h"
 #include "support/LoopbackHttpServer.h"
-#include "support/PrivateBus.h"
 #include "support/ReturningUser.h"
 
 #include <QClipboard>
@@ -73,16 +72,9 @@ class OutsideTextProgram : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_bus.isRunning()) << m_bus.error().toStdString();
+        ASSERT_TRUE(m_bus.isReady()) << m_bus.error().toStdString();
         ASSERT_TRUE(m_server.isListening());
         ASSERT_TRUE(m_velmo.ok());
-        // The accessibility bus published on the root window the way the AT-SPI launcher does.
-        ASSERT_EQ(velmo::test::runChild(QStringLiteral("xprop"),
-                                        {QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("AT_SPI_BUS"),
-                                         QStringLiteral("8s"), QStringLiteral("-set"), QStringLiteral("AT_SPI_BUS"),
-                                         m_bus.address()})
-                      .exitCode,
-                  0);
         velmo::test::seedReturningUser(m_velmo.programDir());
         m_velmo.setEnv(QStringLiteral("VELMO_API_ROOT"), m_server.url(QString()));
     }
@@ -91,14 +83,11 @@ protected:
     {
         m_tree.reset();
         m_velmo.quitAndReadLog();
-        velmo::test::runChild(QStringLiteral("xprop"),
-                              {QStringLiteral("-root"), QStringLiteral("-remove"), QStringLiteral("AT_SPI_BUS")});
     }
 
     void start()
     {
-        m_velmo.setEnv(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
-        m_velmo.setEnv(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        m_bus.prepare(m_velmo);
         ASSERT_TRUE(m_velmo.start());
         ASSERT_TRUE(m_velmo.waitRunning()) << m_velmo.log().toStdString();
         m_tree = std::make_unique<AccessibleTree>(m_bus.address(), m_velmo.primary().processId());
@@ -116,7 +105,7 @@ protected:
 
     std::string shown() { return m_tree ? m_tree->shownNames().join(QStringLiteral(" | ")).toStdString() : ""; }
 
-    velmo::test::PrivateBus m_bus;
+    appx11::AccessibilityBus m_bus;
     velmo::test::LoopbackHttpServer m_server;
     VelmoCopy m_velmo;
     std::unique_ptr<AccessibleTree> m_tree;
