@@ -15,6 +15,7 @@
 #include "widget/JuxFlatButton.h"
 #include "widget/JuxImageView.h"
 #include "utils/ShownText.h"
+#include "style/ProgramStyleSheet.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -117,9 +118,7 @@ QString JuxTableRecDialog::tableRecStyleSheet()
 {
     static const bool registered = initTableRecResources();
     Q_UNUSED(registered)
-    // Only beside the program: a sheet in whatever folder Velmo was started from is not ours.
-    const QString local = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("res/JuxTableRecDialog.qss"));
-    return QFile::exists(local) ? local : QStringLiteral(":/JuxTableRecDialog/JuxTableRecDialog");
+    return programStyleSheet(QStringLiteral("res/JuxTableRecDialog.qss"), QStringLiteral(":/JuxTableRecDialog/JuxTableRecDialog"));
 }
 
 void JuxTableRecDialog::applyTableRecStyle(QWidget* widget, double ratio)

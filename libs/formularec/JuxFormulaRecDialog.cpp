@@ -14,6 +14,7 @@
 #include "formularec/convert/LatexTextPasses.h"
 #include "notification/JuxToastsMessage.h"
 #include "utils/JuxLocalStorage.h"
+#include "style/ProgramStyleSheet.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -41,8 +42,8 @@ constexpr int kMaxMessageChars = 300;
 
 QString JuxFormulaRecDialog::formulaSheet()
 {
-    const QString local = QStringLiteral("./res/JuxFormulaRecDialog.qss");
-    return QFile::exists(local) ? local : QStringLiteral(":/JuxFormulaRec/JuxFormulaRecDialog.qss");
+    return programStyleSheet(QStringLiteral("res/JuxFormulaRecDialog.qss"),
+                             QStringLiteral(":/JuxFormulaRec/JuxFormulaRecDialog.qss"));
 }
 
 JuxFormulaRecDialog::JuxFormulaRecDialog(const Params& params, QWidget* parent)
