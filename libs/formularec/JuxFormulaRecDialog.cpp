@@ -15,6 +15,7 @@
 #include "notification/JuxToastsMessage.h"
 #include "utils/JuxLocalStorage.h"
 #include "style/ProgramStyleSheet.h"
+#include "utils/ShownText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -241,6 +242,8 @@ void JuxFormulaRecDialog::refreshLatexEditorText()
     }
     {
         const QSignalBlocker blocker(mEditor);
+        // The service's LaTeX, laid out whole: a long line must not hold the window up.
+        mEditor->setWordWrapMode(ShownText::wrapModeFor(text));
         mEditor->setPlainText(text);
     }
     setLatexEditorInvalid(false);
