@@ -85,6 +85,8 @@ TEST(WorkingFolder, PlantedStyleSheetsChangeNothingTheProgramShows)
     ASSERT_TRUE(velmo.ok());
     velmo::test::seedReturningUser(velmo.programDir());
     velmo.setWorkingDirectory(planted.path());
+    // No session bus to start one for: a bus launched for the program would outlive it under strace.
+    velmo.setEnv(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/velmo-no-bus"));
     const QString trace = velmo.tempPath(QStringLiteral("files.trace"));
     ASSERT_TRUE(velmo.start({}, {strace, QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), trace,
                                  QStringLiteral("-e"), QStringLiteral("trace=open,openat,stat,newfstatat,access"),
