@@ -1,4 +1,5 @@
 #include "core/AppStartup.h"
+#include "core/DisplayLossEnd.h"
 #include "core/InstanceMessage.h"
 #include "core/MainApplication.h"
 #include "core/QuitWatchdog.h"
@@ -125,6 +126,12 @@ extern "C" Q_DECL_EXPORT int velmoMain(int argc, char** argv, QLockFile* instanc
             QCoreApplication::quit();
         }
     });
+    // A display that goes away ends the program in order, not by the toolkit's exit(1).
+    DisplayLossEnd::install([] {
+        if (Velmo::exists()) {
+            Velmo::instance()->saveForLostDisplay();
+        }
+    });
     ScreenShotLauncher::instance()->prepareWindowsAhead();
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(
@@ -139,6 +146,7 @@ extern "C" Q_DECL_EXPORT int velmoMain(int argc, char** argv, QLockFile* instanc
     app->startDelivery();
 
     const int result = app->exec();
+    DisplayLossEnd::install({});
 
     shutdownBackgroundWork();
     if (Velmo::exists()) {

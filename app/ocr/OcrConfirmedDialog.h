@@ -177,6 +177,7 @@ private:
     void showLoadingPage();
     void showResultPage();
     void renderText(const JuxOcr::TextBlockList& result);
+    void setShownText(const QString& text);
     void updateLanguageButton();
     void leaveLoadingPage();
     void dropRecognition();

@@ -332,8 +332,27 @@ QJsonObject ConfStorage::dumpConf(DumpConfType mode) const
 void ConfStorage::loadConf(const QJsonObject& conf, LoadConfType mode)
 {
     for (auto member = conf.constBegin(); member != conf.constEnd(); ++member) {
+        // A key found under its plain name and under this system's name is read from the name it
+        // is written under, whatever the times say: saving what was loaded gives it back.
+        QString key;
+        if (ConfFileFormat::keyOfMember(member.key(), &key)) {
+            const QString written = ConfFileFormat::memberName(key, isSystemIndependent(key));
+            if (member.key() != written && conf.contains(written)) {
+                continue;
+            }
+        }
         loadSingleConf(member.key(), member.value(), mode);
     }
+}
+
+bool ConfStorage::isSystemIndependent(const QString& key) const
+{
+    const auto meta = mConfMetas.constFind(key);
+    if (meta != mConfMetas.constEnd()) {
+        return meta->flags & FlagSystemIndependent;
+    }
+    const DynamicConfClass* confClass = findDynamicConfClass(key);
+    return confClass && (confClass->flags & FlagSystemIndependent);
 }
 
 bool ConfStorage::loadConf(const QString& jsonText, LoadConfType mode)

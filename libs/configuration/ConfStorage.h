@@ -125,6 +125,8 @@ private:
     void runCallback(const QString& key);
     bool loadCellFromJson(const QString& key, const QJsonValue& json, const char* where);
     void loadSingleConf(const QString& member, const QJsonValue& entry, LoadConfType mode);
+    // Whether the key is written under this system's member name ("<key>#s.win").
+    bool isSystemIndependent(const QString& key) const;
     bool loadLoadDynamicConf(const QString& key, const QJsonValue& entry, const DynamicConfClass* confClass);
     const DynamicConfClass* findDynamicConfClass(const QString& key) const;
     // A key as it may appear in the log: the text after a dynamic class's prefix can be a

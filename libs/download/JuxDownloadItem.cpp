@@ -476,6 +476,13 @@ bool JuxDownloadItem::writeData(const QByteArray& data)
         m_error = QStringLiteral("Download file is not open");
         return false;
     }
+    if (m_file->size() + data.size() > m_maxBytes) {
+        const QString bound = m_maxBytes >= (1 << 20) ? tr("%1 MB").arg(m_maxBytes >> 20)
+                                                       : tr("%1 KB").arg(qMax<qint64>(1, m_maxBytes >> 10));
+        m_error = tr("The download is larger than %1 and was stopped.").arg(bound);
+        qWarning().noquote() << "[JuxDownloadItem::writeData] Download above its bound stopped:" << urlForLog();
+        return false;
+    }
     qint64 written = 0;
     while (written < data.size()) {
         const qint64 n = m_file->write(data.constData() + written, data.size() - written);

@@ -14,6 +14,8 @@
 #include "formularec/convert/LatexTextPasses.h"
 #include "notification/JuxToastsMessage.h"
 #include "utils/JuxLocalStorage.h"
+#include "style/ProgramStyleSheet.h"
+#include "utils/ShownText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -41,8 +43,8 @@ constexpr int kMaxMessageChars = 300;
 
 QString JuxFormulaRecDialog::formulaSheet()
 {
-    const QString local = QStringLiteral("./res/JuxFormulaRecDialog.qss");
-    return QFile::exists(local) ? local : QStringLiteral(":/JuxFormulaRec/JuxFormulaRecDialog.qss");
+    return programStyleSheet(QStringLiteral("res/JuxFormulaRecDialog.qss"),
+                             QStringLiteral(":/JuxFormulaRec/JuxFormulaRecDialog.qss"));
 }
 
 JuxFormulaRecDialog::JuxFormulaRecDialog(const Params& params, QWidget* parent)
@@ -242,6 +244,8 @@ void JuxFormulaRecDialog::refreshLatexEditorText()
     }
     {
         const QSignalBlocker blocker(mEditor);
+        // The service's LaTeX, laid out whole: a long line must not hold the window up.
+        mEditor->setWordWrapMode(ShownText::wrapModeFor(text));
         mEditor->setPlainText(text);
     }
     setLatexEditorInvalid(false);

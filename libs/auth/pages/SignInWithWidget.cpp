@@ -14,6 +14,7 @@
 #include "stat/JuxTrack.h"
 #include "style/PixelRatio.h"
 #include "widget/JuxQrCodeWidget.h"
+#include "utils/ShownText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -226,7 +227,7 @@ void SignInWithWidget::showFailure(const QString& text)
                                        m_signInType);
     m_pollTimer.stop();
     m_qrShown = false;
-    setCenterContent(makeFailureView(text));
+    setCenterContent(makeFailureView(ShownText::line(text)));
 }
 
 void SignInWithWidget::setCenterContent(QWidget* view)
