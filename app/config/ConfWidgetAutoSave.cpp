@@ -84,11 +84,10 @@ ConfigItemWidget* ConfWidgetAutoSave::CreatConfWidget(ConfItem* item, QWidget* p
 
 void ConfWidgetAutoSave::retranslateUi()
 {
-    const char* form = "FormAutoSave";
-    mEnable->setText(QCoreApplication::translate(form, "Auto save"));
-    retranslatePathForm(form);
-    mCleanup->setText(QCoreApplication::translate(form, "Auto cleanup screenshots older than"));
-    mDays->setSuffix(QCoreApplication::translate(form, " days"));
+    mEnable->setText(QCoreApplication::translate("FormAutoSave", "Auto save"));
+    retranslatePathForm();
+    mCleanup->setText(QCoreApplication::translate("FormAutoSave", "Auto cleanup screenshots older than"));
+    mDays->setSuffix(QCoreApplication::translate("FormAutoSave", " days"));
 }
 
 void ConfWidgetAutoSave::loadConf()

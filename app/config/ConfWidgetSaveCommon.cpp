@@ -104,16 +104,16 @@ void ConfWidgetSaveCommon::createPathForm(QGridLayout* grid, int firstRow, QWidg
     grid->addLayout(conflictLine, firstRow + 2, 0, 1, 2);
 }
 
-void ConfWidgetSaveCommon::retranslatePathForm(const char* form)
+void ConfWidgetSaveCommon::retranslatePathForm()
 {
     PathForm& f = mPathForm;
-    f.pathLabel->setText(QCoreApplication::translate(form, "Path:"));
-    f.previewLabel->setText(QCoreApplication::translate(form, "Preview:"));
-    f.conflictLabel->setText(QCoreApplication::translate(form, "If file exists:"));
-    f.conflict->setItemText(0, QCoreApplication::translate(form, "Cover"));
-    f.conflict->setItemText(1, QCoreApplication::translate(form, "Add numeric suffix"));
-    f.openButton->setText(QCoreApplication::translate(form, "Open Folder"));
-    f.changeButton->setText(QCoreApplication::translate(form, "Change Folder"));
+    f.pathLabel->setText(tr("Path:"));
+    f.previewLabel->setText(tr("Preview:"));
+    f.conflictLabel->setText(tr("If file exists:"));
+    f.conflict->setItemText(0, tr("Cover"));
+    f.conflict->setItemText(1, tr("Add numeric suffix"));
+    f.openButton->setText(tr("Open Folder"));
+    f.changeButton->setText(tr("Change Folder"));
 }
 
 void ConfWidgetSaveCommon::initPathForm(QWidget* group)
