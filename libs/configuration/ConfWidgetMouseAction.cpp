@@ -75,10 +75,10 @@ ConfWidgetMouseAction::ConfWidgetMouseAction(ConfItem* item, QWidget* parent, in
     mModifierRequired = item->properties.contains(QStringLiteral("ModifierRequired"));
 
     mModifierList = new MultiSelectComboBox(this);
-    mModifierList->addItem(QStringLiteral("Shift"), int(Qt::ShiftModifier));
-    mModifierList->addItem(QStringLiteral("Ctrl"), int(Qt::ControlModifier));
-    mModifierList->addItem(QStringLiteral("Alt"), int(Qt::AltModifier));
-    mModifierList->addItem(QStringLiteral("Win"), int(Qt::MetaModifier));
+    mModifierList->addItem(tr("Shift"), int(Qt::ShiftModifier));
+    mModifierList->addItem(tr("Ctrl"), int(Qt::ControlModifier));
+    mModifierList->addItem(tr("Alt"), int(Qt::AltModifier));
+    mModifierList->addItem(tr("Win"), int(Qt::MetaModifier));
 
     mGestureList = new JuxComboBox(this, 1, false);
     // Sized for the usual names rather than the longest one, so the row fits a narrow page.
