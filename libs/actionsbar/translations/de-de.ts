@@ -5,11 +5,11 @@
     <name>ActionsBar</name>
     <message>
         <source>Hold down the mouse to drag the annotation toolbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maustaste gedrückt halten, um die Anmerkungsleiste zu ziehen.</translation>
     </message>
     <message>
         <source>Drag to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen zum Verschieben</translation>
     </message>
 </context>
 </TS>

@@ -5,11 +5,11 @@
     <name>ActionsBar</name>
     <message>
         <source>Hold down the mouse to drag the annotation toolbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>按住鼠标可拖动标注工具栏。</translation>
     </message>
     <message>
         <source>Drag to move</source>
-        <translation type="unfinished"></translation>
+        <translation>拖动以移动</translation>
     </message>
 </context>
 </TS>

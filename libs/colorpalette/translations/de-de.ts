@@ -5,25 +5,25 @@
     <name>JuxColorBlock</name>
     <message>
         <source>Choose Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe wählen</translation>
     </message>
 </context>
 <context>
     <name>JuxColorBlockMain</name>
     <message>
         <source>Click to set color, wheel to adjust opacity, Ctrl+wheel to adjust brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken wählt die Farbe, Mausrad die Deckkraft, Strg+Mausrad die Helligkeit</translation>
     </message>
     <message>
         <source>Choose Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe wählen</translation>
     </message>
 </context>
 <context>
     <name>JuxColorPalette</name>
     <message>
         <source>Choose Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe wählen</translation>
     </message>
 </context>
 </TS>

@@ -5,25 +5,25 @@
     <name>JuxColorBlock</name>
     <message>
         <source>Choose Color</source>
-        <translation type="unfinished"></translation>
+        <translation>选择颜色</translation>
     </message>
 </context>
 <context>
     <name>JuxColorBlockMain</name>
     <message>
         <source>Click to set color, wheel to adjust opacity, Ctrl+wheel to adjust brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>点击设置颜色，滚轮调整不透明度，Ctrl+滚轮调整亮度</translation>
     </message>
     <message>
         <source>Choose Color</source>
-        <translation type="unfinished"></translation>
+        <translation>选择颜色</translation>
     </message>
 </context>
 <context>
     <name>JuxColorPalette</name>
     <message>
         <source>Choose Color</source>
-        <translation type="unfinished"></translation>
+        <translation>选择颜色</translation>
     </message>
 </context>
 </TS>

@@ -66,6 +66,25 @@ Diese Tastenkombination trotzdem verwenden?</translation>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>No set</source>
+        <translation>Nicht festgelegt</translation>
+    </message>
+    <message>
+        <source>Auxiliary keys must be set</source>
+        <translation>Eine Zusatztaste ist erforderlich</translation>
+    </message>
+    <message>
+        <source>Cannot set left-click separately</source>
+        <translation>Linksklick allein ist nicht möglich</translation>
+    </message>
+    <message>
+        <source>Conflict with %1</source>
+        <translation>Konflikt mit %1</translation>
+    </message>
+</context>
+<context>
     <name>ZuvConf::ConfDefWidgetQColor</name>
     <message>
         <source>Restore Default</source>
@@ -155,6 +174,22 @@ Diese Tastenkombination trotzdem verwenden?</translation>
     <message>
         <source>X2(Forward) Drag</source>
         <translation>X2 (Vor) ziehen</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Win</translation>
     </message>
 </context>
 <context>

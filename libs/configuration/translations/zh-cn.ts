@@ -66,6 +66,25 @@ Are you sure you want to use this shortcut?</source>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>No set</source>
+        <translation>未设置</translation>
+    </message>
+    <message>
+        <source>Auxiliary keys must be set</source>
+        <translation>必须设置辅助键</translation>
+    </message>
+    <message>
+        <source>Cannot set left-click separately</source>
+        <translation>不能单独设置左键单击</translation>
+    </message>
+    <message>
+        <source>Conflict with %1</source>
+        <translation>与 %1 冲突</translation>
+    </message>
+</context>
+<context>
     <name>ZuvConf::ConfDefWidgetQColor</name>
     <message>
         <source>Restore Default</source>
@@ -155,6 +174,22 @@ Are you sure you want to use this shortcut?</source>
     <message>
         <source>X2(Forward) Drag</source>
         <translation>X2(前进)拖动</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Win</translation>
     </message>
 </context>
 <context>

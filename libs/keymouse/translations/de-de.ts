@@ -5,11 +5,11 @@
     <name>JuxKeyMouseHook</name>
     <message>
         <source>Failed to set keyboard hook</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastatur-Hook konnte nicht eingerichtet werden</translation>
     </message>
     <message>
         <source>Failed to set mouse hook</source>
-        <translation type="unfinished"></translation>
+        <translation>Maus-Hook konnte nicht eingerichtet werden</translation>
     </message>
 </context>
 </TS>

@@ -5,11 +5,11 @@
     <name>JuxKeyMouseHook</name>
     <message>
         <source>Failed to set keyboard hook</source>
-        <translation type="unfinished"></translation>
+        <translation>设置键盘钩子失败</translation>
     </message>
     <message>
         <source>Failed to set mouse hook</source>
-        <translation type="unfinished"></translation>
+        <translation>设置鼠标钩子失败</translation>
     </message>
 </context>
 </TS>

@@ -5,390 +5,390 @@
     <name>FloatPlaneAudioCtrl</name>
     <message>
         <source>System Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemton</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Stumm</translation>
     </message>
 </context>
 <context>
     <name>FloatPlaneCameraCtrl</name>
     <message>
         <source>Enable Camera Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerabild einblenden</translation>
     </message>
     <message>
         <source>Camera Device (max 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera (max. 2)</translation>
     </message>
     <message>
         <source>Rotate camera clockwise 90 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera um 90° im Uhrzeigersinn drehen</translation>
     </message>
     <message>
         <source>Mirror camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera spiegeln</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen</translation>
     </message>
     <message>
         <source>(None)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Keine)</translation>
     </message>
     <message>
         <source>Camera %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera %1</translation>
     </message>
 </context>
 <context>
     <name>FloatPlaneCursorCtrl</name>
     <message>
         <source>Show cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauszeiger zeigen</translation>
     </message>
     <message>
         <source>Cursor size</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigergröße</translation>
     </message>
     <message>
         <source>Left click</source>
-        <translation type="unfinished"></translation>
+        <translation>Linksklick</translation>
     </message>
     <message>
         <source>Right click</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick</translation>
     </message>
     <message>
         <source>Middle click</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelklick</translation>
     </message>
     <message>
         <source>Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mausrad</translation>
     </message>
     <message>
         <source>Animation speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Animationstempo</translation>
     </message>
 </context>
 <context>
     <name>FloatPlaneEncodeFormat</name>
     <message>
         <source>GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF</translation>
     </message>
     <message>
         <source>Image, highly compatible, lower quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild, sehr kompatibel, geringere Qualität.</translation>
     </message>
     <message>
         <source>WEBP</source>
-        <translation type="unfinished"></translation>
+        <translation>WEBP</translation>
     </message>
     <message>
         <source>Image, good quality, moderate compatibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild, gute Qualität, mittlere Kompatibilität.</translation>
     </message>
     <message>
         <source>MP4</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4</translation>
     </message>
     <message>
         <source>Video, small size, good quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Video, kleine Datei, gute Qualität.</translation>
     </message>
 </context>
 <context>
     <name>FloatPlaneKeyboardCtrl</name>
     <message>
         <source>Modifier Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatztasten</translation>
     </message>
     <message>
         <source>Ctrl, Shift, Alt, Win/Meta</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg, Umschalt, Alt, Win/Meta</translation>
     </message>
     <message>
         <source>Character Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichentasten</translation>
     </message>
     <message>
         <source>A-Z, 0-9</source>
-        <translation type="unfinished"></translation>
+        <translation>A-Z, 0-9</translation>
     </message>
     <message>
         <source>Combinations Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkombinationen</translation>
     </message>
     <message>
         <source>Ctrl+A, ALT+B, Shift/Ctrl/Alt/Win+C, ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+A, Alt+B, Umschalt/Strg/Alt/Win+C, ...</translation>
     </message>
     <message>
         <source>Other Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Tasten</translation>
     </message>
     <message>
         <source>F1-F12, ESC, TAB, SPACE, ENTER, ...</source>
-        <translation type="unfinished"></translation>
+        <translation>F1-F12, Esc, Tab, Leertaste, Eingabe, ...</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße</translation>
     </message>
     <message>
         <source>Key Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastentext</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund</translation>
     </message>
 </context>
 <context>
     <name>FloatPlaneKeyboardMouseCtrl</name>
     <message>
         <source>Record Keyboard Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastatur aufzeichnen</translation>
     </message>
     <message>
         <source>Record Mouse Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Maus aufzeichnen</translation>
     </message>
 </context>
 <context>
     <name>FloatPlaneProgressCtrl</name>
     <message>
         <source>Show progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt zeigen</translation>
     </message>
     <message>
         <source>Countdown Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Countdown-Stil</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Progress Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschrittsbalken</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße</translation>
     </message>
     <message>
         <source>Foreground</source>
-        <translation type="unfinished"></translation>
+        <translation>Vordergrund</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund</translation>
     </message>
 </context>
 <context>
     <name>FloatPlaneRecordAudioCtrl</name>
     <message>
         <source>Record System Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemton aufnehmen</translation>
     </message>
     <message>
         <source>Record Microphone Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon aufnehmen</translation>
     </message>
 </context>
 <context>
     <name>FloatPlaneRecordTime</name>
     <message>
         <source>Record delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Startverzögerung</translation>
     </message>
     <message>
         <source>No delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verzögerung</translation>
     </message>
     <message>
         <source>-%1s</source>
-        <translation type="unfinished"></translation>
+        <translation>-%1 s</translation>
     </message>
 </context>
 <context>
     <name>JuxPlaybackExportDialog</name>
     <message>
         <source>Exporting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird exportiert...</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimieren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Auto-exit recording after encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Codieren Aufnahme beenden</translation>
     </message>
     <message>
         <source>Exit Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme beenden</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Export Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportfehler</translation>
     </message>
     <message>
         <source>Failed to generate video track</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Videospur konnte nicht erzeugt werden</translation>
     </message>
     <message>
         <source>Failed to mix audio and video tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton- und Videospur konnten nicht zusammengeführt werden</translation>
     </message>
     <message>
         <source>An error occurred during export: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Export ist ein Fehler aufgetreten: %1</translation>
     </message>
     <message>
         <source>An unknown error occurred during export</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Export ist ein unbekannter Fehler aufgetreten</translation>
     </message>
     <message>
         <source>Encoding completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codierung abgeschlossen.</translation>
     </message>
     <message>
         <source>Export Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Export abgeschlossen</translation>
     </message>
     <message>
         <source>The sound could not be added; the video was saved without sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ton konnte nicht hinzugefügt werden; das Video wurde ohne Ton gespeichert.</translation>
     </message>
 </context>
 <context>
     <name>JuxRecordButton</name>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnehmen</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
 </context>
 <context>
     <name>RecordAudioCtrlWidget</name>
     <message>
         <source>No system audio device detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Systemtongerät gefunden</translation>
     </message>
     <message>
         <source>No system audio playback device detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Gerät zur Tonwiedergabe gefunden.</translation>
     </message>
     <message>
         <source>No microphone device detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Mikrofon gefunden</translation>
     </message>
     <message>
         <source>No microphone device detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Mikrofon gefunden.</translation>
     </message>
     <message>
         <source>Cannot modify during recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Während der Aufnahme nicht änderbar</translation>
     </message>
     <message>
         <source>Device Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät nicht verfügbar</translation>
     </message>
     <message>
         <source>Please check your audio device settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie die Einstellungen Ihres Audiogeräts.</translation>
     </message>
     <message>
         <source>Cannot Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht änderbar</translation>
     </message>
     <message>
         <source>Cannot modify audio recording settings during recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Toneinstellungen lassen sich während der Aufnahme nicht ändern.</translation>
     </message>
     <message>
         <source>Please stop recording first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte beenden Sie zuerst die Aufnahme.</translation>
     </message>
     <message>
         <source>Don&apos;t show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Meldung nicht mehr anzeigen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>RecordModePanel</name>
     <message>
         <source>Recording Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmemodus</translation>
     </message>
     <message>
         <source>Normal Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale Aufnahme</translation>
     </message>
     <message>
         <source>Quick Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellaufnahme</translation>
     </message>
 </context>
 <context>
     <name>SaveQualityPanel</name>
     <message>
         <source>Export Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportqualität</translation>
     </message>
     <message>
         <source>Economy Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparsam</translation>
     </message>
     <message>
         <source>Standard Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Original Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
 </context>
 </TS>

@@ -5,11 +5,11 @@
     <name>JuxNetwork</name>
     <message>
         <source>Network Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkfehler</translation>
     </message>
     <message>
         <source>URL variable &apos;{%1}&apos; is not registered. Please check the configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adressvariable „{%1}“ ist nicht registriert. Bitte prüfen Sie die Konfiguration.</translation>
     </message>
 </context>
 </TS>

@@ -5,11 +5,11 @@
     <name>JuxNetwork</name>
     <message>
         <source>Network Error</source>
-        <translation type="unfinished"></translation>
+        <translation>网络错误</translation>
     </message>
     <message>
         <source>URL variable &apos;{%1}&apos; is not registered. Please check the configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>URL 变量“{%1}”未注册，请检查配置。</translation>
     </message>
 </context>
 </TS>

@@ -5,96 +5,96 @@
     <name>JuxMsgBox</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Notification title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel der Meldung</translation>
     </message>
     <message>
         <source>Notification text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text der Meldung</translation>
     </message>
     <message>
         <source>Don&apos;t ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr fragen</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorieren</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>JuxNotificationWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptfenster</translation>
     </message>
     <message>
         <source>Notification title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel der Meldung</translation>
     </message>
     <message>
         <source>Notification text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text der Meldung</translation>
     </message>
     <message>
         <source>Main button</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptschaltfläche</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Don&apos;t ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr fragen</translation>
     </message>
 </context>
 <context>
     <name>JuxToastsMessage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>This is a sample toast message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist eine Beispielmeldung.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Velmo Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmo-Benachrichtigung</translation>
     </message>
 </context>
 </TS>

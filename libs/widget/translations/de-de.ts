@@ -5,312 +5,312 @@
     <name>BubbleFrame</name>
     <message>
         <source>Hello</source>
-        <translation type="unfinished"></translation>
+        <translation>Hallo</translation>
     </message>
     <message>
         <source>Click me</source>
-        <translation type="unfinished"></translation>
+        <translation>Klick mich</translation>
     </message>
 </context>
 <context>
     <name>ColorRadioButton</name>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe wählen</translation>
     </message>
 </context>
 <context>
     <name>ColorSelectButton</name>
     <message>
         <source>Change Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe ändern</translation>
     </message>
     <message>
         <source>Default Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardfarbe</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe wählen</translation>
     </message>
     <message>
         <source>Custom Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Farbe</translation>
     </message>
 </context>
 <context>
     <name>JuxBrokenLineConfigWidget</name>
     <message>
         <source>Line Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienbreite:</translation>
     </message>
     <message>
         <source>Solid Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchgezogen</translation>
     </message>
     <message>
         <source>Dash Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestrichelt</translation>
     </message>
     <message>
         <source>Dot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktlinie</translation>
     </message>
     <message>
         <source>Dash Dot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Strich-Punkt-Linie</translation>
     </message>
     <message>
         <source>Dash Dot Dot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Strich-Punkt-Punkt-Linie</translation>
     </message>
     <message>
         <source>Line Style:</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienstil:</translation>
     </message>
     <message>
         <source>Line Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienfarbe:</translation>
     </message>
     <message>
         <source>Start Arrow:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangspfeil:</translation>
     </message>
     <message>
         <source>End Arrow:</source>
-        <translation type="unfinished"></translation>
+        <translation>Endpfeil:</translation>
     </message>
     <message>
         <source>Straight</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Curve Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurvenmodus:</translation>
     </message>
     <message>
         <source>Line Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienpfeil</translation>
     </message>
     <message>
         <source>Solid Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Voller Pfeil</translation>
     </message>
     <message>
         <source>Unfilled Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungefüllter Pfeil</translation>
     </message>
     <message>
         <source>Solid Dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Voller Punkt</translation>
     </message>
     <message>
         <source>Open Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Offener Kreis</translation>
     </message>
     <message>
         <source>Solid Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Volle Raute</translation>
     </message>
     <message>
         <source>Open Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Offene Raute</translation>
     </message>
     <message>
         <source>Architectural Tick</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektenstrich</translation>
     </message>
     <message>
         <source>Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz</translation>
     </message>
     <message>
         <source>Open Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Offener Pfeil</translation>
     </message>
     <message>
         <source>Closed Filled Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschlossener gefüllter Pfeil</translation>
     </message>
     <message>
         <source>Select Line Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienfarbe wählen</translation>
     </message>
 </context>
 <context>
     <name>JuxColorPicker</name>
     <message>
         <source>Color Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbauswahl</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB</translation>
     </message>
     <message>
         <source>HSV</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV</translation>
     </message>
 </context>
 <context>
     <name>JuxDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximieren</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimieren</translation>
     </message>
     <message>
         <source>Pin to top</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Vordergrund halten</translation>
     </message>
 </context>
 <context>
     <name>JuxImageView</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
 </context>
 <context>
     <name>JuxPermissionDialog</name>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechtigungen</translation>
     </message>
     <message>
         <source>Velmo needs the following permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmo benötigt diese Berechtigungen</translation>
     </message>
     <message>
         <source>System Settings &gt; Privacy &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemeinstellungen &gt; Datenschutz &gt;</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedienungshilfen</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Other Velmo features also require the following permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Funktionen von Velmo benötigen außerdem diese Berechtigungen</translation>
     </message>
 </context>
 <context>
     <name>JuxPopupMenu</name>
     <message>
         <source>Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassen</translation>
     </message>
 </context>
 <context>
     <name>JuxProcessSelectDialog</name>
     <message>
         <source>Select Processes</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozesse wählen</translation>
     </message>
     <message>
         <source>Search process name</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozessname suchen</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Background Processes</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundprozesse</translation>
     </message>
     <message>
         <source>From File</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Datei</translation>
     </message>
     <message>
         <source>Manual Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelle Eingabe</translation>
     </message>
     <message>
         <source>Selected Processes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Prozesse</translation>
     </message>
     <message>
         <source>%1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Einträge</translation>
     </message>
     <message>
         <source>Select Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm wählen</translation>
     </message>
     <message>
         <source>Programs (*.exe);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme (*.exe);;Alle Dateien (*.*)</translation>
     </message>
 </context>
 <context>
     <name>ManualInputDialog</name>
     <message>
         <source>Process Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozessname</translation>
     </message>
     <message>
         <source>Supports wildcard *, for example D:/games/*</source>
-        <translation type="unfinished"></translation>
+        <translation>Platzhalter * möglich, z. B. D:/games/*</translation>
     </message>
     <message>
         <source>Use , to separate multiple process names, for example a.exe,games/*</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Prozessnamen mit , trennen, z. B. a.exe,games/*</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
     <name>SelectedProcessWidget</name>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 </TS>

@@ -5,276 +5,276 @@
     <name>JuxWidget2::ColorPicker</name>
     <message>
         <source>Color picker</source>
-        <translation type="unfinished"></translation>
+        <translation>取色器</translation>
     </message>
     <message>
         <source>Color value</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色值</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>选择颜色</translation>
     </message>
 </context>
 <context>
     <name>JuxWidget2::DataFilterInput</name>
     <message>
         <source>Folder filter</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹筛选</translation>
     </message>
     <message>
         <source>Filter folders</source>
-        <translation type="unfinished"></translation>
+        <translation>筛选文件夹</translation>
     </message>
     <message>
         <source>Clear folder filter</source>
-        <translation type="unfinished"></translation>
+        <translation>清除文件夹筛选</translation>
     </message>
 </context>
 <context>
     <name>JuxWidget2::Divider</name>
     <message>
         <source>Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>分隔线</translation>
     </message>
 </context>
 <context>
     <name>JuxWidget2::DropdownSelect</name>
     <message>
         <source>Multi-select dropdown</source>
-        <translation type="unfinished"></translation>
+        <translation>多选下拉框</translation>
     </message>
     <message>
         <source>Single-select dropdown</source>
-        <translation type="unfinished"></translation>
+        <translation>单选下拉框</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>选择</translation>
     </message>
     <message>
         <source>%1 selected</source>
-        <translation type="unfinished"></translation>
+        <translation>已选择 %1 项</translation>
     </message>
 </context>
 <context>
     <name>JuxWidget2::DropdownSelectPopup</name>
     <message>
         <source>Dropdown options</source>
-        <translation type="unfinished"></translation>
+        <translation>下拉选项</translation>
     </message>
 </context>
 <context>
     <name>JuxWidget2::IconButton</name>
     <message>
         <source>Icon button</source>
-        <translation type="unfinished"></translation>
+        <translation>图标按钮</translation>
     </message>
 </context>
 <context>
     <name>JuxWidget2::JuxFolderTree</name>
     <message>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>新建文件夹</translation>
     </message>
     <message>
         <source>No matching folders</source>
-        <translation type="unfinished"></translation>
+        <translation>没有匹配的文件夹</translation>
     </message>
     <message>
         <source>Folder tree</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹树</translation>
     </message>
     <message>
         <source>Folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹名称</translation>
     </message>
 </context>
 <context>
     <name>JuxWidget2::JuxFolderTreeSectionLabel</name>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹</translation>
     </message>
     <message>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>新建文件夹</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2）</translation>
     </message>
 </context>
 <context>
     <name>JuxWidget2::JuxTooltip</name>
     <message>
         <source>Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Num</translation>
     </message>
 </context>
 <context>
     <name>JuxWidget2::NumberInput</name>
     <message>
         <source>Number input</source>
-        <translation type="unfinished"></translation>
+        <translation>数字输入框</translation>
     </message>
     <message>
         <source>Numeric value</source>
-        <translation type="unfinished"></translation>
+        <translation>数值</translation>
     </message>
 </context>
 <context>
     <name>JuxWidget2::ScrollBar</name>
     <message>
         <source>Scroll bar</source>
-        <translation type="unfinished"></translation>
+        <translation>滚动条</translation>
     </message>
 </context>
 <context>
     <name>JuxWidget2::SearchLineEdit</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索</translation>
     </message>
     <message>
         <source>Search text</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索文字</translation>
     </message>
     <message>
         <source>Search settings</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索设置</translation>
     </message>
 </context>
 <context>
     <name>JuxWidget2::ShortcutInput</name>
     <message>
         <source>Shortcut input</source>
-        <translation type="unfinished"></translation>
+        <translation>快捷键输入框</translation>
     </message>
     <message>
         <source>Press keys...</source>
-        <translation type="unfinished"></translation>
+        <translation>请按键...</translation>
     </message>
     <message>
         <source>Shortcut not set</source>
-        <translation type="unfinished"></translation>
+        <translation>未设置快捷键</translation>
     </message>
     <message>
         <source>Press shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>按下快捷键</translation>
     </message>
     <message>
         <source>Set shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>设置快捷键</translation>
     </message>
     <message>
         <source>Print Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Print Screen</translation>
     </message>
     <message>
         <source>The Print Screen key is used by Windows Snipping Tool. Use it as a Velmo shortcut instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Print Screen 键已被 Windows 截图工具使用。要改为 Velmo 的快捷键吗？</translation>
     </message>
     <message>
         <source>Simple shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>简单快捷键</translation>
     </message>
     <message>
         <source>Shortcut [%1] is easy to trigger accidentally. Use it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>快捷键 [%1] 容易误触，仍要使用吗？</translation>
     </message>
     <message>
         <source>This shortcut is used by another application.</source>
-        <translation type="unfinished"></translation>
+        <translation>此快捷键已被其他应用程序使用。</translation>
     </message>
     <message>
         <source>Reset shortcut input</source>
-        <translation type="unfinished"></translation>
+        <translation>重置快捷键输入</translation>
     </message>
     <message>
         <source>Clear shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>清除快捷键</translation>
     </message>
 </context>
 <context>
     <name>JuxWidget2::SidebarNavigation</name>
     <message>
         <source>Sidebar navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>侧边栏导航</translation>
     </message>
     <message>
         <source>%1 search results</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个搜索结果</translation>
     </message>
 </context>
 <context>
     <name>JuxWidget2::SingleRowInput</name>
     <message>
         <source>Single-line input</source>
-        <translation type="unfinished"></translation>
+        <translation>单行输入框</translation>
     </message>
     <message>
         <source>Text input</source>
-        <translation type="unfinished"></translation>
+        <translation>文字输入</translation>
     </message>
 </context>
 <context>
     <name>JuxWidget2::SingleSelect</name>
     <message>
         <source>Single select</source>
-        <translation type="unfinished"></translation>
+        <translation>单选</translation>
     </message>
 </context>
 <context>
     <name>JuxWidget2::SwitchToggle</name>
     <message>
         <source>Toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>开关</translation>
     </message>
 </context>
 <context>
     <name>JuxWidget2::TaskCompletion</name>
     <message>
         <source>Great move</source>
-        <translation type="unfinished"></translation>
+        <translation>干得好</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成</translation>
     </message>
     <message>
         <source>To do</source>
-        <translation type="unfinished"></translation>
+        <translation>待完成</translation>
     </message>
 </context>
 <context>
     <name>JuxWidget2::WindowTitleBar</name>
     <message>
         <source>Window title bar</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口标题栏</translation>
     </message>
 </context>
 <context>
     <name>JuxWidget2::WindowTitleBarButtonGroup</name>
     <message>
         <source>Keep window on top</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口置顶</translation>
     </message>
     <message>
         <source>Minimize window</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化窗口</translation>
     </message>
     <message>
         <source>Maximize window</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化窗口</translation>
     </message>
     <message>
         <source>Close window</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭窗口</translation>
     </message>
     <message>
         <source>Restore window</source>
-        <translation type="unfinished"></translation>
+        <translation>还原窗口</translation>
     </message>
 </context>
 </TS>

@@ -5,67 +5,67 @@
     <name>JuxOcr</name>
     <message>
         <source>The image is empty or too small to recognise</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild ist leer oder zu klein für die Erkennung</translation>
     </message>
     <message>
         <source>The language model is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Sprachmodell fehlt</translation>
     </message>
     <message>
         <source>The recognition engine could not load its model</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Erkennung konnte ihr Modell nicht laden</translation>
     </message>
     <message>
         <source>The recognition engine failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Erkennung ist fehlgeschlagen</translation>
     </message>
     <message>
         <source>The recognition was cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Erkennung wurde abgebrochen</translation>
     </message>
     <message>
         <source>Chinese (Simplified)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinesisch (vereinfacht)</translation>
     </message>
     <message>
         <source>Chinese (Simplified, fast)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinesisch (vereinfacht, schnell)</translation>
     </message>
     <message>
         <source>Chinese (Traditional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinesisch (traditionell)</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Englisch</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japanisch</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Koreanisch</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Französisch</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanisch</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugiesisch</translation>
     </message>
     <message>
         <source>Follow Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie Programm</translation>
     </message>
 </context>
 </TS>

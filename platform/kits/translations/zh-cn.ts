@@ -5,67 +5,67 @@
     <name>JuxOcr</name>
     <message>
         <source>The image is empty or too small to recognise</source>
-        <translation type="unfinished"></translation>
+        <translation>图片为空或太小，无法识别</translation>
     </message>
     <message>
         <source>The language model is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少语言模型</translation>
     </message>
     <message>
         <source>The recognition engine could not load its model</source>
-        <translation type="unfinished"></translation>
+        <translation>识别引擎无法加载模型</translation>
     </message>
     <message>
         <source>The recognition engine failed</source>
-        <translation type="unfinished"></translation>
+        <translation>识别引擎出错</translation>
     </message>
     <message>
         <source>The recognition was cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>识别已取消</translation>
     </message>
     <message>
         <source>Chinese (Simplified)</source>
-        <translation type="unfinished"></translation>
+        <translation>简体中文</translation>
     </message>
     <message>
         <source>Chinese (Simplified, fast)</source>
-        <translation type="unfinished"></translation>
+        <translation>简体中文（快速）</translation>
     </message>
     <message>
         <source>Chinese (Traditional)</source>
-        <translation type="unfinished"></translation>
+        <translation>繁体中文</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>英语</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>日语</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>韩语</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>法语</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>德语</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>西班牙语</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>葡萄牙语</translation>
     </message>
     <message>
         <source>Follow Software</source>
-        <translation type="unfinished"></translation>
+        <translation>跟随软件</translation>
     </message>
 </context>
 </TS>
