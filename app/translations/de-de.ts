@@ -5451,7 +5451,7 @@ Ausführen?</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation>Anheften</translation>
+        <translation>Pin</translation>
     </message>
     <message>
         <source>About</source>
@@ -5467,7 +5467,7 @@ Ausführen?</translation>
     </message>
     <message>
         <source>Mark</source>
-        <translation>Anmerken</translation>
+        <translation>Anmerkungen</translation>
     </message>
     <message>
         <source>Export/Import</source>
@@ -6151,7 +6151,7 @@ Ausführen?</translation>
     </message>
     <message>
         <source>Prohibited operations when locked</source>
-        <translation>Gesperrt verbieten</translation>
+        <translation>Bei Sperre verhindern</translation>
     </message>
     <message>
         <source>Disable move</source>

@@ -313,6 +313,17 @@
     </message>
 </context>
 <context>
+    <name>JuxAuth::AccessTokenManage</name>
+    <message>
+        <source>Not signed in</source>
+        <translation>Nicht angemeldet</translation>
+    </message>
+    <message>
+        <source>signed in expired</source>
+        <translation>Anmeldung abgelaufen</translation>
+    </message>
+</context>
+<context>
     <name>JuxAuth::BindButton</name>
     <message>
         <source>Phone</source>

@@ -313,6 +313,17 @@
     </message>
 </context>
 <context>
+    <name>JuxAuth::AccessTokenManage</name>
+    <message>
+        <source>Not signed in</source>
+        <translation>未登录</translation>
+    </message>
+    <message>
+        <source>signed in expired</source>
+        <translation>登录已过期</translation>
+    </message>
+</context>
+<context>
     <name>JuxAuth::BindButton</name>
     <message>
         <source>Phone</source>
