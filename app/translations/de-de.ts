@@ -6895,7 +6895,7 @@ Ausführen?</translation>
     </message>
     <message>
         <source>Restore last closed</source>
-        <translation>Zuletzt geschlossenen Pin zeigen</translation>
+        <translation>Letzten Pin wiederherstellen</translation>
     </message>
     <message>
         <source>Close all pin window</source>

@@ -217,7 +217,7 @@ void JuxNetworkReply::onJwtFetchFailed(const QString& error)
                                 .arg(ptr(this), describeTextForLog(error));
     m_timeoutTimer->stop();
     cleanupJwtInterface();
-    emitErrorAndDeleteLater(QStringLiteral("JWT fetch failed: ") + error);
+    emitErrorAndDeleteLater(tr("JWT fetch failed: ") + error);
 }
 
 void JuxNetworkReply::startRequest()
@@ -238,7 +238,7 @@ void JuxNetworkReply::startRequest()
         qWarning().noquote() << QStringLiteral(
                                     "[JuxNetworkReply::startRequest] Invalid request URL reply=%1 url=%2")
                                     .arg(ptr(this), urlLog);
-        emitErrorAndDeleteLater(QStringLiteral("Invalid request URL"));
+        emitErrorAndDeleteLater(tr("Invalid request URL"));
         return;
     }
 
@@ -265,7 +265,7 @@ void JuxNetworkReply::startRequest()
         qWarning().noquote() << QStringLiteral(
                                     "[JuxNetworkReply::startRequest] Network access manager is null reply=%1")
                                     .arg(ptr(this));
-        emitErrorAndDeleteLater(QStringLiteral("Network access manager not available"));
+        emitErrorAndDeleteLater(tr("Network access manager not available"));
         return;
     }
     JuxRequestHeaders::signRequest(request, m_body, client->signatureLanes());
@@ -291,7 +291,7 @@ void JuxNetworkReply::startRequest()
             << QStringLiteral(
                    "[JuxNetworkReply::startRequest] Unsupported HTTP method reply=%1 method=%2 url=%3")
                    .arg(ptr(this), m_method, urlLog);
-        emitErrorAndDeleteLater(QStringLiteral("Unsupported HTTP method: ") + m_method);
+        emitErrorAndDeleteLater(tr("Unsupported HTTP method: ") + m_method);
         return;
     }
 
@@ -301,7 +301,7 @@ void JuxNetworkReply::startRequest()
             << QStringLiteral(
                    "[JuxNetworkReply::startRequest] Failed to create QNetworkReply reply=%1 method=%2 url=%3")
                    .arg(ptr(this), m_method, urlLog);
-        emitErrorAndDeleteLater(QStringLiteral("Failed to create network request"));
+        emitErrorAndDeleteLater(tr("Failed to create network request"));
         return;
     }
     if (m_ignoreSslErrors) {
@@ -345,7 +345,7 @@ void JuxNetworkReply::onNetworkReplyFinished()
         qWarning().noquote()
             << QStringLiteral("[JuxNetworkReply::onNetworkReplyFinished] Network reply is null reply=%1")
                    .arg(ptr(this));
-        emitErrorAndDeleteLater(QStringLiteral("Network reply is null"));
+        emitErrorAndDeleteLater(tr("Network reply is null"));
         return;
     }
     QNetworkReply* networkReply = m_networkReply;
@@ -396,7 +396,7 @@ void JuxNetworkReply::onNetworkReplyFinished()
                                     "[JuxNetworkReply::onNetworkReplyFinished] Reply is not valid JSON "
                                     "reply=%1 httpStatus=%2 parseError=%3")
                                     .arg(ptr(this), QString::number(httpStatus), parseError.errorString());
-        emit replyError(transformed(QStringLiteral("Invalid JSON in reply")));
+        emit replyError(transformed(tr("Invalid JSON in reply")));
     } else {
         emit replyFinished(body);
     }
@@ -415,7 +415,7 @@ void JuxNetworkReply::onDownloadProgress(qint64 received, qint64 total)
                                 .arg(ptr(this), QString::number(received), QString::number(total),
                                      QString::number(m_maxBodyBytes));
     cleanupNetworkReply(true);
-    emitErrorAndDeleteLater(QStringLiteral("Response too large"));
+    emitErrorAndDeleteLater(tr("Response too large"));
 }
 
 void JuxNetworkReply::onTimeout()
@@ -433,7 +433,7 @@ void JuxNetworkReply::onTimeout()
     cleanupNetworkReply(true);
     cleanupJwtInterface();
     if (!scheduleTransientRetry(QNetworkReply::TimeoutError, 0)) {
-        emitErrorAndDeleteLater(transformed(QStringLiteral("Request timeout")));
+        emitErrorAndDeleteLater(transformed(tr("Request timeout")));
     }
 }
 
