@@ -240,7 +240,7 @@
     </message>
     <message>
         <source>Take your first screenshot</source>
-        <translation>Nehmen Sie Ihren ersten Screenshot auf</translation>
+        <translation>Ihr erster Screenshot</translation>
     </message>
     <message>
         <source>Press your capture shortcut, move the pointer over a window, then double-click to copy the highlighted area.</source>
