@@ -1531,10 +1531,6 @@ Hinweis: Vorhandene Anmerkungen werden ins Bild eingerechnet. Auch wenn Sie den 
         <translation>Der Screenshot konnte nicht in die Zwischenablage gelegt werden</translation>
     </message>
     <message>
-        <source>Pinning is not available</source>
-        <translation>Anheften ist nicht verfügbar</translation>
-    </message>
-    <message>
         <source>The screenshot could not be saved</source>
         <translation>Der Screenshot konnte nicht gespeichert werden</translation>
     </message>
@@ -1545,6 +1541,10 @@ Hinweis: Vorhandene Anmerkungen werden ins Bild eingerechnet. Auch wenn Sie den 
     <message>
         <source>No QR code detected</source>
         <translation>Kein QR-Code erkannt</translation>
+    </message>
+    <message>
+        <source>No pin could be made of the screenshot</source>
+        <translation>Aus dem Screenshot ließ sich kein Pin machen</translation>
     </message>
 </context>
 <context>
@@ -4430,6 +4430,10 @@ Trotzdem anheften?</translation>
     <message>
         <source>Translate</source>
         <translation>Übersetzen</translation>
+    </message>
+    <message>
+        <source>Translation failed: %1</source>
+        <translation>Übersetzung fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>
@@ -8000,6 +8004,13 @@ Nach der Aufnahme entfällt die Wiedergabe; die Aufnahme wird direkt exportiert 
     </message>
 </context>
 <context>
+    <name>TranslatePublicEngine</name>
+    <message>
+        <source>The translation service cannot translate into this language.</source>
+        <translation>In diese Sprache kann der Übersetzungsdienst nicht übersetzen.</translation>
+    </message>
+</context>
+<context>
     <name>TranslateSpeechControl</name>
     <message>
         <source>Save Speech Audio</source>
@@ -8872,10 +8883,6 @@ Translation API, Image save path</source>
     <message>
         <source>Verifying...</source>
         <translation>Wird geprüft...</translation>
-    </message>
-    <message>
-        <source>Translation with your own key is not available in this version.</source>
-        <translation>Übersetzen mit eigenem Schlüssel ist in dieser Version nicht verfügbar.</translation>
     </message>
     <message>
         <source>Verify</source>

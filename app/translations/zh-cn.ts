@@ -1531,10 +1531,6 @@ Note: Existing annotations will be flattened into the image. Even if you undo th
         <translation>无法将截图放入剪贴板</translation>
     </message>
     <message>
-        <source>Pinning is not available</source>
-        <translation>贴图功能不可用</translation>
-    </message>
-    <message>
         <source>The screenshot could not be saved</source>
         <translation>无法保存截图</translation>
     </message>
@@ -1545,6 +1541,10 @@ Note: Existing annotations will be flattened into the image. Even if you undo th
     <message>
         <source>No QR code detected</source>
         <translation>未检测到二维码</translation>
+    </message>
+    <message>
+        <source>No pin could be made of the screenshot</source>
+        <translation>无法将截图贴到屏幕上</translation>
     </message>
 </context>
 <context>
@@ -4430,6 +4430,10 @@ Do you want to continue pinning?</source>
     <message>
         <source>Translate</source>
         <translation>翻译</translation>
+    </message>
+    <message>
+        <source>Translation failed: %1</source>
+        <translation>翻译失败：%1</translation>
     </message>
 </context>
 <context>
@@ -7999,6 +8003,13 @@ After recording completes, playback is skipped and the recording is exported dir
     </message>
 </context>
 <context>
+    <name>TranslatePublicEngine</name>
+    <message>
+        <source>The translation service cannot translate into this language.</source>
+        <translation>翻译服务无法翻译成此语言。</translation>
+    </message>
+</context>
+<context>
     <name>TranslateSpeechControl</name>
     <message>
         <source>Save Speech Audio</source>
@@ -8871,10 +8882,6 @@ Translation API, Image save path</source>
     <message>
         <source>Verifying...</source>
         <translation>正在验证...</translation>
-    </message>
-    <message>
-        <source>Translation with your own key is not available in this version.</source>
-        <translation>此版本不支持使用自有密钥翻译。</translation>
     </message>
     <message>
         <source>Verify</source>
