@@ -181,7 +181,7 @@ void JuxNetworkReply::startJwtRequest()
         qWarning().noquote() << QStringLiteral(
                                     "[JuxNetworkReply::startJwtRequest] JWT interface is null reply=%1")
                                     .arg(ptr(this));
-        emitErrorAndDeleteLater(QStringLiteral("JWT interface not available"));
+        emitErrorAndDeleteLater(tr("JWT interface not available"));
         return;
     }
     connect(m_jwtInterface, &JuxNetworkInterfaceFetchJWT::sigJwtFetched, this,

@@ -322,6 +322,18 @@
         <source>signed in expired</source>
         <translation>Anmeldung abgelaufen</translation>
     </message>
+    <message>
+        <source>Cannot save login information</source>
+        <translation>Anmeldedaten konnten nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Invalid token</source>
+        <translation>Ungültiges Token</translation>
+    </message>
+    <message>
+        <source>Invalid refresh token</source>
+        <translation>Ungültiges Erneuerungstoken</translation>
+    </message>
 </context>
 <context>
     <name>JuxAuth::BindButton</name>
@@ -439,6 +451,10 @@
     <message>
         <source>Bind failed. Please try again.</source>
         <translation>Verknüpfen fehlgeschlagen. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Get code</source>
+        <translation>Code anfordern</translation>
     </message>
 </context>
 <context>

@@ -322,6 +322,18 @@
         <source>signed in expired</source>
         <translation>登录已过期</translation>
     </message>
+    <message>
+        <source>Cannot save login information</source>
+        <translation>无法保存登录信息</translation>
+    </message>
+    <message>
+        <source>Invalid token</source>
+        <translation>令牌无效</translation>
+    </message>
+    <message>
+        <source>Invalid refresh token</source>
+        <translation>刷新令牌无效</translation>
+    </message>
 </context>
 <context>
     <name>JuxAuth::BindButton</name>
@@ -439,6 +451,10 @@
     <message>
         <source>Bind failed. Please try again.</source>
         <translation>绑定失败，请重试。</translation>
+    </message>
+    <message>
+        <source>Get code</source>
+        <translation>获取验证码</translation>
     </message>
 </context>
 <context>

@@ -50,6 +50,10 @@
         <source>Request timeout</source>
         <translation>Zeitüberschreitung der Anfrage</translation>
     </message>
+    <message>
+        <source>JWT interface not available</source>
+        <translation>Anmeldedienst nicht verfügbar</translation>
+    </message>
 </context>
 <context>
     <name>JuxProxyProbe</name>

@@ -50,6 +50,10 @@
         <source>Request timeout</source>
         <translation>请求超时</translation>
     </message>
+    <message>
+        <source>JWT interface not available</source>
+        <translation>登录凭据接口不可用</translation>
+    </message>
 </context>
 <context>
     <name>JuxProxyProbe</name>

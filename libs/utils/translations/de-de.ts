@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
+    <name>AvifImageEncoder</name>
+    <message>
+        <source>The AVIF codec is not available</source>
+        <translation>Der AVIF-Codec ist nicht verfügbar</translation>
+    </message>
+</context>
+<context>
     <name>ImageOutputExif</name>
     <message>
         <source>Failed to write image EXIF metadata.</source>
