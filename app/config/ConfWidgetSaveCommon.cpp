@@ -253,18 +253,17 @@ void ConfWidgetSaveCommon::onPathTextChanged(const QString& text)
     updateCurrentSuffix(text);
     QString error;
     const QString preview = parseFormattedPath(text, FormattedPathResolver(), &error);
-    const char* context = "ZuvConf::ConfWidgetSaveCommon";
     QString refusal;
     const QChar bad = mFileNameOnly ? validateFileName(text) : QChar();
     const QChar control = ConfWidgetSaveCommonStyle::firstControlChar(text);
     if (!bad.isNull()) {
-        refusal = QCoreApplication::translate(context, "Invaild char '%1'").arg(bad);
+        refusal = tr("Invaild char '%1'").arg(bad);
     } else if (!control.isNull()) {
         // Allowed in POSIX names, yet a control character in a file or folder name is a slip.
-        refusal = QCoreApplication::translate(context, "Invaild char '%1'")
+        refusal = tr("Invaild char '%1'")
                       .arg(QStringLiteral("\\x%1").arg(control.unicode(), 2, 16, QLatin1Char('0')));
     } else if (!mFileNameOnly && error.isEmpty() && !validateFilePath(preview)) {
-        refusal = QCoreApplication::translate(context, "Invaild path");
+        refusal = tr("Invaild path");
     } else {
         // A pattern the savers could not expand is refused like the validators' refusals.
         refusal = error;

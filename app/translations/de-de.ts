@@ -8834,6 +8834,14 @@ Translation API, Image save path</source>
         <source>Change Folder</source>
         <translation>Ordner ändern</translation>
     </message>
+    <message>
+        <source>Invaild char &apos;%1&apos;</source>
+        <translation>Ungültiges Zeichen „%1“</translation>
+    </message>
+    <message>
+        <source>Invaild path</source>
+        <translation>Ungültiger Pfad</translation>
+    </message>
 </context>
 <context>
     <name>ZuvConf::ConfWidgetSerialOutlineColor</name>

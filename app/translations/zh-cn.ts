@@ -8833,6 +8833,14 @@ Translation API, Image save path</source>
         <source>Change Folder</source>
         <translation>更改文件夹</translation>
     </message>
+    <message>
+        <source>Invaild char &apos;%1&apos;</source>
+        <translation>无效字符“%1”</translation>
+    </message>
+    <message>
+        <source>Invaild path</source>
+        <translation>无效路径</translation>
+    </message>
 </context>
 <context>
     <name>ZuvConf::ConfWidgetSerialOutlineColor</name>

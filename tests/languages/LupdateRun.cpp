@@ -1,6 +1,7 @@
 #include "LupdateRun.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -36,4 +37,29 @@ LupdateResult runLupdate(const QString& lupdate, const QStringList& arguments, c
         }
     }
     return result;
+}
+
+QStringList textsInComputedContexts(const QString& folder)
+{
+    // translate( or QT_TRANSLATE_NOOP( whose first argument is a name and whose second a literal.
+    static const QRegularExpression call(
+        QStringLiteral("\\b(translate|QT_TRANSLATE_NOOP)\\s*\\(\\s*[A-Za-z_][A-Za-z0-9_:.>-]*\\s*,\\s*\""));
+    QStringList found;
+    QDirIterator it(folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        const QString text = QString::fromUtf8(file.readAll());
+        auto matches = call.globalMatch(text);
+        while (matches.hasNext()) {
+            const int at = matches.next().capturedStart();
+            found << QStringLiteral("%1:%2").arg(path).arg(text.left(at).count(QLatin1Char('\n')) + 1);
+        }
+    }
+    found.sort();
+    return found;
 }

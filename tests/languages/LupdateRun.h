@@ -18,3 +18,8 @@ struct LupdateResult
 // The texts lupdate finds in `inputs` (folders and files), written to a file in `workFolder`.
 LupdateResult runLupdate(const QString& lupdate, const QStringList& arguments, const QStringList& inputs,
                          const QString& workFolder);
+
+// Texts written literally but translated in a context held by a variable ("translate(context,
+// \"Save\")"): lupdate skips them without a word, so no language file ever holds them. One
+// "file:line" per such call in the C++ sources below `folder`.
+QStringList textsInComputedContexts(const QString& folder);

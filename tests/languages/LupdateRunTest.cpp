@@ -1,5 +1,5 @@
 // The lupdate run the shipped-languages test relies on: it finds the texts of a folder in the
-// contexts the program looks them up in, and reports the texts it cannot place.
+// contexts the program looks them up in, and reports the texts it cannot place or does not see.
 #include "LupdateRun.h"
 #include "support/ScratchFolder.h"
 #include "support/TestEnvironment.h"
@@ -46,6 +46,11 @@ TEST(LupdateRun, FindsTextsInTheirContextsAndReportsUnplacedOnes)
               "#include <QCoreApplication>\nnamespace {\nQString tr(const char* t) { return "
               "QCoreApplication::translate(\"Helper\", t); }\nvoid show() { tr(\"Lost\"); }\n}\n");
 
+    // A context in a variable: lupdate says nothing and lists nothing.
+    writeFile(sources / "Form.cpp",
+              "#include <QCoreApplication>\nQString title()\n{\n    const char* form = \"Form\";\n"
+              "    return QCoreApplication::translate(\n        form, \"Hidden\");\n}\n");
+
     const LupdateResult result =
         runLupdate(lupdate, {QStringLiteral("-locations"), QStringLiteral("none")},
                    {QString::fromStdString(sources.path())}, QString::fromStdString(work.path()));
@@ -60,6 +65,8 @@ TEST(LupdateRun, FindsTextsInTheirContextsAndReportsUnplacedOnes)
     ASSERT_EQ(result.warnings.size(), 1) << result.warnings.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(result.warnings.first().contains(QStringLiteral("Helper.cpp:4:")))
         << result.warnings.first().toStdString();
+    EXPECT_EQ(textsInComputedContexts(QString::fromStdString(sources.path())),
+              QStringList{QString::fromStdString(sources / "Form.cpp") + QStringLiteral(":5")});
 }
 
 } // namespace

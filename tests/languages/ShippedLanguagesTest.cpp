@@ -99,6 +99,9 @@ TEST(ShippedLanguages, EveryTextOfEveryUnitIsTranslated)
         EXPECT_TRUE(found.warnings.isEmpty())
             << "lupdate cannot place these texts in the context the program looks them up in:\n"
             << found.warnings.join(QLatin1Char('\n')).toStdString();
+        const QStringList unseen = textsInComputedContexts(folder);
+        EXPECT_TRUE(unseen.isEmpty()) << "texts translated in a context lupdate cannot read (write it literally):\n"
+                                      << unseen.join(QLatin1Char('\n')).toStdString();
         texts += found.catalogue.messages.size();
         if (found.catalogue.messages.isEmpty()) {
             continue;

@@ -99,6 +99,25 @@ Diese Tastenkombination trotzdem verwenden?</translation>
     </message>
 </context>
 <context>
+    <name>ZuvConf::ConfDefWidgetQKeySequence</name>
+    <message>
+        <source>Not set</source>
+        <translation>Nicht festgelegt</translation>
+    </message>
+    <message>
+        <source>Setup success.</source>
+        <translation>Eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Setup failed, the hotkey may be occupied. Click to try setup again.</source>
+        <translation>Einrichten fehlgeschlagen, das Kürzel ist womöglich belegt. Klicken, um es erneut zu versuchen.</translation>
+    </message>
+    <message>
+        <source>Disabled.</source>
+        <translation>Deaktiviert.</translation>
+    </message>
+</context>
+<context>
     <name>ZuvConf::ConfWidgetLanguage</name>
     <message>
         <source>Follow the system</source>

@@ -99,6 +99,25 @@ Are you sure you want to use this shortcut?</source>
     </message>
 </context>
 <context>
+    <name>ZuvConf::ConfDefWidgetQKeySequence</name>
+    <message>
+        <source>Not set</source>
+        <translation>未设置</translation>
+    </message>
+    <message>
+        <source>Setup success.</source>
+        <translation>设置成功。</translation>
+    </message>
+    <message>
+        <source>Setup failed, the hotkey may be occupied. Click to try setup again.</source>
+        <translation>设置失败，热键可能已被占用。点击重新设置。</translation>
+    </message>
+    <message>
+        <source>Disabled.</source>
+        <translation>已禁用。</translation>
+    </message>
+</context>
+<context>
     <name>ZuvConf::ConfWidgetLanguage</name>
     <message>
         <source>Follow the system</source>
