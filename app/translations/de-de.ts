@@ -7478,7 +7478,7 @@ Nach der Aufnahme entfällt die Wiedergabe; die Aufnahme wird direkt exportiert 
     <name>ScreenshotParameters</name>
     <message>
         <source>No delay</source>
-        <translation>Keine Verzögerung</translation>
+        <translation>Sofort</translation>
     </message>
     <message>
         <source>%1 s</source>

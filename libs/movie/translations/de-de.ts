@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>No delay</source>
-        <translation>Keine Verzögerung</translation>
+        <translation>Sofort</translation>
     </message>
     <message>
         <source>-%1s</source>
