@@ -8536,7 +8536,7 @@ Auch Bilder, die nicht von Velmo stammen, werden gelöscht. Bitte verwenden Sie 
     </message>
     <message>
         <source>Dynamic</source>
-        <translation>Animiert</translation>
+        <translation>Animations</translation>
     </message>
     <message>
         <source>%1 Pin</source>
