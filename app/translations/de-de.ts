@@ -1517,6 +1517,13 @@ Hinweis: Vorhandene Anmerkungen werden ins Bild eingerechnet. Auch wenn Sie den 
     </message>
 </context>
 <context>
+    <name>InitConfManage</name>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>JuxAbstractShot</name>
     <message>
         <source>The screenshot could not be copied</source>
@@ -1989,6 +1996,10 @@ Der Pfad existiert nicht. Bitte prüfen Sie ihn und versuchen Sie es erneut.</tr
     <message>
         <source>Path copied to clipboard successfully</source>
         <translation>Pfad in die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>Close without saving? The screenshot will be lost.</source>
+        <translation>Ohne Speichern schließen? Der Screenshot geht verloren.</translation>
     </message>
 </context>
 <context>
@@ -3384,8 +3395,8 @@ Wenn Sie keinen überlangen Screenshot brauchen, halten Sie jetzt an und beenden
         <translation>Der temporäre Audioordner konnte nicht angelegt werden</translation>
     </message>
     <message>
-        <source>Failed to write the selected file</source>
-        <translation>Die gewählte Datei konnte nicht geschrieben werden</translation>
+        <source>Failed to write the selected file: %1</source>
+        <translation>Die gewählte Datei konnte nicht geschrieben werden: %1</translation>
     </message>
 </context>
 <context>
@@ -4518,6 +4529,13 @@ Deckkraft: %2%</translation>
     <message>
         <source>Convert to Image Pin</source>
         <translation>In Bild-Pin umwandeln</translation>
+    </message>
+</context>
+<context>
+    <name>PinWriteFailures</name>
+    <message>
+        <source>A pin could not be saved.</source>
+        <translation>Ein Pin konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -7064,6 +7082,10 @@ Ausführen?</translation>
     <message>
         <source>United States and Canada 12-hour AM/PM</source>
         <translation>USA und Kanada, 12 Stunden AM/PM</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
     </message>
 </context>
 <context>

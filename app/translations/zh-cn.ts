@@ -1517,6 +1517,13 @@ Note: Existing annotations will be flattened into the image. Even if you undo th
     </message>
 </context>
 <context>
+    <name>InitConfManage</name>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>无法保存设置。</translation>
+    </message>
+</context>
+<context>
     <name>JuxAbstractShot</name>
     <message>
         <source>The screenshot could not be copied</source>
@@ -1989,6 +1996,10 @@ The path does not exist. Please check the path and try again.</source>
     <message>
         <source>Path copied to clipboard successfully</source>
         <translation>路径已复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>Close without saving? The screenshot will be lost.</source>
+        <translation>不保存就关闭吗？截图将会丢失。</translation>
     </message>
 </context>
 <context>
@@ -3384,8 +3395,8 @@ If you do not need a super long screenshot, stop now and finish the current scre
         <translation>无法创建临时音频目录</translation>
     </message>
     <message>
-        <source>Failed to write the selected file</source>
-        <translation>无法写入所选文件</translation>
+        <source>Failed to write the selected file: %1</source>
+        <translation>无法写入所选文件：%1</translation>
     </message>
 </context>
 <context>
@@ -4518,6 +4529,13 @@ Opacity: %2%</source>
     <message>
         <source>Convert to Image Pin</source>
         <translation>转为图片贴图</translation>
+    </message>
+</context>
+<context>
+    <name>PinWriteFailures</name>
+    <message>
+        <source>A pin could not be saved.</source>
+        <translation>无法保存一个贴图。</translation>
     </message>
 </context>
 <context>
@@ -7063,6 +7081,10 @@ Run it?</source>
     <message>
         <source>United States and Canada 12-hour AM/PM</source>
         <translation>美国和加拿大 12 小时制 AM/PM</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>文件：%1</translation>
     </message>
 </context>
 <context>

@@ -294,6 +294,14 @@
         <source>The sound could not be added; the video was saved without sound.</source>
         <translation>Der Ton konnte nicht hinzugefügt werden; das Video wurde ohne Ton gespeichert.</translation>
     </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
+    <message>
+        <source>Failed to save the exported file</source>
+        <translation>Die exportierte Datei konnte nicht gespeichert werden</translation>
+    </message>
 </context>
 <context>
     <name>JuxRecordButton</name>

@@ -294,6 +294,14 @@
         <source>The sound could not be added; the video was saved without sound.</source>
         <translation>无法添加声音，视频已无声保存。</translation>
     </message>
+    <message>
+        <source>File: %1</source>
+        <translation>文件：%1</translation>
+    </message>
+    <message>
+        <source>Failed to save the exported file</source>
+        <translation>无法保存导出的文件</translation>
+    </message>
 </context>
 <context>
     <name>JuxRecordButton</name>

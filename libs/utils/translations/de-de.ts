@@ -73,5 +73,9 @@
         <source>The formatted path is empty.</source>
         <translation>Das Pfadmuster ist leer.</translation>
     </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
 </context>
 </TS>

@@ -73,5 +73,9 @@
         <source>The formatted path is empty.</source>
         <translation>格式化路径为空。</translation>
     </message>
+    <message>
+        <source>File: %1</source>
+        <translation>文件：%1</translation>
+    </message>
 </context>
 </TS>
