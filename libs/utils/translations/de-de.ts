@@ -20,6 +20,13 @@
     </message>
 </context>
 <context>
+    <name>JuxMetaDataClass</name>
+    <message>
+        <source>Copyright © %1 Velmo. All rights reserved.</source>
+        <translation>Copyright © %1 Velmo. Alle Rechte vorbehalten.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>The file could not be saved because the target disk may be out of space or temporarily unavailable. Please check the available disk space and try again.</source>
