@@ -240,7 +240,7 @@ void SignInWidget::setUpForm()
                  coloredLink(tr("Create an Account"),
                              QStringLiteral("color: #3388ff; text-decoration: none;"))));
     setSendCodeLabel(m_lblSendCode, tr("Get code"), false);
-    m_lblAgree->setText(agreementHtml("SignInWidget", config().termsOfServiceUrl, config().privacyPolicyUrl));
+    m_lblAgree->setText(agreementHtml(config().termsOfServiceUrl, config().privacyPolicyUrl));
     m_edtSignInPass->setEchoMode(QLineEdit::Password);
     m_edtSignInPass->setMaxLength(32);
     m_segmentedControl->addSegment(tr("Verification Code"));

@@ -93,7 +93,7 @@ SignInWithWidget::SignInWithWidget(const QString& type, QWidget* parent) : QWidg
     m_lblBackSignIn->setText(
         coloredLink(tr("Back to Sign In"), QStringLiteral("color: #3388ff; text-decoration: none;")));
     connect(m_lblBackSignIn, &QLabel::linkActivated, this, &SignInWithWidget::sigBackSignIn);
-    m_lblAgree->setText(agreementHtml("SignInWithWidget", kTermsUrl, kPrivacyUrl));
+    m_lblAgree->setText(agreementHtml(kTermsUrl, kPrivacyUrl));
 
     m_pollTimer.setInterval(1000);
     m_pollTimer.setSingleShot(true);
