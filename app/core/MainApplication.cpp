@@ -2,6 +2,7 @@
 
 #include "config/GlobalSettings.h"
 #include "config/NetworkProxyUtils.h"
+#include "core/IdleMemoryRelease.h"
 #include "configuration/ConfStorage.h"
 #include "configuration/ZuvConfManage.h"
 #include "contextmenu/VelmoRightMenuManage.h"
@@ -156,6 +157,7 @@ MainApplication::MainApplication()
         mTutorial = nullptr;
     });
 
+    IdleMemoryRelease::install();
     QTimer::singleShot(0, this, &MainApplication::onEventLoopStarted);
     QTimer::singleShot(kDelayInitMs, this, &MainApplication::delayInit);
 }
