@@ -162,26 +162,40 @@ void Velmo::quit()
         qWarning() << "[Velmo::quit] Quit already in progress";
         return;
     }
-    DisableCrashRestart();
     mQuitting = true;
     qWarning() << "[Velmo::quit] Velmo is quitting";
+    ZuvConf::ZuvConfManage::instance()->closeConfigWindow();
+    if (!saveEverything()) {
+        std::_Exit(1);
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::quit();
+}
+
+bool Velmo::saveEverything()
+{
+    DisableCrashRestart();
     // Disarmed where the program's teardown ends (velmoMain).
     if (!QuitWatchdog::arm(kQuitWatchdogSecs * 1000)) {
         // Without a watchdog the quit would have no bound: end now rather than risk hanging.
-        qWarning() << "[Velmo::quit] Cannot start the quit watchdog, saving and ending at once";
+        qWarning() << "[Velmo::saveEverything] Cannot start the quit watchdog, saving and ending at once";
         LocalStorage.save();
         ConfStorage::instance()->saveToLocalConfFile();
-        std::_Exit(1);
+        return false;
     }
     // The stores go first: the steps below may run into the watchdog.
-    ZuvConf::ZuvConfManage::instance()->closeConfigWindow();
     LocalStorage.save();
     ConfStorage::instance()->saveToLocalConfFile();
     LaterServicesSeam::current().shutdownOcr();
     ThreadWorker::shutdown(5000);
     PinSeam::current().shutdown();
-    QCoreApplication::processEvents();
-    QCoreApplication::quit();
+    return true;
+}
+
+void Velmo::saveForLostDisplay()
+{
+    mQuitting = true;
+    saveEverything();
 }
 
 void Velmo::openDoc()

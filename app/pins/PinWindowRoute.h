@@ -108,6 +108,9 @@ public:
     QPixmap grabPixmap(QObject* pin) override;
 
 private:
+    // Files that claim to be pictures but cannot be read: told to the user (by name) and the log.
+    void reportUnreadablePictures(const QMimeData* data, bool pinnedAsFiles);
+
     PinWindowRoute();
     void registerKinds();
     // The steps of a reload: the guard that a crash while reopening leaves set, the records,

@@ -3,6 +3,7 @@
 #include "utils/PageResidency.h"
 
 #include "core/ScriptEnums.h"
+#include "pins/kinds/winroi/FrozenDesktopWindow.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "screenshot/JuxAbstractShot.h"
 #include "screenshot/ScreenShotView.h"
@@ -42,6 +43,7 @@ bool screensCoverWholeRect(const JuxScreenManager* manager)
 ScreenShotWindow::ScreenShotWindow(ScreenShotBgLayer* bgLayer, QWidget* parent) : QMainWindow(parent)
 {
     setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    FrozenDesktopWindow::mark(this);
     // Before anything asks for the native window: its visual (with or without alpha) is fixed when
     // it is made, and the view's own native child must match it.
     // Only where screens leave gaps in the desktop rectangle: an alpha window on an X server without

@@ -53,7 +53,7 @@ void TranslateEngineYouDao::send(const QString& to, const QString& path)
               << qMakePair(QStringLiteral("type"), QStringLiteral("1"));
     }
     postForm(TranslatePublicHosts::youdaoRoot() + path, formBody(items),
-             QStringLiteral("application/x-www-form-urlencoded"));
+             QStringLiteral("application/x-www-form-urlencoded"), mRequestKind == PictureRequest);
 }
 
 bool TranslateEngineYouDao::resolveText(const QByteArray& body, QString& text, QString& error) const

@@ -10,6 +10,7 @@
 #include "systemutils/WindowStateUtils.h"
 #include "utils/GeometryUtils.h"
 #include "utils/JuxLocalStorage.h"
+#include "style/ProgramStyleSheet.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -42,8 +43,7 @@ namespace ZuvConf {
 
 QMap<QString, QChar> ConfigurationWindow::mIconMap;
 QPointer<ConfigurationWindow> ConfigurationWindow::sWindow;
-const char* const ConfigurationWindow::kStyleOverrideFile =
-    "./ThirdParty/JuxConfiguration/res/ConfigurationWindow.qss";
+const char* const ConfigurationWindow::kStyleOverrideFile = "ThirdParty/JuxConfiguration/res/ConfigurationWindow.qss";
 
 namespace {
 
@@ -763,9 +763,8 @@ void ConfigurationWindow::applyPixelRatio(double ratio)
 
 void ConfigurationWindow::loadQss()
 {
-    const QString file = QFile::exists(QString::fromLatin1(kStyleOverrideFile))
-                             ? QString::fromLatin1(kStyleOverrideFile)
-                             : QStringLiteral(":/qss/ConfigurationWindow");
+    const QString file =
+        programStyleSheet(QString::fromLatin1(kStyleOverrideFile), QStringLiteral(":/qss/ConfigurationWindow"));
     QCoreApplication::processEvents();
     AppleStyleParams params;
     params.qssFiles = QStringList{file};

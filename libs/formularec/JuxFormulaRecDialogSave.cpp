@@ -3,8 +3,10 @@
 #include "formularec/JuxFormulaDisplayWidget.h"
 #include "formularec/JuxFormulaRecDialog.h"
 #include "formularec/JuxFormulaRender.h"
+#include "platform/files/SafeFile.h"
 #include "platform/kits/Graphics2D_qt_svg.h"
 #include "platform/kits/TeXRender.h"
+#include "utils/FileUtils.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget/DialogUtils.h"
 
@@ -12,7 +14,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPainter>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QSvgGenerator>
 
@@ -138,9 +139,12 @@ bool JuxFormulaRecDialog::saveFormulaImageToFile(const QString& path)
         suffix = QStringLiteral("png");
     }
     const QByteArray format = suffix == QLatin1String("jpg") ? QByteArray("JPG") : suffix.toUpper().toLatin1();
-    QSaveFile file(path);
+    velmo::platform::SafeFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !image.save(&file, format.constData()) || !file.commit()) {
-        showMessage(MessageError, tr("Failed to save image"));
+        showMessage(MessageError,
+                    tr("Failed to save image") + (file.error() != QFileDevice::NoError
+                                                      ? QLatin1Char('\n') + SaveFailureText(file)
+                                                      : QString()));
         return false;
     }
     return true;
@@ -159,8 +163,10 @@ bool JuxFormulaRecDialog::saveSvgToFile(const QString& path)
             showMessage(MessageError, tr("Invalid formula selected"));
             return false;
         }
-        if (!render->renderToSvg(path)) {
-            showMessage(MessageError, tr("Failed to create SVG file"));
+        QString failure;
+        if (!render->renderToSvg(path, &failure)) {
+            showMessage(MessageError, tr("Failed to create SVG file") +
+                                          (failure.isEmpty() ? QString() : QLatin1Char('\n') + failure));
             return false;
         }
         return true;
@@ -184,9 +190,10 @@ bool JuxFormulaRecDialog::saveSvgToFile(const QString& path)
         showMessage(MessageError, tr("Failed to create SVG file"));
         return false;
     }
-    QSaveFile file(path);
+    velmo::platform::SafeFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        showMessage(MessageError, tr("Failed to create SVG file"));
+        showMessage(MessageError,
+                    tr("Failed to create SVG file") + QLatin1Char('\n') + SaveFailureText(file));
         return false;
     }
     const QSize canvas(maxWidth + 2 * kSvgMargin, total + 2 * kSvgMargin);
@@ -216,7 +223,10 @@ bool JuxFormulaRecDialog::saveSvgToFile(const QString& path)
         y += texRender->getHeight() + kSvgMargin;
     }
     if (!painter.end() || !file.commit()) {
-        showMessage(MessageError, tr("Failed to create SVG file"));
+        showMessage(MessageError,
+                    tr("Failed to create SVG file") + (file.error() != QFileDevice::NoError
+                                                           ? QLatin1Char('\n') + SaveFailureText(file)
+                                                           : QString()));
         return false;
     }
     return true;

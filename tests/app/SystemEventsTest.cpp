@@ -14,6 +14,7 @@
 #include "style/JuxStyleTheme.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/PackageSigner.h"
 #include "support/ScopedEnv.h"
 #include "support/TestEnvironment.h"
 #include "support/fakes/FakeDesktopColorScheme.h"
@@ -215,7 +216,8 @@ protected:
             {"version", "1.5.0"},
             {"direct_md5",
              QString::fromLatin1(QCryptographicHash::hash(package, QCryptographicHash::Md5).toHex())},
-            {"direct_url", QJsonArray{m_server.url("/pkg")}}};
+            {"direct_url", QJsonArray{m_server.url("/pkg")}},
+            {"direct_signature", QString::fromLatin1(velmo::test::makerKeys().sign(package))}};
         const QByteArray body = QJsonDocument(QJsonArray{offer}).toJson(QJsonDocument::Compact);
         // The request path has tests of its own; every check is answered here.
         m_server.setFallback([body](const velmo::test::HttpRequest& request) {
@@ -237,6 +239,8 @@ protected:
     int m_quits = 0;
     QString m_record = m_dir.filePath("record.txt");
     velmo::test::ScopedEnv m_recordEnv{"VELMO_ARG_RECORD", m_dir.filePath("record.txt").toUtf8().constData()};
+    velmo::test::ScopedEnv m_keyEnv{"VELMO_UPGRADE_PUBLIC_KEY",
+                                    velmo::test::makerKeys().publicKey().toUtf8().constData()};
 };
 
 TEST_F(SessionUnlock, WhileRestartToUpdateIsVisibleStartsTheInstall)

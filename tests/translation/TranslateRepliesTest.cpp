@@ -18,6 +18,9 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "translation/TranslateTextWrap.h"
+#include "utils/ShownText.h"
+
 #include <gtest/gtest.h>
 
 namespace TranslateRepliesTest {
@@ -247,7 +250,7 @@ TEST(TranslateReplies, DamagedTextRepliesEndInTheErrorFace)
             EXPECT_EQ(TranslationTestSupport::errorText(dialog), QStringLiteral("Translation failed: ") + c.error) << c.name;
         }
     }
-    // A huge translation is shown, not refused.
+    // A huge translation is shown (cut where laying it out would hold the window up), not refused.
     LoopbackService service;
     service.server().on(LoopbackService::kTextPath, [&huge](const velmo::test::HttpRequest&) {
         return velmo::test::HttpResponse::raw(200, huge, "application/json");
@@ -256,7 +259,9 @@ TEST(TranslateReplies, DamagedTextRepliesEndInTheErrorFace)
     params.text = QStringLiteral("hello");
     JuxTranslateDialog dialog(params);
     ASSERT_TRUE(waitUntilSettled(dialog));
-    EXPECT_EQ(dialog.translatedTextEdit()->toPlainText().size(), hugeText.size());
+    EXPECT_FALSE(TranslationTestSupport::showsError(dialog));
+    EXPECT_EQ(dialog.translatedTextEdit()->toPlainText(),
+              ShownText::bounded(QString::fromLatin1(hugeText), TranslateTextWrap::kMaxShownChars));
 }
 
 TEST(TranslateReplies, ASuccessIsHandedOutAndMayCloseTheSourcePin)

@@ -89,6 +89,9 @@ ConfWidgetUpdate::ConfWidgetUpdate(ConfItem* item, QWidget* parent)
         w->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         layout->addWidget(w);
     }
+    // Without an upgrade service and signing key the choices would change nothing.
+    mCmbMode->setEnabled(JuxUpgrade::updatesAreSetUp());
+    mCmbChannel->setEnabled(JuxUpgrade::updatesAreSetUp());
     connect(mCmbMode, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &ConfWidgetUpdate::onUpgradeModeChanged);
     connect(mCmbChannel, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
