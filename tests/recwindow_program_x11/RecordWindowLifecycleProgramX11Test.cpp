@@ -137,7 +137,7 @@ TEST_F(ExportedRecordingProgram, AQuitWithItsPlaybackWindowOpenLeavesNothingToRe
     ASSERT_TRUE(QDir().mkpath(velmo.desktop()));
     recordAndPlayBack(2000);
     chord(keysym::kControlL, keysym::letter('s'));
-    ASSERT_TRUE(activateWindowNamed(QStringLiteral("Save Image"), 10000))
+    ASSERT_TRUE(activateWindowNamed(QStringLiteral("Save Recording"), 10000))
         << qPrintable(velmo.log().right(3000));
     const QString target = velmo.desktop() + "/kept.mp4";
     chord(keysym::kControlL, keysym::letter('a'));
