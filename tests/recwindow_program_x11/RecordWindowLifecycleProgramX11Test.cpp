@@ -84,8 +84,12 @@ TEST_F(QuickRecordingProgram, AsksNothingAndWritesTheMp4AtTheTemplatesPath)
         QTest::qWaitFor([&] { return filesNamed(tempDir(), QStringLiteral("*.mp4")).isEmpty(); }, 5000))
         << "the scratch video is left behind";
     velmo.kill();
+    const int before = velmo.log().size();
     ASSERT_TRUE(velmo.start());
-    QTest::qWait(3000);
+    // The start looks for interrupted recordings before it answers scripts.
+    const QString started = velmo.log().mid(before);
+    EXPECT_FALSE(started.contains(QStringLiteral("Recoverable recording directories found")))
+        << qPrintable(started.right(3000));
     EXPECT_TRUE(visibleWindows({QStringLiteral("--name"), QStringLiteral("^Recover Recording$")}).isEmpty());
 }
 
