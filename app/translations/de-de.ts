@@ -5759,7 +5759,7 @@ Ausführen?</translation>
     </message>
     <message>
         <source>Automatically send usage statistics (NO PRIVATEDATA)</source>
-        <translation>Nutzungsstatistik automatisch senden (OHNE PRIVATE DATEN)</translation>
+        <translation>Nutzungsstatistik automatisch senden (ohne private Daten)</translation>
     </message>
     <message>
         <source>Share Analytics</source>

@@ -149,6 +149,8 @@ ConfWidgetAbout::ConfWidgetAbout(QWidget* parent)
     layout->addLayout(socialLayout);
     mLblCopyright->setAlignment(Qt::AlignCenter);
     mLblPolicy->setAlignment(Qt::AlignCenter);
+    // The three links go onto more lines where a longer language makes them wider than the page.
+    mLblPolicy->setWordWrap(true);
     layout->addWidget(mLblCopyright);
     layout->addWidget(mLblPolicy);
 
@@ -160,7 +162,7 @@ ConfWidgetAbout::ConfWidgetAbout(QWidget* parent)
     mBtnDebugInfo->setText(ConfWidgetAboutImpl::AboutTexts::tr("Debug Information"));
     const JuxMetaDataClass* meta = JuxMetaDataClass::instance();
     const QString link = QStringLiteral("<a style=\"color: gray;\" href=\"%1\">%2</a>");
-    const QString gap = QStringLiteral("&nbsp;&nbsp;&nbsp;");
+    const QString gap = QStringLiteral("&nbsp;&nbsp; ");
     mLblPolicy->setText(link.arg(meta->tosUrl().toHtmlEscaped(), tr("Terms of Service")) + gap +
                         link.arg(meta->privacyPolicyUrl().toHtmlEscaped(), tr("Privacy Policy")) + gap +
                         link.arg(QStringLiteral("ThirdLicenseDialog"), tr("Third Party Copyright")));
