@@ -12,6 +12,11 @@ CMAKE_FLAGS ?=
 # connects during that reset loses its connection on its first write (SIGPIPE). Offscreen tests
 # reach it too, through the platform layer, one short process after another.
 XVFB := xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp -noreset"
+# Tests run without a session bus unless they start their own (tests/support/PrivateBus): with
+# none set, D-Bus (dbus-x11) would autolaunch one on the X display that outlives the test and is
+# shared by every test on it. The test executables set the same themselves; this covers the
+# scripts ctest runs.
+TEST_ENV := env DBUS_SESSION_BUS_ADDRESS=disabled:
 
 .PHONY: all deps configure build test run bench format clean
 
@@ -33,7 +38,7 @@ build: configure
 test: build
 	@costs=$(BUILD_DIR)/Testing/Temporary/CTestCostData.txt; if [ ! -s $$costs ]; then \
 		mkdir -p $$(dirname $$costs) && cp tests/ctest-costs.txt $$costs; fi
-	$(XVFB) ctest --test-dir $(BUILD_DIR) -j $(TEST_JOBS) --output-on-failure --timeout 300
+	$(TEST_ENV) $(XVFB) ctest --test-dir $(BUILD_DIR) -j $(TEST_JOBS) --output-on-failure --timeout 300
 
 # Builds only the program and what it links, then starts it (a second `make run` hands its
 # arguments to the running one: `make run ARGS="-r 'velmo.quit()'"`).
@@ -67,7 +72,7 @@ SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_retur
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DVELMO_SANITIZE=ON -DVELMO_WERROR=OFF $(CMAKE_FLAGS)
 	ASAN_OPTIONS=detect_leaks=0 nice -n 15 cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	$(SANITIZE_ENV) $(XVFB) ctest --test-dir $(SANITIZE_DIR) -j $(JOBS) --output-on-failure
+	$(TEST_ENV) $(SANITIZE_ENV) $(XVFB) ctest --test-dir $(SANITIZE_DIR) -j $(JOBS) --output-on-failure
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -26,7 +26,7 @@ using playsound::soundServer;
 class AmplifiedPlayer : public testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(soundServer().isRunning()); }
+    void SetUp() override { ASSERT_TRUE(soundServer().isRunning()) << qPrintable(soundServer().error()); }
 
     QString write(const QString& name, const QByteArray& bytes)
     {

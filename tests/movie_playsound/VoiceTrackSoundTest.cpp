@@ -23,7 +23,7 @@ class VoiceTrack : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(soundServer().isRunning());
+        ASSERT_TRUE(soundServer().isRunning()) << qPrintable(soundServer().error());
         ASSERT_TRUE(dir.isValid());
     }
 

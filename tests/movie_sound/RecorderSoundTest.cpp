@@ -67,7 +67,7 @@ testing::Environment* const soundEnvironment =
 class RecorderSound : public testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(server && server->isRunning()); }
+    void SetUp() override { ASSERT_TRUE(server && server->isRunning()) << (server ? qPrintable(server->error()) : "no server"); }
 
     QString sourceVolume() const
     {

@@ -85,7 +85,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(server && server->isRunning());
+        ASSERT_TRUE(server && server->isRunning()) << (server ? qPrintable(server->error()) : "no server");
         writeSettings(velmo.configDir(),
                       QJsonObject{{"JuxMovie.record.delay", 0},
                                   {"JuxMovie.encode.exitRecordAfterEncode", true},
