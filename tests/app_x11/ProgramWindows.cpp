@@ -10,6 +10,11 @@ namespace appx11 {
 
 using velmo::test::runChild;
 
+void xdotool(const QStringList& args)
+{
+    runChild(QStringLiteral("xdotool"), args, QProcessEnvironment::systemEnvironment(), 10000);
+}
+
 int scaled(double logical)
 {
     return int(logical * QGuiApplication::primaryScreen()->logicalDotsPerInch() / 96.0);

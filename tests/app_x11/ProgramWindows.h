@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -12,6 +13,8 @@ struct XWindow
     QString id;
     QRect geometry; // absolute
 };
+
+void xdotool(const QStringList& args);
 
 // A logical length in the test's screen pixels.
 int scaled(double logical);

@@ -26,6 +26,11 @@ VelmoCopy::VelmoCopy()
     mEnv.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
     mEnv.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     mRunDir = run;
+    const QString answers = mRoot.filePath(QStringLiteral("test-answers"));
+    QDir().mkpath(answers);
+    mEnv.insert(QStringLiteral("VELMO_TEST_QUERY_DIR"), answers);
+    mWidgets = std::make_unique<velmo::test::ProgramWidgets>(
+        answers, [this](const QString& script) { second({QStringLiteral("-r"), script}); });
 }
 
 VelmoCopy::~VelmoCopy()

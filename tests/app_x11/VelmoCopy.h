@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/ChildProcess.h"
+#include "support/ProgramWidgets.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -56,6 +57,9 @@ public:
         return process;
     }
 
+    // The running copy's windows as it describes them (its accessibility trees).
+    velmo::test::ProgramWidgets& widgets() { return *mWidgets; }
+
     // Processes running this copy of the program, whoever started them.
     int copiesRunning() const { return int(velmo::test::processesRunning(mProgram).size()); }
 
@@ -66,6 +70,7 @@ private:
     QString mRunDir;
     QProcessEnvironment mEnv;
     QProcess mPrimary;
+    std::unique_ptr<velmo::test::ProgramWidgets> mWidgets;
 };
 
 } // namespace appx11

@@ -148,6 +148,8 @@ void SignInWidget::buildForm()
     m_lblAccount = namedLabel("lblAccount", tr("Email/Phone"), accountBlock);
     m_edtSignInAccount = new QLineEdit(accountBlock);
     m_edtSignInAccount->setObjectName(QStringLiteral("edtSignInAccount"));
+    // The labels name their fields for screen readers.
+    m_lblAccount->setBuddy(m_edtSignInAccount);
     accountLayout->addWidget(m_lblAccount);
     accountLayout->addWidget(m_edtSignInAccount);
     block->addWidget(accountBlock);
@@ -171,6 +173,7 @@ void SignInWidget::buildForm()
     passLabelLayout->addWidget(m_lblForgotPass);
     m_edtSignInPass = new QLineEdit(m_passwordBlock);
     m_edtSignInPass->setObjectName(QStringLiteral("edtSignInPass"));
+    m_edtSignInPass->setAccessibleName(m_lblPassword->text());
     passLayout->addWidget(passLabelRow);
     passLayout->addWidget(m_edtSignInPass);
     block->addWidget(m_passwordBlock);
@@ -180,10 +183,12 @@ void SignInWidget::buildForm()
     auto* codeLayout = new QVBoxLayout(m_widSignInCode);
     codeLayout->setObjectName(QStringLiteral("codeVerticalLayout"));
     codeLayout->setContentsMargins(0, codeLayout->contentsMargins().top(), 0, 0);
-    codeLayout->addWidget(namedLabel("lblCode", tr("Verification Code"), m_widSignInCode));
+    QLabel* codeLabel = namedLabel("lblCode", tr("Verification Code"), m_widSignInCode);
+    codeLayout->addWidget(codeLabel);
     auto* codeRow = new QHBoxLayout;
     codeRow->setObjectName(QStringLiteral("horizontalLayout_5"));
     m_edtSignInCode = new VerifyCodeLineEdit(m_widSignInCode);
+    codeLabel->setBuddy(m_edtSignInCode);
     m_edtSignInCode->setObjectName(QStringLiteral("edtSignInCode"));
     m_edtSignInCode->setMaxLength(6);
     m_lblSendCode = namedLabel("lblSendCode", kGetCode, m_widSignInCode);
@@ -298,6 +303,7 @@ void SignInWidget::setSignInMode(int mode)
         m_passwordBlock->show();
         m_segmentedControl->setCurrentIndex(1);
         m_lblPassword->setText(tr("Password"));
+        m_edtSignInPass->setAccessibleName(m_lblPassword->text());
     }
     setUpdatesEnabled(true);
     updateUiState();
