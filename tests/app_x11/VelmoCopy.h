@@ -27,6 +27,7 @@ public:
     void seedAction(const QString& title, const QString& script, const QString& key);
     // For the first instance and every later start.
     void setEnv(const QString& name, const QString& value) { mEnv.insert(name, value); }
+    void unsetEnv(const QString& name) { mEnv.remove(name); }
     const QProcessEnvironment& env() const { return mEnv; }
 
     // `wrapper` (a program and its arguments) starts the copy, e.g. under strace.
