@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaEnum>
+#include <QMetaProperty>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QWidget>
@@ -76,7 +77,20 @@ void collect(QAccessibleInterface* node, int window, QRect clip, int depth, QJso
         item.insert(QStringLiteral("description"), description);
     }
     if (QObject* object = node->object()) {
-        item.insert(QStringLiteral("class"), QString::fromLatin1(object->metaObject()->className()));
+        const QMetaObject* meta = object->metaObject();
+        item.insert(QStringLiteral("class"), QString::fromLatin1(meta->className()));
+        // The states the widget's own class declares (a ball docked, a switch's knob).
+        QJsonObject properties;
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            const QVariant value = property.isReadable() ? property.read(object) : QVariant();
+            if (value.type() == QVariant::Bool || value.type() == QVariant::Int || value.type() == QVariant::Double) {
+                properties.insert(QString::fromLatin1(property.name()), QJsonValue::fromVariant(value));
+            }
+        }
+        if (!properties.isEmpty()) {
+            item.insert(QStringLiteral("properties"), properties);
+        }
         if (!object->objectName().isEmpty()) {
             item.insert(QStringLiteral("object"), object->objectName());
         }

@@ -74,6 +74,9 @@ public:
             },
             kDeadlineMs))
             << qPrintable(velmo.log());
+        // Brought to the front on show.
+        ASSERT_TRUE(shown().waitActiveWindow(QStringLiteral("JuxTutorial::OnboardingWindow")))
+            << qPrintable(shown().lastTree());
     }
 
     ProgramWidgets& shown() { return velmo.widgets(); }

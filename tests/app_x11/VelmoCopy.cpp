@@ -53,6 +53,7 @@ void VelmoCopy::seedAction(const QString& title, const QString& script, const QS
 
 bool VelmoCopy::start(const QStringList& args, const QStringList& wrapper)
 {
+    mLogStart = log().size();
     mPrimary.setProcessEnvironment(mEnv);
     mPrimary.setProcessChannelMode(QProcess::ForwardedChannels);
     if (wrapper.isEmpty()) {
@@ -69,7 +70,7 @@ bool VelmoCopy::waitListening()
         [this]() {
             return !QDir(mRunDir).entryList({QStringLiteral("single-*.sock")}, QDir::System).isEmpty();
         },
-        15000);
+        velmo::test::ProgramWidgets::kDeadlineMs);
 }
 
 bool VelmoCopy::waitRunning()
@@ -77,12 +78,16 @@ bool VelmoCopy::waitRunning()
     if (!waitListening()) {
         return false;
     }
+    const int deadline = velmo::test::ProgramWidgets::kDeadlineMs;
     return QTest::qWaitFor(
-        [this]() {
-            second({QStringLiteral("-r"), QStringLiteral("console.warn('ready-check')")});
-            return waitLog(QStringLiteral("ready-check"), 500);
-        },
-        15000);
+               [this]() {
+                   second({QStringLiteral("-r"), QStringLiteral("console.warn('ready-check')")});
+                   return QTest::qWaitFor([this] { return runLog().contains(QLatin1String("ready-check")); }, 1500);
+               },
+               deadline) &&
+           QTest::qWaitFor(
+               [this] { return runLog().contains(QLatin1String("[MainApplication::delayInit] Delayed start-up finished")); },
+               deadline);
 }
 
 velmo::test::ChildResult VelmoCopy::second(const QStringList& args)

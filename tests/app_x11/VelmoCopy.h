@@ -34,11 +34,14 @@ public:
     bool start(const QStringList& args = {}, const QStringList& wrapper = {});
     // The first instance listens for others.
     bool waitListening();
-    // The first instance has finished its delayed start-up and answers messages at once.
+    // The first instance answers messages at once and has finished its delayed start-up (the
+    // onboarding window of a first start shown, the hotkeys registered).
     bool waitRunning();
 
     velmo::test::ChildResult second(const QStringList& args);
     QString log() const;
+    // What the last start wrote to the log.
+    QString runLog() const { return log().mid(mLogStart); }
     // Information lines reach the disk at the latest when the program ends.
     QString quitAndReadLog();
     bool waitLog(const QString& fragment, int timeoutMs = 15000);
@@ -71,6 +74,7 @@ private:
     QString mRunDir;
     QProcessEnvironment mEnv;
     QProcess mPrimary;
+    int mLogStart = 0;
     std::unique_ptr<velmo::test::ProgramWidgets> mWidgets;
 };
 

@@ -63,6 +63,7 @@ std::optional<QList<ShownWidget>> ProgramWidgets::read()
         const int window = o.value(QStringLiteral("window")).toInt(-1);
         if (window >= 0 && window < m_windows.size()) {
             w.window = m_windows.at(window).title;
+            w.windowClass = m_windows.at(window).className;
             w.exposed = m_windows.at(window).exposed;
         }
         w.role = o.value(QStringLiteral("role")).toString();
@@ -73,6 +74,7 @@ std::optional<QList<ShownWidget>> ProgramWidgets::read()
         w.className = o.value(QStringLiteral("class")).toString();
         w.objectName = o.value(QStringLiteral("object")).toString();
         w.rect = rectOf(o.value(QStringLiteral("rect")));
+        w.properties = o.value(QStringLiteral("properties")).toObject().toVariantMap();
         for (const QJsonValue& s : o.value(QStringLiteral("states")).toArray()) {
             w.states << s.toString();
         }
@@ -142,10 +144,10 @@ bool ProgramWidgets::waitGone(const QString& text, int timeoutMs)
         timeoutMs);
 }
 
-bool ProgramWidgets::click(const std::function<bool(const ShownWidget&)>& match)
+std::optional<ShownWidget> ProgramWidgets::waitSettled(const std::function<bool(const ShownWidget&)>& match)
 {
-    std::optional<QRect> before;
-    std::optional<QRect> settled;
+    std::optional<ShownWidget> before;
+    std::optional<ShownWidget> settled;
     (void)waitAnswer(
         [&](const QList<ShownWidget>& all) {
             const auto it = std::find_if(all.begin(), all.end(),
@@ -154,17 +156,46 @@ bool ProgramWidgets::click(const std::function<bool(const ShownWidget&)>& match)
                 before.reset();
                 return false;
             }
-            if (before == it->rect) {
-                settled = it->rect;
+            if (before && before->rect == it->rect) {
+                settled = *it;
             }
-            before = it->rect;
+            before = *it;
             return settled.has_value();
         },
         kDeadlineMs);
+    return settled;
+}
+
+std::optional<ShownWindow> ProgramWidgets::waitWindow(const std::function<bool(const ShownWindow&)>& match,
+                                                      int timeoutMs)
+{
+    std::optional<ShownWindow> found;
+    (void)waitAnswer(
+        [&](const QList<ShownWidget>&) {
+            const auto it = std::find_if(m_windows.begin(), m_windows.end(), match);
+            if (it != m_windows.end()) {
+                found = *it;
+            }
+            return found.has_value();
+        },
+        timeoutMs);
+    return found;
+}
+
+bool ProgramWidgets::waitActiveWindow(const QString& className, int timeoutMs)
+{
+    return waitWindow([&](const ShownWindow& w) { return w.className == className && w.exposed && w.active; },
+                      timeoutMs)
+        .has_value();
+}
+
+bool ProgramWidgets::click(const std::function<bool(const ShownWidget&)>& match)
+{
+    const std::optional<ShownWidget> settled = waitSettled(match);
     if (!settled) {
         return false;
     }
-    clickAt(settled->center());
+    clickAt(settled->rect.center());
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QRect>
+#include <QVariantMap>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,7 @@ namespace velmo::test {
 struct ShownWidget
 {
     QString window; // the title of its top-level window
+    QString windowClass; // the class of its top-level window
     bool exposed = false; // its top-level window is shown on the screen
     QString role;   // QAccessible::Role's key: "PushButton", "StaticText", "CheckBox" ...
     QString name;
@@ -24,6 +26,7 @@ struct ShownWidget
     QString objectName;
     QRect rect; // on the screen
     QStringList states;
+    QVariantMap properties; // the yes/no and number properties its own class declares
 
     bool has(const char* state) const { return states.contains(QLatin1String(state)); }
 };
@@ -63,9 +66,16 @@ public:
     bool waitText(const QString& text, int timeoutMs = kDeadlineMs);
     // Waits until no element's name, value or description contains `text`.
     bool waitGone(const QString& text, int timeoutMs = kDeadlineMs);
-    // Clicks the middle of the first element that matches and can be clicked, once it stands
-    // where it stood in the answer before: a page that slides or a window the window manager is
-    // still placing moves its buttons.
+    // The first element that matches and can be clicked, once it stands where it stood in the
+    // answer before: a page that slides or a window the window manager is still placing moves
+    // its buttons.
+    std::optional<ShownWidget> waitSettled(const std::function<bool(const ShownWidget&)>& match);
+    // Waits until a top-level window of the program matches; the first that did.
+    std::optional<ShownWindow> waitWindow(const std::function<bool(const ShownWindow&)>& match,
+                                          int timeoutMs = kDeadlineMs);
+    // A shown window of that class that has the keyboard.
+    bool waitActiveWindow(const QString& className, int timeoutMs = kDeadlineMs);
+    // Clicks the middle of that element.
     bool click(const std::function<bool(const ShownWidget&)>& match);
     bool clickNamed(const QString& name, const QString& role = {});
     static bool clickable(const ShownWidget& w);
