@@ -14,9 +14,10 @@ CMAKE_FLAGS ?=
 XVFB := xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp -noreset"
 # Tests run without a session bus unless they start their own (tests/support/PrivateBus): with
 # none set, D-Bus (dbus-x11) would autolaunch one on the X display that outlives the test and is
-# shared by every test on it. The test executables set the same themselves; this covers the
-# scripts ctest runs.
-TEST_ENV := env DBUS_SESSION_BUS_ADDRESS=disabled:
+# shared by every test on it. Tesseract runs on one OpenMP thread: its threads spin while they
+# wait, and beside other tests a reading took ten times as long. The test executables set the
+# same themselves (tests/support/TestEnvironment); this covers the scripts ctest runs.
+TEST_ENV := env DBUS_SESSION_BUS_ADDRESS=disabled: OMP_THREAD_LIMIT=1
 
 .PHONY: all deps configure build test run bench format clean
 

@@ -49,6 +49,9 @@ void TestEnvironment::isolateHome()
     // that D-Bus would autolaunch on the X display (dbus-x11), which outlives the program that
     // started it and is shared by every test on that display.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    // Tesseract (the tests' and the program's) on one OpenMP thread: tests run side by side, and
+    // its threads spin while they wait, so on a busy machine a reading took ten times as long.
+    qputenv("OMP_THREAD_LIMIT", "1");
 }
 
 QString TestEnvironment::home()

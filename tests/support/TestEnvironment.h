@@ -10,8 +10,8 @@ class TestEnvironment
 {
 public:
     // Points HOME, XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME, XDG_STATE_HOME and
-    // XDG_RUNTIME_DIR into a fresh temporary folder and sets DBUS_SESSION_BUS_ADDRESS to
-    // "disabled:". Called by the shared main before the Qt application exists; the folder is
+    // XDG_RUNTIME_DIR into a fresh temporary folder, sets DBUS_SESSION_BUS_ADDRESS to
+    // "disabled:" and OMP_THREAD_LIMIT to 1. Called by the shared main before the Qt application exists; the folder is
     // removed at process exit.
     static void isolateHome();
 
