@@ -26,7 +26,7 @@ PrivateBus::PrivateBus() : m_dir(QDir::tempPath() + QStringLiteral("/velmo-bus-X
 {
     const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
     if (daemon.isEmpty()) {
-        m_error = QStringLiteral("dbus-daemon is missing (scripts/deps/systemutils.txt)");
+        m_error = QStringLiteral("dbus-daemon is missing (scripts/deps/test/base.txt)");
         return;
     }
     QFile config(m_dir.filePath(QStringLiteral("bus.conf")));
