@@ -139,7 +139,16 @@ bool PrivateSoundServer::startPlaying(const QString& wavPath)
     endProcess(m_player);
     m_player.setProcessEnvironment(clientEnvironment());
     m_player.start(QStringLiteral("paplay"), {wavPath});
-    return m_player.waitForStarted(kStartMs);
+    if (!m_player.waitForStarted(kStartMs)) {
+        return false;
+    }
+    // Playing once the server has its stream.
+    const auto streaming = [this] {
+        const auto inputs = pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+        return inputs && !inputs->trimmed().isEmpty();
+    };
+    return QTest::qWaitFor([&] { return streaming() || m_player.state() == QProcess::NotRunning; }, kStartMs) &&
+           m_player.state() == QProcess::Running;
 }
 
 } // namespace velmo::test

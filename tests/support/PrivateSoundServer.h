@@ -27,7 +27,8 @@ public:
     QByteArray server() const;
     // Runs pactl against this server; its standard output, nothing on failure.
     std::optional<QByteArray> pactl(const QStringList& arguments) const;
-    // Starts paplay on `wavPath` to the default sink without waiting for its end.
+    // Starts paplay on `wavPath` to the default sink and returns once the server plays it,
+    // without waiting for its end.
     bool startPlaying(const QString& wavPath);
 
 private:
