@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -119,6 +120,20 @@ bool TestWidgetQuery::widgets(const QString& name)
         qWarning("[TestWidgetQuery::widgets] Refused an answer name");
         return false;
     }
+    // Answered from the event loop, once everything the window system sent before the question
+    // (the test's clicks and keys) has been handled.
+    QMetaObject::invokeMethod(
+        this,
+        [this, name] {
+            QGuiApplication::sync();
+            writeAnswer(name);
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+void TestWidgetQuery::writeAnswer(const QString& name)
+{
     QJsonArray windows;
     QJsonArray nodes;
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -139,10 +154,12 @@ bool TestWidgetQuery::widgets(const QString& name)
     }
     QSaveFile file(QDir(mFolder).filePath(name + QStringLiteral(".json")));
     if (!file.open(QIODevice::WriteOnly)) {
-        qWarning("[TestWidgetQuery::widgets] Cannot write the answer");
-        return false;
+        qWarning("[TestWidgetQuery::writeAnswer] Cannot write the answer");
+        return;
     }
     file.write(QJsonDocument(QJsonObject{{QStringLiteral("windows"), windows}, {QStringLiteral("nodes"), nodes}})
                    .toJson(QJsonDocument::Compact));
-    return file.commit();
+    if (!file.commit()) {
+        qWarning("[TestWidgetQuery::writeAnswer] Cannot write the answer");
+    }
 }

@@ -17,10 +17,13 @@ public:
     explicit TestWidgetQuery(const QString& folder, QObject* parent = nullptr);
 
 public slots:
-    // Writes "<name>.json" into the answers' folder (replacing it whole); `name` is letters,
-    // digits, '-' and '_' only. False when nothing was written.
+    // Writes "<name>.json" into the answers' folder (replacing it whole) once the input the
+    // window system had sent is handled; `name` is letters, digits, '-' and '_' only. False for
+    // another name.
     bool widgets(const QString& name);
 
 private:
+    void writeAnswer(const QString& name);
+
     QString mFolder;
 };
