@@ -371,7 +371,7 @@ protected:
         const int size = scaled(14);
         const QPoint button = ball->geometry.topLeft() + QPoint(scaled(71) + size / 2, scaled(19) + size / 2);
         click(button);
-        return waitActiveWindow(QStringLiteral("QMenu"));
+        return shown().waitActiveMenu();
     }
 
     VelmoCopy m_velmo;
@@ -522,7 +522,7 @@ TEST_F(DesktopBarProgram, TheToolbarComesBackWhereItWasLeft)
     m_input.button(3, true);
     m_input.button(3, false);
     m_input.sync();
-    ASSERT_TRUE(waitActiveWindow(QStringLiteral("QMenu"))) << qPrintable(shown().lastTree());
+    ASSERT_TRUE(shown().waitActiveMenu()) << qPrintable(shown().lastTree());
     press(kDown); // Settings
     press(kDown); // Toolbar Mode
     press(kReturn);

@@ -189,6 +189,13 @@ bool ProgramWidgets::waitActiveWindow(const QString& className, int timeoutMs)
         .has_value();
 }
 
+bool ProgramWidgets::waitActiveMenu(int timeoutMs)
+{
+    return waitFor([](const ShownWidget& w) { return w.role == QLatin1String("PopupMenu") && w.exposed && w.has("active"); },
+                   timeoutMs)
+        .has_value();
+}
+
 bool ProgramWidgets::click(const std::function<bool(const ShownWidget&)>& match)
 {
     const std::optional<ShownWidget> settled = waitSettled(match);

@@ -75,6 +75,8 @@ public:
                                           int timeoutMs = kDeadlineMs);
     // A shown window of that class that has the keyboard.
     bool waitActiveWindow(const QString& className, int timeoutMs = kDeadlineMs);
+    // A popup menu (of any class) shown with the keyboard.
+    bool waitActiveMenu(int timeoutMs = kDeadlineMs);
     // Clicks the middle of that element.
     bool click(const std::function<bool(const ShownWidget&)>& match);
     bool clickNamed(const QString& name, const QString& role = {});
