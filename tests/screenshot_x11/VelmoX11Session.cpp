@@ -122,23 +122,19 @@ bool VelmoUnderTest::start()
     }
     // The program holds scripts back until it is ready for commands: one check is enough, and a
     // check sent on every poll would only start launchers that take the starting program's
-    // processor time. Another goes out now and then in case one went astray. Its delayed
-    // start-up (the hotkeys among it) ends a moment later.
+    // processor time. Another goes out now and then in case one went astray. (Its delayed
+    // start-up is not waited for: a question it asks, such as the recovery of a recording, holds
+    // it until answered.)
     QElapsedTimer sinceSent;
     return QTest::qWaitFor(
-               [this, logBefore, &sinceSent]() {
-                   if (!sinceSent.isValid() || sinceSent.hasExpired(kReadyCheckRepeatMs)) {
-                       script(QStringLiteral("console.warn('ready-check')"));
-                       sinceSent.start();
-                   }
-                   return log().mid(logBefore).contains(QStringLiteral("ready-check"));
-               },
-               kStartMs) &&
-           QTest::qWaitFor(
-               [this, logBefore]() {
-                   return log().mid(logBefore).contains(QStringLiteral("[MainApplication::delayInit] Delayed start-up finished"));
-               },
-               kStartMs);
+        [this, logBefore, &sinceSent]() {
+            if (!sinceSent.isValid() || sinceSent.hasExpired(kReadyCheckRepeatMs)) {
+                script(QStringLiteral("console.warn('ready-check')"));
+                sinceSent.start();
+            }
+            return log().mid(logBefore).contains(QStringLiteral("ready-check"));
+        },
+        kStartMs);
 }
 
 void VelmoUnderTest::script(const QString& code)
