@@ -16,6 +16,9 @@ struct XWindow
 
 void xdotool(const QStringList& args);
 
+// The place of the first shown window titled `title`, once there is one; null after `timeoutMs`.
+QRect waitWindowTitled(const QString& title, int timeoutMs = 15000);
+
 // A logical length in the test's screen pixels.
 int scaled(double logical);
 QRect screenRect();

@@ -56,6 +56,7 @@ bool VelmoCopy::start(const QStringList& args, const QStringList& wrapper)
     mLogStart = log().size();
     mPrimary.setProcessEnvironment(mEnv);
     mPrimary.setProcessChannelMode(QProcess::ForwardedChannels);
+    mPrimary.setWorkingDirectory(mWorkingDirectory);
     if (wrapper.isEmpty()) {
         mPrimary.start(mProgram, args);
     } else {

@@ -30,6 +30,8 @@ public:
     void unsetEnv(const QString& name) { mEnv.remove(name); }
     const QProcessEnvironment& env() const { return mEnv; }
 
+    // The folder the first instance is started in (the test's own when empty).
+    void setWorkingDirectory(const QString& folder) { mWorkingDirectory = folder; }
     // `wrapper` (a program and its arguments) starts the copy, e.g. under strace.
     bool start(const QStringList& args = {}, const QStringList& wrapper = {});
     // The first instance listens for others.
@@ -76,6 +78,7 @@ private:
     QProcess mPrimary;
     int mLogStart = 0;
     std::unique_ptr<velmo::test::ProgramWidgets> mWidgets;
+    QString mWorkingDirectory;
 };
 
 } // namespace appx11

@@ -16,6 +16,7 @@
 #include "style/PixelRatio.h"
 #include "utils/JuxMetaDataClass.h"
 #include "utils/LogSafe.h"
+#include "utils/ShownText.h"
 
 #include <QDebug>
 #include <QFrame>
@@ -148,7 +149,7 @@ void SignInWidget::buildForm()
     m_lblAccount = namedLabel("lblAccount", tr("Email/Phone"), accountBlock);
     m_edtSignInAccount = new QLineEdit(accountBlock);
     m_edtSignInAccount->setObjectName(QStringLiteral("edtSignInAccount"));
-    // The labels name their fields for screen readers.
+    // Each field is named by its label, for screen readers too.
     m_lblAccount->setBuddy(m_edtSignInAccount);
     accountLayout->addWidget(m_lblAccount);
     accountLayout->addWidget(m_edtSignInAccount);
@@ -173,7 +174,8 @@ void SignInWidget::buildForm()
     passLabelLayout->addWidget(m_lblForgotPass);
     m_edtSignInPass = new QLineEdit(m_passwordBlock);
     m_edtSignInPass->setObjectName(QStringLiteral("edtSignInPass"));
-    m_edtSignInPass->setAccessibleName(m_lblPassword->text());
+    // Its label sits in a row of its own, out of a buddy's reach.
+    m_edtSignInPass->setAccessibleName(tr("Password"));
     passLayout->addWidget(passLabelRow);
     passLayout->addWidget(m_edtSignInPass);
     block->addWidget(m_passwordBlock);
@@ -238,7 +240,7 @@ void SignInWidget::setUpForm()
                  coloredLink(tr("Create an Account"),
                              QStringLiteral("color: #3388ff; text-decoration: none;"))));
     setSendCodeLabel(m_lblSendCode, tr("Get code"), false);
-    m_lblAgree->setText(agreementHtml("SignInWidget", config().termsOfServiceUrl, config().privacyPolicyUrl));
+    m_lblAgree->setText(agreementHtml(config().termsOfServiceUrl, config().privacyPolicyUrl));
     m_edtSignInPass->setEchoMode(QLineEdit::Password);
     m_edtSignInPass->setMaxLength(32);
     m_segmentedControl->addSegment(tr("Verification Code"));
@@ -303,7 +305,6 @@ void SignInWidget::setSignInMode(int mode)
         m_passwordBlock->show();
         m_segmentedControl->setCurrentIndex(1);
         m_lblPassword->setText(tr("Password"));
-        m_edtSignInPass->setAccessibleName(m_lblPassword->text());
     }
     setUpdatesEnabled(true);
     updateUiState();
@@ -337,7 +338,8 @@ void SignInWidget::updateUiState()
 
 void SignInWidget::showError(const QString& text)
 {
-    m_lblErrorLabel->setText(text);
+    // Messages may come from the service: a line, whatever it sent.
+    m_lblErrorLabel->setText(ShownText::line(text));
     m_lblErrorLabel->setVisible(!text.isEmpty());
 }
 
