@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocalSocket>
 #include <QTest>
 
 namespace appx11 {
@@ -69,7 +70,17 @@ bool VelmoCopy::waitListening()
 {
     return QTest::qWaitFor(
         [this]() {
-            return !QDir(mRunDir).entryList({QStringLiteral("single-*.sock")}, QDir::System).isEmpty();
+            // A socket an earlier start left behind takes no connection.
+            for (const QString& name : QDir(mRunDir).entryList({QStringLiteral("single-*.sock")}, QDir::System)) {
+                QLocalSocket socket;
+                socket.connectToServer(mRunDir + QLatin1Char('/') + name);
+                const bool answers = socket.waitForConnected(1000);
+                socket.abort();
+                if (answers) {
+                    return true;
+                }
+            }
+            return false;
         },
         velmo::test::ProgramWidgets::kDeadlineMs);
 }
