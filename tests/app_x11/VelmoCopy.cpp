@@ -1,11 +1,12 @@
 #include "VelmoCopy.h"
 
+#include "support/ProgramInstance.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocalSocket>
 #include <QTest>
 
 namespace appx11 {
@@ -69,19 +70,7 @@ bool VelmoCopy::start(const QStringList& args, const QStringList& wrapper)
 bool VelmoCopy::waitListening()
 {
     return QTest::qWaitFor(
-        [this]() {
-            // A socket an earlier start left behind takes no connection.
-            for (const QString& name : QDir(mRunDir).entryList({QStringLiteral("single-*.sock")}, QDir::System)) {
-                QLocalSocket socket;
-                socket.connectToServer(mRunDir + QLatin1Char('/') + name);
-                const bool answers = socket.waitForConnected(1000);
-                socket.abort();
-                if (answers) {
-                    return true;
-                }
-            }
-            return false;
-        },
+        [this]() { return velmo::test::programListens(mRunDir); },
         velmo::test::ProgramWidgets::kDeadlineMs);
 }
 

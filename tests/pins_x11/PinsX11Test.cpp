@@ -2,6 +2,7 @@
 // kill and after being closed; destroying it removes its row and files. Pins selected together
 // with Ctrl + click move and close together.
 #include "support/ChildProcess.h"
+#include "support/ProgramInstance.h"
 #include "support/ProgramWidgets.h"
 #include "support/ReturningUser.h"
 #include "support/WindowManagerSession.h"
@@ -100,7 +101,7 @@ public:
         QElapsedTimer sinceSent;
         return QTest::qWaitFor(
             [this, &sinceSent, logBefore]() {
-                if (QDir(mRunDir).entryList({QStringLiteral("single-*.sock")}, QDir::System).isEmpty()) {
+                if (!velmo::test::programListens(mRunDir)) {
                     return false;
                 }
                 if (!sinceSent.isValid() || sinceSent.hasExpired(3000)) {

@@ -1,6 +1,7 @@
 #include "VelmoX11Session.h"
 
 #include "support/ChildProcess.h"
+#include "support/ProgramInstance.h"
 #include "support/ReturningUser.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowManagerSession.h"
@@ -113,9 +114,7 @@ bool VelmoUnderTest::start()
     }
     // A script sent before the first instance listens would start a second program instead.
     const bool listening = QTest::qWaitFor(
-        [this]() {
-            return !QDir(mRunDir).entryList({QStringLiteral("single-*.sock")}, QDir::System).isEmpty();
-        },
+        [this]() { return velmo::test::programListens(mRunDir); },
         kStartMs);
     if (!listening) {
         return false;
