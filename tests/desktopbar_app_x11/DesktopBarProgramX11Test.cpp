@@ -412,7 +412,23 @@ protected:
         const int half = scaled(28) + scaled(48) / 2;
         QPoint target = ball->geometry.topLeft() + QPoint(half, half);
         target.setX(qMin(target.x(), screenRect().right() - 6));
-        m_input.pressAndDrag(from.center(), target, 20, 4);
+        m_input.pressAndDrag(from.center(), target, 20, 0);
+        // The ball gives way to its drop zone, a window of its own: the button goes up once the
+        // source knows the zone takes the drop. Each small move makes the source look again at
+        // the window under the pointer.
+        int wiggle = 0;
+        const bool taken = QTest::qWaitFor(
+            [&] {
+                m_input.moveTo(target + QPoint(-(wiggle++ % 2), 1));
+                m_input.sync();
+                const std::optional<QList<ShownWidget>> tree = shown().read();
+                return tree && std::any_of(tree->begin(), tree->end(), [](const ShownWidget& w) {
+                           return w.className == QLatin1String("ToolBallDropZone") && w.exposed &&
+                                  w.properties.value(QStringLiteral("dragMoves")).toInt() >= 3;
+                       });
+            },
+            kDeadlineMs);
+        EXPECT_TRUE(taken) << "the drop zone never took the drag: " << qPrintable(shown().lastTree());
         m_input.button(1, false);
         m_input.sync();
         EXPECT_TRUE(QTest::qWaitFor([&] { return source.state() == QProcess::NotRunning; }, kDeadlineMs));
