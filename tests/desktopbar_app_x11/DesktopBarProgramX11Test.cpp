@@ -359,7 +359,12 @@ protected:
         ASSERT_TRUE(waitActiveWindow(QStringLiteral("ScreenShotWindow"))) << qPrintable(shown().lastTree());
         press(kEscape);
         ASSERT_TRUE(waitQuestion(QStringLiteral("Confirm to exit the screenshot?"))) << qPrintable(shown().lastTree());
-        press(kReturn);
+        // Clicked: the overlay's tips may take the keyboard back from the question (a Return then
+        // went to the overlay on a busy machine).
+        ASSERT_TRUE(shown().click([](const ShownWidget& w) {
+            return w.windowClass == QLatin1String("JuxMsgBox") && w.role == QLatin1String("Button") &&
+                   w.name == QLatin1String("Yes");
+        })) << qPrintable(shown().lastTree());
         ASSERT_TRUE(QTest::qWaitFor([] { return !overlayShown(); }, kDeadlineMs)) << (shown().read(), qPrintable(shown().lastTree()));
     }
     // Opens the ball's close menu through its close button, which shows while it is hovered.
