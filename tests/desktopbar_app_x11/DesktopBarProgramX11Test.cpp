@@ -420,17 +420,30 @@ protected:
         m_input.pressAndDrag(from.center(), target, 20, 0);
         // The ball gives way to its drop zone, a window of its own: the button goes up once the
         // source knows the zone takes the drop. Each small move makes the source look again at
-        // the window under the pointer.
+        // the window under the pointer; until the zone shows, the pointer follows the ball, which
+        // may dock meanwhile.
         int wiggle = 0;
         const bool taken = QTest::qWaitFor(
             [&] {
                 m_input.moveTo(target + QPoint(-(wiggle++ % 2), 1));
                 m_input.sync();
                 const std::optional<QList<ShownWidget>> tree = shown().read();
-                return tree && std::any_of(tree->begin(), tree->end(), [](const ShownWidget& w) {
-                           return w.className == QLatin1String("ToolBallDropZone") && w.exposed &&
-                                  w.properties.value(QStringLiteral("dragMoves")).toInt() >= 3;
-                       });
+                if (!tree) {
+                    return false;
+                }
+                const auto zone = std::find_if(tree->begin(), tree->end(), [](const ShownWidget& w) {
+                    return w.className == QLatin1String("ToolBallDropZone") && w.exposed;
+                });
+                if (zone != tree->end()) {
+                    return zone->properties.value(QStringLiteral("dragMoves")).toInt() >= 3;
+                }
+                for (const ShownWidget& w : *tree) {
+                    if (w.className == QLatin1String("ToolBall") && w.windowClass == QLatin1String("ToolBall") &&
+                        w.exposed) {
+                        target = ballBody(w.rect);
+                    }
+                }
+                return false;
             },
             kDeadlineMs);
         EXPECT_TRUE(taken) << "the drop zone never took the drag: " << qPrintable(shown().lastTree());
