@@ -782,7 +782,7 @@ TEST_F(DesktopBarProgram, DelayedScreenshotCountsDownBesideTheBallThenShootsWith
 TEST_F(DesktopBarProgram, TheRowWaitsForThePointerComingFromTheBallAndItsButtonNamesItself)
 {
     startProgram();
-    ASSERT_TRUE(waitBall(true, 15000));
+    ASSERT_TRUE(waitBallShown(true));
     // Away from the edge, where the row stands apart from the ball.
     const int half = scaled(28) + scaled(48) / 2;
     const std::optional<XWindow> docked = hoverBall();
@@ -803,7 +803,18 @@ TEST_F(DesktopBarProgram, TheRowWaitsForThePointerComingFromTheBallAndItsButtonN
     ASSERT_TRUE(row.has_value()) << "no row on hover";
     const XWindow ball = *ballWindow();
     const QPoint from = ball.geometry.topLeft() + QPoint(half, half);
-    const QPoint to = rowButtonCentre(*row, 0, kRowButtons);
+    // The row's first button, as the program places it.
+    std::optional<QRect> first;
+    const std::optional<QList<ShownWidget>> tree = shown().read();
+    ASSERT_TRUE(tree.has_value());
+    for (const ShownWidget& w : *tree) {
+        if (w.windowClass == QLatin1String("ToolBallMenu") && w.role == QLatin1String("Button") &&
+            (!first || w.rect.x() < first->x())) {
+            first = w.rect;
+        }
+    }
+    ASSERT_TRUE(first.has_value()) << "the row names no button";
+    const QPoint to = first->center();
     // The row folds away once the pointer has left; then the pointer comes to the ball and, as a
     // hand does, goes on to the button at once, while the row unfolds.
     m_input.moveTo(screenRect().topLeft() + QPoint(5, 5));
