@@ -80,11 +80,13 @@ TEST_P(SignInOffer, AFailureForWantOfASignInOffersTheSignInWindow)
     runChild(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), question.first()});
     runChild(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--window"), question.first(),
                                          QStringLiteral("Return")});
-    // Above every other window: the recognition windows stay on top of others.
+    // Above every other window: the recognition windows stay on top of others. The desktop ball
+    // and its row (untitled, so named after the program) come up after a delayed start and stay
+    // above everything by design.
     const auto signInOnTop = [] {
         const QList<velmo::test::ManagedWindow> stacking = velmo::test::managedWindowsBottomToTop();
         for (int i = stacking.size() - 1; i >= 0; --i) {
-            if (stacking[i].viewable) {
+            if (stacking[i].viewable && stacking[i].name != QLatin1String("Velmo")) {
                 return stacking[i].name == QLatin1String("Sign in");
             }
         }
