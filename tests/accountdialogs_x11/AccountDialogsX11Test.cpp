@@ -59,13 +59,14 @@ void dragWithPointer(const QPoint& from, const QPoint& by)
     pointerTo(QPoint(1, 1));
     pointerTo(from);
     xdo({"mousedown", "1"});
-    QTest::qWait(50);
+    // The press is the program's before the pointer moves on, and its release before the caller looks.
+    EXPECT_TRUE(QTest::qWaitFor([] { return QGuiApplication::mouseButtons().testFlag(Qt::LeftButton); }, 5000));
     for (int step = 1; step <= 4; ++step) {
         pointerTo(from + by * step / 4);
         QTest::qWait(30);
     }
     xdo({"mouseup", "1"});
-    QTest::qWait(100);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QGuiApplication::mouseButtons().testFlag(Qt::LeftButton); }, 5000));
 }
 
 void clickWithPointer(const QPoint& global)
@@ -113,6 +114,10 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
         const QString id = windowId(dialog.get());
         velmo::test::waitForStillPlace([&] { return velmo::test::xwininfoGeometry(id); }, 200, 5000);
+        // Points are taken from the program's idea of where the window is: it must have caught up
+        // with the window manager's placing.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return dialog->geometry().topLeft() == velmo::test::xwininfoGeometry(id).topLeft(); }, 5000));
         return dialog;
     }
 };
