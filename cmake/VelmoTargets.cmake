@@ -142,12 +142,13 @@ function(velmo_add_test)
       TARGET_DIRECTORY ${ARG_NAME} PROPERTIES COMPILE_DEFINITIONS VELMO_NO_QT_PRINTERS)
   endif()
   if(ARG_X11)
-    # Each x11 test process starts its own Xvfb (the test main) and sees only its own windows;
-    # with the programs they start, count them as two processors each. Parameterised tests keep
-    # their parameter's name only: with the printed value (often raw bytes) in it, a test's name
-    # held spaces that ctest cannot read back from its timings.
+    # Each x11 test process starts its own Xvfb (the test main) and sees only its own windows, so
+    # they run side by side; with their programs they wait more than they compute (four at a
+    # time on two cores kept those about 60 % busy), so each counts as one processor.
+    # Parameterised tests keep their parameter's name only: with the printed value (often raw
+    # bytes) in it, a test's name held spaces that ctest cannot read back from its timings.
     gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT ${timeout}
-      ENVIRONMENT "VELMO_TEST_BINARY_DIR=${CMAKE_BINARY_DIR}" LABELS x11 PROCESSORS 2 SKIP_RETURN_CODE 77)
+      ENVIRONMENT "VELMO_TEST_BINARY_DIR=${CMAKE_BINARY_DIR}" LABELS x11 SKIP_RETURN_CODE 77)
   else()
     _velmo_discover_test_suites(${ARG_NAME} offscreen ${timeout})
   endif()
