@@ -3,6 +3,7 @@
 #include "ProgramWindows.h"
 #include "VelmoCopy.h"
 #include "XTestInput.h"
+#include "desktopbar_x11/dragsource/DragSourceRun.h"
 #include "support/ChildProcess.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowManagerSession.h"
@@ -361,27 +362,16 @@ TEST_F(DesktopBarProgram, APictureDroppedOnTheBallBecomesOnePin)
     };
     const QString before = pins();
 
-    QProcess source;
-    source.start(velmo::test::TestEnvironment::binDir() + QStringLiteral("/velmo_drag_source"),
-                 {QStringLiteral("file:") + picture});
-    ASSERT_TRUE(source.waitForStarted(5000));
-    QList<QRect> windows;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            windows = velmo::test::viewableWindowsOfProcess(source.processId());
-            return !windows.isEmpty();
-        },
-        10000));
-    QTest::qWait(300);
+    DragSourceRun source;
+    ASSERT_TRUE(source.start(QStringLiteral("file:") + picture));
     const XWindow ball = *ballWindow();
     const int half = scaled(28) + scaled(48) / 2;
     QPoint target = ball.geometry.topLeft() + QPoint(half, half);
     target.setX(qMin(target.x(), screenRect().right() - 6));
-    m_input.pressAndDrag(windows.first().center(), target, 20, 4);
+    EXPECT_TRUE(source.dragTo(m_input, target, true)) << "the ball does not take the picture";
     m_input.button(1, false);
     m_input.sync();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return source.state() == QProcess::NotRunning; }, 10000));
-    EXPECT_EQ(QString::fromUtf8(source.readAllStandardOutput()).trimmed(), QStringLiteral("drop=1"));
+    EXPECT_EQ(source.answer(), QStringLiteral("drop=1"));
     const QString want = QString::number(before.toInt() + 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return pins() == want; }, 8000))
         << qPrintable(before) << " -> " << qPrintable(pins());
