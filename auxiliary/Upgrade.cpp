@@ -3,6 +3,7 @@
 #include "FileUtils.h"
 #include "Logger.h"
 #include "PackageApply.h"
+#include "PackageSignature.h"
 #include "ProcessManage.h"
 #include "UpgradeDialog.h"
 #include "UpgradeLock.h"
@@ -75,9 +76,33 @@ bool Upgrade::zipUpgrade(const std::string& root, const std::string& package)
         FileUtils::RemovePath(scratch);
         return false;
     }
+    if (!RemoveLegacyQtPluginDirectories(root)) {
+        Logger::Error("[Upgrade::zipUpgrade] Failed to remove one or more legacy Qt plugin directories");
+        FileUtils::RemovePath(scratch);
+        return false;
+    }
     Logger::Info("[Upgrade::zipUpgrade] Delete unzip_temp directory: " + scratch);
     FileUtils::RemovePath(scratch);
     return true;
+}
+
+bool Upgrade::RemoveLegacyQtPluginDirectories(const std::string& root)
+{
+    bool removed = true;
+    for (const char* name : {"platforms", "imageformats", "styles", "sqldrivers"}) {
+        // Only the folder of that name inside the program folder: a link there is removed as a
+        // link, never followed.
+        const std::string dir = FileUtils::JoinPath(root, name);
+        if (!FileUtils::Exists(dir)) {
+            continue;
+        }
+        Logger::Info("[Upgrade::RemoveLegacyQtPluginDirectories] Remove legacy Qt plugin directory: " + dir);
+        if (!FileUtils::RemovePath(dir)) {
+            Logger::Error("[Upgrade::RemoveLegacyQtPluginDirectories] Failed to remove legacy Qt plugin directory: " + dir);
+            removed = false;
+        }
+    }
+    return removed;
 }
 
 bool Upgrade::exeUpgrade(const std::string& root, const std::string& setupProgram, int limitMs)
@@ -114,6 +139,16 @@ int Upgrade::UpgradeWmain(int count, char** list)
         Logger::Error("[Upgrade::UpgradeWmain] Invalid ExeName: " + exeName);
         return 1;
     }
+
+    // Before anything else happens: a package without its maker's signature is never opened.
+    const PackageSignature::Result signature =
+        PackageSignature::verifyFile(file, PackageSignature::readSidecar(file), PackageSignature::configuredKey());
+    if (signature != PackageSignature::Result::Verified) {
+        Logger::Error(std::string("[Upgrade::UpgradeWmain] Upgrade refused, ") + PackageSignature::describe(signature)
+                      + "; nothing unpacked and Velmo not restarted");
+        return 1;
+    }
+    Logger::Info("[Upgrade::UpgradeWmain] Package signature verified");
 
     UpgradeLock lock;
     int error = 0;
@@ -163,6 +198,7 @@ int Upgrade::UpgradeWmain(int count, char** list)
         Logger::Info("[Upgrade::UpgradeWmain] Deleting upgrade file: " + file);
         FileUtils::RemoveFile(file);
     }
+    FileUtils::RemoveFile(PackageSignature::sidecarPath(file));
     UpgradeDialog::Instance().Close();
     Logger::Info("[Upgrade::UpgradeWmain] Releasing global mutex: VelmoUpdater.lock");
     lock.release();

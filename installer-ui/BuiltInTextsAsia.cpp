@@ -7,7 +7,7 @@ const char16_t* const kJapanese[BuiltInTextTable::kKeyCount] = {
     u"Velmo へようこそ", // SetupTitle
     u"Velmo のアンインストール", // UninstallTitle
     u"スクリーンショット・スクロールキャプチャ\n画面録画・画像のピン留め・文字認識", // Features
-    u"スマートなスクリーンショット", // WelcomeTitle
+    u"賢いスクリーンショット", // WelcomeTitle
     u"スマート検出と柔軟な選択ツールが、ポインターの下にある要素を自動で見つけます。手動での調整は不要です。", // WelcomeBody
     u"今すぐインストール", // InstallNow
     u"インストールをカスタマイズ", // Customize
@@ -63,7 +63,7 @@ const char16_t* const kJapanese[BuiltInTextTable::kKeyCount] = {
     u"アンインストール中…", // UninstallingBusy
     u"アンインストールが完了するまでお待ちください。現在はキャンセルできません。", // CannotCancel
     u"アンインストール済み", // UninstalledStatus
-    u"Velmo をアンインストールしました", // UninstalledTitle
+    u"Velmo を削除しました", // UninstalledTitle
     u"Velmo をご利用いただきありがとうございました。\nプログラムファイルとショートカットを削除しました。", // UninstalledBody
     u"Velmo はこれからも改善を続けます。さらに良くなった Velmo で再びお会いできることを願っています。", // UninstalledFarewell
     u"設定と履歴を消去しました", // DataRemoved
@@ -115,17 +115,17 @@ const char16_t* const kJapanese[BuiltInTextTable::kKeyCount] = {
     u"ログを名前を付けて保存…", // SaveLog
     u"ログを保存できませんでした。別のファイル名または場所を選択してください。", // SaveLogFailed
     u"ログファイル", // LogFiles
-    u"プロジェクトファイル", // Project
-    u"作業ドキュメント", // Document
-    u"必要なコンテンツ", // Content
+    u"プロジェクト資料", // Project
+    u"作業用ドキュメント", // Document
+    u"必要な内容", // Content
     u"ウィンドウ・コントロール・段落", // Elements
-    u"自動検出", // Detect
+    u"領域を自動検出", // Detect
     u"スマート選択", // SmartSelect
-    u"端までぴったり、1 ピクセルの狂いもなく", // CaptureNote
+    u"端までぴったり、正確に", // CaptureNote
     u"準備完了", // Ready
-    u"画面上のすべてを記録", // Inspiration
-    u"ありがとう", // RetainedNote
-    u"整理が完了しました", // CleanupNote
+    u"画面のすべてを記録", // Inspiration
+    u"ありがとうございました", // RetainedNote
+    u"クリーンアップ完了", // CleanupNote
     u"バージョン", // Version
     u"インストール前にディスク容量と書き込み権限を確認します。", // PathHint
     u"詳細", // Details
@@ -254,13 +254,13 @@ const char16_t* const kKorean[BuiltInTextTable::kKeyCount] = {
     u"로그 파일", // LogFiles
     u"프로젝트 파일", // Project
     u"작업 문서", // Document
-    u"필요한 콘텐츠", // Content
+    u"필요한 내용", // Content
     u"창 · 컨트롤 · 단락", // Elements
-    u"자동 감지", // Detect
+    u"영역 자동 감지", // Detect
     u"스마트 선택", // SmartSelect
-    u"가장자리까지, 픽셀 단위로 정확하게", // CaptureNote
+    u"가장자리에 딱 맞게, 오차 없이", // CaptureNote
     u"준비 완료", // Ready
-    u"화면의 모든 것을 기록하세요", // Inspiration
+    u"화면의 모든 것을 기록", // Inspiration
     u"감사합니다", // RetainedNote
     u"정리 완료", // CleanupNote
     u"버전", // Version
@@ -530,8 +530,8 @@ const char16_t* const kChineseTraditional[BuiltInTextTable::kKeyCount] = {
     u"工作文件", // Document
     u"需要的內容", // Content
     u"視窗、控制項、段落", // Elements
-    u"自動偵測區域", // Detect
-    u"智慧選取", // SmartSelect
+    u"自動辨識區域", // Detect
+    u"智慧框選", // SmartSelect
     u"緊貼邊緣，分毫不差", // CaptureNote
     u"準備就緒", // Ready
     u"記錄螢幕上的一切", // Inspiration

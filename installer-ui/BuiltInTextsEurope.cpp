@@ -117,12 +117,12 @@ const char16_t* const kFrench[BuiltInTextTable::kKeyCount] = {
     u"Fichiers journaux", // LogFiles
     u"Fichiers du projet", // Project
     u"Document de travail", // Document
-    u"Le contenu dont vous avez besoin", // Content
+    u"Le contenu qu'il vous faut", // Content
     u"Fenêtres · contrôles · paragraphes", // Elements
-    u"Détection automatique", // Detect
+    u"Détection auto", // Detect
     u"Sélection intelligente", // SmartSelect
-    u"Jusqu'au bord, au pixel près", // CaptureNote
-    u"Prêt à démarrer", // Ready
+    u"Des contours précis au pixel près", // CaptureNote
+    u"Tout est prêt", // Ready
     u"Capturez tout ce qui est à l'écran", // Inspiration
     u"Merci", // RetainedNote
     u"Nettoyage terminé", // CleanupNote
@@ -254,14 +254,14 @@ const char16_t* const kGerman[BuiltInTextTable::kKeyCount] = {
     u"Protokolldateien", // LogFiles
     u"Projektdateien", // Project
     u"Arbeitsdokument", // Document
-    u"Der Inhalt, den Sie brauchen", // Content
+    u"Benötigte Inhalte", // Content
     u"Fenster · Steuerelemente · Absätze", // Elements
-    u"Automatisch erkennen", // Detect
+    u"Auto-Erkennung", // Detect
     u"Intelligente Auswahl", // SmartSelect
-    u"Bis an den Rand, pixelgenau", // CaptureNote
+    u"Passgenau bis an den Rand", // CaptureNote
     u"Bereit", // Ready
-    u"Alles auf dem Bildschirm festhalten", // Inspiration
-    u"Danke", // RetainedNote
+    u"Alles auf dem Bildschirm erfassen", // Inspiration
+    u"Vielen Dank", // RetainedNote
     u"Bereinigung abgeschlossen", // CleanupNote
     u"Version", // Version
     u"Speicherplatz und Schreibzugriff werden vor der Installation geprüft.", // PathHint
@@ -395,11 +395,11 @@ const char16_t* const kSpanish[BuiltInTextTable::kKeyCount] = {
     u"Ventanas · controles · párrafos", // Elements
     u"Detección automática", // Detect
     u"Selección inteligente", // SmartSelect
-    u"Hasta el borde, al píxel", // CaptureNote
+    u"Bordes precisos al píxel", // CaptureNote
     u"Todo listo", // Ready
-    u"Captura todo lo que hay en pantalla", // Inspiration
+    u"Captura todo en pantalla", // Inspiration
     u"Gracias", // RetainedNote
-    u"Limpieza completada", // CleanupNote
+    u"Limpieza completa", // CleanupNote
     u"Versión", // Version
     u"El espacio en disco y el permiso de escritura se comprueban antes de instalar.", // PathHint
     u"Detalles", // Details
@@ -532,7 +532,7 @@ const char16_t* const kPortuguese[BuiltInTextTable::kKeyCount] = {
     u"Janelas · controlos · parágrafos", // Elements
     u"Deteção automática", // Detect
     u"Seleção inteligente", // SmartSelect
-    u"Até à margem, ao píxel", // CaptureNote
+    u"Contornos precisos ao píxel", // CaptureNote
     u"Tudo pronto", // Ready
     u"Capture tudo o que está no ecrã", // Inspiration
     u"Obrigado", // RetainedNote

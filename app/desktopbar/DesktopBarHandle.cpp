@@ -19,12 +19,16 @@
 #include "widget/JuxProcessSelectDialog.h"
 
 #include <QCursor>
+#include <QImage>
 #include <QDateTime>
 #include <QDebug>
 #include <QJsonObject>
 #include <QMimeData>
 #include <QPointer>
 #include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
 
 namespace DesktopBarHandleImpl {
 
@@ -48,6 +52,23 @@ struct BarSettings
     bool hideOnFullscreen = true;
     bool hideOnScreenshot = true;
 };
+
+// Whether dropped data holds anything a pin can show: a drag may announce text, an image or
+// files and then deliver nothing.
+bool carriesContent(const QMimeData* data)
+{
+    if (!data) {
+        return false;
+    }
+    const QList<QUrl> urls = data->urls();
+    if (std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return !url.isEmpty(); })) {
+        return true;
+    }
+    if (data->hasImage() && !qvariant_cast<QImage>(data->imageData()).isNull()) {
+        return true;
+    }
+    return !data->text().trimmed().isEmpty() || !data->html().trimmed().isEmpty();
+}
 
 QString defaultList(const char* key)
 {
@@ -191,7 +212,13 @@ void DesktopBarHandle::create()
     QObject::connect(bar, &JuxDesktopBar::sigRestoreDefaultsRequested, bar, &DesktopBarHandle::restoreDefaults);
     QObject::connect(
         bar, &JuxDesktopBar::sigDropReceived, bar,
-        [](const QMimeData* data) { PinWindowRoute::instance()->LoadPinWindowFromMimeData(data, nullptr); },
+        [](const QMimeData* data) {
+            if (!carriesContent(data)) {
+                qInfo() << "[DesktopBarHandle::create] The drop holds nothing to pin";
+                return;
+            }
+            PinWindowRoute::instance()->LoadPinWindowFromMimeData(data, nullptr);
+        },
         Qt::DirectConnection);
     QObject::connect(bar, &JuxDesktopBar::sigRequestHideOnFullscreen, bar, [bar, store](bool hide) {
         store->set(kHideOnFullscreenKey, hide);

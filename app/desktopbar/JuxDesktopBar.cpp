@@ -313,7 +313,8 @@ void JuxDesktopBar::applyMode()
         applyBallMode();
         break;
     case DesktopBarDisplayMode::Toolbar: {
-        const QPoint anchor = m_ball->ballCenter();
+        // Where the ball rests, docked or not: the toolbar's place must not depend on the dock.
+        const QPoint anchor = m_ball->restingBallCenter();
         const bool saved = LocalStorage.contains(DesktopBarLocalStore::kToolbarPosX) &&
                            LocalStorage.contains(DesktopBarLocalStore::kToolbarPosY);
         m_ball->hide();

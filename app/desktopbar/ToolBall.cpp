@@ -179,6 +179,15 @@ QPoint ToolBall::ballCenter() const
     return ballRect().center();
 }
 
+QPoint ToolBall::restingBallCenter() const
+{
+    const QPoint center = ballCenter();
+    if (!m_docked || (m_menu && m_menu->isToolbarMode())) {
+        return center;
+    }
+    return center + (m_preDockPos - pos());
+}
+
 QRect ToolBall::ballRect() const
 {
     if (m_menu && m_menu->isToolbarMode()) {

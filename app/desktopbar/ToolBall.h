@@ -70,6 +70,8 @@ public:
     void ensureOnScreen();
 
     QPoint ballCenter() const;
+    // The centre where the ball rests: a docked ball's undocked place, half of it being off screen.
+    QPoint restingBallCenter() const;
     QRect ballRect() const;
     void moveBallCenterTo(const QPoint& center);
     void showCloseMenu(const QPoint& globalPos, bool toolbarMode);

@@ -1,5 +1,6 @@
 #include "formularec/FormulaRecWindows.h"
 
+#include "auth/pages/SignInOffer.h"
 #include "formularec/JuxFormulaRecDialog.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,8 @@ void open(const QImage& image, std::function<void()> closeSource)
         QObject::connect(dialog, &JuxFormulaRecDialog::sigCloseSourcePinRequested, dialog,
                          [closeSource] { closeSource(); });
     }
+    QObject::connect(dialog, &JuxFormulaRecDialog::sigRecognizeFailed, dialog,
+                     [dialog](const QString& error) { JuxAuth::SignInOffer::offerFor(error, dialog); });
     dialog->recognize(image);
     dialog->show();
 }

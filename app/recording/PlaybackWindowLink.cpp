@@ -26,11 +26,11 @@ QWidget* open(const QString& folder, const QRect& rect, int trackFlags)
     return function ? function(&folder, &rect, trackFlags) : nullptr;
 }
 
-bool repairRecording(const QString& folder)
+RecordingRecoveryManager::RecoveredTracks repairRecording(const QString& folder)
 {
-    using Repair = bool (*)(const QString*);
+    using Repair = int (*)(const QString*);
     auto function = reinterpret_cast<Repair>(OnDemandLibrary::resolve(kLibrary, "velmoRepairRecording"));
-    return function && function(&folder);
+    return RecordingRecoveryManager::RecoveredTracks::unpacked(function ? function(&folder) : 0);
 }
 
 QWidget* current()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RecoveredTracks.h"
+
 #include <QRect>
 #include <QString>
 
@@ -14,7 +16,8 @@ QWidget* open(const QString& folder, const QRect& rect, int trackFlags);
 // The current playback window; null while none is open (the library is not loaded for asking).
 QWidget* current();
 bool isSaving();
-// Repairs an interrupted recording's video tail and sound files; true when its video plays.
-bool repairRecording(const QString& folder);
+// Repairs an interrupted recording's video tail and sound files; which of its tracks can be read
+// now (none when the library cannot be loaded).
+RecordingRecoveryManager::RecoveredTracks repairRecording(const QString& folder);
 
 } // namespace PlaybackWindowLink

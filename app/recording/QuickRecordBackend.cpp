@@ -68,6 +68,9 @@ QuickRecordBackend QuickRecordBackend::desktop()
                                        interval,
                                        4,
                                        true};
+        // A still screen gives no pictures to end a fragment with; time ends it, so a kill loses
+        // at most about half a second of what was encoded.
+        params.fragmentMaxMs = 500;
         return std::make_unique<AsyncEncoder>(params);
     };
     return backend;

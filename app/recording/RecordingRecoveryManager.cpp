@@ -23,18 +23,31 @@ namespace RecordingRecoveryManager {
 
 namespace {
 
-QString tr(const char* text)
+// The texts' context, where lupdate can see it.
+struct RecoveryTexts
 {
-    return QCoreApplication::translate("RecordingRecoveryManager", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecordingRecoveryManager)
+};
 
 void showFailure(QWidget* parent)
 {
     JuxMsgBox box(parent);
-    box.setTitle(tr("Recovery Failed"));
-    box.setMessage(tr("The interrupted recording could not be recovered."));
+    box.setTitle(RecoveryTexts::tr("Recovery Failed"));
+    box.setMessage(RecoveryTexts::tr("The interrupted recording could not be recovered."));
     box.setNotAskAgainVisible(false);
-    box.setButton(JuxMsgBox::ButtonConfirm, tr("OK"), JuxMsgBox::ButtonColorMain);
+    box.setButton(JuxMsgBox::ButtonConfirm, RecoveryTexts::tr("OK"), JuxMsgBox::ButtonColorMain);
+    box.exec();
+}
+
+// Not a child of the playback window: the user may close that while the box is open.
+void showPartialRecovery(const RecoveredTracks& tracks)
+{
+    JuxMsgBox box(nullptr);
+    box.setWindowTitle(RecoveryTexts::tr("Recording Partly Recovered"));
+    box.setTitle(RecoveryTexts::tr("Recording Partly Recovered"));
+    box.setMessage(describeRecoveredTracks(tracks));
+    box.setNotAskAgainVisible(false);
+    box.setButton(JuxMsgBox::ButtonConfirm, RecoveryTexts::tr("OK"), JuxMsgBox::ButtonColorMain);
     box.exec();
 }
 
@@ -141,20 +154,57 @@ QStringList ArchiveInterruptedRecordings()
     return result;
 }
 
-bool OpenRecoveredRecording(const QStringList& dirs)
+bool OpenRecoveredRecording(const QStringList& dirs, RecoveredTracks* opened)
 {
     for (const QString& dir : dirs) {
         PlaybackParams params;
         if (!LoadPlaybackParams(dir, params)) {
             continue;
         }
-        if (!PlaybackWindowLink::repairRecording(dir)) {
+        const RecoveredTracks tracks = PlaybackWindowLink::repairRecording(dir);
+        if ((tracks.recorded & TrackVideo) && !(tracks.readable & TrackVideo)) {
             qWarning() << "[RecordingRecoveryManager::OpenRecoveredRecording] Recovered video is invalid";
+        }
+        if (tracks.readable == 0) {
+            qWarning() << "[RecordingRecoveryManager::OpenRecoveredRecording] No track of the recording can be read";
             continue;
         }
-        return PlaybackWindowLink::open(dir, params.area, params.trackFlags) != nullptr;
+        // The playback would only warn about a track it cannot read.
+        if (!(tracks.readable & TrackMouse)) {
+            params.trackFlags &= ~2;
+        }
+        if (!(tracks.readable & TrackKeys)) {
+            params.trackFlags &= ~4;
+        }
+        QWidget* playback = PlaybackWindowLink::open(dir, params.area, params.trackFlags);
+        if (opened) {
+            *opened = tracks;
+        }
+        return playback != nullptr;
     }
     return false;
+}
+
+QString describeRecoveredTracks(const RecoveredTracks& tracks)
+{
+    const auto names = [](int bits) {
+        QStringList list;
+        if (bits & TrackVideo) {
+            list << RecoveryTexts::tr("video");
+        }
+        if (bits & TrackSound) {
+            list << RecoveryTexts::tr("sound");
+        }
+        if (bits & TrackMouse) {
+            list << RecoveryTexts::tr("mouse");
+        }
+        if (bits & TrackKeys) {
+            list << RecoveryTexts::tr("keys");
+        }
+        return list.join(RecoveryTexts::tr(", "));
+    };
+    const int lost = tracks.recorded & ~tracks.readable;
+    return RecoveryTexts::tr("Recovered: %1.\nNot recovered: %2.").arg(names(tracks.readable), names(lost));
 }
 
 void prompt(const QStringList& dirs, QWidget* parent)
@@ -163,18 +213,25 @@ void prompt(const QStringList& dirs, QWidget* parent)
         return;
     }
     JuxMsgBox box(parent);
-    box.setWindowTitle(tr("Recover Recording"));
-    box.setTitle(tr("Recover Recording"));
-    box.setMessage(tr("Velmo found an interrupted recording. Do you want to recover it?"));
+    box.setWindowTitle(RecoveryTexts::tr("Recover Recording"));
+    box.setTitle(RecoveryTexts::tr("Recover Recording"));
+    box.setMessage(RecoveryTexts::tr("Velmo found an interrupted recording. Do you want to recover it?"));
     box.setNotAskAgainVisible(false);
-    box.setButton(JuxMsgBox::ButtonConfirm, tr("Recover"), JuxMsgBox::ButtonColorMain);
-    box.setButton(JuxMsgBox::ButtonCancel, tr("Cancel"), JuxMsgBox::ButtonColorNone);
+    box.setButton(JuxMsgBox::ButtonConfirm, RecoveryTexts::tr("Recover"), JuxMsgBox::ButtonColorMain);
+    box.setButton(JuxMsgBox::ButtonCancel, RecoveryTexts::tr("Cancel"), JuxMsgBox::ButtonColorNone);
     if (box.exec() != 1) {
         return;
     }
-    if (!OpenRecoveredRecording(dirs)) {
+    RecoveredTracks tracks;
+    if (!OpenRecoveredRecording(dirs, &tracks)) {
         qWarning() << "[RecordingRecoveryManager::prompt] Failed to recover interrupted recording";
         showFailure(parent);
+        return;
+    }
+    if ((tracks.recorded & ~tracks.readable) != 0) {
+        qInfo() << "[RecordingRecoveryManager::prompt] Recovered in part; tracks recorded" << tracks.recorded
+                << "readable" << tracks.readable;
+        showPartialRecovery(tracks);
     }
 }
 

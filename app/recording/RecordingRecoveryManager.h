@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RecoveredTracks.h"
+
 #include <QDateTime>
 #include <QStringList>
 
@@ -19,8 +21,13 @@ QStringList ArchiveInterruptedRecordings();
 QString CreateRecoverySessionDir(const QDateTime& now = QDateTime::currentDateTime());
 QStringList findInterruptedRecordings();
 bool hasRecordingContent(const QString& dir);
-// Asks whether to recover; Recover opens the first usable recording in the playback window.
+// Asks whether to recover; Recover opens the first usable recording in the playback window and
+// says which of its tracks were lost, if any.
 void prompt(const QStringList& dirs, QWidget* parent);
-bool OpenRecoveredRecording(const QStringList& dirs);
+// Opens the first recording of which any track can be read (without its video when that is
+// lost); `opened` gets its tracks. False when none could be opened.
+bool OpenRecoveredRecording(const QStringList& dirs, RecoveredTracks* opened = nullptr);
+// "Recovered: … Not recovered: …" for a recording that lost some of its tracks.
+QString describeRecoveredTracks(const RecoveredTracks& tracks);
 
 } // namespace RecordingRecoveryManager

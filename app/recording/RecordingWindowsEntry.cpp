@@ -57,8 +57,9 @@ __attribute__((visibility("default"))) bool velmoRecordWindowCommand(int command
     return true;
 }
 
-__attribute__((visibility("default"))) bool velmoRepairRecording(const QString* folder)
+// The tracks recorded and those readable after the repair, packed (RecoveredTracks).
+__attribute__((visibility("default"))) int velmoRepairRecording(const QString* folder)
 {
-    return RecordingRecoveryManager::repairRecording(*folder);
+    return RecordingRecoveryManager::repairRecording(*folder).packed();
 }
 }

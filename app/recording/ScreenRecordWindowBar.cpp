@@ -56,6 +56,11 @@ void ScreenRecordWindow::initActionsBar()
     auto* audio = new RecordAudioCtrlWidget(bar);
     mAudioCtrl = audio;
     bar->addIconLabel(audio, 0);
+    // Hidden while recording, it keeps its place: the bar stands right-aligned to the area, so a
+    // narrower bar would move Record (then Stop) and everything left of it.
+    QSizePolicy keepPlace = audio->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    audio->setSizePolicy(keepPlace);
     mKeyboardMouseCtrl = new KeyboardMouseCtrlLabel(bar);
     connect(mKeyboardMouseCtrl, &KeyboardMouseCtrlLabel::sigConfigUpdated, this,
             &ScreenRecordWindow::onKeyboardMouseConfigUpdated);

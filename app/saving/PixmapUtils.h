@@ -56,7 +56,7 @@ QPointF SnapPointToAngle(const QPointF& centre, const QPointF& point, double ste
 double VectorAngleDegrees(const QPointF& vector);
 
 // ---- Saving ------------------------------------------------------------------------------------
-// Every save of an image goes through these. Files are written through QSaveFile: an existing
+// Every save of an image goes through these. Files are written through SafeFile: an existing
 // target is replaced only once the whole file is written. Automatic and quick saves write on the
 // background pool; the caller never waits, and what reached the disk is told afterwards.
 
@@ -112,9 +112,11 @@ void CleanupOldImageFiles(const QString& savedFilePath, const QString& pathTempl
 void ReportAutoSaveFailure(const QString& location, const QString& reason);
 // Saves through the saver to the resolved template. Success shows (with `notify`) "Success save
 // to" with the button of `action` (1 "Copy file", 2 "Copy path", else "Locating file"); failure
-// always shows "Failed save to". The saved path, or empty.
+// always shows "Failed save to". The notices are titled `title` ("Save Image" when empty). The
+// saved path, or empty.
 QString DirectSavePixmap(const ImageSaver& saver, const QString& pathTemplate, FileSaveConflict conflict,
-                         bool notify, const FormattedPathResolver& resolver, int action);
+                         bool notify, const FormattedPathResolver& resolver, int action,
+                         const QString& title = QString());
 // The image forms write in the background: the path that will be written is returned at once,
 // the notification and `done` follow once the file is committed or has failed. The failure
 // notices belong to `noticeOwner` (the window the save was asked from), when given.

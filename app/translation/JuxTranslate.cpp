@@ -1,5 +1,6 @@
 #include "translation/JuxTranslate.h"
 
+#include "auth/pages/SignInOffer.h"
 #include "saving/SettingRead.h"
 #include "translation/TranslateEngineBaidu.h"
 #include "translation/TranslateEngineJux.h"
@@ -11,6 +12,7 @@
 #include <QDebug>
 #include <QImage>
 #include <QImageReader>
+#include <QWidget>
 
 namespace {
 
@@ -143,6 +145,7 @@ void JuxTranslate::onTranslateError(const QString& errormsg)
 {
     errorString = errormsg;
     emit sigTranslateFinished();
+    JuxAuth::SignInOffer::offerFor(errormsg, qobject_cast<QWidget*>(parent()));
 }
 
 void JuxTranslate::onTranslateTextFinished(const QString& text)

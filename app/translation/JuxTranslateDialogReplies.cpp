@@ -4,6 +4,7 @@
 
 #include "translation/TranslateDialogKeys.h"
 
+#include "auth/pages/SignInOffer.h"
 #include "core/seams/UsageTrackSeam.h"
 #include "notification/JuxMsgBox.h"
 #include "platform/kits/JuxIconButton.h"
@@ -11,6 +12,7 @@
 #include "translation/TranslateLanguages.h"
 #include "translation/TranslateTextReply.h"
 #include "translation/TranslateTextWrap.h"
+#include "utils/ShownText.h"
 #include "translation/TranslateV3Reply.h"
 #include "utils/JuxLocalStorage.h"
 #include "utils/LogSafe.h"
@@ -162,7 +164,7 @@ void JuxTranslateDialog::showTranslationResult(const QJsonObject& result, bool f
     const QString translated = result.contains(QStringLiteral("translatedText"))
                                    ? result.value(QStringLiteral("translatedText")).toString()
                                    : result.value(QStringLiteral("result")).toString();
-    TranslateTextWrap::setPlainText(mTranslatedTextEdit, translated);
+    TranslateTextWrap::setPlainText(mTranslatedTextEdit, translated, TranslateTextWrap::kMaxShownChars);
     updateCharacterCounts();
     setRetranslateMaskVisible(mSourceTextEdit->toPlainText() != mShownSourceText);
     loadShowOriginalText();
@@ -249,7 +251,7 @@ void JuxTranslateDialog::onTranslateError(QString errorString)
     }
     mCurrentReply = nullptr;
     leaveWaitingState(retryable);
-    mErrorTextLabel->setText(tr("Translation failed: %1").arg(errorString));
+    mErrorTextLabel->setText(tr("Translation failed: %1").arg(ShownText::line(errorString)));
     mErrorTextLabel->updateGeometry();
     mErrorTextLabel->adjustSize();
     mRetryButton->setVisible(retryable);
@@ -262,6 +264,7 @@ void JuxTranslateDialog::onTranslateError(QString errorString)
         moveCenteredOn(mWaitingCentre);
     }
     emit sigTranslateError(errorString);
+    JuxAuth::SignInOffer::offerFor(errorString, this);
 }
 
 void JuxTranslateDialog::leaveWaitingState(bool keepSavedSize)

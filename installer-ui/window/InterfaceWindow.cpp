@@ -28,6 +28,20 @@ namespace {
 
 std::unique_ptr<InterfaceWindow> g_window;
 
+// The name of an element's window, read by window lists, tools and tests in place of an
+// accessibility tree: the text it shows (a language's name as it stands; the two window buttons
+// show glyphs, and the catalogue has no text for minimising).
+std::string elementName(const UiElement& element, const SharedState& s)
+{
+    if (element.style == StyleMinimize) {
+        return "Minimize";
+    }
+    if (element.style == StyleClose && element.label.empty()) {
+        return WideText::toUtf8(s.catalogue.lookup(u"Close"));
+    }
+    return WideText::toUtf8(s.catalogue.lookup(element.label));
+}
+
 constexpr float kEditorX = 84, kEditorY = 188, kEditorW = 470, kEditorH = 23;
 // What animates apart from elements: the progress area of pages 2 and 6, the closing card's bar.
 constexpr float kProgressArea[4] = {40, 303, 681, 393};
@@ -288,12 +302,14 @@ void InterfaceWindow::rebuild()
                                    device(element.height(), m_scale),
                                    XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE
                                        | XCB_EVENT_MASK_ENTER_WINDOW | XCB_EVENT_MASK_LEAVE_WINDOW);
+        m_x.setTitle(element.window, elementName(element, s));
         xcb_map_window(c, element.window);
     }
     if (editorShown()) {
         m_editor = makeChild(c, m_view, XCB_WINDOW_CLASS_INPUT_ONLY, static_cast<int>(kEditorX * m_scale),
                              static_cast<int>(kEditorY * m_scale), static_cast<int>(kEditorW * m_scale),
                              static_cast<int>(kEditorH * m_scale), XCB_EVENT_MASK_BUTTON_PRESS);
+        m_x.setTitle(m_editor, WideText::toUtf8(s.catalogue.lookup(u"InstallLocation")));
         xcb_map_window(c, m_editor);
         m_pathEditor.clamp(s.installPath);
     }

@@ -1,5 +1,7 @@
 #include "XConnection.h"
 
+#include "../WideText.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <algorithm>
@@ -85,8 +87,13 @@ void XConnection::setProperty(xcb_window_t window, const char* property, const c
 void XConnection::setTitle(xcb_window_t window, const std::string& utf8)
 {
     setProperty(window, "_NET_WM_NAME", "UTF8_STRING", 8, utf8.data(), static_cast<uint32_t>(utf8.size()));
+    // WM_NAME is a STRING, Latin-1: what Latin-1 cannot hold reads as '?' there.
+    std::string latin1;
+    for (const char16_t unit : WideText::fromUtf8(utf8)) {
+        latin1 += unit < 0x100 ? static_cast<char>(unit) : '?';
+    }
     xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
-                        static_cast<uint32_t>(utf8.size()), utf8.data());
+                        static_cast<uint32_t>(latin1.size()), latin1.data());
 }
 
 void XConnection::setClass(xcb_window_t window, const std::string& instance, const std::string& className)

@@ -78,6 +78,9 @@ public:
     QString currentLatexForFormula(int index) const;
     QString getFormulaMathML(int index) const;
     void handleCopyShortcut();
+    // Under the Copy button, whose top-left on the screen is `buttonOrigin`; without it, where the
+    // toolkit places the button.
+    void showCopyMenu(const QPoint& buttonOrigin);
     void showCopyMenu();
     void scheduleHideCopyMenu();
     bool isCopyMenuHoverActive() const;
@@ -103,6 +106,8 @@ public:
 
 signals:
     void sigCloseSourcePinRequested();
+    // The recognition failed with this text (shown in the dialog's message).
+    void sigRecognizeFailed(const QString& error);
 
 public slots:
     void onFormulaRenderChanged();
@@ -119,6 +124,7 @@ private:
     static QString formulaSheet();
     void initUI();
     QWidget* setupResultsPage(QWidget* parent);
+    QLabel* hiddenCaption(const QString& name, const QString& text, QWidget* parent);
     QWidget* setupLatexPane();
     QWidget* setupFormulaImagePane();
     QWidget* setupLoadingWidget(QWidget* parent);
@@ -197,6 +203,8 @@ private:
     JuxFlatButton* mOpenDocxButton = nullptr;
     JuxFlatButton* mCopyButton = nullptr;
     FormulaCopyMenu* mCopyMenu = nullptr;
+    // The Copy button's top-left on the screen as the pointer's last move over it told it.
+    QPoint mCopyButtonOrigin;
     JuxFlatButton* mSettingsButton = nullptr;
     QMenu* mSettingsMenu = nullptr;
     RotatingLabel* mLoadingIcon = nullptr;

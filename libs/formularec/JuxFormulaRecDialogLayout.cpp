@@ -208,6 +208,7 @@ QWidget* JuxFormulaRecDialog::setupResultsPage(QWidget* parent)
     midLayout->addWidget(mSplitter2);
 
     mSrcImagePane = namedWidget(QStringLiteral("widSrcImg"), false);
+    hiddenCaption(QStringLiteral("label"), tr("Original image:"), mSrcImagePane);
     auto* srcLayout = new QVBoxLayout(mSrcImagePane);
     srcLayout->setContentsMargins(0, 0, 0, 0);
     srcLayout->setSpacing(0);
@@ -229,6 +230,15 @@ QWidget* JuxFormulaRecDialog::setupResultsPage(QWidget* parent)
     JuxWidget::RefreshSplitterHandles(mSplitter, mPixelRatio);
     contentLayout->addWidget(mSplitter, 1);
     return mMainWidget;
+}
+
+QLabel* JuxFormulaRecDialog::hiddenCaption(const QString& name, const QString& text, QWidget* parent)
+{
+    // Kept out of the layouts and hidden: the pane's caption for style sheets that show it.
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->hide();
+    return label;
 }
 
 QWidget* JuxFormulaRecDialog::setupLatexPane()
@@ -263,6 +273,7 @@ QWidget* JuxFormulaRecDialog::setupLatexPane()
 QWidget* JuxFormulaRecDialog::setupFormulaImagePane()
 {
     auto* frame = styledFrame(QStringLiteral("formulaImageFrame"));
+    hiddenCaption(QStringLiteral("label_2"), tr("Formula Image:"), frame);
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(S(4), S(4), S(4), S(4));
     layout->setSpacing(0);

@@ -230,7 +230,9 @@ TEST_F(DeviceDialog, RefusedOrFailedSignOutKeepsTheRowAndWarns)
         ASSERT_TRUE(waitFor([&] { return !answerer.messages.isEmpty(); }));
         EXPECT_TRUE(answerer.messages.first().startsWith(c.message)) << answerer.messages.first().toStdString();
         ASSERT_TRUE(waitFor([&] { return button->isEnabled(); }));
-        EXPECT_EQ(button->text(), "Sign Out");
+        // The refused row's button reads as every other row's.
+        EXPECT_EQ(button->text(), "Sign out");
+        EXPECT_EQ(deviceRows(dialog)[1]->findChild<QPushButton*>("btnDelete")->text(), button->text());
         EXPECT_EQ(deviceRows(dialog).size(), 3);
         delete dialog;
     }

@@ -24,6 +24,7 @@ namespace {
 
 const QString kFailed = QStringLiteral("[JuxAuth::setNetImageToQLabel] download failed:");
 const QString kRefused = QStringLiteral("[JuxAuth::setNetImageToQLabel] refused address:");
+const QString kNotAPicture = QStringLiteral("[JuxAuth::setNetImageToQLabel] not a picture");
 
 QByteArray encoded(const QImage& image, const char* format)
 {
@@ -160,7 +161,9 @@ TEST_F(AuthNetImage, FailedDownloadsKeepTheLabelAndLogRedacted)
     }
 }
 
-TEST_F(AuthNetImage, UnusableBytesClearTheLabel)
+// What is no picture (an error page, JSON, a damaged file) leaves the label as it was: its owner
+// put the default avatar there.
+TEST_F(AuthNetImage, UnusableBytesKeepWhatTheLabelShows)
 {
     struct Case
     {
@@ -177,15 +180,17 @@ TEST_F(AuthNetImage, UnusableBytesClearTheLabel)
         {"/gif-wide-screen", QByteArray::fromBase64("R0lGODlhAjgAAgAA/ywAAAACAAAAAgICRAEAOw==")},
         {"/svg", QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'><rect width='64' "
                             "height='64'/></svg>")},
+        {"/json", QByteArray(R"({"code": 404, "message": "avatar not found"})")},
     };
     for (const Case& c : cases) {
         server.on(c.path,
                   [body = c.body](const HttpRequest&) { return HttpResponse::raw(200, body, "image/png"); });
+        LogCapture log;
         QLabel label;
         prepare(label, 50);
         JuxAuth::setNetImageToQLabel(&label, server.url(QString::fromLatin1(c.path)), true);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !isMarker(label); }, 5000)) << c.path;
-        EXPECT_TRUE(label.pixmap(Qt::ReturnByValue).isNull()) << c.path;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return log.contains(kNotAPicture); }, 5000)) << c.path;
+        EXPECT_TRUE(isMarker(label)) << c.path;
     }
 }
 

@@ -472,6 +472,37 @@ TEST_F(UserPage, DeviceManageListsTheSessionsWithTheToken)
     EXPECT_EQ(gets.first().header("Authorization"), QByteArray("Bearer access-1"));
 }
 
+// An avatar address that answers with no picture (a JSON error here) leaves the default avatar,
+// also after a refresh.
+TEST_F(UserPage, AnAvatarReplyThatIsNoPictureShowsTheDefaultAvatar)
+{
+    m_server.on("/avatar", [](const velmo::test::HttpRequest&) {
+        return velmo::test::HttpResponse::json({{"code", 404}, {"message", "no avatar"}});
+    });
+    QJsonObject profile = fullProfile();
+    profile.insert("avatar", QStringLiteral("http://127.0.0.1:%1/avatar").arg(m_server.port()));
+    signInProfile(profile);
+    m_server.on(kProfile, [profile](const velmo::test::HttpRequest&) { return velmo::test::HttpResponse::json(profile); });
+    const QImage defaultAvatar = QPixmap(QStringLiteral(":/JuxAuthOS/icon/defaultAvatar.webp")).toImage();
+    ASSERT_FALSE(defaultAvatar.isNull());
+
+    velmo::test::LogCapture log;
+    JuxAuthWidget host(JuxAuthWidget::AccountPage);
+    QWidget* page = pageOf(host);
+    auto* avatar = child<QLabel>(page, "lblAvatar");
+    const auto answered = [&](int replies) {
+        return waitFor([&] { return log.count(QStringLiteral("[JuxAuth::setNetImageToQLabel] not a picture")) >= replies; });
+    };
+    ASSERT_TRUE(answered(1));
+    EXPECT_EQ(avatar->pixmap(Qt::ReturnByValue).toImage(), defaultAvatar);
+
+    auto* refresh = child<QPushButton>(page, "btnRefreshInfo");
+    ASSERT_TRUE(waitFor([&] { return refresh->isEnabled(); }));
+    refresh->click();
+    ASSERT_TRUE(answered(2));
+    EXPECT_EQ(avatar->pixmap(Qt::ReturnByValue).toImage(), defaultAvatar);
+}
+
 TEST_F(UserPage, HiddenPageShowsTheDefaultAvatarWithoutDownloadingIt)
 {
     QImage red(32, 32, QImage::Format_ARGB32);

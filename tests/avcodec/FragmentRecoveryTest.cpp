@@ -152,6 +152,45 @@ TEST(FragmentRecovery, KilledRecorderLeavesEveryCompleteFragmentReadable)
     }
 }
 
+// A recorder that stands still (a quiet screen gives no new pictures) still gets its last pictures
+// to disk: the open fragment is ended by time, not only by the pictures after it.
+TEST(FragmentRecovery, AStillRecorderLeavesItsLastPicturesInACompleteFragment)
+{
+    const int cases[] = {1, 3, 13};
+    for (const int pictures : cases) {
+        SCOPED_TRACE(pictures);
+        QTemporaryDir dir;
+        const QString video = dir.filePath("screen_record.mp4");
+        const QString repaired = dir.filePath("repaired.mp4");
+        QProcess recorder;
+        recorder.start(QCoreApplication::applicationDirPath() + "/avcodec_record_helper",
+                       {video, "160", "120", QString::number(pictures), "300"});
+        ASSERT_TRUE(recorder.waitForStarted());
+        // Waits for the state, however long a loaded machine takes: every picture given is on disk.
+        QElapsedTimer clock;
+        clock.start();
+        int kept = 0;
+        while (clock.elapsed() < 60000 && recorder.state() == QProcess::Running) {
+            const JuxFragmentedMp4RecoveryResult result = RecoverFragmentedMp4Tail(video, repaired);
+            kept = result.repairedWritten ? avtest::probe(repaired).videoFrames : 0;
+            if (kept == pictures) {
+                break;
+            }
+            QThread::msleep(50);
+        }
+        ::kill(static_cast<pid_t>(recorder.processId()), SIGKILL);
+        ASSERT_TRUE(recorder.waitForFinished(10000));
+        ASSERT_EQ(kept, pictures) << "the last pictures never reached a complete fragment";
+
+        ASSERT_TRUE(RecoverFragmentedMp4Tail(video, repaired).repairedWritten);
+        h264Decoder decoder(repaired, H264DecodeParams{});
+        ASSERT_EQ(decoder.getFrameCount(), pictures);
+        QImage last(160, 120, QImage::Format_ARGB32_Premultiplied);
+        last.fill(QColor::fromHsv(((pictures - 1) * 37) % 360, 200, 220));
+        EXPECT_LE(avtest::meanDifference(decoder.decodeFrame(pictures - 1), last), 6.0);
+    }
+}
+
 TEST(FragmentRecovery, HostileBoxesAreDroppedWithoutReadingPastThem)
 {
     QTemporaryDir dir;

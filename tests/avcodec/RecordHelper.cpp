@@ -1,6 +1,7 @@
 // Records numbered pictures into a fragmented MP4 (the screen track's settings) until it is
 // killed; the test kills it with SIGKILL to leave a file as an interrupted recording does.
-// Arguments: output path, picture width, height.
+// Arguments: output path, picture width, height, and optionally the number of pictures to give
+// before standing still (a still screen) with fragments closed by time after that many ms.
 #include "platform/media/avcodec/JuxAsyncEncoder.h"
 
 #include <QCoreApplication>
@@ -13,9 +14,10 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc != 4) {
+    if (argc != 4 && argc != 6) {
         return 2;
     }
+    const int pictures = argc == 6 ? std::atoi(argv[4]) : 30 * 60;
     JuxAsyncEncoder::Params params;
     params.frameSize = QSize(std::atoi(argv[2]), std::atoi(argv[3]));
     params.outputPath = QString::fromLocal8Bit(argv[1]);
@@ -26,13 +28,14 @@ int main(int argc, char** argv)
     params.framesPerFragment = 10;
     params.queueLimit = 4;
     params.fragmented = true;
+    params.fragmentMaxMs = argc == 6 ? std::atoi(argv[5]) : 0;
     auto* encoder = new JuxAsyncEncoder(params);
     if (!encoder->isValid()) {
         return 1;
     }
     QImage image(params.frameSize, QImage::Format_ARGB32_Premultiplied);
     // Never closes by itself: after a minute it leaves without completing the file.
-    for (int i = 0; i < 30 * 60;) {
+    for (int i = 0; i < pictures;) {
         if (encoder->isBusy()) {
             QThread::msleep(1);
             continue;
@@ -41,6 +44,9 @@ int main(int argc, char** argv)
         encoder->addFrame(i, image);
         ++i;
         QThread::msleep(20);
+    }
+    if (pictures < 30 * 60) {
+        QThread::sleep(60);
     }
     std::_Exit(3);
 }

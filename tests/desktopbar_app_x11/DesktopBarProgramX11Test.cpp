@@ -33,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -259,6 +260,43 @@ protected:
         return true;
     }
 
+    QString pinRows()
+    {
+        return runChild(QStringLiteral("sqlite3"), {m_velmo.programDir() + QStringLiteral("/Data/PinWindowd.sqlite"),
+                                                    QStringLiteral("SELECT count(*) FROM PinItem;")})
+            .out.trimmed();
+    }
+    QString droppedPicture()
+    {
+        const QString picture = m_velmo.tempPath(QStringLiteral("dropped.png"));
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(QColor(30, 140, 90));
+        EXPECT_TRUE(image.save(picture));
+        return picture;
+    }
+    // Drags what the drag source is told (see velmo_drag_source) from its window onto the ball's
+    // body and returns what the source printed once the drop was over ("drop=<action>").
+    // Drags `what` from the drag source onto the ball and returns the source's answer. A drop the
+    // ball is to take is released only once the ball has said it takes it.
+    QString dropOnBall(const QString& what, bool taken = true)
+    {
+        DragSourceRun source;
+        const bool shown = source.start(what);
+        EXPECT_TRUE(shown) << "the drag source shows no window";
+        const std::optional<XWindow> ball = ballWindow();
+        EXPECT_TRUE(ball.has_value());
+        if (!shown || !ball) {
+            return QString();
+        }
+        const int half = scaled(28) + scaled(48) / 2;
+        QPoint target = ball->geometry.topLeft() + QPoint(half, half);
+        target.setX(qMin(target.x(), screenRect().right() - 6));
+        EXPECT_TRUE(source.dragTo(m_input, target, taken)) << "the ball does not take " << qPrintable(what);
+        m_input.button(1, false);
+        m_input.sync();
+        return source.answer();
+    }
+
     VelmoCopy m_velmo;
     XTestInput m_input;
 };
@@ -350,31 +388,27 @@ TEST_F(DesktopBarProgram, APictureDroppedOnTheBallBecomesOnePin)
 {
     startProgram();
     ASSERT_TRUE(waitBall(true, 15000));
-    const QString picture = m_velmo.tempPath(QStringLiteral("dropped.png"));
-    QImage image(64, 48, QImage::Format_RGB32);
-    image.fill(QColor(30, 140, 90));
-    ASSERT_TRUE(image.save(picture));
-    const QString database = m_velmo.programDir() + QStringLiteral("/Data/PinWindowd.sqlite");
-    const auto pins = [&database] {
-        return runChild(QStringLiteral("sqlite3"),
-                        {database, QStringLiteral("SELECT count(*) FROM PinItem;")})
-            .out.trimmed();
-    };
-    const QString before = pins();
-
-    DragSourceRun source;
-    ASSERT_TRUE(source.start(QStringLiteral("file:") + picture));
-    const XWindow ball = *ballWindow();
-    const int half = scaled(28) + scaled(48) / 2;
-    QPoint target = ball.geometry.topLeft() + QPoint(half, half);
-    target.setX(qMin(target.x(), screenRect().right() - 6));
-    EXPECT_TRUE(source.dragTo(m_input, target, true)) << "the ball does not take the picture";
-    m_input.button(1, false);
-    m_input.sync();
-    EXPECT_EQ(source.answer(), QStringLiteral("drop=1"));
+    const QString before = pinRows();
+    EXPECT_EQ(dropOnBall(QStringLiteral("file:") + droppedPicture()), QStringLiteral("drop=1"));
     const QString want = QString::number(before.toInt() + 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pins() == want; }, 8000))
-        << qPrintable(before) << " -> " << qPrintable(pins());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pinRows() == want; }, 8000))
+        << qPrintable(before) << " -> " << qPrintable(pinRows());
+}
+
+// A drag that announces text and delivers none (or only blanks) makes no pin: after a picture
+// dropped behind them the database holds that one new pin.
+TEST_F(DesktopBarProgram, AnEmptyDropMakesNoPin)
+{
+    startProgram();
+    ASSERT_TRUE(waitBall(true, 15000));
+    const QString before = pinRows();
+    for (const QString& empty : {QStringLiteral("text:"), QStringLiteral("text: \t ")}) {
+        dropOnBall(empty, false);
+    }
+    dropOnBall(QStringLiteral("file:") + droppedPicture());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pinRows().toInt() > before.toInt(); }, 8000));
+    m_velmo.quitAndReadLog(); // the pins' writes are finished on the way out
+    EXPECT_EQ(pinRows(), QString::number(before.toInt() + 1));
 }
 
 TEST_F(DesktopBarProgram, TheToolbarComesBackWhereItWasLeft)
@@ -687,5 +721,66 @@ INSTANTIATE_TEST_SUITE_P(Answers, UpgradePrompt,
                                                       kEscape, QStringLiteral("null"), true},
                                            PromptCase{"Close Permanently", kReturn, QStringLiteral("2"),
                                                       false}));
+
+// The toolbar takes the place of the ball where the ball rests, whether it had docked half beyond
+// the screen's edge or not: switched by a first start in toolbar mode (the ball never docked) and
+// from the docked ball's menu, it stands at the same place.
+TEST_F(DesktopBarProgram, TheToolbarsPlaceDoesNotDependOnWhetherTheBallDocked)
+{
+    const auto storedPlace = [this] {
+        return QStringLiteral("%1,%2").arg(localStoreValue(QStringLiteral("JuxDesktopBar.ToolbarPosX")),
+                                           localStoreValue(QStringLiteral("JuxDesktopBar.ToolbarPosY")));
+    };
+    seedSetting(QStringLiteral("System.DesktopToolBar"), 1);
+    startProgram();
+    ASSERT_TRUE(QTest::qWaitFor([] { return toolbarWindow().has_value(); }, 15000)) << "no toolbar";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return storedPlace() != QLatin1String(","); }, 5000));
+    const QString undocked = storedPlace();
+    m_velmo.quitAndReadLog();
+
+    // A fresh profile in ball mode: the ball docks at the right edge when left alone.
+    ASSERT_TRUE(QFile::remove(localStoreFile()));
+    ASSERT_TRUE(QFile::remove(configFile()));
+    m_input.moveTo(screenRect().center());
+    m_input.sync();
+    startProgram();
+    ASSERT_TRUE(waitBall(true, 15000));
+    std::optional<XWindow> ball;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            ball = ballWindow();
+            // Docked, half the ball's body lies beyond the edge (its window's margin always may).
+            return ball && ball->geometry.left() + scaled(28) + scaled(48) / 2 >= screenRect().right();
+        },
+        15000))
+        << "the ball did not dock";
+    // The docked ball comes out under the pointer; its menu is opened there.
+    ball = hoverBall();
+    ASSERT_TRUE(ball.has_value());
+    const int half = scaled(28) + scaled(48) / 2;
+    const QPoint body = ball->geometry.topLeft() + QPoint(half, half);
+    QSet<QString> shown;
+    for (const XWindow& w : viewableProgramWindows(true)) {
+        shown.insert(w.id);
+    }
+    m_input.moveTo(body);
+    m_input.sync();
+    m_input.button(3, true);
+    m_input.button(3, false);
+    m_input.sync();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QList<XWindow> now = viewableProgramWindows(true);
+            return std::any_of(now.begin(), now.end(), [&](const XWindow& w) { return !shown.contains(w.id); });
+        },
+        5000))
+        << "no menu";
+    press(kDown); // Settings
+    press(kDown); // Toolbar Mode
+    press(kReturn);
+    ASSERT_TRUE(QTest::qWaitFor([] { return toolbarWindow().has_value(); }, 5000)) << "no toolbar";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return storedPlace() != QLatin1String(","); }, 5000));
+    EXPECT_EQ(storedPlace(), undocked);
+}
 
 } // namespace DesktopBarProgramX11Test

@@ -17,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -202,6 +203,28 @@ TEST_F(FormulaWindow, AFloodOfFormulasIsBounded)
     recognised();
     EXPECT_EQ(list()->count(), 201);
     EXPECT_EQ(renderers().first()->latexFormula(), QStringLiteral("x_{0}"));
+}
+
+// The two panes carry captions that the window keeps hidden and out of their layouts.
+TEST_F(FormulaWindow, ThePanesHaveHiddenCaptions)
+{
+    answer({"x"});
+    recognised();
+    struct Caption
+    {
+        const char* name;
+        const char* pane;
+        const char* text;
+    };
+    for (const Caption& c : {Caption{"label", "widSrcImg", "Original image:"},
+                             Caption{"label_2", "formulaImageFrame", "Formula Image:"}}) {
+        auto* label = dialog->findChild<QLabel*>(QLatin1String(c.name));
+        ASSERT_NE(label, nullptr) << c.name;
+        EXPECT_EQ(label->text(), QLatin1String(c.text));
+        EXPECT_EQ(label->parentWidget()->objectName(), QLatin1String(c.pane));
+        EXPECT_TRUE(label->isHidden());
+        EXPECT_EQ(label->parentWidget()->layout()->indexOf(label), -1) << "in no layout";
+    }
 }
 
 TEST_F(FormulaWindow, TheOriginalImageChoiceIsRemembered)

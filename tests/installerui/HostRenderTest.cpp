@@ -151,7 +151,7 @@ TEST_F(InstallerRender, RenderingLeavesTheInterfaceStateAsItWas)
     EXPECT_EQ(run("compare -metric AE '" + a + "' '" + b + "' null: 2>&1"), "0");
 }
 
-TEST_F(InstallerRender, EveryStateRendersInEveryLanguage)
+TEST_F(InstallerRender, EveryStateRendersInEveryLanguageWithEveryTextInItsPlace)
 {
     const char16_t* languages[] = {u"chinesesimplified", u"chinesetraditional", u"english", u"japanese", u"korean",
                                    u"french", u"german", u"spanish", u"portuguese"};
@@ -170,6 +170,8 @@ TEST_F(InstallerRender, EveryStateRendersInEveryLanguage)
                 ++lines;
             }
             EXPECT_EQ(std::to_string(lines - 1), head.substr(15)) << utf8(language) << " " << state;
+            // Every text fits its place, whatever the language.
+            EXPECT_EQ(head, "overflow_count=0") << utf8(language) << " " << state << "\n" << report;
         }
     }
 }

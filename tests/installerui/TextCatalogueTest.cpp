@@ -94,6 +94,54 @@ TEST(InstallerBuiltInTextTable, CarriesTheQuotedRows)
     }
 }
 
+// The captions of the illustration scenes in the nine languages, as the setup's pictures read.
+TEST(InstallerBuiltInTextTable, CarriesTheSceneCaptionsOfEveryLanguage)
+{
+    const char16_t* languages[] = {u"english", u"chinesesimplified", u"chinesetraditional", u"japanese", u"korean",
+                                   u"french", u"german", u"spanish", u"portuguese"};
+    struct Caption
+    {
+        const char16_t* key;
+        const char* texts[9];
+    };
+    const Caption captions[] = {
+        {u"Project", {"Project files", "项目资料", "專案資料", "プロジェクト資料", "프로젝트 파일", "Fichiers du projet",
+                      "Projektdateien", "Archivos del proyecto", "Ficheiros do projeto"}},
+        {u"Document", {"Work document", "工作文档", "工作文件", "作業用ドキュメント", "작업 문서", "Document de travail",
+                       "Arbeitsdokument", "Documento de trabajo", "Documento de trabalho"}},
+        {u"Content", {"The content you need", "需要的内容", "需要的內容", "必要な内容", "필요한 내용",
+                      "Le contenu qu'il vous faut", "Benötigte Inhalte", "El contenido que necesitas",
+                      "O conteúdo de que precisa"}},
+        {u"Elements", {"Windows · controls · paragraphs", "窗口、控件、段落", "視窗、控制項、段落",
+                       "ウィンドウ・コントロール・段落", "창 · 컨트롤 · 단락", "Fenêtres · contrôles · paragraphes",
+                       "Fenster · Steuerelemente · Absätze", "Ventanas · controles · párrafos",
+                       "Janelas · controlos · parágrafos"}},
+        {u"Detect", {"Auto-detect", "自动识别区域", "自動辨識區域", "領域を自動検出", "영역 자동 감지", "Détection auto",
+                     "Auto-Erkennung", "Detección automática", "Deteção automática"}},
+        {u"SmartSelect", {"Smart selection", "智能框选", "智慧框選", "スマート選択", "스마트 선택", "Sélection intelligente",
+                          "Intelligente Auswahl", "Selección inteligente", "Seleção inteligente"}},
+        {u"CaptureNote", {"Right to the edge, pixel perfect", "紧贴边缘，分毫不差", "緊貼邊緣，分毫不差",
+                          "端までぴったり、正確に", "가장자리에 딱 맞게, 오차 없이", "Des contours précis au pixel près",
+                          "Passgenau bis an den Rand", "Bordes precisos al píxel", "Contornos precisos ao píxel"}},
+        {u"Ready", {"Ready to go", "准备就绪", "準備就緒", "準備完了", "준비 완료", "Tout est prêt", "Bereit", "Todo listo",
+                    "Tudo pronto"}},
+        {u"Inspiration", {"Capture everything on screen", "记录屏幕上的一切", "記錄螢幕上的一切", "画面のすべてを記録",
+                          "화면의 모든 것을 기록", "Capturez tout ce qui est à l'écran", "Alles auf dem Bildschirm erfassen",
+                          "Captura todo en pantalla", "Capture tudo o que está no ecrã"}},
+        {u"RetainedNote", {"Thank you", "谢谢", "謝謝", "ありがとうございました", "감사합니다", "Merci", "Vielen Dank", "Gracias",
+                           "Obrigado"}},
+        {u"CleanupNote", {"Cleanup complete", "已完成清理", "已完成清理", "クリーンアップ完了", "정리 완료", "Nettoyage terminé",
+                          "Bereinigung abgeschlossen", "Limpieza completa", "Limpeza concluída"}},
+    };
+    for (size_t l = 0; l < 9; ++l) {
+        TextCatalogue texts;
+        texts.load(languages[l], nullptr);
+        for (const Caption& caption : captions) {
+            EXPECT_EQ(utf8(texts.lookup(caption.key)), caption.texts[l]) << utf8(languages[l]) << " " << utf8(caption.key);
+        }
+    }
+}
+
 TEST(InstallerTextCatalogue, LoadsALanguageOverEnglishWithTheOverridesOfItsSection)
 {
     TextCatalogue texts;

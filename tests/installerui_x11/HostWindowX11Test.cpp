@@ -123,6 +123,31 @@ TEST_F(InstallerWindow, OwnWindowIsTitledCentredAndUndecorated)
     EXPECT_EQ(run("xprop -id " + window + " _NET_WM_WINDOW_OPACITY"), "_NET_WM_WINDOW_OPACITY(CARDINAL) = 4294967295");
 }
 
+// Every clickable thing and the path box carry the text they show as their window's name, in the
+// language chosen: tools find them there, and a click on the window so found does what it says.
+TEST_F(InstallerWindow, EveryElementWindowIsNamedByTheTextItShows)
+{
+    ui.LoadLanguage(nullptr, u"german");
+    open(1);
+    const std::string tree = run("xwininfo -tree -id " + window);
+    for (const char* name : {"\"Zurück\"", "\"Installation starten\"", "\"Installationsort\"", "\"Minimize\"",
+                             "\"Schließen\""}) {
+        EXPECT_NE(tree.find(name), std::string::npos) << name << "\n" << tree;
+    }
+    // No element window without a name: every input-only child of the view is named.
+    EXPECT_EQ(tree.find("(has no name): ()  1x1+"), std::string::npos);
+    // The same page in English, its Back button found by name and clicked.
+    ui.Destroy();
+    window.clear();
+    ui.LoadLanguage(nullptr, u"english");
+    open(1);
+    const std::string back = run("xdotool search --name '^Back$' 2>/dev/null | head -1");
+    ASSERT_FALSE(back.empty()) << run("xwininfo -tree -id " + window);
+    auto steps = drive("xdotool mousemove --window " + back + " 5 5 sleep 0.1 click 1; ");
+    EXPECT_NE(pollFor(1), -1) << "the named button takes the click";
+    steps.get();
+}
+
 TEST_F(InstallerWindow, FadesInFromTransparentAndOutBeforeHiding)
 {
     ASSERT_EQ(ui.Create(0, 96), 1);

@@ -179,6 +179,19 @@ TEST_F(KeyboardTrackTest, TheHookIsOnOnlyWhileKeysAreRecorded)
     EXPECT_FALSE(input.keyboardHook);
 }
 
+// A recording that is killed never reaches its stop: the keys typed up to about a second before
+// are on disk all the same.
+TEST_F(KeyboardTrackTest, TheFileIsWrittenWhileRecordingOnceAnIntervalHasPassed)
+{
+    JuxRecordKeyboardTrack track(kKeyArea, trackDir());
+    play(track, input, {"start", "tick 1", "+A", "-A"});
+    QThread::msleep(JuxRecordKeyboardTrack::SaveIntervalMs + 100);
+    play(track, input, {"tick 2"});
+    EXPECT_EQ(readKeyMeta(metaPath()).entries, QStringList({"65 1 1", "65 0 1"}));
+    play(track, input, {"+B", "tick 3", "stop"});
+    EXPECT_EQ(readKeyMeta(metaPath()).entries, QStringList({"65 1 1", "65 0 1", "66 1 2"}));
+}
+
 // Keys come from the hook's thread while the track's own thread ticks and then stops; every key
 // lands whole in the file or not at all.
 TEST_F(KeyboardTrackTest, KeysArrivingWhileTheTrackThreadStopsLandWhole)

@@ -328,3 +328,24 @@ TEST_F(MouseTrackTest, ClicksDuringSnapshotsOnTheTrackThreadAreAllKept)
     EXPECT_EQ(readJson(file("mousemoves-0.json")).array().size(), kTicks);
     EXPECT_EQ(readJson(file("mouseclicks-0.json")).array().size(), 2 * presses);
 }
+
+// A recording that is killed never reaches its stop: what the pointer did up to about a second
+// before is on disk all the same.
+TEST_F(MouseTrackTest, TheFilesAreWrittenWhileRecordingOnceAnIntervalHasPassed)
+{
+    JuxRecordMouseTrack track(kMouseArea, trackDir());
+    track.startRecording();
+    cursors.setCursor(shape("arrow", QPoint(150, 80)));
+    track.onFrameTriggered(1);
+    input.press(Qt::LeftButton, QPoint(150, 80));
+    QThread::msleep(JuxRecordMouseTrack::SaveIntervalMs + 100);
+    cursors.setCursor(shape("arrow", QPoint(160, 80)));
+    track.onFrameTriggered(2);
+    EXPECT_EQ(describe(readJson(file("mousemoves-0.json")).array()), QStringList({"move 50,30 f1", "move 60,30 f2"}));
+    EXPECT_EQ(describe(readJson(file("mouseclicks-0.json")).array()), QStringList({"click left 50,30 f1"}));
+    EXPECT_EQ(readJson(file("cursor.json")).object()["total_types"].toInt(), 1);
+    cursors.setCursor(shape("arrow", QPoint(170, 80)));
+    track.onFrameTriggered(3);
+    track.stopRecording(4, 0);
+    EXPECT_EQ(readJson(file("mousemoves-0.json")).array().size(), 3);
+}

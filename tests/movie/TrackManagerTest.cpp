@@ -154,13 +154,43 @@ TEST(TrackManager, TheMetadataIsRewrittenEveryFpsTicksWhileRecording)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    JuxRecordTrackManager manager(QRect(0, 0, 64, 48), noTracks(dir.path(), 50), nullptr);
+    TrackManagerConfig config = noTracks(dir.path(), 50);
+    config.metadataIntervalMs = 0;
+    JuxRecordTrackManager manager(QRect(0, 0, 64, 48), config, nullptr);
     manager.startRecording();
     ASSERT_TRUE(QTest::qWaitFor([&] { return readMeta(dir.path())["actualRecordedFrames"].toInt() >= 100; }, 30000));
     const QJsonObject meta = readMeta(dir.path());
     EXPECT_EQ(meta["actualRecordedFrames"].toInt() % 50, 0) << "written only at multiples of the fps";
     EXPECT_GT(meta["duration"].toInt(), 0);
     manager.stopRecording();
+}
+
+// Ticks that come slower than the interval (a busy machine, or a low rate) still leave the
+// metadata at most one interval old: it is written at every tick here, not every second one.
+TEST(TrackManager, TheMetadataIsRewrittenByTimeWhenTicksComeSlowly)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TrackManagerConfig config = noTracks(dir.path(), 2);
+    config.metadataIntervalMs = 200;
+    JuxRecordTrackManager manager(QRect(0, 0, 64, 48), config, nullptr);
+    manager.startRecording();
+    QList<int> seen;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const int frames = readMeta(dir.path())["actualRecordedFrames"].toInt();
+            if (seen.isEmpty() || seen.last() != frames) {
+                seen << frames;
+            }
+            return frames >= 3;
+        },
+        30000));
+    manager.stopRecording();
+    QStringList written;
+    for (int frames : seen) {
+        written << QString::number(frames);
+    }
+    EXPECT_TRUE(seen.contains(1) && seen.contains(3)) << "written at ticks " << written.join(',').toStdString();
 }
 
 TEST(TrackManager, PausesAreLeftOutOfTheDurationAndTheFrameCount)

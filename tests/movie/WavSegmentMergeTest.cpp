@@ -7,6 +7,7 @@
 #include "movie/record/JuxSystemAudioRecord.h"
 #include "support/LogCapture.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -128,6 +129,29 @@ INSTANTIATE_TEST_SUITE_P(Recorders, WavSegmentMerge,
                          testing::Values(Merger{"SystemSound", &JuxSystemAudioRecord::mergeSegments},
                                          Merger{"Microphone", &JuxRecordVoiceTrack::mergeMicrophoneSegments}),
                          [](const testing::TestParamInfo<Merger>& info) { return info.param.name; });
+
+// The voice track's slots for the two recorders: a state changes nothing, an error is logged.
+TEST(VoiceTrackSlots, RecorderErrorsAreLoggedAndStatesChangeNothing)
+{
+    QTemporaryDir dir;
+    JuxRecordVoiceTrack track(QRect(0, 0, 64, 64), dir.path(), nullptr);
+    struct Case
+    {
+        const char* error;
+        const char* line;
+    };
+    for (const Case& c : {Case{"onSystemAudioError", "系统音频录制器错误:"}, Case{"onMicrophoneError", "麦克风录制器错误:"}}) {
+        velmo::test::LogCapture log;
+        ASSERT_TRUE(QMetaObject::invokeMethod(&track, c.error, Q_ARG(QAudio::Error, QAudio::IOError))) << c.error;
+        EXPECT_TRUE(log.contains(QString::fromUtf8(c.line))) << c.error;
+    }
+    for (const char* slot : {"onSystemAudioStateChanged", "onMicrophoneStateChanged"}) {
+        velmo::test::LogCapture log;
+        ASSERT_TRUE(QMetaObject::invokeMethod(&track, slot, Q_ARG(QAudio::State, QAudio::StoppedState))) << slot;
+        EXPECT_TRUE(log.lines().isEmpty()) << slot;
+    }
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty()) << "nothing is recorded";
+}
 
 TEST(PathListForLog, HashesTheListWithoutNamingAFile)
 {

@@ -169,8 +169,8 @@ TEST_F(ManagerLoading, FramesAndDurationFollowTheVideoWhereTheDescriptionIsWrong
         {"a billion frames", with({{"totalFrames", 1e9}, {"actualRecordedFrames", 2e9}}), 20, 25, 800,
          "far beyond"},
         {"an endless duration", with({{"duration", 1e12}}), 20, 25, 800, "far beyond"},
-        {"no screen track: one frame, the duration stays",
-         with({{"duration", 5000}, {"tracks", QJsonObject{{"screenTrack", false}}}}), 1, 25, 5000,
+        {"no screen track: frames from the duration",
+         with({{"duration", 5000}, {"tracks", QJsonObject{{"screenTrack", false}}}}), 125, 25, 5000,
          "Screen track disabled"},
         {"negative counts", with({{"totalFrames", -50}, {"actualRecordedFrames", -1}, {"duration", -400}}),
          20, 25, 800, nullptr},
@@ -189,7 +189,7 @@ TEST_F(ManagerLoading, FramesAndDurationFollowTheVideoWhereTheDescriptionIsWrong
             EXPECT_TRUE(log.contains(QString::fromLatin1(c.warning))) << c.what;
         }
         EXPECT_FALSE(log.lines().join('\n').contains(folder.path())) << c.what << ": a path in the log";
-        if (c.totalFrames > 1) {
+        if (c.totalFrames > 1 && c.warning != QLatin1String("Screen track disabled")) {
             EXPECT_EQ(trackNames(manager).first(), QStringLiteral("ScreenTrack")) << c.what;
         }
     }
@@ -285,6 +285,25 @@ TEST_F(ManagerLoading, TracksComeFromTheFlagsAndTheFilesThatExist)
         }
         EXPECT_GE(manager.totalFrames(), 1) << c.what;
     }
+}
+
+// A recording whose video a crash took (a header without a picture) keeps its sound and pointer:
+// they play through the recording's duration.
+TEST_F(ManagerLoading, WithoutAReadableVideoTheOtherTracksRunForTheDuration)
+{
+    RecordingFolder f;
+    QJsonObject meta = RecordingFolder::meta(kFrames, 25, {{"screenTrack", true}, {"mouseTrack", true}, {"systemAudio", true}});
+    meta.insert(QStringLiteral("duration"), 3000);
+    ASSERT_TRUE(f.writeMeta(meta));
+    ASSERT_TRUE(f.writeBytes(QStringLiteral("Screen/screen_record.mp4"), QByteArray(780, '\0')));
+    ASSERT_TRUE(f.writeTone(QStringLiteral("system_audio"), 440, 3));
+    f.writeMouse();
+    velmo::test::LogCapture log;
+    JuxPlaybackTrackManager manager(f.path(), true);
+    EXPECT_EQ(trackNames(manager), QStringList({"MouseTrack", "VoiceTrack", "CountdownTrack"}));
+    EXPECT_EQ(manager.totalFrames(), 75);
+    EXPECT_EQ(manager.durationMs(), 3000);
+    EXPECT_TRUE(log.contains(QStringLiteral("frames from the duration")));
 }
 
 QImage rendered(JuxPlaybackTrackManager& manager)

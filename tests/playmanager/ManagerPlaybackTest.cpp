@@ -2,6 +2,7 @@
 // starting over, pause and resume, and switching the mouse track off and on.
 #include "RecordingFolder.h"
 
+#include "movie/playback/JuxPlaybackCountdownTrack.h"
 #include "movie/playback/JuxPlaybackMouseTrack.h"
 #include "movie/playback/JuxPlaybackTrackManager.h"
 #include "movie/playback/PlaybackFrameClock.h"
@@ -78,6 +79,17 @@ protected:
                          [this] { events << "stopped"; });
         return events;
     }
+    // What the progress overlay was last told about the playback.
+    static bool progressRunning(const JuxPlaybackTrackManager& manager)
+    {
+        for (JuxPlaybackTrack* track : manager.tracks()) {
+            if (auto* progress = qobject_cast<JuxPlaybackCountdownTrack*>(track)) {
+                return progress->isRunning();
+            }
+        }
+        ADD_FAILURE() << "no progress overlay";
+        return false;
+    }
 
     static constexpr int kFrames = 20;
     RecordingFolder folder;
@@ -132,7 +144,9 @@ TEST_F(ManagerPlayback, PlaysToTheEndThenRewindsToFrameZero)
         record(manager);
         manager.setPlaybackSpeed(speed);
         manager.play();
+        EXPECT_TRUE(progressRunning(manager)) << speed;
         ASSERT_TRUE(QTest::qWaitFor([&] { return events.contains("stopped"); }, 10000)) << speed;
+        EXPECT_FALSE(progressRunning(manager)) << "the progress overlay knows the playback ended";
         ASSERT_GE(events.size(), 4);
         EXPECT_EQ(events.first(), "started");
         EXPECT_EQ(events.mid(events.size() - 2), (QStringList{"f0", "stopped"})) << speed;
@@ -160,8 +174,10 @@ TEST_F(ManagerPlayback, PauseKeepsTheFrameAndRepeatedCallsEmitNothing)
     JuxPlaybackTrackManager manager(folder.path(), true);
     record(manager);
     manager.pause(); // stopped: nothing
+    EXPECT_FALSE(progressRunning(manager));
     manager.play();
     manager.play();
+    EXPECT_TRUE(progressRunning(manager));
     ASSERT_TRUE(QTest::qWaitFor([&] { return manager.currentFrame() >= 5; }, 5000));
     manager.pause();
     manager.pause();
@@ -169,6 +185,7 @@ TEST_F(ManagerPlayback, PauseKeepsTheFrameAndRepeatedCallsEmitNothing)
     EXPECT_EQ(events.count("started"), 1);
     EXPECT_EQ(events.count("paused"), 1);
     EXPECT_EQ(manager.state(), PlaybackState::Paused);
+    EXPECT_FALSE(progressRunning(manager));
     QTest::qWait(200);
     EXPECT_EQ(manager.currentFrame(), at);
 
@@ -176,8 +193,10 @@ TEST_F(ManagerPlayback, PauseKeepsTheFrameAndRepeatedCallsEmitNothing)
     manager.play();
     ASSERT_TRUE(QTest::qWaitFor([&] { return events.size() >= 2; }, 5000));
     EXPECT_EQ(events.mid(0, 2), (QStringList{"started", QString("f%1").arg(at + 1)}));
+    EXPECT_TRUE(progressRunning(manager));
     manager.release();
     EXPECT_EQ(manager.state(), PlaybackState::Stopped);
+    EXPECT_FALSE(progressRunning(manager));
 }
 
 // A mouse track switched back on lies on the screen's frames at the recording's rate and is

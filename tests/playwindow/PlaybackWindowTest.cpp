@@ -2,6 +2,7 @@
 
 #include "actionsbar/ActionsBar.h"
 #include "core/seams/CaptureWindowsSeam.h"
+#include "core/seams/NotificationSeam.h"
 #include "movie/config/JuxMovieConfig.h"
 #include "notification/JuxNotification.h"
 #include "notification/JuxNotificationWindow.h"
@@ -122,6 +123,38 @@ TEST_F(PlaybackWindowTest, QuickSaveReplacesOnlyTheFileNamesSuffix)
     EXPECT_EQ(QDir(output(QStringLiteral("my.videos"))).entryList(QDir::Files | QDir::Hidden),
               (QStringList{QStringLiteral("first.gif"), QStringLiteral("second.gif"), QStringLiteral("third.gif"),
                            QStringLiteral("third_1.gif")}));
+}
+
+// A recording is no image: the save dialog and the quick save's notice say what is saved.
+TEST_F(PlaybackWindowTest, SaveAndQuickSaveAreTitledForARecording)
+{
+    open(0);
+    QString dialogTitle;
+    {
+        FileDialogDriver driver([&](QFileDialog* dialog) {
+            dialogTitle = dialog->windowTitle();
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        window()->openSaveDialog();
+        EXPECT_TRUE(driver.seen);
+    }
+    EXPECT_EQ(dialogTitle, QStringLiteral("Save Recording"));
+
+    struct Notices : NotificationSeam
+    {
+        Notices() { NotificationSeam::install(this); }
+        ~Notices() override { NotificationSeam::install(nullptr); }
+        bool showNotification(const AppNotice& notice) override
+        {
+            titles << notice.title;
+            return true;
+        }
+        QStringList titles;
+    } notices;
+    ExportAnswerer answer(ExportAnswerer::Finish);
+    window()->quickSave();
+    EXPECT_TRUE(answer.dialogSeen);
+    EXPECT_EQ(notices.titles, QStringList{QStringLiteral("Save Recording")});
 }
 
 TEST_F(PlaybackWindowTest, CopyLeavesAFileUrlAndNotTheTempFolderForTheNextSave)

@@ -5,6 +5,7 @@
 #include "../app_x11/ProgramWindows.h"
 #include "../app_x11/VelmoCopy.h"
 #include "config/StaticDefaultLists.h"
+#include "movie/playback/JuxPlaybackTrackManager.h"
 #include "movie/recorder/JuxMultiTrackRecorder.h"
 #include "notification/JuxMsgBox.h"
 #include "platform/kits/VelmoIcon.h"
@@ -19,6 +20,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -233,6 +236,50 @@ TEST_F(RecoveryX11, CancelLeavesTheArchiveAndOpensNothing)
     EXPECT_EQ(answer.shown.size(), 1);
     EXPECT_EQ(PlaybackWindowLink::current(), nullptr);
     EXPECT_EQ(QDir(dirs.first() + "/Screen").entryList(QDir::Files, QDir::Name), before);
+}
+
+// The kill came before the video's first fragment was complete: the sound and the pointer are
+// still offered, in the playback window over the recording's whole length, and the user is told
+// that the video was lost.
+TEST_F(RecoveryX11, AVideoBeyondRepairStillOffersItsSoundAndPointer)
+{
+    recordAndCutShort(2000);
+    const QString video = scratch + "/Screen/screen_record.mp4";
+    QFile file(video);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const int firstFragment = int(file.readAll().indexOf("moof")) - 4;
+    file.close();
+    ASSERT_GT(firstFragment, 0);
+    ASSERT_TRUE(cutFile(video, firstFragment)) << "the header only, as a kill leaves it";
+    addCutSound();
+    QFile metaFile(scratch + "/TrackManager.meta");
+    ASSERT_TRUE(metaFile.open(QIODevice::ReadWrite));
+    QJsonObject meta = QJsonDocument::fromJson(metaFile.readAll()).object();
+    QJsonObject tracks = meta["tracks"].toObject();
+    tracks["microphoneAudio"] = true;
+    meta["tracks"] = tracks;
+    ASSERT_TRUE(metaFile.resize(0));
+    metaFile.write(QJsonDocument(meta).toJson());
+    metaFile.close();
+
+    QStringList dirs;
+    RRM::collectInterruptedRecordings(dirs);
+    ASSERT_EQ(dirs.size(), 1);
+    velmo::test::LogCapture log;
+    BoxAnswerer answer({JuxMsgBox::ButtonConfirm, JuxMsgBox::ButtonConfirm});
+    RRM::prompt(dirs, nullptr);
+    ASSERT_EQ(answer.shown.size(), 2);
+    EXPECT_TRUE(answer.shown[1].contains("Recovered: sound, mouse.\nNot recovered: video."))
+        << answer.shown[1].toStdString();
+    EXPECT_EQ(log.count("Recovered video is invalid"), 1);
+
+    auto* window = qobject_cast<ScreenPlaybackWindow*>(PlaybackWindowLink::current());
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->manager());
+    EXPECT_TRUE(window->manager()->voiceTrack());
+    EXPECT_EQ(window->manager()->totalFrames(),
+              qRound(meta["duration"].toDouble() * meta["fps"].toDouble() / 1000.0));
+    EXPECT_TRUE(QFileInfo::exists(dirs.first() + "/Voice/microphone_recovered.wav"));
 }
 
 TEST_F(RecoveryX11, AVideoBeyondRepairEndsInTheFailureBox)

@@ -78,6 +78,16 @@ private:
     int mNext = 0;
 };
 
+// The command that opens the recording frame around `area`.
+inline QString openFrameCommand(const QRect& area)
+{
+    return QStringLiteral("velmo.openGifScreenShot(%1, %2, %3, %4)")
+        .arg(area.x())
+        .arg(area.y())
+        .arg(area.width())
+        .arg(area.height());
+}
+
 class RecordWindowProgram : public ProgramOnOwnServer
 {
 protected:
@@ -88,7 +98,7 @@ protected:
         ASSERT_TRUE(server && server->isRunning());
         writeSettings(velmo.configDir(),
                       QJsonObject{{"JuxMovie.record.delay", 0},
-                                  {"JuxMovie.encode.exitRecordAfterEncode", true},
+                                  {"JuxMovie.encode.exitRecordAfterEncode", exitAfterExport},
                                   {"Save.QuickSave", QString(velmo.desktop() + "/recording_$HHmmss$.png")}});
         ProgramOnOwnServer::SetUp();
     }
@@ -160,11 +170,7 @@ protected:
     // Opens the frame around the area and waits for it to be idle.
     void openFrame()
     {
-        velmo.script(QStringLiteral("velmo.openGifScreenShot(%1, %2, %3, %4)")
-                         .arg(kAsked.x())
-                         .arg(kAsked.y())
-                         .arg(kAsked.width())
-                         .arg(kAsked.height()));
+        velmo.script(openFrameCommand(kAsked));
         ASSERT_TRUE(bandIsTheme(15000)) << qPrintable(velmo.log().right(3000));
     }
     // Clicks the record button of the open frame; the band turns to the recording colour.
@@ -212,6 +218,8 @@ protected:
     QString tempDir() const { return velmo.programDir() + QStringLiteral("/Temp"); }
 
     velmo::test::PrivateSoundServer* const server = velmo::test::SoundServerEnvironment::server();
+    // Whether the playback window ends once its export is written; set before SetUp.
+    bool exitAfterExport = true;
 };
 
 } // namespace recprogram

@@ -34,7 +34,7 @@ TEST_F(RecordWindowProgram, ARecordingWithAPausePlaysBackInPlaceAndQuickSavesAnM
     clickRecord();
     QElapsedTimer running;
     running.start();
-    // The bar lost its sound control and was placed again: the stop button is the first red glyph.
+    // The stop button, where the record button was: the first red glyph.
     const QPoint stop = settledRecordButton();
     ASSERT_FALSE(stop.isNull()) << "no stop button below the frame";
 

@@ -170,6 +170,7 @@ TEST(ScreenTrackIndex, IsRewrittenWholeEveryThirtyTicks)
         QTemporaryDir dir;
         auto script = std::make_shared<SourceScript>();
         auto track = makeTrack(dir.path(), script);
+        track->setIndexSaveIntervalMs(0);
         deliver(*track, *script, c.ticks, {0});
         if (c.expectedEntries < 0) {
             EXPECT_FALSE(QFile::exists(track->frameIndexPath()));
@@ -185,6 +186,22 @@ TEST(ScreenTrackIndex, IsRewrittenWholeEveryThirtyTicks)
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name), expectedFiles)
             << "a save file was left behind";
     }
+}
+
+// Ticks that come slowly (a busy machine) still leave an index at most about a second old.
+TEST(ScreenTrackIndex, IsRewrittenByTimeBetweenTheThirtyTickSaves)
+{
+    QTemporaryDir dir;
+    auto script = std::make_shared<SourceScript>();
+    auto track = makeTrack(dir.path(), script);
+    track->setIndexSaveIntervalMs(100);
+    deliver(*track, *script, range(0, 4), {0});
+    // The interval passes before the next tick comes.
+    QThread::msleep(150);
+    deliver(*track, *script, {5}, {});
+    const auto file = readFrameIndexFile(track->frameIndexPath());
+    ASSERT_TRUE(file.ok);
+    EXPECT_EQ(file.entries, QVector<qint32>(6, 0));
 }
 
 TEST(ScreenTrackVideo, AFloodOfChangesNamesOnlyPicturesTheVideoHolds)
@@ -211,6 +228,8 @@ TEST(ScreenTrackVideo, AFloodOfChangesNamesOnlyPicturesTheVideoHolds)
     EXPECT_EQ(QSize(video.width, video.height), track->pixelSize());
     EXPECT_EQ(video.videoFrames, file.entries.last() + 1);
     EXPECT_EQ(script->captures, file.entries.last() + 1);
+    // Every tick changed: those without a picture of their own were skipped for the encoder.
+    EXPECT_EQ(track->skippedPictures(), ticks - (file.entries.last() + 1));
     EXPECT_TRUE(video.errors.isEmpty()) << video.errors.toStdString();
 }
 
@@ -258,6 +277,7 @@ TEST(ScreenTrackFailures, AnIndexThatCannotBeWrittenKeepsThePreviousOne)
     QTemporaryDir dir;
     auto script = std::make_shared<SourceScript>();
     auto track = makeTrack(dir.path(), script);
+    track->setIndexSaveIntervalMs(0);
     deliver(*track, *script, range(0, 29), {0});
     ASSERT_EQ(readFrameIndexFile(track->frameIndexPath()).entries.size(), 30);
     LogCapture log;

@@ -276,7 +276,7 @@ TEST(ObjDetList, NearDuplicatesKeepTheHigherPriorityThenTheLongerText)
     }
 }
 
-TEST(ObjDetList, ContainedObjectsGoUnlessSpecificInsideGeneric)
+TEST(ObjDetList, ContainedObjectsGoUnlessSpecificInsideGenericOrMorePrivateThanTheirOuter)
 {
     const QVector<QPointF> blockOutline {{0, 0}, {200, 0}, {200, 40}, {0, 40}};
     const QVector<QPointF> inside {{10, 10}, {60, 10}, {60, 30}, {10, 30}};
@@ -293,6 +293,14 @@ TEST(ObjDetList, ContainedObjectsGoUnlessSpecificInsideGeneric)
          {"0:block", "2:p"}},
         {"text inside a button", {object(ObjDetText, {10, 10, 50, 20}, 2, "t"), object(ObjDetButton, {0, 0, 200, 40}, 1)}, {"8:"}},
         {"half outside", {object(ObjDetText, {150, 10, 100, 20}, 2, "t"), object(ObjDetButton, {0, 0, 200, 40}, 1)}, {"0:t", "8:"}},
+        // The white square around a small code reads as a button; the code is what is private.
+        {"code inside a button",
+         {object(ObjDetButton, {0, 0, 134, 134}, 1), object(ObjDetQRCode, {17, 17, 100, 100}, 2, "https://a")},
+         {"8:", "9:https://a"}},
+        {"e-mail inside an avatar", {object(ObjDetAvatar, {0, 0, 200, 40}, 1), object(ObjDetEmail, {10, 10, 50, 20}, 2, "m")},
+         {"7:", "3:m"}},
+        {"button inside a code", {object(ObjDetQRCode, {0, 0, 134, 134}, 1, "c"), object(ObjDetButton, {17, 17, 100, 100}, 2)},
+         {"9:c"}},
     };
     for (Case& c : cases) {
         ObjDetListBuilder::removeContained(c.objects);

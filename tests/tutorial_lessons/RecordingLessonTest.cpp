@@ -5,7 +5,9 @@
 #include "support/LogCapture.h"
 #include "tutorial/engine/SceneCrossfade.h"
 #include "tutorial/lessons/RecordingPlaybackAnimation.h"
+#include "tutorial/lessons/KeyMouseRecordingAnimation.h"
 #include "tutorial/lessons/RecordingTrimAnimation.h"
+#include "tutorial/pieces/DesktopSkeleton.h"
 #include "tutorial/pieces/RecordingPlaybackScene.h"
 
 #include <QCoreApplication>
@@ -120,6 +122,29 @@ TEST(RecordingTrimLesson, TheLoopEndLooksLikeItsStartAndTheMiddleDiffers)
     }
     EXPECT_EQ(differing, 0);
     EXPECT_NE(middle, start);
+}
+
+// The lesson's desktop keeps its task bar (the bottom 44 units of the scene) to itself: the
+// recording windows of every moment end above it.
+TEST(RecordingLessons, NothingOfTheSceneCoversTheTaskBar)
+{
+    RecordingTrimAnimation trim;
+    KeyMouseRecordingAnimation keys;
+    for (SceneAnimation* lesson : {static_cast<SceneAnimation*>(&trim), static_cast<SceneAnimation*>(&keys)}) {
+        SCOPED_TRACE(lesson->accessibleName().toStdString());
+        lesson->resize(lesson->sizeHint());
+        QWidget alone;
+        alone.resize(lesson->size());
+        (new DesktopSkeleton(&alone))->setGeometry(alone.rect());
+        const QImage desktop = onPage(alone);
+        // The tests' screen has the pixel ratio 1: scene units are pixels. The desktop's rounded
+        // corners (radius 12) blend with what lies behind the lesson, so they are left out.
+        const QRect band(12, desktop.height() - 44, desktop.width() - 24, 44);
+        for (int ms = 0; ms <= lesson->duration(); ms += 250) {
+            lesson->seek(ms);
+            EXPECT_EQ(onPage(*lesson).copy(band), desktop.copy(band)) << ms;
+        }
+    }
 }
 
 TEST(RecordingTrimLesson, LanguageChangeRenamesStepsAndKeepsThePosition)

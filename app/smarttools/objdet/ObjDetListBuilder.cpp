@@ -230,7 +230,10 @@ void ObjDetListBuilder::removeContained(QVector<ObjDetObject>& objects)
             const double o = shapeOverlap(inner, outer);
             const bool specificInGeneric = isSpecificObjDetKind(inner.kind) && isKnownObjDetKind(outer.kind)
                 && !isSpecificObjDetKind(outer.kind);
-            removed = o > 0 && o > 0.95 * std::min(a, b) && !specificInGeneric;
+            // A code or an address inside a plain shape (a button, the white square around a
+            // code) is what is private there: it stays, or masking the shape's object hides less.
+            const bool moreTelling = objDetKindPriority(inner.kind) > objDetKindPriority(outer.kind);
+            removed = o > 0 && o > 0.95 * std::min(a, b) && !specificInGeneric && !moreTelling;
         }
         if (removed) {
             objects.remove(i);

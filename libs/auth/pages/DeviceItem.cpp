@@ -43,7 +43,7 @@ DeviceItem::DeviceItem(const DeviceSession& session, QWidget* parent)
     row->addLayout(column, 1);
     row->addStretch();
 
-    m_deleteButton = new QPushButton(tr("Sign out"), this);
+    m_deleteButton = new QPushButton(signOutCaption(), this);
     m_deleteButton->setObjectName(QStringLiteral("btnDelete"));
     m_deleteButton->setProperty("DangerButton", "1");
     row->addWidget(m_deleteButton);
@@ -94,10 +94,15 @@ void DeviceItem::signOut()
     connect(reply, &JuxNetworkReply::replyError, this, &DeviceItem::onSignOutError);
 }
 
+QString DeviceItem::signOutCaption()
+{
+    return tr("Sign out");
+}
+
 void DeviceItem::restoreButton()
 {
     m_deleteButton->setEnabled(true);
-    m_deleteButton->setText(tr("Sign Out"));
+    m_deleteButton->setText(signOutCaption());
 }
 
 void DeviceItem::onSignOutReply(const QByteArray& body)

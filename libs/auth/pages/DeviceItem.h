@@ -34,6 +34,8 @@ private:
     void onSignOutReply(const QByteArray& body);
     void onSignOutError(const QString& error);
     void restoreButton();
+    // One caption for every row's button, also after a refused sign-out.
+    static QString signOutCaption();
     void elideName();
 
     QString m_sessionId;

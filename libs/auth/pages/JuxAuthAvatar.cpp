@@ -81,8 +81,14 @@ void setNetImageToQLabel(QLabel* label, const QString& url, bool rounded)
     }
     QObject::connect(reply, &JuxNetworkReply::replyFinished, label, [label, rounded](const QByteArray& body) {
         const int radius = label->height() / 2;
-        label->setPixmap(
-            roundedPixmap(QPixmap::fromImage(decodeAvatarImage(body, radius * 2)), radius, rounded));
+        const QPixmap image = roundedPixmap(QPixmap::fromImage(decodeAvatarImage(body, radius * 2)), radius, rounded);
+        if (image.isNull()) {
+            // A page, a JSON error or a damaged file: the avatar shown before (the default) stays.
+            qWarning().noquote() << QStringLiteral("[JuxAuth::setNetImageToQLabel] not a picture, bytes:")
+                                 << body.size();
+            return;
+        }
+        label->setPixmap(image);
     });
     QObject::connect(reply, &JuxNetworkReply::replyError, label, [](const QString& error) {
         qWarning().noquote() << QStringLiteral("[JuxAuth::setNetImageToQLabel] download failed:")

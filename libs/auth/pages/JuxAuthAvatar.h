@@ -16,8 +16,8 @@ JUXAUTH_EXPORT QPixmap roundedPixmap(const QPixmap& source, double radius, bool 
 
 // Downloads the image at `url` (absolute http or https only) and shows it in `label`, square with
 // the label's height (even), rounded when asked. Every call downloads anew; the last reply to
-// arrive wins; a reply for a destroyed label is dropped. Undecodable data clears the label; a
-// failed download or a refused address leaves it as it is and logs.
+// arrive wins; a reply for a destroyed label is dropped. Undecodable data, a failed download or a
+// refused address leave it as it is (the default avatar its owner put there) and log.
 JUXAUTH_EXPORT void setNetImageToQLabel(QLabel* label, const QString& url, bool rounded);
 
 } // namespace JuxAuth

@@ -65,6 +65,8 @@ QRect LoginDialog::closeButtonGeometry(double ratio, int shadowMargin)
 LoginDialog::LoginDialog(double ratio) : QDialog(nullptr), m_pixelRatio(ratio), m_shadowMargin(int(ratio * 24))
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // Frameless, the title is not drawn; task bars, window lists and screen readers name it.
+    setWindowTitle(tr("Sign in"));
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_DeleteOnClose);
 

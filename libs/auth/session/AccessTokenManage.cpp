@@ -46,12 +46,12 @@ void AccessTokenManage::startFetchAccessToken()
     const Token refresh = session->getRefreshToken();
     if (!refresh.isValid()) {
         m_fetching = false;
-        failPendingRequests(QStringLiteral("Not signed in"));
+        failPendingRequests(notSignedInFailure());
         return;
     }
     if (refresh.isExpired(AccessTokenRefreshMargin)) {
         m_fetching = false;
-        failPendingRequests(QStringLiteral("signed in expired"));
+        failPendingRequests(signInExpiredFailure());
         return;
     }
     m_refreshSession = session->sessionSerial();
@@ -89,7 +89,7 @@ void AccessTokenManage::onRefreshReply(const QByteArray& body)
         // Signed out or another region meanwhile: these tokens belong to no store any more.
         qWarning()
             << "[AccessTokenManage::startFetchAccessToken] Session ended during the refresh; reply dropped";
-        failPendingRequests(QStringLiteral("Not signed in"));
+        failPendingRequests(notSignedInFailure());
         return;
     }
     const RefreshReply reply = parseRefreshReply(body);
@@ -99,7 +99,7 @@ void AccessTokenManage::onRefreshReply(const QByteArray& body)
     }
     if (!JuxStorage::instance()->saveTokens(reply.access, reply.rotated ? &reply.refresh : nullptr)) {
         qWarning() << "[AccessTokenManage::startFetchAccessToken] Cannot persist refreshed tokens";
-        failPendingRequests(QStringLiteral("Cannot save login information"));
+        failPendingRequests(tr("Cannot save login information"));
         return;
     }
     qInfo().noquote() << "[AccessTokenManage::startFetchAccessToken] Access token refreshed, ExpiresAt"

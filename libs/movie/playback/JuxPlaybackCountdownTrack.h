@@ -23,6 +23,9 @@ public:
     void setTotalFrames(int frames) { m_totalFrames = frames; }
     void setFrameRate(int fps) { m_frameRate = fps; }
     void setSpeed(double speed) { m_speed = speed; }
+    // Whether the playback it shows is running (the manager says so at play, pause and the end).
+    void setRunning(bool running) { m_running = running; }
+    bool isRunning() const { return m_running; }
     void setArea(const QRect& area) { m_area = area; }
     void setRange(int startFrame, int endFrame);
     void setDisplayMode(int mode) { m_displayMode = mode; }
@@ -42,6 +45,7 @@ private:
     void paintProgressBar(QPainter* painter) const;
 
     bool m_enabled = true;
+    bool m_running = false;
     int m_currentFrame = 0;
     int m_totalFrames = 0;
     int m_frameRate = 25;

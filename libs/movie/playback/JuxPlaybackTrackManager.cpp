@@ -1,5 +1,6 @@
 #include "movie/playback/JuxPlaybackTrackManager.h"
 
+#include "movie/playback/FrameIndexReader.h"
 #include "movie/playback/JuxPlaybackCountdownTrack.h"
 #include "movie/playback/JuxPlaybackKeyboardTrack.h"
 #include "movie/playback/JuxPlaybackMouseTrack.h"
@@ -53,6 +54,8 @@ void JuxPlaybackTrackManager::release()
     if (m_state == PlaybackState::Playing) {
         m_frameTimer.stop();
         m_state = PlaybackState::Stopped;
+        if (m_progressTrack)
+            m_progressTrack->setRunning(false);
     }
     for (JuxPlaybackScreenTrack* screen : tracksOf<JuxPlaybackScreenTrack>())
         screen->releaseResources();
@@ -248,16 +251,23 @@ void JuxPlaybackTrackManager::analyzeTrackFrameCounts()
 {
     if (m_frameCountsAnalysed)
         return;
+    // Without a picture (none recorded, or a video lost to a crash) the sound, pointer and keys
+    // still play: as many frames as the recording's duration holds.
+    const qint64 fromDuration =
+        m_durationMs > 0 ? qBound<qint64>(1, qRound64(m_fps * double(m_durationMs) / 1000.0), FrameIndexReader::MaxCount)
+                         : 1;
     if (!m_hasScreenTrack) {
-        qWarning() << "[JuxPlaybackTrackManager::analyzeTrackFrameCounts] Screen track disabled, cannot "
-                      "determine frame count";
-        m_totalFrames = 1;
+        qWarning() << "[JuxPlaybackTrackManager::analyzeTrackFrameCounts] Screen track disabled; frames from "
+                      "the duration:"
+                   << fromDuration;
+        m_totalFrames = int(fromDuration);
     } else {
         const QList<JuxPlaybackScreenTrack*> screens = tracksOf<JuxPlaybackScreenTrack>();
         if (screens.isEmpty()) {
-            qCritical()
-                << "[JuxPlaybackTrackManager::analyzeTrackFrameCounts] No screen track found in tracks list";
-            m_totalFrames = 1;
+            qCritical() << "[JuxPlaybackTrackManager::analyzeTrackFrameCounts] No screen track found in tracks "
+                           "list; frames from the duration:"
+                        << fromDuration;
+            m_totalFrames = int(fromDuration);
         } else {
             m_totalFrames = screens.first()->logicFrameCount();
             if (m_totalFrames <= 0) {
@@ -304,6 +314,8 @@ void JuxPlaybackTrackManager::play()
     m_pauseFrame = -1;
     m_state = PlaybackState::Playing;
     m_clock.ensureStarted();
+    if (m_progressTrack)
+        m_progressTrack->setRunning(true);
     const qint64 ms = frameToMs(m_currentFrame);
     for (JuxPlaybackVoiceTrack* voice : tracksOf<JuxPlaybackVoiceTrack>()) {
         voice->seek(ms);
@@ -323,6 +335,8 @@ void JuxPlaybackTrackManager::pause()
         return;
     m_frameTimer.stop();
     m_state = PlaybackState::Paused;
+    if (m_progressTrack)
+        m_progressTrack->setRunning(false);
     m_pauseFrame = m_currentFrame;
     for (JuxPlaybackVoiceTrack* voice : tracksOf<JuxPlaybackVoiceTrack>())
         voice->pause();
@@ -426,6 +440,8 @@ void JuxPlaybackTrackManager::finishPlayback()
 {
     m_frameTimer.stop();
     m_state = PlaybackState::Stopped;
+    if (m_progressTrack)
+        m_progressTrack->setRunning(false);
     const QList<JuxPlaybackVoiceTrack*> voices = tracksOf<JuxPlaybackVoiceTrack>();
     for (JuxPlaybackVoiceTrack* voice : voices)
         voice->pause();

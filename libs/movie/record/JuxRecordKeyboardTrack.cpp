@@ -13,13 +13,32 @@ JuxRecordKeyboardTrack::JuxRecordKeyboardTrack(QRect area, QString dir, QObject*
 
 JuxRecordKeyboardTrack::~JuxRecordKeyboardTrack() = default;
 
+QString JuxRecordKeyboardTrack::filePath() const
+{
+    return QDir(d->directory).filePath(QStringLiteral("keyboard.keymeta"));
+}
+
 void JuxRecordKeyboardTrack::onFrameTriggered(int frameIndex)
 {
     d->setFrame(frameIndex);
+    const qint64 now = PeriodicSave::now();
+    if (!m_save.due(now)) {
+        return;
+    }
+    const QByteArray bytes = d->unwrittenSnapshot();
+    if (!bytes.isEmpty()) {
+        TrackFileWriter::write(filePath(), bytes, QStringLiteral("JuxRecordKeyboardTrack: 无法写入文件:"));
+    }
+    const qint64 written = PeriodicSave::now();
+    m_save.saved(written, written - now);
 }
 
 void JuxRecordKeyboardTrack::startRecording()
 {
+    if (!m_saveStarted) {
+        m_save.restart(PeriodicSave::now());
+        m_saveStarted = true;
+    }
     d->start();
 }
 
@@ -30,8 +49,7 @@ void JuxRecordKeyboardTrack::pauseRecording()
 
 void JuxRecordKeyboardTrack::stopRecording(qint64, qint64)
 {
-    TrackFileWriter::write(QDir(d->directory).filePath(QStringLiteral("keyboard.keymeta")), d->finish(),
-                           QStringLiteral("JuxRecordKeyboardTrack: 无法写入文件:"));
+    TrackFileWriter::write(filePath(), d->finish(), QStringLiteral("JuxRecordKeyboardTrack: 无法写入文件:"));
 }
 
 void JuxRecordKeyboardTrack::enableKeyHook()

@@ -47,6 +47,7 @@ void JuxRecordKeyboardTrackPrivate::start()
         QMutexLocker lock(&m_mutex);
         if (!m_paused) {
             m_entries.clear();
+            m_snapshotEntries = -1;
         }
         m_paused = false;
         m_recording = true;
@@ -119,6 +120,16 @@ QByteArray JuxRecordKeyboardTrackPrivate::finish()
     const QByteArray bytes = encode(m_entries, m_areaSize);
     m_entries.clear();
     return bytes;
+}
+
+QByteArray JuxRecordKeyboardTrackPrivate::unwrittenSnapshot()
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_entries.size() == m_snapshotEntries) {
+        return {};
+    }
+    m_snapshotEntries = m_entries.size();
+    return encode(m_entries, m_areaSize);
 }
 
 QByteArray JuxRecordKeyboardTrackPrivate::encode(const QVector<KeyMetaEntry>& entries, const QSize& areaSize)

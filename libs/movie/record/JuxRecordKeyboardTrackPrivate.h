@@ -34,6 +34,8 @@ public:
     void disable();
     // Ends the recording; returns the file's bytes and clears the entries.
     QByteArray finish();
+    // The file's bytes as they stand, when entries came since the last call; empty otherwise.
+    QByteArray unwrittenSnapshot();
 
     const QString directory;
 
@@ -49,4 +51,6 @@ private:
     bool m_paused = false;
     bool m_hooked = false;
     int m_frame = 0;
+    // Entries only ever grow while recording: their count at the last snapshot.
+    int m_snapshotEntries = -1;
 };

@@ -12,10 +12,20 @@ JuxRecordMouseTrack::~JuxRecordMouseTrack() = default;
 void JuxRecordMouseTrack::onFrameTriggered(int frameIndex)
 {
     d->snapshot(frameIndex, recordArea());
+    const qint64 now = PeriodicSave::now();
+    if (m_save.due(now) && d->hasUnwrittenEvents()) {
+        d->writeFiles();
+        const qint64 written = PeriodicSave::now();
+        m_save.saved(written, written - now);
+    }
 }
 
 void JuxRecordMouseTrack::startRecording()
 {
+    if (!m_saveStarted) {
+        m_save.restart(PeriodicSave::now());
+        m_saveStarted = true;
+    }
     d->start();
 }
 

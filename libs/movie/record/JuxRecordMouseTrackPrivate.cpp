@@ -223,10 +223,10 @@ void JuxRecordMouseTrackPrivate::saveCursorImage(const QString& id, const QImage
     TrackFileWriter::write(path, png, QStringLiteral("[JuxRecordMouseTrack::saveCursorImage] Cannot write the cursor image"));
 }
 
-QByteArray JuxRecordMouseTrackPrivate::movesJson() const
+QByteArray JuxRecordMouseTrackPrivate::movesJson(const QVector<MouseActionRecord>& events)
 {
     QJsonArray array;
-    for (const MouseActionRecord& r : m_events) {
+    for (const MouseActionRecord& r : events) {
         if (r.isMove()) {
             array.append(r.toJson());
         }
@@ -234,10 +234,10 @@ QByteArray JuxRecordMouseTrackPrivate::movesJson() const
     return indented(array);
 }
 
-QByteArray JuxRecordMouseTrackPrivate::clicksJson() const
+QByteArray JuxRecordMouseTrackPrivate::clicksJson(const QVector<MouseActionRecord>& events)
 {
     QJsonArray array;
-    for (const MouseActionRecord& r : m_events) {
+    for (const MouseActionRecord& r : events) {
         if (!r.isMove()) {
             array.append(r.toJson());
         }
@@ -245,10 +245,10 @@ QByteArray JuxRecordMouseTrackPrivate::clicksJson() const
     return indented(array);
 }
 
-QByteArray JuxRecordMouseTrackPrivate::cursorJson() const
+QByteArray JuxRecordMouseTrackPrivate::cursorJson(const QMap<QString, RecordedCursor>& cursorMap)
 {
     QJsonArray cursors;
-    for (auto it = m_cursors.cbegin(); it != m_cursors.cend(); ++it) {
+    for (auto it = cursorMap.cbegin(); it != cursorMap.cend(); ++it) {
         cursors.append(QJsonObject{{QStringLiteral("id"), it.key()},
                                    {QStringLiteral("image"), QString(it.key() + QStringLiteral(".png"))},
                                    {QStringLiteral("hotspot_x"), it->hotSpot.x()},
@@ -259,20 +259,26 @@ QByteArray JuxRecordMouseTrackPrivate::cursorJson() const
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-void JuxRecordMouseTrackPrivate::writeFiles() const
+bool JuxRecordMouseTrackPrivate::hasUnwrittenEvents() const
 {
-    QByteArray moves;
-    QByteArray clicks;
-    QByteArray cursors;
+    QMutexLocker lock(&m_mutex);
+    return m_events.size() != m_writtenEvents || m_cursors.size() != m_writtenCursors;
+}
+
+void JuxRecordMouseTrackPrivate::writeFiles()
+{
+    QVector<MouseActionRecord> events;
+    QMap<QString, RecordedCursor> cursorMap;
     {
         QMutexLocker lock(&m_mutex);
-        moves = movesJson();
-        clicks = clicksJson();
-        cursors = cursorJson();
+        events = m_events;
+        cursorMap = m_cursors;
+        m_writtenEvents = events.size();
+        m_writtenCursors = cursorMap.size();
     }
     const QDir dir(directory);
     const QString failure = QStringLiteral("[JuxRecordMouseTrack::stopRecording] Cannot write track file");
-    TrackFileWriter::write(dir.filePath(QStringLiteral("mousemoves-0.json")), moves, failure);
-    TrackFileWriter::write(dir.filePath(QStringLiteral("mouseclicks-0.json")), clicks, failure);
-    TrackFileWriter::write(dir.filePath(QStringLiteral("cursor.json")), cursors, failure);
+    TrackFileWriter::write(dir.filePath(QStringLiteral("mousemoves-0.json")), movesJson(events), failure);
+    TrackFileWriter::write(dir.filePath(QStringLiteral("mouseclicks-0.json")), clicksJson(events), failure);
+    TrackFileWriter::write(dir.filePath(QStringLiteral("cursor.json")), cursorJson(cursorMap), failure);
 }

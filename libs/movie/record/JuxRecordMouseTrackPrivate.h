@@ -36,7 +36,11 @@ public:
     void setRecordMouseActions(bool record);
     // One tick: a snapshot of the cursor over the area.
     void snapshot(int frameIndex, const QRect& area);
-    void writeFiles() const;
+    // Writes the three track files whole; the events are copied under the lock and written
+    // outside it, so the hook is never held up by a large track.
+    void writeFiles();
+    // Whether events or cursors came since the last write.
+    bool hasUnwrittenEvents() const;
 
     const QString directory;
 
@@ -45,9 +49,9 @@ private:
     qint64 elapsedLocked() const;
     void appendHideLocked();
     void saveCursorImage(const QString& id, const QImage& image) const;
-    QByteArray movesJson() const;
-    QByteArray clicksJson() const;
-    QByteArray cursorJson() const;
+    static QByteArray movesJson(const QVector<MouseActionRecord>& events);
+    static QByteArray clicksJson(const QVector<MouseActionRecord>& events);
+    static QByteArray cursorJson(const QMap<QString, RecordedCursor>& cursorMap);
 
     QMutex m_hookMutex;
     mutable QMutex m_mutex;
@@ -64,4 +68,7 @@ private:
     // Both start set, so a recording that begins without a visible cursor in the area says so.
     bool m_visible = true;
     bool m_inArea = true;
+    // Events and cursors only ever grow: their counts at the last write.
+    int m_writtenEvents = -1;
+    int m_writtenCursors = -1;
 };

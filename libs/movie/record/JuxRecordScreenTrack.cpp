@@ -20,13 +20,17 @@ QSize pixelSizeOf(const QRect& area)
     return QSize(qRound(area.width() * ratio), qRound(area.height() * ratio));
 }
 
-// Conversion threads as the machine allows, a key frame and a fragment every 10 pictures (a crash
-// loses at most one fragment) and at most 4 pictures waiting.
+// Conversion threads as the machine allows, a key frame and a fragment every 10 pictures and at the
+// latest half a second after a fragment's first picture (a crash loses at most one fragment), and
+// at most 4 pictures waiting, none of them for long.
 JuxAsyncEncoder::Params encoderParams(const QSize& size, const QString& path, int fps, int quality,
                                       bool hardware)
 {
-    return JuxAsyncEncoder::Params{
+    JuxAsyncEncoder::Params params{
         size, QImage::Format_ARGB32_Premultiplied, path, fps, quality, hardware, 0, 10, 10, 4, true};
+    params.fragmentMaxMs = JuxRecordScreenTrack::FragmentMaxMs;
+    params.backlogMaxMs = JuxRecordScreenTrack::BacklogMaxMs;
+    return params;
 }
 } // namespace
 
@@ -73,15 +77,29 @@ void JuxRecordScreenTrack::onFrameTriggered(int frameIndex)
         m_frameIndexes.reach(frameIndex);
         captureChangedPicture(frameIndex);
     }
-    if (frameIndex - m_lastSavedTick >= std::max(EncoderFps, 1)) {
+    const qint64 now = PeriodicSave::now();
+    if (!m_indexSaveStarted) {
+        m_indexSave.restart(now);
+        m_indexSaveStarted = true;
+    }
+    if (frameIndex - m_lastSavedTick >= std::max(EncoderFps, 1) || m_indexSave.due(now)) {
         saveFrameIndexesToFile();
         m_lastSavedTick = frameIndex;
+        const qint64 saved = PeriodicSave::now();
+        m_indexSave.saved(saved, saved - now);
     }
 }
 
 void JuxRecordScreenTrack::captureChangedPicture(int frameIndex)
 {
-    if (!m_encoder || !m_source || !m_source->hasFrameChanged() || m_encoder->isBusy()) {
+    if (!m_encoder || !m_source || !m_source->hasFrameChanged()) {
+        return;
+    }
+    if (m_encoder->isBusy()) {
+        // The change stays pending at the source and comes with the next picture taken.
+        if (m_encoder->isValid()) {
+            ++m_skippedPictures;
+        }
         return;
     }
     m_source->captureTo(m_captureImage);

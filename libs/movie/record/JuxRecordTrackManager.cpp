@@ -54,7 +54,8 @@ JuxRecordTrackManager::JuxRecordTrackManager(QRect area, TrackManagerConfig conf
       m_keyboard(config.keyboard),
       m_systemAudio(config.systemAudio),
       m_microphone(config.microphone),
-      m_hardwareAcceleration(config.hardwareAcceleration)
+      m_hardwareAcceleration(config.hardwareAcceleration),
+      m_metadataSave(config.metadataIntervalMs)
 {
     QDir().mkpath(m_dir);
     m_timer.setTimerType(Qt::PreciseTimer);
@@ -108,6 +109,7 @@ void JuxRecordTrackManager::startRecording()
         m_frameCounter = 0;
         m_startTime = now();
         m_pausedTotal = 0;
+        m_metadataSave.restart(PeriodicSave::now());
     } else {
         m_pausedTotal += now() - m_pauseStart;
         m_paused = false;
@@ -133,7 +135,7 @@ void JuxRecordTrackManager::onTick()
     }
     const qint64 duration = now() - m_pausedTotal - m_startTime;
     ++m_frameCounter;
-    if (m_frameCounter % m_fps == 0) {
+    if (m_frameCounter % m_fps == 0 || m_metadataSave.due(PeriodicSave::now())) {
         saveManagerMetadata(duration);
     }
 }
@@ -228,6 +230,7 @@ QString JuxRecordTrackManager::metadataPath() const
 
 void JuxRecordTrackManager::saveManagerMetadata(qint64 durationMs)
 {
+    const qint64 started = PeriodicSave::now();
     const qint64 totalFrames = durationMs > 0 ? qint64(double(durationMs * m_fps) / 1000.0) : m_frameCounter;
     QJsonObject meta{
         {QStringLiteral("version"), QStringLiteral("1.0")},
@@ -250,11 +253,15 @@ void JuxRecordTrackManager::saveManagerMetadata(qint64 durationMs)
                      {QStringLiteral("systemAudio"), m_systemAudio},
                      {QStringLiteral("microphoneAudio"), m_microphone}}},
     };
+    if (const JuxRecordScreenTrack* screen = firstTrack<JuxRecordScreenTrack>()) {
+        meta.insert(QStringLiteral("skippedPictures"), screen->skippedPictures());
+    }
     const QString path = metadataPath();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         qCritical() << "[JuxRecordTrackManager::saveManagerMetadata] Failed to save manager metadata:"
                     << describePathForLog(path) << file.errorString();
+        m_metadataSave.saved(PeriodicSave::now(), 0);
         return;
     }
     const QByteArray json = QJsonDocument(meta).toJson();
@@ -262,4 +269,6 @@ void JuxRecordTrackManager::saveManagerMetadata(qint64 durationMs)
         qWarning() << "[JuxRecordTrackManager::saveManagerMetadata] Failed to commit manager metadata:"
                    << describePathForLog(path) << file.errorString();
     }
+    const qint64 finished = PeriodicSave::now();
+    m_metadataSave.saved(finished, finished - started);
 }

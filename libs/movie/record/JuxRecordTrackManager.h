@@ -1,6 +1,7 @@
 #pragma once
 
 #include "movie/JuxMovieGlobal.h"
+#include "movie/record/PeriodicSave.h"
 
 #include <QList>
 #include <QObject>
@@ -23,10 +24,16 @@ struct TrackManagerConfig
     bool systemAudio = false;
     bool microphone = false;
     bool hardwareAcceleration = false;
+    // "TrackManager.meta" is rewritten every fps ticks and at the latest this long after the last
+    // write (on the GUI thread: on a busy machine that thread itself may wait a few hundred ms), so
+    // a kill loses well under a second of the recording's length; 0: by ticks only.
+    int metadataIntervalMs = 250;
 };
 
 // One recording: creates the enabled tracks in its folder, paces the threaded ones with one tick
-// timer, keeps the frame count and the unpaused duration and writes "TrackManager.meta".
+// timer, keeps the frame count and the unpaused duration and writes "TrackManager.meta" (with
+// "skippedPictures": ticks at which the screen had changed but its encoder was behind, so the
+// change reached the video only with a later picture).
 // Everything here runs on the thread that created the manager.
 class JUXMOVIE_EXPORT JuxRecordTrackManager : public QObject
 {
@@ -78,4 +85,5 @@ private:
     qint64 m_startTime = 0;
     qint64 m_pausedTotal = 0;
     qint64 m_pauseStart = 0;
+    PeriodicSave m_metadataSave;
 };

@@ -190,7 +190,14 @@ bool JuxRecordVoiceTrack::mergeMicrophoneSegments(const QStringList& segments, c
     return merged;
 }
 
+void JuxRecordVoiceTrack::onSystemAudioStateChanged(QAudio::State) {}
+
 void JuxRecordVoiceTrack::onMicrophoneStateChanged(QAudio::State) {}
+
+void JuxRecordVoiceTrack::onSystemAudioError(QAudio::Error error)
+{
+    qWarning() << "系统音频录制器错误:" << error;
+}
 
 void JuxRecordVoiceTrack::onMicrophoneError(QAudio::Error error)
 {

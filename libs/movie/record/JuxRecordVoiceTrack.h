@@ -33,7 +33,11 @@ public:
     static bool mergeMicrophoneSegments(const QStringList& segments, const QString& target);
 
 private slots:
+    // The system-audio recorder reports through the log only; these take any state or error a
+    // recorder of the system sound reports, as the microphone's do.
+    void onSystemAudioStateChanged(QAudio::State state);
     void onMicrophoneStateChanged(QAudio::State state);
+    void onSystemAudioError(QAudio::Error error);
     void onMicrophoneError(QAudio::Error error);
 
 private:

@@ -9,6 +9,8 @@ JuxRecordButton::JuxRecordButton(QWidget* parent) : QPushButton(parent)
 {
     setObjectName(QStringLiteral("PlayPauseButton"));
     setText(kStartGlyph);
+    // The glyphs are private-use characters: assistive tools get the words.
+    setAccessibleName(tr("Record"));
     setFlat(true);
     connect(this, &QPushButton::clicked, this, &JuxRecordButton::onClicked);
 }
@@ -22,6 +24,7 @@ void JuxRecordButton::setRecording(bool recording)
 {
     if (recording != isRecording()) {
         setText(recording ? kStopGlyph : kStartGlyph);
+        setAccessibleName(recording ? tr("Stop") : tr("Record"));
     }
 }
 

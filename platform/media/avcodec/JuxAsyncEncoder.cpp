@@ -7,13 +7,26 @@
 #include <QThread>
 
 #include <algorithm>
+#include <chrono>
 
 extern "C" {
 #include <libavutil/frame.h>
 }
 
+namespace {
+
+qint64 steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
+
 JuxAsyncEncoder::JuxAsyncEncoder(Params params)
-    : m_params(std::move(params)), m_session(std::make_unique<JuxH264EncodeSession>())
+    : m_params(std::move(params)), m_session(std::make_unique<JuxH264EncodeSession>()),
+      m_backlog(m_params.queueLimit, m_params.backlogMaxMs, m_params.fragmented ? m_params.fragmentMaxMs : 0)
 {
     m_params.queueLimit = std::max(1, m_params.queueLimit);
     m_params.workerCount = m_params.workerCount > 0 ? std::min(m_params.workerCount, 16)
@@ -54,9 +67,7 @@ bool JuxAsyncEncoder::isUsingHardwareAcceleration() const
 bool JuxAsyncEncoder::isBusy() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const size_t inFlight = m_pending.size() + m_ready.size() + static_cast<size_t>(m_converting)
-        + (m_encoding ? 1u : 0u);
-    return m_closeRequested || m_closed || m_failed || inFlight >= static_cast<size_t>(m_params.queueLimit);
+    return m_closeRequested || m_closed || m_failed || !m_backlog.canAccept(steadyMs());
 }
 
 quint64 JuxAsyncEncoder::addFrame(int index, const QImage& image)
@@ -65,6 +76,7 @@ quint64 JuxAsyncEncoder::addFrame(int index, const QImage& image)
         return Refused;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_backlog.accepted(steadyMs());
     const qint64 given = m_nextIndex++;
     if (given != index) {
         qWarning() << "[JuxAsyncEncoder::addFrame] Picture" << index << "queued as" << given;
@@ -141,13 +153,37 @@ void JuxAsyncEncoder::convertLoop()
     }
 }
 
+void JuxAsyncEncoder::flushIfDueLocked(std::unique_lock<std::mutex>& lock)
+{
+    const qint64 due = m_backlog.flushDueAt();
+    if (due < 0 || steadyMs() < due) {
+        return;
+    }
+    lock.unlock();
+    const bool flushed = m_session->flushFragment();
+    lock.lock();
+    if (!flushed) {
+        qWarning() << "[JuxAsyncEncoder::flushIfDueLocked] The fragment could not be written";
+    }
+    m_backlog.flushed();
+}
+
 void JuxAsyncEncoder::encodeLoop()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
-        m_frameReady.wait(lock, [this] {
+        const auto workOrEnd = [this] {
             return m_ready.count(m_nextToEncode) != 0 || (m_closeRequested && drainedLocked());
-        });
+        };
+        const qint64 due = m_backlog.flushDueAt();
+        if (due < 0) {
+            m_frameReady.wait(lock, workOrEnd);
+        } else if (!m_frameReady.wait_for(lock, std::chrono::milliseconds(std::max<qint64>(0, due - steadyMs())),
+                                          workOrEnd)) {
+            // Nothing came in time: the fragment goes to disk without waiting for more pictures.
+            flushIfDueLocked(lock);
+            continue;
+        }
         auto it = m_ready.find(m_nextToEncode);
         if (it == m_ready.end()) {
             break; // closing, everything encoded
@@ -164,12 +200,16 @@ void JuxAsyncEncoder::encodeLoop()
         av_frame_free(&frame);
         lock.lock();
         m_encoding = false;
+        m_backlog.finished(ok);
         if (!ok && !failedBefore) {
             qWarning() << "[JuxAsyncEncoder::encodeLoop] Picture" << m_nextToEncode << "could not be encoded";
             m_failed = true;
         }
         ++m_nextToEncode;
         m_frameReady.notify_all();
+        if (ok) {
+            flushIfDueLocked(lock);
+        }
     }
     lock.unlock();
     const bool finished = m_session->finish();

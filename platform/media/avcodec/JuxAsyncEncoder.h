@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JuxAVCodecGlobal.h"
+#include "JuxEncodeBacklog.h"
 
 #include <QImage>
 #include <QSize>
@@ -38,6 +39,12 @@ public:
         // libx264's threads; 0: its own choice for the cores the process may use, as the ffmpeg
         // program makes it. One thread cannot keep up with a full-HD screen at 60 fps.
         int encoderThreads = 0;
+        // A fragment goes to disk at the latest this long after its first picture was accepted,
+        // also when no further picture comes (a still screen); 0: only by pictures.
+        int fragmentMaxMs = 0;
+        // Busy while the oldest picture not yet encoded was accepted this long ago, so that what
+        // a crash can lose stays short on a slow machine; 0: only the queue limit counts.
+        int backlogMaxMs = 0;
     };
 
     static constexpr quint64 Refused = ~quint64(0);
@@ -70,6 +77,8 @@ private:
     void convertLoop();
     void encodeLoop();
     bool drainedLocked() const;
+    // Puts the open fragment on disk when it is due; called on the encoding thread with the lock.
+    void flushIfDueLocked(std::unique_lock<std::mutex>& lock);
 
     Params m_params;
     std::unique_ptr<JuxH264EncodeSession> m_session;
@@ -79,6 +88,7 @@ private:
     std::condition_variable m_closedChanged;
     std::deque<Pending> m_pending;
     std::map<qint64, AVFrame*> m_ready; // converted, waiting for their turn; null: conversion failed
+    JuxEncodeBacklog m_backlog;
     int m_converting = 0;
     bool m_encoding = false;
     qint64 m_nextIndex = 0;

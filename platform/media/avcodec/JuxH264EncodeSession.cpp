@@ -94,6 +94,8 @@ bool JuxH264EncodeSession::open(const QString& path, const Settings& settings)
         return false;
     }
     m_headerWritten = true;
+    m_fragmented = settings.fragmented;
+    m_unflushedPackets = 0;
     qInfo() << "[JuxH264EncodeSession::open]" << (usingHardware() ? "VAAPI" : "libx264") << m_codedSize
             << settings.fps << "fps";
     return true;
@@ -214,6 +216,10 @@ bool JuxH264EncodeSession::writePackets()
             qWarning() << "[JuxH264EncodeSession::writePackets] Encoder error:" << juxFFmpegError(rc);
             return false;
         }
+        if (m_packet->duration <= 0) {
+            // A fragment's last sample lasts its packet's duration: one picture, not none.
+            m_packet->duration = 1;
+        }
         av_packet_rescale_ts(m_packet, m_codec->time_base, m_stream->time_base);
         m_packet->stream_index = m_stream->index;
         rc = av_interleaved_write_frame(m_format, m_packet);
@@ -221,7 +227,24 @@ bool JuxH264EncodeSession::writePackets()
             qWarning() << "[JuxH264EncodeSession::writePackets] Cannot write:" << juxFFmpegError(rc);
             return false;
         }
+        ++m_unflushedPackets;
     }
+}
+
+bool JuxH264EncodeSession::flushFragment()
+{
+    if (!m_headerWritten || !m_fragmented || m_unflushedPackets == 0) {
+        return true;
+    }
+    // The MP4 muxer takes an empty packet as "end the fragment here"; it is written out at once
+    // (AVFMT_FLAG_FLUSH_PACKETS).
+    const int rc = av_write_frame(m_format, nullptr);
+    if (rc < 0) {
+        qWarning() << "[JuxH264EncodeSession::flushFragment] Cannot write the fragment:" << juxFFmpegError(rc);
+        return false;
+    }
+    m_unflushedPackets = 0;
+    return true;
 }
 
 bool JuxH264EncodeSession::finish()
@@ -256,4 +279,5 @@ void JuxH264EncodeSession::release()
     avcodec_free_context(&m_codec);
     av_buffer_unref(&m_hwDevice);
     m_headerWritten = false;
+    m_unflushedPackets = 0;
 }

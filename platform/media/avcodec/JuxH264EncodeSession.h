@@ -51,6 +51,9 @@ public:
 
     // Encodes one picture whose pts (in 1/fps) is above the previous one's.
     bool encode(AVFrame* frame);
+    // Fragmented output: ends the open fragment and writes it out now, not only at the next key
+    // frame. True when there was nothing to write or it was written.
+    bool flushFragment();
     // Drains the encoder and completes the file; the session is closed afterwards.
     bool finish();
 
@@ -66,4 +69,6 @@ private:
     AVPacket* m_packet = nullptr;
     QSize m_codedSize;
     bool m_headerWritten = false;
+    bool m_fragmented = false;
+    int m_unflushedPackets = 0;
 };

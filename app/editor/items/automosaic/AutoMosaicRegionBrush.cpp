@@ -34,7 +34,8 @@ void giveDefaults(const EditItemParams& item)
     }
 }
 
-QBrush render(const EditItemParams& params, QGraphicsItem* item, const QRectF& sceneRect)
+QBrush render(const EditItemParams& params, QGraphicsItem* item, const QRectF& sceneRect,
+             const AutoMosaicCoverFloor& floor)
 {
     if (!item || item->zValue() <= 0) {
         return QBrush();
@@ -42,8 +43,10 @@ QBrush render(const EditItemParams& params, QGraphicsItem* item, const QRectF& s
     MosaicBrushRequest request;
     int mode = params.getParam(QStringLiteral("MosaicMode"), 0).toInt();
     request.mode = (mode == 0 || mode == 1) ? mode : 0;
-    request.mosaicStrength = MosaicBrush::mosaicStrength(params.getParam(QStringLiteral("MosaicStrength")));
-    request.blurStrength = MosaicBrush::blurStrength(params.getParam(QStringLiteral("BlurStrength")));
+    request.mosaicStrength = qMax(MosaicBrush::mosaicStrength(params.getParam(QStringLiteral("MosaicStrength"))),
+                                  floor.mosaicCell);
+    request.blurStrength =
+        qMax(MosaicBrush::blurStrength(params.getParam(QStringLiteral("BlurStrength"))), floor.blurRadius);
     request.rect = sceneRect.toAlignedRect();
     request.zValue = item->zValue();
     request.focused = item->hasFocus();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/items/automosaic/AutoMosaicCoverFloor.h"
+
 #include <QBrush>
 
 class EditItemParams;
@@ -13,7 +15,9 @@ namespace AutoMosaicRegionBrush {
 void takeDefaults(EditItemParams& item);
 // Writes the item's mode and that mode's strength back to the defaults, each when it differs.
 void giveDefaults(const EditItemParams& item);
-// Empty while the item's z value is 0 or below or outside a canvas scene.
-QBrush render(const EditItemParams& params, QGraphicsItem* item, const QRectF& sceneRect);
+// Empty while the item's z value is 0 or below or outside a canvas scene. The strengths are
+// raised to the floor of what the region hides; the parameters keep the slider's values.
+QBrush render(const EditItemParams& params, QGraphicsItem* item, const QRectF& sceneRect,
+              const AutoMosaicCoverFloor& floor = {});
 
 } // namespace AutoMosaicRegionBrush

@@ -191,6 +191,14 @@ void EditItemAutoMosaic::syncRegionItems(bool keepSelector)
         if (!region.item) {
             region.item = createRegionItem(region, wantsPath ? object : -1);
         }
+        const AutoMosaicCoverFloor floor = object >= 0 ? AutoMosaicCoverFloor::forObject(mObjects[object].kind,
+                                                                                          mObjects[object].rect)
+                                                       : AutoMosaicCoverFloor();
+        if (auto* path = dynamic_cast<EditItemPathAutoMosaic*>(region.item)) {
+            path->setCoverFloor(floor);
+        } else if (auto* rect = dynamic_cast<EditItemRectAutoMosaic*>(region.item)) {
+            rect->setCoverFloor(floor);
+        }
         QGraphicsItem* graphics = region.item->asGraphicsItem();
         graphics->setZValue(zValue());
         region.item->initParams();

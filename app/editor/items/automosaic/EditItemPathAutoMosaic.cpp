@@ -47,7 +47,7 @@ void EditItemPathAutoMosaic::refreshMosaicBrush()
     if (zValue() <= 0) {
         return;
     }
-    mBrush = AutoMosaicRegionBrush::render(*this, this, mapRectToScene(storedPath().boundingRect()));
+    mBrush = AutoMosaicRegionBrush::render(*this, this, mapRectToScene(storedPath().boundingRect()), mFloor);
 }
 
 QPen EditItemPathAutoMosaic::pen() const

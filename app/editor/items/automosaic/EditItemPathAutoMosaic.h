@@ -2,6 +2,8 @@
 
 #include "editor/EditItemCustom.h"
 
+#include "editor/items/automosaic/AutoMosaicCoverFloor.h"
+
 #include <QBrush>
 
 // One region of the auto mosaic along a detected object's outline, filled with the canvas below
@@ -22,8 +24,12 @@ public:
 
     void setOutline(const QPainterPath& outline);
     void refreshMosaicBrush();
+    // The least strength that keeps the object below hidden; the brush follows at its next render.
+    void setCoverFloor(const AutoMosaicCoverFloor& floor) { mFloor = floor; }
+    const AutoMosaicCoverFloor& coverFloor() const { return mFloor; }
     const QBrush& mosaicBrush() const { return mBrush; }
 
 private:
     QBrush mBrush;
+    AutoMosaicCoverFloor mFloor;
 };

@@ -3,6 +3,8 @@
 #include "editor/items/automosaic/AutoMosaicRegionBrush.h"
 #include "editor/items/mosaic/MosaicBrush.h"
 
+#include <QPainter>
+
 EditItemRectAutoMosaic::EditItemRectAutoMosaic(QPointF scenePos, TrigerGraphicEditManage* manage)
     : EditItemCustomShape(scenePos, QStringLiteral("AutoMosaic"), manage)
 {
@@ -38,7 +40,15 @@ void EditItemRectAutoMosaic::refreshMosaicBrush()
     if (zValue() <= 0) {
         return;
     }
-    mBrush = AutoMosaicRegionBrush::render(*this, this, mapRectToScene(outlinePath().boundingRect()));
+    mBrush = AutoMosaicRegionBrush::render(*this, this, mapRectToScene(outlinePath().boundingRect()), mFloor);
+}
+
+void EditItemRectAutoMosaic::preparePainter(QPainter* painter)
+{
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    // Enlarged cells keep hard edges, also on painters that smooth (every export): smoothed, the
+    // cells would blend back into the picture they hide.
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
 
 QPen EditItemRectAutoMosaic::pen() const

@@ -2,6 +2,8 @@
 
 #include "editor/EditItemCustomShape.h"
 
+#include "editor/items/automosaic/AutoMosaicCoverFloor.h"
+
 #include <QBrush>
 
 // One rectangular region of the auto mosaic, filled with the canvas below it pixelated or
@@ -16,10 +18,15 @@ public:
     void refreshSource() override;
     void onBackgroundChanged() override { refreshSource(); }
     QPen pen() const override;
+    void preparePainter(QPainter* painter) override;
 
     void refreshMosaicBrush();
+    // The least strength that keeps the object below hidden; the brush follows at its next render.
+    void setCoverFloor(const AutoMosaicCoverFloor& floor) { mFloor = floor; }
+    const AutoMosaicCoverFloor& coverFloor() const { return mFloor; }
     const QBrush& mosaicBrush() const { return mBrush; }
 
 private:
     QBrush mBrush;
+    AutoMosaicCoverFloor mFloor;
 };
