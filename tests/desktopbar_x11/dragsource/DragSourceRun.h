@@ -42,8 +42,8 @@ public:
         int wiggle = 0;
         return QTest::qWaitFor(
             [&] {
-                m_said += m_process.readAllStandardOutput();
-                if (m_said.contains("action=1\n")) {
+                m_actions += m_process.readAllStandardError();
+                if (m_actions.contains("action=1\n")) {
                     return true;
                 }
                 input.moveTo(to + QPoint(-(++wiggle % 2), 1));
@@ -58,13 +58,11 @@ public:
         if (!QTest::qWaitFor([&] { return m_process.state() == QProcess::NotRunning; }, 20000)) {
             return QStringLiteral("still running");
         }
-        m_said += m_process.readAllStandardOutput();
-        const int at = m_said.lastIndexOf("drop=");
-        return at < 0 ? QString() : QString::fromUtf8(m_said.mid(at)).trimmed();
+        return QString::fromUtf8(m_process.readAllStandardOutput()).trimmed();
     }
 
 private:
     QProcess m_process;
     QRect m_window;
-    QByteArray m_said;
+    QByteArray m_actions;
 };
