@@ -90,7 +90,17 @@ TEST_P(SignInOffer, AFailureForWantOfASignInOffersTheSignInWindow)
         }
         return false;
     };
-    EXPECT_TRUE(QTest::qWaitFor(signInOnTop, 15000)) << feature.name << " opens no sign-in window on top";
+    const auto shownStacking = [] {
+        QStringList names;
+        for (const velmo::test::ManagedWindow& w : velmo::test::managedWindowsBottomToTop()) {
+            if (w.viewable) {
+                names << w.name;
+            }
+        }
+        return names.join(QLatin1String(" < "));
+    };
+    EXPECT_TRUE(QTest::qWaitFor(signInOnTop, 15000))
+        << feature.name << " opens no sign-in window on top; shown, bottom to top: " << qPrintable(shownStacking());
     EXPECT_TRUE(windowsNamed(QStringLiteral("Sign in to continue")).isEmpty());
     EXPECT_EQ(server.requestCount(), 0) << "nothing goes out without a signed-in user";
 }
