@@ -4,11 +4,10 @@
 # by tools of the tests) with what only the tests need as well (scripts/deps/test/).
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
-# An x11 test counts as two processors and mostly waits on its X server and program; below four
-# cores that left the machine idle for most of the x11 tests. One more slot lets an offscreen
-# test run beside one (2 cores: the tests take 27 instead of 38 minutes); two x11 tests side by
-# side on 2 cores were too much for the recording and pin program tests.
-TEST_JOBS ?= $(shell n=$$(nproc); if [ $$n -lt 4 ]; then echo $$((n + 1)); else echo $$n; fi)
+# The tests wait on their X servers, programs and peers more than they compute: two slots more
+# than cores keep the cores busy (2 cores: the whole suite in 11 instead of 25 minutes, the
+# x11 tests four at a time instead of one).
+TEST_JOBS ?= $(shell echo $$(($$(nproc) + 2)))
 CMAKE_FLAGS ?=
 # -noreset: without it the shared server resets whenever its last client leaves, and a test that
 # connects during that reset loses its connection on its first write (SIGPIPE). Offscreen tests

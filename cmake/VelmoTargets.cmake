@@ -9,6 +9,8 @@
 #   velmo_add_benchmark(NAME <exe> [SOURCES ...] [LINKS ...])
 #   velmo_add_on_demand_library(NAME <lib> SOURCES ... [QT ...] [LINKS ...])
 #       A library the program loads when first needed (OnDemandLibrary), never links.
+#   Libraries take PRECOMPILED NONE where their flags differ from the shared precompiled
+#   header's (cmake/VelmoPrecompiled.cmake).
 
 include(GoogleTest OPTIONAL)
 
@@ -30,7 +32,14 @@ function(velmo_collect_sources out dir)
   set(${out} ${srcs} PARENT_SCOPE)
 endfunction()
 
+# PRECOMPILED names the precompiled header the target reuses (cmake/VelmoPrecompiled.cmake):
+# the libraries' unless told otherwise, NONE for none.
 function(velmo_setup_target target)
+  cmake_parse_arguments(ARG "" "PRECOMPILED" "" ${ARGN})
+  if(NOT ARG_PRECOMPILED)
+    set(ARG_PRECOMPILED velmo_library_pch)
+  endif()
+  velmo_use_precompiled(${target} ${ARG_PRECOMPILED})
   target_compile_options(${target} PRIVATE ${VELMO_WARNING_FLAGS})
   target_include_directories(${target} PUBLIC
     $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}/libs>
@@ -49,14 +58,14 @@ function(velmo_qt_links out)
 endfunction()
 
 function(_velmo_library kind)
-  cmake_parse_arguments(ARG "" "NAME;EXPORT_MACRO" "QT;LINKS;PRIVATE_LINKS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME;EXPORT_MACRO;PRECOMPILED" "QT;LINKS;PRIVATE_LINKS;SOURCES" ${ARGN})
   if(ARG_SOURCES)
     set(srcs ${ARG_SOURCES})
   else()
     velmo_collect_sources(srcs ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
   add_library(${ARG_NAME} ${kind} ${srcs})
-  velmo_setup_target(${ARG_NAME})
+  velmo_setup_target(${ARG_NAME} PRECOMPILED "${ARG_PRECOMPILED}")
   velmo_qt_links(qtlibs Core ${ARG_QT})
   target_link_libraries(${ARG_NAME} PUBLIC ${qtlibs} ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
   string(TOUPPER ${ARG_NAME} upper)
@@ -81,6 +90,25 @@ function(_velmo_test_timeout out)
   endif()
 endfunction()
 
+# Tests compile unoptimised: their own code is thin (the work is in the optimised libraries they
+# link) and they are about half of a cold build's compiling, which -O0 halves.
+function(_velmo_test_compile_options target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O0>)
+endfunction()
+
+# The precompiled header of the tests, made with what every test compiles with: the test main's
+# and support library's settings (not a test's own QT parameter) and the tests' flags. Call before
+# the first test is declared.
+function(velmo_test_precompiled_owner)
+  if(NOT VELMO_PRECOMPILED_HEADERS)
+    return()
+  endif()
+  velmo_precompiled_owner(velmo_test_pch cmake/precompiled/Test.h)
+  _velmo_test_compile_options(velmo_test_pch)
+  velmo_qt_links(qtlibs Core Gui Widgets Test)
+  target_link_libraries(velmo_test_pch PRIVATE velmo_test_main velmo_test_support ${qtlibs})
+endfunction()
+
 function(velmo_add_test)
   cmake_parse_arguments(ARG "X11" "NAME;TIMEOUT" "SOURCES;LINKS;QT" ${ARGN})
   _velmo_test_timeout(timeout)
@@ -94,7 +122,7 @@ function(velmo_add_test)
     file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   endif()
   add_executable(${ARG_NAME} ${srcs})
-  velmo_setup_target(${ARG_NAME})
+  velmo_setup_target(${ARG_NAME} PRECOMPILED velmo_test_pch)
   velmo_qt_links(qtlibs Core Gui Widgets Test ${ARG_QT})
   if(ARG_X11)
     set(main velmo_test_main_x11)
@@ -103,22 +131,24 @@ function(velmo_add_test)
   endif()
   target_link_libraries(${ARG_NAME} PRIVATE ${main} velmo_test_support ${ARG_LINKS} ${qtlibs})
   add_dependencies(${ARG_NAME} VelmoOnDemandLibraries)
-  # Every test prints Qt values readably in its failure messages. Tests compile unoptimised:
-  # their own code is thin (the work is in the optimised libraries they link) and they are
-  # about half of a cold build's compiling, which -O0 halves.
-  target_compile_options(${ARG_NAME} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/support/QtPrinters.h
-    $<$<CONFIG:Release>:-O0>)
-  # The moc file of a test is mostly empty; the printers' Qt headers would make up nearly all of
-  # its compile (about 1.5 s for each of some 160 tests).
-  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAME}_autogen/mocs_compilation.cpp
-    TARGET_DIRECTORY ${ARG_NAME} PROPERTIES COMPILE_DEFINITIONS VELMO_NO_QT_PRINTERS)
+  _velmo_test_compile_options(${ARG_NAME})
+  if(NOT TARGET velmo_test_pch)
+    # Every test prints Qt values readably in its failure messages (the precompiled header
+    # brings the printers where there is one).
+    target_compile_options(${ARG_NAME} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/support/QtPrinters.h)
+    # The moc file of a test is mostly empty; the printers' Qt headers would make up nearly all of
+    # its compile (about 1.5 s for each of some 160 tests).
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAME}_autogen/mocs_compilation.cpp
+      TARGET_DIRECTORY ${ARG_NAME} PROPERTIES COMPILE_DEFINITIONS VELMO_NO_QT_PRINTERS)
+  endif()
   if(ARG_X11)
-    # Each x11 test process starts its own Xvfb (the test main) and sees only its own windows;
-    # with the programs they start, count them as two processors each. Parameterised tests keep
-    # their parameter's name only: with the printed value (often raw bytes) in it, a test's name
-    # held spaces that ctest cannot read back from its timings.
+    # Each x11 test process starts its own Xvfb (the test main) and sees only its own windows, so
+    # they run side by side; with their programs they wait more than they compute (four at a
+    # time on two cores kept those about 60 % busy), so each counts as one processor.
+    # Parameterised tests keep their parameter's name only: with the printed value (often raw
+    # bytes) in it, a test's name held spaces that ctest cannot read back from its timings.
     gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT ${timeout}
-      ENVIRONMENT "VELMO_TEST_BINARY_DIR=${CMAKE_BINARY_DIR}" LABELS x11 PROCESSORS 2 SKIP_RETURN_CODE 77)
+      ENVIRONMENT "VELMO_TEST_BINARY_DIR=${CMAKE_BINARY_DIR}" LABELS x11 SKIP_RETURN_CODE 77)
   else()
     _velmo_discover_test_suites(${ARG_NAME} offscreen ${timeout})
   endif()
@@ -153,9 +183,9 @@ endfunction()
 # folder of the other libraries. Whatever runs the program's code is built after all of them
 # (the target VelmoOnDemandLibraries).
 function(velmo_add_on_demand_library)
-  cmake_parse_arguments(ARG "" "NAME" "SOURCES;QT;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME;PRECOMPILED" "SOURCES;QT;LINKS" ${ARGN})
   add_library(${ARG_NAME} MODULE ${ARG_SOURCES})
-  velmo_setup_target(${ARG_NAME})
+  velmo_setup_target(${ARG_NAME} PRECOMPILED "${ARG_PRECOMPILED}")
   velmo_qt_links(qtlibs Core ${ARG_QT})
   target_link_libraries(${ARG_NAME} PRIVATE ${qtlibs} ${ARG_LINKS})
   add_dependencies(VelmoOnDemandLibraries ${ARG_NAME})

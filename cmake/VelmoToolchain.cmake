@@ -21,6 +21,10 @@ endfunction()
 # ccache through a small launcher that carries its settings into every compile (settings in
 # the configure step's environment never reach the compiles ninja runs). Paths under the
 # source folder are hashed relative to it, so a clone in another folder hits the same entries.
+# The compile that makes a precompiled header (cmake/VelmoPrecompiled.cmake) must not find the
+# image it replaces beside its header: gcc and ccache would take it as an input, so a header
+# merely touched would miss the cache, and the new image (never the same bytes twice) would make
+# every compile using it miss too.
 # The cache keeps its own size limit (ccache's 5 GB unless configured): a whole build without
 # debug information takes about 50 MB of it, and one limit for every user of the cache
 # keeps a compile with another limit from trimming what this one keeps.
@@ -32,6 +36,11 @@ if(CCACHE_PROGRAM)
     "export CCACHE_BASEDIR='${CMAKE_SOURCE_DIR}'\n"
     "export CCACHE_NOHASHDIR=1\n"
     "export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime\n"
+    "prev=\n"
+    "for arg do\n"
+    "  if [ \"$prev\" = -o ]; then case \"$arg\" in *.gch) rm -f \"$arg\" ;; esac; fi\n"
+    "  prev=$arg\n"
+    "done\n"
     "exec '${CCACHE_PROGRAM}' \"$@\"\n")
   velmo_write_script(${launcher} "${launcher_text}")
   set(CMAKE_C_COMPILER_LAUNCHER ${launcher})

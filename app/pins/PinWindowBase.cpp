@@ -458,6 +458,9 @@ void PinWindowBase::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange) {
+        if (!isActiveWindow()) {
+            mPressedKeys.clear();
+        }
         updateWindowAppearance();
         onActivationChanged();
     }
@@ -466,6 +469,11 @@ void PinWindowBase::changeEvent(QEvent* event)
 bool PinWindowBase::runShortcutKey(QKeyEvent* event, bool press)
 {
     if (!press && event->isAutoRepeat()) {
+        return false;
+    }
+    if (press) {
+        mPressedKeys.insert(event->key());
+    } else if (!mPressedKeys.remove(event->key())) {
         return false;
     }
     QPointer<PinWindowBase> self(this);

@@ -144,6 +144,11 @@ protected:
     bool inKeyEvent = false;
 
 private:
+    // Keys pressed while this pin had the keyboard and not released since: a shortcut that fires
+    // on the release fires only for those (Escape pressed in a window over the pin, which closes
+    // at the press, hands its release to the pin).
+    QSet<int> mPressedKeys;
+
     void initDataItem();
     void afterDataInit();
     void endPin(bool markClosed, bool destroy);

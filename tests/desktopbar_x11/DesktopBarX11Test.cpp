@@ -9,6 +9,7 @@
 #include "utils/JuxLocalStorage.h"
 
 #include "XTestInput.h"
+#include "desktopbar_x11/dragsource/DragSourceRun.h"
 #include "support/Readability.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowManagerSession.h"
@@ -357,28 +358,18 @@ TEST_P(DesktopBarX11, AnotherProgramsDragReachesTheDropZoneInTheBallsPlace)
     const QPoint target = ball->mapToGlobal(QPoint(int(52 * r), int(52 * r)));
     for (const DragCase& c : cases) {
         dropped.clear();
-        QProcess source;
-        source.start(velmo::test::TestEnvironment::binDir() + QStringLiteral("/velmo_drag_source"), {c.what});
-        ASSERT_TRUE(source.waitForStarted(5000));
-        QList<QRect> windows;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                windows = velmo::test::viewableWindowsOfProcess(source.processId());
-                return !windows.isEmpty();
-            },
-            10000));
-        QTest::qWait(300);
+        DragSourceRun source;
+        ASSERT_TRUE(source.start(c.what));
         // The zone takes the ball's place under the pointer; the drag goes on over it.
-        xtest.pressAndDrag(windows.first().center(), target, 20, 4);
+        EXPECT_TRUE(source.dragTo(xtest, target, !c.dropped.isEmpty())) << c.what.toStdString() << ": not taken";
         if (!c.dropped.isEmpty()) {
             EXPECT_FALSE(ball->isVisible()) << c.what.toStdString();
             EXPECT_TRUE(ball->dropZone()->isVisible()) << c.what.toStdString();
         }
         xtest.button(1, false);
         xtest.sync();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return source.state() == QProcess::NotRunning; }, 10000));
-        const QString answer = QString::fromUtf8(source.readAllStandardOutput()).trimmed();
-        EXPECT_EQ(answer, c.dropped.isEmpty() ? QStringLiteral("drop=0") : QStringLiteral("drop=1")) << c.what.toStdString();
+        EXPECT_EQ(source.answer(), c.dropped.isEmpty() ? QStringLiteral("drop=0") : QStringLiteral("drop=1"))
+            << c.what.toStdString();
         EXPECT_EQ(dropped, c.dropped.isEmpty() ? QStringList() : QStringList{c.dropped}) << c.what.toStdString();
         EXPECT_TRUE(QTest::qWaitFor([&] { return ball->isVisible() && !ball->dropZone()->isVisible(); }, 2000))
             << c.what.toStdString();

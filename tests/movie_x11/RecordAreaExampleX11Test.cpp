@@ -44,12 +44,15 @@ TEST(RecordAreaExampleX11, FiveSecondsOfAnAreaWithPointerAndKeysLeaveACompleteFo
     QProcess recorder;
     ASSERT_NO_FATAL_FAILURE(startRecordArea(recorder, "100,100,640,480", 5, folder));
 
-    for (const char* x : {"200", "300", "400"}) {
-        xdotool({"mousemove", x, "250"});
-        QTest::qWait(100);
-    }
+    xdotool({"mousemove", "200", "250"});
     xdotool({"click", "1"});
     xdotool({"type", "ab"});
+    // The pointer is read with each frame, which a busy machine takes seldom: it keeps going
+    // from place to place in the area until the recording has ended by itself (a minute at most).
+    for (int step = 0; step < 600 && !QTest::qWaitFor([&] { return recorder.state() == QProcess::NotRunning; }, 100);
+         ++step) {
+        xdotool({"mousemove", QString::number(200 + 100 * (step % 4)), "250"});
+    }
     ASSERT_NO_FATAL_FAILURE(finishRecordArea(recorder));
 
     // One H.264 stream at the area's size.

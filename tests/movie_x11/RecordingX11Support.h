@@ -89,10 +89,10 @@ inline void startRecordArea(QProcess& recorder, const QString& area, int seconds
     ASSERT_TRUE(said.contains("recording\n")) << said.toStdString();
 }
 
-// Waits for the example to stop by itself after its time.
+// Waits for the example to stop by itself after its time (it may have stopped already).
 inline void finishRecordArea(QProcess& recorder)
 {
-    ASSERT_TRUE(recorder.waitForFinished(60000));
+    ASSERT_TRUE(recorder.state() == QProcess::NotRunning || recorder.waitForFinished(60000));
     const QByteArray said = recorder.readAllStandardOutput();
     ASSERT_EQ(recorder.exitStatus(), QProcess::NormalExit);
     ASSERT_EQ(recorder.exitCode(), 0) << said.toStdString();

@@ -397,6 +397,25 @@ TEST_F(PinInteractionTest, MenuCloseCountsAsMouseAndMouseReasonOpensNothing)
     EXPECT_FALSE(byMouse.isAccepted());
 }
 
+// Escape closes a pin at its release. A window over the pin that closes at Escape's press (the
+// code window) hands the release to the pin: that release alone ends nothing.
+TEST_F(PinInteractionTest, EscapeReleasedWithoutItsPressLeavesThePin)
+{
+    QList<int> asked;
+    PinWindowBase::setConfirmFunction([&asked](QWidget*, const QString&, int bit) {
+        asked << bit;
+        return false;
+    });
+    PinWindowPixmap* p = pin();
+    ASSERT_NE(p, nullptr);
+    QTest::keyRelease(p, Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(asked.isEmpty()) << "a release alone asks nothing";
+    QTest::keyClick(p, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(asked, QList<int>{1}) << "a press and its release ask whether to close, as a key";
+}
+
 // The pin's own keys pass through its open menu; the keys that close and walk the menu stay
 // with it, so Escape closes only the menu.
 TEST_F(PinInteractionTest, KeysInTheMenuReachThePinExceptTheMenusOwn)

@@ -141,6 +141,14 @@ protected:
             << title << qPrintable(velmo.log().right(3000));
         return found;
     }
+    // A key for the window named `title`, once it has the keyboard: a key pressed before that goes
+    // to the pin below it (Escape there asks whether to close the pin).
+    void sendKeyTo(const char* title, quint32 key)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([title] { return focusedWindowName() == QLatin1String(title); }, 20000))
+            << title << " has no keyboard; " << qPrintable(focusedWindowName()) << " has";
+        sendKey(key);
+    }
     bool waitForClipboardText(const QString& expected)
     {
         QString last;
@@ -333,9 +341,9 @@ TEST_F(PinTextOnX11, CodesOpenInTheCodeWindowAndAPictureWithoutOnlyShowsTheToast
     focusPin(one);
     sendChord(keysym::kShiftL, keysym::letter('d'));
     ASSERT_EQ(waitForWindow(kCodeWindowTitle).size(), 1);
-    sendKey(kReturn);
+    sendKeyTo(kCodeWindowTitle, kReturn);
     EXPECT_TRUE(waitForClipboardText(link));
-    sendKey(keysym::kEscape);
+    sendKeyTo(kCodeWindowTitle, keysym::kEscape);
     ASSERT_TRUE(QTest::qWaitFor([] { return windowsNamed(kCodeWindowTitle).isEmpty(); }, 10000));
     closeAllPins();
 
@@ -358,7 +366,7 @@ TEST_F(PinTextOnX11, CodesOpenInTheCodeWindowAndAPictureWithoutOnlyShowsTheToast
         },
         20000))
         << qPrintable(words.join(' '));
-    sendKey(keysym::kEscape);
+    sendKeyTo(kCodeWindowTitle, keysym::kEscape);
     ASSERT_TRUE(QTest::qWaitFor([] { return windowsNamed(kCodeWindowTitle).isEmpty(); }, 10000));
     closeAllPins();
 

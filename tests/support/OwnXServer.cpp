@@ -2,12 +2,10 @@
 
 #include <QByteArray>
 
-#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace velmo::test {
@@ -48,7 +46,6 @@ bool OwnXServer::start(QString* error)
                  "-screen", "0", "1920x1080x24", static_cast<char*>(nullptr));
         ::_exit(127);
     }
-    m_pid = pid;
     ::close(fds[1]);
     // -displayfd picks a free display number and writes it once the server accepts clients.
     QByteArray number;
@@ -70,15 +67,6 @@ bool OwnXServer::start(QString* error)
     qputenv("DISPLAY", ':' + number);
     qunsetenv("XAUTHORITY");
     return true;
-}
-
-OwnXServer::~OwnXServer()
-{
-    if (m_pid > 0) {
-        ::kill(m_pid, SIGTERM);
-        while (::waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
-        }
-    }
 }
 
 } // namespace velmo::test

@@ -148,6 +148,11 @@ protected:
         return shown;
     }
 
+    bool onlyWindowsOf(const QSet<QWidget*>& before) const
+    {
+        return (visibleWindows() - before).isEmpty() && !LongShotLauncher::current();
+    }
+
     // Ends what an entry point opened: the overlay, the long shot, pins, dialogs and notices.
     void closeNewWindows(const QSet<QWidget*>& before)
     {
@@ -171,8 +176,11 @@ protected:
                     w->close();
                 }
             }
-            QTest::qWait(100);
-            if ((visibleWindows() - before).isEmpty() && !LongShotLauncher::current()) {
+            // What the closes set off (queued calls, deferred deletes, a window opened in answer)
+            // runs before the windows are counted again.
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (QTest::qWaitFor([&] { return onlyWindowsOf(before); }, 1000)) {
                 return;
             }
         }
@@ -229,7 +237,14 @@ protected:
         if (!view->shotEdit()) {
             view->runAction(ShotAction::Edit);
         }
-        QTest::qWait(200);
+        // The editor's bar is up: its buttons and shortcuts act on the selection.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [view] {
+                auto* edit = dynamic_cast<ScreenShotEdit*>(view->shotEdit());
+                return edit && edit->actionBar() && edit->actionBar()->isVisible();
+            },
+            5000))
+            << "the overlay's editor shows no bar";
         return view;
     }
 
@@ -237,7 +252,14 @@ protected:
     {
         ConfStorage::instance()->set(QStringLiteral("Screenshot.Long Screenshot.afterLongShotInitAction"), 1);
         LongShotLauncher::open(QRect(400, 300, 400, 300), {});
-        QTest::qWait(800);
+        // A first grab is stitched: the buttons that act on the result are enabled.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [] {
+                LongShotWidget* window = LongShotLauncher::current();
+                return window && window->stitchedLength() > 0;
+            },
+            5000))
+            << "the long shot stitched no grab";
         return LongShotLauncher::current();
     }
 
@@ -249,7 +271,9 @@ protected:
         mime.setImageData(image);
         bool handled = false;
         PinWindow* pin = PinWindowRoute::instance()->LoadPinWindowFromMimeData(&mime, &handled);
-        QTest::qWait(100);
+        if (pin) {
+            EXPECT_TRUE(QTest::qWaitFor([pin] { return pin->isVisible(); }, 5000)) << "the pin does not show";
+        }
         return pin;
     }
 
@@ -566,7 +590,9 @@ TEST_F(Wiring, ImageEditWindowButtons)
     picture.fill(QColor(200, 180, 90));
     useEachButton(QStringLiteral("image edit window"), [picture]() -> QWidget* {
         auto* window = new ImageEditWindow(picture);
-        QTest::qWait(200);
+        EXPECT_TRUE(
+            QTest::qWaitFor([window] { return window->actionsBar() && window->actionsBar()->isVisible(); }, 5000))
+            << "the image edit window shows no bar";
         return window->actionsBar();
     }, 600);
 }

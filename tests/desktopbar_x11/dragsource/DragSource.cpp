@@ -1,7 +1,9 @@
 // A program that drags something as a file manager or a browser would: it shows a window and,
 // on a left press in it, starts a drag of what its argument names ("file:<path>" as a URL,
 // "text:<text>" as plain text, "other" as data of a type nobody takes), then prints "drop=N"
-// (the Qt::DropAction the target took, 0 when none) and quits a second later.
+// (the Qt::DropAction the target took, 0 when none) and quits a second later. While dragging it
+// prints "action=N" on its error output whenever the action the target under the pointer would
+// take changes, so a test releases the button once the target has said it takes the drop.
 #include <QApplication>
 #include <QDrag>
 #include <QMimeData>
@@ -42,6 +44,10 @@ protected:
         }
         auto* drag = new QDrag(this);
         drag->setMimeData(data);
+        QObject::connect(drag, &QDrag::actionChanged, [](Qt::DropAction action) {
+            std::fprintf(stderr, "action=%d\n", int(action));
+            std::fflush(stderr);
+        });
         const Qt::DropAction action = drag->exec(Qt::CopyAction);
         std::printf("drop=%d\n", int(action));
         std::fflush(stdout);

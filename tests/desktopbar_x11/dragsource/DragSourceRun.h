@@ -1,0 +1,68 @@
+#pragma once
+
+#include "XTestInput.h"
+#include "support/TestEnvironment.h"
+#include "support/X11WindowTools.h"
+
+#include <QProcess>
+#include <QRect>
+#include <QTest>
+
+// The drag source program (DragSource.cpp) run by a test: started with what it drags, its window
+// found, dragged from with XTest, its answer read.
+class DragSourceRun
+{
+public:
+    // Starts the program and waits for its window; false when it does not show.
+    bool start(const QString& what)
+    {
+        m_process.start(velmo::test::TestEnvironment::binDir() + QStringLiteral("/velmo_drag_source"), {what});
+        if (!m_process.waitForStarted(5000)) {
+            return false;
+        }
+        return QTest::qWaitFor(
+            [&] {
+                const QList<QRect> windows = velmo::test::viewableWindowsOfProcess(m_process.processId());
+                m_window = windows.value(0);
+                return !windows.isEmpty();
+            },
+            10000);
+    }
+
+    // Presses in the window and drags to `to`, the button held. When the target is to take the
+    // drop the pointer keeps moving by a pixel over it until the program says the target takes
+    // it (a busy machine may answer the first positions late, and a release before that drops
+    // nothing); false when it never does. Otherwise a few moves over the target, as a hand makes.
+    bool dragTo(XTestInput& input, const QPoint& to, bool taken)
+    {
+        input.pressAndDrag(m_window.center(), to, 20, 4);
+        if (!taken) {
+            return true;
+        }
+        int wiggle = 0;
+        return QTest::qWaitFor(
+            [&] {
+                m_actions += m_process.readAllStandardError();
+                if (m_actions.contains("action=1\n")) {
+                    return true;
+                }
+                input.moveTo(to + QPoint(-(++wiggle % 2), 1));
+                return false;
+            },
+            20000);
+    }
+
+    // Waits for the program to end after the drop and returns its answer, "drop=N".
+    QString answer()
+    {
+        if (!QTest::qWaitFor([&] { return m_process.state() == QProcess::NotRunning; }, 20000)) {
+            return QStringLiteral("still running");
+        }
+        return QString::fromUtf8(m_process.readAllStandardOutput()).trimmed();
+    }
+
+private:
+    QProcess m_process;
+    QRect m_window;
+    QByteArray m_actions;
+};
