@@ -25,6 +25,9 @@ PrivateSoundServer::PrivateSoundServer(int sineFrequency)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
     env.insert(QStringLiteral("HOME"), m_dir.path());
+    // pulseaudio takes a well-known name on its session bus and quits when another has it: tests
+    // side by side share one (autolaunched for their display, or the one in the environment).
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
     m_process.setProcessEnvironment(env);
     m_process.start(QStringLiteral("pulseaudio"),
                     {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
