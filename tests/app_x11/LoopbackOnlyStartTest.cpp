@@ -71,6 +71,9 @@ TEST(VelmoProgram, AStartConnectsToNothingButThisMachine)
     VelmoCopy velmo;
     ASSERT_TRUE(velmo.ok());
     velmo.setEnv(QStringLiteral("VELMO_UPGRADE_ROOT"), server.url(QString()));
+    // A sanitized program's leak check cannot run traced (it stops the program's threads with
+    // ptrace itself) and would end the program with an error; its leaks are the other tests' part.
+    velmo.setEnv(QStringLiteral("ASAN_OPTIONS"), qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":detect_leaks=0"));
     const QString traceFile = velmo.tempPath(QStringLiteral("connections.trace"));
     ASSERT_TRUE(velmo.start({}, {strace, QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"),
                                  traceFile, QStringLiteral("-e"),
