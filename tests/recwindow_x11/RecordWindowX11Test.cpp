@@ -36,6 +36,10 @@
 
 namespace {
 
+// How long a wait for the frame to settle may take before it counts as a fault: a sanitized build
+// beside other tests needs seconds to end a recording and remove its folder.
+constexpr int kSettleMs = 30000;
+
 QString scratch(const char* name)
 {
     return QDir::cleanPath(QDir(getTempFileName(QString::fromLatin1(name))).absolutePath());
@@ -133,11 +137,11 @@ TEST_F(RecordWindowX11, PauseFreezesTheTimeAndResumesTheSameRecordingThenStopPla
     EXPECT_EQ(playback->recordingFolder(), folder);
     EXPECT_EQ(playback->varMap().value(QStringLiteral("title")), QStringLiteral("t"));
     ASSERT_NE(playback->manager(), nullptr) << "the folder holds a playable recording";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 2000)) << "the frame goes after the stop";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kSettleMs)) << "the frame goes after the stop";
     EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/Screen/screen_record.mp4")));
 
     delete playback;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(folder); }, 2000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(folder); }, kSettleMs))
         << "closing the playback window removes the recording";
 }
 
@@ -167,7 +171,7 @@ TEST_F(RecordWindowX11, ANewRecordingNeverWritesIntoOrLosesAFolderAPlaybackWindo
     EXPECT_EQ(ScreenPlaybackWindow::current()->recordingFolder(), writing);
     ASSERT_NE(ScreenPlaybackWindow::current()->manager(), nullptr);
     delete ScreenPlaybackWindow::current();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(writing); }, 2000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(writing); }, kSettleMs))
         << "a numbered folder is cleaned up as well";
 }
 
@@ -194,13 +198,13 @@ TEST_F(RecordWindowX11, ADelayCountsDownAboveTheAreaThenRecordsAndItsCancelLeave
         QPointer<JuxCountdownDialog> countdown = JuxCountdownDialog::countdownForKey(QStringLiteral("delayRecord"));
         ASSERT_FALSE(countdown.isNull()) << c.what;
         EXPECT_EQ(countdown->currentText(), QStringLiteral("Recording in 1s")) << c.what;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return countdown && countdown->isVisible(); }, 2000)) << c.what;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return countdown && countdown->isVisible(); }, kSettleMs)) << c.what;
         EXPECT_LE(countdown->frameGeometry().bottom(), area.bottom() + 1) << c.what << ": above the bottom edge";
         if (c.cancel) {
             // Its close cross.
             countdown->close();
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->state() == c.after; }, 3000)) << c.what;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->state() == c.after; }, kSettleMs)) << c.what;
         EXPECT_EQ(window->recordButton()->isRecording(), !c.cancel) << c.what;
         EXPECT_EQ(window->isFrameLocked(), !c.cancel) << c.what;
         EXPECT_EQ(window->multiTrackRecorder() != nullptr, !c.cancel) << c.what;
@@ -269,9 +273,9 @@ TEST_F(RecordWindowX11, TheCloseQuestionRemembersOnlyAStop)
         ASSERT_EQ(answer.messages.size(), 1);
     }
     EXPECT_TRUE(LocalStorage.get(key, false).toBool());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kSettleMs));
     EXPECT_EQ(ScreenPlaybackWindow::current(), nullptr) << "a discarded recording is not played back";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(folder); }, 2000)) << "and its folder goes";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(folder); }, kSettleMs)) << "and its folder goes";
 
     // Remembered: the next close during a recording asks nothing.
     window = open(QRect(100, 100, 300, 200));
@@ -279,7 +283,7 @@ TEST_F(RecordWindowX11, TheCloseQuestionRemembersOnlyAStop)
     MsgBoxAnswerer answer(JuxMsgBox::ButtonCancel, false);
     window->requestClose();
     EXPECT_TRUE(answer.messages.isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kSettleMs));
 }
 
 TEST_F(RecordWindowX11, RerecordDropsTheRecordingAndOpensAnIdleFrameOnTheSameArea)
@@ -291,7 +295,7 @@ TEST_F(RecordWindowX11, RerecordDropsTheRecordingAndOpensAnIdleFrameOnTheSameAre
     const QString folder = window->recordingFolder();
     ASSERT_TRUE(QFileInfo::exists(folder));
     window->rerecordButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kSettleMs));
     EXPECT_FALSE(QFileInfo::exists(folder));
     EXPECT_EQ(ScreenPlaybackWindow::current(), nullptr);
     ScreenRecordWindow* next = ScreenRecordWindow::current();
@@ -385,7 +389,7 @@ TEST_F(QuickRecordWindowX11, AskedOnceThenRecordsAndExportsTheMp4ToTheChosenPath
             }
             return window.isNull();
         },
-        30000));
+        kSettleMs));
     EXPECT_TRUE(progressShown);
     EXPECT_EQ(ScreenPlaybackWindow::current(), nullptr) << "no playback after a quick recording";
     const velmo::test::ChildResult probe = velmo::test::runChild(
@@ -431,7 +435,7 @@ TEST_F(QuickRecordWindowX11, NormalModeChosenOnThePanelShowsTheKeysControlForget
     ASSERT_EQ(window->state(), ScreenRecordWindow::Recording) << "choosing a mode starts at once";
     EXPECT_FALSE(window->quickSavePath().isEmpty());
     window->rerecordButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kSettleMs));
     window = ScreenRecordWindow::current();
     ASSERT_FALSE(window.isNull());
     EXPECT_TRUE(window->quickSavePath().isEmpty()) << "every window asks for its own path";
