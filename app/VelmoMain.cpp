@@ -1,4 +1,5 @@
 #include "core/AppStartup.h"
+#include "core/DisplayLossEnd.h"
 #include "core/InstanceMessage.h"
 #include "core/MainApplication.h"
 #include "core/QuitWatchdog.h"
@@ -23,6 +24,7 @@
 
 #include <memory>
 
+#include <csignal>
 #include <malloc.h>
 
 namespace {
@@ -42,6 +44,9 @@ void prepareEnvironment()
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     qputenv("QT_SCALE_FACTOR", "1");
+    // A write past the user's file size limit fails (EFBIG) and is told as a failed save, rather
+    // than ending the program with whatever it held.
+    ::signal(SIGXFSZ, SIG_IGN);
 }
 
 // Every shot allocates pictures of the whole desktop. Served from the heap and left there once
@@ -121,6 +126,12 @@ extern "C" Q_DECL_EXPORT int velmoMain(int argc, char** argv, QLockFile* instanc
             QCoreApplication::quit();
         }
     });
+    // A display that goes away ends the program in order, not by the toolkit's exit(1).
+    DisplayLossEnd::install([] {
+        if (Velmo::exists()) {
+            Velmo::instance()->saveForLostDisplay();
+        }
+    });
     ScreenShotLauncher::instance()->prepareWindowsAhead();
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(
@@ -135,6 +146,7 @@ extern "C" Q_DECL_EXPORT int velmoMain(int argc, char** argv, QLockFile* instanc
     app->startDelivery();
 
     const int result = app->exec();
+    DisplayLossEnd::install({});
 
     shutdownBackgroundWork();
     if (Velmo::exists()) {

@@ -3,6 +3,7 @@
 #include "FileUtils.h"
 #include "Logger.h"
 #include "PackageApply.h"
+#include "PackageSignature.h"
 #include "ProcessManage.h"
 #include "UpgradeDialog.h"
 #include "UpgradeLock.h"
@@ -139,6 +140,16 @@ int Upgrade::UpgradeWmain(int count, char** list)
         return 1;
     }
 
+    // Before anything else happens: a package without its maker's signature is never opened.
+    const PackageSignature::Result signature =
+        PackageSignature::verifyFile(file, PackageSignature::readSidecar(file), PackageSignature::configuredKey());
+    if (signature != PackageSignature::Result::Verified) {
+        Logger::Error(std::string("[Upgrade::UpgradeWmain] Upgrade refused, ") + PackageSignature::describe(signature)
+                      + "; nothing unpacked and Velmo not restarted");
+        return 1;
+    }
+    Logger::Info("[Upgrade::UpgradeWmain] Package signature verified");
+
     UpgradeLock lock;
     int error = 0;
     switch (lock.acquire(UpgradeLock::DefaultPath(), error)) {
@@ -187,6 +198,7 @@ int Upgrade::UpgradeWmain(int count, char** list)
         Logger::Info("[Upgrade::UpgradeWmain] Deleting upgrade file: " + file);
         FileUtils::RemoveFile(file);
     }
+    FileUtils::RemoveFile(PackageSignature::sidecarPath(file));
     UpgradeDialog::Instance().Close();
     Logger::Info("[Upgrade::UpgradeWmain] Releasing global mutex: VelmoUpdater.lock");
     lock.release();

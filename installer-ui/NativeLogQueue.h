@@ -23,7 +23,7 @@ private:
     std::deque<WString> m_lines;
 };
 
-// The log of the process-wide state; every Part logs through it.
+// The log of the process-wide state; every part of the library logs through it.
 void NativeLog(const WString& message);
 
 } // namespace juxui

@@ -32,4 +32,18 @@ public:
         Q_UNUSED(id);
         return false;
     }
+
+    // Keys that act on release (Escape, Space, a modifier alone) act only in the window that saw
+    // their press, with no other key pressed between: the release of an Escape that closed a menu
+    // or another window, arriving here once that window has gone, is not this window's.
+    void notePressedKey(int key) { mPressedKey = key; }
+    bool takeReleasedKey(int key)
+    {
+        const bool own = key != 0 && key == mPressedKey;
+        mPressedKey = 0;
+        return own;
+    }
+
+private:
+    int mPressedKey = 0;
 };

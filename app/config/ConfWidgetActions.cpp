@@ -9,6 +9,7 @@
 #include "core/VelmoActionManage.h"
 #include "notification/JuxMsgBox.h"
 #include "style/PixelRatio.h"
+#include "widget/JuxFlowLayout.h"
 #include "widget/JuxSplitLine.h"
 
 #include <QGridLayout>
@@ -39,9 +40,9 @@ ConfWidgetActions::ConfWidgetActions(ConfItem* item, QWidget* parent)
     }
 
     mBottomBar = new QWidget(this);
-    auto* bar = new QHBoxLayout(mBottomBar);
+    // The buttons wrap onto a second line where the page is narrow.
+    auto* bar = new JuxFlowLayout(mBottomBar, 12);
     bar->setContentsMargins(0, 0, 0, 0);
-    bar->setSpacing(12);
     const auto makeButton = [this, bar](const QString& text) {
         auto* button = new QPushButton(text, mBottomBar);
         button->setObjectName(QStringLiteral("AddAction"));
@@ -52,7 +53,6 @@ ConfWidgetActions::ConfWidgetActions(ConfItem* item, QWidget* parent)
     mBtnClearActions = makeButton(tr("Clear All Actions"));
     mBtnClearShortcuts = makeButton(tr("Clear All Shortcuts"));
     mBtnIgnore = makeButton(QString());
-    bar->addStretch();
     refreshIgnoreButton();
     connect(mBtnAdd, &QPushButton::clicked, this, &ConfWidgetActions::onAddAction);
     connect(mBtnClearActions, &QPushButton::clicked, this, &ConfWidgetActions::onClearActions);

@@ -3,6 +3,7 @@
 #include "configuration/ConfItem.h"
 #include "notification/JuxMsgBox.h"
 #include "widget/JuxComboBox.h"
+#include "widget/JuxFlowLayout.h"
 #include "widget/MultiSelectComboBox.h"
 
 #include <QCheckBox>
@@ -24,8 +25,13 @@ struct SaveType
     const char* text;
     int bit;
 };
-const SaveType kTypes[] = {{"Copy", 1},  {"Pin", 2},   {"OCR", 4},        {"Translate", 8},
-                           {"Save", 16}, {"Long Screenshot", 32}, {"Screenshot", 64}};
+const SaveType kTypes[] = {{QT_TRANSLATE_NOOP("ZuvConf::ConfWidgetAutoSave", "Copy"), 1},
+                           {QT_TRANSLATE_NOOP("ZuvConf::ConfWidgetAutoSave", "Pin"), 2},
+                           {QT_TRANSLATE_NOOP("ZuvConf::ConfWidgetAutoSave", "OCR"), 4},
+                           {QT_TRANSLATE_NOOP("ZuvConf::ConfWidgetAutoSave", "Translate"), 8},
+                           {QT_TRANSLATE_NOOP("ZuvConf::ConfWidgetAutoSave", "Save"), 16},
+                           {QT_TRANSLATE_NOOP("ZuvConf::ConfWidgetAutoSave", "Long Screenshot"), 32},
+                           {QT_TRANSLATE_NOOP("ZuvConf::ConfWidgetAutoSave", "Screenshot"), 64}};
 } // namespace ConfWidgetAutoSaveTypes
 
 ConfWidgetAutoSave::ConfWidgetAutoSave(ConfItem* item, QWidget* parent) : ConfWidgetSaveCommon(item, parent)
@@ -41,21 +47,25 @@ ConfWidgetAutoSave::ConfWidgetAutoSave(ConfItem* item, QWidget* parent) : ConfWi
     auto* grid = new QGridLayout(group);
     createPathForm(grid, 1, group);
 
-    auto* cleanupLine = new QHBoxLayout;
+    // The clean-up and the save types wrap onto two lines where the page is narrow.
+    auto* cleanupLine = new JuxFlowLayout;
+    auto* cleanup = new QHBoxLayout;
     mCleanup = new QCheckBox(group);
-    cleanupLine->addWidget(mCleanup);
+    cleanup->addWidget(mCleanup);
     mDays = new QSpinBox(group);
     mDays->setRange(1, 365);
     mDays->setValue(7);
-    cleanupLine->addWidget(mDays);
-    cleanupLine->addStretch();
+    cleanup->addWidget(mDays);
+    cleanupLine->addItem(cleanup);
+    auto* types = new QHBoxLayout;
     mTypesLabel = new QLabel(tr("Save Types:"), group);
-    cleanupLine->addWidget(mTypesLabel);
+    types->addWidget(mTypesLabel);
     mSaveTypes = new MultiSelectComboBox(group);
     for (const auto& type : ConfWidgetAutoSaveTypes::kTypes) {
         mSaveTypes->addItem(tr(type.text), type.bit);
     }
-    cleanupLine->addWidget(mSaveTypes);
+    types->addWidget(mSaveTypes);
+    cleanupLine->addItem(types);
     grid->addLayout(cleanupLine, 4, 0, 1, 2);
     retranslateUi();
 
@@ -79,11 +89,10 @@ ConfigItemWidget* ConfWidgetAutoSave::CreatConfWidget(ConfItem* item, QWidget* p
 
 void ConfWidgetAutoSave::retranslateUi()
 {
-    const char* form = "FormAutoSave";
-    mEnable->setText(QCoreApplication::translate(form, "Auto save"));
-    retranslatePathForm(form);
-    mCleanup->setText(QCoreApplication::translate(form, "Auto cleanup screenshots older than"));
-    mDays->setSuffix(QCoreApplication::translate(form, " days"));
+    mEnable->setText(QCoreApplication::translate("FormAutoSave", "Auto save"));
+    retranslatePathForm();
+    mCleanup->setText(QCoreApplication::translate("FormAutoSave", "Auto cleanup screenshots older than"));
+    mDays->setSuffix(QCoreApplication::translate("FormAutoSave", " days"));
 }
 
 void ConfWidgetAutoSave::loadConf()

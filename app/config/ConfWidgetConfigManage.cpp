@@ -27,36 +27,34 @@ namespace {
 const QString kNoAskKey = QStringLiteral("ExportConfigNoAsk");
 const QString kSyncKey = QStringLiteral("SyncConfig");
 const QString kFileName = QStringLiteral("Velmo.juxconf");
-const char* const kFilter = "Velmo Config (*.juxconf)";
+const char* const kFilter = QT_TRANSLATE_NOOP("ZuvConf::ConfWidgetConfigManage", "Velmo Config (*.juxconf)");
 
 const ConfWidgetConfigManage::Interaction* gInteraction = nullptr;
-
-QString tr(const char* text)
-{
-    return ConfWidgetConfigManage::tr(text);
-}
 
 bool realExportReminder(QWidget* parent)
 {
     JuxMsgBox box(parent);
-    box.setTitle(tr("Export Reminder"));
-    box.setMessage(tr("The exported configuration will not include the following sensitive information:\n"
-                      "Translation API, Image save path"));
+    box.setTitle(ConfWidgetConfigManage::tr("Export Reminder"));
+    box.setMessage(ConfWidgetConfigManage::tr(
+        "The exported configuration will not include the following sensitive information:\n"
+        "Translation API, Image save path"));
     box.setNotAskAgainVisible(true);
-    box.setNotAskAgainText(tr("Don't ask again"));
-    box.setButton(JuxMsgBox::ButtonConfirm, tr("OK"), JuxMsgBox::ButtonColorMain);
+    box.setNotAskAgainText(ConfWidgetConfigManage::tr("Don't ask again"));
+    box.setButton(JuxMsgBox::ButtonConfirm, ConfWidgetConfigManage::tr("OK"), JuxMsgBox::ButtonColorMain);
     box.exec();
     return box.isNotAskAgain();
 }
 
 QString realAskExportFile(QWidget* parent)
 {
-    return GetSaveFileNameByDialog(parent, tr("Export Configuration"), kFileName, tr(kFilter), nullptr, {});
+    return GetSaveFileNameByDialog(parent, ConfWidgetConfigManage::tr("Export Configuration"), kFileName,
+                                   ConfWidgetConfigManage::tr(kFilter), nullptr, {});
 }
 
 QString realAskImportFile(QWidget* parent)
 {
-    return GetOpenFileNameByDialog(parent, tr("Import Configuration"), kFileName, tr(kFilter), nullptr, {});
+    return GetOpenFileNameByDialog(parent, ConfWidgetConfigManage::tr("Import Configuration"), kFileName,
+                                   ConfWidgetConfigManage::tr(kFilter), nullptr, {});
 }
 
 void realToast(QWidget* parent, int type, const QString& text)
@@ -204,10 +202,12 @@ void ConfWidgetConfigManage::exportConfig()
     if (path.isEmpty()) {
         return;
     }
-    if (ConfigExportImport::exportToFile(path)) {
+    QString failure;
+    if (ConfigExportImport::exportToFile(path, &failure)) {
         toast(this, JuxToastsMessage::ToastSuccess, tr("Export configuration successful"));
     } else {
-        toast(this, JuxToastsMessage::ToastError, tr("Export configuration failed"));
+        toast(this, JuxToastsMessage::ToastError,
+              tr("Export configuration failed") + QStringLiteral("\n") + failure);
     }
 }
 

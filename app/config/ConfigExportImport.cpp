@@ -3,21 +3,25 @@
 #include "configuration/ConfStorage.h"
 #include "core/VelmoActionManage.h"
 #include "movie/config/JuxMovieConfig.h"
+#include "platform/files/SafeFile.h"
+#include "utils/FileUtils.h"
 #include "utils/LogSafe.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QJsonDocument>
-#include <QSaveFile>
 
-bool ConfigExportImport::exportToFile(const QString& path)
+bool ConfigExportImport::exportToFile(const QString& path, QString* failure)
 {
     const QByteArray text =
         QJsonDocument(ConfStorage::instance()->dumpConf(ConfStorage::DumpExport)).toJson(QJsonDocument::Compact);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        qWarning().noquote() << "[ConfigExportImport::exportToFile] export failed:" << describePathForLog(path)
-                             << file.errorString();
+    velmo::platform::WriteFailure written;
+    if (!velmo::platform::SafeFile::writeAll(path, text, &written)) {
+        qWarning().noquote() << "[ConfigExportImport::exportToFile] export failed:"
+                             << describePathForLog(path) << written.detail;
+        if (failure) {
+            *failure = SaveFailureText(written, path);
+        }
         return false;
     }
     return true;

@@ -7,8 +7,9 @@
 class ConfigExportImport
 {
 public:
-    // The store's export dump as compact JSON; false when the file could not be written whole.
-    static bool exportToFile(const QString& path);
+    // The store's export dump as compact JSON; false when the file could not be written whole,
+    // with what failed and where in `failure`.
+    static bool exportToFile(const QString& path, QString* failure = nullptr);
     // Applies the file as changes made now and saves the configuration at once; false when the
     // file can't be read or is no JSON object (nothing changes then).
     static bool importFromFile(const QString& path);

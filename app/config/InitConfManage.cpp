@@ -6,18 +6,20 @@
 #include "config/GlobalSettings.h"
 #include "config/PresetShotRects.h"
 #include "config/ScreenShotActBarConf.h"
-#include "config/pages/ConfWidgetAbout.h"
 #include "config/SettingsGroups.h"
+#include "config/pages/ConfWidgetAbout.h"
 #include "configuration/ConfStorage.h"
 #include "configuration/ConfigItemWidget.h"
 #include "configuration/ZuvConfManage.h"
 #include "core/VelmoActionManage.h"
+#include "core/seams/NotificationSeam.h"
 #include "desktopbar/DesktopBarHandle.h"
 #include "desktopbar/DesktopBarResources.h"
 #include "movie/config/JuxMovieConfig.h"
 #include "style/FontUtils.h"
 #include "utils/FileUtils.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -44,19 +46,19 @@ void scalePencilWidth(GlobalSettings& gs)
 void setIconMap()
 {
     const QMap<QString, QChar> icons = {
-        {QStringLiteral("System"), QChar(0xE63F)},
-        {QStringLiteral("Account/VIP"), QChar(0xE643)},
-        {QStringLiteral("Shortcuts/Actions"), QChar(0xE63D)},
-        {QStringLiteral("Built-in Shortcut"), QChar(0xE641)},
-        {QStringLiteral("Mouse"), QChar(0xE650)},
-        {QStringLiteral("Screenshot"), QChar(0xE639)},
-        {QStringLiteral("Pin"), QChar(0xE636)},
-        {QStringLiteral("About"), QChar(0xE63E)},
-        {QStringLiteral("Save"), QChar(0xE638)},
-        {QStringLiteral("Appearance"), QChar(0xE637)},
-        {QStringLiteral("Mark"), QChar(0xE603)},
-        {QStringLiteral("Export/Import"), QChar(0xE616)},
-        {QStringLiteral("Global Mouse"), QChar(0xE649)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("QObject", "System")), QChar(0xE63F)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Account/VIP")), QChar(0xE643)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Shortcuts/Actions")), QChar(0xE63D)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Built-in Shortcut")), QChar(0xE641)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Mouse")), QChar(0xE650)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Screenshot")), QChar(0xE639)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Pin")), QChar(0xE636)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("QObject", "About")), QChar(0xE63E)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Save")), QChar(0xE638)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Appearance")), QChar(0xE637)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Mark")), QChar(0xE603)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Export/Import")), QChar(0xE616)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Global Mouse")), QChar(0xE649)},
     };
     ZuvConf::ZuvConfManage::instance()->setIconMap(icons);
 }
@@ -116,6 +118,13 @@ void loadConfiguration()
     ConfStorage* store = ConfStorage::instance();
     const QString file = getConfigFilePath();
     store->setLocalSaveFile(file);
+    QObject::connect(store, &ConfStorage::sigLocalFileWriteFailed, store, [](const QString& failure) {
+        NotificationSeam::current().showToast(
+            2,
+            QCoreApplication::translate("InitConfManage", "The settings could not be saved.") +
+                QLatin1Char('\n') + failure,
+            8000);
+    });
     if (QFile::exists(file)) {
         store->setConfigPreprocessingFunc(preprocessConfigFile);
         store->loadLocalConfFile();

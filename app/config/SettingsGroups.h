@@ -25,7 +25,8 @@ void setConfSystemRunAfterBoot(bool on);
 
 // The icon size scale of the theme for "Appearance.ToolBarIconSize": small, medium, large.
 void applyToolBarIconSize(int size);
-// Who re-applies the global mouse gestures when one of them or the ignore list changes.
+// Who re-applies the global mouse gestures when one of them or the ignore list changes: the
+// program's gesture hook, once it exists.
 void setGlobalMouseConfApplier(std::function<void()> applier);
-// Hands the ignore list and the gestures to the global mouse hook (logs when there is none).
+// Hands the ignore list and the gestures to the global mouse hook (nothing before there is one).
 void applyGlobalMouseConf();

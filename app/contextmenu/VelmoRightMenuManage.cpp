@@ -1,6 +1,7 @@
 #include "contextmenu/VelmoRightMenuManage.h"
 
 #include "platform/desktop/DesktopEntry.h"
+#include "platform/files/SafeFile.h"
 #include "utils/LogSafe.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,6 @@
 #include <QJsonObject>
 #include <QMimeDatabase>
 #include <QProcess>
-#include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -38,12 +38,7 @@ bool writeJson(const QJsonObject& object)
 {
     const QString path = VelmoRightMenuManage::settingsFilePath();
     QDir().mkpath(QFileInfo(path).path());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return false;
-    }
-    file.write(QJsonDocument(object).toJson(QJsonDocument::Indented));
-    return file.commit();
+    return velmo::platform::SafeFile::writeAll(path, QJsonDocument(object).toJson(QJsonDocument::Indented));
 }
 
 QString dataHome()
@@ -206,12 +201,7 @@ bool VelmoRightMenuManage::writeActionFile(const QJsonObject& settings)
 
     const QString path = actionFilePath();
     QDir().mkpath(QFileInfo(path).path());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    file.write(text.toUtf8());
-    return file.commit();
+    return velmo::platform::SafeFile::writeAll(path, text.toUtf8());
 }
 
 bool VelmoRightMenuManage::writeSettings(const QStringList& suffixes, const QString& menuTitle,

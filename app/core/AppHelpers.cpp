@@ -2,10 +2,13 @@
 
 #include "configuration/ConfStorage.h"
 #include "notification/JuxNotification.h"
+#include "platform/files/SafeFile.h"
 #include "platform/media/MediaPlayback.h"
+#include "utils/FileUtils.h"
 #include "utils/LogSafe.h"
 
 #include <QBrush>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDesktopServices>
@@ -15,8 +18,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <private/qzipwriter_p.h>
-
-#include <cstdio>
 
 namespace {
 
@@ -79,18 +80,15 @@ const QBrush& TransparentTileBrush()
     return brush;
 }
 
-bool ZipFiles(const QString& archivePath, const QStringList& filePaths, QStringList* skipped)
+bool ZipFiles(const QString& archivePath, const QStringList& filePaths, QStringList* skipped,
+              QString* failure)
 {
-    // Written beside the target and moved over it once complete, so a failure leaves no half archive.
-    const QString partPath = archivePath + QStringLiteral(".part");
-    bool ok = false;
+    // Packed in memory: the zip writer closes its device, which would drop an uncommitted file.
+    QBuffer package;
+    package.open(QIODevice::WriteOnly);
+    bool ok = true;
     {
-        QZipWriter writer(partPath, QIODevice::WriteOnly | QIODevice::Truncate);
-        if (writer.status() != QZipWriter::NoError) {
-            qWarning().noquote() << "[ZipFiles] Cannot write" << describePathForLog(archivePath);
-            QFile::remove(partPath);
-            return false;
-        }
+        QZipWriter writer(&package);
         for (const QString& path : filePaths) {
             QFile file(path);
             if (!file.open(QIODevice::ReadOnly)) {
@@ -106,13 +104,14 @@ bool ZipFiles(const QString& archivePath, const QStringList& filePaths, QStringL
         writer.close();
         ok = writer.status() == QZipWriter::NoError;
     }
-    if (ok) {
-        // rename() replaces an older archive in one step.
-        ok = std::rename(QFile::encodeName(partPath).constData(), QFile::encodeName(archivePath).constData()) == 0;
-    }
+    velmo::platform::WriteFailure written;
+    ok = ok && velmo::platform::SafeFile::writeAll(archivePath, package.data(), &written);
     if (!ok) {
-        QFile::remove(partPath);
-        qWarning().noquote() << "[ZipFiles] Writing failed:" << describePathForLog(archivePath);
+        qWarning().noquote() << "[ZipFiles] Writing failed:" << describePathForLog(archivePath)
+                             << written.detail;
+        if (failure && written.error != QFileDevice::NoError) {
+            *failure = SaveFailureText(written, archivePath);
+        }
     }
     return ok;
 }

@@ -33,4 +33,5 @@ const QBrush& TransparentTileBrush();
 // Writes the readable files into a new archive, each under its file name alone; unreadable or
 // missing files are skipped and, when asked, listed in `skipped`. False only when the archive
 // itself could not be written; then nothing is left at its path (an older file there stays).
-bool ZipFiles(const QString& archivePath, const QStringList& filePaths, QStringList* skipped = nullptr);
+bool ZipFiles(const QString& archivePath, const QStringList& filePaths, QStringList* skipped = nullptr,
+              QString* failure = nullptr);

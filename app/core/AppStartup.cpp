@@ -23,16 +23,27 @@ struct EndpointPath
 {
     const char* name;
     const char* path;
+    // The largest answer the endpoint can legitimately send; a larger one is dropped unread.
+    qint64 maxReplyBytes;
 };
 
+constexpr qint64 kMiB = 1024 * 1024;
+
 const EndpointPath kEndpoints[] = {
-    {"FormulaRec", "/api2/ai/ocr/latexformula"},
-    {"TableRecognition", "/api2/tr/table-recognition/image"},
-    {"TranslateImage", "/api2/tr/translate/image"},
-    {"TranslateText", "/api2/tr/translate/text"},
-    {"TranslateImageAI", "/api2/ai/translate/image"},
-    {"TranslateTextAI", "/api2/ai/translate/text"},
-    {"TTSSynthesize", "/api2/ai/tts/synthesize"},
+    // A LaTeX formula.
+    {"FormulaRec", "/api2/ai/ocr/latexformula", kMiB},
+    // A workbook of the recognised table, in base64.
+    {"TableRecognition", "/api2/tr/table-recognition/image", 16 * kMiB},
+    // The blocks of a screenshot with their texts and, from some engines, the translated picture
+    // of a whole screen in base64.
+    {"TranslateImage", "/api2/tr/translate/image", 48 * kMiB},
+    // The translation of the text the user sent, in JSON (escaped, it may take six bytes a
+    // character).
+    {"TranslateText", "/api2/tr/translate/text", 4 * kMiB},
+    {"TranslateImageAI", "/api2/ai/translate/image", 48 * kMiB},
+    {"TranslateTextAI", "/api2/ai/translate/text", 4 * kMiB},
+    // The address of the synthesised speech; the sound itself is fetched apart.
+    {"TTSSynthesize", "/api2/ai/tts/synthesize", 256 * 1024},
 };
 
 } // namespace
@@ -63,6 +74,7 @@ void InitializeNetworkEndpoint()
         JuxNetwork::EndpointInfo info;
         info.url = QStringLiteral("{API_ENDPOINT}") + QLatin1String(endpoint.path);
         info.needJwtAuth = true;
+        info.maxReplyBytes = endpoint.maxReplyBytes;
         network->registerEndpoint(QString::fromLatin1(endpoint.name), info);
     }
 }

@@ -1,6 +1,7 @@
 #include "core/ClipboardUtils.h"
 
 #include "core/ThreadWorker.h"
+#include "platform/files/SafeFile.h"
 #include "saving/PixmapUtils.h"
 #include "screenshot/ShotSettings.h"
 #include "utils/FileUtils.h"
@@ -15,7 +16,6 @@
 #include <QImageWriter>
 #include <QMimeData>
 #include <QPointer>
-#include <QSaveFile>
 #include <QTimer>
 
 namespace ClipboardUtils {
@@ -182,9 +182,7 @@ bool SaveClipboardImage(const QImage& image, const QString& path, QMimeData* mim
     const QByteArray name = QFileInfo(path).suffix().toLatin1().toLower();
     if (name == "png" || (writeExif && SupportsImageOutputExif(name))) {
         const QByteArray bytes = EncodeImageOutput(image, name, quality, writeExif, nullptr, time);
-        QSaveFile file(path);
-        if (!bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
-            file.commit()) {
+        if (!bytes.isEmpty() && velmo::platform::SafeFile::writeAll(path, bytes)) {
             const QByteArray mimeName = name == "jpg" ? QByteArray("jpeg") : name;
             mime->setData(QStringLiteral("image/") + QString::fromLatin1(mimeName), bytes);
             if (name == "png") {
@@ -197,9 +195,10 @@ bool SaveClipboardImage(const QImage& image, const QString& path, QMimeData* mim
         qWarning() << "[ClipboardUtils::SaveClipboardImage] Failed to save clipboard image";
         return false;
     }
-    QImageWriter writer(path, name);
+    velmo::platform::SafeFile file(path);
+    QImageWriter writer(&file, name);
     writer.setQuality(quality);
-    if (!writer.write(image)) {
+    if (!file.open(QIODevice::WriteOnly) || !writer.write(image) || !file.commit()) {
         qWarning() << "[ClipboardUtils::SaveClipboardImage] Failed to save clipboard image";
         return false;
     }

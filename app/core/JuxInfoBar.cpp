@@ -1,6 +1,7 @@
 #include "core/JuxInfoBar.h"
 
 #include "style/JuxStyleTheme.h"
+#include "style/ProgramStyleSheet.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -51,9 +52,9 @@ double JuxInfoBar::setScale(double scale)
 {
     const double previous = mScale;
     if (scale != mScale || qIsNaN(scale) || qIsNaN(mScale)) {
-        const QString file = QStringLiteral("./res/qss/JuxInfoBar.qss");
         AppleStyleParams params;
-        params.qssFiles = QStringList{QFile::exists(file) ? file : QStringLiteral(":/qss/JuxInfoBar")};
+        params.qssFiles =
+            QStringList{programStyleSheet(QStringLiteral("res/qss/JuxInfoBar.qss"), QStringLiteral(":/qss/JuxInfoBar"))};
         params.pixelRatio = scale;
         params.withCommonWindowQss = true;
         params.themeMode = 0;

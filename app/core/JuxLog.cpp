@@ -1,5 +1,7 @@
 #include "JuxLog.h"
 
+#include "core/DisplayLossEnd.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMutex>
@@ -136,6 +138,9 @@ void QtLogOutputMessage(QtMsgType type, const QMessageLogContext& context, const
         logger->log(levelOf(type), "Qt: {}", message.toUtf8().toStdString());
     } catch (...) {
         WriteFallbackLogLine(type, message);
+    }
+    if (type == QtWarningMsg) {
+        DisplayLossEnd::onWarning(message);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "config/GlobalSettings.h"
 #include "config/NetworkProxyUtils.h"
+#include "core/IdleMemoryRelease.h"
 #include "configuration/ConfStorage.h"
 #include "configuration/ZuvConfManage.h"
 #include "contextmenu/VelmoRightMenuManage.h"
@@ -13,6 +14,7 @@
 #include "core/SystemTheme.h"
 #include "core/TrayIconEngine.h"
 #include "core/TutorialController.h"
+#include "core/UsageStatistics.h"
 #include "core/Velmo.h"
 #include "core/VelmoActionManage.h"
 #include "core/VelmoScript.h"
@@ -20,11 +22,10 @@
 #include "core/seams/LaterServicesSeam.h"
 #include "core/seams/NotificationSeam.h"
 #include "core/seams/PinSeam.h"
-#include "core/UsageStatistics.h"
+#include "desktopbar/DesktopBarHandle.h"
 #include "notification/JuxMsgBox.h"
 #include "notification/JuxNotificationWindow.h"
 #include "ocr/OcrStartup.h"
-#include "desktopbar/DesktopBarHandle.h"
 #include "pins/ClearRecordDialog.h"
 #include "pins/PinDatabaseManage.h"
 #include "pins/PinGroupManage.h"
@@ -33,6 +34,7 @@
 #include "pins/groups/PinGroupManageWindow.h"
 #include "pins/kinds/winroi/JuxSyntheticEventFilter.h"
 #include "pins/kinds/winroi/ParkedWindowJournal.h"
+#include "platform/desktop/DesktopColorScheme.h"
 #include "platform/desktop/SystemEventWatcher.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "style/JuxStyleTheme.h"
@@ -155,6 +157,7 @@ MainApplication::MainApplication()
         mTutorial = nullptr;
     });
 
+    IdleMemoryRelease::install();
     QTimer::singleShot(0, this, &MainApplication::onEventLoopStarted);
     QTimer::singleShot(kDelayInitMs, this, &MainApplication::delayInit);
 }
@@ -382,6 +385,8 @@ void MainApplication::applyThemeMode()
     if (setting == 2) {
         dark = GetSystemThemeMode(true) == 1;
     }
+    qInfo().noquote() << "[MainApplication::applyThemeMode] Theme" << (dark ? "dark" : "light")
+                      << (setting == 2 ? "following the desktop" : "as set");
     JuxStyleTheme::instance()->setThemeMode(dark ? JuxStyleTheme::Dark : JuxStyleTheme::Light);
     JuxWidget2::ThemeControl::instance()->setThemeMode(dark ? JuxWidget2::ThemeControl::Dark
                                                             : JuxWidget2::ThemeControl::Light);
@@ -498,6 +503,12 @@ void MainApplication::watchSystemEvents()
     connect(&events, &velmo::platform::SystemEventWatcher::sigSystemSessionUnlocked, this,
             &MainApplication::onSessionUnlocked);
     events.start();
+    // "Follow the system" and the tray icon's "auto" colour follow the desktop while running.
+    connect(&velmo::platform::DesktopColorScheme::instance(),
+            &velmo::platform::DesktopColorScheme::sigSchemeChanged, this, [this]() {
+                applyThemeMode();
+                refreshTrayIcon();
+            });
 }
 
 void MainApplication::onDisplayChanged()

@@ -6,6 +6,7 @@
 #include "core/seams/PinSeam.h"
 #include "core/seams/UsageTrackSeam.h"
 #include "notification/JuxMsgBox.h"
+#include "saving/PixmapUtils.h"
 #include "systemutils/ExplorerSelection.h"
 #include "utils/FormattedPath.h"
 #include "utils/JuxLocalStorage.h"
@@ -322,11 +323,20 @@ void PinCommands::saveAllPinImageTo(const QString& path)
     const QString base = name.baseName();
     const QString suffix = name.suffix();
     QDir().mkpath(path);
+    QString firstFailure;
     for (int i = 0; i < open.size(); ++i) {
         const QString file = freeFileName(QStringLiteral("%1/%2_(%3).%4").arg(path, base).arg(i).arg(suffix));
-        if (!pins.grabPixmap(open.at(i)).save(file)) {
+        QString failure;
+        if (!SaveQImage(pins.grabPixmap(open.at(i)).toImage(), file, 100, false, &failure)) {
             qWarning() << "[PinCommands::saveAllPinImageTo] Failed to save" << describePathForLog(file);
+            if (firstFailure.isEmpty()) {
+                firstFailure = failure + QStringLiteral("\n\n") +
+                               QObject::tr("File: %1").arg(QDir::toNativeSeparators(file));
+            }
         }
+    }
+    if (!firstFailure.isEmpty()) {
+        NotificationSeam::current().showWarningBox(tr("Save all pin images to"), firstFailure);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "core/Velmo.h"
 
+#include "config/SettingsGroups.h"
 #include "configuration/ConfStorage.h"
 #include "configuration/ZuvConfManage.h"
 #include "core/AppCoreSettings.h"
@@ -15,8 +16,8 @@
 #include "core/seams/PinSeam.h"
 #include "core/seams/ScreenshotSeam.h"
 #include "core/seams/ShotHandoffSeam.h"
-#include "longshot/LongShotLauncher.h"
 #include "core/seams/TranslationSeam.h"
+#include "longshot/LongShotLauncher.h"
 #include "screenshot/ScreenShotLauncher.h"
 #include "systemutils/ShellIntegration.h"
 #include "systemutils/WindowStateUtils.h"
@@ -112,19 +113,13 @@ void Velmo::initGlobalMouse()
     }
     mGlobalMouse = new GlobalMouseCommands(this);
     connect(mGlobalMouse, &GlobalMouseCommands::sigFeatureUsed, this, &Velmo::sigFeatureUsed);
-    static const char* const keys[] = {"shotAndPin",        "shotAndCopy",      "shotAndCopyOcr",
-                                       "shotAndEdit",       "shotAndSave",      "shotAndQuickSave",
-                                       "shotAndTranslate",  "shotAndLongShot",  "shotAndGifShot",
-                                       "displayMaskOnShot", "ignoreProcessList"};
-    for (const char* key : keys) {
-        ConfStorage::instance()->setConfChangedCallback(QStringLiteral("Global Mouse.") + QLatin1String(key),
-                                                        [](const QString&, const ConfValue*) {
-                                                            // Outlives this object in the store.
-                                                            if (Velmo::exists()) {
-                                                                Velmo::instance()->applyGlobalMouseConf();
-                                                            }
-                                                        });
-    }
+    // The gesture settings re-apply the whole set through the settings' applier.
+    setGlobalMouseConfApplier([]() {
+        // Outlives this object in the settings.
+        if (Velmo::exists()) {
+            Velmo::instance()->applyGlobalMouseConf();
+        }
+    });
 }
 
 void Velmo::applyGlobalMouseConf()
@@ -167,26 +162,40 @@ void Velmo::quit()
         qWarning() << "[Velmo::quit] Quit already in progress";
         return;
     }
-    DisableCrashRestart();
     mQuitting = true;
     qWarning() << "[Velmo::quit] Velmo is quitting";
+    ZuvConf::ZuvConfManage::instance()->closeConfigWindow();
+    if (!saveEverything()) {
+        std::_Exit(1);
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::quit();
+}
+
+bool Velmo::saveEverything()
+{
+    DisableCrashRestart();
     // Disarmed where the program's teardown ends (velmoMain).
     if (!QuitWatchdog::arm(kQuitWatchdogSecs * 1000)) {
         // Without a watchdog the quit would have no bound: end now rather than risk hanging.
-        qWarning() << "[Velmo::quit] Cannot start the quit watchdog, saving and ending at once";
+        qWarning() << "[Velmo::saveEverything] Cannot start the quit watchdog, saving and ending at once";
         LocalStorage.save();
         ConfStorage::instance()->saveToLocalConfFile();
-        std::_Exit(1);
+        return false;
     }
     // The stores go first: the steps below may run into the watchdog.
-    ZuvConf::ZuvConfManage::instance()->closeConfigWindow();
     LocalStorage.save();
     ConfStorage::instance()->saveToLocalConfFile();
     LaterServicesSeam::current().shutdownOcr();
     ThreadWorker::shutdown(5000);
     PinSeam::current().shutdown();
-    QCoreApplication::processEvents();
-    QCoreApplication::quit();
+    return true;
+}
+
+void Velmo::saveForLostDisplay()
+{
+    mQuitting = true;
+    saveEverything();
 }
 
 void Velmo::openDoc()

@@ -46,6 +46,10 @@ public:
     // How long the quit may take before the process is ended with exit code 1.
     static constexpr int kQuitWatchdogSecs = 7;
 
+    // The display is gone and the process ends as soon as this returns: saves what a quit saves
+    // (stores, pending saves, pins) without a window or the event loop.
+    void saveForLostDisplay();
+
 signals:
     void sigScreenShotStarted();
     void sigScreenShotFinished(QJsonObject result);
@@ -126,6 +130,8 @@ private slots:
 
 private:
     Velmo();
+    // The saving steps of a quit; false when no watchdog could bound them.
+    bool saveEverything();
 
     QTimer mMinuteTimer;
     GlobalMouseCommands* mGlobalMouse = nullptr;

@@ -18,7 +18,7 @@
 
 namespace {
 
-VelmoActionManage* gInstance = nullptr;
+VelmoActionManage* gActionManage = nullptr;
 bool gGlobalShortcutEnabled = true;
 ConfStorage* gStore = nullptr;
 
@@ -30,24 +30,24 @@ const QString kEnableKey = QStringLiteral("globalShortcutEnable");
 
 VelmoActionManage* VelmoActionManage::instance()
 {
-    if (!gInstance) {
+    if (!gActionManage) {
         if (LocalStorage.contains(kEnableKey)) {
             gGlobalShortcutEnabled = LocalStorage.get(kEnableKey, true).toBool();
         }
-        gInstance = new VelmoActionManage;
+        gActionManage = new VelmoActionManage;
     }
-    return gInstance;
+    return gActionManage;
 }
 
 bool VelmoActionManage::exists()
 {
-    return gInstance != nullptr;
+    return gActionManage != nullptr;
 }
 
 void VelmoActionManage::release()
 {
-    VelmoActionManage* manage = gInstance;
-    gInstance = nullptr;
+    VelmoActionManage* manage = gActionManage;
+    gActionManage = nullptr;
     if (manage) {
         manage->mActions.clear();
         delete manage;
@@ -109,8 +109,8 @@ VelmoActionManage::~VelmoActionManage()
     // The store outlives a released manager; left registered, it would call into freed actions.
     mStore->unregisterDynamicConfClass(kPrefix);
     mStore->unbindConf(kIgnoreKey);
-    if (gInstance == this) {
-        gInstance = nullptr;
+    if (gActionManage == this) {
+        gActionManage = nullptr;
     }
 }
 

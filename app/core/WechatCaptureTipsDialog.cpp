@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QVariant>
 #include <QVBoxLayout>
 
 WechatCaptureTipsDialog::WechatCaptureTipsDialog(QWidget* parent) : QDialog(parent)

@@ -1,4 +1,5 @@
 #include "desktopbar/DesktopBarResources.h"
+#include "style/ProgramStyleSheet.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -19,6 +20,5 @@ void initDesktopBarResources()
 QString desktopBarStyleSheetPath()
 {
     initDesktopBarResources();
-    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/res/qss/desktopbar.qss");
-    return QFileInfo(beside).isFile() ? beside : QStringLiteral(":/JuxDesktopBar/qss/desktopbar.qss");
+    return programStyleSheet(QStringLiteral("res/qss/desktopbar.qss"), QStringLiteral(":/JuxDesktopBar/qss/desktopbar.qss"));
 }

@@ -121,7 +121,7 @@ JuxPopupButton* BtnEditItemGroup::createPopupButton(const QJsonObject& group)
             continue;
         }
         anyKnown = true;
-        // A kind whose items are not built yet has no tool; a name twice in one group counts once.
+        // A kind without factories has no tool; a name twice in one group counts once.
         if (!meta->canCreate() || taken.contains(name)) {
             continue;
         }

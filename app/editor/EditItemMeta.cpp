@@ -42,50 +42,23 @@ State& state()
     return s;
 }
 
-// A kind whose items are not built yet still has its record, so that the bar, the settings and
-// the saved streams know its name; its factories stay null.
+// The built-in kinds with their place on the bar and their shortcut.
 struct BuiltInKind
 {
-    const char* name;
-    const char* title;
-    ushort icon;
-    int createMode;
+    EditItemMeta* (*meta)();
     int shortcutId;
     int group;
     int order;
-    bool unavailableWhileRecording;
-    EditItemMeta* (*accessor)();
 };
 
-EditItemMeta* pendingRecord(const BuiltInKind& kind)
-{
-    static QMap<QString, EditItemMeta> records;
-    EditItemMeta& meta = records[QString::fromLatin1(kind.name)];
-    if (meta.name.isEmpty()) {
-        meta.name = QString::fromLatin1(kind.name);
-        meta.title = kind.title;
-        meta.icon = QChar(kind.icon);
-        meta.createMode = kind.createMode;
-        meta.shortcutId = kind.shortcutId;
-        meta.unavailableWhileRecording = kind.unavailableWhileRecording;
-    }
-    return &meta;
-}
-
 const BuiltInKind kBuiltInKinds[] = {
-    {"Geometry", "Geometry", 0xE60C, 1, 49, 256, 10, false, &EditItemGeometry::meta},
-    {"BrokenLine", "Broken line", 0xE600, 0, 50, 256, 20, false, &EditItemBrokenLine::meta},
-    {"Arrow", "Arrow", 0xE62A, 0, 51, 256, 30, false, &EditItemArrow::meta},
-    {"Serial", "Serial", 0xE620, 0, 56, 256, 40, false, &EditItemSerial::meta},
-    {"Pencil", "Pencil", 0xE603, 0, 48, 256, 50, false, &EditItemPencil::meta},
-    {"Marker", "Highlighter", 0xE612, 1, 52, 256, 60, true, &MarkerKind::meta},
-    {"Mosaic", "Mosaic", 0xE60F, 1, 53, 256, 70, true, &MosaicKind::meta},
-    {"AutoMosaic", "Auto Mosaic", 0xE6A3, 2, 83, 256, 71, true, &AutoMosaicKind::meta},
-    {"Text", "Text", 0xF307, 0, 54, 256, 80, false, &EditItemText::meta},
-    {"Eraser", "Eraser", 0xE608, 1, 55, 256, 90, false, &EraserKind::meta},
-    {"HighLight", "Spotlight", 0xE6AE, 1, 71, 512, 10, false, &EditItemHighLight::meta},
-    {"Watermark", "Watermark", 0xE831, 2, 74, 512, 20, false, &WatermarkItem::meta},
-    {"Magnifier", "Magnifier", 0xE848, 1, 77, 512, 30, true, &EditItemMagnifier::meta},
+    {&EditItemGeometry::meta, 49, 256, 10},  {&EditItemBrokenLine::meta, 50, 256, 20},
+    {&EditItemArrow::meta, 51, 256, 30},     {&EditItemSerial::meta, 56, 256, 40},
+    {&EditItemPencil::meta, 48, 256, 50},    {&MarkerKind::meta, 52, 256, 60},
+    {&MosaicKind::meta, 53, 256, 70},        {&AutoMosaicKind::meta, 83, 256, 71},
+    {&EditItemText::meta, 54, 256, 80},      {&EraserKind::meta, 55, 256, 90},
+    {&EditItemHighLight::meta, 71, 512, 10}, {&WatermarkItem::meta, 74, 512, 20},
+    {&EditItemMagnifier::meta, 77, 512, 30},
 };
 
 QJsonObject group(const char* value, std::initializer_list<const char*> kinds)
@@ -126,8 +99,7 @@ void EditItemMeta::registerKind(EditItemMeta* meta, int group, int order, int sh
 void EditItemMeta::registerBuiltInKinds()
 {
     for (const auto& kind : EditItemMetaRegistry::kBuiltInKinds) {
-        EditItemMeta* meta = kind.accessor ? kind.accessor() : EditItemMetaRegistry::pendingRecord(kind);
-        registerKind(meta, kind.group, kind.order, kind.shortcutId);
+        registerKind(kind.meta(), kind.group, kind.order, kind.shortcutId);
     }
 }
 

@@ -5,13 +5,14 @@
 #include "editor/MarkEditStream.h"
 #include "editor/TrigerEditItemUnredo.h"
 #include "editor/TrigerGraphicEditManage.h"
+#include "platform/files/SafeFile.h"
+#include "utils/FileUtils.h"
 #include "utils/LogSafe.h"
 
 #include <QBuffer>
 #include <QDataStream>
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 #include <QSet>
 
 #include <algorithm>
@@ -84,17 +85,18 @@ bool MarkEditCanvasIO::load(TrigerGraphicEditManage* manage, const QByteArray& b
     return content.recordsRead;
 }
 
-bool MarkEditCanvasIO::saveToFile(TrigerGraphicEditManage* manage, const QString& path)
+bool MarkEditCanvasIO::saveToFile(TrigerGraphicEditManage* manage, const QString& path, QString* failure)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning().noquote() << "PinWindowMarkEdit::saveToFile: open file failed" << describePathForLog(path);
-        return false;
+    velmo::platform::SafeFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        save(manage, &file);
     }
-    save(manage, &file);
     if (!file.commit()) {
         qWarning().noquote() << "[MarkEditCanvasIO::saveToFile] write failed, the old file stays"
-                             << describePathForLog(path);
+                             << describePathForLog(path) << file.errorString();
+        if (failure) {
+            *failure = SaveFailureText(file);
+        }
         return false;
     }
     return true;

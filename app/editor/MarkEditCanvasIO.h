@@ -16,7 +16,8 @@ public:
     // False when anything of the stream was damaged.
     static bool load(TrigerGraphicEditManage* manage, const QByteArray& bytes);
     // Through a temporary file: the old file stays unless the whole stream was written.
-    static bool saveToFile(TrigerGraphicEditManage* manage, const QString& path);
+    // False, with what failed and where in `failure`, when the old file stays.
+    static bool saveToFile(TrigerGraphicEditManage* manage, const QString& path, QString* failure = nullptr);
     // A missing file is an unchanged canvas and answers true.
     static bool loadFromFile(TrigerGraphicEditManage* manage, const QString& path);
 };

@@ -387,9 +387,9 @@ bool TrigerGraphicEditManage::loadFromDevice(QIODevice* device)
     return device && loadFromBytes(device->readAll());
 }
 
-bool TrigerGraphicEditManage::saveToFile(const QString& path)
+bool TrigerGraphicEditManage::saveToFile(const QString& path, QString* failure)
 {
-    return MarkEditCanvasIO::saveToFile(this, path);
+    return MarkEditCanvasIO::saveToFile(this, path, failure);
 }
 
 bool TrigerGraphicEditManage::loadFromFile(const QString& path)

@@ -141,7 +141,7 @@ public:
     bool loadFromDevice(QIODevice* device);
     bool loadFromBytes(const QByteArray& bytes);
     // Replaces the file only when the whole stream was written.
-    bool saveToFile(const QString& path);
+    bool saveToFile(const QString& path, QString* failure = nullptr);
     // A missing file leaves the canvas as it is and answers true.
     bool loadFromFile(const QString& path);
 

@@ -261,12 +261,15 @@ void TrigerGraphicView::keyPressEvent(QKeyEvent* event)
         return;
     }
     mPendingKey = event->key();
-    if (sequence.isEmpty() || !mKeyCallback) {
+    // A modifier alone goes as itself, as its release does: a shortcut that acts on the release
+    // is armed by the press.
+    const QKeySequence offered = sequence.isEmpty() ? QKeySequence(event->key()) : sequence;
+    if (offered.isEmpty() || !mKeyCallback) {
         mKeyHandled = false;
         event->ignore();
         return;
     }
-    const bool used = offerToCallback(event, sequence, true);
+    const bool used = offerToCallback(event, offered, true);
     if (!self) {
         return;
     }

@@ -1,5 +1,6 @@
 #include "longshot/LongShotLauncher.h"
 
+#include "core/Velmo.h"
 #include "longshot/LongShotWidget.h"
 
 #include <QDebug>
@@ -42,6 +43,11 @@ bool open(const QRect& screenRect, const QMap<QString, QString>& vars)
     }
     // The window reads the start-up choice itself and starts capturing when asked to.
     window = new LongShotWidget(rect);
+    // The tour's long-screenshot lesson is done once a long shot has been used and has ended.
+    QObject::connect(window, &QObject::destroyed, Velmo::instance(), []() {
+        constexpr int kLongScreenshotFeature = 1;
+        emit Velmo::instance()->sigFeatureUsed(kLongScreenshotFeature);
+    });
     window->varMap() = vars;
     window->show();
     window->activateWindow();

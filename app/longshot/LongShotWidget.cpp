@@ -22,6 +22,7 @@
 #include "widget2/JuxTooltip.h"
 
 #include "configuration/ConfStorage.h"
+#include "style/ProgramStyleSheet.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -188,9 +189,8 @@ void LongShotWidget::actionBarInit()
     placeActionBar(bar);
     bar->show();
     // A style file beside the program (while the style is worked on) wins over the built-in one.
-    const QString local = QStringLiteral("./res/qss/LongShotActionsBar.qss");
     bar->refreshStyleSheet();
-    bar->addQssFile(QFile::exists(local) ? local : QStringLiteral(":/qss/LongShotActionsBar"));
+    bar->addQssFile(programStyleSheet(QStringLiteral("res/qss/LongShotActionsBar.qss"), QStringLiteral(":/qss/LongShotActionsBar")));
     updateActionBarOverlap();
 }
 

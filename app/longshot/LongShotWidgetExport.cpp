@@ -490,22 +490,28 @@ bool LongShotWidget::startSuperLongSave(const QString& path, bool notify, bool c
             [progress, progressText](int value) { progress->setProgress(value, progressText); });
     auto once = std::make_shared<QMetaObject::Connection>();
     *once = connect(image, &JuxLongImage::sigEncodeFinished, this,
-                    [self, dismiss, path, notify, copyFile, once](bool success) {
-        QObject::disconnect(*once);
-        dismiss();
-        if (!self) {
-            return;
-        }
-        if (!success) {
-            qWarning() << "[LongShotWidget::startSuperLongImageSave] encode failed or was canceled";
-            UsageTrackSeam::current().trackFailure(QStringLiteral("long_shot"), QStringLiteral("encode_failed"),
-                                                   QStringLiteral("save"));
-            self->comeBack(tr("Failed save to \n %1").arg(QFileInfo(path).fileName()));
-            emit self->sigSaveFinished(false, QString());
-            return;
-        }
-        self->finishSaved(path, notify, copyFile);
-    });
+                    [self, dismiss, path, notify, copyFile, once](bool success, const QString& failure) {
+                        QObject::disconnect(*once);
+                        dismiss();
+                        if (!self) {
+                            return;
+                        }
+                        if (!success) {
+                            qWarning()
+                                << "[LongShotWidget::startSuperLongImageSave] encode failed or was canceled";
+                            UsageTrackSeam::current().trackFailure(QStringLiteral("long_shot"),
+                                                                   QStringLiteral("encode_failed"),
+                                                                   QStringLiteral("save"));
+                            QString text = tr("Failed save to \n %1").arg(QFileInfo(path).fileName());
+                            if (!failure.isEmpty()) {
+                                text += QStringLiteral("\n") + failure;
+                            }
+                            self->comeBack(text);
+                            emit self->sigSaveFinished(false, QString());
+                            return;
+                        }
+                        self->finishSaved(path, notify, copyFile);
+                    });
     if (!image->startEncodeToFile(path)) {
         QObject::disconnect(*once);
         dismiss();

@@ -11,6 +11,7 @@
 #include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
 #include "utils/JuxLocalStorage.h"
+#include "utils/ShownText.h"
 #include "widget/JuxFlatButton.h"
 #include "widget/JuxImageView.h"
 #include "widget/LayoutHelpers.h"
@@ -127,7 +128,7 @@ OcrConfirmedDialog::OcrConfirmedDialog(const OcrDialogParams& params, QWidget* p
         mImageView->setImage(mParams.image);
     }
     if (!mParams.presetText.isEmpty()) {
-        mTextEdit->setPlainText(mParams.removeSpaces ? removeSpacesFromText(mParams.presetText) : mParams.presetText);
+        setShownText(mParams.removeSpaces ? removeSpacesFromText(mParams.presetText) : mParams.presetText);
     }
     updateImageVisibility();
     // The metrics first: the first window size counts the panels' margins.
@@ -622,13 +623,20 @@ void OcrConfirmedDialog::onJuxOcrError(JuxOcr::JuxOcrError error)
     }
 }
 
+void OcrConfirmedDialog::setShownText(const QString& text)
+{
+    // Recognised text is laid out whole: a long paragraph must not take the window with it.
+    mTextEdit->setWordWrapMode(ShownText::wrapModeFor(text));
+    mTextEdit->setPlainText(text);
+}
+
 void OcrConfirmedDialog::renderText(const JuxOcr::TextBlockList& result)
 {
     QString text = result.getText(mParams.layoutType, mParams.punctuationType, mVerticalOrder);
     if (mParams.removeSpaces) {
         text = removeSpacesFromText(text);
     }
-    mTextEdit->setPlainText(text);
+    setShownText(text);
     // The character map and polygons follow the text's own order, so a selection finds them.
     clearCharacterMap(&mCharacterMap);
     mPolygons.clear();
@@ -710,7 +718,7 @@ void OcrConfirmedDialog::setRemoveSpaces(bool on)
     if (!mParams.ocrResult.isEmpty()) {
         renderText(mParams.ocrResult);
     } else if (!mParams.presetText.isEmpty()) {
-        mTextEdit->setPlainText(on ? removeSpacesFromText(mParams.presetText) : mParams.presetText);
+        setShownText(on ? removeSpacesFromText(mParams.presetText) : mParams.presetText);
     }
     emit sigRemoveSpacesChanged(on);
 }

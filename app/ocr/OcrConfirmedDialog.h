@@ -177,6 +177,7 @@ private:
     void showLoadingPage();
     void showResultPage();
     void renderText(const JuxOcr::TextBlockList& result);
+    void setShownText(const QString& text);
     void updateLanguageButton();
     void leaveLoadingPage();
     void dropRecognition();
@@ -204,7 +205,7 @@ private:
     void onSpeakClicked();
     void updateSpeakButton();
     void onSpeechError(const QString& message);
-    void onSpeechAudioSaved(bool ok);
+    void onSpeechAudioSaved(bool ok, const QString& failure);
     void showSpeechPopup();
     void startSpeechHoverCheck();
     bool filterSpeechEvent(QObject* watched, QEvent* event);

@@ -69,7 +69,7 @@ void OcrConfirmedDialog::buildSpeech(QWidget* parent)
     connect(mSpeech, &OcrSpeechOutput::sigStateChanged, this, &OcrConfirmedDialog::updateSpeakButton);
     connect(mSpeech, &OcrSpeechOutput::sigSpeechError, this, &OcrConfirmedDialog::onSpeechError);
     connect(mSpeech, &OcrSpeechOutput::sigAudioSaved, this,
-            [this](bool ok, const QString&) { onSpeechAudioSaved(ok); });
+            [this](bool ok, const QString&, const QString& failure) { onSpeechAudioSaved(ok, failure); });
     updateSpeakButton();
 }
 
@@ -166,10 +166,12 @@ void OcrConfirmedDialog::onSpeechError(const QString& message)
     JuxMsgBox::warning(this, tr("TTS Error"), tr("Failed to generate speech: %1").arg(message), QMessageBox::Ok);
 }
 
-void OcrConfirmedDialog::onSpeechAudioSaved(bool ok)
+void OcrConfirmedDialog::onSpeechAudioSaved(bool ok, const QString& failure)
 {
     if (!ok) {
-        JuxMsgBox::warning(this, tr("Audio Error"), tr("Failed to save speech audio"), QMessageBox::Ok);
+        JuxMsgBox::warning(this, tr("Audio Error"),
+                           tr("Failed to save speech audio") + QStringLiteral("\n") + failure,
+                           QMessageBox::Ok);
         return;
     }
     showToast(JuxToastsMessage::ToastSuccess, tr("Speech audio saved successfully"), 3000, false, nullptr);

@@ -1,6 +1,7 @@
 #include "ocr/OcrMenuStyle.h"
 
 #include "style/JuxStyleTheme.h"
+#include "style/ProgramStyleSheet.h"
 
 #include <QAction>
 #include <QFile>
@@ -11,8 +12,7 @@ namespace OcrMenuStyle {
 
 QString confirmedDialogQss()
 {
-    const QString local = QStringLiteral("./res/qss/OcrConfirmedDialog.qss");
-    return QFile::exists(local) ? local : QStringLiteral(":/JuxOcrUI/OcrConfirmedDialog");
+    return programStyleSheet(QStringLiteral("res/qss/OcrConfirmedDialog.qss"), QStringLiteral(":/JuxOcrUI/OcrConfirmedDialog"));
 }
 
 void applyMenuStyle(QWidget* widget, double ratio)

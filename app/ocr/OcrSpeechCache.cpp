@@ -1,5 +1,6 @@
 #include "ocr/OcrSpeechCache.h"
 
+#include "platform/files/SafeFile.h"
 #include "utils/FileUtils.h"
 
 #include <QCryptographicHash>
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace OcrSpeechCacheFiles {
 constexpr QFileDevice::Permissions kOwnerOnlyFolder =
@@ -71,15 +71,7 @@ bool OcrSpeechCache::store(const QString& path, const QByteArray& wav) const
     if (QFileInfo(path).isSymLink() && !QFile::remove(path)) {
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    file.setPermissions(OcrSpeechCacheFiles::kOwnerOnlyFile);
-    if (file.write(wav) != wav.size()) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
+    velmo::platform::SafeFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.setPermissions(OcrSpeechCacheFiles::kOwnerOnlyFile) &&
+           file.write(wav) == wav.size() && file.commit();
 }

@@ -49,7 +49,8 @@ signals:
     // The run ended with this reason (shown as "Failed to generate speech: <reason>").
     void sigSpeechError(const QString& message);
     // A save run ended; the reason of a failure goes to the log only.
-    void sigAudioSaved(bool ok, const QString& path);
+    // On failure `failure` tells the user what failed and where.
+    void sigAudioSaved(bool ok, const QString& path, const QString& failure);
 
 private:
     void startSynthesis(const QString& text, const QString& language);

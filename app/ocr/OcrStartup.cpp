@@ -38,10 +38,8 @@ void initialize()
         return;
     }
     JuxOcr::LanguageConfigPaths paths;
-    const QString local = QStringLiteral("./model");
-    paths.buildInModelPath = QFileInfo::exists(local + QLatin1Char('/') + JuxOcr::getDefaultDetModelFileName())
-                                 ? local
-                                 : QCoreApplication::applicationDirPath() + QStringLiteral("/model");
+    // The program's own models only: a model file in the folder it was started from is not ours.
+    paths.buildInModelPath = QCoreApplication::applicationDirPath() + QStringLiteral("/model");
     paths.downloadModelPath = getAppRootPath(QStringLiteral("OcrModel"));
     for (const QString& url : QString::fromUtf8(VELMO_OCR_LANGPACK_URLS).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         paths.langPackDownloadUrl << url.trimmed();

@@ -62,22 +62,64 @@ void flushLine(QList<OcrCharacterEntry>* line, BlockText* block, int layout, boo
     line->clear();
 }
 
+void takePolygons(const BlockText& block, int from, int to, QList<int>* result, QSet<int>* seen)
+{
+    for (int i = from; i < to; ++i) {
+        const int polygon = block.polygons.value(i, -1);
+        if (polygon >= 0 && !seen->contains(polygon)) {
+            seen->insert(polygon);
+            result->append(polygon);
+        }
+    }
+}
+
+// The "Auto" layout breaks a block's lines where the text keeps rows and runs them on where it
+// was wrapped, which the characters alone do not tell: a selection that does not match as it
+// stands matches with white space left out on both sides, and takes every character of the block
+// from its first to its last.
+void matchBlockWithoutSpaces(const BlockText& block, const QString& selection, QList<int>* result,
+                             QSet<int>* seen)
+{
+    QString compact;
+    QList<int> origin;
+    for (int i = 0; i < block.text.size(); ++i) {
+        if (!block.text[i].isSpace()) {
+            compact += block.text[i];
+            origin << i;
+        }
+    }
+    QString wanted;
+    for (QChar c : selection) {
+        if (!c.isSpace()) {
+            wanted += c;
+        }
+    }
+    int from = 0;
+    while (!wanted.isEmpty()) {
+        const int at = compact.indexOf(wanted, from, Qt::CaseSensitive);
+        if (at < 0) {
+            break;
+        }
+        takePolygons(block, origin.at(at), origin.at(at + wanted.size() - 1) + 1, result, seen);
+        from = at + wanted.size();
+    }
+}
+
 void matchBlock(BlockText* block, const QString& selection, QList<int>* result, QSet<int>* seen)
 {
     int from = 0;
+    bool found = false;
     while (!selection.isEmpty()) {
         const int at = block->text.indexOf(selection, from, Qt::CaseSensitive);
         if (at < 0) {
             break;
         }
-        for (int i = at; i < at + selection.size(); ++i) {
-            const int polygon = block->polygons.value(i, -1);
-            if (polygon >= 0 && !seen->contains(polygon)) {
-                seen->insert(polygon);
-                result->append(polygon);
-            }
-        }
+        found = true;
+        takePolygons(*block, at, at + selection.size(), result, seen);
         from = at + selection.size();
+    }
+    if (!found) {
+        matchBlockWithoutSpaces(*block, selection, result, seen);
     }
     *block = BlockText();
 }

@@ -1,5 +1,6 @@
 #include "pins/PinGraphicView.h"
 
+#include "editor/TrigerGraphicScene.h"
 #include "pins/PinWindowBase.h"
 
 #include <QContextMenuEvent>
@@ -108,8 +109,15 @@ void PinGraphicView::contextMenuEvent(QContextMenuEvent* event)
 bool PinGraphicView::runPinShortcut(QKeyEvent* event, bool press)
 {
     auto* pin = qobject_cast<PinWindowBase*>(window());
+    QPointer<QGraphicsScene> marks(scene());
     if (pin && pin->runShortcutKey(event, press)) {
         event->accept();
+        // The scene saw the press of a key whose release the shortcut took (Space opens the
+        // marks on its release): it would go on reading the key as held, and every drag as a
+        // move of the whole shape.
+        if (auto* s = qobject_cast<TrigerGraphicScene*>(marks.data())) {
+            s->resetKeyStates();
+        }
         return true;
     }
     return false;

@@ -3,6 +3,7 @@
 #include "config/GlobalSettings.h"
 #include "pins/PinWindowBase.h"
 #include "style/JuxStyleTheme.h"
+#include "style/ProgramStyleSheet.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -30,8 +31,7 @@ void PinTitle::applyStyle()
         return;
     }
     AppleStyleParams params;
-    const QString local = QStringLiteral("./res/qss/PinTitle.qss");
-    params.qssFiles = QStringList{QFile::exists(local) ? local : QStringLiteral(":/qss/PinTitle")};
+    params.qssFiles = QStringList{programStyleSheet(QStringLiteral("res/qss/PinTitle.qss"), QStringLiteral(":/qss/PinTitle"))};
     params.pixelRatio = ratio;
     JuxStyleTheme::instance()->appleStyleTo(this, params);
     mStyleRatio = ratio;

@@ -3,21 +3,22 @@
 
 #include "config/BuiltInShortcutManage.h"
 #include "config/GlobalSettings.h"
+#include "configuration/ConfStorage.h"
 #include "core/DialogUtils.h"
 #include "core/seams/NotificationSeam.h"
 #include "editor/TrigerGraphicScene.h"
 #include "keymouse/KeyMouseHelpers.h"
+#include "notification/JuxMsgBox.h"
 #include "pins/PinGraphicView.h"
 #include "pins/PinGroupManage.h"
-#include "pins/PinWindowAnimation.h"
 #include "pins/PinSaveName.h"
+#include "pins/PinWindowAnimation.h"
 #include "pins/PinWindowRoute.h"
+#include "pins/PinWriteFailures.h"
 #include "systemutils/WindowStateUtils.h"
 #include "utils/FileUtils.h"
 #include "utils/JuxLocalStorage.h"
 #include "utils/LogSafe.h"
-#include "configuration/ConfStorage.h"
-#include "notification/JuxMsgBox.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -265,7 +266,8 @@ void PinWindowBase::saveData()
     }
     dataItem.saveChanges();
     if (data.isDirty()) {
-        data.save(getSaveFilePath(QStringLiteral("meta")));
+        const bool written = data.save(getSaveFilePath(QStringLiteral("meta")));
+        PinWriteFailures::note(written, data.lastFailure());
     }
 }
 

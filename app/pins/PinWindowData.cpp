@@ -1,12 +1,13 @@
 #include "pins/PinWindowData.h"
 
 #include "pins/BoundedStreamReader.h"
+#include "platform/files/SafeFile.h"
+#include "utils/FileUtils.h"
 #include "utils/LogSafe.h"
 
 #include <QDataStream>
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -36,16 +37,14 @@ bool PinWindowData::save(const QString& path)
     if (!dirty || noSave || path.isEmpty()) {
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCritical().noquote() << "[PinWindowData::save] can't open config file" << describePathForLog(path);
+    velmo::platform::WriteFailure failure;
+    if (!velmo::platform::SafeFile::writeAll(path, encode(properties), &failure)) {
+        qCritical().noquote() << "[PinWindowData::save] can't write config file" << describePathForLog(path)
+                              << failure.detail;
+        mLastFailure = SaveFailureText(failure, path);
         return false;
     }
-    const QByteArray bytes = encode(properties);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        qCritical().noquote() << "[PinWindowData::save] can't write config file" << describePathForLog(path);
-        return false;
-    }
+    mLastFailure.clear();
     dirty = false;
     return true;
 }

@@ -21,6 +21,8 @@ public:
     // Written through a save file, so a crash or a full disk keeps the previous file; false
     // (still dirty) when it failed or was not wanted.
     bool save(const QString& path);
+    // What failed and where at the last save, for the user; empty after a save that worked.
+    QString lastFailure() const { return mLastFailure; }
 
     bool contains(const QString& key) const { return properties.contains(key); }
     QVariant value(const QString& key) const { return properties.value(key); }
@@ -47,4 +49,5 @@ private:
     QMap<QString, QVariant> properties;
     bool dirty = false;
     bool noSave = false;
+    QString mLastFailure;
 };

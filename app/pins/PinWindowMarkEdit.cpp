@@ -5,6 +5,7 @@
 #include "editor/TrigerEditItemUnredo.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "pins/PinGraphicView.h"
+#include "pins/PinWriteFailures.h"
 #include "systemutils/WindowStateUtils.h"
 #include "systemutils/WindowUtils.h"
 #include "utils/LogSafe.h"
@@ -195,7 +196,7 @@ void PinWindowMarkEdit::setHideMark(bool hide)
 QAction* PinWindowMarkEdit::actionClearMark()
 {
     if (!mClearMark) {
-        mClearMark = new QAction(QStringLiteral("Clear Mark"), this);
+        mClearMark = new QAction(tr("Clear Mark"), this);
         mClearMark->setObjectName(QStringLiteral("ClearMark"));
         connect(mClearMark, &QAction::triggered, this, [this]() {
             getEditManage()->clearAllItems();
@@ -232,7 +233,10 @@ bool PinWindowMarkEdit::saveMarks()
     if (path.isEmpty()) {
         return false;
     }
-    return getEditManage()->saveToFile(path);
+    QString failure;
+    const bool written = getEditManage()->saveToFile(path, &failure);
+    PinWriteFailures::note(written, failure);
+    return written;
 }
 
 void PinWindowMarkEdit::onParentWindowTempHideForSaveDialog()

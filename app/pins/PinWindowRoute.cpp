@@ -4,6 +4,7 @@
 
 #include "config/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
+#include "core/seams/NotificationSeam.h"
 #include "core/seams/UsageTrackSeam.h"
 #include "pins/DownloadImageWindow.h"
 #include "pins/PinDatabaseBatch.h"
@@ -15,6 +16,7 @@
 #include "pins/selection/PinMutilSelect.h"
 #include "pins/PinTitle.h"
 #include "pins/PinWindowAnimation.h"
+#include "pins/PictureFileCheck.h"
 #include "pins/PinWindow.h"
 #include "platform/desktop/JuxWindowNotify.h"
 #include "pins/kinds/animation/PinWindowDynamicPicture.h"
@@ -28,10 +30,13 @@
 #include "systemutils/WindowUtils.h"
 #include "utils/ClipMetaData.h"
 #include "utils/JuxLocalStorage.h"
+#include "utils/LogSafe.h"
+#include "utils/ShownText.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDebug>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QScreen>
 #include <QSet>
@@ -199,10 +204,13 @@ QList<PinWindow*> PinWindowRoute::pins() const
     return list;
 }
 
-PinWindow* PinWindowRoute::LoadPinWindowFromMimeData(const QMimeData* data, bool* handled)
+PinWindow* PinWindowRoute::LoadPinWindowFromMimeData(const QMimeData* data, bool* handled, bool* repeated)
 {
     if (handled) {
         *handled = false;
+    }
+    if (repeated) {
+        *repeated = false;
     }
     if (!data) {
         qWarning() << "[PinWindowRoute::LoadPinWindowFromMimeData] data is null";
@@ -228,10 +236,13 @@ PinWindow* PinWindowRoute::LoadPinWindowFromMimeData(const QMimeData* data, bool
                 continue;
             }
             const int action = settings.actionOnRepeatPin;
-            const auto report = [pin](const char* name) {
+            const auto report = [pin, repeated, action](const char* name) {
                 UsageTrackSeam::current().trackEvent(QStringLiteral("RepeatPin"),
                                                      {{QStringLiteral("Action"), QLatin1String(name)},
                                                       {QStringLiteral("PinType"), pin->kindName()}});
+                if (repeated && action != 3) {
+                    *repeated = true;
+                }
             };
             if (action == 0) {
                 report("None");
@@ -279,6 +290,9 @@ PinWindow* PinWindowRoute::LoadPinWindowFromMimeData(const QMimeData* data, bool
         if (!pin) {
             continue;
         }
+        if (pin->kindName() == QLatin1String("File")) {
+            reportUnreadablePictures(source, true);
+        }
         pin->setContentHash(hash);
         addPin(pin, keepHidden);
         pin->raise();
@@ -289,7 +303,57 @@ PinWindow* PinWindowRoute::LoadPinWindowFromMimeData(const QMimeData* data, bool
         return pin;
     }
     qInfo() << "[PinWindowRoute::LoadPinWindowFromMimeData] no kind took the data";
+    reportUnreadablePictures(source, false);
     return nullptr;
+}
+
+void PinWindowRoute::reportUnreadablePictures(const QMimeData* data, bool pinnedAsFiles)
+{
+    QStringList names;
+    bool tooLarge = false;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile()) {
+            continue;
+        }
+        const QString path = url.toLocalFile();
+        const PictureFileCheck::Result result = PictureFileCheck::check(path);
+        if (result.problem == PictureFileCheck::Problem::None) {
+            continue;
+        }
+        qWarning().noquote() << "[PinWindowRoute::reportUnreadablePictures] A picture cannot be read:"
+                             << describePathForLog(path)
+                             << (result.problem == PictureFileCheck::Problem::TooLarge ? "too large:" : "damaged:")
+                             << result.detail;
+        tooLarge = tooLarge || result.problem == PictureFileCheck::Problem::TooLarge;
+        names << QFileInfo(path).fileName();
+    }
+    if (names.isEmpty()) {
+        return;
+    }
+    // A name is the user's own; long ones are cut so the notice stays a notice.
+    QStringList shown;
+    for (const QString& name : names.mid(0, 3)) {
+        shown << QStringLiteral("\u201c%1\u201d").arg(ShownText::bounded(name, 80));
+    }
+    QString list = shown.join(QStringLiteral(", "));
+    if (names.size() > 3) {
+        list = tr("%1 and %n more", nullptr, int(names.size() - 3)).arg(list);
+    }
+    const bool one = names.size() == 1;
+    AppNotice notice;
+    notice.title = one ? tr("Picture cannot be shown") : tr("Pictures cannot be shown");
+    if (one && tooLarge) {
+        notice.text = tr("%1 has more pixels than Velmo can show.").arg(list);
+    } else if (one) {
+        notice.text = tr("%1 could not be read as a picture: it is damaged or cut short.").arg(list);
+    } else {
+        notice.text = tr("%1 could not be read as pictures: they are damaged, cut short or too large.").arg(list);
+    }
+    if (pinnedAsFiles) {
+        notice.text += QLatin1Char(' ') + (one ? tr("It is pinned as a file instead.")
+                                                : tr("They are pinned as files instead."));
+    }
+    NotificationSeam::current().showNotification(notice);
 }
 
 void PinWindowRoute::addPin(PinWindow* pin, bool showWhileHidden)
@@ -818,9 +882,9 @@ void PinWindowRoute::setMousePenetration(QObject* pin, bool on)
     }
 }
 
-QObject* PinWindowRoute::loadFromMimeData(const QMimeData* data, bool* handled)
+QObject* PinWindowRoute::loadFromMimeData(const QMimeData* data, bool* handled, bool* repeated)
 {
-    return LoadPinWindowFromMimeData(data, handled);
+    return LoadPinWindowFromMimeData(data, handled, repeated);
 }
 
 bool PinWindowRoute::toggleHideOtherPins(PinWindowBase* pin)

@@ -39,7 +39,9 @@ public:
     void registerKindForTest(const PinWindowKind& kind);
     QList<PinWindow*> pins() const;
 
-    PinWindow* LoadPinWindowFromMimeData(const QMimeData* data, bool* handled);
+    // *repeated (when given): an open pin already held the content and the repeat policy answered
+    // instead (a shake, nothing, the last closed pin back); no pin was made.
+    PinWindow* LoadPinWindowFromMimeData(const QMimeData* data, bool* handled, bool* repeated = nullptr);
     void addPin(PinWindow* pin, bool showWhileHidden);
     void openPinFromDataItem(PinDataItem& item, bool fitToScreen);
     // `prepared`: what the kind read ahead (PinWindowKind::prepareDataItem), or invalid.
@@ -101,11 +103,14 @@ public:
     QObject* pinAtPos(const QPoint& globalPos) override;
     bool isMousePenetration(QObject* pin) override;
     void setMousePenetration(QObject* pin, bool on) override;
-    QObject* loadFromMimeData(const QMimeData* data, bool* handled) override;
+    QObject* loadFromMimeData(const QMimeData* data, bool* handled, bool* repeated = nullptr) override;
     void setDisplayMode(QObject* pin, int mode) override;
     QPixmap grabPixmap(QObject* pin) override;
 
 private:
+    // Files that claim to be pictures but cannot be read: told to the user (by name) and the log.
+    void reportUnreadablePictures(const QMimeData* data, bool pinnedAsFiles);
+
     PinWindowRoute();
     void registerKinds();
     // The steps of a reload: the guard that a crash while reopening leaves set, the records,

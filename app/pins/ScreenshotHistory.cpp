@@ -1,5 +1,6 @@
 #include "pins/ScreenshotHistory.h"
 
+#include "platform/files/SafeFile.h"
 #include "saving/SettingRead.h"
 #include "utils/BoundedVariantReader.h"
 #include "utils/FileUtils.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -111,7 +111,7 @@ QVariantMap ScreenshotHistory::load(int index) const
 
 bool ScreenshotHistory::write(const QString& name, const QVariantMap& entry) const
 {
-    QSaveFile file(pathOf(name));
+    velmo::platform::SafeFile file(pathOf(name));
     bool written = false;
     if (file.open(QIODevice::WriteOnly)) {
         QDataStream out(&file);
@@ -120,7 +120,7 @@ bool ScreenshotHistory::write(const QString& name, const QVariantMap& entry) con
     }
     if (!written) {
         qWarning().noquote() << "[ScreenshotHistory::write] cannot write"
-                             << describePathForLog(file.fileName());
+                             << describePathForLog(file.fileName()) << file.errorString();
     }
     return written;
 }

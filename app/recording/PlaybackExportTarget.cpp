@@ -1,13 +1,5 @@
 #include "PlaybackExportTarget.h"
 
-#include <QDebug>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
-
-#include <cstdio>
-
 namespace PlaybackExportTarget {
 
 namespace {
@@ -76,31 +68,6 @@ QString withFileSuffix(const QString& path, const QString& suffix)
     // A dot at the start of the file name marks a hidden file, not a suffix.
     const QString stem = dot > slash + 1 ? path.left(dot) : path;
     return stem + QLatin1Char('.') + suffix;
-}
-
-QString reserveSibling(const QString& target)
-{
-    const QFileInfo info(target);
-    QTemporaryFile file(info.absolutePath() + QStringLiteral("/.") + info.completeBaseName() +
-                        QStringLiteral(".XXXXXX.") + info.suffix());
-    file.setAutoRemove(false);
-    if (!file.open()) {
-        qWarning() << "[PlaybackExportTarget::reserveSibling] Cannot create a file beside the target:"
-                   << file.errorString();
-        return QString();
-    }
-    return file.fileName();
-}
-
-bool replaceWith(const QString& finished, const QString& target)
-{
-    // rename() replaces an existing target atomically; QFile::rename refuses to.
-    if (std::rename(QFile::encodeName(finished).constData(), QFile::encodeName(target).constData()) == 0) {
-        return true;
-    }
-    qWarning() << "[PlaybackExportTarget::replaceWith] Cannot move the export into place";
-    QFile::remove(finished);
-    return false;
 }
 
 } // namespace PlaybackExportTarget

@@ -44,11 +44,13 @@ public:
     // Stops at once, without export.
     void stopRecording();
 
+    // A file that could not be written tells the user why in `failure`.
     static bool exportQuickRecordingDirectly(const QString& recordDir, const QString& outputPath,
-                                             const ExportProgressCallback& progress);
+                                             const ExportProgressCallback& progress,
+                                             QString* failure = nullptr);
     // The copy appears at `output` only when complete; a failed copy leaves what was there.
     static bool copyFileWithProgress(const QString& input, const QString& output,
-                                     const ExportProgressCallback& progress);
+                                     const ExportProgressCallback& progress, QString* failure = nullptr);
 
     int frameInterval() const { return m_frameTimer.interval(); }
 
@@ -60,7 +62,7 @@ signals:
     void recordingError(QString error);
     void stopProgressChanged(int progress);
     void exportProgressChanged(int progress, QString text);
-    void exportFinished(bool success, QString outputPath);
+    void exportFinished(bool success, QString outputPath, QString failure);
 
 public slots:
     void onFrameTimeout();

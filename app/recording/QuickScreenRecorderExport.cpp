@@ -2,10 +2,11 @@
 // system-sound and microphone files, to the user's file on a thread of its own.
 #include "recording/QuickScreenRecorder.h"
 
-#include "recording/RecordingScratch.h"
-#include "utils/LogSafe.h"
-
+#include "platform/files/SafeFile.h"
 #include "platform/media/avcodec/MixAudioVideoTracks.h"
+#include "recording/RecordingScratch.h"
+#include "utils/FileUtils.h"
+#include "utils/LogSafe.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-#include <QSaveFile>
 #include <QThread>
 
 #include <algorithm>
@@ -35,7 +35,7 @@ void QuickScreenRecorder::startExportAsync()
     const QString path = m_exportPath;
     m_exportPath.clear();
     if (path.isEmpty()) {
-        emit exportFinished(false, QString());
+        emit exportFinished(false, QString(), QString());
         return;
     }
     const QPointer<QuickScreenRecorder> recorder(this);
@@ -50,19 +50,23 @@ void QuickScreenRecorder::startExportAsync()
         const auto report = [self](std::function<void()> call) {
             QMetaObject::invokeMethod(self, std::move(call), Qt::QueuedConnection);
         };
-        const bool ok = exportQuickRecordingDirectly(recordDir, path, [&](int percent, const QString& text) {
-            report([recorder, percent, text]() {
-                if (recorder) {
-                    emit recorder->exportProgressChanged(percent, text);
-                }
-            });
-        });
+        QString failure;
+        const bool ok = exportQuickRecordingDirectly(
+            recordDir, path,
+            [&](int percent, const QString& text) {
+                report([recorder, percent, text]() {
+                    if (recorder) {
+                        emit recorder->exportProgressChanged(percent, text);
+                    }
+                });
+            },
+            &failure);
         if (!heldScratch.isEmpty()) {
             RecordingScratch::release(heldScratch);
         }
-        report([recorder, ok, path]() {
+        report([recorder, ok, path, failure]() {
             if (recorder) {
-                emit recorder->exportFinished(ok, path);
+                emit recorder->exportFinished(ok, path, failure);
             }
         });
     });
@@ -71,7 +75,8 @@ void QuickScreenRecorder::startExportAsync()
 }
 
 bool QuickScreenRecorder::exportQuickRecordingDirectly(const QString& recordDir, const QString& outputPath,
-                                                       const ExportProgressCallback& progress)
+                                                       const ExportProgressCallback& progress,
+                                                       QString* failure)
 {
     const QString video = recordDir + QStringLiteral("/Screen/screen_record.mp4");
     if (!QFileInfo::exists(video)) {
@@ -92,18 +97,26 @@ bool QuickScreenRecorder::exportQuickRecordingDirectly(const QString& recordDir,
     // An existing file at the target is replaced only by a complete export (both ways write
     // under a temporary name first), so a failed export keeps it.
     if (tracks.isEmpty()) {
-        return copyFileWithProgress(video, outputPath, progress);
+        return copyFileWithProgress(video, outputPath, progress, failure);
     }
     const QString stage = QCoreApplication::translate("ScreenRecordWindow", "Merging video and audio");
-    return MixAudioVideoTracks(video, tracks, outputPath, [&](int percent) {
-        if (progress) {
-            progress(std::clamp(percent, 0, 100), stage);
-        }
-    });
+    velmo::platform::WriteFailure written;
+    const bool mixed = MixAudioVideoTracks(
+        video, tracks, outputPath,
+        [&](int percent) {
+            if (progress) {
+                progress(std::clamp(percent, 0, 100), stage);
+            }
+        },
+        &written);
+    if (!mixed && failure && written.error != QFileDevice::NoError) {
+        *failure = GetSaveFileErrorMessage(written.error, written.detail);
+    }
+    return mixed;
 }
 
 bool QuickScreenRecorder::copyFileWithProgress(const QString& input, const QString& output,
-                                               const ExportProgressCallback& progress)
+                                               const ExportProgressCallback& progress, QString* failure)
 {
     QFile source(input);
     if (!source.open(QIODevice::ReadOnly)) {
@@ -111,11 +124,17 @@ bool QuickScreenRecorder::copyFileWithProgress(const QString& input, const QStri
                              << describePathForLog(input);
         return false;
     }
-    QSaveFile target(output);
+    velmo::platform::SafeFile target(output);
+    const auto failed = [&]() {
+        if (failure) {
+            *failure = GetSaveFileErrorMessage(target.error(), target.errorString());
+        }
+        return false;
+    };
     if (!target.open(QIODevice::WriteOnly)) {
         qWarning().noquote() << "[QuickScreenRecorder::copyFileWithProgress] Failed to open output file:"
-                             << describePathForLog(output);
-        return false;
+                             << describePathForLog(output) << target.errorString();
+        return failed();
     }
     const QString stage = QCoreApplication::translate("ScreenRecordWindow", "Copying video");
     const auto tell = [&](int percent) {
@@ -138,8 +157,8 @@ bool QuickScreenRecorder::copyFileWithProgress(const QString& input, const QStri
         }
         if (target.write(piece) != piece.size()) {
             qWarning().noquote() << "[QuickScreenRecorder::copyFileWithProgress] Failed to write output file:"
-                                 << describePathForLog(output);
-            return false;
+                                 << describePathForLog(output) << target.errorString();
+            return failed();
         }
         copied += piece.size();
         tell(size < 1 ? 100 : int(std::clamp<qint64>(copied * 100 / size, 0, 100)));
@@ -148,7 +167,7 @@ bool QuickScreenRecorder::copyFileWithProgress(const QString& input, const QStri
     if (!target.commit()) {
         qWarning().noquote() << "[QuickScreenRecorder::copyFileWithProgress] Failed to write output file:"
                              << describePathForLog(output) << target.errorString();
-        return false;
+        return failed();
     }
     tell(100);
     return true;

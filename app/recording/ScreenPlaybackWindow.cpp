@@ -78,6 +78,15 @@ ScreenPlaybackWindow::ScreenPlaybackWindow(QString recordingFolder, QRect rect, 
     setFrameLocked(true);
     setContentWidget(mView);
     RecordingScratch::claim(mRecordingFolder);
+    // A quit ends the program without this window's end: an exported recording is done with, and
+    // left behind it would be offered as an interrupted one at the next start. One not exported
+    // stays, the user's only copy.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (mExported && !mSaving) {
+            RecordingScratch::release(mRecordingFolder);
+            QDir(mRecordingFolder).removeRecursively();
+        }
+    });
 
     mManager = new JuxPlaybackTrackManager(mRecordingFolder, true, this);
     if (mManager->recordArea().isEmpty()) {
@@ -130,6 +139,10 @@ ScreenPlaybackWindow::~ScreenPlaybackWindow()
         delete bar;
     }
     RecordingScratch::release(mRecordingFolder);
+    if (mExported && !RecordingScratch::isClaimed(mRecordingFolder)) {
+        // Done with now, not at a clean-up that a quit right after would never reach.
+        QDir(mRecordingFolder).removeRecursively();
+    }
     RecordingScratch::scheduleCleanup();
     ScheduleMemoryPressureRelief();
 }

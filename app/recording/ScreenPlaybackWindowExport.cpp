@@ -13,6 +13,7 @@
 #include "movie/playback/JuxPlaybackKeyboardTrack.h"
 #include "movie/playback/JuxPlaybackTrackManager.h"
 #include "movie/widgets/PlayProgressBar.h"
+#include "platform/files/SafeFile.h"
 #include "saving/PixmapUtils.h"
 #include "saving/SettingRead.h"
 #include "utils/FileUtils.h"
@@ -142,22 +143,29 @@ bool ScreenPlaybackWindow::saveToFile(QString path, const QString& source, std::
 
     // The export writes a file of its own beside the target; the target is replaced only once that
     // file is complete, so a failed or cancelled export leaves an earlier file as it was.
-    const QString staging = PlaybackExportTarget::reserveSibling(path);
+    velmo::platform::SafeFile target(path);
     int result = 0;
     // The export dialog reports its own failures; a file that cannot be written there or put in
     // place is told here, or the Save would end without a word.
-    bool fileFailed = staging.isEmpty();
-    if (!staging.isEmpty()) {
-        params.outputPath = staging;
+    bool fileFailed = !target.open(QIODevice::WriteOnly);
+    if (!fileFailed) {
+        params.outputPath = target.temporaryPath();
+        params.shownPath = path;
+        // In place before the export says it is done.
+        params.finishOutput = [&target](QString* failure) {
+            if (target.commit()) {
+                return true;
+            }
+            *failure = GetSaveFileErrorMessage(target.error(), target.errorString());
+            return false;
+        };
         result = runPlaybackExport(params, this);
-        if ((result & 1) && !PlaybackExportTarget::replaceWith(staging, path)) {
-            result &= ~1;
-            fileFailed = true;
-        }
-        QFile::remove(staging);
     }
     if (fileFailed) {
-        ShowAppNotification(tr("Save Recording"), tr("Failed to save to\n%1").arg(QDir::toNativeSeparators(path)),
+        ShowAppNotification(tr("Save Recording"),
+                            tr("Failed to save to\n%1").arg(QDir::toNativeSeparators(path)) +
+                                QStringLiteral("\n\n") +
+                                GetSaveFileErrorMessage(target.error(), target.errorString()),
                             0, QString(), {});
     }
     const bool success = (result & 1) != 0;

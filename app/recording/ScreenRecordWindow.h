@@ -66,7 +66,7 @@ public:
     // The "Quick Recording" template with an ".mp4" extension.
     static QString quickRecordingTemplatePath();
     void showExportProgress(int percent, const QString& text);
-    void onQuickExportFinished(bool success, const QString& outputPath);
+    void onQuickExportFinished(bool success, const QString& outputPath, const QString& failure);
     QString quickSavePath() const { return mQuickSavePath; }
 
     void onRecordModeSelected(int mode);

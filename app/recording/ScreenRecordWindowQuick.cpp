@@ -254,7 +254,8 @@ void ScreenRecordWindow::closeExportProgress()
     }
 }
 
-void ScreenRecordWindow::onQuickExportFinished(bool success, const QString& outputPath)
+void ScreenRecordWindow::onQuickExportFinished(bool success, const QString& outputPath,
+                                               const QString& failure)
 {
     closeExportProgress();
     const QString path = outputPath.isEmpty() ? mQuickSavePath : outputPath;
@@ -265,8 +266,11 @@ void ScreenRecordWindow::onQuickExportFinished(bool success, const QString& outp
         ShowAppNotification(tr("Save Recording"), tr("Success save to\n%1").arg(path), 0, tr("Locating file"),
                             [path] { RevealInExplorerView(path); });
     } else {
-        ShowAppNotification(tr("Save Recording"), tr("Failed to export quick recording to\n%1").arg(path), 0,
-                            QString(), {});
+        QString text = tr("Failed to export quick recording to\n%1").arg(path);
+        if (!failure.isEmpty()) {
+            text += QStringLiteral("\n\n") + failure;
+        }
+        ShowAppNotification(tr("Save Recording"), text, 0, QString(), {});
     }
     QTimer::singleShot(100, this, &ScreenRecordWindow::finishAndClose);
 }

@@ -1,5 +1,6 @@
 #include "saving/JuxSaveDialogWindow.h"
 
+#include "core/DialogUtils.h"
 #include "saving/JuxEditSavePath.h"
 #include "saving/JuxImageNameInput.h"
 #include "saving/JuxImagePreview.h"
@@ -13,6 +14,7 @@
 #include "saving/JuxSaveSettingsPanel.h"
 #include "saving/SaveWindowResources.h"
 #include "style/PixelRatio.h"
+#include "widget/CloseKeyShortcut.h"
 #include "widget/JuxToggleButton.h"
 
 #include <QApplication>
@@ -234,16 +236,26 @@ void JuxSaveDialogWindow::initConnections()
     }
     connect(mPreviewMode, &JuxImagePreviewMode::previewModeChanged, this, &JuxSaveDialogWindow::onPreviewModeChanged);
     connect(mPreview, &JuxImageView::zoomLevelChanged, mStatusBar, &JuxSaveImageStatusBar::setZoomPercent);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    auto* closeKey = new QShortcut(QKeySequence(QStringLiteral("Ctrl+W")), this);
-    connect(escape, &QShortcut::activated, this, &JuxSaveDialogWindow::close);
-    connect(closeKey, &QShortcut::activated, this, &JuxSaveDialogWindow::close);
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(QStringLiteral("Ctrl+W"))}) {
+        AddCloseKeyShortcut(this, key, [this] { closeByKey(); });
+    }
     for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
         auto* shortcut = new QShortcut(QKeySequence(key), this);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         connect(shortcut, &QShortcut::activated, this, &JuxSaveDialogWindow::onReturnPressed);
     }
     initSaveConnections();
+}
+
+void JuxSaveDialogWindow::closeByKey()
+{
+    // A key pressed by mistake must not throw away a shot that exists nowhere else.
+    if (mOnlyCopy && mSavedFilePath.isEmpty() &&
+        !DialogUtils::ConfirmOnClose(this, tr("Close without saving? The screenshot will be lost."),
+                                     QStringLiteral("Screenshot.ConfirmOnCloseByKey"), 0)) {
+        return;
+    }
+    close();
 }
 
 void JuxSaveDialogWindow::applyGeometry()

@@ -34,6 +34,9 @@ public:
     bool outputExif = false;
 
     void setSavePath(const QString& folder);
+    // The picture exists only here (the overlay that took it has gone): Escape and Ctrl+W ask
+    // before they close the window unsaved.
+    void setOnlyCopy(bool only) { mOnlyCopy = only; }
     void addPathTag(const QString& name, const QString& path);
     QList<QPair<QString, QString>> pathTags() const;
     double pixelRatio() const { return mPixelRatio; }
@@ -79,6 +82,7 @@ protected:
     void onWindowResizeFinished(bool sizeChanged) override;
 
 private:
+    void closeByKey();
     void buildUi();
     QWidget* buildSuccessPage();
     void initConnections();
@@ -104,6 +108,7 @@ private:
 
     QImage mSource;
     QString mSavedFilePath;
+    bool mOnlyCopy = false;
     double mPixelRatio = 1.0;
     bool mEncodingBusy = false;
     bool mResizing = false;

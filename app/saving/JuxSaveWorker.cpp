@@ -1,5 +1,6 @@
 #include "saving/JuxSaveWorker.h"
 
+#include "platform/files/SafeFile.h"
 #include "saving/JuxPdfOutput.h"
 #include "utils/FileUtils.h"
 #include "utils/ImageOutputExif.h"
@@ -10,11 +11,13 @@
 #include <QDir>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
+
+using velmo::platform::SafeFile;
 
 namespace JuxSaveWorkerDetail {
 
-QString fileError(const QSaveFile& file)
+// The reason alone: the save window names the file beside it.
+QString fileError(const SafeFile& file)
 {
     return GetSaveFileErrorMessage(file.error(), file.errorString());
 }
@@ -30,7 +33,7 @@ bool fail(QString* error, const QString& text)
 // Writes all bytes and commits; the file error otherwise.
 bool writeAll(const QString& path, const QByteArray& bytes, QString* error)
 {
-    QSaveFile file(path);
+    SafeFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return fail(error, fileError(file));
     }
@@ -88,7 +91,7 @@ JuxSaveResult JuxSaveWorker::performSave(const JuxSaveRequest& request)
     JuxSaveResult result;
     bool saved = false;
     if (request.isPdf) {
-        QSaveFile file(request.filePath);
+        SafeFile file(request.filePath);
         if (!file.open(QIODevice::WriteOnly)) {
             result.errorMessage = JuxSaveWorkerDetail::fileError(file);
         } else {
@@ -153,7 +156,7 @@ bool JuxSaveWorker::encodeAndWrite(const JuxSaveRequest& request, QString* error
                                                    QDateTime::currentDateTime());
         return !bytes.isEmpty() && JuxSaveWorkerDetail::writeAll(request.filePath, bytes, error);
     }
-    QSaveFile file(request.filePath);
+    SafeFile file(request.filePath);
     if (format == QLatin1String("png")) {
         QFApplyHiDpiSaveMetadata(image, request.image, false);
         if (!file.open(QIODevice::WriteOnly)) {
@@ -179,9 +182,11 @@ bool JuxSaveWorker::encodeAndWrite(const JuxSaveRequest& request, QString* error
             writer.setQuality(request.quality);
         }
         if (!writer.write(image)) {
-            const QString message = writer.errorString().trimmed().isEmpty()
-                                        ? JuxSaveWorkerDetail::fileError(file)
-                                        : writer.errorString();
+            // A refused write is the file's failure, whatever the image writer makes of it.
+            const QString message =
+                file.error() != QFileDevice::NoError || writer.errorString().trimmed().isEmpty()
+                    ? JuxSaveWorkerDetail::fileError(file)
+                    : writer.errorString();
             file.cancelWriting();
             return JuxSaveWorkerDetail::fail(error, message);
         }

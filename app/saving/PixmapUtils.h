@@ -56,7 +56,7 @@ QPointF SnapPointToAngle(const QPointF& centre, const QPointF& point, double ste
 double VectorAngleDegrees(const QPointF& vector);
 
 // ---- Saving ------------------------------------------------------------------------------------
-// Every save of an image goes through these. Files are written through QSaveFile: an existing
+// Every save of an image goes through these. Files are written through SafeFile: an existing
 // target is replaced only once the whole file is written. Automatic and quick saves write on the
 // background pool; the caller never waits, and what reached the disk is told afterwards.
 

@@ -229,11 +229,12 @@ void CopySavedFileAsAsked(const QString& path)
     QApplication::clipboard()->setMimeData(mime);
 }
 
-QString SaveImageWithDialog(const ImageSaver& saver, const QPixmap& pixmap, const FormattedPathResolver& resolver,
-                            QWidget* parent, const SaveCompletionCallback& completion)
+QString SaveImageWithDialog(const ImageSaver& saver, const QPixmap& pixmap,
+                            const FormattedPathResolver& resolver, QWidget* parent,
+                            const SaveCompletionCallback& completion, bool onlyCopy)
 {
     if (ReadIntSetting(QLatin1String(SaveDialogEntryDetail::kSaveDialogStyle), 1) != 0) {
-        return SaveImageWithModernDialog(saver, pixmap, resolver, parent, completion);
+        return SaveImageWithModernDialog(saver, pixmap, resolver, parent, completion, onlyCopy);
     }
     return SaveImageWithClassicDialog(saver, pixmap, resolver, parent);
 }
@@ -328,7 +329,7 @@ void StoreSavePathTags(JuxSaveDialogWindow* window)
 
 QString SaveImageWithModernDialog(const ImageSaver& saver, const QPixmap& pixmap,
                                   const FormattedPathResolver& resolver, QWidget* parent,
-                                  const SaveCompletionCallback& completion)
+                                  const SaveCompletionCallback& completion, bool onlyCopy)
 {
     using namespace SaveDialogEntryDetail;
     auto context = std::make_shared<SaveContext>();
@@ -348,6 +349,7 @@ QString SaveImageWithModernDialog(const ImageSaver& saver, const QPixmap& pixmap
     auto* window = new JuxSaveDialogWindow(image, nullptr, name,
                                            ReadIntSetting(QStringLiteral("Save.SaveQuality"), 100));
     window->outputExif = ReadBoolSetting(QStringLiteral("Save.WriteExif"), false);
+    window->setOnlyCopy(onlyCopy);
     window->setAttribute(Qt::WA_DeleteOnClose);
     context->window = window;
     window->setSavePath(ExistingSaveFolder(LocalStorage.get(QLatin1String(kLastSavePath), QString()).toString()));

@@ -18,15 +18,17 @@ using SaveCompletionCallback = std::function<void(bool saved, const QString& pat
 
 // Saves an image explicitly: the classic file dialog ("Appearance.SaveDialogStyle" 0, returning
 // the saved path) or the program's save window (returning at once; the outcome goes to
-// `completion`). The parent window is hidden while a dialog is open.
-QString SaveImageWithDialog(const ImageSaver& saver, const QPixmap& pixmap, const FormattedPathResolver& resolver,
-                            QWidget* parent, const SaveCompletionCallback& completion);
+// `completion`). The parent window is hidden while a dialog is open. `onlyCopy`: nothing else
+// holds the picture (see JuxSaveDialogWindow::setOnlyCopy).
+QString SaveImageWithDialog(const ImageSaver& saver, const QPixmap& pixmap,
+                            const FormattedPathResolver& resolver, QWidget* parent,
+                            const SaveCompletionCallback& completion, bool onlyCopy = false);
 // The path once the saver committed the file; empty when cancelled or failed.
 QString SaveImageWithClassicDialog(const ImageSaver& saver, const QPixmap& pixmap,
                                    const FormattedPathResolver& resolver, QWidget* parent);
 QString SaveImageWithModernDialog(const ImageSaver& saver, const QPixmap& pixmap,
                                   const FormattedPathResolver& resolver, QWidget* parent,
-                                  const SaveCompletionCallback& completion);
+                                  const SaveCompletionCallback& completion, bool onlyCopy = false);
 // The classic dialog's filter entry of a suffix, or empty.
 QString SaveFilterForSuffix(const QString& suffix);
 // "SaveDialog.PathTags": one "name|path" string per tag of the window, in bar order.

@@ -1,6 +1,7 @@
 #include "screenshot/ScreenShotLauncher.h"
 
 #include "core/GlobalMouseCommands.h"
+#include "core/IdleMemoryRelease.h"
 #include "core/Velmo.h"
 #include "desktopbar/JuxDesktopBar.h"
 #include "core/WechatCaptureTips.h"
@@ -158,6 +159,7 @@ void ScreenShotLauncher::initScreenShotWindow()
     if (mSpare && mSpare->view() && mSpare->view()->bgLayer()) {
         ScreenShotWindow* window = mSpare;
         mSpare.clear();
+        window->faultInBackingStore();
         window->view()->bgLayer()->syncScreens(true);
         qInfo() << "[Velmo::initScreenShotWindow] Screenshot background prepared";
         const bool menuDismissed = DismissActivePopupMenu(&menuOpen, &menuThread);
@@ -178,6 +180,8 @@ void ScreenShotLauncher::initScreenShotWindow()
     if (mPrepareAhead) {
         connect(mWindow.data(), &QObject::destroyed, this, &ScreenShotLauncher::scheduleSpareWindow);
     }
+    // An overlay that ends is deleted, not always hidden first.
+    connect(mWindow.data(), &QObject::destroyed, this, [] { IdleMemoryRelease::schedule(); });
     qInfo() << "[Velmo::initScreenShotWindow] Screenshot window initialization finished";
 }
 
@@ -391,9 +395,13 @@ void ScreenShotLauncher::directScreenShot(QRect shotRect, int shotAction)
         qWarning() << "[Velmo::directScreenShot] Empty rectangle, nothing captured";
         return;
     }
-    ScreenShotDirect direct(shotRect);
-    direct.runAction(shotAction);
+    {
+        ScreenShotDirect direct(shotRect);
+        direct.runAction(shotAction);
+    }
     EmitScreenshotFeatureUsed();
+    // The grab and its picture are done with; nothing was shown whose closing would say so.
+    IdleMemoryRelease::schedule();
 }
 
 QString ScreenShotLauncher::directScreenShotAndSaveTo(QRect shotRect, const QString& filePath)
@@ -402,8 +410,12 @@ QString ScreenShotLauncher::directScreenShotAndSaveTo(QRect shotRect, const QStr
         qWarning() << "[Velmo::directScreenShotAndSaveTo] Empty rectangle, nothing captured";
         return {};
     }
-    ScreenShotDirect direct(shotRect);
-    const QString saved = direct.saveTo(filePath);
+    QString saved;
+    {
+        ScreenShotDirect direct(shotRect);
+        saved = direct.saveTo(filePath);
+    }
     EmitScreenshotFeatureUsed();
+    IdleMemoryRelease::schedule();
     return saved;
 }

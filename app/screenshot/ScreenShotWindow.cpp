@@ -1,11 +1,15 @@
 #include "screenshot/ScreenShotWindow.h"
 
+#include "utils/PageResidency.h"
+
 #include "core/ScriptEnums.h"
+#include "pins/kinds/winroi/FrozenDesktopWindow.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "screenshot/JuxAbstractShot.h"
 #include "screenshot/ScreenShotView.h"
 #include "systemutils/WindowStateUtils.h"
 #include "systemutils/WindowUtils.h"
+#include "utils/PageResidency.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -39,6 +43,7 @@ bool screensCoverWholeRect(const JuxScreenManager* manager)
 ScreenShotWindow::ScreenShotWindow(ScreenShotBgLayer* bgLayer, QWidget* parent) : QMainWindow(parent)
 {
     setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    FrozenDesktopWindow::mark(this);
     // Before anything asks for the native window: its visual (with or without alpha) is fixed when
     // it is made, and the view's own native child must match it.
     // Only where screens leave gaps in the desktop rectangle: an alpha window on an X server without
@@ -125,6 +130,30 @@ void ScreenShotWindow::prepareBackingStore()
         painter.fillRect(rect(), Qt::black);
     }
     store->endPaint();
+    // While the window waits its store's pages go back to the system (a 4K store is 33 MB); the
+    // shot faults them in again in one call.
+    QImage* pixels = storeImage();
+    if (pixels && PageResidency::release(pixels->bits(), size_t(pixels->sizeInBytes()))) {
+        mStoreReleased = true;
+    }
+}
+
+QImage* ScreenShotWindow::storeImage()
+{
+    QBackingStore* store = backingStore();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    return device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
+}
+
+void ScreenShotWindow::faultInBackingStore()
+{
+    if (!mStoreReleased) {
+        return;
+    }
+    mStoreReleased = false;
+    if (QImage* pixels = storeImage()) {
+        PageResidency::faultIn(pixels->bits(), size_t(pixels->sizeInBytes()));
+    }
 }
 
 void ScreenShotWindow::setShown()

@@ -29,6 +29,8 @@ public:
     // Makes the window's backing store and touches its memory, so that the first paint of a
     // window built ahead does not pay for it.
     void prepareBackingStore();
+    // Before a prepared window is shown: its store's pages, given back while it waited.
+    void faultInBackingStore();
     void pinScreenShot();
     QVector<quint64> ownWindowIds() const;
     QRect fixedRect() const { return mFixedRect; }
@@ -60,6 +62,8 @@ private:
     QPointer<QTimer> mMenuPollTimer;
     bool mMenuDismissed = false;
     bool mTranslucent = true;
+    bool mStoreReleased = false;
+    QImage* storeImage();
 
     void closeAfterMenuDismissal();
 };

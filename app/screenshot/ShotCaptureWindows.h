@@ -2,8 +2,8 @@
 
 #include "core/seams/CaptureWindowsSeam.h"
 
-// The overlay and the long-screenshot window as the pin and gesture commands see them. The
-// recording windows are not built yet: their questions keep the seam's answers.
+// The overlay and the long-screenshot window as the pin and gesture commands see them; the
+// recording windows answer through the seam's own questions.
 class ShotCaptureWindows : public CaptureWindowsSeam
 {
 public:

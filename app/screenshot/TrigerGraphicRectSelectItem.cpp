@@ -150,7 +150,7 @@ void TrigerGraphicRectSelectItem::clearShapeState()
         return;
     }
     const QRectF area = mCurRect.adjusted(-12, -12, 12, 12);
-    mSelectPath = QPainterPath();
+    setSelectPathValue(QPainterPath());
     clearPreviewMask();
     mFreePath.clear();
     mPolygon.clear();
@@ -612,7 +612,7 @@ bool TrigerGraphicRectSelectItem::loadSelection(QIODevice* device)
         path = map.value(QStringLiteral("FreePath")).value<QPainterPath>();
     }
     if (!path.isEmpty()) {
-        mSelectPath = path.translated(-path.boundingRect().topLeft());
+        setSelectPathValue(path.translated(-path.boundingRect().topLeft()));
     }
     const QRectF rect = map.value(QStringLiteral("rect")).toRectF();
     if (rect.isValid()) {

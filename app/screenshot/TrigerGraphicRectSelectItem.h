@@ -9,6 +9,7 @@
 #include <QGraphicsItem>
 #include <QImage>
 #include <QObject>
+#include <QPen>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPointer>
@@ -213,6 +214,10 @@ private:
     QRectF refreshFreeSelectPreviewMaskImage(QRectF* dirtyOut, const QPainterPath& dirtyPath);
     void paintShapeMask(QPainter* painter, const QRectF& target);
     void paintShapeOutline(QPainter* painter);
+    QPen shapeOutlinePen() const;
+    // Every change of the committed path goes through here, so its cached outline goes with it.
+    void setSelectPathValue(const QPainterPath& path);
+    void renderPathPixmap(qreal ratio);
 
     int mDetectorType = 2;
     int mStatus = StatusNone;
@@ -225,6 +230,10 @@ private:
     RectSelection mRectSelection;
     int mSelectMode = ModeRect;
     QPainterPath mSelectPath;
+    // The committed path's outline, stroked at the painter's pixel ratio with this pen.
+    QPixmap mPathPixmap;
+    QPointF mPathPixmapOffset;
+    QPen mPathPixmapPen;
     QRect mLastWindowRect;
     int mWindowInflate = 0;
     bool mLeftPressed = false;

@@ -301,7 +301,7 @@ void TrigerGraphicRectSelectItem::setSelectionPath(const QPainterPath& path)
         r = r & mBounds;
     }
     const QRectF old = mCurRect;
-    mSelectPath = path.translated(-r.topLeft());
+    setSelectPathValue(path.translated(-r.topLeft()));
     setRect(r);
     clearPreviewMask();
     if (scene()) {
@@ -426,11 +426,63 @@ void TrigerGraphicRectSelectItem::paintShapeMask(QPainter* painter, const QRectF
     painter->restore();
 }
 
+QPen TrigerGraphicRectSelectItem::shapeOutlinePen() const
+{
+    QPen pen(borderColor(), std::max(1.0, double(qRound(mBorderWidth))));
+    pen.setJoinStyle(Qt::RoundJoin);
+    pen.setCapStyle(Qt::RoundCap);
+    return pen;
+}
+
+void TrigerGraphicRectSelectItem::setSelectPathValue(const QPainterPath& path)
+{
+    mSelectPath = path;
+    mPathPixmap = QPixmap();
+}
+
+void TrigerGraphicRectSelectItem::renderPathPixmap(qreal ratio)
+{
+    mPathPixmap = QPixmap();
+    mPathPixmapOffset = QPointF();
+    if (mSelectPath.isEmpty()) {
+        return;
+    }
+    const QPen pen = shapeOutlinePen();
+    const double d = std::ceil(pen.widthF() * 0.5) + 2;
+    const QRectF r = mSelectPath.boundingRect().adjusted(-d, -d, d, d);
+    const QSize size(int(std::ceil(r.width() * ratio)), int(std::ceil(r.height() * ratio)));
+    if (size.isEmpty()) {
+        return;
+    }
+    QPixmap pixmap(size);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(pen);
+    painter.translate(-r.topLeft());
+    painter.drawPath(mSelectPath);
+    painter.end();
+    mPathPixmap = pixmap;
+    mPathPixmapOffset = r.topLeft();
+    mPathPixmapPen = pen;
+}
+
 void TrigerGraphicRectSelectItem::paintShapeOutline(QPainter* painter)
 {
     QPainterPath outline;
     if (!mSelectPath.isEmpty()) {
-        outline = mSelectPath.translated(mCurRect.topLeft());
+        // A committed outline is stroked once and then only blitted while it moves or the mask
+        // around it repaints.
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        if (mPathPixmap.isNull() || !qFuzzyCompare(mPathPixmap.devicePixelRatioF(), ratio) ||
+            mPathPixmapPen != shapeOutlinePen()) {
+            renderPathPixmap(ratio);
+        }
+        const QPointF at = mCurRect.topLeft() + mPathPixmapOffset;
+        painter->drawPixmap(QPointF(std::round(at.x()), std::round(at.y())), mPathPixmap);
+        return;
     } else if (mSelectMode == ModePolygon && mPolygonActive) {
         outline = mPolygon.previewPath();
     } else if (mSelectMode == ModeFree && mFreeDrawing) {
@@ -445,7 +497,7 @@ void TrigerGraphicRectSelectItem::paintShapeOutline(QPainter* painter)
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setBrush(Qt::NoBrush);
-    painter->setPen(QPen(borderColor(), std::max(1.0, mBorderWidth / 2)));
+    painter->setPen(shapeOutlinePen());
     painter->drawPath(outline);
     painter->restore();
 }

@@ -14,6 +14,8 @@
 #include "widget/DpiAwareCursor.h"
 #include "widget/JuxFlatButton.h"
 #include "widget/JuxImageView.h"
+#include "utils/ShownText.h"
+#include "style/ProgramStyleSheet.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -116,9 +118,7 @@ QString JuxTableRecDialog::tableRecStyleSheet()
 {
     static const bool registered = initTableRecResources();
     Q_UNUSED(registered)
-    // Only beside the program: a sheet in whatever folder Velmo was started from is not ours.
-    const QString local = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("res/JuxTableRecDialog.qss"));
-    return QFile::exists(local) ? local : QStringLiteral(":/JuxTableRecDialog/JuxTableRecDialog");
+    return programStyleSheet(QStringLiteral("res/JuxTableRecDialog.qss"), QStringLiteral(":/JuxTableRecDialog/JuxTableRecDialog"));
 }
 
 void JuxTableRecDialog::applyTableRecStyle(QWidget* widget, double ratio)
@@ -509,7 +509,7 @@ void JuxTableRecDialog::showErrorState(const QString& message)
     if (mLoadingAnimation->state() == QAbstractAnimation::Running) {
         mLoadingAnimation->stop();
     }
-    mErrorTextLabel->setText(message);
+    mErrorTextLabel->setText(ShownText::line(message));
     mErrorTextLabel->updateGeometry();
     setMinimumSize(mMinimumDialogSize);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

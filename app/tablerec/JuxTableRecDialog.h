@@ -95,8 +95,8 @@ public:
     bool copyTableToClipboard(bool selectionOnly);
     QString buildTableHtml(bool selectionOnly) const;
     QString buildTableText(bool selectionOnly) const;
-    bool saveTableToFile(const QString& path);
-    bool saveTableRange(const QString& path, bool selectionOnly);
+    bool saveTableToFile(const QString& path, QString* failure = nullptr);
+    bool saveTableRange(const QString& path, bool selectionOnly, QString* failure = nullptr);
     void saveTableAs();
     void saveSelectionAs();
     void openTableInSpreadsheet();

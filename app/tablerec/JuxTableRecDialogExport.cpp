@@ -34,6 +34,11 @@ int normalized(int value, int high)
     return value >= 0 && value <= high ? value : 0;
 }
 
+QString withFailure(const QString& message, const QString& failure)
+{
+    return failure.isEmpty() ? message : message + QStringLiteral("\n\n") + failure;
+}
+
 } // namespace
 
 QString JuxTableRecDialog::buildTableText(bool selectionOnly) const
@@ -80,28 +85,30 @@ bool JuxTableRecDialog::copyTableToClipboard(bool selectionOnly)
     return true;
 }
 
-bool JuxTableRecDialog::saveTableToFile(const QString& path)
+bool JuxTableRecDialog::saveTableToFile(const QString& path, QString* failure)
 {
     if (path.isEmpty() || !mWorkbook || mWorkbook->isEmpty()) {
         return false;
     }
-    return mWorkbook->saveToFile(path, normalized(mBorderStyle, 2), normalized(mContentAlignment, 3));
+    return mWorkbook->saveToFile(path, normalized(mBorderStyle, 2), normalized(mContentAlignment, 3),
+                                 failure);
 }
 
-bool JuxTableRecDialog::saveTableRange(const QString& path, bool selectionOnly)
+bool JuxTableRecDialog::saveTableRange(const QString& path, bool selectionOnly, QString* failure)
 {
     if (!mTableView || !mTableView->model()) {
         return false;
     }
     if (!selectionOnly) {
-        return saveTableToFile(path);
+        return saveTableToFile(path, failure);
     }
     const TableEditRange range = selectedRange(mTableView, true);
     if (!range.isValid() || !mWorkbook) {
         return false;
     }
-    return mWorkbook->saveCurrentRangeToFile(path, range.firstRow, range.lastRow, range.firstColumn, range.lastColumn,
-                                             normalized(mBorderStyle, 2), normalized(mContentAlignment, 3));
+    return mWorkbook->saveCurrentRangeToFile(path, range.firstRow, range.lastRow, range.firstColumn,
+                                             range.lastColumn, normalized(mBorderStyle, 2),
+                                             normalized(mContentAlignment, 3), failure);
 }
 
 void JuxTableRecDialog::saveRangeThroughDialog(bool selectionOnly)
@@ -111,8 +118,10 @@ void JuxTableRecDialog::saveRangeThroughDialog(bool selectionOnly)
     if (path.isEmpty()) {
         return;
     }
-    if (!saveTableRange(path, selectionOnly)) {
-        showTableMessage(this, tr("Save Excel File"), tr("Failed to save the Excel file."));
+    QString failure;
+    if (!saveTableRange(path, selectionOnly, &failure)) {
+        showTableMessage(this, tr("Save Excel File"),
+                         withFailure(tr("Failed to save the Excel file."), failure));
         return;
     }
     rememberSaveDir(path);
@@ -143,8 +152,10 @@ void JuxTableRecDialog::openRangeInSpreadsheet(bool selectionOnly)
         }
         path = mTableFilePath;
     }
-    if (path.isEmpty() || !saveTableRange(path, selectionOnly)) {
-        showTableMessage(this, openInSpreadsheetTitle(mSpreadsheetName), tr("Failed to prepare the Excel file."));
+    QString failure;
+    if (path.isEmpty() || !saveTableRange(path, selectionOnly, &failure)) {
+        showTableMessage(this, openInSpreadsheetTitle(mSpreadsheetName),
+                         withFailure(tr("Failed to prepare the Excel file."), failure));
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {

@@ -6,6 +6,7 @@
 #include "network/JuxNetwork.h"
 #include "network/JuxNetworkReply.h"
 #include "notification/JuxMsgBox.h"
+#include "platform/files/SafeFile.h"
 #include "platform/kits/JuxVision.h"
 #include "style/JuxStyleTheme.h"
 #include "tablerec/JuxTableRecExcelItemDelegate.h"
@@ -20,7 +21,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardItemModel>
 
 namespace {
@@ -161,10 +161,10 @@ bool JuxTableRecDialog::setTableData(const QByteArray& bytes)
     mEditHistory.clear();
     if (!mTableFilePath.isEmpty()) {
         // Replaced whole or not at all: a failed write must not cost the table kept before.
-        QSaveFile file(mTableFilePath);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        velmo::platform::WriteFailure failure;
+        if (!velmo::platform::SafeFile::writeAll(mTableFilePath, bytes, &failure)) {
             qWarning().noquote() << "[JuxTableRecDialog::setTableData] Failed to cache table file:"
-                                 << describePathForLog(mTableFilePath);
+                                 << describePathForLog(mTableFilePath) << failure.detail;
         }
     }
     attachWorkbookModel();

@@ -51,10 +51,12 @@ public:
     QList<MergedRegion> mergedRegions() const;
 
     // Writing (borderStyle: 0 none, 1 outer, 2 every cell; contentAlignment: 0 keep, 1 left,
-    // 2 centre, 3 right). Files are replaced whole or not at all.
-    bool saveToFile(const QString& path, int borderStyle, int contentAlignment);
-    bool saveCurrentRangeToFile(const QString& path, int firstRow, int lastRow, int firstColumn, int lastColumn,
-                                int borderStyle, int contentAlignment);
+    // 2 centre, 3 right). Files are replaced whole or not at all; what failed and where goes to
+    // `failure`.
+    bool saveToFile(const QString& path, int borderStyle, int contentAlignment, QString* failure = nullptr);
+    bool saveCurrentRangeToFile(const QString& path, int firstRow, int lastRow, int firstColumn,
+                                int lastColumn, int borderStyle, int contentAlignment,
+                                QString* failure = nullptr);
     QByteArray takeSnapshot();
     bool writeToDevice(QIODevice* device, int borderStyle, int contentAlignment, bool keepStyledEmptyCells);
 
@@ -108,7 +110,7 @@ private:
     QByteArray buildSheetXml(const QString& sheet, const TableEditRange& range, int borderStyle,
                              const XlsxStyleRemap& remap, int contentAlignment, bool keepStyledEmptyCells) const;
     QList<double> writtenColumnWidths(const QString& sheet, int firstColumn, int lastColumn) const;
-    bool saveBytes(const QString& path, const QByteArray& bytes, const char* method);
+    bool saveBytes(const QString& path, const QByteArray& bytes, const char* method, QString* failure);
 
     // Structure edits.
     bool insertLines(Qt::Orientation orientation, int position, int count);

@@ -1,12 +1,13 @@
 #include "tablerec/JuxTableRecWorkbook.h"
 
+#include "platform/files/SafeFile.h"
 #include "tablerec/XlsxStyleSheetWriter.h"
 #include "tablerec/XlsxZipPackage.h"
+#include "utils/FileUtils.h"
 #include "utils/LogSafe.h"
 
 #include <QBuffer>
 #include <QDebug>
-#include <QSaveFile>
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <QXmlStreamWriter>
@@ -431,36 +432,43 @@ bool JuxTableRecWorkbook::writeToDevice(QIODevice* device, int borderStyle, int 
     return !bytes.isEmpty() && device->write(bytes) == bytes.size();
 }
 
-bool JuxTableRecWorkbook::saveBytes(const QString& path, const QByteArray& bytes, const char* method)
+bool JuxTableRecWorkbook::saveBytes(const QString& path, const QByteArray& bytes, const char* method,
+                                    QString* failure)
 {
-    // The old file stays whole unless the new one was written completely.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning().noquote() << QStringLiteral("[JuxTableRecWorkbook::%1] Failed to open xlsx file").arg(QLatin1String(method))
-                             << describePathForLog(path);
+    if (bytes.isEmpty()) {
         return false;
     }
-    if (bytes.isEmpty() || file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
+    velmo::platform::WriteFailure written;
+    if (!velmo::platform::SafeFile::writeAll(path, bytes, &written)) {
+        qWarning().noquote() << QStringLiteral("[JuxTableRecWorkbook::%1] Failed to write xlsx file")
+                                    .arg(QLatin1String(method))
+                             << describePathForLog(path) << written.detail;
+        if (failure) {
+            *failure = SaveFailureText(written, path);
+        }
         return false;
     }
-    return file.commit();
+    return true;
 }
 
-bool JuxTableRecWorkbook::saveToFile(const QString& path, int borderStyle, int contentAlignment)
+bool JuxTableRecWorkbook::saveToFile(const QString& path, int borderStyle, int contentAlignment,
+                                     QString* failure)
 {
-    return saveBytes(path, buildPackage(borderStyle, contentAlignment, false, false, {}), "saveToFile");
+    return saveBytes(path, buildPackage(borderStyle, contentAlignment, false, false, {}), "saveToFile",
+                     failure);
 }
 
-bool JuxTableRecWorkbook::saveCurrentRangeToFile(const QString& path, int firstRow, int lastRow, int firstColumn,
-                                                 int lastColumn, int borderStyle, int contentAlignment)
+bool JuxTableRecWorkbook::saveCurrentRangeToFile(const QString& path, int firstRow, int lastRow,
+                                                 int firstColumn, int lastColumn, int borderStyle,
+                                                 int contentAlignment, QString* failure)
 {
     if (path.isEmpty() || mCurrentSheet.isEmpty()) {
         return false;
     }
     return saveBytes(path,
-                     buildPackage(borderStyle, contentAlignment, false, true, {firstRow, lastRow, firstColumn, lastColumn}),
-                     "saveCurrentRangeToFile");
+                     buildPackage(borderStyle, contentAlignment, false, true,
+                                  {firstRow, lastRow, firstColumn, lastColumn}),
+                     "saveCurrentRangeToFile", failure);
 }
 
 QByteArray JuxTableRecWorkbook::takeSnapshot()

@@ -2,6 +2,7 @@
 
 #include "translation/TranslateResultJson.h"
 #include "translation/TranslateTextLayout.h"
+#include "utils/ShownText.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -25,10 +26,11 @@ QString firstString(const QJsonObject& object, std::initializer_list<const char*
     return QString();
 }
 
-QString tr(const char* text)
+// The texts' context, where lupdate can see it.
+struct BlockTexts
 {
-    return QCoreApplication::translate("ImageTranslateResultWidget", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ImageTranslateResultWidget)
+};
 
 } // namespace
 
@@ -81,6 +83,8 @@ QColor readColor(const QJsonValue& value, const QColor& fallback)
     return fallback;
 }
 
+constexpr int kMaxBlockChars = 20000;
+
 ImageTranslateBlock readBlock(const QJsonObject& object)
 {
     ImageTranslateBlock block;
@@ -88,8 +92,10 @@ ImageTranslateBlock readBlock(const QJsonObject& object)
     for (const QJsonValue& line : object.value(QStringLiteral("sourceTextLines")).toArray()) {
         block.sourceLines << JuxOcr::TextLine::fromJson(line.toObject());
     }
-    block.sourceText = firstString(object, {"sourceText", "srcText", "originalText"});
-    block.translatedText = firstString(object, {"translatedText", "targetText", "text"});
+    // A block is a patch of a screenshot: its text is fitted into it, a page at the very most.
+    block.sourceText = ShownText::bounded(firstString(object, {"sourceText", "srcText", "originalText"}), kMaxBlockChars);
+    block.translatedText =
+        ShownText::bounded(firstString(object, {"translatedText", "targetText", "text"}), kMaxBlockChars);
     block.foreground = readColor(object.value(QStringLiteral("foregroundColor")), Qt::black);
     block.background = readColor(object.value(QStringLiteral("backgroundColor")), Qt::white);
     block.textDirection = object.value(QStringLiteral("textDirection")).toInt();
@@ -120,12 +126,12 @@ QList<ImageTranslateBlock> readBlocks(const QJsonObject& result)
 QString displayText(const ImageTranslateBlock& block)
 {
     if (!block.statusOk) {
-        return tr("Translation failed");
+        return BlockTexts::tr("Translation failed");
     }
     if (!block.translatedText.isEmpty() || block.recognitionSucceeded) {
         return block.translatedText;
     }
-    return tr("Unable to recognize");
+    return BlockTexts::tr("Unable to recognize");
 }
 
 bool isUnchanged(const ImageTranslateBlock& block)

@@ -7,7 +7,6 @@
 #include "translation/TranslateDialogKeys.h"
 
 #include "network/JuxNetworkReply.h"
-#include "widget/RotatingLabel.h"
 #include "platform/kits/JuxIconButton.h"
 #include "platform/kits/JuxOcrObject.h"
 #include "platform/kits/VelmoIcon.h"
@@ -19,10 +18,12 @@
 #include "translation/TranslateResultJson.h"
 #include "translation/TranslateToolbarComboBox.h"
 #include "utils/JuxLocalStorage.h"
+#include "widget/CloseKeyShortcut.h"
+#include "widget/DpiAwareCursor.h"
 #include "widget/JuxFlatButton.h"
 #include "widget/JuxToggleButton.h"
-#include "widget/DpiAwareCursor.h"
 #include "widget/LayoutHelpers.h"
+#include "widget/RotatingLabel.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -33,7 +34,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QSplitter>
 #include <QTextEdit>
 #include <QVariantAnimation>
@@ -194,9 +194,7 @@ void JuxTranslateDialog::initDialog()
         mSourceLanguage = mDefaultSourceLanguage;
     }
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(QStringLiteral("Ctrl+W"))}) {
-        auto* shortcut = new QShortcut(keys, this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+        AddCloseKeyShortcut(this, keys, [this] { close(); });
     }
     setupUi();
     setMainWidget(mBody);

@@ -12,6 +12,7 @@
 #include "translation/TranslateLanguages.h"
 #include "translation/TranslateTextReply.h"
 #include "translation/TranslateTextWrap.h"
+#include "utils/ShownText.h"
 #include "translation/TranslateV3Reply.h"
 #include "utils/JuxLocalStorage.h"
 #include "utils/LogSafe.h"
@@ -163,7 +164,7 @@ void JuxTranslateDialog::showTranslationResult(const QJsonObject& result, bool f
     const QString translated = result.contains(QStringLiteral("translatedText"))
                                    ? result.value(QStringLiteral("translatedText")).toString()
                                    : result.value(QStringLiteral("result")).toString();
-    TranslateTextWrap::setPlainText(mTranslatedTextEdit, translated);
+    TranslateTextWrap::setPlainText(mTranslatedTextEdit, translated, TranslateTextWrap::kMaxShownChars);
     updateCharacterCounts();
     setRetranslateMaskVisible(mSourceTextEdit->toPlainText() != mShownSourceText);
     loadShowOriginalText();
@@ -250,7 +251,7 @@ void JuxTranslateDialog::onTranslateError(QString errorString)
     }
     mCurrentReply = nullptr;
     leaveWaitingState(retryable);
-    mErrorTextLabel->setText(tr("Translation failed: %1").arg(errorString));
+    mErrorTextLabel->setText(tr("Translation failed: %1").arg(ShownText::line(errorString)));
     mErrorTextLabel->updateGeometry();
     mErrorTextLabel->adjustSize();
     mRetryButton->setVisible(retryable);

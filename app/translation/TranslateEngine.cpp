@@ -9,6 +9,10 @@
 namespace {
 
 constexpr int kTimeoutMs = 60000;
+// The public engines answer a text with its translation, a picture with its blocks and the
+// translated picture in base64: the bounds of our own service's text and picture endpoints.
+constexpr qint64 kTextReplyBytes = 4 * 1024 * 1024;
+constexpr qint64 kPictureReplyBytes = 48 * 1024 * 1024;
 
 JuxNetwork::PostParams publicPost(const QString& url)
 {
@@ -45,25 +49,27 @@ void TranslateEngine::postMultipart(const QNetworkRequest& request, QHttpMultiPa
 {
     JuxNetwork::PostParams params = publicPost(request.url().toString());
     params.multiPart = multiPart;
+    params.maxBodyBytes = kPictureReplyBytes;
     JuxNetworkReply* reply = JuxNetwork::instance()->post(params, this);
     if (!reply) {
         multiPart->deleteLater();
-        emit sigTranslateError(QStringLiteral("Failed to create network request"));
+        emit sigTranslateError(tr("Failed to create network request"));
         return;
     }
     watch(reply);
 }
 
-void TranslateEngine::postForm(const QString& url, const QByteArray& body, const QString& contentType)
+void TranslateEngine::postForm(const QString& url, const QByteArray& body, const QString& contentType, bool picture)
 {
     JuxNetwork::PostParams params = publicPost(url);
     params.body = body;
+    params.maxBodyBytes = picture ? kPictureReplyBytes : kTextReplyBytes;
     if (!contentType.isEmpty()) {
         params.headers.insert(QStringLiteral("Content-Type"), contentType);
     }
     JuxNetworkReply* reply = JuxNetwork::instance()->post(params, this);
     if (!reply) {
-        emit sigTranslateError(QStringLiteral("Failed to create network request"));
+        emit sigTranslateError(tr("Failed to create network request"));
         return;
     }
     watch(reply);

@@ -37,7 +37,9 @@ protected:
     virtual void onReplyFinished(const QByteArray& body);
 
     void postMultipart(const QNetworkRequest& request, QHttpMultiPart* multiPart);
-    void postForm(const QString& url, const QByteArray& body, const QString& contentType);
+    // The answer to a text, or with `picture` the answer to a picture (larger: it may carry the
+    // translated picture).
+    void postForm(const QString& url, const QByteArray& body, const QString& contentType, bool picture = false);
 
 private:
     void watch(JuxNetworkReply* reply);

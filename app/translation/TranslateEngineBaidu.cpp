@@ -17,6 +17,9 @@ void TranslateEngineBaidu::translateText(const QString& text, const QString& to,
     Q_UNUSED(from);
     mTargetCode = baiduLanguageCode(to);
     mRequestKind = TextRequest;
+    if (refuseTarget(mTargetCode)) {
+        return;
+    }
     const QString salt = baiduSalt();
     const QString sign = md5Hex((mAppId + text + salt + mSecretKey).toUtf8());
     // Every value is percent-encoded: a bare "+" would reach Baidu as a space and spoil the sign.
@@ -35,6 +38,9 @@ void TranslateEngineBaidu::translateImage(const QPixmap& image, const QString& t
     Q_UNUSED(from);
     mTargetCode = baiduLanguageCode(to);
     mRequestKind = PictureRequest;
+    if (refuseTarget(mTargetCode)) {
+        return;
+    }
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);

@@ -33,6 +33,9 @@ void TranslateEngineYouDao::translateImage(const QPixmap& image, const QString& 
 void TranslateEngineYouDao::send(const QString& to, const QString& path)
 {
     mTargetCode = youdaoLanguageCode(to);
+    if (refuseTarget(mTargetCode)) {
+        return;
+    }
     const QString curtime = QString::number(QDateTime::currentSecsSinceEpoch());
     const QString salt = QUuid::createUuid().toString(QUuid::WithoutBraces);
     const QString input = mQueryText.isEmpty() ? QString() : youdaoSignInput(mQueryText);
@@ -50,7 +53,7 @@ void TranslateEngineYouDao::send(const QString& to, const QString& path)
               << qMakePair(QStringLiteral("type"), QStringLiteral("1"));
     }
     postForm(TranslatePublicHosts::youdaoRoot() + path, formBody(items),
-             QStringLiteral("application/x-www-form-urlencoded"));
+             QStringLiteral("application/x-www-form-urlencoded"), mRequestKind == PictureRequest);
 }
 
 bool TranslateEngineYouDao::resolveText(const QByteArray& body, QString& text, QString& error) const

@@ -1,5 +1,8 @@
 #include "translation/TranslatePublicEngine.h"
 
+#include <QDebug>
+#include <QTimer>
+
 void TranslatePublicEngine::setCredentials(const QString& appId, const QString& secretKey)
 {
     mAppId = appId;
@@ -25,4 +28,16 @@ void TranslatePublicEngine::onReplyFinished(const QByteArray& body)
             emit sigTranslateError(error);
         }
     }
+}
+
+bool TranslatePublicEngine::refuseTarget(const QString& code)
+{
+    if (!code.isEmpty()) {
+        return false;
+    }
+    qWarning() << "[TranslatePublicEngine::refuseTarget] The provider has no code for the target language";
+    QTimer::singleShot(0, this, [this]() {
+        emit sigTranslateError(tr("The translation service cannot translate into this language."));
+    });
+    return true;
 }

@@ -22,6 +22,9 @@ protected:
     };
 
     void onReplyFinished(const QByteArray& body) override;
+    // With no provider's code for the target language (empty `code`) nothing is sent and the
+    // request fails on the next turn of the event loop, as a refused reply would; true then.
+    bool refuseTarget(const QString& code);
     virtual bool resolveText(const QByteArray& body, QString& text, QString& error) const = 0;
     virtual bool resolvePicture(const QByteArray& body, QByteArray& picture, TranslateBlockList& blocks,
                                 QString& error) const = 0;

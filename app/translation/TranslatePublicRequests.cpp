@@ -1,5 +1,7 @@
 #include "translation/TranslatePublicRequests.h"
 
+#include "translation/TranslateLanguages.h"
+
 #include <QCryptographicHash>
 #include <QRandomGenerator>
 
@@ -9,40 +11,44 @@ namespace {
 
 struct CodeRow
 {
-    const char* code;
-    const char* baidu; // nullptr: Baidu has no own code
+    const char* code; // as normalizeTranslateLanguage gives it
+    const char* baidu;
     const char* youdao;
 };
 
+// Every language the translation window offers, in each provider's own code.
 const CodeRow kCodes[] = {
-    {"zh-cn", "zh", "zh-CHS"}, {"zh-cht", "zh", "zh-CHT"}, {"en-us", "en", "en"},    {"en-gb", "en", "en"},
-    {"fr-fr", "fra", "fr"},    {"es-es", "spa", "es"},     {"de-de", "de", "de"},    {"ja-jp", "jp", "ja"},
-    {"ko-kr", "kor", "ko"},    {"ru-ru", "ru", "ru"},      {"pt-br", "pt", "pt"},    {"it-it", "it", "it"},
-    {"ar-eg", "ara", "ar"},    {"hi-in", "hi", "hi"},      {"ms-my", nullptr, "ms"}, {"th-th", nullptr, "th"},
-    {"vi-vn", nullptr, "vi"},  {"id-id", nullptr, "id"},   {"nl-nl", "nl", "nl"},    {"tr-tr", "tr", "tr"},
-    {"pl-pl", "pl", "pl"},     {"pt-pt", "pt", "pt"},      {"sv-se", "swe", "sv"},   {"auto", "auto", "auto"},
+    {"zh-cn", "zh", "zh-CHS"}, {"zh-cht", "cht", "zh-CHT"}, {"en-us", "en", "en"},  {"ja-jp", "jp", "ja"},
+    {"ko-kr", "kor", "ko"},    {"fr-fr", "fra", "fr"},      {"de-de", "de", "de"},  {"es-es", "spa", "es"},
+    {"pt-pt", "pt", "pt"},     {"pt-br", "pt", "pt"},       {"id", "id", "id"},     {"ms", "may", "ms"},
+    {"it", "it", "it"},        {"ru", "ru", "ru"},          {"th", "th", "th"},     {"vi", "vie", "vi"},
+    {"ar", "ara", "ar"},       {"ar-eg", "ara", "ar"},      {"tr", "tr", "tr"},     {"hi-in", "hi", "hi"},
+    {"nl-nl", "nl", "nl"},     {"pl-pl", "pl", "pl"},       {"sv-se", "swe", "sv"}, {"auto", "auto", "auto"},
 };
+
+const CodeRow* rowOf(const QString& code)
+{
+    const QString key = normalizeTranslateLanguage(code);
+    for (const CodeRow& row : kCodes) {
+        if (key == QLatin1String(row.code)) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
 
 } // namespace
 
 QString baiduLanguageCode(const QString& code)
 {
-    for (const CodeRow& row : kCodes) {
-        if (row.baidu && code == QLatin1String(row.code)) {
-            return QString::fromLatin1(row.baidu);
-        }
-    }
-    return code;
+    const CodeRow* row = rowOf(code);
+    return row ? QString::fromLatin1(row->baidu) : QString();
 }
 
 QString youdaoLanguageCode(const QString& code)
 {
-    for (const CodeRow& row : kCodes) {
-        if (code == QLatin1String(row.code)) {
-            return QString::fromLatin1(row.youdao);
-        }
-    }
-    return code;
+    const CodeRow* row = rowOf(code);
+    return row ? QString::fromLatin1(row->youdao) : QString();
 }
 
 QString baiduSalt()

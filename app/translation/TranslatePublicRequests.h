@@ -9,7 +9,8 @@
 // signatures and form bodies.
 namespace TranslatePublicRequests {
 
-// The provider's code of a language code; unknown codes go as they are.
+// The provider's code of a language code ("zh-cht", "th-th", "ms"); empty when the provider has
+// none.
 QString baiduLanguageCode(const QString& code);
 QString youdaoLanguageCode(const QString& code);
 

@@ -44,7 +44,8 @@ TranslateSpeechControl::TranslateSpeechControl(QWidget* dialog, const SideWidget
         s.speech = new OcrSpeechOutput(this);
         connect(s.speech, &OcrSpeechOutput::sigStateChanged, this, [this, side] { onStateChanged(side); });
         connect(s.speech, &OcrSpeechOutput::sigSpeechError, this, &TranslateSpeechControl::onTTSError);
-        connect(s.speech, &OcrSpeechOutput::sigAudioSaved, this, [this](bool ok, const QString&) { onSaved(ok); });
+        connect(s.speech, &OcrSpeechOutput::sigAudioSaved, this,
+                [this](bool ok, const QString&, const QString& failure) { onSaved(ok, failure); });
         if (s.widgets.button) {
             s.widgets.button->setAttribute(Qt::WA_Hover);
             connect(s.widgets.button, &QAbstractButton::clicked, this, [this, side] { speakClicked(side); });
@@ -223,12 +224,14 @@ void TranslateSpeechControl::onTTSError(const QString& message)
     JuxMsgBox::warning(mDialog, tr("TTS Error"), tr("Failed to generate speech: %1").arg(message), QMessageBox::Ok);
 }
 
-void TranslateSpeechControl::onSaved(bool ok)
+void TranslateSpeechControl::onSaved(bool ok, const QString& failure)
 {
     mActiveSide = None;
     updateTTSButtons();
     if (!ok) {
-        JuxMsgBox::warning(mDialog, tr("Audio Error"), tr("Failed to save speech audio"), QMessageBox::Ok);
+        JuxMsgBox::warning(mDialog, tr("Audio Error"),
+                           tr("Failed to save speech audio") + QStringLiteral("\n") + failure,
+                           QMessageBox::Ok);
         return;
     }
     JuxToastsMessage::Params params;

@@ -97,7 +97,7 @@ private:
     void stopButtonBlink(int side);
     void onStateChanged(int side);
     void onTTSError(const QString& message);
-    void onSaved(bool ok);
+    void onSaved(bool ok, const QString& failure);
 
     QWidget* mDialog;
     SideState mSource;

@@ -4,17 +4,15 @@
 
 class QTextEdit;
 
-// Wrapping of the window's text panes. Qt's word wrapping looks for a word boundary again at
-// every line of an unbroken run, so one very long "word" (a pasted key, a data URL) takes time
-// growing with the square of its length; such a text is wrapped at any character instead, which
-// lays it out as fast as ordinary text of its length. The text itself is kept whole.
+// The window's text panes: a text too long for Qt's word wrapping (ShownText::wrapModeFor) is
+// wrapped at any character, which lays it out as fast as ordinary text of its length; a
+// translation beyond kMaxShownChars is shown cut (the service's answer is read only up to its
+// bound, see AppStartup).
 namespace TranslateTextWrap {
 
-// Runs longer than this (in UTF-16 units) without a line-break opportunity wrap anywhere.
-constexpr int kLongestWrappedRun = 1000;
+constexpr int kMaxShownChars = 300000;
 
-bool hasLongUnbrokenRun(const QString& text);
-// Sets the pane's wrap mode for the text, then the text.
-void setPlainText(QTextEdit* edit, const QString& text);
+// Sets the pane's wrap mode for the text, then the text, cut to maxChars when that is not -1.
+void setPlainText(QTextEdit* edit, const QString& text, int maxChars = -1);
 
 } // namespace TranslateTextWrap

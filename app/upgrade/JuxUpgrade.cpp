@@ -12,6 +12,8 @@
 #include "utils/JuxVersion.h"
 #include "utils/LogSafe.h"
 
+#include "PackageSignature.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDebug>
@@ -22,23 +24,27 @@
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QProcess>
+#include <QThreadPool>
 #include <QUrl>
 #include <QUuid>
 
 #include <QtEndian>
-#include <optional>
 
 #ifndef VELMO_UPGRADE_ROOT
-#define VELMO_UPGRADE_ROOT "https://update.velmo.app"
+#define VELMO_UPGRADE_ROOT ""
 #endif
 
 namespace {
 
 const QString kTaskName = QStringLiteral("JuxUpgrade");
+// The version list: a few entries with their release notes. Far more is no answer of the service.
+constexpr qint64 kMaxCheckReplyBytes = 1024 * 1024;
 const QString kSkipVersion = QStringLiteral("SkipUpgradeVersion");
 const QString kFilePath = QStringLiteral("UpgradeFilePath");
 const QString kFileMd5 = QStringLiteral("UpgradeFileMd5");
+const QString kFileSignature = QStringLiteral("UpgradeFileSignature");
 const QString kAuthorization = QStringLiteral("UpgradePlanAuthorization");
 const QString kTargetVersion = QStringLiteral("UpgradeTargetVersion");
 const QString kFromVersion = QStringLiteral("UpgradeFromVersion");
@@ -83,15 +89,12 @@ void openWebAddress(const QString& url)
     QDesktopServices::openUrl(QUrl(url));
 }
 
-// Plain http would let anyone on the way change the answer (and the package it points to);
-// only this machine is trusted without TLS.
-// Unset: the build's root. Set but unsafe: no root at all, so nothing is sent anywhere (the
-// caller meant another place than the built-in one).
-std::optional<QString> serviceRootFromEnvironment()
+// Plain http would let anyone on the way change the answer; only this machine is trusted
+// without TLS. An unsafe address is no address: nothing is sent anywhere.
+QString checkedRoot(const QString& value, const char* source)
 {
-    const QString value = qEnvironmentVariable("VELMO_UPGRADE_ROOT");
     if (value.isEmpty()) {
-        return std::nullopt;
+        return {};
     }
     const QUrl url(value, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
@@ -102,9 +105,34 @@ std::optional<QString> serviceRootFromEnvironment()
         (scheme == QLatin1String("https") || (scheme == QLatin1String("http") && loopback))) {
         return value;
     }
-    qWarning()
-        << "[JuxUpgrade::serviceRoot] VELMO_UPGRADE_ROOT is neither https nor on this machine, refused";
-    return QString();
+    qWarning().noquote() << "[JuxUpgrade::serviceRoot]" << source
+                         << "is neither https nor on this machine, refused";
+    return {};
+}
+
+QString signatureKey()
+{
+    return QString::fromStdString(PackageSignature::configuredKey());
+}
+
+// Empty when the package at `path` carries the maker's signature; else why not, for the log.
+QString signatureProblem(const QString& path, const QString& signature)
+{
+    const PackageSignature::Result result = PackageSignature::verifyFile(
+        QFile::encodeName(path).toStdString(), signature.toStdString(), signatureKey().toStdString());
+    return result == PackageSignature::Result::Verified ? QString()
+                                                        : QString::fromLatin1(PackageSignature::describe(result));
+}
+
+QString sidecarOf(const QString& package)
+{
+    return package + QStringLiteral(".sig");
+}
+
+void removePackage(const QString& path)
+{
+    QFile::remove(path);
+    QFile::remove(sidecarOf(path));
 }
 
 QString uniqueCopyName(const QString& name)
@@ -149,8 +177,16 @@ QString JuxUpgrade::serviceRoot()
     if (!sServiceRoot.isEmpty()) {
         return sServiceRoot;
     }
-    const std::optional<QString> configured = serviceRootFromEnvironment();
-    return configured ? *configured : QStringLiteral(VELMO_UPGRADE_ROOT);
+    const QString fromEnvironment = qEnvironmentVariable("VELMO_UPGRADE_ROOT");
+    if (!fromEnvironment.isEmpty()) {
+        return checkedRoot(fromEnvironment, "VELMO_UPGRADE_ROOT");
+    }
+    return checkedRoot(QStringLiteral(VELMO_UPGRADE_ROOT), "The built-in upgrade address");
+}
+
+bool JuxUpgrade::updatesAreSetUp()
+{
+    return !serviceRoot().isEmpty() && PackageSignature::isUsableKey(signatureKey().toStdString());
 }
 
 void JuxUpgrade::setPackageFolder(const QString& folder)
@@ -208,6 +244,14 @@ void JuxUpgrade::checkNewVersion(bool manual)
         }
         return;
     }
+    if (!updatesAreSetUp()) {
+        qInfo() << "[JuxUpgrade::checkNewVersion] Updates are not set up for this copy (no upgrade service or "
+                   "no signing key), nothing asked";
+        if (manual) {
+            failCheck(tr("Updates are not set up for this copy of Velmo."));
+        }
+        return;
+    }
     const QString path =
         QStringLiteral("/api/check/%1/%2/%3/%4/%5/%6/%7")
             .arg(QString::number(channel()), QCoreApplication::applicationVersion(), QStringLiteral("linux"),
@@ -219,16 +263,10 @@ void JuxUpgrade::checkNewVersion(bool manual)
     m_manualCheck = manual;
     m_lastError.clear();
 
-    const QString root = serviceRoot();
-    if (root.isEmpty()) {
-        qWarning() << "[JuxUpgrade::checkNewVersion] No usable upgrade service, nothing sent";
-        m_checking = false;
-        m_manualCheck = false;
-        return;
-    }
     JuxNetwork::GetParams params;
-    params.api = root + path;
+    params.api = serviceRoot() + path;
     params.timeoutMs = 30000;
+    params.maxBodyBytes = kMaxCheckReplyBytes;
     JuxNetworkReply* reply = JuxNetwork::instance()->get(params, this);
     auto superseded = [this, request, requestChannel]() {
         if (request != m_requestCounter) {
@@ -335,13 +373,15 @@ void JuxUpgrade::onHasNewVersionInfo(QByteArray responseData)
         return;
     }
     const UpgradeVersionInfo info = UpgradeVersionInfo::fromJson(chosen);
-    if (info.version.isEmpty() || info.md5.isEmpty() || info.urls.isEmpty()) {
-        qWarning() << "[JuxUpgrade::onHasNewVersionInfo] Missing version, download URL, or MD5";
+    // A version without a signature could never be installed: nothing is downloaded for it.
+    if (info.version.isEmpty() || info.md5.isEmpty() || info.urls.isEmpty() || info.signature.isEmpty()) {
+        qWarning() << "[JuxUpgrade::onHasNewVersionInfo] Missing version, download URL, MD5 or signature";
         failCheck(tr("The update information is incomplete."));
         return;
     }
     const QString path = packagePath(info.version + packageSuffix());
-    if (!m_info.md5.isEmpty() && (m_info.md5 != info.md5 || m_filePath != path)) {
+    if (!m_info.md5.isEmpty() &&
+        (m_info.md5 != info.md5 || m_info.signature != info.signature || m_filePath != path)) {
         cancelUpgradePlan();
     }
     m_info = info;
@@ -415,11 +455,61 @@ void JuxUpgrade::onDownloadFinished(bool success)
         m_state = Failed;
         return;
     }
+    // The signature is checked off the GUI thread: a package is read whole for it. The state stays
+    // "downloading" until the answer is in.
+    const qint64 ticket = ++m_verifyTicket;
+    const QString path = m_filePath;
+    const QString signature = m_info.signature;
+    QPointer<JuxUpgrade> self(this);
+    QThreadPool::globalInstance()->start([self, ticket, path, signature]() {
+        const QString problem = signatureProblem(path, signature);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, ticket, problem]() {
+                if (self) {
+                    self->onPackageVerified(ticket, problem.isEmpty(), problem);
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void JuxUpgrade::onPackageVerified(qint64 ticket, bool verified, const QString& detail)
+{
+    if (ticket != m_verifyTicket || m_state != Downloading) {
+        return; // cancelled, or superseded by a newer download
+    }
+    if (!verified) {
+        rejectPackage(detail);
+        return;
+    }
+    qInfo() << "[JuxUpgrade::onPackageVerified] Package signature verified";
     m_state = Downloaded;
     if (mode() == 1) {
         setNextStartUpgrade();
     }
     emit sigUpgradeFileReady();
+}
+
+void JuxUpgrade::rejectPackage(const QString& detail)
+{
+    qWarning().noquote() << "[JuxUpgrade::rejectPackage] Package refused:" << detail;
+    removePackage(m_filePath);
+    m_state = Failed;
+    const QString reason = tr("The downloaded update to version %1 does not carry the signature of Velmo's "
+                              "maker. It was deleted and nothing was installed.")
+                               .arg(m_info.version);
+    m_lastError = reason;
+    auto* window = qobject_cast<UpdateWindow*>(m_window.data());
+    if (window && window->isVisible()) {
+        window->onUpgradeFileRejected(reason);
+    } else {
+        AppNotice notice;
+        notice.title = tr("Update refused");
+        notice.text = reason;
+        NotificationSeam::current().showNotification(notice);
+    }
+    emit sigUpgradeFileRejected(reason);
 }
 
 void JuxUpgrade::setNextStartUpgrade()
@@ -438,6 +528,7 @@ void JuxUpgrade::setNextStartUpgrade()
     LocalStorage.set(kFilePath, m_filePath);
     // The package is checked again at the next start before it is handed over.
     LocalStorage.set(kFileMd5, m_info.md5);
+    LocalStorage.set(kFileSignature, m_info.signature);
     LocalStorage.save();
     m_state = Scheduled;
     qInfo() << "[JuxUpgrade::setNextStartUpgrade] Automatic upgrade scheduled for next start";
@@ -458,14 +549,14 @@ bool JuxUpgrade::startInstall()
     m_checking = false;
     const int previous = m_state;
     m_state = Installing;
-    if (!RunUpgrade(m_filePath, m_info.md5)) {
+    if (!RunUpgrade(m_filePath, m_info.md5, m_info.signature)) {
         m_state = previous;
         return false;
     }
     return true;
 }
 
-bool JuxUpgrade::RunUpgrade(const QString& filePath, const QString& expectedMd5)
+bool JuxUpgrade::RunUpgrade(const QString& filePath, const QString& expectedMd5, const QString& signature)
 {
     const QString helper =
         sAuxiliaryProgram.isEmpty() ? getHelpersProgram(QStringLiteral("VelmoAuxiliary")) : sAuxiliaryProgram;
@@ -480,6 +571,19 @@ bool JuxUpgrade::RunUpgrade(const QString& filePath, const QString& expectedMd5)
                    << describePathForLog(filePath);
         return false;
     }
+    // Checked here and again by the auxiliary program before it unpacks anything.
+    const QString problem = signatureProblem(filePath, signature);
+    if (!problem.isEmpty()) {
+        qWarning().noquote() << "[JuxUpgrade::RunUpgrade] Upgrade file refused:" << problem;
+        return false;
+    }
+    QFile sidecar(sidecarOf(filePath));
+    if (!sidecar.open(QIODevice::WriteOnly | QIODevice::Truncate) || sidecar.write(signature.toLatin1()) < 0 ||
+        !sidecar.flush()) {
+        qWarning() << "[JuxUpgrade::RunUpgrade] Cannot write the signature beside the package";
+        return false;
+    }
+    sidecar.close();
     if (helper.isEmpty() || !QFileInfo::exists(helper)) {
         qWarning() << "[JuxUpgrade::RunUpgrade] Upgrade helper does not exist:" << describePathForLog(helper);
         return false;
@@ -501,6 +605,7 @@ bool JuxUpgrade::RunUpgrade(const QString& filePath, const QString& expectedMd5)
     }
     LocalStorage.remove(kFilePath);
     LocalStorage.remove(kFileMd5);
+    LocalStorage.remove(kFileSignature);
     LocalStorage.remove(kAuthorization);
     LocalStorage.remove(kFailedVersion);
     LocalStorage.save();
@@ -523,7 +628,8 @@ bool JuxUpgrade::CheckAndRunUpgrade()
     const QString target = LocalStorage.get(kTargetVersion, QString()).toString();
     const QString file = LocalStorage.get(kFilePath, QString()).toString();
     const QString md5 = LocalStorage.get(kFileMd5, QString()).toString();
-    if (target.isEmpty() || file.isEmpty() || md5.isEmpty()) {
+    const QString signature = LocalStorage.get(kFileSignature, QString()).toString();
+    if (target.isEmpty() || file.isEmpty() || md5.isEmpty() || signature.isEmpty()) {
         qWarning() << "[JuxUpgrade::CheckAndRunUpgrade] Ignoring an incomplete pending upgrade";
         clearPendingUpgrade(true, true);
         return false;
@@ -533,7 +639,7 @@ bool JuxUpgrade::CheckAndRunUpgrade()
         clearPendingUpgrade(true, false);
         return false;
     }
-    if (RunUpgrade(file, md5)) {
+    if (RunUpgrade(file, md5, signature)) {
         return true;
     }
     clearPendingUpgrade(true, false);
@@ -547,10 +653,11 @@ bool JuxUpgrade::clearPendingUpgrade(bool removeFile, bool clearAll)
     }
     const QString path = LocalStorage.get(kFilePath, QString()).toString();
     if (removeFile && !path.isEmpty()) {
-        QFile::remove(path);
+        removePackage(path);
     }
     LocalStorage.remove(kFilePath);
     LocalStorage.remove(kFileMd5);
+    LocalStorage.remove(kFileSignature);
     LocalStorage.remove(kAuthorization);
     if (clearAll) {
         LocalStorage.remove(kDescUrl);
@@ -704,8 +811,9 @@ void JuxUpgrade::cancelUpgradePlan()
     if (task) {
         JuxDownload::getInstance()->cancel(task);
     }
+    ++m_verifyTicket;
     if (!m_filePath.isEmpty()) {
-        QFile::remove(m_filePath);
+        removePackage(m_filePath);
     }
     clearPendingUpgrade(true, true);
     LocalStorage.save();

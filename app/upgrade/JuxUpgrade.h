@@ -15,7 +15,9 @@ class JuxDownloadItem;
 // Keeps the program up to date: asks the upgrade service which versions exist, picks the first
 // one this device may take in the staged rollout, downloads it with an MD5 check and offers it,
 // or in the automatic mode schedules it for the next start. Installing hands the package to the
-// auxiliary program and quits. GUI thread only.
+// auxiliary program and quits. Only a package that carries the maker's signature (checked with the
+// configured public key) is ever kept or handed over; a copy without both an upgrade service and
+// a key asks nothing. GUI thread only.
 class JuxUpgrade : public QObject
 {
     Q_OBJECT
@@ -47,15 +49,17 @@ public:
     static bool CheckAndRunUpgrade();
     // Tells the user whether the upgrade scheduled before the last start arrived.
     static void CheckUpgradeSuccess();
-    // Hands the package to the auxiliary program after checking its digest, then quits.
-    static bool RunUpgrade(const QString& filePath, const QString& expectedMd5);
+    // Hands the package to the auxiliary program after checking its digest and signature, then quits.
+    static bool RunUpgrade(const QString& filePath, const QString& expectedMd5, const QString& signature);
     static bool clearPendingUpgrade(bool removeFile, bool clearAll);
 
     // The service's address (scheme and host, no path). Unset: the environment variable
-    // VELMO_UPGRADE_ROOT when it names an https address or an http one on this machine (a test
-    // environment's loopback server), else the build-time default.
+    // VELMO_UPGRADE_ROOT, else the build's; either only when it names an https address or an http
+    // one on this machine (a test environment's loopback server). Empty: none.
     static void setServiceRoot(const QString& root);
     static QString serviceRoot();
+    // An upgrade service and a usable signing key are both configured.
+    static bool updatesAreSetUp();
     // Where the auxiliary program is taken from; empty: the program's own folders.
     static void setAuxiliaryProgram(const QString& path);
     // Where packages are kept; empty: the program's "UpgradeFiles" folder.
@@ -92,6 +96,8 @@ signals:
     void sigUpgradeFileReady();
     void sigUpgradePlanCanceled();
     void sigCheckVersionResult(JuxUpgrade::CheckVersionResult result);
+    // A downloaded package failed its signature check and was deleted; `reason` is for the user.
+    void sigUpgradeFileRejected(const QString& reason);
 
 public slots:
     void onHasNewVersionInfo(QByteArray responseData);
@@ -102,6 +108,8 @@ private:
     int channel() const { return m_channelSetting ? *m_channelSetting : 0; }
     int upgradeAction(bool manual) const;
     void failCheck(const QString& error);
+    void onPackageVerified(qint64 ticket, bool verified, const QString& detail);
+    void rejectPackage(const QString& detail);
     JuxDownloadItem* downloadTask() const;
 
     UpgradeVersionInfo m_info;
@@ -118,4 +126,6 @@ private:
     int m_lastMode = 0;
     int m_lastChannel = 0;
     qint64 m_requestCounter = 0;
+    // Identifies the newest signature check; a cancel makes a running one stale.
+    qint64 m_verifyTicket = 0;
 };

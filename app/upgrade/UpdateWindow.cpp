@@ -8,6 +8,7 @@
 #include "upgrade/JuxUpgrade.h"
 #include "utils/GeometryUtils.h"
 #include "utils/JuxVersion.h"
+#include "utils/ShownText.h"
 
 #include <QCursor>
 #include <QDebug>
@@ -25,6 +26,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr int kMaxNotesChars = 64 * 1024;
 
 UpdateWindow::MessageBoxFunction& messageBoxFunction()
 {
@@ -158,7 +161,10 @@ void UpdateWindow::refreshVersionInfo()
     m_oldVersion->setText(tr("Version: %1").arg(JuxVersion()));
     m_newVersion->setText(info.type != 0 ? tr("New Version: %1(Beta)").arg(info.version)
                                          : tr("New Version: %1").arg(info.version));
-    m_desc->setMarkdown(info.desc);
+    // Release notes are a page or two; whatever the service sent, the window shows at once.
+    const QString notes = ShownText::bounded(info.desc, kMaxNotesChars);
+    m_desc->setWordWrapMode(ShownText::wrapModeFor(notes));
+    m_desc->setMarkdown(notes);
 }
 
 void UpdateWindow::openDownloadPage()
@@ -252,6 +258,18 @@ void UpdateWindow::onDownloadFinished(bool success)
     if (answer == QMessageBox::Yes) {
         openDownloadPage();
     }
+}
+
+void UpdateWindow::onUpgradeFileRejected(const QString& reason)
+{
+    m_btnUpdate->setEnabled(true);
+    m_upgradeRequested = false;
+    showChoiceLayout();
+    if (JuxDownloadItem* task = JuxDownload::getInstance()->downloadItem(QStringLiteral("JuxUpgrade"))) {
+        disconnect(task, nullptr, this, nullptr);
+        disconnect(task, nullptr, m_progress, nullptr);
+    }
+    messageBoxFunction()(QMessageBox::Warning, tr("Update refused"), reason, QMessageBox::Ok);
 }
 
 void UpdateWindow::onUpgradeFileReady()

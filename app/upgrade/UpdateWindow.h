@@ -29,6 +29,8 @@ public:
 
     void refreshVersionInfo();
     bool upgradeRequested() const { return m_upgradeRequested; }
+    // The downloaded package failed its signature check: back to the choice, and the user is told.
+    void onUpgradeFileRejected(const QString& reason);
 
 public slots:
     void reject() override;

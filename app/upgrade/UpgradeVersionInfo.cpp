@@ -11,6 +11,7 @@ UpgradeVersionInfo UpgradeVersionInfo::fromJson(const QJsonObject& object)
     info.desc = object.value("desc").toString();
     info.descUrl = object.value("desc_url").toString();
     info.md5 = object.value("direct_md5").toString();
+    info.signature = object.value("direct_signature").toString();
     info.downWebsite = object.value("down_website").toString();
     info.type = object.value("type").toInt();
     const QJsonValue urls = object.value("direct_url");

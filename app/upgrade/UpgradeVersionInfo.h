@@ -12,6 +12,7 @@ struct UpgradeVersionInfo
     QString desc;    // release notes in Markdown
     QString descUrl; // page with the release notes
     QString md5;     // expected MD5 of the package, hexadecimal
+    QString signature; // the maker's Ed25519 signature over the package, base64
     QString downWebsite;
     int type = 0; // not 0: a beta version
     QStringList urls;

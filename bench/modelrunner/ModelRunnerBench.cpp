@@ -110,13 +110,16 @@ private:
         options.SetGraphOptimizationLevel(ORT_ENABLE_ALL).DisablePerSessionThreads().DisableMemPattern();
         const QByteArray path = modelPath().toLocal8Bit();
         m_session = std::make_unique<Ort::Session>(*m_env, path.constData(), options);
+        m_memory = Ort::MemoryInfo::CreateCpu(OrtDeviceAllocator, OrtMemTypeCPU);
     }
 
     static constexpr const char* kInputs[] = {"x"};
     static constexpr const char* kOutputs[] = {"y"};
     std::unique_ptr<Ort::Env> m_env;
     std::unique_ptr<Ort::Session> m_session;
-    Ort::MemoryInfo m_memory = Ort::MemoryInfo::CreateCpu(OrtDeviceAllocator, OrtMemTypeCPU);
+    // Made in the body: a member initialiser would run before the API is set up above, which is
+    // only done already when a runner benchmark ran first.
+    Ort::MemoryInfo m_memory{nullptr};
 };
 
 void BM_Inference_uncached(benchmark::State& state)

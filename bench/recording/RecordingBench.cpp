@@ -1,23 +1,24 @@
-// Screen recording's processor cost: a 1920x1080 area of a private Xvfb recorded at 30 fps for
-// 20 s by the recordarea example (JuxRecordTrackManager, screen track only) and, in the same run
-// on the same area, by `ffmpeg -f x11grab` with libx264 at the recorder's own settings (veryfast,
-// zerolatency, crf 18 for its quality 100, a key frame every 10 pictures, no scene cuts, no
-// B-frames, fragmented MP4). Each recorder runs under `sh -c '...; times'`, so the shell reports
-// its child's user+sys time alone; the window being filmed and Xvfb are not counted.
+// Screen recording's processor cost and file size: a 1920x1080 area of a private Xvfb recorded at
+// 30 fps for 20 s by the recordarea example (JuxRecordTrackManager, screen track only) and, in the
+// same run on the same area, by `ffmpeg -f x11grab` with libx264 at `-preset ultrafast` and its
+// other defaults (crf 23). Each recorder runs under `sh -c '...; times'`, so the shell reports its
+// child's user+sys time alone; the window being filmed and Xvfb are not counted.
 // BM_Recording/changing: the window repaints every 16 ms; repeated_ticks counts ticks of
 // "frame_indexes.dat" that name the same picture as the tick before (goal at most 1 in 20);
 // ffmpeg_dup is ffmpeg's own count of pictures it repeated; window_pictures_per_tick_* is how
 // many pictures the window painted per recorded tick while each recorder ran (below 1, the
 // window itself did not change every tick and some repeats are the screen's). BM_Recording/still: the window
-// paints once. velmo_per_ffmpeg: ratio of processor seconds per recorded second (goals 1.2
-// changing, 0.25 still). The recorders are pinned to RECORDING_BENCH_CORES (default 4-7); start
-// the benchmark itself on other cores (taskset -c 0-3).
+// paints once. velmo_per_ffmpeg: ratio of processor seconds per recorded second (goals 1 changing,
+// 0.25 still); size_per_ffmpeg: ratio of bytes per recorded second (goal 1.5). The recorders are
+// pinned to RECORDING_BENCH_CORES (default 4-7); start the benchmark itself on other cores
+// (taskset -c 0-3).
 #include "XvfbSession.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -102,9 +103,10 @@ ChildRun runMeasured(const XvfbSession& x, const QString& program, const QString
     return run;
 }
 
-// `ffmpeg -f x11grab` of the whole screen with libx264 at a recorder's settings: veryfast,
-// zerolatency, crf 18 (quality 100), a key frame every `gop` pictures, no scene cuts, no
-// B-frames, fragmented MP4 (fragments of `fragmentMicros` when above 0).
+// `ffmpeg -f x11grab` of the whole screen with libx264: at `-preset ultrafast` and its defaults
+// (the peer of the goals), or at a recorder's own settings: veryfast, zerolatency, crf 18
+// (quality 100), a key frame every `gop` pictures, no scene cuts, no B-frames, fragmented
+// MP4 (fragments of `fragmentMicros` when above 0).
 struct GrabSettings
 {
     int fps;
@@ -112,6 +114,7 @@ struct GrabSettings
     int gop;
     bool drawMouse;
     qint64 fragmentMicros;
+    bool recorderSettings = true;
 };
 
 QStringList x264Grab(const XvfbSession& x, const GrabSettings& grab, const QString& output)
@@ -123,13 +126,15 @@ QStringList x264Grab(const XvfbSession& x, const GrabSettings& grab, const QStri
                      grab.drawMouse ? QStringLiteral("1") : QStringLiteral("0"), QStringLiteral("-i"),
                      x.display() + QStringLiteral("+0,0"), QStringLiteral("-t"), QString::number(grab.seconds),
                      QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
-                     QStringLiteral("veryfast"), QStringLiteral("-tune"), QStringLiteral("zerolatency"),
-                     QStringLiteral("-crf"), QStringLiteral("18"), QStringLiteral("-g"), QString::number(grab.gop),
-                     QStringLiteral("-bf"), QStringLiteral("0"), QStringLiteral("-x264-params"),
-                     QStringLiteral("scenecut=0"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-                     QStringLiteral("-movflags"), QStringLiteral("frag_keyframe+empty_moov+default_base_moof")};
-    if (grab.fragmentMicros > 0) {
-        args << QStringLiteral("-frag_duration") << QString::number(grab.fragmentMicros);
+                     QStringLiteral("ultrafast"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p")};
+    if (grab.recorderSettings) {
+        args << QStringLiteral("-tune") << QStringLiteral("zerolatency") << QStringLiteral("-crf")
+             << QStringLiteral("18") << QStringLiteral("-g") << QString::number(grab.gop) << QStringLiteral("-bf")
+             << QStringLiteral("0") << QStringLiteral("-x264-params") << QStringLiteral("scenecut=0")
+             << QStringLiteral("-movflags") << QStringLiteral("frag_keyframe+empty_moov+default_base_moof");
+        if (grab.fragmentMicros > 0) {
+            args << QStringLiteral("-frag_duration") << QString::number(grab.fragmentMicros);
+        }
     }
     args << output;
     return args;
@@ -208,7 +213,7 @@ void recordBoth(benchmark::State& state, bool still)
              QStringLiteral("--tracks"), QStringLiteral("screen")});
         const qint64 paintedBeforeFfmpeg = paintedSoFar(countFile);
         const ChildRun ffmpeg = runMeasured(x, QStringLiteral("ffmpeg"),
-                                            x264Grab(x, {kFps, kSeconds, 10, false, 0},
+                                            x264Grab(x, {kFps, kSeconds, 0, false, 0, false},
                                                      dir.filePath(QStringLiteral("ffmpeg.mp4"))));
         const qint64 paintedAfterFfmpeg = paintedSoFar(countFile);
         if (!velmo.ok || !ffmpeg.ok) {
@@ -236,6 +241,16 @@ void recordBoth(benchmark::State& state, bool still)
         state.counters["window_pictures_per_tick_ffmpeg"] =
             ffFrames ? double(paintedAfterFfmpeg - paintedBeforeFfmpeg) / ffFrames : 0;
         state.counters["velmo_per_ffmpeg"] = ffmpegPerSecond > 0 ? velmoPerSecond / ffmpegPerSecond : 0;
+        // Bytes per recorded second, as the two recorded slightly different numbers of pictures.
+        const double velmoBytes =
+            ticks.ticks ? QFileInfo(dir.filePath(QStringLiteral("velmo/Screen/screen_record.mp4"))).size() /
+                              (double(ticks.ticks) / kFps)
+                        : 0;
+        const double ffmpegBytes =
+            ffFrames ? QFileInfo(dir.filePath(QStringLiteral("ffmpeg.mp4"))).size() / (ffFrames / kFps) : 0;
+        state.counters["velmo_mb_per_rec_s"] = velmoBytes / 1e6;
+        state.counters["ffmpeg_mb_per_rec_s"] = ffmpegBytes / 1e6;
+        state.counters["size_per_ffmpeg"] = ffmpegBytes > 0 ? velmoBytes / ffmpegBytes : 0;
         QDir(dir.filePath(QStringLiteral("velmo"))).removeRecursively();
     }
 }

@@ -101,8 +101,9 @@ std::vector<xcb_window_t> EventLoopProbe::pingable(const ProcessFilter& program)
     return windows;
 }
 
-int EventLoopProbe::viewableWindows(const ProcessFilter& program)
+int EventLoopProbe::viewableWindows(const ProcessFilter& program, bool screenSizedOnly)
 {
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_conn)).data;
     xcb_query_tree_reply_t* tree = xcb_query_tree_reply(m_conn, xcb_query_tree(m_conn, m_root), nullptr);
     int viewable = 0;
     if (tree) {
@@ -111,8 +112,15 @@ int EventLoopProbe::viewableWindows(const ProcessFilter& program)
         for (int i = 0; i < count; ++i) {
             xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
                 m_conn, xcb_get_window_attributes(m_conn, children[i]), nullptr);
-            const bool shown = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+            bool shown = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
             std::free(attributes);
+            if (shown && screenSizedOnly) {
+                xcb_get_geometry_reply_t* geometry =
+                    xcb_get_geometry_reply(m_conn, xcb_get_geometry(m_conn, children[i]), nullptr);
+                shown = geometry && geometry->width >= screen->width_in_pixels &&
+                        geometry->height >= screen->height_in_pixels;
+                std::free(geometry);
+            }
             if (shown && program(windowPid(children[i]))) {
                 ++viewable;
             }

@@ -40,8 +40,8 @@ public:
     Result watch(const ProcessFilter& program, Clock::time_point start, const std::function<bool()>& finished,
                  int afterMs, int timeoutMs);
 
-    // The program's windows that are mapped now.
-    int viewableWindows(const ProcessFilter& program);
+    // The program's windows that are mapped now; with a size, only those as large as the screen.
+    int viewableWindows(const ProcessFilter& program, bool screenSizedOnly = false);
 
 private:
     xcb_atom_t atom(const char* name);

@@ -36,6 +36,7 @@
 #include <vector>
 
 #include <signal.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -215,6 +216,18 @@ public:
         return answered ? timer.nsecsElapsed() / 1e6 : -1;
     }
 
+    // Runs `flameshot <args>` against this daemon (a client hands the request over and ends).
+    bool command(const QStringList& args)
+    {
+        QProcess client;
+        client.setProcessEnvironment(m_env);
+        client.setStandardOutputFile(QProcess::nullDevice());
+        client.setStandardErrorFile(QProcess::nullDevice());
+        client.start(m_program, args);
+        return client.waitForFinished(kStartTimeoutMs) && client.exitCode() == 0;
+    }
+    qint64 pid() const { return m_daemon.processId(); }
+
     void stop()
     {
         if (m_daemon.state() != QProcess::NotRunning) {
@@ -233,6 +246,41 @@ private:
     QProcess m_daemon;
 };
 
+// RSS and PSS of Velmo and of flameshot, run by run, reported as medians and the RSS ratio.
+struct MemoryPair
+{
+    std::vector<double> velmoRss, flameshotRss, velmoPss, flameshotPss;
+
+    void add(const Memory& velmo, const Memory& flameshot)
+    {
+        velmoRss.push_back(velmo.rssMb);
+        flameshotRss.push_back(flameshot.rssMb);
+        velmoPss.push_back(velmo.pssMb);
+        flameshotPss.push_back(flameshot.pssMb);
+    }
+
+    void report(benchmark::State& state) const
+    {
+        state.counters["velmo_rss_mb"] = median(velmoRss);
+        state.counters["flameshot_rss_mb"] = median(flameshotRss);
+        state.counters["rss_per_flameshot"] = median(velmoRss) / median(flameshotRss);
+        state.counters["velmo_pss_mb"] = median(velmoPss);
+        state.counters["flameshot_pss_mb"] = median(flameshotPss);
+    }
+};
+
+// The first start writes the settings and data folders; a start at log-on finds them.
+bool firstStart(benchmark::State& state, VelmoCopy& velmo)
+{
+    qint64 pid = 0;
+    if (velmo.startAndServe({}, &pid) < 0) {
+        state.SkipWithError("Velmo did not start");
+        return false;
+    }
+    velmo.end();
+    return true;
+}
+
 void BM_StartToFirstCommandAndIdleMemory(benchmark::State& state)
 {
     QTemporaryDir root;
@@ -246,14 +294,12 @@ void BM_StartToFirstCommandAndIdleMemory(benchmark::State& state)
         state.SkipWithError("flameshot or dbus-daemon is missing (make bench installs them)");
         return;
     }
-    // The first start writes the settings and data folders; a start at log-on finds them.
-    qint64 pid = 0;
-    if (velmo.startAndServe({}, &pid) < 0) {
-        state.SkipWithError("Velmo did not serve its first command");
+    if (!firstStart(state, velmo)) {
         return;
     }
-    velmo.end();
-    std::vector<double> velmoMs, flameshotMs, velmoRss, flameshotRss, velmoPss, flameshotPss;
+    qint64 pid = 0;
+    std::vector<double> velmoMs, flameshotMs;
+    MemoryPair memory;
     for (auto _ : state) {
         const double v = velmo.startAndServe({}, &pid);
         QThread::msleep(kIdleAfterMs);
@@ -270,19 +316,45 @@ void BM_StartToFirstCommandAndIdleMemory(benchmark::State& state)
         state.SetIterationTime(v / 1000);
         velmoMs.push_back(v);
         flameshotMs.push_back(f);
-        velmoRss.push_back(vm.rssMb);
-        flameshotRss.push_back(fm.rssMb);
-        velmoPss.push_back(vm.pssMb);
-        flameshotPss.push_back(fm.pssMb);
+        memory.add(vm, fm);
     }
     state.counters["velmo_ms"] = median(velmoMs);
     state.counters["flameshot_ms"] = median(flameshotMs);
     state.counters["velmo_per_flameshot"] = median(velmoMs) / median(flameshotMs);
-    state.counters["velmo_rss_mb"] = median(velmoRss);
-    state.counters["flameshot_rss_mb"] = median(flameshotRss);
-    state.counters["rss_per_flameshot"] = median(velmoRss) / median(flameshotRss);
-    state.counters["velmo_pss_mb"] = median(velmoPss);
-    state.counters["flameshot_pss_mb"] = median(flameshotPss);
+    memory.report(state);
+}
+
+
+// The root window shows `picture`, as a desktop does, for programs that pin parts of the screen.
+bool showOnRoot(const QImage& picture)
+{
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return false;
+    }
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32)
+                             .scaled(screen->width_in_pixels, screen->height_in_pixels);
+    const xcb_pixmap_t pixmap = xcb_generate_id(c);
+    xcb_create_pixmap(c, screen->root_depth, pixmap, screen->root, screen->width_in_pixels,
+                      screen->height_in_pixels);
+    const xcb_gcontext_t gc = xcb_generate_id(c);
+    xcb_create_gc(c, gc, pixmap, 0, nullptr);
+    constexpr int kRows = 32; // well below the largest request
+    for (int y = 0; y < image.height(); y += kRows) {
+        const int rows = std::min(kRows, image.height() - y);
+        xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, uint16_t(image.width()), uint16_t(rows), 0,
+                      int16_t(y), 0, screen->root_depth, uint32_t(image.bytesPerLine() * rows), image.constScanLine(y));
+    }
+    const uint32_t background = pixmap;
+    xcb_change_window_attributes(c, screen->root, XCB_CW_BACK_PIXMAP, &background);
+    xcb_clear_area(c, 0, screen->root, 0, 0, 0, 0);
+    xcb_free_gc(c, gc);
+    xcb_free_pixmap(c, pixmap);
+    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    xcb_disconnect(c);
+    return true;
 }
 
 // Pictures of a desktop's size with some detail, as screenshots are.
@@ -384,7 +456,155 @@ void BM_StartWith30PinsToRestore(benchmark::State& state)
     state.counters["rss_mb"] = median(rss);
 }
 
+// 30 pins of 800x600 parts of the same desktop picture, Velmo's (directScreenShot with Pin) and
+// the flameshot daemon's (`flameshot screen --region 800x600+X+Y --pin`), one program after the
+// other under the same X server; RSS (and PSS) 3 s after the last pin is shown.
+void BM_30PinsBesideFlameshot(benchmark::State& state)
+{
+    EventLoopProbe probe;
+    if (!probe.isOpen()) {
+        state.SkipWithError("needs an X server (DISPLAY)");
+        return;
+    }
+    QTemporaryDir root;
+    VelmoCopy velmo(root);
+    FlameshotDaemon flameshot(root);
+    if (!velmo.ok()) {
+        state.SkipWithError("Velmo could not be copied");
+        return;
+    }
+    if (!flameshot.isInstalled() || !flameshot.hasBus()) {
+        state.SkipWithError("flameshot or dbus-daemon is missing (make bench installs them)");
+        return;
+    }
+    QImage desktop = QImage(writePinPictures(root.path()).value(0)).scaled(1920, 1080);
+    if (desktop.isNull() || !showOnRoot(desktop)) {
+        state.SkipWithError("the desktop picture could not be shown");
+        return;
+    }
+    const auto regionOf = [](int i) { return QRect((i * 37) % 1120, (i * 17) % 480, 800, 600); };
+    if (!firstStart(state, velmo)) {
+        return;
+    }
+    qint64 pid = 0;
+    MemoryPair memory;
+    for (auto _ : state) {
+        if (velmo.startAndServe({}, &pid) < 0) {
+            state.SkipWithError("Velmo did not start");
+            return;
+        }
+        QStringList pins;
+        for (int i = 0; i < kPins; ++i) {
+            const QRect r = regionOf(i);
+            pins << QStringLiteral("velmo.directScreenShot(velmo.genRect(%1, %2, %3, %4), ShotAction.Pin)")
+                        .arg(r.x())
+                        .arg(r.y())
+                        .arg(r.width())
+                        .arg(r.height());
+        }
+        const qint64 velmoPid = pid;
+        const int before = probe.viewableWindows([&](long candidate) { return candidate == velmoPid; });
+        velmo.startDetached({QStringLiteral("-r"), pins.join(QLatin1Char(';'))});
+        const bool velmoShown = waitFor(
+            [&] { return probe.viewableWindows([&](long candidate) { return candidate == velmoPid; }) >= before + kPins; },
+            kStartTimeoutMs);
+        QThread::msleep(kIdleAfterMs);
+        const Memory vm = memoryOf(velmoPid);
+        velmo.end();
+
+        qint64 daemon = 0;
+        if (flameshot.startAndServe(&daemon) < 0) {
+            state.SkipWithError("flameshot did not answer");
+            return;
+        }
+        for (int i = 0; i < kPins; ++i) {
+            const QRect r = regionOf(i);
+            flameshot.command({QStringLiteral("screen"), QStringLiteral("--region"),
+                               QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()),
+                               QStringLiteral("--pin")});
+        }
+        const bool flameshotShown = waitFor(
+            [&] { return probe.viewableWindows([&](long candidate) { return candidate == daemon; }) >= kPins; },
+            kStartTimeoutMs);
+        QThread::msleep(kIdleAfterMs);
+        const Memory fm = memoryOf(daemon);
+        flameshot.stop();
+        if (!velmoShown || !flameshotShown) {
+            state.SkipWithError(velmoShown ? "flameshot did not show its pins" : "Velmo did not show its pins");
+            return;
+        }
+        memory.add(vm, fm);
+    }
+    memory.report(state);
+}
+
+// What a window loads is given back when it closes: the overlay opened and left by right clicks, and
+// a direct shot, each once after an idle start; RSS 3 s after the start, then after each, once
+// the program's own release has had its few seconds (IdleMemoryRelease) and 3 more.
+void BM_MemoryAfterWindowsClose(benchmark::State& state)
+{
+    EventLoopProbe probe;
+    if (!probe.isOpen()) {
+        state.SkipWithError("needs an X server (DISPLAY)");
+        return;
+    }
+    QTemporaryDir root;
+    VelmoCopy velmo(root);
+    if (!velmo.ok()) {
+        state.SkipWithError("Velmo could not be copied");
+        return;
+    }
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+        state.SkipWithError("xdotool is missing (scripts/deps/base.txt)");
+        return;
+    }
+    if (!firstStart(state, velmo)) {
+        return;
+    }
+    qint64 pid = 0;
+    constexpr int kSettleMs = 6000;
+    std::vector<double> idle, overlay, direct;
+    for (auto _ : state) {
+        if (velmo.startAndServe({}, &pid) < 0) {
+            state.SkipWithError("Velmo did not start");
+            return;
+        }
+        const qint64 program = pid;
+        const auto isVelmo = [&](long candidate) { return candidate == program; };
+        QThread::msleep(kIdleAfterMs);
+        idle.push_back(memoryOf(program).rssMb);
+        velmo.startDetached({QStringLiteral("-r"), QStringLiteral("velmo.screenShot(ShotAction.Copy)")});
+        const bool opened = waitFor([&] { return probe.viewableWindows(isVelmo, true) > 0; }, kStartTimeoutMs);
+        QThread::msleep(500);
+        // Right clicks, as a user leaves an overlay with nothing chosen (the first may only let go
+        // of a detected window); keys would need a window manager to give it the keyboard.
+        for (int click = 0; click < 3 && probe.viewableWindows(isVelmo, true) > 0; ++click) {
+            QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("500"),
+                                                          QStringLiteral("500"), QStringLiteral("click"),
+                                                          QStringLiteral("3")});
+            waitFor([&] { return probe.viewableWindows(isVelmo, true) == 0; }, 1000);
+        }
+        const bool closed = waitFor([&] { return probe.viewableWindows(isVelmo, true) == 0; }, kStartTimeoutMs);
+        QThread::msleep(kSettleMs);
+        overlay.push_back(memoryOf(program).rssMb);
+        velmo.startDetached({QStringLiteral("-r"), QStringLiteral("velmo.directScreenShot(velmo.genRect(100, 100, "
+                                                                  "400, 300), ShotAction.Edit)")});
+        QThread::msleep(kSettleMs);
+        direct.push_back(memoryOf(program).rssMb);
+        velmo.end();
+        if (!opened || !closed) {
+            state.SkipWithError(opened ? "the overlay did not close on a right click" : "the overlay did not open");
+            return;
+        }
+    }
+    state.counters["idle_rss_mb"] = median(idle);
+    state.counters["after_overlay_mb"] = median(overlay) - median(idle);
+    state.counters["after_direct_shot_mb"] = median(direct) - median(idle);
+}
+
 } // namespace
 
 BENCHMARK(BM_StartToFirstCommandAndIdleMemory)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_StartWith30PinsToRestore)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_30PinsBesideFlameshot)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MemoryAfterWindowsClose)->Unit(benchmark::kMillisecond)->Iterations(3);

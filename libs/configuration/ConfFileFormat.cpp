@@ -13,7 +13,9 @@ const QString ConfFileFormat::kRemoved = QStringLiteral("d");
 
 QString ConfFileFormat::memberName(const QString& key, bool systemIndependent)
 {
-    return systemIndependent ? key + QLatin1Char('#') + kSystemSuffix : key;
+    // A key holding '#' written plain would read back as a member of another system ("K#x"):
+    // it always carries this system's suffix, which reads back into the whole key.
+    return systemIndependent || key.contains(QLatin1Char('#')) ? key + QLatin1Char('#') + kSystemSuffix : key;
 }
 
 bool ConfFileFormat::keyOfMember(const QString& member, QString* key)

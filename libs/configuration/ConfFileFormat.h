@@ -16,7 +16,8 @@ public:
     static const QString kValue;   // "v"
     static const QString kRemoved; // "d"
 
-    // The member name of a key: per-system keys carry this system's suffix.
+    // The member name of a key: per-system keys carry this system's suffix, and so does a key
+    // holding '#' (its name would read back as another system's member).
     static QString memberName(const QString& key, bool systemIndependent);
     // The key of a member name; false for a member kept for another operating system.
     static bool keyOfMember(const QString& member, QString* key);

@@ -2,12 +2,13 @@
 
 #include "configuration/ConfFileFormat.h"
 #include "configuration/ConfLocalFile.h"
+#include "platform/files/SafeFile.h"
+#include "utils/FileUtils.h"
 #include "utils/LogSafe.h"
 
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -261,20 +262,18 @@ void ConfStorage::saveToLocalConfFile()
     }
     // Written beside the file and renamed over it, so an interrupted or failed write never
     // leaves a truncated configuration behind.
-    QSaveFile file(mLocalSaveFile);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCritical().noquote() << "[ConfStorage::saveToLocalConfFile]"
-                              << QStringLiteral("ConfStorage::saveToLocalConfFile() open file failed: ") +
-                                     describePathForLog(mLocalSaveFile)
-                              << file.errorString();
-        return;
-    }
     const QByteArray data = QJsonDocument(dumpConf(DumpLocal)).toJson(QJsonDocument::Compact);
-    if (file.write(data) != data.size() || !file.commit()) {
+    velmo::platform::WriteFailure failure;
+    if (!velmo::platform::SafeFile::writeAll(mLocalSaveFile, data, &failure)) {
         qCritical().noquote() << "[ConfStorage::saveToLocalConfFile] write failed, the previous file stays:"
-                              << describePathForLog(mLocalSaveFile) << file.errorString();
+                              << describePathForLog(mLocalSaveFile) << failure.detail;
+        if (!mWriteFailing) {
+            mWriteFailing = true;
+            emit sigLocalFileWriteFailed(SaveFailureText(failure, mLocalSaveFile));
+        }
         return;
     }
+    mWriteFailing = false;
     mDirty = false;
 }
 
@@ -333,8 +332,27 @@ QJsonObject ConfStorage::dumpConf(DumpConfType mode) const
 void ConfStorage::loadConf(const QJsonObject& conf, LoadConfType mode)
 {
     for (auto member = conf.constBegin(); member != conf.constEnd(); ++member) {
+        // A key found under its plain name and under this system's name is read from the name it
+        // is written under, whatever the times say: saving what was loaded gives it back.
+        QString key;
+        if (ConfFileFormat::keyOfMember(member.key(), &key)) {
+            const QString written = ConfFileFormat::memberName(key, isSystemIndependent(key));
+            if (member.key() != written && conf.contains(written)) {
+                continue;
+            }
+        }
         loadSingleConf(member.key(), member.value(), mode);
     }
+}
+
+bool ConfStorage::isSystemIndependent(const QString& key) const
+{
+    const auto meta = mConfMetas.constFind(key);
+    if (meta != mConfMetas.constEnd()) {
+        return meta->flags & FlagSystemIndependent;
+    }
+    const DynamicConfClass* confClass = findDynamicConfClass(key);
+    return confClass && (confClass->flags & FlagSystemIndependent);
 }
 
 bool ConfStorage::loadConf(const QString& jsonText, LoadConfType mode)

@@ -89,7 +89,8 @@ public:
     void setConfigPreprocessingFunc(PreprocessingFunc func);
     // A file that cannot be read or parsed is renamed aside (kept) and the defaults stay.
     void loadLocalConfFile();
-    // Writes atomically when dirty; a failed write leaves the previous file whole.
+    // Writes atomically when dirty; a failed write leaves the previous file whole and, the first
+    // time after a write that worked, reports the failure by `sigLocalFileWriteFailed`.
     void saveToLocalConfFile();
     void saveToLocalConfFileLater();
     QJsonObject dumpConf(DumpConfType mode) const;
@@ -113,6 +114,10 @@ public:
     // Removal time of a removed dynamic key; null when it has none.
     QDateTime removedDynamicConfTime(const QString& key) const { return mRemovedDynamicConf.value(key); }
 
+signals:
+    // `failure`: what failed and where, for the user.
+    void sigLocalFileWriteFailed(const QString& failure);
+
 private:
     void bindKey(const QString& key, const ConfValue& cell);
     void afterWrite(const QString& key);
@@ -120,6 +125,8 @@ private:
     void runCallback(const QString& key);
     bool loadCellFromJson(const QString& key, const QJsonValue& json, const char* where);
     void loadSingleConf(const QString& member, const QJsonValue& entry, LoadConfType mode);
+    // Whether the key is written under this system's member name ("<key>#s.win").
+    bool isSystemIndependent(const QString& key) const;
     bool loadLoadDynamicConf(const QString& key, const QJsonValue& entry, const DynamicConfClass* confClass);
     const DynamicConfClass* findDynamicConfClass(const QString& key) const;
     // A key as it may appear in the log: the text after a dynamic class's prefix can be a
@@ -128,6 +135,7 @@ private:
 
     bool mDirty = false;
     bool mLoaded = false;
+    bool mWriteFailing = false;
     QMap<QString, ConfValue> mConfValues;
     QMap<QString, ConfMeta> mConfMetas;
     QTimer mSaveTimer;

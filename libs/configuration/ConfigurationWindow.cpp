@@ -10,7 +10,9 @@
 #include "systemutils/WindowStateUtils.h"
 #include "utils/GeometryUtils.h"
 #include "utils/JuxLocalStorage.h"
+#include "style/ProgramStyleSheet.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -41,8 +43,7 @@ namespace ZuvConf {
 
 QMap<QString, QChar> ConfigurationWindow::mIconMap;
 QPointer<ConfigurationWindow> ConfigurationWindow::sWindow;
-const char* const ConfigurationWindow::kStyleOverrideFile =
-    "./ThirdParty/JuxConfiguration/res/ConfigurationWindow.qss";
+const char* const ConfigurationWindow::kStyleOverrideFile = "ThirdParty/JuxConfiguration/res/ConfigurationWindow.qss";
 
 namespace {
 
@@ -253,6 +254,8 @@ void ConfigurationWindow::buildForm()
     buttons->addWidget(mBtnRestoreDefault);
     boardLayout->addLayout(buttons);
     mScrollArea->setWidget(mGboxConfigBoard);
+    mGboxConfigBoard->installEventFilter(this);
+    mScrollArea->viewport()->installEventFilter(this);
     mLayoutMain->addWidget(mScrollArea);
     setCentralWidget(mCentralWidget);
     setStyleSheet(
@@ -353,6 +356,49 @@ void ConfigurationWindow::clearConfigItem()
     mClassLabels.clear();
 }
 
+bool ConfigurationWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == mGboxConfigBoard && event->type() == QEvent::LayoutRequest) ||
+        (mScrollArea && watched == mScrollArea->viewport() && event->type() == QEvent::Resize)) {
+        fitPageToWidth();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void ConfigurationWindow::fitPageToWidth()
+{
+    const int width = mScrollArea->viewport()->width();
+    if (width <= 0) {
+        return;
+    }
+    // The scroll area sizes the page by its minimum, which knows nothing of wrapped rows, and
+    // never shrinks it: a short page after a long one would end in an empty stretch.
+    QLayout* layout = mGboxConfigBoard->layout();
+    const int height = layout && layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : 0;
+    if (mGboxConfigBoard->minimumHeight() != height) {
+        mGboxConfigBoard->setMinimumHeight(height);
+    }
+    const int wanted =
+        qMax(qMax(height, mGboxConfigBoard->minimumSizeHint().height()), mScrollArea->viewport()->height());
+    if (mGboxConfigBoard->height() > wanted) {
+        mGboxConfigBoard->resize(mGboxConfigBoard->width(), wanted);
+    }
+    // A page that cannot wrap down to the viewport (a longer language) widens the window, as far
+    // as its screen allows.
+    const int missing = mGboxConfigBoard->minimumSizeHint().width() - width;
+    QScreen* screen = JuxScreenAt(frameGeometry().center());
+    if (missing > 0 && !isMaximized() && screen && size() == mOwnSize) {
+        const QRect available = screen->availableGeometry();
+        const int extra = frameGeometry().width() - this->width();
+        const int grown = qMin(this->width() + missing, available.width() - extra);
+        if (grown > this->width()) {
+            resize(grown, this->height());
+            mOwnSize = size();
+            move(fitRectIntoArea(frameGeometry(), available).topLeft());
+        }
+    }
+}
+
 void ConfigurationWindow::addClassLabel(const QString& name)
 {
     auto* label = new QLabel(trClass(name), this);
@@ -376,6 +422,8 @@ void ConfigurationWindow::addClassItemWidgets(const QString& name, const QList<C
     auto* grid = new QGridLayout(box);
     grid->setObjectName(QStringLiteral("layoutConfigItem"));
     grid->setSpacing(0);
+    // The names' column takes the width the fields leave.
+    grid->setColumnStretch(0, 1);
     if (!flat) {
         const int s = int(12 * mPixelRatio);
         grid->setContentsMargins(s, s, s, s);
@@ -413,8 +461,24 @@ void ConfigurationWindow::addItemWidget(ConfItem* item, QGroupBox* box, QGridLay
     }
     QWidget* label = row->label();
     const int r = grid->rowCount();
-    if (label) {
-        grid->addWidget(label, r, 0, Qt::AlignLeft);
+    if (qobject_cast<QAbstractButton*>(label)) {
+        // A check box is the whole row: it takes both columns, so that its text does not widen the
+        // names' column of every other row. What is left of the row has no size.
+        grid->addWidget(label, r, 0, 1, 2, Qt::AlignLeft);
+        grid->addWidget(row, r, 1, Qt::AlignRight);
+    } else if (label) {
+        // Names take what the fields leave and wrap where the page is narrow or the language long.
+        if (auto* text = qobject_cast<QLabel*>(label)) {
+            text->setWordWrap(true);
+            // Its height is the one for the width it gets; its height at one word a line would
+            // otherwise count as the least the page may have.
+            QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+            policy.setHeightForWidth(true);
+            text->setSizePolicy(policy);
+            grid->addWidget(label, r, 0);
+        } else {
+            grid->addWidget(label, r, 0, Qt::AlignLeft);
+        }
         grid->addWidget(row, r, 1, Qt::AlignLeft);
     } else {
         grid->addWidget(row, r, 0, 1, 2, Qt::AlignLeft);
@@ -596,6 +660,10 @@ void ConfigurationWindow::initAppearance()
     const int margin = qRound(kListMargin * mPixelRatio);
     mLayoutList->setContentsMargins(margin, margin, 0, margin);
     setGeometry(rect);
+    // Only a size of the window's own choosing grows for a page; a kept one stays.
+    const bool ownChoice =
+        !(hasPlacement && screen) && !(older.isValid() && screen && !isNearlyFullArea(older, screen));
+    mOwnSize = ownChoice ? rect.size() : QSize();
     loadQss();
     updateWindowConstraints(screen);
     if (LocalStorage.get(kKeyMaximized, false).toBool()) {
@@ -695,9 +763,8 @@ void ConfigurationWindow::applyPixelRatio(double ratio)
 
 void ConfigurationWindow::loadQss()
 {
-    const QString file = QFile::exists(QString::fromLatin1(kStyleOverrideFile))
-                             ? QString::fromLatin1(kStyleOverrideFile)
-                             : QStringLiteral(":/qss/ConfigurationWindow");
+    const QString file =
+        programStyleSheet(QString::fromLatin1(kStyleOverrideFile), QStringLiteral(":/qss/ConfigurationWindow"));
     QCoreApplication::processEvents();
     AppleStyleParams params;
     params.qssFiles = QStringList{file};

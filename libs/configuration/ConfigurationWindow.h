@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QModelIndex>
 #include <QPointer>
+#include <QSize>
 
 class QGridLayout;
 class QGroupBox;
@@ -74,6 +75,7 @@ public slots:
     void applyPixelRatio(double ratio);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -92,9 +94,14 @@ private:
     void saveWindowPlacement();
     void updateWindowConstraints(QScreen* screen);
     void watchScreen(QScreen* screen);
+    // The page as tall as its wrapped rows need at the viewport's width.
+    void fitPageToWidth();
     QPixmap placeholderIcon() const;
 
     double mPixelRatio = 1.0;
+    // The size the window chose itself (its default, or grown for a page); empty once it keeps a
+    // stored one.
+    QSize mOwnSize;
     ZuvConfManage* mManage;
     QStandardItemModel* mModel = nullptr;
     QList<ConfigItemWidget*> mRows;

@@ -48,6 +48,12 @@ public:
     QDateTime getLastActiveTime() const { return m_lastActiveTime; }
     qint64 getSecondsSinceLastActive() const;
 
+    // No download grows past this: an upgrade package or a recognition model is far smaller, and
+    // a server that sends more would only fill the disk.
+    static constexpr qint64 kDefaultMaxBytes = qint64(1) << 30;
+    // The bound of this task; a larger file stops the download with an error.
+    void setMaxBytes(qint64 bytes) { m_maxBytes = bytes; }
+
     bool setUrl(const QString& url, const QString& expectedMd5);
     bool setUrls(const QStringList& urls, const QString& expectedMd5);
 
@@ -101,6 +107,7 @@ private:
     int m_currentUrlIndex = -1;
     qint64 m_resumeOffset = 0;
     qint64 m_totalBytes = -1;
+    qint64 m_maxBytes = kDefaultMaxBytes;
     bool m_rangeRequested = false;
     bool m_headersHandled = false;
     bool m_stopped = false;

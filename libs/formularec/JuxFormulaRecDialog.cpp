@@ -14,6 +14,8 @@
 #include "formularec/convert/LatexTextPasses.h"
 #include "notification/JuxToastsMessage.h"
 #include "utils/JuxLocalStorage.h"
+#include "style/ProgramStyleSheet.h"
+#include "utils/ShownText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -41,8 +43,8 @@ constexpr int kMaxMessageChars = 300;
 
 QString JuxFormulaRecDialog::formulaSheet()
 {
-    const QString local = QStringLiteral("./res/JuxFormulaRecDialog.qss");
-    return QFile::exists(local) ? local : QStringLiteral(":/JuxFormulaRec/JuxFormulaRecDialog.qss");
+    return programStyleSheet(QStringLiteral("res/JuxFormulaRecDialog.qss"),
+                             QStringLiteral(":/JuxFormulaRec/JuxFormulaRecDialog.qss"));
 }
 
 JuxFormulaRecDialog::JuxFormulaRecDialog(const Params& params, QWidget* parent)
@@ -190,8 +192,9 @@ void JuxFormulaRecDialog::showMessage(MessageType type, const QString& text)
     JuxToastsMessage::Params params;
     params.type = (type >= MessageInfo && type <= MessageError) ? int(type) : int(JuxToastsMessage::ToastSuccess);
     params.text = text;
-    params.displayTime = 3000;
-    params.showCloseButton = false;
+    // A failure with its reason and file takes longer to read.
+    params.displayTime = type == MessageError ? 8000 : 3000;
+    params.showCloseButton = type == MessageError;
     auto* toast = new JuxToastsMessage(params, this);
     // Plain text whatever the service sent.
     for (QLabel* label : toast->findChildren<QLabel*>()) {
@@ -241,6 +244,8 @@ void JuxFormulaRecDialog::refreshLatexEditorText()
     }
     {
         const QSignalBlocker blocker(mEditor);
+        // The service's LaTeX, laid out whole: a long line must not hold the window up.
+        mEditor->setWordWrapMode(ShownText::wrapModeFor(text));
         mEditor->setPlainText(text);
     }
     setLatexEditorInvalid(false);

@@ -78,6 +78,9 @@ public:
     QString currentLatexForFormula(int index) const;
     QString getFormulaMathML(int index) const;
     void handleCopyShortcut();
+    // Under the Copy button, whose top-left on the screen is `buttonOrigin`; without it, where the
+    // toolkit places the button.
+    void showCopyMenu(const QPoint& buttonOrigin);
     void showCopyMenu();
     void scheduleHideCopyMenu();
     bool isCopyMenuHoverActive() const;
@@ -200,6 +203,8 @@ private:
     JuxFlatButton* mOpenDocxButton = nullptr;
     JuxFlatButton* mCopyButton = nullptr;
     FormulaCopyMenu* mCopyMenu = nullptr;
+    // The Copy button's top-left on the screen as the pointer's last move over it told it.
+    QPoint mCopyButtonOrigin;
     JuxFlatButton* mSettingsButton = nullptr;
     QMenu* mSettingsMenu = nullptr;
     RotatingLabel* mLoadingIcon = nullptr;

@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QTimer>
@@ -85,6 +86,8 @@ void JuxFormulaRecDialog::initCopyMenu()
     }
     mCopyMenu->setCurrentType(type);
     mCopyButton->setIconChar(FormulaCopyMenu::iconForCopyType(type));
+    // The menu opens at the pointer's first move over the button, placed by that move.
+    mCopyButton->setMouseTracking(true);
     mCopyButton->installEventFilter(this);
     mCopyMenu->installEventFilter(this);
     mEditor->installEventFilter(this);
@@ -341,21 +344,32 @@ void JuxFormulaRecDialog::handleCopySuccessMessageClose()
     QTimer::singleShot(100, qApp, &askStopCopySuccessToasts);
 }
 
-void JuxFormulaRecDialog::showCopyMenu()
+void JuxFormulaRecDialog::showCopyMenu(const QPoint& buttonOrigin)
 {
     if (!mCopyMenu || !mCopyButton) {
         return;
     }
+    if (mCopyMenu->isVisible() && buttonOrigin == mCopyButtonOrigin) {
+        return;
+    }
+    mCopyButtonOrigin = buttonOrigin;
     const double r = qMax(mPixelRatio, 0.01);
     refreshFormulaMenusForDpi(r);
     const QSize s = mCopyMenu->sizeHint();
     mCopyMenu->resize(s);
     const int gap = qRound(r * 6);
-    mCopyMenu->move(mCopyButton->mapToGlobal(QPoint((mCopyButton->width() - s.width()) / 2, mCopyButton->height() + gap)));
-    const QPoint anchor = mCopyButton->mapToGlobal(QPoint(mCopyButton->width() / 2, mCopyButton->height()));
-    mCopyMenu->setPointerX(anchor.x() - mCopyMenu->x());
+    mCopyMenu->move(buttonOrigin +
+                    QPoint((mCopyButton->width() - s.width()) / 2, mCopyButton->height() + gap));
+    mCopyMenu->setPointerX(buttonOrigin.x() + mCopyButton->width() / 2 - mCopyMenu->x());
     mCopyMenu->show();
     mCopyMenu->raise();
+}
+
+void JuxFormulaRecDialog::showCopyMenu()
+{
+    if (mCopyButton) {
+        showCopyMenu(mCopyButton->mapToGlobal(QPoint(0, 0)));
+    }
 }
 
 void JuxFormulaRecDialog::scheduleHideCopyMenu()
@@ -370,7 +384,7 @@ void JuxFormulaRecDialog::scheduleHideCopyMenu()
 bool JuxFormulaRecDialog::isCopyMenuHoverActive() const
 {
     const QPoint global = QCursor::pos();
-    if (mCopyButton && mCopyButton->rect().contains(mCopyButton->mapFromGlobal(global))) {
+    if (mCopyButton && QRect(mCopyButtonOrigin, mCopyButton->size()).contains(global)) {
         return true;
     }
     return mCopyMenu && mCopyMenu->isVisible() && mCopyMenu->rect().contains(mCopyMenu->mapFromGlobal(global));
@@ -394,12 +408,14 @@ bool JuxFormulaRecDialog::eventFilter(QObject* watched, QEvent* event)
         event->accept();
         return true;
     }
+    if (mCopyButton && watched == mCopyButton && event->type() == QEvent::MouseMove) {
+        // The move's own screen and local points give where the button is: the window's place
+        // as the toolkit holds it can lag behind the window manager's.
+        const auto* move = static_cast<QMouseEvent*>(event);
+        showCopyMenu(move->globalPos() - move->pos());
+    }
     if ((mCopyButton && watched == mCopyButton) || (mCopyMenu && watched == mCopyMenu)) {
         switch (event->type()) {
-        case QEvent::Enter:
-        case QEvent::HoverEnter:
-            showCopyMenu();
-            break;
         case QEvent::Leave:
         case QEvent::HoverLeave:
             scheduleHideCopyMenu();

@@ -12,6 +12,7 @@
 #include "widget/JuxFlatButton.h"
 #include "widget/LayoutHelpers.h"
 #include "widget/RotatingLabel.h"
+#include "utils/ShownText.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -267,6 +268,7 @@ void JuxFormulaRecDialog::refreshFormulasForDpi(double ratio)
     }
     if (mEditor->toPlainText() != editorText) {
         const QSignalBlocker blocker(mEditor);
+        mEditor->setWordWrapMode(ShownText::wrapModeFor(editorText));
         mEditor->setPlainText(editorText);
     }
     QTextCursor cursor = mEditor->textCursor();

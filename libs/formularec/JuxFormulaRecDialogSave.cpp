@@ -3,15 +3,17 @@
 #include "formularec/JuxFormulaDisplayWidget.h"
 #include "formularec/JuxFormulaRecDialog.h"
 #include "formularec/JuxFormulaRender.h"
+#include "platform/files/SafeFile.h"
 #include "platform/kits/Graphics2D_qt_svg.h"
 #include "platform/kits/TeXRender.h"
+#include "utils/FileUtils.h"
 #include "utils/JuxLocalStorage.h"
+#include "widget/DialogUtils.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPainter>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QSvgGenerator>
 
@@ -88,22 +90,14 @@ void JuxFormulaRecDialog::saveFormulaFile()
         filter = filters.first();
     }
 
-    QFileDialog dialog(this, tr("Save Formula"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(filters);
-    dialog.selectNameFilter(filter);
-    dialog.setDirectory(folder);
-    dialog.selectFile(defaultSaveBaseName() + QLatin1Char('.') + suffixForSaveFilter(filter));
-    if (dialog.exec() != QDialog::Accepted) {
-        return;
-    }
-    const QStringList chosen = dialog.selectedFiles();
-    QString path = chosen.isEmpty() ? QString() : chosen.first();
+    QString chosenFilter = filter;
+    QString path = GetSaveFileNameByDialog(
+        this, tr("Save Formula"),
+        QDir(folder).filePath(defaultSaveBaseName() + QLatin1Char('.') + suffixForSaveFilter(filter)),
+        filters.join(QStringLiteral(";;")), &chosenFilter, {});
     if (path.isEmpty()) {
         return;
     }
-    const QString chosenFilter = dialog.selectedNameFilter();
     QString suffix = normalisedSuffix(path);
     if (QFileInfo(path).suffix().isEmpty()) {
         suffix = suffixForSaveFilter(chosenFilter);
@@ -145,9 +139,12 @@ bool JuxFormulaRecDialog::saveFormulaImageToFile(const QString& path)
         suffix = QStringLiteral("png");
     }
     const QByteArray format = suffix == QLatin1String("jpg") ? QByteArray("JPG") : suffix.toUpper().toLatin1();
-    QSaveFile file(path);
+    velmo::platform::SafeFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !image.save(&file, format.constData()) || !file.commit()) {
-        showMessage(MessageError, tr("Failed to save image"));
+        showMessage(MessageError,
+                    tr("Failed to save image") + (file.error() != QFileDevice::NoError
+                                                      ? QLatin1Char('\n') + SaveFailureText(file)
+                                                      : QString()));
         return false;
     }
     return true;
@@ -166,8 +163,10 @@ bool JuxFormulaRecDialog::saveSvgToFile(const QString& path)
             showMessage(MessageError, tr("Invalid formula selected"));
             return false;
         }
-        if (!render->renderToSvg(path)) {
-            showMessage(MessageError, tr("Failed to create SVG file"));
+        QString failure;
+        if (!render->renderToSvg(path, &failure)) {
+            showMessage(MessageError, tr("Failed to create SVG file") +
+                                          (failure.isEmpty() ? QString() : QLatin1Char('\n') + failure));
             return false;
         }
         return true;
@@ -191,9 +190,10 @@ bool JuxFormulaRecDialog::saveSvgToFile(const QString& path)
         showMessage(MessageError, tr("Failed to create SVG file"));
         return false;
     }
-    QSaveFile file(path);
+    velmo::platform::SafeFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        showMessage(MessageError, tr("Failed to create SVG file"));
+        showMessage(MessageError,
+                    tr("Failed to create SVG file") + QLatin1Char('\n') + SaveFailureText(file));
         return false;
     }
     const QSize canvas(maxWidth + 2 * kSvgMargin, total + 2 * kSvgMargin);
@@ -223,7 +223,10 @@ bool JuxFormulaRecDialog::saveSvgToFile(const QString& path)
         y += texRender->getHeight() + kSvgMargin;
     }
     if (!painter.end() || !file.commit()) {
-        showMessage(MessageError, tr("Failed to create SVG file"));
+        showMessage(MessageError,
+                    tr("Failed to create SVG file") + (file.error() != QFileDevice::NoError
+                                                           ? QLatin1Char('\n') + SaveFailureText(file)
+                                                           : QString()));
         return false;
     }
     return true;

@@ -50,8 +50,10 @@ bool JuxFormulaRecDialog::saveDocxToFile(const QString& path)
     if (!officeMathList(&omml)) {
         return false;
     }
-    if (!JuxLatex2MathML::OMML2Docx(omml, path)) {
-        showMessage(MessageError, tr("Failed to convert OMML to Docx"));
+    QString failure;
+    if (!JuxLatex2MathML::OMML2Docx(omml, path, &failure)) {
+        showMessage(MessageError, tr("Failed to convert OMML to Docx") +
+                                      (failure.isEmpty() ? QString() : QLatin1Char('\n') + failure));
         return false;
     }
     return true;
@@ -77,8 +79,10 @@ void JuxFormulaRecDialog::openDocx()
     const QString name = (index >= 0 && index < mRenderers.size()) ? QStringLiteral("formula_%1.docx").arg(index + 1)
                                                                    : QStringLiteral("all_formulas.docx");
     const QString path = QDir(folder).filePath(name);
-    if (!JuxLatex2MathML::OMML2Docx(omml, path)) {
-        showMessage(MessageError, tr("Failed to convert OMML to Docx"));
+    QString failure;
+    if (!JuxLatex2MathML::OMML2Docx(omml, path, &failure)) {
+        showMessage(MessageError, tr("Failed to convert OMML to Docx") +
+                                      (failure.isEmpty() ? QString() : QLatin1Char('\n') + failure));
         QDir().rmdir(folder);
         return;
     }

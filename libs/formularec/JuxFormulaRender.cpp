@@ -1,13 +1,14 @@
 #include "JuxFormulaRender.h"
 
+#include "platform/files/SafeFile.h"
 #include "platform/kits/Graphics2D_qt.h"
 #include "platform/kits/Graphics2D_qt_svg.h"
 #include "platform/kits/LaTeX.h"
 #include "platform/kits/TeXRender.h"
+#include "utils/FileUtils.h"
 
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringList>
 #include <QSvgGenerator>
 
@@ -331,7 +332,7 @@ QSize JuxFormulaRender::renderSize() const
     return QSize(mTeXRender->getWidth(), mTeXRender->getHeight());
 }
 
-bool JuxFormulaRender::renderToSvg(const QString& path) const
+bool JuxFormulaRender::renderToSvg(const QString& path, QString* failure) const
 {
     if (!mTeXRender) {
         return false;
@@ -342,9 +343,15 @@ bool JuxFormulaRender::renderToSvg(const QString& path) const
         if (w < 1 || h < 1) {
             return false;
         }
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) {
+        velmo::platform::SafeFile file(path);
+        const auto failed = [&file, failure]() {
+            if (failure && file.error() != QFileDevice::NoError) {
+                *failure = SaveFailureText(file);
+            }
             return false;
+        };
+        if (!file.open(QIODevice::WriteOnly)) {
+            return failed();
         }
         QString described = mLatexFormula;
         described.replace(QLatin1Char('&'), QLatin1String("&amp;"))
@@ -369,10 +376,10 @@ bool JuxFormulaRender::renderToSvg(const QString& path) const
         mTeXRender->setForeground(painter.pen().color().rgba());
         tex::Graphics2D_qt_svg g2(&painter);
         mTeXRender->draw(g2, 0, 0);
-        if (!painter.end()) {
-            return false;
+        if (!painter.end() || !file.commit()) {
+            return failed();
         }
-        return file.commit();
+        return true;
     } catch (...) {
         return false;
     }

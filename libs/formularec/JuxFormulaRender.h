@@ -38,7 +38,8 @@ public:
     void setPixelRatio(double ratio) { mPixelRatio = ratio; }
     // Writes the formula, black and with its glyphs as outlines, as an SVG file; the file is
     // replaced only when the drawing is complete. False when nothing was written.
-    bool renderToSvg(const QString& path) const;
+    // False, with what failed and where in `failure` when it was the file, when nothing was written.
+    bool renderToSvg(const QString& path, QString* failure = nullptr) const;
     tex::TeXRender* getTeXRender() const { return mTeXRender; }
     QString latexFormula() const { return mLatexFormula; }
     std::wstring qStringToWString(const QString& text) const;

@@ -1,12 +1,13 @@
 #include "JuxLatex2MathML.h"
 
 #include "formularec/FormulaMarkup.h"
+#include "platform/files/SafeFile.h"
 #include "platform/kits/TypesetEngine.h"
+#include "utils/FileUtils.h"
 #include "utils/LogSafe.h"
 
 #include <QBuffer>
 #include <QDebug>
-#include <QSaveFile>
 #include <private/qzipwriter_p.h>
 
 namespace JuxLatex2MathML {
@@ -107,7 +108,7 @@ QString MathML2OMML(const QString& mathml)
     return checkedAnswer(r, r.omml, kOmmlNs, QStringLiteral("oMath"), "MathML2OMML");
 }
 
-bool OMML2Docx(const QStringList& omml, const QString& path)
+bool OMML2Docx(const QStringList& omml, const QString& path, QString* failure)
 {
     if (omml.isEmpty() || omml.size() > kMaxDocxFormulas) {
         qWarning() << "[JuxLatex2MathML::OMML2Docx] No document for this many formulas:" << omml.size();
@@ -133,9 +134,13 @@ bool OMML2Docx(const QStringList& omml, const QString& path)
             return false;
         }
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(package.data()) != package.data().size() || !file.commit()) {
-        qWarning().noquote() << "[JuxLatex2MathML::OMML2Docx] Cannot write" << describePathForLog(path);
+    velmo::platform::WriteFailure written;
+    if (!velmo::platform::SafeFile::writeAll(path, package.data(), &written)) {
+        qWarning().noquote() << "[JuxLatex2MathML::OMML2Docx] Cannot write" << describePathForLog(path)
+                             << written.detail;
+        if (failure) {
+            *failure = SaveFailureText(written, path);
+        }
         return false;
     }
     return true;

@@ -24,8 +24,9 @@ JUXFORMULAREC_EXPORT bool isLatexLike(const QString& text);
 // display="inline".
 JUXFORMULAREC_EXPORT QString Latex2MathML(const QString& latex, const QString& mode);
 JUXFORMULAREC_EXPORT QString MathML2OMML(const QString& mathml);
-// A Word document with one Office Math paragraph per formula, in order. Written through a save
-// file: on failure an existing file at `path` stays as it was.
-JUXFORMULAREC_EXPORT bool OMML2Docx(const QStringList& omml, const QString& path);
+// A Word document with one Office Math paragraph per formula, in order. Written through a
+// SafeFile: on failure an existing file at `path` stays as it was, and a file that could not be
+// written says what failed and where in `failure`.
+JUXFORMULAREC_EXPORT bool OMML2Docx(const QStringList& omml, const QString& path, QString* failure = nullptr);
 
 } // namespace JuxLatex2MathML

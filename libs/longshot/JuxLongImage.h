@@ -52,7 +52,8 @@ public:
 
 signals:
     void sigEncodeProgress(int progress);
-    void sigEncodeFinished(bool success);
+    // `failure`: why the file could not be written, empty for any other failure.
+    void sigEncodeFinished(bool success, const QString& failure);
 
 private:
     bool insertHead(const QImage& image, qint64 startIndex);

@@ -81,6 +81,7 @@ bool JuxLongImage::startEncodeToFile(const QString& filePath)
 void JuxLongImage::onEncodeThreadFinished(JuxLongImageFileEncodeThread* thread)
 {
     const bool success = thread->succeeded();
+    const QString failure = thread->failure();
     {
         QMutexLocker lock(&mEncoderMutex);
         if (mEncoder == thread) {
@@ -88,7 +89,7 @@ void JuxLongImage::onEncodeThreadFinished(JuxLongImageFileEncodeThread* thread)
         }
     }
     thread->deleteLater();
-    emit sigEncodeFinished(success);
+    emit sigEncodeFinished(success, failure);
 }
 
 void JuxLongImage::cancelEncode()

@@ -2,11 +2,11 @@
 
 #include "longshot/LongImageRows.h"
 #include "platform/kits/FastPngWriter.h"
+#include "utils/FileUtils.h"
 #include "utils/LogSafe.h"
 
 #include <QDebug>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <climits>
 #include <csetjmp>
@@ -92,7 +92,7 @@ void jpegErrorExit(j_common_ptr cinfo)
 struct JpegDest
 {
     jpeg_destination_mgr mgr;
-    QSaveFile* file;
+    velmo::platform::SafeFile* file;
     JOCTET buffer[4096];
 };
 
@@ -197,14 +197,18 @@ bool JuxLongImageFileEncodeThread::encode()
     }
     reportProgress(0, outputHeight());
     const QString suffix = QFileInfo(mFilePath).suffix().toLower();
-    if (suffix == QLatin1String("png")) {
-        return encodePng();
+    const bool png = suffix == QLatin1String("png");
+    if (!png && suffix != QLatin1String("jpg") && suffix != QLatin1String("jpeg")) {
+        qWarning().noquote() << "[JuxLongImageFileEncodeThread::encode] Unsupported file suffix:" << suffix;
+        return false;
     }
-    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg")) {
-        return encodeJpeg();
+    const bool written = png ? encodePng() : encodeJpeg();
+    if (!written && mFile && mFile->error() != QFileDevice::NoError) {
+        mFailure = GetSaveFileErrorMessage(mFile->error(), mFile->errorString());
     }
-    qWarning().noquote() << "[JuxLongImageFileEncodeThread::encode] Unsupported file suffix:" << suffix;
-    return false;
+    // Not committed: what was written goes.
+    mFile.reset();
+    return written;
 }
 
 bool JuxLongImageFileEncodeThread::prepareOneTile(TileSnapshot& tile, QImage::Format format)
@@ -299,7 +303,8 @@ bool JuxLongImageFileEncodeThread::encodeJpeg()
     if (!mSnapshot.vertical && !prepareTileImages(format)) {
         return false;
     }
-    QSaveFile file(mFilePath);
+    mFile = std::make_unique<velmo::platform::SafeFile>(mFilePath);
+    velmo::platform::SafeFile& file = *mFile;
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning().noquote() << tag << "Failed to open output file:" << describePathForLog(mFilePath);
         return false;
@@ -357,7 +362,8 @@ bool JuxLongImageFileEncodeThread::encodeJpeg()
     jpeg_finish_compress(&cinfo);
     jpeg_destroy_compress(&cinfo);
     if (!file.commit()) {
-        qWarning().noquote() << tag << "Failed to commit output file:" << describePathForLog(mFilePath);
+        qWarning().noquote() << tag << "Failed to commit output file:" << describePathForLog(mFilePath)
+                             << file.errorString();
         return false;
     }
     return true;
@@ -385,7 +391,8 @@ bool JuxLongImageFileEncodeThread::encodePng()
         qWarning().noquote() << tag << "Invalid output size:" << w << h;
         return false;
     }
-    QSaveFile file(mFilePath);
+    mFile = std::make_unique<velmo::platform::SafeFile>(mFilePath);
+    velmo::platform::SafeFile& file = *mFile;
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning().noquote() << tag << "Failed to open output file:" << describePathForLog(mFilePath);
         return false;

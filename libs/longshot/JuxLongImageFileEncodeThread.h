@@ -1,6 +1,7 @@
 #pragma once
 
 #include "longshot/JuxLongShotGlobal.h"
+#include "platform/files/SafeFile.h"
 
 #include <QImage>
 #include <QString>
@@ -8,6 +9,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <vector>
 
 struct TileSnapshot
@@ -36,6 +38,9 @@ public:
     void setProgressCallback(std::function<void(int)> callback) { mProgressCallback = std::move(callback); }
     void requestCancel() { mCancel.store(true); }
     bool succeeded() const { return mSuccess.load(); }
+    // Why the file could not be written, for the user; empty when it was not the file. Read after
+    // the thread finished.
+    QString failure() const { return mFailure; }
 
     // The whole encode on the calling thread; what run() does.
     bool encode();
@@ -60,5 +65,7 @@ private:
     std::function<void(int)> mProgressCallback;
     std::atomic<bool> mCancel{false};
     std::atomic<bool> mSuccess{false};
+    std::unique_ptr<velmo::platform::SafeFile> mFile;
+    QString mFailure;
     int mLastProgress = -1;
 };

@@ -168,6 +168,14 @@ bool isLiteralUrl(const QString& api)
 {
     return api.startsWith(QLatin1String("http://")) || api.startsWith(QLatin1String("https://"));
 }
+
+qint64 replyBound(qint64 requested, qint64 endpoint)
+{
+    if (requested > 0) {
+        return requested;
+    }
+    return endpoint > 0 ? endpoint : JuxNetwork::kDefaultMaxReplyBytes;
+}
 } // namespace
 
 JuxNetworkReply* JuxNetwork::get(GetParams params, QObject* parent)
@@ -180,7 +188,7 @@ JuxNetworkReply* JuxNetwork::get(GetParams params, QObject* parent)
     request.checkJsonError = params.checkJsonError;
     request.ignoreSslErrors = params.ignoreSslErrors;
     request.followRedirects = params.followRedirects;
-    request.maxBodyBytes = params.maxBodyBytes;
+    request.maxBodyBytes = replyBound(params.maxBodyBytes, 0);
     if (isLiteralUrl(params.api)) {
         request.url = resolveUrlVariables(params.api);
     } else {
@@ -191,6 +199,7 @@ JuxNetworkReply* JuxNetwork::get(GetParams params, QObject* parent)
         request.url = resolveUrlVariables(endpoint->url);
         request.needJwtAuth = endpoint->needJwtAuth;
         request.errorTextTransform = endpoint->errorTextTransform;
+        request.maxBodyBytes = replyBound(params.maxBodyBytes, endpoint->maxReplyBytes);
     }
     return new JuxNetworkReply(std::move(request), parent);
 }
@@ -208,6 +217,7 @@ JuxNetworkReply* JuxNetwork::post(PostParams params, QObject* parent)
     request.followRedirects = params.followRedirects;
     request.retryTransientErrors = params.retryTransientErrors;
     request.multiPart = params.multiPart;
+    request.maxBodyBytes = replyBound(params.maxBodyBytes, 0);
     if (isLiteralUrl(params.api)) {
         request.url = resolveUrlVariables(params.api);
     } else {
@@ -223,6 +233,7 @@ JuxNetworkReply* JuxNetwork::post(PostParams params, QObject* parent)
         request.url = resolveUrlVariables(endpoint->url);
         request.needJwtAuth = endpoint->needJwtAuth;
         request.errorTextTransform = endpoint->errorTextTransform;
+        request.maxBodyBytes = replyBound(params.maxBodyBytes, endpoint->maxReplyBytes);
         if (endpoint->presetJwtProvider) {
             request.presetJwt = endpoint->presetJwtProvider(request.url);
         }

@@ -34,7 +34,13 @@ public:
         std::function<QString(QString&)> errorTextTransform;
         // Called by post() with the resolved URL; a non-empty result is the request's token.
         std::function<QString(QString&)> presetJwtProvider;
+        // The largest answer this endpoint can legitimately send; 0: kDefaultMaxReplyBytes.
+        qint64 maxReplyBytes = 0;
     };
+
+    // Every answer is read up to a bound: its request's, else its endpoint's, else this one. A
+    // larger answer is dropped as it arrives and the request ends with an error.
+    static constexpr qint64 kDefaultMaxReplyBytes = 1024 * 1024;
 
     struct GetParams
     {
@@ -46,7 +52,7 @@ public:
         bool checkJsonError = true;
         bool ignoreSslErrors = false;
         bool followRedirects = false;
-        // 0: no limit; see JuxNetworkReply::RequestParams::maxBodyBytes.
+        // 0: the endpoint's bound, else kDefaultMaxReplyBytes.
         qint64 maxBodyBytes = 0;
     };
 
@@ -63,6 +69,8 @@ public:
         bool retryTransientErrors = false;
         // Sent instead of body; the reply owns it from the start (and then never retries).
         QHttpMultiPart* multiPart = nullptr;
+        // 0: the endpoint's bound, else kDefaultMaxReplyBytes.
+        qint64 maxBodyBytes = 0;
     };
 
     explicit JuxNetwork(QObject* parent = nullptr);

@@ -4,6 +4,7 @@
 #include "network/JuxNetworkInterfaceFetchJWT.h"
 #include "network/JuxRequestHeaders.h"
 #include "utils/LogSafe.h"
+#include "utils/ShownText.h"
 
 #include <QDebug>
 #include <QHttpMultiPart>
@@ -49,7 +50,8 @@ JuxNetworkReply::JuxNetworkReply(RequestParams params, QObject* parent)
       m_errorTextTransform(std::move(params.errorTextTransform)), m_presetJwt(std::move(params.presetJwt)),
       m_checkJsonError(params.checkJsonError), m_ignoreSslErrors(params.ignoreSslErrors),
       m_followRedirects(params.followRedirects), m_retryTransientErrors(params.retryTransientErrors),
-      m_multiPart(params.multiPart), m_maxBodyBytes(params.maxBodyBytes)
+      m_multiPart(params.multiPart),
+      m_maxBodyBytes(params.maxBodyBytes > 0 ? params.maxBodyBytes : JuxNetwork::kDefaultMaxReplyBytes)
 {
     if (m_multiPart) {
         m_multiPart->setParent(this);
@@ -181,7 +183,7 @@ void JuxNetworkReply::startJwtRequest()
         qWarning().noquote() << QStringLiteral(
                                     "[JuxNetworkReply::startJwtRequest] JWT interface is null reply=%1")
                                     .arg(ptr(this));
-        emitErrorAndDeleteLater(QStringLiteral("JWT interface not available"));
+        emitErrorAndDeleteLater(tr("JWT interface not available"));
         return;
     }
     connect(m_jwtInterface, &JuxNetworkInterfaceFetchJWT::sigJwtFetched, this,
@@ -217,7 +219,7 @@ void JuxNetworkReply::onJwtFetchFailed(const QString& error)
                                 .arg(ptr(this), describeTextForLog(error));
     m_timeoutTimer->stop();
     cleanupJwtInterface();
-    emitErrorAndDeleteLater(QStringLiteral("JWT fetch failed: ") + error);
+    emitErrorAndDeleteLater(tr("JWT fetch failed: ") + error);
 }
 
 void JuxNetworkReply::startRequest()
@@ -238,7 +240,7 @@ void JuxNetworkReply::startRequest()
         qWarning().noquote() << QStringLiteral(
                                     "[JuxNetworkReply::startRequest] Invalid request URL reply=%1 url=%2")
                                     .arg(ptr(this), urlLog);
-        emitErrorAndDeleteLater(QStringLiteral("Invalid request URL"));
+        emitErrorAndDeleteLater(tr("Invalid request URL"));
         return;
     }
 
@@ -265,7 +267,7 @@ void JuxNetworkReply::startRequest()
         qWarning().noquote() << QStringLiteral(
                                     "[JuxNetworkReply::startRequest] Network access manager is null reply=%1")
                                     .arg(ptr(this));
-        emitErrorAndDeleteLater(QStringLiteral("Network access manager not available"));
+        emitErrorAndDeleteLater(tr("Network access manager not available"));
         return;
     }
     JuxRequestHeaders::signRequest(request, m_body, client->signatureLanes());
@@ -291,7 +293,7 @@ void JuxNetworkReply::startRequest()
             << QStringLiteral(
                    "[JuxNetworkReply::startRequest] Unsupported HTTP method reply=%1 method=%2 url=%3")
                    .arg(ptr(this), m_method, urlLog);
-        emitErrorAndDeleteLater(QStringLiteral("Unsupported HTTP method: ") + m_method);
+        emitErrorAndDeleteLater(tr("Unsupported HTTP method: ") + m_method);
         return;
     }
 
@@ -301,16 +303,27 @@ void JuxNetworkReply::startRequest()
             << QStringLiteral(
                    "[JuxNetworkReply::startRequest] Failed to create QNetworkReply reply=%1 method=%2 url=%3")
                    .arg(ptr(this), m_method, urlLog);
-        emitErrorAndDeleteLater(QStringLiteral("Failed to create network request"));
+        emitErrorAndDeleteLater(tr("Failed to create network request"));
         return;
     }
     if (m_ignoreSslErrors) {
         connect(m_networkReply, &QNetworkReply::sslErrors, this, &JuxNetworkReply::onSslErrors);
     }
     connect(m_networkReply, &QNetworkReply::finished, this, &JuxNetworkReply::onNetworkReplyFinished);
-    if (m_maxBodyBytes > 0) {
-        connect(m_networkReply, &QNetworkReply::downloadProgress, this, &JuxNetworkReply::onDownloadProgress);
-    }
+    // Qt holds back progress signals for a while; the announced length and every arrival of bytes
+    // are looked at as they come, so no more than a bound and a chunk is ever held.
+    connect(m_networkReply, &QNetworkReply::downloadProgress, this, &JuxNetworkReply::onDownloadProgress);
+    connect(m_networkReply, &QNetworkReply::metaDataChanged, this, [this] {
+        if (m_networkReply && sender() == m_networkReply) {
+            const QVariant length = m_networkReply->header(QNetworkRequest::ContentLengthHeader);
+            onDownloadProgress(0, length.isValid() ? length.toLongLong() : -1);
+        }
+    });
+    connect(m_networkReply, &QNetworkReply::readyRead, this, [this] {
+        if (m_networkReply && sender() == m_networkReply) {
+            onDownloadProgress(m_networkReply->bytesAvailable(), -1);
+        }
+    });
     qInfo().noquote() << QStringLiteral("[JuxNetworkReply::startRequest] QNetworkReply created reply=%1 "
                                         "networkReply=%2 method=%3 url=%4")
                              .arg(ptr(this), ptr(m_networkReply), m_method, urlLog);
@@ -345,7 +358,7 @@ void JuxNetworkReply::onNetworkReplyFinished()
         qWarning().noquote()
             << QStringLiteral("[JuxNetworkReply::onNetworkReplyFinished] Network reply is null reply=%1")
                    .arg(ptr(this));
-        emitErrorAndDeleteLater(QStringLiteral("Network reply is null"));
+        emitErrorAndDeleteLater(tr("Network reply is null"));
         return;
     }
     QNetworkReply* networkReply = m_networkReply;
@@ -383,7 +396,9 @@ void JuxNetworkReply::onNetworkReplyFinished()
     }
 
     if (jsonError) {
-        const QString message = transformed(object.value(QLatin1String("error")).toString());
+        // The service's message reaches labels and message boxes: a sentence, never a page.
+        const QString message =
+            transformed(ShownText::line(object.value(QLatin1String("error")).toString()));
         qWarning().noquote() << QStringLiteral(
                                     "[JuxNetworkReply::onNetworkReplyFinished] JSON error reply=%1 "
                                     "httpStatus=%2 error=%3")
@@ -396,7 +411,7 @@ void JuxNetworkReply::onNetworkReplyFinished()
                                     "[JuxNetworkReply::onNetworkReplyFinished] Reply is not valid JSON "
                                     "reply=%1 httpStatus=%2 parseError=%3")
                                     .arg(ptr(this), QString::number(httpStatus), parseError.errorString());
-        emit replyError(transformed(QStringLiteral("Invalid JSON in reply")));
+        emit replyError(transformed(tr("Invalid JSON in reply")));
     } else {
         emit replyFinished(body);
     }
@@ -415,7 +430,14 @@ void JuxNetworkReply::onDownloadProgress(qint64 received, qint64 total)
                                 .arg(ptr(this), QString::number(received), QString::number(total),
                                      QString::number(m_maxBodyBytes));
     cleanupNetworkReply(true);
-    emitErrorAndDeleteLater(QStringLiteral("Response too large"));
+    emitErrorAndDeleteLater(transformed(tooLargeText(m_maxBodyBytes)));
+}
+
+QString JuxNetworkReply::tooLargeText(qint64 bound)
+{
+    const QString size = bound >= 1024 * 1024 ? tr("%1 MB").arg(bound / (1024 * 1024))
+                                                : tr("%1 KB").arg(qMax<qint64>(1, bound / 1024));
+    return tr("The service's answer was larger than %1 and was not read.").arg(size);
 }
 
 void JuxNetworkReply::onTimeout()
@@ -433,7 +455,7 @@ void JuxNetworkReply::onTimeout()
     cleanupNetworkReply(true);
     cleanupJwtInterface();
     if (!scheduleTransientRetry(QNetworkReply::TimeoutError, 0)) {
-        emitErrorAndDeleteLater(transformed(QStringLiteral("Request timeout")));
+        emitErrorAndDeleteLater(transformed(tr("Request timeout")));
     }
 }
 

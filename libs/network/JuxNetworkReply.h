@@ -40,12 +40,14 @@ public:
         bool followRedirects = false;
         bool retryTransientErrors = false;
         QHttpMultiPart* multiPart = nullptr;
-        // A body announced or received beyond this many bytes ends the request with
-        // "Response too large"; 0: no limit.
+        // A body announced or received beyond this many bytes is dropped and ends the request
+        // with an error; 0: JuxNetwork::kDefaultMaxReplyBytes.
         qint64 maxBodyBytes = 0;
     };
 
     static constexpr int kMaxRetries = 2;
+    // The error text of an answer that passed its bound.
+    static QString tooLargeText(qint64 bound);
     static constexpr int kRetryStepMs = 500;
 
     void abortAndDeleteLater();

@@ -4,6 +4,7 @@
 #include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
 #include "utils/JuxLocalStorage.h"
+#include "style/ProgramStyleSheet.h"
 
 #include <QCheckBox>
 #include <QCursor>
@@ -209,12 +210,11 @@ void JuxFeatureGuidePanel::alignToAnchorWidgets()
 void JuxFeatureGuidePanel::updateQSS()
 {
     const double r = getPixelRatio(QCursor::pos());
-    const QString panelFile = QStringLiteral("./res/qss/FloatPanel.qss");
-    const QString guideFile = QStringLiteral("./res/JuxFeatureGuidePanel.qss");
     AppleStyleParams params;
     params.qssFiles = QStringList{
-        QFile::exists(panelFile) ? panelFile : QStringLiteral(":/JuxWidget/FloatPanelQss"),
-        QFile::exists(guideFile) ? guideFile : QStringLiteral(":/JuxNotification/JuxFeatureGuidePanel.qss")};
+        programStyleSheet(QStringLiteral("res/qss/FloatPanel.qss"), QStringLiteral(":/JuxWidget/FloatPanelQss")),
+        programStyleSheet(QStringLiteral("res/JuxFeatureGuidePanel.qss"),
+                          QStringLiteral(":/JuxNotification/JuxFeatureGuidePanel.qss"))};
     params.pixelRatio = r;
     params.withCommonWindowQss = false;
     params.themeMode = 0;

@@ -6,6 +6,7 @@
 #include "style/PixelRatio.h"
 #include "systemutils/WindowStateUtils.h"
 #include "utils/GeometryUtils.h"
+#include "style/ProgramStyleSheet.h"
 
 #include <QStyle>
 #include <QApplication>
@@ -263,10 +264,9 @@ void JuxMsgBox::updateQSS()
 {
     const double r = getPixelRatio(QCursor::pos());
     mRatio = r;
-    const QString file = QStringLiteral("./ThirdParty/JuxNotification/res/JuxMsgBox.qss");
     AppleStyleParams params;
-    params.qssFiles =
-        QStringList{QFile::exists(file) ? file : QStringLiteral(":/JuxNotification/JuxMsgBox.qss")};
+    params.qssFiles = QStringList{programStyleSheet(QStringLiteral("ThirdParty/JuxNotification/res/JuxMsgBox.qss"),
+                                                    QStringLiteral(":/JuxNotification/JuxMsgBox.qss"))};
     params.pixelRatio = r;
     params.withCommonWindowQss = true;
     params.themeMode = 0;

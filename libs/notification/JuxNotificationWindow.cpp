@@ -6,6 +6,7 @@
 #include "style/PixelRatio.h"
 #include "systemutils/WindowStateUtils.h"
 #include "utils/JuxLocalStorage.h"
+#include "style/ProgramStyleSheet.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -128,10 +129,10 @@ void JuxNotificationWindow::updateQSS()
 {
     const double r = getPixelRatio(QCursor::pos());
     mRatio = r;
-    const QString file = QStringLiteral("./ThirdParty/JuxNotification/res/JuxNotificationWindow.qss");
     AppleStyleParams params;
-    params.qssFiles = QStringList{
-        QFile::exists(file) ? file : QStringLiteral(":/JuxNotification/JuxNotificationWindow.qss")};
+    params.qssFiles =
+        QStringList{programStyleSheet(QStringLiteral("ThirdParty/JuxNotification/res/JuxNotificationWindow.qss"),
+                                      QStringLiteral(":/JuxNotification/JuxNotificationWindow.qss"))};
     params.pixelRatio = 0;
     params.withCommonWindowQss = true;
     params.themeMode = 0;

@@ -5,6 +5,7 @@
 #include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
 #include "utils/GeometryUtils.h"
+#include "style/ProgramStyleSheet.h"
 
 #include <QCursor>
 #include <QFile>
@@ -140,10 +141,9 @@ void JuxToastsMessage::updateQSS()
         screen = QGuiApplication::primaryScreen();
     }
     mRatio = screen ? getPixelRatio(screen) : 1.0;
-    const QString file = QStringLiteral("./res/JuxToastsMessage.qss");
     AppleStyleParams params;
-    params.qssFiles =
-        QStringList{QFile::exists(file) ? file : QStringLiteral(":/JuxNotification/JuxToastsMessage.qss")};
+    params.qssFiles = QStringList{programStyleSheet(QStringLiteral("res/JuxToastsMessage.qss"),
+                                                    QStringLiteral(":/JuxNotification/JuxToastsMessage.qss"))};
     params.pixelRatio = mRatio;
     params.withCommonWindowQss = true;
     params.themeMode = 0;

@@ -6,6 +6,7 @@
 #include "style/QssPreprocessor.h"
 #include "style/ThemeTables.h"
 #include "systemutils/WindowStateUtils.h"
+#include "style/ProgramStyleSheet.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,9 +21,9 @@
 
 namespace {
 
-const QString kCommonWindowQssFile = QStringLiteral("./res/qss/CommonWindow.qss");
+const QString kCommonWindowQssFile = QStringLiteral("res/qss/CommonWindow.qss");
 const QString kCommonWindowQssResource = QStringLiteral(":/JuxStyle/CommonWindowQss");
-const QString kMainQssFile = QStringLiteral("./res/qss/main.qss");
+const QString kMainQssFile = QStringLiteral("res/qss/main.qss");
 const QString kMainQssResource = QStringLiteral(":/JuxStyle/MainQss");
 
 } // namespace
@@ -254,7 +255,7 @@ void JuxStyleTheme::appleStyleTo(QWidget* widget, AppleStyleParams params)
 
 QString JuxStyleTheme::getCommonWindowQssPath()
 {
-    return QFile::exists(kCommonWindowQssFile) ? kCommonWindowQssFile : kCommonWindowQssResource;
+    return programStyleSheet(kCommonWindowQssFile, kCommonWindowQssResource);
 }
 
 void JuxStyleTheme::preProcess(QComboBox* combo)
@@ -289,7 +290,7 @@ void JuxStyleTheme::loadMainQss()
 void JuxStyleTheme::realLoadMainQss()
 {
     qWarning() << "Loading main QSS";
-    const QString path = QFile::exists(kMainQssFile) ? kMainQssFile : kMainQssResource;
+    const QString path = programStyleSheet(kMainQssFile, kMainQssResource);
     qApp->setStyleSheet(handleQssFile(path, getPixelRatio()));
     qWarning() << "Main QSS loaded";
 }

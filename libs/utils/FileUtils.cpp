@@ -1,5 +1,6 @@
 #include "utils/FileUtils.h"
 
+#include "platform/files/SafeFile.h"
 #include "utils/LogSafe.h"
 
 #include <QCoreApplication>
@@ -8,9 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
+
+using velmo::platform::SafeFile;
 
 namespace {
 
@@ -267,19 +269,10 @@ QJsonDocument readJsonFromFile(QString path)
 
 bool writeJsonToFile(QString path, QJsonDocument& doc)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        qCritical().noquote() << "can't open config file" << describePathForLog(path);
-        return false;
-    }
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
-    stream.setGenerateByteOrderMark(false);
-    stream << QString::fromUtf8(doc.toJson(QJsonDocument::Indented));
-    stream.flush();
-    if (stream.status() != QTextStream::Ok || !file.commit()) {
+    velmo::platform::WriteFailure failure;
+    if (!SafeFile::writeAll(path, doc.toJson(QJsonDocument::Indented), &failure)) {
         qCritical().noquote() << "[writeJsonToFile] write failed" << describePathForLog(path)
-                              << "error=" + QString::number(file.error());
+                              << failure.detail;
         return false;
     }
     return true;
@@ -287,15 +280,9 @@ bool writeJsonToFile(QString path, QJsonDocument& doc)
 
 bool writeToFile(const QString& path, const QString& text)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    QTextStream stream(&file);
-    stream << text;
-    stream.flush();
-    if (stream.status() != QTextStream::Ok || !file.commit()) {
-        qWarning().noquote() << "[writeToFile] write failed" << describePathForLog(path);
+    velmo::platform::WriteFailure failure;
+    if (!SafeFile::writeAll(path, text.toLocal8Bit(), &failure)) {
+        qWarning().noquote() << "[writeToFile] write failed" << describePathForLog(path) << failure.detail;
         return false;
     }
     return true;
@@ -339,4 +326,15 @@ QString GetSaveFileErrorMessage(QFileDevice::FileError error, const QString& det
     }
     return QObject::tr("The file could not be saved for an unknown reason. Please try a different save location "
                        "and try again.");
+}
+
+QString SaveFailureText(const velmo::platform::WriteFailure& failure, const QString& path)
+{
+    return GetSaveFileErrorMessage(failure.error, failure.detail) + QStringLiteral("\n\n") +
+           QObject::tr("File: %1").arg(QDir::toNativeSeparators(path));
+}
+
+QString SaveFailureText(const SafeFile& file)
+{
+    return SaveFailureText(file.failure(), file.fileName());
 }

@@ -6,6 +6,11 @@
 #include <QJsonDocument>
 #include <QString>
 
+namespace velmo::platform {
+class SafeFile;
+struct WriteFailure;
+} // namespace velmo::platform
+
 // Where the whole system keeps what it writes: one root folder per installation and fixed
 // folders and files below it.
 enum AppDirType {
@@ -63,3 +68,6 @@ JUXUTILS_EXPORT bool writeJsonToFile(QString path, QJsonDocument& doc);
 JUXUTILS_EXPORT bool writeToFile(const QString& path, const QString& text);
 
 JUXUTILS_EXPORT QString GetSaveFileErrorMessage(QFileDevice::FileError error, const QString& detail);
+// What failed and where, for the user: the reason above and the file it was written to.
+JUXUTILS_EXPORT QString SaveFailureText(const velmo::platform::WriteFailure& failure, const QString& path);
+JUXUTILS_EXPORT QString SaveFailureText(const velmo::platform::SafeFile& file);

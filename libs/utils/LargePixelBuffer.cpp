@@ -68,6 +68,18 @@ public:
         return true;
     }
 
+    void dropKept()
+    {
+        void* dropped = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            dropped = mKept;
+            mKept = nullptr;
+            mKeptSize = 0;
+        }
+        std::free(dropped);
+    }
+
 private:
     std::mutex mMutex;
     std::unordered_map<void*, size_t> mLive;
@@ -112,6 +124,11 @@ void release(void* buffer)
     if (buffer && !registry().giveBack(buffer)) {
         std::free(buffer);
     }
+}
+
+void releaseKept()
+{
+    registry().dropKept();
 }
 
 QImage image(const QSize& size, QImage::Format format)

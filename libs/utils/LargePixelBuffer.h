@@ -22,6 +22,8 @@ constexpr size_t kLargeBytes = size_t(8) << 20;
 JUXUTILS_EXPORT void* allocate(size_t bytes);
 // Frees what allocate() returned; null is ignored. Fits QImage's cleanup function.
 JUXUTILS_EXPORT void release(void* buffer);
+// Frees the buffer kept for the next picture: once the windows that wanted it have closed.
+JUXUTILS_EXPORT void releaseKept();
 // An image of `size` and `format` on such memory, its pixels uninitialised; null for an empty
 // size, an invalid format, or when memory runs out. It behaves as any QImage: copies share it
 // until one of them is written to.

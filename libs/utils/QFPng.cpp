@@ -3,6 +3,7 @@
 #include "utils/LargePixelBuffer.h"
 #include "utils/LogSafe.h"
 
+#include "platform/files/SafeFile.h"
 #include "platform/kits/FastPng.h"
 
 #include <QBuffer>
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QIODevice>
 #include <QImageReader>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstdlib>
@@ -184,7 +184,7 @@ bool QFPngSaveTo(const QImage& image, const QString& filePath)
         qWarning("[QFPng::QFPngSaveTo] Invalid image or output device");
         return false;
     }
-    QSaveFile file(filePath);
+    velmo::platform::SafeFile file(filePath);
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning() << "[QFPng::QFPngSaveTo] Cannot open file for writing" << describePathForLog(filePath)
                    << "error:" << int(file.error());

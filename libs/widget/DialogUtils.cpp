@@ -4,14 +4,17 @@
 #include "utils/GeometryUtils.h"
 #include "widget/JuxColorPicker.h"
 
-#include <QDebug>
 #include <QApplication>
 #include <QCursor>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 
 int colorDialogConfigStyle = 1;
 
@@ -30,6 +33,54 @@ QWidget* makeSaveAnchor(QWidget* parent, const QRect& rect)
     anchor->setGeometry(rect);
     anchor->show();
     return anchor;
+}
+
+// The folder a chooser starts in: the given one (a file in it stays proposed), else its nearest
+// folder that exists, else the home folder. Qt's own dialog starts in the working folder (the
+// program's) when asked for a folder that is not there.
+QString existingStart(const QString& directory)
+{
+    if (directory.isEmpty()) {
+        return QDir::homePath();
+    }
+    const QFileInfo asked(directory);
+    if (asked.isDir()) {
+        return directory;
+    }
+    const bool namesAFile = !directory.endsWith(QLatin1Char('/')) && !asked.suffix().isEmpty();
+    QString folder = namesAFile ? asked.absolutePath() : asked.absoluteFilePath();
+    while (!QFileInfo(folder).isDir()) {
+        const QString up = QFileInfo(folder).absolutePath();
+        if (up == folder) {
+            break;
+        }
+        folder = up;
+    }
+    if (!QFileInfo(folder).isDir() || QDir(folder).isRoot()) {
+        folder = QDir::homePath();
+    }
+    return namesAFile ? QDir(folder).filePath(asked.fileName()) : folder;
+}
+
+// Qt's own dialog (where the desktop offers none) takes the style sheets of its parents: a dark
+// window's sheet turned it black with dark-grey labels. It has no parent therefore, only the
+// program's own sheet, and stays above its owner as the owner's transient, centred on it.
+QFileDialog* newFileDialog(QWidget* owner, const QString& caption, const QString& directory,
+                           const QString& filter)
+{
+    auto* dialog = new QFileDialog(nullptr, caption, existingStart(directory), filter);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    QWidget* ownerWindow = owner ? owner->window() : nullptr;
+    if (ownerWindow) {
+        dialog->winId();
+        if (dialog->windowHandle() && ownerWindow->windowHandle()) {
+            dialog->windowHandle()->setTransientParent(ownerWindow->windowHandle());
+        }
+        QRect frame = dialog->frameGeometry();
+        frame.moveCenter(ownerWindow->frameGeometry().center());
+        dialog->move(frame.topLeft());
+    }
+    return dialog;
 }
 
 QString runFileDialog(QFileDialog* raw, QString* selectedFilter, const char* where)
@@ -60,10 +111,9 @@ QString openDialog(QWidget* parent, const QString& caption, const QString& direc
                    QString* selectedFilter, QFileDialog::Options options, QFileDialog::FileMode mode,
                    const char* where)
 {
-    auto* dialog = new QFileDialog(parent, caption, directory, filter);
+    QFileDialog* dialog = newFileDialog(parent, caption, directory, filter);
     dialog->setFileMode(mode);
     dialog->setOptions(options);
-    dialog->setWindowModality(Qt::WindowModal);
     return runFileDialog(dialog, selectedFilter, where);
 }
 
@@ -120,14 +170,13 @@ QString GetSaveFileNameByDialog(QWidget* parent, const QString& caption, const Q
         anchor = makeSaveAnchor(parent, parent->window()->frameGeometry());
         owner = anchor;
     }
-    auto* dialog = new QFileDialog(owner, caption, directory, filter);
+    QFileDialog* dialog = newFileDialog(owner, caption, directory, filter);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setOptions(options);
     if (selectedFilter) {
         dialog->selectNameFilter(*selectedFilter);
     }
-    dialog->setWindowModality(owner ? Qt::WindowModal : Qt::NonModal);
     if (screenGeometry.isValid()) {
         QRect frame = dialog->frameGeometry();
         frame.moveCenter(screenGeometry.center());

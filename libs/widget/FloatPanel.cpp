@@ -5,6 +5,7 @@
 #include "style/PixelRatio.h"
 #include "systemutils/WindowStateUtils.h"
 #include "utils/GeometryUtils.h"
+#include "style/ProgramStyleSheet.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -43,13 +44,10 @@ QString qssPathFor(FloatPanel::QssMode mode)
 {
     switch (mode) {
     case FloatPanel::QssModeNormal:
-        return QFile::exists(QStringLiteral("./res/qss/FloatPanel.qss"))
-                   ? QStringLiteral("./res/qss/FloatPanel.qss")
-                   : QStringLiteral(":/JuxWidget/FloatPanelQss");
+        return programStyleSheet(QStringLiteral("res/qss/FloatPanel.qss"), QStringLiteral(":/JuxWidget/FloatPanelQss"));
     case FloatPanel::QssModeInfoBar:
-        return QFile::exists(QStringLiteral("./res/qss/FloatPanelForInfoBar.qss"))
-                   ? QStringLiteral("./res/qss/FloatPanelForInfoBar.qss")
-                   : QStringLiteral(":/JuxWidget/FloatPanelForInfoBarQss");
+        return programStyleSheet(QStringLiteral("res/qss/FloatPanelForInfoBar.qss"),
+                                 QStringLiteral(":/JuxWidget/FloatPanelForInfoBarQss"));
     }
     return QString();
 }

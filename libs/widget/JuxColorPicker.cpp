@@ -9,6 +9,7 @@
 #include "widget/ColorPanel.h"
 #include "widget/ColorSlider.h"
 #include "widget/QColorPickingEventFilter.h"
+#include "style/ProgramStyleSheet.h"
 
 #include <QComboBox>
 #include <QCursor>
@@ -367,10 +368,9 @@ void JuxColorPicker::updateQSS()
         const int m = int(10 * r);
         main->setContentsMargins(m, m, m, m);
     }
-    const QString file = QStringLiteral("./ThirdParty/JuxUtils/res/qss/JuxColorPicker.qss");
     AppleStyleParams params;
-    params.qssFiles =
-        QStringList{QFile::exists(file) ? file : QStringLiteral(":/JuxWidget/JuxColorPickerQss")};
+    params.qssFiles = QStringList{programStyleSheet(QStringLiteral("ThirdParty/JuxUtils/res/qss/JuxColorPicker.qss"),
+                                                    QStringLiteral(":/JuxWidget/JuxColorPickerQss"))};
     params.pixelRatio = r;
     params.withCommonWindowQss = true;
     params.themeMode = 0;

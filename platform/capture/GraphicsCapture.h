@@ -31,6 +31,8 @@ public:
     // has no such read or the monitor is not `size` now; callers then go through a session.
     virtual bool grabMonitorStill(MonitorHandle monitor, CapturePixelFormat format, uchar* data,
                                   const QSize& size, qsizetype stride);
+    // Frees what is kept between stills to make the next one quicker (a screen-sized buffer).
+    virtual void releaseStillBuffers();
 };
 
 } // namespace velmo::platform

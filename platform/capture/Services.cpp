@@ -151,6 +151,9 @@ bool GraphicsCapture::grabMonitorStill(MonitorHandle, CapturePixelFormat, uchar*
 {
     return false;
 }
+
+void GraphicsCapture::releaseStillBuffers() {}
+
 GraphicsCapture& GraphicsCapture::instance()
 {
     return captureSlot().get();

@@ -1,6 +1,5 @@
 #include "platform/desktop/DesktopEntry.h"
-
-#include <QSaveFile>
+#include "platform/files/SafeFile.h"
 
 namespace velmo::platform {
 
@@ -71,12 +70,7 @@ QString DesktopEntry::toText() const
 
 bool DesktopEntry::write(const QString& filePath) const
 {
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    file.write(toText().toUtf8());
-    return file.commit();
+    return SafeFile::writeAll(filePath, toText().toUtf8());
 }
 
 QString DesktopEntry::defaultApplication(const QString& mimeappsList, const QString& mimeType)

@@ -1,6 +1,7 @@
 #include "platform/desktop/RegistryStore.h"
 
 #include "platform/common/BackendSlot.h"
+#include "platform/files/SafeFile.h"
 
 #include <QDebug>
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QJsonDocument>
 #include <QMutexLocker>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <optional>
@@ -214,7 +214,7 @@ bool RegistryStore::save(const QString& hive, const QJsonObject& root)
             qWarning() << "[RegistryStore::save] damaged hive kept aside, starting afresh hive=" << hive;
         }
     }
-    QSaveFile file(path);
+    SafeFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(QJsonDocument(root).toJson(QJsonDocument::Indented)) < 0 || !file.commit()) {
         qWarning() << "[RegistryStore::save] cannot write hive=" << hive;

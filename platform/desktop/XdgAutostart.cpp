@@ -1,9 +1,9 @@
 #include "platform/desktop/XdgAutostart.h"
+#include "platform/files/SafeFile.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace velmo::platform {
@@ -139,7 +139,7 @@ bool XdgAutostart::setEntry(const QString& name, const QString& program, const Q
         qWarning().noquote() << "[XdgAutostart::setEntry] cannot create the autostart folder";
         return false;
     }
-    QSaveFile file(entryPath(name));
+    SafeFile file(entryPath(name));
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning().noquote() << "[XdgAutostart::setEntry] cannot write the autostart entry:"
                              << file.errorString();

@@ -1,5 +1,6 @@
 #include "platform/kits/CrashReportKit.h"
 
+#include "platform/files/SafeFile.h"
 #include "platform/kits/CrashKitValue.h"
 #include "platform/kits/CrashReportDsn.h"
 #include "platform/kits/CrashSignalHandler.h"
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStringList>
 #include <QUuid>
 
@@ -152,7 +152,8 @@ bool writeToReports(sentry_envelope_t* envelope, const sentry_options_t* options
 {
     size_t size = 0;
     char* bytes = sentry_envelope_serialize(envelope, &size);
-    QSaveFile file(reportFolder(options) + QLatin1Char('/') + eventId + QStringLiteral(".envelope"));
+    velmo::platform::SafeFile file(reportFolder(options) + QLatin1Char('/') + eventId +
+                                   QStringLiteral(".envelope"));
     const bool ok =
         file.open(QIODevice::WriteOnly) && file.write(bytes, qint64(size)) == qint64(size) && file.commit();
     sentry_free(bytes);

@@ -23,10 +23,25 @@ struct FontState
     QRawFont unitFont;
 };
 
+// Made with the first icon and released while Qt still runs: a raw font outliving the
+// application's font engines would be torn down with them gone (at exit, by the runtime).
+FontState* gState = nullptr;
+
+void releaseState()
+{
+    delete gState;
+    gState = nullptr;
+}
+
 FontState& state()
 {
-    static FontState s;
-    return s;
+    if (!gState) {
+        gState = new FontState;
+        if (QCoreApplication::instance()) {
+            qAddPostRoutine(releaseState);
+        }
+    }
+    return *gState;
 }
 
 bool onGuiThread()

@@ -1,7 +1,8 @@
 // WAV to MP3 through libmp3lame, in a library of its own that the program loads at the first
 // use (platform/media/JuxAudioConverter forwards to it).
+#include "platform/files/SafeFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <cstring>
@@ -97,9 +98,9 @@ bool ConvertWavToMp3(const QString& wavPath, const QString& mp3Path, QString* er
         *error = QStringLiteral("The MP3 encoder rejected the audio format");
         return false;
     }
-    QSaveFile file(mp3Path);
+    velmo::platform::SafeFile file(mp3Path);
     if (!file.open(QIODevice::WriteOnly)) {
-        *error = QStringLiteral("Failed to write the selected file");
+        *error = QStringLiteral("Failed to write the selected file: ") + file.errorString();
         return false;
     }
     std::vector<short> samples(size_t(kChunkFrames) * size_t(pcm.channels));
@@ -121,7 +122,7 @@ bool ConvertWavToMp3(const QString& wavPath, const QString& mp3Path, QString* er
             return false;
         }
         if (!put(written)) {
-            *error = QStringLiteral("Failed to write the selected file");
+            *error = QStringLiteral("Failed to write the selected file: ") + file.errorString();
             return false;
         }
     }
@@ -131,7 +132,7 @@ bool ConvertWavToMp3(const QString& wavPath, const QString& mp3Path, QString* er
         return false;
     }
     if (!put(tail)) {
-        *error = QStringLiteral("Failed to write the selected file");
+        *error = QStringLiteral("Failed to write the selected file: ") + file.errorString();
         return false;
     }
     // The first frame was kept free for the tag that tells players the exact length (encoder
@@ -139,11 +140,11 @@ bool ConvertWavToMp3(const QString& wavPath, const QString& mp3Path, QString* er
     const size_t tagSize = lame_get_lametag_frame(lame.get(), out.data(), out.size());
     if (tagSize > 0 && tagSize <= out.size() &&
         (!file.seek(0) || file.write(reinterpret_cast<const char*>(out.data()), qint64(tagSize)) != qint64(tagSize))) {
-        *error = QStringLiteral("Failed to write the selected file");
+        *error = QStringLiteral("Failed to write the selected file: ") + file.errorString();
         return false;
     }
     if (!file.commit()) {
-        *error = QStringLiteral("Failed to write the selected file");
+        *error = QStringLiteral("Failed to write the selected file: ") + file.errorString();
         return false;
     }
     return true;

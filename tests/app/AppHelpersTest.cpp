@@ -1,7 +1,8 @@
 // The notification shortcut and opening a URL typed as text.
-#include "configuration/ConfStorage.h"
 #include "core/AppHelpers.h"
+#include "configuration/ConfStorage.h"
 #include "notification/JuxNotification.h"
+#include "support/FullDisk.h"
 
 #include <QBrush>
 #include <QCoreApplication>
@@ -163,6 +164,28 @@ TEST(ZipFiles, AnArchiveThatCannotBeWrittenIsAFailure)
     EXPECT_FALSE(ZipFiles(dir.filePath(QStringLiteral("taken.zip")), {dir.filePath(QStringLiteral("velmo.log"))}));
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("taken.zip"))).isDir());
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("taken.zip.part"))));
+}
+
+// The log archive onto a full disk: the archive that was there stays and the failure names it.
+TEST(ZipFiles, OnAFullDiskTheOldArchiveStaysAndTheFailureSaysWhyAndWhere)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("velmo.log")), "a log line");
+    velmo::test::FullDisk disk;
+    ASSERT_TRUE(disk.ok()) << disk.error().toStdString();
+    ASSERT_TRUE(disk.put(QStringLiteral("logs.zip"), "an earlier archive"));
+    ASSERT_TRUE(disk.fill());
+    QString failure;
+    const QString archive = disk.filePath(QStringLiteral("logs.zip"));
+    const bool written = ZipFiles(archive, {dir.filePath(QStringLiteral("velmo.log"))}, nullptr, &failure);
+    disk.release();
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(failure.contains(QStringLiteral("out of space"))) << failure.toStdString();
+    EXPECT_TRUE(failure.contains(archive)) << failure.toStdString();
+    QFile kept(archive);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("an earlier archive"));
+    EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("logs.zip")});
 }
 
 } // namespace

@@ -63,11 +63,14 @@ public:
             penetrating.append(pin);
         }
     }
-    QObject* loadFromMimeData(const QMimeData* data, bool* handled) override
+    QObject* loadFromMimeData(const QMimeData* data, bool* handled, bool* repeated) override
     {
         loadedUrls = data ? data->urls() : QList<QUrl>();
         if (handled) {
             *handled = false;
+        }
+        if (repeated) {
+            *repeated = false;
         }
         return nullptr;
     }

@@ -1,6 +1,7 @@
 // The application controller's answers to desktop events: a display change refreshes the
 // screens and reloads the main style sheet only for a new pixel ratio; unlocking the session
-// refreshes the screens and installs an upgrade that waits for a restart.
+// refreshes the screens and installs an upgrade that waits for a restart; "Follow the system"
+// switches the theme when the desktop's colour scheme changes.
 #include "AppTestSupport.h"
 
 #include "config/GlobalSettings.h"
@@ -10,14 +11,18 @@
 #include "core/Velmo.h"
 #include "core/VelmoActionManage.h"
 #include "keymouse/JuxGloabalMouse.h"
+#include "style/JuxStyleTheme.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/PackageSigner.h"
 #include "support/ScopedEnv.h"
 #include "support/TestEnvironment.h"
+#include "support/fakes/FakeDesktopColorScheme.h"
 #include "support/fakes/FakeGlobalInput.h"
 #include "support/fakes/FakeHotkeyService.h"
 #include "support/fakes/FakeSystemEventWatcher.h"
 #include "upgrade/JuxUpgrade.h"
+#include "widget2/ThemeControl.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -49,6 +54,7 @@ protected:
         m_hotkeys.install();
         m_input.install();
         m_events.install();
+        m_scheme.install();
         // Nothing may reach a real upgrade service unless a test serves one.
         JuxUpgrade::setServiceRoot(QStringLiteral("http://127.0.0.1:9"));
         MainApplication::setPixelRatioSource([this]() { return m_ratio; });
@@ -105,6 +111,7 @@ protected:
     velmo::test::FakeHotkeyService m_hotkeys;
     velmo::test::FakeGlobalInput m_input;
     FakeSystemEventWatcher m_events;
+    velmo::test::FakeDesktopColorScheme m_scheme;
     LogCapture m_log;
     double m_ratio = 1.0;
     MainApplication* m_app = nullptr;
@@ -156,6 +163,42 @@ TEST_F(RunningApplication, StoppingTheControllerStopsTheDesktopEvents)
     EXPECT_FALSE(m_events.started);
 }
 
+// "Follow the system" takes the desktop's scheme at the start and each change of it while running;
+// a theme chosen by hand stays.
+TEST_F(RunningApplication, FollowTheSystemSwitchesTheThemeWithTheDesktop)
+{
+    using Scheme = velmo::platform::DesktopColorScheme::Scheme;
+    using velmo::platform::DesktopColorScheme;
+    const auto dark = []() {
+        const bool style = JuxStyleTheme::instance()->mode() == JuxStyleTheme::Dark;
+        const bool controls =
+            JuxWidget2::ThemeControl::instance()->currentThemeMode() == JuxWidget2::ThemeControl::Dark;
+        EXPECT_EQ(style, controls) << "the two control sets disagree";
+        return style;
+    };
+    ConfStorage::instance()->set(QStringLiteral("Appearance.ThemeMode"), 2);
+    m_scheme.current = DesktopColorScheme::PreferDark;
+    startApplication();
+    EXPECT_TRUE(dark());
+    const struct
+    {
+        Scheme scheme;
+        bool dark;
+    } changes[] = {{DesktopColorScheme::PreferLight, false},
+                   {DesktopColorScheme::PreferDark, true},
+                   {DesktopColorScheme::NoPreference, false},
+                   {DesktopColorScheme::Unknown, false}};
+    for (const auto& change : changes) {
+        SCOPED_TRACE(int(change.scheme));
+        m_scheme.change(change.scheme);
+        EXPECT_EQ(dark(), change.dark);
+    }
+    ConfStorage::instance()->set(QStringLiteral("Appearance.ThemeMode"), 0);
+    m_scheme.change(DesktopColorScheme::PreferDark);
+    EXPECT_FALSE(dark()) << "a light theme chosen by hand follows nothing";
+    ConfStorage::instance()->setToDefault(QStringLiteral("Appearance.ThemeMode"), false);
+}
+
 // The upgrade service on loopback offers one version, which the automatic mode downloads.
 class SessionUnlock : public RunningApplication
 {
@@ -173,7 +216,8 @@ protected:
             {"version", "1.5.0"},
             {"direct_md5",
              QString::fromLatin1(QCryptographicHash::hash(package, QCryptographicHash::Md5).toHex())},
-            {"direct_url", QJsonArray{m_server.url("/pkg")}}};
+            {"direct_url", QJsonArray{m_server.url("/pkg")}},
+            {"direct_signature", QString::fromLatin1(velmo::test::makerKeys().sign(package))}};
         const QByteArray body = QJsonDocument(QJsonArray{offer}).toJson(QJsonDocument::Compact);
         // The request path has tests of its own; every check is answered here.
         m_server.setFallback([body](const velmo::test::HttpRequest& request) {
@@ -195,6 +239,8 @@ protected:
     int m_quits = 0;
     QString m_record = m_dir.filePath("record.txt");
     velmo::test::ScopedEnv m_recordEnv{"VELMO_ARG_RECORD", m_dir.filePath("record.txt").toUtf8().constData()};
+    velmo::test::ScopedEnv m_keyEnv{"VELMO_UPGRADE_PUBLIC_KEY",
+                                    velmo::test::makerKeys().publicKey().toUtf8().constData()};
 };
 
 TEST_F(SessionUnlock, WhileRestartToUpdateIsVisibleStartsTheInstall)

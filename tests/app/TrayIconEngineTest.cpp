@@ -1,8 +1,9 @@
-// The tray icon: the user's colour, the full-colour icon when the panel's theme is unknown, and
-// the mark while hotkeys are off.
+// The tray icon: the user's colour, "auto" in the colour that stands out on the desktop's scheme
+// (the full-colour icon where the panel's colour is not told), and the mark while hotkeys are off.
 #include "core/TrayIconEngine.h"
 #include "core/AppCoreSettings.h"
 #include "core/VelmoActionManage.h"
+#include "support/fakes/FakeDesktopColorScheme.h"
 
 #include <QIcon>
 #include <QImage>
@@ -10,9 +11,12 @@
 
 namespace {
 
+using velmo::platform::DesktopColorScheme;
+
 class TrayIcon : public ::testing::Test
 {
 protected:
+    void SetUp() override { scheme.install(); }
     void TearDown() override
     {
         settings.trayIcon = QStringLiteral("auto");
@@ -26,6 +30,7 @@ protected:
     }
 
     AppCoreSettings& settings = AppCoreSettings::instance();
+    velmo::test::FakeDesktopColorScheme scheme;
 };
 
 TEST_F(TrayIcon, AChosenColourTintsTheShape)
@@ -37,10 +42,25 @@ TEST_F(TrayIcon, AChosenColourTintsTheShape)
     EXPECT_EQ(image.pixelColor(16, 16).alpha(), 0); // the shape's hole stays clear
 }
 
-TEST_F(TrayIcon, AnUnknownPanelThemeShowsTheFullColourIcon)
+TEST_F(TrayIcon, AutoTakesTheColourThatStandsOutOnTheDesktopsScheme)
 {
     settings.trayIcon = QStringLiteral("auto");
-    EXPECT_EQ(render().pixelColor(6, 6), QColor(0x33, 0x88, 0xff));
+    const struct
+    {
+        DesktopColorScheme::Scheme scheme;
+        QColor shape;
+    } cases[] = {
+        {DesktopColorScheme::PreferDark, Qt::white},
+        {DesktopColorScheme::PreferLight, Qt::black},
+        // The panel's colour is not told: the full-colour icon shows on any.
+        {DesktopColorScheme::NoPreference, QColor(0x33, 0x88, 0xff)},
+        {DesktopColorScheme::Unknown, QColor(0x33, 0x88, 0xff)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.scheme));
+        scheme.current = c.scheme;
+        EXPECT_EQ(render().pixelColor(6, 6), c.shape);
+    }
 }
 
 TEST_F(TrayIcon, SwitchedOffHotkeysMarkTheBottomRightQuarter)

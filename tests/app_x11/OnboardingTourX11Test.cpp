@@ -215,6 +215,36 @@ TEST(OnboardingTourProgram, AScreenshotByTheHotkeyTicksTheScreenshotLesson)
     EXPECT_TRUE(used.at(0) & 1) << used.toHex().constData();
 }
 
+// A long shot taken during the long-screenshot lesson and ended is recorded as that lesson's task
+// done, in the usage record the task card reads.
+TEST(OnboardingTourProgram, ALongShotTicksTheLongScreenshotLesson)
+{
+    Tour tour;
+    ASSERT_NO_FATAL_FAILURE(tour.start());
+    ASSERT_NO_FATAL_FAILURE(tour.continueTo(2));
+    const QString focusedTitle = QStringLiteral("Welcome to Velmo");
+    const auto focused = []() {
+        return velmo::test::runChild(QStringLiteral("xdotool"),
+                                     {QStringLiteral("getwindowfocus"), QStringLiteral("getwindowname")})
+            .out.trimmed();
+    };
+    // Beside the tour window, which stands in the middle of the screen.
+    tour.velmo.second({QStringLiteral("-r"), QStringLiteral("velmo.openLongScreenShot(40, 40, 300, 200)")});
+    ASSERT_TRUE(tour.velmo.waitLog(QStringLiteral("[LongShotWidget::actionBarInit]")))
+        << qPrintable(tour.velmo.log());
+    // Escape closes the long shot once it has the keyboard.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focused() != focusedTitle; }, 10000))
+        << "the tour keeps the focus";
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    ASSERT_TRUE(tour.velmo.waitLog(QStringLiteral("[LongShotWidget::~LongShotWidget]")))
+        << qPrintable(tour.velmo.log().right(3000));
+    tour.velmo.quitAndReadLog();
+    QSettings local(tour.velmo.programDir() + QStringLiteral("/LocalStorage.data"), QSettings::IniFormat);
+    const QByteArray used = local.value(QStringLiteral("Tutorial/UsedFeatures")).toByteArray();
+    ASSERT_FALSE(used.isEmpty());
+    EXPECT_TRUE(used.at(0) & 2) << used.toHex().constData();
+}
+
 TEST(OnboardingTourProgram, SceneLessonsPlayInTheWindow)
 {
     Tour tour;

@@ -50,6 +50,7 @@ bool VelmoCopy::start(const QStringList& args, const QStringList& wrapper)
 {
     mPrimary.setProcessEnvironment(mEnv);
     mPrimary.setProcessChannelMode(QProcess::ForwardedChannels);
+    mPrimary.setWorkingDirectory(mWorkingDirectory);
     if (wrapper.isEmpty()) {
         mPrimary.start(mProgram, args);
     } else {

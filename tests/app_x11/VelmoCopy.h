@@ -26,8 +26,11 @@ public:
     void seedAction(const QString& title, const QString& script, const QString& key);
     // For the first instance and every later start.
     void setEnv(const QString& name, const QString& value) { mEnv.insert(name, value); }
+    void unsetEnv(const QString& name) { mEnv.remove(name); }
     const QProcessEnvironment& env() const { return mEnv; }
 
+    // The folder the first instance is started in (the test's own when empty).
+    void setWorkingDirectory(const QString& folder) { mWorkingDirectory = folder; }
     // `wrapper` (a program and its arguments) starts the copy, e.g. under strace.
     bool start(const QStringList& args = {}, const QStringList& wrapper = {});
     // The first instance listens for others.
@@ -66,6 +69,7 @@ private:
     QString mRunDir;
     QProcessEnvironment mEnv;
     QProcess mPrimary;
+    QString mWorkingDirectory;
 };
 
 } // namespace appx11

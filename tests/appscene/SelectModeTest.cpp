@@ -17,6 +17,8 @@
 #include "utils/JuxLocalStorage.h"
 
 #include <QBuffer>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QCursor>
 #include <QGraphicsProxyWidget>
 #include <QPushButton>
@@ -25,6 +27,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 using namespace velmo::test;
 using Item = TrigerGraphicRectSelectItem;
@@ -454,6 +459,61 @@ TEST_F(SelectModes, APathSelectionIsExportedTransparentOutsideItsOutline)
     EXPECT_NEAR(restored.width(), saved.boundingRect().width(), 1e-6);
     EXPECT_TRUE(item->selectionShape().contains(QPointF(80, 70)));
     EXPECT_FALSE(item->selectionShape().contains(QPointF(150, 140)));
+}
+
+// The outline of a committed path selection, as the overlay paints it: wherever the selection
+// stands after a move, and the new path's outline (not the old one's) after another stroke.
+TEST_F(SelectModes, ACommittedPathIsOutlinedWhereItStandsAndFollowsANewPath)
+{
+    open(Item::ModeFree);
+    const auto painted = [this] {
+        QImage image(200, 150, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        QStyleOptionGraphicsItem option;
+        option.exposedRect = item->boundingRect();
+        item->paint(&painter, &option, nullptr);
+        return image;
+    };
+    // The outline's colour stands out from the dimmed black around it and the black inside.
+    const auto outlined = [&](const QImage& image, QPoint p) {
+        const QColor c = image.pixelColor(p);
+        return c.blue() > 120 && c.blue() > c.red() + 40;
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<void()> change;
+        QRect square;
+    };
+    const std::vector<Case> cases{
+        {"drawn", [&] { stroke(square(40, 30, 60)); }, QRect(40, 30, 60, 60)},
+        {"moved", [&] { view->moveSelectBy(30, 20); }, QRect(70, 50, 60, 60)},
+        {"stroked again",
+         [&] {
+             item->rightMouseReleaseEvent({60, 60});
+             stroke(square(20, 20, 40));
+         },
+         QRect(20, 20, 40, 40)},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        ASSERT_FALSE(item->selectPath().isEmpty()) << c.what;
+        const QImage image = painted();
+        const QRect s = c.square;
+        const QPoint middleOfTop(s.center().x(), s.top());
+        EXPECT_TRUE(outlined(image, middleOfTop)) << c.what;
+        EXPECT_TRUE(outlined(image, QPoint(s.left(), s.center().y()))) << c.what;
+        EXPECT_TRUE(outlined(image, QPoint(s.center().x(), s.top() + s.height()))) << c.what;
+        EXPECT_FALSE(outlined(image, s.center())) << c.what;
+        // Nothing is left where an earlier outline stood.
+        for (const Case& other : cases) {
+            if (other.square.center() != s.center() && !other.square.intersects(s.adjusted(-6, -6, 6, 6))) {
+                EXPECT_FALSE(outlined(image, QPoint(other.square.center().x(), other.square.top())))
+                    << c.what << " shows " << other.what;
+            }
+        }
+    }
 }
 
 TEST_F(SelectModes, KeyboardMovesStayOnTheDesktopAndResizingSkipsPaths)

@@ -4,6 +4,8 @@
 
 #include "auth/pages/JuxAuthLoadingIndicator.h"
 #include "auth/pages/VerifyWechatWidget.h"
+#include "auth/session/JuxAuthInit.h"
+#include "network/JuxNetworkReply.h"
 #include "support/MsgBoxAnswerer.h"
 #include "widget/JuxQrCodeWidget.h"
 
@@ -55,8 +57,10 @@ TEST_F(WechatPage, QrReplyShowsTheCodeOrFails)
         {"session as a number", Body::json({{"qrcode", "https://wx.example/q/abc"}, {"session_id", 7}}), noCode},
         {"code as an object", Body::json({{"qrcode", QJsonObject{}}, {"session_id", "wx-1"}}), noCode},
         {"empty code", Body::json({{"qrcode", ""}, {"session_id", "wx-1"}}), noCode},
+        {"a long code", Body::json({{"qrcode", QString(100000, QLatin1Char('x'))}, {"session_id", "wx-1"}}), noCode},
+        // An account answer is never a megabyte: it is not even read.
         {"a megabyte of code", Body::json({{"qrcode", QString(1 << 20, QLatin1Char('x'))}, {"session_id", "wx-1"}}),
-         noCode},
+         JuxNetworkReply::tooLargeText(JuxAuth::kAccountReplyBytes)},
         {"JSON but no object", Body::raw("[]"), noCode},
         {"service error", Body::json({{"error", "<b>maintenance</b>"}}), QStringLiteral("<b>maintenance</b>")},
     };

@@ -70,24 +70,28 @@ TEST_F(SessionService, EveryEndpointLivesUnderTheAccountRoot)
         EXPECT_FALSE(info.url.contains(QStringLiteral("%1")));
         EXPECT_EQ(info.needJwtAuth, endpoints[i].needJwt);
         EXPECT_EQ(bool(info.errorTextTransform), endpoints[i].sessionErrorTransform);
+        EXPECT_EQ(info.maxReplyBytes, endpoints[i].maxReplyBytes);
     }
     struct Expected
     {
         const char* name;
         bool jwt;
         bool transform;
+        qint64 maxReplyBytes;
     };
-    const Expected spotChecks[] = {{"NewAccessToken", false, false},
-                                   {"Logout", true, false},
-                                   {"UserConfigGet", true, false},
-                                   {"UserConfigUpdate", true, true},
-                                   {"LoginPassword", false, false}};
+    const Expected spotChecks[] = {{"NewAccessToken", false, false, 256 * 1024},
+                                   {"Logout", true, false, 256 * 1024},
+                                   {"UserConfigGet", true, false, 4 * 1024 * 1024},
+                                   {"UserConfigUpdate", true, true, 256 * 1024},
+                                   {"LoginPassword", false, false, 256 * 1024},
+                                   {"GetLoginSessionList", true, true, 1024 * 1024}};
     for (const Expected& e : spotChecks) {
         SCOPED_TRACE(e.name);
         const JuxNetwork::EndpointInfo& info =
             JuxNetwork::instance()->getEndpointInfo(QString::fromLatin1(e.name));
         EXPECT_EQ(info.needJwtAuth, e.jwt);
         EXPECT_EQ(bool(info.errorTextTransform), e.transform);
+        EXPECT_EQ(info.maxReplyBytes, e.maxReplyBytes);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "auth/session/AccessTokenManage.h"
 #include "auth/session/JuxAuthApplication.h"
 #include "auth/session/JuxAuthFetchJWT.h"
+#include "auth/session/JuxAuthInit.h"
 #include "auth/storage/JuxStorage.h"
 #include "network/JuxNetwork.h"
 #include "network/JuxNetworkReply.h"
@@ -114,9 +115,13 @@ TEST_F(TokenManager, UnusableRefreshRepliesFailEveryWaiterAndStoreNothing)
          "Invalid token"},
         {"expiry not ISO 8601",
          HttpResponse::json({{"access", "acc-x"}, {"accessExpiresAt", "next tuesday"}}), "Invalid token"},
+        {"long expiry",
+         HttpResponse::json({{"access", "acc-x"}, {"accessExpiresAt", QString::fromLatin1(megabyte.left(100000))}}),
+         "Invalid token"},
+        // An account answer is never a megabyte: it is not even read.
         {"megabyte expiry",
          HttpResponse::json({{"access", "acc-x"}, {"accessExpiresAt", QString::fromLatin1(megabyte)}}),
-         "Invalid token"},
+         JuxNetworkReply::tooLargeText(JuxAuth::kAccountReplyBytes)},
         {"empty refresh",
          HttpResponse::json({{"access", "acc-x"}, {"accessExpiresAt", later}, {"refresh", ""}}),
          "Invalid refresh token"},

@@ -3,7 +3,9 @@
 
 #include "auxiliary/UpgradeLock.h"
 #include "support/ChildProcess.h"
+#include "support/PackageSigner.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <chrono>
@@ -37,10 +39,15 @@ QStringList qargs(const std::vector<std::string>& args)
     return list;
 }
 
+using velmo::test::makerKeys;
+using velmo::test::strangerKeys;
+
+// The auxiliary program's environment: no display, the maker's key.
 QProcessEnvironment offscreenEnv(const std::string& record = {})
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
+    env.insert(QStringLiteral("VELMO_UPGRADE_PUBLIC_KEY"), makerKeys().publicKey());
     if (!record.empty()) {
         env.insert(QStringLiteral("VELMO_ARG_RECORD"), QString::fromStdString(record));
     }
@@ -55,6 +62,7 @@ struct UpgradeSetup
     std::string package = scratch / "Velmo-2.zip";
     std::string record = scratch / "started.txt";
     std::string newVelmo = readFile(binDir() + "/velmo_arg_recorder");
+    bool signOnRun = true;
 
     UpgradeSetup()
     {
@@ -70,9 +78,16 @@ struct UpgradeSetup
                 {"Velmo/share/notes.txt", "new notes", S_IFREG | 0644},
                 {"Velmo/share/added/x.txt", "added", S_IFREG | 0644}};
     }
-    velmo::test::ChildResult run()
+    // Signed by the maker as the program hands it over, unless a test arranged the signature.
+    velmo::test::ChildResult run(const QProcessEnvironment& env = offscreenEnv())
     {
-        return runChild(auxiliary(), qargs({"Upgrade", root, package, "Velmo"}), offscreenEnv(record), 60000);
+        const QString path = QString::fromStdString(package);
+        if (signOnRun && !QFile::exists(path + QStringLiteral(".sig"))) {
+            EXPECT_TRUE(makerKeys().writeSidecar(path)) << makerKeys().error().toStdString();
+        }
+        QProcessEnvironment withRecord = env;
+        withRecord.insert(QStringLiteral("VELMO_ARG_RECORD"), QString::fromStdString(record));
+        return runChild(auxiliary(), qargs({"Upgrade", root, package, "Velmo"}), withRecord, 60000);
     }
 };
 
@@ -182,6 +197,7 @@ TEST(AuxiliaryUpgrade, PackageAppliedWholeAndVelmoStarted)
     ASSERT_TRUE(waitForFile(s.record)) << "the new Velmo was not started";
     EXPECT_EQ(readFile(s.record).substr(0, s.root.size()), s.root) << "started in its folder";
     EXPECT_FALSE(readFile(s.package).size()) << "the package is removed";
+    EXPECT_FALSE(std::ifstream(s.package + ".sig").good()) << "and its signature";
     EXPECT_FALSE(std::ifstream(UpgradeLock::DefaultPath()).good()) << "the lock is released";
     for (const char* leftover : {"unzip_temp", "upgrade_backup", "upgrade_journal.txt"}) {
         EXPECT_FALSE(std::ifstream(s.root + "/" + leftover).good()) << leftover;
@@ -260,6 +276,58 @@ TEST(AuxiliaryUpgrade, RefusedPackagesLeaveTheFolderAsItWas)
         EXPECT_FALSE(std::ifstream(UpgradeLock::DefaultPath()).good());
         EXPECT_TRUE(readFile(s.record).empty()) << "Velmo must not be started";
         EXPECT_FALSE(std::ifstream(s.scratch / "x").good());
+    }
+}
+
+TEST(AuxiliaryUpgrade, APackageWithoutTheMakersSignatureIsNeverOpened)
+{
+    const struct
+    {
+        const char* what;
+        // Arranges the sidecar (or its absence) and the key the program is given.
+        void (*arrange)(UpgradeSetup&, QProcessEnvironment&);
+        const char* reason;
+    } cases[] = {
+        {"unsigned", [](UpgradeSetup& s, QProcessEnvironment&) { s.signOnRun = false; },
+         "the package carries no signature"},
+        {"signed with another key", [](UpgradeSetup& s, QProcessEnvironment&) {
+             ASSERT_TRUE(strangerKeys().writeSidecar(QString::fromStdString(s.package)));
+         }, "the signature does not match the package"},
+        {"signature of other bytes", [](UpgradeSetup& s, QProcessEnvironment&) {
+             const QByteArray other = QByteArray::fromStdString(readFile(s.package)) + "x";
+             ASSERT_TRUE(writeFile(s.package + ".sig", makerKeys().sign(other).toStdString()));
+         }, "the signature does not match the package"},
+        {"no signature text", [](UpgradeSetup& s, QProcessEnvironment&) {
+             ASSERT_TRUE(writeFile(s.package + ".sig", "not base64 at all!"));
+         }, "the signature does not match the package"},
+        {"no key configured", [](UpgradeSetup&, QProcessEnvironment& env) {
+             env.remove(QStringLiteral("VELMO_UPGRADE_PUBLIC_KEY"));
+         }, "no signing key is configured"},
+        {"key that is no Ed25519 key", [](UpgradeSetup&, QProcessEnvironment& env) {
+             env.insert(QStringLiteral("VELMO_UPGRADE_PUBLIC_KEY"), QStringLiteral("AAAA"));
+         }, "the configured signing key is not an Ed25519 public key"},
+    };
+    ASSERT_TRUE(makerKeys().ok()) << makerKeys().error().toStdString();
+    ASSERT_TRUE(strangerKeys().ok()) << strangerKeys().error().toStdString();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UpgradeSetup s;
+        ASSERT_TRUE(writeZip(s.package, s.goodEntries()));
+        QProcessEnvironment env = offscreenEnv();
+        c.arrange(s, env);
+        OwnProcess velmo(s.root + "/Velmo", {"60"});
+        const auto before = snapshot(s.root);
+        const std::string packageBytes = readFile(s.package);
+
+        const auto r = s.run(env);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("Upgrade refused, ") + QLatin1String(c.reason))) << r.err.toStdString();
+        EXPECT_FALSE(r.out.contains(QStringLiteral("Unzip upgrade file"))) << r.out.toStdString();
+        EXPECT_EQ(snapshot(s.root), before) << "nothing unpacked, nothing moved aside";
+        EXPECT_EQ(readFile(s.package), packageBytes);
+        EXPECT_TRUE(velmo.alive()) << "a refused package ends no running Velmo";
+        EXPECT_FALSE(std::ifstream(UpgradeLock::DefaultPath()).good());
+        EXPECT_TRUE(readFile(s.record).empty()) << "nothing is started";
     }
 }
 

@@ -1,6 +1,7 @@
 // The upgrade notice card of VelmoAuxiliary on a real X server with a window manager.
 #include "auxiliary/UpgradeDialog.h"
 #include "auxiliary/UpgradeLock.h"
+#include "support/PackageSigner.h"
 #include "support/ChildProcess.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowManagerSession.h"
@@ -129,7 +130,12 @@ void runUpgradeAndRequestCard(bool (*request)())
     // A copy, so its log beside it lands in the temporary folder.
     const QString program = dir.filePath(QStringLiteral("VelmoAuxiliary"));
     ASSERT_TRUE(QFile::copy(velmo::test::TestEnvironment::binDir() + QStringLiteral("/VelmoAuxiliary"), program));
+    // Signed by the maker, whose key the program is given.
+    ASSERT_TRUE(velmo::test::makerKeys().writeSidecar(setup)) << velmo::test::makerKeys().error().toStdString();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VELMO_UPGRADE_PUBLIC_KEY"), velmo::test::makerKeys().publicKey());
     QProcess aux;
+    aux.setProcessEnvironment(env);
     aux.start(program,
               {QStringLiteral("Upgrade"), root, setup, QStringLiteral("Velmo")});
     ASSERT_TRUE(aux.waitForStarted());

@@ -187,11 +187,56 @@ TEST_F(BuiltInShortcuts, ScreenshotDispatchHonoursPressAndRelease)
 TEST_F(BuiltInShortcuts, AuxiliaryKeyIsSwallowedWhileAuxiliaryLinesAreOff)
 {
     GlobalSettings::instance().screenshot.showAuxiliaryTiming = 0;
+    registry->onScreenShotShortCut(QKeySequence(Qt::Key_Alt), &target, true);
     EXPECT_TRUE(registry->onScreenShotShortCut(QKeySequence(Qt::Key_Alt), &target, false));
     EXPECT_TRUE(target.object.calls.isEmpty());
     GlobalSettings::instance().screenshot.showAuxiliaryTiming = 2;
+    registry->onScreenShotShortCut(QKeySequence(Qt::Key_Alt), &target, true);
     EXPECT_TRUE(registry->onScreenShotShortCut(QKeySequence(Qt::Key_Alt), &target, false));
     EXPECT_EQ(target.object.calls, QStringList({"setShowAuxiliary:1"}));
+}
+
+// A key acting on release acts only in the window that saw its press, with no key between: the
+// release of an Escape that closed a menu or another window must not close this one.
+TEST_F(BuiltInShortcuts, AReleaseActsOnlyAfterItsOwnPressInTheSameWindow)
+{
+    using Dispatch = bool (BuiltInShortcutManage::*)(const QKeySequence&, BuiltInShortcutTarget*, bool);
+    struct Case
+    {
+        const char* name;
+        Dispatch dispatch;
+        QList<QPair<int, bool>> strokes; // key, press
+        bool acts;
+    };
+    const Case cases[] = {
+        {"pin: press and release",
+         &BuiltInShortcutManage::onPinWindowShortCut,
+         {{Qt::Key_Escape, true}, {Qt::Key_Escape, false}},
+         true},
+        {"pin: release alone", &BuiltInShortcutManage::onPinWindowShortCut, {{Qt::Key_Escape, false}}, false},
+        {"pin: another key between",
+         &BuiltInShortcutManage::onPinWindowShortCut,
+         {{Qt::Key_Escape, true}, {Qt::Key_A, true}, {Qt::Key_Escape, false}},
+         false},
+        {"overlay: release alone",
+         &BuiltInShortcutManage::onScreenShotShortCut,
+         {{Qt::Key_Escape, false}},
+         false},
+        {"overlay: press and release",
+         &BuiltInShortcutManage::onScreenShotShortCut,
+         {{Qt::Key_Escape, true}, {Qt::Key_Escape, false}},
+         true},
+    };
+    for (const Case& c : cases) {
+        FakeTarget fresh;
+        fresh.kind = QStringLiteral("Image");
+        bool acted = false;
+        for (const auto& stroke : c.strokes) {
+            acted = (registry->*c.dispatch)(QKeySequence(stroke.first), &fresh, stroke.second);
+        }
+        EXPECT_EQ(acted, c.acts) << c.name;
+        EXPECT_EQ(!fresh.object.calls.isEmpty(), c.acts) << c.name;
+    }
 }
 
 TEST_F(BuiltInShortcuts, CopyColorPrefersApplyingToTheMark)

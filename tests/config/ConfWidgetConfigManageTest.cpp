@@ -9,9 +9,11 @@
 #include "configuration/ConfigItemWidget.h"
 #include "configuration/ZuvConfManage.h"
 #include "notification/JuxToastsMessage.h"
+#include "support/FullDisk.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QLabel>
@@ -135,6 +137,27 @@ TEST_F(ConfigManagePage, ExportWritesTheDumpAndTheReminderStopsOnceTicked)
     EXPECT_EQ(reminders, 3);
 }
 
+// A settings export over a file on a full disk: the old file stays, and the toast says why and
+// names the file.
+TEST_F(ConfigManagePage, ExportOntoAFullDiskKeepsTheOldFileAndSaysWhyAndWhere)
+{
+    tickDontAskAgain = true;
+    velmo::test::FullDisk disk;
+    ASSERT_TRUE(disk.ok()) << disk.error().toStdString();
+    const QByteArray old = "{\"an\": \"earlier export\"}";
+    ASSERT_TRUE(disk.put(QStringLiteral("Velmo.juxconf"), old));
+    exportAnswer = disk.filePath(QStringLiteral("Velmo.juxconf"));
+    ASSERT_TRUE(disk.fill());
+    page->exportButton()->click();
+    disk.release();
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].type, JuxToastsMessage::ToastError);
+    EXPECT_TRUE(toasts[0].text.contains(QStringLiteral("out of space"))) << toasts[0].text.toStdString();
+    EXPECT_TRUE(toasts[0].text.contains(exportAnswer)) << toasts[0].text.toStdString();
+    EXPECT_EQ(read(exportAnswer), old);
+    EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("Velmo.juxconf")});
+}
+
 TEST_F(ConfigManagePage, ExportCancelledOrUnwritable)
 {
     tickDontAskAgain = true;
@@ -144,7 +167,11 @@ TEST_F(ConfigManagePage, ExportCancelledOrUnwritable)
     page->exportButton()->click();
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_EQ(toasts[0].type, JuxToastsMessage::ToastError);
-    EXPECT_EQ(toasts[0].text, QStringLiteral("Export configuration failed"));
+    // What failed and where.
+    EXPECT_TRUE(toasts[0].text.startsWith(QStringLiteral("Export configuration failed\n")))
+        << toasts[0].text.toStdString();
+    EXPECT_TRUE(toasts[0].text.contains(QDir::toNativeSeparators(exportAnswer)))
+        << toasts[0].text.toStdString();
 }
 
 TEST_F(ConfigManagePage, ImportAppliesTheFileOrReportsFailure)

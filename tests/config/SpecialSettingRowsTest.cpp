@@ -24,8 +24,13 @@
 #include <QPushButton>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSemaphore>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -199,17 +204,27 @@ TEST_F(SettingPaletteEditor, OpensOnTheStoredLayoutOnceAndRestoresDefaultsInOneS
 }
 
 // The recorder's hardware test, answered as a test sets it.
+// The recorder's test, answered as told; with `hold` it waits to be released, as a slow driver
+// would keep it. It notes the thread it ran on.
 class SpecialRowsFakeHardwareTest : public LaterServicesSeam
 {
 public:
-    bool testHardwareAcceleration(bool* available) override
+    std::function<bool()> hardwareAccelerationTest() override
     {
-        ++runs;
-        *available = works;
-        return true;
+        return [this] {
+            ++runs;
+            thread = QThread::currentThread();
+            if (hold) {
+                released.acquire();
+            }
+            return works.load();
+        };
     }
-    bool works = false;
-    int runs = 0;
+    std::atomic<bool> works{false};
+    std::atomic<int> runs{0};
+    std::atomic<QThread*> thread{nullptr};
+    bool hold = false;
+    QSemaphore released;
 };
 
 class SettingHardwareAccelerationRow : public SettingSpecialRows
@@ -270,12 +285,47 @@ TEST_F(SettingHardwareAccelerationRow, AnswersDecideTheSwitch)
         hardware.runs = 0;
         dialogs.answers = c.answers;
         row->checkBox()->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !row->isTesting(); }, 10000)) << c.name;
         EXPECT_EQ(stored(), c.on) << c.name;
         EXPECT_EQ(row->checkBox()->isChecked(), c.on) << c.name;
         EXPECT_EQ(hardware.runs, c.tests) << c.name;
     }
     row->checkBox()->click();
     EXPECT_FALSE(stored()) << "switching off needs no test";
+}
+
+// However long the driver takes, the settings window goes on: the row says "Testing..." and
+// cannot be clicked until the answer is in, and the answer is asked about afterwards.
+TEST_F(SettingHardwareAccelerationRow, TheTestRunsBesideTheWindowWhichSaysTestingMeanwhile)
+{
+    hardware.hold = true;
+    hardware.works = true;
+    dialogs.answers = {1, 1};
+    QWidget window;
+    row->setParent(&window);
+    window.show();
+    row->checkBox()->click();
+    EXPECT_TRUE(row->isTesting());
+    EXPECT_FALSE(row->checkBox()->isEnabled());
+    EXPECT_TRUE(row->statusLabel()->isVisible());
+    EXPECT_EQ(row->statusLabel()->text(), QStringLiteral("Testing..."));
+    EXPECT_FALSE(row->checkBox()->isChecked()) << "nothing is on before the answer";
+    // The window's own events are served while the test holds.
+    bool ticked = false;
+    QTimer::singleShot(0, [&ticked] { ticked = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticked; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hardware.runs.load() == 1; }, 5000));
+    EXPECT_NE(hardware.thread.load(), QThread::currentThread());
+    EXPECT_EQ(dialogs.asked.size(), 1) << "only the first question so far";
+
+    hardware.released.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !row->isTesting(); }, 10000));
+    EXPECT_TRUE(row->checkBox()->isEnabled());
+    EXPECT_FALSE(row->statusLabel()->isVisible());
+    EXPECT_EQ(dialogs.asked.size(), 2);
+    EXPECT_TRUE(stored());
+    EXPECT_TRUE(row->checkBox()->isChecked());
+    row->setParent(nullptr);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "configuration/ConfItem.h"
 #include "configuration/ConfStorage.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/PackageSigner.h"
+#include "support/ScopedEnv.h"
 #include "upgrade/JuxUpgrade.h"
 #include "upgrade/UpdateWindow.h"
 #include "utils/JuxLocalStorage.h"
@@ -100,7 +102,8 @@ protected:
                                 {"desc_url", "https://velmo.example/notes"},
                                 {"down_website", "https://velmo.example/download"},
                                 {"direct_md5", "00000000000000000000000000000000"},
-                                {"direct_url", QJsonArray{"http://127.0.0.1:9/pkg"}}};
+                                {"direct_url", QJsonArray{"http://127.0.0.1:9/pkg"}},
+                                {"direct_signature", "c2lnbmF0dXJl"}};
         return QJsonDocument(QJsonArray{entry}).toJson(QJsonDocument::Compact);
     }
     bool waitUntilEnabled()
@@ -115,7 +118,30 @@ protected:
     int betaQuestions = 0;
     bool acceptBeta = false;
     std::unique_ptr<ConfWidgetUpdate> row;
+    velmo::test::ScopedEnv key{"VELMO_UPGRADE_PUBLIC_KEY", velmo::test::makerKeys().publicKey().toUtf8().constData()};
 };
+
+// A copy without an upgrade service or without the signing key has nothing to offer: the row
+// says so, and neither the button nor the choices can be used.
+TEST_F(UpdateSettingRow, WithoutAServiceOrAKeyTheRowSaysUpdatesAreNotSetUp)
+{
+    for (const bool withService : {false, true}) {
+        SCOPED_TRACE(withService ? "no key" : "no service");
+        JuxUpgrade::setServiceRoot(withService ? server.url(QString()) : QString());
+        velmo::test::ScopedEnv noRoot("VELMO_UPGRADE_ROOT", nullptr);
+        velmo::test::ScopedEnv keyOrNot("VELMO_UPGRADE_PUBLIC_KEY",
+                                        withService ? nullptr : velmo::test::makerKeys().publicKey().toUtf8().constData());
+        makeRow();
+        EXPECT_EQ(row->updateButton()->text(), QStringLiteral("Updates are not set up for this copy"));
+        EXPECT_FALSE(row->updateButton()->isEnabled());
+        EXPECT_FALSE(row->modeBox()->isEnabled());
+        EXPECT_FALSE(row->channelBox()->isEnabled());
+        JuxUpgrade::instance()->checkNewVersion(false);
+        QTest::qWait(50);
+        EXPECT_EQ(server.requestCount(), 0);
+        EXPECT_EQ(row->updateButton()->text(), QStringLiteral("Updates are not set up for this copy"));
+    }
+}
 
 TEST_F(UpdateSettingRow, ButtonTextFollowsTheCheck)
 {

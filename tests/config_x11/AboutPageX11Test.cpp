@@ -262,7 +262,9 @@ TEST_F(AboutPage, UnreadableFilesAreNamedAndAFailedExportLeavesNoArchive)
     ConfWidgetAbout::exportLogs(page);
     ASSERT_EQ(reports.size(), 1);
     EXPECT_TRUE(reports.first().failure);
-    EXPECT_EQ(reports.first().text, QStringLiteral("Failed to export logs"));
+    // What failed and where.
+    EXPECT_TRUE(reports.first().text.startsWith(QStringLiteral("Failed to export logs\n")));
+    EXPECT_TRUE(reports.first().text.contains(answer)) << reports.first().text.toStdString();
     EXPECT_TRUE(QDir(target.path()).entryList({QStringLiteral("*.part")}).isEmpty());
     // An archive that can't replace what is in its place leaves that as it was.
     reports.clear();

@@ -240,3 +240,44 @@ TEST_F(Dynamic, AnUnregisteredOwnerIsNeverCalledAndItsValuesStay)
     EXPECT_EQ(later.count(QStringLiteral("Grp.next")), 1u);
     EXPECT_TRUE(objects.empty());
 }
+
+// A key found under its plain name and under this system's name ("#s.win") is read from the
+// name it is written under, whatever the times say, so a save and a reload give the same
+// settings; a key holding '#' is written under this system's name, the one it reads back from.
+TEST_F(Dynamic, AKeyUnderBothNamesIsReadFromTheNameItIsWrittenUnder)
+{
+    const QJsonObject plainValue{{QStringLiteral("name"), QStringLiteral("plain")}};
+    const QJsonObject systemValue{{QStringLiteral("name"), QStringLiteral("system")}};
+    const struct
+    {
+        const char* name;
+        QJsonObject file;
+        QString key;
+        QJsonObject loaded; // empty: the key is not there
+    } cases[] = {
+        {"per-system key, plain name newer",
+         {{"Act.x", valueEntry(300, plainValue)}, {"Act.x#s.win", valueEntry(200, systemValue)}}, "Act.x", systemValue},
+        {"per-system key, removed under its plain name",
+         {{"Act.x", tombstone(300)}, {"Act.x#s.win", valueEntry(200, systemValue)}}, "Act.x", systemValue},
+        {"shared key, system name newer",
+         {{"Grp.x", valueEntry(200, plainValue)}, {"Grp.x#s.win", valueEntry(300, systemValue)}}, "Grp.x", plainValue},
+        {"shared key, system name only", {{"Grp.x#s.win", valueEntry(300, systemValue)}}, "Grp.x", systemValue},
+        {"a key holding '#'", {{"Grp.##s.win", valueEntry(300, systemValue)}}, "Grp.#", systemValue},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        objects.clear();
+        ConfStorage first;
+        open(first);
+        first.loadConf(c.file, ConfStorage::LoadLocal);
+        EXPECT_EQ(first.contains(c.key), !c.loaded.isEmpty());
+        if (!c.loaded.isEmpty()) {
+            EXPECT_EQ(objects[c.key], c.loaded);
+        }
+        const QJsonObject dump = first.dumpConf(ConfStorage::DumpLocal);
+        ConfStorage second;
+        open(second);
+        second.loadConf(dump, ConfStorage::LoadLocal);
+        EXPECT_EQ(second.dumpConf(ConfStorage::DumpLocal), dump);
+    }
+}

@@ -2,10 +2,12 @@
 // and the dumps that go the other way.
 #include "configuration/ConfStorage.h"
 
+#include "support/FullDisk.h"
 #include "support/LogCapture.h"
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -286,20 +288,61 @@ TEST_F(Merge, FailedSaveStaysDirtyAndIsRetried)
     QFile blocker(dir.filePath(QStringLiteral("blocker")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
     blocker.close();
-    store.setLocalSaveFile(dir.filePath(QStringLiteral("blocker/VelmoConfig.json")));
+    const QString blocked = dir.filePath(QStringLiteral("blocker/VelmoConfig.json"));
+    store.setLocalSaveFile(blocked);
+    QSignalSpy told(&store, &ConfStorage::sigLocalFileWriteFailed);
     store.set(QStringLiteral("K.a"), 3);
+    store.saveToLocalConfFile();
     store.saveToLocalConfFile();
     EXPECT_TRUE(store.isDirty());
     EXPECT_TRUE(log.lines(QtCriticalMsg)
                     .join('\n')
-                    .contains(QStringLiteral("ConfStorage::saveToLocalConfFile() open file failed: ")));
+                    .contains(QStringLiteral(
+                        "[ConfStorage::saveToLocalConfFile] write failed, the previous file stays")));
     EXPECT_FALSE(log.lines().join('\n').contains(dir.path()));
+    // Told once, with the file, however often the retry fails.
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.first().first().toString().contains(blocked))
+        << told.first().first().toString().toStdString();
 
     const QString path = dir.filePath(QStringLiteral("VelmoConfig.json"));
     store.setLocalSaveFile(path);
     store.saveToLocalConfFile();
     EXPECT_FALSE(store.isDirty());
     EXPECT_TRUE(QFile::exists(path));
+    // A later failure after a write that worked is told again.
+    store.setLocalSaveFile(blocked);
+    store.set(QStringLiteral("K.a"), 4);
+    store.saveToLocalConfFile();
+    EXPECT_EQ(told.size(), 2);
+}
+
+// The settings file is small: a full disk refuses it only at the flush, and the file that was
+// there stays whole.
+TEST_F(Merge, OnAFullDiskTheSettingsFileStaysWholeAndTheFailureIsTold)
+{
+    velmo::test::FullDisk disk;
+    ASSERT_TRUE(disk.ok()) << disk.error().toStdString();
+    const QString path = disk.filePath(QStringLiteral("VelmoConfig.json"));
+    store.setLocalSaveFile(path);
+    store.set(QStringLiteral("K.a"), 1);
+    store.saveToLocalConfFile();
+    QFile before(path);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray old = before.readAll();
+    before.close();
+    ASSERT_FALSE(old.isEmpty());
+    QSignalSpy told(&store, &ConfStorage::sigLocalFileWriteFailed);
+    store.set(QStringLiteral("K.a"), 2);
+    ASSERT_TRUE(disk.fill());
+    store.saveToLocalConfFile();
+    disk.release();
+    EXPECT_TRUE(store.isDirty());
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.first().first().toString().contains(QStringLiteral("out of space")));
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), old);
 }
 
 TEST_F(Merge, NoPathNoFile)

@@ -48,12 +48,14 @@ protected:
         ASSERT_TRUE(dir.isValid());
         LocalStorage.init(dir.path() + QStringLiteral("/LocalStorage.data"));
         store->setLocalSaveFile(dir.path() + QStringLiteral("/VelmoConfig.json"));
-        // Class names are key prefixes of the process-wide store, so each test has its own; the
-        // pictures show plain names.
-        prefix = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        if (prefix == QLatin1String("ScreenshotsInLightAndDark")) {
-            prefix.clear();
-        }
+        // Class names are key prefixes of the process-wide store, so each test has its own, short
+        // ones: a long name widens the class list, and a page too wide for what is left widens the
+        // window. The pictures show plain names.
+        static int tests = 0;
+        const QString name =
+            QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        prefix = name == QLatin1String("ScreenshotsInLightAndDark") ? QString()
+                                                                    : QStringLiteral("T%1 ").arg(++tests);
         general = prefix + QStringLiteral("General");
         shapes = prefix + QStringLiteral("Shapes");
         flat = prefix + QStringLiteral("Flat");

@@ -227,6 +227,21 @@ TEST_F(Download, WrongMd5FailsAndLeavesNothing)
     EXPECT_FALSE(QFile::exists(metaPath(QStringLiteral("md5"))));
 }
 
+TEST_F(Download, AFileLargerThanItsBoundIsStoppedAndLeavesNothing)
+{
+    EXPECT_EQ(JuxDownloadItem::kDefaultMaxBytes, qint64(1) << 30);
+    server.serveFile("/big", {content, etag, {}, true});
+    const QString target = path(QStringLiteral("big.bin"));
+    JuxDownloadItem* item = registry->download(QStringLiteral("bounded"), server.url("/big"), target, md5sumOf(content));
+    item->setMaxBytes(100 * 1024);
+    QSignalSpy finished(item, &JuxDownloadItem::sigDownloadFinished);
+    ASSERT_TRUE(waitFinished(finished));
+    EXPECT_FALSE(finished.first().first().toBool());
+    EXPECT_EQ(item->getError(), QStringLiteral("The download is larger than 100 KB and was stopped."));
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_FALSE(QFile::exists(partPath(QStringLiteral("bounded"))));
+}
+
 TEST_F(Download, FallsBackToTheNextUrl)
 {
     server.serveFile("/good", {content, etag, {}, true});

@@ -3,6 +3,7 @@
 #include "editor/InitMarkEdit.h"
 #include "editor/MarkEditStream.h"
 #include "editor/TrigerEditItemUnredo.h"
+#include "support/FullDisk.h"
 #include "support/LogCapture.h"
 
 #include <QBuffer>
@@ -390,6 +391,29 @@ TEST_F(MarkEditStreamTest, EmptyInputIsAnEmptyCanvas)
     EXPECT_FALSE(canvas.manage->unredo()->canRedo());
 }
 
+// A pin's marks on a full disk: the marks saved before stay readable, and the failure says why
+// and names the file.
+TEST_F(MarkEditStreamTest, OnAFullDiskTheMarksSavedBeforeStay)
+{
+    velmo::test::FullDisk disk;
+    ASSERT_TRUE(disk.ok()) << disk.error().toStdString();
+    const QString path = disk.filePath(QStringLiteral("pin.mark"));
+    addBox(QPointF(1, 1), 5);
+    ASSERT_TRUE(canvas.manage->saveToFile(path));
+    addBox(QPointF(20, 20), 5);
+    ASSERT_TRUE(disk.fill());
+    QString failure;
+    const bool saved = canvas.manage->saveToFile(path, &failure);
+    disk.release();
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(failure.contains(QStringLiteral("out of space"))) << failure.toStdString();
+    EXPECT_TRUE(failure.contains(path)) << failure.toStdString();
+    TestCanvas other;
+    EXPECT_TRUE(other.manage->loadFromFile(path));
+    EXPECT_EQ(other.manage->editItems().size(), 1);
+    EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("pin.mark")});
+}
+
 TEST_F(MarkEditStreamTest, Files)
 {
     QTemporaryDir dir;
@@ -402,7 +426,7 @@ TEST_F(MarkEditStreamTest, Files)
 
     LogCapture log;
     EXPECT_FALSE(canvas.manage->saveToFile(dir.filePath(QStringLiteral("missing/pin.mark"))));
-    EXPECT_TRUE(log.contains(QStringLiteral("PinWindowMarkEdit::saveToFile: open file failed")));
+    EXPECT_TRUE(log.contains(QStringLiteral("[MarkEditCanvasIO::saveToFile] write failed")));
     EXPECT_FALSE(log.contains(dir.path())) << "no user path in the clear";
 
     EXPECT_TRUE(other.manage->loadFromFile(dir.filePath(QStringLiteral("none.mark"))));

@@ -5,6 +5,7 @@
 #include "formularec/JuxFormulaDisplayWidget.h"
 #include "support/ChildProcess.h"
 #include "support/FileDialogDriver.h"
+#include "support/FullDisk.h"
 
 #include <QApplication>
 #include <QDir>
@@ -354,7 +355,16 @@ TEST_F(FormulaSave, AFailedSaveLeavesTheExistingFileWhole)
         ASSERT_TRUE(obey.effective());
         EXPECT_FALSE(c.save(dialog.get(), path));
         EXPECT_EQ(readAll(path), old);
-        EXPECT_EQ(toastTexts(), QStringList{QString::fromLatin1(c.toast)});
+        const QStringList toasts = toastTexts();
+        ASSERT_EQ(toasts.size(), 1);
+        if (QString::fromLatin1(c.name).startsWith(QLatin1String("locked/"))) {
+            // What failed and where.
+            EXPECT_TRUE(toasts.first().startsWith(QString::fromLatin1(c.toast) + QLatin1Char('\n')));
+            EXPECT_TRUE(toasts.first().contains(QDir::toNativeSeparators(path)))
+                << toasts.first().toStdString();
+        } else {
+            EXPECT_EQ(toasts.first(), QString::fromLatin1(c.toast));
+        }
         qDeleteAll(dialog->findChildren<JuxToastsMessage*>());
     }
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -385,6 +395,45 @@ int officeMathCount(const QString& docx)
 {
     const velmo::test::ChildResult r = runChild(QStringLiteral("unzip"), {"-p", docx, "word/document.xml"});
     return r.exitCode == 0 ? r.out.count(QStringLiteral("<m:oMath>")) + r.out.count(QStringLiteral("<m:oMath ")) : -1;
+}
+
+// Each kind of formula file on a full disk: the old file stays, and the message says the disk is
+// full and names the file.
+TEST_F(FormulaSave, OnAFullDiskEveryKindOfFileKeepsTheOldOneAndSaysWhy)
+{
+    answer({"box:100x30", "box:80x50"});
+    recognised();
+    const struct
+    {
+        const char* name;
+        int row;
+        std::function<bool(JuxFormulaRecDialog*, const QString&)> save;
+    } cases[] = {
+        {"one.png", 1, &JuxFormulaRecDialog::saveFormulaImageToFile},
+        {"all.png", 0, &JuxFormulaRecDialog::saveFormulaImageToFile},
+        {"one.svg", 1, &JuxFormulaRecDialog::saveSvgToFile},
+        {"all.svg", 0, &JuxFormulaRecDialog::saveSvgToFile},
+        {"all.docx", 0, &JuxFormulaRecDialog::saveDocxToFile},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        velmo::test::FullDisk disk;
+        ASSERT_TRUE(disk.ok()) << disk.error().toStdString();
+        const QByteArray old = "the user's earlier file";
+        ASSERT_TRUE(disk.put(QString::fromLatin1(c.name), old));
+        list()->setCurrentRow(c.row);
+        ASSERT_TRUE(disk.fill());
+        const QString path = disk.filePath(QString::fromLatin1(c.name));
+        const bool saved = c.save(dialog.get(), path);
+        disk.release();
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(readAll(path), old);
+        EXPECT_EQ(disk.entries(), QStringList{QString::fromLatin1(c.name)});
+        const QString told = toastTexts().join(QLatin1Char('|'));
+        EXPECT_TRUE(told.contains(QStringLiteral("out of space"))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QDir::toNativeSeparators(path))) << told.toStdString();
+        qDeleteAll(dialog->findChildren<JuxToastsMessage*>());
+    }
 }
 
 TEST_F(FormulaSave, WordDocumentsHoldTheFormulasThatConvert)

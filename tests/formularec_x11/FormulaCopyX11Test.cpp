@@ -9,6 +9,7 @@
 #include "formularec/convert/LatexToTypst.h"
 #include "support/ImportedParts.h"
 #include "support/WindowManagerSession.h"
+#include "support/X11WindowTools.h"
 #include "utils/JuxLocalStorage.h"
 
 #include <QCursor>
@@ -19,7 +20,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <functional>
 #include <memory>
@@ -194,4 +197,46 @@ TEST_F(FormulaCopyX11, TheMenuOpensUnderTheButtonAndStaysWhileThePointerCrossesT
 
     QCursor::setPos(dialog->mapToGlobal(QPoint(dialog->width() - 20, dialog->height() - 20)));
     QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible(), 10000);
+}
+
+// The toolkit may hold the window at a place the window manager has since changed (the report:
+// a window at (227, 101) whose menu opened as if it stood at (0, 0)). The menu goes under the
+// button where the screen shows it, as the pointer's move over it tells.
+TEST_F(FormulaCopyX11, TheMenuOpensUnderTheButtonWhereTheScreenShowsIt)
+{
+    recognise({"a", "b"});
+    auto* button = dialog->findChild<QWidget*>(QStringLiteral("btnFormulaCopy"));
+    auto* menu = dialog->findChild<FormulaCopyMenu*>(QStringLiteral("formulaCopyMenu"));
+    ASSERT_TRUE(button && menu);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    QRect shown;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            shown = velmo::test::xwininfoGeometry(QString::number(dialog->winId()));
+            return shown.topLeft() == dialog->geometry().topLeft();
+        },
+        10000))
+        << "the window manager has not placed the window";
+    ASSERT_NE(shown.topLeft(), QPoint(0, 0));
+    QCursor::setPos(shown.topLeft() + QPoint(shown.width() / 2, shown.height() / 2));
+    QTest::qWait(50);
+    // The toolkit is told the window stands at the screen's corner; the server keeps it in place.
+    QWindowSystemInterface::handleGeometryChange(dialog->windowHandle(), QRect(QPoint(0, 0), dialog->size()));
+    QWindowSystemInterface::flushWindowSystemEvents();
+    ASSERT_EQ(dialog->geometry().topLeft(), QPoint(0, 0));
+
+    const QPoint buttonOnScreen = shown.topLeft() + button->mapTo(dialog.get(), QPoint(0, 0));
+    QCursor::setPos(buttonOnScreen + QPoint(button->width() / 2, button->height() / 2));
+    QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 10000);
+    QRect placed;
+    const int foot = buttonOnScreen.y() + button->height();
+    const bool under = QTest::qWaitFor(
+        [&] {
+            placed = velmo::test::xwininfoGeometry(QString::number(menu->winId()));
+            return placed.top() > foot && placed.top() < foot + 40;
+        },
+        5000);
+    EXPECT_TRUE(under) << "the menu stands at " << placed.x() << "," << placed.y()
+                       << ", the button's foot at " << foot;
+    EXPECT_NEAR(placed.center().x(), buttonOnScreen.x() + button->width() / 2, 2);
 }

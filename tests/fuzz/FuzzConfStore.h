@@ -1,5 +1,6 @@
 // A settings store for the configuration fuzz targets: one key of every value type, bound to
-// variables it owns, one key kept for this system only, and a class of dynamic keys.
+// variables it owns, one key kept for this system only, one stored per system ("#s.win"), and a
+// class of dynamic keys of each kind.
 #pragma once
 
 #include "configuration/ConfStorage.h"
@@ -30,16 +31,22 @@ public:
         store.registerConf(QStringLiteral("Ui.List"), &list);
         store.registerConf(QStringLiteral("Local.Path"), &localPath);
         store.setFlag(QStringLiteral("Local.Path"), ConfStorage::FlagSystemLocal, true);
+        store.registerConf(QStringLiteral("Os.Keys"), &osKeys);
+        store.setFlag(QStringLiteral("Os.Keys"), ConfStorage::FlagSystemIndependent, true);
 
-        ConfStorage::DynamicConfClass groups;
-        groups.keyPrefix = QStringLiteral("Grp.");
-        groups.createFunc = [this](const QString& key, const QJsonValue& value) {
-            dynamic[key] = value.toObject();
-            store.registerConf(key, &dynamic[key]);
-        };
-        groups.removeFunc = [this](const QString& key) { dynamic.erase(key); };
-        store.registerDynamicConfClass(groups);
+        for (const QString& prefix : {QStringLiteral("Grp."), QStringLiteral("Sys.")}) {
+            ConfStorage::DynamicConfClass groups;
+            groups.keyPrefix = prefix;
+            groups.createFunc = [this](const QString& key, const QJsonValue& value) {
+                dynamic[key] = value.toObject();
+                store.registerConf(key, &dynamic[key]);
+            };
+            groups.removeFunc = [this](const QString& key) { dynamic.erase(key); };
+            groups.flags = prefix == QStringLiteral("Sys.") ? ConfStorage::FlagSystemIndependent : 0;
+            store.registerDynamicConfClass(groups);
+        }
         store.addDynamicConfPreset(QStringLiteral("Grp.Default"), QJsonObject{{QStringLiteral("name"), 1}});
+        store.addDynamicConfPreset(QStringLiteral("Sys.Default"), QJsonObject{{QStringLiteral("name"), 2}});
     }
 
     ConfStorage store;
@@ -54,5 +61,6 @@ public:
     QJsonArray array{1, 2};
     QStringList list{QStringLiteral("x")};
     QString localPath = QStringLiteral("/tmp");
+    QString osKeys = QStringLiteral("Ctrl+1");
     std::map<QString, QJsonObject> dynamic;
 };

@@ -69,10 +69,10 @@ TEST(OcrTextBlockList, VerticalBoxesRunDownwards)
 
 TEST(OcrTextBlockList, TextByLayoutAndPunctuation)
 {
-    const JuxOcr::TextBlockList list(
-        {JuxOcr::TextBlock({line(" first line ", 0, 0), line("second", 0, 30)}),
-         JuxOcr::TextBlock({line(QString::fromUtf8("中文"), 0, 100), line(QString::fromUtf8("文字，好"), 0, 130)})},
-        "en-us");
+    const JuxOcr::TextBlockList list({JuxOcr::TextBlock({line(" first line ", 0, 0), line("second", 0, 30)}),
+                                      JuxOcr::TextBlock({line(QString::fromUtf8("中文文字"), 0, 100),
+                                                         line(QString::fromUtf8("，好"), 0, 130)})},
+                                     "en-us");
     struct TextCase
     {
         int layout;
@@ -81,8 +81,8 @@ TEST(OcrTextBlockList, TextByLayoutAndPunctuation)
     };
     const TextCase cases[] = {
         {JuxOcr::LayoutAuto, 0, QString::fromUtf8("first line second\n中文文字，好")},
-        {JuxOcr::LayoutRemoveLineBreaks, 0, QString::fromUtf8(" first line  second 中文 文字，好")},
-        {JuxOcr::LayoutMultiLine, 0, QString::fromUtf8(" first line \nsecond\n中文\n文字，好")},
+        {JuxOcr::LayoutRemoveLineBreaks, 0, QString::fromUtf8(" first line  second 中文文字 ，好")},
+        {JuxOcr::LayoutMultiLine, 0, QString::fromUtf8(" first line \nsecond\n中文文字\n，好")},
         {JuxOcr::LayoutAuto, JuxOcr::PunctuationEnglish, QString::fromUtf8("first line second\n中文文字,好")},
     };
     for (const TextCase& c : cases) {
@@ -183,8 +183,38 @@ TEST(OcrTextBlockList, BlockTextAgreesWithTheListText)
             EXPECT_EQ(flat, rows);
         }
     }
-    EXPECT_EQ(blocks[2].getConcatenatedTextInReadingOrder(true, 0), QStringLiteral("left right below"));
+    // "below" stands a row apart: a line of its own.
+    EXPECT_EQ(blocks[2].getConcatenatedTextInReadingOrder(true, 0), QStringLiteral("left right\nbelow"));
     EXPECT_EQ(blocks[3].getConcatenatedTextInReadingOrder(false, 0), QString::fromUtf8("二列\n一列"));
+}
+
+// "Auto" runs on only lines that were wrapped: a line reaching the block's far edge followed by one
+// at a paragraph's spacing. A list's rows (a row's pitch apart, however wide) and a short line
+// stay lines.
+TEST(OcrTextBlockList, AutoLayoutRunsOnWrappedLinesOnlyAndKeepsRows)
+{
+    const struct
+    {
+        const char* name;
+        QList<JuxOcr::TextLine> lines;
+        QString text;
+    } cases[] = {
+        {"wrapped paragraph",
+         {line("the quick brown fox", 0, 0), line("jumps over the dog", 0, 24)},
+         "the quick brown fox jumps over the dog"},
+        {"rows of a list",
+         {line("item 143", 0, 0, 16), line("item 144", 0, 30, 16), line("item 145", 0, 60, 16)},
+         "item 143\nitem 144\nitem 145"},
+        {"short line at a paragraph's spacing",
+         {line("Title", 0, 0), line("a longer line of text", 0, 24)},
+         "Title\na longer line of text"},
+        {"wrapped Chinese",
+         {line(QString::fromUtf8("中文文字"), 0, 0), line(QString::fromUtf8("好的"), 0, 24)},
+         QString::fromUtf8("中文文字好的")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(JuxOcr::TextBlock(c.lines).getConcatenatedTextInReadingOrder(true, 0), c.text) << c.name;
+    }
 }
 
 TEST(OcrTextBlockList, BlocksMadeFromLinesTakeTheirFrame)

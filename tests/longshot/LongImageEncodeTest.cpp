@@ -1,5 +1,6 @@
 #include "LongShotTestImages.h"
 #include "support/ChildProcess.h"
+#include "support/FullDisk.h"
 #include "support/ImageTools.h"
 #include "support/LogCapture.h"
 
@@ -13,9 +14,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 using longshot_test::numberedRows;
 
@@ -267,28 +266,27 @@ TEST(LongImageEncode, TargetThatCannotBeCreatedFails)
     EXPECT_TRUE(log.contains(QStringLiteral("Failed to open output file:")));
 }
 
-// A full disk: the file size limit makes a write come back short part-way through.
-TEST(LongImageEncode, ShortWriteFailsAndKeepsTheExistingFile)
+// A full disk: the write fails part-way through, the existing file stays, and the failure says
+// the disk is full.
+TEST(LongImageEncode, OnAFullDiskTheExistingFileStaysAndTheFailureSaysWhy)
 {
-    QTemporaryDir dir;
     auto image = longImageOf(longshot_test::tallFixture());
     for (const char* name : {"full.png", "full.jpg"}) {
-        const QString path = dir.filePath(QString::fromLatin1(name));
-        ASSERT_TRUE(velmo::test::writeBytes(path, QByteArrayLiteral("old")));
-        rlimit old {};
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = old;
-        limited.rlim_cur = 20000;
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-        velmo::test::LogCapture log;
-        const std::optional<bool> result = encodeAndWait(*image, path);
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, previous);
-        EXPECT_EQ(result, false) << name;
-        EXPECT_TRUE(log.contains(QStringLiteral("encoding failure"))) << log.lines().join(QLatin1Char(10)).toStdString();
+        velmo::test::FullDisk disk(96 * 1024);
+        ASSERT_TRUE(disk.ok()) << disk.error().toStdString();
+        ASSERT_TRUE(disk.put(QString::fromLatin1(name), QByteArrayLiteral("old")));
+        ASSERT_TRUE(disk.fill());
+        const QString path = disk.filePath(QString::fromLatin1(name));
+        QSignalSpy finished(image.get(), &JuxLongImage::sigEncodeFinished);
+        ASSERT_TRUE(image->startEncodeToFile(path));
+        const bool came = finished.wait(60000);
+        disk.release();
+        ASSERT_TRUE(came) << name;
+        EXPECT_FALSE(finished.first().at(0).toBool()) << name;
+        EXPECT_TRUE(finished.first().at(1).toString().contains(QStringLiteral("out of space"))) << name;
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), QByteArrayLiteral("old"));
+        EXPECT_EQ(disk.entries(), QStringList{QString::fromLatin1(name)}) << name;
     }
 }

@@ -816,26 +816,110 @@ TEST(NetworkHelpers, ImageToBase64)
     EXPECT_NEAR(decoded.pixelColor(4, 4).red(), 255, 8);
 }
 
-// A body beyond the caller's limit ends the request, whether the headers announce it or the
-// bytes only show it as they come.
-TEST_F(NetworkRequest, BodyAboveTheLimitIsRefused)
+// Every answer has a bound: the request's, else its endpoint's, else the client's default. A
+// body beyond it ends the request with an error as soon as it shows, announced or not.
+TEST_F(NetworkRequest, EveryAnswerIsReadOnlyUpToItsBound)
 {
-    server.on("/big", [](const HttpRequest&) { return HttpResponse::raw(200, QByteArray(4000, 'x')); });
-    server.on("/small", [](const HttpRequest&) { return HttpResponse::raw(200, QByteArray(900, 'z')); });
-    for (const char* path : {"/big", "/small"}) {
-        SCOPED_TRACE(path);
-        JuxNetwork::GetParams params;
-        params.api = server.url(QLatin1String(path));
-        params.checkJsonError = false;
-        params.maxBodyBytes = 1000;
-        ReplyOutcome outcome(client->get(params, nullptr));
-        ASSERT_TRUE(outcome.wait());
-        if (QByteArray(path) == "/big") {
-            EXPECT_EQ(outcome.errorCount, 1);
-            EXPECT_EQ(outcome.error, QStringLiteral("Response too large"));
-        } else {
-            EXPECT_EQ(outcome.finishedCount, 1);
-            EXPECT_EQ(outcome.body.size(), 900);
+    const qint64 defaultBound = JuxNetwork::kDefaultMaxReplyBytes;
+    const struct Case
+    {
+        const char* name;
+        qint64 requestBound; // 0: none
+        qint64 endpointBound; // 0: none; -1: a literal URL, no endpoint
+        qint64 bodySize;
+        enum
+        {
+            Whole,     // announced and sent
+            CutShort,  // announced, then the connection hangs half way
+            Unannounced // chunked: only the bytes show the size
+        } sending;
+        qint64 expectedBound; // 0: read whole
+    } cases[] = {
+        {"request bound, above", 1000, 5000, 4000, Case::Whole, 1000},
+        {"request bound, within", 1000, 0, 900, Case::Whole, 0},
+        {"endpoint bound, above", 0, 2000, 4000, Case::Whole, 2000},
+        {"endpoint bound, within", 0, 5000, 4000, Case::Whole, 0},
+        {"default bound, above", 0, 0, defaultBound + 1, Case::Whole, defaultBound},
+        {"default bound, exactly", 0, 0, defaultBound, Case::Whole, 0},
+        {"literal URL, default bound", 0, -1, defaultBound + 1, Case::Whole, defaultBound},
+        {"announced, cut short", 0, 2000, 8000, Case::CutShort, 2000},
+        {"unannounced, above", 0, 2000, 8000, Case::Unannounced, 2000},
+        {"unannounced, within", 0, 9000, 8000, Case::Unannounced, 0},
+    };
+    for (const bool usePost : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (usePost ? " (POST)" : " (GET)"));
+            const QString path = QStringLiteral("/sized/") + uniqueName("p");
+            const qint64 size = c.bodySize;
+            const auto sending = c.sending;
+            server.on(path.toUtf8(), [size, sending](const HttpRequest&) {
+                HttpResponse r = HttpResponse::raw(200, QByteArray(int(size), 'x'));
+                if (sending == Case::CutShort) {
+                    r.truncateBodyAt = size / 2;
+                    r.hangAfterTruncate = true;
+                } else if (sending == Case::Unannounced) {
+                    QByteArray chunked;
+                    for (qint64 sent = 0; sent < size; sent += 1000) {
+                        chunked += QByteArray::number(qMin<qint64>(1000, size - sent), 16) + "\r\n" +
+                                   QByteArray(int(qMin<qint64>(1000, size - sent)), 'x') + "\r\n";
+                    }
+                    r.body = chunked + "0\r\n\r\n";
+                    r.header("Transfer-Encoding", "chunked");
+                    r.chunkSize = 1000;
+                }
+                return r;
+            });
+            QString api = server.url(path);
+            if (c.endpointBound >= 0) {
+                api = uniqueName("ep");
+                JuxNetwork::EndpointInfo info;
+                info.url = QStringLiteral("{LB_ROOT}") + path;
+                info.maxReplyBytes = c.endpointBound;
+                client->registerEndpoint(api, info);
+            }
+            JuxNetworkReply* reply = nullptr;
+            if (usePost) {
+                JuxNetwork::PostParams params;
+                params.api = api;
+                params.checkJsonError = false;
+                params.maxBodyBytes = c.requestBound;
+                reply = client->post(params, nullptr);
+            } else {
+                JuxNetwork::GetParams params;
+                params.api = api;
+                params.checkJsonError = false;
+                params.maxBodyBytes = c.requestBound;
+                reply = client->get(params, nullptr);
+            }
+            ReplyOutcome outcome(reply);
+            ASSERT_TRUE(outcome.wait());
+            if (c.expectedBound > 0) {
+                EXPECT_EQ(outcome.errorCount, 1);
+                EXPECT_EQ(outcome.error, JuxNetworkReply::tooLargeText(c.expectedBound));
+            } else {
+                EXPECT_EQ(outcome.finishedCount, 1);
+                EXPECT_EQ(outcome.body.size(), c.bodySize);
+            }
         }
     }
+}
+
+TEST(NetworkHelpers, TooLargeTextNamesTheBound)
+{
+    EXPECT_EQ(JuxNetworkReply::tooLargeText(256 * 1024), "The service's answer was larger than 256 KB and was not read.");
+    EXPECT_EQ(JuxNetworkReply::tooLargeText(4 * 1024 * 1024), "The service's answer was larger than 4 MB and was not read.");
+    EXPECT_EQ(JuxNetworkReply::tooLargeText(100), "The service's answer was larger than 1 KB and was not read.");
+}
+
+// A service's error message is shown in a label or a message box: it arrives as a line.
+TEST_F(NetworkRequest, AServicesErrorMessageArrivesAsALine)
+{
+    const QString longMessage(100000, QLatin1Char('A'));
+    server.on("/long-error", [longMessage](const HttpRequest&) {
+        return HttpResponse::json({{"error", longMessage}}, 200);
+    });
+    ReplyOutcome outcome(get(server.url("/long-error")));
+    ASSERT_TRUE(outcome.wait());
+    EXPECT_EQ(outcome.errorCount, 1);
+    EXPECT_EQ(outcome.error, QString(500, QLatin1Char('A')) + QStringLiteral(" \u2026"));
 }

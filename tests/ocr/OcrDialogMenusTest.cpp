@@ -51,7 +51,8 @@ protected:
     OcrTestSupport::OcrLocalStorage storage;
 };
 
-TEST_F(DialogMenus, TheSheetBesideTheProgramOverridesTheBuiltInOne)
+// A sheet of the same name in the folder the program was started in is not the program's.
+TEST_F(DialogMenus, ASheetInTheWorkingFolderChangesNothing)
 {
     {
         auto dialog = openWithResult();
@@ -68,9 +69,9 @@ TEST_F(DialogMenus, TheSheetBesideTheProgramOverridesTheBuiltInOne)
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     {
         auto dialog = openWithResult();
-        EXPECT_TRUE(dialog->styleSheet().contains(QStringLiteral("#123456")));
-        EXPECT_FALSE(dialog->styleSheet().contains(QStringLiteral("QTextEdit#ocrTextEdit")));
-        EXPECT_TRUE(dialog->layoutMenu()->styleSheet().contains(QStringLiteral("#123456")));
+        EXPECT_FALSE(dialog->styleSheet().contains(QStringLiteral("#123456")));
+        EXPECT_TRUE(dialog->styleSheet().contains(QStringLiteral("QTextEdit#ocrTextEdit")));
+        EXPECT_FALSE(dialog->layoutMenu()->styleSheet().contains(QStringLiteral("#123456")));
     }
     QDir::setCurrent(previous);
 }

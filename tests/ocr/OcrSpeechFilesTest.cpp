@@ -153,7 +153,9 @@ TEST(OcrSpeechFiles, MergeFailures)
     }
     QString error;
     EXPECT_FALSE(OcrSpeechFiles::saveSpeechFiles({good}, dir.filePath("no/such/folder/x.wav"), &error));
-    EXPECT_EQ(error, QStringLiteral("Failed to write the selected file"));
+    EXPECT_TRUE(
+        error.startsWith(QStringLiteral("Failed to write the selected file: No such file or directory")))
+        << error.toStdString();
 }
 
 // RIFF chunks of odd size carry a pad byte; a merged file without it misplaces every later chunk.

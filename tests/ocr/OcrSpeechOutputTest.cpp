@@ -1,12 +1,13 @@
 // Speech runs: segments synthesized by a loopback speech service or by espeak-ng, their audio
 // fetched only from web addresses into a private cache, played through a fake output, and saved
 // as files that ffprobe reads; the Speak button and its popup follow the run.
+#include "ocr/OcrSpeechOutput.h"
 #include "network/JuxNetwork.h"
 #include "ocr/OcrConfirmedDialog.h"
 #include "ocr/OcrSpeechAudioOutput.h"
 #include "ocr/OcrSpeechCache.h"
-#include "ocr/OcrSpeechOutput.h"
 #include "platform/kits/JuxIconButton.h"
+#include "support/FullDisk.h"
 #include "support/LoopbackHttpServer.h"
 
 #include "OcrTestSupport.h"
@@ -313,6 +314,37 @@ TEST_F(SpeechRun, WithoutAServiceEspeakSpeaksAndSavesLocally)
     ASSERT_TRUE(saved.size() == 1 || saved.wait(30000));
     EXPECT_TRUE(saved[0][0].toBool());
     EXPECT_EQ(OcrTestSupport::probeAudio(mp3).value(0), QStringLiteral("mp3"));
+}
+
+// Speech audio saved onto a full disk, as WAV and as MP3: the old file stays and the failure names
+// the reason and the file.
+TEST_F(SpeechRun, OnAFullDiskTheSavedAudioKeepsTheOldFileAndSaysWhyAndWhere)
+{
+    useService(false);
+    OcrSpeechOutput speech(nullptr, cache());
+    const QString text = QStringLiteral("Good morning. This is spoken here.");
+    for (const char* name : {"speech.wav", "speech.mp3"}) {
+        SCOPED_TRACE(name);
+        velmo::test::FullDisk disk;
+        ASSERT_TRUE(disk.ok()) << disk.error().toStdString();
+        const QByteArray old = "the speech saved yesterday";
+        ASSERT_TRUE(disk.put(QString::fromLatin1(name), old));
+        ASSERT_TRUE(disk.fill());
+        QSignalSpy saved(&speech, &OcrSpeechOutput::sigAudioSaved);
+        const QString path = disk.filePath(QString::fromLatin1(name));
+        speech.saveSpeechAudio(text, QStringLiteral("en-us"), path);
+        const bool came = saved.size() == 1 || saved.wait(30000);
+        disk.release();
+        ASSERT_TRUE(came);
+        EXPECT_FALSE(saved[0][0].toBool());
+        const QString failure = saved[0][2].toString();
+        EXPECT_TRUE(failure.contains(QStringLiteral("No space left on device"))) << failure.toStdString();
+        EXPECT_TRUE(failure.contains(path)) << failure.toStdString();
+        QFile kept(path);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), old);
+        EXPECT_EQ(disk.entries(), QStringList{QString::fromLatin1(name)});
+    }
 }
 
 // Without a service a language is spoken only in its own voice (or that of its primary subtag);

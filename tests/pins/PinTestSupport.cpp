@@ -30,6 +30,12 @@ bool PinToastRecorder::showToast(int, const QString& text, int)
     return true;
 }
 
+bool PinToastRecorder::showNotification(const AppNotice& notice)
+{
+    notices << notice;
+    return true;
+}
+
 void PinFixture::SetUp()
 {
     ASSERT_TRUE(mDir.isValid());

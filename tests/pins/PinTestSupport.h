@@ -15,14 +15,16 @@ class PinWindowRoute;
 class QMenu;
 class QWidget;
 
-// Toasts the pins show, recorded.
+// Toasts and notices the pins show, recorded.
 class PinToastRecorder : public NotificationSeam
 {
 public:
     PinToastRecorder() { NotificationSeam::install(this); }
     ~PinToastRecorder() override { NotificationSeam::install(nullptr); }
     bool showToast(int kind, const QString& text, int displayMs) override;
+    bool showNotification(const AppNotice& notice) override;
     QStringList toasts;
+    QList<AppNotice> notices;
 };
 
 // A fresh pin database, local key store and Data folder for each test; the default group is

@@ -1,5 +1,8 @@
 #include "pins/PinWindowData.h"
+#include "PinTestSupport.h"
 #include "pins/BoundedStreamReader.h"
+#include "pins/PinWriteFailures.h"
+#include "support/FullDisk.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +12,6 @@
 #include <QTemporaryDir>
 
 #include <cmath>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -78,32 +79,53 @@ TEST(PinWindowDataTest, RemovedKeyIsGoneAfterReload)
     EXPECT_EQ(reread.value(QStringLiteral("SrcGeometry")).toRect(), QRect(1, 2, 3, 4));
 }
 
-// A write that runs out of room keeps the previous file whole and the data dirty.
-TEST(PinWindowDataTest, FailedWriteKeepsThePreviousFileAndDirty)
+// A write that runs out of room keeps the previous file whole, the data dirty and says what
+// failed and where; a small change is refused only when it is flushed.
+TEST(PinWindowDataTest, OnAFullDiskThePreviousFileStaysAndTheDataStaysDirty)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("p.meta"));
+    velmo::test::FullDisk disk;
+    ASSERT_TRUE(disk.ok()) << disk.error().toStdString();
+    const QString path = disk.filePath(QStringLiteral("p.meta"));
     PinWindowData data;
     data.setValue(QStringLiteral("SrcGeometry"), QRect(0, 0, 10, 10));
     ASSERT_TRUE(data.save(path));
     const QByteArray before = readFile(path);
-    data.setValue(QStringLiteral("Big"), QByteArray(256 * 1024, 'b'));
+    data.setValue(QStringLiteral("SrcGeometry"), QRect(5, 5, 10, 10));
 
-    // A file size limit stands in for a full disk.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 64 * 1024;
-    setrlimit(RLIMIT_FSIZE, &small);
+    ASSERT_TRUE(disk.fill());
     const bool saved = data.save(path);
-    setrlimit(RLIMIT_FSIZE, &old);
+    disk.release();
 
     EXPECT_FALSE(saved);
     EXPECT_TRUE(data.isDirty());
     EXPECT_EQ(readFile(path), before);
+    EXPECT_TRUE(data.lastFailure().contains(path)) << data.lastFailure().toStdString();
     EXPECT_TRUE(data.save(path));
     EXPECT_FALSE(data.isDirty());
+    EXPECT_TRUE(data.lastFailure().isEmpty());
+}
+
+// On a full disk every move of a pin fails to write: the user is told once, and again only after a
+// write has worked in between.
+TEST(PinWriteFailures, AFailureIsToldOnceUntilAWriteWorks)
+{
+    PinToastRecorder toasts;
+    PinWriteFailures::note(true, QString());
+    const struct
+    {
+        bool written;
+        const char* failure;
+        int told;
+    } steps[] = {{false, "disk full: a.meta", 1},
+                 {false, "disk full: b.meta", 1},
+                 {true, "", 1},
+                 {false, "disk full: c.meta", 2}};
+    for (const auto& step : steps) {
+        PinWriteFailures::note(step.written, QString::fromLatin1(step.failure));
+        EXPECT_EQ(toasts.toasts.size(), step.told) << step.failure;
+    }
+    EXPECT_TRUE(toasts.toasts.last().endsWith(QStringLiteral("disk full: c.meta")));
+    PinWriteFailures::note(true, QString());
 }
 
 TEST(PinWindowDataTest, MissingAndDamagedFilesAreTold)

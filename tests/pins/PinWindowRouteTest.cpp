@@ -82,8 +82,9 @@ TEST_F(PinRouteTest, RepeatedDataFollowsThePolicy)
         int action;
         int pins;
         bool shakes;
+        bool repeated; // the open pin answered in place of a new one
     };
-    const Case cases[] = {{0, 1, false}, {1, 1, true}, {3, 2, false}, {7, 2, false}};
+    const Case cases[] = {{0, 1, false, true}, {1, 1, true, true}, {3, 2, false, false}, {7, 2, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
         GlobalSettings::instance().pin.actionOnRepeatPin = c.action;
@@ -92,7 +93,13 @@ TEST_F(PinRouteTest, RepeatedDataFollowsThePolicy)
         ASSERT_NE(first, nullptr);
         settle();
         const QPoint place = first->pos();
-        pinImage(image);
+        QMimeData again;
+        again.setImageData(image);
+        bool handled = true;
+        bool repeated = !c.repeated;
+        route()->LoadPinWindowFromMimeData(&again, &handled, &repeated);
+        EXPECT_EQ(handled, !c.repeated);
+        EXPECT_EQ(repeated, c.repeated);
         EXPECT_EQ(route()->pinCount(), c.pins);
         EXPECT_EQ(first->animation()->isShaking(), c.shakes);
         // A shake ends where the pin stood.

@@ -2,11 +2,12 @@
 // a private folder that goes on every path, and what the dialog reports.
 #include "ExportFixture.h"
 
-#include "movie/recorder/JuxMovieUI.h"
 #include "movie/export/JuxPlaybackExportDialog.h"
 #include "movie/playback/JuxPlaybackTrackManager.h"
 #include "movie/playback/JuxPlaybackVoiceTrack.h"
+#include "movie/recorder/JuxMovieUI.h"
 #include "notification/JuxToastsMessage.h"
+#include "support/FullDisk.h"
 #include "support/LogCapture.h"
 
 #include <QApplication>
@@ -23,6 +24,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -136,12 +139,97 @@ TEST_F(ExportFiles, BadInputFailsWithTheVideoTrackMessageAndLeavesNoFiles)
             velmo::test::LogCapture log;
             const ExportOutcome outcome = runExport(params);
             EXPECT_FALSE(outcome.done()) << c.what;
-            EXPECT_EQ(outcome.errorBoxes, QStringList{QStringLiteral("Failed to generate video track")})
+            ASSERT_EQ(outcome.errorBoxes.size(), 1) << c.what;
+            // What failed and the file.
+            EXPECT_TRUE(
+                outcome.errorBoxes.first().startsWith(QStringLiteral("Failed to generate video track")))
+                << c.what;
+            EXPECT_TRUE(outcome.errorBoxes.first().endsWith(QDir::toNativeSeparators(params.outputPath)))
                 << c.what;
             EXPECT_TRUE(log.contains(QString::fromLatin1(c.logged))) << c.what;
             EXPECT_EQ(fx.leftInTemp(), QStringList()) << c.what;
             QFile::remove(fx.output(QStringLiteral("plain")));
             EXPECT_EQ(fx.leftInOutput(), QStringList()) << c.what;
+        }
+    }
+}
+
+// Every format, copied or mixed, onto a full disk: the old file stays, nothing is left beside it,
+// and the message says why and names the file.
+TEST_F(ExportFiles, OnAFullDiskEveryFormatKeepsTheOldFileAndSaysWhyAndWhere)
+{
+    ASSERT_TRUE(fx.folder().writeTone(QStringLiteral("system_audio"), 440, 10));
+    struct Case
+    {
+        int format;
+        bool sound;
+        const char* name;
+    };
+    const Case cases[] = {
+        {PlaybackExportParams::Mp4, false, "copied.mp4"}, {PlaybackExportParams::Mp4, true, "mixed.mp4"},
+        {PlaybackExportParams::Gif, false, "old.gif"},    {PlaybackExportParams::Apng, false, "old.png"},
+        {PlaybackExportParams::WebP, false, "old.webp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(fx.writeMeta(c.sound, false));
+        velmo::test::FullDisk disk;
+        ASSERT_TRUE(disk.ok()) << disk.error().toStdString();
+        const QByteArray before("an earlier export");
+        ASSERT_TRUE(disk.put(QString::fromLatin1(c.name), before));
+        PlaybackExportParams params = fx.params(c.format, QString::fromLatin1(c.name));
+        params.outputPath = disk.filePath(QString::fromLatin1(c.name));
+        params.rangeStartMs = 0;
+        params.rangeEndMs = 1000;
+        ASSERT_TRUE(disk.fill());
+        const ExportOutcome outcome = runExport(params);
+        disk.release();
+        EXPECT_FALSE(outcome.done());
+        ASSERT_EQ(outcome.errorBoxes.size(), 1);
+        EXPECT_TRUE(outcome.errorBoxes.first().contains(QStringLiteral("space")))
+            << outcome.errorBoxes.first().toStdString();
+        EXPECT_TRUE(outcome.errorBoxes.first().contains(params.outputPath))
+            << outcome.errorBoxes.first().toStdString();
+        EXPECT_EQ(digest(params.outputPath), QCryptographicHash::hash(before, QCryptographicHash::Sha256));
+        EXPECT_EQ(disk.entries(), QStringList{QString::fromLatin1(c.name)});
+        // The temporary folder holds the disk itself and nothing of the export.
+        EXPECT_EQ(fx.leftInTemp(), QStringList{QFileInfo(disk.path()).fileName()});
+    }
+}
+
+// A new file gets the mode the user's umask gives, whatever the format.
+TEST_F(ExportFiles, EveryFormatGetsTheModeOfTheUmask)
+{
+    ASSERT_TRUE(fx.writeMeta(false, false));
+    const struct
+    {
+        mode_t umask;
+        QFileDevice::Permissions expected;
+    } masks[] = {
+        {022,
+         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther},
+        {027, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup},
+    };
+    const std::pair<int, const char*> formats[] = {{PlaybackExportParams::Mp4, "m.mp4"},
+                                                   {PlaybackExportParams::Gif, "m.gif"},
+                                                   {PlaybackExportParams::Apng, "m.png"},
+                                                   {PlaybackExportParams::WebP, "m.webp"}};
+    for (const auto& mask : masks) {
+        for (const auto& [format, name] : formats) {
+            SCOPED_TRACE(name);
+            PlaybackExportParams params = fx.params(format, QString::fromLatin1(name));
+            params.rangeStartMs = 0;
+            params.rangeEndMs = 400;
+            const mode_t old = ::umask(mask.umask);
+            const ExportOutcome outcome = runExport(params);
+            ::umask(old);
+            ASSERT_TRUE(outcome.done()) << outcome.errorBoxes.join('|').toStdString();
+            // The owner's bits as QFileInfo tells them, without the user's own ones.
+            const QFileDevice::Permissions unixBits =
+                QFileInfo(params.outputPath).permissions() &
+                ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+            EXPECT_EQ(unixBits, mask.expected) << std::oct << mask.umask;
+            QFile::remove(params.outputPath);
         }
     }
 }

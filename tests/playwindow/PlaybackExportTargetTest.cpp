@@ -1,27 +1,6 @@
 #include "recording/PlaybackExportTarget.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
-
-namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-} // namespace
 
 TEST(PlaybackExportTarget, OnlyTheFileNamesSuffixIsReplaced)
 {
@@ -68,33 +47,4 @@ TEST(PlaybackExportTarget, FormatsAndQualitiesMapAsOffered)
     for (const auto& [level, value] : qualities) {
         EXPECT_EQ(PlaybackExportTarget::qualityValue(level), value) << level;
     }
-}
-
-TEST(PlaybackExportTarget, AFinishedFileReplacesTheTargetAndLeavesNothingBeside)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString target = dir.filePath(QStringLiteral("clip.gif"));
-    ASSERT_TRUE(writeAll(target, "old"));
-    const QString staging = PlaybackExportTarget::reserveSibling(target);
-    ASSERT_FALSE(staging.isEmpty());
-    EXPECT_EQ(QFileInfo(staging).absolutePath(), QFileInfo(target).absolutePath());
-    EXPECT_EQ(QFileInfo(staging).suffix(), QStringLiteral("gif"));
-    EXPECT_NE(staging, target);
-    ASSERT_TRUE(writeAll(staging, "new"));
-    EXPECT_TRUE(PlaybackExportTarget::replaceWith(staging, target));
-    EXPECT_EQ(readAll(target), QByteArray("new"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("clip.gif")});
-}
-
-TEST(PlaybackExportTarget, AFailedMoveKeepsTheTarget)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString target = dir.filePath(QStringLiteral("clip.mp4"));
-    ASSERT_TRUE(writeAll(target, "old"));
-    EXPECT_FALSE(PlaybackExportTarget::replaceWith(dir.filePath(QStringLiteral("missing.mp4")), target));
-    EXPECT_EQ(readAll(target), QByteArray("old"));
-    // A folder that cannot take a file gives no place to write.
-    EXPECT_TRUE(PlaybackExportTarget::reserveSibling(dir.filePath(QStringLiteral("none/clip.mp4"))).isEmpty());
 }

@@ -74,8 +74,9 @@ TEST(HardwareEncoderTest, TheSettingsRowsSeamRunsTheTest)
 {
     LogCapture log;
     PrivateTemp temp;
-    bool available = true;
-    EXPECT_TRUE(LaterServicesSeam().testHardwareAcceleration(&available));
+    const std::function<bool()> test = LaterServicesSeam().hardwareAccelerationTest();
+    ASSERT_TRUE(test);
+    const bool available = test();
     EXPECT_FALSE(log.contains(QStringLiteral("not available")));
     EXPECT_TRUE(log.contains(QStringLiteral("[RecordingHardwareAccelerationPolicy::Test]")) || available);
     if (!hasRenderNode()) {

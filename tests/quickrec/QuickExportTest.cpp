@@ -140,12 +140,17 @@ TEST(QuickExport, AFailedExportLeavesNoPartialFileAndKeepsAnExistingOne)
             ASSERT_TRUE(writeFile(target, QByteArray("the user's earlier file")));
         }
         bool ok = true;
+        QString failure;
         {
             // A disk that fills up after 1 MiB.
             const FileSizeLimit limit(1 << 20);
-            ok = QuickScreenRecorder::exportQuickRecordingDirectly(folder.path(), target, {});
+            ok = QuickScreenRecorder::exportQuickRecordingDirectly(folder.path(), target, {}, &failure);
         }
         EXPECT_FALSE(ok);
+        if (!c.withBrokenSound) {
+            // Why, for the notice that names the file.
+            EXPECT_TRUE(failure.contains(QStringLiteral("out of space"))) << failure.toStdString();
+        }
         if (c.existing) {
             EXPECT_EQ(readFile(target), QByteArray("the user's earlier file"));
         } else {

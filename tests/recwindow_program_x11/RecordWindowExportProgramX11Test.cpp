@@ -3,11 +3,14 @@
 #include "RecordWindowProgram.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
 
 #include <ostream>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -49,8 +52,13 @@ protected:
     {
         writeSettings(velmo.configDir(),
                       QJsonObject{{"JuxMovie.playback.encodeFormat", GetParam().encodeFormat}});
+        // The program runs under the usual umask of a desktop session.
+        mUmask = ::umask(022);
         RecordWindowProgram::SetUp();
     }
+    void TearDown() override { ::umask(mUmask); }
+
+    mode_t mUmask = 0;
 };
 
 TEST_P(PlaybackSaveProgram, SaveWritesTheChosenFileWithManyFrames)
@@ -70,6 +78,11 @@ TEST_P(PlaybackSaveProgram, SaveWritesTheChosenFileWithManyFrames)
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(target).isFile() && !themeBand(band()); }, 120000))
         << qPrintable(velmo.log().right(3000));
     EXPECT_GT(GetParam().frames(target), 5) << "a moving picture";
+    struct stat written
+    {
+    };
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &written), 0);
+    EXPECT_EQ(written.st_mode & 0777, 0644u) << "the mode the umask gives";
     EXPECT_EQ(QDir(velmo.desktop()).entryList(QDir::Files), QStringList{QFileInfo(target).fileName()})
         << "nothing beside the file";
 }

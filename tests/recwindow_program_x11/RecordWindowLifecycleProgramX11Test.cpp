@@ -1,6 +1,7 @@
 // The recording frame in the real program beyond the plain recording: a quick recording that asks
-// nothing and goes straight to the "Quick Recording" template's MP4, and a recording cut short by
-// a SIGKILL that the next start offers again and plays from its archived folder.
+// nothing and goes straight to the "Quick Recording" template's MP4, a recording cut short by
+// a SIGKILL that the next start offers again and plays from its archived folder, and an exported
+// recording still shown at an ordered quit that the next start does not offer.
 #include "RecordWindowProgram.h"
 
 #include <QDir>
@@ -123,6 +124,49 @@ TEST_F(RecordWindowProgram, ARecordingCutShortByAKillIsRecoveredAtTheNextStart)
     EXPECT_EQ(probe(repaired, "v:0", "stream=codec_name,width,height"), "h264,640,480");
     // Pictures are encoded only when the screen changed: the file is shorter than the recording.
     EXPECT_GT(probe(repaired, "v:0", "stream=duration").toDouble(), 0.0);
+}
+
+class ExportedRecordingProgram : public RecordWindowProgram
+{
+protected:
+    ExportedRecordingProgram() { exitAfterExport = false; }
+};
+
+TEST_F(ExportedRecordingProgram, AQuitWithItsPlaybackWindowOpenLeavesNothingToRecover)
+{
+    ASSERT_TRUE(QDir().mkpath(velmo.desktop()));
+    recordAndPlayBack(2000);
+    chord(keysym::kControlL, keysym::letter('s'));
+    ASSERT_TRUE(activateWindowNamed(QStringLiteral("Save Image"), 10000))
+        << qPrintable(velmo.log().right(3000));
+    const QString target = velmo.desktop() + "/kept.mp4";
+    chord(keysym::kControlL, keysym::letter('a'));
+    run(QStringLiteral("xdotool"),
+        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), target});
+    press(keysym::kReturn);
+    // The export tells its end in a window of its own, once the file is in place; closing that
+    // window leaves the playback open.
+    ASSERT_TRUE(activateWindowNamed(QStringLiteral("Export Complete"), 120000))
+        << qPrintable(velmo.log().right(3000));
+    EXPECT_TRUE(QFileInfo(target).isFile());
+    constexpr quint32 kF4 = 0xffc1;
+    chord(keysym::kAltL, kF4);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return visibleWindows({QStringLiteral("--name"), QStringLiteral("^Export Complete$")}).isEmpty();
+        },
+        10000));
+    EXPECT_TRUE(bandIsTheme(5000)) << "the playback window is still open";
+
+    ASSERT_TRUE(velmo.quit()) << qPrintable(velmo.log().right(3000));
+    const int before = velmo.log().size();
+    ASSERT_TRUE(velmo.start());
+    // The start looks for interrupted recordings before it answers scripts.
+    const QString started = velmo.log().mid(before);
+    EXPECT_FALSE(started.contains(QStringLiteral("Recoverable recording directories found")))
+        << qPrintable(started.right(3000));
+    EXPECT_TRUE(filesNamed(tempDir() + "/RecordingRecovery", "screen_record.mp4").isEmpty());
+    EXPECT_TRUE(QFileInfo(target).isFile()) << "the export is the user's";
 }
 
 } // namespace

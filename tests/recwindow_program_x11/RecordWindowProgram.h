@@ -98,7 +98,7 @@ protected:
         ASSERT_TRUE(server && server->isRunning());
         writeSettings(velmo.configDir(),
                       QJsonObject{{"JuxMovie.record.delay", 0},
-                                  {"JuxMovie.encode.exitRecordAfterEncode", true},
+                                  {"JuxMovie.encode.exitRecordAfterEncode", exitAfterExport},
                                   {"Save.QuickSave", QString(velmo.desktop() + "/recording_$HHmmss$.png")}});
         ProgramOnOwnServer::SetUp();
     }
@@ -218,6 +218,8 @@ protected:
     QString tempDir() const { return velmo.programDir() + QStringLiteral("/Temp"); }
 
     velmo::test::PrivateSoundServer* const server = velmo::test::SoundServerEnvironment::server();
+    // Whether the playback window ends once its export is written; set before SetUp.
+    bool exitAfterExport = true;
 };
 
 } // namespace recprogram

@@ -3,11 +3,13 @@
 // that come back as messages.
 #include "SavingTestSupport.h"
 
+#include "platform/files/SafeFile.h"
 #include "saving/JuxPdfOutput.h"
 #include "saving/JuxPdfRefreshWorker.h"
 #include "saving/JuxPdfSettings.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -225,12 +227,15 @@ TEST(PdfDocument, FailuresComeBackAsMessages)
     EXPECT_EQ(error, QStringLiteral("Failed to render PDF pages."));
 }
 
-TEST(PdfErrorText, FileErrorFirstThenStepThenDevice)
+TEST(PdfErrorText, FileErrorWithItsPathFirstThenStepThenDevice)
 {
     QTemporaryDir dir;
-    QFile missing(dir.filePath(QStringLiteral("no/such/file.pdf")));
+    velmo::platform::SafeFile missing(dir.filePath(QStringLiteral("no/such/file.pdf")));
     EXPECT_FALSE(missing.open(QIODevice::WriteOnly));
-    EXPECT_NE(pdfErrorText(&missing, QStringLiteral("Step")), QStringLiteral("Step"));
+    // What failed and where.
+    const QString text = pdfErrorText(&missing, QStringLiteral("Step"));
+    EXPECT_NE(text, QStringLiteral("Step"));
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(missing.fileName()))) << text.toStdString();
     QBuffer buffer;
     EXPECT_EQ(pdfErrorText(&buffer, QStringLiteral("  Step  ")), QStringLiteral("Step"));
     EXPECT_EQ(pdfErrorText(nullptr, QString()),

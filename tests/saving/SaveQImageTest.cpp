@@ -4,6 +4,7 @@
 
 #include "saving/PixmapUtils.h"
 
+#include "support/FullDisk.h"
 #include "support/ImageTools.h"
 #include "support/LogCapture.h"
 
@@ -153,6 +154,30 @@ TEST(SaveQImage, AFailedWriteLeavesNoFileAndTheOldTargetIntact)
     EXPECT_EQ(sha256(existing), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
               (QStringList{QStringLiteral("existing.webp"), QStringLiteral("notafolder")}));
+}
+
+// Quick, automatic and dialog saves write through SaveQImage: on a full disk, in every format, with
+// and without EXIF, the old file stays and the reason is the full disk.
+TEST(SaveQImage, OnAFullDiskEveryFormatKeepsTheOldFile)
+{
+    for (const FormatCase& c : kFormats) {
+        for (const bool exif : {false, true}) {
+            velmo::test::FullDisk disk;
+            ASSERT_TRUE(disk.ok()) << disk.error().toStdString();
+            const QString name = QStringLiteral("shot.") + QLatin1String(c.suffix);
+            const QByteArray before("the picture saved yesterday");
+            ASSERT_TRUE(disk.put(name, before));
+            ASSERT_TRUE(disk.fill());
+            QString error;
+            const bool saved = SaveQImage(pattern(64, 48), disk.filePath(name), 90, exif, &error);
+            disk.release();
+            EXPECT_FALSE(saved) << c.suffix << exif;
+            EXPECT_TRUE(error.contains(QStringLiteral("out of space")))
+                << c.suffix << exif << ": " << error.toStdString();
+            EXPECT_EQ(fileBytes(disk.filePath(name)), before) << c.suffix << exif;
+            EXPECT_EQ(disk.entries(), QStringList{name}) << c.suffix << exif;
+        }
+    }
 }
 
 TEST(SaveQImage, EmptyImageSaysSo)

@@ -6,6 +6,7 @@
 #include "saving/JuxPdfSettings.h"
 #include "saving/JuxSaveWorker.h"
 
+#include "support/FullDisk.h"
 #include "support/ImageTools.h"
 
 #include <QBuffer>
@@ -187,6 +188,47 @@ TEST(SaveWorker, FailuresLeaveTheTargetAndSayWhy)
     EXPECT_EQ(fileBytes(existing), before);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("file/x.png"))));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("huge.jpg"))));
+}
+
+// Every way the save window writes a picture keeps the old file on a full disk and says the disk
+// is full; small pictures are refused only when they are flushed.
+TEST(SaveWorker, OnAFullDiskEveryKindOfSaveKeepsTheOldFile)
+{
+    struct DiskCase
+    {
+        const char* name;
+        const char* format;
+        bool pdf;
+        bool encoded;
+        bool exif;
+    };
+    const DiskCase cases[] = {
+        {"png encoded here", "png", false, false, false},
+        {"jpg encoded here", "jpg", false, false, false},
+        {"png with exif", "png", false, false, true},
+        {"bytes of the preview", "png", false, true, false},
+        {"pdf", "pdf", true, false, false},
+    };
+    for (const DiskCase& c : cases) {
+        velmo::test::FullDisk disk;
+        ASSERT_TRUE(disk.ok()) << disk.error().toStdString();
+        const QByteArray before("the picture saved yesterday");
+        ASSERT_TRUE(disk.put(QStringLiteral("shot.out"), before));
+        JuxSaveRequest r = request(disk.filePath(QStringLiteral("shot.out")), QString::fromLatin1(c.format));
+        r.isPdf = c.pdf;
+        r.outputExif = c.exif;
+        if (c.encoded) {
+            r.encodedData = encoded(r.image, "png");
+        }
+        ASSERT_TRUE(disk.fill());
+        const JuxSaveResult result = JuxSaveWorker::performSave(r);
+        disk.release();
+        EXPECT_FALSE(result.success) << c.name;
+        EXPECT_TRUE(result.errorMessage.contains(QStringLiteral("out of space")))
+            << c.name << ": " << result.errorMessage.toStdString();
+        EXPECT_EQ(fileBytes(disk.filePath(QStringLiteral("shot.out"))), before) << c.name;
+        EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("shot.out")}) << c.name;
+    }
 }
 
 TEST(SaveWorker, OnlyTheNewestWaitingRequestRunsNext)

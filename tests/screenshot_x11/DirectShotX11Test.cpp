@@ -4,11 +4,14 @@
 #include "VelmoX11Session.h"
 #include "support/QrCodeImage.h"
 
+#include <QFile>
 #include <QImage>
 #include <QSettings>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace shotx11;
 
@@ -30,6 +33,26 @@ protected:
         setRootPicture(input.conn(), input.root(), picture);
         input.moveTo(QPoint(960, 1070));
         input.sync();
+    }
+
+    // The largest System V shared-memory segment the program has mapped, in bytes.
+    static qint64 largestSharedSegment(qint64 pid)
+    {
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+        qint64 largest = 0;
+        if (!maps.open(QIODevice::ReadOnly)) {
+            return largest;
+        }
+        for (const QByteArray& line : maps.readAll().split('\n')) {
+            if (!line.contains("SYSV")) {
+                continue;
+            }
+            const QList<QByteArray> range = line.left(line.indexOf(' ')).split('-');
+            if (range.size() == 2) {
+                largest = std::max(largest, qint64(range[1].toULongLong(nullptr, 16) - range[0].toULongLong(nullptr, 16)));
+            }
+        }
+        return largest;
     }
 
     QString waitForClipboardText()
@@ -82,6 +105,23 @@ TEST_F(DirectShot, ADirectShotTicksTheTutorialsScreenshotRecord)
     ASSERT_TRUE(stored) << qPrintable(velmo.log().right(3000));
     ASSERT_EQ(record.size(), 4);
     EXPECT_EQ(record.at(0) & 0x01, 0x01);
+}
+
+// Editing belongs to the overlay: a direct shot asked for it has nothing to edit, so nothing is
+// shown, and what the grab took (a shared segment the size of the screen) is given back.
+TEST_F(DirectShot, AnEditAskedOfADirectShotShowsNothingAndKeepsNoScreenSizedSegment)
+{
+    const QSize screen = rootSize(input.conn(), input.root());
+    const qint64 screenBytes = qint64(screen.width()) * screen.height() * 4;
+    showOnDesktop(desktopPicture(screen));
+    velmo.script(QStringLiteral("velmo.directScreenShot(velmo.genRect(100, 100, 400, 300), ShotAction.Edit)"));
+    // The next command is served once the first has run.
+    velmo.script(QStringLiteral("velmo.directScreenShot(velmo.genRect(0, 0, 64, 48), ShotAction.Copy)"));
+    const QImage copied = waitForClipboardPng(8000);
+    ASSERT_EQ(copied.size(), QSize(64, 48)) << qPrintable(velmo.log().right(3000));
+    EXPECT_FALSE(fullScreenWindowMapped(input.conn(), input.root())) << qPrintable(velmo.log().right(3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return largestSharedSegment(velmo.pid()) < screenBytes; }, 20000))
+        << "a shared segment of " << largestSharedSegment(velmo.pid()) << " bytes stays mapped";
 }
 
 TEST_F(DirectShot, QrCodeOnTheScreenIsFoundAndTheTopmostTextCopied)

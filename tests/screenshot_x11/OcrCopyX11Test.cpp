@@ -1,5 +1,5 @@
 // "Copy text" of a direct shot in the real program: known words shown on the desktop reach the
-// clipboard as the tesseract program reads them from the same area.
+// clipboard as the tesseract program reads them from the same area, and a list's rows stay lines.
 #include "VelmoX11Session.h"
 #include "support/OcrTextImage.h"
 #include "support/TestEnvironment.h"
@@ -26,6 +26,28 @@ protected:
         if (input.isOpen()) {
             shotx11::setRootPicture(input.conn(), input.root(), QImage());
         }
+    }
+    // Copies the text of the area with a direct shot; what reached the clipboard.
+    QString copyTextOf(const QRect& area)
+    {
+        shotx11::clearClipboard();
+        input.moveTo(QPoint(960, 1000));
+        input.sync();
+        velmo.script(
+            QStringLiteral("velmo.directScreenShot(velmo.genRect(%1, %2, %3, %4), ShotAction.CopyOcrText)")
+                .arg(area.x())
+                .arg(area.y())
+                .arg(area.width())
+                .arg(area.height()));
+        QString copied;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                copied = shotx11::clipboardText();
+                return !copied.isEmpty();
+            },
+            30000))
+            << qPrintable(velmo.log().right(3000));
+        return copied;
     }
 };
 
@@ -58,6 +80,35 @@ TEST_F(OcrCopy, DirectShotCopiesTheWordsTesseractReads)
     EXPECT_EQ(velmo::test::wordsOf(copied), velmo::test::tesseractProgramWords(shown));
     EXPECT_EQ(velmo::test::wordsOf(copied).join(' '),
               QStringLiteral("Velmo reads this sentence from the screen 2026"));
+}
+
+// A list as list views draw it: similar rows, each a row's pitch apart. One line a row, as the
+// tesseract program reads them, not one paragraph.
+TEST_F(OcrCopy, TheRowsOfAListStayLines)
+{
+    QImage picture(shotx11::rootSize(input.conn(), input.root()), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QStringList rows;
+    // Rows of 18-pixel text 34 pixels apart, as a list view (zenity's) draws them.
+    const QRect area(90, 90, 300, 34 * 12 + 20);
+    {
+        QPainter painter(&picture);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(18);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        for (int i = 0; i < 12; ++i) {
+            rows << QStringLiteral("item %1").arg(140 + i);
+            painter.drawText(QPoint(100, 120 + i * 34), rows.last());
+        }
+    }
+    shotx11::setRootPicture(input.conn(), input.root(), picture);
+    const QString copied = copyTextOf(area);
+    QStringList lines;
+    for (const QString& l : copied.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        lines << l.simplified();
+    }
+    EXPECT_EQ(lines, rows) << qPrintable(copied);
 }
 
 } // namespace OcrCopyX11Test

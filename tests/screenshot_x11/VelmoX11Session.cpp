@@ -127,6 +127,13 @@ bool VelmoUnderTest::start()
         20000);
 }
 
+bool VelmoUnderTest::quit()
+{
+    script(QStringLiteral("velmo.quit()"));
+    // An ordered quit waits for the program's pending writes.
+    return mPrimary.waitForFinished(60000) && mPrimary.exitStatus() == QProcess::NormalExit;
+}
+
 void VelmoUnderTest::script(const QString& code)
 {
     QProcessEnvironment env = mEnv;
@@ -529,6 +536,25 @@ void ProgramOnOwnServer::shotAndSelect(QPoint from, QPoint to)
     QTest::qWait(300);
     drag(from, to);
     QTest::qWait(500);
+}
+
+QString ProgramOnOwnServer::openSaveWindow(QPoint from, QPoint to)
+{
+    input.moveTo(QPoint(20, 20));
+    input.sync();
+    velmo.script(QStringLiteral("velmo.screenShot(ShotAction.Save)"));
+    if (!QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, 15000)) {
+        return {};
+    }
+    drag(from, to);
+    QStringList found;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            found = visibleWindows({QStringLiteral("--name"), QStringLiteral("^Save Image$")});
+            return !found.isEmpty();
+        },
+        15000);
+    return shown ? found.first() : QString();
 }
 
 void ProgramOnOwnServer::drag(QPoint from, QPoint to)

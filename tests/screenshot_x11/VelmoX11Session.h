@@ -54,6 +54,8 @@ public:
     ~VelmoUnderTest();
 
     bool start();
+    // Ends the program as the user's Quit does and waits for it to end; false when it did not.
+    bool quit();
     // Later starts run the program bound by file permissions even for the superuser (the tests may
     // run as root, who writes into any folder): a read-only folder is then one for the program too.
     void obeyFilePermissions() { mObeyPermissions = true; }
@@ -78,6 +80,8 @@ public:
     qint64 pid() const { return mPrimary.processId(); }
     // An environment variable for the next starts.
     void setEnv(const QString& name, const QString& value) { mEnv.insert(name, value); }
+    // The environment of later starts.
+    QProcessEnvironment& environment() { return mEnv; }
 
 private:
     QTemporaryDir mRoot;
@@ -133,6 +137,9 @@ protected:
     void openOverlay(const QString& action, QPoint pointer);
     // Opens the overlay as the screenshot command does and selects the area by a drag.
     void shotAndSelect(QPoint from, QPoint to);
+    // The save window of a shot of the area dragged, as the overlay's Save opens it; empty when
+    // none came.
+    QString openSaveWindow(QPoint from, QPoint to);
     // A left-button drag as a hand makes it, with a step on the way.
     void drag(QPoint from, QPoint to);
     // A left-button stroke along the straight line, in small steps.

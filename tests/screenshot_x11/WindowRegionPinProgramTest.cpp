@@ -1,7 +1,8 @@
 // The window-region pin in the real program under openbox: xmessage under the pointer pinned
 // by script, parked at the desktop's edge without a task-bar entry, never stored, turned by
 // key 1, converted by key P (which puts the source back), and a program killed with a source
-// parked puts it back at its next start.
+// parked puts it back at its next start; pinned from the overlay with Alt+W, it mirrors the
+// window the overlay showed under it.
 #include "VelmoX11Session.h"
 #include "support/ChildProcess.h"
 #include "support/X11WindowTools.h"
@@ -89,6 +90,18 @@ protected:
     {
         return runTool(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).trimmed();
     }
+    // The live pin: the active window where the source was; empty when none comes.
+    QString livePin()
+    {
+        QString pin;
+        const bool found = QTest::qWaitFor(
+            [&]() {
+                pin = activeWindow();
+                return !pin.isEmpty() && pin != mWindow && windowGeometry(pin).intersects(mBefore);
+            },
+            5000);
+        return found ? pin : QString();
+    }
 
     QProcess mXmessage;
     QString mWindow;
@@ -105,13 +118,8 @@ TEST_F(WindowRegionPinProgram, LivePinParksTheSourceTurnsConvertsAndACrashedRunP
     EXPECT_TRUE(pinFiles().isEmpty());
 
     // The live pin is the active window where the source was; key 1 turns it.
-    QString pin;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&]() {
-            pin = activeWindow();
-            return !pin.isEmpty() && pin != mWindow && windowGeometry(pin).intersects(mBefore);
-        },
-        5000));
+    const QString pin = livePin();
+    ASSERT_FALSE(pin.isEmpty());
     const QRect upright = windowGeometry(pin);
     input.moveTo(upright.center());
     tap(XK_1);
@@ -141,6 +149,57 @@ TEST_F(WindowRegionPinProgram, LivePinParksTheSourceTurnsConvertsAndACrashedRunP
         << windowGeometry(mWindow).x() << "," << windowGeometry(mWindow).y();
     EXPECT_FALSE(skipsTaskbar(mWindow));
     EXPECT_FALSE(QFile::exists(velmo.programDir() + QStringLiteral("/Data/ParkedWindows.json")));
+}
+
+// The share of the rectangle's pixels that are light (xmessage's background) and of those that
+// are red (the closed-source message drawn on black).
+struct PinLook
+{
+    double light = 0;
+    double red = 0;
+};
+
+PinLook lookOf(const QImage& screen, const QRect& area)
+{
+    PinLook look;
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); y += 2) {
+        for (int x = area.left(); x <= area.right(); x += 2) {
+            const QRgb c = screen.pixel(x, y);
+            look.light += brightnessOf(c) > 180 ? 1 : 0;
+            look.red += (qRed(c) > 150 && qGreen(c) < 120 && qBlue(c) < 120) ? 1 : 0;
+            ++count;
+        }
+    }
+    if (count > 0) {
+        look.light /= count;
+        look.red /= count;
+    }
+    return look;
+}
+
+TEST_F(WindowRegionPinProgram, PinnedFromTheOverlayItMirrorsTheWindowTheOverlayShowed)
+{
+    openOverlay(QStringLiteral("Edit"), mBefore.center());
+    // A click on the window the overlay finds under the pointer selects it; Alt+W pins it live.
+    click(mBefore.center());
+    sendChord(keysym::kAltL, keysym::letter('w'));
+    // The source is xmessage, not the overlay in front of it: xmessage is parked.
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return parked(); }, 15000))
+        << windowGeometry(mWindow).x() << qPrintable(velmo.log().right(3000));
+    ASSERT_TRUE(overlayGone());
+    const QString pin = livePin();
+    ASSERT_FALSE(pin.isEmpty());
+    // The pin shows xmessage's light face, not the closed-source message on black.
+    const QRect inside = windowGeometry(pin).adjusted(12, 12, -12, -12);
+    PinLook look;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]() {
+            look = lookOf(rootImage(input.conn(), input.root()), inside);
+            return look.light > 0.8 && look.red < 0.01;
+        },
+        10000))
+        << "light " << look.light << ", red " << look.red << qPrintable(velmo.log().right(3000));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "SignInFixture.h"
 
 #include "auth/pages/SignInWithWidget.h"
+#include "auth/session/JuxAuthInit.h"
+#include "network/JuxNetworkReply.h"
 #include "stat/JuxTrack.h"
 #include "widget/JuxQrCodeWidget.h"
 
@@ -122,6 +124,7 @@ TEST_F(SocialSignIn, QrFlowShowsTheAddressThenTheConfirmation)
 
 TEST_F(SocialSignIn, CreateRepliesWithoutTheirMembersFail)
 {
+    const QByteArray tooLarge = JuxNetworkReply::tooLargeText(JuxAuth::kAccountReplyBytes).toUtf8();
     const struct
     {
         const char* name;
@@ -133,13 +136,15 @@ TEST_F(SocialSignIn, CreateRepliesWithoutTheirMembersFail)
         {"no url", HttpResponse::json({{"sid", "s"}}), "Failed to get login url"},
         {"url as an object", HttpResponse::json({{"sid", "s"}, {"url", QJsonObject{{"a", 1}}}}),
          "Failed to get login url"},
-        {"megabyte url, browser",
-         HttpResponse::json({{"sid", "s"}, {"url", longUrl(1 << 20)}}),
+        {"long url, browser",
+         HttpResponse::json({{"sid", "s"}, {"url", longUrl(100000)}}),
          "Failed to get login url"},
-        {"megabyte url, QR code",
+        {"long url, QR code",
          HttpResponse::json({{"sid", "s"}, {"type", "qrcode"},
-                             {"url", longUrl(1 << 20)}}),
+                             {"url", longUrl(100000)}}),
          "Failed to get login url"},
+        // An account answer is never a megabyte: it is not even read.
+        {"megabyte url", HttpResponse::json({{"sid", "s"}, {"url", longUrl(1 << 20)}}), tooLarge.constData()},
         {"url too long for a QR code",
          HttpResponse::json({{"sid", "s"}, {"type", "qrcode"},
                              {"url", longUrl(3500)}}),
@@ -153,7 +158,7 @@ TEST_F(SocialSignIn, CreateRepliesWithoutTheirMembersFail)
         m_server.on(kSocialNewPath, [reply](const HttpRequest&) { return reply; });
         auto page = open(QStringLiteral("Wechat"));
         ASSERT_TRUE(waitFor([&] { return !failureText(*page).isEmpty(); }));
-        EXPECT_EQ(failureText(*page), QLatin1String(c.failure));
+        EXPECT_EQ(failureText(*page), QString::fromUtf8(c.failure));
         EXPECT_EQ(page->centerContent()->findChild<QLabel*>(QStringLiteral("errorText"))->textFormat(),
                   Qt::PlainText);
         EXPECT_TRUE(m_browser.opened.isEmpty());

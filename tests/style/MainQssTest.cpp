@@ -53,7 +53,7 @@ TEST(MainQss, UnchangedValuesCauseNoReload)
     EXPECT_EQ(log.count(QStringLiteral("Loading main QSS")), 0);
 }
 
-TEST(MainQss, LocalFileTakesPrecedence)
+TEST(MainQss, AFileInTheWorkingFolderIsNotTheProgramsSheet)
 {
     QTemporaryDir dir;
     const QString old = QDir::currentPath();
@@ -63,8 +63,10 @@ TEST(MainQss, LocalFileTakesPrecedence)
     f.write("QToolTip { margin: sca(3)px; }");
     f.close();
     QDir::setCurrent(dir.path());
+    qApp->setStyleSheet(QString());
     JuxStyleTheme::instance()->loadMainQss();
-    EXPECT_TRUE(QTest::qWaitFor(
-        [] { return qApp->styleSheet() == QStringLiteral("QToolTip { margin: 3px; }"); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !qApp->styleSheet().isEmpty(); }, 2000));
+    EXPECT_NE(qApp->styleSheet(), QStringLiteral("QToolTip { margin: 3px; }"));
+    EXPECT_TRUE(qApp->styleSheet().contains(QStringLiteral("/*sys#win*/"))) << "the built-in sheet";
     QDir::setCurrent(old);
 }

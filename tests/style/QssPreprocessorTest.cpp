@@ -1,4 +1,5 @@
 #include "style/JuxStyleTheme.h"
+#include "style/ProgramStyleSheet.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -186,12 +187,27 @@ TEST_F(AppleStyle, TopLevelGetsTheCommonSheetFirstThenItsFiles)
     EXPECT_FALSE(sheet.contains(QRegularExpression(QStringLiteral("sca\\(\\d+\\)"))));
     EXPECT_FALSE(sheet.contains(QStringLiteral("var(Color")));
 
-    // A local override of the common sheet wins.
+    // A sheet of the same name in the working folder is not the program's.
     write(QStringLiteral("res/qss/CommonWindow.qss"), QStringLiteral("Local {}"));
-    EXPECT_EQ(theme->getCommonWindowQssPath(), QStringLiteral("./res/qss/CommonWindow.qss"));
+    EXPECT_EQ(theme->getCommonWindowQssPath(), QStringLiteral(":/JuxStyle/CommonWindowQss"));
     params.qssFiles.clear();
     theme->appleStyleTo(&window, params);
-    EXPECT_EQ(window.styleSheet(), QStringLiteral("\nLocal {}"));
+    EXPECT_FALSE(window.styleSheet().contains(QStringLiteral("Local")));
+    EXPECT_TRUE(window.styleSheet().contains(QStringLiteral("QPushButton")));
+}
+
+// A sheet worked on beside the program wins over the built-in one; nothing else does.
+TEST_F(AppleStyle, OnlyTheProgramsFolderOverridesABuiltInSheet)
+{
+    const QString resource = QStringLiteral(":/JuxStyle/CommonWindowQss");
+    EXPECT_EQ(styleSheetIn(m_dir.path(), QStringLiteral("res/qss/CommonWindow.qss"), resource), resource);
+    const QString beside = write(QStringLiteral("res/qss/CommonWindow.qss"), QStringLiteral("Local {}"));
+    EXPECT_EQ(styleSheetIn(m_dir.path(), QStringLiteral("res/qss/CommonWindow.qss"), resource), beside);
+    // The working folder is this test's folder, and the program's folder is another.
+    EXPECT_EQ(programStyleSheet(QStringLiteral("res/qss/CommonWindow.qss"), resource), resource);
+    QDir(m_dir.path()).mkpath(QStringLiteral("res/qss/FloatPanel.qss"));
+    EXPECT_EQ(styleSheetIn(m_dir.path(), QStringLiteral("res/qss/FloatPanel.qss"), resource), resource)
+        << "a folder is no sheet";
 }
 
 TEST_F(AppleStyle, TemporaryModeLeavesTheThemeAlone)

@@ -241,7 +241,8 @@ private:
         }
         QByteArray head =
             "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status) + "\r\n";
-        if (!hasHeaderIn(response.headers, "Content-Length")) {
+        // A chunked body (the handler wrote the chunks) announces no length.
+        if (!hasHeaderIn(response.headers, "Content-Length") && !hasHeaderIn(response.headers, "Transfer-Encoding")) {
             head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
         }
         head += "Connection: close\r\n";

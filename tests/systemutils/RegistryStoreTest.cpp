@@ -1,5 +1,6 @@
 #include "platform/desktop/RegistryStore.h"
 
+#include "support/FullDisk.h"
 #include "support/LogCapture.h"
 
 #include <QDir>
@@ -148,6 +149,25 @@ TEST(RegistryStore, UnwritableFolderFails)
     RegistryStore store(blocker + QStringLiteral("/registry"));
     LogCapture log;
     EXPECT_FALSE(store.setValue(QStringLiteral("HKCU\\a"), QString(), 1));
+}
+
+// The store's file on a full disk: the value written before stays readable.
+TEST(RegistryStore, OnAFullDiskTheHiveWrittenBeforeStays)
+{
+    velmo::test::FullDisk disk;
+    ASSERT_TRUE(disk.ok()) << disk.error().toStdString();
+    {
+        RegistryStore store(disk.path());
+        ASSERT_TRUE(store.setValue(kScheme, QString(), QStringLiteral("Velmo")));
+    }
+    ASSERT_TRUE(disk.fill());
+    {
+        RegistryStore store(disk.path());
+        EXPECT_FALSE(store.setValue(kScheme, QString(), QStringLiteral("Changed")));
+    }
+    disk.release();
+    RegistryStore store(disk.path());
+    EXPECT_EQ(store.value(kScheme, QString()), QVariant(QStringLiteral("Velmo")));
 }
 
 TEST(RegistryStore, ConcurrentWritersLoseNothing)

@@ -3,6 +3,7 @@
 // replaced whole or not at all.
 #include "TableRecTestSupport.h"
 
+#include "support/FullDisk.h"
 #include "support/TestEnvironment.h"
 #include "tablerec/JuxTableRecWorkbook.h"
 #include "tablerec/XlsxZipPackage.h"
@@ -20,9 +21,7 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 
 using namespace tablerectest;
 
@@ -348,36 +347,31 @@ TEST(WorkbookWriting, CharactersXmlForbidsAreDroppedFromWrittenText)
     EXPECT_EQ(again.currentModel()->index(0, 0).data(), QVariant(QStringLiteral("abc\td")));
 }
 
-TEST(WorkbookWriting, AFailedWriteLeavesTheFormerFileWhole)
+// A small table is written in one piece that a full disk refuses only when it is flushed.
+TEST(WorkbookWriting, OnAFullDiskTheFormerFileStaysAndTheFailureNamesIt)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("kept.xlsx"));
+    velmo::test::FullDisk disk;
+    ASSERT_TRUE(disk.ok()) << disk.error().toStdString();
+    const QByteArray before = "the table the user saved before";
+    ASSERT_TRUE(disk.put(QStringLiteral("kept.xlsx"), before));
     JuxTableRecWorkbook book;
     ASSERT_TRUE(book.restoreSnapshot(sheetPackage(threeByThree())));
-    // A large table that cannot be written below the file size limit.
-    for (int r = 0; r < 300; ++r) {
-        for (int c = 0; c < 20; ++c) {
-            book.currentModel()->setItem(r, c, new QStandardItem(QStringLiteral("cell %1 %2 padding text").arg(r).arg(c)));
-        }
-    }
-    const QByteArray before = "the table the pin kept before";
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(before);
-    }
-    struct rlimit old;
-    getrlimit(RLIMIT_FSIZE, &old);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool saved = book.saveToFile(path, 2, 0);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    ASSERT_TRUE(disk.fill());
+    const QString path = disk.filePath(QStringLiteral("kept.xlsx"));
+    QString whole;
+    QString range;
+    const bool saved = book.saveToFile(path, 2, 0, &whole);
+    const bool rangeSaved = book.saveCurrentRangeToFile(path, 0, 1, 0, 1, 0, 0, &range);
+    disk.release();
+
     EXPECT_FALSE(saved);
+    EXPECT_FALSE(rangeSaved);
+    for (const QString& failure : {whole, range}) {
+        EXPECT_TRUE(failure.contains(QStringLiteral("out of space"))) << failure.toStdString();
+        EXPECT_TRUE(failure.contains(path)) << failure.toStdString();
+    }
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.xlsx")}) << "no leftovers";
+    EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("kept.xlsx")}) << "no leftovers";
 }

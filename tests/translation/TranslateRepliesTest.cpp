@@ -18,6 +18,9 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "translation/TranslateTextWrap.h"
+#include "utils/ShownText.h"
+
 #include <gtest/gtest.h>
 
 namespace TranslateRepliesTest {
@@ -247,7 +250,7 @@ TEST(TranslateReplies, DamagedTextRepliesEndInTheErrorFace)
             EXPECT_EQ(TranslationTestSupport::errorText(dialog), QStringLiteral("Translation failed: ") + c.error) << c.name;
         }
     }
-    // A huge translation is shown, not refused.
+    // A huge translation is shown (cut where laying it out would hold the window up), not refused.
     LoopbackService service;
     service.server().on(LoopbackService::kTextPath, [&huge](const velmo::test::HttpRequest&) {
         return velmo::test::HttpResponse::raw(200, huge, "application/json");
@@ -256,7 +259,9 @@ TEST(TranslateReplies, DamagedTextRepliesEndInTheErrorFace)
     params.text = QStringLiteral("hello");
     JuxTranslateDialog dialog(params);
     ASSERT_TRUE(waitUntilSettled(dialog));
-    EXPECT_EQ(dialog.translatedTextEdit()->toPlainText().size(), hugeText.size());
+    EXPECT_FALSE(TranslationTestSupport::showsError(dialog));
+    EXPECT_EQ(dialog.translatedTextEdit()->toPlainText(),
+              ShownText::bounded(QString::fromLatin1(hugeText), TranslateTextWrap::kMaxShownChars));
 }
 
 TEST(TranslateReplies, ASuccessIsHandedOutAndMayCloseTheSourcePin)
@@ -287,6 +292,34 @@ TEST(TranslateReplies, ASuccessIsHandedOutAndMayCloseTheSourcePin)
         EXPECT_EQ(success.first(), (QJsonObject{{"SourceLang", "en"}, {"TargetLang", "fr-fr"}}));
         EXPECT_FALSE(dialog.ratingWidget()->isHidden());
         EXPECT_EQ(dialog.sourceLanguageComboBox()->itemText(0), QStringLiteral("Auto Detect(English)"));
+    }
+}
+
+// The character count under the translation shows every digit and keeps clear of the rating
+// question beside it, also for a translation of hundreds of thousands of characters.
+TEST(TranslateReplies, TheCharacterCountIsWholeAndApartFromTheRating)
+{
+    LoopbackService service;
+    service.answerText([](const QString&) { return QString(123456, QLatin1Char('x')); }, "en", "fr-fr");
+    TranslateTextParams params;
+    params.text = QStringLiteral("hello");
+    params.targetLanguage = QStringLiteral("fr-fr");
+    JuxTranslateDialog dialog(params);
+    dialog.show();
+    ASSERT_TRUE(waitUntilSettled(dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* count = dialog.findChild<QLabel*>(QStringLiteral("translatedCharacterCountLabel"));
+    ASSERT_NE(count, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count->text() == QStringLiteral("123456"); }, 5000));
+    ASSERT_FALSE(dialog.ratingWidget()->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_GE(count->contentsRect().width(), count->fontMetrics().horizontalAdvance(count->text()));
+    QWidget* rating = dialog.ratingWidget();
+    const int countEnd = count->mapTo(&dialog, QPoint(count->width(), 0)).x();
+    const int ratingStart = rating->mapTo(&dialog, QPoint(0, 0)).x();
+    EXPECT_LT(countEnd, ratingStart);
+    for (QLabel* question : rating->findChildren<QLabel*>(QStringLiteral("ratingLabel"))) {
+        EXPECT_GE(question->width(), question->fontMetrics().horizontalAdvance(question->text()));
     }
 }
 

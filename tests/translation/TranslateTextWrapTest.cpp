@@ -1,10 +1,12 @@
-// A text with one very long unbroken run is wrapped at any character in the window's panes (word
-// wrapping of such a run takes time growing with the square of its length); the text stays whole
-// and goes to the service whole.
+// A text with one very long unbroken run or paragraph is wrapped at any character in the window's
+// panes (word wrapping of such a run takes time growing with the square of its length); the text
+// stays whole and goes to the service whole. A translation too long to lay out quickly is shown
+// cut.
 #include "TranslationTestSupport.h"
 
 #include "translation/JuxTranslateDialog.h"
 #include "translation/TranslateTextWrap.h"
+#include "utils/ShownText.h"
 
 #include <QTextEdit>
 
@@ -12,33 +14,8 @@
 
 namespace TranslateTextWrapTest {
 
-using TranslateTextWrap::kLongestWrappedRun;
+using ShownText::kLongestWrappedRun;
 using TranslationTestSupport::LoopbackService;
-
-TEST(TranslateTextWrap, OnlyARunTooLongForAnyLineWrapsAnywhere)
-{
-    const QString run(kLongestWrappedRun, QLatin1Char('x'));
-    struct WrapCase
-    {
-        const char* name;
-        QString text;
-        bool anywhere;
-    };
-    const WrapCase cases[] = {
-        {"short text", QStringLiteral("Hello world"), false},
-        {"run at the limit", run, false},
-        {"run one past the limit", run + QLatin1Char('x'), true},
-        {"long text of short words", QStringLiteral("word ").repeated(2 * kLongestWrappedRun), false},
-        {"long run after words", QStringLiteral("a few words ") + run + run, true},
-        {"long run before words", run + run + QStringLiteral(" a few words"), true},
-        {"runs at the limit between spaces", run + QLatin1Char(' ') + run, false},
-        // Between ideographs a line may break without a space.
-        {"ideographs without spaces", QString(3 * kLongestWrappedRun, QChar(0x6587)), false},
-    };
-    for (const WrapCase& c : cases) {
-        EXPECT_EQ(TranslateTextWrap::hasLongUnbrokenRun(c.text), c.anywhere) << c.name;
-    }
-}
 
 TEST(TranslateTextWrap, ALongWordIsShownWrappedAnywhereAndSentWhole)
 {
@@ -71,6 +48,23 @@ TEST(TranslateTextWrap, ALongWordIsShownWrappedAnywhereAndSentWhole)
             EXPECT_EQ(pane->wordWrapMode(), c.mode) << c.name << " " << pane->objectName().toStdString();
         }
     }
+}
+
+TEST(TranslateTextWrap, ATranslationTooLongToLayOutQuicklyIsShownCut)
+{
+    LoopbackService service;
+    const QString huge = QStringLiteral("mot ").repeated(TranslateTextWrap::kMaxShownChars / 2);
+    service.answerText([huge](const QString&) { return huge; }, "en", "fr-fr");
+    TranslateTextParams params;
+    params.text = QStringLiteral("Hello");
+    params.targetLanguage = QStringLiteral("fr-fr");
+    JuxTranslateDialog dialog(params);
+    dialog.show();
+    ASSERT_TRUE(TranslationTestSupport::waitUntilSettled(dialog));
+    ASSERT_FALSE(TranslationTestSupport::showsError(dialog));
+    const QString shown = dialog.translatedTextEdit()->toPlainText();
+    EXPECT_EQ(shown, ShownText::bounded(huge, TranslateTextWrap::kMaxShownChars));
+    EXPECT_EQ(dialog.translatedTextEdit()->wordWrapMode(), QTextOption::WrapAnywhere);
 }
 
 } // namespace TranslateTextWrapTest

@@ -193,7 +193,7 @@ TEST_F(FrontEnd, SeamsTranslateTextAndVerifyTheKey)
     for (const VerifyCase& c : {VerifyCase{"app-secret", true}, VerifyCase{"not-the-secret", false}}) {
         storeKey("youdao", "app-id", c.secret, 0, 1);
         QString verified = QStringLiteral("unset");
-        ASSERT_TRUE(TranslationSeam::current().verifyOwnKey(&context, [&](const QString& e) { verified = e; }));
+        TranslationSeam::current().verifyOwnKey(&context, [&](const QString& e) { verified = e; });
         ASSERT_TRUE(QTest::qWaitFor([&] { return verified != QLatin1String("unset"); }, 10000)) << c.secret;
         EXPECT_EQ(verified.isEmpty(), c.ok) << verified.toStdString();
         if (!c.ok) {

@@ -10,6 +10,7 @@
 #include "translation/TranslateEngineJux.h"
 #include "translation/TranslateEngineYouDao.h"
 #include "translation/TranslatePublicReplies.h"
+#include "translation/TranslateLanguages.h"
 #include "translation/TranslatePublicRequests.h"
 
 #include <QDateTime>
@@ -18,6 +19,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QUrlQuery>
 
@@ -190,6 +192,18 @@ protected:
     {
         engine.setCredentials(QStringLiteral("app-id-7"), QLatin1String(secret));
     }
+    // 0: Baidu, 1: YouDao, with the right secret.
+    std::unique_ptr<TranslateEngine> publicEngine(int which)
+    {
+        if (which == 0) {
+            auto baidu = std::make_unique<TranslateEngineBaidu>();
+            credentials(*baidu);
+            return baidu;
+        }
+        auto youdao = std::make_unique<TranslateEngineYouDao>();
+        credentials(*youdao);
+        return youdao;
+    }
     PublicTranslateFake fake;
 };
 
@@ -217,7 +231,7 @@ TEST_F(PublicEngines, BaiduTextIsSignedOverTheTextAsSent)
         const auto fields = PublicTranslateFake::formFields(request.body);
         EXPECT_EQ(fields.value("q"), text);
         EXPECT_EQ(fields.value("from"), QStringLiteral("auto"));
-        EXPECT_EQ(fields.value("to"), QStringLiteral("zh"));
+        EXPECT_EQ(fields.value("to"), QStringLiteral("cht"));
         EXPECT_EQ(fields.value("salt").size(), 5);
         EXPECT_EQ(fields.value("sign"), digestByTool("md5sum", ("app-id-7" + text + fields.value("salt") + "the-app-secret").toUtf8()));
         EXPECT_FALSE(request.body.contains("the-app-secret"));
@@ -286,16 +300,7 @@ TEST_F(PublicEngines, PicturesComeBackWithTheirRegions)
     picture.fill(Qt::white);
     for (int which = 0; which < 2; ++which) {
         fake.server().clearRequests();
-        std::unique_ptr<TranslateEngine> engine;
-        if (which == 0) {
-            auto* baidu = new TranslateEngineBaidu;
-            credentials(*baidu);
-            engine.reset(baidu);
-        } else {
-            auto* youdao = new TranslateEngineYouDao;
-            credentials(*youdao);
-            engine.reset(youdao);
-        }
+        const std::unique_ptr<TranslateEngine> engine = publicEngine(which);
         Outcome outcome(engine.get());
         engine->translateImage(picture, QStringLiteral("ja-jp"), QStringLiteral("auto"));
         ASSERT_TRUE(outcome.wait()) << which;
@@ -332,16 +337,51 @@ TEST(PublicRequests, CodesAndSalts)
         const char* baidu;
         const char* youdao;
     };
-    const CodeCase cases[] = {{"th-th", "th-th", "th"}, {"zh-cht", "zh", "zh-CHT"}, {"ja-jp", "jp", "ja"},
-                              {"xx-yy", "xx-yy", "xx-yy"}, {"auto", "auto", "auto"}};
+    // Traditional Chinese is no Simplified Chinese; the South-East Asian languages have codes of
+    // their own; "xx-yy" none.
+    const CodeCase cases[] = {{"zh-cht", "cht", "zh-CHT"}, {"zh-cn", "zh", "zh-CHS"}, {"th-th", "th", "th"},
+                              {"vi-vn", "vie", "vi"},      {"id-id", "id", "id"},      {"ms-my", "may", "ms"},
+                              {"ar-eg", "ara", "ar"},      {"ja-jp", "jp", "ja"},      {"xx-yy", "", ""},
+                              {"auto", "auto", "auto"}};
     for (const CodeCase& c : cases) {
-        EXPECT_EQ(TranslatePublicRequests::baiduLanguageCode(c.code), QLatin1String(c.baidu));
-        EXPECT_EQ(TranslatePublicRequests::youdaoLanguageCode(c.code), QLatin1String(c.youdao));
+        EXPECT_EQ(TranslatePublicRequests::baiduLanguageCode(c.code), QLatin1String(c.baidu)) << c.code;
+        EXPECT_EQ(TranslatePublicRequests::youdaoLanguageCode(c.code), QLatin1String(c.youdao)) << c.code;
     }
     for (int i = 0; i < 200; ++i) {
         const int salt = TranslatePublicRequests::baiduSalt().toInt();
         EXPECT_GE(salt, 32768);
         EXPECT_LE(salt, 65535);
+    }
+}
+
+// Every target the translation window offers reaches each provider as one of the codes its
+// documentation lists (Baidu's general translation, YouDao's text translation).
+TEST(PublicRequests, EveryOfferedLanguageHasEachProvidersCode)
+{
+    const QSet<QString> baidu{"zh", "cht", "en", "jp", "kor", "fra", "spa", "th", "ara", "ru", "pt", "de", "it",
+                              "el", "nl", "pl", "swe", "vie", "id", "may", "tr", "hi"};
+    const QSet<QString> youdao{"zh-CHS", "zh-CHT", "en", "ja", "ko", "fr", "es", "pt", "it", "ru", "vi",
+                               "de", "ar", "id", "ms", "th", "tr", "hi", "nl", "pl", "sv"};
+    for (const QString& code : defaultTranslateLanguageCodes()) {
+        if (code == QLatin1String("follow_software")) {
+            continue;
+        }
+        EXPECT_TRUE(baidu.contains(TranslatePublicRequests::baiduLanguageCode(code))) << code.toStdString();
+        EXPECT_TRUE(youdao.contains(TranslatePublicRequests::youdaoLanguageCode(code))) << code.toStdString();
+    }
+}
+
+// A target the provider has no code for is refused without a request.
+TEST_F(PublicEngines, ATargetWithoutTheProvidersCodeIsRefused)
+{
+    for (int which = 0; which < 2; ++which) {
+        fake.server().clearRequests();
+        const std::unique_ptr<TranslateEngine> engine = publicEngine(which);
+        Outcome outcome(engine.get());
+        engine->translateText(QStringLiteral("Hi"), QStringLiteral("xx-yy"), QStringLiteral("auto"));
+        ASSERT_TRUE(outcome.wait()) << which;
+        EXPECT_FALSE(outcome.errorText().isEmpty()) << which;
+        EXPECT_TRUE(fake.server().requests().isEmpty()) << which;
     }
 }
 

@@ -4,6 +4,8 @@
 #include "core/Velmo.h"
 #include "core/seams/NotificationSeam.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/PackageSigner.h"
+#include "support/ScopedEnv.h"
 #include "support/fakes/FakeGlobalInput.h"
 #include "support/fakes/FakeHotkeyService.h"
 #include "upgrade/JuxUpgrade.h"
@@ -54,6 +56,9 @@ TEST(StartUp, TheDelayedStartUpReportsTheLastUpgradeAndPreparesTheNextOne)
     LocalStorage.set("UpgradeTargetVersion", "1.4.2");
 
     const QByteArray package = QByteArray("velmo package ") + QByteArray(5000, 'p');
+    const velmo::test::PackageSigner& maker = velmo::test::makerKeys();
+    ASSERT_TRUE(maker.ok()) << maker.error().toStdString();
+    velmo::test::ScopedEnv key("VELMO_UPGRADE_PUBLIC_KEY", maker.publicKey().toUtf8().constData());
     LoopbackHttpServer server;
     server.serveFile("/pkg", velmo::test::ServedFile{package, {}, {}, true});
     QDir(dir.path()).mkpath("packages");
@@ -71,7 +76,8 @@ TEST(StartUp, TheDelayedStartUpReportsTheLastUpgradeAndPreparesTheNextOne)
         {"desc_url", "https://velmo.example/notes"},
         {"direct_md5",
          QString::fromLatin1(QCryptographicHash::hash(package, QCryptographicHash::Md5).toHex())},
-        {"direct_url", QJsonArray{server.url("/pkg")}}};
+        {"direct_url", QJsonArray{server.url("/pkg")}},
+        {"direct_signature", QString::fromLatin1(maker.sign(package))}};
     const QByteArray body = QJsonDocument(QJsonArray{offer}).toJson(QJsonDocument::Compact);
     server.on(checkPath.toUtf8(),
               [body](const HttpRequest&) { return HttpResponse::raw(200, body, "application/json"); });

@@ -3,6 +3,7 @@
 #include "core/seams/NotificationSeam.h"
 #include "style/PixelRatio.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/PackageSigner.h"
 #include "support/ScopedEnv.h"
 #include "support/TestEnvironment.h"
 #include "upgrade/JuxUpgrade.h"
@@ -47,14 +48,28 @@ QString md5Of(const QByteArray& bytes)
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
 }
 
-QJsonObject entry(const QString& version, const QString& url, const QString& md5)
+using velmo::test::makerKeys;
+using velmo::test::strangerKeys;
+
+QString makersSignature()
 {
-    return QJsonObject{{"version", version},
-                       {"desc", "# Notes"},
-                       {"desc_url", "https://velmo.example/notes"},
-                       {"down_website", "https://velmo.example/download"},
-                       {"direct_md5", md5},
-                       {"direct_url", QJsonArray{url}}};
+    static const QString signature = QString::fromLatin1(makerKeys().sign(kPackage));
+    return signature;
+}
+
+QJsonObject entry(const QString& version, const QString& url, const QString& md5,
+                  const QString& signature = makersSignature())
+{
+    QJsonObject e{{"version", version},
+                  {"desc", "# Notes"},
+                  {"desc_url", "https://velmo.example/notes"},
+                  {"down_website", "https://velmo.example/download"},
+                  {"direct_md5", md5},
+                  {"direct_url", QJsonArray{url}}};
+    if (!signature.isNull()) {
+        e.insert("direct_signature", signature);
+    }
+    return e;
 }
 
 QByteArray arrayOf(std::initializer_list<QJsonObject> entries)
@@ -83,9 +98,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(makerKeys().ok()) << makerKeys().error().toStdString();
+        ASSERT_TRUE(strangerKeys().ok()) << strangerKeys().error().toStdString();
         LocalStorage.init(m_dir.filePath("LocalStorage.data"));
         for (const char* key :
-             {"SkipUpgradeVersion", "UpgradeFilePath", "UpgradeFileMd5", "UpgradePlanAuthorization",
+             {"SkipUpgradeVersion", "UpgradeFilePath", "UpgradeFileMd5", "UpgradeFileSignature", "UpgradePlanAuthorization",
               "UpgradeTargetVersion", "UpgradeFromVersion", "UpgradeDescUrl", "UpgradeFailedVersion"}) {
             LocalStorage.remove(QString::fromLatin1(key));
         }
@@ -160,6 +177,7 @@ protected:
     QStringList m_boxes;
     QString m_record = m_dir.filePath("record.txt");
     ScopedEnv m_recordEnv{"VELMO_ARG_RECORD", m_dir.filePath("record.txt").toUtf8().constData()};
+    ScopedEnv m_keyEnv{"VELMO_UPGRADE_PUBLIC_KEY", makerKeys().publicKey().toUtf8().constData()};
 };
 
 TEST_F(UpgradeClient, AsksTheServiceWithTheChannelVersionSystemAndPackageKind)
@@ -318,6 +336,7 @@ TEST_F(UpgradeClient, AutomaticModeDownloadsWithItsDigestAndSchedulesTheNextStar
     EXPECT_TRUE(client().filePath().endsWith("1.5.0" + JuxUpgrade::packageSuffix()));
     EXPECT_EQ(LocalStorage.get("UpgradeFilePath", QString()).toString(), client().filePath());
     EXPECT_EQ(LocalStorage.get("UpgradeFileMd5", QString()).toString(), md5Of(kPackage));
+    EXPECT_EQ(LocalStorage.get("UpgradeFileSignature", QString()).toString(), makersSignature());
     EXPECT_EQ(LocalStorage.get("UpgradePlanAuthorization", 0).toInt(), 1);
     EXPECT_EQ(LocalStorage.get("UpgradeTargetVersion", QString()).toString(), "1.5.0");
     EXPECT_EQ(LocalStorage.get("UpgradeFromVersion", QString()).toString(), "1.4.2");
@@ -334,6 +353,57 @@ TEST_F(UpgradeClient, APackageWithTheWrongDigestIsNotKept)
     EXPECT_FALSE(LocalStorage.contains("UpgradeFilePath"));
 }
 
+struct RefusedCase
+{
+    const char* name;
+    QString (*signature)();
+};
+
+class RefusedPackage : public UpgradeClient, public ::testing::WithParamInterface<RefusedCase>
+{
+};
+
+// The MD5 matches in every case: only the signature tells the maker's package from another.
+TEST_P(RefusedPackage, IsDeletedAndTheUserIsTold)
+{
+    m_mode = 1;
+    answerChecks(0, arrayOf({entry("1.5.0", m_server.url("/pkg"), md5Of(kPackage), GetParam().signature())}));
+    QSignalSpy ready(&client(), &JuxUpgrade::sigUpgradeFileReady);
+    QSignalSpy rejected(&client(), &JuxUpgrade::sigUpgradeFileRejected);
+    client().checkNewVersion(false);
+    ASSERT_TRUE(rejected.wait(10000));
+
+    EXPECT_EQ(ready.count(), 0);
+    EXPECT_EQ(client().state(), JuxUpgrade::Failed);
+    EXPECT_FALSE(QFile::exists(client().filePath()));
+    EXPECT_FALSE(LocalStorage.contains("UpgradeFilePath"));
+    EXPECT_FALSE(LocalStorage.contains("UpgradePlanAuthorization"));
+    ASSERT_EQ(m_notifications.notices.size(), 1);
+    EXPECT_EQ(m_notifications.notices.first().title, "Update refused");
+    EXPECT_TRUE(m_notifications.notices.first().text.contains("1.5.0"));
+    EXPECT_EQ(m_notifications.notices.first().text, client().lastError());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedPackage,
+    ::testing::Values(RefusedCase{"StrangersKey", [] { return QString::fromLatin1(strangerKeys().sign(kPackage)); }},
+                      RefusedCase{"OtherBytes", [] { return QString::fromLatin1(makerKeys().sign(kPackage + "x")); }},
+                      RefusedCase{"NotASignature", [] { return QStringLiteral("c2lnbmF0dXJl"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UpgradeClient, AnOfferWithoutASignatureIsIncompleteAndNothingIsDownloaded)
+{
+    m_mode = 1;
+    answerChecks(0, arrayOf({entry("1.5.0", m_server.url("/pkg"), md5Of(kPackage), QString())}));
+    QSignalSpy results(&client(), &JuxUpgrade::sigCheckVersionResult);
+    client().checkNewVersion(false);
+    ASSERT_TRUE(results.wait(5000));
+    EXPECT_EQ(results.first().first().value<JuxUpgrade::CheckVersionResult>(), JuxUpgrade::CheckFailed);
+    EXPECT_EQ(client().lastError(), "The update information is incomplete.");
+    QTest::qWait(50);
+    EXPECT_EQ(m_server.requests("/pkg").size(), 0);
+}
+
 TEST_F(UpgradeClient, TheScheduledPackageIsHandedToTheAuxiliaryProgramAtTheNextStart)
 {
     m_mode = 1;
@@ -346,11 +416,22 @@ TEST_F(UpgradeClient, TheScheduledPackageIsHandedToTheAuxiliaryProgramAtTheNextS
     ASSERT_TRUE(JuxUpgrade::CheckAndRunUpgrade());
     const QString appDir = QCoreApplication::applicationDirPath();
     EXPECT_EQ(waitForRecord(), QStringList({appDir, "Upgrade", appDir, package, "Velmo"}));
+    // The auxiliary program checks the signature itself: it travels beside the package.
+    QFile sidecar(package + ".sig");
+    ASSERT_TRUE(sidecar.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(sidecar.readAll()), makersSignature());
     EXPECT_EQ(m_quitCount, 1);
     EXPECT_FALSE(LocalStorage.contains("UpgradeFilePath"));
     EXPECT_FALSE(LocalStorage.contains("UpgradePlanAuthorization"));
     EXPECT_TRUE(LocalStorage.contains("UpgradeDescUrl")); // for the success check after it
 }
+
+enum class PlanSignature
+{
+    Makers,
+    Strangers,
+    None,
+};
 
 struct PlanCase
 {
@@ -359,6 +440,7 @@ struct PlanCase
     const char* target;
     bool tamper;
     bool keepsSuccessCheck;
+    PlanSignature signature = PlanSignature::Makers;
 };
 
 class PendingPlan : public UpgradeClient, public ::testing::WithParamInterface<PlanCase>
@@ -375,6 +457,11 @@ TEST_P(PendingPlan, IsRemovedWithItsPackageWithoutStartingTheHelper)
     file.close();
     LocalStorage.set("UpgradeFilePath", package);
     LocalStorage.set("UpgradeFileMd5", md5Of(kPackage));
+    if (c.signature != PlanSignature::None) {
+        const QByteArray signature =
+            c.signature == PlanSignature::Makers ? makersSignature().toLatin1() : strangerKeys().sign(kPackage);
+        LocalStorage.set("UpgradeFileSignature", QString::fromLatin1(signature));
+    }
     LocalStorage.set("UpgradePlanAuthorization", c.authorization);
     LocalStorage.set("UpgradeTargetVersion", QString::fromLatin1(c.target));
     LocalStorage.set("UpgradeDescUrl", "https://velmo.example/notes");
@@ -383,7 +470,9 @@ TEST_P(PendingPlan, IsRemovedWithItsPackageWithoutStartingTheHelper)
     QTest::qWait(100);
     EXPECT_FALSE(QFile::exists(m_record));
     EXPECT_FALSE(QFile::exists(package));
+    EXPECT_FALSE(QFile::exists(package + ".sig"));
     EXPECT_FALSE(LocalStorage.contains("UpgradeFilePath"));
+    EXPECT_FALSE(LocalStorage.contains("UpgradeFileSignature"));
     EXPECT_FALSE(LocalStorage.contains("UpgradePlanAuthorization"));
     EXPECT_EQ(LocalStorage.contains("UpgradeDescUrl"), c.keepsSuccessCheck);
 }
@@ -392,7 +481,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, PendingPlan,
                          ::testing::Values(PlanCase{"Unauthorized", 0, "1.5.0", false, false},
                                            PlanCase{"Incomplete", 1, "", false, false},
                                            PlanCase{"AlreadyInstalled", 1, "1.4.2", false, true},
-                                           PlanCase{"ChangedPackage", 1, "1.5.0", true, true}),
+                                           PlanCase{"ChangedPackage", 1, "1.5.0", true, true},
+                                           PlanCase{"StrangersSignature", 1, "1.5.0", false, true,
+                                                    PlanSignature::Strangers},
+                                           PlanCase{"Unsigned", 1, "1.5.0", false, false, PlanSignature::None}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UpgradeClient, TheUserHearsOfAFeatureUpgradeAndOfAFailureOnce)
@@ -534,6 +626,23 @@ TEST_F(UpdateWindowTest, UpgradeNowDownloadsThenHandsOverAfterTheUsersOk)
               (QStringList{"Upgrade", QCoreApplication::applicationDirPath(), client().filePath(), "Velmo"}));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(UpdateWindowTest, APackageWithAStrangersSignatureIsRefusedAndNothingInstalled)
+{
+    m_mode = 2;
+    QPointer<QWidget> window =
+        offer(entry("1.5.0", m_server.url("/pkg"), md5Of(kPackage), QString::fromLatin1(strangerKeys().sign(kPackage))));
+    ASSERT_FALSE(window.isNull());
+    click(window, "btnUpdate");
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !m_boxes.isEmpty(); }, 10000));
+    EXPECT_EQ(m_boxes, QStringList{"Update refused"});
+    EXPECT_EQ(visibleControls(window), choice);
+    EXPECT_TRUE(m_notifications.notices.isEmpty()) << "told once, in the window";
+    EXPECT_EQ(m_quitCount, 0);
+    EXPECT_FALSE(QFile::exists(m_record));
+    EXPECT_FALSE(QFile::exists(client().filePath()));
+    delete window.data();
 }
 
 TEST_F(UpdateWindowTest, CancellingADownloadStopsItAndTheVersionIsOfferedAgain)

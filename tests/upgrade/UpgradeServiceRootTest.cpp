@@ -1,8 +1,12 @@
 // Where the upgrade check goes: the address a test environment or a private mirror names in the
-// environment, unless it would travel in the clear beyond this machine.
+// environment, unless it would travel in the clear beyond this machine; and whether it goes at all.
 #include "support/LogCapture.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/PackageSigner.h"
 #include "support/ScopedEnv.h"
 #include "upgrade/JuxUpgrade.h"
+
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -10,11 +14,12 @@ namespace {
 
 TEST(UpgradeServiceRoot, TheEnvironmentNamesItWhenItIsSafe)
 {
+    // A build names no service unless its maker gives one.
     const QString builtIn = [] {
         velmo::test::ScopedEnv unset("VELMO_UPGRADE_ROOT", nullptr);
         return JuxUpgrade::serviceRoot();
     }();
-    EXPECT_TRUE(builtIn.startsWith(QLatin1String("https://"))) << builtIn.toStdString();
+    EXPECT_EQ(builtIn, QString());
     enum Root
     {
         Given,
@@ -55,17 +60,50 @@ TEST(UpgradeServiceRoot, TheEnvironmentNamesItWhenItIsSafe)
     JuxUpgrade::setServiceRoot(QString());
 }
 
-// A refused address sends the check nowhere, the built-in service included.
-TEST(UpgradeServiceRoot, ARefusedAddressSendsNothing)
+// A copy needs both a usable address and the signing key before it asks anything; without
+// either it tells the user that updates are not set up, and sends nothing anywhere.
+TEST(UpgradeServiceRoot, WithoutAnAddressOrASigningKeyNothingIsAsked)
 {
+    const velmo::test::PackageSigner& maker = velmo::test::makerKeys();
+    ASSERT_TRUE(maker.ok()) << maker.error().toStdString();
+    velmo::test::LoopbackHttpServer server;
+    const QByteArray loopback = server.url(QString()).toUtf8();
+    const QByteArray key = maker.publicKey().toUtf8();
+    const struct
+    {
+        const char* name;
+        const char* root;
+        const char* key;
+        bool setUp;
+    } cases[] = {
+        {"no address", nullptr, key.constData(), false},
+        {"refused address", "http://example.org", key.constData(), false},
+        {"no key", loopback.constData(), nullptr, false},
+        {"key that is no Ed25519 key", loopback.constData(), "AAAA", false},
+        {"address and key", loopback.constData(), key.constData(), true},
+    };
     JuxUpgrade::setServiceRoot(QString());
-    velmo::test::ScopedEnv env("VELMO_UPGRADE_ROOT", "http://example.org");
-    velmo::test::LogCapture log;
-    JuxUpgrade upgrade;
-    upgrade.checkNewVersion(true);
-    EXPECT_FALSE(upgrade.isChecking());
-    EXPECT_TRUE(log.contains(QStringLiteral("nothing sent")));
-    EXPECT_FALSE(log.contains(QStringLiteral("[JuxNetworkReply::JuxNetworkReply] Created")));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        velmo::test::ScopedEnv root("VELMO_UPGRADE_ROOT", c.root);
+        velmo::test::ScopedEnv publicKey("VELMO_UPGRADE_PUBLIC_KEY", c.key);
+        EXPECT_EQ(JuxUpgrade::updatesAreSetUp(), c.setUp);
+        velmo::test::LogCapture log;
+        JuxUpgrade upgrade;
+        QSignalSpy results(&upgrade, &JuxUpgrade::sigCheckVersionResult);
+        upgrade.checkNewVersion(true);
+        if (c.setUp) {
+            EXPECT_TRUE(server.waitForRequests(1, 5000));
+            continue;
+        }
+        ASSERT_EQ(results.count(), 1);
+        EXPECT_EQ(results.first().first().value<JuxUpgrade::CheckVersionResult>(), JuxUpgrade::CheckFailed);
+        EXPECT_EQ(upgrade.lastError(), QStringLiteral("Updates are not set up for this copy of Velmo."));
+        EXPECT_FALSE(upgrade.isChecking());
+        EXPECT_TRUE(log.contains(QStringLiteral("nothing asked")));
+        EXPECT_FALSE(log.contains(QStringLiteral("[JuxNetworkReply::JuxNetworkReply] Created")));
+        EXPECT_EQ(server.requestCount(), 0);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "utils/FileUtils.h"
 
 #include "support/ChildProcess.h"
+#include "support/FullDisk.h"
 #include "support/LogCapture.h"
 
 #include <QCoreApplication>
@@ -12,9 +13,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <iterator>
-#include <sys/resource.h>
 
 using velmo::test::copyHelperProgram;
 using velmo::test::envForCopiedProgram;
@@ -253,38 +252,33 @@ TEST_F(JsonFiles, FailedOpenReportsFalseAndLogsNoPath)
     LogCapture log;
     EXPECT_FALSE(writeJsonToFile(path("plainfile/inside.json"), doc));
     ASSERT_EQ(log.lines(QtCriticalMsg).size(), 1);
-    EXPECT_TRUE(
-        log.lines(QtCriticalMsg).first().startsWith(QStringLiteral("can't open config file nameHash=")));
+    EXPECT_TRUE(log.lines(QtCriticalMsg)
+                    .first()
+                    .startsWith(QStringLiteral("[writeJsonToFile] write failed nameHash=")));
     EXPECT_FALSE(log.lines().join(QLatin1Char(' ')).contains(m_dir.path()));
 }
 
-TEST_F(JsonFiles, FailedWriteKeepsTheOldFile)
+// Settings and text files are small: a full disk refuses them only when they are flushed. The old
+// files stay whole and nothing is left beside them.
+TEST(JsonFilesOnAFullDisk, FailedWritesKeepTheOldFiles)
 {
+    velmo::test::FullDisk disk;
+    ASSERT_TRUE(disk.ok()) << disk.error().toStdString();
     QJsonDocument old(QJsonObject{{QStringLiteral("old"), true}});
-    ASSERT_TRUE(writeJsonToFile(path("c.json"), old));
-    ASSERT_TRUE(writeToFile(path("t.txt"), QStringLiteral("old text")));
+    ASSERT_TRUE(writeJsonToFile(disk.filePath(QStringLiteral("c.json")), old));
+    ASSERT_TRUE(writeToFile(disk.filePath(QStringLiteral("t.txt")), QStringLiteral("old text")));
 
-    // A file-size limit makes the write itself fail after a successful open.
-    struct rlimit saved
-    {
-    };
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    QJsonDocument big(QJsonObject{{QStringLiteral("big"), QString(100000, QLatin1Char('x'))}});
-    const bool jsonOk = writeJsonToFile(path("c.json"), big);
-    const bool textOk = writeToFile(path("t.txt"), QString(100000, QLatin1Char('y')));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
+    ASSERT_TRUE(disk.fill());
+    QJsonDocument changed(QJsonObject{{QStringLiteral("new"), 1}});
+    const bool jsonOk = writeJsonToFile(disk.filePath(QStringLiteral("c.json")), changed);
+    const bool textOk = writeToFile(disk.filePath(QStringLiteral("t.txt")), QStringLiteral("new text"));
+    disk.release();
 
     EXPECT_FALSE(jsonOk);
     EXPECT_FALSE(textOk);
-    EXPECT_EQ(readJsonFromFile(path("c.json")), old);
-    QFile t(path("t.txt"));
+    EXPECT_EQ(readJsonFromFile(disk.filePath(QStringLiteral("c.json"))), old);
+    QFile t(disk.filePath(QStringLiteral("t.txt")));
     ASSERT_TRUE(t.open(QIODevice::ReadOnly));
     EXPECT_EQ(t.readAll(), QByteArray("old text"));
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2)
-        << "no temporary file is left";
+    EXPECT_EQ(disk.entries(), (QStringList{QStringLiteral("c.json"), QStringLiteral("t.txt")}));
 }

@@ -1,5 +1,10 @@
-// The blocking file choosers, answered by a timer while their dialog runs, offscreen.
+// The blocking file choosers, answered by a timer while their dialog runs, offscreen; what Qt's
+// own dialog shows over a dark window, and where it starts.
+#include "support/FileDialogDriver.h"
+#include "support/Readability.h"
 #include "widget/DialogUtils.h"
+
+#include <QLabel>
 
 #include <QApplication>
 #include <QDir>
@@ -78,6 +83,50 @@ TEST(FileDialogs, NothingOfTheDialogOutlivesTheCall)
         EXPECT_EQ(fileDialogsWidgetCount(), before) << c.name;
         EXPECT_TRUE(parent.findChildren<QFileDialog*>().isEmpty()) << c.name;
     }
+}
+
+// The speech download, the table window and the formula window ask over windows with dark sheets
+// of their own; Qt's dialog took them on (a black panel, dark-grey labels). Its labels stand out
+// from their background, and a proposed folder that does not exist starts the dialog in the
+// nearest one that does, never in the program's working folder.
+TEST(FileDialogs, OverADarkWindowTheDialogIsReadableAndStartsInAFolderThatExists)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QWidget owner;
+    owner.setStyleSheet(QStringLiteral("QWidget { background: #101010; color: #3a3a3a; }"));
+    owner.resize(600, 400);
+    owner.show();
+    QString startedIn;
+    QString proposedName;
+    QStringList unreadable;
+    velmo::test::FileDialogDriver driver([&](QFileDialog* dialog) {
+        startedIn = dialog->directory().absolutePath();
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            proposedName = name->text();
+        }
+        const QImage shot = dialog->grab().toImage();
+        for (const char* label : {"lookInLabel", "fileNameLabel", "fileTypeLabel"}) {
+            auto* text = dialog->findChild<QLabel*>(QLatin1String(label));
+            if (!text || !text->isVisible()) {
+                unreadable << QLatin1String(label) + QStringLiteral(" missing");
+                continue;
+            }
+            const QRect area(text->mapTo(dialog, QPoint(0, 0)), text->size());
+            const velmo::test::AreaColours colours = velmo::test::areaColours(shot, area);
+            if (colours.contrasting < 10) {
+                unreadable << QLatin1String(label);
+            }
+        }
+        dialog->reject();
+    });
+    const QString proposal = home.filePath(QStringLiteral("Downloads/never made/translated_speech.mp3"));
+    GetSaveFileNameByDialog(&owner, QStringLiteral("Save Speech Audio"), proposal,
+                            QStringLiteral("MP3 Audio (*.mp3)"), nullptr, {});
+    ASSERT_TRUE(driver.seen);
+    EXPECT_EQ(QDir(startedIn).canonicalPath(), QDir(home.path()).canonicalPath());
+    EXPECT_EQ(proposedName, QStringLiteral("translated_speech.mp3"));
+    EXPECT_TRUE(unreadable.isEmpty()) << qPrintable(unreadable.join(QStringLiteral(", ")));
 }
 
 } // namespace

@@ -26,6 +26,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWindow>
+#include "support/AtSpiRef.h"
+
 #include <gtest/gtest.h>
 
 using namespace JuxWidget2;
@@ -266,33 +268,8 @@ TEST_F(Widget2X11Test, DemoPrintsTheValueChosenByClickAndKeys)
 }
 
 namespace Widget2X11 {
-
-struct AccessibleRef
-{
-    QString service;
-    QDBusObjectPath path;
-};
-
-const QDBusArgument& operator>>(const QDBusArgument& argument, AccessibleRef& ref)
-{
-    argument.beginStructure();
-    argument >> ref.service >> ref.path;
-    argument.endStructure();
-    return argument;
-}
-
-QDBusArgument& operator<<(QDBusArgument& argument, const AccessibleRef& ref)
-{
-    argument.beginStructure();
-    argument << ref.service << ref.path;
-    argument.endStructure();
-    return argument;
-}
-
+using AccessibleRef = velmo::test::AtSpiRef;
 } // namespace Widget2X11
-
-Q_DECLARE_METATYPE(Widget2X11::AccessibleRef)
-Q_DECLARE_METATYPE(QList<Widget2X11::AccessibleRef>)
 
 namespace Widget2X11 {
 

@@ -34,10 +34,11 @@ namespace ConfWidgetAboutImpl {
 
 const ConfWidgetAbout::Interaction* gInteraction = nullptr;
 
-QString formText(const char* text)
+// The texts' context, where lupdate can see it.
+struct AboutTexts
 {
-    return QCoreApplication::translate("FormAbout", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(FormAbout)
+};
 
 QString askSavePath(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter)
 {
@@ -92,7 +93,6 @@ ConfWidgetAbout::ConfWidgetAbout(QWidget* parent)
     , mLblCopyright(new QLabel(this))
     , mLblPolicy(new QLabel(this))
 {
-    using ConfWidgetAboutImpl::formText;
     setObjectName(QStringLiteral("FormAbout"));
     const double r = getPixelRatio(parent ? parent : this);
     const auto px = [r](int value) { return int(value * r); };
@@ -152,12 +152,12 @@ ConfWidgetAbout::ConfWidgetAbout(QWidget* parent)
     layout->addWidget(mLblCopyright);
     layout->addWidget(mLblPolicy);
 
-    mLblName->setText(formText("Velmo"));
-    mLblVersion->setText(formText("Ver: %1").arg(JuxVersion()));
-    mBtnFiveReview->setText(formText("Rate this app"));
-    mBtnUsingDoc->setText(formText("User Guide"));
-    mBtnFeedBack->setText(formText("Feedback"));
-    mBtnDebugInfo->setText(formText("Debug Information"));
+    mLblName->setText(ConfWidgetAboutImpl::AboutTexts::tr("Velmo"));
+    mLblVersion->setText(ConfWidgetAboutImpl::AboutTexts::tr("Ver: %1").arg(JuxVersion()));
+    mBtnFiveReview->setText(ConfWidgetAboutImpl::AboutTexts::tr("Rate this app"));
+    mBtnUsingDoc->setText(ConfWidgetAboutImpl::AboutTexts::tr("User Guide"));
+    mBtnFeedBack->setText(ConfWidgetAboutImpl::AboutTexts::tr("Feedback"));
+    mBtnDebugInfo->setText(ConfWidgetAboutImpl::AboutTexts::tr("Debug Information"));
     const JuxMetaDataClass* meta = JuxMetaDataClass::instance();
     const QString link = QStringLiteral("<a style=\"color: gray;\" href=\"%1\">%2</a>");
     const QString gap = QStringLiteral("&nbsp;&nbsp;&nbsp;");
@@ -217,8 +217,9 @@ void ConfWidgetAbout::exportLogs(QWidget* parent)
     }
     const QString path = LogExport::withZipSuffix(chosen);
     QStringList skipped;
-    if (!ZipFiles(path, files, &skipped)) {
-        report(parent, tr("Export Logs"), tr("Failed to export logs"), true);
+    QString failure;
+    if (!ZipFiles(path, files, &skipped, &failure)) {
+        report(parent, tr("Export Logs"), tr("Failed to export logs") + QStringLiteral("\n") + failure, true);
         return;
     }
     QString text = tr("Logs exported successfully to:\n%1").arg(path);

@@ -5,6 +5,7 @@
 #include "configuration/ConfItem.h"
 #include "configuration/ConfStorage.h"
 #include "widget/JuxComboBox.h"
+#include "widget/JuxFlowLayout.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -19,10 +20,11 @@ namespace ZuvConf {
 
 namespace ConfWidgetNetworkProxyImpl {
 
-QString formText(const char* text)
+// The texts' context, where lupdate can see it.
+struct NetworkProxyTexts
 {
-    return QCoreApplication::translate("NetworkProxyConfig", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(NetworkProxyConfig)
+};
 
 bool needsCheck(int type)
 {
@@ -69,12 +71,17 @@ ConfWidgetNetworkProxy::ConfWidgetNetworkProxy(ConfItem* item, QWidget* parent)
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    auto* first = new QHBoxLayout;
+    // Type, host, port and the check wrap where the page is narrow; each field beside its name.
+    auto* first = new JuxFlowLayout;
     first->addWidget(mCmbType);
-    first->addWidget(mLblHost);
-    first->addWidget(mEdtHost);
-    first->addWidget(mLblPort);
-    first->addWidget(mEdtPort);
+    for (const auto& field :
+         {std::make_pair(static_cast<QWidget*>(mLblHost), static_cast<QWidget*>(mEdtHost)),
+          std::make_pair(static_cast<QWidget*>(mLblPort), static_cast<QWidget*>(mEdtPort))}) {
+        auto* pair = new QHBoxLayout;
+        pair->addWidget(field.first);
+        pair->addWidget(field.second);
+        first->addItem(pair);
+    }
     first->addWidget(mBtnVerify);
     grid->addWidget(mLblType, 0, 0);
     grid->addLayout(first, 0, 1);
@@ -100,17 +107,16 @@ ConfWidgetNetworkProxy::ConfWidgetNetworkProxy(ConfItem* item, QWidget* parent)
 
 void ConfWidgetNetworkProxy::retranslateUi()
 {
-    using ConfWidgetNetworkProxyImpl::formText;
-    mLblType->setText(formText("Proxy type:"));
-    mLblHost->setText(formText("Host:"));
-    mLblPort->setText(formText("Port:"));
+    mLblType->setText(ConfWidgetNetworkProxyImpl::NetworkProxyTexts::tr("Proxy type:"));
+    mLblHost->setText(ConfWidgetNetworkProxyImpl::NetworkProxyTexts::tr("Host:"));
+    mLblPort->setText(ConfWidgetNetworkProxyImpl::NetworkProxyTexts::tr("Port:"));
     if (!mCheckRunning) {
-        mBtnVerify->setText(formText("Verification"));
+        mBtnVerify->setText(ConfWidgetNetworkProxyImpl::NetworkProxyTexts::tr("Verification"));
     }
-    mLblUsername->setText(formText("Username:"));
-    mLblPassword->setText(formText("Password:"));
-    mLblVerify->setText(
-        formText("Please click the verification button, it will take effect only after verification is passed"));
+    mLblUsername->setText(ConfWidgetNetworkProxyImpl::NetworkProxyTexts::tr("Username:"));
+    mLblPassword->setText(ConfWidgetNetworkProxyImpl::NetworkProxyTexts::tr("Password:"));
+    mLblVerify->setText(ConfWidgetNetworkProxyImpl::NetworkProxyTexts::tr(
+        "Please click the verification button, it will take effect only after verification is passed"));
     const struct
     {
         int type;

@@ -9,6 +9,7 @@
 #include "utils/JuxLocalStorage.h"
 #include "utils/JuxMetaDataClass.h"
 #include "widget/JuxComboBox.h"
+#include "widget/JuxFlowLayout.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -27,10 +28,11 @@ namespace ConfWidgetTranslateKeyImpl {
 const ConfWidgetTranslateKey::ScopeTip* gScopeTip = nullptr;
 const QString kDontAskKey = QStringLiteral("Translate.CustomApiKeyScopeTip.DontAskAgain");
 
-QString formText(const char* text)
+// The texts' context, where lupdate can see it.
+struct TranslateKeyTexts
 {
-    return QCoreApplication::translate("TranslateKeyConfig", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TranslateKeyConfig)
+};
 
 bool realScopeTip(QWidget* parent)
 {
@@ -85,13 +87,13 @@ ConfWidgetTranslateKey::ConfWidgetTranslateKey(ConfItem* item, QWidget* parent)
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    auto* serviceRow = new QHBoxLayout;
+    // The service, the own-key switch and the tutorial link wrap where the page is narrow.
+    auto* serviceRow = new JuxFlowLayout;
     serviceRow->addWidget(mCmbService);
     serviceRow->addWidget(mChkCustomKey);
-    serviceRow->addStretch(1);
+    serviceRow->addWidget(mLblDoc);
     grid->addWidget(mLblService, 0, 1);
-    grid->addLayout(serviceRow, 0, 2);
-    grid->addWidget(mLblDoc, 0, 3);
+    grid->addLayout(serviceRow, 0, 2, 1, 2);
     grid->addWidget(mLblId, 1, 1);
     grid->addWidget(mEdtId, 1, 2, 1, 2);
     grid->addWidget(mLblKey, 2, 1);
@@ -121,13 +123,12 @@ ConfWidgetTranslateKey::ConfWidgetTranslateKey(ConfItem* item, QWidget* parent)
 
 void ConfWidgetTranslateKey::retranslateUi()
 {
-    using ConfWidgetTranslateKeyImpl::formText;
-    mLblService->setText(formText("Translation service:"));
-    mChkCustomKey->setText(formText("Using custom API Key"));
-    mLblId->setText(formText("APP ID:"));
-    mLblKey->setText(formText("Secret key:"));
+    mLblService->setText(ConfWidgetTranslateKeyImpl::TranslateKeyTexts::tr("Translation service:"));
+    mChkCustomKey->setText(ConfWidgetTranslateKeyImpl::TranslateKeyTexts::tr("Using custom API Key"));
+    mLblId->setText(ConfWidgetTranslateKeyImpl::TranslateKeyTexts::tr("APP ID:"));
+    mLblKey->setText(ConfWidgetTranslateKeyImpl::TranslateKeyTexts::tr("Secret key:"));
     if (!mVerifyContext) {
-        mBtnVerify->setText(formText("Verification"));
+        mBtnVerify->setText(ConfWidgetTranslateKeyImpl::TranslateKeyTexts::tr("Verification"));
     }
     mCmbService->setItemText(0, tr("Youdao"));
     mCmbService->setItemText(1, tr("Baidu"));
@@ -212,11 +213,8 @@ void ConfWidgetTranslateKey::onVerifyClicked()
     mVerifyContext = context;
     mBtnVerify->setEnabled(false);
     mBtnVerify->setText(tr("Verifying..."));
-    const bool started = TranslationSeam::current().verifyOwnKey(
-        context, [this](const QString& error) { onVerifyFinished(error); });
-    if (!started) {
-        onVerifyFinished(tr("Translation with your own key is not available in this version."));
-    }
+    TranslationSeam::current().verifyOwnKey(context,
+                                            [this](const QString& error) { onVerifyFinished(error); });
 }
 
 void ConfWidgetTranslateKey::onVerifyFinished(const QString& error)

@@ -7,6 +7,7 @@
 #include "utils/JuxLocalStorage.h"
 #include "utils/JuxMetaDataClass.h"
 #include "widget/JuxComboBox.h"
+#include "widget/JuxFlowLayout.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -79,16 +80,18 @@ ConfWidgetUpdate::ConfWidgetUpdate(ConfItem* item, QWidget* parent)
         mCmbChannel->addItem(QString(), 2);
     }
     retranslateUi();
-    auto* layout = new QHBoxLayout(this);
+    // The choices and the button wrap where the page is narrow.
+    auto* layout = new JuxFlowLayout(this, 12);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
     layout->addWidget(description);
     for (QWidget* w : {static_cast<QWidget*>(mCmbMode), static_cast<QWidget*>(mCmbChannel),
                        static_cast<QWidget*>(mBtnUpdate)}) {
         w->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         layout->addWidget(w);
     }
-    layout->addStretch(1);
+    // Without an upgrade service and signing key the choices would change nothing.
+    mCmbMode->setEnabled(JuxUpgrade::updatesAreSetUp());
+    mCmbChannel->setEnabled(JuxUpgrade::updatesAreSetUp());
     connect(mCmbMode, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &ConfWidgetUpdate::onUpgradeModeChanged);
     connect(mCmbChannel, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

@@ -39,6 +39,12 @@ bool UpdateButton::hasNewVersion()
 
 void UpdateButton::refreshText()
 {
+    // A copy without an upgrade service or signing key asks nobody: there is nothing to press.
+    if (!JuxUpgrade::updatesAreSetUp()) {
+        setText(tr("Updates are not set up for this copy"));
+        setEnabled(false);
+        return;
+    }
     setText(hasNewVersion() ? tr("New version available") : tr("Check for updates"));
 }
 

@@ -11,7 +11,6 @@ bool CaptureWindowsSeam::isOverlayVisible()
 
 bool CaptureWindowsSeam::isLongShotOpen()
 {
-    // The long-screenshot window has landed: this is the real answer, not a stand-in.
     return LongShotLauncher::current() != nullptr;
 }
 

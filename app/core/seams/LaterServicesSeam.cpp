@@ -11,7 +11,6 @@
 
 #include "platform/kits/OnDemandLibrary.h"
 
-// Text recognition is built: this is the real shutdown, not a stand-in.
 void LaterServicesSeam::shutdownOcr()
 {
     OcrStartup::shutdown();
@@ -65,20 +64,10 @@ void LaterServicesSeam::promptRecordingRecovery()
     RecordingRecoveryManager::prompt(dirs, nullptr);
 }
 
-// The test runs in the recording library with FFmpeg, loaded for it.
-bool LaterServicesSeam::testHardwareAcceleration(bool* available)
+// The test runs in the recording library with FFmpeg, loaded for it here.
+std::function<bool()> LaterServicesSeam::hardwareAccelerationTest()
 {
-    if (available) {
-        *available = false;
-    }
     using Test = bool (*)();
     auto test = reinterpret_cast<Test>(OnDemandLibrary::resolve("VelmoRecording", "velmoTestHardwareAcceleration"));
-    if (!test) {
-        return false;
-    }
-    const bool answer = test();
-    if (available) {
-        *available = answer;
-    }
-    return true;
+    return test ? std::function<bool()>(test) : std::function<bool()>();
 }

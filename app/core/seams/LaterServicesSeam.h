@@ -4,10 +4,12 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
-// Start-up and periodic services: text recognition, account and configuration sync, desktop bar
-// and recording recovery (real); the hardware encoder test is a stand-in until it is built.
+// Start-up and periodic services: text recognition, account and configuration sync, desktop bar,
+// recording recovery and the recorder's test of hardware encoding.
 class LaterServicesSeam
 {
 public:
@@ -28,9 +30,10 @@ public:
     virtual void collectInterruptedRecordings();
     // Offers the kept ones once.
     virtual void promptRecordingRecovery();
-    // The screen recorder's test of hardware video encoding: false when the test can't run here,
-    // otherwise its answer in `available`.
-    virtual bool testHardwareAcceleration(bool* available);
+    // The screen recorder's test of hardware video encoding, to run on a thread of its own (it
+    // blocks for as long as the driver takes); empty when the test can't run here. Asked on the
+    // GUI thread, which loads what the test needs.
+    virtual std::function<bool()> hardwareAccelerationTest();
 
 private:
     QStringList mInterruptedRecordings;

@@ -83,11 +83,14 @@ void PinSeam::setMousePenetration(QObject* pin, bool on)
     seamNotAvailable("PinSeam::setMousePenetration", true);
 }
 
-QObject* PinSeam::loadFromMimeData(const QMimeData* data, bool* handled)
+QObject* PinSeam::loadFromMimeData(const QMimeData* data, bool* handled, bool* repeated)
 {
     Q_UNUSED(data);
     if (handled) {
         *handled = false;
+    }
+    if (repeated) {
+        *repeated = false;
     }
     seamNotAvailable("PinSeam::loadFromMimeData", true);
     return nullptr;

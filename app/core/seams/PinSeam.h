@@ -39,8 +39,9 @@ public:
     virtual QObject* pinAtPos(const QPoint& globalPos);
     virtual bool isMousePenetration(QObject* pin);
     virtual void setMousePenetration(QObject* pin, bool on);
-    // *handled: a pin was made or the download of an image to pin started.
-    virtual QObject* loadFromMimeData(const QMimeData* data, bool* handled);
+    // *handled: a pin was made or the download of an image to pin started. *repeated (when
+    // given): an open pin already held the content and answered in its place.
+    virtual QObject* loadFromMimeData(const QMimeData* data, bool* handled, bool* repeated = nullptr);
     virtual void setDisplayMode(QObject* pin, int mode);
     // The pin's content at its source size.
     virtual QPixmap grabPixmap(QObject* pin);

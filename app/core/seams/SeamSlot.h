@@ -3,9 +3,9 @@
 #include <QtGlobal>
 
 // The way the application core reaches another subsystem: an interface whose default either
-// is the real service or, for a subsystem not built yet, logs that the feature is not available
-// and reports failure (the seam's header says which). Built subsystems install their own
-// implementation at start-up (InstallSubsystemSeams) or when they are created.
+// is the service itself or, where the subsystem installs its own implementation (at start-up by
+// InstallSubsystemSeams, or when it is created), logs that the feature is not available and
+// reports failure until then (the seam's header says which); tests install their own.
 template <class T> class SeamSlot
 {
 public:

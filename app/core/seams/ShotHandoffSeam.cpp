@@ -54,11 +54,12 @@ QByteArray digestOf(const QImage& image)
 bool ShotHandoffSeam::pinFromMimeData(const QMimeData* mime)
 {
     bool handled = false;
-    QObject* pin = PinSeam::current().loadFromMimeData(mime, &handled);
+    bool repeated = false;
+    QObject* pin = PinSeam::current().loadFromMimeData(mime, &handled, &repeated);
     ShotHandoffSeamDetail::justPinned() = {pin, pin && mime ? ShotHandoffSeamDetail::digestOf(
                                                                   mime->imageData().value<QImage>())
                                                             : QByteArray()};
-    return handled;
+    return handled || repeated;
 }
 
 // The live window-region pin comes from the pin manager too, from "windowRoi" data.
@@ -71,10 +72,11 @@ bool ShotHandoffSeam::pinWindowRegion(QRect screenRect)
 }
 
 // The classic dialog answers with the saved path; the save window reports its outcome itself
-// (sound, clipboard after-save actions) and returns empty at once.
+// (sound, clipboard after-save actions) and returns empty at once. The overlay has gone by now:
+// the save window holds the only copy of the shot.
 QString ShotHandoffSeam::saveWithDialog(const QPixmap& image)
 {
-    return SaveImageWithDialog(MakeImmediateImageSaver(image), image, {}, nullptr, {});
+    return SaveImageWithDialog(MakeImmediateImageSaver(image), image, {}, nullptr, {}, true);
 }
 
 bool ShotHandoffSeam::printImage(const QPixmap& image)

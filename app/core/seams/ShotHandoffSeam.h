@@ -19,7 +19,8 @@ public:
     static ShotHandoffSeam& current() { return SeamSlot<ShotHandoffSeam>::get(); }
     static void install(ShotHandoffSeam* impl) { SeamSlot<ShotHandoffSeam>::install(impl); }
 
-    // A pin from the image and "VelmoData" of the mime data; false when none was made.
+    // A pin from the image and "VelmoData" of the mime data; false when none was made and no open
+    // pin holds the image already (that pin answers by the repeat policy: the shot is done).
     virtual bool pinFromMimeData(const QMimeData* mime);
     // A live pin of a screen rectangle.
     virtual bool pinWindowRegion(QRect screenRect);

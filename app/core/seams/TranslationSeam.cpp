@@ -46,7 +46,7 @@ QPixmap ownKeyTestPicture()
 
 } // namespace
 
-bool TranslationSeam::verifyOwnKey(QObject* context, std::function<void(const QString& error)> finished)
+void TranslationSeam::verifyOwnKey(QObject* context, std::function<void(const QString& error)> finished)
 {
     auto* translate = new JuxTranslate(context, 1);
     QObject::connect(translate, &JuxTranslate::sigTranslateFinished, translate, [translate, finished]() {
@@ -57,7 +57,6 @@ bool TranslationSeam::verifyOwnKey(QObject* context, std::function<void(const QS
         }
     });
     translate->translateImage(ownKeyTestPicture(), QStringLiteral("zh-cn"), QStringLiteral("auto"));
-    return true;
 }
 
 bool TranslationSeam::translateText(QObject* context, const QString& html, const QString& text, const QString& to,

@@ -24,8 +24,7 @@ public:
     virtual bool translateClipboardInPin(const QMimeData* data);
     // Translates a small test picture with the user's own key as stored in the settings;
     // `finished` gets the service's error text, empty on success, unless `context` is gone.
-    // False when no translator is there; nothing follows then.
-    virtual bool verifyOwnKey(QObject* context, std::function<void(const QString& error)> finished);
+    virtual void verifyOwnKey(QObject* context, std::function<void(const QString& error)> finished);
 
     // Translates a piece of text (with its HTML form, may be empty) into the language `to`;
     // `finished` gets the error text (empty on success) and the translated HTML and text, unless

@@ -12,6 +12,7 @@
 #include "style/JuxStyleTheme.h"
 #include "style/PixelRatio.h"
 #include "widget/ColorSelectButton.h"
+#include "style/ProgramStyleSheet.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -129,10 +130,9 @@ PinGroupManageWindow::PinGroupManageWindow()
     PinGroupColors::addPresetColors(mColor);
 
     mPixelRatio = getPixelRatio(QCursor::pos());
-    const QString local = QStringLiteral("./res/qss/PinGroupManageWindow.qss");
     AppleStyleParams params;
-    params.qssFiles =
-        QStringList{QFile::exists(local) ? local : QStringLiteral(":/qss/PinGroupManageWindow")};
+    params.qssFiles = QStringList{programStyleSheet(QStringLiteral("res/qss/PinGroupManageWindow.qss"),
+                                                    QStringLiteral(":/qss/PinGroupManageWindow"))};
     params.pixelRatio = mPixelRatio;
     params.withCommonWindowQss = true;
     JuxStyleTheme::instance()->appleStyleTo(this, params);

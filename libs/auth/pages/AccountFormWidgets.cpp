@@ -3,6 +3,7 @@
 #include "auth/JuxAuthConfig.h"
 #include "auth/pages/AccountRules.h"
 #include "utils/JuxMetaDataClass.h"
+#include "utils/ShownText.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -212,7 +213,7 @@ void AccountFormWidgets::showError(const QString& text)
         lblErrorLabel->clear();
         return;
     }
-    lblErrorLabel->setText(text);
+    lblErrorLabel->setText(ShownText::line(text));
     lblErrorLabel->show();
 }
 

@@ -1,6 +1,7 @@
 #include "auth/pages/AuthStyleSheet.h"
 
 #include "style/JuxStyleTheme.h"
+#include "style/ProgramStyleSheet.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,9 +12,7 @@ namespace JuxAuth {
 
 QString authStyleSheetPath(const QString& fileName)
 {
-    const QString developerCopy =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ThirdParty/JuxAuthOS/res/") + fileName);
-    return QFileInfo(developerCopy).isFile() ? developerCopy : QStringLiteral(":/JuxAuthOS/qss/") + fileName;
+    return programStyleSheet(QStringLiteral("ThirdParty/JuxAuthOS/res/") + fileName, QStringLiteral(":/JuxAuthOS/qss/") + fileName);
 }
 
 void applyAuthStyleSheets(QWidget* widget, const QStringList& fileNames, bool withCommonWindowQss, double ratio)

@@ -16,6 +16,7 @@
 #include "style/PixelRatio.h"
 #include "utils/JuxMetaDataClass.h"
 #include "utils/LogSafe.h"
+#include "utils/ShownText.h"
 
 #include <QDebug>
 #include <QFrame>
@@ -148,6 +149,8 @@ void SignInWidget::buildForm()
     m_lblAccount = namedLabel("lblAccount", tr("Email/Phone"), accountBlock);
     m_edtSignInAccount = new QLineEdit(accountBlock);
     m_edtSignInAccount->setObjectName(QStringLiteral("edtSignInAccount"));
+    // Each field is named by its label, for screen readers too.
+    m_lblAccount->setBuddy(m_edtSignInAccount);
     accountLayout->addWidget(m_lblAccount);
     accountLayout->addWidget(m_edtSignInAccount);
     block->addWidget(accountBlock);
@@ -171,6 +174,8 @@ void SignInWidget::buildForm()
     passLabelLayout->addWidget(m_lblForgotPass);
     m_edtSignInPass = new QLineEdit(m_passwordBlock);
     m_edtSignInPass->setObjectName(QStringLiteral("edtSignInPass"));
+    // Its label sits in a row of its own, out of a buddy's reach.
+    m_edtSignInPass->setAccessibleName(tr("Password"));
     passLayout->addWidget(passLabelRow);
     passLayout->addWidget(m_edtSignInPass);
     block->addWidget(m_passwordBlock);
@@ -180,10 +185,12 @@ void SignInWidget::buildForm()
     auto* codeLayout = new QVBoxLayout(m_widSignInCode);
     codeLayout->setObjectName(QStringLiteral("codeVerticalLayout"));
     codeLayout->setContentsMargins(0, codeLayout->contentsMargins().top(), 0, 0);
-    codeLayout->addWidget(namedLabel("lblCode", tr("Verification Code"), m_widSignInCode));
+    QLabel* codeLabel = namedLabel("lblCode", tr("Verification Code"), m_widSignInCode);
+    codeLayout->addWidget(codeLabel);
     auto* codeRow = new QHBoxLayout;
     codeRow->setObjectName(QStringLiteral("horizontalLayout_5"));
     m_edtSignInCode = new VerifyCodeLineEdit(m_widSignInCode);
+    codeLabel->setBuddy(m_edtSignInCode);
     m_edtSignInCode->setObjectName(QStringLiteral("edtSignInCode"));
     m_edtSignInCode->setMaxLength(6);
     m_lblSendCode = namedLabel("lblSendCode", kGetCode, m_widSignInCode);
@@ -233,7 +240,7 @@ void SignInWidget::setUpForm()
                  coloredLink(tr("Create an Account"),
                              QStringLiteral("color: #3388ff; text-decoration: none;"))));
     setSendCodeLabel(m_lblSendCode, tr("Get code"), false);
-    m_lblAgree->setText(agreementHtml("SignInWidget", config().termsOfServiceUrl, config().privacyPolicyUrl));
+    m_lblAgree->setText(agreementHtml(config().termsOfServiceUrl, config().privacyPolicyUrl));
     m_edtSignInPass->setEchoMode(QLineEdit::Password);
     m_edtSignInPass->setMaxLength(32);
     m_segmentedControl->addSegment(tr("Verification Code"));
@@ -331,7 +338,8 @@ void SignInWidget::updateUiState()
 
 void SignInWidget::showError(const QString& text)
 {
-    m_lblErrorLabel->setText(text);
+    // Messages may come from the service: a line, whatever it sent.
+    m_lblErrorLabel->setText(ShownText::line(text));
     m_lblErrorLabel->setVisible(!text.isEmpty());
 }
 

@@ -14,6 +14,7 @@
 #include "stat/JuxTrack.h"
 #include "style/PixelRatio.h"
 #include "widget/JuxQrCodeWidget.h"
+#include "utils/ShownText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -92,7 +93,7 @@ SignInWithWidget::SignInWithWidget(const QString& type, QWidget* parent) : QWidg
     m_lblBackSignIn->setText(
         coloredLink(tr("Back to Sign In"), QStringLiteral("color: #3388ff; text-decoration: none;")));
     connect(m_lblBackSignIn, &QLabel::linkActivated, this, &SignInWithWidget::sigBackSignIn);
-    m_lblAgree->setText(agreementHtml("SignInWithWidget", kTermsUrl, kPrivacyUrl));
+    m_lblAgree->setText(agreementHtml(kTermsUrl, kPrivacyUrl));
 
     m_pollTimer.setInterval(1000);
     m_pollTimer.setSingleShot(true);
@@ -226,7 +227,7 @@ void SignInWithWidget::showFailure(const QString& text)
                                        m_signInType);
     m_pollTimer.stop();
     m_qrShown = false;
-    setCenterContent(makeFailureView(text));
+    setCenterContent(makeFailureView(ShownText::line(text)));
 }
 
 void SignInWithWidget::setCenterContent(QWidget* view)

@@ -33,10 +33,12 @@ const EndpointRecord kEndpoints[] = {
     {"UserChangeEmail", "%1/bind/email", true, true},
     {"UserBindEmail", "%1/bind/email/bind", true, true},
     {"UserUnbindEmail", "%1/bind/email/unbind", true, true},
-    {"GetLoginSessionList", "%1/login_session/list", true, true},
+    // Every device the account ever signed in on, with its description.
+    {"GetLoginSessionList", "%1/login_session/list", true, true, 1024 * 1024},
     {"LogoutLoginSession", "%1/login_session/logout", true, true},
     {"DestroyAccount", "%1/destroy/account", true, true},
-    {"UserConfigGet", "%1/config/get", true, false},
+    // The whole synchronised settings document.
+    {"UserConfigGet", "%1/config/get", true, false, 4 * 1024 * 1024},
     {"UserConfigUpdate", "%1/config/update", true, true},
 };
 
@@ -57,6 +59,7 @@ void init(const AuthCallback& callbacks, const AuthConfig& chinaMainland, const 
         JuxNetwork::EndpointInfo info;
         info.url = QString::fromLatin1(endpoint.pathTemplate).arg(base);
         info.needJwtAuth = endpoint.needJwt;
+        info.maxReplyBytes = endpoint.maxReplyBytes;
         if (endpoint.sessionErrorTransform) {
             info.errorTextTransform = &Application::onSessionError;
         }

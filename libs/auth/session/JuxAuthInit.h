@@ -14,12 +14,17 @@ JUXAUTH_EXPORT void init(const AuthCallback& callbacks, const AuthConfig& chinaM
                          const AuthConfig& international);
 
 // One account endpoint as it is registered.
+// An account answer is a token, a profile or a short list: a few kilobytes.
+constexpr qint64 kAccountReplyBytes = 256 * 1024;
+
 struct EndpointRecord
 {
     const char* name;
     const char* pathTemplate;
     bool needJwt;
     bool sessionErrorTransform;
+    // The largest answer the endpoint can legitimately send.
+    qint64 maxReplyBytes = kAccountReplyBytes;
 };
 
 // The endpoints in registration order.

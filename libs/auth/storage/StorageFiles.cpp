@@ -1,11 +1,11 @@
 #include "auth/storage/StorageFiles.h"
 
+#include "platform/files/SafeFile.h"
 #include "utils/LogSafe.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <sys/stat.h>
 
@@ -33,18 +33,14 @@ WriteResult writeAtomically(const QString& path, const QByteArray& bytes)
     if (!makeFolder(QFileInfo(path).absolutePath())) {
         return WriteResult::FolderFailed;
     }
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
+    velmo::platform::SafeFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return WriteResult::OpenFailed;
     }
     if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        file.cancelWriting();
         return WriteResult::PermissionsFailed;
     }
-    // The flush is checked here: a failure at commit's own flush is not reported by QSaveFile.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
+    if (file.write(bytes) != bytes.size()) {
         return WriteResult::WriteFailed;
     }
     return file.commit() ? WriteResult::Written : WriteResult::CommitFailed;

@@ -19,6 +19,7 @@ public:
     }
     bool close() override { return m_encoder->close(); }
     void cancel() override { m_encoder->cancel(); }
+    QString errorString() const override { return m_encoder->errorString(); }
 
 private:
     std::unique_ptr<JuxAnimationEncoder> m_encoder;

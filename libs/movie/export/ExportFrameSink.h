@@ -23,6 +23,8 @@ public:
     virtual Offer addFrame(quint64 index, const QImage& frame) = 0;
     virtual bool close() = 0;
     virtual void cancel() = 0;
+    // Why the encoder failed, when it says (English, no path).
+    virtual QString errorString() const { return QString(); }
 
     // Null, with a warning, when the encoder cannot be made. `quality` is 0-100.
     static std::unique_ptr<ExportFrameSink> create(int format, const QSize& size, const QString& path,

@@ -2,6 +2,7 @@
 
 #include "movie/playback/AudioChunkProcessor.h"
 #include "movie/playback/WavChunkReader.h"
+#include "platform/files/SafeFile.h"
 
 #include <QDebug>
 #include <QFile>
@@ -152,9 +153,6 @@ bool JuxAudioSpeedProcessor::stretch(Samples* samples, double speed)
 
 bool JuxAudioSpeedProcessor::writeWavFile(const QString& path, const Samples& samples)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return fail(QStringLiteral("Cannot create output WAV file: ") + path);
     const int width = samples.bits / 8;
     const quint32 dataLength = quint32(samples.values.size() * width);
     char h[44];
@@ -181,7 +179,8 @@ bool JuxAudioSpeedProcessor::writeWavFile(const QString& path, const Samples& sa
             p += 2;
         }
     }
-    if (file.write(bytes) != bytes.size())
-        return fail(QStringLiteral("Failed to write complete WAV file"));
+    velmo::platform::WriteFailure failure;
+    if (!velmo::platform::SafeFile::writeAll(path, bytes, &failure))
+        return fail(QStringLiteral("Failed to write the WAV file: ") + failure.detail);
     return true;
 }

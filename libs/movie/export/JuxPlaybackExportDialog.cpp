@@ -6,8 +6,10 @@
 #include "movie/playback/JuxPlaybackTrackManager.h"
 #include "movie/playback/JuxPlaybackVoiceTrack.h"
 #include "notification/JuxToastsMessage.h"
+#include "platform/files/SafeFile.h"
 #include "style/JuxStyleTheme.h"
 #include "systemutils/WindowStateUtils.h"
+#include "utils/FileUtils.h"
 #include "utils/LogSafe.h"
 
 #include <QApplication>
@@ -23,7 +25,6 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -237,8 +238,14 @@ void JuxPlaybackExportDialog::onComplete()
 
 void JuxPlaybackExportDialog::fail(const QString& text)
 {
-    if (!m_cancelled)
-        QMessageBox::critical(this, tr("Export Error"), text, QMessageBox::Ok);
+    if (!m_cancelled) {
+        QString message = text;
+        if (!m_failureDetail.isEmpty())
+            message += QStringLiteral("\n\n") + m_failureDetail;
+        const QString file = m_params.shownPath.isEmpty() ? m_params.outputPath : m_params.shownPath;
+        message += QStringLiteral("\n\n") + tr("File: %1").arg(QDir::toNativeSeparators(file));
+        QMessageBox::critical(this, tr("Export Error"), message, QMessageBox::Ok);
+    }
     reject();
 }
 
@@ -276,6 +283,10 @@ void JuxPlaybackExportDialog::startExport()
         }
         if (m_cancelled) {
             reject();
+            return;
+        }
+        if (m_params.finishOutput && !m_params.finishOutput(&m_failureDetail)) {
+            fail(tr("Failed to save the exported file"));
             return;
         }
         m_progress->setValue(100);
@@ -414,6 +425,7 @@ bool JuxPlaybackExportDialog::generateVideoTrack()
         ok = offer == ExportFrameSink::Offer::Taken;
     }
     if (m_cancelled || !ok) {
+        m_failureDetail = sink->errorString();
         sink->cancel();
         sink.reset();
         manager->setExportMode(false);
@@ -423,6 +435,8 @@ bool JuxPlaybackExportDialog::generateVideoTrack()
         return false;
     }
     ok = sink->close();
+    if (!ok)
+        m_failureDetail = sink->errorString();
     sink.reset();
     manager->setExportMode(false);
     manager->seekToFrame(returnFrame);
@@ -453,21 +467,11 @@ QString JuxPlaybackExportDialog::recordingFolder() const
 
 bool JuxPlaybackExportDialog::publishVideo(const QString& video)
 {
-    QFile source(video);
-    QSaveFile output(m_params.outputPath);
-    if (!source.open(QIODevice::ReadOnly) || !output.open(QIODevice::WriteOnly)) {
-        qWarning() << "[JuxPlaybackExportDialog::publishVideo] Failed to copy video file to output path";
-        return false;
-    }
-    while (!source.atEnd()) {
-        const QByteArray chunk = source.read(1 << 20);
-        if (chunk.isEmpty() || output.write(chunk) != chunk.size()) {
-            output.cancelWriting();
-            break;
-        }
-    }
-    if (!output.commit()) {
-        qWarning() << "[JuxPlaybackExportDialog::publishVideo] Failed to copy video file to output path";
+    velmo::platform::WriteFailure failure;
+    if (!velmo::platform::SafeFile::copy(video, m_params.outputPath, &failure)) {
+        qWarning() << "[JuxPlaybackExportDialog::publishVideo] Failed to copy video file to output path:"
+                   << failure.detail;
+        m_failureDetail = GetSaveFileErrorMessage(failure.error, failure.detail);
         return false;
     }
     return true;
@@ -496,8 +500,14 @@ bool JuxPlaybackExportDialog::mixAudioTracks()
     }
     if (tracks.isEmpty())
         return publishVideo(video);
-    if (MixAudioVideoTracks(video, tracks, m_params.outputPath, {}))
+    velmo::platform::WriteFailure failure;
+    if (MixAudioVideoTracks(video, tracks, m_params.outputPath, {}, &failure))
         return true;
+    if (failure.error != QFileDevice::NoError) {
+        // The disk refused the file: writing it again without the sound would fail the same way.
+        m_failureDetail = GetSaveFileErrorMessage(failure.error, failure.detail);
+        return false;
+    }
     qWarning() << "[JuxPlaybackExportDialog::mixAudioTracks] Mixing failed; writing the video without sound";
     if (!publishVideo(video))
         return false;

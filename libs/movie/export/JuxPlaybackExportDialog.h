@@ -54,6 +54,7 @@ private:
     void onExitRecord();
     void onComplete();
     void showCompletion();
+    // `text` with why it failed, when known, and the file.
     void fail(const QString& text);
     bool publishVideo(const QString& video);
     QString recordingFolder() const;
@@ -78,4 +79,6 @@ private:
     bool m_parentRemovedFromTaskbar = false;
     bool m_minimized = false;
     bool m_completed = false;
+    // Why the last step failed, for `fail`.
+    QString m_failureDetail;
 };

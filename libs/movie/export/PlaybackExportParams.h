@@ -28,6 +28,11 @@ struct PlaybackExportParams
     // The output lasts range / speed.
     double speed = 1.0;
     QString outputPath;
+    // The file the user chose, named in messages; empty: `outputPath`.
+    QString shownPath;
+    // Runs once the output is complete, before the end is shown: puts the file where the user
+    // wants it. False, with the reason in its argument, fails the export.
+    std::function<bool(QString* failure)> finishOutput;
     // The recording folder; empty: the manager's.
     QString trackDataDir;
     JuxPlaybackTrackManager* playbackManager = nullptr;

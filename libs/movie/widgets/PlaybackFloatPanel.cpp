@@ -1,6 +1,7 @@
 #include "movie/widgets/PlaybackFloatPanel.h"
 
 #include "style/JuxStyleTheme.h"
+#include "style/ProgramStyleSheet.h"
 
 #include <QFile>
 
@@ -21,12 +22,11 @@ void PlaybackFloatPanel::updateQSS()
     AppleStyleParams params;
     // The playback tool bar's sheet names the panels' widgets; ours follows it.
     for (const auto& [local, resource] :
-         {std::pair{"./res/JuxPlayCtrlWidget.qss", ":/JuxMovie/JuxPlayCtrlWidget"},
-          std::pair{"./res/PlaybackPanels.qss", ":/JuxMovie/PlaybackPanels"}}) {
-        if (QFile::exists(QLatin1String(local))) {
-            params.qssFiles << QLatin1String(local);
-        } else if (QFile::exists(QLatin1String(resource))) {
-            params.qssFiles << QLatin1String(resource);
+         {std::pair{"res/JuxPlayCtrlWidget.qss", ":/JuxMovie/JuxPlayCtrlWidget"},
+          std::pair{"res/PlaybackPanels.qss", ":/JuxMovie/PlaybackPanels"}}) {
+        const QString sheet = programStyleSheet(QLatin1String(local), QLatin1String(resource));
+        if (QFile::exists(sheet)) {
+            params.qssFiles << sheet;
         }
     }
     params.pixelRatio = qssPixelRatio;

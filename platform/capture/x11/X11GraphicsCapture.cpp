@@ -125,4 +125,10 @@ bool X11GraphicsCapture::grabMonitorStill(MonitorHandle monitor, CapturePixelFor
     return true;
 }
 
+void X11GraphicsCapture::releaseStillBuffers()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_stillGrabber.reset();
+}
+
 } // namespace velmo::platform

@@ -26,6 +26,7 @@ public:
                                                   const std::shared_ptr<FramePool>& pool) override;
     bool grabMonitorStill(MonitorHandle monitor, CapturePixelFormat format, uchar* data, const QSize& size,
                           qsizetype stride) override;
+    void releaseStillBuffers() override;
 
 private:
     X11Connection* connection();

@@ -1,6 +1,8 @@
 #include "platform/desktop/x11/X11NativeWindowTree.h"
 #include "platform/desktop/x11/XcbCommon.h"
 
+#include <QList>
+
 #include <cstdlib>
 #include <memory>
 

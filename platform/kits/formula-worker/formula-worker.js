@@ -194,11 +194,18 @@ function toMathML(req) {
   return mmlVisitor.visitTree(node);
 }
 
-// mathml2omml is an ES module: loaded once, by import(), which every Node.js we run on has.
+// mathml2omml is an ES module: loaded by import(), which every Node.js we run on has, at the
+// first Office Math request only (it would otherwise delay every first formula).
 let mml2omml = null;
-const ommlLoaded = import('mathml2omml').then((m) => {
-  mml2omml = m.mml2omml;
-}, () => {});
+let ommlLoading = null;
+function loadOmml() {
+  if (!ommlLoading) {
+    ommlLoading = import('mathml2omml').then((m) => {
+      mml2omml = m.mml2omml;
+    }, () => {});
+  }
+  return ommlLoading;
+}
 
 function toOmml(req) {
   if (!mml2omml) throw new Error('the Office Math converter is not installed');
@@ -214,8 +221,7 @@ function answer(obj) {
   process.stdout.write(JSON.stringify(obj) + '\n');
 }
 
-const lines = readline.createInterface({input: process.stdin, crlfDelay: Infinity});
-lines.on('line', (line) => {
+function handle(line) {
   let req = null;
   try {
     req = JSON.parse(line);
@@ -226,11 +232,29 @@ lines.on('line', (line) => {
   } catch (err) {
     answer({id: req && req.id, ok: false, error: String((err && err.message) || err)});
   }
+}
+
+// Requests are answered in the order they came, also while the converter module loads.
+const waiting = [];
+let pumping = false;
+async function pump() {
+  if (pumping) return;
+  pumping = true;
+  while (waiting.length) {
+    const line = waiting.shift();
+    if (!mml2omml && /"op"\s*:\s*"omml"/.test(line)) await loadOmml();
+    handle(line);
+  }
+  pumping = false;
+}
+
+const lines = readline.createInterface({input: process.stdin, crlfDelay: Infinity});
+lines.on('line', (line) => {
+  waiting.push(line);
+  pump();
 });
-lines.on('close', () => process.exit(0));
-// Requests wait in the line reader until the converter module is in.
-lines.pause();
-ommlLoaded.finally(() => {
-  answer({ready: true});
-  lines.resume();
+lines.on('close', () => {
+  const end = () => (pumping || waiting.length ? setImmediate(end) : process.exit(0));
+  end();
 });
+answer({ready: true});

@@ -1,8 +1,8 @@
 #include "MixAudioVideoTracks.h"
 
-#include "JuxAtomicOutputFile.h"
 #include "JuxAudioMixSource.h"
 #include "JuxFFmpegError.h"
+#include "platform/files/SafeFile.h"
 
 #include <QDebug>
 #include <QFile>
@@ -154,7 +154,7 @@ bool encodeMixedFrame(std::vector<std::unique_ptr<JuxAudioMixSource>>& sources, 
 } // namespace
 
 bool MixAudioVideoTracks(const QString& video, const QList<AudioTrack>& tracks, const QString& output,
-                         std::function<void(int)> progress)
+                         std::function<void(int)> progress, velmo::platform::WriteFailure* failure)
 {
     const auto report = [&progress](int percent) {
         if (progress) {
@@ -178,11 +178,17 @@ bool MixAudioVideoTracks(const QString& video, const QList<AudioTrack>& tracks, 
         sources.push_back(std::move(source));
     }
 
-    JuxAtomicOutputFile file(output);
-    FormatOutput out;
-    if (file.temporaryPath().isEmpty()
-        || avformat_alloc_output_context2(&out.ctx, nullptr, "mp4", nullptr) < 0 || !out.ctx) {
+    velmo::platform::SafeFile file(output);
+    const auto failed = [&]() {
+        if (failure) {
+            *failure = file.failure();
+        }
         return false;
+    };
+    FormatOutput out;
+    if (!file.open(QIODevice::WriteOnly) ||
+        avformat_alloc_output_context2(&out.ctx, nullptr, "mp4", nullptr) < 0 || !out.ctx) {
+        return failed();
     }
     AVStream* src = in.ctx->streams[inStream];
     AVStream* videoOut = avformat_new_stream(out.ctx, nullptr);
@@ -198,10 +204,17 @@ bool MixAudioVideoTracks(const QString& video, const QList<AudioTrack>& tracks, 
         qWarning() << "[MixAudioVideoTracks] The AAC encoder cannot be opened";
         return false;
     }
+    // FFmpeg writes the new file by its name; a system error it meets is the file's failure.
+    const auto tellFile = [&file](int rc) {
+        if (rc < 0 && AVUNERROR(rc) < 4096) {
+            file.failedWriting(AVUNERROR(rc));
+        }
+    };
     int rc = avio_open(&out.ctx->pb, QFile::encodeName(file.temporaryPath()).constData(), AVIO_FLAG_WRITE);
     if (rc < 0 || (rc = avformat_write_header(out.ctx, nullptr)) < 0) {
         qWarning() << "[MixAudioVideoTracks] Cannot start the output:" << juxFFmpegError(rc);
-        return false;
+        tellFile(rc);
+        return failed();
     }
 
     const qint64 totalSamples = static_cast<qint64>(duration * JuxAudioMixSource::kRate);
@@ -250,11 +263,14 @@ bool MixAudioVideoTracks(const QString& video, const QList<AudioTrack>& tracks, 
     ok = ok && avcodec_send_frame(aac.ctx, nullptr) >= 0 && writeAudioPackets(out.ctx, aac, audioOut);
     ok = ok && av_write_trailer(out.ctx) >= 0;
     if (out.ctx->pb) {
-        ok = avio_closep(&out.ctx->pb) >= 0 && ok;
+        const int written = out.ctx->pb->error;
+        const int closed = avio_closep(&out.ctx->pb);
+        tellFile(written < 0 ? written : closed);
+        ok = closed >= 0 && ok;
     }
     if (!ok || !file.commit()) {
-        qWarning() << "[MixAudioVideoTracks] Writing the mixed video failed";
-        return false;
+        qWarning() << "[MixAudioVideoTracks] Writing the mixed video failed:" << file.errorString();
+        return failed();
     }
     report(100);
     return true;

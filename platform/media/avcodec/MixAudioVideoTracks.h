@@ -16,8 +16,13 @@ struct JUXAVCODEC_EXPORT AudioTrack {
     double endSeconds = -1.0;
 };
 
+namespace velmo::platform {
+struct WriteFailure;
+}
+
 // Writes `output`: the video stream of `video` copied as it is, with the sound files mixed into
-// one AAC stream as long as the video. Written under a temporary name, moved into place only on
-// success. `progress` (may be empty) gets 0 ... 100.
+// one AAC stream as long as the video. Written through a SafeFile, in place only on success;
+// a file that could not be written says why in `failure`. `progress` (may be empty) gets 0 ... 100.
 JUXAVCODEC_EXPORT bool MixAudioVideoTracks(const QString& video, const QList<AudioTrack>& tracks,
-                                           const QString& output, std::function<void(int)> progress);
+                                           const QString& output, std::function<void(int)> progress,
+                                           velmo::platform::WriteFailure* failure = nullptr);

@@ -1,7 +1,7 @@
 #include "RecoverFragmentedMp4Tail.h"
 
-#include "JuxAtomicOutputFile.h"
 #include "JuxMp4BoxScanner.h"
+#include "platform/files/SafeFile.h"
 
 #include <QDebug>
 #include <QFile>
@@ -10,7 +10,7 @@
 
 namespace {
 
-bool copyRanges(QFile& source, const QVector<JuxMp4BoxScanner::Range>& ranges, QFile& target)
+bool copyRanges(QFile& source, const QVector<JuxMp4BoxScanner::Range>& ranges, QIODevice& target)
 {
     QByteArray buffer;
     for (const auto& range : ranges) {
@@ -26,7 +26,7 @@ bool copyRanges(QFile& source, const QVector<JuxMp4BoxScanner::Range>& ranges, Q
             left -= chunk;
         }
     }
-    return target.flush();
+    return true;
 }
 
 } // namespace
@@ -45,16 +45,13 @@ JuxFragmentedMp4RecoveryResult RecoverFragmentedMp4Tail(const QString& damaged, 
         qWarning() << "[RecoverFragmentedMp4Tail] No complete fragment to keep";
         return result;
     }
-    JuxAtomicOutputFile output(repaired);
-    QFile target(output.temporaryPath());
-    if (output.temporaryPath().isEmpty() || !target.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qWarning() << "[RecoverFragmentedMp4Tail] Cannot write the repaired copy";
+    velmo::platform::SafeFile target(repaired);
+    if (!target.open(QIODevice::WriteOnly)) {
+        qWarning() << "[RecoverFragmentedMp4Tail] Cannot write the repaired copy:" << target.errorString();
         return result;
     }
-    const bool copied = copyRanges(source, plan.keep, target);
-    target.close();
-    if (!copied || target.error() != QFileDevice::NoError || !output.commit()) {
-        qWarning() << "[RecoverFragmentedMp4Tail] Writing the repaired copy failed";
+    if (!copyRanges(source, plan.keep, target) || !target.commit()) {
+        qWarning() << "[RecoverFragmentedMp4Tail] Writing the repaired copy failed:" << target.errorString();
         return result;
     }
     result.repairedWritten = true;

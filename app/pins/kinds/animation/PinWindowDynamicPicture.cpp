@@ -2,6 +2,7 @@
 
 #include "pins/kinds/animation/PinGraphicsDynamicItem.h"
 #include "pins/kinds/image/MimeDataImageHelper.h"
+#include "platform/files/SafeFile.h"
 #include "utils/LogSafe.h"
 
 #include <QDebug>
@@ -117,7 +118,8 @@ PinWindowDynamicPicture::PinWindowDynamicPicture(const QString& path, const QPoi
     }
     initFromContentSize(size, pos);
     mMediaPath = getSaveFilePath(PinWindowDynamicPictureDetail::mediaSuffix(path));
-    if (path != mMediaPath && !QFile::exists(mMediaPath) && !QFile::copy(path, mMediaPath)) {
+    if (path != mMediaPath && !QFile::exists(mMediaPath) &&
+        !velmo::platform::SafeFile::copy(path, mMediaPath)) {
         // Without its own copy the pin could not come back after a restart.
         setInitError(QStringLiteral("Failed to copy dynamic media: %1").arg(describePathForLog(path)), false);
         return;

@@ -12,9 +12,11 @@
 #include "pins/kinds/image/MimeDataImageHelper.h"
 #include "pins/kinds/image/PinGraphicsPixmapItem.h"
 #include "pins/kinds/image/PinImageRecord.h"
+#include "platform/files/SafeFile.h"
 #include "style/JuxStyleTheme.h"
 #include "utils/ClipMetaData.h"
 #include "utils/ColorHelpers.h"
+#include "utils/FileUtils.h"
 #include "utils/JuxLocalStorage.h"
 #include "utils/LogSafe.h"
 #include "utils/QFPng.h"
@@ -363,29 +365,29 @@ void PinWindowPixmap::writeSourceImage()
     mSourcePending = false;
     const SourceWriter writer = PinWindowPixmapDetail::sourceWriter();
     auto task = [image, path, state, self, writer]() {
-        const QString temp = path + QStringLiteral(".part");
-        bool ok = writer ? writer(image, temp) : QFPngSaveTo(image, temp);
+        velmo::platform::SafeFile file(path);
+        bool ok =
+            file.open(QIODevice::WriteOnly) && (writer ? writer(image, &file) : QFPngSaveTo(image, &file));
+        QString failure;
         {
+            // A pin that ended meanwhile keeps no file: the new one goes with `file`.
             QMutexLocker lock(&state->mutex);
             if (!state->filesWanted) {
-                QFile::remove(temp);
                 return;
             }
-            if (ok) {
-                QFile::remove(path);
-                ok = QFile::rename(temp, path);
-            }
+            ok = ok && file.commit();
             if (!ok) {
-                QFile::remove(temp);
+                file.cancelWriting();
+                failure = SaveFailureText(file);
             }
         }
         qInfo() << "[PinWindowPixmap::writeSourceImage] Source image save finished ok:" << ok
                 << "imageSize:" << image.size();
         QMetaObject::invokeMethod(
             qApp,
-            [self, ok]() {
+            [self, ok, failure]() {
                 if (self) {
-                    self->onSourceWritten(ok);
+                    self->onSourceWritten(ok, failure);
                 }
             },
             Qt::QueuedConnection);
@@ -397,7 +399,7 @@ void PinWindowPixmap::writeSourceImage()
     }
 }
 
-void PinWindowPixmap::onSourceWritten(bool ok)
+void PinWindowPixmap::onSourceWritten(bool ok, const QString& failure)
 {
     mSourceWriting = false;
     if (ok) {
@@ -406,8 +408,11 @@ void PinWindowPixmap::onSourceWritten(bool ok)
     }
     mSourcePending = true;
     qWarning() << "[PinWindowPixmap::onSourceWritten] source image not written, retried at the next save";
-    NotificationSeam::current().showToast(2, tr("The pinned image could not be saved; it is tried again."),
-                                          3000);
+    QString text = tr("The pinned image could not be saved; it is tried again.");
+    if (!failure.isEmpty()) {
+        text += QStringLiteral("\n") + failure;
+    }
+    NotificationSeam::current().showToast(2, text, 5000);
 }
 
 void PinWindowPixmap::saveData()
@@ -761,13 +766,15 @@ void PinWindowPixmap::fillMenu(QMenu* menu)
         menu->insertAction(first, cut);
     }
     addTextMenuItems(first, menu);
-    addTranslateMenuItems(first, menu);
     if (imageDisplayMode() == 0) {
         addRecognitionMenu(first, menu);
     }
+    addTranslateMenuItems(first, menu);
     menu->insertSeparator(first);
     addImageProcessingMenu(first, menu);
-    if (mPixmap.hasAlphaChannel() || (mImageItem && mImageItem->radius() > 0)) {
+    // A pin with its own corner radius shows nothing behind its transparent pixels.
+    if (mImageItem && (mPixmap.hasAlphaChannel() || mImageItem->radius() > 0) &&
+        !data.contains(QStringLiteral("WinBorderRadius"))) {
         addTransparentLayerMenu(first, menu);
     }
 }
@@ -888,9 +895,10 @@ QMimeData* PinWindowPixmap::getSpecificMimeData(const QPixmap* exported)
         if (setting == 0) {
             written = QFPngSaveTo(*exported, path);
         } else {
-            QImageWriter writer(path);
+            velmo::platform::SafeFile file(path);
+            QImageWriter writer(&file, format.toLatin1());
             writer.setQuality(GlobalSettings::instance().save.saveQuality);
-            written = writer.write(exported->toImage());
+            written = file.open(QIODevice::WriteOnly) && writer.write(exported->toImage()) && file.commit();
         }
         if (written) {
             mime->setUrls({QUrl::fromLocalFile(path)});

@@ -59,8 +59,8 @@ public:
     // the box was ticked. Tests replace it.
     using QuestionFunction = std::function<bool(const QString& title, const QString& text, bool* remember)>;
     static void setQuestionFunction(QuestionFunction function);
-    // Writes the source image file; tests replace it to fail or to hold a write back.
-    using SourceWriter = std::function<bool(const QImage& image, const QString& path)>;
+    // Writes the source image into its file; tests replace it to fail or to hold a write back.
+    using SourceWriter = std::function<bool(const QImage& image, QIODevice* file)>;
     static void setSourceWriter(SourceWriter writer);
     static int liveImagePins() { return sLiveImagePins.load(); }
 
@@ -190,7 +190,7 @@ protected:
 private:
     struct SourceWriteState;
     void writeSourceImage();
-    void onSourceWritten(bool ok);
+    void onSourceWritten(bool ok, const QString& failure);
     void initImageRecord();
     void showImage();
 

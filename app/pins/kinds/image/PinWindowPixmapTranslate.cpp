@@ -5,12 +5,15 @@
 #include "config/GlobalSettings.h"
 #include "core/TranslateDialogBinding.h"
 #include "core/Velmo.h"
+#include "pins/PinWriteFailures.h"
 #include "pins/kinds/image/JuxFloatTextLayerItem.h"
+#include "platform/files/SafeFile.h"
 #include "translation/JuxTranslate.h"
 #include "translation/JuxTranslateDialog.h"
 #include "translation/TranslateFallback.h"
 #include "translation/TranslateLanguageMenu.h"
 #include "translation/TranslateLanguages.h"
+#include "utils/FileUtils.h"
 
 #include <QAction>
 #include <QApplication>
@@ -125,14 +128,16 @@ void PinWindowPixmap::onTranslateFinished()
         refreshPixmap();
         return;
     }
-    QFile file(getSaveFilePath(QStringLiteral("translate")));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qWarning() << "[PinWindowPixmap::onTranslateFinished] Open file failed.";
+    const QString path = getSaveFilePath(QStringLiteral("translate"));
+    velmo::platform::WriteFailure failure;
+    const bool written = velmo::platform::SafeFile::writeAll(path, request->renderImage, &failure);
+    PinWriteFailures::note(written, written ? QString() : SaveFailureText(failure, path));
+    if (!written) {
+        qWarning() << "[PinWindowPixmap::onTranslateFinished] Writing the translation failed:"
+                   << failure.detail;
         releaseTranslateRequest();
         return;
     }
-    file.write(request->renderImage);
-    file.close();
     releaseTranslateRequest();
     if (imageDisplayMode() == 1) {
         refreshPixmap();

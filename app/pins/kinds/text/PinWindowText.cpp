@@ -2,6 +2,7 @@
 
 #include "config/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
+#include "core/seams/NotificationSeam.h"
 #include "core/seams/TranslationSeam.h"
 #include "notification/JuxMsgBox.h"
 #include "pins/kinds/text/PinGraphicsTextItem.h"
@@ -285,7 +286,9 @@ void PinWindowText::onTranslateFinished(const QString& error, const QString& htm
     if (!error.isEmpty()) {
         qWarning().noquote() << "[PinWindowText::onTranslateFinished] translation failed"
                              << describeTextForLog(error);
-        showTips(error);
+        // Whole and readable, beside the pin: the pin's own tip is as narrow as the pin and would
+        // cover its text.
+        NotificationSeam::current().showToast(2, tr("Translation failed: %1").arg(error), 5000);
         if (data.getInt(QStringLiteral("TextDisplayMode")) != 0) {
             setTextDisplayMode(0);
             updateTextItem();

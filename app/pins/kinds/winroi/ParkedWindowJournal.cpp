@@ -1,6 +1,7 @@
 #include "pins/kinds/winroi/ParkedWindowJournal.h"
 
 #include "platform/desktop/DesktopModel.h"
+#include "platform/files/SafeFile.h"
 #include "utils/FileUtils.h"
 
 #include <QDebug>
@@ -8,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace ParkedWindowJournalDetail {
 // Far more than one user pins at once; a longer file is damaged.
@@ -111,9 +111,10 @@ bool ParkedWindowJournal::save(const QList<ParkedWindowRecord>& records)
     if (records.isEmpty()) {
         return !QFile::exists(filePath()) || QFile::remove(filePath());
     }
-    QSaveFile file(filePath());
-    if (!file.open(QIODevice::WriteOnly) || file.write(serialize(records)) < 0 || !file.commit()) {
-        qWarning() << "[ParkedWindowJournal::save] cannot write the record of parked windows";
+    velmo::platform::WriteFailure failure;
+    if (!velmo::platform::SafeFile::writeAll(filePath(), serialize(records), &failure)) {
+        qWarning() << "[ParkedWindowJournal::save] cannot write the record of parked windows:"
+                   << failure.detail;
         return false;
     }
     return true;

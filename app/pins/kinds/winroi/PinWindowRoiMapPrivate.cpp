@@ -1,5 +1,6 @@
 #include "pins/kinds/winroi/PinWindowRoiMapPrivate.h"
 
+#include "pins/kinds/winroi/FrozenDesktopWindow.h"
 #include "pins/kinds/winroi/PinWindowRoiMap.h"
 #include "pins/kinds/winroi/SourceWindowVisibilityGuard.h"
 #include "platform/desktop/DesktopModel.h"
@@ -43,11 +44,28 @@ QRect PinWindowRoiMapPrivate::adjustRegion(const QRect& requested, const QRect& 
     return region;
 }
 
+quint64 PinWindowRoiMapPrivate::windowUnder(const QPoint& point)
+{
+    velmo::platform::DesktopModel& model = velmo::platform::DesktopModel::instance();
+    const quint64 top = model.windowAt(point);
+    if (!FrozenDesktopWindow::isMarked(top)) {
+        return top;
+    }
+    // The overlay in front shows the desktop the user picked from: the window is the one below it.
+    for (const velmo::platform::DesktopWindow& window : model.windows()) {
+        if (window.usable() && !window.desktopBackground && window.frame.contains(point) &&
+            !FrozenDesktopWindow::isMarked(window.id)) {
+            return window.id;
+        }
+    }
+    return 0;
+}
+
 void PinWindowRoiMapPrivate::detectWindow(const QRect& region, QRect* adjusted)
 {
     valid = false;
     const QPoint center = region.center();
-    const quint64 under = velmo::platform::DesktopModel::instance().windowAt(center);
+    const quint64 under = windowUnder(center);
     if (under == 0) {
         qWarning() << "PinWindowRoiMap: No window found at point:" << center;
         return;

@@ -27,6 +27,8 @@ public:
     static QRect adjustRegion(const QRect& requested, const QRect& visible, int dpi);
 
     void detectWindow(const QRect& region, QRect* adjusted);
+    // The other program's window at the point, seen through this program's overlay.
+    static quint64 windowUnder(const QPoint& point);
     bool start();
     void stop();
     void pause();

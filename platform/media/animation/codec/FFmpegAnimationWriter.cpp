@@ -21,13 +21,16 @@ FFmpegAnimationWriter::~FFmpegAnimationWriter()
 
 int FFmpegAnimationWriter::writeBytes(void* opaque, uint8_t* data, int size)
 {
-    auto* file = static_cast<QSaveFile*>(opaque);
-    return file->write(reinterpret_cast<const char*>(data), size) == size ? size : AVERROR(EIO);
+    auto* file = static_cast<velmo::platform::SafeFile*>(opaque);
+    if (file->write(reinterpret_cast<const char*>(data), size) == size) {
+        return size;
+    }
+    return AVERROR(file->systemError() > 0 ? file->systemError() : EIO);
 }
 
 int64_t FFmpegAnimationWriter::seekTo(void* opaque, int64_t offset, int whence)
 {
-    auto* file = static_cast<QSaveFile*>(opaque);
+    auto* file = static_cast<velmo::platform::SafeFile*>(opaque);
     switch (whence & ~AVSEEK_FORCE) {
     case AVSEEK_SIZE:
         return file->size();
@@ -173,8 +176,7 @@ bool FFmpegAnimationWriter::finish()
     mHeaderWritten = false;
     release();
     if (!mFile.commit()) {
-        return failed(QStringLiteral("Cannot move the written file into place (%1)").arg(mFile.errorString()),
-                      0);
+        return failed(QStringLiteral("Cannot write the file (%1)").arg(mFile.errorString()), 0);
     }
     return true;
 }
@@ -183,9 +185,8 @@ void FFmpegAnimationWriter::cancel()
 {
     release();
     if (mFile.isOpen()) {
-        mFile.cancelWriting();
-        // Closing an uncommitted save file removes its temporary file.
-        mFile.commit();
+        // Closing an uncommitted file removes what was written.
+        mFile.close();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QSaveFile>
+#include "platform/files/SafeFile.h"
+
 #include <QSize>
 #include <QString>
 
@@ -10,7 +11,7 @@ extern "C" {
 }
 
 // One video stream encoded by an FFmpeg encoder into an FFmpeg muxer, written through a
-// QSaveFile: the file appears at its path only when `finish` succeeds.
+// SafeFile: the file appears at its path only when `finish` succeeds.
 class FFmpegAnimationWriter
 {
 public:
@@ -49,7 +50,7 @@ private:
     static int writeBytes(void* opaque, uint8_t* data, int size);
     static int64_t seekTo(void* opaque, int64_t offset, int whence);
 
-    QSaveFile mFile;
+    velmo::platform::SafeFile mFile;
     AVIOContext* mIo = nullptr;
     AVFormatContext* mFormat = nullptr;
     AVCodecContext* mCodec = nullptr;

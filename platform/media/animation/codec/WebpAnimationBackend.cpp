@@ -96,8 +96,7 @@ void WebpAnimationBackend::cancel()
 {
     release();
     if (mFile.isOpen()) {
-        mFile.cancelWriting();
-        // Closing an uncommitted save file removes its temporary file.
-        mFile.commit();
+        // Closing an uncommitted file removes what was written.
+        mFile.close();
     }
 }

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "platform/files/SafeFile.h"
 #include "platform/media/animation/JuxAnimationBackend.h"
-
-#include <QSaveFile>
 
 #include <webp/encode.h>
 #include <webp/mux.h>
@@ -25,7 +24,7 @@ private:
     int timestampMs(qint64 pts) const;
     void release();
 
-    QSaveFile mFile;
+    velmo::platform::SafeFile mFile;
     WebPAnimEncoder* mEncoder = nullptr;
     WebPConfig mConfig{};
     int mFrameRate = 25;

@@ -198,10 +198,13 @@ TEST_F(ImageProcessingTest, BackgroundBehindTransparentPixels)
     }
     EXPECT_EQ(clear->transparentLayer(-1), 2);
     EXPECT_EQ(clear->transparentBackgroundBrush().style(), Qt::TexturePattern);
-    // A pin with its own border radius has no background there.
+    // A pin with its own border radius has no background there, nor the menu that would choose one.
     clear->pinData().setValue(QStringLiteral("WinBorderRadius"), 4.0);
     clear->updateTransparentBackground();
     EXPECT_EQ(clear->transparentBackgroundBrush().style(), Qt::NoBrush);
+    std::unique_ptr<QMenu> rounded(new QMenu);
+    clear->fillMenu(rounded.get());
+    EXPECT_FALSE(pinMenuEntries(rounded.get()).contains(QStringLiteral("Transparent Layer")));
 }
 
 TEST_F(ImageProcessingTest, CutOutReplacesOnlyWhenANewPinCame)

@@ -94,7 +94,8 @@ TEST_F(PinImageRecognition, SubmenuHoldsTheRecognitionsWhileTheSourceImageIsShow
                            QStringLiteral("Form recognition"),
                            QStringLiteral("Formula Recognition"), QStringLiteral("QR Code Recognition")}));
     const QStringList top = pinMenuEntries(menu.get());
-    EXPECT_LT(top.indexOf(QStringLiteral("Recognition")), top.indexOf(QStringLiteral("Image Processing")));
+    EXPECT_LT(top.indexOf(QStringLiteral("Recognition")), top.indexOf(QStringLiteral("Translate to")));
+    EXPECT_LT(top.indexOf(QStringLiteral("Translate to")), top.indexOf(QStringLiteral("Image Processing")));
 
     // The entries run their commands.
     for (QAction* action : recognition->actions()) {

@@ -5,6 +5,7 @@
 #include "pins/PinWindowRoute.h"
 #include "pins/kinds/image/MimeDataImageHelper.h"
 #include "pins/kinds/image/PinWindowPixmap.h"
+#include "support/FullDisk.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -65,7 +66,7 @@ TEST_F(ImagePinTest, TheImageRowHoldsTheSizeFromTheStart)
 // A lost write is told and made again from the pixmap at the next save.
 TEST_F(ImagePinTest, FailedSourceWriteIsToldAndRetried)
 {
-    PinWindowPixmap::setSourceWriter([](const QImage&, const QString&) { return false; });
+    PinWindowPixmap::setSourceWriter([](const QImage&, QIODevice*) { return false; });
     PinWindowPixmap* pin = pinImage(makeTestImage(40, 40, qRgb(1, 2, 3)));
     ASSERT_NE(pin, nullptr);
     settle();
@@ -79,11 +80,34 @@ TEST_F(ImagePinTest, FailedSourceWriteIsToldAndRetried)
     EXPECT_TRUE(QFile::exists(pngOf(pin)));
 }
 
+// On a full disk the pinned image is not written: the user is told why and where, and the next
+// save after room was made writes it.
+TEST_F(ImagePinTest, OnAFullDiskTheSourceImageIsToldWithItsFileAndWrittenLater)
+{
+    velmo::test::FullDisk disk(dataDir(), 64 * 1024);
+    ASSERT_TRUE(disk.ok()) << disk.error().toStdString();
+    ASSERT_TRUE(disk.fill());
+    PinWindowPixmap* pin = pinImage(makeTestImage(60, 40, qRgb(4, 5, 6)));
+    ASSERT_NE(pin, nullptr);
+    ASSERT_TRUE(waitFor([&] { return pin->isSourcePending(); }));
+    const QString png = pngOf(pin);
+    ASSERT_FALSE(mToasts.toasts.isEmpty());
+    EXPECT_TRUE(mToasts.toasts.join(QLatin1Char('\n')).contains(png))
+        << mToasts.toasts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(QFile::exists(png));
+
+    disk.release();
+    pin->saveData();
+    EXPECT_TRUE(waitFor([&] { return !pin->isSourcePending() && QFile::exists(png); }));
+    pin->destoryPinNoConfirm();
+    settle();
+}
+
 // Processing while the file is still being written starts from the pinned pixels, and a retry
 // writes those, not what the pin shows.
 TEST_F(ImagePinTest, ProcessingBeforeTheSourceFileExistsUsesThePinnedPixels)
 {
-    PinWindowPixmap::setSourceWriter([](const QImage&, const QString&) { return false; });
+    PinWindowPixmap::setSourceWriter([](const QImage&, QIODevice*) { return false; });
     PinWindowPixmap* pin = pinImage(makeTestImage(40, 40, qRgb(200, 40, 10)));
     ASSERT_NE(pin, nullptr);
     const QRgb pinned = pin->pixmap().toImage().pixel(5, 5);
@@ -93,9 +117,9 @@ TEST_F(ImagePinTest, ProcessingBeforeTheSourceFileExistsUsesThePinnedPixels)
     settle();
     ASSERT_TRUE(pin->isSourcePending());
     QImage written;
-    PinWindowPixmap::setSourceWriter([&written](const QImage& image, const QString& path) {
+    PinWindowPixmap::setSourceWriter([&written](const QImage& image, QIODevice* file) {
         written = image;
-        return image.save(path, "PNG");
+        return image.save(file, "PNG");
     });
     pin->saveData();
     settle();
@@ -110,10 +134,10 @@ TEST_F(ImagePinTest, DestroyedPinLeavesNoSourceFile)
 {
     QSemaphore started;
     QSemaphore release;
-    PinWindowPixmap::setSourceWriter([&](const QImage& image, const QString& path) {
+    PinWindowPixmap::setSourceWriter([&](const QImage& image, QIODevice* file) {
         started.release();
         release.acquire();
-        return image.save(path, "PNG");
+        return image.save(file, "PNG");
     });
     PinWindowPixmap* pin = pinImage(makeTestImage(40, 40, qRgb(5, 5, 5)));
     ASSERT_NE(pin, nullptr);

@@ -281,9 +281,14 @@ TEST_F(TextPinTest, FailedOrMissingTranslationShowsThePinnedText)
     ASSERT_TRUE(QTest::qWaitFor([text] { return !text->isTranslatePending(); }, 10000));
     EXPECT_FALSE(text->isTranslateState());
     {
+        // The error is told whole, as a notice of its own, not cut to the pin's width over its text.
+        PinToastRecorder toasts;
         FakeTextTranslator translator;
         text->translate(true);
-        translator.pending(QStringLiteral("quota exceeded"), QString(), QString());
+        const QString error =
+            QStringLiteral("Error transferring https://example.invalid/translate - server replied");
+        translator.pending(error, QString(), QString());
+        EXPECT_EQ(toasts.toasts, QStringList{QStringLiteral("Translation failed: ") + error});
     }
     EXPECT_FALSE(text->isTranslateState());
     EXPECT_EQ(text->textItem()->toPlainText(), QStringLiteral("Hallo"));

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+// What the program keeps for the next picture (the last large pixel buffer, the screen grab's
+// shared buffer, freed heap pages at the top of the heap) makes a shot that follows another
+// quicker, but would stay with an idle program forever. A few seconds after the last of its
+// windows hid, with none shown again, it is given back.
+class IdleMemoryRelease : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kDelayMs = 3000;
+
+    // Watches the application's windows from now on.
+    static void install();
+    // After work that showed no window (a direct shot): the same wait, then the same release.
+    static void schedule();
+    // Gives everything back at once.
+    static void releaseNow();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit IdleMemoryRelease(QObject* parent);
+    static IdleMemoryRelease* installed();
+    void onTimeout();
+
+    QTimer mTimer;
+};

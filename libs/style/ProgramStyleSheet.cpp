@@ -1,0 +1,16 @@
+#include "style/ProgramStyleSheet.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+QString programStyleSheet(const QString& relativePath, const QString& resource)
+{
+    return styleSheetIn(QCoreApplication::applicationDirPath(), relativePath, resource);
+}
+
+QString styleSheetIn(const QString& folder, const QString& relativePath, const QString& resource)
+{
+    const QString beside = QDir(folder).filePath(relativePath);
+    return QFileInfo(beside).isFile() ? beside : resource;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QtCore/qglobal.h>
+
+#if defined(VELMOPLATFORMFILES_LIBRARY)
+#define VELMOPLATFORMFILES_EXPORT Q_DECL_EXPORT
+#else
+#define VELMOPLATFORMFILES_EXPORT Q_DECL_IMPORT
+#endif

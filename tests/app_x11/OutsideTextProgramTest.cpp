@@ -1,0 +1,184 @@
+// Answers far larger than any service sends, met by the real program against a loopback service:
+// a 40 MB error for a password sign-in and a 60 MB translation. Each ends at once in an error that
+// says what happened, shown where the user looks (found in the program's accessibility tree), and
+// the program answers a second start all the while.
+#include "AccessibleTree.h"
+#include "AccountSeed.h"
+#include "ScreenWords.h"
+#include "VelmoCopy.h"
+#include "support/ChildProcess.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/ReturningUser.h"
+
+#include <QClipboard>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QHash>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace OutsideTextProgramTest {
+
+using appx11::AccessibleObject;
+using appx11::AccessibleTree;
+using appx11::VelmoCopy;
+using appx11::xdotool;
+using velmo::test::HttpRequest;
+using velmo::test::HttpResponse;
+namespace Role = appx11::AccessibleRole;
+
+constexpr const char* kPasswordPath = "/auth3/login/password";
+// The program asks the AI translation first; both text endpoints answer the same.
+constexpr const char* kTranslatePaths[] = {"/api2/ai/translate/text", "/api2/tr/translate/text"};
+
+// Between the request leaving and its oversized answer being dropped, by the program's clock: the
+// two log lines of the same reply.
+qint64 msUntilDropped(const QString& log)
+{
+    static const QRegularExpression stamp(QStringLiteral(R"(^\[(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3})\])"));
+    static const QRegularExpression reply(QStringLiteral(R"(reply=(0x[0-9a-f]+))"));
+    const auto timeOf = [](const QString& line) {
+        return QDateTime::fromString(stamp.match(line).captured(1), QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+    };
+    QHash<QString, QDateTime> created;
+    for (const QString& line : log.split(QLatin1Char('\n'))) {
+        const QString id = reply.match(line).captured(1);
+        if (line.contains(QLatin1String("[JuxNetworkReply::startRequest] QNetworkReply created"))) {
+            created.insert(id, timeOf(line));
+        } else if (line.contains(QLatin1String("[JuxNetworkReply::onDownloadProgress] body above the limit")) &&
+                   created.contains(id)) {
+            return created.value(id).msecsTo(timeOf(line));
+        }
+    }
+    return -1;
+}
+
+void clickAt(const QRect& place)
+{
+    xdotool({QStringLiteral("mousemove"), QString::number(place.center().x()), QString::number(place.center().y()),
+             QStringLiteral("click"), QStringLiteral("1")});
+}
+
+// A returning user's copy of the program whose accessibility tree the test reads, with the
+// services on loopback.
+class OutsideTextProgram : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_bus.isReady()) << m_bus.error().toStdString();
+        ASSERT_TRUE(m_server.isListening());
+        ASSERT_TRUE(m_velmo.ok());
+        velmo::test::seedReturningUser(m_velmo.programDir());
+        m_velmo.setEnv(QStringLiteral("VELMO_API_ROOT"), m_server.url(QString()));
+    }
+
+    void TearDown() override
+    {
+        m_tree.reset();
+        m_velmo.quitAndReadLog();
+    }
+
+    void start()
+    {
+        m_bus.prepare(m_velmo);
+        ASSERT_TRUE(m_velmo.start());
+        ASSERT_TRUE(m_velmo.waitRunning()) << m_velmo.log().toStdString();
+        m_tree = std::make_unique<AccessibleTree>(m_bus.address(), m_velmo.primary().processId());
+    }
+
+    // A second start that hands the program a script, watched without blocking the test (the
+    // loopback server serves from the test's own thread); true once the program ran it.
+    bool answersASecondStart(const QString& mark)
+    {
+        std::unique_ptr<QProcess> second =
+            m_velmo.launch({QStringLiteral("-r"), QStringLiteral("console.warn('%1')").arg(mark)});
+        return QTest::qWaitFor([&] { return second->state() == QProcess::NotRunning; }, 15000) &&
+               second->exitCode() == 0 && m_velmo.waitLog(mark, 15000);
+    }
+
+    std::string shown() { return m_tree ? m_tree->shownNames().join(QStringLiteral(" | ")).toStdString() : ""; }
+
+    appx11::AccessibilityBus m_bus;
+    velmo::test::LoopbackHttpServer m_server;
+    VelmoCopy m_velmo;
+    std::unique_ptr<AccessibleTree> m_tree;
+};
+
+TEST_F(OutsideTextProgram, A40MegabyteSignInErrorEndsAtOnceInAClearError)
+{
+    m_server.on(kPasswordPath, [](const HttpRequest&) {
+        return HttpResponse::raw(200, "{\"error\":\"" + QByteArray(40 * 1000 * 1000, 'A') + "\"}", "application/json");
+    });
+    ASSERT_NO_FATAL_FAILURE(start());
+    m_velmo.second({QStringLiteral("-r"), QStringLiteral("velmo.openConfigurationWindow()")});
+    const std::optional<AccessibleObject> account = m_tree->waitForPrefix(QStringLiteral("Account"));
+    ASSERT_TRUE(account) << shown();
+    clickAt(account->place);
+    const std::optional<AccessibleObject> passwordTab = m_tree->waitFor(QStringLiteral("Password"), Role::kLabel);
+    ASSERT_TRUE(passwordTab) << shown();
+    clickAt(passwordTab->place);
+    // Named by its label ("Email" where the account is an international one).
+    const std::optional<AccessibleObject> accountField = m_tree->waitFor(QStringLiteral("Email"), Role::kText);
+    ASSERT_TRUE(accountField) << shown();
+    clickAt(accountField->place);
+    xdotool({QStringLiteral("type"), QStringLiteral("a@b.cn")});
+    // The field carries its label's name.
+    std::optional<AccessibleObject> field;
+    (void)QTest::qWaitFor(
+        [&] {
+            for (const AccessibleObject& object : m_tree->find(QStringLiteral("Password"))) {
+                if (object.name == QLatin1String("Password") && object.role != Role::kLabel) {
+                    field = object;
+                }
+            }
+            return field.has_value();
+        },
+        15000);
+    ASSERT_TRUE(field) << shown();
+    clickAt(field->place);
+    xdotool({QStringLiteral("type"), QStringLiteral("Secret123")});
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+
+    ASSERT_TRUE(m_server.waitForRequests(1, 15000, kPasswordPath)) << m_velmo.log().toStdString();
+    EXPECT_TRUE(answersASecondStart(QStringLiteral("answered-during-sign-in")));
+    const std::optional<AccessibleObject> error =
+        m_tree->waitFor(QStringLiteral("The service's answer was larger than 256 KB and was not read."), Role::kLabel);
+    EXPECT_TRUE(error) << shown();
+    const qint64 ms = msUntilDropped(m_velmo.log());
+    EXPECT_GE(ms, 0);
+    EXPECT_LT(ms, 2000);
+    EXPECT_TRUE(answersASecondStart(QStringLiteral("answered-after-sign-in")));
+}
+
+TEST_F(OutsideTextProgram, A60MegabyteTranslationEndsAtOnceInAClearError)
+{
+    for (const char* path : kTranslatePaths) {
+        m_server.on(path, [](const HttpRequest&) {
+            return HttpResponse::raw(200, "{\"translatedText\":\"" + QByteArray(60 * 1000 * 1000, 'T') + "\"}",
+                                     "application/json");
+        });
+    }
+    ASSERT_TRUE(appx11::seedSession(m_velmo, QStringLiteral("tok-outside-access"), QStringLiteral("tok-outside-refresh")));
+    ASSERT_NO_FATAL_FAILURE(start());
+    QGuiApplication::clipboard()->setText(QStringLiteral("Bonjour tout le monde"));
+    m_velmo.second({QStringLiteral("-r"), QStringLiteral("velmo.translateClipboard()")});
+
+    ASSERT_TRUE(m_server.waitForRequests(1, 20000)) << m_velmo.log().toStdString();
+    EXPECT_TRUE(answersASecondStart(QStringLiteral("answered-during-translation")));
+    const std::optional<AccessibleObject> error = m_tree->waitFor(
+        QStringLiteral("Translation failed: The service's answer was larger than 4 MB and was not read."), Role::kLabel);
+    EXPECT_TRUE(error) << shown();
+    const qint64 ms = msUntilDropped(m_velmo.log());
+    EXPECT_GE(ms, 0);
+    EXPECT_LT(ms, 2000);
+    EXPECT_TRUE(answersASecondStart(QStringLiteral("answered-after-translation")));
+}
+
+} // namespace OutsideTextProgramTest

@@ -1,0 +1,210 @@
+// Every page of the real settings window fits the window at its default size: nothing scrolls
+// sideways and nothing ends beyond the page's right edge, at pixel ratio 1 and 1.5 (the screen's
+// dots per inch as the window system reports them), in every language the program ships and with
+// every text some 40 % longer.
+// With VELMO_SETTINGS_SHOTS set to a folder, each page is also written there as a PNG.
+#include "ConfigTestSupport.h"
+
+#include "configuration/ConfLanguageInstaller.h"
+#include "configuration/ConfStorage.h"
+#include "configuration/ConfigItemWidget.h"
+#include "configuration/ConfigurationWindow.h"
+#include "configuration/ZuvConfManage.h"
+#include "style/JuxStyleTheme.h"
+#include "utils/JuxLocalStorage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QListView>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTest>
+#include <QTranslator>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+struct FitCase
+{
+    const char* name;
+    const char* language;
+    int dpi;
+    bool longer = false; // every text some 40 % longer, as translations into German tend to be
+};
+
+// Lengthens every text by its first words, to some 40 % more: room for the languages to come.
+class LongerTexts : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override
+    {
+        Q_UNUSED(context)
+        Q_UNUSED(disambiguation)
+        Q_UNUSED(n)
+        const QString source = QString::fromUtf8(sourceText);
+        if (source.trimmed().isEmpty() || Qt::mightBeRichText(source)) {
+            return QString();
+        }
+        QString extra;
+        for (const QString& word : source.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (extra.size() >= source.size() * 2 / 5) {
+                break;
+            }
+            if (!word.contains(QLatin1Char('%'))) {
+                extra += QLatin1Char(' ') + word;
+            }
+        }
+        return source + extra;
+    }
+};
+
+void PrintTo(const FitCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+// The visible widgets of the page that reach past the viewport's right edge, by name and class.
+QStringList cutAtTheRight(QScrollArea* area)
+{
+    QStringList cut;
+    QWidget* viewport = area->viewport();
+    for (QWidget* child : area->widget()->findChildren<QWidget*>()) {
+        if (!child->isVisibleTo(area->widget()) || child->width() <= 0 || child->isWindow()) {
+            continue;
+        }
+        const int right = child->mapTo(viewport, QPoint(child->width(), 0)).x();
+        if (right > viewport->width() + 1) {
+            cut << QStringLiteral("%1 %2 (%3 > %4)")
+                       .arg(QString::fromLatin1(child->metaObject()->className()), child->objectName())
+                       .arg(right)
+                       .arg(viewport->width());
+        }
+    }
+    return cut;
+}
+
+void setScreenDpi(int dpi)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QWindowSystemInterface::handleScreenLogicalDotsPerInchChange(screen, dpi, dpi);
+    QWindowSystemInterface::flushWindowSystemEvents();
+}
+
+class SettingsPagesFit : public ::testing::TestWithParam<FitCase>
+{
+protected:
+    void SetUp() override
+    {
+        ensureSchemaRegistered();
+        m_dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
+        setScreenDpi(GetParam().dpi);
+        ASSERT_TRUE(
+            ZuvConf::ConfLanguageInstaller::current().installTranslator(QLatin1String(GetParam().language)));
+        if (GetParam().longer) {
+            QCoreApplication::installTranslator(&m_longer);
+        }
+        JuxStyleTheme::instance()->loadMainQss();
+        // The key row of "Image to Image" is the widest of the system page.
+        ConfStorage::instance()->set(QStringLiteral("System.Translate.TranslationMode"), 2);
+        // The default size: no placement kept from an earlier window.
+        for (const char* key :
+             {"ConfigurationWindowNormalPosition", "ConfigurationWindowNormalSize",
+              "ConfigurationWindowScreen", "ConfigurationWindowMaximized", "ConfigurationWindowGeometry"}) {
+            LocalStorage.remove(QLatin1String(key));
+        }
+    }
+    void TearDown() override
+    {
+        delete ZuvConf::ConfigurationWindow::instance();
+        QCoreApplication::removeTranslator(&m_longer);
+        ConfStorage::instance()->setToDefault(QStringLiteral("System.Translate.TranslationMode"), false);
+        ZuvConf::ConfLanguageInstaller::current().installTranslator(QStringLiteral("en-us"));
+        setScreenDpi(qRound(m_dpi));
+    }
+
+    qreal m_dpi = 96;
+    LongerTexts m_longer;
+};
+
+// The shipped languages fit the window at its default width; texts too long for it widen the
+// window within its screen instead of scrolling sideways.
+TEST_P(SettingsPagesFit, EveryPageFitsTheWindow)
+{
+    const FitCase& c = GetParam();
+    ZuvConf::ConfigurationWindow* window =
+        ZuvConf::ConfigurationWindow::showWindow(ZuvConf::ZuvConfManage::instance());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const int defaultWidth = qRound(ZuvConf::ConfigurationWindow::kDefaultWidth * c.dpi / 96.0);
+    EXPECT_DOUBLE_EQ(window->pixelRatio(), c.dpi / 96.0);
+    auto* area = window->findChild<QScrollArea*>(QStringLiteral("scrollArea"));
+    ASSERT_NE(area, nullptr);
+    const QString shots = qEnvironmentVariable("VELMO_SETTINGS_SHOTS");
+    QStandardItemModel* model = window->classModel();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        const QString page = index.data().toString();
+        SCOPED_TRACE(page.toStdString());
+        window->classList()->setCurrentIndex(index);
+        // A page's widgets show one turn of the event loop after they join it; then it is laid out.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QList<ZuvConf::ConfigItemWidget*>& rows = window->pageRows();
+                // A row hidden on purpose stays so; the others show.
+                return std::all_of(rows.begin(), rows.end(),
+                                   [](QWidget* r) {
+                                       return r->isVisible() ||
+                                              r->testAttribute(Qt::WA_WState_ExplicitShowHide);
+                                   }) &&
+                       !area->widget()->layout()->geometry().isEmpty();
+            },
+            5000));
+        // Laid out to the end: the layouts' requests, then what they asked for.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        QStringList cut;
+        const bool fits = QTest::qWaitFor(
+            [&] {
+                cut = cutAtTheRight(area);
+                return cut.isEmpty() && area->horizontalScrollBar()->maximum() == 0;
+            },
+            3000);
+        EXPECT_TRUE(fits) << "sideways scrolling " << area->horizontalScrollBar()->maximum()
+                          << "; cut: " << qPrintable(cut.join(QStringLiteral(", ")));
+        if (!shots.isEmpty()) {
+            QDir().mkpath(shots);
+            // The window as shown, and the whole page beyond the viewport's height.
+            const QString base =
+                QStringLiteral("%1/%2-%3-%4")
+                    .arg(shots, QLatin1String(c.name))
+                    .arg(row, 2, 10, QLatin1Char('0'))
+                    .arg(index.data().toString().replace(QLatin1Char('/'), QLatin1Char('-')));
+            window->grab().save(base + QStringLiteral(".png"));
+            area->widget()->grab().save(base + QStringLiteral("-page.png"));
+        }
+    }
+    if (!c.longer) {
+        EXPECT_EQ(window->width(), defaultWidth) << "a page of a shipped language widened the window";
+    }
+    EXPECT_TRUE(window->screen()->availableGeometry().contains(window->frameGeometry()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, SettingsPagesFit,
+    ::testing::Values(FitCase{"EnglishRatio1", "en-us", 96}, FitCase{"EnglishRatio15", "en-us", 144},
+                      FitCase{"GermanRatio1", "de-de", 96}, FitCase{"GermanRatio15", "de-de", 144},
+                      FitCase{"ChineseRatio1", "zh-cn", 96}, FitCase{"ChineseRatio15", "zh-cn", 144},
+                      FitCase{"LongerTextsRatio1", "en-us", 96, true},
+                      FitCase{"LongerTextsRatio15", "en-us", 144, true}),
+    [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
+
+} // namespace
