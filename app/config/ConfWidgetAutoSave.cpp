@@ -47,16 +47,15 @@ ConfWidgetAutoSave::ConfWidgetAutoSave(ConfItem* item, QWidget* parent) : ConfWi
     auto* grid = new QGridLayout(group);
     createPathForm(grid, 1, group);
 
-    // The clean-up and the save types wrap onto two lines where the page is narrow.
+    // The clean-up and the save types wrap where the page is narrow; the days may go onto a line
+    // of their own after a long clean-up text.
     auto* cleanupLine = new JuxFlowLayout;
-    auto* cleanup = new QHBoxLayout;
     mCleanup = new QCheckBox(group);
-    cleanup->addWidget(mCleanup);
+    cleanupLine->addWidget(mCleanup);
     mDays = new QSpinBox(group);
     mDays->setRange(1, 365);
     mDays->setValue(7);
-    cleanup->addWidget(mDays);
-    cleanupLine->addItem(cleanup);
+    cleanupLine->addWidget(mDays);
     auto* types = new QHBoxLayout;
     mTypesLabel = new QLabel(tr("Save Types:"), group);
     types->addWidget(mTypesLabel);

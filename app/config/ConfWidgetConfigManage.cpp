@@ -9,6 +9,7 @@
 #include "notification/JuxToastsMessage.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget/DialogUtils.h"
+#include "widget/JuxFlowLayout.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -116,7 +117,8 @@ ConfWidgetConfigManage::ConfWidgetConfigManage(ConfItem* item, QWidget* parent)
     auto* syncLayout = new QVBoxLayout(syncFrame);
     syncLayout->setObjectName(QStringLiteral("verticalLayout"));
     syncLayout->setContentsMargins(0, 0, 0, 0);
-    auto* syncRow = new QHBoxLayout();
+    // The lines wrap where a longer language makes them wider than the page.
+    auto* syncRow = new JuxFlowLayout;
     syncRow->setObjectName(QStringLiteral("horizontalLayout"));
     mChkSync = new QCheckBox(syncFrame);
     mChkSync->setObjectName(QStringLiteral("chkSync"));
@@ -140,8 +142,10 @@ ConfWidgetConfigManage::ConfWidgetConfigManage(ConfItem* item, QWidget* parent)
     mBtnExport->setObjectName(QStringLiteral("btnExport"));
     mBtnImport = new QPushButton(this);
     mBtnImport->setObjectName(QStringLiteral("btnImport"));
-    grid->addWidget(mBtnExport, 1, 0);
-    grid->addWidget(mBtnImport, 1, 1);
+    auto* fileRow = new JuxFlowLayout;
+    fileRow->addWidget(mBtnExport);
+    fileRow->addWidget(mBtnImport);
+    grid->addLayout(fileRow, 1, 0, 1, 2);
     mChkNotBold = new QCheckBox(this);
     mChkNotBold->setObjectName(QStringLiteral("chkNonDefaultConfigItemsFontNotBold"));
     grid->addWidget(mChkNotBold, 2, 0, 1, 2);

@@ -41,6 +41,7 @@ void QRCodeLayer::setResultJson(const QString& json)
 {
     clearIndicators();
     mResult = QRCodeResult::fromJson(json);
+    mHasResult = true;
     QGraphicsScene* scene = mHost ? mHost->scene() : nullptr;
     for (int i = 0; scene && i < mResult.size(); ++i) {
         const QRect r = mResult.boundRect(i);

@@ -40,6 +40,8 @@ public:
 
     void setResultJson(const QString& json);
     QJsonDocument getResultJson() const;
+    // The detection has answered (with or without codes).
+    bool hasResult() const { return mHasResult; }
     void setDisplayRect(const QRect& rect);
     void setDetectEnable(bool on);
     bool detectEnabled() const { return mDetectEnabled; }
@@ -78,6 +80,7 @@ private:
     void clearIndicators();
 
     QRCodeResult mResult;
+    bool mHasResult = false;
     QPointer<QGraphicsView> mHost;
     QPointer<QAbstractButton> mToggleButton;
     QList<Indicator> mIndicators;

@@ -183,6 +183,7 @@ public slots:
     void setQRCodeDetectEnable(bool enable) { mQRCode.setDetectEnable(enable); }
     bool qrCodeDetectEnable() { return mQRCode.detectEnabled(); }
     QJsonDocument getQRCodeResultJson() { return mQRCode.resultJson(); }
+    bool qrCodeResultReady() const { return mQRCode.resultReady(); }
     void startRefreshFromShortcut();
     void stopRefreshFromShortcut();
     void switchCoordinateMode();

@@ -70,6 +70,11 @@ bool ShotQRCodeControl::detectEnabled() const
     return QRCodeLayer::mode() != QRCodeLayer::Disabled && mLayer && mLayer->detectEnabled();
 }
 
+bool ShotQRCodeControl::resultReady() const
+{
+    return mLayer && mLayer->hasResult();
+}
+
 QJsonDocument ShotQRCodeControl::resultJson() const
 {
     return mLayer ? mLayer->getResultJson() : QJsonDocument();

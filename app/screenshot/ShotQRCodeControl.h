@@ -24,6 +24,8 @@ public:
     void setDetectEnable(bool enable);
     bool detectEnabled() const;
     QJsonDocument resultJson() const;
+    // Detection ran and answered; until then resultJson() holds no codes.
+    bool resultReady() const;
 
 private:
     ScreenShotView* mView;

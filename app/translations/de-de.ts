@@ -484,6 +484,10 @@ Rechtsklick auf das Tray-Symbol -&gt; Einstellungen -&gt; Anmerkung -&gt; Anmerk
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Testing...</source>
+        <translation>Wird getestet …</translation>
+    </message>
 </context>
 <context>
     <name>ConfWidgetManualSave</name>
@@ -1718,13 +1722,6 @@ Der Pfad existiert nicht. Bitte prüfen Sie ihn und versuchen Sie es erneut.</tr
     </message>
 </context>
 <context>
-    <name>JuxInfoBar</name>
-    <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
-</context>
-<context>
     <name>JuxPathTagBar</name>
     <message>
         <source>Add path tag</source>
@@ -2611,6 +2608,18 @@ Die Ausweichsprache legen Sie in den Einstellungen fest.</translation>
         <source>Manual Download</source>
         <translation>Manuell herunterladen</translation>
     </message>
+    <message>
+        <source>Updates are not set up for this copy of Velmo.</source>
+        <translation>Aktualisierungen sind für diese Kopie von Velmo nicht eingerichtet.</translation>
+    </message>
+    <message>
+        <source>The downloaded update to version %1 does not carry the signature of Velmo&apos;s maker. It was deleted and nothing was installed.</source>
+        <translation>Die heruntergeladene Aktualisierung auf Version %1 trägt nicht die Signatur des Herstellers von Velmo. Sie wurde gelöscht, und nichts wurde installiert.</translation>
+    </message>
+    <message>
+        <source>Update refused</source>
+        <translation>Aktualisierung abgelehnt</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -2985,10 +2994,6 @@ Wenn Sie keinen überlangen Screenshot brauchen, halten Sie jetzt an und beenden
 <context>
     <name>MainApplication</name>
     <message>
-        <source>%1 existing textures</source>
-        <translation>%1 vorhandene Pins</translation>
-    </message>
-    <message>
         <source>Configuration</source>
         <translation>Einstellungen</translation>
     </message>
@@ -3063,6 +3068,10 @@ Wenn Sie keinen überlangen Screenshot brauchen, halten Sie jetzt an und beenden
     <message>
         <source>Failed to start the software update. Please try again.</source>
         <translation>Das Update konnte nicht gestartet werden. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Pins (%1)</source>
+        <translation>Pins (%1)</translation>
     </message>
 </context>
 <context>
@@ -3672,6 +3681,10 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <source>Switch Pin Group</source>
         <translation>Pin-Gruppe wechseln</translation>
+    </message>
+    <message>
+        <source>Pin Groups</source>
+        <translation>Pin-Gruppen</translation>
     </message>
 </context>
 <context>
@@ -4398,6 +4411,44 @@ Trotzdem anheften?</translation>
     <message>
         <source>Form recognition</source>
         <translation>Tabellenerkennung</translation>
+    </message>
+</context>
+<context>
+    <name>PinWindowRoute</name>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 und %n weiteres</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Picture cannot be shown</source>
+        <translation>Bild kann nicht angezeigt werden</translation>
+    </message>
+    <message>
+        <source>Pictures cannot be shown</source>
+        <translation>Bilder können nicht angezeigt werden</translation>
+    </message>
+    <message>
+        <source>%1 has more pixels than Velmo can show.</source>
+        <translation>%1 hat mehr Pixel, als Velmo anzeigen kann.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read as a picture: it is damaged or cut short.</source>
+        <translation>%1 konnte nicht als Bild gelesen werden: Die Datei ist beschädigt oder unvollständig.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read as pictures: they are damaged, cut short or too large.</source>
+        <translation>%1 konnten nicht als Bilder gelesen werden: Sie sind beschädigt, unvollständig oder zu groß.</translation>
+    </message>
+    <message>
+        <source>It is pinned as a file instead.</source>
+        <translation>Sie wird stattdessen als Datei angeheftet.</translation>
+    </message>
+    <message>
+        <source>They are pinned as files instead.</source>
+        <translation>Sie werden stattdessen als Dateien angeheftet.</translation>
     </message>
 </context>
 <context>
@@ -5705,7 +5756,7 @@ Ausführen?</translation>
     </message>
     <message>
         <source>Automatically send usage statistics (NO PRIVATEDATA)</source>
-        <translation>Nutzungsstatistik automatisch senden (OHNE PRIVATE DATEN)</translation>
+        <translation>Nutzungsstatistik automatisch senden (ohne private Daten)</translation>
     </message>
     <message>
         <source>Share Analytics</source>
@@ -7710,10 +7761,6 @@ Nach der Aufnahme entfällt die Wiedergabe; die Aufnahme wird direkt exportiert 
         <translation>Mehrere Fenster aufnehmen</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
-    <message>
         <source>Move mouse cursor</source>
         <translation>Mauszeiger bewegen</translation>
     </message>
@@ -8131,6 +8178,10 @@ Nach der Aufnahme entfällt die Wiedergabe; die Aufnahme wird direkt exportiert 
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Updates are not set up for this copy</source>
+        <translation>Aktualisierungen sind für diese Kopie nicht eingerichtet</translation>
+    </message>
 </context>
 <context>
     <name>UpdateWindow</name>
@@ -8203,6 +8254,10 @@ Jetzt aktualisieren?</translation>
     <message>
         <source>Failed to start the software update. Please try again.</source>
         <translation>Das Update konnte nicht gestartet werden. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Update refused</source>
+        <translation>Aktualisierung abgelehnt</translation>
     </message>
 </context>
 <context>

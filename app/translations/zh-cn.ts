@@ -484,6 +484,10 @@ System Tray Right-click Menu -&gt; Settings -&gt; Annotation -&gt; Annotation Bu
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Testing...</source>
+        <translation>正在测试…</translation>
+    </message>
 </context>
 <context>
     <name>ConfWidgetManualSave</name>
@@ -1718,13 +1722,6 @@ The path does not exist. Please check the path and try again.</source>
     </message>
 </context>
 <context>
-    <name>JuxInfoBar</name>
-    <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
-</context>
-<context>
     <name>JuxPathTagBar</name>
     <message>
         <source>Add path tag</source>
@@ -2611,6 +2608,18 @@ You can set the fallback language in the settings page.</source>
         <source>Manual Download</source>
         <translation>手动下载</translation>
     </message>
+    <message>
+        <source>Updates are not set up for this copy of Velmo.</source>
+        <translation>此 Velmo 副本未设置更新。</translation>
+    </message>
+    <message>
+        <source>The downloaded update to version %1 does not carry the signature of Velmo&apos;s maker. It was deleted and nothing was installed.</source>
+        <translation>下载的 %1 版本更新没有 Velmo 制作者的签名。它已被删除，未安装任何内容。</translation>
+    </message>
+    <message>
+        <source>Update refused</source>
+        <translation>更新已拒绝</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -2985,10 +2994,6 @@ If you do not need a super long screenshot, stop now and finish the current scre
 <context>
     <name>MainApplication</name>
     <message>
-        <source>%1 existing textures</source>
-        <translation>%1 个现有贴图</translation>
-    </message>
-    <message>
         <source>Configuration</source>
         <translation>设置</translation>
     </message>
@@ -3063,6 +3068,10 @@ If you do not need a super long screenshot, stop now and finish the current scre
     <message>
         <source>Failed to start the software update. Please try again.</source>
         <translation>无法启动软件更新，请重试。</translation>
+    </message>
+    <message>
+        <source>Pins (%1)</source>
+        <translation>贴图 (%1)</translation>
     </message>
 </context>
 <context>
@@ -3672,6 +3681,10 @@ This action cannot be undone.</source>
     <message>
         <source>Switch Pin Group</source>
         <translation>切换贴图分组</translation>
+    </message>
+    <message>
+        <source>Pin Groups</source>
+        <translation>贴图分组</translation>
     </message>
 </context>
 <context>
@@ -4398,6 +4411,43 @@ Do you want to continue pinning?</source>
     <message>
         <source>Form recognition</source>
         <translation>表格识别</translation>
+    </message>
+</context>
+<context>
+    <name>PinWindowRoute</name>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 及另外 %n 个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Picture cannot be shown</source>
+        <translation>无法显示图片</translation>
+    </message>
+    <message>
+        <source>Pictures cannot be shown</source>
+        <translation>无法显示图片</translation>
+    </message>
+    <message>
+        <source>%1 has more pixels than Velmo can show.</source>
+        <translation>%1 的像素超出了 Velmo 能显示的范围。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read as a picture: it is damaged or cut short.</source>
+        <translation>无法将 %1 读取为图片：文件已损坏或不完整。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read as pictures: they are damaged, cut short or too large.</source>
+        <translation>无法将 %1 读取为图片：文件已损坏、不完整或过大。</translation>
+    </message>
+    <message>
+        <source>It is pinned as a file instead.</source>
+        <translation>已改为以文件形式贴图。</translation>
+    </message>
+    <message>
+        <source>They are pinned as files instead.</source>
+        <translation>已改为以文件形式贴图。</translation>
     </message>
 </context>
 <context>
@@ -7709,10 +7759,6 @@ After recording completes, playback is skipped and the recording is exported dir
         <translation>多窗口截图</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
-    <message>
         <source>Move mouse cursor</source>
         <translation>移动鼠标光标</translation>
     </message>
@@ -8130,6 +8176,10 @@ After recording completes, playback is skipped and the recording is exported dir
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>Updates are not set up for this copy</source>
+        <translation>此副本未设置更新</translation>
+    </message>
 </context>
 <context>
     <name>UpdateWindow</name>
@@ -8202,6 +8252,10 @@ do you want to update it now?</source>
     <message>
         <source>Failed to start the software update. Please try again.</source>
         <translation>无法启动软件更新，请重试。</translation>
+    </message>
+    <message>
+        <source>Update refused</source>
+        <translation>更新已拒绝</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,8 @@ ConfWidgetMouseAction::ConfWidgetMouseAction(ConfItem* item, QWidget* parent, in
     mModifierList->addItem(tr("Ctrl"), int(Qt::ControlModifier));
     mModifierList->addItem(tr("Alt"), int(Qt::AltModifier));
     mModifierList->addItem(tr("Win"), int(Qt::MetaModifier));
+    // Room for one or two modifiers rather than all four, so the row fits a narrow page.
+    mModifierList->setHintCharacters(8);
 
     mGestureList = new JuxComboBox(this, 1, false);
     // Sized for the usual names rather than the longest one, so the row fits a narrow page.

@@ -80,17 +80,29 @@ TEST_P(SignInOffer, AFailureForWantOfASignInOffersTheSignInWindow)
     runChild(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), question.first()});
     runChild(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--window"), question.first(),
                                          QStringLiteral("Return")});
-    // Above every other window: the recognition windows stay on top of others.
+    // Above every other window: the recognition windows stay on top of others. The desktop ball
+    // and its row (untitled, so named after the program) come up after a delayed start and stay
+    // above everything by design.
     const auto signInOnTop = [] {
         const QList<velmo::test::ManagedWindow> stacking = velmo::test::managedWindowsBottomToTop();
         for (int i = stacking.size() - 1; i >= 0; --i) {
-            if (stacking[i].viewable) {
+            if (stacking[i].viewable && stacking[i].name != QLatin1String("Velmo")) {
                 return stacking[i].name == QLatin1String("Sign in");
             }
         }
         return false;
     };
-    EXPECT_TRUE(QTest::qWaitFor(signInOnTop, 15000)) << feature.name << " opens no sign-in window on top";
+    const auto shownStacking = [] {
+        QStringList names;
+        for (const velmo::test::ManagedWindow& w : velmo::test::managedWindowsBottomToTop()) {
+            if (w.viewable) {
+                names << w.name;
+            }
+        }
+        return names.join(QLatin1String(" < "));
+    };
+    EXPECT_TRUE(QTest::qWaitFor(signInOnTop, 15000))
+        << feature.name << " opens no sign-in window on top; shown, bottom to top: " << qPrintable(shownStacking());
     EXPECT_TRUE(windowsNamed(QStringLiteral("Sign in to continue")).isEmpty());
     EXPECT_EQ(server.requestCount(), 0) << "nothing goes out without a signed-in user";
 }

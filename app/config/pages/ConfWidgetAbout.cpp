@@ -133,7 +133,8 @@ ConfWidgetAbout::ConfWidgetAbout(QWidget* parent)
     mBtnFiveReview->setProperty("MainButton", "1");
     for (QPushButton* button : {mBtnFiveReview, static_cast<QPushButton*>(mBtnUpdate), mBtnUsingDoc, mBtnFeedBack,
                                 mBtnDebugInfo}) {
-        button->setFixedWidth(px(230));
+        // At least the common width, wider where a text needs it (a long state or language).
+        button->setMinimumWidth(px(230));
         layout->addWidget(button, 0, Qt::AlignCenter);
     }
     mLblExportLogs->setAlignment(Qt::AlignCenter);
@@ -149,6 +150,8 @@ ConfWidgetAbout::ConfWidgetAbout(QWidget* parent)
     layout->addLayout(socialLayout);
     mLblCopyright->setAlignment(Qt::AlignCenter);
     mLblPolicy->setAlignment(Qt::AlignCenter);
+    // The three links go onto more lines where a longer language makes them wider than the page.
+    mLblPolicy->setWordWrap(true);
     layout->addWidget(mLblCopyright);
     layout->addWidget(mLblPolicy);
 
@@ -160,7 +163,7 @@ ConfWidgetAbout::ConfWidgetAbout(QWidget* parent)
     mBtnDebugInfo->setText(ConfWidgetAboutImpl::AboutTexts::tr("Debug Information"));
     const JuxMetaDataClass* meta = JuxMetaDataClass::instance();
     const QString link = QStringLiteral("<a style=\"color: gray;\" href=\"%1\">%2</a>");
-    const QString gap = QStringLiteral("&nbsp;&nbsp;&nbsp;");
+    const QString gap = QStringLiteral("&nbsp;&nbsp; ");
     mLblPolicy->setText(link.arg(meta->tosUrl().toHtmlEscaped(), tr("Terms of Service")) + gap +
                         link.arg(meta->privacyPolicyUrl().toHtmlEscaped(), tr("Privacy Policy")) + gap +
                         link.arg(QStringLiteral("ThirdLicenseDialog"), tr("Third Party Copyright")));

@@ -7,6 +7,8 @@
 #include "systemutils/WindowStateUtils.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QWindow>
 #include <QDebug>
 #include <QPointer>
 #include <QTimer>
@@ -19,6 +21,32 @@ namespace {
 struct SignInOfferTexts
 {
     Q_DECLARE_TR_FUNCTIONS(JuxAuth::SignInOffer)
+};
+
+// Raises a window above those kept on top once the window manager shows it: a state asked for
+// while the window is still being mapped can be lost between the manager reading the window's
+// properties and mapping it.
+class RaiseWhenExposed : public QObject
+{
+public:
+    explicit RaiseWhenExposed(QWidget* widget) : QObject(widget), mWidget(widget)
+    {
+        widget->windowHandle()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && mWidget && mWidget->windowHandle() == watched &&
+            mWidget->windowHandle()->isExposed()) {
+            RaiseWindowAboveTopmost(mWidget);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> mWidget;
 };
 
 // The question on the screen, so that failures of several requests ask once.
@@ -67,6 +95,9 @@ bool SignInOffer::offerFor(const QString& error, QWidget* parent)
         // the sign-in window asked for from it must not open behind it.
         if (LoginDialog* dialog = LoginDialog::current()) {
             RaiseWindowAboveTopmost(dialog);
+            if (dialog->windowHandle() && !dialog->windowHandle()->isExposed()) {
+                new RaiseWhenExposed(dialog);
+            }
         }
     });
     openQuestion() = box;

@@ -102,7 +102,6 @@ SignInWidget::SignInWidget(QWidget* parent) : QWidget(parent)
 
 void SignInWidget::buildForm()
 {
-    setWindowTitle(tr("Form"));
     auto* layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
     m_title = namedLabel("title", tr("Sign in to Velmo"), this);

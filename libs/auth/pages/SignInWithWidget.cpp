@@ -47,7 +47,6 @@ QLabel* centredLabel(const QString& text, QWidget* parent)
 
 SignInWithWidget::SignInWithWidget(const QString& type, QWidget* parent) : QWidget(parent), m_signInType(type)
 {
-    setWindowTitle(tr("Form"));
     auto* layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
     const QMargins margins = layout->contentsMargins();

@@ -43,5 +43,17 @@
         <source>Failed to move completed download to its target path</source>
         <translation>Der fertige Download konnte nicht an sein Ziel verschoben werden</translation>
     </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>The download is larger than %1 and was stopped.</source>
+        <translation>Der Download ist größer als %1 und wurde abgebrochen.</translation>
+    </message>
 </context>
 </TS>

@@ -43,5 +43,17 @@
         <source>Failed to move completed download to its target path</source>
         <translation>无法将已完成的下载移动到目标路径</translation>
     </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>The download is larger than %1 and was stopped.</source>
+        <translation>下载内容大于 %1，已停止。</translation>
+    </message>
 </context>
 </TS>

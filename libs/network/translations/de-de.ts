@@ -43,16 +43,24 @@
         <translation>Ungültiges JSON in der Antwort</translation>
     </message>
     <message>
-        <source>Response too large</source>
-        <translation>Antwort zu groß</translation>
-    </message>
-    <message>
         <source>Request timeout</source>
         <translation>Zeitüberschreitung der Anfrage</translation>
     </message>
     <message>
         <source>JWT interface not available</source>
         <translation>Anmeldedienst nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>The service&apos;s answer was larger than %1 and was not read.</source>
+        <translation>Die Antwort des Dienstes war größer als %1 und wurde nicht gelesen.</translation>
     </message>
 </context>
 <context>

@@ -43,16 +43,24 @@
         <translation>响应中的 JSON 无效</translation>
     </message>
     <message>
-        <source>Response too large</source>
-        <translation>响应过大</translation>
-    </message>
-    <message>
         <source>Request timeout</source>
         <translation>请求超时</translation>
     </message>
     <message>
         <source>JWT interface not available</source>
         <translation>登录凭据接口不可用</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>The service&apos;s answer was larger than %1 and was not read.</source>
+        <translation>服务的回复大于 %1，未读取。</translation>
     </message>
 </context>
 <context>

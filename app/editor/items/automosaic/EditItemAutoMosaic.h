@@ -116,6 +116,9 @@ private:
     // Detection run.
     void startRecognition(const QPixmap& capture, const QJsonDocument& codes, const QRectF& area);
     void finishRecognition(JuxOcr::JuxOcrObject* job, const QJsonDocument& recognition);
+    // Reads the capture's codes on the pool; the run's result waits for them.
+    void decodeCodes(const QPixmap& capture, const QRectF& area);
+    void recognitionDone(const QJsonDocument& recognition);
     void dropJob(JuxOcr::JuxOcrObject* job);
 
     QVector<AutoMosaicRegion> mRegions;
@@ -138,6 +141,11 @@ private:
     QJsonDocument mJobCodes;
     QRectF mJobArea;
     QTimer* mJobTimer = nullptr;
+    // The codes read for the running job: the recognition's result waits while they are pending.
+    std::unique_ptr<QObject> mCodesReceiver;
+    bool mCodesPending = false;
+    bool mRecognitionWaiting = false;
+    QJsonDocument mWaitingRecognition;
     // An empty pixmap the selector points at; it must outlive the selector.
     QPixmap mSelectorSource;
 };

@@ -3,6 +3,8 @@
 
 #include "config/GlobalSettings.h"
 #include "core/OcrLanguage.h"
+#include "core/QRCodeRunable.h"
+#include "core/ThreadWorker.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/TrigerGraphicScene.h"
 #include "editor/items/automosaic/AutoMosaicCodes.h"
@@ -138,11 +140,52 @@ void EditItemAutoMosaic::startDetection()
         return;
     }
     QJsonDocument codes;
+    mCodesReceiver.reset();
+    mCodesPending = false;
+    mRecognitionWaiting = false;
+    mWaitingRecognition = QJsonDocument();
     const QList<QGraphicsView*> views = canvas->views();
     if (auto* shot = views.isEmpty() ? nullptr : qobject_cast<ScreenShotView*>(views.first())) {
-        codes = codesInsideArea(codeListDocument(shot->getQRCodeResultJson()), area);
+        if (shot->qrCodeResultReady()) {
+            codes = codesInsideArea(codeListDocument(shot->getQRCodeResultJson()), area);
+        } else {
+            // The shot's own code detection has not answered (a busy machine) or does not run: a
+            // code left out here would stay readable under the mosaic.
+            decodeCodes(capture, area);
+        }
     }
     startRecognition(capture, codes, area);
+}
+
+void EditItemAutoMosaic::decodeCodes(const QPixmap& capture, const QRectF& area)
+{
+    mCodesPending = true;
+    mCodesReceiver = std::make_unique<QObject>();
+    auto* task = new QRCodeRunable(capture, area.topLeft().toPoint());
+    QObject::connect(
+        task, &QRCodeRunable::finished, mCodesReceiver.get(),
+        [this, area](const QString& json) {
+            mCodesPending = false;
+            mJobCodes = codesInsideArea(codeListDocument(QJsonDocument::fromJson(json.toUtf8())), area);
+            if (mRecognitionWaiting) {
+                mRecognitionWaiting = false;
+                const QJsonDocument recognition = mWaitingRecognition;
+                mWaitingRecognition = QJsonDocument();
+                applyRecognitionResult(recognition, mJobCodes);
+            }
+        },
+        Qt::QueuedConnection);
+    ThreadWorker::instance()->start(task);
+}
+
+void EditItemAutoMosaic::recognitionDone(const QJsonDocument& recognition)
+{
+    if (mCodesPending) {
+        mRecognitionWaiting = true;
+        mWaitingRecognition = recognition;
+        return;
+    }
+    applyRecognitionResult(recognition, mJobCodes);
 }
 
 void EditItemAutoMosaic::startRecognition(const QPixmap& capture, const QJsonDocument& codes,
@@ -150,7 +193,9 @@ void EditItemAutoMosaic::startRecognition(const QPixmap& capture, const QJsonDoc
 {
     TrigerGraphicEditManage* owner = manage();
     mJobCapture = capture;
-    mJobCodes = codes;
+    if (!mCodesPending) {
+        mJobCodes = codes;
+    }
     mJobArea = area;
     const QImage image = recognitionImage(capture);
     JuxOcr::JuxOcrObject* job = starter() ? starter()(image, owner) : startTesseract(image, owner);
@@ -162,7 +207,7 @@ void EditItemAutoMosaic::startRecognition(const QPixmap& capture, const QJsonDoc
         job = nullptr;
     }
     if (!job) {
-        applyRecognitionResult(QJsonDocument(), codes);
+        recognitionDone(QJsonDocument());
         return;
     }
     mJob = job;
@@ -212,7 +257,7 @@ void EditItemAutoMosaic::finishRecognition(JuxOcr::JuxOcrObject* job, const QJso
         return;
     }
     dropJob(job);
-    applyRecognitionResult(recognition, mJobCodes);
+    recognitionDone(recognition);
 }
 
 void EditItemAutoMosaic::applyRecognitionResult(const QJsonDocument& recognition,
