@@ -171,6 +171,10 @@ void MainApplication::onEventLoopStarted()
 MainApplication::~MainApplication()
 {
     JuxNotificationWindow::setKeepClearArea({});
+    // The settings outlive this object: their callbacks into it go with it.
+    for (const char* key : {"Appearance.TrayIcon", "Appearance.TrayIcon.color", "Appearance.ThemeMode"}) {
+        ConfStorage::instance()->setConfChangedCallback(QString::fromLatin1(key), nullptr);
+    }
     delete mTutorial;
     mTutorial = nullptr;
     VelmoScript::release();
