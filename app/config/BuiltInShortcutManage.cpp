@@ -4,7 +4,7 @@
 #include "config/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "configuration/KeySequenceEdit.h"
-#include "core/ScriptPreset.h"
+#include "base/ScriptPreset.h"
 #include "core/VelmoScript.h"
 #include "utils/FileUtils.h"
 #include "utils/LogSafe.h"

@@ -12,7 +12,7 @@
 #include "configuration/ConfigItemWidget.h"
 #include "configuration/ZuvConfManage.h"
 #include "core/VelmoActionManage.h"
-#include "core/seams/NotificationSeam.h"
+#include "base/seams/NotificationSeam.h"
 #include "desktopbar/DesktopBarHandle.h"
 #include "desktopbar/DesktopBarResources.h"
 #include "movie/config/JuxMovieConfig.h"

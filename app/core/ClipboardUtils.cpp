@@ -1,6 +1,6 @@
 #include "core/ClipboardUtils.h"
 
-#include "core/ThreadWorker.h"
+#include "base/ThreadWorker.h"
 #include "platform/files/SafeFile.h"
 #include "saving/PixmapUtils.h"
 #include "screenshot/ShotSettings.h"

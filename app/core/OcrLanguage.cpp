@@ -1,9 +1,9 @@
 #include "core/OcrLanguage.h"
 
 #include "config/GlobalSettings.h"
-#include "core/OcrRemoveSpacesLink.h"
+#include "base/OcrRemoveSpacesLink.h"
 #include "core/Velmo.h"
-#include "core/seams/OcrSeam.h"
+#include "base/seams/OcrSeam.h"
 
 #include <QCoreApplication>
 #include <QDialog>

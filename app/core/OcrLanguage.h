@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/OcrDialogParams.h"
-#include "core/OcrLanguageInfo.h"
+#include "base/OcrDialogParams.h"
+#include "base/OcrLanguageInfo.h"
 
 class QDialog;
 class QWidget;

@@ -1,6 +1,6 @@
 #include "core/TutorialAnalytics.h"
 
-#include "core/seams/TutorialSeam.h"
+#include "base/seams/TutorialSeam.h"
 #include "tutorial/FeatureUsageTracker.h"
 #include "tutorial/OnboardingWindow.h"
 #include "tutorial/ShortcutHint.h"

@@ -1,8 +1,8 @@
 #include "core/WechatCaptureTips.h"
 
 #include "core/WechatCaptureTipsDialog.h"
-#include "core/seams/ScreenshotSeam.h"
-#include "core/seams/UsageTrackSeam.h"
+#include "base/seams/ScreenshotSeam.h"
+#include "base/seams/UsageTrackSeam.h"
 #include "platform/desktop/JuxWindowNotify.h"
 #include "systemutils/WindowStateUtils.h"
 #include "utils/JuxLocalStorage.h"

@@ -1,7 +1,7 @@
 #include "editor/EditItemCustom.h"
 
 #include "config/GlobalSettings.h"
-#include "core/StreamMetaTypes.h"
+#include "base/StreamMetaTypes.h"
 #include "core/EditLinePath.h"
 #include "editor/TrigerEditItemUnredo.h"
 #include "editor/TrigerGraphicEditManage.h"

@@ -4,7 +4,7 @@
 #include "config/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "core/Velmo.h"
-#include "core/seams/UsageTrackSeam.h"
+#include "base/seams/UsageTrackSeam.h"
 #include "editor/EditActions.h"
 #include "editor/BtnEditItemGroup.h"
 #include "editor/EditAltDragCopy.h"

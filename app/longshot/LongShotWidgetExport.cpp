@@ -3,10 +3,10 @@
 #include "longshot/LongShotWidget.h"
 
 #include "actionsbar/ActionsBar.h"
-#include "core/AppHelpers.h"
+#include "base/AppHelpers.h"
 #include "core/ClipboardUtils.h"
-#include "core/seams/ShotHandoffSeam.h"
-#include "core/seams/UsageTrackSeam.h"
+#include "base/seams/ShotHandoffSeam.h"
+#include "base/seams/UsageTrackSeam.h"
 #include "editor/imageedit/ImageEditWindow.h"
 #include "longshot/JuxLongImage.h"
 #include "longshot/JuxStitching.h"

@@ -6,7 +6,7 @@
 #include "config/GlobalSettings.h"
 #include "core/MainApplication.h"
 #include "core/Velmo.h"
-#include "core/seams/SeamSlot.h"
+#include "base/seams/SeamSlot.h"
 #include "pins/KeyPassMenu.h"
 #include "pins/PinGroup.h"
 #include "pins/PinGroupManage.h"

@@ -1,6 +1,6 @@
 #include "pins/RectSelection.h"
 
-#include "core/RectUtils.h"
+#include "base/RectUtils.h"
 #include "style/PixelRatio.h"
 
 #include <QtMath>

@@ -7,7 +7,7 @@
 #include "actionsbar/ActionsBar.h"
 #include "config/BuiltInShortcutManage.h"
 #include "config/StaticDefaultLists.h"
-#include "core/RectUtils.h"
+#include "base/RectUtils.h"
 #include "core/Velmo.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/TrigerGraphicScene.h"

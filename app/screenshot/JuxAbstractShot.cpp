@@ -2,10 +2,10 @@
 
 #include "configuration/ConfStorage.h"
 #include "core/ClipboardUtils.h"
-#include "core/ScriptEnums.h"
+#include "base/ScriptEnums.h"
 #include "core/Velmo.h"
-#include "core/seams/NotificationSeam.h"
-#include "core/seams/ShotHandoffSeam.h"
+#include "base/seams/NotificationSeam.h"
+#include "base/seams/ShotHandoffSeam.h"
 #include "translation/JuxTranslateDialog.h"
 #include "saving/PixmapUtils.h"
 #include "saving/PostImageProcess.h"

@@ -1,6 +1,6 @@
 #include "screenshot/QRCodePopupWidget.h"
 
-#include "core/AppHelpers.h"
+#include "base/AppHelpers.h"
 #include "core/ClipboardUtils.h"
 #include "platform/kits/JuxIconButton.h"
 #include "platform/kits/QRCodeResult.h"

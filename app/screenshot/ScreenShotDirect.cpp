@@ -2,8 +2,8 @@
 
 #include "config/GlobalSettings.h"
 #include "core/OcrLanguage.h"
-#include "core/ScriptEnums.h"
-#include "core/seams/NotificationSeam.h"
+#include "base/ScriptEnums.h"
+#include "base/seams/NotificationSeam.h"
 #include "saving/PixmapUtils.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "utils/LogSafe.h"

@@ -1,11 +1,11 @@
 #include "screenshot/ScreenShotLauncher.h"
 
 #include "core/GlobalMouseCommands.h"
-#include "core/IdleMemoryRelease.h"
+#include "base/IdleMemoryRelease.h"
 #include "core/Velmo.h"
 #include "desktopbar/JuxDesktopBar.h"
 #include "core/WechatCaptureTips.h"
-#include "core/seams/CaptureWindowsSeam.h"
+#include "base/seams/CaptureWindowsSeam.h"
 #include "screenmanager/JuxScreen.h"
 #include "screenmanager/JuxScreenManager.h"
 #include "screenshot/JuxAbstractShot.h"

@@ -3,7 +3,7 @@
 
 #include "config/GlobalSettings.h"
 #include "core/Velmo.h"
-#include "core/seams/LaterServicesSeam.h"
+#include "base/seams/LaterServicesSeam.h"
 #include "support/LogCapture.h"
 #include "utils/JuxLocalStorage.h"
 

@@ -2,7 +2,7 @@
 #include "core/GlobalMouseCommands.h"
 #include "config/GlobalSettings.h"
 #include "core/VelmoActionManage.h"
-#include "core/seams/CaptureWindowsSeam.h"
+#include "base/seams/CaptureWindowsSeam.h"
 
 #include <QMouseEvent>
 #include <QWidget>

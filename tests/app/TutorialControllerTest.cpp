@@ -13,7 +13,7 @@
 #include "core/VelmoAction.h"
 #include "core/VelmoActionManage.h"
 #include "core/VelmoScript.h"
-#include "core/seams/UsageTrackSeam.h"
+#include "base/seams/UsageTrackSeam.h"
 #include "desktopbar/JuxDesktopBar.h"
 #include "platform/desktop/QxtGlobalShortcut.h"
 #include "support/ActionsApplied.h"

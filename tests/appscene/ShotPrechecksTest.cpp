@@ -5,8 +5,8 @@
 
 #include "core/WechatCaptureTips.h"
 #include "core/WechatCaptureTipsDialog.h"
-#include "core/seams/CaptureWindowsSeam.h"
-#include "core/seams/ScreenshotSeam.h"
+#include "base/seams/CaptureWindowsSeam.h"
+#include "base/seams/ScreenshotSeam.h"
 #include "screenshot/ScreenPixmapItem.h"
 #include "screenshot/ScreenShotLauncher.h"
 #include "screenshot/ScreenShotPrechecks.h"

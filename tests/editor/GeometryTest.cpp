@@ -3,7 +3,7 @@
 #include "config/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "core/Velmo.h"
-#include "core/seams/UsageTrackSeam.h"
+#include "base/seams/UsageTrackSeam.h"
 #include "editor/InitMarkEdit.h"
 #include "utils/JuxLocalStorage.h"
 #include "editor/ShapeRectSelection.h"

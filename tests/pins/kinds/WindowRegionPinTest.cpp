@@ -4,7 +4,7 @@
 #include "PinTestSupport.h"
 
 #include "config/GlobalSettings.h"
-#include "core/seams/ShotHandoffSeam.h"
+#include "base/seams/ShotHandoffSeam.h"
 #include "support/fakes/FakeDesktopModel.h"
 #include "support/fakes/FakeGraphicsCapture.h"
 #include "support/fakes/FakeWindowMirrorSystem.h"

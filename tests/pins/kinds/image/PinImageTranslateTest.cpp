@@ -4,8 +4,8 @@
 #include "PinTestSupport.h"
 
 #include "config/GlobalSettings.h"
-#include "core/seams/ShotHandoffSeam.h"
-#include "core/seams/TranslationSeam.h"
+#include "base/seams/ShotHandoffSeam.h"
+#include "base/seams/TranslationSeam.h"
 #include "network/JuxNetwork.h"
 #include "pins/PinWindowRoute.h"
 #include "pins/kinds/image/JuxFloatTextLayerItem.h"
