@@ -13,7 +13,7 @@
 #include "core/SubsystemSeams.h"
 #include "base/SystemTheme.h"
 #include "core/TrayIconEngine.h"
-#include "core/TutorialController.h"
+#include "tour/TutorialController.h"
 #include "core/UsageStatistics.h"
 #include "core/Velmo.h"
 #include "core/VelmoActionManage.h"

@@ -2,7 +2,7 @@
 
 #include "config/GlobalSettings.h"
 #include "configuration/ZuvConfManage.h"
-#include "core/OcrLanguage.h"
+#include "ocr/OcrLanguage.h"
 #include "translation/JuxTranslateDialog.h"
 
 void ApplyOcrLanguageToParams(TranslateImageParams& params)

@@ -2,7 +2,7 @@
 
 #include "config/GlobalSettings.h"
 #include "base/StreamMetaTypes.h"
-#include "core/EditLinePath.h"
+#include "editor/EditLinePath.h"
 #include "editor/TrigerEditItemUnredo.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "saving/PixmapUtils.h"

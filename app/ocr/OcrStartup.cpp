@@ -2,7 +2,7 @@
 
 #include "config/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
-#include "core/OcrLanguage.h"
+#include "ocr/OcrLanguage.h"
 #include "ocr/LanguageConfig.h"
 #include "ocr/OcrConfirmedDialog.h"
 #include "platform/kits/JuxOcrModels.h"

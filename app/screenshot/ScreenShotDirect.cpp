@@ -1,7 +1,7 @@
 #include "screenshot/ScreenShotDirect.h"
 
 #include "config/GlobalSettings.h"
-#include "core/OcrLanguage.h"
+#include "ocr/OcrLanguage.h"
 #include "base/ScriptEnums.h"
 #include "base/seams/NotificationSeam.h"
 #include "saving/PixmapUtils.h"

@@ -4,7 +4,7 @@
 #include "base/IdleMemoryRelease.h"
 #include "core/Velmo.h"
 #include "desktopbar/JuxDesktopBar.h"
-#include "core/WechatCaptureTips.h"
+#include "screenshot/WechatCaptureTips.h"
 #include "base/seams/CaptureWindowsSeam.h"
 #include "screenmanager/JuxScreen.h"
 #include "screenmanager/JuxScreenManager.h"

@@ -4,7 +4,7 @@
 #include "base/DialogUtils.h"
 #include "base/EaseOutBounce.h"
 #include "base/MonoFont.h"
-#include "core/OcrLanguage.h"
+#include "ocr/OcrLanguage.h"
 #include "core/Velmo.h"
 #include "base/seams/OcrSeam.h"
 #include "ocr/LanguageConfig.h"

@@ -3,8 +3,8 @@
 // window painted into the frozen screens.
 #include "OverlayTestSupport.h"
 
-#include "core/WechatCaptureTips.h"
-#include "core/WechatCaptureTipsDialog.h"
+#include "screenshot/WechatCaptureTips.h"
+#include "screenshot/WechatCaptureTipsDialog.h"
 #include "base/seams/CaptureWindowsSeam.h"
 #include "base/seams/ScreenshotSeam.h"
 #include "screenshot/ScreenPixmapItem.h"

@@ -5,7 +5,7 @@
 #include "config/ActionBarButtons.h"
 #include "configuration/ConfStorage.h"
 #include "core/ClipboardUtils.h"
-#include "core/OcrLanguage.h"
+#include "ocr/OcrLanguage.h"
 #include "base/seams/NotificationSeam.h"
 #include "base/seams/OcrSeam.h"
 #include "base/seams/ShotHandoffSeam.h"

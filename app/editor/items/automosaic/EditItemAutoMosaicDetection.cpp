@@ -2,7 +2,7 @@
 #include "editor/items/automosaic/EditItemAutoMosaic.h"
 
 #include "config/GlobalSettings.h"
-#include "core/OcrLanguage.h"
+#include "ocr/OcrLanguage.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/TrigerGraphicScene.h"
 #include "editor/items/automosaic/AutoMosaicCodes.h"

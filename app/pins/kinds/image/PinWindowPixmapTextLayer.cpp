@@ -6,7 +6,7 @@
 #include "config/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "core/ClipboardUtils.h"
-#include "core/OcrLanguage.h"
+#include "ocr/OcrLanguage.h"
 #include "notification/JuxMsgBox.h"
 #include "ocr/OcrConfirmedDialog.h"
 #include "ocr/OcrTextLayerItem.h"

@@ -3,7 +3,7 @@
 #include "PinTestSupport.h"
 
 #include "config/GlobalSettings.h"
-#include "core/OcrLanguage.h"
+#include "ocr/OcrLanguage.h"
 #include "ocr/OcrConfirmedDialog.h"
 #include "ocr/OcrTextBlockItem.h"
 #include "ocr/OcrTextLayerItem.h"

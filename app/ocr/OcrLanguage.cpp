@@ -1,4 +1,4 @@
-#include "core/OcrLanguage.h"
+#include "ocr/OcrLanguage.h"
 
 #include "config/GlobalSettings.h"
 #include "base/OcrRemoveSpacesLink.h"

@@ -1,6 +1,6 @@
-#include "core/WechatCaptureTips.h"
+#include "screenshot/WechatCaptureTips.h"
 
-#include "core/WechatCaptureTipsDialog.h"
+#include "screenshot/WechatCaptureTipsDialog.h"
 #include "base/seams/ScreenshotSeam.h"
 #include "base/seams/UsageTrackSeam.h"
 #include "platform/desktop/JuxWindowNotify.h"

@@ -1,4 +1,4 @@
-#include "core/EditLinePath.h"
+#include "editor/EditLinePath.h"
 
 #include "utils/ArrowGeometry.h"
 

@@ -1,10 +1,10 @@
-#include "core/TutorialController.h"
+#include "tour/TutorialController.h"
 
 #include "config/BuiltInShortcutItem.h"
 #include "config/BuiltInShortcutManage.h"
 #include "config/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
-#include "core/TutorialAnalytics.h"
+#include "tour/TutorialAnalytics.h"
 #include "core/Velmo.h"
 #include "core/VelmoAction.h"
 #include "core/VelmoActionManage.h"

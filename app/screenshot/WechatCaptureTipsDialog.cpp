@@ -1,4 +1,4 @@
-#include "core/WechatCaptureTipsDialog.h"
+#include "screenshot/WechatCaptureTipsDialog.h"
 
 #include "style/JuxStyleTheme.h"
 

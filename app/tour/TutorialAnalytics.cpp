@@ -1,4 +1,4 @@
-#include "core/TutorialAnalytics.h"
+#include "tour/TutorialAnalytics.h"
 
 #include "base/seams/TutorialSeam.h"
 #include "tutorial/FeatureUsageTracker.h"
