@@ -4,7 +4,7 @@
 
 #include "actionsbar/ActionsBar.h"
 #include "base/AppHelpers.h"
-#include "core/ClipboardUtils.h"
+#include "saving/ClipboardUtils.h"
 #include "base/seams/ShotHandoffSeam.h"
 #include "base/seams/UsageTrackSeam.h"
 #include "editor/imageedit/ImageEditWindow.h"

@@ -13,7 +13,7 @@
 #include "pins/PinWindow.h"
 #include "pins/PinWindowAnimation.h"
 #include "pins/PinWindowRoute.h"
-#include "core/ClipboardUtils.h"
+#include "saving/ClipboardUtils.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "saving/PixmapUtils.h"
 #include "saving/SaveDialogEntry.h"

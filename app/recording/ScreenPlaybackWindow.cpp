@@ -6,7 +6,7 @@
 #include "actionsbar/ActionsBar.h"
 #include "actionsbar/MoveControl.h"
 #include "config/BuiltInShortcutManage.h"
-#include "core/ClipboardUtils.h"
+#include "saving/ClipboardUtils.h"
 #include "base/RectUtils.h"
 #include "core/Velmo.h"
 #include "base/seams/UsageTrackSeam.h"

@@ -5,7 +5,7 @@
 
 #include "actionsbar/ActionsBar.h"
 #include "base/AppHelpers.h"
-#include "core/ClipboardUtils.h"
+#include "saving/ClipboardUtils.h"
 #include "base/seams/UsageTrackSeam.h"
 #include "movie/config/JuxConfigIO.h"
 #include "movie/config/JuxMovieConfig.h"

@@ -4,7 +4,7 @@
 #include "configuration/ConfItem.h"
 #include "configuration/ConfStorage.h"
 #include "configuration/ZuvConfManage.h"
-#include "core/ClipboardUtils.h"
+#include "saving/ClipboardUtils.h"
 #include "base/ThreadWorker.h"
 #include "base/seams/NotificationSeam.h"
 #include "notification/JuxMsgBox.h"

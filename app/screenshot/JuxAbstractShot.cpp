@@ -1,7 +1,7 @@
 #include "screenshot/JuxAbstractShot.h"
 
 #include "configuration/ConfStorage.h"
-#include "core/ClipboardUtils.h"
+#include "saving/ClipboardUtils.h"
 #include "base/ScriptEnums.h"
 #include "core/Velmo.h"
 #include "base/seams/NotificationSeam.h"
@@ -10,7 +10,7 @@
 #include "saving/PixmapUtils.h"
 #include "saving/PostImageProcess.h"
 #include "saving/SaveDialogEntry.h"
-#include "screenshot/ShotSettings.h"
+#include "base/ShotSettings.h"
 #include "style/PixelRatio.h"
 #include "utils/JuxFocusUtils.h"
 #include "utils/LogSafe.h"

@@ -17,7 +17,7 @@
 #include "editor/items/magnifier/EditItemMagnifier.h"
 #include "screenshot/ScreenShotView.h"
 #include "screenshot/ShortcutTipsWidget.h"
-#include "screenshot/ShotSettings.h"
+#include "base/ShotSettings.h"
 #include "screenshot/ShotInfoBar.h"
 #include "screenshot/ShotInfoBars.h"
 #include "screenshot/TrigerGraphicRectSelectItem.h"

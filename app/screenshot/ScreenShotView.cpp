@@ -22,7 +22,7 @@
 #include "screenshot/ShotInfoButtonBar.h"
 #include "screenshot/ShotLoupeRule.h"
 #include "screenshot/ShotPathRender.h"
-#include "screenshot/ShotSettings.h"
+#include "base/ShotSettings.h"
 #include "screenshot/TrigerGraphicRectSelectItem.h"
 #include "screenshot/custom/CustomScreenshot.h"
 #include "style/PixelRatio.h"

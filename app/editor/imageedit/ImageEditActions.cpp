@@ -4,7 +4,7 @@
 
 #include "config/ActionBarButtons.h"
 #include "configuration/ConfStorage.h"
-#include "core/ClipboardUtils.h"
+#include "saving/ClipboardUtils.h"
 #include "ocr/OcrLanguage.h"
 #include "base/seams/NotificationSeam.h"
 #include "base/seams/OcrSeam.h"

@@ -2,7 +2,7 @@
 
 #include "config/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
-#include "core/ClipboardUtils.h"
+#include "saving/ClipboardUtils.h"
 #include "editor/EditItemCtrlRect.h"
 #include "editor/EditItemMeta.h"
 #include "editor/TrigerEditItemUnredo.h"

@@ -1,6 +1,6 @@
 #include "pins/kinds/color/QGraphicsColorItem.h"
 
-#include "core/ClipboardUtils.h"
+#include "saving/ClipboardUtils.h"
 #include "base/MonoFont.h"
 #include "pins/kinds/color/ColorBar.h"
 #include "utils/ColorHelpers.h"

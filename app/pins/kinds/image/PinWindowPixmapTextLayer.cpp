@@ -5,7 +5,7 @@
 
 #include "config/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
-#include "core/ClipboardUtils.h"
+#include "saving/ClipboardUtils.h"
 #include "ocr/OcrLanguage.h"
 #include "notification/JuxMsgBox.h"
 #include "ocr/OcrConfirmedDialog.h"

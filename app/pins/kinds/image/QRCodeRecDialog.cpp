@@ -1,6 +1,6 @@
 #include "pins/kinds/image/QRCodeRecDialog.h"
 
-#include "core/ClipboardUtils.h"
+#include "saving/ClipboardUtils.h"
 #include "base/seams/NotificationSeam.h"
 #include "pins/kinds/image/JuxQRCodeListWidget.h"
 #include "style/PixelRatio.h"

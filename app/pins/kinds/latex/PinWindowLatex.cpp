@@ -1,6 +1,6 @@
 #include "pins/kinds/latex/PinWindowLatex.h"
 
-#include "core/ClipboardUtils.h"
+#include "saving/ClipboardUtils.h"
 #include "base/seams/NotificationSeam.h"
 #include "formularec/FormulaPrivateFolder.h"
 #include "formularec/JuxFormulaRender.h"

@@ -1,4 +1,4 @@
-#include "screenshot/ShotSettings.h"
+#include "base/ShotSettings.h"
 
 #include "configuration/ConfStorage.h"
 

@@ -1,9 +1,9 @@
-#include "core/ClipboardUtils.h"
+#include "saving/ClipboardUtils.h"
 
 #include "base/ThreadWorker.h"
 #include "platform/files/SafeFile.h"
 #include "saving/PixmapUtils.h"
-#include "screenshot/ShotSettings.h"
+#include "base/ShotSettings.h"
 #include "utils/FileUtils.h"
 #include "utils/FormattedPath.h"
 #include "utils/ImageOutputExif.h"
