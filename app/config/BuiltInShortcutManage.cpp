@@ -1,7 +1,7 @@
 #include "config/BuiltInShortcutManage.h"
 
 #include "config/BuiltInShortcutTarget.h"
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "configuration/KeySequenceEdit.h"
 #include "base/ScriptPreset.h"

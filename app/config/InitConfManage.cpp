@@ -3,7 +3,7 @@
 #include "config/BuiltInShortcutManage.h"
 #include "config/ConfigMigration.h"
 #include "config/ConfigurationIO.h"
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "config/PresetShotRects.h"
 #include "config/ScreenShotActBarConf.h"
 #include "config/SettingsGroups.h"

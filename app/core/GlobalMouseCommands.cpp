@@ -1,6 +1,6 @@
 #include "core/GlobalMouseCommands.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ZuvConfManage.h"
 #include "core/VelmoActionManage.h"
 #include "base/seams/CaptureWindowsSeam.h"

@@ -1,6 +1,6 @@
 #include "core/MainApplication.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "config/NetworkProxyUtils.h"
 #include "base/IdleMemoryRelease.h"
 #include "configuration/ConfStorage.h"

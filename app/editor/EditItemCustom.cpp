@@ -1,6 +1,6 @@
 #include "editor/EditItemCustom.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "base/StreamMetaTypes.h"
 #include "editor/EditLinePath.h"
 #include "editor/TrigerEditItemUnredo.h"

@@ -1,7 +1,7 @@
 #include "editor/TrigerGraphicEditManage.h"
 
 #include "actionsbar/ActionsBar.h"
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "core/Velmo.h"
 #include "base/seams/UsageTrackSeam.h"

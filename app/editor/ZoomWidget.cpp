@@ -1,6 +1,6 @@
 #include "editor/ZoomWidget.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "base/AppHelpers.h"
 #include "editor/TrigerGraphicScene.h"
 #include "saving/PixmapUtils.h"

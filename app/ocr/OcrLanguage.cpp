@@ -1,6 +1,6 @@
 #include "ocr/OcrLanguage.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "base/OcrRemoveSpacesLink.h"
 #include "core/Velmo.h"
 #include "base/seams/OcrSeam.h"

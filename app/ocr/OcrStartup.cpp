@@ -1,6 +1,6 @@
 #include "ocr/OcrStartup.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "ocr/OcrLanguage.h"
 #include "ocr/LanguageConfig.h"

@@ -2,7 +2,7 @@
 #include "pins/selection/PinMutilSelect.h"
 
 #include "config/BuiltInShortcutManage.h"
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "base/DialogUtils.h"
 #include "base/seams/NotificationSeam.h"

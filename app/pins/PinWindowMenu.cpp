@@ -3,7 +3,7 @@
 #include "pins/selection/PinMutilSelect.h"
 
 #include "config/BuiltInShortcutManage.h"
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "core/MainApplication.h"
 #include "core/Velmo.h"
 #include "base/seams/SeamSlot.h"

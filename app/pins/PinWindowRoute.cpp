@@ -2,7 +2,7 @@
 
 #include "pins/PinRestoreQueue.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "base/seams/NotificationSeam.h"
 #include "base/seams/UsageTrackSeam.h"

@@ -1,6 +1,6 @@
 #include "RecordingScratch.h"
 
-#include "config/StaticDefaultLists.h"
+#include "base/StaticDefaultLists.h"
 #include "base/seams/CaptureWindowsSeam.h"
 #include "utils/FileUtils.h"
 

@@ -6,7 +6,7 @@
 
 #include "actionsbar/ActionsBar.h"
 #include "config/BuiltInShortcutManage.h"
-#include "config/StaticDefaultLists.h"
+#include "base/StaticDefaultLists.h"
 #include "base/RectUtils.h"
 #include "core/Velmo.h"
 #include "editor/TrigerGraphicEditManage.h"

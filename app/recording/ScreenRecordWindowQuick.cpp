@@ -7,7 +7,7 @@
 #include "QuickScreenRecorder.h"
 #include "RecordingScratch.h"
 
-#include "config/StaticDefaultLists.h"
+#include "base/StaticDefaultLists.h"
 #include "base/AppHelpers.h"
 #include "movie/config/JuxMovieConfig.h"
 #include "movie/widgets/JuxRecordButton.h"

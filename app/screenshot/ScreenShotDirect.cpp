@@ -1,6 +1,6 @@
 #include "screenshot/ScreenShotDirect.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "ocr/OcrLanguage.h"
 #include "base/ScriptEnums.h"
 #include "base/seams/NotificationSeam.h"

@@ -1,7 +1,7 @@
 #include "screenshot/ScreenShotEdit.h"
 
 #include "actionsbar/ActionsBar.h"
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "config/ScreenShotActBarConf.h"
 #include "config/BtnActionInfoWithConf.h"
 #include "base/RectUtils.h"

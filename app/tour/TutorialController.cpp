@@ -2,7 +2,7 @@
 
 #include "config/BuiltInShortcutItem.h"
 #include "config/BuiltInShortcutManage.h"
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "tour/TutorialAnalytics.h"
 #include "core/Velmo.h"

@@ -1,7 +1,7 @@
 // The command object's own state and its system commands.
 #include "AppTestSupport.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "core/Velmo.h"
 #include "base/seams/LaterServicesSeam.h"
 #include "support/LogCapture.h"

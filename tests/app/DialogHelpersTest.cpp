@@ -1,5 +1,5 @@
 // Close confirmation, the bounce curve, the monospaced font and the text-recognition language.
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "base/DialogUtils.h"
 #include "base/EaseOutBounce.h"

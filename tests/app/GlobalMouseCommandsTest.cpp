@@ -1,6 +1,6 @@
 // Global mouse gestures turned into screenshots.
 #include "core/GlobalMouseCommands.h"
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "core/VelmoActionManage.h"
 #include "base/seams/CaptureWindowsSeam.h"
 

@@ -4,7 +4,7 @@
 
 #include "config/BuiltInShortcutItem.h"
 #include "config/BuiltInShortcutManage.h"
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "core/AppCoreSettings.h"
 #include "tour/TutorialAnalytics.h"

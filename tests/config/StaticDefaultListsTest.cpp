@@ -3,7 +3,7 @@
 
 #include "config/BuiltInShortcutItem.h"
 #include "config/BuiltInShortcutManage.h"
-#include "config/StaticDefaultLists.h"
+#include "base/StaticDefaultLists.h"
 #include "base/ScriptPreset.h"
 #include "support/LogCapture.h"
 

@@ -1,7 +1,7 @@
 // The usage-statistics start: what it sends, what the identifier says, and the bar's state name
 // on a damaged store.
 #include "core/UsageStatistics.h"
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "core/Velmo.h"
 #include "base/seams/ShotHandoffSeam.h"
 #include "base/seams/UsageTrackSeam.h"

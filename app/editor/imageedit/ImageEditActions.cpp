@@ -1,6 +1,6 @@
 #include "editor/imageedit/ImageEditActions.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 
 #include "config/ActionBarButtons.h"
 #include "configuration/ConfStorage.h"

@@ -3,7 +3,7 @@
 // the source closing, turning, converting and the synthetic Ctrl+C filter.
 #include "PinTestSupport.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "base/seams/ShotHandoffSeam.h"
 #include "support/fakes/FakeDesktopModel.h"
 #include "support/fakes/FakeGraphicsCapture.h"

@@ -1,6 +1,6 @@
 #include "editor/items/arrow/EditItemArrow.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "editor/EditLinePath.h"
 #include "editor/EditItemMeta.h"
 #include "editor/TrigerGraphicScene.h"

@@ -1,7 +1,7 @@
 // The detection run of the auto mosaic item: capture, QR codes, text recognition, result.
 #include "editor/items/automosaic/EditItemAutoMosaic.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "ocr/OcrLanguage.h"
 #include "editor/TrigerGraphicEditManage.h"
 #include "editor/TrigerGraphicScene.h"

@@ -1,6 +1,6 @@
 #include "editor/items/line/EditItemLine.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "editor/EditLinePath.h"
 #include "editor/EditItemCustomShape.h"
 #include "editor/TrigerEditItemUnredo.h"

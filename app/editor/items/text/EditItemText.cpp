@@ -1,6 +1,6 @@
 #include "editor/items/text/EditItemText.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "saving/ClipboardUtils.h"
 #include "editor/EditItemCtrlRect.h"

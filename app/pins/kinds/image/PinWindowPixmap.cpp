@@ -1,6 +1,6 @@
 #include "pins/kinds/image/PinWindowPixmap.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "base/ColorMatrixOps.h"
 #include "base/ThreadWorker.h"
 #include "base/seams/NotificationSeam.h"

@@ -3,7 +3,7 @@
 #include "pins/kinds/image/PinWindowPixmap.h"
 #include "pins/PinGraphicView.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "saving/ClipboardUtils.h"
 #include "ocr/OcrLanguage.h"

@@ -1,6 +1,6 @@
 #include "pins/kinds/text/PinGraphicsTextItem.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "saving/ClipboardUtils.h"
 #include "keymouse/KeyMouseHelpers.h"
 #include "pins/kinds/text/PinTextDocument.h"

@@ -1,6 +1,6 @@
 #include "pins/kinds/text/PinWindowText.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "base/seams/NotificationSeam.h"
 #include "base/seams/TranslationSeam.h"

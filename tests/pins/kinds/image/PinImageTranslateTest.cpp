@@ -3,7 +3,7 @@
 // translation windows a pin opens, which must let go of it when it is destroyed.
 #include "PinTestSupport.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "base/seams/ShotHandoffSeam.h"
 #include "base/seams/TranslationSeam.h"
 #include "network/JuxNetwork.h"

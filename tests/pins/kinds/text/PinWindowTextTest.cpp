@@ -1,6 +1,6 @@
 #include "PinTestSupport.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "base/seams/TranslationSeam.h"
 #include "widget/LoadingLabel.h"
 #include "pins/PinWindowRoute.h"

@@ -1,6 +1,6 @@
-#include "core/TranslateDialogBinding.h"
+#include "translation/TranslateDialogBinding.h"
 
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ZuvConfManage.h"
 #include "ocr/OcrLanguage.h"
 #include "translation/JuxTranslateDialog.h"

@@ -1,4 +1,4 @@
-#include "config/StaticDefaultLists.h"
+#include "base/StaticDefaultLists.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "pins/RectSelection.h"
+#include "base/RectSelection.h"
 
 #include "base/RectUtils.h"
 #include "style/PixelRatio.h"

@@ -1,4 +1,4 @@
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 
 GlobalSettings& GlobalSettings::instance()
 {
