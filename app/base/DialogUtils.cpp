@@ -31,10 +31,11 @@ private:
     bool mPrevious;
 };
 
-QString tr(const char* text)
+// The texts' context, where lupdate can see it.
+struct ConfirmTexts
 {
-    return QCoreApplication::translate("QObject", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(QObject)
+};
 
 // False when the setting says not to ask.
 bool shouldAsk(const QString& key, int mask)
@@ -65,13 +66,13 @@ bool ConfirmOnClose(QWidget* parent, const QString& message, const QString& conf
 
     OpenFlagGuard openFlag;
     QPointer<JuxMsgBox> box = new JuxMsgBox(parent);
-    box->setTitle(tr("Close Confirmation"));
+    box->setTitle(ConfirmTexts::tr("Close Confirmation"));
     box->setMessage(message);
-    box->setButton(JuxMsgBox::ButtonConfirm, tr("Yes"), JuxMsgBox::ButtonColorMain);
-    box->setButton(JuxMsgBox::ButtonCancel, tr("No"), JuxMsgBox::ButtonColorNone);
+    box->setButton(JuxMsgBox::ButtonConfirm, ConfirmTexts::tr("Yes"), JuxMsgBox::ButtonColorMain);
+    box->setButton(JuxMsgBox::ButtonCancel, ConfirmTexts::tr("No"), JuxMsgBox::ButtonColorNone);
     box->setNotAskAgainVisible(hasKey);
     if (hasKey) {
-        box->setNotAskAgainText(tr("Don't ask again"));
+        box->setNotAskAgainText(ConfirmTexts::tr("Don't ask again"));
     }
     const int result = box->exec();
     gLastClosedMs = QDateTime::currentMSecsSinceEpoch();

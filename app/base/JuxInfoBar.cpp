@@ -20,7 +20,6 @@ JuxInfoBar::JuxInfoBar(QWidget* parent) : QFrame(parent)
     mLayout->setObjectName(QStringLiteral("layout"));
     mLayout->setSpacing(0);
     mLayout->setContentsMargins(0, 0, 0, 0);
-    setWindowTitle(QCoreApplication::translate("JuxInfoBar", "Form"));
     QMetaObject::connectSlotsByName(this);
     hide();
 }

@@ -11,10 +11,11 @@ namespace {
 
 constexpr int kAskDelayMs = 100;
 
-QString text(const char* source)
+// The texts' context, where lupdate can see it.
+struct OptOutTexts
 {
-    return QCoreApplication::translate("OptOutToast", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(OptOutToast)
+};
 
 } // namespace
 
@@ -38,12 +39,13 @@ JuxToastsMessage* OptOutToast::show(const JuxToastsMessage::Params& params, QWid
 void OptOutToast::askToStop() const
 {
     QPointer<JuxMsgBox> box = new JuxMsgBox(nullptr);
-    box->setTitle(text("Tip"));
+    box->setTitle(OptOutTexts::tr("Tip"));
     box->setMessage(question);
-    box->setButton(JuxMsgBox::ButtonCancel, text("Continue to show"), JuxMsgBox::ButtonColorNone);
-    box->setButton(JuxMsgBox::ButtonConfirm, text("Don't show again"), JuxMsgBox::ButtonColorDanger);
+    box->setButton(JuxMsgBox::ButtonCancel, OptOutTexts::tr("Continue to show"), JuxMsgBox::ButtonColorNone);
+    box->setButton(JuxMsgBox::ButtonConfirm, OptOutTexts::tr("Don't show again"),
+                   JuxMsgBox::ButtonColorDanger);
     box->setNotAskAgainVisible(true);
-    box->setNotAskAgainText(text("Don't ask again"));
+    box->setNotAskAgainText(OptOutTexts::tr("Don't ask again"));
     const int result = box->exec();
     if (!box) {
         return;

@@ -25,8 +25,13 @@ struct SaveType
     const char* text;
     int bit;
 };
-const SaveType kTypes[] = {{"Copy", 1},  {"Pin", 2},   {"OCR", 4},        {"Translate", 8},
-                           {"Save", 16}, {"Long Screenshot", 32}, {"Screenshot", 64}};
+const SaveType kTypes[] = {{QT_TRANSLATE_NOOP("ZuvConf::ConfWidgetAutoSave", "Copy"), 1},
+                           {QT_TRANSLATE_NOOP("ZuvConf::ConfWidgetAutoSave", "Pin"), 2},
+                           {QT_TRANSLATE_NOOP("ZuvConf::ConfWidgetAutoSave", "OCR"), 4},
+                           {QT_TRANSLATE_NOOP("ZuvConf::ConfWidgetAutoSave", "Translate"), 8},
+                           {QT_TRANSLATE_NOOP("ZuvConf::ConfWidgetAutoSave", "Save"), 16},
+                           {QT_TRANSLATE_NOOP("ZuvConf::ConfWidgetAutoSave", "Long Screenshot"), 32},
+                           {QT_TRANSLATE_NOOP("ZuvConf::ConfWidgetAutoSave", "Screenshot"), 64}};
 } // namespace ConfWidgetAutoSaveTypes
 
 ConfWidgetAutoSave::ConfWidgetAutoSave(ConfItem* item, QWidget* parent) : ConfWidgetSaveCommon(item, parent)
@@ -42,16 +47,15 @@ ConfWidgetAutoSave::ConfWidgetAutoSave(ConfItem* item, QWidget* parent) : ConfWi
     auto* grid = new QGridLayout(group);
     createPathForm(grid, 1, group);
 
-    // The clean-up and the save types wrap onto two lines where the page is narrow.
+    // The clean-up and the save types wrap where the page is narrow; the days may go onto a line
+    // of their own after a long clean-up text.
     auto* cleanupLine = new JuxFlowLayout;
-    auto* cleanup = new QHBoxLayout;
     mCleanup = new QCheckBox(group);
-    cleanup->addWidget(mCleanup);
+    cleanupLine->addWidget(mCleanup);
     mDays = new QSpinBox(group);
     mDays->setRange(1, 365);
     mDays->setValue(7);
-    cleanup->addWidget(mDays);
-    cleanupLine->addItem(cleanup);
+    cleanupLine->addWidget(mDays);
     auto* types = new QHBoxLayout;
     mTypesLabel = new QLabel(tr("Save Types:"), group);
     types->addWidget(mTypesLabel);
@@ -84,11 +88,10 @@ ConfigItemWidget* ConfWidgetAutoSave::CreatConfWidget(ConfItem* item, QWidget* p
 
 void ConfWidgetAutoSave::retranslateUi()
 {
-    const char* form = "FormAutoSave";
-    mEnable->setText(QCoreApplication::translate(form, "Auto save"));
-    retranslatePathForm(form);
-    mCleanup->setText(QCoreApplication::translate(form, "Auto cleanup screenshots older than"));
-    mDays->setSuffix(QCoreApplication::translate(form, " days"));
+    mEnable->setText(QCoreApplication::translate("FormAutoSave", "Auto save"));
+    retranslatePathForm();
+    mCleanup->setText(QCoreApplication::translate("FormAutoSave", "Auto cleanup screenshots older than"));
+    mDays->setSuffix(QCoreApplication::translate("FormAutoSave", " days"));
 }
 
 void ConfWidgetAutoSave::loadConf()

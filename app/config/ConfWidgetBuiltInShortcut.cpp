@@ -6,6 +6,7 @@
 #include "notification/JuxMsgBox.h"
 #include "platform/kits/VelmoIcon.h"
 #include "style/PixelRatio.h"
+#include "widget/JuxTabWidget.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -43,7 +44,8 @@ ConfWidgetBuiltInShortcut::ConfWidgetBuiltInShortcut(ConfItem* item, QWidget* pa
     qRegisterMetaType<ConfWidgetBuiltInShortcut*>();
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);
-    mTabs = new QTabWidget(this);
+    // The selected tab is set in bold: its tab keeps the room for that.
+    mTabs = new JuxTabWidget(this);
     layout->addWidget(mTabs);
 
     BuiltInShortcutManage* manage = BuiltInShortcutManage::instance();

@@ -4,9 +4,9 @@
 #include "configuration/ConfItem.h"
 #include "configuration/ConfStorage.h"
 #include "configuration/ZuvConfManage.h"
+#include "widget/JuxFlowLayout.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 
 namespace ZuvConf {
@@ -14,11 +14,11 @@ namespace ZuvConf {
 ConfWidgetClearGlobalMouse::ConfWidgetClearGlobalMouse(ConfItem* item, QWidget* parent)
     : ConfigItemWidget(item, parent)
 {
-    auto* layout = new QHBoxLayout(this);
+    // The button goes under the check box where a longer language makes the row wider than the page.
+    auto* layout = new JuxFlowLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     mCheck = new QCheckBox(this);
     layout->addWidget(mCheck);
-    layout->addStretch();
     mBtnClear = new QPushButton(this);
     layout->addWidget(mBtnClear);
     // The check box is the row's label, so the changed mark lands on it.

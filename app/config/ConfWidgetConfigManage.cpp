@@ -9,6 +9,7 @@
 #include "notification/JuxToastsMessage.h"
 #include "utils/JuxLocalStorage.h"
 #include "widget/DialogUtils.h"
+#include "widget/JuxFlowLayout.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -27,36 +28,34 @@ namespace {
 const QString kNoAskKey = QStringLiteral("ExportConfigNoAsk");
 const QString kSyncKey = QStringLiteral("SyncConfig");
 const QString kFileName = QStringLiteral("Velmo.juxconf");
-const char* const kFilter = "Velmo Config (*.juxconf)";
+const char* const kFilter = QT_TRANSLATE_NOOP("ZuvConf::ConfWidgetConfigManage", "Velmo Config (*.juxconf)");
 
 const ConfWidgetConfigManage::Interaction* gInteraction = nullptr;
-
-QString tr(const char* text)
-{
-    return ConfWidgetConfigManage::tr(text);
-}
 
 bool realExportReminder(QWidget* parent)
 {
     JuxMsgBox box(parent);
-    box.setTitle(tr("Export Reminder"));
-    box.setMessage(tr("The exported configuration will not include the following sensitive information:\n"
-                      "Translation API, Image save path"));
+    box.setTitle(ConfWidgetConfigManage::tr("Export Reminder"));
+    box.setMessage(ConfWidgetConfigManage::tr(
+        "The exported configuration will not include the following sensitive information:\n"
+        "Translation API, Image save path"));
     box.setNotAskAgainVisible(true);
-    box.setNotAskAgainText(tr("Don't ask again"));
-    box.setButton(JuxMsgBox::ButtonConfirm, tr("OK"), JuxMsgBox::ButtonColorMain);
+    box.setNotAskAgainText(ConfWidgetConfigManage::tr("Don't ask again"));
+    box.setButton(JuxMsgBox::ButtonConfirm, ConfWidgetConfigManage::tr("OK"), JuxMsgBox::ButtonColorMain);
     box.exec();
     return box.isNotAskAgain();
 }
 
 QString realAskExportFile(QWidget* parent)
 {
-    return GetSaveFileNameByDialog(parent, tr("Export Configuration"), kFileName, tr(kFilter), nullptr, {});
+    return GetSaveFileNameByDialog(parent, ConfWidgetConfigManage::tr("Export Configuration"), kFileName,
+                                   ConfWidgetConfigManage::tr(kFilter), nullptr, {});
 }
 
 QString realAskImportFile(QWidget* parent)
 {
-    return GetOpenFileNameByDialog(parent, tr("Import Configuration"), kFileName, tr(kFilter), nullptr, {});
+    return GetOpenFileNameByDialog(parent, ConfWidgetConfigManage::tr("Import Configuration"), kFileName,
+                                   ConfWidgetConfigManage::tr(kFilter), nullptr, {});
 }
 
 void realToast(QWidget* parent, int type, const QString& text)
@@ -118,7 +117,8 @@ ConfWidgetConfigManage::ConfWidgetConfigManage(ConfItem* item, QWidget* parent)
     auto* syncLayout = new QVBoxLayout(syncFrame);
     syncLayout->setObjectName(QStringLiteral("verticalLayout"));
     syncLayout->setContentsMargins(0, 0, 0, 0);
-    auto* syncRow = new QHBoxLayout();
+    // The lines wrap where a longer language makes them wider than the page.
+    auto* syncRow = new JuxFlowLayout;
     syncRow->setObjectName(QStringLiteral("horizontalLayout"));
     mChkSync = new QCheckBox(syncFrame);
     mChkSync->setObjectName(QStringLiteral("chkSync"));
@@ -142,8 +142,10 @@ ConfWidgetConfigManage::ConfWidgetConfigManage(ConfItem* item, QWidget* parent)
     mBtnExport->setObjectName(QStringLiteral("btnExport"));
     mBtnImport = new QPushButton(this);
     mBtnImport->setObjectName(QStringLiteral("btnImport"));
-    grid->addWidget(mBtnExport, 1, 0);
-    grid->addWidget(mBtnImport, 1, 1);
+    auto* fileRow = new JuxFlowLayout;
+    fileRow->addWidget(mBtnExport);
+    fileRow->addWidget(mBtnImport);
+    grid->addLayout(fileRow, 1, 0, 1, 2);
     mChkNotBold = new QCheckBox(this);
     mChkNotBold->setObjectName(QStringLiteral("chkNonDefaultConfigItemsFontNotBold"));
     grid->addWidget(mChkNotBold, 2, 0, 1, 2);

@@ -53,11 +53,10 @@ ConfigItemWidget* ConfWidgetManualSave::CreatConfWidget(ConfItem* item, QWidget*
 
 void ConfWidgetManualSave::retranslateUi()
 {
-    const char* form = "FormManualSave";
-    mTitle->setText(QCoreApplication::translate(form, "Manual save"));
-    mNameLabel->setText(QCoreApplication::translate(form, "Filename:"));
-    mPreviewLabel->setText(QCoreApplication::translate(form, "Preview:"));
-    mRemember->setText(QCoreApplication::translate(form, "Remember the last extension used"));
+    mTitle->setText(QCoreApplication::translate("FormManualSave", "Manual save"));
+    mNameLabel->setText(QCoreApplication::translate("FormManualSave", "Filename:"));
+    mPreviewLabel->setText(QCoreApplication::translate("FormManualSave", "Preview:"));
+    mRemember->setText(QCoreApplication::translate("FormManualSave", "Remember the last extension used"));
 }
 
 void ConfWidgetManualSave::loadConf()

@@ -47,9 +47,8 @@ ConfigItemWidget* ConfWidgetQuickRecording::CreatConfWidget(ConfItem* item, QWid
 
 void ConfWidgetQuickRecording::retranslateUi()
 {
-    const char* form = "FormQuickSave";
     mEnable->setText(QCoreApplication::translate("ScreenRecordWindow", "Quick Recording"));
-    retranslatePathForm(form);
+    retranslatePathForm();
 }
 
 void ConfWidgetQuickRecording::loadConf()

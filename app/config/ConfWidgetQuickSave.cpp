@@ -33,7 +33,9 @@ ConfWidgetQuickSave::ConfWidgetQuickSave(ConfItem* item, QWidget* parent) : Conf
     notifyLine->addWidget(mNotification);
     mNotifAction = new JuxComboBox(group);
     mNotifAction->setView(new QListView(mNotifAction));
-    for (const char* text : {"Locate file", "Copy file", "Copy path"}) {
+    for (const char* text :
+         {QT_TRANSLATE_NOOP("FormQuickSave", "Locate file"), QT_TRANSLATE_NOOP("FormQuickSave", "Copy file"),
+          QT_TRANSLATE_NOOP("FormQuickSave", "Copy path")}) {
         mNotifAction->addItem(QCoreApplication::translate(form, text), mNotifAction->count());
     }
     notifyLine->addWidget(mNotifAction);
@@ -64,13 +66,13 @@ ConfigItemWidget* ConfWidgetQuickSave::CreatConfWidget(ConfItem* item, QWidget* 
 void ConfWidgetQuickSave::retranslateUi()
 {
     const char* form = "FormQuickSave";
-    mTitle->setText(QCoreApplication::translate(form, "Quick save"));
-    mNotification->setText(QCoreApplication::translate(form, "Show notification"));
+    mTitle->setText(QCoreApplication::translate("FormQuickSave", "Quick save"));
+    mNotification->setText(QCoreApplication::translate("FormQuickSave", "Show notification"));
     const char* actions[] = {"Locate file", "Copy file", "Copy path"};
     for (int i = 0; i < 3; ++i) {
         mNotifAction->setItemText(i, QCoreApplication::translate(form, actions[i]));
     }
-    retranslatePathForm(form);
+    retranslatePathForm();
 }
 
 void ConfWidgetQuickSave::loadConf()

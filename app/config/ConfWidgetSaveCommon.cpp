@@ -104,16 +104,16 @@ void ConfWidgetSaveCommon::createPathForm(QGridLayout* grid, int firstRow, QWidg
     grid->addLayout(conflictLine, firstRow + 2, 0, 1, 2);
 }
 
-void ConfWidgetSaveCommon::retranslatePathForm(const char* form)
+void ConfWidgetSaveCommon::retranslatePathForm()
 {
     PathForm& f = mPathForm;
-    f.pathLabel->setText(QCoreApplication::translate(form, "Path:"));
-    f.previewLabel->setText(QCoreApplication::translate(form, "Preview:"));
-    f.conflictLabel->setText(QCoreApplication::translate(form, "If file exists:"));
-    f.conflict->setItemText(0, QCoreApplication::translate(form, "Cover"));
-    f.conflict->setItemText(1, QCoreApplication::translate(form, "Add numeric suffix"));
-    f.openButton->setText(QCoreApplication::translate(form, "Open Folder"));
-    f.changeButton->setText(QCoreApplication::translate(form, "Change Folder"));
+    f.pathLabel->setText(tr("Path:"));
+    f.previewLabel->setText(tr("Preview:"));
+    f.conflictLabel->setText(tr("If file exists:"));
+    f.conflict->setItemText(0, tr("Cover"));
+    f.conflict->setItemText(1, tr("Add numeric suffix"));
+    f.openButton->setText(tr("Open Folder"));
+    f.changeButton->setText(tr("Change Folder"));
 }
 
 void ConfWidgetSaveCommon::initPathForm(QWidget* group)
@@ -253,18 +253,17 @@ void ConfWidgetSaveCommon::onPathTextChanged(const QString& text)
     updateCurrentSuffix(text);
     QString error;
     const QString preview = parseFormattedPath(text, FormattedPathResolver(), &error);
-    const char* context = "ZuvConf::ConfWidgetSaveCommon";
     QString refusal;
     const QChar bad = mFileNameOnly ? validateFileName(text) : QChar();
     const QChar control = ConfWidgetSaveCommonStyle::firstControlChar(text);
     if (!bad.isNull()) {
-        refusal = QCoreApplication::translate(context, "Invaild char '%1'").arg(bad);
+        refusal = tr("Invaild char '%1'").arg(bad);
     } else if (!control.isNull()) {
         // Allowed in POSIX names, yet a control character in a file or folder name is a slip.
-        refusal = QCoreApplication::translate(context, "Invaild char '%1'")
+        refusal = tr("Invaild char '%1'")
                       .arg(QStringLiteral("\\x%1").arg(control.unicode(), 2, 16, QLatin1Char('0')));
     } else if (!mFileNameOnly && error.isEmpty() && !validateFilePath(preview)) {
-        refusal = QCoreApplication::translate(context, "Invaild path");
+        refusal = tr("Invaild path");
     } else {
         // A pattern the savers could not expand is refused like the validators' refusals.
         refusal = error;

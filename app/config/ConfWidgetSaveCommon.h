@@ -93,7 +93,7 @@ protected:
     // Puts the path form into the grid from `firstRow` on (three rows) and keeps it in mPathForm.
     void createPathForm(QGridLayout* grid, int firstRow, QWidget* parent);
     // Texts of the path form, translated in the form's context.
-    void retranslatePathForm(const char* form);
+    void retranslatePathForm();
     // Sets up the pattern and the folder buttons of the path form and stores the conflict choice.
     void initPathForm(QWidget* group);
     void loadConflict();

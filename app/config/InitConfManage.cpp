@@ -46,19 +46,19 @@ void scalePencilWidth(GlobalSettings& gs)
 void setIconMap()
 {
     const QMap<QString, QChar> icons = {
-        {QStringLiteral("System"), QChar(0xE63F)},
-        {QStringLiteral("Account/VIP"), QChar(0xE643)},
-        {QStringLiteral("Shortcuts/Actions"), QChar(0xE63D)},
-        {QStringLiteral("Built-in Shortcut"), QChar(0xE641)},
-        {QStringLiteral("Mouse"), QChar(0xE650)},
-        {QStringLiteral("Screenshot"), QChar(0xE639)},
-        {QStringLiteral("Pin"), QChar(0xE636)},
-        {QStringLiteral("About"), QChar(0xE63E)},
-        {QStringLiteral("Save"), QChar(0xE638)},
-        {QStringLiteral("Appearance"), QChar(0xE637)},
-        {QStringLiteral("Mark"), QChar(0xE603)},
-        {QStringLiteral("Export/Import"), QChar(0xE616)},
-        {QStringLiteral("Global Mouse"), QChar(0xE649)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("QObject", "System")), QChar(0xE63F)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Account/VIP")), QChar(0xE643)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Shortcuts/Actions")), QChar(0xE63D)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Built-in Shortcut")), QChar(0xE641)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Mouse")), QChar(0xE650)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Screenshot")), QChar(0xE639)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Pin")), QChar(0xE636)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("QObject", "About")), QChar(0xE63E)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Save")), QChar(0xE638)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Appearance")), QChar(0xE637)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Mark")), QChar(0xE603)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Export/Import")), QChar(0xE616)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Global Mouse")), QChar(0xE649)},
     };
     ZuvConf::ZuvConfManage::instance()->setIconMap(icons);
 }

@@ -1,5 +1,6 @@
 #include "config/ManualSaveVarHelpDialog.h"
 
+#include "config/ConfWidgetManualSave.h"
 #include "config/ManualSaveVarRow.h"
 
 #include <QApplication>
@@ -35,11 +36,6 @@ const Variable kVariables[] = {
      QT_TRANSLATE_NOOP("ZuvConf::ConfWidgetManualSave", "Unix timestamp in milliseconds, e.g. 1778725235482")},
 };
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ZuvConf::ConfWidgetManualSave", text);
-}
-
 QLabel* noteLabel(const char* objectName, const QString& text, bool rich, QWidget* parent)
 {
     auto* label = new QLabel(parent);
@@ -68,7 +64,7 @@ ManualSaveVarHelpDialog::ManualSaveVarHelpDialog()
 {
     namespace T = ManualSaveVarHelpTexts;
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(T::tr("Save Variables"));
+    setWindowTitle(ConfWidgetManualSave::tr("Save Variables"));
     const double r = currentPixelRatio();
     const auto scaled = [r](int n) { return qRound(n * r); };
 
@@ -77,28 +73,34 @@ ManualSaveVarHelpDialog::ManualSaveVarHelpDialog()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(scaled(2));
     for (const T::Variable& variable : T::kVariables) {
-        layout->addWidget(new ManualSaveVarRow(QLatin1String(variable.name), T::tr(variable.description), content));
+        layout->addWidget(new ManualSaveVarRow(QLatin1String(variable.name),
+                                               ConfWidgetManualSave::tr(variable.description), content));
     }
     layout->addSpacing(scaled(16));
     layout->addWidget(T::separator(content));
     layout->addSpacing(scaled(16));
     layout->addWidget(T::noteLabel(
         "manualSaveModifierNote",
-        T::tr("Variables support modifiers <b>#</b> (length limit) and <b>!</b> (strip suffix).<br>e.g. "
-              "<code>%title#10%</code> keeps the first 10 characters of the title;<br><code>%process!%</code> "
-              "removes the <code>.exe</code> suffix from the process name."),
+        ConfWidgetManualSave::tr(
+            "Variables support modifiers <b>#</b> (length limit) and <b>!</b> (strip suffix).<br>e.g. "
+            "<code>%title#10%</code> keeps the first 10 characters of the title;<br><code>%process!%</code> "
+            "removes the <code>.exe</code> suffix from the process name."),
         true, content));
     layout->addSpacing(scaled(16));
     layout->addWidget(T::separator(content));
     layout->addSpacing(scaled(16));
-    layout->addWidget(T::noteLabel("manualSaveTipLabel",
-                                   T::tr("To auto-organize images by year and month, set the path to:<br><code>$yyyy$/"
-                                         "$MM$/Velmo_$yyyy-MM-dd_HH-mm-ss$.png</code>"),
-                                   true, content));
+    layout->addWidget(
+        T::noteLabel("manualSaveTipLabel",
+                     ConfWidgetManualSave::tr(
+                         "To auto-organize images by year and month, set the path to:<br><code>$yyyy$/"
+                         "$MM$/Velmo_$yyyy-MM-dd_HH-mm-ss$.png</code>"),
+                     true, content));
     layout->addSpacing(scaled(12));
-    layout->addWidget(T::noteLabel(
-        "manualSaveNoticeLabel",
-        T::tr("Note: File names cannot contain any of these characters: \\ / : * ? \" < > |"), false, content));
+    layout->addWidget(
+        T::noteLabel("manualSaveNoticeLabel",
+                     ConfWidgetManualSave::tr(
+                         "Note: File names cannot contain any of these characters: \\ / : * ? \" < > |"),
+                     false, content));
     layout->addStretch();
     setMainWidget(content);
     adjustSize();

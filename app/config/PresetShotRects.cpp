@@ -68,21 +68,42 @@ QList<PresetShotRect> PresetShotRects::builtInRects(bool mainlandChina)
 {
     if (mainlandChina) {
         return {
-            builtIn("Xiaohongshu Post", 1080, 1440, "1080 x 1440 (3:4) portrait image for Xiaohongshu posts"),
-            builtIn("Short Video", 1080, 1920, "1080 x 1920 (9:16) vertical video for Douyin, Kuaishou and WeChat Channels"),
-            builtIn("WeChat Article Cover", 900, 383, "900 x 383 (2.35:1) headline cover for WeChat Official Account articles"),
-            builtIn("Bilibili Video Cover", 1146, 717, "1146 x 717 landscape thumbnail for Bilibili videos"),
-            builtIn("E-commerce Product Image", 800, 800,
-                    "800 x 800 (1:1) product image for Taobao, JD.com and Xiaohongshu"),
+            builtIn(QT_TRANSLATE_NOOP("PresetShotRects", "Xiaohongshu Post"), 1080, 1440,
+                    QT_TRANSLATE_NOOP("PresetShotRects",
+                                      "1080 x 1440 (3:4) portrait image for Xiaohongshu posts")),
+            builtIn(QT_TRANSLATE_NOOP("PresetShotRects", "Short Video"), 1080, 1920,
+                    QT_TRANSLATE_NOOP(
+                        "PresetShotRects",
+                        "1080 x 1920 (9:16) vertical video for Douyin, Kuaishou and WeChat Channels")),
+            builtIn(
+                QT_TRANSLATE_NOOP("PresetShotRects", "WeChat Article Cover"), 900, 383,
+                QT_TRANSLATE_NOOP("PresetShotRects",
+                                  "900 x 383 (2.35:1) headline cover for WeChat Official Account articles")),
+            builtIn(
+                QT_TRANSLATE_NOOP("PresetShotRects", "Bilibili Video Cover"), 1146, 717,
+                QT_TRANSLATE_NOOP("PresetShotRects", "1146 x 717 landscape thumbnail for Bilibili videos")),
+            builtIn(QT_TRANSLATE_NOOP("PresetShotRects", "E-commerce Product Image"), 800, 800,
+                    QT_TRANSLATE_NOOP("PresetShotRects",
+                                      "800 x 800 (1:1) product image for Taobao, JD.com and Xiaohongshu")),
         };
     }
     return {
-        builtIn("Social Post - Square", 1080, 1080, "1080 x 1080 (1:1) image for Instagram, Facebook, X and LinkedIn"),
-        builtIn("Social Post - Portrait", 1080, 1350, "1080 x 1350 (4:5) portrait image for Instagram and Facebook feeds"),
-        builtIn("Story / Short Video", 1080, 1920,
-                "1080 x 1920 (9:16) vertical canvas for Stories, Reels, TikTok and YouTube Shorts"),
-        builtIn("Social Post - Landscape", 1200, 628, "1200 x 628 (1.91:1) landscape image for X and LinkedIn posts"),
-        builtIn("Full HD Video", 1920, 1080, "1920 x 1080 (16:9) Full HD canvas for YouTube and general video"),
+        builtIn(QT_TRANSLATE_NOOP("PresetShotRects", "Social Post - Square"), 1080, 1080,
+                QT_TRANSLATE_NOOP("PresetShotRects",
+                                  "1080 x 1080 (1:1) image for Instagram, Facebook, X and LinkedIn")),
+        builtIn(QT_TRANSLATE_NOOP("PresetShotRects", "Social Post - Portrait"), 1080, 1350,
+                QT_TRANSLATE_NOOP("PresetShotRects",
+                                  "1080 x 1350 (4:5) portrait image for Instagram and Facebook feeds")),
+        builtIn(QT_TRANSLATE_NOOP("PresetShotRects", "Story / Short Video"), 1080, 1920,
+                QT_TRANSLATE_NOOP(
+                    "PresetShotRects",
+                    "1080 x 1920 (9:16) vertical canvas for Stories, Reels, TikTok and YouTube Shorts")),
+        builtIn(QT_TRANSLATE_NOOP("PresetShotRects", "Social Post - Landscape"), 1200, 628,
+                QT_TRANSLATE_NOOP("PresetShotRects",
+                                  "1200 x 628 (1.91:1) landscape image for X and LinkedIn posts")),
+        builtIn(QT_TRANSLATE_NOOP("PresetShotRects", "Full HD Video"), 1920, 1080,
+                QT_TRANSLATE_NOOP("PresetShotRects",
+                                  "1920 x 1080 (16:9) Full HD canvas for YouTube and general video")),
     };
 }
 

@@ -229,7 +229,7 @@ void MainApplication::buildTrayMenu()
         mDisableInGameAction->setChecked(AppCoreSettings::instance().disableOnGameFullScreen);
         const int pins = PinSeam::current().pinCount();
         mPinsMenu->setEnabled(pins > 0);
-        mPinsMenu->setTitle(tr("%1 existing textures").arg(pins));
+        mPinsMenu->setTitle(tr("Pins (%1)").arg(pins));
     });
 
     mConfigurationAction =

@@ -16,11 +16,16 @@
 #include "systemutils/WindowUtils.h"
 #include "utils/JuxLocalStorage.h"
 
+#include <QCursor>
 #include <QDebug>
 #include <QGuiApplication>
 #include <QJsonObject>
 #include <QMimeData>
 #include <QScreen>
+
+namespace {
+constexpr int kHoverCheckMs = 50;
+} // namespace
 
 namespace JuxDesktopBarImpl {
 
@@ -219,16 +224,23 @@ void JuxDesktopBar::connectSystem()
 
 void JuxDesktopBar::onBallHoverLeave()
 {
-    QTimer::singleShot(50, this, [this] {
+    QTimer::singleShot(kHoverCheckMs, this, [this] {
         if (!m_ball || !m_menu) {
             qWarning() << "[JuxDesktopBar::create] Skip delayed hover check because controls were destroyed";
             return;
         }
         const bool inside = m_menu->isMouseInside() || m_menu->isItemHovered() || m_menu->isMorePanelHovered() ||
                             m_ball->underMouse();
-        if (!inside) {
-            m_menu->collapse();
+        if (inside) {
+            return;
         }
+        // On its way from the ball to the menu the pointer crosses the gap between them, at a hand's
+        // pace longer than one check: the menu waits while the pointer stays within their span.
+        if (m_menu->isExpanded() && m_ball->geometry().united(m_menu->geometry()).contains(QCursor::pos())) {
+            onBallHoverLeave();
+            return;
+        }
+        m_menu->collapse();
     });
 }
 

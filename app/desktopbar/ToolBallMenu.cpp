@@ -38,6 +38,8 @@ ToolBallMenu::ToolBallMenu(ToolBall* ball, QWidget* parent) : QWidget(parent), m
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAttribute(Qt::WA_MouseTracking);
+    // Never active, so Qt would keep the buttons' tooltips to itself.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setAcceptDrops(true);
 
     updateScale();

@@ -21,6 +21,8 @@ ToolBallMorePanel::ToolBallMorePanel(ToolBallMenu* owner, QWidget* parent) : QWi
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // Never active, so Qt would keep the buttons' tooltips to itself.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     m_pixelRatio = 0;
     refreshPixelRatio();
     applyStyle();

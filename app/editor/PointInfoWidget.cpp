@@ -103,13 +103,16 @@ void PointInfoWidget::buildWidgets()
 
     const GlobalSettings::Screenshot& settings = GlobalSettings::instance().screenshot;
     if (settings.magnifyingShortCutTips) {
-        mTipCopy->setText(PointInfoWidgetDetail::shortcutTip("%1: Copy color value",
-                                                             PointInfoWidgetDetail::kCopyColorShortcut));
-        mTipFormat->setText(PointInfoWidgetDetail::shortcutTip("%1: Switch color format",
-                                                               PointInfoWidgetDetail::kSwitchFormatShortcut));
+        mTipCopy->setText(
+            PointInfoWidgetDetail::shortcutTip(QT_TRANSLATE_NOOP("PointInfoWidget", "%1: Copy color value"),
+                                               PointInfoWidgetDetail::kCopyColorShortcut));
+        mTipFormat->setText(PointInfoWidgetDetail::shortcutTip(
+            QT_TRANSLATE_NOOP("PointInfoWidget", "%1: Switch color format"),
+            PointInfoWidgetDetail::kSwitchFormatShortcut));
         mRelativeTip = centredLabel("", mLabelBg);
-        mRelativeTip->setText(PointInfoWidgetDetail::shortcutTip("%1: Switch global/relative coordinates",
-                                                                 PointInfoWidgetDetail::kSwitchCoordinateShortcut));
+        mRelativeTip->setText(PointInfoWidgetDetail::shortcutTip(
+            QT_TRANSLATE_NOOP("PointInfoWidget", "%1: Switch global/relative coordinates"),
+            PointInfoWidgetDetail::kSwitchCoordinateShortcut));
         mRelativeTip->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
         mRelativeTip->hide();
         labels->addWidget(mRelativeTip);

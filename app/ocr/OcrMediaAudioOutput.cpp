@@ -6,7 +6,7 @@ namespace {
 
 QString cannotPlay()
 {
-    return QStringLiteral("The audio cannot be played");
+    return OcrMediaAudioOutput::tr("The audio cannot be played");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/files/SafeFile.h"
 #include "platform/media/JuxAudioConverter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,11 @@
 
 namespace OcrSpeechFiles {
 
+// The texts' context, where lupdate can see it.
+struct SpeechFileTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(OcrSpeechFiles)
+};
 
 QString ensureAudioSuffix(const QString& path, bool mp3)
 {
@@ -190,22 +196,22 @@ bool plan(const QList<QByteArray>& segments, QList<Layout>* layouts, qint64* dat
     for (const QByteArray& bytes : segments) {
         Layout layout;
         if (!readLayout(bytes, &layout)) {
-            *error = QStringLiteral("Generated audio has an invalid WAV format");
+            *error = SpeechFileTexts::tr("Generated audio has an invalid WAV format");
             return false;
         }
         if (!layouts->isEmpty() && layout.fmt != layouts->first().fmt) {
-            *error = QStringLiteral("Generated audio segments use incompatible formats");
+            *error = SpeechFileTexts::tr("Generated audio segments use incompatible formats");
             return false;
         }
         *dataSize += layout.dataSize;
         *layouts << layout;
     }
     if (layouts->isEmpty()) {
-        *error = QStringLiteral("No audio data is available");
+        *error = SpeechFileTexts::tr("No audio data is available");
         return false;
     }
     if (joinedWavLength(layouts->first().header.size(), *dataSize) < 0) {
-        *error = QStringLiteral("Generated audio is too long to join");
+        *error = SpeechFileTexts::tr("Generated audio is too long to join");
         return false;
     }
     return true;
@@ -265,14 +271,14 @@ QByteArray mergeSpeechWavs(const QList<QByteArray>& segments, QString* error)
 bool saveSpeechFiles(const QStringList& wavFiles, const QString& targetPath, QString* error)
 {
     if (wavFiles.isEmpty()) {
-        *error = QStringLiteral("No audio data is available");
+        *error = SpeechFileTexts::tr("No audio data is available");
         return false;
     }
     QList<QByteArray> segments;
     for (const QString& path : wavFiles) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
-            *error = QStringLiteral("Failed to read generated audio");
+            *error = SpeechFileTexts::tr("Failed to read generated audio");
             return false;
         }
         segments << file.readAll();
@@ -285,7 +291,7 @@ bool saveSpeechFiles(const QStringList& wavFiles, const QString& targetPath, QSt
     const bool mp3 = targetPath.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive);
     QTemporaryDir temp(QDir::tempPath() + QStringLiteral("/velmo_speech_XXXXXX"));
     if (mp3 && !temp.isValid()) {
-        *error = QStringLiteral("Failed to create the temporary audio directory");
+        *error = SpeechFileTexts::tr("Failed to create the temporary audio directory");
         return false;
     }
     const QString wavPath = mp3 ? temp.filePath(QStringLiteral("speech.wav")) : targetPath;
@@ -300,7 +306,7 @@ bool saveSpeechFiles(const QStringList& wavFiles, const QString& targetPath, QSt
     }
     written = written && (!(dataSize & 1) || out.write("\0", 1) == 1);
     if (!written || !out.commit()) {
-        *error = QStringLiteral("Failed to write the selected file: ") + out.errorString();
+        *error = SpeechFileTexts::tr("Failed to write the selected file: %1").arg(out.errorString());
         return false;
     }
     return !mp3 || JuxAudioConverter::ConvertWavToMp3(wavPath, targetPath, error);

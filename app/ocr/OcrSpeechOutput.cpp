@@ -151,7 +151,7 @@ void OcrSpeechOutput::synthesizeNextSegment()
         const QString segment = mSegments[mSynthesisIndex];
         const QString path = mCache.pathFor(segment, mSpeechLanguage);
         if (path.isEmpty()) {
-            onSpeechError(QStringLiteral("Failed to cache audio"));
+            onSpeechError(tr("Failed to cache audio"));
             return;
         }
         mCurrentCachePath = path;
@@ -175,7 +175,7 @@ void OcrSpeechOutput::synthesizeNextSegment()
         params.checkJsonError = true;
         JuxNetworkReply* reply = JuxNetwork::instance()->post(params, this);
         if (!reply) {
-            onSpeechError(QStringLiteral("Speech service is not available"));
+            onSpeechError(tr("Speech service is not available"));
             return;
         }
         mSynthesisReply = reply;
@@ -228,11 +228,11 @@ void OcrSpeechOutput::synthesizeLocally(const QString& segment, const QString& p
             return;
         }
         if (result->noVoice) {
-            onSpeechError(QStringLiteral("Speech service is not available"));
+            onSpeechError(tr("Speech service is not available"));
         } else if (!result->ok) {
             onSpeechError(result->error);
         } else if (!mCache.store(path, result->wav)) {
-            onSpeechError(QStringLiteral("Failed to cache audio"));
+            onSpeechError(tr("Failed to cache audio"));
         } else {
             segmentCached(path);
         }
@@ -245,13 +245,13 @@ void OcrSpeechOutput::onSynthesizeReply(const QByteArray& body)
     mSynthesisReply = nullptr;
     const QJsonDocument document = QJsonDocument::fromJson(body);
     if (!document.isObject()) {
-        onSpeechError(QStringLiteral("Invalid response format"));
+        onSpeechError(tr("Invalid response format"));
         return;
     }
     const QString url =
         document.object().value(QStringLiteral("data")).toObject().value(QStringLiteral("audioUrl")).toString();
     if (url.isEmpty()) {
-        onSpeechError(QStringLiteral("Audio URL is empty"));
+        onSpeechError(tr("Audio URL is empty"));
         return;
     }
     downloadSpeechAudio(url, mCurrentCachePath);
@@ -260,7 +260,7 @@ void OcrSpeechOutput::onSynthesizeReply(const QByteArray& body)
 void OcrSpeechOutput::downloadSpeechAudio(const QString& url, const QString& path)
 {
     if (url.isEmpty()) {
-        onSpeechError(QStringLiteral("Audio URL is empty"));
+        onSpeechError(tr("Audio URL is empty"));
         return;
     }
     if (mCache.contains(path)) {
@@ -269,7 +269,7 @@ void OcrSpeechOutput::downloadSpeechAudio(const QString& url, const QString& pat
     }
     if (!isFetchableAudioUrl(url)) {
         qWarning() << "[OcrSpeechOutput::downloadSpeechAudio] Refused an audio address that is not http(s)";
-        onSpeechError(QStringLiteral("Failed to download audio"));
+        onSpeechError(tr("Failed to download audio"));
         return;
     }
     if (mDownloadReply) {
@@ -283,7 +283,7 @@ void OcrSpeechOutput::downloadSpeechAudio(const QString& url, const QString& pat
     params.maxBodyBytes = kMaxAudioBytes;
     JuxNetworkReply* reply = JuxNetwork::instance()->get(params, this);
     if (!reply) {
-        onSpeechError(QStringLiteral("Failed to download audio"));
+        onSpeechError(tr("Failed to download audio"));
         return;
     }
     mDownloadReply = reply;
@@ -309,14 +309,14 @@ void OcrSpeechOutput::onSpeechAudioDownloaded(const QByteArray& body)
     const QString path = mDownloadReply->property("cacheFilePath").toString();
     mDownloadReply = nullptr;
     if (body.isEmpty()) {
-        onSpeechError(QStringLiteral("Downloaded audio is empty"));
+        onSpeechError(tr("Downloaded audio is empty"));
         return;
     }
     QByteArray wav = body;
     OcrSpeechFiles::fixWavHeaderSizes(&wav);
     OcrSpeechFiles::WavParts parts;
     if (!OcrSpeechFiles::parseWavParts(wav, &parts) || !mCache.store(path, wav)) {
-        onSpeechError(QStringLiteral("Failed to cache audio"));
+        onSpeechError(tr("Failed to cache audio"));
         return;
     }
     segmentCached(path);

@@ -32,10 +32,11 @@ ClearRecordDialog::Messenger& messenger()
     return m;
 }
 
-QString formText(const char* text)
+// The texts' context, where lupdate can see it.
+struct ClearRecordTexts
 {
-    return QCoreApplication::translate("DigClearRecord", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(DigClearRecord)
+};
 
 } // namespace
 
@@ -77,31 +78,36 @@ void ClearRecordDialog::buildForm()
 {
     setObjectName(QStringLiteral("DigClearRecord"));
     resize(368, 337);
-    setWindowTitle(formText("Clear record data"));
+    setWindowTitle(ClearRecordTexts::tr("Clear record data"));
 
     auto* outer = new QVBoxLayout(this);
     auto* boxes = new QVBoxLayout;
     boxes->setObjectName(QStringLiteral("verticalLayout"));
     auto makeBox = [&](const char* name, const char* text, bool ticked) {
-        auto* box = new QCheckBox(formText(text), this);
+        auto* box = new QCheckBox(ClearRecordTexts::tr(text), this);
         box->setObjectName(QString::fromLatin1(name));
         box->setChecked(ticked);
         boxes->addWidget(box);
         return box;
     };
-    cboxClearShotHistory = makeBox("cboxClearShotHistory", "Clear screenshot history", true);
-    cboxClearShotRangeHistory = makeBox("cboxClearShotRangeHistory", "Clear screenshot range history", true);
-    cboxClearPinHistory = makeBox("cboxClearPinHistory", "Clear Pin history", true);
-    cboxClearPinOnScreen = makeBox("cboxClearPinOnScreen", "Clear Pin on screen", false);
+    cboxClearShotHistory = makeBox("cboxClearShotHistory",
+                                   QT_TRANSLATE_NOOP("DigClearRecord", "Clear screenshot history"), true);
+    cboxClearShotRangeHistory =
+        makeBox("cboxClearShotRangeHistory",
+                QT_TRANSLATE_NOOP("DigClearRecord", "Clear screenshot range history"), true);
+    cboxClearPinHistory =
+        makeBox("cboxClearPinHistory", QT_TRANSLATE_NOOP("DigClearRecord", "Clear Pin history"), true);
+    cboxClearPinOnScreen =
+        makeBox("cboxClearPinOnScreen", QT_TRANSLATE_NOOP("DigClearRecord", "Clear Pin on screen"), false);
     outer->addLayout(boxes);
 
     auto* buttons = new QHBoxLayout;
     buttons->setObjectName(QStringLiteral("horizontalLayout"));
     buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    btnClear = new QPushButton(formText("Clear"), this);
+    btnClear = new QPushButton(ClearRecordTexts::tr("Clear"), this);
     btnClear->setObjectName(QStringLiteral("btnClear"));
     btnClear->setProperty("DangerButton", QStringLiteral("1"));
-    btnCancel = new QPushButton(formText("Cancel"), this);
+    btnCancel = new QPushButton(ClearRecordTexts::tr("Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("pushButton_2"));
     buttons->addWidget(btnClear);
     buttons->addWidget(btnCancel);

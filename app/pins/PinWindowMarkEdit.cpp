@@ -196,7 +196,7 @@ void PinWindowMarkEdit::setHideMark(bool hide)
 QAction* PinWindowMarkEdit::actionClearMark()
 {
     if (!mClearMark) {
-        mClearMark = new QAction(QStringLiteral("Clear Mark"), this);
+        mClearMark = new QAction(tr("Clear Mark"), this);
         mClearMark->setObjectName(QStringLiteral("ClearMark"));
         connect(mClearMark, &QAction::triggered, this, [this]() {
             getEditManage()->clearAllItems();

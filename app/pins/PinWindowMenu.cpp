@@ -238,7 +238,7 @@ void PinWindowMenu::moveToNewGroup()
 void PinWindowMenu::translate(bool checked)
 {
     Q_UNUSED(checked);
-    showTips(QStringLiteral("Translation is not supported for this pin"));
+    showTips(tr("Translation is not supported for this pin"));
 }
 
 void PinWindowMenu::addMoveToGroupMenu(QMenu* menu)

@@ -24,6 +24,8 @@ class QWidget;
 // It stands behind PinSeam and PinRecordClearing while it exists.
 class PinWindowRoute : public QObject, public PinSeam, public PinRecordClearing
 {
+    Q_OBJECT
+
 public:
     static PinWindowRoute* instance();
     static bool exists();

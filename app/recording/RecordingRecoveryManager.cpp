@@ -23,18 +23,19 @@ namespace RecordingRecoveryManager {
 
 namespace {
 
-QString tr(const char* text)
+// The texts' context, where lupdate can see it.
+struct RecoveryTexts
 {
-    return QCoreApplication::translate("RecordingRecoveryManager", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecordingRecoveryManager)
+};
 
 void showFailure(QWidget* parent)
 {
     JuxMsgBox box(parent);
-    box.setTitle(tr("Recovery Failed"));
-    box.setMessage(tr("The interrupted recording could not be recovered."));
+    box.setTitle(RecoveryTexts::tr("Recovery Failed"));
+    box.setMessage(RecoveryTexts::tr("The interrupted recording could not be recovered."));
     box.setNotAskAgainVisible(false);
-    box.setButton(JuxMsgBox::ButtonConfirm, tr("OK"), JuxMsgBox::ButtonColorMain);
+    box.setButton(JuxMsgBox::ButtonConfirm, RecoveryTexts::tr("OK"), JuxMsgBox::ButtonColorMain);
     box.exec();
 }
 
@@ -42,11 +43,11 @@ void showFailure(QWidget* parent)
 void showPartialRecovery(const RecoveredTracks& tracks)
 {
     JuxMsgBox box(nullptr);
-    box.setWindowTitle(tr("Recording Partly Recovered"));
-    box.setTitle(tr("Recording Partly Recovered"));
+    box.setWindowTitle(RecoveryTexts::tr("Recording Partly Recovered"));
+    box.setTitle(RecoveryTexts::tr("Recording Partly Recovered"));
     box.setMessage(describeRecoveredTracks(tracks));
     box.setNotAskAgainVisible(false);
-    box.setButton(JuxMsgBox::ButtonConfirm, tr("OK"), JuxMsgBox::ButtonColorMain);
+    box.setButton(JuxMsgBox::ButtonConfirm, RecoveryTexts::tr("OK"), JuxMsgBox::ButtonColorMain);
     box.exec();
 }
 
@@ -189,21 +190,21 @@ QString describeRecoveredTracks(const RecoveredTracks& tracks)
     const auto names = [](int bits) {
         QStringList list;
         if (bits & TrackVideo) {
-            list << tr("video");
+            list << RecoveryTexts::tr("video");
         }
         if (bits & TrackSound) {
-            list << tr("sound");
+            list << RecoveryTexts::tr("sound");
         }
         if (bits & TrackMouse) {
-            list << tr("mouse");
+            list << RecoveryTexts::tr("mouse");
         }
         if (bits & TrackKeys) {
-            list << tr("keys");
+            list << RecoveryTexts::tr("keys");
         }
-        return list.join(tr(", "));
+        return list.join(RecoveryTexts::tr(", "));
     };
     const int lost = tracks.recorded & ~tracks.readable;
-    return tr("Recovered: %1.\nNot recovered: %2.").arg(names(tracks.readable), names(lost));
+    return RecoveryTexts::tr("Recovered: %1.\nNot recovered: %2.").arg(names(tracks.readable), names(lost));
 }
 
 void prompt(const QStringList& dirs, QWidget* parent)
@@ -212,12 +213,12 @@ void prompt(const QStringList& dirs, QWidget* parent)
         return;
     }
     JuxMsgBox box(parent);
-    box.setWindowTitle(tr("Recover Recording"));
-    box.setTitle(tr("Recover Recording"));
-    box.setMessage(tr("Velmo found an interrupted recording. Do you want to recover it?"));
+    box.setWindowTitle(RecoveryTexts::tr("Recover Recording"));
+    box.setTitle(RecoveryTexts::tr("Recover Recording"));
+    box.setMessage(RecoveryTexts::tr("Velmo found an interrupted recording. Do you want to recover it?"));
     box.setNotAskAgainVisible(false);
-    box.setButton(JuxMsgBox::ButtonConfirm, tr("Recover"), JuxMsgBox::ButtonColorMain);
-    box.setButton(JuxMsgBox::ButtonCancel, tr("Cancel"), JuxMsgBox::ButtonColorNone);
+    box.setButton(JuxMsgBox::ButtonConfirm, RecoveryTexts::tr("Recover"), JuxMsgBox::ButtonColorMain);
+    box.setButton(JuxMsgBox::ButtonCancel, RecoveryTexts::tr("Cancel"), JuxMsgBox::ButtonColorNone);
     if (box.exec() != 1) {
         return;
     }

@@ -4,6 +4,7 @@
 #include "base/seams/CaptureWindowsSeam.h"
 #include "utils/FileUtils.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -16,6 +17,8 @@ namespace {
 
 QMutex gClaimsMutex;
 QStringList gClaims;
+// A clean-up found a folder in use: it runs again once a claim is let go.
+bool gCleanupPending = false;
 
 QString normalised(const QString& folder)
 {
@@ -64,6 +67,22 @@ void release(const QString& folder)
 {
     QMutexLocker lock(&gClaimsMutex);
     gClaims.removeOne(normalised(folder));
+    if (gCleanupPending && QCoreApplication::instance()) {
+        // On the GUI thread, after whatever let go (a window's destruction) is over.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [] {
+                bool pending = false;
+                {
+                    QMutexLocker relock(&gClaimsMutex);
+                    pending = gCleanupPending;
+                }
+                if (pending) {
+                    cleanupNow();
+                }
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 bool isClaimed(const QString& folder)
@@ -96,13 +115,17 @@ QString folderForRecording(const QString& name)
 void cleanupNow()
 {
     const bool recording = CaptureWindowsSeam::current().isRecording();
+    bool kept = false;
     for (const QString& folder : foldersToClean()) {
         if (recording || isClaimed(folder)) {
-            qInfo() << "[RecordingScratch::cleanupNow] Scratch folder in use, kept";
+            qInfo() << "[RecordingScratch::cleanupNow] Scratch folder in use, kept until let go";
+            kept = true;
             continue;
         }
         QDir(folder).removeRecursively();
     }
+    QMutexLocker lock(&gClaimsMutex);
+    gCleanupPending = kept;
 }
 
 void scheduleCleanup()

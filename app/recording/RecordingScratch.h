@@ -17,6 +17,9 @@ void claim(const QString& folder);
 void release(const QString& folder);
 bool isClaimed(const QString& folder);
 // Removes the unclaimed scratch folders (and such "<name>_<n>" folders) 10 ms later, also when the caller is gone by then.
+// A folder still claimed then, or every folder while a recording runs, goes at the first clean-up
+// after a claim is released (a discarded recording's window lets go of its folder only as it is
+// destroyed).
 void scheduleCleanup();
 // The same now; for the timer and tests.
 void cleanupNow();

@@ -28,6 +28,7 @@ JuxPathTagBar::JuxPathTagBar(QWidget* parent) : QWidget(parent)
     mAddButton = new JuxIconButton(this);
     mAddButton->setObjectName(QStringLiteral("pathTagAddButton"));
     mAddButton->setIconChar(QChar(0xEAF3));
+    mAddButton->setIconSize(int(16 * mScale));
     mAddButton->setToolTip(tr("Add path tag"));
     mAddButton->setProperty("NoWindowDrag", true);
     mAddButton->resize(mAddButton->sizeHint());

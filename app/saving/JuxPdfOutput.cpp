@@ -19,10 +19,11 @@ constexpr int kPdfDpi = 300;
 constexpr int kSplitDirectionRows = 1;
 constexpr float kSplitTolerance = 0.05f;
 
-QString tr(const char* text)
+// The texts' context, where lupdate can see it.
+struct PdfOutputTexts
 {
-    return QCoreApplication::translate("JuxPdfOutput", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(JuxPdfOutput)
+};
 
 double aspectOf(const QSizeF& size)
 {
@@ -151,11 +152,12 @@ bool writePdfDocument(QIODevice* device, const QPageLayout& layout, const QVecto
                       QString* error)
 {
     if (!device) {
-        return JuxPdfOutputDetail::fail(error,
-                                        JuxPdfOutputDetail::tr("The PDF output device is unavailable."));
+        return JuxPdfOutputDetail::fail(
+            error, JuxPdfOutputDetail::PdfOutputTexts::tr("The PDF output device is unavailable."));
     }
     if (strips.isEmpty()) {
-        return JuxPdfOutputDetail::fail(error, JuxPdfOutputDetail::tr("Source image is empty"));
+        return JuxPdfOutputDetail::fail(error,
+                                        JuxPdfOutputDetail::PdfOutputTexts::tr("Source image is empty"));
     }
     QPdfWriter writer(device);
     writer.setPageLayout(layout);
@@ -166,8 +168,8 @@ bool writePdfDocument(QIODevice* device, const QPageLayout& layout, const QVecto
     const double scale = JuxPdfOutputDetail::stripScale(paint, strips);
     QPainter painter;
     if (!painter.begin(&writer)) {
-        return JuxPdfOutputDetail::fail(
-            error, pdfErrorText(device, JuxPdfOutputDetail::tr("Failed to start PDF rendering.")));
+        return JuxPdfOutputDetail::fail(error, pdfErrorText(device, JuxPdfOutputDetail::PdfOutputTexts::tr(
+                                                                        "Failed to start PDF rendering.")));
     }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -179,18 +181,20 @@ bool writePdfDocument(QIODevice* device, const QPageLayout& layout, const QVecto
         if (page.isNull() || part.isEmpty()) {
             painter.end();
             return JuxPdfOutputDetail::fail(
-                error, pdfErrorText(device, JuxPdfOutputDetail::tr("Failed to render PDF pages.")));
+                error,
+                pdfErrorText(device, JuxPdfOutputDetail::PdfOutputTexts::tr("Failed to render PDF pages.")));
         }
         if (i >= 1 && !writer.newPage()) {
             painter.end();
-            return JuxPdfOutputDetail::fail(
-                error, pdfErrorText(device, JuxPdfOutputDetail::tr("Failed to create a new PDF page.")));
+            return JuxPdfOutputDetail::fail(error,
+                                            pdfErrorText(device, JuxPdfOutputDetail::PdfOutputTexts::tr(
+                                                                     "Failed to create a new PDF page.")));
         }
         painter.drawImage(QPointF(0, 0), page, QRectF(part));
     }
     if (!painter.end()) {
-        return JuxPdfOutputDetail::fail(
-            error, pdfErrorText(device, JuxPdfOutputDetail::tr("Failed to finish PDF rendering.")));
+        return JuxPdfOutputDetail::fail(error, pdfErrorText(device, JuxPdfOutputDetail::PdfOutputTexts::tr(
+                                                                        "Failed to finish PDF rendering.")));
     }
     return true;
 }
@@ -200,7 +204,8 @@ qint64 estimatePdfSize(const QPageLayout& layout, const QVector<QImage>& strips,
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly)) {
-        JuxPdfOutputDetail::fail(error, JuxPdfOutputDetail::tr("The PDF output device is unavailable."));
+        JuxPdfOutputDetail::fail(
+            error, JuxPdfOutputDetail::PdfOutputTexts::tr("The PDF output device is unavailable."));
         return -1;
     }
     if (!writePdfDocument(&buffer, layout, strips, error)) {
@@ -222,7 +227,7 @@ QString pdfErrorText(QIODevice* device, const QString& stepText)
     if (device && !device->errorString().trimmed().isEmpty()) {
         return device->errorString().trimmed();
     }
-    return JuxPdfOutputDetail::tr("The PDF could not be generated. Please try again.");
+    return JuxPdfOutputDetail::PdfOutputTexts::tr("The PDF could not be generated. Please try again.");
 }
 
 JuxPdfRefreshResult buildPdfPreview(const JuxPdfRefreshRequest& request)

@@ -36,10 +36,11 @@ namespace PixmapUtilsSave {
 
 constexpr int kUnspecifiedError = QFileDevice::UnspecifiedError;
 
-QString tr(const char* text)
+// The texts' context, where lupdate can see it.
+struct SaveTexts
 {
-    return QCoreApplication::translate("PixmapUtils", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(PixmapUtils)
+};
 
 // What a background save needs, copied when it is posted.
 struct SaveJob
@@ -144,27 +145,28 @@ QString resolvePath(const QString& pathTemplate, FileSaveConflict conflict,
                     const FormattedPathResolver& resolver, QString* error, const QString& title, bool reserve,
                     bool* reserved, QWidget* cause = nullptr)
 {
-    const QString noticeTitle = title.isEmpty() ? tr("Save Image") : title;
+    const QString noticeTitle = title.isEmpty() ? SaveTexts::tr("Save Image") : title;
     QString expansionError;
     QString path = parseFormattedPath(pathTemplate, resolver, &expansionError);
     if (!expansionError.isEmpty() || path.isEmpty()) {
         if (expansionError.isEmpty()) {
-            expansionError = tr("The path is empty.");
+            expansionError = SaveTexts::tr("The path is empty.");
         }
         if (error) {
-            *error = tr("The save path is invalid: %1").arg(expansionError);
+            *error = SaveTexts::tr("The save path is invalid: %1").arg(expansionError);
         }
-        showSaveNotice(cause, noticeTitle, tr("Wrong save path \n %1").arg(expansionError));
+        showSaveNotice(cause, noticeTitle, SaveTexts::tr("Wrong save path \n %1").arg(expansionError));
         return {};
     }
     const QDir folder = QFileInfo(path).absoluteDir();
     if (!folder.exists() && !QDir().mkpath(folder.absolutePath())) {
         if (error) {
-            *error =
-                tr("The destination folder could not be created. Check that the path is valid and writable.");
+            *error = SaveTexts::tr(
+                "The destination folder could not be created. Check that the path is valid and writable.");
         }
-        showSaveNotice(cause, noticeTitle,
-                       tr("Failed create dir \n %1").arg(QDir::toNativeSeparators(folder.absolutePath())));
+        showSaveNotice(
+            cause, noticeTitle,
+            SaveTexts::tr("Failed create dir \n %1").arg(QDir::toNativeSeparators(folder.absolutePath())));
         return {};
     }
     if (conflict == FileSaveConflict::AddNumericSuffix) {
@@ -226,20 +228,22 @@ void showAutoSaveFailureBox(const QString& location, const QString& reason)
     QString place = QDir::toNativeSeparators(location).toHtmlEscaped();
     place.replace(QLatin1Char('\\'), QStringLiteral("\\<wbr/>"))
         .replace(QLatin1Char('/'), QStringLiteral("/<wbr/>"));
-    const QString why = (reason.trimmed().isEmpty() ? tr("The file could not be saved for an unknown reason. "
-                                                         "Please try a different save location and try "
-                                                         "again.")
-                                                    : reason)
-                            .toHtmlEscaped();
+    const QString why =
+        (reason.trimmed().isEmpty() ? SaveTexts::tr("The file could not be saved for an unknown reason. "
+                                                    "Please try a different save location and try "
+                                                    "again.")
+                                    : reason)
+            .toHtmlEscaped();
     JuxMsgBox box(nullptr);
-    box.setTitle(tr("Auto Save Failed"));
+    box.setTitle(SaveTexts::tr("Auto Save Failed"));
     box.setRichMessage(
         QStringLiteral("<b>%1</b><br/><br/>%2<br/><span style=\"color:#8C8C8C;\">%3</span><br/><br/>%4"
                        "<br/><span style=\"color:#8C8C8C;\">%5</span>")
-            .arg(tr("Automatic save failed."), tr("Location:"), place, tr("Reason:"), why));
-    box.setButton(JuxMsgBox::ButtonConfirm, tr("OK"), JuxMsgBox::ButtonColorMain);
+            .arg(SaveTexts::tr("Automatic save failed."), SaveTexts::tr("Location:"), place,
+                 SaveTexts::tr("Reason:"), why));
+    box.setButton(JuxMsgBox::ButtonConfirm, SaveTexts::tr("OK"), JuxMsgBox::ButtonColorMain);
     box.setNotAskAgainVisible(true);
-    box.setNotAskAgainText(tr("Don't ask again"));
+    box.setNotAskAgainText(SaveTexts::tr("Don't ask again"));
     autoSaveFailureBoxOpen() = true;
     box.exec();
     autoSaveFailureBoxOpen() = false;
@@ -252,31 +256,32 @@ void showAutoSaveFailureBox(const QString& location, const QString& reason)
 std::function<void()> successAction(int action, const QString& path, QString* text)
 {
     if (action == 1) {
-        *text = tr("Copy file");
+        *text = SaveTexts::tr("Copy file");
         return [path] { ClipboardUtils::ClipSetFile(path); };
     }
     if (action == 2) {
-        *text = tr("Copy path");
+        *text = SaveTexts::tr("Copy path");
         return [path] { ClipboardUtils::ClipSetText(path); };
     }
-    *text = tr("Locating file");
+    *text = SaveTexts::tr("Locating file");
     return [path] { RevealInExplorerView(path); };
 }
 
 void notifySaveOutcome(bool saved, bool notifySuccess, const QString& path, const QString& reason, int action,
                        QWidget* cause = nullptr, const QString& title = QString())
 {
-    const QString noticeTitle = title.isEmpty() ? tr("Save Image") : title;
+    const QString noticeTitle = title.isEmpty() ? SaveTexts::tr("Save Image") : title;
     if (saved) {
         if (notifySuccess) {
             QString actionText;
             std::function<void()> run = successAction(action, path, &actionText);
-            showSaveNotice(cause, noticeTitle, tr("Success save to \n %1").arg(QDir::toNativeSeparators(path)),
+            showSaveNotice(cause, noticeTitle,
+                           SaveTexts::tr("Success save to \n %1").arg(QDir::toNativeSeparators(path)),
                            actionText, std::move(run));
         }
         return;
     }
-    QString text = tr("Failed save to \n %1").arg(QDir::toNativeSeparators(path));
+    QString text = SaveTexts::tr("Failed save to \n %1").arg(QDir::toNativeSeparators(path));
     if (!reason.isEmpty()) {
         text += QLatin1Char('\n') + reason;
     }
@@ -301,7 +306,7 @@ bool SaveQImage(const QImage& image, const QString& path, int quality, bool writ
     if (image.isNull()) {
         return PixmapUtilsSave::failSave(
             image, path, PixmapUtilsSave::kUnspecifiedError,
-            PixmapUtilsSave::tr("The source image is empty and cannot be saved."), error);
+            PixmapUtilsSave::SaveTexts::tr("The source image is empty and cannot be saved."), error);
     }
     velmo::platform::SafeFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -329,7 +334,7 @@ bool SaveQImage(const QImage& image, const QString& path, int quality, bool writ
             file.cancelWriting();
             return PixmapUtilsSave::failSave(
                 image, path, PixmapUtilsSave::kUnspecifiedError,
-                PixmapUtilsSave::tr(
+                PixmapUtilsSave::SaveTexts::tr(
                     "The image could not be encoded. The image may be too large or the selected image "
                     "format may be unavailable."),
                 error);
@@ -473,8 +478,9 @@ QString DirectSavePixmap(const QImage& image, const QString& pathTemplate, FileS
             SavePathReservations::release(path);
         }
         PixmapUtilsSave::notifySaveOutcome(
-            false, notify, path, PixmapUtilsSave::tr("The source image is empty and cannot be saved."),
-            action, noticeOwner);
+            false, notify, path,
+            PixmapUtilsSave::SaveTexts::tr("The source image is empty and cannot be saved."), action,
+            noticeOwner);
         return {};
     }
     PixmapUtilsSave::SaveJob job = PixmapUtilsSave::makeSaveJob(image, path, reserved);

@@ -27,10 +27,11 @@
 
 namespace {
 
-QString tr(const char* text)
+// The texts' context, where lupdate can see it.
+struct ShotTexts
 {
-    return QCoreApplication::translate("JuxAbstractShot", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(JuxAbstractShot)
+};
 
 // Tells whether the shot object was deleted during a stage; a shot that is no QObject lives on.
 class ShotGuard
@@ -205,7 +206,7 @@ bool JuxAbstractShot::copyImage()
     }
     if (image.isNull()) {
         reportShotFailure(QStringLiteral("image_export_failed"), QStringLiteral("copy"));
-        NotificationSeam::current().showToast(2, tr("The screenshot could not be copied"), 3000);
+        NotificationSeam::current().showToast(2, ShotTexts::tr("The screenshot could not be copied"), 3000);
         return false;
     }
     saveAutomatically(image, kMomentCopy);
@@ -226,7 +227,7 @@ bool JuxAbstractShot::copyImage()
         ClipboardUtils::ClipSetImage(image, &meta, [paste](const ClipboardUtils::ImageCopyResult& r) {
             if (r.fileFailed) {
                 NotificationSeam::current().showToast(
-                    2, tr("The image was copied, but its file could not be written"), 3000);
+                    2, ShotTexts::tr("The image was copied, but its file could not be written"), 3000);
             }
             if (paste && r.clipboardSet) {
                 pasteWhenFocused();
@@ -235,8 +236,8 @@ bool JuxAbstractShot::copyImage()
     if (!set) {
         // Nothing reached the clipboard: the overlay stays so the user can try another way.
         reportShotFailure(QStringLiteral("clipboard_failed"), QStringLiteral("copy"));
-        NotificationSeam::current().showToast(2, tr("The screenshot could not be put on the clipboard"),
-                                              3000);
+        NotificationSeam::current().showToast(
+            2, ShotTexts::tr("The screenshot could not be put on the clipboard"), 3000);
         return false;
     }
     if (!guard.alive("clipboard update")) {
@@ -280,7 +281,7 @@ bool JuxAbstractShot::pinToScreen()
     }
     if (!pinned) {
         // No pin came of it: the overlay stays, as for any other failed finish.
-        NotificationSeam::current().showToast(2, tr("No pin could be made of the screenshot"), 3000);
+        NotificationSeam::current().showToast(2, ShotTexts::tr("No pin could be made of the screenshot"), 3000);
         return false;
     }
     if (ShotSettings::getBool(QStringLiteral("Screenshot.SaveAndCopy"), false)) {
@@ -302,7 +303,7 @@ QString JuxAbstractShot::saveImage(const QString& pathPattern)
     const QPixmap image = exportProcessedImage(true);
     if (image.isNull()) {
         reportShotFailure(QStringLiteral("image_export_failed"), QStringLiteral("save"));
-        NotificationSeam::current().showToast(2, tr("The screenshot could not be saved"), 3000);
+        NotificationSeam::current().showToast(2, ShotTexts::tr("The screenshot could not be saved"), 3000);
         return {};
     }
     saveAutomatically(image, kMomentSave);
@@ -367,7 +368,7 @@ void JuxAbstractShot::translateImage()
     if (image.isNull()) {
         // An empty image has nothing to translate: say so and keep the overlay.
         reportShotFailure(QStringLiteral("image_export_failed"), QStringLiteral("translate"));
-        NotificationSeam::current().showToast(2, tr("The screenshot could not be exported"), 3000);
+        NotificationSeam::current().showToast(2, ShotTexts::tr("The screenshot could not be exported"), 3000);
         return;
     }
     saveAutomatically(image, kMomentTranslate);
@@ -391,7 +392,7 @@ void JuxAbstractShot::recognizeTable()
     const QPixmap image = exportProcessedImage(true);
     if (image.isNull()) {
         reportShotFailure(QStringLiteral("image_export_failed"), QStringLiteral("table_recognition"));
-        NotificationSeam::current().showToast(2, tr("The screenshot could not be exported"), 3000);
+        NotificationSeam::current().showToast(2, ShotTexts::tr("The screenshot could not be exported"), 3000);
         return;
     }
     saveAutomatically(image, kMomentRecognize);
@@ -407,7 +408,7 @@ void JuxAbstractShot::recognizeFormula()
     const QPixmap image = exportProcessedImage(true);
     if (image.isNull()) {
         reportShotFailure(QStringLiteral("image_export_failed"), QStringLiteral("formula_recognition"));
-        NotificationSeam::current().showToast(2, tr("The screenshot could not be exported"), 3000);
+        NotificationSeam::current().showToast(2, ShotTexts::tr("The screenshot could not be exported"), 3000);
         return;
     }
     saveAutomatically(image, kMomentRecognize);
@@ -452,7 +453,7 @@ void JuxAbstractShot::copyQRCodeText()
     const QPixmap image = getRawPixmap(true);
     if (image.isNull()) {
         qWarning() << "[JuxAbstractShot::copyQRCodeText] Invalid pixmap for QR code detection";
-        NotificationSeam::current().showToast(2, tr("The screenshot could not be exported"), 3000);
+        NotificationSeam::current().showToast(2, ShotTexts::tr("The screenshot could not be exported"), 3000);
         return;
     }
     bool available = false;
@@ -461,7 +462,7 @@ void JuxAbstractShot::copyQRCodeText()
         return;
     }
     if (text.isEmpty()) {
-        NotificationSeam::current().showToast(1, tr("No QR code detected"), 3000);
+        NotificationSeam::current().showToast(1, ShotTexts::tr("No QR code detected"), 3000);
         exitShot();
         return;
     }

@@ -93,6 +93,9 @@ ScreenShotView::ScreenShotView(ScreenShotBgLayer* bgLayer, QWidget* parent) : Tr
             const int pending = mModeSwitch->pendingMode();
             mModeSwitch->setButtonsChecked(pending >= 0 ? pending : mSelectItem->selectMode());
         }
+        if (ShortcutTipsWidget* tips = mShortcutTips.tips()) {
+            tips->updateSelectModeText();
+        }
     });
     connect(mSelectItem, &TrigerGraphicRectSelectItem::sigSectionChange, this, [this]() {
         mQRCode.updateDisplayRect();
@@ -582,7 +585,7 @@ void ScreenShotView::commitPendingSelectMode()
 
 QString ScreenShotView::nextSelectModeText() const
 {
-    return mModeSwitch->nextSelectModeText();
+    return mModeSwitch ? mModeSwitch->nextSelectModeText() : QString();
 }
 
 void ScreenShotView::switchDetWinOrEle()

@@ -45,7 +45,6 @@ ShortcutTipsWidget::ShortcutTipsWidget(ScreenShotView* view) : mView(view)
         setObjectName(QStringLiteral("ShortcutTips"));
     }
     setProperty("class", QStringLiteral("ShortcutTips"));
-    setWindowTitle(tr("Form"));
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     QFile qss(QStringLiteral(":/qss/ShortcutTips"));
@@ -151,15 +150,7 @@ void ShortcutTipsWidget::updateSelectModeText()
     if (mSelectModeRow < 0) {
         return;
     }
-    QString next;
-    if (mView) {
-        const QMetaObject* meta = mView->metaObject();
-        // The select-mode switching belongs to the view's select modes; without them there is
-        // no other mode to name.
-        if (meta->indexOfMethod("nextSelectModeText()") >= 0) {
-            QMetaObject::invokeMethod(mView, "nextSelectModeText", Qt::DirectConnection, Q_RETURN_ARG(QString, next));
-        }
-    }
+    const QString next = mView ? mView->nextSelectModeText() : QString();
     mRows.at(mSelectModeRow).text->setText(tr("Switch to %1").arg(next, 0, QLatin1Char(' ')));
 }
 

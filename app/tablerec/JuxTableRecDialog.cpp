@@ -303,6 +303,7 @@ void JuxTableRecDialog::initContentWidget(QWidget* body)
     rowLayout->addStretch();
     rowLayout->addWidget(mShowOriginal, 0, Qt::AlignVCenter);
 
+    mContentWidget->installEventFilter(this);
     mSplitter = new QSplitter(Qt::Horizontal, mContentWidget);
     mSplitter->setObjectName(QStringLiteral("tableRecContentSplitter"));
     mSplitter->setChildrenCollapsible(false);
@@ -524,6 +525,9 @@ void JuxTableRecDialog::showContentState()
     mErrorWidget->hide();
     mContentWidget->show();
     updateOriginalImageVisibility();
+    if (maximumWidth() == QWIDGETSIZE_MAX) {
+        updateMinimumSize(mPixelRatio, nullptr);
+    }
     if (mInitialSplitPending) {
         fitSizeToScreen(preferredDialogSize(mPixelRatio), frameGeometry().center(), screenAtFrameCentre());
     }

@@ -142,6 +142,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool nativeEvent(const QByteArray& eventType, void* message, long* result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class LineKind

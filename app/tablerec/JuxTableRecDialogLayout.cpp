@@ -273,12 +273,26 @@ void JuxTableRecDialog::updateMinimumSize(double ratio, QScreen* screen)
 {
     const QSize base = isImageAbove() ? QSize(620, 480) : QSize(620, 420);
     QSize size(scaled(base.width(), ratio), scaled(base.height(), ratio));
+    // Never below what the shown page needs: smaller, the action row cut its buttons.
+    if (mContentWidget && mContentWidget->isVisibleTo(this)) {
+        size = size.expandedTo(minimumSizeHint());
+    }
     if (!screen) {
         screen = screenAtFrameCentre();
     }
     size = JuxWidget::LimitSizeToScreen(size, screen, 0);
     mMinimumDialogSize = size;
     setMinimumSize(size);
+}
+
+bool JuxTableRecDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    // The page asks anew (a re-polished button, another language): the smallest size follows.
+    if (watched == mContentWidget && event->type() == QEvent::LayoutRequest && mContentWidget->isVisibleTo(this) &&
+        maximumWidth() == QWIDGETSIZE_MAX) {
+        updateMinimumSize(mPixelRatio, nullptr);
+    }
+    return JuxDialog::eventFilter(watched, event);
 }
 
 void JuxTableRecDialog::fitImagesInViews()

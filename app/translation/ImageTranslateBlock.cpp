@@ -26,10 +26,11 @@ QString firstString(const QJsonObject& object, std::initializer_list<const char*
     return QString();
 }
 
-QString tr(const char* text)
+// The texts' context, where lupdate can see it.
+struct BlockTexts
 {
-    return QCoreApplication::translate("ImageTranslateResultWidget", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ImageTranslateResultWidget)
+};
 
 } // namespace
 
@@ -125,12 +126,12 @@ QList<ImageTranslateBlock> readBlocks(const QJsonObject& result)
 QString displayText(const ImageTranslateBlock& block)
 {
     if (!block.statusOk) {
-        return tr("Translation failed");
+        return BlockTexts::tr("Translation failed");
     }
     if (!block.translatedText.isEmpty() || block.recognitionSucceeded) {
         return block.translatedText;
     }
-    return tr("Unable to recognize");
+    return BlockTexts::tr("Unable to recognize");
 }
 
 bool isUnchanged(const ImageTranslateBlock& block)

@@ -53,7 +53,7 @@ void TranslateEngine::postMultipart(const QNetworkRequest& request, QHttpMultiPa
     JuxNetworkReply* reply = JuxNetwork::instance()->post(params, this);
     if (!reply) {
         multiPart->deleteLater();
-        emit sigTranslateError(QStringLiteral("Failed to create network request"));
+        emit sigTranslateError(tr("Failed to create network request"));
         return;
     }
     watch(reply);
@@ -69,7 +69,7 @@ void TranslateEngine::postForm(const QString& url, const QByteArray& body, const
     }
     JuxNetworkReply* reply = JuxNetwork::instance()->post(params, this);
     if (!reply) {
-        emit sigTranslateError(QStringLiteral("Failed to create network request"));
+        emit sigTranslateError(tr("Failed to create network request"));
         return;
     }
     watch(reply);

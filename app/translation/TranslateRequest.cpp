@@ -42,7 +42,7 @@ ImageRequest imageRequest(const QJsonArray& requestBlocks, const QString& source
         QString text = source.isString() ? source.toString() : block.value(QStringLiteral("text")).toString();
         const QString type = block.value(QStringLiteral("type")).toString();
         if (id.isEmpty()) {
-            return failed("OCR block id is empty.");
+            return failed(QT_TRANSLATE_NOOP("JuxTranslateDialog", "OCR block id is empty."));
         }
         QJsonObject entry{{QStringLiteral("id"), id}, {QStringLiteral("type"), type}};
         if (type == QLatin1String("text")) {
@@ -50,7 +50,7 @@ ImageRequest imageRequest(const QJsonArray& requestBlocks, const QString& source
                 text = block.value(QStringLiteral("text")).toString();
             }
             if (text.isEmpty()) {
-                return failed("OCR text block is empty.");
+                return failed(QT_TRANSLATE_NOOP("JuxTranslateDialog", "OCR text block is empty."));
             }
             entry.insert(QStringLiteral("text"), text);
             block.insert(QStringLiteral("type"), QStringLiteral("text"));
@@ -60,17 +60,17 @@ ImageRequest imageRequest(const QJsonArray& requestBlocks, const QString& source
         } else if (type == QLatin1String("image")) {
             const QString image = block.value(QStringLiteral("image")).toString();
             if (image.isEmpty()) {
-                return failed("OCR image region is empty.");
+                return failed(QT_TRANSLATE_NOOP("JuxTranslateDialog", "OCR image region is empty."));
             }
             entry.insert(QStringLiteral("image"), image);
         } else {
-            return failed("OCR block type is invalid.");
+            return failed(QT_TRANSLATE_NOOP("JuxTranslateDialog", "OCR block type is invalid."));
         }
         entries.append(entry);
         request.keptBlocks.append(block);
     }
     if (entries.isEmpty()) {
-        return failed("No text regions were detected in the image.");
+        return failed(QT_TRANSLATE_NOOP("JuxTranslateDialog", "No text regions were detected in the image."));
     }
     QJsonObject body{{QStringLiteral("version"), QStringLiteral("v3")},
                      {QStringLiteral("blocks"), entries},

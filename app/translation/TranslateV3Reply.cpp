@@ -11,15 +11,16 @@ namespace TranslateV3Reply {
 
 namespace {
 
-QString tr(const char* text)
+// The texts' context, where lupdate can see it.
+struct V3ReplyTexts
 {
-    return QCoreApplication::translate("JuxTranslateDialog", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(JuxTranslateDialog)
+};
 
 bool fail(QString* errorText, const char* text)
 {
     if (errorText) {
-        *errorText = tr(text);
+        *errorText = V3ReplyTexts::tr(text);
     }
     return false;
 }
@@ -66,15 +67,17 @@ struct JoinedText
 bool validate(const QJsonObject& reply, const QJsonArray& requestBlocks, QString* errorText)
 {
     if (reply.value(QStringLiteral("version")).toString() != QLatin1String("v3")) {
-        return fail(errorText, "Response version is not v3.");
+        return fail(errorText, QT_TRANSLATE_NOOP("JuxTranslateDialog", "Response version is not v3."));
     }
     if (reply.value(QStringLiteral("srcLang")).toString().isEmpty() ||
         reply.value(QStringLiteral("dstLang")).toString().isEmpty()) {
-        return fail(errorText, "Response language information is incomplete.");
+        return fail(errorText,
+                    QT_TRANSLATE_NOOP("JuxTranslateDialog", "Response language information is incomplete."));
     }
     const QJsonArray blocks = TranslateResultJson::resultBlocks(reply);
     if (blocks.size() != requestBlocks.size()) {
-        return fail(errorText, "Response block count does not match the request.");
+        return fail(errorText, QT_TRANSLATE_NOOP("JuxTranslateDialog",
+                                                 "Response block count does not match the request."));
     }
     QHash<QString, QString> requestTypes;
     for (const QJsonValue& value : requestBlocks) {
@@ -88,31 +91,41 @@ bool validate(const QJsonObject& reply, const QJsonArray& requestBlocks, QString
         const QString type = block.value(QStringLiteral("type")).toString();
         const QString status = block.value(QStringLiteral("status")).toString();
         if (!requestTypes.contains(id)) {
-            return fail(errorText, "Response contains an unknown block id.");
+            return fail(errorText,
+                        QT_TRANSLATE_NOOP("JuxTranslateDialog", "Response contains an unknown block id."));
         }
         if (seen.contains(id)) {
-            return fail(errorText, "Response contains a duplicate block id.");
+            return fail(errorText,
+                        QT_TRANSLATE_NOOP("JuxTranslateDialog", "Response contains a duplicate block id."));
         }
         if (type != requestTypes.value(id)) {
-            return fail(errorText, "Response block type does not match the request.");
+            return fail(errorText, QT_TRANSLATE_NOOP("JuxTranslateDialog",
+                                                     "Response block type does not match the request."));
         }
         const bool ok = status == QLatin1String("ok");
         if (!ok && status != QLatin1String("error")) {
-            return fail(errorText, "Response block status is invalid.");
+            return fail(errorText,
+                        QT_TRANSLATE_NOOP("JuxTranslateDialog", "Response block status is invalid."));
         }
         if (ok && type == QLatin1String("image") && block.value(QStringLiteral("sourceText")).toString().isEmpty()) {
-            return fail(errorText, "A successful image response block is missing source text.");
+            return fail(errorText,
+                        QT_TRANSLATE_NOOP("JuxTranslateDialog",
+                                          "A successful image response block is missing source text."));
         }
         if (ok && block.value(QStringLiteral("translatedText")).toString().isEmpty()) {
-            return fail(errorText, "A successful response block is missing translated text.");
+            return fail(errorText,
+                        QT_TRANSLATE_NOOP("JuxTranslateDialog",
+                                          "A successful response block is missing translated text."));
         }
         if (!ok && block.value(QStringLiteral("errorMessage")).toString().isEmpty()) {
-            return fail(errorText, "A failed response block is missing an error message.");
+            return fail(errorText, QT_TRANSLATE_NOOP("JuxTranslateDialog",
+                                                     "A failed response block is missing an error message."));
         }
         seen.insert(id);
     }
     if (seen.size() != requestTypes.size()) {
-        return fail(errorText, "Response does not contain every requested block id.");
+        return fail(errorText, QT_TRANSLATE_NOOP("JuxTranslateDialog",
+                                                 "Response does not contain every requested block id."));
     }
     return true;
 }

@@ -104,8 +104,8 @@ ChildRun runMeasured(const XvfbSession& x, const QString& program, const QString
 }
 
 // `ffmpeg -f x11grab` of the whole screen with libx264: at `-preset ultrafast` and its defaults
-// (the peer of the goals), or at a recorder's own settings: veryfast, zerolatency, crf 18
-// (quality 100), a key frame every `gop` pictures, no scene cuts, no B-frames, fragmented
+// (the peer of the goals), or at a recorder's own settings: ultrafast with CABAC, zerolatency,
+// crf 18 (quality 100), a key frame every `gop` pictures, no scene cuts, no B-frames, fragmented
 // MP4 (fragments of `fragmentMicros` when above 0).
 struct GrabSettings
 {
@@ -130,7 +130,7 @@ QStringList x264Grab(const XvfbSession& x, const GrabSettings& grab, const QStri
     if (grab.recorderSettings) {
         args << QStringLiteral("-tune") << QStringLiteral("zerolatency") << QStringLiteral("-crf")
              << QStringLiteral("18") << QStringLiteral("-g") << QString::number(grab.gop) << QStringLiteral("-bf")
-             << QStringLiteral("0") << QStringLiteral("-x264-params") << QStringLiteral("scenecut=0")
+             << QStringLiteral("0") << QStringLiteral("-x264-params") << QStringLiteral("scenecut=0:cabac=1")
              << QStringLiteral("-movflags") << QStringLiteral("frag_keyframe+empty_moov+default_base_moof");
         if (grab.fragmentMicros > 0) {
             args << QStringLiteral("-frag_duration") << QString::number(grab.fragmentMicros);

@@ -38,6 +38,7 @@ EventLoopProbe::EventLoopProbe()
     m_protocols = atom("WM_PROTOCOLS");
     m_ping = atom("_NET_WM_PING");
     m_pid = atom("_NET_WM_PID");
+    m_delete = atom("WM_DELETE_WINDOW");
     m_open = m_protocols && m_ping && m_pid;
 }
 
@@ -103,9 +104,27 @@ std::vector<xcb_window_t> EventLoopProbe::pingable(const ProcessFilter& program)
 
 int EventLoopProbe::viewableWindows(const ProcessFilter& program, bool screenSizedOnly)
 {
+    return int(viewable(program, screenSizedOnly).size());
+}
+
+void EventLoopProbe::askToClose(xcb_window_t window)
+{
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = m_protocols;
+    event.data.data32[0] = m_delete;
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(m_conn, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    xcb_flush(m_conn);
+}
+
+std::vector<xcb_window_t> EventLoopProbe::viewable(const ProcessFilter& program, bool screenSizedOnly)
+{
     xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_conn)).data;
     xcb_query_tree_reply_t* tree = xcb_query_tree_reply(m_conn, xcb_query_tree(m_conn, m_root), nullptr);
-    int viewable = 0;
+    std::vector<xcb_window_t> viewable;
     if (tree) {
         const xcb_window_t* children = xcb_query_tree_children(tree);
         const int count = xcb_query_tree_children_length(tree);
@@ -122,7 +141,7 @@ int EventLoopProbe::viewableWindows(const ProcessFilter& program, bool screenSiz
                 std::free(geometry);
             }
             if (shown && program(windowPid(children[i]))) {
-                ++viewable;
+                viewable.push_back(children[i]);
             }
         }
     }

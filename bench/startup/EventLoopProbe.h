@@ -42,6 +42,9 @@ public:
 
     // The program's windows that are mapped now; with a size, only those as large as the screen.
     int viewableWindows(const ProcessFilter& program, bool screenSizedOnly = false);
+    std::vector<xcb_window_t> viewable(const ProcessFilter& program, bool screenSizedOnly = false);
+    // Asks the window to close, as a window manager's close button does (WM_DELETE_WINDOW).
+    void askToClose(xcb_window_t window);
 
 private:
     xcb_atom_t atom(const char* name);
@@ -56,6 +59,7 @@ private:
     xcb_atom_t m_protocols = 0;
     xcb_atom_t m_ping = 0;
     xcb_atom_t m_pid = 0;
+    xcb_atom_t m_delete = 0;
     uint32_t m_round = 0;
     bool m_open = false;
 };

@@ -538,9 +538,40 @@ void BM_30PinsBesideFlameshot(benchmark::State& state)
     memory.report(state);
 }
 
-// What a window loads is given back when it closes: the overlay opened and left by right clicks, and
-// a direct shot, each once after an idle start; RSS 3 s after the start, then after each, once
-// the program's own release has had its few seconds (IdleMemoryRelease) and 3 more.
+// Opens a window with a command and closes every window it brought (a question it raised too)
+// as a window manager's close button does; false when none came or some stayed.
+bool openAndClose(EventLoopProbe& probe, VelmoCopy& velmo, qint64 program, const QString& command)
+{
+    const auto isProgram = [&](long candidate) { return candidate == program; };
+    const std::vector<xcb_window_t> before = probe.viewable(isProgram);
+    const auto added = [&] {
+        std::vector<xcb_window_t> now = probe.viewable(isProgram);
+        now.erase(std::remove_if(now.begin(), now.end(),
+                                 [&](xcb_window_t w) {
+                                     return std::find(before.begin(), before.end(), w) != before.end();
+                                 }),
+                  now.end());
+        return now;
+    };
+    velmo.startDetached({QStringLiteral("-r"), command});
+    if (!waitFor([&] { return !added().empty(); }, kStartTimeoutMs)) {
+        return false;
+    }
+    // Whatever the window starts at its opening (a question, a sign-in offer) comes meanwhile.
+    QThread::msleep(1000);
+    for (int round = 0; round < 6 && !added().empty(); ++round) {
+        const std::vector<xcb_window_t> open = added();
+        probe.askToClose(open.back());
+        waitFor([&] { return added().size() < open.size(); }, 2000);
+    }
+    return waitFor([&] { return added().empty(); }, 2000);
+}
+
+// What a window loads is given back when it closes: the overlay opened and left by right clicks,
+// a direct shot, and the recording frame, the translation window and the formula window (these
+// from direct shots of a small area), each opened once after an idle start and closed as by a
+// window manager's close button; RSS 3 s after the start, then after each, once the program's own release has had its
+// few seconds (IdleMemoryRelease) and 3 more.
 void BM_MemoryAfterWindowsClose(benchmark::State& state)
 {
     EventLoopProbe probe;
@@ -563,7 +594,8 @@ void BM_MemoryAfterWindowsClose(benchmark::State& state)
     }
     qint64 pid = 0;
     constexpr int kSettleMs = 6000;
-    std::vector<double> idle, overlay, direct;
+    std::vector<double> idle, overlay, direct, frame, translation, formula;
+    bool allClosed = true;
     for (auto _ : state) {
         if (velmo.startAndServe({}, &pid) < 0) {
             state.SkipWithError("Velmo did not start");
@@ -591,6 +623,17 @@ void BM_MemoryAfterWindowsClose(benchmark::State& state)
                                                                   "400, 300), ShotAction.Edit)")});
         QThread::msleep(kSettleMs);
         direct.push_back(memoryOf(program).rssMb);
+        const auto openAndMeasure = [&](const QString& command, std::vector<double>* after) {
+            allClosed = openAndClose(probe, velmo, program, command) && allClosed;
+            QThread::msleep(kSettleMs);
+            after->push_back(memoryOf(program).rssMb);
+        };
+        openAndMeasure(QStringLiteral("velmo.openGifScreenShot(200, 200, 640, 480)"), &frame);
+        openAndMeasure(QStringLiteral("velmo.directScreenShot(velmo.genRect(100, 100, 400, 300), ShotAction.Translate)"),
+                       &translation);
+        openAndMeasure(
+            QStringLiteral("velmo.directScreenShot(velmo.genRect(100, 100, 400, 300), ShotAction.LatexRecognition)"),
+            &formula);
         velmo.end();
         if (!opened || !closed) {
             state.SkipWithError(opened ? "the overlay did not close on a right click" : "the overlay did not open");
@@ -600,6 +643,12 @@ void BM_MemoryAfterWindowsClose(benchmark::State& state)
     state.counters["idle_rss_mb"] = median(idle);
     state.counters["after_overlay_mb"] = median(overlay) - median(idle);
     state.counters["after_direct_shot_mb"] = median(direct) - median(idle);
+    state.counters["after_recording_frame_mb"] = median(frame) - median(idle);
+    state.counters["after_translation_mb"] = median(translation) - median(idle);
+    state.counters["after_formula_mb"] = median(formula) - median(idle);
+    if (!allClosed) {
+        state.SkipWithError("a window did not open or did not close when asked");
+    }
 }
 
 } // namespace

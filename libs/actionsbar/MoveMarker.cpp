@@ -5,9 +5,9 @@
 #include <QMouseEvent>
 
 namespace {
-const char* const kAutoTip = "Hold down the mouse to drag the annotation toolbar.";
-const char* const kManualTip =
-    "Hold down the mouse to move the toolbar, double-click to set the position automatically";
+const char* const kAutoTip = QT_TRANSLATE_NOOP("MoveMarker", "Hold down the mouse to drag the annotation toolbar.");
+const char* const kManualTip = QT_TRANSLATE_NOOP(
+    "MoveMarker", "Hold down the mouse to move the toolbar, double-click to set the position automatically");
 } // namespace
 
 MoveMarker::MoveMarker(ActionsBar* bar, QWidget* parent) : QPushButton(parent), mBar(bar)

@@ -70,7 +70,6 @@ void ConfDefWidgetQKeySequence::refreshState()
     if (!hotkey) {
         return;
     }
-    const char* context = "ZuvConf::ConfDefWidgetQKeySequence";
     QChar glyph;
     QString style;
     QString tip;
@@ -78,21 +77,21 @@ void ConfDefWidgetQKeySequence::refreshState()
     if (mItem->getValue<QKeySequence>().isEmpty()) {
         glyph = QChar(0xE71B);
         style = kRedStyle;
-        tip = QCoreApplication::translate(context, "Not set");
+        tip = QCoreApplication::translate("ZuvConf::ConfDefWidgetQKeySequence", "Not set");
     } else if (hotkey->isEnabled() && hotkey->isValid()) {
         glyph = QChar(0xE725);
         style = kGreenStyle;
-        tip = QCoreApplication::translate(context, "Setup success.");
+        tip = QCoreApplication::translate("ZuvConf::ConfDefWidgetQKeySequence", "Setup success.");
     } else if (hotkey->isEnabled()) {
         glyph = QChar(0xE71B);
         style = kRedStyle;
         tip = QCoreApplication::translate(
-            context, "Setup failed, the hotkey may be occupied. Click to try setup again.");
+            "ZuvConf::ConfDefWidgetQKeySequence", "Setup failed, the hotkey may be occupied. Click to try setup again.");
         enabled = true;
     } else {
         glyph = QChar(0xE63A);
         style = kGreyStyle;
-        tip = QCoreApplication::translate(context, "Disabled.");
+        tip = QCoreApplication::translate("ZuvConf::ConfDefWidgetQKeySequence", "Disabled.");
     }
     mStateButton->setText(glyph);
     mStateButton->setStyleSheet(style);

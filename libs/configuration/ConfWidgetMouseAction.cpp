@@ -75,10 +75,12 @@ ConfWidgetMouseAction::ConfWidgetMouseAction(ConfItem* item, QWidget* parent, in
     mModifierRequired = item->properties.contains(QStringLiteral("ModifierRequired"));
 
     mModifierList = new MultiSelectComboBox(this);
-    mModifierList->addItem(QStringLiteral("Shift"), int(Qt::ShiftModifier));
-    mModifierList->addItem(QStringLiteral("Ctrl"), int(Qt::ControlModifier));
-    mModifierList->addItem(QStringLiteral("Alt"), int(Qt::AltModifier));
-    mModifierList->addItem(QStringLiteral("Win"), int(Qt::MetaModifier));
+    mModifierList->addItem(tr("Shift"), int(Qt::ShiftModifier));
+    mModifierList->addItem(tr("Ctrl"), int(Qt::ControlModifier));
+    mModifierList->addItem(tr("Alt"), int(Qt::AltModifier));
+    mModifierList->addItem(tr("Win"), int(Qt::MetaModifier));
+    // Room for one or two modifiers rather than all four, so the row fits a narrow page.
+    mModifierList->setHintCharacters(8);
 
     mGestureList = new JuxComboBox(this, 1, false);
     // Sized for the usual names rather than the longest one, so the row fits a narrow page.
@@ -181,15 +183,15 @@ void ConfWidgetMouseAction::refreshConflictState()
     if ((v & MouseActionBits::ButtonMask) == 0) {
         cls = QStringLiteral("NoneIcon");
         glyph = QChar(0xE63A);
-        tip = trObject("No set");
+        tip = QObject::tr("No set");
     } else if (mModifierRequired && v < 0x10000) {
         cls = QStringLiteral("ErrorIcon");
         glyph = QChar(0xE70D);
-        tip = trObject("Auxiliary keys must be set");
+        tip = QObject::tr("Auxiliary keys must be set");
     } else if (v == MouseActionBits::LeftClick) {
         cls = QStringLiteral("ErrorIcon");
         glyph = QChar(0xE70D);
-        tip = trObject("Cannot set left-click separately");
+        tip = QObject::tr("Cannot set left-click separately");
     } else {
         const int mine = normalise(v);
         for (ConfWidgetMouseAction* other : qAsConst(sConflictList)) {
@@ -203,7 +205,7 @@ void ConfWidgetMouseAction::refreshConflictState()
             if (theirs == mine) {
                 cls = QStringLiteral("WarningIcon");
                 glyph = QChar(0xE71B);
-                tip = trObject("Conflict with %1").arg(trObject(other->mItem->desc()));
+                tip = QObject::tr("Conflict with %1").arg(trObject(other->mItem->desc()));
                 break;
             }
         }

@@ -22,6 +22,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
@@ -51,6 +54,8 @@ constexpr int kClassNameRole = Qt::UserRole + 1;
 constexpr int kEdgeTolerance = 8;
 constexpr int kListMargin = 9;
 constexpr int kListWidthExtra = 15;
+constexpr int kFrameWatchIntervalMs = 50;
+constexpr int kFrameWatchTicks = 60;
 
 const QString kKeyNormalPosition = QStringLiteral("ConfigurationWindowNormalPosition");
 const QString kKeyNormalSize = QStringLiteral("ConfigurationWindowNormalSize");
@@ -580,6 +585,53 @@ void ConfigurationWindow::closeEvent(QCloseEvent* event)
     saveWindowPlacement();
     QMainWindow::closeEvent(event);
     mManage->saveToFile();
+}
+
+void ConfigurationWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    checkFrameMargins();
+}
+
+void ConfigurationWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    checkFrameMargins();
+}
+
+void ConfigurationWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The window manager frames a new window a moment after it is mapped and tells no one but
+    // the window's own properties; the frame is looked for until it comes (or clearly none does).
+    if (!mFrameWatch) {
+        mFrameWatch = new QTimer(this);
+        mFrameWatch->setInterval(kFrameWatchIntervalMs);
+        connect(mFrameWatch, &QTimer::timeout, this, [this] {
+            if (checkFrameMargins() || ++mFrameWatchTicks >= kFrameWatchTicks) {
+                mFrameWatch->stop();
+            }
+        });
+    }
+    mFrameWatchTicks = 0;
+    mFrameWatch->start();
+}
+
+bool ConfigurationWindow::checkFrameMargins()
+{
+    QWindow* handle = windowHandle();
+    if (!isVisible() || !handle) {
+        return false;
+    }
+    const QMargins margins = handle->frameMargins();
+    if (margins == mFrameMargins) {
+        return false;
+    }
+    mFrameMargins = margins;
+    // The window was placed before the window manager framed it: a client area as tall as the
+    // work area would put the title bar above the screen.
+    QTimer::singleShot(0, this, [this] { updateWindowConstraints(JuxScreenAt(frameGeometry().center())); });
+    return true;
 }
 
 // ---- placement and scale ---------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QMap>
+#include <QMargins>
 #include <QModelIndex>
 #include <QPointer>
 #include <QSize>
@@ -20,6 +21,7 @@ class QScreen;
 class QScrollArea;
 class QStandardItem;
 class QStandardItemModel;
+class QTimer;
 class QVBoxLayout;
 
 namespace ZuvConf {
@@ -78,6 +80,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildForm();
@@ -94,6 +99,9 @@ private:
     void saveWindowPlacement();
     void updateWindowConstraints(QScreen* screen);
     void watchScreen(QScreen* screen);
+    // When the window manager's frame became known or changed, the window is fitted again, frame
+    // and all, into the work area; true then.
+    bool checkFrameMargins();
     // The page as tall as its wrapped rows need at the viewport's width.
     void fitPageToWidth();
     QPixmap placeholderIcon() const;
@@ -109,6 +117,9 @@ private:
     QMap<QStandardItem*, QString> mClassNames;
     QModelIndex mLastShownClass;
     QPointer<QScreen> mWatchedScreen;
+    QMargins mFrameMargins;
+    QTimer* mFrameWatch = nullptr;
+    int mFrameWatchTicks = 0;
 
     QWidget* mCentralWidget = nullptr;
     QHBoxLayout* mLayoutMain = nullptr;

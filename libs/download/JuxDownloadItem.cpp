@@ -65,7 +65,7 @@ JuxDownloadItem::JuxDownloadItem(QNetworkAccessManager* manager, const QStringLi
         m_status = Finished;
         queueDownloadFinished(true);
     } else if (m_urlList.isEmpty()) {
-        m_error = QStringLiteral("No URLs provided");
+        m_error = tr("No URLs provided");
         m_status = Failed;
         queueDownloadFinished(false);
     } else {
@@ -131,7 +131,7 @@ bool JuxDownloadItem::setUrl(const QString& url, const QString& expectedMd5)
 bool JuxDownloadItem::setUrls(const QStringList& urls, const QString& expectedMd5)
 {
     if (urls.isEmpty()) {
-        m_error = QStringLiteral("No URLs provided");
+        m_error = tr("No URLs provided");
         return false;
     }
     ++m_generation;
@@ -265,7 +265,7 @@ void JuxDownloadItem::startDownload()
     m_ownsFiles = true;
     const QDir folder = QFileInfo(m_partPath).absoluteDir();
     if (!folder.exists() && !folder.mkpath(QStringLiteral("."))) {
-        m_error = QStringLiteral("Failed to create download directory");
+        m_error = tr("Failed to create download directory");
         m_status = Failed;
         queueDownloadFinished(false);
         return;
@@ -325,7 +325,7 @@ void JuxDownloadItem::startDownload()
         return;
     }
     if (!m_manager) {
-        m_error = QStringLiteral("Network access manager is unavailable");
+        m_error = tr("Network access manager is unavailable");
         closeFile();
         m_status = Failed;
         queueDownloadFinished(false);
@@ -344,7 +344,7 @@ void JuxDownloadItem::startDownload()
     }
     m_reply = m_manager->get(request);
     if (!m_reply) {
-        m_error = QStringLiteral("Failed to create network request");
+        m_error = tr("Failed to create network request");
         closeFile();
         m_status = Failed;
         queueDownloadFinished(false);
@@ -375,7 +375,7 @@ void JuxDownloadItem::tryNextUrl()
         m_status = Failed;
         removeMetadata();
         if (m_error.isEmpty()) {
-            m_error = QStringLiteral("All URLs failed to download");
+            m_error = tr("All URLs failed to download");
         }
         queueDownloadFinished(false);
         return;
@@ -473,7 +473,7 @@ bool JuxDownloadItem::writeData(const QByteArray& data)
         return true;
     }
     if (!m_file) {
-        m_error = QStringLiteral("Download file is not open");
+        m_error = tr("Download file is not open");
         return false;
     }
     if (m_file->size() + data.size() > m_maxBytes) {
@@ -497,7 +497,7 @@ bool JuxDownloadItem::writeData(const QByteArray& data)
     if (written < data.size()) {
         m_error = m_file->errorString();
         if (m_error.isEmpty()) {
-            m_error = QStringLiteral("Failed to write all download data");
+            m_error = tr("Failed to write all download data");
         }
         return false;
     }
@@ -524,7 +524,7 @@ bool JuxDownloadItem::prepareMd5ForResume(qint64 bytes)
         left -= chunk.size();
     }
     if (left > 0) {
-        m_error = QStringLiteral("Failed to read partial download for MD5 resume");
+        m_error = tr("Failed to read partial download for MD5 resume");
         return false;
     }
     return true;
@@ -553,7 +553,7 @@ bool JuxDownloadItem::verifyMd5()
         return true;
     }
     if (!m_md5) {
-        m_error = QStringLiteral("MD5 calculator is unavailable");
+        m_error = tr("MD5 calculator is unavailable");
         return false;
     }
     const QString actual = QString::fromLatin1(m_md5->result().toHex());
@@ -574,7 +574,7 @@ bool JuxDownloadItem::renameToFinalPath()
     std::filesystem::rename(std::filesystem::path(QFile::encodeName(m_partPath).toStdString()),
                             std::filesystem::path(QFile::encodeName(m_targetPath).toStdString()), code);
     if (code) {
-        m_error = QStringLiteral("Failed to move completed download to its target path");
+        m_error = tr("Failed to move completed download to its target path");
         qWarning().noquote() << "[JuxDownloadItem::renameToFinalPath] Rename failed:"
                              << QString::fromStdString(code.message()) << describePathForLog(m_targetPath);
         m_ownsFiles = false;

@@ -119,7 +119,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The editor and the typeset view each keep at least this height (logical pixels): both fit
+    // the window at its smallest, 480 high, and at ratio 2 on a screen 1080 high.
+    static constexpr int kPaneMinimumHeight = 120;
     int S(double n) const;
+    // The source picture inside its pane's frame, while the pane is shown.
+    int sourceViewMinimumWidth() const;
     // The window's own sheet: a copy under "./res" wins over the built-in one.
     static QString formulaSheet();
     void initUI();

@@ -232,10 +232,10 @@ void JuxFormulaRecDialog::refreshLayoutMetricsForDpi()
     }
     mMidWidget->setMinimumWidth(S(300));
     mMidWidget->setMaximumWidth(kNoSizeLimit);
-    mLatexFrame->setMinimumHeight(S(200));
+    mLatexFrame->setMinimumHeight(S(kPaneMinimumHeight));
     mEditor->setMinimumSize(S(200), 0);
-    mDisplay->setMinimumHeight(S(200));
-    mViewOriginal->setMinimumWidth(originalShown() ? S(200) : 0);
+    mDisplay->setMinimumHeight(S(kPaneMinimumHeight));
+    mViewOriginal->setMinimumWidth(sourceViewMinimumWidth());
 
     setFormulaLayoutMetrics(mLoadingWidget, 0, S(16));
     if (auto* block = findChild<QWidget*>(QStringLiteral("loadingStatusBlock"))) {

@@ -64,6 +64,12 @@ int JuxFormulaRecDialog::S(double n) const
     return qRound(n * qMax(mPixelRatio, 0.01));
 }
 
+int JuxFormulaRecDialog::sourceViewMinimumWidth() const
+{
+    // The pane's frame keeps S(4) on either side of the picture.
+    return originalShown() ? qMax(0, S(200) - 2 * S(4)) : 0;
+}
+
 QSize JuxFormulaRecDialog::defaultDialogSize(bool showOriginal) const
 {
     return limitedToScreen(QSize(S(showOriginal ? 1310 : 1080), S(690)));
@@ -72,7 +78,10 @@ QSize JuxFormulaRecDialog::defaultDialogSize(bool showOriginal) const
 QSize JuxFormulaRecDialog::minimumDialogSize(bool showOriginal) const
 {
     const bool listShown = mListPane && mListPane->isVisibleTo(this);
-    return limitedToScreen(QSize(S((listShown ? 230 : 0) + (showOriginal ? 549 : 332)), S(480)));
+    const QSize planned(S((listShown ? 230 : 0) + (showOriginal ? 549 : 332)), S(480));
+    // Never below what the panes and the action row need, whatever the language and the ratio:
+    // smaller, the buttons and the panes were cut and the editor ran into the pictures.
+    return limitedToScreen(planned.expandedTo(minimumSizeHint()));
 }
 
 QSize JuxFormulaRecDialog::loadingSize() const
@@ -244,7 +253,7 @@ QLabel* JuxFormulaRecDialog::hiddenCaption(const QString& name, const QString& t
 QWidget* JuxFormulaRecDialog::setupLatexPane()
 {
     mLatexFrame = styledFrame(QStringLiteral("latexFrame"));
-    mLatexFrame->setMinimumHeight(S(200));
+    mLatexFrame->setMinimumHeight(S(kPaneMinimumHeight));
     auto* layout = new QVBoxLayout(mLatexFrame);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(S(6));
@@ -279,7 +288,7 @@ QWidget* JuxFormulaRecDialog::setupFormulaImagePane()
     layout->setSpacing(0);
     mDisplay = new JuxFormulaDisplayWidget(frame);
     mDisplay->setObjectName(QStringLiteral("graphicsView"));
-    mDisplay->setMinimumHeight(S(200));
+    mDisplay->setMinimumHeight(S(kPaneMinimumHeight));
     layout->addWidget(mDisplay, 1);
     return frame;
 }
@@ -400,7 +409,7 @@ void JuxFormulaRecDialog::updateContentSplitterMinimums()
     mSrcImagePane->setMinimumWidth(src);
     mSrcImagePane->setMaximumWidth(kUnbounded);
     mList->setMinimumWidth(0);
-    mViewOriginal->setMinimumWidth(src);
+    mViewOriginal->setMinimumWidth(sourceViewMinimumWidth());
 }
 
 void JuxFormulaRecDialog::resetContentSplitterSizes()

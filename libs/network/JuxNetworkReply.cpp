@@ -183,7 +183,7 @@ void JuxNetworkReply::startJwtRequest()
         qWarning().noquote() << QStringLiteral(
                                     "[JuxNetworkReply::startJwtRequest] JWT interface is null reply=%1")
                                     .arg(ptr(this));
-        emitErrorAndDeleteLater(QStringLiteral("JWT interface not available"));
+        emitErrorAndDeleteLater(tr("JWT interface not available"));
         return;
     }
     connect(m_jwtInterface, &JuxNetworkInterfaceFetchJWT::sigJwtFetched, this,
@@ -219,7 +219,7 @@ void JuxNetworkReply::onJwtFetchFailed(const QString& error)
                                 .arg(ptr(this), describeTextForLog(error));
     m_timeoutTimer->stop();
     cleanupJwtInterface();
-    emitErrorAndDeleteLater(QStringLiteral("JWT fetch failed: ") + error);
+    emitErrorAndDeleteLater(tr("JWT fetch failed: ") + error);
 }
 
 void JuxNetworkReply::startRequest()
@@ -240,7 +240,7 @@ void JuxNetworkReply::startRequest()
         qWarning().noquote() << QStringLiteral(
                                     "[JuxNetworkReply::startRequest] Invalid request URL reply=%1 url=%2")
                                     .arg(ptr(this), urlLog);
-        emitErrorAndDeleteLater(QStringLiteral("Invalid request URL"));
+        emitErrorAndDeleteLater(tr("Invalid request URL"));
         return;
     }
 
@@ -267,7 +267,7 @@ void JuxNetworkReply::startRequest()
         qWarning().noquote() << QStringLiteral(
                                     "[JuxNetworkReply::startRequest] Network access manager is null reply=%1")
                                     .arg(ptr(this));
-        emitErrorAndDeleteLater(QStringLiteral("Network access manager not available"));
+        emitErrorAndDeleteLater(tr("Network access manager not available"));
         return;
     }
     JuxRequestHeaders::signRequest(request, m_body, client->signatureLanes());
@@ -293,7 +293,7 @@ void JuxNetworkReply::startRequest()
             << QStringLiteral(
                    "[JuxNetworkReply::startRequest] Unsupported HTTP method reply=%1 method=%2 url=%3")
                    .arg(ptr(this), m_method, urlLog);
-        emitErrorAndDeleteLater(QStringLiteral("Unsupported HTTP method: ") + m_method);
+        emitErrorAndDeleteLater(tr("Unsupported HTTP method: ") + m_method);
         return;
     }
 
@@ -303,7 +303,7 @@ void JuxNetworkReply::startRequest()
             << QStringLiteral(
                    "[JuxNetworkReply::startRequest] Failed to create QNetworkReply reply=%1 method=%2 url=%3")
                    .arg(ptr(this), m_method, urlLog);
-        emitErrorAndDeleteLater(QStringLiteral("Failed to create network request"));
+        emitErrorAndDeleteLater(tr("Failed to create network request"));
         return;
     }
     if (m_ignoreSslErrors) {
@@ -358,7 +358,7 @@ void JuxNetworkReply::onNetworkReplyFinished()
         qWarning().noquote()
             << QStringLiteral("[JuxNetworkReply::onNetworkReplyFinished] Network reply is null reply=%1")
                    .arg(ptr(this));
-        emitErrorAndDeleteLater(QStringLiteral("Network reply is null"));
+        emitErrorAndDeleteLater(tr("Network reply is null"));
         return;
     }
     QNetworkReply* networkReply = m_networkReply;
@@ -411,7 +411,7 @@ void JuxNetworkReply::onNetworkReplyFinished()
                                     "[JuxNetworkReply::onNetworkReplyFinished] Reply is not valid JSON "
                                     "reply=%1 httpStatus=%2 parseError=%3")
                                     .arg(ptr(this), QString::number(httpStatus), parseError.errorString());
-        emit replyError(transformed(QStringLiteral("Invalid JSON in reply")));
+        emit replyError(transformed(tr("Invalid JSON in reply")));
     } else {
         emit replyFinished(body);
     }
@@ -455,7 +455,7 @@ void JuxNetworkReply::onTimeout()
     cleanupNetworkReply(true);
     cleanupJwtInterface();
     if (!scheduleTransientRetry(QNetworkReply::TimeoutError, 0)) {
-        emitErrorAndDeleteLater(transformed(QStringLiteral("Request timeout")));
+        emitErrorAndDeleteLater(transformed(tr("Request timeout")));
     }
 }
 

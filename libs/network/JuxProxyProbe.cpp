@@ -11,7 +11,7 @@ JuxProxyProbe::JuxProxyProbe(const QNetworkProxy& proxy, QObject* context, Callb
     m_timer->setSingleShot(true);
     connect(m_socket, &QTcpSocket::connected, this, [this] { finish(true, QString()); });
     connect(m_socket, &QTcpSocket::errorOccurred, this, [this] { finish(false, m_socket->errorString()); });
-    connect(m_timer, &QTimer::timeout, this, [this] { finish(false, QStringLiteral("Request timeout")); });
+    connect(m_timer, &QTimer::timeout, this, [this] { finish(false, tr("Request timeout")); });
 }
 
 void JuxProxyProbe::start(const QString& host, quint16 port, int timeoutMs)

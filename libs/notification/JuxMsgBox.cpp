@@ -29,7 +29,6 @@ JuxMsgBox::JuxMsgBox(QWidget* parent) : QDialog(parent)
         setObjectName(QStringLiteral("JuxMsgBox"));
     }
     resize(469, 219);
-    setWindowTitle(tr("Dialog"));
     mOuterLayout = new QVBoxLayout(this);
     mOuterLayout->setObjectName(QStringLiteral("verticalLayout"));
     mCentral = new QWidget(this);
@@ -115,6 +114,8 @@ JuxMsgBox::~JuxMsgBox() = default;
 void JuxMsgBox::setTitle(const QString& title)
 {
     mTitle->setText(title);
+    // Window lists and screen readers name the box by its title.
+    setWindowTitle(title);
 }
 
 void JuxMsgBox::setMessage(const QString& message)

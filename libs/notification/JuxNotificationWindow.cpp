@@ -54,7 +54,6 @@ JuxNotificationWindow::JuxNotificationWindow(QWidget* parent) : QMainWindow(pare
         setObjectName(QStringLiteral("JuxNotificationWindow"));
     }
     resize(454, 212);
-    setWindowTitle(tr("MainWindow"));
     mCentral = new QWidget(this);
     mCentral->setObjectName(QStringLiteral("centralwidget"));
     mCardLayout = new QVBoxLayout(mCentral);
@@ -160,6 +159,7 @@ void JuxNotificationWindow::applyParams(const JuxNotificationParams& p)
     mCheck->setChecked(false);
     mCheck->setVisible(!p.noAskAgainKey.isEmpty());
     mTitle->setText(p.title);
+    setWindowTitle(p.title);
     mText->setText(p.text);
     mMain->setText(p.mainButtonText);
     mMain->setVisible(bool(p.onMainButtonClicked));

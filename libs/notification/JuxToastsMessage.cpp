@@ -50,7 +50,6 @@ JuxToastsMessage::JuxToastsMessage(Params params, QWidget* parent)
     }
     resize(491, 70);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-    setWindowTitle(tr("Form"));
     auto* outer = new QHBoxLayout(this);
     outer->setObjectName(QStringLiteral("horizontalLayout_2"));
     mFrame = new QFrame(this);

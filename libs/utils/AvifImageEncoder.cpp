@@ -6,6 +6,8 @@
 // the first AVIF picture (VelmoAvifCodec).
 #include <avif/avif.h>
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int kDefaultQuality = 80;
@@ -36,7 +38,7 @@ QByteArray EncodeAvifImage(const QImage& image, int quality, const QByteArray& e
     if (encode) {
         encode(image, quality, exif, &bytes, error);
     } else if (error) {
-        *error = QStringLiteral("The AVIF codec is not available");
+        *error = QCoreApplication::translate("AvifImageEncoder", "The AVIF codec is not available");
     }
     return bytes;
 }

@@ -186,10 +186,11 @@ bool insertWebpExif(QByteArray& data, const QByteArray& block)
     return ok;
 }
 
-QString translated(const char* text)
+// The texts' context, where lupdate can see it.
+struct ExifTexts
 {
-    return QCoreApplication::translate("ImageOutputExif", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ImageOutputExif)
+};
 
 } // namespace
 
@@ -298,12 +299,12 @@ QByteArray EncodeImageOutput(const QImage& image, const QByteArray& format, int 
     }
     if (!result.isEmpty() && exif && lower != "avif" && SupportsImageOutputExif(lower) &&
         !AddImageOutputExif(result, image.size(), captureTime)) {
-        errorText = translated("Failed to write image EXIF metadata.");
+        errorText = ExifTexts::tr("Failed to write image EXIF metadata.");
         result.clear();
     }
     if (result.isEmpty()) {
         if (errorText.isEmpty()) {
-            errorText = translated("Failed to encode image.");
+            errorText = ExifTexts::tr("Failed to encode image.");
         }
         qWarning("[ImageOutputExif::EncodeImageOutput] Image encoding or EXIF output failed");
     }

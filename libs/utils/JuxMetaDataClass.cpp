@@ -29,7 +29,8 @@ const RegionTexts kMainlandChinaTexts = {"版权所有 © %1 Velmo 保留所有�
                                          "feedback@velmo.cn", "https://www.velmo.cn/legal/terms",
                                          "https://www.velmo.cn/legal/privacy"};
 
-const RegionTexts kInternationalTexts = {"Copyright © %1 Velmo. All rights reserved.", "www.velmoapp.com",
+const RegionTexts kInternationalTexts = {QT_TRANSLATE_NOOP("JuxMetaDataClass", "Copyright © %1 Velmo. All rights reserved."),
+                                         "www.velmoapp.com",
                                          "feedback@velmoapp.com", "https://www.velmoapp.com/legal/terms",
                                          "https://www.velmoapp.com/legal/privacy"};
 
@@ -131,12 +132,18 @@ QString JuxMetaDataClass::privacyPolicyUrlFor(RegionType region)
                                                        : kInternationalTexts.privacyPolicyUrl);
 }
 
+QString JuxMetaDataClass::copyright() const
+{
+    // The mainland text is Chinese already; no catalogue holds it, so it stays as it is.
+    return QCoreApplication::translate("JuxMetaDataClass", m_copyrightTemplate).arg(QDate::currentDate().year());
+}
+
 void JuxMetaDataClass::applyRegion(const RegionType& region)
 {
     const bool mainland = region == MainlandChina;
     const RegionTexts& texts = mainland ? kMainlandChinaTexts : kInternationalTexts;
     m_regionCode = mainland ? kMainlandChinaCode : kInternationalCode;
-    m_copyright = QString::fromUtf8(texts.copyrightTemplate).arg(QDate::currentDate().year());
+    m_copyrightTemplate = texts.copyrightTemplate;
     m_websiteDomain = QString::fromLatin1(texts.websiteDomain);
     m_feedbackEmail = QString::fromLatin1(texts.feedbackEmail);
     m_tosUrl = QString::fromLatin1(texts.tosUrl);

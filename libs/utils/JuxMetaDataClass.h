@@ -51,7 +51,8 @@ public:
     // Stores the current region after a successful login.
     void persistRegion() const;
 
-    const QString& copyright() const { return m_copyright; }
+    // In the interface language of the moment, with this year.
+    QString copyright() const;
     const QString& websiteDomain() const { return m_websiteDomain; }
     const QString& feedbackEmail() const { return m_feedbackEmail; }
     const QString& tosUrl() const { return m_tosUrl; }
@@ -65,7 +66,7 @@ private:
     void persistRegion(const char* source) const;
 
     QString m_regionCode;
-    QString m_copyright;
+    const char* m_copyrightTemplate = "";
     QString m_websiteDomain;
     QString m_feedbackEmail;
     QString m_tosUrl;

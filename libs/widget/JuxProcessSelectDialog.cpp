@@ -1,5 +1,6 @@
 #include "widget/JuxProcessSelectDialog.h"
 
+#include "platform/desktop/ProgramList.h"
 #include "platform/kits/VelmoIcon.h"
 #include "style/JuxStyleTheme.h"
 #include "widget/JuxApplicationWindowManager.h"
@@ -278,15 +279,23 @@ void JuxProcessSelectDialog::editSelectedProcess(const QString& oldEntry, const 
     if (i < 0) {
         return;
     }
-    const QString t = newText.trimmed();
-    if (t.isEmpty()) {
+    // An edit that names several programs becomes as many entries, as the list is read later.
+    const QStringList names = velmo::platform::programListEntries(newText);
+    if (names.isEmpty()) {
         return;
     }
+    const QString t = names.first();
     const int j = indexOfEntry(d->selectedEntries, t);
     if (j >= 0 && j != i) {
         d->selectedEntries.removeAt(i);
     } else {
         d->selectedEntries[i] = t;
+    }
+    int at = indexOfEntry(d->selectedEntries, t) + 1;
+    for (const QString& more : names.mid(1)) {
+        if (indexOfEntry(d->selectedEntries, more) < 0) {
+            d->selectedEntries.insert(at++, more);
+        }
     }
     syncProcessItems();
     refreshSelectedProcesses();
@@ -298,11 +307,8 @@ void JuxProcessSelectDialog::manualInput()
     if (input.exec() != QDialog::Accepted) {
         return;
     }
-    for (const QString& piece : input.lineEdit()->text().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const QString t = piece.trimmed();
-        if (t.isEmpty()) {
-            continue;
-        }
+    // Typed names are separated as the stored list is read everywhere.
+    for (const QString& t : velmo::platform::programListEntries(input.lineEdit()->text())) {
         if (indexOfEntry(d->selectedEntries, t) < 0) {
             d->selectedEntries << t;
         }

@@ -202,8 +202,8 @@ QSize MultiSelectComboBox::computeHint() const
             auto* box = qobject_cast<QCheckBox*>(mList->itemWidget(mList->item(i)));
             text += (box ? box->text() : QString()) + QLatin1Char(';');
         }
-        if (text.size() > 16) {
-            text = text.left(16) + QStringLiteral("...");
+        if (text.size() > mHintCharacters) {
+            text = text.left(mHintCharacters) + QStringLiteral("...");
         }
         width = metrics.boundingRect(text).width();
     } else {
@@ -213,6 +213,14 @@ QSize MultiSelectComboBox::computeHint() const
     QStyleOptionComboBox option;
     initStyleOption(&option);
     return style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(width, height), this);
+}
+
+void MultiSelectComboBox::setHintCharacters(int characters)
+{
+    mHintCharacters = qMax(1, characters);
+    mSizeHint = QSize();
+    mMinimumSizeHint = QSize();
+    updateGeometry();
 }
 
 QSize MultiSelectComboBox::sizeHint() const

@@ -33,6 +33,8 @@ public:
     void hidePopup() override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // How many characters of the joined item texts the size hints allow for (16 by default).
+    void setHintCharacters(int characters);
 
     // Milliseconds since the epoch for the reopen guard; tests put a clock of their own in place.
     static void setClockForTest(qint64 (*clock)());
@@ -63,4 +65,5 @@ private:
     QDateTime mLastPopupHideTime;
     mutable QSize mSizeHint;
     mutable QSize mMinimumSizeHint;
+    int mHintCharacters = 16;
 };

@@ -1,5 +1,6 @@
 #include "widget/ProcessSelectWidgets.h"
 
+#include "platform/desktop/ProgramList.h"
 #include "platform/kits/JuxIconButton.h"
 #include "style/JuxStyleTheme.h"
 #include "widget/JuxApplicationWindowManager.h"
@@ -35,10 +36,9 @@ void SetScaledFontPixelSize(QWidget* widget, double ratio, int size)
 QStringList ParseProcessListText(const QString& text)
 {
     QStringList result;
-    for (const QString& piece : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const QString t = piece.trimmed();
-        if (!t.isEmpty() && !result.contains(t, Qt::CaseInsensitive)) {
-            result << t;
+    for (const QString& entry : velmo::platform::programListEntries(text)) {
+        if (!result.contains(entry, Qt::CaseInsensitive)) {
+            result << entry;
         }
     }
     return result;

@@ -180,7 +180,9 @@ void WindowTitleBar::updateControlGeometry()
 
 void WindowTitleBar::updateCenterGeometry()
 {
-    const int side = qMin(width() / 2, qRound(128 * PixelRatio()));
+    // The title keeps clear of the buttons on both sides, so that it stays centred: as far as
+    // the buttons shown reach, not the room of all four.
+    const int side = qMin(width() / 2, mButtonGroup->width());
     const QRect centre(side, 0, qMax(width() - 2 * side, 0), height());
     if (mCenterWidget) {
         QSize hint = mCenterWidget->sizeHint();

@@ -2,9 +2,21 @@
 
 #include <QRegExp>
 #include <QRegularExpression>
-#include <QStringList>
 
 namespace velmo::platform {
+
+QStringList programListEntries(const QString& list)
+{
+    static const QRegularExpression separators(QStringLiteral("[,;\uFF0C\\n\\r]+"));
+    QStringList entries;
+    for (const QString& part : list.split(separators, Qt::SkipEmptyParts)) {
+        const QString entry = part.trimmed();
+        if (!entry.isEmpty()) {
+            entries << entry;
+        }
+    }
+    return entries;
+}
 
 bool programListMatches(const QString& list, const QString& processPath)
 {
@@ -13,22 +25,19 @@ bool programListMatches(const QString& list, const QString& processPath)
     }
     QString path = processPath;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    QString patterns = list;
-    patterns.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    static const QRegularExpression separators(QStringLiteral("[,;\\n\\r]+"));
-    const QStringList parts = patterns.split(separators, Qt::SkipEmptyParts);
-    for (const QString& raw : parts) {
-        const QString pattern = raw.trimmed();
-        if (pattern.isEmpty()) {
+    for (QString pattern : programListEntries(list)) {
+        pattern.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        QRegExp rx(pattern, Qt::CaseInsensitive, QRegExp::Wildcard);
+        if (!rx.isValid()) {
             continue;
         }
-        QRegExp rx(pattern, Qt::CaseInsensitive, QRegExp::Wildcard);
         if (rx.exactMatch(path)) {
             return true;
         }
-        const int at = rx.lastIndexIn(path);
-        if (at >= 0 && at + rx.matchedLength() == path.size()) {
-            return true;
+        for (const int at : {rx.indexIn(path), rx.lastIndexIn(path)}) {
+            if (at >= 0 && at + rx.matchedLength() == path.size()) {
+                return true;
+            }
         }
     }
     return false;

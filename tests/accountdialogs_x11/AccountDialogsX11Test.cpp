@@ -12,10 +12,13 @@
 #include "auth/pages/ResetPasswordDialog.h"
 #include "auth/pages/ResetPasswordSuccessWidget.h"
 #include "auth/pages/ResetPasswordWidget.h"
+#include "auth/pages/VerifyWechatWidget.h"
 #include "platform/kits/JuxIconButton.h"
 #include "style/JuxStyleTheme.h"
 #include "support/ChildProcess.h"
+#include "support/MsgBoxAnswerer.h"
 #include "support/Readability.h"
+#include "support/WholeTexts.h"
 #include "support/WindowManagerSession.h"
 #include "support/X11Stacking.h"
 #include "support/X11WindowTools.h"
@@ -133,6 +136,57 @@ TEST_F(AccountDialogsX11, ResetWindowIsTopMostCentredAnd448Wide)
     QSignalSpy rejected(dialog.get(), &QDialog::rejected);
     clickWithPointer(placed.topLeft() + QPoint(380 + 16, 36 + 16));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !rejected.isEmpty(); }, 3000));
+}
+
+// Verifying by WeChat: the code, the line under it in each of its states, and the title show
+// whole in the deletion window. With VELMO_WINDOW_SHOTS set, each state is kept as a PNG.
+TEST_F(AccountDialogsX11, DeletingByWeChatShowsTheCodeAndItsLineWhole)
+{
+    signInAs(QString(), QString(), QStringLiteral("Wei"));
+    serve(authpages_test::kWxNew,
+          authpages_test::Body::json({{"qrcode", "https://wx.example/qr/0123456789abcdef"}, {"session_id", "wx-1"}}));
+    int state = 0;
+    m_server.on(authpages_test::kWxCheck,
+                [&state](const velmo::test::HttpRequest&) { return HttpResponse::json({{"state", state}}); });
+    // The failure also says so in a message box; it is answered so the line under the code shows.
+    MsgBoxAnswerer answerer(JuxMsgBox::ButtonConfirm, false);
+    DeleteAccountDialog dialog(nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* wechat = dialog.findChild<VerifyWechatWidget*>();
+    ASSERT_NE(wechat, nullptr);
+    const QString shots = qEnvironmentVariable("VELMO_WINDOW_SHOTS");
+    const struct
+    {
+        const char* name;
+        int state;
+        QString line;
+    } stages[] = {{"scan", 0, QStringLiteral("Scan the QR code with WeChat")},
+                  {"confirm", 1, QStringLiteral("Please confirm in WeChat")},
+                  {"failed", 99, QStringLiteral("Verification failed")}};
+    for (const auto& stage : stages) {
+        SCOPED_TRACE(stage.name);
+        state = stage.state;
+        ASSERT_TRUE(waitFor(
+            [&] {
+                QLabel* line = wechat->instructionLabel();
+                return wechat->qrCodeWidget() && line && line->text() == stage.line;
+            },
+            10000));
+        QStringList cut;
+        const bool whole = QTest::qWaitFor(
+            [&] {
+                cut = velmo::test::cutTexts(&dialog) + velmo::test::widgetsBeyondTheirParent(&dialog);
+                return cut.isEmpty();
+            },
+            3000);
+        EXPECT_TRUE(whole) << dialog.width() << "x" << dialog.height() << ":\n  "
+                           << qPrintable(cut.join(QStringLiteral("\n  ")));
+        if (!shots.isEmpty()) {
+            QDir().mkpath(shots);
+            dialog.grab().save(QStringLiteral("%1/delete-wechat-%2.png").arg(shots, QLatin1String(stage.name)));
+        }
+    }
 }
 
 TEST_F(AccountDialogsX11, DraggingTheBackgroundMovesTheWindowAndTheAccountFieldDoesNot)

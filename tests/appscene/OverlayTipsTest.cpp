@@ -49,7 +49,8 @@ TEST_F(OverlayTips, EachStateListsItsRows)
     const QString history = QStringLiteral("View screenshot history");
     const QString areas = QStringLiteral("Use the history screenshot area");
     const QString cursor = QStringLiteral("Show or hide the cursor");
-    const QString mode = QStringLiteral("Switch to ");
+    // The overlay starts in the rectangle mode; the key switches to the next one.
+    const QString mode = QStringLiteral("Switch to Free screenshot");
     const QString text = QStringLiteral("Detect text and copy");
     const QString longShot = QStringLiteral("Long screenshot/Record video");
     const QString pin = QStringLiteral("Pin to screen");
@@ -77,6 +78,29 @@ TEST_F(OverlayTips, EachStateListsItsRows)
         tips()->setSerialTipsVisible(c.serialTool);
         tips()->updateStatus(c.status);
         EXPECT_EQ(tips()->visibleDescriptions(), c.rows) << c.status << " serial " << c.serialTool;
+    }
+}
+
+TEST_F(OverlayTips, TheModeRowNamesTheModeTheKeySwitchesTo)
+{
+    ASSERT_NE(tips(), nullptr);
+    struct Case
+    {
+        int mode;
+        const char* row;
+    };
+    const std::vector<Case> cases{
+        {TrigerGraphicRectSelectItem::ModeFree, "Switch to Polygon screenshot"},
+        {TrigerGraphicRectSelectItem::ModePolygon, "Switch to Multi-window screenshot"},
+        {TrigerGraphicRectSelectItem::ModeWindow, "Switch to Rectangle screenshot"},
+        {TrigerGraphicRectSelectItem::ModeRect, "Switch to Free screenshot"},
+    };
+    view->setScreenshotStatus(ScreenShotView::StatusSectionReset);
+    tips()->updateStatus(ScreenShotView::StatusSectionReset);
+    for (const Case& c : cases) {
+        item->setSelectMode(c.mode);
+        EXPECT_TRUE(tips()->visibleDescriptions().contains(QLatin1String(c.row)))
+            << c.mode << ": " << qPrintable(tips()->visibleDescriptions().join(QStringLiteral(" | ")));
     }
 }
 

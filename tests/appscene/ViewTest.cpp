@@ -183,13 +183,13 @@ INSTANTIATE_TEST_SUITE_P(
                 true,
                 {{QKeySequence(Qt::Key_Alt), true}, {QKeySequence(Qt::Key_Alt), false}},
                 {QStringLiteral("press Alt")}},
-        // A lone modifier is only offered on its release.
-        KeyCase{"LoneShiftOfferedOnRelease",
+        // A lone modifier is offered on its press too, which arms a shortcut acting on its release.
+        KeyCase{"LoneShiftOfferedOnPressAndRelease",
                 Qt::Key_Shift,
                 Qt::ShiftModifier,
+                false,
                 true,
-                true,
-                {{QKeySequence(Qt::Key_Shift), false}},
+                {{QKeySequence(Qt::Key_Shift), true}, {QKeySequence(Qt::Key_Shift), false}},
                 {QStringLiteral("press Shift")}}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
@@ -272,7 +272,8 @@ TEST_F(ViewTest, RepeatedSpaceReachesTheSceneButNotTheCallbackOrOwner)
 
 TEST_F(ViewTest, ShortcutTakenOnPressResetsTheSceneKeyStates)
 {
-    installCallback([](const QKeySequence&, bool) { return true; });
+    // Shift alone is no shortcut here; Shift+S is.
+    installCallback([](const QKeySequence& key, bool) { return key != QKeySequence(Qt::Key_Shift); });
     QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
     QCoreApplication::sendEvent(view, &shift);
     ASSERT_TRUE(scene->isShiftPressed());

@@ -424,37 +424,49 @@ TEST_F(UserPage, DeletionSignsOutOnlyWhenTheDialogAccepts)
     }
 }
 
+// The account fixed in the reset window is one the region's sign-in takes: the phone where phone
+// numbers sign in, else the e-mail (an international account with both got its phone number in the
+// e-mail field, and no code could be asked for).
 TEST_F(UserPage, ResetPasswordFixesThePhoneElseTheEmail)
 {
     struct Case
     {
         const char* name;
+        JuxMetaDataClass::RegionType region;
         QString phone;
         QString email;
         QString account;
+        bool codeAsked;
     };
     const Case cases[] = {
-        {"phone and e-mail", "13812345678", "a@b.cn", "13812345678"},
-        {"e-mail only", "", "a@b.cn", "a@b.cn"},
+        {"mainland, phone and e-mail", JuxMetaDataClass::MainlandChina, "13812345678", "a@b.cn", "13812345678", true},
+        {"mainland, e-mail only", JuxMetaDataClass::MainlandChina, "", "a@b.cn", "a@b.cn", true},
+        {"international, phone and e-mail", JuxMetaDataClass::International, "13812345678", "a@b.cn", "a@b.cn",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        JuxMetaDataClass::instance()->setRegion(c.region);
         signInProfile({{"userId", "10004"}, {"phone", c.phone}, {"email", c.email}});
         JuxAuthWidget host(JuxAuthWidget::AccountPage);
         QString account;
         bool readOnly = false;
         bool backLinkShown = true;
+        bool codeAsked = false;
         ModalCloser<ResetPasswordDialog> closer(QDialog::Rejected, [&](ResetPasswordDialog* dialog) {
             account = dialog->form()->form().edtAccount->text();
             readOnly = dialog->form()->form().edtAccount->isReadOnly();
             backLinkShown = !dialog->form()->form().lblBackToSignIn->isHidden();
+            codeAsked = dialog->form()->form().sendCodeIsLink();
         });
         child<QPushButton>(pageOf(host), "btnResetPassword")->click();
         EXPECT_EQ(closer.seen, 1);
         EXPECT_EQ(account, c.account);
         EXPECT_TRUE(readOnly);
         EXPECT_FALSE(backLinkShown);
+        EXPECT_EQ(codeAsked, c.codeAsked);
     }
+    JuxMetaDataClass::instance()->setRegion(JuxMetaDataClass::MainlandChina);
 }
 
 TEST_F(UserPage, DeviceManageListsTheSessionsWithTheToken)

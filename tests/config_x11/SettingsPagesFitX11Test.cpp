@@ -1,5 +1,5 @@
 // Every page of the real settings window fits the window at its default size: nothing scrolls
-// sideways and nothing ends beyond the page's right edge, at pixel ratio 1 and 1.5 (the screen's
+// sideways, nothing ends beyond the page's right edge and no tab cuts its (bold) selected text, at pixel ratio 1 and 1.5 (the screen's
 // dots per inch as the window system reports them), in every language the program ships and with
 // every text some 40 % longer.
 // With VELMO_SETTINGS_SHOTS set to a folder, each page is also written there as a PNG.
@@ -22,6 +22,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QTabBar>
 #include <QTest>
 #include <QTranslator>
 #include <qpa/qwindowsysteminterface.h>
@@ -87,6 +88,24 @@ QStringList cutAtTheRight(QScrollArea* area)
                        .arg(QString::fromLatin1(child->metaObject()->className()), child->objectName())
                        .arg(right)
                        .arg(viewport->width());
+        }
+    }
+    return cut;
+}
+
+// The tabs of the page whose text, set in bold as the selected tab is, is wider than the tab.
+QStringList cutTabs(QWidget* page)
+{
+    QStringList cut;
+    for (QTabBar* bar : page->findChildren<QTabBar*>()) {
+        QFont bold = bar->font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        for (int i = 0; i < bar->count(); ++i) {
+            const int text = metrics.size(Qt::TextShowMnemonic, bar->tabText(i)).width();
+            if (bar->tabRect(i).width() < text) {
+                cut << QStringLiteral("%1 (%2 < %3)").arg(bar->tabText(i)).arg(bar->tabRect(i).width()).arg(text);
+            }
         }
     }
     return cut;
@@ -180,6 +199,8 @@ TEST_P(SettingsPagesFit, EveryPageFitsTheWindow)
             3000);
         EXPECT_TRUE(fits) << "sideways scrolling " << area->horizontalScrollBar()->maximum()
                           << "; cut: " << qPrintable(cut.join(QStringLiteral(", ")));
+        const QStringList tabs = cutTabs(area->widget());
+        EXPECT_TRUE(tabs.isEmpty()) << "tabs cut: " << qPrintable(tabs.join(QStringLiteral(", ")));
         if (!shots.isEmpty()) {
             QDir().mkpath(shots);
             // The window as shown, and the whole page beyond the viewport's height.

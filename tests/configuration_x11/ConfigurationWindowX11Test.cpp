@@ -13,6 +13,7 @@
 
 #include "support/Readability.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowManagerSession.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -309,6 +310,26 @@ TEST_F(SettingsWindow, ScreenshotsInLightAndDark)
         }
         delete window;
     }
+}
+
+// A window as tall as the screen allows, framed by a window manager: the frame's title bar stays
+// on the screen, the whole frame inside the work area (on a 1024x600 screen the title bar was above
+// the top edge, out of reach).
+TEST_F(SettingsWindow, TheFrameFitsTheWorkArea)
+{
+    ASSERT_TRUE(velmo::test::WindowManagerSession::shared().isRunning())
+        << velmo::test::WindowManagerSession::shared().error().toStdString();
+    ASSERT_TRUE(velmo::test::WindowManagerSession::takesNewWindows());
+    LocalStorage.set(QStringLiteral("ConfigurationWindowNormalPosition"), QPoint(100, 0));
+    LocalStorage.set(QStringLiteral("ConfigurationWindowNormalSize"), QSize(700, 9000));
+    ConfigurationWindow* window = open();
+    const QRect available = window->screen()->availableGeometry();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->windowHandle()->frameMargins().top() > 0; },
+                                kWindowDeadlineMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return available.contains(window->frameGeometry()); }, kWindowDeadlineMs))
+        << "frame " << window->frameGeometry().y() << "+" << window->frameGeometry().height() << " in "
+        << available.y() << "+" << available.height();
+    EXPECT_GT(window->height(), available.height() / 2);
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QDataStream>
 #include <QFile>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -84,6 +85,17 @@ TEST_F(CustomScreenshotStandAlone, FirstOpeningShowsTheDefaultsAndASecondOnlyRai
     CustomScreenshot::open();
     EXPECT_EQ(CustomScreenshot::standAloneWindow(), window.data());
     EXPECT_EQ(editorOf(window)->parameters().size.width(), 640);
+}
+
+TEST_F(CustomScreenshotStandAlone, TheTitleShowsWhole)
+{
+    CustomScreenshot::open();
+    QPointer<CustomScreenshot> window = CustomScreenshot::standAloneWindow();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.data()));
+    auto* title = window->findChild<QLabel*>(QStringLiteral("windowTitleBarTitleLabel"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), window->windowTitle()) << "shown in " << title->width() << " pixels";
 }
 
 TEST_F(CustomScreenshotStandAlone, EscapeClosesWithoutWritingTheFile)

@@ -622,6 +622,65 @@ TEST_F(DesktopBarProgram, DelayedScreenshotCountsDownBesideTheBallThenShootsWith
     EXPECT_TRUE(waitBall(true, 5000)) << "the ball does not come back after the delayed screenshot";
 }
 
+// Moved at a hand's pace from the ball to the row, the pointer crosses the gap between them: the
+// row waits for it (it closed 50 ms after the ball was left), and the button it rests on names
+// itself in a tooltip.
+TEST_F(DesktopBarProgram, TheRowWaitsForThePointerComingFromTheBallAndItsButtonNamesItself)
+{
+    startProgram();
+    ASSERT_TRUE(waitBall(true, 15000));
+    // Away from the edge, where the row stands apart from the ball.
+    const int half = scaled(28) + scaled(48) / 2;
+    const std::optional<XWindow> docked = hoverBall();
+    ASSERT_TRUE(docked.has_value());
+    const QPoint grip = docked->geometry.topLeft() + QPoint(half, half);
+    const QPoint middle = screenRect().center();
+    m_input.button(1, true);
+    for (int step = 1; step <= 10; ++step) {
+        m_input.moveTo(grip + (middle - grip) * step / 10);
+        m_input.sync();
+        QTest::qWait(20);
+    }
+    m_input.button(1, false);
+    m_input.sync();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ballWindow() && ballWindow()->geometry.contains(middle); }, 5000))
+        << "the ball was not dragged to the middle";
+    const std::optional<XWindow> row = unfoldRow();
+    ASSERT_TRUE(row.has_value()) << "no row on hover";
+    const XWindow ball = *ballWindow();
+    const QPoint from = ball.geometry.topLeft() + QPoint(half, half);
+    const QPoint to = rowButtonCentre(*row, 0, kRowButtons);
+    // The row folds away once the pointer has left; then the pointer comes to the ball and, as a
+    // hand does, goes on to the button at once, while the row unfolds.
+    m_input.moveTo(screenRect().topLeft() + QPoint(5, 5));
+    m_input.sync();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !toolbarWindow().has_value(); }, 5000)) << "the row stays";
+    m_input.moveTo(from);
+    m_input.sync();
+    ASSERT_TRUE(QTest::qWaitFor([] { return toolbarWindow().has_value(); }, 3000)) << "no row on hover";
+    // About a third of a second from the ball to the button.
+    constexpr int kSteps = 16;
+    for (int step = 1; step <= kSteps; ++step) {
+        m_input.moveTo(from + (to - from) * step / kSteps);
+        m_input.sync();
+        QTest::qWait(20);
+    }
+    const auto tooltip = [&]() -> std::optional<XWindow> {
+        for (const XWindow& w : viewableProgramWindows(true)) {
+            if (w.id != row->id && w.id != ball.id && !w.geometry.contains(screenRect())) {
+                return w;
+            }
+        }
+        return std::nullopt;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tooltip().has_value(); }, 5000)) << "no tooltip on the row's button";
+    bool rowShown = false;
+    for (const XWindow& w : viewableProgramWindows(true)) {
+        rowShown = rowShown || w.id == row->id;
+    }
+    EXPECT_TRUE(rowShown) << "the row closed before the pointer reached it";
+}
+
 TEST_F(DesktopBarProgram, MoreOpensAPanelOfSixButtons)
 {
     startProgram();

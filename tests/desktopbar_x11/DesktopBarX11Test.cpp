@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
+#include <QToolTip>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QUrl>
@@ -227,6 +228,35 @@ TEST_P(DesktopBarX11, HoverUnfoldsTheRowAndMoreOpensThePanel)
     EXPECT_EQ(menu->morePanel()->items().size(), 6);
     QTest::qWait(300);
     shoot(QStringLiteral("more-panel"), menu->geometry().united(menu->morePanel()->geometry()));
+}
+
+// The row's and the panel's buttons name what they do when the pointer rests on them, though
+// neither window is ever active.
+TEST_P(DesktopBarX11, RestingOnAButtonShowsItsName)
+{
+    const double r = ball->pixelRatio();
+    xtest.moveTo(ball->mapToGlobal(QPoint(int(52 * r), int(52 * r))));
+    xtest.sync();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible() && menu->expandProgress() == 1.0; }, 3000));
+    ToolBallMenuItem* moreButton = menu->moreButton();
+    xtest.moveTo(moreButton->mapToGlobal(moreButton->rect().center()));
+    xtest.sync();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->morePanel()->isShown(); }, 3000));
+    const QList<ToolBallMenuItem*> buttons{menu->morePanel()->items().first(), menu->items().first()};
+    for (ToolBallMenuItem* button : buttons) {
+        SCOPED_TRACE(button->toolTip().toStdString());
+        ASSERT_FALSE(button->toolTip().isEmpty());
+        // A hand resting on a button trembles a little: each small move asks for the tip again.
+        const QPoint centre = button->mapToGlobal(button->rect().center());
+        const auto named = [&] { return QToolTip::isVisible() && QToolTip::text() == button->toolTip(); };
+        bool shown = false;
+        for (int nudge = 0; nudge < 5 && !shown; ++nudge) {
+            xtest.moveTo(centre + QPoint(nudge % 2, nudge % 2));
+            xtest.sync();
+            shown = QTest::qWaitFor(named, 1500);
+        }
+        EXPECT_TRUE(shown) << "shown: " << QToolTip::text().toStdString();
+    }
 }
 
 TEST_P(DesktopBarX11, TheToolbarIsDraggedByItsGlyphAndSnapsToTheEdge)

@@ -4,7 +4,10 @@
 #include "formularec/FormulaCopyMenu.h"
 #include "widget/JuxFlatButton.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSplitter>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace formulawindowtest {
 namespace {
@@ -15,6 +18,10 @@ protected:
     void SetUp() override
     {
         FormulaWindow::SetUp();
+        // The screen agrees with the ratio the window is told it is at (the offscreen screen has
+        // 100 dots per inch): the sheets the window applies first are those of ratio 1 too.
+        mDpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
+        setScreenDpi(96);
         JuxFormulaRecDialog::setScreenRatioLookup([this](const QPoint&) { return screenRatio; });
         answer(QJsonArray{"\\frac{a}{b}", "x^2", "\\sqrt{2}"});
         recognised();
@@ -24,6 +31,13 @@ protected:
     {
         FormulaWindow::TearDown();
         JuxFormulaRecDialog::setScreenRatioLookup({});
+        setScreenDpi(mDpi);
+    }
+
+    static void setScreenDpi(qreal dpi)
+    {
+        QWindowSystemInterface::handleScreenLogicalDotsPerInchChange(QGuiApplication::primaryScreen(), dpi, dpi);
+        QWindowSystemInterface::flushWindowSystemEvents();
     }
 
     void moveOnto(double ratio)
@@ -69,6 +83,7 @@ protected:
     }
 
     double screenRatio = 1.0;
+    qreal mDpi = 96;
 };
 
 TEST_F(FormulaWindowRatio, EveryMetricFollowsTheRatioAndComesBackExactly)

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -48,4 +49,26 @@ TEST(RecordingScratch, CleanupKeepsClaimedFoldersAndRemovesTheOthers)
         RecordingScratch::cleanupNow();
         EXPECT_FALSE(QDir(folders[0]).exists() || QDir(folders[1]).exists()) << c.what;
     }
+}
+
+// A discarded recording's window lets go of its folder only as it is destroyed, which may come
+// after the clean-up asked at the discard: the folder goes then, and a later claim on the other
+// folder keeps that one.
+TEST(RecordingScratch, AFolderInUseAtACleanupGoesOnceItIsLetGo)
+{
+    const QStringList folders = RecordingScratch::scratchFolders();
+    ASSERT_TRUE(fill(folders[0]) && fill(folders[1]));
+    RecordingScratch::claim(folders[0]);
+    RecordingScratch::cleanupNow();
+    ASSERT_TRUE(QDir(folders[0]).exists());
+    EXPECT_FALSE(QDir(folders[1]).exists());
+
+    ASSERT_TRUE(fill(folders[1]));
+    RecordingScratch::claim(folders[1]);
+    RecordingScratch::release(folders[0]);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QDir(folders[0]).exists(); }, 5000)) << "let go, it goes";
+    EXPECT_TRUE(QDir(folders[1]).exists()) << "still claimed";
+
+    RecordingScratch::release(folders[1]);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QDir(folders[1]).exists(); }, 5000));
 }

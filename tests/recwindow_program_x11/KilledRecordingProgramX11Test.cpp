@@ -257,6 +257,12 @@ protected:
             activateWindowNamed(QStringLiteral("Recording Partly Recovered"), 10000);
             press(keysym::kReturn);
         }
+        // The sound files as recovered, read before the export: a window that ends after its
+        // export takes its folder with it.
+        const QString system = soundFile(archive, QStringLiteral("system_audio"));
+        const QString microphone = soundFile(archive, QStringLiteral("microphone"));
+        const double systemSeconds = seconds(system, QStringLiteral("format=duration"));
+        const double microphoneSeconds = seconds(microphone, QStringLiteral("format=duration"));
         // Copy exports the recording to an MP4 and puts it on the clipboard once it is complete.
         clearClipboard();
         clickAt(kArea.center());
@@ -278,10 +284,6 @@ protected:
         const double least = recorded - kMaxLossMs / 1000.0;
         const double video = seconds(exported, QStringLiteral("stream=duration"), QStringLiteral("v:0"));
         const double audio = seconds(exported, QStringLiteral("stream=duration"), QStringLiteral("a:0"));
-        const QString system = soundFile(archive, QStringLiteral("system_audio"));
-        const QString microphone = soundFile(archive, QStringLiteral("microphone"));
-        const double systemSeconds = seconds(system, QStringLiteral("format=duration"));
-        const double microphoneSeconds = seconds(microphone, QStringLiteral("format=duration"));
         EXPECT_GE(video, least);
         EXPECT_GE(audio, least);
         EXPECT_GE(systemSeconds, least) << qPrintable(system);

@@ -84,8 +84,12 @@ TEST_F(QuickRecordingProgram, AsksNothingAndWritesTheMp4AtTheTemplatesPath)
         QTest::qWaitFor([&] { return filesNamed(tempDir(), QStringLiteral("*.mp4")).isEmpty(); }, 5000))
         << "the scratch video is left behind";
     velmo.kill();
+    const int before = velmo.log().size();
     ASSERT_TRUE(velmo.start());
-    QTest::qWait(3000);
+    // The start looks for interrupted recordings before it answers scripts.
+    const QString started = velmo.log().mid(before);
+    EXPECT_FALSE(started.contains(QStringLiteral("Recoverable recording directories found")))
+        << qPrintable(started.right(3000));
     EXPECT_TRUE(visibleWindows({QStringLiteral("--name"), QStringLiteral("^Recover Recording$")}).isEmpty());
 }
 
@@ -137,7 +141,7 @@ TEST_F(ExportedRecordingProgram, AQuitWithItsPlaybackWindowOpenLeavesNothingToRe
     ASSERT_TRUE(QDir().mkpath(velmo.desktop()));
     recordAndPlayBack(2000);
     chord(keysym::kControlL, keysym::letter('s'));
-    ASSERT_TRUE(activateWindowNamed(QStringLiteral("Save Image"), 10000))
+    ASSERT_TRUE(activateWindowNamed(QStringLiteral("Save Recording"), 10000))
         << qPrintable(velmo.log().right(3000));
     const QString target = velmo.desktop() + "/kept.mp4";
     chord(keysym::kControlL, keysym::letter('a'));

@@ -2,6 +2,7 @@
 // background, and the chosen PDF page size, orientation and margins look chosen.
 #include "SavingTestSupport.h"
 
+#include "platform/kits/JuxIconButton.h"
 #include "saving/JuxImageNameInput.h"
 #include "saving/JuxPdfSettings.h"
 #include "saving/JuxSaveDialogWindow.h"
@@ -11,11 +12,14 @@
 
 #include "support/Readability.h"
 
+#include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <gtest/gtest.h>
 
@@ -106,4 +110,31 @@ TEST_F(SaveWindowLook, ChosenPdfChoicesLookChosen)
                                  << qPrintable(b.name());
         }
     }
+}
+
+// On a screen of twice the density the window's glyph buttons are twice as large: the path tags'
+// add button too (it stayed at its one-fold size).
+TEST_F(SaveWindowLook, TheAddTagButtonFollowsTheScreensDensity)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal dpi = screen->logicalDotsPerInch();
+    const auto setDpi = [screen](qreal value) {
+        QWindowSystemInterface::handleScreenLogicalDotsPerInchChange(screen, value, value);
+        QWindowSystemInterface::flushWindowSystemEvents();
+    };
+    int sizeAt96 = 0;
+    for (const int target : {96, 192}) {
+        SCOPED_TRACE(target);
+        setDpi(target);
+        open(JuxStyleTheme::Dark);
+        auto* add = window->findChild<JuxIconButton*>(QStringLiteral("pathTagAddButton"));
+        ASSERT_NE(add, nullptr);
+        if (target == 96) {
+            sizeAt96 = add->iconSize();
+        } else {
+            EXPECT_EQ(add->iconSize(), 2 * sizeAt96);
+            EXPECT_GE(add->width(), 2 * sizeAt96);
+        }
+    }
+    setDpi(dpi);
 }

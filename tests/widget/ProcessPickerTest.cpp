@@ -1,3 +1,4 @@
+#include "platform/desktop/ProgramList.h"
 #include "support/fakes/FakeDesktopModel.h"
 #include "support/fakes/FakeProcessTable.h"
 #include "widget/JuxProcessSelectDialog.h"
@@ -114,6 +115,29 @@ TEST_F(ProcessPickerTest, InitialListIsNormalised)
     EXPECT_EQ(d.findChild<QLabel*>("selectedCountLabel")->text(), QStringLiteral("2 items"));
 }
 
+// The dialog reads a stored list as the desktop bar and the ignore lists read it: semicolons,
+// full-width commas and line breaks separate entries as commas do.
+TEST_F(ProcessPickerTest, StoredListsAreReadAsEveryReaderReadsThem)
+{
+    const struct
+    {
+        QString stored;
+        QStringList entries;
+    } cases[] = {
+        {QStringLiteral("a; b,,c\nd"), {"a", "b", "c", "d"}},
+        {QStringLiteral("gimp;*/FIREFOX"), {"gimp", "*/FIREFOX"}},
+        {QStringLiteral("gimp\uFF0Cinkscape\r\n"), {"gimp", "inkscape"}},
+    };
+    for (const auto& c : cases) {
+        JuxProcessSelectDialog d(c.stored);
+        EXPECT_EQ(selectedRows(d), c.entries) << qPrintable(c.stored);
+        EXPECT_EQ(d.findChild<QLabel*>("selectedCountLabel")->text(),
+                  QStringLiteral("%1 items").arg(c.entries.size()))
+            << qPrintable(c.stored);
+        EXPECT_EQ(velmo::platform::programListEntries(d.processList()), c.entries) << qPrintable(c.stored);
+    }
+}
+
 TEST_F(ProcessPickerTest, TickingAndUntickingRows)
 {
     JuxProcessSelectDialog d{QString()};
@@ -149,6 +173,15 @@ TEST_F(ProcessPickerTest, ManualInputAddsEachNameOnce)
     EXPECT_EQ(d.processList(), QStringLiteral("x.exe,y.exe"));
 }
 
+TEST_F(ProcessPickerTest, ManualInputSeparatesNamesAsTheListIsRead)
+{
+    JuxProcessSelectDialog d{QString()};
+    typeIntoNextInput(QStringLiteral("gimp;*/FIREFOX"));
+    d.findChild<QPushButton*>("manualInputButton")->click();
+    EXPECT_EQ(selectedRows(d), (QStringList{"gimp", "*/FIREFOX"}));
+    EXPECT_EQ(d.findChild<QLabel*>("selectedCountLabel")->text(), QStringLiteral("2 items"));
+}
+
 TEST_F(ProcessPickerTest, EditingEntries)
 {
     const struct
@@ -159,7 +192,8 @@ TEST_F(ProcessPickerTest, EditingEntries)
     } rows[] = {
         {"into another entry collapses", "B.EXE", "b.exe,c.exe"},
         {"into blanks changes nothing", "   ", "a.exe,b.exe,c.exe"},
-        {"with a comma stays one entry", "p.exe,q.exe", "p.exe,q.exe,b.exe,c.exe"},
+        {"with a comma becomes two entries in its place", "p.exe,q.exe", "p.exe,q.exe,b.exe,c.exe"},
+        {"with a semicolon too", "p.exe; c.exe", "p.exe,b.exe,c.exe"},
     };
     for (const auto& r : rows) {
         JuxProcessSelectDialog d(QStringLiteral("a.exe,b.exe,c.exe"));
@@ -169,6 +203,7 @@ TEST_F(ProcessPickerTest, EditingEntries)
         first->editButton()->click();
         EXPECT_EQ(d.processList(), r.result) << r.name;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(selectedRows(d).join(QLatin1Char(',')), r.result) << r.name;
     }
 }
 

@@ -82,16 +82,22 @@ TEST(WindowTitleBar, TitleIsElidedWithTheFullTitleAsTooltip)
     EXPECT_EQ(bar.titleLabel()->toolTip(), longTitle);
 }
 
-TEST(WindowTitleBar, CentreRangeByWidth)
+TEST(WindowTitleBar, CentreRangeByWidthAndButtons)
 {
     const struct
     {
         int width;
+        int buttons;
         QRect centre;
-    } rows[] = {{400, QRect(128, 0, 144, 32)}, {200, QRect(100, 0, 0, 32)}};
+    } rows[] = {{400, 15, QRect(128, 0, 144, 32)},
+                {200, 15, QRect(100, 0, 0, 32)},
+                // A close button alone leaves the title all but its own width on both sides.
+                {380, 8, QRect(32, 0, 316, 32)},
+                {400, 12, QRect(64, 0, 272, 32)}};
     ScreenRatio ratio;
     for (const auto& row : rows) {
         WindowTitleBar bar;
+        bar.setControlButton(row.buttons);
         bar.resize(row.width, 32);
         bar.show();
         bar.setTitle(QStringLiteral("T"));

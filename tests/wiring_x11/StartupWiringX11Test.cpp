@@ -318,6 +318,38 @@ TEST_F(Wiring, TrayMenuEntries)
     }
 }
 
+// The tray's pins entry says how many pins there are, and opens only when there is one.
+TEST_F(Wiring, TrayPinsEntryCountsThePins)
+{
+    QMenu* tray = mApp->trayMenu();
+    ASSERT_NE(tray, nullptr);
+    const auto pinsEntry = [tray]() -> QAction* {
+        emit tray->aboutToShow();
+        for (QAction* action : tray->actions()) {
+            if (action->menu() && action->menu()->actions().size() == 2 &&
+                action->menu()->actions().first()->text() == QLatin1String("Close all")) {
+                return action;
+            }
+        }
+        return nullptr;
+    };
+    struct Case
+    {
+        int pins;
+        const char* title;
+    };
+    int seed = 0;
+    for (const Case& c : {Case{0, "Pins (0)"}, Case{1, "Pins (1)"}, Case{2, "Pins (2)"}}) {
+        while (seed < c.pins) {
+            ASSERT_NE(imagePin(40 * ++seed), nullptr);
+        }
+        QAction* entry = pinsEntry();
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->text(), QLatin1String(c.title));
+        EXPECT_EQ(entry->isEnabled(), c.pins > 0) << c.title;
+    }
+}
+
 // The call each command gets; a command added later without a line here fails the test.
 QMap<QString, QString> commandCalls(const QString& dir, const QString& image)
 {

@@ -29,14 +29,16 @@ void ConfDefWidgetMousePenetrationToolBar::onClicked(bool checked)
         return;
     }
     showChecked(true);
-    const auto text = [](const char* source) { return QCoreApplication::translate("Pin", source); };
     const int answer = ConfDialogs::current().question(
-        nullptr, text("Disable Mouse Penetration Toolbar"),
-        text("After disabling, the toolbar will no longer be shown when mouse penetration is active.\n\nYou will "
-             "not be able to adjust opacity or move the pin window via the toolbar during mouse penetration.\n\n"
-             "Please make sure you have set a shortcut key for \"Open/Close mouse Penetration\".\n\nYou can set it "
-             "in: Settings -> Shortcuts/Actions -> \"Open/Close mouse Penetration\""),
-        1, {text("Cancel"), text("Disable")}, {ConfDialogs::RolePlain, ConfDialogs::RoleMain});
+        nullptr, tr("Disable Mouse Penetration Toolbar"),
+        tr("After disabling, the toolbar will no longer be shown when mouse penetration is active.\n\nYou "
+           "will "
+           "not be able to adjust opacity or move the pin window via the toolbar during mouse "
+           "penetration.\n\n"
+           "Please make sure you have set a shortcut key for \"Open/Close mouse Penetration\".\n\nYou can "
+           "set it "
+           "in: Settings -> Shortcuts/Actions -> \"Open/Close mouse Penetration\""),
+        1, {tr("Cancel"), tr("Disable")}, {ConfDialogs::RolePlain, ConfDialogs::RoleMain});
     if (answer == 1) {
         showChecked(false);
         ConfStorage::instance()->set(mItem->getFullName(), false);

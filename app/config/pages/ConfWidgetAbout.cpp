@@ -34,10 +34,11 @@ namespace ConfWidgetAboutImpl {
 
 const ConfWidgetAbout::Interaction* gInteraction = nullptr;
 
-QString formText(const char* text)
+// The texts' context, where lupdate can see it.
+struct AboutTexts
 {
-    return QCoreApplication::translate("FormAbout", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(FormAbout)
+};
 
 QString askSavePath(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter)
 {
@@ -92,7 +93,6 @@ ConfWidgetAbout::ConfWidgetAbout(QWidget* parent)
     , mLblCopyright(new QLabel(this))
     , mLblPolicy(new QLabel(this))
 {
-    using ConfWidgetAboutImpl::formText;
     setObjectName(QStringLiteral("FormAbout"));
     const double r = getPixelRatio(parent ? parent : this);
     const auto px = [r](int value) { return int(value * r); };
@@ -149,18 +149,20 @@ ConfWidgetAbout::ConfWidgetAbout(QWidget* parent)
     layout->addLayout(socialLayout);
     mLblCopyright->setAlignment(Qt::AlignCenter);
     mLblPolicy->setAlignment(Qt::AlignCenter);
+    // The three links go onto more lines where a longer language makes them wider than the page.
+    mLblPolicy->setWordWrap(true);
     layout->addWidget(mLblCopyright);
     layout->addWidget(mLblPolicy);
 
-    mLblName->setText(formText("Velmo"));
-    mLblVersion->setText(formText("Ver: %1").arg(JuxVersion()));
-    mBtnFiveReview->setText(formText("Rate this app"));
-    mBtnUsingDoc->setText(formText("User Guide"));
-    mBtnFeedBack->setText(formText("Feedback"));
-    mBtnDebugInfo->setText(formText("Debug Information"));
+    mLblName->setText(ConfWidgetAboutImpl::AboutTexts::tr("Velmo"));
+    mLblVersion->setText(ConfWidgetAboutImpl::AboutTexts::tr("Ver: %1").arg(JuxVersion()));
+    mBtnFiveReview->setText(ConfWidgetAboutImpl::AboutTexts::tr("Rate this app"));
+    mBtnUsingDoc->setText(ConfWidgetAboutImpl::AboutTexts::tr("User Guide"));
+    mBtnFeedBack->setText(ConfWidgetAboutImpl::AboutTexts::tr("Feedback"));
+    mBtnDebugInfo->setText(ConfWidgetAboutImpl::AboutTexts::tr("Debug Information"));
     const JuxMetaDataClass* meta = JuxMetaDataClass::instance();
     const QString link = QStringLiteral("<a style=\"color: gray;\" href=\"%1\">%2</a>");
-    const QString gap = QStringLiteral("&nbsp;&nbsp;&nbsp;");
+    const QString gap = QStringLiteral("&nbsp;&nbsp; ");
     mLblPolicy->setText(link.arg(meta->tosUrl().toHtmlEscaped(), tr("Terms of Service")) + gap +
                         link.arg(meta->privacyPolicyUrl().toHtmlEscaped(), tr("Privacy Policy")) + gap +
                         link.arg(QStringLiteral("ThirdLicenseDialog"), tr("Third Party Copyright")));

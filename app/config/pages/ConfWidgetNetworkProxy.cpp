@@ -20,10 +20,11 @@ namespace ZuvConf {
 
 namespace ConfWidgetNetworkProxyImpl {
 
-QString formText(const char* text)
+// The texts' context, where lupdate can see it.
+struct NetworkProxyTexts
 {
-    return QCoreApplication::translate("NetworkProxyConfig", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(NetworkProxyConfig)
+};
 
 bool needsCheck(int type)
 {
@@ -106,17 +107,16 @@ ConfWidgetNetworkProxy::ConfWidgetNetworkProxy(ConfItem* item, QWidget* parent)
 
 void ConfWidgetNetworkProxy::retranslateUi()
 {
-    using ConfWidgetNetworkProxyImpl::formText;
-    mLblType->setText(formText("Proxy type:"));
-    mLblHost->setText(formText("Host:"));
-    mLblPort->setText(formText("Port:"));
+    mLblType->setText(ConfWidgetNetworkProxyImpl::NetworkProxyTexts::tr("Proxy type:"));
+    mLblHost->setText(ConfWidgetNetworkProxyImpl::NetworkProxyTexts::tr("Host:"));
+    mLblPort->setText(ConfWidgetNetworkProxyImpl::NetworkProxyTexts::tr("Port:"));
     if (!mCheckRunning) {
-        mBtnVerify->setText(formText("Verification"));
+        mBtnVerify->setText(ConfWidgetNetworkProxyImpl::NetworkProxyTexts::tr("Verification"));
     }
-    mLblUsername->setText(formText("Username:"));
-    mLblPassword->setText(formText("Password:"));
-    mLblVerify->setText(
-        formText("Please click the verification button, it will take effect only after verification is passed"));
+    mLblUsername->setText(ConfWidgetNetworkProxyImpl::NetworkProxyTexts::tr("Username:"));
+    mLblPassword->setText(ConfWidgetNetworkProxyImpl::NetworkProxyTexts::tr("Password:"));
+    mLblVerify->setText(ConfWidgetNetworkProxyImpl::NetworkProxyTexts::tr(
+        "Please click the verification button, it will take effect only after verification is passed"));
     const struct
     {
         int type;

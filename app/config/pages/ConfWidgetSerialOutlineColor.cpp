@@ -3,6 +3,7 @@
 #include "configuration/ConfItem.h"
 #include "configuration/ConfStorage.h"
 #include "widget/ColorSelectButton.h"
+#include "widget/JuxFlowLayout.h"
 
 #include <QHBoxLayout>
 #include <QRadioButton>
@@ -21,13 +22,16 @@ ConfWidgetSerialOutlineColor::ConfWidgetSerialOutlineColor(ConfItem* item, QWidg
     , mRadioColor(new QRadioButton(this))
     , mBtnColor(new ColorSelectButton(this))
 {
-    auto* layout = new QHBoxLayout(this);
+    // The colour's radio button and its button stay together; they go onto a line of their own
+    // where a longer language makes the row wider than the page.
+    auto* layout = new JuxFlowLayout(this, 8);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
     layout->addWidget(mRadioAuto);
-    layout->addWidget(mRadioColor);
-    layout->addWidget(mBtnColor);
-    layout->addStretch(1);
+    auto* colour = new QHBoxLayout;
+    colour->setSpacing(8);
+    colour->addWidget(mRadioColor);
+    colour->addWidget(mBtnColor);
+    layout->addItem(colour);
     connect(mRadioAuto, &QRadioButton::clicked, this, [this] { storeMode(QStringLiteral("auto")); });
     connect(mRadioColor, &QRadioButton::clicked, this, [this] { storeMode(QStringLiteral("color")); });
     connect(mBtnColor, &ColorSelectButton::sigColorChanged, this, &ConfWidgetSerialOutlineColor::onColorChanged);

@@ -28,10 +28,11 @@ namespace ConfWidgetTranslateKeyImpl {
 const ConfWidgetTranslateKey::ScopeTip* gScopeTip = nullptr;
 const QString kDontAskKey = QStringLiteral("Translate.CustomApiKeyScopeTip.DontAskAgain");
 
-QString formText(const char* text)
+// The texts' context, where lupdate can see it.
+struct TranslateKeyTexts
 {
-    return QCoreApplication::translate("TranslateKeyConfig", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TranslateKeyConfig)
+};
 
 bool realScopeTip(QWidget* parent)
 {
@@ -122,13 +123,12 @@ ConfWidgetTranslateKey::ConfWidgetTranslateKey(ConfItem* item, QWidget* parent)
 
 void ConfWidgetTranslateKey::retranslateUi()
 {
-    using ConfWidgetTranslateKeyImpl::formText;
-    mLblService->setText(formText("Translation service:"));
-    mChkCustomKey->setText(formText("Using custom API Key"));
-    mLblId->setText(formText("APP ID:"));
-    mLblKey->setText(formText("Secret key:"));
+    mLblService->setText(ConfWidgetTranslateKeyImpl::TranslateKeyTexts::tr("Translation service:"));
+    mChkCustomKey->setText(ConfWidgetTranslateKeyImpl::TranslateKeyTexts::tr("Using custom API Key"));
+    mLblId->setText(ConfWidgetTranslateKeyImpl::TranslateKeyTexts::tr("APP ID:"));
+    mLblKey->setText(ConfWidgetTranslateKeyImpl::TranslateKeyTexts::tr("Secret key:"));
     if (!mVerifyContext) {
-        mBtnVerify->setText(formText("Verification"));
+        mBtnVerify->setText(ConfWidgetTranslateKeyImpl::TranslateKeyTexts::tr("Verification"));
     }
     mCmbService->setItemText(0, tr("Youdao"));
     mCmbService->setItemText(1, tr("Baidu"));

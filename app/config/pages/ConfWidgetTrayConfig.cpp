@@ -4,6 +4,7 @@
 #include "configuration/ConfItem.h"
 #include "configuration/ConfStorage.h"
 #include "widget/ColorSelectButton.h"
+#include "widget/JuxFlowLayout.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -27,7 +28,9 @@ ConfWidgetTrayConfig::ConfWidgetTrayConfig(ConfItem* item, QWidget* parent)
     , mRadioHide(new QRadioButton(this))
 {
     setObjectName(QStringLiteral("TrayConfigUi"));
-    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     mRadioAuto->setObjectName(QStringLiteral("radioAuto"));
     mRadioSrc->setObjectName(QStringLiteral("radioSrc"));
     mRadioColor->setObjectName(QStringLiteral("radioColor"));
@@ -36,10 +39,10 @@ ConfWidgetTrayConfig::ConfWidgetTrayConfig(ConfItem* item, QWidget* parent)
     mRadioSrc->setIcon(QIcon(QStringLiteral(":/icon/AppIcon")));
     mRadioSrc->setIconSize(QSize(24, 24));
     mBtnColor->setStyleSheet(QStringLiteral("padding: 6px;"));
-    auto* layout = new QHBoxLayout(this);
+    // The four choices wrap where a longer language makes them wider than the page.
+    auto* layout = new JuxFlowLayout(this);
     layout->setObjectName(QStringLiteral("horizontalLayout_2"));
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
     layout->addWidget(mRadioAuto);
     layout->addWidget(mRadioSrc);
     auto* colorLayout = new QHBoxLayout;
@@ -47,9 +50,8 @@ ConfWidgetTrayConfig::ConfWidgetTrayConfig(ConfItem* item, QWidget* parent)
     colorLayout->setSizeConstraint(QLayout::SetMinimumSize);
     colorLayout->addWidget(mRadioColor);
     colorLayout->addWidget(mBtnColor);
-    layout->addLayout(colorLayout);
+    layout->addItem(colorLayout);
     layout->addWidget(mRadioHide);
-    layout->addStretch(1);
     retranslateUi();
     mRadioColor->setChecked(true);
     connect(mRadioColor, &QRadioButton::toggled, mBtnColor, &QWidget::setEnabled);

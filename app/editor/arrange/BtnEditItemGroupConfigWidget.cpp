@@ -316,7 +316,7 @@ EditItemIconLabel* BtnEditItemGroupConfigWidget::createEditItemIcon(const QStrin
     icon->setEditItemName(name);
     icon->setIconChar(meta->icon);
     icon->setIconSize(int(32 * mPixelRatio));
-    icon->setToolTip(QCoreApplication::translate("EditItemMeta", meta->title));
+    icon->setToolTip(QCoreApplication::translate("QObject", meta->title));
     connect(icon, &EditItemIconLabel::sigDragStarted, this, &BtnEditItemGroupConfigWidget::onIconDragStarted);
     connect(icon, &EditItemIconLabel::sigDragFinished, this, &BtnEditItemGroupConfigWidget::onIconDragFinished);
     updateIconBlockedState(icon);

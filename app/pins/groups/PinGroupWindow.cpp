@@ -41,7 +41,7 @@ PinGroupWindow::PinGroupWindow(QWidget* parent) : QMainWindow(parent)
 {
     mOpenedWithoutModifiers = heldModifiers() == Qt::NoModifier;
     setObjectName(QStringLiteral("PinGroup"));
-    setWindowTitle(QStringLiteral("MainWindow"));
+    setWindowTitle(tr("Pin Groups"));
     setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);

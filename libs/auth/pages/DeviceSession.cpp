@@ -30,10 +30,11 @@ int number(const QJsonObject& object, const char* key)
     return object.value(QLatin1String(key)).toInt(0);
 }
 
-QString tr(const char* source)
+// The texts' context, where lupdate can see it.
+struct SessionTexts
 {
-    return QCoreApplication::translate("QObject", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(QObject)
+};
 
 } // namespace
 
@@ -118,38 +119,38 @@ QString DeviceSession::osText() const
 {
     if (osType == QLatin1String("windows")) {
         if (osMajor == 10 && osPatch > 21999) {
-            return tr("Windows 11");
+            return SessionTexts::tr("Windows 11");
         }
-        return tr("Windows %1").arg(osMajor);
+        return SessionTexts::tr("Windows %1").arg(osMajor);
     }
     if (osType == QLatin1String("macos")) {
-        return tr("MacOS %1.%2").arg(osMajor).arg(osMinor);
+        return SessionTexts::tr("MacOS %1.%2").arg(osMajor).arg(osMinor);
     }
     if (osType == QLatin1String("linux")) {
-        return tr("Linux");
+        return SessionTexts::tr("Linux");
     }
-    return tr("Unknown");
+    return SessionTexts::tr("Unknown");
 }
 
 QString DeviceSession::relativeTimeText(const QDateTime& lastActive, const QDateTime& now)
 {
     const qint64 s = lastActive.isValid() ? lastActive.secsTo(now) : -1;
     if (s < kMinute) {
-        return tr("Just now");
+        return SessionTexts::tr("Just now");
     }
     if (s < kHour) {
-        return tr("%1 minutes ago").arg(s / kMinute);
+        return SessionTexts::tr("%1 minutes ago").arg(s / kMinute);
     }
     if (s < kDay) {
-        return tr("%1 hours ago").arg(s / kHour);
+        return SessionTexts::tr("%1 hours ago").arg(s / kHour);
     }
     if (s < kMonth) {
-        return tr("%1 days ago").arg(s / kDay);
+        return SessionTexts::tr("%1 days ago").arg(s / kDay);
     }
     if (s < kYear) {
-        return tr("%1 months ago").arg(s / kMonth);
+        return SessionTexts::tr("%1 months ago").arg(s / kMonth);
     }
-    return tr("%1 years ago").arg(s / kYear);
+    return SessionTexts::tr("%1 years ago").arg(s / kYear);
 }
 
 bool DeviceSession::activeWithinDay(const QDateTime& lastActive, const QDateTime& now)

@@ -102,7 +102,7 @@ LoginBindPhoneWidget::LoginBindPhoneWidget(QWidget* parent) : QWidget(parent)
     m_lblBackSignIn->setText(QStringLiteral("<p>%1</p>").arg(coloredLink(tr("Back to Sign In"), kBlueLink)));
     layout->addWidget(m_lblBackSignIn);
 
-    setSendCodeLabel(m_lblSendCode, QStringLiteral("Get code"), false);
+    setSendCodeLabel(m_lblSendCode, tr("Get code"), false);
     m_countdownTimer.setInterval(1000);
     m_countdownTimer.setSingleShot(false);
     updateUiState();
@@ -139,11 +139,11 @@ void LoginBindPhoneWidget::updateUiState()
     const bool valid = isValidPhone(m_edtPhoneNumber->text());
     const bool counting = m_countdownSeconds > 0;
     if (valid && !counting) {
-        setSendCodeLabel(m_lblSendCode, QStringLiteral("Get code"), true);
+        setSendCodeLabel(m_lblSendCode, tr("Get code"), true);
     } else {
         m_lblSendCode->setEnabled(false);
         if (!counting)
-            setSendCodeLabel(m_lblSendCode, QStringLiteral("Get code"), false);
+            setSendCodeLabel(m_lblSendCode, tr("Get code"), false);
     }
     m_btnBind->setEnabled(valid && isValidCode(m_edtVerifyCode->text()));
     m_edtVerifyCode->setEnabled(valid);
@@ -201,7 +201,7 @@ void LoginBindPhoneWidget::onSendBindCodeReply(const QByteArray& body)
         m_countdownTimer.start();
         return;
     }
-    setSendCodeLabel(m_lblSendCode, QStringLiteral("Get code"), true);
+    setSendCodeLabel(m_lblSendCode, tr("Get code"), true);
     switch (state) {
     case 6:
         showError(tr("Sending too frequently. Please try again later."));
@@ -219,7 +219,7 @@ void LoginBindPhoneWidget::onSendBindCodeReply(const QByteArray& body)
 
 void LoginBindPhoneWidget::onSendBindCodeError(const QString& message)
 {
-    setSendCodeLabel(m_lblSendCode, QStringLiteral("Get code"), true);
+    setSendCodeLabel(m_lblSendCode, tr("Get code"), true);
     showError(message);
     qWarning().noquote() << "[LoginBindPhoneWidget::onSendBindCodeError] Send bind phone code failed:"
                          << describeTextForLog(message);
@@ -231,7 +231,7 @@ void LoginBindPhoneWidget::onCountdownTick()
     if (m_countdownSeconds < 1) {
         m_countdownSeconds = 0;
         m_countdownTimer.stop();
-        setSendCodeLabel(m_lblSendCode, QStringLiteral("Get code"), true);
+        setSendCodeLabel(m_lblSendCode, tr("Get code"), true);
         updateUiState();
         return;
     }

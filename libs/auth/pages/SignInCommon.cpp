@@ -30,9 +30,11 @@ void setSendCodeLabel(QLabel* label, const QString& text, bool enabled)
     label->setEnabled(enabled);
 }
 
-QString agreementHtml(const char* context, const QString& termsUrl, const QString& privacyUrl)
+QString agreementHtml(const QString& termsUrl, const QString& privacyUrl)
 {
-    const auto tr = [context](const char* text) { return QCoreApplication::translate(context, text); };
+    const auto translated = [](const char* text) {
+        return QCoreApplication::translate("JuxAuth::SignInCommon", text);
+    };
     const auto grey = [](const QString& text) {
         return QStringLiteral("<span style=\"color:#6e757c;\">%1</span>").arg(text.toHtmlEscaped());
     };
@@ -40,9 +42,14 @@ QString agreementHtml(const char* context, const QString& termsUrl, const QStrin
         return QStringLiteral("<a href=\"%1\"><span style=\"color:#3388ff;\">%2</span></a>")
             .arg(url.toHtmlEscaped(), text.toHtmlEscaped());
     };
-    return QStringLiteral("<p>") + grey(tr("Please read the ")) + link(termsUrl, tr("Terms of Service")) +
-           grey(tr(" and ")) + link(privacyUrl, tr("Privacy Policy")) +
-           grey(tr(" carefully. By continuing, you are indicating your agreement.")) + QStringLiteral("</p>");
+    return QStringLiteral("<p>") +
+           grey(translated(QT_TRANSLATE_NOOP("JuxAuth::SignInCommon", "Please read the "))) +
+           link(termsUrl, translated(QT_TRANSLATE_NOOP("JuxAuth::SignInCommon", "Terms of Service"))) +
+           grey(translated(QT_TRANSLATE_NOOP("JuxAuth::SignInCommon", " and "))) +
+           link(privacyUrl, translated(QT_TRANSLATE_NOOP("JuxAuth::SignInCommon", "Privacy Policy"))) +
+           grey(translated(QT_TRANSLATE_NOOP(
+               "JuxAuth::SignInCommon", " carefully. By continuing, you are indicating your agreement."))) +
+           QStringLiteral("</p>");
 }
 
 } // namespace SignInCommon

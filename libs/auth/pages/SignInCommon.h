@@ -22,8 +22,8 @@ JUXAUTH_EXPORT QString greyForm(const QString& text);
 JUXAUTH_EXPORT QString coloredLink(const QString& text, const QString& style);
 // Sets the send-code label to the link form (enabled) or the grey form (disabled).
 JUXAUTH_EXPORT void setSendCodeLabel(QLabel* label, const QString& text, bool enabled);
-// The grey and blue agreement paragraph with the two policy links, translated in the page's context.
-JUXAUTH_EXPORT QString agreementHtml(const char* context, const QString& termsUrl, const QString& privacyUrl);
+// The grey and blue agreement paragraph with the two policy links.
+JUXAUTH_EXPORT QString agreementHtml(const QString& termsUrl, const QString& privacyUrl);
 
 } // namespace SignInCommon
 } // namespace JuxAuth

@@ -15,10 +15,11 @@ namespace JuxAuth {
 
 namespace {
 
-QString translated(const char* text)
+// The texts' context, where lupdate can see it.
+struct SignInOfferTexts
 {
-    return QCoreApplication::translate("JuxAuth::SignInOffer", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(JuxAuth::SignInOffer)
+};
 
 // The question on the screen, so that failures of several requests ask once.
 QPointer<JuxMsgBox>& openQuestion()
@@ -50,11 +51,12 @@ bool SignInOffer::offerFor(const QString& error, QWidget* parent)
     auto* box = new JuxMsgBox(parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setObjectName(QStringLiteral("SignInOffer"));
-    box->setTitle(translated("Sign in to continue"));
-    box->setWindowTitle(translated("Sign in to continue"));
-    box->setMessage(translated("This feature works through your Velmo account. Sign in and try again."));
-    box->setButton(JuxMsgBox::ButtonConfirm, translated("Sign in"), JuxMsgBox::ButtonColorMain);
-    box->setButton(JuxMsgBox::ButtonCancel, translated("Not now"), JuxMsgBox::ButtonColorNone);
+    box->setTitle(SignInOfferTexts::tr("Sign in to continue"));
+    box->setWindowTitle(SignInOfferTexts::tr("Sign in to continue"));
+    box->setMessage(
+        SignInOfferTexts::tr("This feature works through your Velmo account. Sign in and try again."));
+    box->setButton(JuxMsgBox::ButtonConfirm, SignInOfferTexts::tr("Sign in"), JuxMsgBox::ButtonColorMain);
+    box->setButton(JuxMsgBox::ButtonCancel, SignInOfferTexts::tr("Not now"), JuxMsgBox::ButtonColorNone);
     box->setDefaultButton(JuxMsgBox::ButtonConfirm);
     QObject::connect(box, &JuxMsgBox::sigButtonClicked, box, [owner](JuxMsgBox::ButtonType button) {
         if (button != JuxMsgBox::ButtonConfirm) {

@@ -102,7 +102,6 @@ SignInWidget::SignInWidget(QWidget* parent) : QWidget(parent)
 
 void SignInWidget::buildForm()
 {
-    setWindowTitle(tr("Form"));
     auto* layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
     m_title = namedLabel("title", tr("Sign in to Velmo"), this);
@@ -240,7 +239,7 @@ void SignInWidget::setUpForm()
                  coloredLink(tr("Create an Account"),
                              QStringLiteral("color: #3388ff; text-decoration: none;"))));
     setSendCodeLabel(m_lblSendCode, tr("Get code"), false);
-    m_lblAgree->setText(agreementHtml("SignInWidget", config().termsOfServiceUrl, config().privacyPolicyUrl));
+    m_lblAgree->setText(agreementHtml(config().termsOfServiceUrl, config().privacyPolicyUrl));
     m_edtSignInPass->setEchoMode(QLineEdit::Password);
     m_edtSignInPass->setMaxLength(32);
     m_segmentedControl->addSegment(tr("Verification Code"));

@@ -47,7 +47,6 @@ QLabel* centredLabel(const QString& text, QWidget* parent)
 
 SignInWithWidget::SignInWithWidget(const QString& type, QWidget* parent) : QWidget(parent), m_signInType(type)
 {
-    setWindowTitle(tr("Form"));
     auto* layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
     const QMargins margins = layout->contentsMargins();
@@ -93,7 +92,7 @@ SignInWithWidget::SignInWithWidget(const QString& type, QWidget* parent) : QWidg
     m_lblBackSignIn->setText(
         coloredLink(tr("Back to Sign In"), QStringLiteral("color: #3388ff; text-decoration: none;")));
     connect(m_lblBackSignIn, &QLabel::linkActivated, this, &SignInWithWidget::sigBackSignIn);
-    m_lblAgree->setText(agreementHtml("SignInWithWidget", kTermsUrl, kPrivacyUrl));
+    m_lblAgree->setText(agreementHtml(kTermsUrl, kPrivacyUrl));
 
     m_pollTimer.setInterval(1000);
     m_pollTimer.setSingleShot(true);

@@ -3,6 +3,7 @@
 #include "auth/JuxAuthConfig.h"
 #include "auth/JuxAuthLogSafe.h"
 #include "auth/pages/AccountPageDialogs.h"
+#include "auth/pages/AccountRules.h"
 #include "auth/pages/BindButton.h"
 #include "auth/pages/BindDialogFrame.h"
 #include "auth/pages/JuxAuthAvatar.h"
@@ -278,7 +279,11 @@ void UserPageWidgetGlobal::onResetPasswordClicked()
     if (!info.isValid()) {
         return;
     }
-    const QString account = !info.phone().isEmpty() ? info.phone() : info.email();
+    // The reset window takes only an account the region's sign-in takes: a phone number where phone
+    // numbers do not sign in would sit in the e-mail field with no way to ask for a code.
+    const bool phoneSignsIn = AccountRules::isAccount(info.phone(), config().loginMethods);
+    const QString account = !info.phone().isEmpty() && (phoneSignsIn || info.email().isEmpty()) ? info.phone()
+                                                                                               : info.email();
     if (account.isEmpty()) {
         showPlainMessageBox(this, tr("Unable to Reset Password"),
                     tr("Please bind a phone number or email address first to reset your password."));

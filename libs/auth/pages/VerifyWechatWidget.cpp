@@ -39,7 +39,8 @@ VerifyWechatWidget::VerifyWechatWidget(QWidget* parent) : QWidget(parent)
     row->setObjectName(QStringLiteral("contentLayout"));
     contentWidget = new QWidget(this);
     contentWidget->setObjectName(QStringLiteral("contentWidget"));
-    contentWidget->setMinimumSize(220, 220);
+    // Only a width: a fixed minimum height would hide the line under the code from the layout.
+    contentWidget->setMinimumWidth(220);
     contentBox = new QVBoxLayout(contentWidget);
     contentBox->setContentsMargins(0, 0, 0, 0);
     contentBox->setAlignment(Qt::AlignCenter);

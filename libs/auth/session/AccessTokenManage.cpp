@@ -99,7 +99,7 @@ void AccessTokenManage::onRefreshReply(const QByteArray& body)
     }
     if (!JuxStorage::instance()->saveTokens(reply.access, reply.rotated ? &reply.refresh : nullptr)) {
         qWarning() << "[AccessTokenManage::startFetchAccessToken] Cannot persist refreshed tokens";
-        failPendingRequests(QStringLiteral("Cannot save login information"));
+        failPendingRequests(tr("Cannot save login information"));
         return;
     }
     qInfo().noquote() << "[AccessTokenManage::startFetchAccessToken] Access token refreshed, ExpiresAt"

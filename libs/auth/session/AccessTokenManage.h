@@ -27,9 +27,10 @@ public:
 
     static AccessTokenManage* instance();
 
-    // The failures that only signing in mends: no stored login, or a login past its expiry.
-    static QString notSignedInFailure() { return QStringLiteral("Not signed in"); }
-    static QString signInExpiredFailure() { return QStringLiteral("signed in expired"); }
+    // The failures that only signing in mends: no stored login, or a login past its expiry. They
+    // end the messages users see, and are recognised by their ending.
+    static QString notSignedInFailure() { return tr("Not signed in"); }
+    static QString signInExpiredFailure() { return tr("signed in expired"); }
 
     // Answers through the provider's own signals, inside this call or later.
     void requestAccessToken(JuxNetworkInterfaceFetchJWT* provider);

@@ -2,6 +2,7 @@
 
 #include "utils/LogSafe.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QJsonDocument>
 
@@ -36,7 +37,7 @@ RefreshReply parseRefreshReply(const QByteArray& body)
         qWarning().noquote()
             << "[AccessTokenManage::startFetchAccessToken] Invalid access token in refresh response"
             << replyShapeForLog(object);
-        reply.failure = QStringLiteral("Invalid token");
+        reply.failure = QCoreApplication::translate("JuxAuth::AccessTokenManage", "Invalid token");
         return reply;
     }
     reply.rotated = object.contains(QLatin1String("refresh"));
@@ -45,7 +46,7 @@ RefreshReply parseRefreshReply(const QByteArray& body)
         qWarning().noquote()
             << "[AccessTokenManage::startFetchAccessToken] Invalid refresh token in refresh response"
             << replyShapeForLog(object);
-        reply.failure = QStringLiteral("Invalid refresh token");
+        reply.failure = QCoreApplication::translate("JuxAuth::AccessTokenManage", "Invalid refresh token");
     }
     return reply;
 }

@@ -17,69 +17,6 @@
     </message>
 </context>
 <context>
-    <name>ZuvConf::ConfigurationWindow</name>
-    <message>
-        <source>Confirm</source>
-        <translation>Bestätigen</translation>
-    </message>
-    <message>
-        <source>Are you sure to restore current page default?</source>
-        <translation>Sollen die Einstellungen dieser Seite wirklich zurückgesetzt werden?</translation>
-    </message>
-    <message>
-        <source>Are you sure to restore all default?</source>
-        <translation>Sollen wirklich alle Einstellungen zurückgesetzt werden?</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-</context>
-<context>
-    <name>ZuvConf::ConfDefWidgetQColor</name>
-    <message>
-        <source>Restore Default</source>
-        <translation>Standard wiederherstellen</translation>
-    </message>
-</context>
-<context>
-    <name>ZuvConf::ConfDefWidgetQFont</name>
-    <message>
-        <source>Select font</source>
-        <translation>Schrift wählen</translation>
-    </message>
-</context>
-<context>
-    <name>ZuvConf::ConfWidgetLanguage</name>
-    <message>
-        <source>Follow the system</source>
-        <translation>Systemsprache verwenden</translation>
-    </message>
-</context>
-<context>
-    <name>ZuvConf::ConfDefWidgetQKeySequence</name>
-    <message>
-        <source>Not set</source>
-        <translation>Nicht gesetzt</translation>
-    </message>
-    <message>
-        <source>Setup success.</source>
-        <translation>Erfolgreich eingerichtet.</translation>
-    </message>
-    <message>
-        <source>Setup failed, the hotkey may be occupied. Click to try setup again.</source>
-        <translation>Einrichtung fehlgeschlagen, die Tastenkombination ist womöglich belegt. Zum erneuten Versuch klicken.</translation>
-    </message>
-    <message>
-        <source>Disabled.</source>
-        <translation>Deaktiviert.</translation>
-    </message>
-</context>
-<context>
     <name>KeySequenceEdit</name>
     <message>
         <source>Press shortcut key</source>
@@ -116,7 +53,7 @@ Diese Tastenkombination trotzdem verwenden?</translation>
         <translation>Druck-Taste</translation>
     </message>
     <message>
-        <source>The PrtSc key is used by the system's built-in screenshot tool. Do you want to replace it with Velmo?</source>
+        <source>The PrtSc key is used by the system&apos;s built-in screenshot tool. Do you want to replace it with Velmo?</source>
         <translation>Die Druck-Taste wird vom Bildschirmfoto-Werkzeug des Systems verwendet. Soll Velmo sie übernehmen?</translation>
     </message>
     <message>
@@ -126,6 +63,65 @@ Diese Tastenkombination trotzdem verwenden?</translation>
     <message>
         <source>Yes</source>
         <translation>Ja</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>No set</source>
+        <translation>Nicht festgelegt</translation>
+    </message>
+    <message>
+        <source>Auxiliary keys must be set</source>
+        <translation>Eine Zusatztaste ist erforderlich</translation>
+    </message>
+    <message>
+        <source>Cannot set left-click separately</source>
+        <translation>Linksklick allein ist nicht möglich</translation>
+    </message>
+    <message>
+        <source>Conflict with %1</source>
+        <translation>Konflikt mit %1</translation>
+    </message>
+</context>
+<context>
+    <name>ZuvConf::ConfDefWidgetQColor</name>
+    <message>
+        <source>Restore Default</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+</context>
+<context>
+    <name>ZuvConf::ConfDefWidgetQFont</name>
+    <message>
+        <source>Select font</source>
+        <translation>Schrift wählen</translation>
+    </message>
+</context>
+<context>
+    <name>ZuvConf::ConfDefWidgetQKeySequence</name>
+    <message>
+        <source>Not set</source>
+        <translation>Nicht festgelegt</translation>
+    </message>
+    <message>
+        <source>Setup success.</source>
+        <translation>Eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Setup failed, the hotkey may be occupied. Click to try setup again.</source>
+        <translation>Einrichten fehlgeschlagen, das Kürzel ist womöglich belegt. Klicken, um es erneut zu versuchen.</translation>
+    </message>
+    <message>
+        <source>Disabled.</source>
+        <translation>Deaktiviert.</translation>
+    </message>
+</context>
+<context>
+    <name>ZuvConf::ConfWidgetLanguage</name>
+    <message>
+        <source>Follow the system</source>
+        <translation>Systemsprache verwenden</translation>
     </message>
 </context>
 <context>
@@ -198,24 +194,44 @@ Diese Tastenkombination trotzdem verwenden?</translation>
         <source>X2(Forward) Drag</source>
         <translation>X2 (Vor) ziehen</translation>
     </message>
+    <message>
+        <source>Shift</source>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Win</translation>
+    </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>ZuvConf::ConfigurationWindow</name>
     <message>
-        <source>No set</source>
-        <translation>Nicht gesetzt</translation>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
     </message>
     <message>
-        <source>Auxiliary keys must be set</source>
-        <translation>Eine Zusatztaste ist nötig</translation>
+        <source>Are you sure to restore current page default?</source>
+        <translation>Sollen die Einstellungen dieser Seite wirklich zurückgesetzt werden?</translation>
     </message>
     <message>
-        <source>Cannot set left-click separately</source>
-        <translation>Linksklick allein ist nicht möglich</translation>
+        <source>Are you sure to restore all default?</source>
+        <translation>Sollen wirklich alle Einstellungen zurückgesetzt werden?</translation>
     </message>
     <message>
-        <source>Conflict with %1</source>
-        <translation>Konflikt mit %1</translation>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
     </message>
 </context>
 </TS>

@@ -17,69 +17,6 @@
     </message>
 </context>
 <context>
-    <name>ZuvConf::ConfigurationWindow</name>
-    <message>
-        <source>Confirm</source>
-        <translation>确认</translation>
-    </message>
-    <message>
-        <source>Are you sure to restore current page default?</source>
-        <translation>确定要将当前页面恢复为默认设置吗？</translation>
-    </message>
-    <message>
-        <source>Are you sure to restore all default?</source>
-        <translation>确定要恢复全部默认设置吗？</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-</context>
-<context>
-    <name>ZuvConf::ConfDefWidgetQColor</name>
-    <message>
-        <source>Restore Default</source>
-        <translation>恢复默认</translation>
-    </message>
-</context>
-<context>
-    <name>ZuvConf::ConfDefWidgetQFont</name>
-    <message>
-        <source>Select font</source>
-        <translation>选择字体</translation>
-    </message>
-</context>
-<context>
-    <name>ZuvConf::ConfWidgetLanguage</name>
-    <message>
-        <source>Follow the system</source>
-        <translation>跟随系统</translation>
-    </message>
-</context>
-<context>
-    <name>ZuvConf::ConfDefWidgetQKeySequence</name>
-    <message>
-        <source>Not set</source>
-        <translation>未设置</translation>
-    </message>
-    <message>
-        <source>Setup success.</source>
-        <translation>设置成功。</translation>
-    </message>
-    <message>
-        <source>Setup failed, the hotkey may be occupied. Click to try setup again.</source>
-        <translation>设置失败，快捷键可能已被占用。点击重试。</translation>
-    </message>
-    <message>
-        <source>Disabled.</source>
-        <translation>已禁用。</translation>
-    </message>
-</context>
-<context>
     <name>KeySequenceEdit</name>
     <message>
         <source>Press shortcut key</source>
@@ -116,7 +53,7 @@ Are you sure you want to use this shortcut?</source>
         <translation>PrintScreen</translation>
     </message>
     <message>
-        <source>The PrtSc key is used by the system's built-in screenshot tool. Do you want to replace it with Velmo?</source>
+        <source>The PrtSc key is used by the system&apos;s built-in screenshot tool. Do you want to replace it with Velmo?</source>
         <translation>PrtSc 键正被系统自带的截图工具使用。是否改由 Velmo 使用？</translation>
     </message>
     <message>
@@ -126,6 +63,65 @@ Are you sure you want to use this shortcut?</source>
     <message>
         <source>Yes</source>
         <translation>是</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>No set</source>
+        <translation>未设置</translation>
+    </message>
+    <message>
+        <source>Auxiliary keys must be set</source>
+        <translation>必须设置辅助键</translation>
+    </message>
+    <message>
+        <source>Cannot set left-click separately</source>
+        <translation>不能单独设置左键单击</translation>
+    </message>
+    <message>
+        <source>Conflict with %1</source>
+        <translation>与 %1 冲突</translation>
+    </message>
+</context>
+<context>
+    <name>ZuvConf::ConfDefWidgetQColor</name>
+    <message>
+        <source>Restore Default</source>
+        <translation>恢复默认</translation>
+    </message>
+</context>
+<context>
+    <name>ZuvConf::ConfDefWidgetQFont</name>
+    <message>
+        <source>Select font</source>
+        <translation>选择字体</translation>
+    </message>
+</context>
+<context>
+    <name>ZuvConf::ConfDefWidgetQKeySequence</name>
+    <message>
+        <source>Not set</source>
+        <translation>未设置</translation>
+    </message>
+    <message>
+        <source>Setup success.</source>
+        <translation>设置成功。</translation>
+    </message>
+    <message>
+        <source>Setup failed, the hotkey may be occupied. Click to try setup again.</source>
+        <translation>设置失败，热键可能已被占用。点击重新设置。</translation>
+    </message>
+    <message>
+        <source>Disabled.</source>
+        <translation>已禁用。</translation>
+    </message>
+</context>
+<context>
+    <name>ZuvConf::ConfWidgetLanguage</name>
+    <message>
+        <source>Follow the system</source>
+        <translation>跟随系统</translation>
     </message>
 </context>
 <context>
@@ -198,24 +194,44 @@ Are you sure you want to use this shortcut?</source>
         <source>X2(Forward) Drag</source>
         <translation>X2(前进)拖动</translation>
     </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Win</translation>
+    </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>ZuvConf::ConfigurationWindow</name>
     <message>
-        <source>No set</source>
-        <translation>未设置</translation>
+        <source>Confirm</source>
+        <translation>确认</translation>
     </message>
     <message>
-        <source>Auxiliary keys must be set</source>
-        <translation>必须设置辅助键</translation>
+        <source>Are you sure to restore current page default?</source>
+        <translation>确定要将当前页面恢复为默认设置吗？</translation>
     </message>
     <message>
-        <source>Cannot set left-click separately</source>
-        <translation>不能单独设置左键单击</translation>
+        <source>Are you sure to restore all default?</source>
+        <translation>确定要恢复全部默认设置吗？</translation>
     </message>
     <message>
-        <source>Conflict with %1</source>
-        <translation>与 %1 冲突</translation>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
     </message>
 </context>
 </TS>

@@ -5,61 +5,61 @@
     <name>ArrowAnnotationAnimation</name>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished">Pfeil</translation>
+        <translation>Pfeil</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
     <name>AutoMosaicAnimation</name>
     <message>
         <source>Auto mosaic</source>
-        <translation type="unfinished">Automatisches Mosaik</translation>
+        <translation>Automatisches Mosaik</translation>
     </message>
     <message>
         <source>Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkennen</translation>
     </message>
     <message>
         <source>Protect</source>
-        <translation type="unfinished"></translation>
+        <translation>Schützen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Automatic mosaic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisches Mosaik</translation>
     </message>
 </context>
 <context>
     <name>BrokenLineAnnotationAnimation</name>
     <message>
         <source>Broken line</source>
-        <translation type="unfinished"></translation>
+        <translation>Polylinie</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
@@ -104,116 +104,116 @@
     <name>ClipboardPinAnimation</name>
     <message>
         <source>Press</source>
-        <translation type="unfinished">Drücken Sie</translation>
+        <translation>Drücken</translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Anheften</translation>
     </message>
     <message>
         <source>Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Arten</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
     <name>ClipboardPinContent</name>
     <message>
         <source>Keep what matters close at hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Wichtige immer griffbereit.</translation>
     </message>
     <message>
         <source>document.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>dokument.pdf</translation>
     </message>
     <message>
         <source>#3388FF</source>
-        <translation type="unfinished"></translation>
+        <translation>#3388FF</translation>
     </message>
     <message>
         <source>RGB: 51, 136, 255</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB: 51, 136, 255</translation>
     </message>
     <message>
         <source>HSV: 215, 80, 100</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV: 215, 80, 100</translation>
     </message>
     <message>
         <source>HSL: 215, 100, 60</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL: 215, 100, 60</translation>
     </message>
     <message>
         <source>HEX: 3388FF</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX: 3388FF</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>98.97 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>98,97 KB</translation>
     </message>
 </context>
 <context>
     <name>ClipboardTypes</name>
     <message>
         <source>Clipboard content</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt der Zwischenablage</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Ready to pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit zum Anheften</translation>
     </message>
 </context>
 <context>
     <name>CopyFormatMenu</name>
     <message>
         <source>Copy LaTeX code</source>
-        <translation type="unfinished"></translation>
+        <translation>LaTeX-Code kopieren</translation>
     </message>
     <message>
         <source>Copy text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text kopieren</translation>
     </message>
     <message>
         <source>Copy formula image</source>
-        <translation type="unfinished"></translation>
+        <translation>Formelbild kopieren</translation>
     </message>
     <message>
         <source>Copy as MathML</source>
-        <translation type="unfinished"></translation>
+        <translation>Als MathML kopieren</translation>
     </message>
     <message>
         <source>Copy as AsciiMath</source>
-        <translation type="unfinished"></translation>
+        <translation>Als AsciiMath kopieren</translation>
     </message>
     <message>
         <source>Copy as Typst</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Typst kopieren</translation>
     </message>
 </context>
 <context>
@@ -240,7 +240,7 @@
     </message>
     <message>
         <source>Take your first screenshot</source>
-        <translation>Nehmen Sie Ihren ersten Screenshot auf</translation>
+        <translation>Ihr erster Screenshot</translation>
     </message>
     <message>
         <source>Press your capture shortcut, move the pointer over a window, then double-click to copy the highlighted area.</source>
@@ -711,76 +711,76 @@
     <name>FloatingBallAnimation</name>
     <message>
         <source>Click to capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken zum Aufnehmen</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnehmen</translation>
     </message>
     <message>
         <source>Hover for tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Darüberfahren für Werkzeuge</translation>
     </message>
     <message>
         <source>Choose an action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion wählen</translation>
     </message>
 </context>
 <context>
     <name>FormulaPreview</name>
     <message>
         <source>Rendered formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerenderte Formel</translation>
     </message>
     <message>
         <source>LaTeX code</source>
-        <translation type="unfinished"></translation>
+        <translation>LaTeX-Code</translation>
     </message>
 </context>
 <context>
     <name>FormulaRecognitionAnimation</name>
     <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Umwandeln</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Formula recognition</source>
-        <translation type="unfinished">Formelerkennung</translation>
+        <translation>Formelerkennung</translation>
     </message>
     <message>
         <source>Formula recognized</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel erkannt</translation>
     </message>
 </context>
 <context>
     <name>HighlighterAnnotationAnimation</name>
     <message>
         <source>Highlighter</source>
-        <translation type="unfinished">Textmarker</translation>
+        <translation>Textmarker</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil</translation>
     </message>
     <message>
         <source>Emphasize</source>
-        <translation type="unfinished"></translation>
+        <translation>Hervorheben</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
@@ -889,415 +889,416 @@
     <name>KeyMouseRecordingAnimation</name>
     <message>
         <source>Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Klick</translation>
     </message>
     <message>
         <source>Shortcut</source>
-        <translation type="unfinished">Tastenkürzel</translation>
+        <translation>Kürzel</translation>
     </message>
     <message>
         <source>On screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Bildschirm</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Record keys and mouse</source>
-        <translation type="unfinished">Tasten und Maus aufzeichnen</translation>
+        <translation>Tasten und Maus aufzeichnen</translation>
     </message>
 </context>
 <context>
     <name>Language</name>
     <message>
         <source>Traditional Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinesisch (traditionell)</translation>
     </message>
     <message>
         <source>Simplified Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinesisch (vereinfacht)</translation>
     </message>
 </context>
 <context>
     <name>LongScreenshotAnimation</name>
     <message>
         <source>Long shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Langer Screenshot</translation>
     </message>
     <message>
         <source>Scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrollen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Kopieren</translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Long screenshot</source>
-        <translation type="unfinished">Langer Screenshot</translation>
+        <translation>Langer Screenshot</translation>
     </message>
     <message>
         <source>%1 x %2</source>
-        <translation type="unfinished">%1 x %2</translation>
+        <translation>%1 x %2</translation>
     </message>
 </context>
 <context>
     <name>MagnifierAnnotationAnimation</name>
     <message>
         <source>Magnifier</source>
-        <translation type="unfinished">Lupe</translation>
+        <translation>Lupe</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil</translation>
     </message>
     <message>
         <source>Inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrachten</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
     <name>ManualMosaicAnimation</name>
     <message>
         <source>Mosaic</source>
-        <translation type="unfinished">Mosaik</translation>
+        <translation>Mosaik</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Manual mosaic</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelles Mosaik</translation>
     </message>
 </context>
 <context>
     <name>MotionGraphic</name>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>+1 555 0100</source>
-        <translation type="unfinished"></translation>
+        <translation>+1 555 0100</translation>
     </message>
     <message>
         <source>+24%</source>
-        <translation type="unfinished"></translation>
+        <translation>+24%</translation>
     </message>
     <message>
         <source>00:00</source>
-        <translation type="unfinished">00:00</translation>
+        <translation>00:00</translation>
     </message>
     <message>
         <source>00:00 / 00:06</source>
-        <translation type="unfinished"></translation>
+        <translation>00:00 / 00:06</translation>
     </message>
     <message>
         <source>00:00 / 00:12</source>
-        <translation type="unfinished"></translation>
+        <translation>00:00 / 00:12</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished">1</translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>1.2.3</source>
-        <translation type="unfinished">1.2.3</translation>
+        <translation>1.2.3</translation>
     </message>
     <message>
         <source>1.5×</source>
-        <translation type="unfinished">1.5×</translation>
+        <translation>1,5×</translation>
     </message>
     <message>
         <source>12</source>
-        <translation type="unfinished">12</translation>
+        <translation>12</translation>
     </message>
     <message>
         <source>16</source>
-        <translation type="unfinished">16</translation>
+        <translation>16</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished">2</translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished">3</translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>30</source>
-        <translation type="unfinished">30</translation>
+        <translation>30</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished">4</translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished">5</translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished">6</translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>70%</source>
-        <translation type="unfinished">70%</translation>
+        <translation>70%</translation>
     </message>
     <message>
         <source>Account details</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontodaten</translation>
     </message>
     <message>
         <source>Approve</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigeben</translation>
     </message>
     <message>
         <source>Approved</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigegeben</translation>
     </message>
     <message>
         <source>Blur</source>
-        <translation type="unfinished"></translation>
+        <translation>Weichzeichnen</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished">C</translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg</translation>
     </message>
     <message>
         <source>Detecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird erkannt...</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllung</translation>
     </message>
     <message>
         <source>Focus on </source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus auf </translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie</translation>
     </message>
     <message>
         <source>Member</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitglied</translation>
     </message>
     <message>
         <source>Mosaic</source>
-        <translation type="unfinished">Mosaik</translation>
+        <translation>Mosaik</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplizieren</translation>
     </message>
     <message>
         <source>Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>Publish</source>
-        <translation type="unfinished"></translation>
+        <translation>Veröffentlichen</translation>
     </message>
     <message>
         <source>Reading notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesenotizen</translation>
     </message>
     <message>
         <source>Ready to share</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit zum Teilen</translation>
     </message>
     <message>
         <source>Release checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Checkliste zur Freigabe</translation>
     </message>
     <message>
         <source>Release review</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung vor der Freigabe</translation>
     </message>
     <message>
         <source>Release steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte zur Freigabe</translation>
     </message>
     <message>
         <source>Review</source>
-        <translation type="unfinished">Prüfen</translation>
+        <translation>Prüfen</translation>
     </message>
     <message>
         <source>Review before</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen vor</translation>
     </message>
     <message>
         <source>Review before publish</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Veröffentlichen prüfen</translation>
     </message>
     <message>
         <source>Sam Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Sam Beispiel</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilen</translation>
     </message>
     <message>
         <source>Share only what you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilen Sie nur das Nötige.</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Voll</translation>
     </message>
     <message>
         <source>Stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Weekly growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Wöchentliches Wachstum</translation>
     </message>
     <message>
         <source>notes.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>notizen.txt</translation>
     </message>
     <message>
         <source>sam@example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>sam@example.com</translation>
     </message>
     <message>
         <source>what matters.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Wesentliche.</translation>
     </message>
 </context>
 <context>
     <name>OcrAnimation</name>
     <message>
         <source>OCR</source>
-        <translation type="unfinished"></translation>
+        <translation>OCR</translation>
     </message>
     <message>
         <source>Extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Entnehmen</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Text recognition</source>
-        <translation type="unfinished">Texterkennung</translation>
+        <translation>Texterkennung</translation>
     </message>
     <message>
         <source>Recognized text</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkannter Text</translation>
     </message>
     <message>
         <source>Small moments become
 lasting memories.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine Momente werden
+zu bleibenden Erinnerungen.</translation>
     </message>
 </context>
 <context>
     <name>PencilAnnotationAnimation</name>
     <message>
         <source>Pencil</source>
-        <translation type="unfinished">Stift</translation>
+        <translation>Stift</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
     <name>PinAnimation</name>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Anheften</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlegen</translation>
     </message>
     <message>
         <source>Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen</translation>
     </message>
     <message>
         <source>On top</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Vordergrund</translation>
     </message>
 </context>
 <context>
     <name>QuickPinAnimation</name>
     <message>
         <source>Hold key</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste halten</translation>
     </message>
     <message>
         <source>Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen</translation>
     </message>
     <message>
         <source>Release</source>
-        <translation type="unfinished"></translation>
+        <translation>Loslassen</translation>
     </message>
     <message>
         <source>Pinned</source>
-        <translation type="unfinished"></translation>
+        <translation>Angeheftet</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Left drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Links ziehen</translation>
     </message>
 </context>
 <context>
@@ -1350,23 +1351,23 @@ lasting memories.</source>
     <name>RecordingTrimAnimation</name>
     <message>
         <source>Set start</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfang setzen</translation>
     </message>
     <message>
         <source>Set end</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende setzen</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Trim recordings</source>
-        <translation type="unfinished">Aufnahmen kürzen</translation>
+        <translation>Aufnahmen kürzen</translation>
     </message>
 </context>
 <context>
@@ -1380,69 +1381,69 @@ lasting memories.</source>
     <name>ScreenRecordingAnimation</name>
     <message>
         <source>Record mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmemodus</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnehmen</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Screen recording</source>
-        <translation type="unfinished">Bildschirmaufnahme</translation>
+        <translation>Bildschirmaufnahme</translation>
     </message>
 </context>
 <context>
     <name>SerialAnnotationAnimation</name>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Serial numbers</source>
-        <translation type="unfinished">Nummerierung</translation>
+        <translation>Nummerierung</translation>
     </message>
 </context>
 <context>
     <name>ShapeAnnotationAnimation</name>
     <message>
         <source>Shape tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Formwerkzeug</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis</translation>
     </message>
     <message>
         <source>Shape annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Form-Anmerkung</translation>
     </message>
 </context>
 <context>
@@ -1487,19 +1488,19 @@ lasting memories.</source>
     <name>SpotlightAnnotationAnimation</name>
     <message>
         <source>Spotlight</source>
-        <translation type="unfinished">Spotlight</translation>
+        <translation>Spotlight</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
@@ -1541,50 +1542,50 @@ lasting memories.</source>
     <name>TableRecognitionAnimation</name>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle</translation>
     </message>
     <message>
         <source>Extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Entnehmen</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Table recognition</source>
-        <translation type="unfinished">Tabellenerkennung</translation>
+        <translation>Tabellenerkennung</translation>
     </message>
     <message>
         <source>Table recognized</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle erkannt</translation>
     </message>
 </context>
 <context>
     <name>TextAnnotationAnimation</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Text annotation</source>
-        <translation type="unfinished">Textanmerkung</translation>
+        <translation>Textanmerkung</translation>
     </message>
 </context>
 <context>
@@ -1619,27 +1620,28 @@ lasting memories.</source>
     <message>
         <source>Every moment is
 a fresh beginning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Moment ist
+ein neuer Anfang.</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzen</translation>
     </message>
     <message>
         <source>Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkennen</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Image translation</source>
-        <translation type="unfinished">Bildübersetzung</translation>
+        <translation>Bildübersetzung</translation>
     </message>
 </context>
 </TS>

@@ -5,61 +5,61 @@
     <name>ArrowAnnotationAnimation</name>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished">箭头</translation>
+        <translation>箭头</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>样式</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>指向</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">完成</translation>
+        <translation>完成</translation>
     </message>
 </context>
 <context>
     <name>AutoMosaicAnimation</name>
     <message>
         <source>Auto mosaic</source>
-        <translation type="unfinished">自动马赛克</translation>
+        <translation>自动马赛克</translation>
     </message>
     <message>
         <source>Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>检测</translation>
     </message>
     <message>
         <source>Protect</source>
-        <translation type="unfinished"></translation>
+        <translation>保护</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">完成</translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Automatic mosaic</source>
-        <translation type="unfinished"></translation>
+        <translation>自动马赛克</translation>
     </message>
 </context>
 <context>
     <name>BrokenLineAnnotationAnimation</name>
     <message>
         <source>Broken line</source>
-        <translation type="unfinished"></translation>
+        <translation>折线</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>样式</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>连接</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">完成</translation>
+        <translation>完成</translation>
     </message>
 </context>
 <context>
@@ -104,116 +104,116 @@
     <name>ClipboardPinAnimation</name>
     <message>
         <source>Press</source>
-        <translation type="unfinished">按下</translation>
+        <translation>按下</translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>剪贴板</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>贴图</translation>
     </message>
     <message>
         <source>Types</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">完成</translation>
+        <translation>完成</translation>
     </message>
 </context>
 <context>
     <name>ClipboardPinContent</name>
     <message>
         <source>Keep what matters close at hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>让重要内容触手可及。</translation>
     </message>
     <message>
         <source>document.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>文档.pdf</translation>
     </message>
     <message>
         <source>#3388FF</source>
-        <translation type="unfinished"></translation>
+        <translation>#3388FF</translation>
     </message>
     <message>
         <source>RGB: 51, 136, 255</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB：51, 136, 255</translation>
     </message>
     <message>
         <source>HSV: 215, 80, 100</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV：215, 80, 100</translation>
     </message>
     <message>
         <source>HSL: 215, 100, 60</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL：215, 100, 60</translation>
     </message>
     <message>
         <source>HEX: 3388FF</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX：3388FF</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>98.97 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>98.97 KB</translation>
     </message>
 </context>
 <context>
     <name>ClipboardTypes</name>
     <message>
         <source>Clipboard content</source>
-        <translation type="unfinished"></translation>
+        <translation>剪贴板内容</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>图片</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>文字</translation>
     </message>
     <message>
         <source>Ready to pin</source>
-        <translation type="unfinished"></translation>
+        <translation>可以贴图</translation>
     </message>
 </context>
 <context>
     <name>CopyFormatMenu</name>
     <message>
         <source>Copy LaTeX code</source>
-        <translation type="unfinished"></translation>
+        <translation>复制 LaTeX 代码</translation>
     </message>
     <message>
         <source>Copy text</source>
-        <translation type="unfinished"></translation>
+        <translation>复制文字</translation>
     </message>
     <message>
         <source>Copy formula image</source>
-        <translation type="unfinished"></translation>
+        <translation>复制公式图片</translation>
     </message>
     <message>
         <source>Copy as MathML</source>
-        <translation type="unfinished"></translation>
+        <translation>复制为 MathML</translation>
     </message>
     <message>
         <source>Copy as AsciiMath</source>
-        <translation type="unfinished"></translation>
+        <translation>复制为 AsciiMath</translation>
     </message>
     <message>
         <source>Copy as Typst</source>
-        <translation type="unfinished"></translation>
+        <translation>复制为 Typst</translation>
     </message>
 </context>
 <context>
@@ -711,76 +711,76 @@
     <name>FloatingBallAnimation</name>
     <message>
         <source>Click to capture</source>
-        <translation type="unfinished"></translation>
+        <translation>点击截图</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>截图</translation>
     </message>
     <message>
         <source>Hover for tools</source>
-        <translation type="unfinished"></translation>
+        <translation>悬停显示工具</translation>
     </message>
     <message>
         <source>Choose an action</source>
-        <translation type="unfinished"></translation>
+        <translation>选择操作</translation>
     </message>
 </context>
 <context>
     <name>FormulaPreview</name>
     <message>
         <source>Rendered formula</source>
-        <translation type="unfinished"></translation>
+        <translation>渲染后的公式</translation>
     </message>
     <message>
         <source>LaTeX code</source>
-        <translation type="unfinished"></translation>
+        <translation>LaTeX 代码</translation>
     </message>
 </context>
 <context>
     <name>FormulaRecognitionAnimation</name>
     <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>公式</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>转换</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>格式</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">完成</translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Formula recognition</source>
-        <translation type="unfinished">公式识别</translation>
+        <translation>公式识别</translation>
     </message>
     <message>
         <source>Formula recognized</source>
-        <translation type="unfinished"></translation>
+        <translation>公式已识别</translation>
     </message>
 </context>
 <context>
     <name>HighlighterAnnotationAnimation</name>
     <message>
         <source>Highlighter</source>
-        <translation type="unfinished">荧光笔</translation>
+        <translation>荧光笔</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>样式</translation>
     </message>
     <message>
         <source>Emphasize</source>
-        <translation type="unfinished"></translation>
+        <translation>强调</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">完成</translation>
+        <translation>完成</translation>
     </message>
 </context>
 <context>
@@ -889,415 +889,416 @@
     <name>KeyMouseRecordingAnimation</name>
     <message>
         <source>Click</source>
-        <translation type="unfinished"></translation>
+        <translation>点击</translation>
     </message>
     <message>
         <source>Shortcut</source>
-        <translation type="unfinished">快捷键</translation>
+        <translation>快捷键</translation>
     </message>
     <message>
         <source>On screen</source>
-        <translation type="unfinished"></translation>
+        <translation>显示在屏幕上</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">完成</translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Record keys and mouse</source>
-        <translation type="unfinished">录制键盘和鼠标</translation>
+        <translation>录制键盘和鼠标</translation>
     </message>
 </context>
 <context>
     <name>Language</name>
     <message>
         <source>Traditional Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>繁体中文</translation>
     </message>
     <message>
         <source>Simplified Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>简体中文</translation>
     </message>
 </context>
 <context>
     <name>LongScreenshotAnimation</name>
     <message>
         <source>Long shot</source>
-        <translation type="unfinished"></translation>
+        <translation>长截图</translation>
     </message>
     <message>
         <source>Scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>滚动</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">复制</translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">完成</translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Long screenshot</source>
-        <translation type="unfinished">长截图</translation>
+        <translation>长截图</translation>
     </message>
     <message>
         <source>%1 x %2</source>
-        <translation type="unfinished">%1 x %2</translation>
+        <translation>%1 x %2</translation>
     </message>
 </context>
 <context>
     <name>MagnifierAnnotationAnimation</name>
     <message>
         <source>Magnifier</source>
-        <translation type="unfinished">放大镜</translation>
+        <translation>放大镜</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>样式</translation>
     </message>
     <message>
         <source>Inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>查看</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">完成</translation>
+        <translation>完成</translation>
     </message>
 </context>
 <context>
     <name>ManualMosaicAnimation</name>
     <message>
         <source>Mosaic</source>
-        <translation type="unfinished">马赛克</translation>
+        <translation>马赛克</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>目标</translation>
     </message>
     <message>
         <source>Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>拖动</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">完成</translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Manual mosaic</source>
-        <translation type="unfinished"></translation>
+        <translation>手动马赛克</translation>
     </message>
 </context>
 <context>
     <name>MotionGraphic</name>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>+1 555 0100</source>
-        <translation type="unfinished"></translation>
+        <translation>+1 555 0100</translation>
     </message>
     <message>
         <source>+24%</source>
-        <translation type="unfinished"></translation>
+        <translation>+24%</translation>
     </message>
     <message>
         <source>00:00</source>
-        <translation type="unfinished">00:00</translation>
+        <translation>00:00</translation>
     </message>
     <message>
         <source>00:00 / 00:06</source>
-        <translation type="unfinished"></translation>
+        <translation>00:00 / 00:06</translation>
     </message>
     <message>
         <source>00:00 / 00:12</source>
-        <translation type="unfinished"></translation>
+        <translation>00:00 / 00:12</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished">1</translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>1.2.3</source>
-        <translation type="unfinished">1.2.3</translation>
+        <translation>1.2.3</translation>
     </message>
     <message>
         <source>1.5×</source>
-        <translation type="unfinished">1.5×</translation>
+        <translation>1.5×</translation>
     </message>
     <message>
         <source>12</source>
-        <translation type="unfinished">12</translation>
+        <translation>12</translation>
     </message>
     <message>
         <source>16</source>
-        <translation type="unfinished">16</translation>
+        <translation>16</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished">2</translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished">3</translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>30</source>
-        <translation type="unfinished">30</translation>
+        <translation>30</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished">4</translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished">5</translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished">6</translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>70%</source>
-        <translation type="unfinished">70%</translation>
+        <translation>70%</translation>
     </message>
     <message>
         <source>Account details</source>
-        <translation type="unfinished"></translation>
+        <translation>账户详情</translation>
     </message>
     <message>
         <source>Approve</source>
-        <translation type="unfinished"></translation>
+        <translation>批准</translation>
     </message>
     <message>
         <source>Approved</source>
-        <translation type="unfinished"></translation>
+        <translation>已批准</translation>
     </message>
     <message>
         <source>Blur</source>
-        <translation type="unfinished"></translation>
+        <translation>模糊</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished">C</translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Detecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检测...</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>邮箱</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>填充</translation>
     </message>
     <message>
         <source>Focus on </source>
-        <translation type="unfinished"></translation>
+        <translation>聚焦</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>直线</translation>
     </message>
     <message>
         <source>Member</source>
-        <translation type="unfinished"></translation>
+        <translation>成员</translation>
     </message>
     <message>
         <source>Mosaic</source>
-        <translation type="unfinished">马赛克</translation>
+        <translation>马赛克</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>正片叠底</translation>
     </message>
     <message>
         <source>Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>描边</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>手机</translation>
     </message>
     <message>
         <source>Publish</source>
-        <translation type="unfinished"></translation>
+        <translation>发布</translation>
     </message>
     <message>
         <source>Reading notes</source>
-        <translation type="unfinished"></translation>
+        <translation>读书笔记</translation>
     </message>
     <message>
         <source>Ready to share</source>
-        <translation type="unfinished"></translation>
+        <translation>可以分享</translation>
     </message>
     <message>
         <source>Release checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>发布清单</translation>
     </message>
     <message>
         <source>Release review</source>
-        <translation type="unfinished"></translation>
+        <translation>发布评审</translation>
     </message>
     <message>
         <source>Release steps</source>
-        <translation type="unfinished"></translation>
+        <translation>发布步骤</translation>
     </message>
     <message>
         <source>Review</source>
-        <translation type="unfinished">查看</translation>
+        <translation>评审</translation>
     </message>
     <message>
         <source>Review before</source>
-        <translation type="unfinished"></translation>
+        <translation>发布前</translation>
     </message>
     <message>
         <source>Review before publish</source>
-        <translation type="unfinished"></translation>
+        <translation>发布前评审</translation>
     </message>
     <message>
         <source>Sam Example</source>
-        <translation type="unfinished"></translation>
+        <translation>示例用户</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>分享</translation>
     </message>
     <message>
         <source>Share only what you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>只分享需要的内容。</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>实心</translation>
     </message>
     <message>
         <source>Stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>描边</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>系统</translation>
     </message>
     <message>
         <source>Weekly growth</source>
-        <translation type="unfinished"></translation>
+        <translation>每周增长</translation>
     </message>
     <message>
         <source>notes.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>笔记.txt</translation>
     </message>
     <message>
         <source>sam@example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>sam@example.com</translation>
     </message>
     <message>
         <source>what matters.</source>
-        <translation type="unfinished"></translation>
+        <translation>重点。</translation>
     </message>
 </context>
 <context>
     <name>OcrAnimation</name>
     <message>
         <source>OCR</source>
-        <translation type="unfinished"></translation>
+        <translation>OCR</translation>
     </message>
     <message>
         <source>Extract</source>
-        <translation type="unfinished"></translation>
+        <translation>提取</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>选择</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">完成</translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Text recognition</source>
-        <translation type="unfinished">文字识别</translation>
+        <translation>文字识别</translation>
     </message>
     <message>
         <source>Recognized text</source>
-        <translation type="unfinished"></translation>
+        <translation>识别出的文字</translation>
     </message>
     <message>
         <source>Small moments become
 lasting memories.</source>
-        <translation type="unfinished"></translation>
+        <translation>微小的瞬间
+会成为长久的回忆。</translation>
     </message>
 </context>
 <context>
     <name>PencilAnnotationAnimation</name>
     <message>
         <source>Pencil</source>
-        <translation type="unfinished">铅笔</translation>
+        <translation>铅笔</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>样式</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>绘制</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">完成</translation>
+        <translation>完成</translation>
     </message>
 </context>
 <context>
     <name>PinAnimation</name>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>贴图</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>创建</translation>
     </message>
     <message>
         <source>Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>拖动</translation>
     </message>
     <message>
         <source>On top</source>
-        <translation type="unfinished"></translation>
+        <translation>置顶</translation>
     </message>
 </context>
 <context>
     <name>QuickPinAnimation</name>
     <message>
         <source>Hold key</source>
-        <translation type="unfinished"></translation>
+        <translation>按住按键</translation>
     </message>
     <message>
         <source>Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>拖动</translation>
     </message>
     <message>
         <source>Release</source>
-        <translation type="unfinished"></translation>
+        <translation>松开</translation>
     </message>
     <message>
         <source>Pinned</source>
-        <translation type="unfinished"></translation>
+        <translation>已贴图</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Left drag</source>
-        <translation type="unfinished"></translation>
+        <translation>左键拖动</translation>
     </message>
 </context>
 <context>
@@ -1350,23 +1351,23 @@ lasting memories.</source>
     <name>RecordingTrimAnimation</name>
     <message>
         <source>Set start</source>
-        <translation type="unfinished"></translation>
+        <translation>设置起点</translation>
     </message>
     <message>
         <source>Set end</source>
-        <translation type="unfinished"></translation>
+        <translation>设置终点</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">完成</translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Trim recordings</source>
-        <translation type="unfinished">剪辑录像</translation>
+        <translation>剪辑录像</translation>
     </message>
 </context>
 <context>
@@ -1380,69 +1381,69 @@ lasting memories.</source>
     <name>ScreenRecordingAnimation</name>
     <message>
         <source>Record mode</source>
-        <translation type="unfinished"></translation>
+        <translation>录制模式</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>录制</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>回放</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">完成</translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Screen recording</source>
-        <translation type="unfinished">录屏</translation>
+        <translation>录屏</translation>
     </message>
 </context>
 <context>
     <name>SerialAnnotationAnimation</name>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>样式</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>放置</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">完成</translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Serial numbers</source>
-        <translation type="unfinished">序号</translation>
+        <translation>序号</translation>
     </message>
 </context>
 <context>
     <name>ShapeAnnotationAnimation</name>
     <message>
         <source>Shape tool</source>
-        <translation type="unfinished"></translation>
+        <translation>形状工具</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>样式</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>圆形</translation>
     </message>
     <message>
         <source>Shape annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>形状标注</translation>
     </message>
 </context>
 <context>
@@ -1487,19 +1488,19 @@ lasting memories.</source>
     <name>SpotlightAnnotationAnimation</name>
     <message>
         <source>Spotlight</source>
-        <translation type="unfinished">聚光灯</translation>
+        <translation>聚光灯</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>不透明度</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">完成</translation>
+        <translation>完成</translation>
     </message>
 </context>
 <context>
@@ -1541,50 +1542,50 @@ lasting memories.</source>
     <name>TableRecognitionAnimation</name>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>表格</translation>
     </message>
     <message>
         <source>Extract</source>
-        <translation type="unfinished"></translation>
+        <translation>提取</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>选择</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">完成</translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Table recognition</source>
-        <translation type="unfinished">表格识别</translation>
+        <translation>表格识别</translation>
     </message>
     <message>
         <source>Table recognized</source>
-        <translation type="unfinished"></translation>
+        <translation>表格已识别</translation>
     </message>
 </context>
 <context>
     <name>TextAnnotationAnimation</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>文字</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>样式</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>输入</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">完成</translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Text annotation</source>
-        <translation type="unfinished">文字标注</translation>
+        <translation>文字标注</translation>
     </message>
 </context>
 <context>
@@ -1619,27 +1620,28 @@ lasting memories.</source>
     <message>
         <source>Every moment is
 a fresh beginning.</source>
-        <translation type="unfinished"></translation>
+        <translation>每一刻
+都是新的开始。</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>翻译</translation>
     </message>
     <message>
         <source>Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>检测</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>替换</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">完成</translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Image translation</source>
-        <translation type="unfinished">图片翻译</translation>
+        <translation>图片翻译</translation>
     </message>
 </context>
 </TS>

@@ -36,6 +36,7 @@ JuxAsyncEncoder::JuxAsyncEncoder(Params params)
                                             m_params.hardwareAcceleration, m_params.keyframeInterval,
                                             m_params.framesPerFragment, m_params.fragmented);
     settings.threads = m_params.encoderThreads;
+    settings.live = true;
     if (!m_session->open(m_params.outputPath, settings)) {
         qWarning() << "[JuxAsyncEncoder::JuxAsyncEncoder] The encoder could not be opened";
         m_closed = true;

@@ -158,11 +158,11 @@ bool JuxH264EncodeSession::openEncoder(bool hardware, const Settings& settings)
         ctx->pix_fmt = AV_PIX_FMT_YUV420P;
         ctx->thread_count = std::max(0, settings.threads);
         // Screen recording runs while the user works: fast presets, no look-ahead latency.
-        av_dict_set(&options, "preset", "veryfast", 0);
+        av_dict_set(&options, "preset", settings.live ? "ultrafast" : "veryfast", 0);
         av_dict_set(&options, "tune", "zerolatency", 0);
         av_dict_set(&options, "crf", crf.constData(), 0);
-        // Key frames only at the interval: each fragment, so what a crash may cost, has a known length.
-        av_dict_set(&options, "x264-params", "scenecut=0", 0);
+        // Key frames only at the interval, so that the file's size and a jump's cost are known.
+        av_dict_set(&options, "x264-params", settings.live ? "scenecut=0:cabac=1" : "scenecut=0", 0);
     }
     const int rc = (hardware && !ctx->hw_frames_ctx) ? AVERROR(EINVAL) : avcodec_open2(ctx, codec, &options);
     av_dict_free(&options);

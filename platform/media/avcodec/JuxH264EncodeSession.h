@@ -35,6 +35,10 @@ public:
         int framesPerFragment = 0; // 0: a fragment per key frame
         bool fragmented = true;
         int threads = 1; // libx264's; 0: as many as the machine has
+        // Encoded while the screen is recorded: x264's fastest preset with CABAC put back (the
+        // quality of a rate factor is the same, the file about a fifth smaller). Otherwise the
+        // slower preset of exports, whose files are kept.
+        bool live = false;
     };
 
     JuxH264EncodeSession() = default;

@@ -229,7 +229,7 @@ EditItemMeta* EditItemArrow::meta()
     static EditItemMeta record;
     if (record.name.isEmpty()) {
         record.name = kKindName;
-        record.title = "Arrow";
+        record.title = QT_TRANSLATE_NOOP("QObject", "Arrow");
         record.create = &EditItemArrow::create;
         record.createByData = &EditItemArrow::createByData;
         record.createActions = &ArrowActions::create;

@@ -21,7 +21,7 @@ EditItemMeta* meta()
     static EditItemMeta record;
     if (record.name.isEmpty()) {
         record.name = EditItemAutoMosaic::kKindName;
-        record.title = "Auto Mosaic";
+        record.title = QT_TRANSLATE_NOOP("QObject", "Auto Mosaic");
         record.icon = QChar(0xE6A3);
         record.createWithoutPos = &AutoMosaicKind::createWithoutPos;
         record.createByData = &AutoMosaicKind::createByData;

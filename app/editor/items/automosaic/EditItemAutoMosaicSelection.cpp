@@ -16,10 +16,11 @@ namespace AutoMosaicSelectionDetail {
 const char* const kCopyCloseNoAsk = "AutoMosaic.CopyCloseNoAsk";
 constexpr int kShotActionCopy = 1;
 
-QString itemTr(const char* text)
+// The texts' context, where lupdate can see it.
+struct AutoMosaicTexts
 {
-    return QCoreApplication::translate("EditItemAutoMosaic", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(EditItemAutoMosaic)
+};
 
 } // namespace AutoMosaicSelectionDetail
 
@@ -144,12 +145,12 @@ void EditItemAutoMosaic::confirmCopyAndCloseOnBlankDoubleClick()
     }
     if (!LocalStorage.get(QLatin1String(kCopyCloseNoAsk), false).toBool()) {
         QPointer<JuxMsgBox> box = new JuxMsgBox(view->window());
-        box->setTitle(itemTr("Copy and close"));
-        box->setMessage(itemTr("Do you want to copy the current screenshot and close it?"));
+        box->setTitle(AutoMosaicTexts::tr("Copy and close"));
+        box->setMessage(AutoMosaicTexts::tr("Do you want to copy the current screenshot and close it?"));
         box->setNotAskAgainVisible(true);
-        box->setNotAskAgainText(itemTr("Don't ask again"));
-        box->setButton(JuxMsgBox::ButtonConfirm, itemTr("Confirm"), JuxMsgBox::ButtonColorMain);
-        box->setButton(JuxMsgBox::ButtonCancel, itemTr("Cancel"), JuxMsgBox::ButtonColorNone);
+        box->setNotAskAgainText(AutoMosaicTexts::tr("Don't ask again"));
+        box->setButton(JuxMsgBox::ButtonConfirm, AutoMosaicTexts::tr("Confirm"), JuxMsgBox::ButtonColorMain);
+        box->setButton(JuxMsgBox::ButtonCancel, AutoMosaicTexts::tr("Cancel"), JuxMsgBox::ButtonColorNone);
         box->setDefaultButton(JuxMsgBox::ButtonCancel);
         const int result = box->exec();
         if (!box) {

@@ -161,7 +161,7 @@ EditItemMeta* EditItemBrokenLine::meta()
     static EditItemMeta record;
     if (record.name.isEmpty()) {
         record.name = kKindName;
-        record.title = "Broken line";
+        record.title = QT_TRANSLATE_NOOP("QObject", "Broken line");
         record.create = &EditItemBrokenLine::create;
         record.createByData = &EditItemBrokenLine::createByData;
         record.createActions = &BrokenLineActions::create;

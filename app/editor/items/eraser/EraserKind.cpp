@@ -50,7 +50,7 @@ EditItemMeta* EraserKind::meta()
     static EditItemMeta record;
     if (record.name.isEmpty()) {
         record.name = kKindName;
-        record.title = "Eraser";
+        record.title = QT_TRANSLATE_NOOP("QObject", "Eraser");
         record.create = &EraserKind::create;
         record.createInRect = &EraserKind::createInRect;
         record.createByData = &EraserKind::createByData;

@@ -113,7 +113,7 @@ EditItemMeta* EditItemGeometry::meta()
     static EditItemMeta record;
     if (record.name.isEmpty()) {
         record.name = kKindName;
-        record.title = "Geometry";
+        record.title = QT_TRANSLATE_NOOP("QObject", "Geometry");
         record.create = &EditItemGeometry::create;
         record.createInRect = &EditItemGeometry::createInRect;
         record.createByData = &EditItemGeometry::createByData;

@@ -794,7 +794,7 @@ EditItemMeta* EditItemMagnifier::meta()
     static EditItemMeta record;
     if (record.name.isEmpty()) {
         record.name = kKindName;
-        record.title = "Magnifier";
+        record.title = QT_TRANSLATE_NOOP("QObject", "Magnifier");
         record.icon = QChar(0xE848);
         record.create = &EditItemMagnifier::create;
         record.createInRect = &EditItemMagnifier::createInRect;

@@ -44,7 +44,7 @@ EditItemMeta* MarkerKind::meta()
     static EditItemMeta record;
     if (record.name.isEmpty()) {
         record.name = kKindName;
-        record.title = "Highlighter";
+        record.title = QT_TRANSLATE_NOOP("QObject", "Highlighter");
         record.icon = QChar(0xE612);
         record.create = &MarkerKind::create;
         record.createInRect = &MarkerKind::createInRect;

@@ -44,7 +44,7 @@ EditItemMeta* MosaicKind::meta()
     static EditItemMeta record;
     if (record.name.isEmpty()) {
         record.name = kKindName;
-        record.title = "Mosaic";
+        record.title = QT_TRANSLATE_NOOP("QObject", "Mosaic");
         record.icon = QChar(0xE60F);
         record.create = &MosaicKind::create;
         record.createInRect = &MosaicKind::createInRect;

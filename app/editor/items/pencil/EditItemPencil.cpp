@@ -73,7 +73,7 @@ EditItemMeta* EditItemPencil::meta()
     static EditItemMeta record;
     if (record.name.isEmpty()) {
         record.name = kKindName;
-        record.title = "Pencil";
+        record.title = QT_TRANSLATE_NOOP("QObject", "Pencil");
         record.icon = QChar(0xE603);
         record.create = &EditItemPencil::create;
         record.createActions = &PencilActions::create;

@@ -930,7 +930,7 @@ EditItemMeta* EditItemSerial::meta()
     static EditItemMeta record;
     if (record.name.isEmpty()) {
         record.name = kKindName;
-        record.title = "Serial";
+        record.title = QT_TRANSLATE_NOOP("QObject", "Serial");
         record.create = &EditItemSerial::create;
         record.createByData = &EditItemSerial::createByData;
         record.createActions = &SerialActions::create;

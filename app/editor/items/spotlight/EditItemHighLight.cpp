@@ -160,7 +160,7 @@ EditItemMeta* EditItemHighLight::meta()
     static EditItemMeta record;
     if (record.name.isEmpty()) {
         record.name = kKindName;
-        record.title = "Spotlight";
+        record.title = QT_TRANSLATE_NOOP("QObject", "Spotlight");
         record.create = &EditItemHighLight::create;
         record.createInRect = &EditItemHighLight::createInRect;
         record.createByData = &EditItemHighLight::createByData;

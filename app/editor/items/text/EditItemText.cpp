@@ -942,7 +942,7 @@ EditItemMeta* EditItemText::meta()
     static EditItemMeta record;
     if (record.name.isEmpty()) {
         record.name = kKindName;
-        record.title = "Text";
+        record.title = QT_TRANSLATE_NOOP("QObject", "Text");
         record.create = &EditItemText::create;
         record.createByData = &EditItemText::createByData;
         record.createActions = &TextEditActions::create;

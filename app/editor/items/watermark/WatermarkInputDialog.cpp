@@ -74,20 +74,31 @@ WatermarkInputDialog::WatermarkInputDialog(const QString& text) : QDialog(nullpt
 QVector<TimeFormatEntry> WatermarkInputDialog::timeFormats()
 {
     auto entry = [](const char* format, const char* shortName, const char* description) {
-        return TimeFormatEntry{QString::fromLatin1(format), QString::fromLatin1(shortName),
+        return TimeFormatEntry{QString::fromLatin1(format), QCoreApplication::translate("QObject", shortName),
                                QCoreApplication::translate("QObject", description)};
     };
-    return {entry("$yyyy-MM-dd HH:mm:ss$", "ISO 24h", "China, Japan, Korea, ISO standard (24-hour)"),
-            entry("$yyyy/MM/dd HH:mm:ss$", "Slash 24h", "China and Japan common slash format"),
-            entry("$dd/MM/yyyy HH:mm:ss$", "EU 24h", "Most European countries"),
-            entry("$MM/dd/yyyy HH:mm:ss$", "US 24h", "United States month-day-year"),
-            entry("$yyyy-MM-dd$", "Date", "International date only"),
-            entry("$HH:mm:ss$", "Time", "Time only, 24-hour"),
-            entry("$hh:mm:ss a$", "Time 12h", "Time only, 12-hour AM/PM"),
-            entry("$ddd yyyy-MM-dd HH:mm:ss$", "Weekday", "Date and time with abbreviated weekday"),
-            entry("$yyyy-MM-dd HH:mm:ss.zzz$", "Millis", "Programming and logs with milliseconds"),
-            entry("$yyyyMMddHHmmss$", "Compact", "Database and filename compact format"),
-            entry("$yyyy-MM-dd hh:mm:ss a$", "US 12h", "United States and Canada 12-hour AM/PM")};
+    return {entry("$yyyy-MM-dd HH:mm:ss$", QT_TRANSLATE_NOOP("QObject", "ISO 24h"),
+                  QT_TRANSLATE_NOOP("QObject", "China, Japan, Korea, ISO standard (24-hour)")),
+            entry("$yyyy/MM/dd HH:mm:ss$", QT_TRANSLATE_NOOP("QObject", "Slash 24h"),
+                  QT_TRANSLATE_NOOP("QObject", "China and Japan common slash format")),
+            entry("$dd/MM/yyyy HH:mm:ss$", QT_TRANSLATE_NOOP("QObject", "EU 24h"),
+                  QT_TRANSLATE_NOOP("QObject", "Most European countries")),
+            entry("$MM/dd/yyyy HH:mm:ss$", QT_TRANSLATE_NOOP("QObject", "US 24h"),
+                  QT_TRANSLATE_NOOP("QObject", "United States month-day-year")),
+            entry("$yyyy-MM-dd$", QT_TRANSLATE_NOOP("QObject", "Date"),
+                  QT_TRANSLATE_NOOP("QObject", "International date only")),
+            entry("$HH:mm:ss$", QT_TRANSLATE_NOOP("QObject", "Time"),
+                  QT_TRANSLATE_NOOP("QObject", "Time only, 24-hour")),
+            entry("$hh:mm:ss a$", QT_TRANSLATE_NOOP("QObject", "Time 12h"),
+                  QT_TRANSLATE_NOOP("QObject", "Time only, 12-hour AM/PM")),
+            entry("$ddd yyyy-MM-dd HH:mm:ss$", QT_TRANSLATE_NOOP("QObject", "Weekday"),
+                  QT_TRANSLATE_NOOP("QObject", "Date and time with abbreviated weekday")),
+            entry("$yyyy-MM-dd HH:mm:ss.zzz$", QT_TRANSLATE_NOOP("QObject", "Millis"),
+                  QT_TRANSLATE_NOOP("QObject", "Programming and logs with milliseconds")),
+            entry("$yyyyMMddHHmmss$", QT_TRANSLATE_NOOP("QObject", "Compact"),
+                  QT_TRANSLATE_NOOP("QObject", "Database and filename compact format")),
+            entry("$yyyy-MM-dd hh:mm:ss a$", QT_TRANSLATE_NOOP("QObject", "US 12h"),
+                  QT_TRANSLATE_NOOP("QObject", "United States and Canada 12-hour AM/PM"))};
 }
 
 bool WatermarkInputDialog::isKnownTimeFormat(const QString& format)

@@ -353,7 +353,7 @@ EditItemMeta* WatermarkItem::meta()
     static EditItemMeta record;
     if (record.name.isEmpty()) {
         record.name = kKindName;
-        record.title = "Watermark";
+        record.title = QT_TRANSLATE_NOOP("QObject", "Watermark");
         record.createWithoutPos = &WatermarkItem::createWithoutPos;
         record.createByData = &WatermarkItem::createByData;
         record.createActions = &WatermarkActions::create;

@@ -1,0 +1,99 @@
+// The formula window at its own smallest size, at pixel ratios 1, 1.5 and 2, with and without the
+// source picture beside the formulas: every caption, button and pane shows whole. With
+// VELMO_WINDOW_SHOTS set to a folder, each state is also written there as a PNG.
+#include "LoopbackFormulaService.h"
+#include "formularec/JuxFormulaRecDialog.h"
+#include "support/ImportedParts.h"
+#include "support/WholeTexts.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <memory>
+
+namespace {
+
+// The screen's dots per inch as the window system tells them: the fonts in points follow too.
+void setScreenDpi(qreal dpi)
+{
+    QWindowSystemInterface::handleScreenLogicalDotsPerInchChange(QGuiApplication::primaryScreen(), dpi, dpi);
+    QWindowSystemInterface::flushWindowSystemEvents();
+}
+
+class FormulaWindowWholeX11 : public ::testing::TestWithParam<double>
+{
+protected:
+    void SetUp() override
+    {
+        VELMO_SKIP_WITHOUT_MATHJAX();
+        ASSERT_TRUE(service.isReady());
+        mDpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
+        setScreenDpi(96 * GetParam());
+    }
+    void TearDown() override
+    {
+        dialog.reset();
+        setScreenDpi(mDpi);
+    }
+
+    qreal mDpi = 96;
+
+    formulaservicetest::LoopbackFormulaService service;
+    std::unique_ptr<JuxFormulaRecDialog> dialog;
+};
+
+TEST_P(FormulaWindowWholeX11, AtItsSmallestSizeEverythingShowsWhole)
+{
+    service.answer(QJsonArray{"\\frac{a}{b} + \\sqrt{x^2 + y^2} = \\sum_{i=1}^{n} c_i", "x^2"});
+    dialog = std::make_unique<JuxFormulaRecDialog>(JuxFormulaRecDialog::Params{});
+    dialog->show();
+    QImage picture(317, 93, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    dialog->recognize(picture);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->findChild<QWidget*>(QStringLiteral("mainWidget"))->isVisible(), 20000);
+    ASSERT_DOUBLE_EQ(dialog->pixelRatio(), GetParam());
+    auto* original = dialog->findChild<QCheckBox*>(QStringLiteral("cBoxOriginal"));
+    ASSERT_NE(original, nullptr);
+    const QString shots = qEnvironmentVariable("VELMO_WINDOW_SHOTS");
+    for (const bool withPicture : {false, true}) {
+        SCOPED_TRACE(withPicture ? "with the source picture" : "without the source picture");
+        original->setChecked(withPicture);
+        dialog->resize(dialog->minimumSize());
+        // Laid out at that size: the layouts' requests, then the size they asked for.
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->size(), dialog->minimumSize(), 5000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        QStringList cut;
+        QStringList beyond;
+        const bool whole = QTest::qWaitFor(
+            [&] {
+                cut = velmo::test::cutTexts(dialog.get());
+                beyond = velmo::test::widgetsBeyondTheirParent(dialog.get());
+                return cut.isEmpty() && beyond.isEmpty();
+            },
+            3000);
+        EXPECT_TRUE(whole) << dialog->width() << "x" << dialog->height() << "\ncut: "
+                           << qPrintable(cut.join(QStringLiteral("\n     "))) << "\nbeyond: "
+                           << qPrintable(beyond.join(QStringLiteral("\n        ")));
+        if (!shots.isEmpty()) {
+            QDir().mkpath(shots);
+            dialog->grab().save(QStringLiteral("%1/formula-min-%2-%3.png")
+                                    .arg(shots)
+                                    .arg(GetParam())
+                                    .arg(withPicture ? QStringLiteral("picture") : QStringLiteral("plain")));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, FormulaWindowWholeX11, ::testing::Values(1.0, 1.5, 2.0),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                             return "Ratio" + std::to_string(int(info.param * 10));
+                         });
+
+} // namespace

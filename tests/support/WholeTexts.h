@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+namespace velmo::test {
+
+// The texts of a window that a user cannot read whole, each as "<class> <object name> '<text>':
+// why": a label lower or narrower than its text needs (a wrapped one lower than its text at its
+// width), a button or check box smaller than it asks to be, or any of them cut by a parent that
+// does not scroll. Only what is shown counts; the content of scroll areas may lie beyond their
+// edges.
+QStringList cutTexts(const QWidget* window);
+
+// The shown widgets of any kind that reach beyond their parent (outside scroll areas), each as
+// "<class> <object name> beyond <parent class> <parent object name>": a pane cut at the window's
+// edge, a row wider than its window allows.
+QStringList widgetsBeyondTheirParent(const QWidget* window);
+
+} // namespace velmo::test
