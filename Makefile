@@ -1,5 +1,7 @@
 # Velmo: the two commands people use are `make run` and `make test`; both set up a fresh
-# Debian 12 machine first.
+# Debian 12 machine first: `make run` with what building and running Velmo need
+# (scripts/deps/*.txt), `make test` and `make build` (the whole tree, whose tests' data is made
+# by tools of the tests) with what only the tests need as well (scripts/deps/test/).
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 # An x11 test counts as two processors and mostly waits on its X server and program; below four
@@ -12,18 +14,27 @@ CMAKE_FLAGS ?=
 # connects during that reset loses its connection on its first write (SIGPIPE). Offscreen tests
 # reach it too, through the platform layer, one short process after another.
 XVFB := xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp -noreset"
+# Tests run without a session bus unless they start their own (tests/support/PrivateBus): with
+# none set, D-Bus (dbus-x11) would autolaunch one on the X display that outlives the test and is
+# shared by every test on it. Tesseract runs on one OpenMP thread: its threads spin while they
+# wait, and beside other tests a reading took ten times as long. The test executables set the
+# same themselves (tests/support/TestEnvironment); this covers the scripts ctest runs.
+TEST_ENV := env DBUS_SESSION_BUS_ADDRESS=disabled: OMP_THREAD_LIMIT=1
 
-.PHONY: all deps configure build test run bench format clean
+.PHONY: all deps deps-test configure build test run bench format clean
 
 all: build
 
 deps:
 	./scripts/install-deps.sh
 
+deps-test:
+	./scripts/install-deps.sh --test
+
 configure: deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS)
 
-build: configure
+build: deps-test configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # Tests labelled x11 start an X server each; the rest use Qt's offscreen platform.
@@ -33,7 +44,7 @@ build: configure
 test: build
 	@costs=$(BUILD_DIR)/Testing/Temporary/CTestCostData.txt; if [ ! -s $$costs ]; then \
 		mkdir -p $$(dirname $$costs) && cp tests/ctest-costs.txt $$costs; fi
-	$(XVFB) ctest --test-dir $(BUILD_DIR) -j $(TEST_JOBS) --output-on-failure --timeout 300
+	$(TEST_ENV) $(XVFB) ctest --test-dir $(BUILD_DIR) -j $(TEST_JOBS) --output-on-failure --timeout 300
 
 # Builds only the program and what it links, then starts it (a second `make run` hands its
 # arguments to the running one: `make run ARGS="-r 'velmo.quit()'"`).
@@ -41,7 +52,8 @@ run: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target Velmo
 	exec $(BUILD_DIR)/bin/Velmo $(ARGS)
 
-# Also installs the peer tools the benchmarks compare with (scripts/deps/bench/).
+# Also installs what the tests run (the benchmarks run under Xvfb) and the peer tools the
+# benchmarks compare with (scripts/deps/bench/).
 bench:
 	./scripts/install-deps.sh --bench
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DVELMO_BUILD_BENCH=ON $(CMAKE_FLAGS)
@@ -64,10 +76,10 @@ SANITIZE_SUPP := $(CURDIR)/tests/sanitize
 SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1:detect_stack_use_after_return=0:suppressions=$(SANITIZE_SUPP)/asan.supp \
 	LSAN_OPTIONS=suppressions=$(SANITIZE_SUPP)/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=$(SANITIZE_SUPP)/ubsan.supp
-test-sanitize: deps
+test-sanitize: deps-test
 	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DVELMO_SANITIZE=ON -DVELMO_WERROR=OFF $(CMAKE_FLAGS)
 	ASAN_OPTIONS=detect_leaks=0 nice -n 15 cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	$(SANITIZE_ENV) $(XVFB) ctest --test-dir $(SANITIZE_DIR) -j $(JOBS) --output-on-failure
+	$(TEST_ENV) $(SANITIZE_ENV) $(XVFB) ctest --test-dir $(SANITIZE_DIR) -j $(JOBS) --output-on-failure
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

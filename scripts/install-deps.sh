@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs every Debian package the project needs. Package names live in
-# scripts/deps/*.txt (one per line, '#' comments), grouped by the area that needs them.
-# With --bench it adds scripts/deps/bench/*.txt (tools the benchmarks compare with; never
-# needed to build or test). Idempotent: when everything is present it only runs dpkg-query.
+# Installs the Debian packages the project needs. Package names live in scripts/deps/*.txt
+# (one per line, '#' comments), grouped by the area that needs them: what building the tree and
+# running Velmo need. With --test it adds scripts/deps/test/*.txt (what only the tests run: their
+# X servers, the tools that check outputs, the servers they start); with --bench it adds those
+# and scripts/deps/bench/*.txt (the peers the benchmarks compare with). Idempotent: when
+# everything is present it only runs dpkg-query.
 # Then the one import that is no Debian package: ONNX Runtime (scripts/install-onnxruntime.sh);
 # with the npm registry out of reach it is left out with a warning, and running this again later
 # fetches it.
@@ -10,9 +12,12 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
 lists=("$here"/deps/*.txt)
-if [ "${1:-}" = "--bench" ]; then
-  lists+=("$here"/deps/bench/*.txt)
-fi
+case "${1:-}" in
+  "") ;;
+  --test) lists+=("$here"/deps/test/*.txt) ;;
+  --bench) lists+=("$here"/deps/test/*.txt "$here"/deps/bench/*.txt) ;;
+  *) echo "usage: $0 [--test|--bench]" >&2; exit 2 ;;
+esac
 # Debian's npm only where the machine has no npm at all (a Node.js from elsewhere brings its own).
 if ! command -v npm >/dev/null; then
   lists+=("$here"/deps/npm/*.txt)

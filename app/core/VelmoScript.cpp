@@ -1,6 +1,7 @@
 #include "core/VelmoScript.h"
 
 #include "base/ScriptEnums.h"
+#include "core/TestWidgetQuery.h"
 #include "core/Velmo.h"
 #include "utils/LogSafe.h"
 
@@ -78,6 +79,10 @@ VelmoScript::VelmoScript() : mEngine(new QJSEngine)
     global.setProperty(QStringLiteral("JuxConst"), enumObject(mEngine, JuxConst::staticMetaObject));
     global.setProperty(QStringLiteral("ShotAction"), enumObject(mEngine, ShotAction::staticMetaObject));
     mEngine->installExtensions(QJSEngine::ConsoleExtension, global);
+    const QString testAnswers = TestWidgetQuery::answerFolder();
+    if (!testAnswers.isEmpty()) {
+        global.setProperty(QStringLiteral("velmoTest"), mEngine->newQObject(new TestWidgetQuery(testAnswers)));
+    }
 }
 
 VelmoScript::~VelmoScript()

@@ -258,6 +258,16 @@ void ToolBall::setMenuHovered(bool hovered)
     update();
 }
 
+bool ToolBall::isAnimating() const
+{
+    for (const QPropertyAnimation* animation : {m_opacityAnimation, m_scaleAnimation, m_positionAnimation}) {
+        if (animation && animation->state() == QAbstractAnimation::Running) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void ToolBall::onIdleTimeout()
 {
     if (m_hovered || m_dragging) {

@@ -56,6 +56,10 @@ class ToolBall : public QWidget
     Q_OBJECT
     Q_PROPERTY(double opacity READ opacity WRITE setOpacity)
     Q_PROPERTY(double scale READ scale WRITE setScale)
+    Q_PROPERTY(bool docked READ isDocked)
+    Q_PROPERTY(bool hovered READ isHovered)
+    Q_PROPERTY(bool idleTimerActive READ isIdleTimerActive)
+    Q_PROPERTY(bool animating READ isAnimating)
 
 public:
     explicit ToolBall(QWidget* parent = nullptr);
@@ -90,6 +94,8 @@ public:
     bool isHovered() const { return m_hovered; }
     bool isOverCloseButton() const { return m_overCloseButton; }
     bool isIdleTimerActive() const { return m_idleTimer.isActive(); }
+    // A fade, a change of size or a slide to or from the edge is running.
+    bool isAnimating() const;
     QPoint preDockPos() const { return m_preDockPos; }
     ToolBallDropZone* dropZone() const { return m_dropZone; }
 

@@ -110,11 +110,13 @@ void ToolBallDropZone::dragEnterEvent(QDragEnterEvent* event)
         return;
     }
     m_hideTimer.stop();
+    m_dragMoves = 0;
     event->acceptProposedAction();
 }
 
 void ToolBallDropZone::dragMoveEvent(QDragMoveEvent* event)
 {
+    ++m_dragMoves;
     event->acceptProposedAction();
 }
 

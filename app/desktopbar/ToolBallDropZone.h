@@ -18,6 +18,9 @@ class ToolBallDropZone : public QWidget
     Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor)
     Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor)
     Q_PROPERTY(QColor iconColor READ iconColor WRITE setIconColor)
+    // Positions of the drag over it since it entered. A source sends the next position only once
+    // it has the answer to the last, so a few tell that it knows the zone takes the drop.
+    Q_PROPERTY(int dragMoves READ dragMoves)
 
 public:
     explicit ToolBallDropZone(QWidget* parent = nullptr);
@@ -34,6 +37,7 @@ public:
     QRect anchorRect() const { return m_anchorRect; }
     double pixelRatio() const { return m_pixelRatio; }
     bool isHidePending() const { return m_hideTimer.isActive(); }
+    int dragMoves() const { return m_dragMoves; }
 
     QColor borderColor() const { return m_borderColor; }
     void setBorderColor(const QColor& colour);
@@ -60,6 +64,7 @@ private:
 
     double m_pixelRatio = 1.0;
     bool m_toolbarMode = false;
+    int m_dragMoves = 0;
     int m_customRadius = 0;
     QRect m_anchorRect;
     QColor m_borderColor;

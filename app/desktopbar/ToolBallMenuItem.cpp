@@ -15,6 +15,8 @@ ToolBallMenuItem::ToolBallMenuItem(const DesktopBarAction& action, QWidget* pare
     setObjectName(QStringLiteral("ToolBallMenuItem"));
     setCursor(Qt::PointingHandCursor);
     setToolTip(action.toolTip.isEmpty() ? action.name : action.toolTip);
+    // An icon-only button: a screen reader names it by its action.
+    setAccessibleName(action.name);
     connect(this, &QAbstractButton::clicked, this, &ToolBallMenuItem::sigClicked);
 }
 

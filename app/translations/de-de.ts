@@ -1722,13 +1722,6 @@ Der Pfad existiert nicht. Bitte prüfen Sie ihn und versuchen Sie es erneut.</tr
     </message>
 </context>
 <context>
-    <name>JuxInfoBar</name>
-    <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
-</context>
-<context>
     <name>JuxPathTagBar</name>
     <message>
         <source>Add path tag</source>
@@ -3001,10 +2994,6 @@ Wenn Sie keinen überlangen Screenshot brauchen, halten Sie jetzt an und beenden
 <context>
     <name>MainApplication</name>
     <message>
-        <source>%1 existing textures</source>
-        <translation>%1 vorhandene Pins</translation>
-    </message>
-    <message>
         <source>Configuration</source>
         <translation>Einstellungen</translation>
     </message>
@@ -3079,6 +3068,10 @@ Wenn Sie keinen überlangen Screenshot brauchen, halten Sie jetzt an und beenden
     <message>
         <source>Failed to start the software update. Please try again.</source>
         <translation>Das Update konnte nicht gestartet werden. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Pins (%1)</source>
+        <translation>Pins (%1)</translation>
     </message>
 </context>
 <context>
@@ -3688,6 +3681,10 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <source>Switch Pin Group</source>
         <translation>Pin-Gruppe wechseln</translation>
+    </message>
+    <message>
+        <source>Pin Groups</source>
+        <translation>Pin-Gruppen</translation>
     </message>
 </context>
 <context>
@@ -7762,10 +7759,6 @@ Nach der Aufnahme entfällt die Wiedergabe; die Aufnahme wird direkt exportiert 
     <message>
         <source>Multi-window screenshot</source>
         <translation>Mehrere Fenster aufnehmen</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Formular</translation>
     </message>
     <message>
         <source>Move mouse cursor</source>

@@ -1722,13 +1722,6 @@ The path does not exist. Please check the path and try again.</source>
     </message>
 </context>
 <context>
-    <name>JuxInfoBar</name>
-    <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
-</context>
-<context>
     <name>JuxPathTagBar</name>
     <message>
         <source>Add path tag</source>
@@ -3001,10 +2994,6 @@ If you do not need a super long screenshot, stop now and finish the current scre
 <context>
     <name>MainApplication</name>
     <message>
-        <source>%1 existing textures</source>
-        <translation>%1 个现有贴图</translation>
-    </message>
-    <message>
         <source>Configuration</source>
         <translation>设置</translation>
     </message>
@@ -3079,6 +3068,10 @@ If you do not need a super long screenshot, stop now and finish the current scre
     <message>
         <source>Failed to start the software update. Please try again.</source>
         <translation>无法启动软件更新，请重试。</translation>
+    </message>
+    <message>
+        <source>Pins (%1)</source>
+        <translation>贴图 (%1)</translation>
     </message>
 </context>
 <context>
@@ -3688,6 +3681,10 @@ This action cannot be undone.</source>
     <message>
         <source>Switch Pin Group</source>
         <translation>切换贴图分组</translation>
+    </message>
+    <message>
+        <source>Pin Groups</source>
+        <translation>贴图分组</translation>
     </message>
 </context>
 <context>
@@ -7760,10 +7757,6 @@ After recording completes, playback is skipped and the recording is exported dir
     <message>
         <source>Multi-window screenshot</source>
         <translation>多窗口截图</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>窗体</translation>
     </message>
     <message>
         <source>Move mouse cursor</source>

@@ -123,7 +123,7 @@ void BM_AvifEncode(benchmark::State& state)
     const int quality = int(state.range(0));
     const QString avifenc = QStandardPaths::findExecutable(QStringLiteral("avifenc"));
     if (avifenc.isEmpty()) {
-        state.SkipWithError("avifenc is not installed (scripts/deps/saving.txt)");
+        state.SkipWithError("avifenc is not installed (scripts/deps/test/saving.txt)");
         return;
     }
     const QImage image = textScreen(1920, 1080);

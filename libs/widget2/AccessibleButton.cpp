@@ -2,6 +2,7 @@
 
 #include "widget2/IconButton.h"
 #include "widget2/PushButton.h"
+#include "widget2/SwitchToggle.h"
 
 #include <QKeySequence>
 
@@ -54,6 +55,44 @@ QString AccessiblePushButton::text(QAccessible::Text t) const
     return QAccessibleWidget::text(t);
 }
 
+AccessibleSwitchToggle::AccessibleSwitchToggle(QWidget* widget) : QAccessibleWidget(widget, QAccessible::CheckBox)
+{
+    addControllingSignal(QStringLiteral("sigToggled(bool)"));
+}
+
+AccessibleSwitchToggle::~AccessibleSwitchToggle() = default;
+
+QAccessible::State AccessibleSwitchToggle::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.checkable = true;
+    if (auto* toggle = qobject_cast<SwitchToggle*>(widget())) {
+        state.checked = toggle->isChecked();
+    }
+    return state;
+}
+
+QStringList AccessibleSwitchToggle::actionNames() const
+{
+    return {toggleAction()};
+}
+
+void AccessibleSwitchToggle::doAction(const QString& actionName)
+{
+    auto* toggle = qobject_cast<SwitchToggle*>(widget());
+    if (actionName == toggleAction() && toggle && toggle->isEnabled()) {
+        toggle->setChecked(!toggle->isChecked());
+    }
+}
+
+QStringList AccessibleSwitchToggle::keyBindingsForAction(const QString& actionName) const
+{
+    if (actionName != toggleAction()) {
+        return {};
+    }
+    return {QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText)};
+}
+
 namespace Internal {
 
 namespace AccessibleButtonFactories {
@@ -70,6 +109,14 @@ QAccessibleInterface* iconButtonFactory(const QString&, QObject* object)
 {
     if (auto* button = qobject_cast<IconButton*>(object)) {
         return new AccessibleIconButton(button);
+    }
+    return nullptr;
+}
+
+QAccessibleInterface* switchToggleFactory(const QString&, QObject* object)
+{
+    if (auto* toggle = qobject_cast<SwitchToggle*>(object)) {
+        return new AccessibleSwitchToggle(toggle);
     }
     return nullptr;
 }
@@ -99,6 +146,13 @@ void installIconButtonAccessibleFactory()
 {
     static const AccessibleButtonFactories::InstalledFactory installed(
         &AccessibleButtonFactories::iconButtonFactory);
+    Q_UNUSED(installed)
+}
+
+void installSwitchToggleAccessibleFactory()
+{
+    static const AccessibleButtonFactories::InstalledFactory installed(
+        &AccessibleButtonFactories::switchToggleFactory);
     Q_UNUSED(installed)
 }
 

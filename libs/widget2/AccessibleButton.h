@@ -8,6 +8,7 @@ namespace JuxWidget2 {
 
 class IconButton;
 class PushButton;
+class SwitchToggle;
 
 // The accessible face of an icon button: a button whose press action (Space or Return) clicks it.
 // Its name is the widget's accessible name.
@@ -33,11 +34,26 @@ public:
     QString text(QAccessible::Text t) const override;
 };
 
+// The accessible face of the on/off switch: a check box, checked while the switch is on, whose
+// toggle action (Space) flips it.
+class JUXWIDGET2_EXPORT AccessibleSwitchToggle : public QAccessibleWidget
+{
+public:
+    explicit AccessibleSwitchToggle(QWidget* widget);
+    ~AccessibleSwitchToggle() override;
+
+    QAccessible::State state() const override;
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    QStringList keyBindingsForAction(const QString& actionName) const override;
+};
+
 namespace Internal {
-// Install, once per process, the factories that answer push and icon buttons with the
-// interfaces above; they are removed again when the library is unloaded.
+// Install, once per process, the factories that answer push and icon buttons and switches with
+// the interfaces above; they are removed again when the library is unloaded.
 JUXWIDGET2_EXPORT void installPushButtonAccessibleFactory();
 JUXWIDGET2_EXPORT void installIconButtonAccessibleFactory();
+JUXWIDGET2_EXPORT void installSwitchToggleAccessibleFactory();
 } // namespace Internal
 
 } // namespace JuxWidget2

@@ -1,9 +1,11 @@
 #include "widget2/SwitchToggle.h"
 
+#include "widget2/AccessibleButton.h"
 #include "widget2/AnimatedValue.h"
 #include "widget2/ButtonInteraction.h"
 #include "widget2/ButtonPressState.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -18,6 +20,7 @@ SwitchToggle::SwitchToggle(QWidget* parent)
     : BaseWidget(parent), mKnobAnimation(new QPropertyAnimation(this)),
       mPressAnimation(new QPropertyAnimation(this))
 {
+    Internal::installSwitchToggleAccessibleFactory();
     setAccessibleName(tr("Toggle"));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
@@ -53,6 +56,12 @@ void SwitchToggle::setChecked(bool checked)
         mKnobAnimation->start();
     } else {
         setKnobPosition(target);
+    }
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
     }
     emit sigToggled(mChecked);
 }

@@ -1,8 +1,7 @@
 // The settings' account page of the real program with a stored session and the account service
-// on loopback, read off the screen with tesseract: the masked profile, the hide switch, and the
-// switch still on after a restart (in the settings file and on the page).
+// on loopback, read through the program's accessibility tree: the masked profile, the hide
+// switch, and the switch still on after a restart (in the settings file and on the page).
 #include "AccountSeed.h"
-#include "ScreenWords.h"
 #include "VelmoCopy.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ReturningUser.h"
@@ -15,12 +14,11 @@
 
 namespace {
 
-using appx11::ScreenWords;
 using appx11::VelmoCopy;
 
-bool openAccountPage(VelmoCopy& velmo, ScreenWords& screen)
+bool openAccountPage(VelmoCopy& velmo)
 {
-    return appx11::openSettingsAccountPage(velmo, screen) && screen.waitText(QStringLiteral("Device Manage"));
+    return appx11::openSettingsAccountPage(velmo) && velmo.widgets().waitText(QStringLiteral("Device Manage"));
 }
 
 TEST(AccountPageProgram, HidesTheProfileAndStillHidesItAfterARestart)
@@ -42,17 +40,19 @@ TEST(AccountPageProgram, HidesTheProfileAndStillHidesItAfterARestart)
     ASSERT_TRUE(velmo.waitRunning());
     ASSERT_TRUE(server.waitForRequests(1, 20000, "/auth3/info/userinfo"));
 
-    ScreenWords screen;
-    ASSERT_TRUE(openAccountPage(velmo, screen)) << qPrintable(screen.lastText);
+    velmo::test::ProgramWidgets& screen = velmo.widgets();
+    ASSERT_TRUE(openAccountPage(velmo)) << qPrintable(screen.lastText());
     for (const QString& shown : {QStringLiteral("Lena"), QStringLiteral("ID: 10001"), QStringLiteral("138****5678"),
                                  QStringLiteral("ab*****@example.com")}) {
-        EXPECT_TRUE(screen.waitText(shown)) << qPrintable(shown) << " in " << qPrintable(screen.lastText);
+        EXPECT_TRUE(screen.waitText(shown)) << qPrintable(shown) << " in " << qPrintable(screen.lastText());
     }
-    ASSERT_TRUE(screen.clickWord(QStringLiteral("Hide"))) << qPrintable(screen.lastText);
-    ASSERT_TRUE(screen.waitText(QStringLiteral("Show Personal Info"))) << qPrintable(screen.lastText);
-    EXPECT_TRUE(screen.text().contains(QStringLiteral("ID: ****"))) << qPrintable(screen.lastText);
-    EXPECT_FALSE(screen.lastText.contains(QStringLiteral("10001")));
-    EXPECT_FALSE(screen.lastText.contains(QStringLiteral("Lena")));
+    ASSERT_TRUE(screen.click([](const velmo::test::ShownWidget& w) {
+        return w.role == QLatin1String("CheckBox") && w.name == QLatin1String("Hide Personal Info");
+    })) << qPrintable(screen.lastTree());
+    ASSERT_TRUE(screen.waitText(QStringLiteral("Show Personal Info"))) << qPrintable(screen.lastText());
+    EXPECT_TRUE(screen.waitText(QStringLiteral("ID: ****"))) << qPrintable(screen.lastText());
+    EXPECT_FALSE(screen.lastTextContains(QStringLiteral("10001")));
+    EXPECT_FALSE(screen.lastTextContains(QStringLiteral("Lena")));
     velmo.quitAndReadLog();
 
     const QString settingsFile = velmo.env().value(QStringLiteral("XDG_CONFIG_HOME")) +
@@ -63,11 +63,10 @@ TEST(AccountPageProgram, HidesTheProfileAndStillHidesItAfterARestart)
 
     ASSERT_TRUE(velmo.start());
     ASSERT_TRUE(velmo.waitRunning());
-    ScreenWords restarted;
-    ASSERT_TRUE(openAccountPage(velmo, restarted)) << qPrintable(restarted.lastText);
-    EXPECT_TRUE(restarted.waitText(QStringLiteral("Show Personal Info"))) << qPrintable(restarted.lastText);
-    EXPECT_TRUE(restarted.text().contains(QStringLiteral("ID: ****"))) << qPrintable(restarted.lastText);
-    EXPECT_FALSE(restarted.lastText.contains(QStringLiteral("10001")));
+    ASSERT_TRUE(openAccountPage(velmo)) << qPrintable(screen.lastText());
+    EXPECT_TRUE(screen.waitText(QStringLiteral("Show Personal Info"))) << qPrintable(screen.lastText());
+    EXPECT_TRUE(screen.waitText(QStringLiteral("ID: ****"))) << qPrintable(screen.lastText());
+    EXPECT_FALSE(screen.lastTextContains(QStringLiteral("10001")));
     velmo.quitAndReadLog();
 }
 

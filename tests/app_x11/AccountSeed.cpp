@@ -1,11 +1,9 @@
 #include "AccountSeed.h"
 
-#include "ScreenWords.h"
 #include "VelmoCopy.h"
 #include "support/ChildProcess.h"
 
 #include <QFile>
-#include <QTest>
 
 namespace appx11 {
 
@@ -23,32 +21,13 @@ bool seedSession(VelmoCopy& velmo, const QString& access, const QString& refresh
     return result.exitCode == 0 && QFile::exists(velmo.programDir() + QStringLiteral("/LoginData.bin3"));
 }
 
-bool openSettingsAccountPage(VelmoCopy& velmo, ScreenWords& screen)
+bool openSettingsAccountPage(VelmoCopy& velmo)
 {
     velmo.second({QStringLiteral("-r"), QStringLiteral("velmo.openConfigurationWindow()")});
-    screen.window = waitWindowTitled(QStringLiteral("Velmo Configuration"));
-    if (screen.window.isEmpty()) {
-        return false;
-    }
-    QTest::qWait(500);
-    QRect entry;
-    const bool found = QTest::qWaitFor(
-        [&] {
-            for (const Word& word : screen.words()) {
-                if (word.text.startsWith(QLatin1String("Account"))) {
-                    entry = word.place;
-                    return true;
-                }
-            }
-            return false;
-        },
-        10000);
-    if (!found) {
-        return false;
-    }
-    xdotool({QStringLiteral("mousemove"), QString::number(entry.center().x()), QString::number(entry.center().y()),
-             QStringLiteral("click"), QStringLiteral("1")});
-    return true;
+    return velmo.widgets().click([](const velmo::test::ShownWidget& w) {
+        return w.window == QLatin1String("Velmo Configuration") && w.role == QLatin1String("ListItem") &&
+               w.name.startsWith(QLatin1String("Account"));
+    });
 }
 
 } // namespace appx11

@@ -1,8 +1,9 @@
 // Signing in from the settings' account page of the real program against a loopback account
-// service, driven as a user drives it: words found on the screen with tesseract, clicks and typing
-// with xdotool, the system browser replaced by an argument recorder named xdg-open.
+// service, driven as a user drives it: its controls found through the program's accessibility
+// tree, clicks and typing with xdotool, the system browser replaced by an argument recorder named
+// xdg-open.
 #include "AccountSeed.h"
-#include "ScreenWords.h"
+#include "ProgramWindows.h"
 #include "VelmoCopy.h"
 #include "support/ChildProcess.h"
 #include "support/LoopbackHttpServer.h"
@@ -42,7 +43,7 @@ QJsonObject profile()
 }
 
 // A returning user's copy of the program, its settings' account page on the screen.
-class AccountPage : public appx11::ScreenWords
+class AccountPage
 {
 public:
     AccountPage()
@@ -63,10 +64,9 @@ public:
         ASSERT_TRUE(velmo.waitRunning());
     }
 
-    void openAccountPage()
-    {
-        ASSERT_TRUE(appx11::openSettingsAccountPage(velmo, *this)) << qPrintable(lastText);
-    }
+    void openAccountPage() { ASSERT_TRUE(appx11::openSettingsAccountPage(velmo)) << qPrintable(shown().lastText()); }
+
+    velmo::test::ProgramWidgets& shown() { return velmo.widgets(); }
 
     VelmoCopy velmo;
     velmo::test::LoopbackHttpServer server;
@@ -84,15 +84,16 @@ TEST(AccountSignInProgram, APasswordSignInFromTheSettingsSurvivesARestart)
     });
     ASSERT_NO_FATAL_FAILURE(page.start());
     ASSERT_NO_FATAL_FAILURE(page.openAccountPage());
-    ASSERT_TRUE(page.waitText(QStringLiteral("Sign in to Velmo"))) << qPrintable(page.lastText);
-    EXPECT_TRUE(page.text().contains(QStringLiteral("Verification Code"))) << "the code tab comes first";
+    ASSERT_TRUE(page.shown().waitText(QStringLiteral("Sign in to Velmo"))) << qPrintable(page.shown().lastText());
+    EXPECT_TRUE(page.shown().lastTextContains(QStringLiteral("Verification Code"))) << "the code tab comes first";
 
-    ASSERT_TRUE(page.clickWord(QStringLiteral("Password"))) << qPrintable(page.lastText);
-    QRect label;
-    ASSERT_TRUE(page.findWord(QStringLiteral("Email"), {}, &label)) << qPrintable(page.lastText);
-    // The field sits under its label; the password field follows it in the focus order.
-    xdotool({QStringLiteral("mousemove"), QString::number(label.left() + 40), QString::number(label.bottom() + 18),
-             QStringLiteral("click"), QStringLiteral("1")});
+    ASSERT_TRUE(page.shown().clickNamed(QStringLiteral("Password"), QStringLiteral("StaticText")))
+        << qPrintable(page.shown().lastTree());
+    // The password field follows the account field in the focus order.
+    ASSERT_TRUE(page.shown().waitNamed(QStringLiteral("Password"), QStringLiteral("EditableText")).has_value())
+        << qPrintable(page.shown().lastTree());
+    ASSERT_TRUE(page.shown().clickNamed(QStringLiteral("Email"), QStringLiteral("EditableText")))
+        << qPrintable(page.shown().lastTree());
     xdotool({QStringLiteral("type"), QStringLiteral("a@b.cn")});
     xdotool({QStringLiteral("key"), QStringLiteral("Tab")});
     xdotool({QStringLiteral("type"), QStringLiteral("Secret123")});
@@ -104,9 +105,9 @@ TEST(AccountSignInProgram, APasswordSignInFromTheSettingsSurvivesARestart)
     EXPECT_EQ(body.value("account").toString(), QStringLiteral("a@b.cn"));
     EXPECT_EQ(body.value("password").toString(), QStringLiteral("1561482c1292222496d39bb43eb61619184a51c9"));
     EXPECT_TRUE(body.value("osinfo").isObject());
-    EXPECT_TRUE(page.waitText(QStringLiteral("Device Manage"))) << "the account page replaces the sign-in form: "
-                                                                << qPrintable(page.lastText);
-    EXPECT_FALSE(page.lastText.contains(QStringLiteral("Sign in to Velmo")));
+    EXPECT_TRUE(page.shown().waitText(QStringLiteral("Device Manage")))
+        << "the account page replaces the sign-in form: " << qPrintable(page.shown().lastText());
+    EXPECT_FALSE(page.shown().lastTextContains(QStringLiteral("Sign in to Velmo")));
 
     const QString firstLog = page.velmo.quitAndReadLog();
     EXPECT_FALSE(firstLog.contains(QStringLiteral("Secret123")));
@@ -120,8 +121,8 @@ TEST(AccountSignInProgram, APasswordSignInFromTheSettingsSurvivesARestart)
               "Bearer " + kAccess.toUtf8())
         << "the restarted program asks with the stored session";
     ASSERT_NO_FATAL_FAILURE(page.openAccountPage());
-    EXPECT_TRUE(page.waitText(QStringLiteral("Device Manage"))) << qPrintable(page.lastText);
-    EXPECT_FALSE(page.lastText.contains(QStringLiteral("Sign in to Velmo")));
+    EXPECT_TRUE(page.shown().waitText(QStringLiteral("Device Manage"))) << qPrintable(page.shown().lastText());
+    EXPECT_FALSE(page.shown().lastTextContains(QStringLiteral("Sign in to Velmo")));
 }
 
 TEST(AccountSignInProgram, OnlyAWebAddressFromTheServiceReachesTheBrowser)
@@ -150,7 +151,8 @@ TEST(AccountSignInProgram, OnlyAWebAddressFromTheServiceReachesTheBrowser)
         page.velmo.setEnv(QStringLiteral("VELMO_ARG_RECORD"), record);
         ASSERT_NO_FATAL_FAILURE(page.start());
         ASSERT_NO_FATAL_FAILURE(page.openAccountPage());
-        ASSERT_TRUE(page.clickWord(QStringLiteral("Google"))) << qPrintable(page.lastText);
+        ASSERT_TRUE(page.shown().clickNamed(QStringLiteral("Sign in with Google"), QStringLiteral("Button")))
+            << qPrintable(page.shown().lastTree());
         ASSERT_TRUE(page.server.waitForRequests(1, 15000, kSocialNewPath)) << qPrintable(page.velmo.log());
         if (c.opened) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(record); }, 10000))
@@ -159,7 +161,9 @@ TEST(AccountSignInProgram, OnlyAWebAddressFromTheServiceReachesTheBrowser)
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
             EXPECT_TRUE(file.readAll().contains(c.url));
         } else {
-            EXPECT_TRUE(page.waitText(QStringLiteral("Failed to get login url"))) << qPrintable(page.lastText);
+            EXPECT_TRUE(page.shown().waitText(QStringLiteral("Failed to get login url")))
+                << qPrintable(page.shown().lastText());
+            // A browser the program would start wrongly has this long to show up.
             QTest::qWait(1500);
             EXPECT_FALSE(QFile::exists(record)) << "nothing was handed to the browser";
         }

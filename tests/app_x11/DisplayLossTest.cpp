@@ -3,7 +3,7 @@
 // server is killed. The program ends with exit code 0 and no crash, and the next start has the
 // pins and the setting.
 #include "AccessibleTree.h"
-#include "ScreenWords.h"
+#include "ProgramWindows.h"
 #include "VelmoCopy.h"
 #include "support/ChildProcess.h"
 #include "support/ReturningUser.h"
@@ -140,7 +140,7 @@ TEST(DisplayLoss, TheProgramEndsInOrderAndTheNextStartHasItsPinsAndSettings)
     ASSERT_TRUE(next.ready());
     ASSERT_TRUE(next.start()) << velmo.log().toStdString();
     const std::optional<AccessibleObject> box = next.settingBox();
-    ASSERT_TRUE(box) << next.shown();
+    ASSERT_TRUE(box) << next.shown() << velmo.log().right(3000).toStdString();
     EXPECT_NE(box->checked(), tickedBefore) << "the setting changed before the display went is kept";
     EXPECT_EQ(pinsOnScreen(velmo), QString::number(kPins));
     velmo.quitAndReadLog();

@@ -72,7 +72,12 @@ TEST(VelmoProgram, TheFirstStartOpensTheOnboardingWindowCentred)
 
     ASSERT_TRUE(velmo.start());
     ASSERT_TRUE(velmo.waitRunning());
-    QTest::qWait(500);
+    // The first start shows it before its delayed start-up ends; an answer of the program comes
+    // once the server has every window the program asked for.
+    ASSERT_TRUE(velmo.widgets().read().has_value());
+    for (const velmo::test::ShownWindow& w : velmo.widgets().windows()) {
+        EXPECT_NE(w.className, QLatin1String("JuxTutorial::OnboardingWindow")) << "not on a later start";
+    }
     EXPECT_TRUE(windowsTitled(kTitle).isEmpty()) << "not on a later start";
     velmo.quitAndReadLog();
 }

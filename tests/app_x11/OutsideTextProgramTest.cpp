@@ -4,7 +4,7 @@
 // the program answers a second start all the while.
 #include "AccessibleTree.h"
 #include "AccountSeed.h"
-#include "ScreenWords.h"
+#include "ProgramWindows.h"
 #include "VelmoCopy.h"
 #include "support/ChildProcess.h"
 #include "support/LoopbackHttpServer.h"

@@ -1,14 +1,38 @@
 #include "ProgramWindows.h"
 
 #include "support/ChildProcess.h"
+#include "support/X11WindowTools.h"
 
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTest>
 
 namespace appx11 {
 
 using velmo::test::runChild;
+
+void xdotool(const QStringList& args)
+{
+    runChild(QStringLiteral("xdotool"), args, QProcessEnvironment::systemEnvironment(), 10000);
+}
+
+QRect waitWindowTitled(const QString& title, int timeoutMs)
+{
+    QString id;
+    const bool shown = QTest::qWaitFor(
+        [&]() {
+            id = runChild(QStringLiteral("xdotool"),
+                          {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                           QLatin1Char('^') + title + QLatin1Char('$')},
+                          QProcessEnvironment::systemEnvironment(), 10000)
+                     .out.trimmed()
+                     .section(QLatin1Char('\n'), 0, 0);
+            return !id.isEmpty();
+        },
+        timeoutMs);
+    return shown ? velmo::test::xwininfoGeometry(id) : QRect();
+}
 
 int scaled(double logical)
 {

@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -12,6 +13,11 @@ struct XWindow
     QString id;
     QRect geometry; // absolute
 };
+
+void xdotool(const QStringList& args);
+
+// The place of the first shown window titled `title`, once there is one; null after `timeoutMs`.
+QRect waitWindowTitled(const QString& title, int timeoutMs = 15000);
 
 // A logical length in the test's screen pixels.
 int scaled(double logical);

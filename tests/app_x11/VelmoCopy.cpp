@@ -1,5 +1,7 @@
 #include "VelmoCopy.h"
 
+#include "support/ProgramInstance.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -26,6 +28,11 @@ VelmoCopy::VelmoCopy()
     mEnv.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
     mEnv.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     mRunDir = run;
+    const QString answers = mRoot.filePath(QStringLiteral("test-answers"));
+    QDir().mkpath(answers);
+    mEnv.insert(QStringLiteral("VELMO_TEST_QUERY_DIR"), answers);
+    mWidgets = std::make_unique<velmo::test::ProgramWidgets>(
+        answers, [this](const QString& script) { second({QStringLiteral("-r"), script}); });
 }
 
 VelmoCopy::~VelmoCopy()
@@ -48,6 +55,7 @@ void VelmoCopy::seedAction(const QString& title, const QString& script, const QS
 
 bool VelmoCopy::start(const QStringList& args, const QStringList& wrapper)
 {
+    mLogStart = log().size();
     mPrimary.setProcessEnvironment(mEnv);
     mPrimary.setProcessChannelMode(QProcess::ForwardedChannels);
     mPrimary.setWorkingDirectory(mWorkingDirectory);
@@ -62,10 +70,8 @@ bool VelmoCopy::start(const QStringList& args, const QStringList& wrapper)
 bool VelmoCopy::waitListening()
 {
     return QTest::qWaitFor(
-        [this]() {
-            return !QDir(mRunDir).entryList({QStringLiteral("single-*.sock")}, QDir::System).isEmpty();
-        },
-        15000);
+        [this]() { return velmo::test::programListens(mRunDir); },
+        velmo::test::ProgramWidgets::kDeadlineMs);
 }
 
 bool VelmoCopy::waitRunning()
@@ -73,12 +79,16 @@ bool VelmoCopy::waitRunning()
     if (!waitListening()) {
         return false;
     }
+    const int deadline = velmo::test::ProgramWidgets::kDeadlineMs;
     return QTest::qWaitFor(
-        [this]() {
-            second({QStringLiteral("-r"), QStringLiteral("console.warn('ready-check')")});
-            return waitLog(QStringLiteral("ready-check"), 500);
-        },
-        15000);
+               [this]() {
+                   second({QStringLiteral("-r"), QStringLiteral("console.warn('ready-check')")});
+                   return QTest::qWaitFor([this] { return runLog().contains(QLatin1String("ready-check")); }, 1500);
+               },
+               deadline) &&
+           QTest::qWaitFor(
+               [this] { return runLog().contains(QLatin1String("[MainApplication::delayInit] Delayed start-up finished")); },
+               deadline);
 }
 
 velmo::test::ChildResult VelmoCopy::second(const QStringList& args)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/ChildProcess.h"
+#include "support/ProgramWidgets.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -35,11 +36,14 @@ public:
     bool start(const QStringList& args = {}, const QStringList& wrapper = {});
     // The first instance listens for others.
     bool waitListening();
-    // The first instance has finished its delayed start-up and answers messages at once.
+    // The first instance answers messages at once and has finished its delayed start-up (the
+    // onboarding window of a first start shown, the hotkeys registered).
     bool waitRunning();
 
     velmo::test::ChildResult second(const QStringList& args);
     QString log() const;
+    // What the last start wrote to the log.
+    QString runLog() const { return log().mid(mLogStart); }
     // Information lines reach the disk at the latest when the program ends.
     QString quitAndReadLog();
     bool waitLog(const QString& fragment, int timeoutMs = 15000);
@@ -59,6 +63,9 @@ public:
         return process;
     }
 
+    // The running copy's windows as it describes them (its accessibility trees).
+    velmo::test::ProgramWidgets& widgets() { return *mWidgets; }
+
     // Processes running this copy of the program, whoever started them.
     int copiesRunning() const { return int(velmo::test::processesRunning(mProgram).size()); }
 
@@ -69,6 +76,8 @@ private:
     QString mRunDir;
     QProcessEnvironment mEnv;
     QProcess mPrimary;
+    int mLogStart = 0;
+    std::unique_ptr<velmo::test::ProgramWidgets> mWidgets;
     QString mWorkingDirectory;
 };
 

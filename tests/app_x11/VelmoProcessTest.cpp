@@ -6,6 +6,7 @@
 
 #include "XTestInput.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -275,6 +276,29 @@ TEST(VelmoProgram, AHotkeyHeldByAnotherClientIsReportedAsAConflict)
         QStringLiteral("[WidgetNotifications::showNotification] Shown title=Shortcut conflict")));
     xcb_ungrab_key(xtest.conn(), keycode, xtest.root(), mods);
     xtest.sync();
+}
+
+// The widget query the program tests read is there only in a start the tests made.
+TEST(VelmoProgram, OnlyATestStartAnswersTheWidgetQuery)
+{
+    VelmoCopy tested;
+    ASSERT_TRUE(tested.ok());
+    ASSERT_TRUE(tested.start());
+    ASSERT_TRUE(tested.waitRunning());
+    const auto answer = tested.widgets().read();
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_FALSE(answer->isEmpty()) << "the onboarding window of a first start";
+    tested.quitAndReadLog();
+
+    VelmoCopy normal;
+    ASSERT_TRUE(normal.ok());
+    normal.unsetEnv(QStringLiteral("VELMO_TEST_QUERY_DIR"));
+    ASSERT_TRUE(normal.start());
+    ASSERT_TRUE(normal.waitRunning());
+    normal.second({QStringLiteral("-r"), QStringLiteral("velmoTest.widgets('normal')")});
+    EXPECT_TRUE(normal.waitLog(QStringLiteral("[VelmoScript::runScript] Script error"))) << qPrintable(normal.log());
+    EXPECT_TRUE(QDir(normal.tempPath(QStringLiteral("test-answers"))).isEmpty());
+    normal.quitAndReadLog();
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The folder a user starts Velmo from is none of its business: style sheets (and the pictures
 // their url()s name) planted there under the names of the program's own change nothing it shows,
 // and the program opens none of them (watched with strace).
-#include "ScreenWords.h"
+#include "ProgramWindows.h"
 #include "VelmoCopy.h"
 #include "support/ReturningUser.h"
 #include "support/X11WindowTools.h"

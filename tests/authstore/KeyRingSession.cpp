@@ -22,7 +22,7 @@ KeyRingSession::KeyRingSession()
     }
     const QString daemon = QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));
     if (daemon.isEmpty()) {
-        m_error = QStringLiteral("gnome-keyring-daemon is missing (scripts/deps/account.txt)");
+        m_error = QStringLiteral("gnome-keyring-daemon is missing (scripts/deps/test/account.txt)");
         return;
     }
     qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus.address().toUtf8());

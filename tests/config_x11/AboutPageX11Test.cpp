@@ -133,6 +133,17 @@ TEST_F(AboutPage, ShowsThreeButtonsAndTheDebugButtonInDevMode)
     EXPECT_EQ(buttons.last()->text(), QStringLiteral("Debug Information"));
 }
 
+TEST_F(AboutPage, EveryButtonShowsItsWholeText)
+{
+    // Without an update service the update button carries the page's longest text.
+    LocalStorage.set(QStringLiteral("DevMode"), true);
+    ConfWidgetAbout* page = openPage();
+    ASSERT_NE(page, nullptr);
+    for (QPushButton* button : page->visibleButtons()) {
+        EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+    }
+}
+
 TEST_F(AboutPage, FiveShiftClicksOnTheLogoOpenTheDebugDialog)
 {
     ConfWidgetAbout* page = openPage();

@@ -1,5 +1,7 @@
-// The desktop bar as the user meets it in the program: its windows are read with xwininfo, the
-// states it stores with crudini and jq, and the user's input comes through XTest.
+// The desktop bar as the user meets it in the program: its windows are read with xwininfo, its
+// buttons and the ball's state (docked, hovered, still) through the program's accessibility tree
+// (velmoTest.widgets of a test start), the states it stores with crudini and jq, and the user's
+// input comes through XTest.
 #include "ProgramWindows.h"
 #include "VelmoCopy.h"
 #include "XTestInput.h"
@@ -39,7 +41,14 @@
 namespace DesktopBarProgramX11Test {
 
 using appx11::VelmoCopy;
+using velmo::test::ProgramWidgets;
 using velmo::test::runChild;
+using velmo::test::ShownWidget;
+
+// Only a program that cannot answer at all meets this.
+constexpr int kDeadlineMs = ProgramWidgets::kDeadlineMs;
+// How long a test watches for something that must not happen (the ball coming back, drawing).
+constexpr int kWatchMs = 3000;
 
 constexpr quint32 kEscape = 0xff1b;
 constexpr quint32 kDown = 0xff54;
@@ -51,9 +60,9 @@ using appx11::screenRect;
 using appx11::viewableProgramWindows;
 using appx11::XWindow;
 
-bool waitBall(bool shown, int timeoutMs)
+bool waitBallShown(bool shown)
 {
-    return QTest::qWaitFor([shown] { return ballWindow().has_value() == shown; }, timeoutMs);
+    return QTest::qWaitFor([shown] { return ballWindow().has_value() == shown; }, kDeadlineMs);
 }
 
 // The program's shown windows other than the ball and a full-screen overlay: the toolbar.
@@ -88,9 +97,10 @@ protected:
     void mousePressEvent(QMouseEvent*) override { ++presses; }
 };
 
-// The reports of drawing on a window of another client while the test waits; -1 when the server
-// has no damage extension.
-int damageReports(quint32 window, int waitMs)
+// The reports of drawing on a window of another client while the test waits `waitMs`, or until
+// the first with `untilFirst`; -1 when the server has no damage extension. `meanwhile` runs once
+// the count has started.
+int damageReports(quint32 window, int waitMs, bool untilFirst = false, const std::function<void()>& meanwhile = {})
 {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection)) {
@@ -112,9 +122,12 @@ int damageReports(quint32 window, int waitMs)
             free(event);
         }
         reports = 0;
+        if (meanwhile) {
+            meanwhile();
+        }
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < waitMs) {
+        while (clock.elapsed() < waitMs && !(untilFirst && reports > 0)) {
             while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
                 if ((event->response_type & 0x7f) == extension->first_event + XCB_DAMAGE_NOTIFY) {
                     ++reports;
@@ -127,6 +140,57 @@ int damageReports(quint32 window, int waitMs)
     }
     xcb_disconnect(connection);
     return reports;
+}
+
+// Whether `upper` is shown above `lower`: their top-level ancestors' order among the root's
+// children (a window manager's frame stands for the window it holds).
+bool stackedAbove(quint32 upper, quint32 lower)
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        return false;
+    }
+    const auto topLevel = [connection](xcb_window_t window) {
+        for (;;) {
+            xcb_query_tree_reply_t* tree =
+                xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+            if (!tree) {
+                return xcb_window_t(0);
+            }
+            const bool top = tree->parent == tree->root;
+            const xcb_window_t parent = tree->parent;
+            free(tree);
+            if (top) {
+                return window;
+            }
+            window = parent;
+        }
+    };
+    const xcb_window_t a = topLevel(upper);
+    const xcb_window_t b = topLevel(lower);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
+    int ia = -1;
+    int ib = -1;
+    if (tree) {
+        const xcb_window_t* children = xcb_query_tree_children(tree); // bottom to top
+        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+            ia = children[i] == a ? i : ia;
+            ib = children[i] == b ? i : ib;
+        }
+        free(tree);
+    }
+    xcb_disconnect(connection);
+    return ia >= 0 && ib >= 0 && ia > ib;
+}
+
+// The ball at rest: faded, docked at the edge, no animation or idle countdown running.
+bool resting(const QVariantMap& ball)
+{
+    return ball.value(QStringLiteral("docked")).toBool() && !ball.value(QStringLiteral("hovered")).toBool() &&
+           !ball.value(QStringLiteral("animating")).toBool() && !ball.value(QStringLiteral("idleTimerActive")).toBool() &&
+           ball.value(QStringLiteral("opacity")).toDouble() < 1.0;
 }
 
 class DesktopBarProgram : public ::testing::Test
@@ -144,6 +208,16 @@ protected:
     {
         ASSERT_TRUE(m_velmo.start());
         ASSERT_TRUE(m_velmo.waitRunning());
+        // A first start's onboarding window takes the keyboard a moment after it shows: before
+        // that it would take it from a screenshot or a question the test opens.
+        ASSERT_TRUE(shown().read().has_value());
+        const QList<velmo::test::ShownWindow> windows = shown().windows();
+        if (std::any_of(windows.begin(), windows.end(), [](const velmo::test::ShownWindow& w) {
+                return w.className == QLatin1String("JuxTutorial::OnboardingWindow");
+            })) {
+            ASSERT_TRUE(shown().waitActiveWindow(QStringLiteral("JuxTutorial::OnboardingWindow")))
+                << qPrintable(shown().lastTree());
+        }
     }
     // A setting as the user left it in an earlier session.
     void seedSetting(const QString& key, const QJsonValue& value)
@@ -176,55 +250,81 @@ protected:
                      {QStringLiteral("-r"), QStringLiteral(".[\"%1\"].v").arg(key), configFile()});
         return got.out.trimmed();
     }
-    // Points at the ball's body (a docked ball comes out first) and returns its window.
+    ProgramWidgets& shown() { return m_velmo.widgets(); }
+    // The ball as the program describes it once `state` holds for it.
+    std::optional<ShownWidget> waitBall(const std::function<bool(const QVariantMap&)>& state)
+    {
+        return shown().waitFor([&](const ShownWidget& w) {
+            return w.className == QLatin1String("ToolBall") && w.windowClass == QLatin1String("ToolBall") &&
+                   w.exposed && state(w.properties);
+        });
+    }
+    // Whether the program has a ball at all, shown or not: a bar closed for the day or for good
+    // has none once the program answers.
+    bool hasBall()
+    {
+        if (!shown().read()) {
+            return true;
+        }
+        const QList<velmo::test::ShownWindow> windows = shown().windows();
+        return std::any_of(windows.begin(), windows.end(), [](const velmo::test::ShownWindow& w) {
+            return w.className == QLatin1String("ToolBall");
+        });
+    }
+    QPoint ballBody(const QRect& ball) const
+    {
+        const int half = scaled(28) + scaled(48) / 2;
+        const QRect screen = screenRect();
+        QPoint body = ball.topLeft() + QPoint(half, half);
+        body.setX(qBound(screen.left() + 4, body.x(), screen.right() - 4));
+        return body;
+    }
+    // Points at the ball's body and returns the ball once it has grown under the pointer.
     std::optional<XWindow> hoverBall()
     {
-        std::optional<XWindow> ball = ballWindow();
+        const std::optional<ShownWidget> ball = waitBall([](const QVariantMap&) { return true; });
         if (!ball) {
-            return ball;
+            return std::nullopt;
         }
-        const QRect screen = screenRect();
-        const int half = scaled(28) + scaled(48) / 2;
-        QPoint body = ball->geometry.topLeft() + QPoint(half, half);
-        body.setX(qBound(screen.left() + 4, body.x(), screen.right() - 4));
-        m_input.moveTo(body);
+        m_input.moveTo(ballBody(ball->rect));
         m_input.sync();
-        QTest::qWait(800);
-        ball = ballWindow();
-        if (ball) {
-            m_input.moveTo(ball->geometry.topLeft() + QPoint(half, half));
-            m_input.sync();
-            QTest::qWait(300);
+        const std::optional<ShownWidget> hovered = waitBall([](const QVariantMap& p) {
+            return p.value(QStringLiteral("hovered")).toBool() && !p.value(QStringLiteral("animating")).toBool();
+        });
+        if (!hovered) {
+            return std::nullopt;
         }
-        return ball;
+        m_input.moveTo(ballBody(hovered->rect));
+        m_input.sync();
+        return ballWindow();
     }
-    // Hovers the ball and returns the row it unfolds.
+    // A button of the row beside the ball, or of the More panel, once it stands still.
+    std::optional<ShownWidget> barButton(const QString& window, const QString& name)
+    {
+        return shown().waitSettled([&](const ShownWidget& w) {
+            return w.windowClass == window && w.role == QLatin1String("Button") && w.name == name;
+        });
+    }
+    // Hovers the ball and returns the row it unfolds, once it has faded in.
     std::optional<XWindow> unfoldRow()
     {
         if (!hoverBall()) {
             return std::nullopt;
         }
-        if (!QTest::qWaitFor([] { return toolbarWindow().has_value(); }, 3000)) {
+        const bool unfolded = shown()
+                                  .waitFor([](const ShownWidget& w) {
+                                      return w.className == QLatin1String("ToolBallMenu") && w.exposed &&
+                                             w.properties.value(QStringLiteral("expandProgress")).toDouble() == 1.0;
+                                  })
+                                  .has_value();
+        if (!unfolded || !QTest::qWaitFor([] { return toolbarWindow().has_value(); }, kDeadlineMs)) {
             return std::nullopt;
         }
-        QTest::qWait(300); // unfolded
         return toolbarWindow();
-    }
-    // The centre of a button of the row beside the ball (`count` buttons, More the last).
-    static QPoint rowButtonCentre(const XWindow& row, int index, int count)
-    {
-        const int button = scaled(31);
-        const int pad = scaled(5);
-        const int gap = scaled(2);
-        const int shadow = (row.geometry.width() - 2 * pad - count * button - (count - 1) * gap) / 2;
-        return row.geometry.topLeft() +
-               QPoint(shadow + pad + index * (button + gap) + button / 2, row.geometry.height() / 2);
     }
     void click(const QPoint& at)
     {
         m_input.moveTo(at);
-        m_input.sync();
-        QTest::qWait(100);
         m_input.button(1, true);
         m_input.button(1, false);
         m_input.sync();
@@ -234,16 +334,38 @@ protected:
         m_input.key(keysym, true);
         m_input.key(keysym, false);
         m_input.sync();
-        QTest::qWait(150);
+    }
+    bool waitActiveWindow(const QString& className) { return shown().waitActiveWindow(className); }
+    // A question of the program (its text shown in a window that has the keyboard).
+    bool waitQuestion(const QString& text)
+    {
+        return shown()
+            .waitFor([&](const ShownWidget& w) {
+                if (!w.exposed || !w.name.contains(text)) {
+                    return false;
+                }
+                for (const velmo::test::ShownWindow& window : shown().windows()) {
+                    if (window.title == w.window && window.className == w.windowClass && window.active) {
+                        return true;
+                    }
+                }
+                return false;
+            })
+            .has_value();
     }
     // Esc on the screenshot overlay, confirmed; returns once the overlay has gone.
     void leaveScreenshot()
     {
-        QTest::qWait(1000);
+        ASSERT_TRUE(waitActiveWindow(QStringLiteral("ScreenShotWindow"))) << qPrintable(shown().lastTree());
         press(kEscape);
-        QTest::qWait(500);
-        press(kReturn); // "Confirm to exit the screenshot?"
-        ASSERT_TRUE(QTest::qWaitFor([] { return !overlayShown(); }, 8000));
+        ASSERT_TRUE(waitQuestion(QStringLiteral("Confirm to exit the screenshot?"))) << qPrintable(shown().lastTree());
+        // Clicked: the overlay's tips may take the keyboard back from the question (a Return then
+        // went to the overlay on a busy machine).
+        ASSERT_TRUE(shown().click([](const ShownWidget& w) {
+            return w.windowClass == QLatin1String("JuxMsgBox") && w.role == QLatin1String("Button") &&
+                   w.name == QLatin1String("Yes");
+        })) << qPrintable(shown().lastTree());
+        ASSERT_TRUE(QTest::qWaitFor([] { return !overlayShown(); }, kDeadlineMs)) << (shown().read(), qPrintable(shown().lastTree()));
     }
     // Opens the ball's close menu through its close button, which shows while it is hovered.
     bool openCloseMenu()
@@ -255,8 +377,7 @@ protected:
         const int size = scaled(14);
         const QPoint button = ball->geometry.topLeft() + QPoint(scaled(71) + size / 2, scaled(19) + size / 2);
         click(button);
-        QTest::qWait(600);
-        return true;
+        return shown().waitActiveMenu();
     }
 
     QString pinRows()
@@ -280,26 +401,55 @@ protected:
         QProcess source;
         source.start(velmo::test::TestEnvironment::binDir() + QStringLiteral("/velmo_drag_source"), {what});
         EXPECT_TRUE(source.waitForStarted(5000));
-        QList<QRect> windows;
-        const bool shown = QTest::qWaitFor(
+        // The window manager may still be placing the source's window.
+        const QRect from = velmo::test::waitForStillPlace(
             [&] {
-                windows = velmo::test::viewableWindowsOfProcess(source.processId());
-                return !windows.isEmpty();
+                const QList<QRect> now = velmo::test::viewableWindowsOfProcess(source.processId());
+                return now.isEmpty() ? QRect() : now.first();
             },
-            10000);
-        EXPECT_TRUE(shown) << "the drag source shows no window";
+            200, kDeadlineMs);
+        EXPECT_FALSE(from.isNull()) << "the drag source shows no window";
         const std::optional<XWindow> ball = ballWindow();
         EXPECT_TRUE(ball.has_value());
-        if (!shown || !ball) {
+        if (from.isNull() || !ball) {
             return QString();
         }
         const int half = scaled(28) + scaled(48) / 2;
         QPoint target = ball->geometry.topLeft() + QPoint(half, half);
         target.setX(qMin(target.x(), screenRect().right() - 6));
-        m_input.pressAndDrag(windows.first().center(), target, 20, 4);
+        m_input.pressAndDrag(from.center(), target, 20, 0);
+        // The ball gives way to its drop zone, a window of its own: the button goes up once the
+        // source knows the zone takes the drop. Each small move makes the source look again at
+        // the window under the pointer; until the zone shows, the pointer follows the ball, which
+        // may dock meanwhile.
+        int wiggle = 0;
+        const bool taken = QTest::qWaitFor(
+            [&] {
+                m_input.moveTo(target + QPoint(-(wiggle++ % 2), 1));
+                m_input.sync();
+                const std::optional<QList<ShownWidget>> tree = shown().read();
+                if (!tree) {
+                    return false;
+                }
+                const auto zone = std::find_if(tree->begin(), tree->end(), [](const ShownWidget& w) {
+                    return w.className == QLatin1String("ToolBallDropZone") && w.exposed;
+                });
+                if (zone != tree->end()) {
+                    return zone->properties.value(QStringLiteral("dragMoves")).toInt() >= 3;
+                }
+                for (const ShownWidget& w : *tree) {
+                    if (w.className == QLatin1String("ToolBall") && w.windowClass == QLatin1String("ToolBall") &&
+                        w.exposed) {
+                        target = ballBody(w.rect);
+                    }
+                }
+                return false;
+            },
+            kDeadlineMs);
+        EXPECT_TRUE(taken) << "the drop zone never took the drag: " << qPrintable(shown().lastTree());
         m_input.button(1, false);
         m_input.sync();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return source.state() == QProcess::NotRunning; }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return source.state() == QProcess::NotRunning; }, kDeadlineMs));
         return QString::fromUtf8(source.readAllStandardOutput()).trimmed();
     }
 
@@ -310,7 +460,7 @@ protected:
 TEST_F(DesktopBarProgram, TheBallStandsAtTheRightEdgeAndItsClickTakesAScreenshotWithoutIt)
 {
     startProgram();
-    ASSERT_TRUE(waitBall(true, 15000)) << "no ball window";
+    ASSERT_TRUE(waitBallShown(true)) << "no ball window";
     const XWindow ball = *ballWindow();
     EXPECT_GE(ball.geometry.right(), screenRect().right() - scaled(28));
 
@@ -318,17 +468,17 @@ TEST_F(DesktopBarProgram, TheBallStandsAtTheRightEdgeAndItsClickTakesAScreenshot
     ASSERT_TRUE(hovered.has_value());
     const int half = scaled(28) + scaled(48) / 2;
     click(hovered->geometry.topLeft() + QPoint(half, half));
-    ASSERT_TRUE(QTest::qWaitFor(overlayShown, 8000)) << "no screenshot overlay";
+    ASSERT_TRUE(QTest::qWaitFor(overlayShown, kDeadlineMs)) << "no screenshot overlay";
     EXPECT_FALSE(ballWindow().has_value()) << "the ball stays in the screenshot";
 
     leaveScreenshot();
-    EXPECT_TRUE(waitBall(true, 5000)) << "the ball does not come back after the screenshot";
+    EXPECT_TRUE(waitBallShown(true)) << "the ball does not come back after the screenshot";
 }
 
 TEST_F(DesktopBarProgram, AFullScreenWindowHidesTheBarUntilItLeavesFullScreen)
 {
     startProgram();
-    ASSERT_TRUE(waitBall(true, 15000));
+    ASSERT_TRUE(waitBallShown(true));
     QWidget window;
     const QString title = QStringLiteral("bar-fullscreen-probe-%1").arg(QCoreApplication::applicationPid());
     window.setWindowTitle(title);
@@ -341,19 +491,19 @@ TEST_F(DesktopBarProgram, AFullScreenWindowHidesTheBarUntilItLeavesFullScreen)
             .exitCode;
     };
     ASSERT_EQ(wmctrl(QStringLiteral("add")), 0);
-    EXPECT_TRUE(waitBall(false, 4500)) << "the ball stays over a full-screen window";
+    EXPECT_TRUE(waitBallShown(false)) << "the ball stays over a full-screen window";
     ASSERT_EQ(wmctrl(QStringLiteral("remove")), 0);
-    EXPECT_TRUE(waitBall(true, 4500)) << "the ball does not come back";
+    EXPECT_TRUE(waitBallShown(true)) << "the ball does not come back";
 }
 
 TEST_F(DesktopBarProgram, HideForTodayLastsUntilTheNextMidnight)
 {
     startProgram();
-    ASSERT_TRUE(waitBall(true, 15000));
+    ASSERT_TRUE(waitBallShown(true));
     ASSERT_TRUE(openCloseMenu());
     press(kDown);
     press(kReturn);
-    EXPECT_TRUE(waitBall(false, 3000));
+    EXPECT_TRUE(waitBallShown(false));
     const QDateTime midnight(QDate::currentDate().addDays(1), QTime(0, 0));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
@@ -363,41 +513,41 @@ TEST_F(DesktopBarProgram, HideForTodayLastsUntilTheNextMidnight)
         5000))
         << qPrintable(runChild(QStringLiteral("find"), {m_velmo.programDir()}).out)
         << qPrintable(runChild(QStringLiteral("cat"), {localStoreFile()}).out);
-    // Still hidden after a restart.
+    // Still hidden after a restart: the bar is made, or not, before the program answers.
     m_velmo.quitAndReadLog();
     startProgram();
-    QTest::qWait(3000);
+    EXPECT_FALSE(hasBall()) << qPrintable(shown().lastTree());
     EXPECT_FALSE(ballWindow().has_value());
 }
 
 TEST_F(DesktopBarProgram, ClosingForGoodStoresTheModeOff)
 {
     startProgram();
-    ASSERT_TRUE(waitBall(true, 15000));
+    ASSERT_TRUE(waitBallShown(true));
     ASSERT_TRUE(openCloseMenu());
     press(kDown);
     press(kDown);
     press(kReturn);
-    QTest::qWait(800);
+    ASSERT_TRUE(waitActiveWindow(QStringLiteral("JuxDesktopBarCloseConfirmDialog"))) << qPrintable(shown().lastTree());
     press(kReturn); // the confirmation's default button
-    EXPECT_TRUE(waitBall(false, 3000));
+    EXPECT_TRUE(waitBallShown(false));
     // The settings file is written at the latest when the program ends.
     m_velmo.quitAndReadLog();
     EXPECT_EQ(configValue(QStringLiteral("System.DesktopToolBar")), QStringLiteral("2"))
         << qPrintable(runChild(QStringLiteral("find"), {m_velmo.programDir()}).out);
     startProgram();
-    QTest::qWait(3000);
+    EXPECT_FALSE(hasBall()) << qPrintable(shown().lastTree());
     EXPECT_FALSE(ballWindow().has_value());
 }
 
 TEST_F(DesktopBarProgram, APictureDroppedOnTheBallBecomesOnePin)
 {
     startProgram();
-    ASSERT_TRUE(waitBall(true, 15000));
+    ASSERT_TRUE(waitBallShown(true));
     const QString before = pinRows();
     EXPECT_EQ(dropOnBall(QStringLiteral("file:") + droppedPicture()), QStringLiteral("drop=1"));
     const QString want = QString::number(before.toInt() + 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pinRows() == want; }, 8000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pinRows() == want; }, kDeadlineMs))
         << qPrintable(before) << " -> " << qPrintable(pinRows());
 }
 
@@ -406,13 +556,13 @@ TEST_F(DesktopBarProgram, APictureDroppedOnTheBallBecomesOnePin)
 TEST_F(DesktopBarProgram, AnEmptyDropMakesNoPin)
 {
     startProgram();
-    ASSERT_TRUE(waitBall(true, 15000));
+    ASSERT_TRUE(waitBallShown(true));
     const QString before = pinRows();
     for (const QString& empty : {QStringLiteral("text:"), QStringLiteral("text: \t ")}) {
         dropOnBall(empty);
     }
     dropOnBall(QStringLiteral("file:") + droppedPicture());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pinRows().toInt() > before.toInt(); }, 8000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pinRows().toInt() > before.toInt(); }, kDeadlineMs));
     m_velmo.quitAndReadLog(); // the pins' writes are finished on the way out
     EXPECT_EQ(pinRows(), QString::number(before.toInt() + 1));
 }
@@ -420,7 +570,7 @@ TEST_F(DesktopBarProgram, AnEmptyDropMakesNoPin)
 TEST_F(DesktopBarProgram, TheToolbarComesBackWhereItWasLeft)
 {
     startProgram();
-    ASSERT_TRUE(waitBall(true, 15000));
+    ASSERT_TRUE(waitBallShown(true));
     const std::optional<XWindow> ball = hoverBall();
     ASSERT_TRUE(ball.has_value());
     const int half = scaled(28) + scaled(48) / 2;
@@ -429,11 +579,11 @@ TEST_F(DesktopBarProgram, TheToolbarComesBackWhereItWasLeft)
     m_input.button(3, true);
     m_input.button(3, false);
     m_input.sync();
-    QTest::qWait(600);
+    ASSERT_TRUE(shown().waitActiveMenu()) << qPrintable(shown().lastTree());
     press(kDown); // Settings
     press(kDown); // Toolbar Mode
     press(kReturn);
-    ASSERT_TRUE(QTest::qWaitFor([] { return toolbarWindow().has_value(); }, 5000)) << "no toolbar";
+    ASSERT_TRUE(QTest::qWaitFor([] { return toolbarWindow().has_value(); }, kDeadlineMs)) << "no toolbar";
     EXPECT_FALSE(ballWindow().has_value());
     const QPoint placed = toolbarWindow()->geometry.topLeft();
     m_velmo.quitAndReadLog();
@@ -451,7 +601,7 @@ TEST_F(DesktopBarProgram, TheToolbarComesBackWhereItWasLeft)
                   0);
     }
     startProgram();
-    ASSERT_TRUE(QTest::qWaitFor([] { return toolbarWindow().has_value(); }, 15000))
+    ASSERT_TRUE(QTest::qWaitFor([] { return toolbarWindow().has_value(); }, kDeadlineMs))
         << "no toolbar after restart";
     EXPECT_EQ(toolbarWindow()->geometry.topLeft(), left);
     EXPECT_FALSE(ballWindow().has_value());
@@ -471,8 +621,8 @@ TEST_P(BallMargin, LetsClicksThroughAndShowsTheDesktopWhileTheBodyUnfoldsTheRow)
         ASSERT_TRUE(m_compositor.start(&error)) << qPrintable(error);
     }
     startProgram();
-    ASSERT_TRUE(waitBall(true, 15000));
-    QTest::qWait(3500); // idle: faded and docked
+    ASSERT_TRUE(waitBallShown(true));
+    ASSERT_TRUE(waitBall(resting).has_value()) << qPrintable(shown().lastTree());
     const XWindow ball = *ballWindow();
     const QColor belowColour(200, 40, 160);
     PressCounter below;
@@ -485,19 +635,24 @@ TEST_P(BallMargin, LetsClicksThroughAndShowsTheDesktopWhileTheBodyUnfoldsTheRow)
                           .intersected(screenRect()));
     below.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&below));
-    QTest::qWait(1500); // the bar puts itself back on top
-    ASSERT_TRUE(ballWindow().has_value());
+    // The bar puts itself back on top.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const std::optional<XWindow> shownBall = ballWindow();
+            return shownBall && stackedAbove(shownBall->id.toUInt(nullptr, 16), quint32(below.winId()));
+        },
+        kDeadlineMs));
     const XWindow now = *ballWindow();
     const QPoint margin = now.geometry.topLeft() + QPoint(scaled(6), scaled(6));
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     EXPECT_EQ(screen.pixelColor(margin - screenRect().topLeft()), belowColour)
         << "the margin hides the desktop";
     click(margin);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return below.presses == 1; }, 2000)) << "the margin kept the click";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return below.presses == 1; }, kDeadlineMs)) << "the margin kept the click";
 
     EXPECT_FALSE(toolbarWindow().has_value()) << "the row shows before any hover";
     ASSERT_TRUE(hoverBall().has_value());
-    EXPECT_TRUE(QTest::qWaitFor([] { return toolbarWindow().has_value(); }, 3000)) << "no row on hover";
+    EXPECT_TRUE(QTest::qWaitFor([] { return toolbarWindow().has_value(); }, kDeadlineMs)) << "no row on hover";
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, BallMargin, ::testing::Values(false, true),
@@ -510,21 +665,20 @@ TEST_F(DesktopBarProgram, AnIdleFadedBallDrawsNothingUntilThePointerComes)
     startProgram();
     m_input.moveTo(screenRect().center());
     m_input.sync();
-    ASSERT_TRUE(waitBall(true, 15000));
-    QTest::qWait(5000); // faded and docked, its animations ended
+    ASSERT_TRUE(waitBallShown(true));
+    ASSERT_TRUE(waitBall(resting).has_value()) << qPrintable(shown().lastTree());
     const XWindow ball = *ballWindow();
-    EXPECT_EQ(damageReports(ball.id.toUInt(nullptr, 16), 3000), 0) << "the idle ball keeps drawing";
+    EXPECT_EQ(damageReports(ball.id.toUInt(nullptr, 16), kWatchMs), 0) << "the idle ball keeps drawing";
 
     // The count sees drawing: the pointer brings the ball out.
-    const QRect screen = screenRect();
-    const int half = scaled(28) + scaled(48) / 2;
-    QPoint body = ball.geometry.topLeft() + QPoint(half, half);
-    body.setX(qBound(screen.left() + 4, body.x(), screen.right() - 4));
-    QTimer::singleShot(300, [&] {
-        m_input.moveTo(body);
-        m_input.sync();
-    });
-    EXPECT_GT(damageReports(ball.id.toUInt(nullptr, 16), 1500), 0) << "the count misses the ball's drawing";
+    const QPoint body = ballBody(ball.geometry);
+    EXPECT_GT(damageReports(ball.id.toUInt(nullptr, 16), kDeadlineMs, true,
+                            [&] {
+                                m_input.moveTo(body);
+                                m_input.sync();
+                            }),
+              0)
+        << "the count misses the ball's drawing";
 }
 
 // A program of the list in front hides the bar; one outside the list leaves it.
@@ -546,7 +700,7 @@ TEST_P(ProgramList, AListedProgramInFrontHidesTheBar)
     seedSetting(QStringLiteral("DesktopToolBall.HideProcessList"),
                 c.listed ? QStringLiteral("gimp, */%1").arg(self) : QStringLiteral("gimp;%1.bak").arg(self));
     startProgram();
-    ASSERT_TRUE(waitBall(true, 15000)) << c.what;
+    ASSERT_TRUE(waitBallShown(true)) << c.what;
     auto window = std::make_unique<QWidget>();
     window->setWindowTitle(QStringLiteral("bar-listed-probe"));
     window->resize(400, 300);
@@ -554,13 +708,14 @@ TEST_P(ProgramList, AListedProgramInFrontHidesTheBar)
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get())) << c.what;
     if (!c.listed) {
-        QTest::qWait(3000);
+        // Nothing to wait for: the ball must stay while the test watches.
+        QTest::qWait(kWatchMs);
         EXPECT_TRUE(ballWindow().has_value()) << c.what;
         return;
     }
-    EXPECT_TRUE(waitBall(false, 3000)) << "the ball stays over a listed program";
+    EXPECT_TRUE(waitBallShown(false)) << "the ball stays over a listed program";
     window.reset();
-    EXPECT_TRUE(waitBall(true, 3000)) << "the ball does not come back when the listed program leaves";
+    EXPECT_TRUE(waitBallShown(true)) << "the ball does not come back when the listed program leaves";
 }
 
 INSTANTIATE_TEST_SUITE_P(Front, ProgramList,
@@ -570,13 +725,10 @@ INSTANTIATE_TEST_SUITE_P(Front, ProgramList,
                              return std::string(info.param.name);
                          });
 
-// The default row: Screenshot, Pin, Delayed Screenshot and More.
-constexpr int kRowButtons = 4;
-
 TEST_F(DesktopBarProgram, DelayedScreenshotCountsDownBesideTheBallThenShootsWithoutIt)
 {
     startProgram();
-    ASSERT_TRUE(waitBall(true, 15000));
+    ASSERT_TRUE(waitBallShown(true));
     const XWindow ball = *ballWindow();
     const std::optional<XWindow> row = unfoldRow();
     ASSERT_TRUE(row.has_value()) << "no row on hover";
@@ -584,7 +736,9 @@ TEST_F(DesktopBarProgram, DelayedScreenshotCountsDownBesideTheBallThenShootsWith
     for (const XWindow& w : viewableProgramWindows(true)) {
         before.insert(w.id);
     }
-    click(rowButtonCentre(*row, 2, kRowButtons));
+    const std::optional<ShownWidget> delayed = barButton(QStringLiteral("ToolBallMenu"), QStringLiteral("Delayed Screenshot"));
+    ASSERT_TRUE(delayed.has_value()) << qPrintable(shown().lastTree());
+    click(delayed->rect.center());
 
     const auto countdown = [&]() -> std::optional<XWindow> {
         for (const XWindow& w : viewableProgramWindows(true)) {
@@ -595,7 +749,7 @@ TEST_F(DesktopBarProgram, DelayedScreenshotCountsDownBesideTheBallThenShootsWith
         return std::nullopt;
     };
     std::optional<XWindow> tip;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (tip = countdown()).has_value(); }, 2500)) << "no countdown";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (tip = countdown()).has_value(); }, kDeadlineMs)) << "no countdown";
     // A window may be mapped before the window manager has put it in its place.
     const QRect nearBall = ball.geometry.adjusted(-scaled(300), -scaled(300), scaled(300), scaled(300));
     EXPECT_TRUE(QTest::qWaitFor(
@@ -606,11 +760,11 @@ TEST_F(DesktopBarProgram, DelayedScreenshotCountsDownBesideTheBallThenShootsWith
             }
             return nearBall.intersects(tip->geometry);
         },
-        1000))
+        kDeadlineMs))
         << "the countdown stands far from the ball: " << tip->geometry.x() << "," << tip->geometry.y();
     EXPECT_FALSE(overlayShown()) << "the screenshot does not wait for the countdown";
 
-    ASSERT_TRUE(QTest::qWaitFor(overlayShown, 8000)) << "no screenshot overlay after the countdown";
+    ASSERT_TRUE(QTest::qWaitFor(overlayShown, kDeadlineMs)) << "no screenshot overlay after the countdown";
     EXPECT_FALSE(ballWindow().has_value()) << "the ball stays in the delayed screenshot";
     bool tipShown = false;
     for (const XWindow& w : viewableProgramWindows(true)) {
@@ -619,7 +773,7 @@ TEST_F(DesktopBarProgram, DelayedScreenshotCountsDownBesideTheBallThenShootsWith
     EXPECT_FALSE(tipShown) << "the countdown stays in the delayed screenshot";
 
     leaveScreenshot();
-    EXPECT_TRUE(waitBall(true, 5000)) << "the ball does not come back after the delayed screenshot";
+    EXPECT_TRUE(waitBallShown(true)) << "the ball does not come back after the delayed screenshot";
 }
 
 // Moved at a hand's pace from the ball to the row, the pointer crosses the gap between them: the
@@ -628,7 +782,7 @@ TEST_F(DesktopBarProgram, DelayedScreenshotCountsDownBesideTheBallThenShootsWith
 TEST_F(DesktopBarProgram, TheRowWaitsForThePointerComingFromTheBallAndItsButtonNamesItself)
 {
     startProgram();
-    ASSERT_TRUE(waitBall(true, 15000));
+    ASSERT_TRUE(waitBallShown(true));
     // Away from the edge, where the row stands apart from the ball.
     const int half = scaled(28) + scaled(48) / 2;
     const std::optional<XWindow> docked = hoverBall();
@@ -649,7 +803,18 @@ TEST_F(DesktopBarProgram, TheRowWaitsForThePointerComingFromTheBallAndItsButtonN
     ASSERT_TRUE(row.has_value()) << "no row on hover";
     const XWindow ball = *ballWindow();
     const QPoint from = ball.geometry.topLeft() + QPoint(half, half);
-    const QPoint to = rowButtonCentre(*row, 0, kRowButtons);
+    // The row's first button, as the program places it.
+    std::optional<QRect> first;
+    const std::optional<QList<ShownWidget>> tree = shown().read();
+    ASSERT_TRUE(tree.has_value());
+    for (const ShownWidget& w : *tree) {
+        if (w.windowClass == QLatin1String("ToolBallMenu") && w.role == QLatin1String("Button") &&
+            (!first || w.rect.x() < first->x())) {
+            first = w.rect;
+        }
+    }
+    ASSERT_TRUE(first.has_value()) << "the row names no button";
+    const QPoint to = first->center();
     // The row folds away once the pointer has left; then the pointer comes to the ball and, as a
     // hand does, goes on to the button at once, while the row unfolds.
     m_input.moveTo(screenRect().topLeft() + QPoint(5, 5));
@@ -684,55 +849,67 @@ TEST_F(DesktopBarProgram, TheRowWaitsForThePointerComingFromTheBallAndItsButtonN
 TEST_F(DesktopBarProgram, MoreOpensAPanelOfSixButtons)
 {
     startProgram();
-    ASSERT_TRUE(waitBall(true, 15000));
-    const XWindow ball = *ballWindow();
-    const std::optional<XWindow> row = unfoldRow();
-    ASSERT_TRUE(row.has_value()) << "no row on hover";
-    m_input.moveTo(rowButtonCentre(*row, kRowButtons - 1, kRowButtons));
+    ASSERT_TRUE(waitBallShown(true));
+    ASSERT_TRUE(unfoldRow().has_value()) << "no row on hover";
+    // The row's place comes from the program once the row stands still: a row still unfolding
+    // was once taken for the panel.
+    const std::optional<ShownWidget> more = barButton(QStringLiteral("ToolBallMenu"), QStringLiteral("More"));
+    ASSERT_TRUE(more.has_value()) << qPrintable(shown().lastTree());
+    m_input.moveTo(more->rect.center());
     m_input.sync();
 
-    std::optional<XWindow> panel;
+    // The panel's buttons as the program lays them out, once they stand still.
+    QList<ShownWidget> buttons;
+    std::optional<QList<QRect>> before;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            for (const XWindow& w : viewableProgramWindows(true)) {
-                if (w.geometry != row->geometry && w.geometry.size() != ball.geometry.size()) {
-                    panel = w;
-                    return true;
+            const std::optional<QList<ShownWidget>> all = shown().read();
+            if (!all) {
+                return false;
+            }
+            buttons.clear();
+            QList<QRect> places;
+            for (const ShownWidget& w : *all) {
+                if (w.windowClass == QLatin1String("ToolBallMorePanel") && w.className == QLatin1String("ToolBallMenuItem") &&
+                    ProgramWidgets::clickable(w)) {
+                    buttons << w;
+                    places << w.rect;
                 }
             }
-            return false;
+            const bool still = !places.isEmpty() && before == places;
+            before = places;
+            return still;
         },
-        3000))
-        << "More opens no panel";
-    // The panel fades in and lays out its rows; on a busy machine that takes a while.
-    const auto slotsDrawn = [&]() {
-        for (const XWindow& w : viewableProgramWindows(true)) {
-            if (w.id == panel->id) {
-                panel = w;
-            }
-        }
+        kDeadlineMs))
+        << "More opens no panel: " << qPrintable(shown().lastTree());
+    ASSERT_EQ(buttons.size(), 6) << qPrintable(shown().lastText());
+    // A grid of four columns: every button of one size, one step between columns and rows.
+    const QRect first = buttons.first().rect;
+    const QPoint step = buttons.at(1).rect.topLeft() - first.topLeft();
+    ASSERT_GT(step.x(), first.width());
+    for (int i = 0; i < buttons.size(); ++i) {
+        EXPECT_EQ(buttons.at(i).rect, first.translated(step.x() * (i % 4), step.x() * (i / 4)))
+            << qPrintable(buttons.at(i).name);
+    }
 
-        // A grid of four columns, a button of 31 in each slot with 4 between; the Customize button below.
-        const int button = scaled(31);
-        const int spacing = scaled(4);
-        const int pad = scaled(6);
-        const int contentHeight = 2 * pad + 2 * button + spacing + scaled(1) + scaled(32) - scaled(8);
-        const int shadow = (panel->geometry.height() - contentHeight) / 2;
-        if (shadow < 0) {
-            return QStringLiteral("the panel is too low for two rows: %1").arg(panel->geometry.height());
-        }
+    // Each button drawn in its slot, the two slots after them empty: the panel fades in, which on
+    // a busy machine takes a while.
+    QList<QRect> slotRects;
+    for (int i = 0; i < 8; ++i) {
+        slotRects << first.translated(step.x() * (i % 4), step.x() * (i / 4));
+    }
+    const auto slotsDrawn = [&]() {
         const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-        const QPoint grid =
-            panel->geometry.topLeft() + QPoint(shadow + pad, shadow + pad) - screenRect().topLeft();
+        const QPoint origin = screenRect().topLeft();
         // The panel's ground between the first two slots of the first row.
-        const QColor ground = shot.pixelColor(grid + QPoint(button + spacing / 2, button / 2));
+        const QColor ground =
+            shot.pixelColor(QPoint(first.right() + (step.x() - first.width()) / 2 + 1, first.center().y()) - origin);
         QString drawnSlots;
-        for (int i = 0; i < 8; ++i) {
-            const QPoint corner = grid + QPoint((button + spacing) * (i % 4), (button + spacing) * (i / 4));
+        for (const QRect& slot : slotRects) {
             bool drawn = false;
-            for (int y = button / 4; y < button * 3 / 4 && !drawn; ++y) {
-                for (int x = button / 4; x < button * 3 / 4 && !drawn; ++x) {
-                    const QColor c = shot.pixelColor(corner + QPoint(x, y));
+            for (int y = slot.height() / 4; y < slot.height() * 3 / 4 && !drawn; ++y) {
+                for (int x = slot.width() / 4; x < slot.width() * 3 / 4 && !drawn; ++x) {
+                    const QColor c = shot.pixelColor(slot.topLeft() + QPoint(x, y) - origin);
                     drawn = qAbs(c.red() - ground.red()) + qAbs(c.green() - ground.green()) +
                                 qAbs(c.blue() - ground.blue()) >
                             60;
@@ -744,7 +921,7 @@ TEST_F(DesktopBarProgram, MoreOpensAPanelOfSixButtons)
     };
     QString drawnSlots;
     const bool settled =
-        QTest::qWaitFor([&] { return (drawnSlots = slotsDrawn()) == QLatin1String("######.."); }, 15000);
+        QTest::qWaitFor([&] { return (drawnSlots = slotsDrawn()) == QLatin1String("######.."); }, kDeadlineMs);
     Q_UNUSED(settled); // the comparison below says what was drawn
     EXPECT_EQ(drawnSlots, QStringLiteral("######..")) << "buttons drawn in the panel's slots";
 }
@@ -772,9 +949,9 @@ TEST_P(UpgradePrompt, AnswersOnceAfterAnUpdate)
                   .exitCode,
               0);
     startProgram();
-    QTest::qWait(2500);
+    ASSERT_TRUE(waitActiveWindow(QStringLiteral("JuxDesktopBarCloseConfirmDialog"))) << qPrintable(shown().lastTree());
     press(c.key);
-    EXPECT_TRUE(waitBall(c.wantBall, 4000)) << c.what;
+    EXPECT_TRUE(waitBallShown(c.wantBall)) << c.what;
     m_velmo.quitAndReadLog();
     EXPECT_EQ(localStoreValue(QStringLiteral("JuxDesktopBar.UpgradePromptShown")), QStringLiteral("true"))
         << c.what;
@@ -798,8 +975,8 @@ TEST_F(DesktopBarProgram, TheToolbarsPlaceDoesNotDependOnWhetherTheBallDocked)
     };
     seedSetting(QStringLiteral("System.DesktopToolBar"), 1);
     startProgram();
-    ASSERT_TRUE(QTest::qWaitFor([] { return toolbarWindow().has_value(); }, 15000)) << "no toolbar";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return storedPlace() != QLatin1String(","); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return toolbarWindow().has_value(); }, kDeadlineMs)) << "no toolbar";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return storedPlace() != QLatin1String(","); }, kDeadlineMs));
     const QString undocked = storedPlace();
     m_velmo.quitAndReadLog();
 
@@ -809,7 +986,7 @@ TEST_F(DesktopBarProgram, TheToolbarsPlaceDoesNotDependOnWhetherTheBallDocked)
     m_input.moveTo(screenRect().center());
     m_input.sync();
     startProgram();
-    ASSERT_TRUE(waitBall(true, 15000));
+    ASSERT_TRUE(waitBallShown(true));
     std::optional<XWindow> ball;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
@@ -817,34 +994,24 @@ TEST_F(DesktopBarProgram, TheToolbarsPlaceDoesNotDependOnWhetherTheBallDocked)
             // Docked, half the ball's body lies beyond the edge (its window's margin always may).
             return ball && ball->geometry.left() + scaled(28) + scaled(48) / 2 >= screenRect().right();
         },
-        15000))
+        kDeadlineMs))
         << "the ball did not dock";
     // The docked ball comes out under the pointer; its menu is opened there.
     ball = hoverBall();
     ASSERT_TRUE(ball.has_value());
     const int half = scaled(28) + scaled(48) / 2;
     const QPoint body = ball->geometry.topLeft() + QPoint(half, half);
-    QSet<QString> shown;
-    for (const XWindow& w : viewableProgramWindows(true)) {
-        shown.insert(w.id);
-    }
     m_input.moveTo(body);
     m_input.sync();
     m_input.button(3, true);
     m_input.button(3, false);
     m_input.sync();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const QList<XWindow> now = viewableProgramWindows(true);
-            return std::any_of(now.begin(), now.end(), [&](const XWindow& w) { return !shown.contains(w.id); });
-        },
-        5000))
-        << "no menu";
+    ASSERT_TRUE(shown().waitActiveMenu()) << "no menu: " << qPrintable(shown().lastTree());
     press(kDown); // Settings
     press(kDown); // Toolbar Mode
     press(kReturn);
-    ASSERT_TRUE(QTest::qWaitFor([] { return toolbarWindow().has_value(); }, 5000)) << "no toolbar";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return storedPlace() != QLatin1String(","); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return toolbarWindow().has_value(); }, kDeadlineMs)) << "no toolbar";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return storedPlace() != QLatin1String(","); }, kDeadlineMs));
     EXPECT_EQ(storedPlace(), undocked);
 }
 

@@ -26,7 +26,7 @@ using playsound::soundServer;
 class AmplifiedPlayer : public testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(soundServer().isRunning()); }
+    void SetUp() override { ASSERT_TRUE(soundServer().isRunning()) << qPrintable(soundServer().error()); }
 
     QString write(const QString& name, const QByteArray& bytes)
     {
@@ -38,24 +38,17 @@ protected:
     // samples heard and the time from play() to the end.
     QByteArray playAndRecord(JuxAmplifiedAudioPlayer& player, qint64* elapsedMs)
     {
-        QProcess recorder;
-        recorder.start(QStringLiteral("parec"),
-                       {QStringLiteral("--device=velmo_null.monitor"), QStringLiteral("--format=s16le"),
-                        QStringLiteral("--rate=%1").arg(kRate), QStringLiteral("--channels=2"), QStringLiteral("--raw"),
-                        QStringLiteral("--latency-msec=20")});
-        EXPECT_TRUE(recorder.waitForStarted(5000));
-        QTest::qWait(300);
+        playsound::SinkRecording sink;
+        EXPECT_TRUE(sink.started());
         QSignalSpy state(&player, &JuxAmplifiedAudioPlayer::stateChanged);
         QElapsedTimer clock;
         clock.start();
         player.play();
         EXPECT_TRUE(player.isPlaying());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !player.isPlaying(); }, 15000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !player.isPlaying(); }, playsound::kSoundDeadlineMs));
         *elapsedMs = clock.elapsed();
-        QTest::qWait(300);
-        recorder.terminate();
-        recorder.waitForFinished(5000);
-        return recorder.readAllStandardOutput();
+        sink.finish(300);
+        return sink.raw();
     }
 
     QTemporaryDir dir;

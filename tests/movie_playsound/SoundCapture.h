@@ -38,7 +38,11 @@ inline bool soxJoin(const QStringList& parts, const QString& path)
     return sox.waitForFinished(20000) && sox.exitStatus() == QProcess::NormalExit && sox.exitCode() == 0;
 }
 
-// parec of the null sink's monitor as raw 16-bit stereo.
+// Only a sound server that delivers nothing meets this.
+constexpr int kSoundDeadlineMs = 30000;
+
+// parec of the null sink's monitor as raw 16-bit stereo. Lengths are counted in the sound that
+// arrived, which the server delivers in step with its own clock, not in the test's waits.
 class SinkRecording
 {
 public:
@@ -50,31 +54,44 @@ public:
                        QStringLiteral("--raw"), QStringLiteral("--latency-msec=20")});
         // A server that has just started takes a while before its monitor carries sound: the
         // recording counts once the first bytes arrived.
-        m_started = m_parec.waitForStarted(5000) && m_parec.waitForReadyRead(10000);
+        m_started = m_parec.waitForStarted(kSoundDeadlineMs) && m_parec.waitForReadyRead(kSoundDeadlineMs);
         m_raw = m_parec.readAllStandardOutput();
-        QTest::qWait(100);
     }
-    ~SinkRecording() { finish(); }
+    ~SinkRecording() { finish(0); }
 
     bool started() const { return m_started; }
+    // Waits until `ms` more of sound has arrived.
+    bool record(int ms)
+    {
+        const qint64 want = m_raw.size() + qint64(ms) * kSinkRate / 1000 * 4;
+        return QTest::qWaitFor(
+            [&] {
+                m_raw += m_parec.readAllStandardOutput();
+                return m_raw.size() >= want || m_parec.state() == QProcess::NotRunning;
+            },
+            kSoundDeadlineMs) &&
+               m_raw.size() >= want;
+    }
     // Ends parec after `tailMs` more of sound and returns the left channel as doubles in [-1, 1].
     QVector<double> finish(int tailMs = 300)
     {
         if (m_parec.state() != QProcess::NotRunning) {
-            QTest::qWait(tailMs);
+            record(tailMs);
             m_parec.terminate();
             if (!m_parec.waitForFinished(5000)) {
                 m_parec.kill();
                 m_parec.waitForFinished(5000);
             }
-            const QByteArray raw = m_raw + m_parec.readAllStandardOutput();
-            const int frames = raw.size() / 4;
+            m_raw += m_parec.readAllStandardOutput();
+            const int frames = m_raw.size() / 4;
             m_left.resize(frames);
             for (int i = 0; i < frames; ++i)
-                m_left[i] = qFromLittleEndian<qint16>(raw.constData() + 4 * i) / 32768.0;
+                m_left[i] = qFromLittleEndian<qint16>(m_raw.constData() + 4 * i) / 32768.0;
         }
         return m_left;
     }
+    // Everything recorded, 16-bit stereo as it came.
+    const QByteArray& raw() const { return m_raw; }
 
 private:
     QProcess m_parec;
@@ -84,15 +101,14 @@ private:
 };
 
 // The first streams of a fresh server run slow for a while: the server counts as ready once its
-// monitor delivers sound.
+// monitor has delivered half a second of sound.
 inline velmo::test::PrivateSoundServer& soundServer()
 {
     static velmo::test::PrivateSoundServer server;
     static velmo::test::ScopedEnv pulse("PULSE_SERVER", server.server().constData());
     static const bool warm = [] {
         SinkRecording first;
-        QTest::qWait(500);
-        return first.started();
+        return first.started() && first.record(500);
     }();
     Q_UNUSED(warm);
     return server;

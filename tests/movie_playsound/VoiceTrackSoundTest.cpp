@@ -23,7 +23,7 @@ class VoiceTrack : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(soundServer().isRunning());
+        ASSERT_TRUE(soundServer().isRunning()) << qPrintable(soundServer().error());
         ASSERT_TRUE(dir.isValid());
     }
 
@@ -177,23 +177,23 @@ TEST_F(VoiceTrack, MicrophoneDriftIsCorrectedOnceSoonAfterTheStart)
     track.play();
     microphone->seek(microphone->position() + 400);
     ASSERT_GT(drift(), 300);
-    QTest::qWait(900);
-    EXPECT_LT(drift(), 150);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return drift() < 150; }, kSoundDeadlineMs)) << drift();
 
+    // Once is all: a drift after the correction stays while the test listens.
     microphone->seek(microphone->position() + 400);
-    QTest::qWait(300);
+    sink.record(300);
     EXPECT_GT(drift(), 300);
 
     // A seek starts a new window.
     track.seek(system->position() + 500);
     microphone->seek(microphone->position() + 400);
-    QTest::qWait(900);
-    EXPECT_LT(drift(), 150);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return drift() < 150; }, kSoundDeadlineMs)) << drift();
     track.pause();
 }
 
 // Plays `track` for `playMs`, lets `during` act at `actAtMs`, pauses, and returns the sink's
-// left channel up to `silenceMs` after the pause.
+// left channel up to `silenceMs` after the pause. The times are the sound's: how much of it the
+// sink has recorded since the start, whatever the machine's load does to the test's own waits.
 template <typename Action>
 QVector<double> playAndRecord(JuxPlaybackVoiceTrack& track, int playMs, int actAtMs, Action during,
                               int silenceMs = 300)
@@ -201,9 +201,9 @@ QVector<double> playAndRecord(JuxPlaybackVoiceTrack& track, int playMs, int actA
     SinkRecording sink;
     EXPECT_TRUE(sink.started());
     track.play();
-    QTest::qWait(actAtMs);
+    EXPECT_TRUE(sink.record(actAtMs));
     during();
-    QTest::qWait(playMs - actAtMs);
+    EXPECT_TRUE(sink.record(playMs - actAtMs));
     track.pause();
     return sink.finish(silenceMs);
 }
@@ -240,20 +240,21 @@ TEST_F(VoiceTrack, GainTwoDoublesTheLevel)
 
 TEST_F(VoiceTrack, SeekMovesTheSound)
 {
-    // 440 Hz for two seconds, then 880 Hz for two.
+    // 440 Hz for two seconds, then 880 Hz for three.
     const QString low = tone(QStringLiteral("low.wav"), 440, 2);
-    const QString high = tone(QStringLiteral("high.wav"), 880, 2);
+    const QString high = tone(QStringLiteral("high.wav"), 880, 3);
     ASSERT_TRUE(soxJoin({low, high}, dir.filePath(QStringLiteral("system_audio.wav"))));
     QFile::remove(low);
     QFile::remove(high);
     JuxPlaybackVoiceTrack track(dir.path());
-    const QVector<double> heard = playAndRecord(track, 1200, 500, [&] { track.seek(2500); });
+    // The player reads ahead: the seek is heard a while after it, well before the end of 2 s.
+    const QVector<double> heard = playAndRecord(track, 2000, 500, [&] { track.seek(2500); });
     const int on = onset(heard);
     const int last = lastSound(heard);
     ASSERT_GE(on, 0);
     EXPECT_GT(toneLevel(heard, on + msToSamples(50), on + msToSamples(400), 440), 0.1);
     EXPECT_LT(toneLevel(heard, on + msToSamples(50), on + msToSamples(400), 880), 0.01);
-    // Without the seek the last of 1.2 s would still be 440 Hz.
+    // Without the seek the last of 2 s would still be 440 Hz.
     EXPECT_GT(toneLevel(heard, last - msToSamples(450), last - msToSamples(50), 880), 0.1);
     EXPECT_LT(toneLevel(heard, last - msToSamples(450), last - msToSamples(50), 440), 0.01);
 }
@@ -280,7 +281,9 @@ TEST_F(VoiceTrack, MutedSourceIsSilentUntilUnmuted)
                 track.setMicrophoneMuted(on);
         };
         mute(true);
-        const QVector<double> heard = playAndRecord(track, 1600, 800, [&] { mute(false); });
+        // The player reads ahead by more than half a second: the unmuted source is heard that much
+        // after the unmute, and the last half second of the 2.4 s lies well after it.
+        const QVector<double> heard = playAndRecord(track, 2400, 800, [&] { mute(false); });
         const int on = onset(heard);
         const int last = lastSound(heard);
         ASSERT_GE(on, 0) << c.muteSystem;

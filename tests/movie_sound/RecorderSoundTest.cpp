@@ -67,7 +67,7 @@ testing::Environment* const soundEnvironment =
 class RecorderSound : public testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(server && server->isRunning()); }
+    void SetUp() override { ASSERT_TRUE(server && server->isRunning()) << (server ? qPrintable(server->error()) : "no server"); }
 
     QString sourceVolume() const
     {
@@ -84,7 +84,6 @@ TEST_F(RecorderSound, ATonePlayedAcrossAPauseEndsInOneFilePerSource)
     const QString tone = dir.filePath(QStringLiteral("tone.wav"));
     ASSERT_TRUE(writeBytes(tone, toneWav(440, 6)));
     ASSERT_TRUE(server->startPlaying(tone));
-    QTest::qWait(300);
 
     const QString voice = dir.filePath(QStringLiteral("Voice"));
     {
@@ -119,7 +118,6 @@ TEST_F(RecorderSound, ASoundOnlyRecordingGetsAVoiceFolderAndNoOtherTrack)
     const QString tone = dir.filePath(QStringLiteral("tone.wav"));
     ASSERT_TRUE(writeBytes(tone, toneWav(440, 6)));
     ASSERT_TRUE(server->startPlaying(tone));
-    QTest::qWait(300);
 
     const QString folder = dir.filePath(QStringLiteral("recording"));
     TrackManagerConfig config;

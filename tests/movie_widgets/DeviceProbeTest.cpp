@@ -56,7 +56,7 @@ private:
 TEST(AudioDeviceProbeReal, FindsTheDefaultSinkAndTellsAMicrophoneFromAMonitor)
 {
     PrivateSoundServer server;
-    ASSERT_TRUE(server.isRunning());
+    ASSERT_TRUE(server.isRunning()) << qPrintable(server.error());
     ScopedEnv pulse("PULSE_SERVER", server.server().constData());
 
     const AudioDevicePresence withSine = probeAudioDevices();

@@ -85,7 +85,7 @@ class MultiTrackRecordingX11 : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(server && server->isRunning());
+        ASSERT_TRUE(server && server->isRunning()) << (server ? qPrintable(server->error()) : "no server");
         ASSERT_TRUE(dir.isValid());
         xdotool({"mousemove", "20", "20"});
     }

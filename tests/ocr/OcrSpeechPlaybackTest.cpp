@@ -19,7 +19,7 @@ namespace OcrSpeechPlaybackTest {
 TEST(OcrSpeechPlayback, SpokenSegmentsPlayToTheirEndOnASoundServer)
 {
     velmo::test::PrivateSoundServer sound;
-    ASSERT_TRUE(sound.isRunning());
+    ASSERT_TRUE(sound.isRunning()) << qPrintable(sound.error());
     velmo::test::ScopedEnv pulse("PULSE_SERVER", sound.server().constData());
     OcrSpeechAudioOutput::setFactory({});
 

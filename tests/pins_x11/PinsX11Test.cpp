@@ -2,6 +2,8 @@
 // kill and after being closed; destroying it removes its row and files. Pins selected together
 // with Ctrl + click move and close together.
 #include "support/ChildProcess.h"
+#include "support/ProgramInstance.h"
+#include "support/ProgramWidgets.h"
 #include "support/ReturningUser.h"
 #include "support/WindowManagerSession.h"
 #include "support/X11WindowTools.h"
@@ -27,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -34,6 +37,20 @@ QString runTool(const QString& program, const QStringList& args)
 {
     return velmo::test::runChild(program, args, QProcessEnvironment::systemEnvironment(), 15000)
         .out.trimmed();
+}
+
+// Whether the clipboard holds `content` as `type`: xclip takes the selection a moment after it
+// starts, and until then the one before answers.
+bool waitClipboardHolds(const QString& type, const QByteArray& content)
+{
+    return QTest::qWaitFor(
+        [&] {
+            QProcess read;
+            read.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                                 QStringLiteral("-t"), type, QStringLiteral("-o")});
+            return read.waitForFinished(15000) && read.readAllStandardOutput() == content;
+        },
+        30000);
 }
 
 // A portable copy of the program with a private home; it keeps its Data folder beside itself.
@@ -57,8 +74,16 @@ public:
         mEnv.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
         mEnv.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
         mEnv.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        const QString answers = mRoot.filePath(QStringLiteral("test-answers"));
+        QDir().mkpath(answers);
+        mEnv.insert(QStringLiteral("VELMO_TEST_QUERY_DIR"), answers);
+        mWidgets = std::make_unique<velmo::test::ProgramWidgets>(answers, [this](const QString& code) { script(code); });
     }
     ~PinProgram() { kill(); }
+    // The running program's windows as it describes them, once it has handled the input sent.
+    velmo::test::ProgramWidgets& shown() { return *mWidgets; }
+    // Returns once the program has handled the input the X server had sent it.
+    void settle() { EXPECT_TRUE(shown().read().has_value()) << "the program did not answer"; }
 
     bool start()
     {
@@ -76,7 +101,7 @@ public:
         QElapsedTimer sinceSent;
         return QTest::qWaitFor(
             [this, &sinceSent, logBefore]() {
-                if (QDir(mRunDir).entryList({QStringLiteral("single-*.sock")}, QDir::System).isEmpty()) {
+                if (!velmo::test::programListens(mRunDir)) {
                     return false;
                 }
                 if (!sinceSent.isValid() || sinceSent.hasExpired(3000)) {
@@ -135,6 +160,7 @@ public:
 
 private:
     QTemporaryDir mRoot;
+    std::unique_ptr<velmo::test::ProgramWidgets> mWidgets;
     QString mProgramDir;
     QString mProgram;
     QString mRunDir;
@@ -210,7 +236,9 @@ protected:
                          {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
                           QStringLiteral("image/png"), QStringLiteral("-i"), png});
         ASSERT_TRUE(mClipboard.waitForStarted(5000));
-        QTest::qWait(300);
+        QFile file(png);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(waitClipboardHolds(QStringLiteral("image/png"), file.readAll()));
     }
 
     QString writeImage(const QString& name, QSize size, int seed)
@@ -452,7 +480,7 @@ void serveClipboard(QProcess& clipboard, const QString& type, const QByteArray& 
     ASSERT_TRUE(clipboard.waitForStarted(5000));
     clipboard.write(content);
     clipboard.closeWriteChannel();
-    QTest::qWait(300);
+    ASSERT_TRUE(waitClipboardHolds(type, content));
 }
 
 QString clipboardText()
@@ -580,10 +608,10 @@ TEST_F(PinsOnX11, ColourTextAndFilePinsComeBack)
              QString::number(colour.center().y()), QStringLiteral("click"), QStringLiteral("3")});
     ASSERT_TRUE(QTest::qWaitFor([&]() { return visibleWindows(velmo.pid()).size() == 2; }, 10000));
     // The menu opens at the pointer: its first entry is just below and to the right.
-    QTest::qWait(500);
+    ASSERT_TRUE(velmo.shown().waitActiveMenu()) << qPrintable(velmo.shown().lastTree());
     runTool(QStringLiteral("xdotool"),
             {QStringLiteral("mousemove_relative"), QStringLiteral("40"), QStringLiteral("16")});
-    QTest::qWait(200);
+    velmo.settle();
     runTool(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
     const QStringList notations{QStringLiteral("255,0,0,0.502"), QStringLiteral("1.000,0.000,0.000,0.502"),
                                 QStringLiteral("0,100,100"),     QStringLiteral("0,100,50"),
@@ -683,11 +711,11 @@ int greyPixels(const QImage& image)
     return count;
 }
 
-void clickAt(const QPoint& at)
+void clickAt(PinProgram& velmo, const QPoint& at)
 {
     xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
              QStringLiteral("click"), QStringLiteral("1")});
-    QTest::qWait(300);
+    velmo.settle();
 }
 
 QByteArray clipboardBytes(const QString& target)
@@ -724,7 +752,7 @@ TEST_F(PinsOnX11, MarksDrawnOnAPinComeBackUntilClearedAndStayHidden)
     };
 
     // Space opens the mark bar; its arrow tool and a drag draw an arrow.
-    clickAt(pin.center());
+    clickAt(velmo, pin.center());
     xdotool({QStringLiteral("key"), QStringLiteral("space")});
     ASSERT_TRUE(QTest::qWaitFor([&]() { return visibleWindows(velmo.pid()).size() == 2; }, 10000))
         << "the mark bar beside the pin";
@@ -736,7 +764,7 @@ TEST_F(PinsOnX11, MarksDrawnOnAPinComeBackUntilClearedAndStayHidden)
     }
     ASSERT_GE(bar.top(), pin.bottom() - 20) << "the bar sits below the pin";
     // The arrow tool: the third tool button of the bar.
-    clickAt(QPoint(bar.left() + 159, bar.center().y()));
+    clickAt(velmo, QPoint(bar.left() + 159, bar.center().y()));
     xdotool({QStringLiteral("mousemove"), QString::number(inner.left() + 20),
              QString::number(inner.top() + 20), QStringLiteral("mousedown"), QStringLiteral("1")});
     for (int step = 1; step <= 6; ++step) {
@@ -755,7 +783,7 @@ TEST_F(PinsOnX11, MarksDrawnOnAPinComeBackUntilClearedAndStayHidden)
     EXPECT_TRUE(QTest::qWaitFor(redShown, 5000)) << "the arrow came back";
 
     // Hide Mark (H) survives a restart.
-    clickAt(pin.center());
+    clickAt(velmo, pin.center());
     xdotool({QStringLiteral("key"), QStringLiteral("h")});
     EXPECT_TRUE(QTest::qWaitFor(noRed, 5000));
     ASSERT_TRUE(velmo.quit());
@@ -764,7 +792,7 @@ TEST_F(PinsOnX11, MarksDrawnOnAPinComeBackUntilClearedAndStayHidden)
     ASSERT_TRUE(pinPainted());
     QTest::qWait(500);
     EXPECT_TRUE(noRed());
-    clickAt(pin.center());
+    clickAt(velmo, pin.center());
     xdotool({QStringLiteral("key"), QStringLiteral("h")});
     EXPECT_TRUE(QTest::qWaitFor(redShown, 5000));
 
@@ -789,7 +817,7 @@ TEST_F(PinsOnX11, CopyCarriesOpacityAndPastedTextReplacesThePin)
     const QString imageId = velmo.sql(QStringLiteral("SELECT id FROM PinItem"));
 
     // Ctrl + wheel down fades the pin to half; Ctrl+C copies it as shown.
-    clickAt(pin.center());
+    clickAt(velmo, pin.center());
     xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl")});
     // Ten steps of 5 % each, slower than the wheel's throttle so that every step counts.
     for (int i = 0; i < 10; ++i) {
@@ -797,7 +825,7 @@ TEST_F(PinsOnX11, CopyCarriesOpacityAndPastedTextReplacesThePin)
         QTest::qWait(300);
     }
     xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl")});
-    QTest::qWait(300);
+    velmo.settle();
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+c")});
     QImage copied;
     ASSERT_TRUE(QTest::qWaitFor(
@@ -816,8 +844,8 @@ TEST_F(PinsOnX11, CopyCarriesOpacityAndPastedTextReplacesThePin)
     text.write("pasted over the pin");
     text.closeWriteChannel();
     ASSERT_TRUE(text.waitForFinished(5000));
-    QTest::qWait(300);
-    clickAt(pin.center());
+    ASSERT_TRUE(waitClipboardHolds(QStringLiteral("UTF8_STRING"), "pasted over the pin"));
+    clickAt(velmo, pin.center());
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+v")});
     ASSERT_TRUE(QTest::qWaitFor(
         [&]() {
@@ -887,7 +915,16 @@ QRect restartInTray(PinProgram& velmo, QProcess& trayer)
     if (!trayer.waitForStarted(5000)) {
         return QRect();
     }
-    QTest::qWait(500);
+    // A tray to dock into once trayer owns the screen's system tray selection.
+    if (!QTest::qWaitFor(
+            [] {
+                return !runTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                            QStringLiteral("--class"), QStringLiteral("trayer")})
+                            .isEmpty();
+            },
+            30000)) {
+        return QRect();
+    }
     if (!velmo.quit() || !velmo.start()) {
         return QRect();
     }
@@ -992,14 +1029,14 @@ TEST_F(PinsOnX11, TrayCreatesAGroupAndTheSwitcherSwapsItsPins)
         << ", the icon now at " << dockedIcon(velmo.pid()).x() << "," << dockedIcon(velmo.pid()).y()
         << "; program running: " << (velmo.running() ? "yes" : "no") << "\n"
         << velmo.log().toStdString();
-    QTest::qWait(300);
+    ASSERT_TRUE(velmo.shown().waitActiveMenu()) << qPrintable(velmo.shown().lastTree());
     for (int i = 0; i < 5; ++i) {
         xdotool({QStringLiteral("key"), QStringLiteral("Up")});
     }
     xdotool({QStringLiteral("key"), QStringLiteral("Right")});
     ASSERT_TRUE(QTest::qWaitFor([&]() { return windowsBesideTray(velmo.pid()).size() >= 4; }, 30000))
         << "the group submenu";
-    QTest::qWait(300);
+    velmo.settle();
     // Its first entry is "Create new group".
     xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     ASSERT_TRUE(QTest::qWaitFor([&]() { return groupDialogShown(); }, 10000)) << "the group dialog";
@@ -1015,9 +1052,9 @@ TEST_F(PinsOnX11, TrayCreatesAGroupAndTheSwitcherSwapsItsPins)
     xdotool({QStringLiteral("type"), QStringLiteral("Work")});
     xdotool({QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("space"), QStringLiteral("Tab"),
              QStringLiteral("space")});
-    QTest::qWait(500);
+    ASSERT_TRUE(velmo.shown().waitActiveMenu()) << qPrintable(velmo.shown().lastTree());
     xdotool({QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Return")});
-    QTest::qWait(300);
+    velmo.settle();
     xdotool({QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("space")});
     ASSERT_TRUE(QTest::qWaitFor([&]() { return !groupDialogShown(); }, 10000)) << "the dialog closed";
     const QRegularExpression workGroup(

@@ -19,7 +19,7 @@ class ManagerSound : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(soundServer().isRunning());
+        ASSERT_TRUE(soundServer().isRunning()) << qPrintable(soundServer().error());
         ASSERT_TRUE(folder.writeVideo(kFrames));
     }
     void writeMeta(bool systemAudio, bool microphone, int fps = 25)
@@ -67,7 +67,7 @@ TEST_F(ManagerSound, SourcesOfTheRecordingReachTheSinkUntilThePause)
         SinkRecording sink;
         ASSERT_TRUE(sink.started());
         manager.play();
-        QTest::qWait(900);
+        ASSERT_TRUE(sink.record(900));
         manager.pause();
         const QVector<double> heard = sink.finish(800);
         const int on = onset(heard);
@@ -89,9 +89,9 @@ TEST_F(ManagerSound, ASeekOfMoreThanTwoFramesMovesTheSound)
     JuxPlaybackTrackManager manager(folder.path(), true);
     SinkRecording sink;
     manager.play();
-    QTest::qWait(500);
+    ASSERT_TRUE(sink.record(500));
     manager.seekToFrame(75); // 3000 ms
-    QTest::qWait(700);
+    ASSERT_TRUE(sink.record(700));
     manager.pause();
     const QVector<double> heard = sink.finish();
     const int on = onset(heard);
@@ -114,7 +114,9 @@ TEST_F(ManagerSound, PlaybackSpeedReachesTheSound)
         manager.setPlaybackSpeed(speed);
         SinkRecording sink;
         manager.play();
-        QTest::qWait(1700);
+        // Counted in the sound the sink delivered: a test held up by the machine's load must not
+        // play longer and reach the second half at speed 1.
+        ASSERT_TRUE(sink.record(1700));
         manager.pause();
         const QVector<double> heard = sink.finish();
         ASSERT_GE(onset(heard), 0) << speed;

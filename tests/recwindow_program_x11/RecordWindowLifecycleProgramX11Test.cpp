@@ -58,10 +58,10 @@ TEST_F(QuickRecordingProgram, AsksNothingAndWritesTheMp4AtTheTemplatesPath)
     ASSERT_FALSE(stop.isNull()) << "no stop button below the frame";
     QTest::qWait(2000);
     clickAt(stop);
-    const qint64 recordedMs = running.elapsed() - kPressMs - kAfterClickMs;
     // A loaded machine takes the press late: the recording runs on until the program sees it,
     // at the latest until the band stops showing the recording.
-    const qint64 pressedAt = running.elapsed() - kAfterClickMs;
+    const qint64 pressedAt = running.elapsed() - sincePress.elapsed();
+    const qint64 recordedMs = pressedAt;
     EXPECT_TRUE(QTest::qWaitFor([&] { return !near(band(), kRecordingBand); }, 10000));
     const double stopLagSeconds = double(running.elapsed() - pressedAt) / 1000.0;
 

@@ -9,6 +9,7 @@
 #include "support/PrivateSoundServer.h"
 #include "support/SoundServerEnvironment.h"
 
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QTest>
 #include <QTimer>
@@ -31,9 +32,7 @@ inline const QColor kPausedBand(251, 195, 31);
 inline const QColor kRecordGlyph(225, 61, 48);
 inline const QList<QColor> kColours = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
 // How long a click rests on its button before pressing.
-constexpr int kHoverMs = 300;
 constexpr int kPressMs = 80;
-constexpr int kAfterClickMs = 300;
 
 inline bool near(QRgb pixel, const QColor& colour, int tolerance = 40)
 {
@@ -64,7 +63,7 @@ public:
         });
         mRepaint.start(200);
         mWindow.show();
-        QTest::qWait(300);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&mWindow));
     }
     void stop()
     {
@@ -95,7 +94,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(server && server->isRunning());
+        ASSERT_TRUE(server && server->isRunning()) << (server ? qPrintable(server->error()) : "no server");
         writeSettings(velmo.configDir(),
                       QJsonObject{{"JuxMovie.record.delay", 0},
                                   {"JuxMovie.encode.exitRecordAfterEncode", exitAfterExport},
@@ -156,12 +155,14 @@ protected:
     {
         input.moveTo(at);
         input.sync();
-        QTest::qWait(kHoverMs);
+        // Hovered before the button goes down, and held as long as a hand holds it.
+        settle();
         input.button(1, true);
+        sincePress.start();
         QTest::qWait(kPressMs);
         input.button(1, false);
         input.sync();
-        QTest::qWait(kAfterClickMs);
+        settle();
         // Off the bar again, so that no panel opens on hover.
         input.moveTo(QPoint(1500, 900));
         input.sync();
@@ -210,7 +211,7 @@ protected:
         if (came) {
             run(QStringLiteral("xdotool"),
                 {QStringLiteral("windowactivate"), QStringLiteral("--sync"), found.first()});
-            QTest::qWait(300);
+            settle();
         }
         return came;
     }
@@ -218,6 +219,8 @@ protected:
     QString tempDir() const { return velmo.programDir() + QStringLiteral("/Temp"); }
 
     velmo::test::PrivateSoundServer* const server = velmo::test::SoundServerEnvironment::server();
+    // Since the button of the last click went down.
+    QElapsedTimer sincePress;
     // Whether the playback window ends once its export is written; set before SetUp.
     bool exitAfterExport = true;
 };

@@ -55,17 +55,17 @@ TEST_F(RecordWindowProgram, ARecordingWithAPausePlaysBackInPlaceAndQuickSavesAnM
         << "the time goes on after the pause";
     const QPoint stopNow = settledRecordButton();
     ASSERT_EQ(stopNow, stop) << "the bar stays where it is during the recording";
-    QTest::qWait(int(5000 - kHoverMs - recordedMs - running.elapsed()));
+    QTest::qWait(int(5000 - recordedMs - running.elapsed()));
     clickAt(stop);
     // Until the press: the click's rest after it does not count.
-    recordedMs += running.elapsed() - kPressMs - kAfterClickMs;
-    const qint64 pressedAt = running.elapsed();
+    const qint64 pressedAt = running.elapsed() - sincePress.elapsed();
+    recordedMs += pressedAt;
 
     // The playback window plays in place: the band turns back and the area shows the recording.
     ASSERT_TRUE(bandIsTheme(10000)) << qPrintable(velmo.log().right(3000));
     // A loaded machine takes the press late: the recording runs on until the program sees it,
     // at the latest until the band turned back.
-    const double stopLagSeconds = double(running.elapsed() - (pressedAt - kAfterClickMs)) / 1000.0;
+    const double stopLagSeconds = double(running.elapsed() - pressedAt) / 1000.0;
     window.stop();
     QSet<int> seen;
     QElapsedTimer watching;

@@ -23,10 +23,10 @@ protected:
     {
         openOverlay(QStringLiteral("Edit"), QPoint(20, 20));
         drag(QPoint(300, 300), QPoint(700, 700));
-        QTest::qWait(500);
+        settle();
         chord(kShiftL, kKey1);
         drag(QPoint(400, 420), QPoint(650, 600));
-        QTest::qWait(300);
+        settle();
     }
 };
 

@@ -95,6 +95,9 @@ protected:
             },
             40000))
             << qPrintable(velmo.log().right(3000));
+        settle();
+        // The masks reach a copy a moment after the scan's line: with the barrier alone a copy
+        // under load once still held the code unmasked, and nothing of the program tells when.
         QTest::qWait(300);
     }
 
@@ -134,7 +137,6 @@ TEST_F(AutoMosaicShot, ShiftBracketHidesTheNumberTheAddressAndTheCodeButNotThePl
     // The first result is one undo step back to nothing masked.
     scanArea();
     chord(kControlL, keysym::letter('z'));
-    QTest::qWait(300);
     const QImage undone = copyWithCtrlC();
     ASSERT_FALSE(undone.isNull());
     EXPECT_EQ(zbar(undone), QStringLiteral("https://example.org/private"));
@@ -150,7 +152,7 @@ TEST_F(AutoMosaicShot, AClickUnmasksTheCodeAndTheHistoryKeepsThatMosaic)
     // The selector takes clicks once its scan has settled.
     QTest::qWait(1500);
     click(kCodeCorner);
-    QTest::qWait(300);
+    settle();
     const QImage clicked = copyWithCtrlC();
     ASSERT_FALSE(clicked.isNull());
     EXPECT_TRUE(overlayGone());
@@ -163,7 +165,7 @@ TEST_F(AutoMosaicShot, AClickUnmasksTheCodeAndTheHistoryKeepsThatMosaic)
     velmo.script(QStringLiteral("velmo.screenShotAndEdit()"));
     ASSERT_TRUE(
         QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, 15000));
-    QTest::qWait(300);
+    ASSERT_TRUE(velmo.shown().waitActiveWindow(QStringLiteral("ScreenShotWindow"))) << qPrintable(velmo.shown().lastTree());
     press(kComma); // the previous screenshot, with its annotations
     QTest::qWait(800);
     const QImage back = copyWithCtrlC();

@@ -148,7 +148,7 @@ TEST_F(CaptureWiring, PinWithTheOverlayOpenPinsItsSelectionNotTheClipboard)
     clipboard.waitForFinished(5000);
     openOverlay(QStringLiteral("Edit"), QPoint(20, 20));
     drag(QPoint(500, 200), QPoint(820, 440));
-    QTest::qWait(500);
+    settle();
     velmo.script(QStringLiteral("velmo.pinFromClipBoard()"));
     const QRect pin = waitForWindowOfSize(QSize(321 + 2 * kPinMargin, 241 + 2 * kPinMargin), 15000);
     ASSERT_TRUE(pin.isValid()) << "no pin of the selection\n" << qPrintable(velmo.log().right(3000));
@@ -173,7 +173,7 @@ TEST_F(CaptureWiring, TheLongShotsEditOpensTheImageEditWindowWithTheStitchedPict
     }
     ASSERT_FALSE(found.isEmpty()) << "no image edit window\n" << qPrintable(velmo.log().right(4000));
     EXPECT_FALSE(velmo.log().contains(QLatin1String("image editor is not available")));
-    QTest::qWait(1000); // fitted on the first turn after it was shown
+    settle(); // fitted on the first turn after it was shown
     // The window's "Copy and close" gives back what it holds.
     const QImage copied = copyAndCloseImageEdit(found.first());
     EXPECT_EQ(copied.size(), area.size());

@@ -72,28 +72,47 @@ TEST_F(CloseQuestion, ReadableAndAboveTheOverlayWithAndWithoutACompositor)
         openOverlay(QStringLiteral("Edit"), QPoint(20, 20));
         // The selection takes the middle of the screen, where the question opens.
         drag(QPoint(200, 150), QPoint(1700, 950));
-        QTest::qWait(500);
+        settle();
         chord(keysym::kShiftL, kKey1);
         drag(QPoint(300, 250), QPoint(600, 400));
-        QTest::qWait(300);
+        settle();
         // The first Escape lets go of the drawn rectangle, the second asks.
         press(keysym::kEscape);
         const QImage before = rootImage(input.conn(), input.root());
         sendKey(keysym::kEscape);
         const ManagedWindow question = velmo::test::waitForModalWindow(15000);
         ASSERT_NE(question.id, 0u) << qPrintable(velmo.log().right(3000));
-        QTest::qWait(800);
 
-        // Above every other window (the overlay is one of them).
-        const QList<ManagedWindow> stacking = velmo::test::managedWindowsBottomToTop();
+        // Above every other window (the overlay is one of them), once the window manager has
+        // stacked it.
+        QList<ManagedWindow> stacking;
+        const auto onTop = [&] {
+            stacking = velmo::test::managedWindowsBottomToTop();
+            for (int i = velmo::test::stackingIndex(stacking, question.id) + 1; i < stacking.size(); ++i) {
+                if (stacking.at(i).viewable && stacking.at(i).geometry.intersects(question.geometry)) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(onTop, 30000));
         for (int i = velmo::test::stackingIndex(stacking, question.id) + 1; i < stacking.size(); ++i) {
             EXPECT_FALSE(stacking.at(i).viewable && stacking.at(i).geometry.intersects(question.geometry))
                 << "the question lies under " << qPrintable(stacking.at(i).name);
         }
 
-        const QImage screen = rootImage(input.conn(), input.root());
-        // Inside the card, clear of a see-through margin and of rounded corners.
+        // Inside the card, clear of a see-through margin and of rounded corners. The program has
+        // painted it once it answers; a compositing manager puts it on the screen a moment later.
         const QRect card = question.geometry.adjusted(14, 14, -14, -14);
+        settle();
+        QImage screen;
+        (void)QTest::qWaitFor(
+            [&] {
+                screen = rootImage(input.conn(), input.root());
+                return velmo::test::areaColours(screen, card).backgroundShare > 0.6 &&
+                       sameAsBefore(screen, before, card) < 0.02;
+            },
+            30000);
         const velmo::test::AreaColours colours = velmo::test::areaColours(screen, card);
         EXPECT_GT(colours.backgroundShare, 0.6) << "no even background";
         EXPECT_LT(sameAsBefore(screen, before, card), 0.02) << "the desktop shows through";

@@ -71,7 +71,7 @@ protected:
     {
         input.moveTo(at);
         input.sync();
-        QTest::qWait(150);
+        settle();
         input.button(1, true);
         input.button(1, false);
         input.sync();
@@ -103,7 +103,7 @@ TEST_F(CustomShotProgram, StartSelectsExactlyTheTypedAreaAndKeepsIt)
     ASSERT_TRUE(windowGone());
     ASSERT_TRUE(QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, 15000))
         << qPrintable(velmo.log().right(3000));
-    QTest::qWait(500);
+    ASSERT_TRUE(velmo.shown().waitActiveWindow(QStringLiteral("ScreenShotWindow"))) << qPrintable(velmo.shown().lastTree());
     clearClipboard();
     input.key(kCustomShotCtrl, true);
     input.key(kCustomShotKeyC, true);

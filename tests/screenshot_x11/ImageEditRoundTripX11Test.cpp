@@ -78,10 +78,10 @@ TEST_F(ImageEditRoundTrip, TheOverlaysEditButtonOpensTheSelectionWhoseStrokeIsUn
     setRootPicture(input.conn(), input.root(), QImage());
     openOverlay(QStringLiteral("Edit"), QPoint(20, 20));
     drag(QPoint(300, 300), QPoint(700, 700));
-    QTest::qWait(500);
+    settle();
     chord(keysym::kShiftL, keysym::digit(1));
     drag(QPoint(400, 420), QPoint(650, 600));
-    QTest::qWait(500);
+    settle();
 
     // The overlay's bar lies below the selection; the Edit button is its last.
     const QPoint edit = lastButtonIn(rootImage(input.conn(), input.root()), QRect(0, 702, 1920, 120));
@@ -98,7 +98,7 @@ TEST_F(ImageEditRoundTrip, TheOverlaysEditButtonOpensTheSelectionWhoseStrokeIsUn
         << qPrintable(velmo.log().right(3000));
     const QRect window = windowGeometry(found.first());
     ASSERT_TRUE(window.isValid());
-    QTest::qWait(800); // fitted on the first turn after it was shown
+    settle(); // fitted on the first turn after it was shown
 
     const QImage shown = rootImage(input.conn(), input.root());
     const QRect picture = pictureAround(shown, window.center());

@@ -181,9 +181,8 @@ TEST_F(LineTools, AFreeHandEraserFromTheHistoryStillHidesAfterTheModeChanged)
     velmo.script(QStringLiteral("velmo.screenShotAndEdit()"));
     ASSERT_TRUE(
         QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, 15000));
-    QTest::qWait(300);
+    ASSERT_TRUE(velmo.shown().waitActiveWindow(QStringLiteral("ScreenShotWindow"))) << qPrintable(velmo.shown().lastTree());
     press(kComma); // the previous screenshot, with its annotations
-    QTest::qWait(500);
     const QImage again = copied();
     ASSERT_FALSE(again.isNull()) << qPrintable(velmo.log().right(3000));
     ASSERT_EQ(again.size(), first.size());
@@ -209,14 +208,15 @@ protected:
         ASSERT_TRUE(
             QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, 15000))
             << qPrintable(velmo.log().right(4000));
-        QTest::qWait(300);
+        ASSERT_TRUE(velmo.shown().waitActiveWindow(QStringLiteral("ScreenShotWindow")))
+            << qPrintable(velmo.shown().lastTree());
         if (thenMove) {
             // A move makes the loupe follow the pointer as a user's hand would.
             input.moveTo(pointer + QPoint(1, 1));
             input.moveTo(pointer);
             input.sync();
         }
-        QTest::qWait(400);
+        settle();
     }
     // The mapped override-redirect windows smaller than the screen: the loupe is a tool tip.
     std::vector<QRect> smallPopups()

@@ -294,7 +294,7 @@ TEST_F(ReadOnlyQuickSaveFolder, TheOverlayStaysWithItsNoticeUntilTheFileIsWritte
 {
     openOverlay(QStringLiteral("Edit"), QPoint(20, 20));
     drag(QPoint(200, 200), QPoint(500, 400));
-    QTest::qWait(300);
+    settle();
     const int logBefore = velmo.log().size();
     quickSaveKeys();
     // The failure is told through a notice whose owner is the overlay.
@@ -343,11 +343,12 @@ TEST_F(Overlay, TwoRightClicksCloseTheOverlayWithoutAnyCopy)
     clearClipboard();
     openOverlay(QStringLiteral("Edit"), QPoint(20, 20));
     drag(QPoint(200, 200), QPoint(400, 300));
-    QTest::qWait(100);
+    settle();
     for (int i = 0; i < 2; ++i) {
         input.button(3, true);
         input.button(3, false);
         input.sync();
+        // Two clicks a hand's pace apart, as a user makes them.
         QTest::qWait(100);
     }
     EXPECT_TRUE(overlayGone()) << qPrintable(velmo.log().right(4000));

@@ -46,7 +46,7 @@ TEST_F(QuestionOverPins, TheCloseQuestionStaysAboveEveryPin)
     ASSERT_TRUE(QTest::qWaitFor([] { return pins().size() == 1; }, 15000)) << qPrintable(velmo.log().right(3000));
     velmo.script(QStringLiteral("velmo.pinFromFiles(['%1'])").arg(second));
     ASSERT_TRUE(QTest::qWaitFor([] { return pins().size() == 2; }, 15000)) << qPrintable(velmo.log().right(3000));
-    QTest::qWait(500);
+    settle();
     const QList<ManagedWindow> shown = pins();
     const QRect small = shown.first().geometry.width() < shown.last().geometry.width() ? shown.first().geometry
                                                                                         : shown.last().geometry;
@@ -66,11 +66,21 @@ TEST_F(QuestionOverPins, TheCloseQuestionStaysAboveEveryPin)
         input.button(1, true);
         input.button(1, false);
         input.sync();
+        // The click gives the pin the keyboard (through the window manager).
+        ASSERT_TRUE(velmo.shown()
+                        .waitWindow([&](const velmo::test::ShownWindow& w) {
+                            return w.active && w.exposed && w.rect.contains(spot.at);
+                        })
+                        .has_value())
+            << qPrintable(velmo.shown().lastTree());
+        // The keys come at a hand's pace after the click (as the test always typed them): right
+        // after it the pin left Ctrl+D unanswered under load.
         QTest::qWait(500);
         chord(keysym::kControlL, keysym::letter('d'));
         const ManagedWindow question = velmo::test::waitForModalWindow(15000);
         ASSERT_NE(question.id, 0u) << qPrintable(velmo.log().right(3000));
-        // The pins are raised again a moment after the question takes the focus.
+        // The pins are raised again a moment after the question takes the focus; nothing tells
+        // when, so the test looks once that moment is well past.
         QTest::qWait(1500);
         const QList<ManagedWindow> stacking = velmo::test::managedWindowsBottomToTop();
         const int questionAt = velmo::test::stackingIndex(stacking, question.id);

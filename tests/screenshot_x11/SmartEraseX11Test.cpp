@@ -58,7 +58,21 @@ TEST_F(SmartEraseProgram, TheRectangleOverTextLeavesWhiteInTheCopy)
     shotAndSelect(kSelFrom, kSelTo);
     chord(keysym::kShiftL, kMosaicKey);
     stroke(kRectFrom, kRectTo);
-    QTest::qWait(500);
+    // The erase runs beside the event loop: copy once the screen shows the text gone.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QImage shown = rootImage(input.conn(), input.root());
+            for (int y = kText.top(); y <= kText.bottom(); ++y) {
+                for (int x = kText.left(); x <= kText.right(); ++x) {
+                    if (brightnessOf(shown.pixel(x, y)) < 64) {
+                        return false;
+                    }
+                }
+            }
+            return true;
+        },
+        30000))
+        << "the text still shows on the overlay";
     const QImage copy = copyWithCtrlC();
     ASSERT_FALSE(copy.isNull());
     EXPECT_TRUE(overlayGone());

@@ -72,7 +72,6 @@ TEST_F(StrokeSequence, MosaicThenEraserThenSpotlightKeepsTheProgramAndEveryAnnot
         stroke(QPoint(500, 150), QPoint(550, 250));
         chord(kShiftL, kSpotlightKey);
         stroke(QPoint(450, 120), QPoint(650, 300));
-        QTest::qWait(300);
         ASSERT_TRUE(velmo.running()) << qPrintable(velmo.log().right(3000));
         ASSERT_TRUE(fullScreenWindowMapped(input.conn(), input.root()));
         for (int i = 0; i < c.undos; ++i) {

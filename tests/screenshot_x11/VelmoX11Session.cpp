@@ -1,6 +1,7 @@
 #include "VelmoX11Session.h"
 
 #include "support/ChildProcess.h"
+#include "support/ProgramInstance.h"
 #include "support/ReturningUser.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowManagerSession.h"
@@ -26,6 +27,10 @@ namespace shotx11 {
 
 namespace {
 constexpr qint64 kReadyCheckRepeatMs = 3000;
+// Only a program that cannot start at all meets this.
+constexpr int kStartMs = velmo::test::ProgramWidgets::kDeadlineMs;
+// More than the program's 300 ms between a click and a Ctrl+C it takes for a macro's.
+constexpr int kAfterClickMs = 400;
 }
 
 QString run(const QString& program, const QStringList& args)
@@ -65,6 +70,10 @@ VelmoUnderTest::VelmoUnderTest()
     mEnv.insert(QStringLiteral("XDG_CACHE_HOME"), mHome + QStringLiteral("/.cache"));
     mEnv.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     mRunDir = run;
+    const QString answers = mRoot.filePath(QStringLiteral("test-answers"));
+    QDir().mkpath(answers);
+    mEnv.insert(QStringLiteral("VELMO_TEST_QUERY_DIR"), answers);
+    mWidgets = std::make_unique<velmo::test::ProgramWidgets>(answers, [this](const QString& code) { script(code); });
 }
 
 VelmoUnderTest::~VelmoUnderTest()
@@ -105,16 +114,16 @@ bool VelmoUnderTest::start()
     }
     // A script sent before the first instance listens would start a second program instead.
     const bool listening = QTest::qWaitFor(
-        [this]() {
-            return !QDir(mRunDir).entryList({QStringLiteral("single-*.sock")}, QDir::System).isEmpty();
-        },
-        15000);
+        [this]() { return velmo::test::programListens(mRunDir); },
+        kStartMs);
     if (!listening) {
         return false;
     }
-    // The program holds scripts back until its delayed start-up has run: one check is enough, and
-    // a check sent on every poll would only start launchers that take the starting program's
-    // processor time. Another goes out now and then in case one went astray.
+    // The program holds scripts back until it is ready for commands: one check is enough, and a
+    // check sent on every poll would only start launchers that take the starting program's
+    // processor time. Another goes out now and then in case one went astray. (Its delayed
+    // start-up is not waited for: a question it asks, such as the recovery of a recording, holds
+    // it until answered.)
     QElapsedTimer sinceSent;
     return QTest::qWaitFor(
         [this, logBefore, &sinceSent]() {
@@ -124,7 +133,7 @@ bool VelmoUnderTest::start()
             }
             return log().mid(logBefore).contains(QStringLiteral("ready-check"));
         },
-        20000);
+        kStartMs);
 }
 
 bool VelmoUnderTest::quit()
@@ -461,7 +470,8 @@ void ProgramOnOwnServer::click(QPoint at)
 {
     input.moveTo(at);
     input.sync();
-    QTest::qWait(200);
+    // The pointer is over the target (hovered) before the button goes down.
+    settle();
     input.button(1, true);
     input.button(1, false);
     input.sync();
@@ -520,10 +530,10 @@ void ProgramOnOwnServer::openOverlay(const QString& action, QPoint pointer)
     input.moveTo(pointer);
     input.sync();
     velmo.script(QStringLiteral("velmo.screenShot(ShotAction.%1)").arg(action));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, 15000))
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, kStartMs))
         << qPrintable(velmo.log().right(4000));
-    // The overlay takes the pointer once it is shown and has its first detection.
-    QTest::qWait(300);
+    // The overlay takes the pointer and the keys once it is shown and active.
+    ASSERT_TRUE(velmo.shown().waitActiveWindow(QStringLiteral("ScreenShotWindow"))) << qPrintable(velmo.shown().lastTree());
 }
 
 void ProgramOnOwnServer::shotAndSelect(QPoint from, QPoint to)
@@ -531,11 +541,11 @@ void ProgramOnOwnServer::shotAndSelect(QPoint from, QPoint to)
     input.moveTo(QPoint(20, 20));
     input.sync();
     velmo.script(QStringLiteral("velmo.screenShotAndEdit()"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, 15000))
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fullScreenWindowMapped(input.conn(), input.root()); }, kStartMs))
         << qPrintable(velmo.log().right(4000));
-    QTest::qWait(300);
+    ASSERT_TRUE(velmo.shown().waitActiveWindow(QStringLiteral("ScreenShotWindow"))) << qPrintable(velmo.shown().lastTree());
     drag(from, to);
-    QTest::qWait(500);
+    settle();
 }
 
 QString ProgramOnOwnServer::openSaveWindow(QPoint from, QPoint to)
@@ -571,18 +581,19 @@ void ProgramOnOwnServer::stroke(QPoint from, QPoint to)
 {
     input.moveTo(from);
     input.sync();
-    QTest::qWait(50);
+    settle();
     input.button(1, true);
     input.sync();
     constexpr int kSteps = 20;
     for (int i = 1; i <= kSteps; ++i) {
         input.moveTo(from + (to - from) * i / kSteps);
         input.sync();
+        // A hand's pace, so that the steps reach the program as separate moves.
         QTest::qWait(10);
     }
     input.button(1, false);
     input.sync();
-    QTest::qWait(300);
+    settle();
 }
 
 void ProgramOnOwnServer::sendKey(quint32 key)
@@ -604,18 +615,27 @@ void ProgramOnOwnServer::sendChord(quint32 modifier, quint32 key)
 void ProgramOnOwnServer::press(quint32 key)
 {
     sendKey(key);
-    QTest::qWait(300);
+    settle();
 }
 
 void ProgramOnOwnServer::chord(quint32 modifier, quint32 key)
 {
     sendChord(modifier, key);
-    QTest::qWait(300);
+    settle();
+}
+
+void ProgramOnOwnServer::settle()
+{
+    EXPECT_TRUE(velmo.shown().read().has_value()) << "the program did not answer";
 }
 
 QImage ProgramOnOwnServer::copyWithCtrlC()
 {
     clearClipboard();
+    // Typed at a person's pace after the last click: a Ctrl+C within 300 ms (of input time) of a
+    // mouse button's release is a keystroke macro's to the program, which ignores it ("Ignore copy
+    // keystroke macros", on by default). No outcome to wait for: the gap itself is the input.
+    QTest::qWait(kAfterClickMs);
     // The clipboard is waited for, generously: the wait only runs out when the copy is missing.
     sendChord(keysym::kControlL, keysym::letter('c'));
     const QImage image = waitForClipboardPng(30000);

@@ -3,6 +3,7 @@
 // The real program under an X server of the test's own, and what the tests read back from
 // that server: the root window's pixels, mapped full-screen windows and the clipboard.
 #include "XTestInput.h"
+#include "support/ProgramWidgets.h"
 
 #include <QImage>
 #include <QJsonObject>
@@ -15,6 +16,8 @@
 
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
+
+#include <memory>
 
 namespace shotx11 {
 
@@ -77,6 +80,9 @@ public:
     void installRecognitionModels() const;
     // Whether the copy started by start() still runs (a crash ends it).
     bool running() const { return mPrimary.state() == QProcess::Running; }
+    // The running copy's windows as it describes them; each answer comes once the program has
+    // handled the input the X server had sent it.
+    velmo::test::ProgramWidgets& shown() { return *mWidgets; }
     qint64 pid() const { return mPrimary.processId(); }
     // An environment variable for the next starts.
     void setEnv(const QString& name, const QString& value) { mEnv.insert(name, value); }
@@ -92,6 +98,7 @@ private:
     QProcessEnvironment mEnv;
     QProcess mPrimary;
     bool mObeyPermissions = false;
+    std::unique_ptr<velmo::test::ProgramWidgets> mWidgets;
 };
 
 QSize rootSize(xcb_connection_t* conn, xcb_window_t root);
@@ -144,10 +151,12 @@ protected:
     void drag(QPoint from, QPoint to);
     // A left-button stroke along the straight line, in small steps.
     void stroke(QPoint from, QPoint to);
-    // A key or a chord, then a pause for the program to take it in before more input comes.
+    // A key or a chord, returning once the program has handled it.
     void press(quint32 key);
     void chord(quint32 modifier, quint32 key);
-    // The same without the pause, where a wait for the outcome follows.
+    // Returns once the program has handled the input sent so far.
+    void settle();
+    // The same without waiting, where a wait for the outcome follows.
     void sendKey(quint32 key);
     void sendChord(quint32 modifier, quint32 key);
     // Ctrl+C and the PNG it leaves on the clipboard (null, with a failure, when none came).

@@ -50,8 +50,8 @@ protected:
                       .split(QLatin1Char('\n'))
                       .last();
         ASSERT_FALSE(mWindow.isEmpty());
-        QTest::qWait(500);
-        mBefore = windowGeometry(mWindow);
+        // Where the window manager has put it.
+        mBefore = velmo::test::waitForStillPlace([&] { return windowGeometry(mWindow); }, 200, 15000);
         ASSERT_EQ(mBefore.size(), QSize(400, 200));
     }
     void TearDown() override
@@ -137,8 +137,7 @@ TEST_F(WindowRegionPinProgram, LivePinParksTheSourceTurnsConvertsAndACrashedRunP
     // next start puts the window back.
     runTool(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), mWindow, QStringLiteral("900"), QStringLiteral("500")});
     ASSERT_TRUE(QTest::qWaitFor([&]() { return windowGeometry(mWindow).topLeft() != mBefore.topLeft(); }, 5000));
-    QTest::qWait(300);
-    mBefore = windowGeometry(mWindow);
+    mBefore = velmo::test::waitForStillPlace([&] { return windowGeometry(mWindow); }, 200, 15000);
     pinWindowUnderPointer();
     ASSERT_TRUE(QTest::qWaitFor([&]() { return parked(); }, 15000));
     velmo.kill();

@@ -1,10 +1,9 @@
 #include "support/PrivateBus.h"
 
 #include <QDir>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
 namespace velmo::test {
 
@@ -13,7 +12,7 @@ const char kConfig[] = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus 
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
   <type>session</type>
-  <listen>unix:tmpdir=%1</listen>
+  <listen>unix:dir=%1</listen>
   <policy context="default">
     <allow send_destination="*" eavesdrop="true"/>
     <allow eavesdrop="true"/>
@@ -23,32 +22,30 @@ const char kConfig[] = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus 
 )";
 } // namespace
 
-PrivateBus::PrivateBus()
+PrivateBus::PrivateBus() : m_dir(QDir::tempPath() + QStringLiteral("/velmo-bus-XXXXXX"))
 {
     const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
     if (daemon.isEmpty()) {
-        m_error = QStringLiteral("dbus-daemon is missing (scripts/deps/systemutils.txt)");
+        m_error = QStringLiteral("dbus-daemon is missing (scripts/deps/test/base.txt)");
         return;
     }
-    QTemporaryFile config(QDir::tempPath() + QStringLiteral("/velmo-bus-XXXXXX.conf"));
-    config.setAutoRemove(false);
-    if (!config.open()) {
+    QFile config(m_dir.filePath(QStringLiteral("bus.conf")));
+    if (!m_dir.isValid() || !config.open(QIODevice::WriteOnly)) {
         m_error = QStringLiteral("cannot write the bus configuration");
         return;
     }
-    config.write(QString::fromLatin1(kConfig).arg(QDir::tempPath()).toUtf8());
+    config.write(QString::fromLatin1(kConfig).arg(m_dir.path()).toUtf8());
     config.close();
-    m_configFile = config.fileName();
     m_daemon.start(daemon, {QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
-                            QStringLiteral("--config-file=") + m_configFile});
-    if (!m_daemon.waitForStarted(5000)) {
-        m_error = QStringLiteral("dbus-daemon did not start");
+                            QStringLiteral("--config-file=") + config.fileName()});
+    // Only a daemon that never comes up meets the deadline; a busy machine may take seconds.
+    const QDeadlineTimer deadline(60000);
+    if (!m_daemon.waitForStarted(int(deadline.remainingTime()))) {
+        m_error = QStringLiteral("dbus-daemon did not start: ") + m_daemon.errorString();
         return;
     }
-    QElapsedTimer timer;
-    timer.start();
     QByteArray out;
-    while (!out.contains('\n') && timer.elapsed() < 10000 && m_daemon.state() == QProcess::Running) {
+    while (!out.contains('\n') && !deadline.hasExpired() && m_daemon.state() == QProcess::Running) {
         m_daemon.waitForReadyRead(200);
         out += m_daemon.readAllStandardOutput();
     }
@@ -67,9 +64,6 @@ PrivateBus::~PrivateBus()
             m_daemon.kill();
             m_daemon.waitForFinished(2000);
         }
-    }
-    if (!m_configFile.isEmpty()) {
-        QFile::remove(m_configFile);
     }
 }
 

@@ -2,11 +2,13 @@
 
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 
 namespace velmo::test {
 
 // A D-Bus message bus of the test's own (dbus-daemon from scripts/deps), without service
-// activation, so nothing answers on it but what the test starts. Stopped when destroyed.
+// activation, so nothing answers on it but what the test starts. Its configuration and socket
+// live in a folder of its own; ready once the daemon printed its address. Stopped when destroyed.
 class PrivateBus
 {
 public:
@@ -21,8 +23,8 @@ public:
     QString error() const { return m_error; }
 
 private:
+    QTemporaryDir m_dir;
     QProcess m_daemon;
-    QString m_configFile;
     QString m_address;
     QString m_error;
 };

@@ -9,6 +9,10 @@ void SoundServerEnvironment::SetUp()
 {
     s_server = std::make_unique<PrivateSoundServer>(m_frequency);
     s_pulse = std::make_unique<ScopedEnv>("PULSE_SERVER", s_server->server().constData());
+    // Said once here; each test's own check then fails on the same server.
+    if (!s_server->isRunning()) {
+        ADD_FAILURE() << "the private sound server is not running: " << qPrintable(s_server->error());
+    }
 }
 
 void SoundServerEnvironment::TearDown()

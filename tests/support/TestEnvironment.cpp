@@ -45,6 +45,13 @@ void TestEnvironment::isolateHome()
     // itself) is a loopback port where nothing listens, for this process and the programs it
     // starts. Tests that talk to the service point it at their own loopback server.
     qputenv("VELMO_UPGRADE_ROOT", "http://127.0.0.1:9");
+    // No session bus unless a test starts its own (support/PrivateBus): not the user's, and not one
+    // that D-Bus would autolaunch on the X display (dbus-x11), which outlives the program that
+    // started it and is shared by every test on that display.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    // Tesseract (the tests' and the program's) on one OpenMP thread: tests run side by side, and
+    // its threads spin while they wait, so on a busy machine a reading took ten times as long.
+    qputenv("OMP_THREAD_LIMIT", "1");
 }
 
 QString TestEnvironment::home()

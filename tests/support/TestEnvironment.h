@@ -5,13 +5,14 @@
 namespace velmo::test {
 
 // Every test process runs with HOME and the XDG folders inside a private temporary folder,
-// so no test reads or writes the real user's files.
+// so no test reads or writes the real user's files, and without a session bus.
 class TestEnvironment
 {
 public:
     // Points HOME, XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME, XDG_STATE_HOME and
-    // XDG_RUNTIME_DIR into a fresh temporary folder. Called by the shared main before the
-    // Qt application exists; the folder is removed at process exit.
+    // XDG_RUNTIME_DIR into a fresh temporary folder, sets DBUS_SESSION_BUS_ADDRESS to
+    // "disabled:" and OMP_THREAD_LIMIT to 1. Called by the shared main before the Qt application exists; the folder is
+    // removed at process exit.
     static void isolateHome();
 
     // The temporary home of this process (empty before isolateHome()).

@@ -101,7 +101,7 @@ WindowManagerSession::WindowManagerSession()
     }
     m_openbox.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
     if (!m_openbox.waitForStarted(5000)) {
-        m_error = QStringLiteral("openbox is missing (scripts/deps/base.txt)");
+        m_error = QStringLiteral("openbox is missing (scripts/deps/test/base.txt)");
         return;
     }
     // Generous: openbox starts in a moment, but on a loaded machine that moment can be long.

@@ -5,6 +5,7 @@
 #include "ScreenRatio.h"
 #include "TestAnimations.h"
 
+#include <QAccessible>
 #include <QPropertyAnimation>
 #include <QSignalSpy>
 #include <QTest>
@@ -151,4 +152,30 @@ TEST(SwitchToggle, FocusRingOnlyForKeyboardFocus)
     plain.setEnabled(false);
     EXPECT_EQ(paintedOnly(plain), paintedOnly(focused));
     EXPECT_EQ(focused.cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST(SwitchToggle, AccessibleAsACheckBoxWithItsState)
+{
+    SwitchToggle toggle;
+    toggle.setAccessibleName(QStringLiteral("Start at login"));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&toggle);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::CheckBox);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Start at login"));
+    EXPECT_TRUE(face->state().checkable);
+    EXPECT_FALSE(face->state().checked);
+    toggle.setChecked(true);
+    EXPECT_TRUE(face->state().checked);
+
+    QAccessibleActionInterface* actions = face->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->actionNames(), QStringList{QAccessibleActionInterface::toggleAction()});
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(toggle.isChecked()) << "only the toggle action flips it";
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(toggle.isChecked());
+    EXPECT_FALSE(face->state().checked);
+    toggle.setEnabled(false);
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(toggle.isChecked()) << "a disabled switch stays";
 }

@@ -84,7 +84,7 @@ protected:
         s_openbox = new QProcess;
         s_openbox->start(QStringLiteral("openbox"),
                          {QStringLiteral("--sm-disable"), QStringLiteral("--config-file"), rc});
-        ASSERT_TRUE(s_openbox->waitForStarted(5000)) << "openbox is missing (scripts/deps/base.txt)";
+        ASSERT_TRUE(s_openbox->waitForStarted(5000)) << "openbox is missing (scripts/deps/test/base.txt)";
         ASSERT_TRUE(QTest::qWaitFor([] { return velmo::test::WindowManagerSession::windowManagerRuns(); }, 10000));
         ASSERT_TRUE(velmo::test::WindowManagerSession::takesNewWindows());
     }

@@ -211,7 +211,7 @@ velmo::test::WindowManagerSession* ZoneProbeX11::s_wm = nullptr;
 
 TEST_F(ZoneProbeX11, FindsTheFrameTitleAndClassOfTheWindowUnderAPoint)
 {
-    ASSERT_TRUE(s_wm->isRunning()) << "openbox is missing (scripts/deps/base.txt)";
+    ASSERT_TRUE(s_wm->isRunning()) << "openbox is missing (scripts/deps/test/base.txt)";
     TargetWindow back(QRect(100, 100, 400, 300), QStringLiteral("Back window"));
     TargetWindow front(QRect(300, 200, 300, 200), QStringLiteral("Front window"));
     ASSERT_NE(back.id, 0u);

@@ -133,7 +133,8 @@ ConfWidgetAbout::ConfWidgetAbout(QWidget* parent)
     mBtnFiveReview->setProperty("MainButton", "1");
     for (QPushButton* button : {mBtnFiveReview, static_cast<QPushButton*>(mBtnUpdate), mBtnUsingDoc, mBtnFeedBack,
                                 mBtnDebugInfo}) {
-        button->setFixedWidth(px(230));
+        // At least the common width, wider where a text needs it (a long state or language).
+        button->setMinimumWidth(px(230));
         layout->addWidget(button, 0, Qt::AlignCenter);
     }
     mLblExportLogs->setAlignment(Qt::AlignCenter);

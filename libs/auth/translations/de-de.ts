@@ -532,10 +532,6 @@
 <context>
     <name>JuxAuth::SignInWidget</name>
     <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
-    <message>
         <source>Sign in to Velmo</source>
         <translation>Bei Velmo anmelden</translation>
     </message>
@@ -626,10 +622,6 @@
 </context>
 <context>
     <name>JuxAuth::SignInWithWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
     <message>
         <source>Waiting for sign in</source>
         <translation>Warten auf Anmeldung</translation>

@@ -4,10 +4,6 @@
 <context>
     <name>JuxMsgBox</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>Notification title</source>
         <translation>Titel der Meldung</translation>
     </message>
@@ -55,10 +51,6 @@
 <context>
     <name>JuxNotificationWindow</name>
     <message>
-        <source>MainWindow</source>
-        <translation>Hauptfenster</translation>
-    </message>
-    <message>
         <source>Notification title</source>
         <translation>Titel der Meldung</translation>
     </message>
@@ -81,10 +73,6 @@
 </context>
 <context>
     <name>JuxToastsMessage</name>
-    <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
     <message>
         <source>This is a sample toast message.</source>
         <translation>Dies ist eine Beispielmeldung.</translation>

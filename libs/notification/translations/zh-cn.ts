@@ -4,10 +4,6 @@
 <context>
     <name>JuxMsgBox</name>
     <message>
-        <source>Dialog</source>
-        <translation>对话框</translation>
-    </message>
-    <message>
         <source>Notification title</source>
         <translation>通知标题</translation>
     </message>
@@ -55,10 +51,6 @@
 <context>
     <name>JuxNotificationWindow</name>
     <message>
-        <source>MainWindow</source>
-        <translation>主窗口</translation>
-    </message>
-    <message>
         <source>Notification title</source>
         <translation>通知标题</translation>
     </message>
@@ -81,10 +73,6 @@
 </context>
 <context>
     <name>JuxToastsMessage</name>
-    <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
     <message>
         <source>This is a sample toast message.</source>
         <translation>这是一条示例提示消息。</translation>

@@ -1,0 +1,165 @@
+#include "core/TestWidgetQuery.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMetaEnum>
+#include <QMetaProperty>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+// Bounds for trees of long lists and tables: a test looks for what it can see.
+constexpr int kMaxDepth = 64;
+constexpr int kMaxChildren = 400;
+constexpr int kMaxNodes = 20000;
+
+QJsonArray statesOf(const QAccessible::State& state)
+{
+    QJsonArray states;
+    const struct
+    {
+        bool on;
+        const char* name;
+    } flags[] = {
+        {bool(state.checkable), "checkable"}, {bool(state.checked), "checked"},
+        {bool(state.disabled), "disabled"},   {bool(state.focused), "focused"},
+        {bool(state.pressed), "pressed"},     {bool(state.selected), "selected"},
+        {bool(state.expanded), "expanded"},   {bool(state.readOnly), "readOnly"},
+        {bool(state.offscreen), "offscreen"}, {bool(state.active), "active"},
+    };
+    for (const auto& f : flags) {
+        if (f.on) {
+            states.append(QLatin1String(f.name));
+        }
+    }
+    return states;
+}
+
+// `clip` is the part of the screen the ancestors' widgets show: a scroll area's viewport cuts what
+// lies beyond it, a popup not shown has no place at all.
+void collect(QAccessibleInterface* node, int window, QRect clip, int depth, QJsonArray* out)
+{
+    if (!node || !node->isValid() || depth > kMaxDepth || out->size() >= kMaxNodes) {
+        return;
+    }
+    const QAccessible::State state = node->state();
+    if (state.invisible) {
+        return;
+    }
+    const QRect rect = node->rect();
+    if (const QWidget* widget = qobject_cast<const QWidget*>(node->object())) {
+        clip &= QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    }
+    QJsonArray states = statesOf(state);
+    if (!clip.contains(rect.center())) {
+        states.append(QStringLiteral("clipped"));
+    }
+    QJsonObject item{
+        {QStringLiteral("window"), window},
+        {QStringLiteral("role"), QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(node->role()))},
+        {QStringLiteral("name"), node->text(QAccessible::Name)},
+        {QStringLiteral("rect"), QJsonArray{rect.x(), rect.y(), rect.width(), rect.height()}},
+        {QStringLiteral("states"), states},
+    };
+    const QString value = node->text(QAccessible::Value);
+    if (!value.isEmpty()) {
+        item.insert(QStringLiteral("value"), value);
+    }
+    const QString description = node->text(QAccessible::Description);
+    if (!description.isEmpty()) {
+        item.insert(QStringLiteral("description"), description);
+    }
+    if (QObject* object = node->object()) {
+        const QMetaObject* meta = object->metaObject();
+        item.insert(QStringLiteral("class"), QString::fromLatin1(meta->className()));
+        // The states the widget's own class declares (a ball docked, a switch's knob).
+        QJsonObject properties;
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            const QVariant value = property.isReadable() ? property.read(object) : QVariant();
+            if (value.type() == QVariant::Bool || value.type() == QVariant::Int || value.type() == QVariant::Double) {
+                properties.insert(QString::fromLatin1(property.name()), QJsonValue::fromVariant(value));
+            }
+        }
+        if (!properties.isEmpty()) {
+            item.insert(QStringLiteral("properties"), properties);
+        }
+        if (!object->objectName().isEmpty()) {
+            item.insert(QStringLiteral("object"), object->objectName());
+        }
+    }
+    out->append(item);
+    const int children = qMin(node->childCount(), kMaxChildren);
+    for (int i = 0; i < children; ++i) {
+        collect(node->child(i), window, clip, depth + 1, out);
+    }
+}
+
+} // namespace
+
+QString TestWidgetQuery::answerFolder()
+{
+    const QString folder = qEnvironmentVariable("VELMO_TEST_QUERY_DIR");
+    return !folder.isEmpty() && QDir(folder).exists() ? folder : QString();
+}
+
+TestWidgetQuery::TestWidgetQuery(const QString& folder, QObject* parent) : QObject(parent), mFolder(folder) {}
+
+bool TestWidgetQuery::widgets(const QString& name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_-]{1,64}$"));
+    if (!plain.match(name).hasMatch()) {
+        qWarning("[TestWidgetQuery::widgets] Refused an answer name");
+        return false;
+    }
+    // Answered from the event loop, once everything the window system sent before the question
+    // (the test's clicks and keys) has been handled.
+    QMetaObject::invokeMethod(
+        this,
+        [this, name] {
+            QGuiApplication::sync();
+            writeAnswer(name);
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+void TestWidgetQuery::writeAnswer(const QString& name)
+{
+    QJsonArray windows;
+    QJsonArray nodes;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible()) {
+            continue;
+        }
+        const QWindow* handle = top->windowHandle();
+        const QRect frame = top->frameGeometry();
+        windows.append(QJsonObject{
+            {QStringLiteral("title"), top->windowTitle()},
+            {QStringLiteral("class"), QString::fromLatin1(top->metaObject()->className())},
+            {QStringLiteral("rect"), QJsonArray{top->x(), top->y(), top->width(), top->height()}},
+            {QStringLiteral("frame"), QJsonArray{frame.x(), frame.y(), frame.width(), frame.height()}},
+            {QStringLiteral("exposed"), handle && handle->isExposed()},
+            {QStringLiteral("active"), top->isActiveWindow()},
+        });
+        collect(QAccessible::queryAccessibleInterface(top), windows.size() - 1, top->geometry(), 0, &nodes);
+    }
+    QSaveFile file(QDir(mFolder).filePath(name + QStringLiteral(".json")));
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning("[TestWidgetQuery::writeAnswer] Cannot write the answer");
+        return;
+    }
+    file.write(QJsonDocument(QJsonObject{{QStringLiteral("windows"), windows}, {QStringLiteral("nodes"), nodes}})
+                   .toJson(QJsonDocument::Compact));
+    if (!file.commit()) {
+        qWarning("[TestWidgetQuery::writeAnswer] Cannot write the answer");
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// What a program test reads instead of the screen: the shown windows' accessibility trees (the
+// names, roles, states and places a screen reader gets, and the yes/no and number properties a
+// widget's own class declares) written as JSON into the folder named by VELMO_TEST_QUERY_DIR. Only a start with that variable set (the tests' VelmoCopy sets it)
+// has it: the script global "velmoTest" exists then and only then.
+class TestWidgetQuery : public QObject
+{
+    Q_OBJECT
+public:
+    // The answers' folder, empty in a normal start.
+    static QString answerFolder();
+
+    explicit TestWidgetQuery(const QString& folder, QObject* parent = nullptr);
+
+public slots:
+    // Writes "<name>.json" into the answers' folder (replacing it whole) once the input the
+    // window system had sent is handled; `name` is letters, digits, '-' and '_' only. False for
+    // another name.
+    bool widgets(const QString& name);
+
+private:
+    void writeAnswer(const QString& name);
+
+    QString mFolder;
+};

@@ -1,0 +1,227 @@
+#include "support/ProgramWidgets.h"
+
+#include "support/ChildProcess.h"
+
+#include <algorithm>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+namespace velmo::test {
+namespace {
+
+QRect rectOf(const QJsonValue& value)
+{
+    const QJsonArray a = value.toArray();
+    return a.size() == 4 ? QRect(a.at(0).toInt(), a.at(1).toInt(), a.at(2).toInt(), a.at(3).toInt()) : QRect();
+}
+
+bool shows(const ShownWidget& w, const QString& text)
+{
+    return w.name.contains(text) || w.value.contains(text) || w.description.contains(text);
+}
+
+} // namespace
+
+ProgramWidgets::ProgramWidgets(QString folder, std::function<void(const QString&)> ask)
+    : m_folder(std::move(folder)), m_ask(std::move(ask))
+{
+}
+
+std::optional<QList<ShownWidget>> ProgramWidgets::read()
+{
+    const QString name = QStringLiteral("widgets-%1").arg(++m_asked);
+    const QString path = QDir(m_folder).filePath(name + QStringLiteral(".json"));
+    m_ask(QStringLiteral("velmoTest.widgets('%1')").arg(name));
+    if (!QTest::qWaitFor([&] { return QFile::exists(path); }, kDeadlineMs)) {
+        m_lastText = QStringLiteral("(the program did not answer the query)");
+        return std::nullopt;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    const QJsonObject answer = QJsonDocument::fromJson(file.readAll()).object();
+    file.remove();
+    m_windows.clear();
+    for (const QJsonValue& v : answer.value(QStringLiteral("windows")).toArray()) {
+        const QJsonObject o = v.toObject();
+        m_windows.append({o.value(QStringLiteral("title")).toString(), o.value(QStringLiteral("class")).toString(),
+                          rectOf(o.value(QStringLiteral("rect"))), o.value(QStringLiteral("exposed")).toBool(),
+                          o.value(QStringLiteral("active")).toBool()});
+    }
+    QList<ShownWidget> shown;
+    QStringList texts;
+    QStringList tree;
+    for (const QJsonValue& v : answer.value(QStringLiteral("nodes")).toArray()) {
+        const QJsonObject o = v.toObject();
+        ShownWidget w;
+        const int window = o.value(QStringLiteral("window")).toInt(-1);
+        if (window >= 0 && window < m_windows.size()) {
+            w.window = m_windows.at(window).title;
+            w.windowClass = m_windows.at(window).className;
+            w.exposed = m_windows.at(window).exposed;
+        }
+        w.role = o.value(QStringLiteral("role")).toString();
+        // Spaces that pad a button's text beside its icon are no part of what a test looks for.
+        w.name = o.value(QStringLiteral("name")).toString().trimmed();
+        w.value = o.value(QStringLiteral("value")).toString().trimmed();
+        w.description = o.value(QStringLiteral("description")).toString().trimmed();
+        w.className = o.value(QStringLiteral("class")).toString();
+        w.objectName = o.value(QStringLiteral("object")).toString();
+        w.rect = rectOf(o.value(QStringLiteral("rect")));
+        w.properties = o.value(QStringLiteral("properties")).toObject().toVariantMap();
+        for (const QJsonValue& s : o.value(QStringLiteral("states")).toArray()) {
+            w.states << s.toString();
+        }
+        for (const QString& t : {w.name, w.value, w.description}) {
+            if (!t.isEmpty() && !texts.contains(t)) {
+                texts << t;
+            }
+        }
+        tree << QStringLiteral("%1 '%2' %3 [%4,%5 %6x%7] %8")
+                    .arg(w.role, w.name, w.className)
+                    .arg(w.rect.x())
+                    .arg(w.rect.y())
+                    .arg(w.rect.width())
+                    .arg(w.rect.height())
+                    .arg(w.states.join(QLatin1Char(',')));
+        shown.append(w);
+    }
+    m_lastText = texts.join(QStringLiteral(" | "));
+    m_lastTree = tree.join(QLatin1Char('\n'));
+    return shown;
+}
+
+bool ProgramWidgets::waitAnswer(const std::function<bool(const QList<ShownWidget>&)>& accept, int timeoutMs)
+{
+    return QTest::qWaitFor(
+        [&] {
+            const std::optional<QList<ShownWidget>> all = read();
+            return all && accept(*all);
+        },
+        timeoutMs);
+}
+
+std::optional<ShownWidget> ProgramWidgets::waitFor(const std::function<bool(const ShownWidget&)>& match,
+                                                   int timeoutMs)
+{
+    std::optional<ShownWidget> found;
+    (void)waitAnswer(
+        [&](const QList<ShownWidget>& all) {
+            const auto it = std::find_if(all.begin(), all.end(), match);
+            if (it != all.end()) {
+                found = *it;
+            }
+            return found.has_value();
+        },
+        timeoutMs);
+    return found;
+}
+
+std::optional<ShownWidget> ProgramWidgets::waitNamed(const QString& name, const QString& role, int timeoutMs)
+{
+    return waitFor(
+        [&](const ShownWidget& w) { return w.name == name && (role.isEmpty() || w.role == role) && clickable(w); },
+        timeoutMs);
+}
+
+bool ProgramWidgets::waitText(const QString& text, int timeoutMs)
+{
+    return waitFor([&](const ShownWidget& w) { return shows(w, text); }, timeoutMs).has_value();
+}
+
+bool ProgramWidgets::waitGone(const QString& text, int timeoutMs)
+{
+    return waitAnswer(
+        [&](const QList<ShownWidget>& all) {
+            return std::none_of(all.begin(), all.end(), [&](const ShownWidget& w) { return shows(w, text); });
+        },
+        timeoutMs);
+}
+
+std::optional<ShownWidget> ProgramWidgets::waitSettled(const std::function<bool(const ShownWidget&)>& match)
+{
+    std::optional<ShownWidget> before;
+    std::optional<ShownWidget> settled;
+    (void)waitAnswer(
+        [&](const QList<ShownWidget>& all) {
+            const auto it = std::find_if(all.begin(), all.end(),
+                                         [&](const ShownWidget& w) { return match(w) && clickable(w); });
+            if (it == all.end()) {
+                before.reset();
+                return false;
+            }
+            if (before && before->rect == it->rect) {
+                settled = *it;
+            }
+            before = *it;
+            return settled.has_value();
+        },
+        kDeadlineMs);
+    return settled;
+}
+
+std::optional<ShownWindow> ProgramWidgets::waitWindow(const std::function<bool(const ShownWindow&)>& match,
+                                                      int timeoutMs)
+{
+    std::optional<ShownWindow> found;
+    (void)waitAnswer(
+        [&](const QList<ShownWidget>&) {
+            const auto it = std::find_if(m_windows.begin(), m_windows.end(), match);
+            if (it != m_windows.end()) {
+                found = *it;
+            }
+            return found.has_value();
+        },
+        timeoutMs);
+    return found;
+}
+
+bool ProgramWidgets::waitActiveWindow(const QString& className, int timeoutMs)
+{
+    return waitWindow([&](const ShownWindow& w) { return w.className == className && w.exposed && w.active; },
+                      timeoutMs)
+        .has_value();
+}
+
+bool ProgramWidgets::waitActiveMenu(int timeoutMs)
+{
+    return waitFor([](const ShownWidget& w) { return w.role == QLatin1String("PopupMenu") && w.exposed && w.has("active"); },
+                   timeoutMs)
+        .has_value();
+}
+
+bool ProgramWidgets::click(const std::function<bool(const ShownWidget&)>& match)
+{
+    const std::optional<ShownWidget> settled = waitSettled(match);
+    if (!settled) {
+        return false;
+    }
+    clickAt(settled->rect.center());
+    return true;
+}
+
+bool ProgramWidgets::clickNamed(const QString& name, const QString& role)
+{
+    return click([&](const ShownWidget& w) { return w.name == name && (role.isEmpty() || w.role == role); });
+}
+
+bool ProgramWidgets::clickable(const ShownWidget& w)
+{
+    return w.exposed && !w.has("disabled") && !w.has("offscreen") && !w.has("clipped") && w.rect.isValid() &&
+           !w.rect.isEmpty();
+}
+
+void ProgramWidgets::clickAt(const QPoint& at)
+{
+    runChild(QStringLiteral("xdotool"),
+             {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+              QStringLiteral("1")});
+}
+
+} // namespace velmo::test

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QVariantMap>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace velmo::test {
+
+// One element of the program's accessibility tree as it answered a query: what a screen reader
+// gets (role, name, value, states) and where it lies on the screen.
+struct ShownWidget
+{
+    QString window; // the title of its top-level window
+    QString windowClass; // the class of its top-level window
+    bool exposed = false; // its top-level window is shown on the screen
+    QString role;   // QAccessible::Role's key: "PushButton", "StaticText", "CheckBox" ...
+    QString name;
+    QString value;
+    QString description;
+    QString className;
+    QString objectName;
+    QRect rect; // on the screen
+    QStringList states;
+    QVariantMap properties; // the yes/no and number properties its own class declares
+
+    bool has(const char* state) const { return states.contains(QLatin1String(state)); }
+};
+
+struct ShownWindow
+{
+    QString title;
+    QString className;
+    QRect rect;
+    bool exposed = false;
+    bool active = false;
+};
+
+// Finds widgets of a running copy of the program through the program itself: a start with
+// VELMO_TEST_QUERY_DIR set answers the script call velmoTest.widgets(name) with the shown
+// windows' accessibility trees in that folder (app/core/TestWidgetQuery). The test clicks what it
+// found with xdotool, as a user's pointer would. Each wait asks again until the answer matches.
+class ProgramWidgets
+{
+public:
+    // `folder` is the copy's VELMO_TEST_QUERY_DIR; `ask` hands script text to the running copy
+    // (as a second instance does).
+    ProgramWidgets(QString folder, std::function<void(const QString&)> ask);
+
+    // The tree now; nothing when the program did not answer in time.
+    std::optional<QList<ShownWidget>> read();
+    QList<ShownWindow> windows() const { return m_windows; }
+
+    // Waits until an element matches; the first that did, nothing when none did in time.
+    std::optional<ShownWidget> waitFor(const std::function<bool(const ShownWidget&)>& match,
+                                       int timeoutMs = kDeadlineMs);
+    // An element named `name` exactly (of `role` when given) that can be clicked: enabled, on a
+    // shown window, not scrolled out of sight.
+    std::optional<ShownWidget> waitNamed(const QString& name, const QString& role = {},
+                                         int timeoutMs = kDeadlineMs);
+    // An element whose name, value or description contains `text`.
+    bool waitText(const QString& text, int timeoutMs = kDeadlineMs);
+    // Waits until no element's name, value or description contains `text`.
+    bool waitGone(const QString& text, int timeoutMs = kDeadlineMs);
+    // The first element that matches and can be clicked, once it stands where it stood in the
+    // answer before: a page that slides or a window the window manager is still placing moves
+    // its buttons.
+    std::optional<ShownWidget> waitSettled(const std::function<bool(const ShownWidget&)>& match);
+    // Waits until a top-level window of the program matches; the first that did.
+    std::optional<ShownWindow> waitWindow(const std::function<bool(const ShownWindow&)>& match,
+                                          int timeoutMs = kDeadlineMs);
+    // A shown window of that class that has the keyboard.
+    bool waitActiveWindow(const QString& className, int timeoutMs = kDeadlineMs);
+    // A popup menu (of any class) shown with the keyboard.
+    bool waitActiveMenu(int timeoutMs = kDeadlineMs);
+    // Clicks the middle of that element.
+    bool click(const std::function<bool(const ShownWidget&)>& match);
+    bool clickNamed(const QString& name, const QString& role = {});
+    static bool clickable(const ShownWidget& w);
+    static void clickAt(const QPoint& at);
+
+    // Every name, value and description of the last answer, for failure messages and for checks
+    // of what shows.
+    QString lastText() const { return m_lastText; }
+    bool lastTextContains(const QString& text) const { return m_lastText.contains(text); }
+    // The last answer one element a line (role, name, states, place), for failure messages.
+    QString lastTree() const { return m_lastTree; }
+
+    // Only a machine where the program cannot answer at all meets this.
+    static constexpr int kDeadlineMs = 30000;
+
+private:
+    // Reads answers until `accept` takes one.
+    bool waitAnswer(const std::function<bool(const QList<ShownWidget>&)>& accept, int timeoutMs);
+
+    QString m_folder;
+    std::function<void(const QString&)> m_ask;
+    int m_asked = 0;
+    QString m_lastText;
+    QString m_lastTree;
+    QList<ShownWindow> m_windows;
+};
+
+} // namespace velmo::test
