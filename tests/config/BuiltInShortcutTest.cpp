@@ -3,7 +3,7 @@
 
 #include "config/BuiltInShortcutManage.h"
 #include "config/BuiltInShortcutTarget.h"
-#include "config/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "configuration/ConfStorage.h"
 #include "support/LogCapture.h"
 

@@ -6,7 +6,7 @@
 #include "recording/ScreenPlaybackWindow.h"
 #include "recording/ScreenRecordWindow.h"
 
-#include "config/StaticDefaultLists.h"
+#include "base/StaticDefaultLists.h"
 #include "movie/config/JuxMovieConfig.h"
 #include "movie/recorder/JuxMultiTrackRecorder.h"
 #include "movie/widgets/JuxRecordButton.h"
